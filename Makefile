@@ -1,0 +1,33 @@
+# The everyday commands. Each one installs what is missing, configures and builds.
+JOBS ?= $(shell nproc)
+BIN := build/release/bin
+CTEST_ARGS ?=
+
+.PHONY: play test bench format soak deps release sanitize clean
+
+deps:
+	@bash tools/deps.sh
+
+build/%/build.ninja: | deps
+	@cmake --preset $* >/dev/null
+
+release: build/release/build.ninja
+	@cmake --build build/release -j $(JOBS)
+
+sanitize: build/sanitize/build.ninja
+	@cmake --build build/sanitize -j $(JOBS)
+
+play: release
+	@$(BIN)/pantrova $(ARGS)
+
+test: release
+	@cd build/release && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+
+bench: release
+	@$(BIN)/pantrova-bench
+
+format: deps
+	@git ls-files '*.h' '*.cpp' | xargs clang-format-19 -i
+
+clean:
+	@rm -rf build

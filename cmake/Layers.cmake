@@ -1,0 +1,29 @@
+# Each layer of src/ is one static library made of every .cpp below its folder,
+# so a new file needs no edit here. Layers link downwards only:
+# app > game, local > engine > platform > base.
+function(pantrova_layer name)
+  cmake_parse_arguments(L "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(pantrova_${name} STATIC ${sources})
+  target_include_directories(pantrova_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(pantrova_${name} PUBLIC ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
+endfunction()
+
+# One test program per folder of tests/: every .cpp below it.
+function(pantrova_tests name)
+  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(pantrova-tests-${name} ${sources})
+  target_link_libraries(pantrova-tests-${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(pantrova-tests-${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(pantrova-tests-${name} PRIVATE PANTROVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  include(GoogleTest)
+  gtest_discover_tests(pantrova-tests-${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
