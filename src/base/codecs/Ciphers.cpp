@@ -43,7 +43,7 @@ std::vector<uint8_t> RunCipher(const EVP_CIPHER* cipher, std::span<const uint8_t
 }
 
 std::array<uint8_t, aesKeyBytes + aesIvBytes> DeriveAesKeyAndIv(std::string_view passPhrase,
-                                                               std::span<const uint8_t> salt) {
+                                                                std::span<const uint8_t> salt) {
     std::array<uint8_t, aesKeyBytes + aesIvBytes> derived{};
     if (PKCS5_PBKDF2_HMAC(passPhrase.data(), static_cast<int>(passPhrase.size()), salt.data(),
                           static_cast<int>(salt.size()), pbkdf2Rounds, EVP_sha1(), static_cast<int>(derived.size()),
@@ -94,5 +94,6 @@ std::string AesDecrypt(std::string_view base64, std::string_view passPhrase, std
     std::replace(restored.begin(), restored.end(), ' ', '+');
     const auto derived = DeriveAesKeyAndIv(passPhrase, salt);
     const std::span<const uint8_t> key(derived.data(), aesKeyBytes);
-    return Utf16LeToUtf8(RunCipher(EVP_aes_256_cbc(), key, derived.data() + aesKeyBytes, Base64Decode(restored), false));
+    return Utf16LeToUtf8(
+        RunCipher(EVP_aes_256_cbc(), key, derived.data() + aesKeyBytes, Base64Decode(restored), false));
 }

@@ -12,7 +12,9 @@ constexpr int gzipWindowBits = 15 + 16; // 16 asks zlib for the gzip wrapper
 constexpr size_t chunkBytes = 64 * 1024;
 
 // zlib counts in 32-bit units; larger inputs are fed in slices.
-uInt Slice(size_t remaining) { return static_cast<uInt>(std::min<size_t>(remaining, 1u << 30)); }
+uInt Slice(size_t remaining) {
+    return static_cast<uInt>(std::min<size_t>(remaining, 1u << 30));
+}
 
 struct DeflateStream {
     z_stream z{};

@@ -14,7 +14,8 @@ constexpr size_t maxPrefixBytes = 5;
 
 void AppendInt32(std::vector<uint8_t>& out, int32_t value) {
     const auto bits = static_cast<uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(bits >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<uint8_t>(bits >> shift));
 }
 
 /// Reads the stream front to back; every read checks that the bytes are there.
@@ -30,7 +31,8 @@ public:
     int32_t Int32() {
         Need(4);
         uint32_t bits = 0;
-        for (int shift = 0; shift < 32; shift += 8) bits |= static_cast<uint32_t>(bytes[at++]) << shift;
+        for (int shift = 0; shift < 32; shift += 8)
+            bits |= static_cast<uint32_t>(bytes[at++]) << shift;
         return static_cast<int32_t>(bits);
     }
 

@@ -65,7 +65,8 @@ CivilDate ToCivil(int64_t ticks) {
     date.dayOfYear = static_cast<int>(days) + 1;
     const auto& before = daysBeforeMonth[DateTime::IsLeapYear(date.year) ? 1 : 0];
     int month = 1;
-    while (days >= before[month]) ++month;
+    while (days >= before[month])
+        ++month;
     date.month = month;
     date.day = static_cast<int>(days - before[month - 1]) + 1;
     return date;
@@ -92,8 +93,7 @@ DateTime::DateTime(int year, int month, int day, DateTimeKind kind) : DateTime(D
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : DateTime(year, month, day, hour, minute, second, 0, kind) {}
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
     : DateTime(DateTicks(year, month, day) + TimeTicks(hour, minute, second, millisecond), kind) {}
 
 bool DateTime::IsLeapYear(int year) {
@@ -107,7 +107,9 @@ int DateTime::DaysInMonth(int year, int month) {
     return before[month] - before[month - 1];
 }
 
-DateTime DateTime::FromUnixSeconds(int64_t seconds) { return FromUnixUnits(seconds, TimeSpan::ticksPerSecond); }
+DateTime DateTime::FromUnixSeconds(int64_t seconds) {
+    return FromUnixUnits(seconds, TimeSpan::ticksPerSecond);
+}
 
 DateTime DateTime::FromUnixMilliseconds(int64_t milliseconds) {
     return FromUnixUnits(milliseconds, TimeSpan::ticksPerMillisecond);
@@ -121,31 +123,65 @@ int64_t DateTime::ToUnixMilliseconds() const {
     return FloorDivide(ToUniversalTime().ticks - unixEpochTicks, TimeSpan::ticksPerMillisecond);
 }
 
-int DateTime::Year() const { return ToCivil(ticks).year; }
-int DateTime::Month() const { return ToCivil(ticks).month; }
-int DateTime::Day() const { return ToCivil(ticks).day; }
-int DateTime::DayOfYear() const { return ToCivil(ticks).dayOfYear; }
+int DateTime::Year() const {
+    return ToCivil(ticks).year;
+}
+int DateTime::Month() const {
+    return ToCivil(ticks).month;
+}
+int DateTime::Day() const {
+    return ToCivil(ticks).day;
+}
+int DateTime::DayOfYear() const {
+    return ToCivil(ticks).dayOfYear;
+}
 // 0001-01-01 was a Monday.
-::DayOfWeek DateTime::DayOfWeek() const { return static_cast<::DayOfWeek>((ticks / TimeSpan::ticksPerDay + 1) % 7); }
-int DateTime::Hour() const { return TimeOfDay().Hours(); }
-int DateTime::Minute() const { return TimeOfDay().Minutes(); }
-int DateTime::Second() const { return TimeOfDay().Seconds(); }
-int DateTime::Millisecond() const { return TimeOfDay().Milliseconds(); }
-DateTime DateTime::Date() const { return DateTime(ticks - ticks % TimeSpan::ticksPerDay, kind); }
-TimeSpan DateTime::TimeOfDay() const { return TimeSpan(ticks % TimeSpan::ticksPerDay); }
+::DayOfWeek DateTime::DayOfWeek() const {
+    return static_cast<::DayOfWeek>((ticks / TimeSpan::ticksPerDay + 1) % 7);
+}
+int DateTime::Hour() const {
+    return TimeOfDay().Hours();
+}
+int DateTime::Minute() const {
+    return TimeOfDay().Minutes();
+}
+int DateTime::Second() const {
+    return TimeOfDay().Seconds();
+}
+int DateTime::Millisecond() const {
+    return TimeOfDay().Milliseconds();
+}
+DateTime DateTime::Date() const {
+    return DateTime(ticks - ticks % TimeSpan::ticksPerDay, kind);
+}
+TimeSpan DateTime::TimeOfDay() const {
+    return TimeSpan(ticks % TimeSpan::ticksPerDay);
+}
 
-DateTime DateTime::Add(TimeSpan span) const { return AddTicks(span.Ticks()); }
+DateTime DateTime::Add(TimeSpan span) const {
+    return AddTicks(span.Ticks());
+}
 
 DateTime DateTime::AddTicks(int64_t count) const {
     if (count > maxTicks - ticks || count < -ticks) throw std::out_of_range("date-time out of range");
     return DateTime(ticks + count, kind);
 }
 
-DateTime DateTime::AddMilliseconds(double count) const { return Add(TimeSpan::FromMilliseconds(count)); }
-DateTime DateTime::AddSeconds(double count) const { return Add(TimeSpan::FromSeconds(count)); }
-DateTime DateTime::AddMinutes(double count) const { return Add(TimeSpan::FromMinutes(count)); }
-DateTime DateTime::AddHours(double count) const { return Add(TimeSpan::FromHours(count)); }
-DateTime DateTime::AddDays(double count) const { return Add(TimeSpan::FromDays(count)); }
+DateTime DateTime::AddMilliseconds(double count) const {
+    return Add(TimeSpan::FromMilliseconds(count));
+}
+DateTime DateTime::AddSeconds(double count) const {
+    return Add(TimeSpan::FromSeconds(count));
+}
+DateTime DateTime::AddMinutes(double count) const {
+    return Add(TimeSpan::FromMinutes(count));
+}
+DateTime DateTime::AddHours(double count) const {
+    return Add(TimeSpan::FromHours(count));
+}
+DateTime DateTime::AddDays(double count) const {
+    return Add(TimeSpan::FromDays(count));
+}
 
 DateTime DateTime::AddMonths(int count) const {
     if (count < -120'000 || count > 120'000) throw std::out_of_range("month step out of range");

@@ -10,8 +10,9 @@ namespace {
 
 constexpr std::array<const char*, 7> dayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                  "Thursday", "Friday", "Saturday"};
-constexpr std::array<const char*, 12> monthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                                    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> monthNames = {"January",   "February", "March",    "April",
+                                                    "May",       "June",     "July",     "August",
+                                                    "September", "October",  "November", "December"};
 constexpr int maxFractionDigits = 7;
 constexpr std::array<int64_t, 8> powersOfTen = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000};
 
@@ -61,7 +62,8 @@ std::vector<Token> Tokenize(std::string_view format) {
             ++i;
         } else if (IsPatternLetter(c)) {
             size_t end = i;
-            while (end < pattern.size() && pattern[end] == c && !(c == 'Z' && end > i)) ++end;
+            while (end < pattern.size() && pattern[end] == c && !(c == 'Z' && end > i))
+                ++end;
             tokens.push_back({c, static_cast<int>(end - i), {}});
             i = end;
         } else {
@@ -104,7 +106,8 @@ void AppendFraction(std::string& out, int64_t fractionTicks, const Token& token)
     AppendNumber(digits, fractionTicks / powersOfTen[static_cast<size_t>(maxFractionDigits - token.count)],
                  token.count);
     if (token.letter == 'F') {
-        while (!digits.empty() && digits.back() == '0') digits.pop_back();
+        while (!digits.empty() && digits.back() == '0')
+            digits.pop_back();
         if (digits.empty() && !out.empty() && out.back() == '.') out.pop_back();
     }
     out += digits;
@@ -115,11 +118,13 @@ void AppendField(std::string& out, const DateTime& value, const Token& token) {
     switch (token.letter) {
     case 'd':
         if (count <= 2) return AppendNumber(out, value.Day(), count);
-        out += std::string_view(dayNames[static_cast<size_t>(value.DayOfWeek())]).substr(0, count == 3 ? 3 : std::string_view::npos);
+        out += std::string_view(dayNames[static_cast<size_t>(value.DayOfWeek())])
+                   .substr(0, count == 3 ? 3 : std::string_view::npos);
         return;
     case 'M':
         if (count <= 2) return AppendNumber(out, value.Month(), count);
-        out += std::string_view(monthNames[static_cast<size_t>(value.Month() - 1)]).substr(0, count == 3 ? 3 : std::string_view::npos);
+        out += std::string_view(monthNames[static_cast<size_t>(value.Month() - 1)])
+                   .substr(0, count == 3 ? 3 : std::string_view::npos);
         return;
     case 'y': return AppendNumber(out, count <= 2 ? value.Year() % 100 : value.Year(), count);
     case 'h': return AppendNumber(out, value.Hour() % 12 == 0 ? 12 : value.Hour() % 12, std::min(count, 2));
@@ -182,12 +187,14 @@ public:
     /// The index of the name found here, matching whole names or their three-letter forms.
     std::optional<int> Name(const char* const* names, size_t size, bool abbreviated) {
         for (size_t i = 0; i < size; ++i)
-            if (TakeText(std::string_view(names[i]).substr(0, abbreviated ? 3 : std::string_view::npos), true)) return static_cast<int>(i);
+            if (TakeText(std::string_view(names[i]).substr(0, abbreviated ? 3 : std::string_view::npos), true))
+                return static_cast<int>(i);
         return std::nullopt;
     }
 
     void SkipDigits() {
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+            ++at;
     }
 
 private:
@@ -220,8 +227,8 @@ std::optional<DateTime> Build(Fields fields) {
         return std::nullopt;
     const DateTime date(static_cast<int>(fields.year), static_cast<int>(fields.month), static_cast<int>(fields.day));
     if (fields.dayOfWeek && static_cast<int>(date.DayOfWeek()) != *fields.dayOfWeek) return std::nullopt;
-    const int64_t ticks = date.Ticks() + TimeSpan(0, fields.hour, fields.minute, fields.second).Ticks() +
-                          fields.fractionTicks;
+    const int64_t ticks =
+        date.Ticks() + TimeSpan(0, fields.hour, fields.minute, fields.second).Ticks() + fields.fractionTicks;
     if (!fields.offsetTicks) return DateTime(ticks);
     const int64_t utcTicks = ticks - *fields.offsetTicks;
     if (utcTicks < 0 || utcTicks > DateTime::maxTicks) return std::nullopt;
@@ -240,8 +247,10 @@ std::optional<int64_t> ReadOffset(Cursor& in, int hourDigits, bool withMinutes, 
     if (withMinutes) {
         const bool colon = in.Take(':');
         const auto read = in.Digits(2, 2);
-        if (read) minutes = *read;
-        else if (colon || !colonOptional) return std::nullopt;
+        if (read)
+            minutes = *read;
+        else if (colon || !colonOptional)
+            return std::nullopt;
         if (minutes > 59) return std::nullopt;
     }
     const int64_t ticks = (*hours * 60 + minutes) * TimeSpan::ticksPerMinute;
@@ -316,11 +325,14 @@ bool ReadField(Cursor& in, const Token& token, Fields& fields) {
 
 std::string DateTime::ToString(std::string_view format) const {
     std::string out;
-    for (const Token& token : Tokenize(format)) AppendField(out, *this, token);
+    for (const Token& token : Tokenize(format))
+        AppendField(out, *this, token);
     return out;
 }
 
-std::string DateTime::ToIso8601() const { return ToString("o"); }
+std::string DateTime::ToIso8601() const {
+    return ToString("o");
+}
 
 std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::string_view format) {
     Cursor in(text);
@@ -344,8 +356,7 @@ std::optional<DateTime> DateTime::TryParseIso8601(std::string_view text) {
         if (value) field = *value;
         return value.has_value();
     };
-    if (!number(fields.year, 4) || !in.Take('-') || !number(fields.month, 2) || !in.Take('-') ||
-        !number(fields.day, 2))
+    if (!number(fields.year, 4) || !in.Take('-') || !number(fields.month, 2) || !in.Take('-') || !number(fields.day, 2))
         return std::nullopt;
     if (in.Take('T')) {
         if (!number(fields.hour, 2) || !in.Take(':') || !number(fields.minute, 2)) return std::nullopt;

@@ -5,7 +5,6 @@
 
 namespace {
 
-
 // The device zone's offset from universal time at a universal instant given in ticks.
 int64_t LocalOffsetTicksAt(int64_t utcTicks) {
     const auto seconds = static_cast<time_t>((utcTicks - DateTime::unixEpochTicks) / TimeSpan::ticksPerSecond);
@@ -14,7 +13,9 @@ int64_t LocalOffsetTicksAt(int64_t utcTicks) {
     return static_cast<int64_t>(local.tm_gmtoff) * TimeSpan::ticksPerSecond;
 }
 
-int64_t Clamp(int64_t ticks) { return std::max<int64_t>(0, std::min(ticks, DateTime::maxTicks)); }
+int64_t Clamp(int64_t ticks) {
+    return std::max<int64_t>(0, std::min(ticks, DateTime::maxTicks));
+}
 
 } // namespace
 

@@ -37,20 +37,34 @@ TimeSpan::TimeSpan(int64_t days, int64_t hours, int64_t minutes, int64_t seconds
     ticks = CheckedAdd(total, CheckedMultiply(milliseconds, ticksPerMillisecond));
 }
 
-TimeSpan TimeSpan::FromDays(double days) { return FromUnits(days, ticksPerDay / ticksPerMillisecond); }
-TimeSpan TimeSpan::FromHours(double hours) { return FromUnits(hours, ticksPerHour / ticksPerMillisecond); }
-TimeSpan TimeSpan::FromMinutes(double minutes) { return FromUnits(minutes, ticksPerMinute / ticksPerMillisecond); }
-TimeSpan TimeSpan::FromSeconds(double seconds) { return FromUnits(seconds, ticksPerSecond / ticksPerMillisecond); }
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) { return FromUnits(milliseconds, 1); }
+TimeSpan TimeSpan::FromDays(double days) {
+    return FromUnits(days, ticksPerDay / ticksPerMillisecond);
+}
+TimeSpan TimeSpan::FromHours(double hours) {
+    return FromUnits(hours, ticksPerHour / ticksPerMillisecond);
+}
+TimeSpan TimeSpan::FromMinutes(double minutes) {
+    return FromUnits(minutes, ticksPerMinute / ticksPerMillisecond);
+}
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    return FromUnits(seconds, ticksPerSecond / ticksPerMillisecond);
+}
+TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
+    return FromUnits(milliseconds, 1);
+}
 
-TimeSpan TimeSpan::Duration() const { return ticks < 0 ? -*this : *this; }
+TimeSpan TimeSpan::Duration() const {
+    return ticks < 0 ? -*this : *this;
+}
 
 TimeSpan TimeSpan::operator-() const {
     if (ticks == std::numeric_limits<int64_t>::min()) throw std::out_of_range("time span out of range");
     return TimeSpan(-ticks);
 }
 
-TimeSpan TimeSpan::operator+(TimeSpan other) const { return TimeSpan(CheckedAdd(ticks, other.ticks)); }
+TimeSpan TimeSpan::operator+(TimeSpan other) const {
+    return TimeSpan(CheckedAdd(ticks, other.ticks));
+}
 
 TimeSpan TimeSpan::operator-(TimeSpan other) const {
     int64_t difference = 0;

@@ -60,7 +60,7 @@ TEST(Ciphers, WrongKeyOrDamagedTextIsAnError) {
     EXPECT_THROW(TripleDesDecrypt(tripleDesCases[2].base64, "other-pass"), CodecError);
     EXPECT_THROW(AesDecrypt(aesCases[2].base64, "abc124", salt), CodecError);
     EXPECT_THROW(AesDecrypt(aesCases[0].base64, aesPass, BytesOf("other-13-byte")), CodecError);
-    EXPECT_THROW(AesDecrypt("k/OtdzCO1HmF", aesPass, salt), CodecError);  // not a whole block
+    EXPECT_THROW(AesDecrypt("k/OtdzCO1HmF", aesPass, salt), CodecError);      // not a whole block
     EXPECT_THROW(TripleDesDecrypt("4r+CST8Nrxk", tripleDesPass), CodecError); // bad Base64
 }
 

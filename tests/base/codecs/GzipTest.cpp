@@ -1,5 +1,5 @@
-#include "base/codecs/CodecError.h"
 #include "base/codecs/Gzip.h"
+#include "base/codecs/CodecError.h"
 #include "base/codecs/HexBytes.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,8 @@ TEST(Gzip, ReadsForeignStreamsAndConsecutiveMembers) {
 
 TEST(Gzip, RoundTripsEmptyAndLargeData) {
     std::vector<uint8_t> large(1 << 20);
-    for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<uint8_t>((i * 7919) >> 5);
+    for (size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<uint8_t>((i * 7919) >> 5);
     for (const auto& data : {std::vector<uint8_t>{}, large}) {
         const auto packed = GzipCompress(data);
         ASSERT_GE(packed.size(), 2u);

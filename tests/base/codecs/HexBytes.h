@@ -6,7 +6,8 @@
 
 inline std::vector<uint8_t> FromHex(std::string_view hex) {
     std::vector<uint8_t> bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
     return bytes;
 }
 
@@ -20,4 +21,6 @@ inline std::string ToHex(const std::vector<uint8_t>& bytes) {
     return hex;
 }
 
-inline std::vector<uint8_t> BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+inline std::vector<uint8_t> BytesOf(std::string_view text) {
+    return {text.begin(), text.end()};
+}

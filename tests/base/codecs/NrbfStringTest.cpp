@@ -1,5 +1,5 @@
-#include "base/codecs/CodecError.h"
 #include "base/codecs/NrbfString.h"
+#include "base/codecs/CodecError.h"
 #include "base/codecs/HexBytes.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +29,11 @@ TEST(NrbfString, MatchesReferenceStreamsBothWays) {
 
 TEST(NrbfString, LengthPrefixUsesSevenBitGroups) {
     const std::pair<uint32_t, const char*> cases[] = {
-        {0, "00"},       {127, "7f"},         {128, "8001"},         {200, "c801"},
+        {0, "00"},       {127, "7f"},       {128, "8001"},         {200, "c801"},
         {16383, "ff7f"}, {16384, "808001"}, {2097152, "80808001"}, {0x7fffffff, "ffffffff07"},
     };
-    for (const auto& [length, hex] : cases) EXPECT_EQ(ToHex(EncodeNrbfLength(length)), hex) << length;
+    for (const auto& [length, hex] : cases)
+        EXPECT_EQ(ToHex(EncodeNrbfLength(length)), hex) << length;
 }
 
 TEST(NrbfString, LongTextsRoundTrip) {
@@ -74,7 +75,8 @@ TEST(NrbfString, RejectsForeignStreams) {
         {"six-byte length prefix", FromHex("0001000000ffffffff0100000000000000060100000080808080800100")},
         {"length beyond 2^31-1", FromHex("0001000000ffffffff010000000000000006010000008080808008")},
     };
-    for (const auto& [what, bytes] : cases) EXPECT_THROW(DecodeNrbfString(bytes), CodecError) << what;
+    for (const auto& [what, bytes] : cases)
+        EXPECT_THROW(DecodeNrbfString(bytes), CodecError) << what;
 }
 
 } // namespace

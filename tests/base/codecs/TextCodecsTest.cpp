@@ -9,8 +9,14 @@ namespace {
 
 TEST(Base64, EncodesAndDecodesStandardVectors) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe?", "//4/"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {"\xff\xfe?", "//4/"},
     };
     for (const auto& [plain, encoded] : cases) {
         EXPECT_EQ(Base64Encode(BytesOf(plain)), encoded);
@@ -18,7 +24,9 @@ TEST(Base64, EncodesAndDecodesStandardVectors) {
     }
 }
 
-TEST(Base64, SkipsLineBreaksAndBlanks) { EXPECT_EQ(Base64Decode(" Zm9v\r\nYmFy\n"), BytesOf("foobar")); }
+TEST(Base64, SkipsLineBreaksAndBlanks) {
+    EXPECT_EQ(Base64Decode(" Zm9v\r\nYmFy\n"), BytesOf("foobar"));
+}
 
 TEST(Base64, RejectsMalformedText) {
     for (const char* bad : {"Zm9", "Zm=v", "Zm9v!A==", "====", "Z===", "Zg==Zg=="})

@@ -33,7 +33,8 @@ const FormatCase formatCases[] = {
 };
 
 TEST(DateTimeFormat, CustomAndStandardPatterns) {
-    for (const auto& c : formatCases) EXPECT_EQ(c.value.ToString(c.format), c.text) << c.format;
+    for (const auto& c : formatCases)
+        EXPECT_EQ(c.value.ToString(c.format), c.text) << c.format;
 }
 
 TEST(DateTimeFormat, ParsesWhatItFormats) {
@@ -89,7 +90,8 @@ TEST(DateTimeFormat, ReadsIso8601) {
         {"2024-02-29T20:05:09-0300", DateTime(2024, 2, 29, 23, 5, 9)},
         {"2024-03-01T00:05:09.1234567+01", leapNight},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(DateTime::ParseIso8601(text), expected) << text;
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(DateTime::ParseIso8601(text), expected) << text;
     EXPECT_EQ(DateTime::ParseIso8601("2024-02-29T23:05:09Z").Kind(), DateTimeKind::Utc);
     EXPECT_EQ(DateTime::ParseIso8601("2024-02-29T23:05:09").Kind(), DateTimeKind::Unspecified);
     for (const char* bad : {"", "2024-02-30", "2024-02-29T", "2024-02-29T23", "2024-02-29T23:05:09.", "20240229",

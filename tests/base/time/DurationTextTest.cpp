@@ -36,8 +36,8 @@ TEST(TimerUtility, OtherDurationForms) {
 
 TEST(TimerUtility, TwoUnitSpanTexts) {
     const std::pair<TimeSpan, const char*> cases[] = {
-        {TimeSpan(1, 2, 30, 0), "01d 02h"},  {TimeSpan(0, 5, 7, 9), "05h 07m"}, {TimeSpan(0, 0, 3, 4), "03m 04s"},
-        {TimeSpan(0, 0, 0, 9), "09s"},       {TimeSpan(0, 0, 0, -5), "-05s"},   {TimeSpan(0, 0, 0, -90), "-30s"},
+        {TimeSpan(1, 2, 30, 0), "01d 02h"}, {TimeSpan(0, 5, 7, 9), "05h 07m"}, {TimeSpan(0, 0, 3, 4), "03m 04s"},
+        {TimeSpan(0, 0, 0, 9), "09s"},      {TimeSpan(0, 0, 0, -5), "-05s"},   {TimeSpan(0, 0, 0, -90), "-30s"},
         {TimeSpan(-2, 0, 0, 0), "00s"},
     };
     for (const auto& [span, text] : cases) {

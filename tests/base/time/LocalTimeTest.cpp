@@ -22,8 +22,10 @@ protected:
         if (hadZone) oldZone = old;
     }
     void TearDown() override {
-        if (hadZone) setenv("TZ", oldZone.c_str(), 1);
-        else unsetenv("TZ");
+        if (hadZone)
+            setenv("TZ", oldZone.c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
 
