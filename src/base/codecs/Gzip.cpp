@@ -37,61 +37,72 @@ struct InflateStream {
     InflateStream& operator=(const InflateStream&) = delete;
 };
 
+/// Feeds the input to a zlib stream in slices and collects what it writes in chunks.
+class Pump {
+public:
+    Pump(z_stream& z, std::span<const uint8_t> input) : z(z), input(input) {}
+
+    bool AllInputGiven() const { return consumed == input.size(); }
+
+    /// Hands zlib the next slice once it has used up the last one; tells whether any input is left with it.
+    bool Refill() {
+        if (z.avail_in == 0 && consumed < input.size()) {
+            z.next_in = const_cast<Bytef*>(input.data() + consumed);
+            z.avail_in = Slice(input.size() - consumed);
+            consumed += z.avail_in;
+        }
+        return z.avail_in != 0;
+    }
+
+    int Run(int (*step)(z_streamp, int), int flush) {
+        const size_t start = out.size();
+        out.resize(start + chunkBytes);
+        z.next_out = out.data() + start;
+        z.avail_out = static_cast<uInt>(chunkBytes);
+        const int result = step(&z, flush);
+        out.resize(out.size() - z.avail_out);
+        return result;
+    }
+
+    std::vector<uint8_t> out;
+
+private:
+    z_stream& z;
+    std::span<const uint8_t> input;
+    size_t consumed = 0;
+};
+
 } // namespace
 
 std::vector<uint8_t> GzipCompress(std::span<const uint8_t> bytes) {
     DeflateStream stream;
-    z_stream& z = stream.z;
-    std::vector<uint8_t> out;
-    size_t consumed = 0;
+    Pump pump(stream.z, bytes);
     int result = Z_OK;
     while (result != Z_STREAM_END) {
-        if (z.avail_in == 0 && consumed < bytes.size()) {
-            z.next_in = const_cast<Bytef*>(bytes.data() + consumed);
-            z.avail_in = Slice(bytes.size() - consumed);
-            consumed += z.avail_in;
-        }
-        const size_t start = out.size();
-        out.resize(start + chunkBytes);
-        z.next_out = out.data() + start;
-        z.avail_out = static_cast<uInt>(chunkBytes);
-        result = deflate(&z, consumed == bytes.size() ? Z_FINISH : Z_NO_FLUSH);
+        pump.Refill();
+        result = pump.Run(deflate, pump.AllInputGiven() ? Z_FINISH : Z_NO_FLUSH);
         if (result == Z_STREAM_ERROR) throw CodecError("gzip compression failed");
-        out.resize(out.size() - z.avail_out);
     }
-    return out;
+    return std::move(pump.out);
 }
 
 std::vector<uint8_t> GzipDecompress(std::span<const uint8_t> bytes) {
     InflateStream stream;
-    z_stream& z = stream.z;
-    std::vector<uint8_t> out;
-    size_t consumed = 0;
+    Pump pump(stream.z, bytes);
     bool ended = false;
     while (true) {
-        if (z.avail_in == 0 && consumed < bytes.size()) {
-            z.next_in = const_cast<Bytef*>(bytes.data() + consumed);
-            z.avail_in = Slice(bytes.size() - consumed);
-            consumed += z.avail_in;
-        }
+        const bool inputLeft = pump.Refill();
         if (ended) {
-            if (z.avail_in == 0) return out;
-            if (inflateReset(&z) != Z_OK) throw CodecError("gzip stream is damaged");
+            if (!inputLeft) return std::move(pump.out);
+            if (inflateReset(&stream.z) != Z_OK) throw CodecError("gzip stream is damaged");
             ended = false;
         }
-        const size_t start = out.size();
-        out.resize(start + chunkBytes);
-        z.next_out = out.data() + start;
-        z.avail_out = static_cast<uInt>(chunkBytes);
-        const uInt inputBefore = z.avail_in;
-        const int result = inflate(&z, Z_NO_FLUSH);
-        out.resize(out.size() - z.avail_out);
-        if (result == Z_STREAM_END) {
+        const int result = pump.Run(inflate, Z_NO_FLUSH);
+        if (result == Z_STREAM_END)
             ended = true;
-        } else if (result == Z_BUF_ERROR && inputBefore == 0) {
+        else if (result == Z_BUF_ERROR && !inputLeft)
             throw CodecError("gzip stream is cut short");
-        } else if (result != Z_OK && result != Z_BUF_ERROR) {
+        else if (result != Z_OK && result != Z_BUF_ERROR)
             throw CodecError("gzip stream is damaged");
-        }
     }
 }

@@ -39,9 +39,9 @@ public:
     size_t Length() {
         uint64_t value = 0;
         for (size_t i = 0; i < maxPrefixBytes; ++i) {
-            const uint8_t part = Byte();
-            value |= static_cast<uint64_t>(part & 0x7F) << (7 * i);
-            if ((part & 0x80) == 0) {
+            const uint8_t group = Byte();
+            value |= static_cast<uint64_t>(group & 0x7F) << (7 * i);
+            if ((group & 0x80) == 0) {
                 if (value > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
                     throw CodecError("string length out of range");
                 return static_cast<size_t>(value);
@@ -77,10 +77,10 @@ void ExpectRecord(Reader& in, uint8_t type) {
 std::vector<uint8_t> EncodeNrbfLength(uint32_t length) {
     std::vector<uint8_t> out;
     do {
-        uint8_t part = length & 0x7F;
+        uint8_t group = length & 0x7F;
         length >>= 7;
-        if (length != 0) part |= 0x80;
-        out.push_back(part);
+        if (length != 0) group |= 0x80;
+        out.push_back(group);
     } while (length != 0);
     return out;
 }

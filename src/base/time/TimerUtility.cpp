@@ -21,18 +21,18 @@ std::string TwoDigits(int value) {
 }
 
 /// One unit's value with its suffix.
-struct Part {
+struct UnitValue {
     int value;
-    const std::string* suffix;
-    std::string Text() const { return TwoDigits(value) + *suffix; }
+    std::string_view suffix;
+    std::string Text() const { return TwoDigits(value) + std::string(suffix); }
 };
 
 /// The largest unit and the one below it; seconds alone pair with minutes.
-std::pair<Part, Part> LeadingParts(TimeSpan span, Largest largest, const DurationUnits& units) {
-    const Part days{span.Days(), &units.day};
-    const Part hours{span.Hours(), &units.hour};
-    const Part minutes{span.Minutes(), &units.minute};
-    const Part seconds{span.Seconds(), &units.second};
+std::pair<UnitValue, UnitValue> LeadingUnits(TimeSpan span, Largest largest, const DurationUnits& units) {
+    const UnitValue days{span.Days(), units.day};
+    const UnitValue hours{span.Hours(), units.hour};
+    const UnitValue minutes{span.Minutes(), units.minute};
+    const UnitValue seconds{span.Seconds(), units.second};
     switch (largest) {
     case Largest::Days: return {days, hours};
     case Largest::Hours: return {hours, minutes};
@@ -40,8 +40,8 @@ std::pair<Part, Part> LeadingParts(TimeSpan span, Largest largest, const Duratio
     }
 }
 
-std::string Joined(const std::pair<Part, Part>& parts, const char* separator) {
-    return parts.first.Text() + separator + parts.second.Text();
+std::string Joined(const std::pair<UnitValue, UnitValue>& units, const char* separator) {
+    return units.first.Text() + separator + units.second.Text();
 }
 
 } // namespace
@@ -50,32 +50,32 @@ std::string TimerUtility::GetFormattedTime(float seconds, bool shouldTrim, const
     const TimeSpan span = TimeSpan::FromSeconds(seconds);
     const Largest largest = LargestUnit(span);
     if (largest == Largest::None) return {};
-    if (largest == Largest::Seconds) return Part{span.Seconds(), &units.second}.Text();
-    const auto parts = LeadingParts(span, largest, units);
-    if (shouldTrim && parts.second.value == 0) return parts.first.Text();
-    return Joined(parts, " : ");
+    if (largest == Largest::Seconds) return UnitValue{span.Seconds(), units.second}.Text();
+    const auto leading = LeadingUnits(span, largest, units);
+    if (shouldTrim && leading.second.value == 0) return leading.first.Text();
+    return Joined(leading, " : ");
 }
 
 std::string TimerUtility::GetFormattedTime(TimeSpan span, const DurationUnits& units) {
-    if (span.Days() >= 1) return Joined(LeadingParts(span, Largest::Days, units), " ");
-    if (span.Hours() < 1 && span.Minutes() < 1) return Part{span.Seconds(), &units.second}.Text();
-    if (span.Hours() < 1) return Joined(LeadingParts(span, Largest::Minutes, units), " ");
-    return Joined(LeadingParts(span, Largest::Hours, units), " ");
+    if (span.Days() >= 1) return Joined(LeadingUnits(span, Largest::Days, units), " ");
+    if (span.Hours() < 1 && span.Minutes() < 1) return UnitValue{span.Seconds(), units.second}.Text();
+    if (span.Hours() < 1) return Joined(LeadingUnits(span, Largest::Minutes, units), " ");
+    return Joined(LeadingUnits(span, Largest::Hours, units), " ");
 }
 
 std::string TimerUtility::GetDoubleStringFormattedTime(float seconds, const DurationUnits& units) {
     const TimeSpan span = TimeSpan::FromSeconds(seconds);
     const Largest largest = LargestUnit(span);
     if (largest == Largest::None) return {};
-    return Joined(LeadingParts(span, largest, units), " : ");
+    return Joined(LeadingUnits(span, largest, units), " : ");
 }
 
 std::string TimerUtility::GetHighestSplittedTime(float seconds, const DurationUnits& units) {
     const TimeSpan span = TimeSpan::FromSeconds(seconds);
     const Largest largest = LargestUnit(span);
     if (largest == Largest::None) return {};
-    if (largest == Largest::Seconds) return Part{span.Seconds(), &units.second}.Text();
-    return LeadingParts(span, largest, units).first.Text();
+    if (largest == Largest::Seconds) return UnitValue{span.Seconds(), units.second}.Text();
+    return LeadingUnits(span, largest, units).first.Text();
 }
 
 std::string TimerUtility::GetTimeWithoutSuffix(float seconds) {
@@ -83,5 +83,5 @@ std::string TimerUtility::GetTimeWithoutSuffix(float seconds) {
     const Largest largest = LargestUnit(span);
     if (largest == Largest::None) return {};
     const DurationUnits none{"", "", "", ""};
-    return Joined(LeadingParts(span, largest, none), ":");
+    return Joined(LeadingUnits(span, largest, none), ":");
 }
