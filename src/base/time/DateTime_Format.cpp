@@ -337,8 +337,15 @@ std::string DateTime::ToIso8601() const {
 std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::string_view format) {
     Cursor in(text);
     Fields fields;
-    for (const Token& token : Tokenize(format))
-        if (!ReadField(in, token, fields)) return std::nullopt;
+    const std::vector<Token> tokens = Tokenize(format);
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (ReadField(in, tokens[i], fields)) continue;
+        // "ss.FFF" formats a zero fraction without its point, so the point may be missing before F digits.
+        const bool pointBeforeOptionalDigits =
+            tokens[i].literal == "." && i + 1 < tokens.size() && tokens[i + 1].letter == 'F';
+        if (!pointBeforeOptionalDigits) return std::nullopt;
+        ++i;
+    }
     if (!in.Done()) return std::nullopt;
     return Build(fields);
 }

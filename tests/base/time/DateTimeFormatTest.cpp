@@ -39,7 +39,7 @@ TEST(DateTimeFormat, CustomAndStandardPatterns) {
 
 TEST(DateTimeFormat, ParsesWhatItFormats) {
     for (const auto& c : formatCases) {
-        if (std::string_view(c.format).find_first_of("Ft") != std::string_view::npos) continue; // lossy forms
+        if (std::string_view(c.format).find('t') != std::string_view::npos) continue; // lossy forms
         const DateTime back = DateTime::ParseExact(c.text, c.format);
         EXPECT_EQ(back.ToString(c.format), c.text) << c.format;
     }
