@@ -35,7 +35,7 @@ std::string_view ExpandStandardFormat(std::string_view format) {
     case 'o':
     case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
     case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-    case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+    case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ssZ";
     default: throw CodecError("unsupported standard date-time format \"" + std::string(format) + "\"");
     }
 }

@@ -46,6 +46,7 @@ TEST(DateTimeFormat, ParsesWhatItFormats) {
     EXPECT_EQ(DateTime::ParseExact("29-02-2024 23:05:09", "dd-MM-yyyy HH:mm:ss").Kind(), DateTimeKind::Unspecified);
     EXPECT_EQ(DateTime::ParseExact("2024-02-29T23:05:09Z", "yyyy-MM-ddTHH:mm:ssZ").Kind(), DateTimeKind::Utc);
     EXPECT_EQ(DateTime::ParseExact("2024-02-29T23:05:09.1234567Z", "o"), leapNight);
+    EXPECT_EQ(DateTime::ParseExact("2024-02-29 23:05:09Z", "u").Kind(), DateTimeKind::Utc);
     EXPECT_EQ(DateTime::ParseExact("Thu, 29 Feb 24 11:05 PM", "ddd, d MMM yy h:mm tt"),
               DateTime(2024, 2, 29, 23, 5, 0));
     EXPECT_EQ(DateTime::ParseExact("01/01/49", "MM/dd/yy").Year(), 2049);
