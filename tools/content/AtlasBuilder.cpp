@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace content {
@@ -30,6 +31,10 @@ std::string PageName(const std::string& atlas, int page) {
 
 std::vector<std::string> WriteAtlas(const std::string& atlas, const std::vector<RasterSprite>& sprites,
                                     const fs::path& dir, const AtlasLayout& layout) {
+    std::set<std::string> names;
+    for (const RasterSprite& s : sprites)
+        if (!names.insert(s.name).second)
+            throw std::runtime_error(fmt::format("atlas {} has two sprites named {}", atlas, s.name));
     std::vector<PackRect> sizes;
     for (const RasterSprite& s : sprites)
         sizes.push_back({0, 0, s.pixels.Width() + 2 * layout.extrude, s.pixels.Height() + 2 * layout.extrude});

@@ -103,6 +103,10 @@ std::vector<PackRect> PageShapes(int maxPage) {
 } // namespace
 
 PackedPages PackRects(const std::vector<PackRect>& sizes, int spacing, int maxPage) {
+    if (maxPage < 16 || spacing < 0)
+        throw std::invalid_argument("pages must be at least 16 texels, spacing not negative");
+    while (maxPage & (maxPage - 1))
+        maxPage &= maxPage - 1;
     for (const PackRect& s : sizes)
         if (s.w < 0 || s.h < 0 || s.w > maxPage || s.h > maxPage)
             throw std::invalid_argument(
@@ -139,6 +143,8 @@ PackedPages PackRects(const std::vector<PackRect>& sizes, int spacing, int maxPa
             std::fill(rects.begin(), rects.end(), PackRect{-1, -1, 0, 0});
             FillPage(sizes, pending, spacing, page.w, page.h, rects);
         }
+        if (std::none_of(pending.begin(), pending.end(), [&](size_t index) { return rects[index].x >= 0; }))
+            throw std::logic_error("the packer placed nothing on an empty page");
         int pageIndex = int(result.pageSizes.size());
         result.pageSizes.push_back(page);
         std::vector<size_t> rest;

@@ -24,7 +24,8 @@ struct PackedPages {
 
 /// Packs rectangles onto as few power-of-two pages as it can (MaxRects, best short side fit, no
 /// rotation). Any two placed rectangles lie at least `spacing` apart; rectangles may touch the
-/// page edge. Throws std::invalid_argument when one item cannot fit a `maxPage` square page.
+/// page edge. Pages are at most `maxPage` (rounded down to a power of two) on a side. Throws
+/// std::invalid_argument when one item cannot fit such a page.
 PackedPages PackRects(const std::vector<PackRect>& sizes, int spacing, int maxPage = 4096);
 
 } // namespace content

@@ -92,7 +92,7 @@ std::vector<SfxNote> ParseNotes(const std::string& text, double start, double te
 
 SfxVoice ParseVoice(const YAML::Node& node, double tempo, const std::string& where) {
     CheckKeys(node,
-              {"wave", "freq", "sweep", "at", "time", "notes", "volume", "duty", "attack", "decay", "sustain",
+              {"wave", "freq", "sweep", "at", "time", "notes", "repeat", "volume", "duty", "attack", "decay", "sustain",
                "release", "vibrato", "lowpass"},
               where);
     SfxVoice voice;
@@ -134,7 +134,15 @@ SfxVoice ParseVoice(const YAML::Node& node, double tempo, const std::string& whe
     double at = Number(node, "at", 0, 0, 600, where);
     if (node["notes"] && node["time"]) Fail(fmt::format("{}: give either time or notes, not both", where));
     if (node["notes"]) {
-        voice.notes = ParseNotes(node["notes"].as<std::string>(), at, tempo, where);
+        int repeat = int(Number(node, "repeat", 1, 1, 256, where));
+        if (repeat != Number(node, "repeat", 1, 1, 256, where))
+            Fail(fmt::format("{}: repeat must be a whole number", where));
+        std::string notes;
+        for (int i = 0; i < repeat; ++i)
+            notes += node["notes"].as<std::string>() + " ";
+        voice.notes = ParseNotes(notes, at, tempo, where);
+    } else if (node["repeat"]) {
+        Fail(fmt::format("{}: repeat needs notes", where));
     } else if (node["time"]) {
         voice.notes.push_back({at, Number(node, "time", 0, 0.001, 600, where), 0});
     } else {
@@ -173,7 +181,7 @@ SfxRecipe ParseSfx(std::string_view text) {
         recipe.length = Number(root, "length", 0, 0, 600, "the sound");
         recipe.loop = root["loop"] && root["loop"].as<bool>();
         recipe.seed = uint32_t(Number(root, "seed", 1, 0, 4294967295.0, "the sound"));
-        double tempo = Number(root, "tempo", 120, 10, 600, "the sound");
+        double tempo = Number(root, "tempo", 120, 10, 2000, "the sound");
         const YAML::Node voices = root["voices"];
         if (!voices || !voices.IsSequence() || voices.size() == 0) Fail("the sound needs a list of voices");
         for (size_t i = 0; i < voices.size(); ++i)
