@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <future>
 #include <map>
 #include <ostream>
 #include <set>
+#include <thread>
 
 namespace content {
 
@@ -67,9 +69,19 @@ std::vector<std::string> CopyTo(const fs::path& source, const fs::path& out, con
 /// Rasterises one atlas folder and writes its pages to <out>/atlases/.
 std::vector<std::string> MakeAtlas(const std::string& atlas, const std::vector<fs::path>& svgs, const fs::path& out,
                                    double scale, std::ostream& log) {
-    std::vector<RasterSprite> sprites;
-    for (const fs::path& svg : svgs)
-        sprites.push_back(RasteriseSvg(svg, scale));
+    std::vector<RasterSprite> sprites(svgs.size());
+    // Drawing dominates the build time, and each sprite draws on its own handle and surface.
+    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<std::future<void>> workers;
+    for (size_t t = 0; t < threads; ++t)
+        workers.push_back(std::async(std::launch::async, [&, t] {
+            for (size_t i = t; i < svgs.size(); i += threads)
+                sprites[i] = RasteriseSvg(svgs[i], scale);
+        }));
+    for (auto& worker : workers)
+        worker.wait();
+    for (auto& worker : workers)
+        worker.get();
     fs::create_directories(out / "atlases");
     AtlasLayout layout;
     layout.scale = scale;

@@ -4,6 +4,8 @@
 #include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <stdexcept>
 
 namespace content {
@@ -47,14 +49,43 @@ void Image::BlitExtruded(const Image& source, int x, int y, int extrude) {
     }
 }
 
+namespace {
+
+/// libpng reports a failure by jumping back to its setjmp point, so nothing here owns an object
+/// with a destructor. Returns false on failure, after libpng has printed why.
+bool WritePngStream(FILE* file, const Image& image) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file);
+    // Atlases are rebuilt often and read once at start-up: light compression keeps builds quick.
+    png_set_compression_level(png, 2);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB | PNG_FILTER_UP);
+    png_set_IHDR(png, info, png_uint_32(image.Width()), png_uint_32(image.Height()), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    const uint8_t* row = image.Bytes().data();
+    for (int y = 0; y < image.Height(); ++y, row += size_t(image.Width()) * 4)
+        png_write_row(png, row);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+} // namespace
+
 void WritePng(const Image& image, const std::filesystem::path& path) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = png_uint_32(image.Width());
-    png.height = png_uint_32(image.Height());
-    png.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&png, path.c_str(), 0, image.Bytes().data(), 0, nullptr))
-        throw std::runtime_error(fmt::format("cannot write {}: {}", path.string(), png.message));
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) throw std::runtime_error(fmt::format("cannot create {}", path.string()));
+    bool written = WritePngStream(file, image);
+    if (std::fclose(file) != 0 || !written) {
+        std::filesystem::remove(path);
+        throw std::runtime_error(fmt::format("cannot write {}", path.string()));
+    }
 }
 
 Image ReadPng(const std::filesystem::path& path) {
