@@ -247,6 +247,14 @@ BuildReport BuildContent(const BuildOptions& options, std::ostream& log) {
         report.errors.push_back(fmt::format("The content folder {} does not exist.", options.source.string()));
         return report;
     }
+    const fs::path source = fs::weakly_canonical(options.source);
+    const fs::path out = fs::weakly_canonical(options.out);
+    if (auto [s, o] = std::mismatch(source.begin(), source.end(), out.begin(), out.end()); s == source.end()) {
+        report.errors.push_back(
+            fmt::format("The output folder {} lies inside the content folder {}; choose one outside it.",
+                        options.out.string(), options.source.string()));
+        return report;
+    }
     fs::create_directories(options.out);
     const fs::path manifestPath = options.out / kManifestName;
     const Manifest previous = LoadManifest(manifestPath);

@@ -142,11 +142,24 @@ TEST_F(ContentBuildTest, FaultsAreReportedAndTheRestIsBuilt) {
     EXPECT_EQ(mended.errors.size(), 1u);
 }
 
-TEST_F(ContentBuildTest, AMissingSourceFolderIsASentence) {
-    options.source = temp.path / "nowhere";
-    content::BuildReport report = Build();
-    ASSERT_EQ(report.errors.size(), 1u);
-    EXPECT_NE(report.errors[0].find("does not exist"), std::string::npos);
+TEST_F(ContentBuildTest, RefusesFoldersItCannotBuildFrom) {
+    struct Case {
+        fs::path source, out;
+        const char* mentions;
+    } cases[] = {
+        {temp.path / "nowhere", out, "does not exist"},
+        {source, source / "build", "lies inside"},
+        {source, source, "lies inside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        options.source = c.source;
+        options.out = c.out;
+        content::BuildReport report = Build();
+        ASSERT_EQ(report.errors.size(), 1u);
+        EXPECT_NE(report.errors[0].find(c.mentions), std::string::npos) << report.errors[0];
+    }
+    EXPECT_FALSE(fs::exists(source / "build"));
 }
 
 TEST(ContentFonts, TheGameFontsAreInstalled) {
