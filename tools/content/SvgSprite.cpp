@@ -218,6 +218,8 @@ RasterSprite RasteriseSvg(const std::filesystem::path& path, double scale) {
             if (error) g_error_free(error);
             Fail(message);
         }
+        // CSS px: physical units such as mm convert the way a browser converts them.
+        rsvg_handle_set_dpi(handle.get(), 96.0);
         sprite.size = AuthoredSize(handle.get());
         sprite.info = ReadSpriteInfo(ReadRootAttributes(text), sprite.size[0], sprite.size[1]);
 
