@@ -65,7 +65,7 @@ void RenderTest::TearDown() {
     std::filesystem::remove_all(folder);
 }
 
-Pixel RenderTest::At(const Image& image, int x, int y) {
+Pixel At(const Image& image, int x, int y) {
     const std::uint8_t* p = image.At(x, image.height - 1 - y);
     return {p[0], p[1], p[2], p[3]};
 }

@@ -31,9 +31,6 @@ protected:
         return renderer->ReadPixels();
     }
 
-    /// x, y counted from the lower left, as the pixel view places them.
-    static Pixel At(const Image& image, int x, int y);
-
     /// A 16x16 solid sprite of one colour from the test atlas: "red", "green", "blue", "white".
     const Sprite& Solid(const char* name) const { return library.Find(name); }
     /// 16x16 with 4 px borders: red corners, green edges, a blue middle.
@@ -46,6 +43,9 @@ protected:
     std::unique_ptr<Renderer> renderer;
     SpriteLibrary library;
 };
+
+/// x, y counted from the lower left, as the pixel view places them.
+Pixel At(const Image& image, int x, int y);
 
 /// Expects each channel within `tolerance` of the wanted value.
 ::testing::AssertionResult Near(const Pixel& got, const Pixel& want, int tolerance = 3);
