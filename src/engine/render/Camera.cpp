@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace pantrova::render {
+namespace render {
 
 Affine OrthoCamera::View(float aspect) const {
     if (!(size > 0) || !(zoom > 0) || !(aspect > 0))
@@ -26,4 +26,4 @@ Affine PixelView(float width, float height) {
     return {2 / width, 0, 0, 2 / height, -1, -1};
 }
 
-} // namespace pantrova::render
+} // namespace render

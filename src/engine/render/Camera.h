@@ -2,7 +2,7 @@
 #pragma once
 #include "engine/render/Geometry.h"
 
-namespace pantrova::render {
+namespace render {
 
 /// An orthographic camera, y up. `size` is half the visible height in world units; zoom > 1 magnifies.
 struct OrthoCamera {
@@ -20,4 +20,4 @@ struct OrthoCamera {
 /// Clip space for coordinates in pixels with the origin at the lower-left corner and y up.
 Affine PixelView(float width, float height);
 
-} // namespace pantrova::render
+} // namespace render

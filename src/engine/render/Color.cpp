@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-namespace pantrova::render {
+namespace render {
 
 namespace {
 
@@ -62,4 +62,4 @@ Rgba8 ToRgba8(const Color& c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
-} // namespace pantrova::render
+} // namespace render

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace pantrova::render {
+namespace render {
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
@@ -30,4 +30,4 @@ struct Rgba8 {
 
 Rgba8 ToRgba8(const Color& c);
 
-} // namespace pantrova::render
+} // namespace render

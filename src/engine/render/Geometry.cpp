@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace pantrova::render {
+namespace render {
 
 Affine Affine::Inverse() const {
     float det = Determinant();
@@ -11,4 +11,4 @@ Affine Affine::Inverse() const {
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
 }
 
-} // namespace pantrova::render
+} // namespace render

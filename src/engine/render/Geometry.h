@@ -2,7 +2,7 @@
 #pragma once
 #include <cmath>
 
-namespace pantrova::render {
+namespace render {
 
 struct Vec2 {
     float x = 0;
@@ -58,4 +58,4 @@ struct Affine {
     }
 };
 
-} // namespace pantrova::render
+} // namespace render

@@ -3,9 +3,9 @@
 #pragma once
 #include <GLES2/gl2.h>
 
-namespace pantrova::render {
+namespace render {
 
 /// Throws with `what` and the GL error code when the GL reports an error.
 void CheckGl(const char* what);
 
-} // namespace pantrova::render
+} // namespace render

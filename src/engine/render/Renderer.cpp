@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace pantrova::render {
+namespace render {
 
 namespace {
 
@@ -257,4 +257,4 @@ void Renderer::EndFrame() {
     masks.clear();
 }
 
-} // namespace pantrova::render
+} // namespace render

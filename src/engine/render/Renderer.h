@@ -13,7 +13,7 @@
 #include <span>
 #include <vector>
 
-namespace pantrova::render {
+namespace render {
 
 struct FrameStats {
     int drawCalls = 0; ///< Draw calls of the last finished frame, stencil steps included.
@@ -114,4 +114,4 @@ private:
     FrameStats stats;
 };
 
-} // namespace pantrova::render
+} // namespace render

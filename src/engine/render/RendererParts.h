@@ -2,7 +2,7 @@
 #pragma once
 #include "engine/render/Renderer.h"
 
-namespace pantrova::render {
+namespace render {
 
 struct Renderer::Item {
     std::uint64_t key = 0; ///< Layer, order and submission packed so that one integer compare sorts.
@@ -30,4 +30,4 @@ struct Renderer::Call {
     std::uint32_t vertexStart = 0, indexStart = 0, indexCount = 0;
 };
 
-} // namespace pantrova::render
+} // namespace render

@@ -7,7 +7,7 @@
 #include <numeric>
 #include <stdexcept>
 
-namespace pantrova::render {
+namespace render {
 
 void Renderer::SortItems() {
     sorted.resize(items.size());
@@ -177,4 +177,4 @@ void Renderer::ExecuteCalls() {
     CheckGl("Drawing the frame");
 }
 
-} // namespace pantrova::render
+} // namespace render

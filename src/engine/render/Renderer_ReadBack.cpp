@@ -1,7 +1,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 
-namespace pantrova::render {
+namespace render {
 
 namespace {
 
@@ -30,4 +30,4 @@ Image Renderer::ReadPixels(const RenderTexture& target) const {
     return ReadFramebuffer(target.Framebuffer(), {target.Width(), target.Height()});
 }
 
-} // namespace pantrova::render
+} // namespace render

@@ -1,6 +1,6 @@
 #include "engine/render/SortKey.h"
 
-namespace pantrova::render {
+namespace render {
 
 SortingLayer SortingLayerNamed(std::string_view name) {
     if (name == "UI") return SortingLayer::UI;
@@ -9,4 +9,4 @@ SortingLayer SortingLayerNamed(std::string_view name) {
     return SortingLayer::Default;
 }
 
-} // namespace pantrova::render
+} // namespace render

@@ -2,7 +2,7 @@
 #pragma once
 #include <string_view>
 
-namespace pantrova::render {
+namespace render {
 
 /// Layer indices in drawing order. Any other layer name counts as Default.
 enum class SortingLayer { Default = 0, UI = 1, Tutorial = 2, UITutorial = 3 };
@@ -17,4 +17,4 @@ struct SortKey {
     friend bool operator==(const SortKey&, const SortKey&) = default;
 };
 
-} // namespace pantrova::render
+} // namespace render

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace pantrova::render {
+namespace render {
 
 Sprite Sprite::WholeTexture(std::shared_ptr<const Texture> texture, std::string name) {
     if (!texture) throw std::invalid_argument("A sprite needs a texture.");
@@ -17,4 +17,4 @@ Sprite Sprite::WholeTexture(std::shared_ptr<const Texture> texture, std::string 
     return sprite;
 }
 
-} // namespace pantrova::render
+} // namespace render

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace pantrova::render {
+namespace render {
 
 /// Border widths for 9-slicing, in authored px.
 struct Border {
@@ -28,4 +28,4 @@ struct Sprite {
     static Sprite WholeTexture(std::shared_ptr<const Texture> texture, std::string name = {});
 };
 
-} // namespace pantrova::render
+} // namespace render

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace pantrova::render {
+namespace render {
 
 namespace {
 
@@ -87,4 +87,4 @@ const Sprite* SpriteLibrary::TryFind(std::string_view name) const {
     return it == sprites.end() ? nullptr : &it->second;
 }
 
-} // namespace pantrova::render
+} // namespace render

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pantrova::render {
+namespace render {
 
 class SpriteLibrary {
 public:
@@ -28,4 +28,4 @@ private:
     std::map<std::string, Sprite, std::less<>> sprites;
 };
 
-} // namespace pantrova::render
+} // namespace render

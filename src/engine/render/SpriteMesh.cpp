@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace pantrova::render {
+namespace render {
 
 namespace {
 
@@ -178,4 +178,4 @@ void BuildSpriteMesh(const Sprite& sprite, const SpriteStyle& style, std::vector
     }
 }
 
-} // namespace pantrova::render
+} // namespace render

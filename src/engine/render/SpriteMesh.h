@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace pantrova::render {
+namespace render {
 
 enum class SpriteMode { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -36,4 +36,4 @@ Rect SpriteRect(const Sprite& sprite, const SpriteStyle& style);
 void BuildSpriteMesh(const Sprite& sprite, const SpriteStyle& style, std::vector<Vertex>& vertices,
                      std::vector<std::uint16_t>& indices);
 
-} // namespace pantrova::render
+} // namespace render

@@ -10,7 +10,7 @@
 
 #include <stdexcept>
 
-namespace pantrova::render {
+namespace render {
 
 namespace {
 
@@ -114,4 +114,4 @@ RenderTexture::~RenderTexture() {
     glDeleteRenderbuffers(1, &stencil);
 }
 
-} // namespace pantrova::render
+} // namespace render

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace pantrova::render {
+namespace render {
 
 /// Pixels in memory, RGBA bytes, rows from the top.
 struct Image {
@@ -70,4 +70,4 @@ private:
     unsigned stencil = 0;
 };
 
-} // namespace pantrova::render
+} // namespace render

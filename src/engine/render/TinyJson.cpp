@@ -3,7 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
-namespace pantrova::render {
+namespace render {
 
 namespace {
 
@@ -208,4 +208,4 @@ bool JsonNode::Bool() const {
     return As<bool>(*this, "true or false");
 }
 
-} // namespace pantrova::render
+} // namespace render

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-namespace pantrova::render {
+namespace render {
 
 class JsonNode {
 public:
@@ -32,4 +32,4 @@ public:
     std::variant<std::monostate, bool, double, std::string, Array, Object> value;
 };
 
-} // namespace pantrova::render
+} // namespace render

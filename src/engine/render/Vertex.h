@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace pantrova::render {
+namespace render {
 
 /// What the GPU receives for each corner. 24 bytes; the grey amount (0..255) blends towards luminance.
 struct Vertex {
@@ -16,4 +16,4 @@ struct Vertex {
 };
 static_assert(sizeof(Vertex) == 24);
 
-} // namespace pantrova::render
+} // namespace render

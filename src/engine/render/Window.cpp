@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace pantrova::render {
+namespace render {
 
 namespace {
 
@@ -110,4 +110,4 @@ void Window::Present() {
     SDL_GL_SwapWindow(window);
 }
 
-} // namespace pantrova::render
+} // namespace render

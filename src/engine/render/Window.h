@@ -5,7 +5,7 @@
 
 struct SDL_Window;
 
-namespace pantrova::render {
+namespace render {
 
 struct WindowOptions {
     std::string title = "Pantrova";
@@ -58,4 +58,4 @@ private:
     int glMajor = 0;
 };
 
-} // namespace pantrova::render
+} // namespace render

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace pantrova::text {
+namespace text {
 
 FontFace::FontFace(FT_Library library, const std::filesystem::path& file, int faceIndex) {
     if (FT_New_Face(library, file.c_str(), faceIndex, &face) != 0)
@@ -70,4 +70,4 @@ int FontSet::FaceFor(char32_t c) const {
     return 0;
 }
 
-} // namespace pantrova::text
+} // namespace text

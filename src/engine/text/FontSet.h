@@ -8,7 +8,7 @@ struct FT_LibraryRec_;
 struct FT_FaceRec_;
 struct hb_font_t;
 
-namespace pantrova::text {
+namespace text {
 
 /// One font file (or one face of a collection), open for shaping and rasterising.
 class FontFace {
@@ -63,4 +63,4 @@ private:
     std::vector<std::unique_ptr<FontFace>> faces;
 };
 
-} // namespace pantrova::text
+} // namespace text

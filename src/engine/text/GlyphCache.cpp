@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-namespace pantrova::text {
+namespace text {
 
 namespace {
 
@@ -131,4 +131,4 @@ GlyphImage GlyphCache::Place(int width, int height, std::vector<std::uint8_t>& r
     return image;
 }
 
-} // namespace pantrova::text
+} // namespace text

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-namespace pantrova::text {
+namespace text {
 
 struct GlyphImage {
     int page = -1; ///< -1: nothing to draw (a space).
@@ -51,4 +51,4 @@ private:
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
 };
 
-} // namespace pantrova::text
+} // namespace text

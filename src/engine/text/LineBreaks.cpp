@@ -1,6 +1,6 @@
 #include "engine/text/LineBreaks.h"
 
-namespace pantrova::text {
+namespace text {
 
 namespace {
 
@@ -34,4 +34,4 @@ std::vector<bool> BreakOpportunities(std::u32string_view text) {
     return can;
 }
 
-} // namespace pantrova::text
+} // namespace text

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pantrova::text {
+namespace text {
 
 bool IsSpace(char32_t c);
 /// Characters written without spaces between words (CJK ideographs, kana, Hangul, full-width forms).
@@ -13,4 +13,4 @@ bool IsWideScript(char32_t c);
 /// One flag per character: true where a line may start at that character.
 std::vector<bool> BreakOpportunities(std::u32string_view text);
 
-} // namespace pantrova::text
+} // namespace text

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace pantrova::text {
+namespace text {
 
 namespace {
 
@@ -205,4 +205,4 @@ RichText RichText::Parse(std::string_view markup) {
     return rich;
 }
 
-} // namespace pantrova::text
+} // namespace text

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pantrova::text {
+namespace text {
 
 struct TextStyle {
     std::optional<render::Color> color; ///< None: the label's own colour.
@@ -39,4 +39,4 @@ struct RichText {
 /// UTF-8 to code points; malformed bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 
-} // namespace pantrova::text
+} // namespace text

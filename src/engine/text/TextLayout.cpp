@@ -9,7 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace pantrova::text {
+namespace text {
 
 namespace {
 
@@ -320,4 +320,4 @@ std::optional<std::string> TextLayout::LinkAt(render::Vec2 point) const {
     return std::nullopt;
 }
 
-} // namespace pantrova::text
+} // namespace text

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace pantrova::text {
+namespace text {
 
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
@@ -71,4 +71,4 @@ public:
     int characterCount = 0; ///< For typed reveal.
 };
 
-} // namespace pantrova::text
+} // namespace text

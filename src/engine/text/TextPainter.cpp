@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace pantrova::text {
+namespace text {
 
 namespace {
 
@@ -101,4 +101,4 @@ void TextPainter::Submit(render::Renderer& renderer, const render::Affine& world
     }
 }
 
-} // namespace pantrova::text
+} // namespace text

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace pantrova::text {
+namespace text {
 
 struct TextLook {
     render::Color color = render::Color::Rgb(0x4A2638); ///< For characters without a colour tag.
@@ -50,4 +50,4 @@ private:
     std::vector<PageMesh> meshes;
 };
 
-} // namespace pantrova::text
+} // namespace text

@@ -1,6 +1,6 @@
 #include "engine/render/RenderFixture.h"
 
-namespace pantrova::render::testing {
+namespace render::testing {
 namespace {
 
 constexpr Pixel Black{0, 0, 0, 255}, Red{255, 0, 0, 255};
@@ -100,4 +100,4 @@ TEST_F(RenderTest, RotatedAndAlphaTestedMasksFollowTheirShape) {
     EXPECT_EQ(Quadrants(shaped), (std::array<bool, 4>{true, false, true, false}));
 }
 
-} // namespace pantrova::render::testing
+} // namespace render::testing

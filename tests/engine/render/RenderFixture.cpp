@@ -4,7 +4,7 @@
 #include <fstream>
 #include <random>
 
-namespace pantrova::render::testing {
+namespace render::testing {
 
 namespace {
 
@@ -83,4 +83,4 @@ Affine Place(float x, float y, float scale) {
     return Affine::Trs({x, y}, 0, {scale, scale});
 }
 
-} // namespace pantrova::render::testing
+} // namespace render::testing

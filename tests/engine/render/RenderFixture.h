@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <memory>
 
-namespace pantrova::render::testing {
+namespace render::testing {
 
 using Pixel = std::array<int, 4>;
 
@@ -53,4 +53,4 @@ Pixel At(const Image& image, int x, int y);
 /// The affine that puts a sprite's default rect (pivot 0.5) centred on pixel (x, y), scaled by s.
 Affine Place(float x, float y, float scale = 1);
 
-} // namespace pantrova::render::testing
+} // namespace render::testing

@@ -1,6 +1,6 @@
 #include "engine/render/RenderFixture.h"
 
-namespace pantrova::render::testing {
+namespace render::testing {
 namespace {
 
 constexpr Pixel Black{0, 0, 0, 255}, Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255},
@@ -216,4 +216,4 @@ TEST_F(RenderTest, MisuseThrows) {
 }
 
 } // namespace
-} // namespace pantrova::render::testing
+} // namespace render::testing

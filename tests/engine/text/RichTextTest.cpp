@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace pantrova::text {
+namespace text {
 namespace {
 
 const TextStyle& StyleAt(const RichText& rich, std::size_t i) {
@@ -68,4 +68,4 @@ TEST(RichText, DecodesUtf8AndReplacesBadBytes) {
 }
 
 } // namespace
-} // namespace pantrova::text
+} // namespace text

@@ -4,7 +4,7 @@
 
 #include <set>
 
-namespace pantrova::text {
+namespace text {
 namespace {
 
 class TextLayoutTest : public ::testing::Test {
@@ -177,4 +177,4 @@ TEST_F(TextLayoutTest, UnderlinesSpanTheirGlyphs) {
 }
 
 } // namespace
-} // namespace pantrova::text
+} // namespace text
