@@ -39,8 +39,10 @@ void CheckGl(const char* what) {
 
 Window::Window(const WindowOptions& options) {
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw WindowError("No display was found; run with --headless to play without one.");
+    int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    // The choice of driver holds for this window only.
+    if (options.headless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (failed != 0) throw WindowError("No display was found; run with --headless to play without one.");
     headless = VideoDriverIsOffscreen();
     // SDL falls back to its offscreen driver when it finds no display; a windowed run must say so
     // instead of drawing where nobody sees it. Asking for the driver by environment is a headless run.
