@@ -84,6 +84,8 @@ LocalServer::Impl::Impl(LocalServerOptions givenOptions)
     store = std::make_unique<PlayerStore>(folder + "/records.sqlite");
 
     http.set_payload_max_length(options.maxBodyBytes);
+    // One request per connection: an idle kept-alive connection would hold Stop back for its whole timeout.
+    http.set_keep_alive_max_count(1);
     http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         SendError(response, 500, "The server failed");
     });
