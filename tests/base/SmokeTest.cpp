@@ -1,2 +1,4 @@
 #include <gtest/gtest.h>
-TEST(Build, Runs) { EXPECT_EQ(1 + 1, 2); }
+TEST(Build, Runs) {
+    EXPECT_EQ(1 + 1, 2);
+}
