@@ -1,7 +1,7 @@
 #include "local/server/ServerContext.h"
 
+#include "base/time/WallClock.h"
 #include "platform/files/AtomicFile.h"
-#include "platform/time/WallClock.h"
 
 #include <cerrno>
 #include <cstring>
@@ -133,9 +133,9 @@ std::optional<std::string> LocalServer::Impl::RequirePlayer(const httplib::Reque
     return std::nullopt;
 }
 
-int64_t LocalServer::Impl::UtcTicks() const {
-    if (options.clock != nullptr) return options.clock->UtcTicks();
-    return platform::SystemWallClock().UtcTicks();
+DateTime LocalServer::Impl::UtcNow() const {
+    if (options.clock != nullptr) return options.clock->UtcNow();
+    return SystemClock().UtcNow();
 }
 
 LocalServer::LocalServer(LocalServerOptions options) : impl(std::make_unique<Impl>(std::move(options))) {}

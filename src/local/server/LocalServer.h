@@ -4,9 +4,7 @@
 #include <memory>
 #include <string>
 
-namespace platform {
 class WallClock;
-}
 
 namespace local {
 
@@ -23,7 +21,7 @@ struct LocalServerOptions {
     /// Larger request bodies are refused with 413.
     size_t maxBodyBytes = 8u << 20;
     /// The source of the server time; the system clock when null. Must outlive the server.
-    const platform::WallClock* clock = nullptr;
+    const WallClock* clock = nullptr;
     /// Receives one line per request (method, path, status); never a header or a body.
     std::function<void(const std::string&)> log;
 };

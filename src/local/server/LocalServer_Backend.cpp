@@ -1,10 +1,8 @@
 #include "local/server/ServerContext.h"
 
-#include "platform/time/WallClock.h"
+#include "base/time/WallClock.h"
 
 #include <array>
-#include <charconv>
-#include <ctime>
 
 namespace local {
 
@@ -42,23 +40,6 @@ std::optional<std::string> BalanceDecimal(const std::string& value) {
     return std::nullopt;
 }
 
-std::string IsoTime(int64_t ticks) {
-    int64_t sinceEpoch = ticks - platform::WallClock::UnixEpochTicks;
-    int64_t seconds = sinceEpoch / platform::WallClock::TicksPerSecond;
-    int64_t rest = sinceEpoch % platform::WallClock::TicksPerSecond;
-    if (rest < 0) {
-        rest += platform::WallClock::TicksPerSecond;
-        --seconds;
-    }
-    std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm utc{};
-    ::gmtime_r(&time, &utc);
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(rest / 10'000));
-    return text;
-}
-
 Json LoginAnswer(const PlayerStore::Login& login, std::string_view kind) {
     auto first = [&](std::string_view which) { return login.firstTimeAccount && kind == which ? "true" : "false"; };
     return Json{{"ConnectAccessToken", login.accessToken}, {"_id", login.playerId},
@@ -83,7 +64,7 @@ constexpr std::array<AccountLogin, 3> AccountLogins{{
 void LocalServer::Impl::AddBackendRoutes() {
     http.Get("/api/globalConfig/serverTime", Guarded([this](const Request& request, Response& response) {
                  if (!RequireGame(request, response)) return;
-                 SendData(response, Json{{"serverTime", IsoTime(UtcTicks())}});
+                 SendData(response, Json{{"serverTime", UtcNow().ToString("yyyy-MM-ddTHH:mm:ss.fffZ")}});
              }));
 
     http.Post("/api/player/login/device", Guarded([this](const Request& request, Response& response) {

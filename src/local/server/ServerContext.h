@@ -1,5 +1,6 @@
 #pragma once
 // The parts of the local server shared by its route files. Only the server's own units include this header.
+#include "base/time/DateTime.h"
 #include "local/server/LocalServer.h"
 #include "local/server/PlayerStore.h"
 
@@ -30,7 +31,7 @@ struct LocalServer::Impl {
     bool RequireGame(const httplib::Request& request, httplib::Response& response) const;
     /// The player of a live access token, or nothing with 401 answered.
     std::optional<std::string> RequirePlayer(const httplib::Request& request, httplib::Response& response);
-    int64_t UtcTicks() const;
+    DateTime UtcNow() const;
 };
 
 void SendJson(httplib::Response& response, int status, const Json& body);

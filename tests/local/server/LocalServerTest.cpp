@@ -126,7 +126,7 @@ TEST_F(ServerFixture, ServesConfigurationAndContentFiles) {
 
 TEST_F(ServerFixture, ServerTimeFollowsItsClock) {
     // 2026-12-18 14:05:09.042 UTC.
-    clock.Set(platform::WallClock::UnixEpochTicks + 1797602709042LL * 10'000);
+    clock.Freeze(DateTime(2026, 12, 18, 14, 5, 9, 42, DateTimeKind::Utc));
     EXPECT_EQ(Data(Get("api/globalConfig/serverTime")), Json::parse(R"({"serverTime":"2026-12-18T14:05:09.042Z"})"));
 }
 

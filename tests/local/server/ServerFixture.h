@@ -1,9 +1,9 @@
 #pragma once
+#include "base/time/WallClock.h"
 #include "local/server/LocalServer.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/services/ServiceControl.h"
-#include "platform/time/WallClock.h"
 #include "support/TempFolder.h"
 
 #include <chrono>
@@ -16,7 +16,7 @@ using Json = nlohmann::ordered_json;
 /// A local server in this process on a free port, and an HTTP client to talk to it.
 struct ServerFixture : testing::Test {
     testing_support::TempFolder folder;
-    platform::ManualWallClock clock;
+    AdjustableClock clock;
     platform::ServiceControl control;
     platform::CurlHttpClient http{control};
     std::unique_ptr<local::LocalServer> server;
