@@ -114,6 +114,12 @@ ComponentType component_detail::MakeComponentType() {
     };
     t.readFields = [](Component& c, const JsonValue& json) { FromJsonValue(static_cast<T&>(c), json); };
     t.writeFields = [](const Component& c) { return ToJsonValue(static_cast<const T&>(c)); };
+    t.inspectFields = [](const Component& c, FieldInspector& inspector) {
+        ForEachField(static_cast<const T&>(c),
+                     [&](std::string_view name, const auto& f) { Inspect(name, f, inspector); });
+    };
+    // A type without marks of its own repeats its base's, which does no harm.
+    if constexpr (requires { T::ReflectMarks(); }) t.marks = T::ReflectMarks();
     auto collect = [&t](std::string_view name, auto method) { t.operations.emplace_back(name, MakeOperation(method)); };
     if constexpr (requires { T::ReflectOperations(collect); }) T::ReflectOperations(collect);
     return t;

@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "base/Text.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/OperationCall.h"
 
 #include <map>
 
@@ -32,6 +33,17 @@ bool ComponentType::Is(const ComponentType& other) const {
     for (const ComponentType* t = this; t; t = t->parent)
         if (t == &other) return true;
     return false;
+}
+
+bool ComponentType::HasMark(std::string_view field, FieldMark mark) const {
+    for (const ComponentType* t = this; t; t = t->parent)
+        for (const auto& m : t->marks)
+            if (m.field == field && m.mark == mark) return true;
+    return false;
+}
+
+void component_detail::InspectCall(std::string_view name, const OperationCall& call, FieldInspector& inspector) {
+    inspector.Call(name, call);
 }
 
 bool RegisterComponentType(const ComponentType& type) {
