@@ -109,12 +109,13 @@ std::vector<std::string> ContentCheck::Run() {
     for (auto& f : found)
         CheckFile(f);
     // In file order, then line order, whichever step found them.
-    std::stable_sort(faults.begin(), faults.end(), [](const std::string& a, const std::string& b) {
+    std::sort(faults.begin(), faults.end(), [](const std::string& a, const std::string& b) {
         auto split = [](const std::string& s) {
             auto colon = s.find(':');
             return std::pair(s.substr(0, colon), std::atoi(s.c_str() + colon + 1));
         };
-        return split(a) < split(b);
+        auto ka = split(a), kb = split(b);
+        return ka != kb ? ka < kb : a < b;
     });
     return faults;
 }
