@@ -295,8 +295,15 @@ struct JsonMap<T> {
         });
         return o;
     }
-    /// Also reads an array as the leading fields in order, as content writes small records: [x, y].
+    /// Also reads an array as the leading fields in order, as content writes small records: [x, y],
+    /// and text for a record that parses it (a colour's "#rrggbb").
     static void Read(T& record, const JsonValue& j) {
+        if constexpr (requires { T::FromHex(std::string_view()); }) {
+            if (j.IsString()) {
+                record = T::FromHex(j.AsString());
+                return;
+            }
+        }
         if (j.IsArray()) {
             int i = 0;
             ForEachField(record, [&](std::string_view, auto& field) {

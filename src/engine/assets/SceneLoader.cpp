@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "engine/assets/SceneBuild.h"
+#include "engine/assets/SceneShorthands.h"
 #include "engine/scene/Scene.h"
 
 #include <fstream>
@@ -21,24 +22,10 @@ struct LoaderState {
     std::map<std::string, SceneLoader::Shorthand, std::less<>> shorthands;
 };
 
-Vec3 ReadVec3(const JsonValue& v, Vec3 value) {
-    if (v.IsNumber()) return {static_cast<float>(v.AsDouble()), static_cast<float>(v.AsDouble()), value.z};
-    FromJsonValue(value, v);
-    return value;
-}
-
 LoaderState& State() {
     static LoaderState state = [] {
         LoaderState s;
-        s.shorthands["at"] = [](Object& o, const JsonValue& v) {
-            o.transform().localPosition = ReadVec3(v, o.transform().localPosition);
-        };
-        s.shorthands["rotation"] = [](Object& o, const JsonValue& v) {
-            o.transform().localRotation = static_cast<float>(v.AsDouble());
-        };
-        s.shorthands["scale"] = [](Object& o, const JsonValue& v) {
-            o.transform().localScale = ReadVec3(v, o.transform().localScale);
-        };
+        scene_build::AddStandardShorthands(s.shorthands);
         return s;
     }();
     return state;
