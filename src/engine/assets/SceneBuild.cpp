@@ -142,10 +142,11 @@ Ref<Object> Build::Entry(const SceneNode& node, int scope, const Create& create,
     scopes[scope].names[object->Name()].push_back(object);
 
     if (const SceneNode* components = node.Find("components")) Components(*components, object, scope);
-    for (const auto& [key, value] : node.members) {
-        if (FindShorthand(key)) pending.push_back({Step::Shorthand, object, {}, key, &value, scope});
+    // Shorthands apply in their own order, whatever the order they are written in: anchors before sizes.
+    for (const auto& key : ShorthandOrder())
+        if (const SceneNode* value = node.Find(key)) pending.push_back({Step::Shorthand, object, {}, key, value, scope});
+    for (const auto& [key, value] : node.members)
         if (IsBindingKey(key)) pending.push_back({Step::Binding, object, {}, key, &value, scope});
-    }
     if (const SceneNode* active = node.Find("active")) {
         bool on = true;
         if (!active->IsScalar() || !(active->scalar == "true" || active->scalar == "false"))

@@ -18,6 +18,8 @@ std::shared_ptr<const SceneNode> LoadFile(const std::filesystem::path& path);
 /// The file name used in messages: relative to the content folder where it can be.
 std::string DisplayName(const std::filesystem::path& path);
 const SceneLoader::Shorthand* FindShorthand(std::string_view key);
+/// Every shorthand key, in the order they are applied.
+const std::vector<std::string>& ShorthandOrder();
 /// Parameters given by code, as if written in a file.
 SceneNode FromJson(const JsonValue& value);
 

@@ -20,12 +20,13 @@ struct LoaderState {
     bool sourceRegistered = false;
     std::map<std::string, CachedFile, std::less<>> cache;
     std::map<std::string, SceneLoader::Shorthand, std::less<>> shorthands;
+    std::vector<std::string> order;
 };
 
 LoaderState& State() {
     static LoaderState state = [] {
         LoaderState s;
-        scene_build::AddStandardShorthands(s.shorthands);
+        scene_build::AddStandardShorthands(s.shorthands, s.order);
         return s;
     }();
     return state;
@@ -58,6 +59,10 @@ std::string DisplayName(const std::filesystem::path& path) {
         if (!relative.empty() && !relative.string().starts_with("..")) return relative.generic_string();
     }
     return path.generic_string();
+}
+
+const std::vector<std::string>& ShorthandOrder() {
+    return State().order;
 }
 
 const SceneLoader::Shorthand* FindShorthand(std::string_view key) {
@@ -156,5 +161,7 @@ void SceneLoader::Check(const std::filesystem::path& file, SceneCheckSink& sink)
 }
 
 void SceneLoader::RegisterShorthand(std::string key, Shorthand apply) {
-    State().shorthands[std::move(key)] = std::move(apply);
+    auto& s = State();
+    if (!s.shorthands.contains(key)) s.order.push_back(key);
+    s.shorthands[std::move(key)] = std::move(apply);
 }

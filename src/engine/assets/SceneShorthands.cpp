@@ -33,7 +33,9 @@ bool SetOnAll(Object& o, std::string_view field, const JsonValue& value) {
 }
 } // namespace
 
-void scene_build::AddStandardShorthands(std::map<std::string, SceneLoader::Shorthand, std::less<>>& to) {
+void scene_build::AddStandardShorthands(std::map<std::string, SceneLoader::Shorthand, std::less<>>& to,
+                                        std::vector<std::string>& order) {
+    order = {"anchor", "pivot", "size", "at", "rotation", "scale", "tag", "layer", "order"};
     to["at"] = [](Object& o, const JsonValue& v) {
         if (auto rt = o.GetComponent<RectTransform>())
             rt->SetAnchoredPosition(ReadVec2(v, rt->anchoredPosition));
@@ -53,8 +55,10 @@ void scene_build::AddStandardShorthands(std::map<std::string, SceneLoader::Short
     to["anchor"] = [](Object& o, const JsonValue& v) {
         auto& rt = RectOf(o);
         if (v.IsString() && v.AsString() == "stretch") {
+            // Stretched, the size is a margin: none unless `size` says so.
             rt.anchorMin = {0, 0};
             rt.anchorMax = {1, 1};
+            rt.sizeDelta = {0, 0};
         } else if (v.IsArray() && v.Size() == 4) {
             auto at = [&](int i) { return static_cast<float>(v.At(i).AsDouble()); };
             rt.anchorMin = {at(0), at(1)};

@@ -4,8 +4,10 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace scene_build {
-/// at, rotation, scale, size, anchor, pivot, tag, layer and order.
-void AddStandardShorthands(std::map<std::string, SceneLoader::Shorthand, std::less<>>& to);
+/// anchor, pivot, size, at, rotation, scale, tag, layer and order, in the order they apply.
+void AddStandardShorthands(std::map<std::string, SceneLoader::Shorthand, std::less<>>& to,
+                           std::vector<std::string>& order);
 } // namespace scene_build
