@@ -109,7 +109,8 @@ void ScrollRect::OnPointerDown(PointerEvent&) {
 
 void ScrollRect::OnBeginDrag(PointerEvent& event) {
     if (!content || !IsActiveAndEnabled()) return;
-    pointerStart = ScreenToLocalPoint(View(), event.position);
+    // From where the finger went down, so the content keeps under it past the drag threshold.
+    pointerStart = ScreenToLocalPoint(View(), event.pressPosition);
     content->Apply();
     contentStart = content->anchoredPosition;
     dragging = true;
