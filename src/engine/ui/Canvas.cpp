@@ -123,3 +123,11 @@ bool GroupsAllowInteraction(const Object& object) {
     }
     return true;
 }
+
+Vec2 ScreenToLocalPoint(const RectTransform& rect, Vec2 screen) {
+    auto canvas = rect.GetComponentInParent<Canvas>();
+    Vec2 world = canvas ? canvas->ScreenToWorld(screen) : screen;
+    Affine2 m = rect.transform().LocalToWorld();
+    if (m.Determinant() == 0) return {};
+    return m.Inverse().Apply(world);
+}

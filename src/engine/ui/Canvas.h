@@ -82,3 +82,7 @@ public:
 
 /// Whether controls on this object may be used, given the canvas groups above it.
 bool GroupsAllowInteraction(const Object& object);
+
+class RectTransform;
+/// A screen point in the local space of a rectangle on a canvas (through the canvas's camera).
+Vec2 ScreenToLocalPoint(const RectTransform& rect, Vec2 screen);
