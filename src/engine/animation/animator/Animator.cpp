@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "engine/animation/AnimationClock.h"
 #include "engine/animation/data/AnimationAssets.h"
+#include "engine/animation/data/NamedCall.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 
@@ -295,29 +296,10 @@ void Animator::ApplyClip(const AnimationClip& clip, float at) {
     }
 }
 
-namespace {
-OperationArg ArgOf(const JsonValue& v) {
-    switch (v.Type()) {
-    case JsonValue::Kind::Bool: return OperationArg(v.AsBool());
-    case JsonValue::Kind::Int: return OperationArg(v.AsInt());
-    case JsonValue::Kind::Real: return OperationArg(v.AsDouble());
-    case JsonValue::Kind::String: return OperationArg(v.AsString());
-    default: return {};
-    }
-}
-} // namespace
-
 void Animator::FireEvents(const AnimationClip& clip, float from, float to, bool includeFrom) {
     if (clip.events.empty() || to < from) return;
     int entered = current;
-    auto fire = [&](const ClipEvent& e) {
-        for (auto& c : object().Components())
-            if (c->GetComponentType().FindOperation(e.function)) {
-                Try("Animation event " + e.function, [&] { c->CallOperation(e.function, ArgOf(e.arg)); });
-                return;
-            }
-        LogError("Animation event " + e.function + " of " + object().Name() + " has no receiver");
-    };
+    auto fire = [&](const ClipEvent& e) { CallNamed(object(), e.function, e.arg); };
     float length = clip.length;
     int firstPass = clip.loop && length > 0 ? static_cast<int>(std::floor(from / length)) : 0;
     int lastPass = clip.loop && length > 0 ? static_cast<int>(std::floor(to / length)) : 0;
