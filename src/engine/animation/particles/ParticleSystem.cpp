@@ -186,5 +186,5 @@ void ParticleSystem::Draw(render::Renderer& renderer) const {
     BuildMesh(*look, vertices, indices);
     Affine2 m = simulationSpace == ParticleSpace::World ? Affine2{} : LocalToWorld(*this);
     renderer.DrawMesh(look->texture, vertices, indices, {m.a, m.b, m.c, m.d, m.tx, m.ty},
-                      render::SortKey::Named(sortingLayer, sortingOrder));
+                      render::SortKey::Named(sortingLayerName, sortingOrder));
 }

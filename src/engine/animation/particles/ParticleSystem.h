@@ -98,7 +98,7 @@ public:
     /// Seeds the system's own random numbers; 0 takes a seed from the game's random source.
     std::uint32_t randomSeed = 0;
     std::string sprite;
-    std::string sortingLayer = "Default";
+    std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
 protected:
@@ -122,6 +122,6 @@ private:
 
     AUTHORED(ParticleSystem, duration, looping, playOnAwake, startLifetime, startSpeed, startSize, startRotation,
              startColor, gravity, rateOverTime, bursts, colorOverLife, sizeOverLife, shape, radius, angle, boxSize,
-             simulationSpace, maxParticles, unscaledTime, randomSeed, sprite, sortingLayer, sortingOrder)
+             simulationSpace, maxParticles, unscaledTime, randomSeed, sprite, sortingLayerName, sortingOrder)
     OPERATIONS(ParticleSystem, Play, Clear)
 };

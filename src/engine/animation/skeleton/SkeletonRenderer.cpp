@@ -138,7 +138,7 @@ SkeletonRenderer::BuildMesh(const std::function<const render::Sprite*(std::strin
 void SkeletonRenderer::Draw(render::Renderer& renderer) const {
     float unit = UnitsPerPixel();
     Affine2 world = transform().LocalToWorld() * Affine2::Compose({0, 0}, 0, {unit, unit});
-    auto key = render::SortKey::Named(sortingLayer, sortingOrder);
+    auto key = render::SortKey::Named(sortingLayerName, sortingOrder);
     for (auto& part : BuildMesh(&AnimationSprites::Find))
         if (part.texture) renderer.DrawMesh(part.texture, part.vertices, part.indices, ToRender(world), key);
 }

@@ -57,7 +57,7 @@ public:
     /// Keeps the pose: the tracks do not move on.
     bool freeze = false;
     Color color;
-    std::string sortingLayer = "Default";
+    std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
 protected:
@@ -74,7 +74,7 @@ private:
     std::uint64_t clockId = 0;
 
     AUTHORED(SkeletonRenderer, rig, clipFiles, initialSkin, animationName, loop, timeScale, unscaledTime, freeze, color,
-             sortingLayer, sortingOrder)
+             sortingLayerName, sortingOrder)
 };
 
 /// A skeleton in the world: 100 authored px to a world unit.
@@ -88,7 +88,7 @@ public:
 /// A skeleton on a canvas, where a local unit is an authored px; it draws in the UI layer.
 class SkeletonGraphic : public SkeletonRenderer {
 public:
-    SkeletonGraphic() { sortingLayer = "UI"; }
+    SkeletonGraphic() { sortingLayerName = "UI"; }
     float UnitsPerPixel() const override { return 1; }
     AUTHORED(SkeletonGraphic)
 };
