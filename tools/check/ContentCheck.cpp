@@ -4,7 +4,6 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/SceneText.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/OperationCall.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,14 +35,14 @@ public:
         if (!bound && type->HasMark(field, FieldMark::Required))
             Fault(std::string(type->name) + "." + std::string(field) + " is required but refers to nothing");
     }
-    void Call(std::string_view field, const OperationCall& call) override {
-        const ComponentType* target = FindComponentType(call.component);
+    void Call(std::string_view field, std::string_view component, std::string_view operation) override {
+        std::string call = std::string(type->name) + "." + std::string(field) + " calls " + std::string(component) +
+                           "." + std::string(operation);
+        const ComponentType* target = FindComponentType(component);
         if (!target)
-            Fault(std::string(type->name) + "." + std::string(field) + " calls " + call.Text() +
-                  ", but there is no component " + call.component);
-        else if (!target->FindOperation(call.operation))
-            Fault(std::string(type->name) + "." + std::string(field) + " calls " + call.Text() + ", but " +
-                  call.component + " has no operation " + call.operation);
+            Fault(call + ", but there is no component " + std::string(component));
+        else if (!target->FindOperation(operation))
+            Fault(call + ", but " + std::string(component) + " has no operation " + std::string(operation));
     }
     void Text(std::string_view field, std::string_view value) override {
         if (value.empty()) return;

@@ -1,10 +1,12 @@
 #include "engine/host/GameHost.h"
 
+#include "engine/animation/data/AnimationAssets.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
+#include "engine/input/SdlEvents.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 
 #include <SDL2/SDL.h>
 
@@ -24,23 +26,6 @@ std::string WindowSentence(const std::string& message) {
     return message;
 }
 
-bool KeyOf(SDL_Keycode code, Key& key) {
-    switch (code) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK: key = Key::Escape; return true;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: key = Key::Return; return true;
-    case SDLK_BACKSPACE: key = Key::Backspace; return true;
-    case SDLK_DELETE: key = Key::Delete; return true;
-    case SDLK_LEFT: key = Key::Left; return true;
-    case SDLK_RIGHT: key = Key::Right; return true;
-    case SDLK_HOME: key = Key::Home; return true;
-    case SDLK_END: key = Key::End; return true;
-    case SDLK_TAB: key = Key::Tab; return true;
-    case SDLK_SPACE: key = Key::Space; return true;
-    default: return false;
-    }
-}
 } // namespace
 
 GameHost::GameHost(const HostOptions& o) : options(o) {
@@ -68,10 +53,14 @@ GameHost::GameHost(const HostOptions& o) : options(o) {
     }
     hostOpen = true;
     SceneLoader::SetContentFolder(options.content);
+    AnimationAssets::SetContentFolder(options.content);
     Audio::Open(options.content / "audio");
+    clickSounds =
+        Button::ClickSounds().Add([](const std::string& sound) { Audio::PlaySound(sound.empty() ? "click" : sound); });
 }
 
 GameHost::~GameHost() {
+    Button::ClickSounds().Remove(clickSounds);
     Audio::Close();
     display.reset();
     dataFolder.reset();
@@ -91,48 +80,11 @@ void GameHost::Start() {
 }
 
 bool GameHost::PumpEvents() {
-    float density = display->Window().PixelDensity();
-    float height = static_cast<float>(display->Window().DrawableSize().height);
-    auto point = [&](int x, int y) { return Vec2{x * density, height - y * density}; };
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-        case SDL_QUIT: Engine::Close(); return false;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) Input::PressPointer(0, point(e.button.x, e.button.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) Input::ReleasePointer(0, point(e.button.x, e.button.y));
-            break;
-        case SDL_MOUSEMOTION: Input::MovePointer(0, point(e.motion.x, e.motion.y)); break;
-        case SDL_MOUSEWHEEL: Input::Scroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)}); break;
-        case SDL_TEXTINPUT: Input::TypeText(e.text.text); break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            Key key;
-            if (e.key.repeat == 0 && KeyOf(e.key.keysym.sym, key))
-                e.type == SDL_KEYDOWN ? Input::PressKey(key) : Input::ReleaseKey(key);
-            break;
-        }
-        case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::SetFocus(true); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: Engine::SetFocus(false); break;
-            case SDL_WINDOWEVENT_MINIMIZED:
-                Audio::SetPaused(true);
-                Engine::SetMinimised(true);
-                break;
-            case SDL_WINDOWEVENT_RESTORED:
-                Engine::SetMinimised(false);
-                Audio::SetPaused(false);
-                break;
-            default: break;
-            }
-            break;
-        default: break;
-        }
-    }
-    return true;
+    bool open = SdlEvents::Pump();
+    // The game goes quiet while its window is minimised.
+    bool minimised = (SDL_GetWindowFlags(display->Window().Handle()) & SDL_WINDOW_MINIMIZED) != 0;
+    if (minimised != Audio::Paused()) Audio::SetPaused(minimised);
+    return open;
 }
 
 void GameHost::Frame(float realSeconds) {

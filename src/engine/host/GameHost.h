@@ -60,4 +60,5 @@ private:
     std::unique_ptr<platform::DataFolder> dataFolder;
     std::unique_ptr<Display> display;
     AdjustableClock clock;
+    ListenerId clickSounds = 0;
 };

@@ -3,7 +3,6 @@
 #include "base/Errors.h"
 #include "base/Text.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/OperationCall.h"
 
 #include <map>
 
@@ -40,10 +39,6 @@ bool ComponentType::HasMark(std::string_view field, FieldMark mark) const {
         for (const auto& m : t->marks)
             if (m.field == field && m.mark == mark) return true;
     return false;
-}
-
-void component_detail::InspectCall(std::string_view name, const OperationCall& call, FieldInspector& inspector) {
-    inspector.Call(name, call);
 }
 
 bool RegisterComponentType(const ComponentType& type) {

@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "base/Reflect.h"
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,7 +16,6 @@
 
 class Component;
 class Object;
-struct OperationCall;
 
 /// What a field holds beyond its C++ type, for the content check: FIELD_MARKS lists them.
 enum class FieldMark { Required, Sprite, Sound, Clip, TextKey };
@@ -30,7 +30,8 @@ class FieldInspector {
 public:
     virtual ~FieldInspector() = default;
     virtual void Reference(std::string_view field, bool bound) {}
-    virtual void Call(std::string_view field, const OperationCall& call) {}
+    /// A binding of an operation by name (a record with `component` and `operation` texts).
+    virtual void Call(std::string_view field, std::string_view component, std::string_view operation) {}
     virtual void Text(std::string_view field, std::string_view value) {}
 };
 
@@ -176,7 +177,12 @@ void CopyFields(const Component& from, Component& to) {
     });
 }
 
-void InspectCall(std::string_view name, const OperationCall& call, FieldInspector& inspector);
+/// A record that binds an operation by name, as controls and animation events do.
+template <class F>
+concept OperationBinding = requires(const F& f) {
+    { f.component } -> std::convertible_to<std::string_view>;
+    { f.operation } -> std::convertible_to<std::string_view>;
+};
 
 template <class F>
 void Inspect(std::string_view name, const F& field, FieldInspector& inspector) {
@@ -184,8 +190,8 @@ void Inspect(std::string_view name, const F& field, FieldInspector& inspector) {
         inspector.Reference(name, static_cast<bool>(field));
     } else if constexpr (std::is_same_v<F, std::string>) {
         inspector.Text(name, field);
-    } else if constexpr (std::is_same_v<F, OperationCall>) {
-        InspectCall(name, field, inspector);
+    } else if constexpr (OperationBinding<F>) {
+        inspector.Call(name, field.component, field.operation);
     } else if constexpr (Reflected<F>) {
         ForEachField(field, [&](std::string_view, const auto& f) { Inspect(name, f, inspector); });
     } else if constexpr (requires { field.begin()->second; }) {

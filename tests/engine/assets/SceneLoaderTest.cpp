@@ -2,8 +2,8 @@
 #include "engine/assets/SceneText.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/OperationCall.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ControlEvent.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
@@ -19,15 +19,12 @@ public:
     Vec2 spot;
     Ref<Object> partner;
     Ref<Tally> other;
-    List<OperationCall> onClick;
+    ControlEvent<> onClick;
     int poked = 0;
     std::string titleAtAwake;
 
     void Poke(int by) { poked += by; }
-    void Click() {
-        for (auto& call : onClick)
-            call.Invoke(object());
-    }
+    void Click() { onClick.Invoke(*this); }
 
 protected:
     void Awake() override { titleAtAwake = title; }
