@@ -5,6 +5,7 @@
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Renderable.h"
 #include "engine/draw/Screen.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
@@ -45,10 +46,6 @@ Ref<Object> Need(const std::string& name) {
     return o;
 }
 
-bool IsSelfOrBelow(const Ref<Object>& o, const Ref<Object>& ancestor) {
-    return o && (o == ancestor || o->IsChildOf(ancestor));
-}
-
 /// The object's rectangle in screen points (lower-left origin) in the view it is drawn in.
 Rect ScreenRect(const DrawOrder& order, const DrawOrder::Entry& e) {
     const auto& view = order.views[static_cast<std::size_t>(e.view)];
@@ -87,15 +84,7 @@ bool PopupOpen(const std::string& name) {
 }
 
 bool Visible(const std::string& name) {
-    auto o = FindByName(name);
-    if (!o || !o->ActiveInHierarchy()) return false;
-    DrawOrder order = DrawOrder::Build();
-    for (const auto& e : order.entries) {
-        if (e.kind != DrawOrder::Entry::Kind::Draw || !e.draws || e.alpha <= 0 || !IsSelfOrBelow(e.object, o)) continue;
-        if (e.renderable && !e.renderable->Visible()) continue;
-        if (OnScreen(ScreenRect(order, e).Center())) return true;
-    }
-    return false;
+    return EventSystem::Check(FindByName(name)).state == Visibility::Visible;
 }
 
 std::string TextOf(const std::string& name) {
@@ -107,20 +96,17 @@ std::string TextOf(const std::string& name) {
 
 Vec2 TapPoint(const std::string& name) {
     auto o = Need(name);
-    if (!o->ActiveInHierarchy()) throw PlayFailure(name + " is hidden (inactive)");
-    DrawOrder order = DrawOrder::Build();
-    const DrawOrder::Entry* mine = nullptr;
-    for (const auto& e : order.entries)
-        if (e.takesHits && e.object == o) mine = &e;
-    for (const auto& e : order.entries)
-        if (!mine && e.takesHits && IsSelfOrBelow(e.object, o)) mine = &e;
-    if (!mine) throw PlayFailure(name + " takes no taps (nothing on it or below it is a tap target)");
-    Vec2 centre = ScreenRect(order, *mine).Center();
-    if (!OnScreen(centre)) throw PlayFailure(name + " is off screen, at " + RectText(ScreenRect(order, *mine)));
-    auto top = order.HitTop(centre);
-    if (!top.object) throw PlayFailure(name + " takes no tap at its centre " + RectText(ScreenRect(order, *mine)));
-    if (!IsSelfOrBelow(top.object, o)) throw PlayFailure(name + " is covered by " + PathOf(*top.object));
-    return centre;
+    auto report = EventSystem::Check(o);
+    switch (report.state) {
+    case Visibility::Visible: break;
+    case Visibility::Covered: throw PlayFailure(name + " is covered by " + PathOf(*report.coveredBy));
+    case Visibility::OffScreen: throw PlayFailure(name + " is off screen");
+    case Visibility::Inactive: throw PlayFailure(name + " is hidden (inactive)");
+    default: throw PlayFailure(name + " is not shown (" + EnumName(report.state) + ")");
+    }
+    auto hit = EventSystem::HitTest(report.screenCenter);
+    if (!hit.hit) throw PlayFailure(name + " takes no tap at its centre");
+    return report.screenCenter;
 }
 
 std::vector<Vec2> Tappables() {
@@ -148,7 +134,8 @@ std::string Dump() {
         if (e.kind != DrawOrder::Entry::Kind::Draw || !e.object) continue;
         auto label = e.renderable.As<Label>();
         if (label && e.draws && !label->text.empty())
-            s << "text " << PathOf(*e.object) << " " << RectText(ScreenRect(order, e)) << " \"" << label->text << "\"\n";
+            s << "text " << PathOf(*e.object) << " " << RectText(ScreenRect(order, e)) << " \"" << label->text
+              << "\"\n";
     }
     for (const auto& e : order.entries)
         if (e.takesHits && e.object) s << "tap " << PathOf(*e.object) << " " << RectText(ScreenRect(order, e)) << "\n";

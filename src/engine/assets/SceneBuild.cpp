@@ -9,7 +9,7 @@ namespace scene_build {
 
 namespace {
 constexpr int maxDepth = 24;
-const char* const entryKeys[] = {"name", "use", "with", "active", "components", "children"};
+const char* const entryKeys[] = {"name", "use", "with", "active", "components", "children", "slot"};
 
 bool IsEntryKey(std::string_view key) {
     for (auto k : entryKeys)
@@ -181,6 +181,9 @@ Ref<Object> Build::Entry(const SceneNode& node, int scope, const Create& create,
         object = create(name ? ScalarText(*name) : std::string("Object"));
     }
     scopes[scope].names[object->Name()].push_back(object);
+    for (const auto& key : ShorthandOrder())
+        if (node.Find(key))
+            if (auto* prepare = FindShorthandPreparation(key)) (*prepare)(*object);
 
     if (const SceneNode* components = node.Find("components")) Components(*components, object, scope);
     // Shorthands apply in their own order, whatever the order they are written in: anchors before sizes.
@@ -199,9 +202,17 @@ Ref<Object> Build::Entry(const SceneNode& node, int scope, const Create& create,
     }
     if (const SceneNode* children = node.Find("children")) {
         if (!children->IsList()) Stop(scope, children->line, "\"children\" is a list of objects");
-        Create child = [object](const std::string& n) { return Object::Create(n, object); };
+        // A template may name the object below it that takes the children of those who use it.
+        Ref<Object> under = object;
+        if (auto it = slots.find(object.TryGet()); it != slots.end() && node.Find("use")) under = it->second;
+        Create child = [under](const std::string& n) { return Object::Create(n, under); };
         for (const auto& c : children->items)
             Entry(c, scope, child, depth);
+    }
+    if (const SceneNode* slot = node.Find("slot")) {
+        Ref<Object> target = slot->IsScalar() ? object->FindChild(slot->scalar) : Ref<Object>();
+        if (!target) Stop(scope, slot->line, "\"slot\" names an object below this one, as Frame/Body");
+        slots[object.TryGet()] = target;
     }
     return object;
 }

@@ -20,6 +20,8 @@ std::string DisplayName(const std::filesystem::path& path);
 const SceneLoader::Shorthand* FindShorthand(std::string_view key);
 /// Every shorthand key, in the order they are applied.
 const std::vector<std::string>& ShorthandOrder();
+/// What a shorthand needs on its object before any field is read, or nullptr.
+const std::function<void(Object&)>* FindShorthandPreparation(std::string_view key);
 /// Parameters given by code, as if written in a file.
 SceneNode FromJson(const JsonValue& value);
 
@@ -76,6 +78,8 @@ private:
     std::vector<std::pair<Ref<Object>, bool>> activity;
     std::vector<Ref<Object>> resolved;
     std::vector<Ref<Object>> activateAtEnd;
+    /// Where the children of an entry that uses a template go, by the template's root.
+    std::map<const Object*, Ref<Object>> slots;
 };
 
 } // namespace scene_build

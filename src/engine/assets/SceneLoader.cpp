@@ -21,12 +21,13 @@ struct LoaderState {
     std::map<std::string, CachedFile, std::less<>> cache;
     std::map<std::string, SceneLoader::Shorthand, std::less<>> shorthands;
     std::vector<std::string> order;
+    std::map<std::string, std::function<void(Object&)>, std::less<>> preparations;
 };
 
 LoaderState& State() {
     static LoaderState state = [] {
         LoaderState s;
-        scene_build::AddStandardShorthands(s.shorthands, s.order);
+        scene_build::AddStandardShorthands(s.shorthands, s.order, s.preparations);
         return s;
     }();
     return state;
@@ -63,6 +64,12 @@ std::string DisplayName(const std::filesystem::path& path) {
 
 const std::vector<std::string>& ShorthandOrder() {
     return State().order;
+}
+
+const std::function<void(Object&)>* FindShorthandPreparation(std::string_view key) {
+    auto& all = State().preparations;
+    auto it = all.find(key);
+    return it == all.end() ? nullptr : &it->second;
 }
 
 const SceneLoader::Shorthand* FindShorthand(std::string_view key) {
@@ -160,8 +167,9 @@ void SceneLoader::Check(const std::filesystem::path& file, SceneCheckSink& sink)
     DestroyImmediate(holder);
 }
 
-void SceneLoader::RegisterShorthand(std::string key, Shorthand apply) {
+void SceneLoader::RegisterShorthand(std::string key, Shorthand apply, std::function<void(Object&)> prepare) {
     auto& s = State();
+    if (prepare) s.preparations[key] = std::move(prepare);
     if (!s.shorthands.contains(key)) s.order.push_back(key);
     s.shorthands[std::move(key)] = std::move(apply);
 }

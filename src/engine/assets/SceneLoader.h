@@ -47,5 +47,7 @@ public:
     /// A key an object entry may hold beside its components, as `at`, `size` or `layer`. It is
     /// applied after the object's component fields are read.
     using Shorthand = std::function<void(Object& object, const JsonValue& value)>;
-    static void RegisterShorthand(std::string key, Shorthand apply);
+    /// `prepare`, when given, runs as soon as the object exists, before any reference to it is
+    /// resolved: it adds what the shorthand works on (a RectTransform for `size`).
+    static void RegisterShorthand(std::string key, Shorthand apply, std::function<void(Object&)> prepare = {});
 };

@@ -33,9 +33,13 @@ bool SetOnAll(Object& o, std::string_view field, const JsonValue& value) {
 }
 } // namespace
 
-void scene_build::AddStandardShorthands(std::map<std::string, SceneLoader::Shorthand, std::less<>>& to,
-                                        std::vector<std::string>& order) {
+void scene_build::AddStandardShorthands(
+    std::map<std::string, SceneLoader::Shorthand, std::less<>>& to, std::vector<std::string>& order,
+    std::map<std::string, std::function<void(Object&)>, std::less<>>& preparations) {
     order = {"anchor", "pivot", "size", "at", "rotation", "scale", "tag", "layer", "order"};
+    // References to a rectangle resolve while the file is read, so it must be there from the start.
+    for (const char* key : {"anchor", "pivot", "size"})
+        preparations[key] = [](Object& o) { RectOf(o); };
     to["at"] = [](Object& o, const JsonValue& v) {
         if (auto rt = o.GetComponent<RectTransform>())
             rt->SetAnchoredPosition(ReadVec2(v, rt->anchoredPosition));

@@ -59,7 +59,8 @@ const text::TextLayout* Label::LayoutFor(float width, float height, bool wrappin
     options.minSize = fontSizeMin;
     options.maxSize = fontSizeMax;
     options.lineSpacing = lineSpacing;
-    e = {text, width, height, fontSize, fontSizeMin, fontSizeMax, lineSpacing, wrapping, autoSize, alignment, fonts, {}};
+    e = {text,        width,    height,   fontSize,  fontSizeMin, fontSizeMax,
+         lineSpacing, wrapping, autoSize, alignment, fonts,       {}};
     e.layout = text::TextLayout::Build(text::RichText::Parse(text), *fonts, options);
     return &*e.layout;
 }
@@ -94,6 +95,8 @@ void Label::Draw(DrawContext& context) {
     Color c = DrawColor(context);
     look.color = ToRender(c);
     look.rasterScale = PixelsPerUnit(context);
+    // Scaled to nothing (a popup growing in from 0), there is nothing to draw.
+    if (!(look.rasterScale > 0)) return;
     look.visibleCharacters = visibleCharacters;
     look.outlineWidth = outline ? outlineWidth : 0;
     look.outlineColor = ToRender(outlineColor);
