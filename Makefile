@@ -27,8 +27,8 @@ play: content
 test: content
 	@cd build/release && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
-bench: release
-	@$(BIN)/pantrova-bench
+bench: content
+	@$(BIN)/pantrova-bench build/content
 
 format: deps
 	@git ls-files '*.h' '*.cpp' | xargs clang-format-19 -i

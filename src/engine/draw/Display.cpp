@@ -67,8 +67,8 @@ render::Image Display::DrawToImage(int width, int height) {
 }
 
 void Display::DrawScene(render::Color clear, bool toTarget, render::RenderTexture* target) {
-    DrawOrder order = DrawOrder::Build();
-    if (auto camera = Camera::Main(); camera && camera->clearBackground)
+    DrawOrder::Build(order);
+    if (auto& camera = order.mainCamera; camera && camera->clearBackground)
         clear = {camera->backgroundColor.r, camera->backgroundColor.g, camera->backgroundColor.b, 1};
     if (toTarget)
         renderer->BeginFrame(*target, clear);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/draw/DrawOrder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Window.h"
@@ -61,4 +62,6 @@ private:
     std::unique_ptr<text::GlyphCache> glyphs;
     std::unique_ptr<text::TextPainter> painter;
     ListenerId drawListener = 0;
+    /// Kept between frames so that drawing a steady scene allocates nothing.
+    DrawOrder order;
 };

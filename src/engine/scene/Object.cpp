@@ -210,21 +210,28 @@ namespace {
 bool Visit(Object& o, bool includeInactive, const std::function<bool(Object&)>& f) {
     if (o.Ended() || (!includeInactive && !o.ActiveInHierarchy())) return true;
     if (!f(o)) return false;
-    for (auto& k : std::vector(ObjectAccess::Children(o)))
-        if (!Visit(*k, includeInactive, f)) return false;
+    // By index: a visitor may change the hierarchy, and a search must neither allocate nor pay
+    // for counting references. Destroyed objects stay in memory until the end of the frame.
+    auto& children = ObjectAccess::Children(o);
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (!Visit(*children[i], includeInactive, f)) return false;
     return true;
 }
 } // namespace
 
 void object_detail::ForEachObject(bool includeInactive, const std::function<bool(Object&)>& f) {
     auto& w = TheWorld();
-    auto scenes = w.scenes;
-    if (w.keptScene) scenes.push_back(w.keptScene);
-    for (auto& s : scenes) {
-        if (!s->activated) continue;
-        for (auto& root : std::vector(s->roots))
-            if (!Visit(*root, includeInactive, f)) return;
+    auto visitScene = [&](const std::shared_ptr<SceneData>& s) {
+        if (!s->activated) return true;
+        for (std::size_t i = 0; i < s->roots.size(); ++i)
+            if (!Visit(*s->roots[i], includeInactive, f)) return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < w.scenes.size(); ++i) {
+        std::shared_ptr<SceneData> scene = w.scenes[i];
+        if (!visitScene(scene)) return;
     }
+    if (auto kept = w.keptScene) visitScene(kept);
 }
 
 Ref<Object> Instantiate(const Ref<Object>& original, const Ref<Object>& parent) {
