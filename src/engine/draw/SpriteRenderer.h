@@ -34,8 +34,8 @@ public:
     /// The local rectangle the sprite covers, or an empty one while the sprite is unknown.
     Rect LocalBounds() const;
 
-    AUTHORED(SpriteRenderer, sprite, color, flipX, flipY, sortingLayerName, sortingOrder, drawMode, size,
-             pixelsPerUnit, grey, wiped, wipeProgress)
+    AUTHORED(SpriteRenderer, sprite, color, flipX, flipY, sortingLayerName, sortingOrder, drawMode, size, pixelsPerUnit,
+             grey, wiped, wipeProgress)
 };
 
 /// Keeps the renderers of its object and children together in the drawing order: the group sorts as

@@ -213,7 +213,8 @@ void EventSystem::Process() {
         }
         ev.pointerPress = st.press;
         ev.pointerDrag = st.drag;
-        if ((p.down || p.released) && st.drag && !st.dragging && (p.position - st.pressPosition).Length() >= dragThreshold) {
+        if ((p.down || p.released) && st.drag && !st.dragging &&
+            (p.position - st.pressPosition).Length() >= dragThreshold) {
             st.dragging = true;
             ev.dragging = true;
             Send<BeginDragHandler>(st.drag, [&](BeginDragHandler& h) { h.OnBeginDrag(ev); });

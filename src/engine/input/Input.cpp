@@ -182,8 +182,8 @@ std::vector<Touch> Input::Touches() {
     std::vector<Touch> touches;
     for (auto& [id, p] : S().pointers) {
         if (!p.down && !p.released) continue;
-        TouchPhase phase = p.pressed    ? TouchPhase::Began
-                           : p.released ? TouchPhase::Ended
+        TouchPhase phase = p.pressed                            ? TouchPhase::Began
+                           : p.released                         ? TouchPhase::Ended
                            : (p.delta.x != 0 || p.delta.y != 0) ? TouchPhase::Moved
                                                                 : TouchPhase::Stationary;
         touches.push_back({id, p.position, p.delta, phase});
@@ -195,7 +195,8 @@ int Input::TouchCount() {
 }
 Touch Input::GetTouch(int index) {
     auto touches = Touches();
-    if (index < 0 || index >= static_cast<int>(touches.size())) throw IndexError("No touch " + std::to_string(index) + " of " + std::to_string(touches.size()));
+    if (index < 0 || index >= static_cast<int>(touches.size()))
+        throw IndexError("No touch " + std::to_string(index) + " of " + std::to_string(touches.size()));
     return touches[static_cast<std::size_t>(index)];
 }
 

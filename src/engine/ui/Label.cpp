@@ -59,7 +59,8 @@ const text::TextLayout* Label::LayoutFor(float width, float height, bool wrappin
     options.minSize = fontSizeMin;
     options.maxSize = fontSizeMax;
     options.lineSpacing = lineSpacing;
-    e = {text, width, height, fontSize, fontSizeMin, fontSizeMax, lineSpacing, wrapping, autoSize, alignment, fonts, {}};
+    e = {text,        width,    height,   fontSize,  fontSizeMin, fontSizeMax,
+         lineSpacing, wrapping, autoSize, alignment, fonts,       {}};
     e.layout = text::TextLayout::Build(text::RichText::Parse(text), *fonts, options);
     return &*e.layout;
 }

@@ -13,8 +13,12 @@ ENUM_NAMES(MovementType, Unrestricted, Elastic, Clamped)
 /// Moves a content rectangle inside a viewport by drags and the mouse wheel. Elastic content can be
 /// pulled past its ends and springs back; with inertia it glides on after a drag and slows down.
 /// Normalised positions run 0..1 along each axis; vertical 1 is the top, horizontal 0 the left.
-class ScrollRect : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler,
-                   public ScrollHandler, public PointerDownHandler {
+class ScrollRect : public Component,
+                   public BeginDragHandler,
+                   public DragHandler,
+                   public EndDragHandler,
+                   public ScrollHandler,
+                   public PointerDownHandler {
 public:
     Ref<RectTransform> content;
     /// The visible area; the scroll view's own rectangle when empty.
@@ -47,8 +51,8 @@ public:
     void OnEndDrag(PointerEvent& event) override;
     void OnScroll(PointerEvent& event) override;
 
-    AUTHORED(ScrollRect, content, viewport, horizontal, vertical, movementType, elasticity, inertia,
-             decelerationRate, scrollSensitivity, onValueChanged)
+    AUTHORED(ScrollRect, content, viewport, horizontal, vertical, movementType, elasticity, inertia, decelerationRate,
+             scrollSensitivity, onValueChanged)
 
 protected:
     void OnDisable() override;

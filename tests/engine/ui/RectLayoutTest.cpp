@@ -22,7 +22,8 @@ TEST_F(RectLayoutTest, AnchorsAndScalerPlaceCornersAndStretchesAtEveryScreen) {
         float s = c.scale;
         EXPECT_TRUE(RectNear(ScreenRect(corner), {c.width - 120 * s, c.height - 60 * s, 100 * s, 50 * s}, 0.05f));
         EXPECT_TRUE(RectNear(ScreenRect(bar), {20 * s, 0, c.width - 40 * s, 60 * s}, 0.05f));
-        EXPECT_TRUE(RectNear(ScreenRect(centre), {c.width / 2 - 100 * s, c.height / 2 - 50 * s, 200 * s, 100 * s}, 0.05f));
+        EXPECT_TRUE(
+            RectNear(ScreenRect(centre), {c.width / 2 - 100 * s, c.height / 2 - 50 * s, 200 * s, 100 * s}, 0.05f));
         DestroyImmediate(canvas);
     }
 }

@@ -1,0 +1,220 @@
+// Interface scenes drawn headless: pixel checks of layouts at the three reference screens, and a
+// showcase of the kit written to build/shots/ for looking at.
+#include "engine/draw/Camera.h"
+#include "engine/draw/Display.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiFixture.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+const std::filesystem::path Content = std::filesystem::path(PANTROVA_SOURCE_DIR) / "build" / "content";
+
+class DrawSceneTest : public UiTest {
+protected:
+    void SetUp() override {
+        DisplayOptions options;
+        options.window.width = 64;
+        options.window.height = 64;
+        options.window.headless = true;
+        options.window.vsync = false;
+        options.drawEachFrame = false;
+        if (std::filesystem::exists(Content / "atlases")) options.content = Content;
+        display = std::make_unique<Display>(options);
+    }
+    void TearDown() override {
+        UiTest::TearDown();
+        display.reset();
+    }
+    static std::array<int, 4> At(const render::Image& image, int x, int y) {
+        const std::uint8_t* p = image.At(x, image.height - 1 - y);
+        return {p[0], p[1], p[2], p[3]};
+    }
+    std::unique_ptr<Display> display;
+};
+
+TEST_F(DrawSceneTest, AnchoredPanelsLandWhereTheScalerPutsThem) {
+    struct Case {
+        int width, height;
+        float match, scale;
+    };
+    for (Case c : {Case{1920, 1080, 0, 1}, Case{2400, 1080, 1, 1}, Case{2048, 1536, 0, 2048 / 1920.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        auto canvas = MakeCanvas(static_cast<float>(c.width), static_cast<float>(c.height), c.match);
+        Panel(canvas, "Back", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0, 1, 1});
+        auto corner = Panel(canvas, "Corner", {1, 0}, {1, 0}, {-100, 100}, {200, 200}, {1, 0, 0, 1});
+        auto masked = Panel(canvas, "Window", {0, 1}, {0, 1}, {150, -150}, {200, 200}, {0, 1, 0, 1});
+        masked->AddComponent<Mask>()->showMaskGraphic = false;
+        Panel(masked, "Inside", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 1000}, {1, 1, 0, 1});
+        render::Image image = display->DrawToImage(c.width, c.height);
+        float s = c.scale;
+        auto near = [](std::array<int, 4> got, std::array<int, 4> want) {
+            for (int i = 0; i < 4; ++i)
+                if (std::abs(got[i] - want[i]) > 3) return false;
+            return true;
+        };
+        int cx = c.width - static_cast<int>(100 * s), cy = static_cast<int>(100 * s);
+        EXPECT_TRUE(near(At(image, cx, cy), {255, 0, 0, 255})) << "the corner panel's centre";
+        EXPECT_TRUE(near(At(image, c.width - static_cast<int>(205 * s), cy), {0, 0, 255, 255})) << "just left of it";
+        EXPECT_TRUE(
+            near(At(image, static_cast<int>(150 * s), c.height - static_cast<int>(150 * s)), {255, 255, 0, 255}))
+            << "the masked child shows inside the window";
+        EXPECT_TRUE(near(At(image, static_cast<int>(300 * s), c.height - static_cast<int>(150 * s)), {0, 0, 255, 255}))
+            << "and is clipped outside it";
+        DestroyImmediate(canvas);
+    }
+}
+
+TEST_F(DrawSceneTest, WorldSpritesAndCanvasesShareOneOrder) {
+    if (!display->FindSprite("panel")) GTEST_SKIP() << "the content build has not run";
+    auto cameraObject = Root("Camera");
+    cameraObject->AddComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
+    auto canvas = MakeCanvas(640, 360);
+    Panel(canvas, "Veil", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0, 1, 1});
+    auto sprite = Root("Sprite")->AddComponent<SpriteRenderer>();
+    sprite->sprite = "panel";
+    sprite->color = {1, 0, 0, 1};
+    sprite->transform().localScale = {5, 5, 1};
+    EXPECT_EQ(At(display->DrawToImage(640, 360), 320, 180)[0], 0) << "the UI layer covers the Default layer";
+    sprite->sortingLayerName = "Tutorial";
+    EXPECT_GT(At(display->DrawToImage(640, 360), 320, 180)[0], 100);
+}
+
+/// A panel of the kit's sprites and text, large enough to judge by eye.
+void BuildShowcase(Ref<Object> canvas) {
+    auto back = UiTest::Panel(canvas, "Back", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    back->GetComponent<Image>()->sprite = "bg_sky_gradient";
+    auto panel = UiTest::Panel(canvas, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {-380, 0}, {900, 860});
+    auto image = panel->GetComponent<Image>();
+    image->sprite = "panel";
+    image->type = ImageType::Sliced;
+
+    auto title = Object::Create("Title", panel);
+    auto titleRect = title->AddComponent<RectTransform>();
+    titleRect->anchorMin = {0, 1};
+    titleRect->anchorMax = {1, 1};
+    titleRect->pivot = {0.5f, 1};
+    titleRect->anchoredPosition = {0, -40};
+    titleRect->sizeDelta = {-80, 70};
+    auto titleLabel = title->AddComponent<Label>();
+    titleLabel->SetText("Kitchen <#F7705A>Kit</color> · Кухня · 厨房");
+    titleLabel->fontSize = 52;
+    titleLabel->alignment = Alignment::MiddleCenter;
+
+    auto body = Object::Create("Body", panel);
+    auto bodyRect = body->AddComponent<RectTransform>();
+    bodyRect->anchorMin = {0, 1};
+    bodyRect->anchorMax = {1, 1};
+    bodyRect->pivot = {0.5f, 1};
+    bodyRect->anchoredPosition = {0, -130};
+    bodyRect->sizeDelta = {-100, 150};
+    auto bodyLabel = body->AddComponent<Label>();
+    bodyLabel->SetText("Tap the <b>grill</b> to cook, <u>serve</u> while it is hot. <size=80%>Добро пожаловать!</size> "
+                       "いらっしゃいませ。<link=\"help\"><#25B0AB>Help</color></link>");
+
+    auto button = UiTest::Panel(panel, "Play", {0.5f, 0}, {0.5f, 0}, {-190, 120}, {320, 120});
+    button->GetComponent<Image>()->sprite = "button_primary";
+    button->GetComponent<Image>()->type = ImageType::Sliced;
+    auto playText = Object::Create("Text", button);
+    playText->AddComponent<RectTransform>()->Stretch();
+    auto playLabel = playText->AddComponent<Label>();
+    playLabel->SetText("Play");
+    playLabel->fontSize = 40;
+    playLabel->color = Color::White();
+    playLabel->outline = true;
+    playLabel->alignment = Alignment::MiddleCenter;
+
+    auto locked = UiTest::Panel(panel, "Locked", {0.5f, 0}, {0.5f, 0}, {190, 120}, {320, 120});
+    locked->GetComponent<Image>()->sprite = "button_secondary";
+    locked->GetComponent<Image>()->type = ImageType::Sliced;
+    locked->GetComponent<Image>()->grey = true;
+
+    auto bar = UiTest::Panel(panel, "Bar", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {700, 56});
+    bar->GetComponent<Image>()->sprite = "bar_back";
+    bar->GetComponent<Image>()->type = ImageType::Sliced;
+    auto fill = UiTest::Panel(bar, "Fill", {0, 0}, {1, 1}, {0, 0}, {-12, -12});
+    auto fillImage = fill->GetComponent<Image>();
+    fillImage->sprite = "bar_fill";
+    fillImage->type = ImageType::Filled;
+    fillImage->fillMethod = FillMethod::Horizontal;
+    fillImage->fillAmount = 0.65f;
+
+    auto clock = UiTest::Panel(panel, "Clock", {0.5f, 0.5f}, {0.5f, 0.5f}, {-250, -130}, {140, 140});
+    clock->GetComponent<Image>()->sprite = "icon_clock";
+    clock->GetComponent<Image>()->type = ImageType::Filled;
+    clock->GetComponent<Image>()->fillAmount = 0.7f;
+    auto coin = UiTest::Panel(panel, "Coin", {0.5f, 0.5f}, {0.5f, 0.5f}, {-60, -130}, {140, 140});
+    coin->GetComponent<Image>()->sprite = "icon_coin";
+    coin->GetComponent<Image>()->preserveAspect = true;
+    auto round = UiTest::Panel(panel, "RoundMask", {0.5f, 0.5f}, {0.5f, 0.5f}, {160, -130}, {140, 140});
+    round->GetComponent<Image>()->sprite = "round_button";
+    round->AddComponent<Mask>()->showMaskGraphic = true;
+    auto pattern = UiTest::Panel(round, "Pattern", {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30}, {240, 240});
+    pattern->GetComponent<Image>()->sprite = "bg_pattern";
+    pattern->GetComponent<Image>()->type = ImageType::Tiled;
+    pattern->transform().localRotation = 20;
+
+    // A scroll list of rows laid out by a vertical group and sized by a fitter.
+    auto view = UiTest::Panel(canvas, "List", {0.5f, 0.5f}, {0.5f, 0.5f}, {520, 0}, {620, 860});
+    view->GetComponent<Image>()->sprite = "panel_sand";
+    view->GetComponent<Image>()->type = ImageType::Sliced;
+    view->AddComponent<Mask>();
+    auto content = Object::Create("Content", view);
+    auto contentRect = content->AddComponent<RectTransform>();
+    contentRect->anchorMin = {0, 1};
+    contentRect->anchorMax = {1, 1};
+    contentRect->pivot = {0.5f, 1};
+    contentRect->sizeDelta = {0, 0};
+    auto group = content->AddComponent<VerticalLayoutGroup>();
+    group->padding = {24, 24, 24, 24};
+    group->spacing = 12;
+    group->childControlWidth = group->childControlHeight = true;
+    group->childForceExpandHeight = false;
+    content->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+    auto scroll = view->AddComponent<ScrollRect>();
+    scroll->content = contentRect;
+    scroll->horizontal = false;
+    const char* names[] = {"Pancakes", "Борщ", "おにぎり", "Lemonade", "Tiramisu", "Пельмени", "ラーメン", "Waffles"};
+    for (const char* name : names) {
+        auto row = UiTest::Panel(content, "Row", {0, 1}, {0, 1}, {0, 0}, {0, 0});
+        row->GetComponent<Image>()->sprite = "list_row";
+        row->GetComponent<Image>()->type = ImageType::Sliced;
+        row->AddComponent<LayoutElement>()->preferredHeight = 110;
+        auto text = Object::Create("Text", row);
+        auto textRect = text->AddComponent<RectTransform>();
+        textRect->Stretch();
+        textRect->sizeDelta = {-60, 0};
+        auto label = text->AddComponent<Label>();
+        label->SetText(name);
+        label->fontSize = 36;
+        label->alignment = Alignment::MiddleLeft;
+    }
+}
+
+TEST_F(DrawSceneTest, ShowcaseAtTheThreeScreens) {
+    if (!display->FindSprite("panel") || display->Fonts().Count() == 0) GTEST_SKIP() << "the content build has not run";
+    auto shots = std::filesystem::path(PANTROVA_SOURCE_DIR) / "build" / "shots";
+    std::filesystem::create_directories(shots);
+    for (auto [w, h] : {std::pair{1920, 1080}, {2400, 1080}, {2048, 1536}}) {
+        // Screens narrower than the reference match its width, wider ones its height.
+        bool narrow = w * 1080 < h * 1920;
+        auto canvas = MakeCanvas(static_cast<float>(w), static_cast<float>(h), narrow ? 0.0f : 1.0f);
+        BuildShowcase(canvas);
+        Frames();
+        auto image = display->DrawToImage(w, h);
+        image.Save((shots / ("ui-kit-" + std::to_string(w) + "x" + std::to_string(h) + ".png")).string());
+        // The sliced panel's cream centre shows at the panel's middle.
+        float s = narrow ? static_cast<float>(w) / 1920 : static_cast<float>(h) / 1080;
+        auto p = At(image, static_cast<int>(static_cast<float>(w) / 2 - 380 * s), h / 2 + static_cast<int>(250 * s));
+        EXPECT_GT(p[0], 200);
+        EXPECT_GT(p[1], 200);
+        DestroyImmediate(canvas);
+    }
+}
+
+} // namespace
