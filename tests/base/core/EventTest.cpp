@@ -1,0 +1,66 @@
+#include "base/Event.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+TEST(Event, CallsASnapshotInOrder) {
+    Event<int> e;
+    std::vector<std::string> calls;
+    ListenerId second = 0;
+    e.Add([&](int v) {
+        calls.push_back("first " + std::to_string(v));
+        e.Remove(second);
+        e.Add([&](int) { calls.push_back("added"); });
+    });
+    second = e.Add([&](int) { calls.push_back("second"); });
+    e(1);
+    // The removed listener still belongs to the call in progress; the added one does not.
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "second"}));
+    calls.clear();
+    e(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 2", "added"}));
+}
+
+TEST(Event, DuplicatesAreAllowedAndRemovalTakesOneEntry) {
+    struct Counter : Lifetime {
+        int hits = 0;
+        void Hit() { ++hits; }
+    } counter;
+    Event<> e;
+    e.Add(&counter, &Counter::Hit);
+    e.Add(&counter, &Counter::Hit);
+    e();
+    EXPECT_EQ(counter.hits, 2);
+    EXPECT_TRUE(e.Remove(&counter, &Counter::Hit));
+    e();
+    EXPECT_EQ(counter.hits, 3);
+    EXPECT_TRUE(e.Remove(&counter, &Counter::Hit));
+    EXPECT_FALSE(e.Remove(&counter, &Counter::Hit));
+    EXPECT_TRUE(e.Empty());
+}
+
+TEST(Event, AListenerWhoseOwnerDiesIsSkippedEvenMidCall) {
+    Event<> e;
+    std::vector<std::string> calls;
+    auto owner = std::make_optional<Lifetime>();
+    e.Add([&] {
+        calls.push_back("killer");
+        owner.reset();
+    });
+    e.Add(*owner, [&] { calls.push_back("owned"); });
+    e();
+    EXPECT_EQ(calls, (std::vector<std::string>{"killer"}));
+    EXPECT_EQ(e.Count(), 1);
+}
+
+TEST(Event, ACopyStartsEmpty) {
+    Event<> e;
+    int hits = 0;
+    e.Add([&] { ++hits; });
+    Event<> copy = e;
+    copy();
+    EXPECT_EQ(hits, 0);
+}
+} // namespace
