@@ -38,12 +38,6 @@ public:
         return Insert([owner, method](Args... args) { (owner->*method)(args...); }, owner->Token(), true,
                       Identity::Of(owner, method));
     }
-    template <class C, class M>
-        requires std::is_base_of_v<Lifetime, C> && std::is_member_function_pointer_v<M>
-    ListenerId operator+=(std::pair<C*, M> binding) {
-        return Add(binding.first, binding.second);
-    }
-
     /// Removes the entry with this id; returns whether there was one.
     bool Remove(ListenerId id) {
         return RemoveWhere([id](const Entry& e) { return e.id == id; });

@@ -119,3 +119,27 @@ TEST(Transform, ReparentingKeepsTheWorldPlacementWhenAsked) {
     EXPECT_NEAR(c->transform().Position().x, 10, 1e-4);
 }
 } // namespace
+
+namespace {
+class Placed : public Component {
+public:
+    Vec3 seenInAwake;
+
+protected:
+    void Awake() override { seenInAwake = transform().Position(); }
+    void OnDisable() override { ++disables; }
+    AUTHORED(Placed)
+
+public:
+    int disables = 0;
+};
+REGISTER(Placed)
+
+TEST(Instantiate, AtAPlaceCreatesTheCopyThereAndLeavesTheOriginalAlone) {
+    auto t = Object::Create("T");
+    auto p = t->AddComponent<Placed>();
+    auto copy = Instantiate(t, Vec3(3, 4), 0)->GetComponent<Placed>();
+    EXPECT_EQ(copy->seenInAwake, Vec3(3, 4));
+    EXPECT_EQ(p->disables, 0);
+}
+} // namespace
