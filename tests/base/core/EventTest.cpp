@@ -64,3 +64,28 @@ TEST(Event, ACopyStartsEmpty) {
     EXPECT_EQ(hits, 0);
 }
 } // namespace
+
+namespace {
+TEST(Delegate, RemovesByIdentityAndEndsWithItsOwner) {
+    int hits = 0;
+    Delegate<int> add([&](int n) { hits += n; });
+    Delegate<int> copy = add;
+    Delegate<int> other([&](int n) { hits += n; });
+    EXPECT_TRUE(add == copy);
+    EXPECT_FALSE(add == other);
+    Event<int> e;
+    e.Add(add);
+    e.Add(other);
+    EXPECT_TRUE(e.Remove(copy));
+    e(2);
+    EXPECT_EQ(hits, 2);
+    Delegate<> none;
+    none(); // an empty delegate does nothing
+    EXPECT_FALSE(none);
+    auto owner = std::make_optional<Lifetime>();
+    Delegate<> owned(*owner, [&] { ++hits; });
+    owner.reset();
+    owned();
+    EXPECT_EQ(hits, 2);
+}
+} // namespace
