@@ -203,6 +203,21 @@ TEST(Routine, AnExceptionEndsOnlyItsRoutineAndReachesTheParent) {
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "caught"), 1);
 }
 
+TEST(Routine, AMemberRoutineEndsWithItsObjectWhereverItRuns) {
+    steps.clear();
+    auto host = MakeRunner();
+    auto member = MakeRunner();
+    auto h = host->StartRoutine(member->Counting(100));
+    auto held = RunRoutine(member->Counting(100));
+    Engine::RunFrame(0.01f);
+    EXPECT_EQ(steps.size(), 4u);
+    DestroyImmediate(member->ObjectRef());
+    Engine::RunFrame(0.01f);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_FALSE(held.IsRunning());
+    EXPECT_EQ(steps.size(), 4u);
+}
+
 TEST(Routine, AHeldRoutineRunsUntilDisposed) {
     steps.clear();
     auto subscription = RunRoutine(MakeRunner()->Counting(100));
