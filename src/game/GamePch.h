@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <coroutine>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
