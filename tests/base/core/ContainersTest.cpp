@@ -13,6 +13,10 @@ TEST(List, CheckedAccessThrows) {
     EXPECT_THROW(empty.back(), IndexError);
     EXPECT_THROW(empty.RemoveAt(0), IndexError);
     EXPECT_THROW(empty.Insert(1, 5), IndexError);
+    List<bool> flags{true, false};
+    flags[1] = true;
+    EXPECT_TRUE(flags[1]);
+    EXPECT_THROW(flags[2] = false, IndexError);
 }
 
 TEST(List, SortIsStable) {
@@ -44,7 +48,7 @@ TEST(Dict, KeepsInsertionOrderAcrossRemoveAndReplace) {
     d.Set("a", 20);
     d.Remove("b");
     d.Add("b", 4);
-    EXPECT_EQ(d.Keys(), (std::vector<std::string>{"a", "c", "b"}));
+    EXPECT_EQ(d.Keys(), (List<std::string>{"a", "c", "b"}));
     EXPECT_EQ(d["a"], 20);
     EXPECT_EQ(d["b"], 4);
 }
