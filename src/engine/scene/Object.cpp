@@ -18,6 +18,12 @@ Ref<Object> Object::Create(std::string name, const Ref<Object>& parent) {
     return Ref<Object>(o);
 }
 
+Ref<Object> Object::CreateTemplate(std::string name) {
+    auto o = ObjectAccess::Make(std::move(name));
+    ObjectAccess::Place(o, nullptr, TheWorld().templates);
+    return Ref<Object>(o);
+}
+
 namespace {
 Ref<Object> FindPath(const Object& from, const std::vector<std::string>& parts, std::size_t at, bool activeOnly) {
     if (at == parts.size()) return Ref<Object>(std::const_pointer_cast<Object>(from.shared_from_this()));

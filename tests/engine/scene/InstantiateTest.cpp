@@ -143,3 +143,19 @@ TEST(Instantiate, AtAPlaceCreatesTheCopyThereAndLeavesTheOriginalAlone) {
     EXPECT_EQ(p->disables, 0);
 }
 } // namespace
+
+namespace {
+TEST(Instantiate, TemplatesAreNeverCreatedOrFoundButCopiesAre) {
+    auto t = Object::CreateTemplate("Popup");
+    auto body = Object::Create("Body", t);
+    auto l = body->AddComponent<Linker>();
+    EXPECT_EQ(l->awakeCount, 0);
+    EXPECT_FALSE(body->ActiveInHierarchy());
+    EXPECT_FALSE(Object::Find("Body"));
+    EXPECT_TRUE(FindObjectsOfType<Linker>(true).empty());
+    auto copy = Instantiate(t);
+    EXPECT_TRUE(copy->ActiveInHierarchy());
+    EXPECT_EQ(copy->FindChild("Body")->GetComponent<Linker>()->awakeCount, 1);
+    EXPECT_EQ(FindObjectsOfType<Linker>().size(), 1u);
+}
+} // namespace
