@@ -44,6 +44,7 @@ TEST(Format, BadPatternsThrow) {
     EXPECT_THROW(Format("{0", 1), FormatError);
     EXPECT_THROW(Format("}", 1), FormatError);
     EXPECT_THROW(Format("{0:D2}", 1.5f), FormatError);
+    EXPECT_THROW(Format("{0:F123456789012}", 1.5f), FormatError);
 }
 
 TEST(Text, ShortestFloatAndFixedForms) {
