@@ -1,0 +1,168 @@
+#pragma once
+#include "base/Lifetime.h"
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+/// Names one entry of an Event, for removal.
+using ListenerId = std::uint64_t;
+
+namespace event_detail {
+std::uint64_t NextIdentity();
+}
+
+/// A callable with an identity, so that it can be removed again from an Event or compared:
+/// a member function of an owner (equal when owner and function are), or a function given an
+/// identity of its own when made (copies share it). When its owner has ended it does nothing.
+template <class... Args>
+class Delegate {
+public:
+    using Function = std::function<void(Args...)>;
+
+    Delegate() = default;
+    Delegate(std::nullptr_t) {}
+    template <class F>
+        requires std::is_constructible_v<Function, F> && (!std::is_same_v<std::remove_cvref_t<F>, Delegate>) &&
+                     (!std::is_same_v<std::remove_cvref_t<F>, std::nullptr_t>)
+    Delegate(F&& fn) : fn(std::forward<F>(fn)), serial(event_detail::NextIdentity()) {}
+    /// A function that ends with `owner`.
+    template <class F>
+        requires std::is_constructible_v<Function, F>
+    Delegate(const Lifetime& owner, F&& fn)
+        : fn(std::forward<F>(fn)), owner(owner.Token()), owned(true), serial(event_detail::NextIdentity()) {}
+    /// A member function of `owner`, which ends with it.
+    template <class C, class M>
+        requires std::is_base_of_v<Lifetime, C> && std::is_member_function_pointer_v<M>
+    Delegate(C* owner, M method)
+        : fn([owner, method](Args... args) { (owner->*method)(args...); }), owner(owner->Token()), owned(true),
+          target(owner) {
+        static_assert(sizeof(M) <= sizeof(this->method));
+        std::memcpy(this->method, &method, sizeof(M));
+    }
+
+    /// Set, and its owner (if any) alive.
+    explicit operator bool() const { return fn && (!owned || owner.Alive()); }
+    bool OwnerEnded() const { return owned && !owner.Alive(); }
+    void operator()(Args... args) const {
+        if (*this) fn(args...);
+    }
+    void Invoke(Args... args) const { (*this)(args...); }
+
+    friend bool operator==(const Delegate& a, const Delegate& b) {
+        if (!a.fn || !b.fn) return !a.fn && !b.fn;
+        if (a.target || b.target) return a.target == b.target && std::memcmp(a.method, b.method, sizeof(a.method)) == 0;
+        return a.serial == b.serial;
+    }
+
+private:
+    Function fn;
+    LifetimeToken owner;
+    bool owned = false;
+    const void* target = nullptr;
+    unsigned char method[2 * sizeof(void*)] = {};
+    std::uint64_t serial = 0;
+};
+
+/// A list of listeners called in order. Calling it runs a snapshot of the listeners taken at the
+/// call, so adding or removing during a call changes only later calls, except that a listener
+/// whose owner has ended is skipped at once and dropped. Duplicates are allowed; each removal
+/// takes away one entry. A listener's exception goes to the caller of the event.
+/// A copy of an Event starts empty: listeners belong to the instance they were added to.
+template <class... Args>
+class Event {
+public:
+    using Function = std::function<void(Args...)>;
+    using Listener = Delegate<Args...>;
+
+    Event() = default;
+    Event(const Event&) {}
+    Event& operator=(const Event&) { return *this; }
+
+    /// A listener that ends with `owner`.
+    ListenerId Add(const Lifetime& owner, Function fn) { return Add(Listener(owner, std::move(fn))); }
+    ListenerId Add(const Lifetime* owner, Function fn) { return Add(*owner, std::move(fn)); }
+    /// A member function of `owner`; it ends with the owner and `Remove(owner, method)` takes it away.
+    template <class C, class M>
+        requires std::is_base_of_v<Lifetime, C> && std::is_member_function_pointer_v<M>
+    ListenerId Add(C* owner, M method) {
+        return Add(Listener(owner, method));
+    }
+    /// A function (unowned; keep the id, or the delegate, to remove it) or a delegate.
+    ListenerId Add(Listener listener) {
+        Mutable();
+        ListenerId id = ++lastId;
+        entries->push_back(Entry{id, std::move(listener)});
+        return id;
+    }
+
+    /// Removes the entry with this id; returns whether there was one.
+    bool Remove(ListenerId id) {
+        return RemoveLast([id](const Entry& e) { return e.id == id; });
+    }
+    /// Removes the last entry equal to this delegate.
+    bool Remove(const Listener& listener) {
+        return RemoveLast([&listener](const Entry& e) { return e.listener == listener; });
+    }
+    /// Removes the last entry that binds this member function of this owner.
+    template <class C, class M>
+        requires std::is_base_of_v<Lifetime, C> && std::is_member_function_pointer_v<M>
+    bool Remove(C* owner, M method) {
+        return Remove(Listener(owner, method));
+    }
+    void Clear() { entries.reset(); }
+    int Count() const { return entries ? static_cast<int>(entries->size()) : 0; }
+    bool Empty() const { return Count() == 0; }
+
+    void operator()(Args... args) const {
+        if (!entries || entries->empty()) return;
+        auto snapshot = entries;
+        bool dead = false;
+        for (auto& e : *snapshot) {
+            if (e.listener.OwnerEnded()) {
+                dead = true;
+                continue;
+            }
+            e.listener(args...);
+        }
+        if (dead) const_cast<Event*>(this)->DropDead();
+    }
+    void Invoke(Args... args) const { (*this)(args...); }
+
+private:
+    struct Entry {
+        ListenerId id;
+        Listener listener;
+    };
+
+    template <class P>
+    bool RemoveLast(P pred) {
+        if (!entries) return false;
+        for (auto i = entries->size(); i-- > 0;) {
+            if (pred((*entries)[i])) {
+                Mutable();
+                entries->erase(entries->begin() + static_cast<std::ptrdiff_t>(i));
+                return true;
+            }
+        }
+        return false;
+    }
+    void DropDead() {
+        Mutable();
+        std::erase_if(*entries, [](const Entry& e) { return e.listener.OwnerEnded(); });
+    }
+    /// Copy on write: a call in progress keeps the list it started with.
+    void Mutable() {
+        if (!entries)
+            entries = std::make_shared<std::vector<Entry>>();
+        else if (entries.use_count() > 1)
+            entries = std::make_shared<std::vector<Entry>>(*entries);
+    }
+
+    std::shared_ptr<std::vector<Entry>> entries;
+    ListenerId lastId = 0;
+};
