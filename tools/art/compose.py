@@ -70,18 +70,28 @@ def top_left(name, x, y, w=None):
     return put(name, x + s.pivot[0] * width, y + (1 - s.pivot[1]) * s.h, w=width)
 
 
-def rig(who, x, y, scale=1.0, mood='happy', hide=()):
+ARMS = ('upper_arm_l', 'forearm_l', 'hand_l', 'upper_arm_r', 'forearm_r', 'hand_r')
+# guests fold their arms on the counter
+SEATED = {'upper_arm_l': 28, 'forearm_l': -112, 'hand_l': -10, 'upper_arm_r': -28, 'forearm_r': 112, 'hand_r': 10}
+# the chef carries a dish in each hand
+CARRYING = {'torso': -3, 'head': -3, 'leg_l': 12, 'leg_r': -36, 'upper_arm_l': 54, 'forearm_l': 50, 'hand_l': -14,
+            'upper_arm_r': -52, 'forearm_r': -44, 'hand_r': 6}
+
+
+def rig(who, x, y, scale=1.0, mood='happy', hide=(), only=None, pose=None):
+    """Draws a rig with its root at x, y; pose maps bone names to rotations that replace the rest pose."""
     data = yaml.safe_load(open(os.path.join(ROOT, 'content', 'rigs', who + '.rig.yaml'), encoding='utf-8'))
     bones = {b['name']: b for b in data['bones']}
+    pose = pose or {}
 
     def chain(name):
         b = bones[name]
-        own = 'translate(%g %g) rotate(%g)' % (b['x'], b['y'], b['rotation'])
+        own = 'translate(%g %g) rotate(%g)' % (b['x'], b['y'], pose.get(name, b['rotation']))
         return (chain(b['parent']) + ' ' if b['parent'] else '') + own
 
     out = ['<g transform="translate(%g %g) scale(%g)">' % (x, y, scale)]
     for slot in sorted(data['slots'], key=lambda s: s['order']):
-        if slot['name'] in hide:
+        if slot['name'] in hide or (only is not None and slot['name'] not in only):
             continue
         sprite = data['moods'][mood] if slot['name'] == 'face' else slot['sprite']
         out.append(SPRITES[sprite].image(chain(slot['bone'])))
@@ -120,9 +130,9 @@ def kitchen(reference=None):
     b = [top_left('c01_bg_back', 0, 0)]
     # guests sit behind the counter: the face bone lands where each guest's head is
     seated = 98 + 120 + 70
-    b.append(rig('fisher', 172, 300 + seated, mood='happy'))
-    b.append(rig('bloom', 692, 300 + seated, mood='delighted'))
-    b.append(rig('diver', 1540, 300 + seated, mood='worried'))
+    guests = (('fisher', 172, 'happy'), ('bloom', 692, 'delighted'), ('diver', 1540, 'worried'))
+    for who, x, mood in guests:
+        b.append(rig(who, x, 300 + seated, mood=mood, hide=ARMS))
     b.append(put('c01_seat', 1150, 484))
     b.append(put('c01_gull', 1156, 357, 0.95))
     for ty in range(580, 1080, 208):
@@ -132,6 +142,8 @@ def kitchen(reference=None):
         b.append(top_left('c01_counter_front', tx, 444))
     for x in (172, 692, 1150, 1540):
         b.append(put('c01_placemat', x, 478))
+    for who, x, mood in guests:
+        b.append(rig(who, x, 300 + seated, only=ARMS, pose=SEATED))
     b.append(put('hud_coin_stack', 1150, 472))
     b.append(put('c01_plant_vase', 1378, 488, 0.92))
     b.append(put('c01_drink_coconut_cup', 828, 463, 0.66))
@@ -165,7 +177,9 @@ def kitchen(reference=None):
     b.append(put('c01_drink_berry_glass', 1612, 728 - 40 * 0.88, 0.6 * 0.88))
     b.append(put('c01_drink_coconut_lv3', 1786, 728, 0.88))
     b.append(put('c01_drink_coconut_cup', 1786, 728 - 38 * 0.88, 0.62 * 0.88))
-    b.append(rig('chef', 972, 876, 0.96, 'delighted'))
+    b.append(rig('chef', 972, 876, 0.96, 'delighted', pose=CARRYING))
+    b.append(put('c01_fish_plated', 972 - 178 * 0.96, 876 - 217 * 0.96, 0.88 * 0.96, -3))
+    b.append(put('c01_drink_berry_glass', 972 + 156 * 0.96, 876 - 224 * 0.96, 0.92 * 0.96))
     b.append(top_left('c01_front_counter', 20, 930))
     b.append(top_left('c01_front_counter', 650, 930))
     b.append(put('c01_fish_crate', 196, 966))
