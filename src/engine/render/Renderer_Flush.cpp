@@ -164,11 +164,13 @@ void Renderer::ExecuteCalls() {
                 blend = premultiplied;
             }
         }
-        auto offset = reinterpret_cast<const char*>(static_cast<std::uintptr_t>(call.vertexStart) * sizeof(Vertex));
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset + offsetof(Vertex, position));
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset + offsetof(Vertex, uv));
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), offset + offsetof(Vertex, color));
-        glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), offset + offsetof(Vertex, grey));
+        // Buffer offsets travel as pointers; build them from integers, never by arithmetic on null.
+        const std::uintptr_t offset = static_cast<std::uintptr_t>(call.vertexStart) * sizeof(Vertex);
+        auto at = [offset](std::size_t member) { return reinterpret_cast<const void*>(offset + member); };
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
+        glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, grey)));
         glDrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_SHORT,
             reinterpret_cast<const void*>(static_cast<std::uintptr_t>(call.indexStart) * sizeof(std::uint16_t)));

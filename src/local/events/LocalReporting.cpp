@@ -1,0 +1,106 @@
+#include "local/events/LocalReporting.h"
+
+#include "base/time/WallClock.h"
+#include "platform/services/ServiceControl.h"
+
+#include <nlohmann/json.hpp>
+
+namespace local {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Clock = std::chrono::steady_clock;
+
+Json ToJson(const platform::EventParameters& parameters) {
+    Json object = Json::object();
+    for (const auto& [name, value] : parameters)
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::monostate>)
+                    object[name] = nullptr;
+                else
+                    object[name] = v;
+            },
+            value);
+    return object;
+}
+
+// Invalid UTF-8 from a caller is replaced, never thrown at the game.
+std::string Line(const Json& record) {
+    return record.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+} // namespace
+
+LocalReporting::LocalReporting(const std::string& folder, const WallClock& clock,
+                               const platform::ServiceControl& control, size_t maxBytesPerFile)
+    : clock(clock), control(control), analytics(folder + "/analytics.jsonl", maxBytesPerFile),
+      crashes(folder + "/crashes.jsonl", maxBytesPerFile), attribution(folder + "/attribution.jsonl", maxBytesPerFile),
+      social(folder + "/social.jsonl", maxBytesPerFile) {}
+
+std::string LocalReporting::Stamp() const {
+    return clock.UtcNow().ToString("yyyy-MM-ddTHH:mm:ss.fffZ");
+}
+
+void LocalReporting::CheckDependencies(std::function<void(bool, const std::string&)> onDone) {
+    using Kind = platform::ServiceMode::Kind;
+    platform::ServiceMode mode = control.Get("analytics");
+    auto delay = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(mode.delaySeconds));
+    switch (mode.kind) {
+    case Kind::Fail: checks.push_back({std::move(onDone), false, "UnavailableOther", Clock::now()}); break;
+    case Kind::Cancel: checks.push_back({std::move(onDone), false, "UnavailableDisabled", Clock::now()}); break;
+    case Kind::Late: checks.push_back({std::move(onDone), true, "Available", Clock::now() + delay}); break;
+    case Kind::Normal: checks.push_back({std::move(onDone), true, "Available", Clock::now()}); break;
+    }
+}
+
+void LocalReporting::Poll() {
+    auto now = Clock::now();
+    std::vector<Check> due;
+    std::erase_if(checks, [&](Check& check) {
+        if (check.due > now) return false;
+        due.push_back(std::move(check));
+        return true;
+    });
+    for (auto& check : due)
+        if (check.onDone) check.onDone(check.available, check.status);
+}
+
+void LocalReporting::LogEvent(std::string_view name, const platform::EventParameters& parameters) {
+    analytics.Append(Line({{"time", Stamp()}, {"event", name}, {"parameters", ToJson(parameters)}}));
+}
+
+void LocalReporting::SetUserProperty(std::string_view name, std::string_view value) {
+    analytics.Append(Line({{"time", Stamp()}, {"userProperty", name}, {"value", value}}));
+}
+
+void LocalReporting::SetUserId(std::string_view id) {
+    crashes.Append(Line({{"time", Stamp()}, {"userId", id}}));
+}
+
+void LocalReporting::SetCustomKey(std::string_view key, std::string_view value) {
+    crashes.Append(Line({{"time", Stamp()}, {"customKey", key}, {"value", value}}));
+}
+
+void LocalReporting::Log(std::string_view message) {
+    crashes.Append(Line({{"time", Stamp()}, {"log", message}}));
+}
+
+void LocalReporting::RecordException(std::string_view description) {
+    crashes.Append(Line({{"time", Stamp()}, {"exception", description}}));
+}
+
+void LocalReporting::TrackEvent(std::string_view name, const platform::TextPairs& pairs) {
+    Json values = Json::object();
+    for (const auto& [key, value] : pairs)
+        values[key] = value;
+    attribution.Append(Line({{"time", Stamp()}, {"event", name}, {"parameters", values}}));
+}
+
+void LocalReporting::LogAppEvent(std::string_view name, const platform::EventParameters& parameters) {
+    social.Append(Line({{"time", Stamp()}, {"event", name}, {"parameters", ToJson(parameters)}}));
+}
+
+} // namespace local

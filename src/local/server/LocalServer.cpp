@@ -1,0 +1,170 @@
+#include "local/server/ServerContext.h"
+
+#include "base/time/WallClock.h"
+#include "platform/files/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace local {
+
+void SendJson(httplib::Response& response, int status, const Json& body) {
+    response.status = status;
+    response.set_content(body.dump(), "application/json");
+}
+
+void SendData(httplib::Response& response, const Json& data) {
+    SendJson(response, 200, Json{{"data", data}});
+}
+
+void SendError(httplib::Response& response, int status, const std::string& message) {
+    SendJson(response, status, Json{{"message", message}});
+}
+
+std::optional<Json> ReadJsonObject(const httplib::Request& request, httplib::Response& response) {
+    Json body = Json::parse(request.body, nullptr, false);
+    if (body.is_discarded()) {
+        SendError(response, 400, "The body is not valid JSON");
+        return std::nullopt;
+    }
+    if (!body.is_object()) {
+        SendError(response, 400, "The body must be a JSON object");
+        return std::nullopt;
+    }
+    return body;
+}
+
+std::optional<std::string> StringMember(const Json& object, const char* name, httplib::Response& response,
+                                        bool required, size_t maxLength) {
+    auto it = object.find(name);
+    std::string value;
+    if (it != object.end() && !it->is_null()) {
+        if (!it->is_string()) {
+            SendError(response, 400, std::string("\"") + name + "\" must be a string");
+            return std::nullopt;
+        }
+        value = it->get<std::string>();
+    }
+    if (required && value.empty()) {
+        SendError(response, 400, std::string("\"") + name + "\" is required");
+        return std::nullopt;
+    }
+    if (value.size() > maxLength) {
+        SendError(response, 400, std::string("\"") + name + "\" is too long");
+        return std::nullopt;
+    }
+    return value;
+}
+
+httplib::Server::Handler Guarded(std::function<void(const httplib::Request&, httplib::Response&)> handler) {
+    return [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+        try {
+            handler(request, response);
+        } catch (const std::exception& error) {
+            SendError(response, 500, std::string("The server failed: ") + error.what());
+        }
+    };
+}
+
+LocalServer::Impl::Impl(LocalServerOptions givenOptions)
+    : options(std::move(givenOptions)), folder(options.dataFolder + "/server") {
+    platform::MakeFolders(folder);
+    std::string lockPath = folder + "/server.lock";
+    folderLock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (folderLock < 0) throw std::runtime_error("Cannot create \"" + lockPath + "\": " + std::strerror(errno));
+    if (::flock(folderLock, LOCK_EX | LOCK_NB) != 0) {
+        ::close(folderLock);
+        folderLock = -1;
+        throw std::runtime_error("Another local server already uses the folder \"" + folder + "\"");
+    }
+    store = std::make_unique<PlayerStore>(folder + "/records.sqlite");
+
+    http.set_payload_max_length(options.maxBodyBytes);
+    // One request per connection: an idle kept-alive connection would hold Stop back for its whole timeout.
+    http.set_keep_alive_max_count(1);
+    http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+        SendError(response, 500, "The server failed");
+    });
+    if (options.log) {
+        http.set_logger([log = options.log](const httplib::Request& request, const httplib::Response& response) {
+            log(request.method + " " + request.path + " " + std::to_string(response.status));
+        });
+    }
+    AddBackendRoutes();
+    AddContentRoutes();
+
+    // Loopback only: the server must never be reachable from another machine.
+    const std::string host = "127.0.0.1";
+    if (options.port == 0) {
+        port = http.bind_to_any_port(host);
+        if (port <= 0) throw std::runtime_error("Cannot bind a free port on " + host);
+    } else {
+        if (!http.bind_to_port(host, options.port))
+            throw std::runtime_error("Cannot bind port " + std::to_string(options.port) + " on " + host);
+        port = options.port;
+    }
+}
+
+LocalServer::Impl::~Impl() {
+    http.stop();
+    if (thread.joinable()) thread.join();
+    if (folderLock >= 0) ::close(folderLock);
+}
+
+bool LocalServer::Impl::RequireGame(const httplib::Request& request, httplib::Response& response) const {
+    if (options.gameToken.empty() || request.get_header_value("Game-Token") == options.gameToken) return true;
+    SendError(response, 403, "Unknown game token");
+    return false;
+}
+
+std::optional<std::string> LocalServer::Impl::RequirePlayer(const httplib::Request& request,
+                                                            httplib::Response& response) {
+    auto check = store->CheckToken(request.get_header_value("Connect-Access-Token"));
+    switch (check.state) {
+    case PlayerStore::TokenState::Live: return check.playerId;
+    case PlayerStore::TokenState::Missing: SendError(response, 401, "Access token missing"); break;
+    case PlayerStore::TokenState::Unknown: SendError(response, 401, "Access token invalid"); break;
+    case PlayerStore::TokenState::Superseded: SendError(response, 401, "You have logged in from another device"); break;
+    }
+    return std::nullopt;
+}
+
+DateTime LocalServer::Impl::UtcNow() const {
+    if (options.clock != nullptr) return options.clock->UtcNow();
+    return SystemClock().UtcNow();
+}
+
+LocalServer::LocalServer(LocalServerOptions options) : impl(std::make_unique<Impl>(std::move(options))) {}
+
+LocalServer::~LocalServer() = default;
+
+void LocalServer::Start() {
+    if (impl->thread.joinable()) return;
+    impl->thread = std::thread([this] { impl->http.listen_after_bind(); });
+    // Stop is only heard once the loop runs.
+    while (!impl->http.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void LocalServer::Run() {
+    impl->http.listen_after_bind();
+}
+
+void LocalServer::Stop() {
+    impl->http.stop();
+    if (impl->thread.joinable()) impl->thread.join();
+}
+
+int LocalServer::Port() const {
+    return impl->port;
+}
+
+std::string LocalServer::BaseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(impl->port) + "/";
+}
+
+} // namespace local

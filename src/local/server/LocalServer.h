@@ -1,0 +1,58 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+class WallClock;
+
+namespace local {
+
+struct LocalServerOptions {
+    /// The server keeps its own files in the sub-folder "server" of this folder.
+    std::string dataFolder;
+    /// Plain files a person can edit: "GlobalConfigData.json", "remote-config/<key>.json" and the content network
+    /// under "cdn/".
+    std::string servedFolder;
+    /// 0 lets the system choose a free port.
+    int port = 0;
+    /// When set, backend requests must carry it in "Game-Token".
+    std::string gameToken;
+    /// Larger request bodies are refused with 413.
+    size_t maxBodyBytes = 8u << 20;
+    /// The source of the server time; the system clock when null. Must outlive the server.
+    const WallClock* clock = nullptr;
+    /// Receives one line per request (method, path, status); never a header or a body.
+    std::function<void(const std::string&)> log;
+};
+
+/// The game's backend on this machine: real HTTP on 127.0.0.1 only, with its records in SQLite. It serves the
+/// server time, the global configuration file, log upload, launch metrics, the device profile, the four logins,
+/// player data, remote configuration and the content network. Requests are answered on worker threads; the object
+/// may be stopped and destroyed from the thread that made it.
+class LocalServer {
+public:
+    /// Opens the records and binds the port. Throws std::runtime_error when the folder, the records or the port
+    /// cannot be used, or another server already uses the folder.
+    explicit LocalServer(LocalServerOptions options);
+    ~LocalServer();
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+
+    /// Serves on a thread of its own until Stop.
+    void Start();
+    /// Serves on the calling thread until Stop is called from elsewhere.
+    void Run();
+    void Stop();
+
+    int Port() const;
+    /// "http://127.0.0.1:<port>/", the base address the game appends its paths to.
+    std::string BaseUrl() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl;
+};
+
+} // namespace local

@@ -1,0 +1,121 @@
+#include "local/server/ServerContext.h"
+
+#include "platform/files/AtomicFile.h"
+#include "platform/files/RelativePath.h"
+
+#include <filesystem>
+
+namespace local {
+
+namespace {
+
+namespace fs = std::filesystem;
+using httplib::Request;
+using httplib::Response;
+
+std::string ContentTypeOf(const std::string& path) {
+    static const std::pair<const char*, const char*> Types[] = {
+        {".json", "application/json"}, {".csv", "text/csv"},    {".txt", "text/plain"},
+        {".png", "image/png"},         {".jpg", "image/jpeg"},  {".svg", "image/svg+xml"},
+        {".yaml", "text/yaml"},        {".hash", "text/plain"}, {".ttf", "font/ttf"},
+    };
+    std::string extension = fs::path(path).extension().string();
+    for (const auto& [ending, type] : Types)
+        if (extension == ending) return type;
+    return "application/octet-stream";
+}
+
+/// A file below root named by a checked relative path, or nothing when there is none or it leads outside root.
+std::optional<std::string> FileBelow(const std::string& root, const std::string& relative) {
+    std::error_code error;
+    fs::path base = fs::weakly_canonical(root, error);
+    if (error) return std::nullopt;
+    fs::path full = fs::weakly_canonical(base / relative, error);
+    if (error || !fs::is_regular_file(full, error)) return std::nullopt;
+    auto [baseEnd, fullIt] = std::mismatch(base.begin(), base.end(), full.begin(), full.end());
+    if (baseEnd != base.end()) return std::nullopt;
+    return full.string();
+}
+
+bool IsConfigKey(const std::string& key) {
+    if (key.empty() || key.size() > 128) return false;
+    for (char c : key)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return false;
+    return key.front() != '.';
+}
+
+} // namespace
+
+void LocalServer::Impl::AddContentRoutes() {
+    // The file is served as the client stores it, less the live address: a stored address would make the next
+    // launch use it instead of starting the local server.
+    http.Get("/api/globalConfig/downloadfile", Guarded([this](const Request&, Response& response) {
+                 auto text = platform::ReadWholeFile(options.servedFolder + "/GlobalConfigData.json");
+                 Json config = text ? Json::parse(*text, nullptr, false) : Json::object();
+                 if (config.is_discarded() || !config.is_object())
+                     return SendError(response, 500, "The served GlobalConfigData.json is not a JSON object");
+                 config.erase("liveServerUrl");
+                 SendJson(response, 200, config);
+             }));
+
+    http.Get("/api/remoteConfig", Guarded([this](const Request&, Response& response) {
+                 Json values = Json::object();
+                 std::error_code error;
+                 fs::directory_iterator it(options.servedFolder + "/remote-config", error);
+                 std::vector<fs::path> files;
+                 if (!error)
+                     for (const auto& entry : it)
+                         if (entry.path().extension() == ".json") files.push_back(entry.path());
+                 std::sort(files.begin(), files.end());
+                 for (const auto& file : files) {
+                     auto text = platform::ReadWholeFile(file.string());
+                     // A document a person broke while editing is left out rather than sent half-read.
+                     if (!text || Json::parse(*text, nullptr, false).is_discarded()) continue;
+                     values[file.stem().string()] = *text;
+                 }
+                 SendData(response, values);
+             }));
+
+    http.Get(R"(/api/remoteConfig/([^/]+))", Guarded([this](const Request& request, Response& response) {
+                 std::string key = request.matches[1];
+                 if (!IsConfigKey(key)) return SendError(response, 400, "Invalid configuration key");
+                 auto text = platform::ReadWholeFile(options.servedFolder + "/remote-config/" + key + ".json");
+                 if (!text || Json::parse(*text, nullptr, false).is_discarded()) text = "{}";
+                 response.set_content(*text, "application/json");
+             }));
+
+    http.Post("/api/logs", Guarded([this](const Request& request, Response& response) {
+                  std::vector<std::string> lines;
+                  size_t start = 0;
+                  while (start < request.body.size()) {
+                      size_t end = request.body.find('\n', start);
+                      if (end == std::string::npos) end = request.body.size();
+                      std::string line = request.body.substr(start, end - start);
+                      start = end + 1;
+                      if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+                      Json parsed = Json::parse(line, nullptr, false);
+                      if (parsed.is_discarded() || !parsed.is_object())
+                          return SendError(response, 400, "Each log line must be a JSON object");
+                      lines.push_back(parsed.dump());
+                  }
+                  if (lines.empty()) return SendError(response, 400, "No log lines");
+                  store->AddLogLines(lines);
+                  SendData(response, Json{{"lines", lines.size()}});
+              }));
+
+    http.Get(R"(/cdn/(.+))", Guarded([this](const Request& request, Response& response) {
+                 std::string relative = request.matches[1];
+                 try {
+                     platform::CheckRelativePath(relative);
+                 } catch (const std::invalid_argument&) {
+                     return SendError(response, 400, "Invalid path");
+                 }
+                 auto file = FileBelow(options.servedFolder + "/cdn", relative);
+                 if (!file) return SendError(response, 404, "No such file");
+                 auto bytes = platform::ReadWholeFile(*file);
+                 if (!bytes) return SendError(response, 404, "No such file");
+                 response.set_content(*bytes, ContentTypeOf(*file));
+             }));
+}
+
+} // namespace local

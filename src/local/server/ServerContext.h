@@ -1,0 +1,50 @@
+#pragma once
+// The parts of the local server shared by its route files. Only the server's own units include this header.
+#include "base/time/DateTime.h"
+#include "local/server/LocalServer.h"
+#include "local/server/PlayerStore.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace local {
+
+using Json = nlohmann::ordered_json;
+
+struct LocalServer::Impl {
+    LocalServerOptions options;
+    std::string folder;
+    int folderLock = -1;
+    std::unique_ptr<PlayerStore> store;
+    httplib::Server http;
+    int port = 0;
+    std::thread thread;
+
+    explicit Impl(LocalServerOptions options);
+    ~Impl();
+
+    void AddBackendRoutes();
+    void AddContentRoutes();
+
+    /// False, with 403 answered, when a game token is required and the request carries another.
+    bool RequireGame(const httplib::Request& request, httplib::Response& response) const;
+    /// The player of a live access token, or nothing with 401 answered.
+    std::optional<std::string> RequirePlayer(const httplib::Request& request, httplib::Response& response);
+    DateTime UtcNow() const;
+};
+
+void SendJson(httplib::Response& response, int status, const Json& body);
+/// 200 with the envelope {"data": data}.
+void SendData(httplib::Response& response, const Json& data);
+void SendError(httplib::Response& response, int status, const std::string& message);
+/// The body as a JSON object, or nothing with 400 answered.
+std::optional<Json> ReadJsonObject(const httplib::Request& request, httplib::Response& response);
+/// A string member of at most maxLength bytes, or nothing with 400 answered. An absent member counts as empty;
+/// required refuses the empty text.
+std::optional<std::string> StringMember(const Json& object, const char* name, httplib::Response& response,
+                                        bool required, size_t maxLength = 256);
+/// Wraps a handler so that any exception becomes a 500 answer and the server carries on.
+httplib::Server::Handler Guarded(std::function<void(const httplib::Request&, httplib::Response&)> handler);
+
+} // namespace local

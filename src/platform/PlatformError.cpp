@@ -1,0 +1,12 @@
+#include "platform/PlatformError.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace platform {
+
+std::string LastSystemError() {
+    return std::strerror(errno);
+}
+
+} // namespace platform

@@ -1,0 +1,70 @@
+#include "platform/device/DesktopDevice.h"
+
+#include "platform/device/RandomId.h"
+#include "platform/device/UrlOpener.h"
+#include "platform/files/FileStore.h"
+
+#include <array>
+#include <cstdlib>
+#include <sys/utsname.h>
+#include <unistd.h>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+std::string ReadOrMakeId(FileStore& store, std::string_view name) {
+    if (auto existing = store.Read(name); existing && existing->size() == 32) return *existing;
+    std::string id = RandomHex(16);
+    store.Write(name, id);
+    return id;
+}
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 24> LanguageNames{{
+    {"ar", "Arabic"},    {"cs", "Czech"},      {"da", "Danish"},  {"de", "German"},     {"el", "Greek"},
+    {"en", "English"},   {"es", "Spanish"},    {"fi", "Finnish"}, {"fr", "French"},     {"he", "Hebrew"},
+    {"hu", "Hungarian"}, {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},   {"ko", "Korean"},
+    {"nl", "Dutch"},     {"no", "Norwegian"},  {"pl", "Polish"},  {"pt", "Portuguese"}, {"ru", "Russian"},
+    {"sv", "Swedish"},   {"th", "Thai"},       {"tr", "Turkish"}, {"zh", "Chinese"},
+}};
+
+} // namespace
+
+DesktopDevice::DesktopDevice(FileStore& store, std::string opener)
+    : opener(std::move(opener)), deviceId(ReadOrMakeId(store, "device-id")),
+      installationToken(ReadOrMakeId(store, "installation-token")) {}
+
+std::string DesktopDevice::LanguageOfLocale(std::string_view locale) {
+    std::string_view code = locale.substr(0, locale.find_first_of("_.@:"));
+    for (const auto& [prefix, name] : LanguageNames)
+        if (code == prefix) return std::string(name);
+    return "Unknown";
+}
+
+std::string DesktopDevice::SystemLanguage() const {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return LanguageOfLocale(value);
+    }
+    return "Unknown";
+}
+
+int64_t DesktopDevice::MemoryKb() const {
+    long pages = ::sysconf(_SC_PHYS_PAGES);
+    long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return -1;
+    return static_cast<int64_t>(pages) * pageSize / 1024;
+}
+
+std::string DesktopDevice::DeviceModel() const {
+    struct utsname names{};
+    if (::uname(&names) != 0) return "Desktop";
+    return std::string(names.sysname) + " " + names.machine;
+}
+
+bool DesktopDevice::OpenUrl(std::string_view url) {
+    return LaunchUrlOpener(opener, url);
+}
+
+} // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace platform {
+
+/// Replaces the file at path with bytes so that a reader or a crash sees either the old or the new file whole:
+/// a temporary file beside it is written, flushed to disk and renamed over it, and the folder entry is flushed.
+/// The file gets the given permission bits (before the umask). Throws PlatformError naming the path.
+void WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t mode = 0644);
+
+/// The whole content of the file, or nothing when it does not exist. Throws PlatformError when it exists but
+/// cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+/// Creates the folder and its parents when missing. Throws PlatformError naming the folder.
+void MakeFolders(const std::string& path);
+
+} // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+#include "platform/net/HttpClient.h"
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace platform {
+
+class ServiceControl;
+
+/// The HttpClient on libcurl: one worker thread drives all transfers; finished ones wait for the main thread's
+/// Poll. Consults the ServiceControl under "http" and under each request's service name when it is sent.
+class CurlHttpClient : public HttpClient {
+public:
+    explicit CurlHttpClient(ServiceControl& control);
+    /// Ends every transfer; no callback runs afterwards.
+    ~CurlHttpClient() override;
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+    HttpRequestId Send(HttpRequest request, HttpCallback onDone) override;
+    void Cancel(HttpRequestId id) override;
+    void Poll() override;
+    size_t PendingCount() const override { return callbacks.size(); }
+    void SetNetworkEnabled(bool enabled) override { networkEnabled = enabled; }
+    bool IsNetworkEnabled() const override { return networkEnabled; }
+
+private:
+    struct Transfer;
+    struct Finished {
+        HttpRequestId id;
+        HttpResponse response;
+        std::chrono::steady_clock::time_point deliverAt;
+    };
+    struct Start {
+        HttpRequestId id;
+        HttpRequest request;
+        std::chrono::steady_clock::duration delay;
+    };
+
+    void Run();
+    void Finish(HttpRequestId id, HttpResponse response, std::chrono::steady_clock::duration delay);
+
+    ServiceControl& control;
+    std::atomic<bool> networkEnabled{true};
+    HttpRequestId nextId = 1;
+    std::map<HttpRequestId, HttpCallback> callbacks;
+
+    std::mutex mutex;
+    std::vector<Start> toStart;
+    std::vector<HttpRequestId> toCancel;
+    std::vector<Finished> finished;
+    bool stopping = false;
+
+    void* multi = nullptr;
+    std::thread worker;
+};
+
+} // namespace platform

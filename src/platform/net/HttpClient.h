@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+enum class HttpMethod { Get, Post, Put, Delete };
+
+struct HttpRequest {
+    HttpMethod method = HttpMethod::Get;
+    std::string url;
+    /// Sent in this order. An empty value is sent as an empty header.
+    std::vector<std::pair<std::string, std::string>> headers;
+    /// Raw bytes; sent for every method but Get.
+    std::string body;
+    /// 0 waits without a limit.
+    double timeoutSeconds = 0.0;
+    /// The name this request answers to in the ServiceControl, beside "http" itself.
+    std::string service = "http";
+};
+
+/// How a request ended.
+enum class HttpResult {
+    /// An answer with a status below 400.
+    Success,
+    /// No answer: no network, refused, timed out, cancelled or made to fail.
+    ConnectionError,
+    /// An answer with a status of 400 or more.
+    ProtocolError,
+};
+
+const char* HttpResultName(HttpResult result);
+
+struct HttpResponse {
+    HttpResult result = HttpResult::ConnectionError;
+    /// 0 when no answer arrived.
+    int status = 0;
+    std::string body;
+    /// Empty on success; else what went wrong, without header values.
+    std::string error;
+    /// The part of the answer's body received, from 0 to 1.
+    float downloadProgress = 0.0f;
+
+    /// The success test of the game's backend: an answer with status exactly 200.
+    bool IsOk() const { return result == HttpResult::Success && status == 200; }
+};
+
+using HttpRequestId = uint64_t;
+using HttpCallback = std::function<void(const HttpResponse&)>;
+
+/// An asynchronous HTTP client. Everything is called on the main thread. A callback never runs inside Send: it
+/// runs inside a later Poll, which the frame loop calls once per frame, so answers always arrive in a later frame.
+/// Certificates are checked. While the network is switched off every request fails as it would with no
+/// connection.
+class HttpClient {
+public:
+    virtual ~HttpClient() = default;
+
+    virtual HttpRequestId Send(HttpRequest request, HttpCallback onDone) = 0;
+    /// The callback of a cancelled request never runs. Cancelling a finished or unknown request does nothing.
+    virtual void Cancel(HttpRequestId id) = 0;
+    /// Runs the callbacks of the requests that have finished since the last call, in the order they finished.
+    virtual void Poll() = 0;
+    virtual size_t PendingCount() const = 0;
+    virtual void SetNetworkEnabled(bool enabled) = 0;
+    virtual bool IsNetworkEnabled() const = 0;
+};
+
+} // namespace platform

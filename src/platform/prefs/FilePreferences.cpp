@@ -1,0 +1,105 @@
+#include "platform/prefs/FilePreferences.h"
+
+#include "platform/files/FileStore.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view Header = "pantrova preferences 1";
+
+template <typename T>
+T ValueOr(const StoredValue* value, T fallback) {
+    if (value == nullptr) return fallback;
+    if (const T* typed = std::get_if<T>(value)) return *typed;
+    return fallback;
+}
+
+} // namespace
+
+FilePreferences::FilePreferences(FileStore& store, std::string fileName) : store(store), fileName(std::move(fileName)) {
+    Load();
+}
+
+void FilePreferences::Load() {
+    auto text = store.Read(fileName);
+    if (!text) return;
+    auto parsed = KeyValueText::Read(Header, *text);
+    for (auto& entry : parsed.entries)
+        Set(entry.key, std::move(entry.value));
+    dirty = false;
+    if (parsed.problems.empty()) return;
+    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    std::string aside = fileName + ".damaged-" + std::to_string(stamp.count());
+    store.Write(aside, *text);
+    problem = "The preferences file \"" + store.FullPath(fileName) + "\" was damaged (" + parsed.problems.front() +
+              "); " + std::to_string(parsed.entries.size()) +
+              " settings were kept and the damaged file was saved as \"" + store.FullPath(aside) + "\".";
+    dirty = true;
+}
+
+const StoredValue* FilePreferences::Find(std::string_view key) const {
+    auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.key == key; });
+    return it == entries.end() ? nullptr : &it->value;
+}
+
+void FilePreferences::Set(std::string_view key, StoredValue value) {
+    auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.key == key; });
+    if (it == entries.end())
+        entries.push_back({std::string(key), std::move(value)});
+    else if (it->value != value)
+        it->value = std::move(value);
+    else
+        return;
+    dirty = true;
+}
+
+int FilePreferences::GetInt(std::string_view key, int fallback) const {
+    return ValueOr(Find(key), fallback);
+}
+
+float FilePreferences::GetFloat(std::string_view key, float fallback) const {
+    return ValueOr(Find(key), fallback);
+}
+
+std::string FilePreferences::GetString(std::string_view key, std::string_view fallback) const {
+    return ValueOr(Find(key), std::string(fallback));
+}
+
+void FilePreferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void FilePreferences::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void FilePreferences::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+bool FilePreferences::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
+
+void FilePreferences::DeleteKey(std::string_view key) {
+    auto removed = std::erase_if(entries, [&](const auto& entry) { return entry.key == key; });
+    if (removed > 0) dirty = true;
+}
+
+void FilePreferences::DeleteAll() {
+    if (entries.empty()) return;
+    entries.clear();
+    dirty = true;
+}
+
+void FilePreferences::Save() {
+    if (!dirty) return;
+    store.Write(fileName, KeyValueText::Write(Header, entries));
+    dirty = false;
+}
+
+} // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/prefs/KeyValueText.h"
+#include "platform/prefs/Preferences.h"
+
+#include <optional>
+
+namespace platform {
+
+class FileStore;
+
+/// Preferences kept in one file of a FileStore, replaced atomically on Save.
+///
+/// A damaged file does not stop the game and loses nothing: every entry that can be read is kept, the damaged
+/// file is kept aside under a new name, and Problem() says what happened so that the caller can tell the player.
+class FilePreferences : public Preferences {
+public:
+    /// Reads the file now. Throws PlatformError when it exists but cannot be read, or is damaged and cannot be kept
+    /// aside.
+    FilePreferences(FileStore& store, std::string fileName);
+
+    int GetInt(std::string_view key, int fallback = 0) const override;
+    float GetFloat(std::string_view key, float fallback = 0.0f) const override;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const override;
+    void SetInt(std::string_view key, int value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    void Save() override;
+
+    /// Empty unless the file was damaged when it was read: then a message naming the file kept aside.
+    const std::string& Problem() const { return problem; }
+
+private:
+    const StoredValue* Find(std::string_view key) const;
+    void Set(std::string_view key, StoredValue value);
+    void Load();
+
+    FileStore& store;
+    std::string fileName;
+    std::vector<KeyValueText::Entry> entries;
+    std::string problem;
+    bool dirty = false;
+};
+
+} // namespace platform

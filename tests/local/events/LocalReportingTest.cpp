@@ -1,0 +1,85 @@
+#include "local/events/LocalReporting.h"
+#include "base/time/WallClock.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/services/ServiceControl.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+using Json = nlohmann::ordered_json;
+using Kind = platform::ServiceMode::Kind;
+
+namespace {
+
+struct ReportingFixture : testing::Test {
+    testing_support::TempFolder folder;
+    AdjustableClock clock;
+    platform::ServiceControl control;
+
+    ReportingFixture() { clock.Freeze(DateTime(2026, 12, 18, 14, 5, 9, DateTimeKind::Utc)); }
+
+    std::vector<Json> Lines(const std::string& file) {
+        std::vector<Json> lines;
+        std::istringstream text(platform::ReadWholeFile(folder / file).value_or(""));
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(Json::parse(line));
+        return lines;
+    }
+};
+
+} // namespace
+
+TEST_F(ReportingFixture, EachReportIsOneJsonLineInTheFileOfItsKind) {
+    local::LocalReporting reporting(folder.Path(), clock, control);
+    reporting.LogEvent(
+        "Level_Start",
+        {{"level", int64_t{3}}, {"ratio", 0.5}, {"won", true}, {"name", "a\nb"}, {"none", std::monostate{}}});
+    reporting.SetUserProperty("GEM", "120");
+    reporting.TrackEvent("progress", {{"world", "1"}, {"cuisine", "2"}});
+    reporting.RecordException("boom\n  at Kitchen::Serve");
+    reporting.LogAppEvent("fb_login", {});
+
+    auto analytics = Lines("analytics.jsonl");
+    ASSERT_EQ(analytics.size(), 2u);
+    EXPECT_EQ(analytics[0], Json::parse(R"({"time":"2026-12-18T14:05:09.000Z","event":"Level_Start",
+        "parameters":{"level":3,"ratio":0.5,"won":true,"name":"a\nb","none":null}})"));
+    EXPECT_EQ(analytics[1]["userProperty"], "GEM");
+    EXPECT_EQ(Lines("attribution.jsonl").at(0)["parameters"], Json::parse(R"({"world":"1","cuisine":"2"})"));
+    EXPECT_EQ(Lines("crashes.jsonl").at(0)["exception"], "boom\n  at Kitchen::Serve");
+    EXPECT_EQ(Lines("social.jsonl").at(0)["event"], "fb_login");
+}
+
+TEST_F(ReportingFixture, FilesStayWithinTheirBound) {
+    local::LocalReporting reporting(folder.Path(), clock, control, 1000);
+    for (int i = 0; i < 200; ++i)
+        reporting.LogEvent("Tap", {{"index", int64_t{i}}});
+    auto current = Lines("analytics.jsonl");
+    auto previous = Lines("analytics.jsonl.1");
+    EXPECT_LE(platform::ReadWholeFile(folder / "analytics.jsonl")->size(), 1000u);
+    EXPECT_LE(platform::ReadWholeFile(folder / "analytics.jsonl.1")->size(), 1000u);
+    EXPECT_EQ(current.back()["parameters"]["index"], 199);
+    EXPECT_EQ(previous.back()["parameters"]["index"].get<int>() + 1, current.front()["parameters"]["index"]);
+}
+
+TEST_F(ReportingFixture, DependencyCheckAlwaysAnswersInALaterPoll) {
+    local::LocalReporting reporting(folder.Path(), clock, control);
+    struct Case {
+        platform::ServiceMode mode;
+        bool available;
+    };
+    for (auto [mode, available] : {Case{{Kind::Normal}, true}, Case{{Kind::Fail}, false}, Case{{Kind::Cancel}, false},
+                                   Case{{Kind::Late, 0.05}, true}}) {
+        control.Set("analytics", mode);
+        std::optional<bool> answer;
+        reporting.CheckDependencies([&](bool ready, const std::string&) { answer = ready; });
+        EXPECT_FALSE(answer.has_value());
+        for (int frame = 0; frame < 100 && !answer; ++frame) {
+            reporting.Poll();
+            if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(answer, available);
+    }
+}

@@ -1,0 +1,152 @@
+#include "local/server/ServerFixture.h"
+
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+Json Pairs(std::initializer_list<std::pair<const char*, std::string>> pairs) {
+    Json data = Json::array();
+    for (const auto& [key, value] : pairs)
+        data.push_back({{"key", key}, {"value", value}});
+    return Json{{"data", data}};
+}
+
+} // namespace
+
+TEST_F(ServerFixture, NewPlayerStartsEmptyAndBalancesComeBackAsDecimals) {
+    std::string token = DeviceToken("device-1");
+    ASSERT_EQ(token.size(), 64u);
+    EXPECT_EQ(Data(Get("api/player/data", token)), Json::array());
+
+    Data(Post("api/player/data/create-multiple-data",
+              Pairs({{"CustomData", R"({"playerData":{"playerName":"Ada"}})"},
+                     {"GEM", R"({"balance":50,"itemVersion":"1"})"},
+                     {"BANK_NOTE", R"({"balance":3,"itemVersion":"1"})"}})
+                  .dump(),
+              token));
+    Data(Post("api/player/data/update-multiple-data", Pairs({{"GEM", R"({"override":120})"}}).dump(), token));
+
+    EXPECT_EQ(Data(Get("api/player/data", token)),
+              Json::parse(R"([{"key":"CustomData","value":"{\"playerData\":{\"playerName\":\"Ada\"}}"},
+                              {"key":"GEM","value":"120"},{"key":"BANK_NOTE","value":"3"}])"));
+}
+
+TEST_F(ServerFixture, MissingWrongOrSupersededTokensReadAndWriteNothing) {
+    std::string first = DeviceToken("device-1");
+    Data(Post("api/player/data/create-multiple-data", Pairs({{"CustomData", "v1"}}).dump(), first));
+    std::string second = DeviceToken("device-1");
+
+    auto superseded = Post("api/player/data/update-multiple-data", Pairs({{"CustomData", "v2"}}).dump(), first);
+    EXPECT_EQ(superseded.status, 401);
+    EXPECT_THAT(superseded.body, HasSubstr("You have logged in from another device"));
+    EXPECT_EQ(Get("api/player/data", first).status, 401);
+    EXPECT_EQ(Get("api/player/data").status, 401);
+    EXPECT_EQ(Get("api/player/data", std::string(64, 'a')).status, 401);
+    EXPECT_EQ(Post("api/player/playerStaticData", R"({"playerStaticData":{},"deviceId":"device-1"})").status, 401);
+
+    EXPECT_EQ(Data(Get("api/player/data", second)), Pairs({{"CustomData", "v1"}})["data"]);
+}
+
+TEST_F(ServerFixture, OnePlayerCannotReachAnothersData) {
+    std::string alice = DeviceToken("device-a");
+    std::string bob = DeviceToken("device-b");
+    Data(Post("api/player/data/create-multiple-data", Pairs({{"CustomData", "alice's save"}}).dump(), alice));
+    EXPECT_EQ(Data(Get("api/player/data", bob)), Json::array());
+}
+
+TEST_F(ServerFixture, FirstAccountLoginAdoptsTheGuestAndLinksTheDevice) {
+    Json guest = Login("device", {{"deviceId", "device-1"}});
+    EXPECT_EQ(guest["lastLoginType"], "");
+    Data(Post("api/player/data/create-multiple-data", Pairs({{"CustomData", "guest progress"}}).dump(),
+              guest["ConnectAccessToken"]));
+
+    Json social = Login("facebook", {{"fbAuthToken", "t"}, {"facebookId", "fb-1"}, {"deviceId", "device-1"}});
+    EXPECT_EQ(social["_id"], guest["_id"]);
+    EXPECT_EQ(social["firstTimeFbLogin"], "true");
+    EXPECT_EQ(social["firstTimeGoogleLogin"], "false");
+    EXPECT_EQ(social["lastLoginType"], "");
+    EXPECT_EQ(Data(Get("api/player/data", social["ConnectAccessToken"])),
+              Pairs({{"CustomData", "guest progress"}})["data"]);
+
+    EXPECT_EQ(Login("device", {{"deviceId", "device-1"}})["lastLoginType"], "facebook");
+
+    // The account on a second device reaches the same player; that device's guest stays apart.
+    Json otherGuest = Login("device", {{"deviceId", "device-2"}})["_id"];
+    Json again = Login("facebook", {{"facebookId", "fb-1"}, {"deviceId", "device-2"}});
+    EXPECT_EQ(again["_id"], guest["_id"]);
+    EXPECT_NE(otherGuest, guest["_id"]);
+    EXPECT_EQ(again["firstTimeFbLogin"], "false");
+
+    // A linked device's player is no guest any more: a new account from it gets a player of its own.
+    Json games = Login("google", {{"googleId", "g-1"}, {"deviceId", "device-1"}});
+    EXPECT_NE(games["_id"], guest["_id"]);
+    EXPECT_EQ(games["firstTimeGoogleLogin"], "true");
+}
+
+TEST_F(ServerFixture, BadRequestsGetClientErrorsAndTheServerCarriesOn) {
+    std::string token = DeviceToken("device-1");
+    struct Case {
+        const char* what;
+        platform::HttpResponse response;
+        int status;
+    };
+    std::string huge = Pairs({{"CustomData", std::string(100 * 1024, 'x')}}).dump();
+    Case cases[] = {
+        {"malformed JSON", Post("api/player/login/device", "{\"deviceId\":"), 400},
+        {"not an object", Post("api/player/login/device", "[1,2]"), 400},
+        {"no device id", Post("api/player/login/device", "{}"), 400},
+        {"number as device id", Post("api/player/login/device", R"({"deviceId":5})"), 400},
+        {"no account id", Post("api/player/login/google", R"({"deviceId":"d"})"), 400},
+        {"pairs not a list", Post("api/player/data/update-multiple-data", R"({"data":{}})", token), 400},
+        {"balance not a number", Post("api/player/data/update-multiple-data", Pairs({{"GEM", "lots"}}).dump(), token),
+         400},
+        {"oversized body", Post("api/player/data/update-multiple-data", huge, token), 413},
+        {"dot-dot path", Get("cdn/%2e%2e/%2e%2e/secret.txt"), 400},
+        {"dot-dot inside", Get("cdn/cuisines/%2e%2e/%2e%2e/%2e%2e/secret.txt"), 400},
+        {"log line not JSON", Post("api/logs", "{\"message\":\"a\"}\nnot json\n"), 400},
+        {"bad configuration key", Get("api/remoteConfig/%2e%2e"), 400},
+    };
+    for (const auto& [what, response, status] : cases)
+        EXPECT_EQ(response.status, status) << what;
+    EXPECT_EQ(Data(Get("api/player/data", token)), Json::array());
+}
+
+TEST_F(ServerFixture, ServesConfigurationAndContentFiles) {
+    EXPECT_EQ(Json::parse(Get("api/globalConfig/downloadfile").body), Json::parse(R"({"liveGameToken":"abc"})"));
+    EXPECT_EQ(Get("api/remoteConfig/cuisineData").body, R"({"levelDesign":[]})");
+    EXPECT_EQ(Get("api/remoteConfig/neverOverridden").body, "{}");
+    EXPECT_EQ(Data(Get("api/remoteConfig")), Json::parse(R"({"cuisineData":"{\"levelDesign\":[]}"})"));
+    EXPECT_EQ(Get("cdn/cuisines/w01_c02.csv?r=12345").body, "a,b\n1,2\n");
+    EXPECT_EQ(Get("cdn/cuisines/missing.csv").status, 404);
+    EXPECT_TRUE(Post("api/logs", "{\"message\":\"a\"}\n{\"message\":\"b\"}\n").IsOk());
+    EXPECT_TRUE(Post("api/metric/session/createTemp", R"({"eventName":"AppLaunch"})").IsOk());
+}
+
+TEST_F(ServerFixture, ServerTimeFollowsItsClock) {
+    // 2026-12-18 14:05:09.042 UTC.
+    clock.Freeze(DateTime(2026, 12, 18, 14, 5, 9, 42, DateTimeKind::Utc));
+    EXPECT_EQ(Data(Get("api/globalConfig/serverTime")), Json::parse(R"({"serverTime":"2026-12-18T14:05:09.042Z"})"));
+}
+
+TEST_F(ServerFixture, RequiresTheGameTokenWhenOneIsSet) {
+    StartServer("game-token-1");
+    EXPECT_EQ(Post("api/player/login/device", R"({"deviceId":"d"})").status, 403);
+    platform::HttpRequest request{platform::HttpMethod::Post,
+                                  server->BaseUrl() + "api/player/login/device",
+                                  {{"Game-Token", "game-token-1"}},
+                                  R"({"deviceId":"d"})"};
+    EXPECT_TRUE(Wait(request).IsOk());
+    EXPECT_TRUE(Get("api/globalConfig/downloadfile").IsOk());
+}
+
+TEST_F(ServerFixture, RecordsSurviveARestartAndTheFolderTakesOneServer) {
+    std::string token = DeviceToken("device-1");
+    Data(Post("api/player/data/create-multiple-data", Pairs({{"CustomData", "kept"}}).dump(), token));
+    local::LocalServerOptions options;
+    options.dataFolder = folder / "data";
+    EXPECT_THROW(local::LocalServer second(options), std::runtime_error);
+    StartServer();
+    EXPECT_EQ(Data(Get("api/player/data", token)), Pairs({{"CustomData", "kept"}})["data"]);
+}
