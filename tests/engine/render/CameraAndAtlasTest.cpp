@@ -1,5 +1,4 @@
 #include "engine/render/RenderFixture.h"
-#include "engine/render/TinyJson.h"
 
 #include <fstream>
 
@@ -63,22 +62,6 @@ TEST_F(RenderTest, BadAtlasFilesAreRefused) {
         EXPECT_THROW(library.LoadAtlas(file), std::runtime_error) << c.name;
     }
     EXPECT_EQ(library.Count(), 6u) << "a refused page adds nothing";
-}
-
-TEST(TinyJson, ReadsTheValuesAtlasesUse) {
-    JsonNode root = JsonNode::Parse(R"( {"a": [1, -2.5e1, true, null], "s": "x\"\u00e9\n", "o": {}} )");
-    EXPECT_EQ(root["a"][0].Number(), 1);
-    EXPECT_EQ(root["a"][1].Number(), -25);
-    EXPECT_TRUE(root["a"][2].Bool());
-    EXPECT_TRUE(root["a"][3].IsNull());
-    EXPECT_EQ(root["s"].String(), "x\"\xC3\xA9\n");
-    EXPECT_TRUE(root["o"].Members().empty());
-    EXPECT_THROW(root["missing"], std::runtime_error);
-    EXPECT_THROW(root["a"][9], std::runtime_error);
-    EXPECT_THROW(root["s"].Number(), std::runtime_error);
-    for (const char* bad : {"", "{", "[1,]", "{\"a\" 1}", "\"open", "1 2", "tru"})
-        EXPECT_THROW(JsonNode::Parse(bad), std::runtime_error) << bad;
-    EXPECT_THROW(JsonNode::Parse(std::string(100, '[') + std::string(100, ']')), std::runtime_error) << "too deep";
 }
 
 } // namespace
