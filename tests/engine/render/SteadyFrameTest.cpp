@@ -7,10 +7,21 @@
 #include <cstdlib>
 #include <new>
 
+// The address sanitizer brings its own allocator, which a replaced operator new would fight.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PANTROVA_COUNTS_ALLOCATIONS 0
+#endif
+#endif
+#ifndef PANTROVA_COUNTS_ALLOCATIONS
+#define PANTROVA_COUNTS_ALLOCATIONS 1
+#endif
+
 namespace {
 std::atomic<long> allocations{0};
 }
 
+#if PANTROVA_COUNTS_ALLOCATIONS
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -22,11 +33,13 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+#endif
 
 namespace render::testing {
 namespace {
 
 TEST_F(RenderTest, ASteadyFrameAllocatesNothing) {
+    if (!PANTROVA_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
     text::FontSet fonts;
     fonts.Add("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf");
     text::GlyphCache cache(256);
