@@ -33,7 +33,8 @@ Sprite ReadSprite(const std::string& name, const JsonValue& entry, const std::sh
     sprite.name = name;
     sprite.texture = texture;
     float x = Num(entry["x"]), y = Num(entry["y"]), w = Num(entry["w"]), h = Num(entry["h"]);
-    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > texture->Width() || y + h > texture->Height())
+    // Written so that a NaN fails too.
+    if (!(w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= texture->Width() && y + h <= texture->Height()))
         throw std::runtime_error("The sprite " + name + " lies outside its atlas.");
     float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
     sprite.uvMin = {x / tw, (y + h) / th};

@@ -56,12 +56,14 @@ TEST_F(RenderTest, BadAtlasFilesAreRefused) {
                           Case{"outside", R"({"texture":"test.png","sprites":{"big":{"x":100,"y":0,"w":40,"h":4}}})"},
                           Case{"no texture", R"({"texture":"none.png","sprites":{}})"},
                           Case{"not json", R"({"texture":"test.png","sprites":{)"},
-                          Case{"bad scale", R"({"texture":"test.png","scale":0,"sprites":{}})"}}) {
+                          Case{"bad scale", R"({"texture":"test.png","scale":0,"sprites":{}})"},
+                          Case{"no sprites", R"({"texture":"test.png","sprites":[]})"}}) {
         std::filesystem::path file = folder / (std::string(c.name) + ".json");
         std::ofstream(file) << c.json;
         EXPECT_THROW(library.LoadAtlas(file), std::runtime_error) << c.name;
     }
     EXPECT_EQ(library.Count(), 6u) << "a refused page adds nothing";
+    EXPECT_THROW(Texture(1 << 20, 4), std::invalid_argument);
 }
 
 } // namespace
