@@ -1,0 +1,84 @@
+#include "local/DesktopServices.h"
+
+#include "local/server/LocalServer.h"
+#include "platform/files/AtomicFile.h"
+
+#include <nlohmann/json.hpp>
+
+namespace local {
+
+namespace {
+
+std::string ReportingFolder(const platform::DataFolder& data) {
+    std::string folder = data.PlatformPath() + "/events";
+    platform::MakeFolders(folder);
+    return folder;
+}
+
+/// Nothing when the copy is missing, empty or not JSON, as the game's own reading of it.
+std::optional<std::string> LiveServerUrlOf(const platform::FileStore& store) {
+    std::optional<std::string> text;
+    try {
+        text = store.Read("GlobalConfigData.json");
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!text || text->empty()) return std::nullopt;
+    auto config = nlohmann::json::parse(*text, nullptr, false);
+    if (config.is_discarded()) return std::nullopt;
+    auto url = config.find("liveServerUrl");
+    return url != config.end() && url->is_string() ? url->get<std::string>() : std::string();
+}
+
+} // namespace
+
+std::string DesktopServices::ConfiguredBackend(const platform::FileStore& writable,
+                                               const platform::FileStore& shipped) {
+    if (auto url = LiveServerUrlOf(writable)) return *url;
+    return LiveServerUrlOf(shipped).value_or(std::string());
+}
+
+DesktopServices::DesktopServices(DesktopServicesOptions options)
+    : data(options.dataFolder.value_or(platform::DefaultDataFolder())),
+      content(options.contentFolder, platform::DiskFileStore::Access::ReadOnly),
+      shippedContent(options.contentFolder + "/shipped", platform::DiskFileStore::Access::ReadOnly),
+      contentCache(data.PlatformPath() + "/content-cache", platform::DiskFileStore::Access::Writable),
+      preferences(data.PlatformFiles(), "preferences"), device(data.PlatformFiles()),
+      credentials(data.PlatformFiles(), "credentials"), http(control), reachability(http, control),
+      reporting(ReportingFolder(data), clock, control), contentDelivery(http, contentCache, &shippedContent) {
+    backendUrl = ConfiguredBackend(data.Files(), content);
+    if (!backendUrl.empty()) {
+        if (backendUrl.back() != '/') backendUrl += '/';
+        return;
+    }
+    LocalServerOptions serverOptions;
+    serverOptions.dataFolder = data.PlatformPath();
+    serverOptions.servedFolder = options.contentFolder + "/served";
+    serverOptions.gameToken = options.gameToken;
+    serverOptions.clock = &clock;
+    server = std::make_unique<LocalServer>(serverOptions);
+    server->Start();
+    backendUrl = server->BaseUrl();
+}
+
+DesktopServices::~DesktopServices() {
+    if (server) server->Stop();
+    try {
+        preferences.Save();
+    } catch (const std::exception&) {
+        // Quitting goes on; the last changes are lost, the file stays whole.
+    }
+}
+
+void DesktopServices::Poll() {
+    http.Poll();
+    reachability.Poll();
+    reporting.Poll();
+    contentDelivery.Poll();
+}
+
+void DesktopServices::Save() {
+    preferences.Save();
+}
+
+} // namespace local

@@ -1,0 +1,93 @@
+#pragma once
+#include "base/time/WallClock.h"
+#include "local/content/CachedContentDelivery.h"
+#include "local/events/LocalReporting.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/device/FileCredentialStore.h"
+#include "platform/device/SdlClipboard.h"
+#include "platform/files/DataFolder.h"
+#include "platform/net/CurlHttpClient.h"
+#include "platform/net/Reachability.h"
+#include "platform/prefs/FilePreferences.h"
+#include "platform/services/ServiceControl.h"
+
+#include <memory>
+#include <optional>
+
+namespace local {
+
+class LocalServer;
+
+struct DesktopServicesOptions {
+    /// The writable folder; DefaultDataFolder() when not given.
+    std::optional<std::string> dataFolder;
+    /// The read-only folder shipped with the game ("content"): its "GlobalConfigData.json", the served files
+    /// under "served/" and the content that ships in the build under "shipped/".
+    std::string contentFolder = "content";
+    /// Passed to the local server: the game token its backend requests carry.
+    std::string gameToken;
+};
+
+/// Everything that answers the platform's interfaces on a desktop, built in order and owned together. The game
+/// runs completely with no account and no internet: unless the global configuration names a backend address,
+/// the local server runs inside this process and BackendUrl() is its address.
+class DesktopServices {
+public:
+    /// Throws platform::PlatformError with a message for the player when the data folder cannot be used.
+    explicit DesktopServices(DesktopServicesOptions options);
+    ~DesktopServices();
+    DesktopServices(const DesktopServices&) = delete;
+    DesktopServices& operator=(const DesktopServices&) = delete;
+
+    /// Delivers the answers that are due; the frame loop calls it once per frame, before the update.
+    void Poll();
+    /// Writes changed preferences; the frame loop calls it at the end of a frame and at quit.
+    void Save();
+
+    /// The base address of the backend, ending with "/".
+    const std::string& BackendUrl() const { return backendUrl; }
+    /// Whether the local server runs in this process.
+    bool RunsLocalServer() const { return server != nullptr; }
+
+    platform::DataFolder& Data() { return data; }
+    platform::FileStore& Content() { return content; }
+    platform::Preferences& Preferences() { return preferences; }
+    /// Empty unless the preferences file was damaged; then a message for the player.
+    const std::string& PreferencesProblem() const { return preferences.Problem(); }
+    platform::Device& Device() { return device; }
+    platform::Clipboard& Clipboard() { return clipboard; }
+    platform::CredentialStore& Credentials() { return credentials; }
+    platform::ServiceControl& Control() { return control; }
+    AdjustableClock& Clock() { return clock; }
+    platform::HttpClient& Http() { return http; }
+    platform::Reachability& Reachability() { return reachability; }
+    platform::AnalyticsService& Analytics() { return reporting; }
+    platform::CrashReporter& Crashes() { return reporting; }
+    platform::AttributionService& Attribution() { return reporting; }
+    platform::SocialAppEvents& SocialEvents() { return reporting; }
+    platform::ContentDelivery& ContentDelivery() { return contentDelivery; }
+
+    /// The backend address the configuration names, the writable folder's copy first as the game reads it;
+    /// empty when none is named.
+    static std::string ConfiguredBackend(const platform::FileStore& writable, const platform::FileStore& shipped);
+
+private:
+    platform::DataFolder data;
+    platform::DiskFileStore content;
+    platform::DiskFileStore shippedContent;
+    platform::DiskFileStore contentCache;
+    platform::FilePreferences preferences;
+    platform::DesktopDevice device;
+    platform::FileCredentialStore credentials;
+    platform::SdlClipboard clipboard;
+    platform::ServiceControl control;
+    AdjustableClock clock;
+    platform::CurlHttpClient http;
+    platform::DesktopReachability reachability;
+    LocalReporting reporting;
+    CachedContentDelivery contentDelivery;
+    std::unique_ptr<LocalServer> server;
+    std::string backendUrl;
+};
+
+} // namespace local
