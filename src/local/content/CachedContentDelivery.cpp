@@ -1,10 +1,11 @@
 #include "local/content/CachedContentDelivery.h"
 
+#include "local/Sha256.h"
+
 #include "platform/files/FileStore.h"
 #include "platform/files/RelativePath.h"
 
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 #include <stdexcept>
 
 namespace local {
@@ -12,20 +13,6 @@ namespace local {
 namespace {
 
 using Json = nlohmann::json;
-
-std::string Sha256(const std::string& bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1)
-        throw std::runtime_error("Cannot compute a SHA-256");
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += Digits[digest[i] >> 4];
-        hex += Digits[digest[i] & 15];
-    }
-    return hex;
-}
 
 bool IsSha256(const std::string& text) {
     return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
@@ -210,7 +197,7 @@ void CachedContentDelivery::FileArrived(const std::shared_ptr<Running>& download
         problem = answer.error.empty() ? "status " + std::to_string(answer.status) : answer.error;
     else if (static_cast<int64_t>(answer.body.size()) != entry.size)
         problem = "the file was cut short";
-    else if (Sha256(answer.body) != entry.sha256)
+    else if (Sha256Hex(answer.body) != entry.sha256)
         problem = "the file does not match its hash";
     // Only a verified file enters the cache, and atomically, so a failed download leaves nothing behind.
     if (problem.empty()) {

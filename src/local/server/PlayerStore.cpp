@@ -1,9 +1,10 @@
 #include "local/server/PlayerStore.h"
 
+#include "local/Sha256.h"
+
 #include "platform/device/RandomId.h"
 
 #include <ctime>
-#include <openssl/evp.h>
 #include <stdexcept>
 
 namespace local {
@@ -32,20 +33,6 @@ int64_t Now() {
     return static_cast<int64_t>(std::time(nullptr));
 }
 
-std::string HashToken(const std::string& token) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(token.data(), token.size(), digest, &length, EVP_sha256(), nullptr) != 1)
-        throw std::runtime_error("Cannot hash an access token");
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += Digits[digest[i] >> 4];
-        hex += Digits[digest[i] & 15];
-    }
-    return hex;
-}
-
 } // namespace
 
 PlayerStore::PlayerStore(const std::string& path) : database(path) {
@@ -65,7 +52,7 @@ PlayerStore::Login PlayerStore::NewAccessToken(const std::string& playerId) {
     login.accessToken = platform::RandomHex(32);
     database.Prepare("UPDATE accessTokens SET live = 0 WHERE playerId = ?").Bind(1, playerId).Run();
     database.Prepare("INSERT INTO accessTokens(tokenHash, playerId, live, created) VALUES(?, ?, 1, ?)")
-        .Bind(1, HashToken(login.accessToken))
+        .Bind(1, Sha256Hex(login.accessToken))
         .Bind(2, playerId)
         .Bind(3, Now())
         .Run();
@@ -131,7 +118,7 @@ PlayerStore::TokenCheck PlayerStore::CheckToken(const std::string& token) {
     if (token.empty()) return {};
     std::lock_guard lock(mutex);
     auto row = database.Prepare("SELECT playerId, live FROM accessTokens WHERE tokenHash = ?");
-    if (!row.Bind(1, HashToken(token)).Step()) return {TokenState::Unknown, {}};
+    if (!row.Bind(1, Sha256Hex(token)).Step()) return {TokenState::Unknown, {}};
     if (row.Integer(1) == 0) return {TokenState::Superseded, {}};
     return {TokenState::Live, row.Text(0)};
 }
