@@ -72,6 +72,8 @@ httplib::Server::Handler Guarded(std::function<void(const httplib::Request&, htt
 
 LocalServer::Impl::Impl(LocalServerOptions givenOptions)
     : options(std::move(givenOptions)), folder(options.dataFolder + "/server") {
+    if (options.dataFolder.empty() || options.servedFolder.empty())
+        throw std::runtime_error("The local server needs a data folder and a folder of served files");
     platform::MakeFolders(folder);
     std::string lockPath = folder + "/server.lock";
     folderLock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
