@@ -30,6 +30,17 @@ std::optional<std::string> LiveServerUrlOf(const platform::FileStore& store) {
     return url != config.end() && url->is_string() ? url->get<std::string>() : std::string();
 }
 
+std::map<std::string, platform::StoreProduct> PriceList(const platform::FileStore& content,
+                                                        std::vector<std::string>& problems) {
+    try {
+        auto text = content.Read("store-prices.json");
+        if (text) return LocalStore::ParsePriceList(*text);
+    } catch (const std::exception& error) {
+        problems.push_back(std::string("The store's price list was not read: ") + error.what());
+    }
+    return {};
+}
+
 } // namespace
 
 std::string DesktopServices::ConfiguredBackend(const platform::FileStore& writable,
@@ -45,7 +56,13 @@ DesktopServices::DesktopServices(DesktopServicesOptions options)
       contentCache(data.PlatformPath() + "/content-cache", platform::DiskFileStore::Access::Writable),
       preferences(data.PlatformFiles(), "preferences"), device(data.PlatformFiles()),
       credentials(data.PlatformFiles(), "credentials"), http(control), reachability(http, control),
-      reporting(ReportingFolder(data), clock, control), contentDelivery(http, contentCache, &shippedContent) {
+      reporting(ReportingFolder(data), clock, control), contentDelivery(http, contentCache, &shippedContent),
+      store(dialogs, control, PriceList(content, problems)), video(dialogs, control),
+      social(dialogs, control, credentials), games(dialogs, control, credentials) {
+    // TODO(service-dialogs): the interface layer draws the store, video and sign-in dialogs and hands them in
+    // through UseDialogs; until then they answer by themselves.
+    dialogs.target = &automaticDialogs;
+    if (!preferences.Problem().empty()) problems.push_back(preferences.Problem());
     backendUrl = ConfiguredBackend(data.Files(), content);
     if (!backendUrl.empty()) {
         if (backendUrl.back() != '/') backendUrl += '/';
@@ -75,6 +92,11 @@ void DesktopServices::Poll() {
     reachability.Poll();
     reporting.Poll();
     contentDelivery.Poll();
+    automaticDialogs.Poll();
+    store.Poll();
+    video.Poll();
+    social.Poll();
+    games.Poll();
 }
 
 void DesktopServices::Save() {

@@ -2,6 +2,10 @@
 #include "base/time/WallClock.h"
 #include "local/content/CachedContentDelivery.h"
 #include "local/events/LocalReporting.h"
+#include "local/services/AutomaticDialogs.h"
+#include "local/services/LocalRewardedVideo.h"
+#include "local/services/LocalSignIn.h"
+#include "local/services/LocalStore.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/FileCredentialStore.h"
 #include "platform/device/SdlClipboard.h"
@@ -21,8 +25,9 @@ class LocalServer;
 struct DesktopServicesOptions {
     /// The writable folder; DefaultDataFolder() when not given.
     std::optional<std::string> dataFolder;
-    /// The read-only folder shipped with the game ("content"): its "GlobalConfigData.json", the served files
-    /// under "served/" and the content that ships in the build under "shipped/".
+    /// The read-only folder shipped with the game ("content"): its "GlobalConfigData.json", the store's
+    /// "store-prices.json", the served files under "served/" and the content that ships in the build under
+    /// "shipped/".
     std::string contentFolder = "content";
     /// Passed to the local server: the game token its backend requests carry.
     std::string gameToken;
@@ -52,8 +57,9 @@ public:
     platform::DataFolder& Data() { return data; }
     platform::FileStore& Content() { return content; }
     platform::Preferences& Preferences() { return preferences; }
-    /// Empty unless the preferences file was damaged; then a message for the player.
-    const std::string& PreferencesProblem() const { return preferences.Problem(); }
+    /// Messages for the player or the log about what was damaged at the start (the preferences file, the store's
+    /// price list); the game runs on with what could be read.
+    const std::vector<std::string>& Problems() const { return problems; }
     platform::Device& Device() { return device; }
     platform::Clipboard& Clipboard() { return clipboard; }
     platform::CredentialStore& Credentials() { return credentials; }
@@ -66,12 +72,33 @@ public:
     platform::AttributionService& Attribution() { return reporting; }
     platform::SocialAppEvents& SocialEvents() { return reporting; }
     platform::ContentDelivery& ContentDelivery() { return contentDelivery; }
+    platform::StoreClient& Store() { return store; }
+    platform::RewardedVideoService& RewardedVideo() { return video; }
+    platform::SocialNetwork& Social() { return social; }
+    platform::GamesSignIn& Games() { return games; }
+
+    /// The dialogs of the store, the video and the sign-ins from now on; they must outlive this object. Until the
+    /// interface layer hands its own in, the dialogs answer by themselves as AutomaticDialogs do.
+    void UseDialogs(platform::ServiceDialogs& drawn) { dialogs.target = &drawn; }
+    AutomaticDialogs& Automatic() { return automaticDialogs; }
 
     /// The backend address the configuration names, the writable folder's copy first as the game reads it;
     /// empty when none is named.
     static std::string ConfiguredBackend(const platform::FileStore& writable, const platform::FileStore& shipped);
 
 private:
+    struct ForwardingDialogs : platform::ServiceDialogs {
+        platform::ServiceDialogs* target = nullptr;
+        void Ask(const Question& question, std::function<void(bool)> onAnswer) override {
+            target->Ask(question, std::move(onAnswer));
+        }
+        void PlayVideo(double seconds, std::function<void(bool)> onEnd) override {
+            target->PlayVideo(seconds, std::move(onEnd));
+        }
+    };
+
+    /// First, so that the members after it can report while they are made.
+    std::vector<std::string> problems;
     platform::DataFolder data;
     platform::DiskFileStore content;
     platform::DiskFileStore shippedContent;
@@ -86,6 +113,12 @@ private:
     platform::DesktopReachability reachability;
     LocalReporting reporting;
     CachedContentDelivery contentDelivery;
+    AutomaticDialogs automaticDialogs;
+    ForwardingDialogs dialogs;
+    LocalStore store;
+    LocalRewardedVideo video;
+    LocalSocialNetwork social;
+    LocalGamesSignIn games;
     std::unique_ptr<LocalServer> server;
     std::string backendUrl;
 };

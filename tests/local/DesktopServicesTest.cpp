@@ -68,6 +68,16 @@ TEST_F(DesktopFixture, ConfiguredBackendReadsTheCopiesAsTheGameDoes) {
     EXPECT_EQ(local::DesktopServices::ConfiguredBackend(writable, shipped), "");
 }
 
+TEST_F(DesktopFixture, DamagedFilesAreReportedAndTheGameRunsOn) {
+    platform::MakeFolders(folder / "data/.platform");
+    platform::WriteFileAtomically(folder / "data/.platform/preferences", "garbage");
+    platform::WriteFileAtomically(folder / "content/store-prices.json", "{broken");
+    local::DesktopServices services(Options());
+    ASSERT_EQ(services.Problems().size(), 2u);
+    EXPECT_THAT(services.Problems()[0], HasSubstr("store's price list"));
+    EXPECT_THAT(services.Problems()[1], HasSubstr("preferences file"));
+}
+
 TEST_F(DesktopFixture, ASecondCopyOnTheSameFolderIsRefused) {
     local::DesktopServices first(Options());
     try {
