@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BIN := build/release/bin
 CTEST_ARGS ?=
 
-.PHONY: play test bench format soak deps release sanitize clean
+.PHONY: play test bench format soak deps release sanitize content clean
 
 deps:
 	@bash tools/deps.sh
@@ -17,10 +17,14 @@ release: build/release/build.ninja
 sanitize: build/sanitize/build.ninja
 	@cmake --build build/sanitize -j $(JOBS)
 
-play: release
+# The game's read-only data folder: atlases, sounds, fonts and the rest of content/.
+content: release
+	@$(BIN)/pantrova-content --source content --out build/content
+
+play: content
 	@$(BIN)/pantrova $(ARGS)
 
-test: release
+test: content
 	@cd build/release && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 bench: release

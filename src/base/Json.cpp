@@ -1,0 +1,264 @@
+#include "base/Json.h"
+
+#include "base/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdio>
+
+JsonValue::JsonValue(float f) : kind(Kind::Real), real(std::isfinite(f) ? ParseDouble(ToText(f)) : f) {}
+
+void JsonValue::Expect(Kind k, const char* what) const {
+    if (kind != k) throw FormatError(std::string("JSON value is not ") + what);
+}
+
+bool JsonValue::AsBool() const {
+    Expect(Kind::Bool, "a boolean");
+    return integer != 0;
+}
+
+std::int64_t JsonValue::AsInt() const {
+    if (kind == Kind::Int) return integer;
+    if (kind == Kind::Real && std::isfinite(real) && real == std::floor(real) && std::fabs(real) < 9.2e18)
+        return static_cast<std::int64_t>(real);
+    throw FormatError("JSON value is not an integer");
+}
+
+double JsonValue::AsDouble() const {
+    if (kind == Kind::Int) return static_cast<double>(integer);
+    Expect(Kind::Real, "a number");
+    return real;
+}
+
+const std::string& JsonValue::AsString() const {
+    Expect(Kind::String, "a string");
+    return text;
+}
+
+int JsonValue::Size() const {
+    return static_cast<int>(items.size());
+}
+
+const JsonValue& JsonValue::At(int index) const {
+    if (index < 0 || index >= Size()) ThrowIndexError(index, items.size());
+    return items[index];
+}
+JsonValue& JsonValue::At(int index) {
+    if (index < 0 || index >= Size()) ThrowIndexError(index, items.size());
+    return items[index];
+}
+
+void JsonValue::Add(JsonValue value) {
+    if (kind == Kind::Null) kind = Kind::Array;
+    Expect(Kind::Array, "an array");
+    items.push_back(std::move(value));
+}
+
+const JsonValue* JsonValue::Find(std::string_view key) const {
+    if (kind != Kind::Object) return nullptr;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == key) return &items[i];
+    return nullptr;
+}
+JsonValue* JsonValue::Find(std::string_view key) {
+    return const_cast<JsonValue*>(static_cast<const JsonValue*>(this)->Find(key));
+}
+
+const JsonValue& JsonValue::operator[](std::string_view key) const {
+    if (auto* v = Find(key)) return *v;
+    throw KeyError("JSON member \"" + std::string(key) + "\" is missing");
+}
+
+JsonValue& JsonValue::Set(std::string_view key, JsonValue value) {
+    if (kind == Kind::Null) kind = Kind::Object;
+    Expect(Kind::Object, "an object");
+    if (auto* v = Find(key)) return *v = std::move(value);
+    keys.emplace_back(key);
+    items.push_back(std::move(value));
+    return items.back();
+}
+
+bool JsonValue::Remove(std::string_view key) {
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == key) {
+            keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(i));
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+            return true;
+        }
+    return false;
+}
+
+const std::string& JsonValue::KeyAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(keys.size())) ThrowIndexError(index, keys.size());
+    return keys[index];
+}
+
+bool operator==(const JsonValue& a, const JsonValue& b) {
+    if (a.IsNumber() && b.IsNumber()) {
+        if (a.kind == JsonValue::Kind::Int && b.kind == JsonValue::Kind::Int) return a.integer == b.integer;
+        return a.AsDouble() == b.AsDouble();
+    }
+    return a.kind == b.kind && a.integer == b.integer && a.text == b.text && a.items == b.items && a.keys == b.keys;
+}
+
+namespace {
+/// Builds our DOM straight from the parser's events, keeping member order and exact integers.
+class Builder : public nlohmann::json_sax<nlohmann::json> {
+public:
+    JsonValue root;
+    std::vector<JsonValue*> stack;
+    std::string pendingKey;
+    std::string error;
+
+    bool Put(JsonValue v) {
+        if (stack.empty()) {
+            root = std::move(v);
+            if (root.IsArray() || root.IsObject()) stack.push_back(&root);
+            return true;
+        }
+        JsonValue* top = stack.back();
+        JsonValue* placed;
+        if (top->IsArray()) {
+            top->Add(std::move(v));
+            placed = &top->At(top->Size() - 1);
+        } else {
+            placed = &top->Set(pendingKey, std::move(v));
+        }
+        if (placed->IsArray() || placed->IsObject()) stack.push_back(placed);
+        return true;
+    }
+    bool null() override { return Put(JsonValue()); }
+    bool boolean(bool v) override { return Put(JsonValue(v)); }
+    bool number_integer(number_integer_t v) override { return Put(JsonValue(static_cast<std::int64_t>(v))); }
+    bool number_unsigned(number_unsigned_t v) override {
+        if (v > static_cast<std::uint64_t>(INT64_MAX)) return Put(JsonValue(static_cast<double>(v)));
+        return Put(JsonValue(static_cast<std::int64_t>(v)));
+    }
+    bool number_float(number_float_t v, const string_t&) override { return Put(JsonValue(static_cast<double>(v))); }
+    bool string(string_t& v) override { return Put(JsonValue(std::move(v))); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Put(JsonValue::Object()); }
+    bool key(string_t& k) override {
+        pendingKey = k;
+        return true;
+    }
+    bool end_object() override {
+        stack.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override { return Put(JsonValue::Array()); }
+    bool end_array() override {
+        stack.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& e) override {
+        error = e.what();
+        return false;
+    }
+};
+
+void WriteString(std::string& out, const std::string& s) {
+    out += '"';
+    for (unsigned char c : s) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        default:
+            if (c < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    out += '"';
+}
+
+void WriteReal(std::string& out, double d) {
+    if (!std::isfinite(d)) {
+        out += std::isnan(d) ? "\"NaN\"" : (d > 0 ? "\"Infinity\"" : "\"-Infinity\"");
+        return;
+    }
+    std::string t = ToText(d);
+    // A real keeps a decimal point, so that it reads back as a real.
+    if (t.find_first_of(".E") == std::string::npos) t += ".0";
+    out += t;
+}
+
+void Write(std::string& out, const JsonValue& v, int indent, int depth) {
+    auto newline = [&](int d) {
+        if (indent < 0) return;
+        out += '\n';
+        out.append(static_cast<std::size_t>(indent * d), ' ');
+    };
+    switch (v.Type()) {
+    case JsonValue::Kind::Null: out += "null"; break;
+    case JsonValue::Kind::Bool: out += v.AsBool() ? "true" : "false"; break;
+    case JsonValue::Kind::Int: out += std::to_string(v.AsInt()); break;
+    case JsonValue::Kind::Real: WriteReal(out, v.AsDouble()); break;
+    case JsonValue::Kind::String: WriteString(out, v.AsString()); break;
+    case JsonValue::Kind::Array:
+        out += '[';
+        for (int i = 0; i < v.Size(); ++i) {
+            if (i) out += ',';
+            newline(depth + 1);
+            Write(out, v.At(i), indent, depth + 1);
+        }
+        if (v.Size()) newline(depth);
+        out += ']';
+        break;
+    case JsonValue::Kind::Object:
+        out += '{';
+        for (int i = 0; i < v.Size(); ++i) {
+            if (i) out += ',';
+            newline(depth + 1);
+            WriteString(out, v.KeyAt(i));
+            out += indent < 0 ? ":" : ": ";
+            Write(out, v.At(i), indent, depth + 1);
+        }
+        if (v.Size()) newline(depth);
+        out += '}';
+        break;
+    }
+}
+} // namespace
+
+JsonValue ParseJson(std::string_view text) {
+    Builder builder;
+    bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
+    if (!ok) {
+        // The parser reports a byte position; the message names the line and column.
+        throw FormatError("Bad JSON: " + (builder.error.empty() ? std::string("unexpected content") : builder.error));
+    }
+    return std::move(builder.root);
+}
+
+std::string WriteJson(const JsonValue& value, int indent) {
+    std::string out;
+    Write(out, value, indent, 0);
+    return out;
+}
+
+namespace json_detail {
+[[noreturn]] void Mismatch(const JsonValue& json, std::string_view expected) {
+    throw FormatError("JSON value " + WriteJson(json).substr(0, 60) + " is not " + std::string(expected));
+}
+std::string KeyText(std::int64_t key) {
+    return std::to_string(key);
+}
+std::int64_t ParseKey(const std::string& key) {
+    return ParseInt64(key);
+}
+std::int64_t CheckRange(std::int64_t v, std::int64_t lo, std::int64_t hi) {
+    if (v < lo || v > hi) throw FormatError("JSON integer " + std::to_string(v) + " is out of range");
+    return v;
+}
+} // namespace json_detail

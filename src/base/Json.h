@@ -1,0 +1,305 @@
+#pragma once
+#include "base/Containers.h"
+#include "base/Errors.h"
+#include "base/Handle.h"
+#include "base/Reflect.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+/// A JSON value of our own: null, boolean, integer (exact 64-bit), real, text, array, or an
+/// object whose members keep their order.
+class JsonValue {
+public:
+    enum class Kind { Null, Bool, Int, Real, String, Array, Object };
+
+    JsonValue() = default;
+    JsonValue(std::nullptr_t) {}
+    JsonValue(bool b) : kind(Kind::Bool), integer(b) {}
+    template <class I>
+        requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
+    JsonValue(I i) : kind(Kind::Int), integer(static_cast<std::int64_t>(i)) {}
+    JsonValue(double d) : kind(Kind::Real), real(d) {}
+    /// A float keeps its shortest text: 0.1f is written 0.1.
+    JsonValue(float f);
+    JsonValue(std::string s) : kind(Kind::String), text(std::move(s)) {}
+    JsonValue(std::string_view s) : kind(Kind::String), text(s) {}
+    JsonValue(const char* s) : kind(Kind::String), text(s) {}
+    static JsonValue Array() { return JsonValue(Kind::Array); }
+    static JsonValue Object() { return JsonValue(Kind::Object); }
+
+    Kind Type() const { return kind; }
+    bool IsNull() const { return kind == Kind::Null; }
+    bool IsBool() const { return kind == Kind::Bool; }
+    bool IsNumber() const { return kind == Kind::Int || kind == Kind::Real; }
+    bool IsInt() const { return kind == Kind::Int; }
+    bool IsString() const { return kind == Kind::String; }
+    bool IsArray() const { return kind == Kind::Array; }
+    bool IsObject() const { return kind == Kind::Object; }
+
+    /// Each throws FormatError on another kind. AsInt accepts a real with an integral value.
+    bool AsBool() const;
+    std::int64_t AsInt() const;
+    double AsDouble() const;
+    const std::string& AsString() const;
+
+    /// Elements of an array or members of an object.
+    int Size() const;
+    const JsonValue& At(int index) const;
+    JsonValue& At(int index);
+    void Add(JsonValue value);
+    const std::vector<JsonValue>& Items() const { return items; }
+
+    bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+    /// The member, or nullptr; for use in place.
+    const JsonValue* Find(std::string_view key) const;
+    JsonValue* Find(std::string_view key);
+    /// The member; KeyError when absent.
+    const JsonValue& operator[](std::string_view key) const;
+    /// Adds or replaces a member; a replaced member keeps its place.
+    JsonValue& Set(std::string_view key, JsonValue value);
+    bool Remove(std::string_view key);
+    const std::vector<std::string>& Keys() const { return keys; }
+    /// Member i of an object: its key and value.
+    const std::string& KeyAt(int index) const;
+
+    friend bool operator==(const JsonValue& a, const JsonValue& b);
+
+private:
+    explicit JsonValue(Kind k) : kind(k) {}
+    void Expect(Kind k, const char* what) const;
+
+    Kind kind = Kind::Null;
+    std::int64_t integer = 0;
+    double real = 0;
+    std::string text;
+    std::vector<JsonValue> items;
+    std::vector<std::string> keys;
+};
+
+/// Parses JSON text. Throws FormatError giving the line and column.
+JsonValue ParseJson(std::string_view text);
+/// Compact JSON text; with indent >= 0, one member a line.
+std::string WriteJson(const JsonValue& value, int indent = -1);
+
+// ---- Records: every type with a field list maps to JSON through it ----
+
+template <class T>
+struct JsonMap;
+
+template <class T>
+JsonValue ToJsonValue(const T& value) {
+    return JsonMap<T>::Write(value);
+}
+/// Overlays `json` onto `value` in place: absent members stay, nested records merge,
+/// lists and maps are replaced, unknown members are ignored.
+template <class T>
+void FromJsonValue(T& value, const JsonValue& json) {
+    JsonMap<T>::Read(value, json);
+}
+
+/// Compact JSON of a record in declaration order, enumerations as numbers.
+template <class T>
+std::string ToJson(const T& value) {
+    return WriteJson(ToJsonValue(value));
+}
+template <class T>
+void FromJsonOverlay(T& value, std::string_view text) {
+    FromJsonValue(value, ParseJson(text));
+}
+template <class T>
+T FromJson(std::string_view text) {
+    T value{};
+    FromJsonOverlay(value, text);
+    return value;
+}
+
+namespace json_detail {
+[[noreturn]] void Mismatch(const JsonValue& json, std::string_view expected);
+std::string KeyText(std::int64_t key);
+std::int64_t ParseKey(const std::string& key);
+std::int64_t CheckRange(std::int64_t v, std::int64_t lo, std::int64_t hi);
+} // namespace json_detail
+
+template <class T>
+    requires std::is_arithmetic_v<T>
+struct JsonMap<T> {
+    static JsonValue Write(T v) { return JsonValue(v); }
+    static void Read(T& v, const JsonValue& j) {
+        if constexpr (std::is_same_v<T, bool>) {
+            v = j.AsBool();
+        } else if constexpr (std::is_floating_point_v<T>) {
+            v = static_cast<T>(j.AsDouble());
+        } else if constexpr (std::is_same_v<T, std::uint64_t>) {
+            v = static_cast<T>(j.AsInt());
+        } else {
+            v = static_cast<T>(json_detail::CheckRange(j.AsInt(), std::numeric_limits<T>::min(),
+                                                       static_cast<std::int64_t>(std::numeric_limits<T>::max())));
+        }
+    }
+};
+
+template <class T>
+    requires std::is_enum_v<T>
+struct JsonMap<T> {
+    static JsonValue Write(T v) { return JsonValue(static_cast<std::int64_t>(v)); }
+    static void Read(T& v, const JsonValue& j) {
+        if constexpr (NamedEnum<T>) {
+            if (j.IsString()) {
+                v = ParseEnum<T>(j.AsString());
+                return;
+            }
+        }
+        v = static_cast<T>(j.AsInt());
+    }
+};
+
+template <>
+struct JsonMap<std::string> {
+    static JsonValue Write(const std::string& v) { return JsonValue(v); }
+    static void Read(std::string& v, const JsonValue& j) { v = j.IsNull() ? std::string() : j.AsString(); }
+};
+
+template <>
+struct JsonMap<JsonValue> {
+    static JsonValue Write(const JsonValue& v) { return v; }
+    static void Read(JsonValue& v, const JsonValue& j) { v = j; }
+};
+
+template <class Seq, class T>
+struct JsonSequence {
+    static JsonValue Write(const Seq& v) {
+        auto a = JsonValue::Array();
+        for (const auto& e : v)
+            a.Add(JsonMap<T>::Write(e));
+        return a;
+    }
+    static void Read(Seq& v, const JsonValue& j) {
+        v.clear();
+        if (j.IsNull()) return;
+        if (!j.IsArray()) json_detail::Mismatch(j, "an array");
+        for (const auto& e : j.Items()) {
+            T item{};
+            JsonMap<T>::Read(item, e);
+            v.push_back(std::move(item));
+        }
+    }
+};
+template <class T>
+struct JsonMap<std::vector<T>> : JsonSequence<std::vector<T>, T> {};
+template <class T>
+struct JsonMap<List<T>> : JsonSequence<List<T>, T> {};
+
+template <class T, std::size_t N>
+struct JsonMap<std::array<T, N>> {
+    static JsonValue Write(const std::array<T, N>& v) {
+        auto a = JsonValue::Array();
+        for (const auto& e : v)
+            a.Add(JsonMap<T>::Write(e));
+        return a;
+    }
+    static void Read(std::array<T, N>& v, const JsonValue& j) {
+        if (!j.IsArray()) json_detail::Mismatch(j, "an array");
+        for (std::size_t i = 0; i < N && i < j.Items().size(); ++i)
+            JsonMap<T>::Read(v[i], j.Items()[i]);
+    }
+};
+
+template <class K>
+struct JsonKey {
+    static std::string Write(const K& k) {
+        if constexpr (std::is_same_v<K, std::string>)
+            return k;
+        else if constexpr (NamedEnum<K>)
+            return EnumName(k);
+        else
+            return json_detail::KeyText(static_cast<std::int64_t>(k));
+    }
+    static K Read(const std::string& s) {
+        if constexpr (std::is_same_v<K, std::string>)
+            return s;
+        else if constexpr (NamedEnum<K>)
+            return ParseEnum<K>(s);
+        else
+            return static_cast<K>(json_detail::ParseKey(s));
+    }
+};
+
+template <class Map, class K, class V>
+struct JsonMapping {
+    static JsonValue Write(const Map& m) {
+        auto o = JsonValue::Object();
+        for (const auto& [k, v] : m)
+            o.Set(JsonKey<K>::Write(k), JsonMap<V>::Write(v));
+        return o;
+    }
+    static void Read(Map& m, const JsonValue& j) {
+        m = Map{};
+        if (j.IsNull()) return;
+        if (!j.IsObject()) json_detail::Mismatch(j, "an object");
+        for (int i = 0; i < j.Size(); ++i) {
+            V value{};
+            JsonMap<V>::Read(value, j.At(i));
+            Put(m, JsonKey<K>::Read(j.KeyAt(i)), std::move(value));
+        }
+    }
+    static void Put(std::map<K, V>& m, K k, V v) { m[std::move(k)] = std::move(v); }
+    static void Put(Dict<K, V>& m, K k, V v) { m.Set(std::move(k), std::move(v)); }
+};
+template <class K, class V>
+struct JsonMap<std::map<K, V>> : JsonMapping<std::map<K, V>, K, V> {};
+template <class K, class V>
+struct JsonMap<Dict<K, V>> : JsonMapping<Dict<K, V>, K, V> {};
+
+template <class T>
+struct JsonMap<std::optional<T>> {
+    static JsonValue Write(const std::optional<T>& v) { return v ? JsonMap<T>::Write(*v) : JsonValue(); }
+    static void Read(std::optional<T>& v, const JsonValue& j) {
+        if (j.IsNull()) {
+            v.reset();
+            return;
+        }
+        if (!v) v.emplace();
+        JsonMap<T>::Read(*v, j);
+    }
+};
+
+template <class T>
+struct JsonMap<Shared<T>> {
+    static JsonValue Write(const Shared<T>& v) { return v ? JsonMap<T>::Write(*v) : JsonValue(); }
+    static void Read(Shared<T>& v, const JsonValue& j) {
+        if (j.IsNull()) {
+            v.Reset();
+            return;
+        }
+        if (!v) v = MakeShared<T>();
+        JsonMap<T>::Read(*v, j);
+    }
+};
+
+template <class T>
+    requires Reflected<T>
+struct JsonMap<T> {
+    static JsonValue Write(const T& record) {
+        auto o = JsonValue::Object();
+        ForEachField(record, [&o](std::string_view name, const auto& field) {
+            using F = std::remove_cvref_t<decltype(field)>;
+            o.Set(name, JsonMap<F>::Write(field));
+        });
+        return o;
+    }
+    static void Read(T& record, const JsonValue& j) {
+        if (!j.IsObject()) json_detail::Mismatch(j, "an object");
+        ForEachField(record, [&j](std::string_view name, auto& field) {
+            using F = std::remove_cvref_t<decltype(field)>;
+            if (const JsonValue* member = j.Find(name)) JsonMap<F>::Read(field, *member);
+        });
+    }
+};

@@ -1,0 +1,260 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Gl.h"
+#include "engine/render/RendererParts.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace render {
+
+namespace {
+
+// GLSL ES 1.00, which ES 2 and ES 3 contexts both take.
+const char* VertexSource = R"(
+attribute vec2 a_position;
+attribute vec2 a_uv;
+attribute vec4 a_color;
+attribute float a_grey;
+varying vec2 v_uv;
+varying vec4 v_color;
+varying float v_grey;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    v_grey = a_grey;
+    gl_Position = vec4(a_position, 0.0, 1.0);
+}
+)";
+
+const char* FragmentSource = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_uv;
+varying vec4 v_color;
+varying float v_grey;
+void main() {
+    vec4 c = texture2D(u_texture, v_uv) * v_color;
+    float luminance = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    gl_FragColor = vec4(mix(c.rgb, vec3(luminance), v_grey), c.a);
+}
+)";
+
+const char* MaskFragmentSource = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+uniform float u_cutoff;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    float a = texture2D(u_texture, v_uv).a * v_color.a;
+    if (a < u_cutoff) discard;
+    gl_FragColor = vec4(1.0);
+}
+)";
+
+unsigned CompileShader(GLenum type, const char* source) {
+    unsigned shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        glDeleteShader(shader);
+        throw std::runtime_error(std::string("A shader does not compile: ") + log);
+    }
+    return shader;
+}
+
+unsigned LinkProgram(const char* fragmentSource) {
+    unsigned vs = CompileShader(GL_VERTEX_SHADER, VertexSource);
+    unsigned fs = CompileShader(GL_FRAGMENT_SHADER, fragmentSource);
+    unsigned program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    // Fixed locations let both programs share one vertex layout.
+    glBindAttribLocation(program, 0, "a_position");
+    glBindAttribLocation(program, 1, "a_uv");
+    glBindAttribLocation(program, 2, "a_color");
+    glBindAttribLocation(program, 3, "a_grey");
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        glDeleteProgram(program);
+        throw std::runtime_error("The sprite shaders do not link.");
+    }
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
+    return program;
+}
+
+} // namespace
+
+Renderer::Renderer(Window& window) : window(window) {
+    auto texel = std::make_shared<Texture>(1, 1, false);
+    const std::uint8_t whiteTexel[4] = {255, 255, 255, 255};
+    texel->Update(0, 0, 1, 1, whiteTexel);
+    white = std::move(texel);
+    mainProgram = LinkProgram(FragmentSource);
+    maskProgram = LinkProgram(MaskFragmentSource);
+    maskCutoffUniform = glGetUniformLocation(maskProgram, "u_cutoff");
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    CheckGl("Setting up the renderer");
+}
+
+Renderer::~Renderer() {
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteProgram(mainProgram);
+    glDeleteProgram(maskProgram);
+}
+
+void Renderer::BeginFrame(Color clear) {
+    Begin(0, window.DrawableSize(), clear);
+}
+
+void Renderer::BeginFrame(RenderTexture& target, Color clear) {
+    Begin(target.Framebuffer(), {target.Width(), target.Height()}, clear);
+}
+
+void Renderer::Begin(unsigned target, PixelSize size, Color clear) {
+    if (open) throw std::logic_error("A frame is already open; end it before beginning another.");
+    open = true;
+    framebuffer = target;
+    surface = size;
+    view = PixelView(static_cast<float>(size.width), static_cast<float>(size.height));
+    currentClip = -1;
+    vertices.clear();
+    indices.clear();
+    items.clear();
+    masks.clear();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.width, size.height);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Renderer::SetCamera(const OrthoCamera& camera) {
+    view = camera.View(SurfaceWidth() / SurfaceHeight());
+}
+
+void Renderer::SetPixelView() {
+    view = PixelView(SurfaceWidth(), SurfaceHeight());
+}
+
+std::uint32_t Renderer::AppendGeometry(const Texture& texture, std::span<const Vertex> local,
+                                       std::span<const std::uint16_t> localIndices, const Affine& world) {
+    if (!open) throw std::logic_error("Drawing needs an open frame.");
+    if (local.size() > 0xFFFF) throw std::length_error("A mesh has more vertices than one draw can take.");
+    for (std::uint16_t i : localIndices)
+        if (i >= local.size()) throw std::out_of_range("A mesh index points past its vertices.");
+    Affine toClip = view * world;
+    auto start = static_cast<std::uint32_t>(vertices.size());
+    bool premultiply = texture.Premultiplied();
+    for (const Vertex& v : local) {
+        Vertex out = v;
+        out.position = toClip.Apply(v.position);
+        if (premultiply) {
+            out.color.r = static_cast<std::uint8_t>(out.color.r * out.color.a / 255);
+            out.color.g = static_cast<std::uint8_t>(out.color.g * out.color.a / 255);
+            out.color.b = static_cast<std::uint8_t>(out.color.b * out.color.a / 255);
+        }
+        vertices.push_back(out);
+    }
+    indices.insert(indices.end(), localIndices.begin(), localIndices.end());
+    return start;
+}
+
+void Renderer::DrawSprite(const Sprite& sprite, const SpriteStyle& style, const Affine& world, SortKey key) {
+    if (!sprite.texture) throw std::invalid_argument("The sprite " + sprite.name + " has no texture.");
+    meshScratch.clear();
+    indexScratch.clear();
+    BuildSpriteMesh(sprite, style, meshScratch, indexScratch);
+    DrawMesh(sprite.texture, meshScratch, indexScratch, world, key);
+}
+
+void Renderer::DrawMesh(std::shared_ptr<const Texture> texture, std::span<const Vertex> local,
+                        std::span<const std::uint16_t> localIndices, const Affine& world, SortKey key) {
+    if (!texture) throw std::invalid_argument("A mesh needs a texture.");
+    if (localIndices.empty()) return;
+    constexpr std::uint32_t SequenceBits = 24;
+    if (items.size() >= (1u << SequenceBits)) throw std::length_error("Too many drawings in one frame.");
+    auto indexStart = static_cast<std::uint32_t>(indices.size());
+    std::uint32_t vertexStart = AppendGeometry(*texture, local, localIndices, world);
+    auto layer = static_cast<std::uint64_t>(static_cast<int>(key.layer) & 0xFF);
+    auto order = static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.order) ^ 0x80000000u);
+    Item& item = items.emplace_back();
+    item.key = (layer << 56) | (order << SequenceBits) | items.size();
+    item.texture = std::move(texture);
+    item.vertexStart = vertexStart;
+    item.vertexCount = static_cast<std::uint32_t>(local.size());
+    item.indexStart = indexStart;
+    item.indexCount = static_cast<std::uint32_t>(localIndices.size());
+    item.clip = currentClip;
+}
+
+void Renderer::PushMask(const Sprite& shape, const SpriteStyle& style, const Affine& world, bool inverted,
+                        float alphaCutoff) {
+    if (!shape.texture) throw std::invalid_argument("The mask sprite " + shape.name + " has no texture.");
+    meshScratch.clear();
+    indexScratch.clear();
+    BuildSpriteMesh(shape, style, meshScratch, indexScratch);
+    PushMaskMesh(shape.texture, meshScratch, indexScratch, world, inverted, alphaCutoff);
+}
+
+void Renderer::PushMaskMesh(std::shared_ptr<const Texture> texture, std::span<const Vertex> local,
+                            std::span<const std::uint16_t> localIndices, const Affine& world, bool inverted,
+                            float alphaCutoff) {
+    if (!texture) throw std::invalid_argument("A mask needs a texture.");
+    int depth = MaskDepth() + 1;
+    if (depth > 255) throw std::length_error("Masks are nested deeper than the stencil can count.");
+    auto indexStart = static_cast<std::uint32_t>(indices.size());
+    std::uint32_t vertexStart = AppendGeometry(*texture, local, localIndices, world);
+    Mask& mask = masks.emplace_back();
+    mask.parent = currentClip;
+    mask.depth = depth;
+    mask.inverted = inverted;
+    mask.alphaCutoff = alphaCutoff;
+    mask.texture = std::move(texture);
+    mask.vertexStart = vertexStart;
+    mask.vertexCount = static_cast<std::uint32_t>(local.size());
+    mask.indexStart = indexStart;
+    mask.indexCount = static_cast<std::uint32_t>(localIndices.size());
+    currentClip = static_cast<int>(masks.size()) - 1;
+}
+
+void Renderer::PopMask() {
+    if (currentClip < 0) throw std::logic_error("PopMask without a pushed mask.");
+    currentClip = masks[static_cast<std::size_t>(currentClip)].parent;
+}
+
+int Renderer::MaskDepth() const {
+    return currentClip < 0 ? 0 : masks[static_cast<std::size_t>(currentClip)].depth;
+}
+
+void Renderer::EndFrame() {
+    if (!open) throw std::logic_error("EndFrame without BeginFrame.");
+    open = false;
+    if (currentClip >= 0) throw std::logic_error("A mask is still pushed at the end of the frame.");
+    SortItems();
+    BuildCalls();
+    ExecuteCalls();
+    stats.items = static_cast<int>(items.size());
+    stats.masks = static_cast<int>(masks.size());
+    stats.vertices = static_cast<int>(drawVertices.size());
+    // Textures may be released by their owners once the frame is drawn.
+    items.clear();
+    masks.clear();
+}
+
+} // namespace render

@@ -1,0 +1,117 @@
+// Draws the frame: everything submitted between BeginFrame and EndFrame is sorted into one sequence
+// (sorting layer, order, then submission) and drawn in as few batches as texture, blend and mask
+// changes allow. Masks clip with the stencil buffer and nest.
+#pragma once
+#include "engine/render/Camera.h"
+#include "engine/render/SortKey.h"
+#include "engine/render/SpriteMesh.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Vertex.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace render {
+
+struct FrameStats {
+    int drawCalls = 0; ///< Draw calls of the last finished frame, stencil steps included.
+    int items = 0;     ///< Sprites and meshes submitted.
+    int masks = 0;
+    int vertices = 0;
+};
+
+class Renderer {
+public:
+    /// Needs the window's GL context to be current; must not outlive the window.
+    explicit Renderer(Window& window);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Starts a frame on the window (sized to its drawable) or on a render texture.
+    /// Throws when a frame is already open.
+    void BeginFrame(Color clear = {0, 0, 0, 1});
+    void BeginFrame(RenderTexture& target, Color clear = {0, 0, 0, 0});
+    /// Sorts and draws what was submitted. Throws when a mask is still pushed.
+    void EndFrame();
+
+    /// The view applies to what is submitted after it. Cameras take the frame's aspect ratio.
+    void SetView(const Affine& worldToClip) { view = worldToClip; }
+    void SetCamera(const OrthoCamera& camera);
+    /// A view in surface pixels, origin lower left.
+    void SetPixelView();
+    float SurfaceWidth() const { return static_cast<float>(surface.width); }
+    float SurfaceHeight() const { return static_cast<float>(surface.height); }
+
+    void DrawSprite(const Sprite& sprite, const SpriteStyle& style, const Affine& world, SortKey key);
+    /// Local vertices, transformed by `world`; indices refer to `vertices`. The texture must stay alive until
+    /// EndFrame, which the shared handle ensures.
+    void DrawMesh(std::shared_ptr<const Texture> texture, std::span<const Vertex> vertices,
+                  std::span<const std::uint16_t> indices, const Affine& world, SortKey key);
+
+    /// What is submitted until the matching PopMask shows only inside (or, inverted, outside) the shape.
+    /// Texels of the shape below `alphaCutoff` don't count as inside.
+    void PushMask(const Sprite& shape, const SpriteStyle& style, const Affine& world, bool inverted = false,
+                  float alphaCutoff = 0.1f);
+    void PushMaskMesh(std::shared_ptr<const Texture> texture, std::span<const Vertex> vertices,
+                      std::span<const std::uint16_t> indices, const Affine& world, bool inverted = false,
+                      float alphaCutoff = 0.1f);
+    void PopMask();
+    int MaskDepth() const;
+
+    /// The finished frame's pixels (call after EndFrame, before presenting), rows from the top.
+    Image ReadPixels() const;
+    Image ReadPixels(const RenderTexture& target) const;
+
+    const FrameStats& Stats() const { return stats; }
+    /// One white texel, for solid shapes.
+    const std::shared_ptr<const Texture>& White() const { return white; }
+
+private:
+    struct Item;
+    struct Mask;
+    struct Call;
+
+    void Begin(unsigned framebuffer, PixelSize size, Color clear);
+    std::uint32_t AppendGeometry(const Texture& texture, std::span<const Vertex> vertices,
+                                 std::span<const std::uint16_t> indices, const Affine& world);
+    void SortItems();
+    void BuildCalls();
+    void TransitionClip(int from, int to);
+    void EmitStencilStep(const Mask& mask, bool fullscreen, int ref, unsigned op);
+    void EmitGeometry(std::uint32_t vertexStart, std::uint32_t vertexCount, std::uint32_t indexStart,
+                      std::uint32_t indexCount);
+    void ExecuteCalls();
+
+    Window& window;
+    std::shared_ptr<const Texture> white;
+    unsigned mainProgram = 0;
+    unsigned maskProgram = 0;
+    int maskCutoffUniform = -1;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+
+    bool open = false;
+    unsigned framebuffer = 0;
+    PixelSize surface;
+    Affine view;
+    int currentClip = -1;
+
+    // Frame storage, cleared but kept between frames so a steady frame allocates nothing.
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+    std::vector<Item> items;
+    std::vector<std::uint32_t> sorted;
+    std::vector<Mask> masks;
+    std::vector<Vertex> drawVertices;
+    std::vector<std::uint16_t> drawIndices;
+    std::vector<Call> calls;
+    std::vector<Vertex> meshScratch;
+    std::vector<std::uint16_t> indexScratch;
+
+    FrameStats stats;
+};
+
+} // namespace render

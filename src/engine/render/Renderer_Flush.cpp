@@ -1,0 +1,182 @@
+// Turning the frame's submissions into draw calls: sort, merge into batches, step the stencil
+// between mask scopes, upload once and draw.
+#include "engine/render/Gl.h"
+#include "engine/render/RendererParts.h"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+namespace render {
+
+void Renderer::SortItems() {
+    sorted.resize(items.size());
+    std::iota(sorted.begin(), sorted.end(), 0u);
+    // Keys hold the submission number, so they are unique and the order is total.
+    std::sort(sorted.begin(), sorted.end(),
+              [this](std::uint32_t a, std::uint32_t b) { return items[a].key < items[b].key; });
+}
+
+void Renderer::EmitGeometry(std::uint32_t vertexStart, std::uint32_t vertexCount, std::uint32_t indexStart,
+                            std::uint32_t indexCount) {
+    Call& call = calls.back();
+    // Submitted indices count from their own mesh; drawn ones from the call's first vertex, so 16 bits do.
+    auto base = static_cast<std::uint32_t>(drawVertices.size()) - call.vertexStart;
+    drawVertices.insert(drawVertices.end(), vertices.begin() + vertexStart,
+                        vertices.begin() + vertexStart + vertexCount);
+    for (std::uint32_t i = 0; i < indexCount; ++i)
+        drawIndices.push_back(static_cast<std::uint16_t>(indices[indexStart + i] + base));
+    call.indexCount += indexCount;
+}
+
+void Renderer::EmitStencilStep(const Mask& mask, bool fullscreen, int ref, unsigned op) {
+    Call& call = calls.emplace_back();
+    call.stencilStep = true;
+    call.stencilRef = ref;
+    call.stencilOp = op;
+    call.alphaCutoff = fullscreen ? 0 : mask.alphaCutoff;
+    call.texture = fullscreen ? white.get() : mask.texture.get();
+    call.vertexStart = static_cast<std::uint32_t>(drawVertices.size());
+    call.indexStart = static_cast<std::uint32_t>(drawIndices.size());
+    if (!fullscreen) return EmitGeometry(mask.vertexStart, mask.vertexCount, mask.indexStart, mask.indexCount);
+    for (Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}})
+        drawVertices.push_back({corner, {0.5f, 0.5f}, {}, 0});
+    drawIndices.insert(drawIndices.end(), {0, 1, 2, 0, 2, 3});
+    call.indexCount = 6;
+}
+
+// Normal mask at depth d: inside = d. Inverted mask at depth d: the parent's area rises to d, then the shape
+// drops back to d - 1. Each step tests for exact values, so overlapping triangles count once.
+void Renderer::TransitionClip(int from, int to) {
+    auto depth = [this](int clip) { return clip < 0 ? 0 : masks[static_cast<std::size_t>(clip)].depth; };
+    auto popOne = [&](int clip) {
+        const Mask& m = masks[static_cast<std::size_t>(clip)];
+        EmitStencilStep(m, m.inverted, m.depth, GL_DECR);
+    };
+    auto pushOne = [&](int clip) {
+        const Mask& m = masks[static_cast<std::size_t>(clip)];
+        if (m.inverted) {
+            EmitStencilStep(m, true, m.depth - 1, GL_INCR);
+            EmitStencilStep(m, false, m.depth, GL_DECR);
+        } else {
+            EmitStencilStep(m, false, m.depth - 1, GL_INCR);
+        }
+    };
+    int a = from, b = to;
+    thread_local std::vector<int> pushes;
+    pushes.clear();
+    while (depth(a) > depth(b))
+        popOne(a), a = masks[static_cast<std::size_t>(a)].parent;
+    while (depth(b) > depth(a))
+        pushes.push_back(b), b = masks[static_cast<std::size_t>(b)].parent;
+    while (a != b) {
+        popOne(a);
+        a = masks[static_cast<std::size_t>(a)].parent;
+        pushes.push_back(b);
+        b = masks[static_cast<std::size_t>(b)].parent;
+    }
+    for (auto it = pushes.rbegin(); it != pushes.rend(); ++it)
+        pushOne(*it);
+}
+
+void Renderer::BuildCalls() {
+    drawVertices.clear();
+    drawIndices.clear();
+    calls.clear();
+    int clip = -1;
+    bool batchOpen = false;
+    for (std::uint32_t index : sorted) {
+        const Item& item = items[index];
+        if (item.clip != clip) {
+            TransitionClip(clip, item.clip);
+            clip = item.clip;
+            batchOpen = false;
+        }
+        if (batchOpen) {
+            const Call& last = calls.back();
+            std::uint32_t batchVertices = static_cast<std::uint32_t>(drawVertices.size()) - last.vertexStart;
+            batchOpen = last.texture == item.texture.get() && batchVertices + item.vertexCount <= 0xFFFF;
+        }
+        if (!batchOpen) {
+            Call& call = calls.emplace_back();
+            call.texture = item.texture.get();
+            call.stencilRef = clip < 0 ? 0 : masks[static_cast<std::size_t>(clip)].depth;
+            call.vertexStart = static_cast<std::uint32_t>(drawVertices.size());
+            call.indexStart = static_cast<std::uint32_t>(drawIndices.size());
+            batchOpen = true;
+        }
+        EmitGeometry(item.vertexStart, item.vertexCount, item.indexStart, item.indexCount);
+    }
+}
+
+void Renderer::ExecuteCalls() {
+    stats.drawCalls = 0;
+    if (calls.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawVertices.size() * sizeof(Vertex)), drawVertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawIndices.size() * sizeof(std::uint16_t)),
+                 drawIndices.data(), GL_STREAM_DRAW);
+    for (GLuint a = 0; a < 4; ++a)
+        glEnableVertexAttribArray(a);
+    glEnable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+
+    // The last state set, so that only changes reach the driver.
+    unsigned program = 0;
+    const Texture* texture = nullptr;
+    int blend = -1, colourWrites = -1, stencilRef = -1;
+    unsigned stencilOp = 0;
+    for (const Call& call : calls) {
+        unsigned wantProgram = call.stencilStep ? maskProgram : mainProgram;
+        if (wantProgram != program) glUseProgram(program = wantProgram);
+        if (call.stencilStep) glUniform1f(maskCutoffUniform, call.alphaCutoff);
+        if (int writes = call.stencilStep ? 0 : 1; writes != colourWrites) {
+            GLboolean on = writes ? GL_TRUE : GL_FALSE;
+            glColorMask(on, on, on, on);
+            colourWrites = writes;
+        }
+        unsigned wantOp = call.stencilStep ? call.stencilOp : GL_KEEP;
+        if (call.stencilRef != stencilRef || wantOp != stencilOp) {
+            if (call.stencilRef == 0 && !call.stencilStep)
+                glDisable(GL_STENCIL_TEST);
+            else {
+                glEnable(GL_STENCIL_TEST);
+                glStencilFunc(GL_EQUAL, call.stencilRef, 0xFF);
+                glStencilOp(GL_KEEP, GL_KEEP, wantOp);
+            }
+            // A disabled test with ref 0 must not match a later step that also tests for 0.
+            stencilRef = call.stencilStep ? -2 : call.stencilRef;
+            stencilOp = wantOp;
+        }
+        if (call.texture != texture) {
+            texture = call.texture;
+            glBindTexture(GL_TEXTURE_2D, texture->Name());
+            int premultiplied = texture->Premultiplied() ? 1 : 0;
+            if (premultiplied != blend) {
+                if (premultiplied)
+                    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                else
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                blend = premultiplied;
+            }
+        }
+        // Buffer offsets travel as pointers; build them from integers, never by arithmetic on null.
+        const std::uintptr_t offset = static_cast<std::uintptr_t>(call.vertexStart) * sizeof(Vertex);
+        auto at = [offset](std::size_t member) { return reinterpret_cast<const void*>(offset + member); };
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
+        glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, grey)));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_SHORT,
+            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(call.indexStart) * sizeof(std::uint16_t)));
+        ++stats.drawCalls;
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+    CheckGl("Drawing the frame");
+}
+
+} // namespace render

@@ -1,0 +1,39 @@
+// Turns a sprite and its draw mode into triangles in local coordinates.
+#pragma once
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Vertex.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace render {
+
+enum class SpriteMode { Simple, Sliced, Tiled, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+/// Where a fill starts: Left/Right for horizontal, Bottom/Top for vertical, any of the four for radial.
+enum class FillOrigin { Bottom, Right, Top, Left };
+
+struct SpriteStyle {
+    SpriteMode mode = SpriteMode::Simple;
+    /// The local rectangle to cover; by default the sprite's size times pixelScale, placed by its pivot.
+    std::optional<Rect> rect;
+    /// Local units per authored px: sets the default size, slice borders and tile size.
+    float pixelScale = 1;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    FillOrigin fillOrigin = FillOrigin::Left;
+    float fillAmount = 1;
+    bool fillClockwise = true;
+    Color color;
+    float grey = 0; ///< 0 keeps colours, 1 shows them as luminance.
+};
+
+/// Local rectangle a style covers for a sprite.
+Rect SpriteRect(const Sprite& sprite, const SpriteStyle& style);
+
+/// Appends the sprite's triangles; the indices refer to positions in `vertices`.
+void BuildSpriteMesh(const Sprite& sprite, const SpriteStyle& style, std::vector<Vertex>& vertices,
+                     std::vector<std::uint16_t>& indices);
+
+} // namespace render

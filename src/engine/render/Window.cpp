@@ -1,0 +1,115 @@
+#include "engine/render/Window.h"
+
+#include "engine/render/Gl.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <string_view>
+
+namespace render {
+
+namespace {
+
+void RequestEsContext(int major) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+bool VideoDriverIsOffscreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) == "offscreen";
+}
+
+} // namespace
+
+void CheckGl(const char* what) {
+    GLenum error = glGetError();
+    if (error != GL_NO_ERROR)
+        throw std::runtime_error(std::string(what) + " failed with OpenGL error " + std::to_string(error) + ".");
+}
+
+Window::Window(const WindowOptions& options) {
+    if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    // The choice of driver holds for this window only.
+    if (options.headless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (failed != 0) throw WindowError("No display was found; run with --headless to play without one.");
+    headless = VideoDriverIsOffscreen();
+    // SDL falls back to its offscreen driver when it finds no display; a windowed run must say so
+    // instead of drawing where nobody sees it. Asking for the driver by environment is a headless run.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (headless && !options.headless && !(asked && std::string_view(asked) == "offscreen")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError("No display was found; run with --headless to play without one.");
+    }
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (headless) flags |= SDL_WINDOW_HIDDEN;
+
+    // ES 3 first for its better drivers; the renderer only needs what ES 2 offers.
+    for (int major : {3, 2}) {
+        RequestEsContext(major);
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags);
+        if (!window) continue;
+        context = SDL_GL_CreateContext(window);
+        if (context) {
+            glMajor = major;
+            break;
+        }
+        SDL_DestroyWindow(window);
+        window = nullptr;
+    }
+    if (!context) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError("This machine offers no OpenGL ES 2 or newer, which the game needs to draw.");
+    }
+    SDL_GL_MakeCurrent(window, context);
+    // Adaptive sync first, then plain vsync; a driver that refuses both simply runs unpaced.
+    if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    if (!options.vsync) SDL_GL_SetSwapInterval(0);
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+PixelSize Window::Size() const {
+    PixelSize s;
+    SDL_GetWindowSize(window, &s.width, &s.height);
+    return s;
+}
+
+PixelSize Window::DrawableSize() const {
+    PixelSize s;
+    SDL_GL_GetDrawableSize(window, &s.width, &s.height);
+    return s;
+}
+
+float Window::PixelDensity() const {
+    PixelSize points = Size();
+    return points.width > 0 ? static_cast<float>(DrawableSize().width) / points.width : 1.0f;
+}
+
+void Window::SetFullscreen(bool on) {
+    SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window);
+}
+
+} // namespace render

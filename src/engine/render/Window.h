@@ -1,0 +1,61 @@
+// The game's window and its OpenGL ES context.
+#pragma once
+#include <stdexcept>
+#include <string>
+
+struct SDL_Window;
+
+namespace render {
+
+struct WindowOptions {
+    std::string title = "Pantrova";
+    int width = 1280; ///< Window size in screen points; the drawable may hold more pixels.
+    int height = 720;
+    bool fullscreen = false;
+    bool resizable = true;
+    /// Draws through SDL's offscreen driver: no display needed, same pixels as on screen.
+    bool headless = false;
+    /// Paces presentation to the display's refresh.
+    bool vsync = true;
+};
+
+/// Reasons a window can't be had, each with a one-sentence message for the player.
+class WindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+/// Owns SDL's video subsystem, one window and its GL context, which is current on the creating thread.
+/// Only one Window may exist at a time. Throws WindowError when no display or no OpenGL ES 2+ is available.
+class Window {
+public:
+    explicit Window(const WindowOptions& options = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    PixelSize Size() const;         ///< In screen points.
+    PixelSize DrawableSize() const; ///< In pixels: larger than Size() on a high-density display.
+    float PixelDensity() const;     ///< Drawable pixels per screen point.
+    bool Headless() const { return headless; }
+    int GlMajorVersion() const { return glMajor; }
+
+    void SetFullscreen(bool on);
+    void Present();
+
+    SDL_Window* Handle() const { return window; }
+
+private:
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    bool headless = false;
+    int glMajor = 0;
+};
+
+} // namespace render

@@ -1,0 +1,225 @@
+#include "engine/scene/Scene.h"
+
+#include "base/Errors.h"
+#include "engine/scene/SceneSteps.h"
+#include "engine/scene/World.h"
+
+/// Reaches the private parts of scene handles and loads.
+class SceneAccess {
+public:
+    static Scene Make(const std::shared_ptr<SceneData>& d) {
+        Scene s;
+        s.data = d;
+        return s;
+    }
+    static std::shared_ptr<SceneData> Data(const Scene& s) { return s.data.lock(); }
+    static void Progress(SceneLoad& l, float p) { l.progress = p; }
+    static void Finish(SceneLoad& l, Scene result) {
+        l.progress = 1;
+        l.done = true;
+        l.result = result;
+    }
+    static void Target(SceneBuilder& b, Scene s) { b.target = s; }
+};
+
+namespace {
+struct Sources {
+    std::vector<SceneSource> list;
+};
+Sources& TheSources() {
+    static Sources s;
+    return s;
+}
+Event<Scene, LoadSceneMode>& LoadedEvent() {
+    static Event<Scene, LoadSceneMode> e;
+    return e;
+}
+Event<Scene>& UnloadedEvent() {
+    static Event<Scene> e;
+    return e;
+}
+Event<Scene, Scene>& ActiveChangedEvent() {
+    static Event<Scene, Scene> e;
+    return e;
+}
+
+void DestroyScene(const std::shared_ptr<SceneData>& s) {
+    for (auto& root : std::vector(s->roots))
+        ObjectAccess::DestroyNow(*root);
+    auto& w = TheWorld();
+    std::erase(w.scenes, s);
+    if (w.activeScene.lock() == s) w.activeScene.reset();
+    UnloadedEvent()(SceneAccess::Make(s));
+}
+
+bool Build(SceneLoadJob& job) {
+    auto& w = TheWorld();
+    job.scene = std::make_shared<SceneData>();
+    job.scene->name = job.name;
+    SceneBuilder builder;
+    SceneAccess::Target(builder, SceneAccess::Make(job.scene));
+    auto previous = w.buildingScene;
+    w.buildingScene = job.scene;
+    bool known = false;
+    try {
+        for (auto& source : std::vector(TheSources().list))
+            if ((known = source(job.name, builder))) break;
+    } catch (...) {
+        w.buildingScene = previous;
+        LogCurrentException("Loading scene " + job.name);
+        return false;
+    }
+    w.buildingScene = previous;
+    if (!known) LogError("Scene '" + job.name + "' couldn't be loaded: no source knows it");
+    return known;
+}
+
+void Activate(SceneLoadJob& job) {
+    auto& w = TheWorld();
+    if (job.mode == LoadSceneMode::Single)
+        for (auto& s : std::vector(w.scenes))
+            if (s != job.scene) DestroyScene(s);
+    w.scenes.push_back(job.scene);
+    job.scene->activated = true;
+    Scene scene = SceneAccess::Make(job.scene);
+    if (job.mode == LoadSceneMode::Single || !w.activeScene.lock()) SceneManager::SetActiveScene(scene);
+    for (auto& root : std::vector(job.scene->roots))
+        ObjectAccess::Refresh(*root);
+    SceneAccess::Finish(*job.load, scene);
+    LoadedEvent()(scene, job.mode);
+}
+} // namespace
+
+bool Scene::IsLoaded() const {
+    auto d = data.lock();
+    return d && d->activated;
+}
+
+std::string Scene::Name() const {
+    auto d = data.lock();
+    return d ? d->name : std::string();
+}
+
+List<Ref<Object>> Scene::RootObjects() const {
+    List<Ref<Object>> r;
+    if (auto d = data.lock())
+        for (auto& o : d->roots)
+            r.Add(Ref<Object>(o));
+    return r;
+}
+
+Ref<Object> SceneBuilder::CreateRoot(std::string name) {
+    auto o = ObjectAccess::Make(std::move(name));
+    auto d = SceneAccess::Data(target);
+    if (!d) throw InvalidOperationError("The scene being built is gone");
+    ObjectAccess::Place(o, nullptr, d);
+    ObjectAccess::Refresh(*o);
+    return Ref<Object>(o);
+}
+
+void SceneManager::RegisterSceneSource(SceneSource source) {
+    TheSources().list.push_back(std::move(source));
+}
+
+void SceneManager::RegisterScene(std::string name, std::function<void(SceneBuilder&)> build) {
+    RegisterSceneSource([name = std::move(name), build = std::move(build)](std::string_view wanted, SceneBuilder& b) {
+        if (wanted != name) return false;
+        build(b);
+        return true;
+    });
+}
+
+Shared<SceneLoad> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    auto load = MakeShared<SceneLoad>();
+    TheWorld().loads.push_back(SceneLoadJob{std::string(name), mode, false, load, nullptr});
+    return load;
+}
+
+void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    LoadSceneAsync(name, mode);
+}
+
+Shared<SceneLoad> SceneManager::UnloadSceneAsync(std::string_view name) {
+    auto load = MakeShared<SceneLoad>();
+    TheWorld().loads.push_back(SceneLoadJob{std::string(name), LoadSceneMode::Additive, true, load, nullptr});
+    return load;
+}
+
+Scene SceneManager::CreateScene(std::string_view name) {
+    auto d = std::make_shared<SceneData>();
+    d->name = std::string(name);
+    d->activated = true;
+    auto& w = TheWorld();
+    w.scenes.push_back(d);
+    if (!w.activeScene.lock()) w.activeScene = d;
+    return SceneAccess::Make(d);
+}
+
+Scene SceneManager::ActiveScene() {
+    return SceneAccess::Make(TheWorld().ActiveSceneData());
+}
+
+bool SceneManager::SetActiveScene(const Scene& scene) {
+    auto d = SceneAccess::Data(scene);
+    if (!d || !d->activated) return false;
+    auto& w = TheWorld();
+    auto old = w.activeScene.lock();
+    if (old == d) return true;
+    w.activeScene = d;
+    ActiveChangedEvent()(SceneAccess::Make(old), scene);
+    return true;
+}
+
+int SceneManager::SceneCount() {
+    return static_cast<int>(TheWorld().scenes.size());
+}
+
+Scene SceneManager::SceneAt(int index) {
+    auto& scenes = TheWorld().scenes;
+    if (index < 0 || index >= static_cast<int>(scenes.size())) ThrowIndexError(index, scenes.size());
+    return SceneAccess::Make(scenes[index]);
+}
+
+Scene SceneManager::SceneByName(std::string_view name) {
+    for (auto& s : TheWorld().scenes)
+        if (s->name == name) return SceneAccess::Make(s);
+    return {};
+}
+
+Event<Scene, LoadSceneMode>& SceneManager::SceneLoaded() {
+    return LoadedEvent();
+}
+Event<Scene>& SceneManager::SceneUnloaded() {
+    return UnloadedEvent();
+}
+Event<Scene, Scene>& SceneManager::ActiveSceneChanged() {
+    return ActiveChangedEvent();
+}
+
+void scene_steps::Advance() {
+    auto& w = TheWorld();
+    if (w.loads.empty()) return;
+    auto& job = w.loads.front();
+    if (job.unload) {
+        auto target = SceneAccess::Data(SceneManager::SceneByName(job.name));
+        auto load = job.load;
+        w.loads.erase(w.loads.begin());
+        if (target) DestroyScene(target);
+        SceneAccess::Finish(*load, {});
+        return;
+    }
+    if (!job.scene) {
+        if (!Build(job)) {
+            auto load = job.load;
+            w.loads.erase(w.loads.begin());
+            SceneAccess::Finish(*load, {});
+            return;
+        }
+        SceneAccess::Progress(*job.load, 0.9f);
+        return;
+    }
+    if (!job.load->allowSceneActivation) return;
+    SceneLoadJob taken = std::move(job);
+    w.loads.erase(w.loads.begin());
+    Activate(taken);
+}

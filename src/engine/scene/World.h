@@ -1,0 +1,123 @@
+#pragma once
+// Engine-internal state of the running world: scenes, per-frame lists, routines, delayed
+// calls and the objects waiting to be freed. Game code never includes this header.
+#include "engine/routines/RoutineTask.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SceneData {
+    std::string name;
+    std::vector<std::shared_ptr<Object>> roots;
+    bool activated = false;
+};
+
+struct SceneLoadJob {
+    std::string name;
+    LoadSceneMode mode = LoadSceneMode::Single;
+    bool unload = false;
+    Shared<SceneLoad> load;
+    std::shared_ptr<SceneData> scene;
+};
+
+struct HookEntry {
+    std::weak_ptr<Component> component;
+    std::uint64_t serial = 0;
+};
+
+struct InvokeEntry {
+    std::weak_ptr<Component> component;
+    std::string name;
+    double due = 0;
+    float rate = 0;
+    bool repeating = false;
+    bool cancelled = false;
+    std::int64_t frame = 0;
+};
+
+struct PendingDestroy {
+    std::weak_ptr<Object> object;
+    std::weak_ptr<Component> component;
+    double due = 0;
+};
+
+struct World {
+    std::vector<std::shared_ptr<SceneData>> scenes;
+    std::shared_ptr<SceneData> keptScene;
+    std::weak_ptr<SceneData> activeScene;
+    std::weak_ptr<SceneData> buildingScene;
+    std::vector<SceneLoadJob> loads;
+
+    std::vector<HookEntry> updates, fixedUpdates, lateUpdates;
+    std::vector<std::weak_ptr<Component>> pendingStarts;
+    std::vector<InvokeEntry> invokes;
+    std::vector<PendingDestroy> destroys;
+    std::vector<std::shared_ptr<RoutineTask>> tasks;
+    std::vector<std::shared_ptr<const void>> graveyard;
+
+    bool quitRequested = false;
+    bool quitHandled = false;
+    bool minimised = false;
+
+    std::shared_ptr<SceneData> ActiveSceneData();
+    /// Where a new root object goes: the scene being built, else the active scene.
+    std::shared_ptr<SceneData> TargetScene();
+};
+
+World& TheWorld();
+
+/// Calls the protected hooks of components and keeps their engine state.
+class ComponentAccess {
+public:
+    static void Activate(Component& c);
+    static void Deactivate(Component& c);
+    static void Start(Component& c);
+    static void Call(Component& c, std::string_view hook, void (Component::*method)());
+    static void CallBool(Component& c, std::string_view hook, void (Component::*method)(bool), bool value);
+    static void Destroy(Component& c);
+    static void End(Component& c) { c.EndLifetime(); }
+    static void SetOwner(Component& c, const std::shared_ptr<Object>& owner) { c.owner = owner; }
+    static void CopyState(const Component& from, Component& to) { to.enabled = from.enabled; }
+    static bool Started(const Component& c) { return c.started; }
+    static bool EnabledNow(const Component& c) { return c.enabledNow; }
+    static std::uint64_t Serial(const Component& c) { return c.enableSerial; }
+    static std::vector<std::weak_ptr<RoutineTask>>& Routines(Component& c) { return c.routines; }
+    static void ParentChanged(Component& c) {
+        Call(c, "OnTransformParentChanged", &Component::OnTransformParentChanged);
+    }
+    static void ChildrenChanged(Component& c) {
+        Call(c, "OnTransformChildrenChanged", &Component::OnTransformChildrenChanged);
+    }
+    static void Update(Component& c) { Call(c, "Update", &Component::Update); }
+    static void FixedUpdate(Component& c) { Call(c, "FixedUpdate", &Component::FixedUpdate); }
+    static void LateUpdate(Component& c) { Call(c, "LateUpdate", &Component::LateUpdate); }
+    static void Pause(Component& c, bool v) { CallBool(c, "OnApplicationPause", &Component::OnApplicationPause, v); }
+    static void Focus(Component& c, bool v) { CallBool(c, "OnApplicationFocus", &Component::OnApplicationFocus, v); }
+    static void QuitHook(Component& c) { Call(c, "OnApplicationQuit", &Component::OnApplicationQuit); }
+};
+
+/// Changes the hierarchy and activity of objects.
+class ObjectAccess {
+public:
+    static std::shared_ptr<Object> Make(std::string name);
+    /// Puts a detached object under `parent`, or at the end of `scene`'s roots.
+    static void Place(const std::shared_ptr<Object>& o, const std::shared_ptr<Object>& parent,
+                      const std::shared_ptr<SceneData>& scene);
+    static void Detach(Object& o);
+    /// Recomputes activity below `o` and runs the hooks that a change calls for.
+    static void Refresh(Object& o);
+    static void RefreshBelow(Object& o, bool parentActive);
+    static void DestroyNow(Object& o);
+    static std::shared_ptr<Object> CloneTree(const Object& source, component_detail::CopyMap& copies,
+                                             std::vector<std::shared_ptr<Component>>& made);
+    static std::shared_ptr<SceneData> SceneOf(const Object& o);
+    static std::vector<std::shared_ptr<Component>>& Components(Object& o) { return o.components; }
+    static std::vector<std::shared_ptr<Object>>& Children(Object& o) { return o.children; }
+    static bool ActiveSelf(const Object& o) { return o.activeSelf; }
+    static void SetQueued(Object& o, bool v) { o.destroyQueued = v; }
+    static bool Queued(const Object& o) { return o.destroyQueued; }
+    static void End(Object& o) { o.EndLifetime(); }
+};

@@ -1,0 +1,73 @@
+#include "engine/text/FontSet.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ot.h>
+#include <hb.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace text {
+
+FontFace::FontFace(FT_Library library, const std::filesystem::path& file, int faceIndex) {
+    if (FT_New_Face(library, file.c_str(), faceIndex, &face) != 0)
+        throw std::runtime_error("Can't open the font " + file.string() + ".");
+    if (!FT_IS_SCALABLE(face)) {
+        FT_Done_Face(face);
+        throw std::runtime_error("The font " + file.string() + " has no outlines to scale.");
+    }
+    hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
+    hb_face_t* shapeFace = hb_face_create(blob, static_cast<unsigned>(faceIndex));
+    shaper = hb_font_create(shapeFace);
+    hb_face_destroy(shapeFace);
+    hb_blob_destroy(blob);
+    hb_ot_font_set_funcs(shaper);
+
+    unitsPerEm = face->units_per_EM > 0 ? face->units_per_EM : 1000.0f;
+    hb_font_set_scale(shaper, static_cast<int>(unitsPerEm), static_cast<int>(unitsPerEm));
+    ascender = face->ascender / unitsPerEm;
+    descender = face->descender / unitsPerEm;
+    lineHeight = face->height / unitsPerEm;
+    if (lineHeight < ascender - descender) lineHeight = ascender - descender;
+    if (face->underline_thickness > 0) {
+        underlinePosition = face->underline_position / unitsPerEm;
+        underlineThickness = face->underline_thickness / unitsPerEm;
+    }
+}
+
+FontFace::~FontFace() {
+    hb_font_destroy(shaper);
+    FT_Done_Face(face);
+}
+
+bool FontFace::HasCharacter(char32_t c) const {
+    return FT_Get_Char_Index(face, c) != 0;
+}
+
+FontSet::FontSet() {
+    if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("The font rasteriser does not start.");
+}
+
+FontSet::~FontSet() {
+    faces.clear();
+    FT_Done_FreeType(library);
+}
+
+void FontSet::Add(const std::filesystem::path& file, int faceIndex) {
+    faces.push_back(std::make_unique<FontFace>(library, file, faceIndex));
+}
+
+void FontSet::AddGameFonts(const std::filesystem::path& folder) {
+    for (const char* name : {"Quicksand-Bold.ttf", "DejaVuSans-Bold.ttf", "NotoSansCJK-Bold.ttc"})
+        if (std::filesystem::exists(folder / name)) Add(folder / name);
+    if (faces.empty()) throw std::runtime_error("No game font was found in " + folder.string() + ".");
+}
+
+int FontSet::FaceFor(char32_t c) const {
+    for (std::size_t i = 0; i < faces.size(); ++i)
+        if (faces[i]->HasCharacter(c)) return static_cast<int>(i);
+    return 0;
+}
+
+} // namespace text

@@ -1,0 +1,66 @@
+// The fonts a label draws with: a primary face and the faces that fill in for characters it lacks.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+struct hb_font_t;
+
+namespace text {
+
+/// One font file (or one face of a collection), open for shaping and rasterising.
+class FontFace {
+public:
+    FontFace(FT_LibraryRec_* library, const std::filesystem::path& file, int faceIndex);
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    bool HasCharacter(char32_t c) const;
+    FT_FaceRec_* Face() const { return face; }
+    /// Shapes in font units: positions it returns scale with size / UnitsPerEm().
+    hb_font_t* Shaper() const { return shaper; }
+    float UnitsPerEm() const { return unitsPerEm; }
+    /// Line metrics as fractions of the font size; descender is negative.
+    float Ascender() const { return ascender; }
+    float Descender() const { return descender; }
+    float LineHeight() const { return lineHeight; }
+    float UnderlinePosition() const { return underlinePosition; }
+    float UnderlineThickness() const { return underlineThickness; }
+
+private:
+    FT_FaceRec_* face = nullptr;
+    hb_font_t* shaper = nullptr;
+    float unitsPerEm = 1000;
+    float ascender = 0.8f, descender = -0.2f, lineHeight = 1.2f;
+    float underlinePosition = -0.1f, underlineThickness = 0.05f;
+};
+
+/// A fallback chain: each character takes the first face that has it. The first face sets line metrics.
+/// Must outlive every layout made with it.
+class FontSet {
+public:
+    FontSet();
+    ~FontSet();
+    FontSet(const FontSet&) = delete;
+    FontSet& operator=(const FontSet&) = delete;
+
+    /// Appends a face to the chain. Throws when the file can't be opened as a font.
+    void Add(const std::filesystem::path& file, int faceIndex = 0);
+    /// The game's chain from a fonts folder: Quicksand, then DejaVu Sans, then Noto Sans CJK (those present).
+    /// Throws when the folder holds none of them.
+    void AddGameFonts(const std::filesystem::path& folder);
+
+    int Count() const { return static_cast<int>(faces.size()); }
+    const FontFace& Face(int index) const { return *faces.at(static_cast<std::size_t>(index)); }
+    /// The first face that draws `c`; the primary face when none does.
+    int FaceFor(char32_t c) const;
+
+private:
+    FT_LibraryRec_* library = nullptr;
+    std::vector<std::unique_ptr<FontFace>> faces;
+};
+
+} // namespace text

@@ -1,0 +1,134 @@
+#include "engine/text/GlyphCache.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+
+#include <stdexcept>
+
+namespace text {
+
+namespace {
+
+constexpr int Padding = 1;
+constexpr int WhiteBlock = 4;
+
+struct GlyphDeleter {
+    void operator()(FT_Glyph g) const { FT_Done_Glyph(g); }
+};
+using GlyphPtr = std::unique_ptr<FT_GlyphRec_, GlyphDeleter>;
+
+struct StrokerDeleter {
+    void operator()(FT_Stroker s) const { FT_Stroker_Done(s); }
+};
+
+/// White texels whose alpha is the coverage, so the vertex colour tints them.
+std::vector<std::uint8_t> ToRgba(const FT_Bitmap& bitmap) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(bitmap.width) * bitmap.rows * 4, 255);
+    for (unsigned y = 0; y < bitmap.rows; ++y)
+        for (unsigned x = 0; x < bitmap.width; ++x) {
+            const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+            unsigned char coverage =
+                bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x / 8] >> (7 - x % 8)) & 1) * 255 : row[x];
+            rgba[(static_cast<std::size_t>(y) * bitmap.width + x) * 4 + 3] = coverage;
+        }
+    return rgba;
+}
+
+} // namespace
+
+GlyphCache::GlyphCache(int pageSize) : pageSize(pageSize) {
+    if (pageSize < 64) throw std::invalid_argument("A glyph page must be at least 64 texels wide.");
+}
+
+render::Vec2 GlyphCache::WhiteUv() const {
+    float centre = WhiteBlock / 2.0f / static_cast<float>(pageSize);
+    return {centre, centre};
+}
+
+void GlyphCache::AddPage() {
+    auto page = std::make_shared<render::Texture>(pageSize, pageSize);
+    std::vector<std::uint8_t> white(WhiteBlock * WhiteBlock * 4, 255);
+    page->Update(0, 0, WhiteBlock, WhiteBlock, white);
+    pages.push_back(std::move(page));
+    shelfX = WhiteBlock + Padding;
+    shelfY = 0;
+    shelfHeight = WhiteBlock;
+}
+
+const GlyphImage& GlyphCache::Get(const FontSet& fonts, const GlyphKey& key) {
+    auto it = glyphs.find(key);
+    if (it != glyphs.end()) return it->second;
+    return glyphs.emplace(key, Rasterise(fonts, key)).first->second;
+}
+
+GlyphImage GlyphCache::Rasterise(const FontSet& fonts, const GlyphKey& key) {
+    if (key.pixelSize <= 0 || key.pixelSize > 512) throw std::out_of_range("A glyph size is out of range.");
+    FT_Face face = fonts.Face(key.face).Face();
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(key.pixelSize)) != 0 ||
+        FT_Load_Glyph(face, key.glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0)
+        return {};
+    if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return {};
+    if (key.bold) FT_Outline_Embolden(&face->glyph->outline, key.pixelSize * 64 / 24);
+
+    FT_Glyph raw = nullptr;
+    if (FT_Get_Glyph(face->glyph, &raw) != 0) return {};
+    GlyphPtr glyph(raw);
+    if (key.outline > 0) {
+        FT_Stroker stroker = nullptr;
+        FT_Stroker_New(face->glyph->library, &stroker);
+        std::unique_ptr<FT_StrokerRec_, StrokerDeleter> owner(stroker);
+        FT_Stroker_Set(stroker, key.outline, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        raw = glyph.release();
+        FT_Glyph_StrokeBorder(&raw, stroker, false, true);
+        glyph.reset(raw);
+    }
+    raw = glyph.release();
+    if (FT_Glyph_To_Bitmap(&raw, FT_RENDER_MODE_NORMAL, nullptr, true) != 0) {
+        FT_Done_Glyph(raw);
+        return {};
+    }
+    glyph.reset(raw);
+    auto* bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(glyph.get());
+    const FT_Bitmap& bitmap = bitmapGlyph->bitmap;
+    if (bitmap.width == 0 || bitmap.rows == 0) return {};
+    std::vector<std::uint8_t> rgba = ToRgba(bitmap);
+    GlyphImage image = Place(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), rgba);
+    image.left = bitmapGlyph->left;
+    image.top = bitmapGlyph->top;
+    return image;
+}
+
+GlyphImage GlyphCache::Place(int width, int height, std::vector<std::uint8_t>& rgba) {
+    if (width + 2 * Padding > pageSize || height + 2 * Padding > pageSize)
+        throw std::length_error("A glyph is larger than a glyph page.");
+    if (pages.empty()) AddPage();
+    for (int attempt = 0;; ++attempt) {
+        if (shelfX + width + Padding > pageSize) {
+            shelfX = 0;
+            shelfY += shelfHeight + Padding;
+            shelfHeight = 0;
+        }
+        if (shelfY + height + Padding <= pageSize) break;
+        if (attempt > 0) throw std::length_error("A glyph does not fit on a fresh glyph page.");
+        AddPage();
+    }
+    int x = shelfX, y = shelfY;
+    pages.back()->Update(x, y, width, height, rgba);
+    shelfX += width + Padding;
+    shelfHeight = std::max(shelfHeight, height);
+
+    GlyphImage image;
+    image.page = static_cast<int>(pages.size()) - 1;
+    image.width = width;
+    image.height = height;
+    auto size = static_cast<float>(pageSize);
+    // Texture rows run from the top, so the glyph's lower edge has the larger v.
+    image.uvMin = {x / size, (y + height) / size};
+    image.uvMax = {(x + width) / size, y / size};
+    return image;
+}
+
+} // namespace text

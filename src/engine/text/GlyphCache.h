@@ -1,0 +1,54 @@
+// Rasterised glyphs, packed on demand into textures that grow page by page.
+#pragma once
+#include "engine/render/Geometry.h"
+#include "engine/render/Texture.h"
+#include "engine/text/FontSet.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace text {
+
+struct GlyphImage {
+    int page = -1; ///< -1: nothing to draw (a space).
+    render::Vec2 uvMin, uvMax;
+    int left = 0, top = 0; ///< Bitmap offset from the pen position in px, y up.
+    int width = 0, height = 0;
+};
+
+struct GlyphKey {
+    int face = 0;
+    std::uint32_t glyph = 0;
+    int pixelSize = 0;
+    int outline = 0; ///< Stroke radius in 1/64 px; 0 for the fill.
+    bool bold = false;
+    auto operator<=>(const GlyphKey&) const = default;
+};
+
+/// Needs the GL context; must not outlive the window. Uses the FontSet given with each key's face.
+class GlyphCache {
+public:
+    explicit GlyphCache(int pageSize = 1024);
+
+    const GlyphImage& Get(const FontSet& fonts, const GlyphKey& key);
+    const std::shared_ptr<render::Texture>& Page(int index) const { return pages.at(static_cast<std::size_t>(index)); }
+    int PageCount() const { return static_cast<int>(pages.size()); }
+    /// A texel of solid white on a page, for underlines drawn in the same batch as glyphs.
+    render::Vec2 WhiteUv() const;
+
+private:
+    GlyphImage Rasterise(const FontSet& fonts, const GlyphKey& key);
+    GlyphImage Place(int width, int height, std::vector<std::uint8_t>& rgba);
+    void AddPage();
+
+    int pageSize;
+    std::vector<std::shared_ptr<render::Texture>> pages;
+    std::map<GlyphKey, GlyphImage> glyphs;
+    // The shelf being filled on the last page.
+    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+};
+
+} // namespace text

@@ -1,0 +1,74 @@
+// Places rich text in a rectangle: font fallback, shaping, wrapping, alignment and auto-size.
+#pragma once
+#include "engine/render/Geometry.h"
+#include "engine/text/FontSet.h"
+#include "engine/text/RichText.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace text {
+
+enum class HorizontalAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+struct LayoutOptions {
+    render::Rect rect; ///< Local units, y up.
+    float fontSize = 26;
+    bool wrap = true;
+    HorizontalAlign horizontal = HorizontalAlign::Left;
+    VerticalAlign vertical = VerticalAlign::Top;
+    /// Picks the largest font size in [minSize, maxSize] at which the text fits the rect.
+    bool autoSize = false;
+    float minSize = 10;
+    float maxSize = 72;
+    float lineSpacing = 1; ///< Times the font's own line height.
+};
+
+struct PlacedGlyph {
+    int face = 0;
+    std::uint32_t glyph = 0;
+    float size = 0;   ///< Font size in local units.
+    render::Vec2 pen; ///< Baseline origin, local units.
+    float advance = 0;
+    int character = 0; ///< Index into RichText::text: typed reveal shows glyphs below the visible count.
+    int style = 0;
+};
+
+struct TextLine {
+    float baseline = 0, ascent = 0, descent = 0;
+    float left = 0, width = 0;
+    int firstGlyph = 0, glyphCount = 0;
+};
+
+/// A run of glyphs on one line sharing an underline or a link.
+struct GlyphSpan {
+    render::Rect box;
+    int firstGlyph = 0, glyphCount = 0;
+    int style = 0;
+    int link = -1;
+};
+
+class TextLayout {
+public:
+    /// The fonts must outlive the layout.
+    static TextLayout Build(const RichText& text, const FontSet& fonts, const LayoutOptions& options);
+
+    /// The id of the link under a point in local units, if any.
+    std::optional<std::string> LinkAt(render::Vec2 point) const;
+
+    std::vector<PlacedGlyph> glyphs;
+    std::vector<TextLine> lines;
+    std::vector<GlyphSpan> underlines;
+    std::vector<GlyphSpan> links;
+    std::vector<TextStyle> styles;
+    std::vector<std::string> linkIds;
+    float fontSize = 0;     ///< The size used, after auto-size.
+    render::Vec2 extent;    ///< Width of the widest line and the height of all lines.
+    bool fits = true;       ///< False when the text overflows the rect.
+    int characterCount = 0; ///< For typed reveal.
+};
+
+} // namespace text

@@ -1,0 +1,104 @@
+#include "engine/text/TextPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace text {
+
+namespace {
+
+std::uint8_t GreyByte(float grey) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(grey, 0.0f, 1.0f) * 255));
+}
+
+} // namespace
+
+TextLook OutlinedLook() {
+    TextLook look;
+    look.color = {1, 1, 1, 1};
+    look.outlineWidth = 0.22f;
+    return look;
+}
+
+void TextPainter::Draw(render::Renderer& renderer, const FontSet& fonts, const TextLayout& layout, const TextLook& look,
+                       const render::Affine& world, render::SortKey key) {
+    if (!(look.rasterScale > 0)) throw std::invalid_argument("Text needs a positive raster scale.");
+    // Each pass is its own submission, so outlines of every page lie under the fill of every page.
+    if (look.outlineWidth > 0) {
+        AddGlyphs(fonts, layout, look, true);
+        Submit(renderer, world, key);
+    }
+    AddGlyphs(fonts, layout, look, false);
+    AddUnderlines(layout, look);
+    Submit(renderer, world, key);
+}
+
+void TextPainter::Quad(int page, const render::Rect& box, render::Vec2 uvMin, render::Vec2 uvMax, render::Rgba8 colour,
+                       std::uint8_t grey) {
+    if (meshes.size() <= static_cast<std::size_t>(page)) meshes.resize(static_cast<std::size_t>(page) + 1);
+    PageMesh& mesh = meshes[static_cast<std::size_t>(page)];
+    if (mesh.vertices.size() + 4 > 0xFFFF) return;
+    auto base = static_cast<std::uint16_t>(mesh.vertices.size());
+    mesh.vertices.push_back({{box.x, box.y}, uvMin, colour, grey});
+    mesh.vertices.push_back({{box.Right(), box.y}, {uvMax.x, uvMin.y}, colour, grey});
+    mesh.vertices.push_back({{box.Right(), box.Top()}, uvMax, colour, grey});
+    mesh.vertices.push_back({{box.x, box.Top()}, {uvMin.x, uvMax.y}, colour, grey});
+    mesh.indices.insert(mesh.indices.end(),
+                        {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2), base,
+                         static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3)});
+}
+
+void TextPainter::AddGlyphs(const FontSet& fonts, const TextLayout& layout, const TextLook& look, bool outline) {
+    std::uint8_t grey = GreyByte(look.grey);
+    for (const PlacedGlyph& g : layout.glyphs) {
+        if (!Visible(look, g.character)) continue;
+        const TextStyle& style = layout.styles.at(static_cast<std::size_t>(g.style));
+        int pixelSize = std::max(1, static_cast<int>(std::lround(g.size * look.rasterScale)));
+        GlyphKey key{g.face, g.glyph, pixelSize, 0, style.bold};
+        if (outline) key.outline = std::max(1, static_cast<int>(std::lround(look.outlineWidth / 2 * pixelSize * 64)));
+        const GlyphImage& image = cache.Get(fonts, key);
+        if (image.page < 0) continue;
+        // Glyphs are rasterised at a whole pixel size; this maps their pixels back to the asked size.
+        float unit = g.size / static_cast<float>(pixelSize);
+        render::Rect box{g.pen.x + image.left * unit, g.pen.y + (image.top - image.height) * unit, image.width * unit,
+                         image.height * unit};
+        render::Color colour = outline ? look.outlineColor : style.color.value_or(look.color);
+        colour.a *= look.color.a;
+        Quad(image.page, box, image.uvMin, image.uvMax, render::ToRgba8(colour), grey);
+    }
+}
+
+void TextPainter::AddUnderlines(const TextLayout& layout, const TextLook& look) {
+    if (layout.underlines.empty()) return;
+    if (cache.PageCount() == 0) return;
+    render::Vec2 white = cache.WhiteUv();
+    for (const GlyphSpan& span : layout.underlines) {
+        // Under typed reveal the line ends with the last shown glyph.
+        float right = span.box.x, pen = span.box.x;
+        for (int i = span.firstGlyph; i < span.firstGlyph + span.glyphCount; ++i) {
+            const PlacedGlyph& g = layout.glyphs[static_cast<std::size_t>(i)];
+            pen += g.advance;
+            if (Visible(look, g.character)) right = pen;
+        }
+        right = std::min(right, span.box.Right());
+        if (right <= span.box.x) continue;
+        const TextStyle& style = layout.styles.at(static_cast<std::size_t>(span.style));
+        render::Color colour = style.color.value_or(look.color);
+        colour.a *= look.color.a;
+        render::Rect box = span.box;
+        box.width = right - box.x;
+        Quad(0, box, white, white, render::ToRgba8(colour), GreyByte(look.grey));
+    }
+}
+
+void TextPainter::Submit(render::Renderer& renderer, const render::Affine& world, render::SortKey key) {
+    for (std::size_t page = 0; page < meshes.size(); ++page) {
+        PageMesh& mesh = meshes[page];
+        if (!mesh.indices.empty())
+            renderer.DrawMesh(cache.Page(static_cast<int>(page)), mesh.vertices, mesh.indices, world, key);
+        mesh.vertices.clear();
+        mesh.indices.clear();
+    }
+}
+
+} // namespace text

@@ -1,0 +1,103 @@
+#include "engine/render/RenderFixture.h"
+
+namespace render::testing {
+namespace {
+
+constexpr Pixel Black{0, 0, 0, 255}, Red{255, 0, 0, 255};
+
+SpriteStyle InRect(Rect rect) {
+    SpriteStyle style;
+    style.rect = rect;
+    return style;
+}
+
+void FillScreen(Renderer& r, const Sprite& sprite) {
+    r.DrawSprite(sprite, InRect({0, 0, 64, 64}), {}, {});
+}
+
+/// Which of the four 32x32 quadrants show red: lower-left, lower-right, upper-left, upper-right.
+std::array<bool, 4> Quadrants(const Image& image) {
+    std::array<bool, 4> red{};
+    int i = 0;
+    for (auto [x, y] : {std::pair{16, 16}, {48, 16}, {16, 48}, {48, 48}}) {
+        Pixel p = At(image, x, y);
+        red[i++] = p[0] > 128;
+    }
+    return red;
+}
+
+} // namespace
+
+TEST_F(RenderTest, MasksClipNestAndInvert) {
+    const Sprite& white = Solid("white");
+    struct Case {
+        const char* name;
+        std::function<void(Renderer&)> masks;
+        int pops;
+        std::array<bool, 4> red;
+    };
+    auto left = [&](Renderer& r, bool inverted) { r.PushMask(white, InRect({0, 0, 32, 64}), {}, inverted); };
+    auto bottom = [&](Renderer& r, bool inverted) { r.PushMask(white, InRect({0, 0, 64, 32}), {}, inverted); };
+    std::vector<Case> cases{
+        {"left", [&](Renderer& r) { left(r, false); }, 1, {true, false, true, false}},
+        {"left, then bottom", [&](Renderer& r) { left(r, false), bottom(r, false); }, 2, {true, false, false, false}},
+        {"not left", [&](Renderer& r) { left(r, true); }, 1, {false, true, false, true}},
+        {"left, not bottom", [&](Renderer& r) { left(r, false), bottom(r, true); }, 2, {false, false, true, false}},
+        {"not left, not bottom", [&](Renderer& r) { left(r, true), bottom(r, true); }, 2, {false, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        Image image = Draw([&](Renderer& r) {
+            c.masks(r);
+            FillScreen(r, Solid("red"));
+            for (int i = 0; i < c.pops; ++i)
+                r.PopMask();
+        });
+        EXPECT_EQ(Quadrants(image), c.red) << c.name;
+    }
+}
+
+TEST_F(RenderTest, DrawingsAfterAMaskIsPoppedAreNotClipped) {
+    Image image = Draw([&](Renderer& r) {
+        r.PushMask(Solid("white"), InRect({0, 0, 32, 64}), {});
+        r.PushMask(Solid("white"), InRect({0, 0, 64, 32}), {});
+        r.PopMask();
+        r.DrawSprite(Solid("red"), InRect({0, 0, 64, 32}), {}, {});
+        r.PopMask();
+        r.DrawSprite(Solid("red"), InRect({0, 32, 64, 32}), {}, {});
+    });
+    EXPECT_EQ(Quadrants(image), (std::array<bool, 4>{true, false, true, true}));
+}
+
+TEST_F(RenderTest, MasksKeepTheirScopeWhenSortingInterleavesThem) {
+    // The masked drawing sorts after an unmasked one submitted later; each keeps its own clip.
+    Image image = Draw([&](Renderer& r) {
+        r.PushMask(Solid("white"), InRect({0, 0, 32, 64}), {});
+        r.DrawSprite(Solid("red"), InRect({0, 0, 64, 64}), {}, {SortingLayer::UI, 0});
+        r.PopMask();
+        r.DrawSprite(Solid("green"), InRect({0, 0, 64, 64}), {}, {});
+    });
+    EXPECT_TRUE(Near(At(image, 16, 32), Red));
+    EXPECT_TRUE(Near(At(image, 48, 32), {0, 255, 0, 255}));
+}
+
+TEST_F(RenderTest, RotatedAndAlphaTestedMasksFollowTheirShape) {
+    Image rotated = Draw([&](Renderer& r) {
+        // A 32 px square turned 45 degrees about the centre: a diamond reaching 22.6 px out.
+        SpriteStyle square = InRect({-16, -16, 32, 32});
+        r.PushMask(Solid("white"), square, Affine::Trs({32, 32}, 45, {1, 1}));
+        FillScreen(r, Solid("red"));
+        r.PopMask();
+    });
+    EXPECT_TRUE(Near(At(rotated, 32, 32), Red));
+    EXPECT_TRUE(Near(At(rotated, 32, 52), Red));
+    EXPECT_TRUE(Near(At(rotated, 18, 18), Black)) << "the square's corner is cut off";
+
+    Image shaped = Draw([&](Renderer& r) {
+        r.PushMask(HalfShape(), InRect({0, 0, 64, 64}), {});
+        FillScreen(r, Solid("red"));
+        r.PopMask();
+    });
+    EXPECT_EQ(Quadrants(shaped), (std::array<bool, 4>{true, false, true, false}));
+}
+
+} // namespace render::testing

@@ -1,0 +1,219 @@
+#include "engine/render/RenderFixture.h"
+
+namespace render::testing {
+namespace {
+
+constexpr Pixel Black{0, 0, 0, 255}, Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255},
+    White{255, 255, 255, 255};
+
+SpriteStyle InRect(Rect rect, SpriteMode mode = SpriteMode::Simple) {
+    SpriteStyle style;
+    style.rect = rect;
+    style.mode = mode;
+    return style;
+}
+
+TEST_F(RenderTest, SlicedKeepsCornersAndBordersUnstretched) {
+    Image image = Draw([&](Renderer& r) { r.DrawSprite(Frame(), InRect({0, 0, 64, 64}, SpriteMode::Sliced), {}, {}); });
+    for (auto [x, y] : {std::pair{1, 1}, {2, 61}, {62, 62}, {61, 2}})
+        EXPECT_TRUE(Near(At(image, x, y), Red)) << x << "," << y;
+    EXPECT_TRUE(Near(At(image, 32, 1), Green));
+    EXPECT_TRUE(Near(At(image, 1, 32), Green));
+    EXPECT_TRUE(Near(At(image, 7, 32), Blue)) << "the left border stays 4 px wide";
+    EXPECT_TRUE(Near(At(image, 32, 32), Blue));
+
+    Image simple = Draw([&](Renderer& r) { r.DrawSprite(Frame(), InRect({0, 0, 64, 64}), {}, {}); });
+    EXPECT_TRUE(Near(At(simple, 7, 7), Red)) << "a simple sprite stretches its corners";
+}
+
+TEST_F(RenderTest, SlicedBordersShrinkWhenTheRectIsSmallerThanThem) {
+    Image image = Draw([&](Renderer& r) { r.DrawSprite(Frame(), InRect({0, 0, 4, 4}, SpriteMode::Sliced), {}, {}); });
+    EXPECT_TRUE(Near(At(image, 0, 0), Red));
+    EXPECT_TRUE(Near(At(image, 3, 3), Red));
+    EXPECT_TRUE(Near(At(image, 5, 5), Black));
+}
+
+TEST_F(RenderTest, TiledRepeatsAtAuthoredSize) {
+    // A 16 px tile over 40 px: frames at 0, 16 and a cropped one at 32; each frame's corner is red.
+    Image image = Draw([&](Renderer& r) {
+        SpriteStyle style = InRect({0, 0, 40, 16}, SpriteMode::Tiled);
+        Sprite plain = Frame();
+        plain.border = {};
+        r.DrawSprite(plain, style, {}, {});
+    });
+    for (int x : {1, 17, 33})
+        EXPECT_TRUE(Near(At(image, x, 1), Red)) << x;
+    EXPECT_TRUE(Near(At(image, 8, 8), Blue));
+    EXPECT_TRUE(Near(At(image, 24, 8), Blue));
+    EXPECT_TRUE(Near(At(image, 42, 8), Black));
+}
+
+TEST_F(RenderTest, LinearFillsCoverTheirAmountFromTheOrigin) {
+    struct Case {
+        FillMethod method;
+        FillOrigin origin;
+        std::pair<int, int> filled, empty;
+    };
+    for (const Case& c : {Case{FillMethod::Horizontal, FillOrigin::Left, {10, 32}, {40, 32}},
+                          Case{FillMethod::Horizontal, FillOrigin::Right, {54, 32}, {20, 32}},
+                          Case{FillMethod::Vertical, FillOrigin::Bottom, {32, 10}, {32, 40}},
+                          Case{FillMethod::Vertical, FillOrigin::Top, {32, 54}, {32, 20}}}) {
+        Image image = Draw([&](Renderer& r) {
+            SpriteStyle style = InRect({0, 0, 64, 64}, SpriteMode::Filled);
+            style.fillMethod = c.method;
+            style.fillOrigin = c.origin;
+            style.fillAmount = 0.5f;
+            r.DrawSprite(Solid("white"), style, {}, {});
+        });
+        EXPECT_TRUE(Near(At(image, c.filled.first, c.filled.second), White));
+        EXPECT_TRUE(Near(At(image, c.empty.first, c.empty.second), Black));
+    }
+}
+
+TEST_F(RenderTest, RadialFillSweepsFromItsOrigin) {
+    auto radial = [&](float amount, bool clockwise) {
+        return Draw([&](Renderer& r) {
+            SpriteStyle style = InRect({0, 0, 64, 64}, SpriteMode::Filled);
+            style.fillMethod = FillMethod::Radial360;
+            style.fillOrigin = FillOrigin::Top;
+            style.fillAmount = amount;
+            style.fillClockwise = clockwise;
+            r.DrawSprite(Solid("white"), style, {}, {});
+        });
+    };
+    Image quarter = radial(0.25f, true);
+    EXPECT_TRUE(Near(At(quarter, 48, 48), White));
+    EXPECT_TRUE(Near(At(quarter, 16, 48), Black));
+    EXPECT_TRUE(Near(At(quarter, 48, 16), Black));
+
+    Image threeQuarters = radial(0.75f, true);
+    for (auto [x, y] : {std::pair{48, 48}, {48, 16}, {16, 16}})
+        EXPECT_TRUE(Near(At(threeQuarters, x, y), White));
+    EXPECT_TRUE(Near(At(threeQuarters, 16, 48), Black));
+
+    Image counter = radial(0.25f, false);
+    EXPECT_TRUE(Near(At(counter, 16, 48), White));
+    EXPECT_TRUE(Near(At(counter, 48, 48), Black));
+
+    Image eighth = radial(0.125f, true);
+    EXPECT_TRUE(Near(At(eighth, 40, 60), White)) << "above the diagonal to the top-right corner";
+    EXPECT_TRUE(Near(At(eighth, 60, 40), Black)) << "below it";
+
+    Image none = radial(0, true);
+    EXPECT_TRUE(Near(At(none, 32, 40), Black));
+}
+
+TEST_F(RenderTest, TintGreyAndAlphaChangeColours) {
+    Image image = Draw([&](Renderer& r) {
+        SpriteStyle tinted = InRect({0, 0, 16, 16});
+        tinted.color = {1, 0.5f, 0, 1};
+        r.DrawSprite(Solid("white"), tinted, {}, {});
+        SpriteStyle grey = InRect({16, 0, 16, 16});
+        grey.grey = 1;
+        r.DrawSprite(Solid("red"), grey, {}, {});
+        SpriteStyle faded = InRect({32, 0, 16, 16});
+        faded.color.a = 0.5f;
+        r.DrawSprite(Solid("white"), faded, {}, {});
+    });
+    EXPECT_TRUE(Near(At(image, 8, 8), {255, 128, 0, 255}));
+    EXPECT_TRUE(Near(At(image, 24, 8), {76, 76, 76, 255}));
+    EXPECT_TRUE(Near(At(image, 40, 8), {128, 128, 128, 255}));
+}
+
+TEST_F(RenderTest, SpritesArePlacedByPivotAndTransform) {
+    Image image = Draw([&](Renderer& r) {
+        r.DrawSprite(Solid("red"), {}, Place(32, 32), {});
+        r.DrawSprite(Solid("green"), {}, Affine::Trs({8, 56}, 90, {0.5f, 0.5f}), {});
+    });
+    EXPECT_TRUE(Near(At(image, 25, 25), Red));
+    EXPECT_TRUE(Near(At(image, 38, 38), Red));
+    EXPECT_TRUE(Near(At(image, 22, 22), Black));
+    EXPECT_TRUE(Near(At(image, 8, 56), Green));
+    EXPECT_TRUE(Near(At(image, 8, 61), Black));
+}
+
+TEST_F(RenderTest, OneSequenceOrdersLayersThenOrderThenSubmission) {
+    Image image = Draw([&](Renderer& r) {
+        // Left column: UI above Default though submitted first; an unknown layer is Default.
+        r.DrawSprite(Solid("blue"), InRect({0, 0, 16, 16}), {}, SortKey::Named("UI", -5));
+        r.DrawSprite(Solid("red"), InRect({0, 0, 16, 16}), {}, SortKey::Named("Default", 100));
+        r.DrawSprite(Solid("green"), InRect({0, 16, 16, 16}), {}, SortKey::Named("Tutorial", 0));
+        r.DrawSprite(Solid("red"), InRect({0, 16, 16, 16}), {}, SortKey::Named("NoSuchLayer", 999));
+        // Same layer: higher order on top; same key: later submission on top.
+        r.DrawSprite(Solid("green"), InRect({16, 0, 16, 16}), {}, {SortingLayer::Default, 2});
+        r.DrawSprite(Solid("red"), InRect({16, 0, 16, 16}), {}, {SortingLayer::Default, 1});
+        r.DrawSprite(Solid("red"), InRect({32, 0, 16, 16}), {}, {});
+        r.DrawSprite(Solid("blue"), InRect({32, 0, 16, 16}), {}, {});
+        r.DrawSprite(Solid("green"), InRect({48, 0, 16, 16}), {}, {SortingLayer::UITutorial, 0});
+        r.DrawSprite(Solid("red"), InRect({48, 0, 16, 16}), {}, {SortingLayer::Tutorial, 50});
+    });
+    EXPECT_TRUE(Near(At(image, 8, 8), Blue));
+    EXPECT_TRUE(Near(At(image, 8, 24), Green));
+    EXPECT_TRUE(Near(At(image, 24, 8), Green));
+    EXPECT_TRUE(Near(At(image, 40, 8), Blue));
+    EXPECT_TRUE(Near(At(image, 56, 8), Green));
+}
+
+TEST_F(RenderTest, OneAtlasDrawsInOneCallAndTextureChangesSplitBatches) {
+    Draw([&](Renderer& r) {
+        for (int i = 0; i < 300; ++i)
+            r.DrawSprite(Solid(i % 2 ? "red" : "blue"), {},
+                         Place(static_cast<float>(i % 64), static_cast<float>(i / 5)), {});
+    });
+    EXPECT_EQ(renderer->Stats().drawCalls, 1);
+    EXPECT_EQ(renderer->Stats().items, 300);
+
+    auto other = std::make_shared<Texture>(4, 4);
+    Draw([&](Renderer& r) {
+        r.DrawSprite(Solid("red"), {}, Place(8, 8), {SortingLayer::Default, 0});
+        r.DrawMesh(other, {}, {}, {}, {});
+        r.DrawSprite(Sprite::WholeTexture(other), {}, Place(8, 8), {SortingLayer::Default, 1});
+        r.DrawSprite(Solid("blue"), {}, Place(8, 8), {SortingLayer::Default, 2});
+        r.DrawSprite(Solid("green"), {}, Place(8, 8), {SortingLayer::Default, 3});
+    });
+    EXPECT_EQ(renderer->Stats().drawCalls, 3);
+}
+
+TEST_F(RenderTest, RenderTextureCanBeDrawnAsAnUprightSprite) {
+    auto target = std::make_shared<RenderTexture>(32, 32);
+    renderer->BeginFrame(*target, {0, 0, 0, 0});
+    renderer->DrawSprite(Solid("red"), InRect({0, 16, 32, 16}), {}, {});
+    renderer->DrawSprite(Solid("blue"), InRect({0, 0, 32, 16}), {}, {});
+    renderer->EndFrame();
+    Image direct = renderer->ReadPixels(*target);
+    EXPECT_TRUE(Near(At(direct, 16, 24), Red));
+
+    Image image =
+        Draw([&](Renderer& r) { r.DrawSprite(Sprite::WholeTexture(target), InRect({0, 0, 64, 64}), {}, {}); });
+    EXPECT_TRUE(Near(At(image, 32, 48), Red));
+    EXPECT_TRUE(Near(At(image, 32, 16), Blue));
+}
+
+TEST_F(RenderTest, ScreenshotsSaveAsPngAndJpeg) {
+    Image image = Draw([&](Renderer& r) { r.DrawSprite(Solid("green"), InRect({0, 0, 32, 64}), {}, {}); });
+    for (const char* name : {"shot.png", "shot.jpg"}) {
+        std::string path = (folder / name).string();
+        image.Save(path);
+        Image back = Image::Load(path);
+        ASSERT_EQ(back.width, Side);
+        EXPECT_TRUE(Near(At(back, 10, 10), Green, 8)) << name;
+        EXPECT_TRUE(Near(At(back, 50, 10), Black, 8)) << name;
+    }
+    EXPECT_THROW(image.Save((folder / "missing" / "shot.png").string()), std::runtime_error);
+}
+
+TEST_F(RenderTest, MisuseThrows) {
+    EXPECT_THROW(renderer->DrawSprite(Solid("red"), {}, {}, {}), std::logic_error);
+    renderer->BeginFrame();
+    EXPECT_THROW(renderer->BeginFrame(), std::logic_error);
+    EXPECT_THROW(renderer->PopMask(), std::logic_error);
+    const std::array<std::uint16_t, 3> bad{0, 1, 7};
+    const std::array<Vertex, 3> three{};
+    EXPECT_THROW(renderer->DrawMesh(renderer->White(), three, bad, {}, {}), std::out_of_range);
+    renderer->PushMask(Solid("white"), {}, {});
+    EXPECT_THROW(renderer->EndFrame(), std::logic_error);
+    EXPECT_THROW(library.Find("nothing"), std::out_of_range);
+}
+
+} // namespace
+} // namespace render::testing

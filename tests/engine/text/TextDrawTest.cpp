@@ -1,0 +1,79 @@
+#include "engine/render/RenderFixture.h"
+#include "engine/text/TextPainter.h"
+
+namespace render::testing {
+namespace {
+
+class TextDrawTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        fonts = std::make_unique<text::FontSet>();
+        fonts->Add("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf");
+        fonts->Add("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc");
+        cache = std::make_unique<text::GlyphCache>(256);
+        painter = std::make_unique<text::TextPainter>(*cache);
+    }
+    void TearDown() override {
+        painter.reset();
+        cache.reset();
+        RenderTest::TearDown();
+    }
+
+    Image DrawText(std::string_view markup, const text::TextLook& look) {
+        text::LayoutOptions options;
+        options.rect = {0, 0, Side, Side};
+        options.fontSize = 40;
+        options.horizontal = text::HorizontalAlign::Center;
+        options.vertical = text::VerticalAlign::Middle;
+        text::TextLayout layout = text::TextLayout::Build(text::RichText::Parse(markup), *fonts, options);
+        return Draw([&](Renderer& r) { painter->Draw(r, *fonts, layout, look, {}, {}); });
+    }
+
+    /// Pixels near a colour, in the left and right halves of the image.
+    static std::pair<int, int> Count(const Image& image, Pixel colour, int tolerance = 40) {
+        int left = 0, right = 0;
+        for (int y = 0; y < Side; ++y)
+            for (int x = 0; x < Side; ++x)
+                if (Near(At(image, x, y), colour, tolerance)) ++(x < Side / 2 ? left : right);
+        return {left, right};
+    }
+
+    std::unique_ptr<text::FontSet> fonts;
+    std::unique_ptr<text::GlyphCache> cache;
+    std::unique_ptr<text::TextPainter> painter;
+};
+
+constexpr Pixel White{255, 255, 255, 255}, Ink{0x4A, 0x26, 0x38, 255};
+
+TEST_F(TextDrawTest, OutlineDrawsAnInkStrokeAroundWhiteText) {
+    auto [plainInk, plainInkRight] = Count(DrawText("H", {.color = {1, 1, 1, 1}}), Ink, 12);
+    EXPECT_EQ(plainInk + plainInkRight, 0);
+    Image outlined = DrawText("H", text::OutlinedLook());
+    auto [whiteLeft, whiteRight] = Count(outlined, White, 12);
+    auto [inkLeft, inkRight] = Count(outlined, Ink, 12);
+    EXPECT_GT(whiteLeft + whiteRight, 50);
+    EXPECT_GT(inkLeft + inkRight, 50) << "the stroke shows outside the fill";
+}
+
+TEST_F(TextDrawTest, TypedRevealShowsOnlyTheFirstCharacters) {
+    text::TextLook look{.color = {1, 1, 1, 1}};
+    look.visibleCharacters = 1;
+    auto [left, right] = Count(DrawText("II", look), White);
+    EXPECT_GT(left, 20);
+    EXPECT_EQ(right, 0);
+    look.visibleCharacters = 0;
+    auto [noneLeft, noneRight] = Count(DrawText("<u>II</u>", look), White);
+    EXPECT_EQ(noneLeft + noneRight, 0) << "nothing, underline included, shows before the first character";
+}
+
+TEST_F(TextDrawTest, ColourTagsAndFallbackGlyphsReachThePixels) {
+    auto [greenLeft, greenRight] = Count(DrawText("<color=#00ff00>I</color>", {}), {0, 255, 0, 255});
+    EXPECT_GT(greenLeft + greenRight, 20);
+    auto [kanjiLeft, kanjiRight] = Count(DrawText("日", {.color = {1, 1, 1, 1}}), White);
+    EXPECT_GT(kanjiLeft, 20);
+    EXPECT_GT(kanjiRight, 20);
+}
+
+} // namespace
+} // namespace render::testing

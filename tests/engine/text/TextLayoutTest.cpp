@@ -1,0 +1,180 @@
+#include "engine/text/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace text {
+namespace {
+
+class TextLayoutTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        fonts = new FontSet();
+        fonts->Add("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf");
+        fonts->Add("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+        fonts->Add("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc");
+    }
+    static void TearDownTestSuite() { delete fonts; }
+
+    static TextLayout Lay(std::string_view markup, LayoutOptions options) {
+        return TextLayout::Build(RichText::Parse(markup), *fonts, options);
+    }
+    static LayoutOptions Box(float width, float height, float size = 20) {
+        LayoutOptions options;
+        options.rect = {0, 0, width, height};
+        options.fontSize = size;
+        return options;
+    }
+    /// The characters of each line, as the layout placed them.
+    static std::vector<std::u32string> Lines(const TextLayout& layout, const std::u32string& text) {
+        std::vector<std::u32string> lines;
+        for (const TextLine& line : layout.lines) {
+            std::u32string s;
+            for (int i = line.firstGlyph; i < line.firstGlyph + line.glyphCount; ++i)
+                s += text[static_cast<std::size_t>(layout.glyphs[static_cast<std::size_t>(i)].character)];
+            lines.push_back(s);
+        }
+        return lines;
+    }
+
+    static FontSet* fonts;
+};
+
+FontSet* TextLayoutTest::fonts = nullptr;
+
+TEST_F(TextLayoutTest, FallbackFindsAFaceForLatinCyrillicAndJapanese) {
+    EXPECT_EQ(fonts->FaceFor(U'A'), 0);
+    EXPECT_EQ(fonts->FaceFor(U'Ж'), 1) << "Quicksand has no Cyrillic";
+    EXPECT_EQ(fonts->FaceFor(U'日'), 2);
+    EXPECT_EQ(fonts->FaceFor(U'ひ'), 2);
+
+    TextLayout layout = Lay("Hi Жук 日本", Box(1000, 100));
+    std::set<int> faces;
+    for (const PlacedGlyph& g : layout.glyphs) {
+        EXPECT_NE(g.glyph, 0u) << "character " << g.character << " drew as a missing glyph";
+        faces.insert(g.face);
+    }
+    EXPECT_EQ(faces, (std::set<int>{0, 1, 2}));
+}
+
+TEST_F(TextLayoutTest, WrapsAtSpacesNewlinesAndBetweenJapaneseCharacters) {
+    std::u32string latin = U"one two three four";
+    TextLayout words = Lay("one two three four", Box(90, 500));
+    auto lines = Lines(words, latin);
+    ASSERT_GE(lines.size(), 2u);
+    for (const auto& line : lines)
+        EXPECT_NE(line.front(), U' ') << "lines don't start with the space they broke at";
+    for (const TextLine& line : words.lines)
+        EXPECT_LE(line.width, 90.01f);
+
+    TextLayout forced = Lay("a\n\nb", Box(500, 500));
+    EXPECT_EQ(Lines(forced, U"a\n\nb"), (std::vector<std::u32string>{U"a", U"", U"b"}));
+    EXPECT_GT(forced.lines[0].baseline, forced.lines[2].baseline);
+
+    std::u32string japanese = U"今日はいい天気ですね。";
+    TextLayout cjk = Lay("今日はいい天気ですね。", Box(85, 500));
+    auto cjkLines = Lines(cjk, japanese);
+    ASSERT_GE(cjkLines.size(), 2u);
+    for (std::size_t i = 1; i < cjkLines.size(); ++i)
+        EXPECT_NE(cjkLines[i].front(), U'。') << "no line starts with a full stop";
+
+    TextLayout unwrapped = Lay("one two three four", [] {
+        auto o = Box(90, 500);
+        o.wrap = false;
+        return o;
+    }());
+    EXPECT_EQ(unwrapped.lines.size(), 1u);
+    EXPECT_FALSE(unwrapped.fits);
+}
+
+TEST_F(TextLayoutTest, AWordLongerThanTheLineBreaksBetweenLetters) {
+    TextLayout layout = Lay("abcdefghijklmnop", Box(50, 500));
+    EXPECT_GE(layout.lines.size(), 3u);
+    for (const TextLine& line : layout.lines)
+        EXPECT_GT(line.glyphCount, 0);
+}
+
+TEST_F(TextLayoutTest, AlignsLinesInTheRect) {
+    struct Case {
+        HorizontalAlign h;
+        VerticalAlign v;
+        float leftShare, topShare; ///< Of the slack left beside and above the line.
+    };
+    for (const Case& c : {Case{HorizontalAlign::Left, VerticalAlign::Top, 0, 0},
+                          Case{HorizontalAlign::Center, VerticalAlign::Middle, 0.5f, 0.5f},
+                          Case{HorizontalAlign::Right, VerticalAlign::Bottom, 1, 1}}) {
+        LayoutOptions options = Box(300, 200);
+        options.horizontal = c.h;
+        options.vertical = c.v;
+        TextLayout layout = Lay("Hello", options);
+        const TextLine& line = layout.lines.at(0);
+        EXPECT_NEAR(line.left, (300 - line.width) * c.leftShare, 0.01f);
+        // A line's box is its line height, with the glyphs' ascent and descent centred in it.
+        float boxTop = line.baseline + line.ascent + (layout.extent.y - line.ascent - line.descent) / 2;
+        EXPECT_NEAR(200 - boxTop, (200 - layout.extent.y) * c.topShare, 0.01f);
+    }
+}
+
+TEST_F(TextLayoutTest, AutoSizePicksTheLargestSizeThatFits) {
+    LayoutOptions options = Box(200, 40);
+    options.autoSize = true;
+    options.minSize = 8;
+    options.maxSize = 60;
+    float previous = 1000;
+    for (const char* text : {"Hi", "A much longer sentence that needs a smaller size"}) {
+        TextLayout chosen = Lay(text, options);
+        EXPECT_TRUE(chosen.fits) << text;
+        EXPECT_LT(chosen.fontSize, previous) << text;
+        previous = chosen.fontSize;
+        LayoutOptions larger = options;
+        larger.autoSize = false;
+        larger.fontSize = chosen.fontSize * 1.05f;
+        EXPECT_FALSE(Lay(text, larger).fits) << "5% larger overflows: " << text;
+    }
+
+    options.maxSize = 12;
+    options.minSize = 10;
+    TextLayout floor = Lay(std::string(400, 'x'), options);
+    EXPECT_FLOAT_EQ(floor.fontSize, 10) << "text that never fits stays at the minimum";
+    EXPECT_FALSE(floor.fits);
+
+    options.maxSize = 20;
+    EXPECT_FLOAT_EQ(Lay("i", options).fontSize, 20) << "short text takes the maximum";
+}
+
+TEST_F(TextLayoutTest, TagsChangeSizeAndMonospaceAdvances) {
+    TextLayout sized = Lay("a<size=200%>a</size>", Box(500, 200));
+    ASSERT_EQ(sized.glyphs.size(), 2u);
+    EXPECT_FLOAT_EQ(sized.glyphs[1].size, 2 * sized.glyphs[0].size);
+    EXPECT_NEAR(sized.glyphs[1].advance, 2 * sized.glyphs[0].advance, 0.01f);
+
+    TextLayout mono = Lay("<mspace=30>il</mspace>", Box(500, 200));
+    ASSERT_EQ(mono.glyphs.size(), 2u);
+    EXPECT_FLOAT_EQ(mono.glyphs[0].advance, 30);
+    EXPECT_FLOAT_EQ(mono.glyphs[1].advance, 30);
+}
+
+TEST_F(TextLayoutTest, LinkHitTestFindsTheLinkUnderAPoint) {
+    TextLayout layout = Lay(R"(Go to <link="shop">the shop</link> now)", Box(1000, 100));
+    ASSERT_EQ(layout.links.size(), 1u);
+    const render::Rect& box = layout.links[0].box;
+    EXPECT_EQ(layout.LinkAt({box.x + box.width / 2, box.y + box.height / 2}), "shop");
+    EXPECT_FALSE(layout.LinkAt({box.x - 5, box.y + box.height / 2}));
+    EXPECT_FALSE(layout.LinkAt({box.Right() + 5, box.y + box.height / 2}));
+
+    TextLayout wrapped = Lay(R"(<link="a">one two</link>)", Box(50, 100));
+    EXPECT_EQ(wrapped.links.size(), 2u) << "a link broken over two lines has a box on each";
+}
+
+TEST_F(TextLayoutTest, UnderlinesSpanTheirGlyphs) {
+    TextLayout layout = Lay("a <u>bc</u> d", Box(1000, 100));
+    ASSERT_EQ(layout.underlines.size(), 1u);
+    const GlyphSpan& span = layout.underlines[0];
+    EXPECT_EQ(span.glyphCount, 2);
+    EXPECT_LT(span.box.Top(), layout.lines[0].baseline + 0.01f);
+    EXPECT_NEAR(span.box.width, layout.glyphs[2].advance + layout.glyphs[3].advance, 0.01f);
+}
+
+} // namespace
+} // namespace text

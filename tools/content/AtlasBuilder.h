@@ -1,0 +1,25 @@
+#pragma once
+
+#include "content/SvgSprite.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace content {
+
+/// How sprites sit on a page: each is surrounded by `extrude` texels repeating its edge, and
+/// extruded sprites lie `spacing` transparent texels apart.
+struct AtlasLayout {
+    double scale = 1.5;
+    int extrude = 1;
+    int spacing = 2;
+    int maxPage = 4096;
+};
+
+/// Packs rasterised sprites into pages and writes <dir>/<atlas>.png and .json, then
+/// <atlas>_1.png and so on for overflow pages. Returns the file names written, relative to `dir`.
+std::vector<std::string> WriteAtlas(const std::string& atlas, const std::vector<RasterSprite>& sprites,
+                                    const std::filesystem::path& dir, const AtlasLayout& layout = {});
+
+} // namespace content

@@ -1,0 +1,298 @@
+#include "content/ContentBuild.h"
+
+#include "content/AtlasBuilder.h"
+#include "content/Files.h"
+#include "content/Manifest.h"
+#include "content/SfxRecipe.h"
+#include "content/Synth.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
+#include <future>
+#include <map>
+#include <ostream>
+#include <set>
+#include <thread>
+
+namespace content {
+
+namespace fs = std::filesystem;
+
+std::vector<FontSource> DefaultFonts() {
+    return {{"Quicksand-Bold.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "fonts-quicksand"},
+            {"DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core"},
+            {"NotoSansCJK-Bold.ttc", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "fonts-noto-cjk"}};
+}
+
+namespace {
+
+const char* const kManifestName = ".content-manifest.json";
+
+/// Folders of the source tree that are not copied as they are: art becomes atlases, audio is
+/// synthesised or copied one by one, and the local server serves `served` from the source tree.
+const std::set<std::string> kSpecialFolders = {"art", "audio", "served"};
+
+enum class Kind { Atlas, Sound, Copy, Font };
+
+/// One product to bring up to date: where its sources are and how to make it.
+struct Job {
+    Kind kind;
+    std::vector<fs::path> sources;
+    std::string error; ///< set while planning when the product cannot be made at all
+    std::function<std::vector<std::string>()> make;
+};
+
+std::string Relative(const fs::path& path, const fs::path& root) {
+    return path.lexically_relative(root).generic_string();
+}
+
+std::vector<fs::path> FilesBelow(const fs::path& dir) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        if (entry.is_regular_file() && !entry.path().filename().string().starts_with('.'))
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+/// Copies one file to <out>/<relative> and returns that relative name.
+std::vector<std::string> CopyTo(const fs::path& source, const fs::path& out, const std::string& relative) {
+    fs::path target = out / relative;
+    fs::create_directories(target.parent_path());
+    fs::copy_file(source, TemporaryFor(target), fs::copy_options::overwrite_existing);
+    ReplaceFile(TemporaryFor(target), target);
+    return {relative};
+}
+
+/// Rasterises one atlas folder and writes its pages to <out>/atlases/.
+std::vector<std::string> MakeAtlas(const std::string& atlas, const std::vector<fs::path>& svgs, const fs::path& out,
+                                   double scale, std::ostream& log) {
+    std::vector<RasterSprite> sprites(svgs.size());
+    // Drawing dominates the build time, and each sprite draws on its own handle and surface.
+    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<std::future<void>> workers;
+    for (size_t t = 0; t < threads; ++t)
+        workers.push_back(std::async(std::launch::async, [&, t] {
+            for (size_t i = t; i < svgs.size(); i += threads)
+                sprites[i] = RasteriseSvg(svgs[i], scale);
+        }));
+    for (auto& worker : workers)
+        worker.wait();
+    for (auto& worker : workers)
+        worker.get();
+    fs::create_directories(out / "atlases");
+    AtlasLayout layout;
+    layout.scale = scale;
+    std::vector<std::string> written = WriteAtlas(atlas, sprites, out / "atlases", layout);
+    size_t pages = written.size() / 2;
+    log << fmt::format("atlas {}: {} sprites on {} page{}\n", atlas, sprites.size(), pages, pages == 1 ? "" : "s");
+    for (std::string& name : written)
+        name = "atlases/" + name;
+    return written;
+}
+
+class Planner {
+public:
+    Planner(const BuildOptions& options, std::ostream& log) : options(options), log(log) {}
+
+    std::map<std::string, Job> Plan() {
+        PlanFonts();
+        if (fs::is_directory(options.source / "art")) PlanArt();
+        if (fs::is_directory(options.source / "audio")) PlanAudio();
+        PlanCopies();
+        return std::move(jobs);
+    }
+
+private:
+    void PlanFonts() {
+        for (const FontSource& font : options.fonts) {
+            Job job{Kind::Font, {font.path}, {}, [font, out = options.out] {
+                        return CopyTo(font.path, out, "fonts/" + font.name);
+                    }};
+            if (!fs::is_regular_file(font.path))
+                job.error = fmt::format("The font {} is missing at {}; install the Debian package {}.", font.name,
+                                        font.path.string(), font.package);
+            jobs["font:" + font.name] = std::move(job);
+        }
+    }
+
+    void PlanArt() {
+        const fs::path art = options.source / "art";
+        std::map<std::string, fs::path> spriteOwners;
+        std::map<std::string, std::string> clashes; // atlas -> the first duplicate name it takes part in
+        for (const auto& entry : fs::directory_iterator(art)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".svg")
+                log << fmt::format("warning: {} is outside an atlas folder of art/ and is left out\n",
+                                   Relative(entry.path(), options.source));
+            if (!entry.is_directory()) continue;
+            std::string atlas = entry.path().filename().string();
+            std::vector<fs::path> svgs;
+            for (const fs::path& file : FilesBelow(entry.path())) {
+                if (file.extension() != ".svg") continue;
+                svgs.push_back(file);
+                auto [owner, fresh] = spriteOwners.emplace(file.stem().string(), file);
+                if (fresh) continue;
+                std::string error = fmt::format(
+                    "The sprite name {} is used by both {} and {}; sprite names must be unique across art/.",
+                    file.stem().string(), Relative(owner->second, options.source), Relative(file, options.source));
+                clashes.emplace(atlas, error);
+                clashes.emplace(owner->second.lexically_relative(art).begin()->string(), error);
+            }
+            if (svgs.empty()) continue;
+            jobs["atlas:" + atlas] = {
+                Kind::Atlas, svgs, {}, [atlas, svgs, out = options.out, scale = options.scale, &log = log] {
+                    return MakeAtlas(atlas, svgs, out, scale, log);
+                }};
+        }
+        for (const auto& [atlas, error] : clashes)
+            if (auto job = jobs.find("atlas:" + atlas); job != jobs.end()) job->second.error = error;
+    }
+
+    void PlanAudio() {
+        std::map<std::string, fs::path> soundOwners;
+        for (const fs::path& file : FilesBelow(options.source / "audio")) {
+            std::string ext = file.extension().string();
+            std::string relative = Relative(file, options.source);
+            if (ext != ".sfx" && ext != ".wav" && ext != ".ogg") {
+                log << fmt::format("warning: {} is not a .sfx, .wav or .ogg sound and is left out\n", relative);
+                continue;
+            }
+            std::string output =
+                Relative(ext == ".sfx" ? fs::path(file).replace_extension(".wav") : file, options.source / "audio");
+            Job job;
+            if (ext == ".sfx") {
+                job = {Kind::Sound, {file}, {}, [file, output, out = options.out] {
+                           std::vector<float> samples;
+                           try {
+                               samples = Synthesize(ParseSfx(ReadFile(file)));
+                           } catch (const std::exception& e) {
+                               throw std::runtime_error(fmt::format("{}: {}", file.string(), e.what()));
+                           }
+                           fs::create_directories((out / "audio" / output).parent_path());
+                           WriteFileAtomically(out / "audio" / output, EncodeWav(samples));
+                           return std::vector<std::string>{"audio/" + output};
+                       }};
+            } else {
+                job = {Kind::Copy, {file}, {}, [file, output, out = options.out] {
+                           return CopyTo(file, out, "audio/" + output);
+                       }};
+            }
+            std::string name = fs::path(output).replace_extension().generic_string();
+            if (auto [owner, fresh] = soundOwners.emplace(name, file); !fresh)
+                job.error = fmt::format("The sound {} comes from both {} and {}; keep one.", name,
+                                        Relative(owner->second, options.source), relative);
+            jobs["sound:" + output] = std::move(job);
+        }
+    }
+
+    void PlanCopies() {
+        for (const auto& entry : fs::directory_iterator(options.source)) {
+            std::string name = entry.path().filename().string();
+            if (name.starts_with('.') || (entry.is_directory() && kSpecialFolders.contains(name))) continue;
+            std::vector<fs::path> files =
+                entry.is_directory() ? FilesBelow(entry.path()) : std::vector<fs::path>{entry.path()};
+            for (const fs::path& file : files) {
+                std::string relative = Relative(file, options.source);
+                jobs["copy:" + relative] = {Kind::Copy, {file}, {}, [file, relative, out = options.out] {
+                                                return CopyTo(file, out, relative);
+                                            }};
+            }
+        }
+    }
+
+    const BuildOptions& options;
+    std::ostream& log;
+    std::map<std::string, Job> jobs;
+};
+
+std::map<std::string, Stamp> StampsOf(const Job& job, const fs::path& source) {
+    std::map<std::string, Stamp> stamps;
+    for (const fs::path& path : job.sources) {
+        std::string key = job.kind == Kind::Font ? path.string() : Relative(path, source);
+        stamps[key] = StampOf(path);
+    }
+    return stamps;
+}
+
+bool OutputsExist(const Product& product, const fs::path& out) {
+    return std::all_of(product.outputs.begin(), product.outputs.end(),
+                       [&](const std::string& o) { return fs::is_regular_file(out / o); });
+}
+
+/// Removes `relative` below `out` and the folders it leaves empty.
+void RemoveOutput(const fs::path& out, const std::string& relative) {
+    std::error_code error;
+    fs::path path = out / relative;
+    fs::remove(path, error);
+    for (fs::path dir = path.parent_path(); dir != out && dir.has_relative_path(); dir = dir.parent_path())
+        if (!fs::is_directory(dir, error) || !fs::is_empty(dir, error) || !fs::remove(dir, error)) break;
+}
+
+void Count(BuildReport& report, Kind kind) {
+    switch (kind) {
+    case Kind::Atlas: ++report.atlases; break;
+    case Kind::Sound: ++report.sounds; break;
+    case Kind::Copy: ++report.copied; break;
+    case Kind::Font: ++report.fonts; break;
+    }
+}
+
+} // namespace
+
+BuildReport BuildContent(const BuildOptions& options, std::ostream& log) {
+    BuildReport report;
+    if (!fs::is_directory(options.source)) {
+        report.errors.push_back(fmt::format("The content folder {} does not exist.", options.source.string()));
+        return report;
+    }
+    const fs::path source = fs::weakly_canonical(options.source);
+    const fs::path out = fs::weakly_canonical(options.out);
+    if (auto [s, o] = std::mismatch(source.begin(), source.end(), out.begin(), out.end()); s == source.end()) {
+        report.errors.push_back(
+            fmt::format("The output folder {} lies inside the content folder {}; choose one outside it.",
+                        options.out.string(), options.source.string()));
+        return report;
+    }
+    fs::create_directories(options.out);
+    const fs::path manifestPath = options.out / kManifestName;
+    const Manifest previous = LoadManifest(manifestPath);
+    Manifest next;
+
+    Planner planner(options, log);
+    for (auto& [key, job] : planner.Plan()) {
+        auto before = previous.products.find(key);
+        try {
+            if (!job.error.empty()) throw std::runtime_error(job.error);
+            Product product{StampsOf(job, options.source), {}};
+            if (before != previous.products.end() && before->second.sources == product.sources &&
+                OutputsExist(before->second, options.out)) {
+                next.products[key] = before->second;
+                ++report.upToDate;
+                continue;
+            }
+            product.outputs = job.make();
+            next.products[key] = std::move(product);
+            Count(report, job.kind);
+        } catch (const std::exception& e) {
+            report.errors.push_back(e.what());
+            // Keep the old outputs but forget the stamps, so the next build tries again.
+            if (before != previous.products.end()) next.products[key] = {{}, before->second.outputs};
+        }
+    }
+
+    std::set<std::string> kept;
+    for (const auto& [key, product] : next.products)
+        kept.insert(product.outputs.begin(), product.outputs.end());
+    for (const auto& [key, product] : previous.products)
+        for (const std::string& output : product.outputs)
+            if (!kept.contains(output) && fs::exists(options.out / output)) {
+                RemoveOutput(options.out, output);
+                ++report.removed;
+            }
+    SaveManifest(next, manifestPath);
+    return report;
+}
+
+} // namespace content
