@@ -41,8 +41,6 @@ public:
 
     /// Serves on a thread of its own until Stop.
     void Start();
-    /// Serves on the calling thread until Stop is called from elsewhere.
-    void Run();
     void Stop();
 
     int Port() const;
