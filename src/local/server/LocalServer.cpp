@@ -152,10 +152,6 @@ void LocalServer::Start() {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-void LocalServer::Run() {
-    impl->http.listen_after_bind();
-}
-
 void LocalServer::Stop() {
     impl->http.stop();
     if (impl->thread.joinable()) impl->thread.join();
