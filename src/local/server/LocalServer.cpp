@@ -146,9 +146,13 @@ LocalServer::~LocalServer() = default;
 
 void LocalServer::Start() {
     if (impl->thread.joinable()) return;
-    impl->thread = std::thread([this] { impl->http.listen_after_bind(); });
+    impl->listening = true;
+    impl->thread = std::thread([this] {
+        impl->http.listen_after_bind();
+        impl->listening = false;
+    });
     // Stop is only heard once the loop runs.
-    while (!impl->http.is_running())
+    while (impl->listening && !impl->http.is_running())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
