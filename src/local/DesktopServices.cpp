@@ -64,18 +64,19 @@ DesktopServices::DesktopServices(DesktopServicesOptions options)
     dialogs.target = &automaticDialogs;
     if (!preferences.Problem().empty()) problems.push_back(preferences.Problem());
     backendUrl = ConfiguredBackend(data.Files(), content);
-    if (!backendUrl.empty()) {
-        if (backendUrl.back() != '/') backendUrl += '/';
-        return;
+    if (backendUrl.empty()) {
+        LocalServerOptions serverOptions;
+        serverOptions.dataFolder = data.PlatformPath();
+        serverOptions.servedFolder = options.contentFolder + "/served";
+        serverOptions.gameToken = options.gameToken;
+        serverOptions.clock = &clock;
+        server = std::make_unique<LocalServer>(serverOptions);
+        server->Start();
+        backendUrl = server->BaseUrl();
+    } else if (backendUrl.back() != '/') {
+        backendUrl += '/';
     }
-    LocalServerOptions serverOptions;
-    serverOptions.dataFolder = data.PlatformPath();
-    serverOptions.servedFolder = options.contentFolder + "/served";
-    serverOptions.gameToken = options.gameToken;
-    serverOptions.clock = &clock;
-    server = std::make_unique<LocalServer>(serverOptions);
-    server->Start();
-    backendUrl = server->BaseUrl();
+    remoteConfig = std::make_unique<ServerRemoteConfig>(http, data.PlatformFiles(), clock, backendUrl);
 }
 
 DesktopServices::~DesktopServices() {
@@ -97,6 +98,7 @@ void DesktopServices::Poll() {
     video.Poll();
     social.Poll();
     games.Poll();
+    remoteConfig->Poll();
 }
 
 void DesktopServices::Save() {

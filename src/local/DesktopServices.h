@@ -6,6 +6,7 @@
 #include "local/services/LocalRewardedVideo.h"
 #include "local/services/LocalSignIn.h"
 #include "local/services/LocalStore.h"
+#include "local/services/ServerRemoteConfig.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/FileCredentialStore.h"
 #include "platform/device/SdlClipboard.h"
@@ -76,6 +77,7 @@ public:
     platform::RewardedVideoService& RewardedVideo() { return video; }
     platform::SocialNetwork& Social() { return social; }
     platform::GamesSignIn& Games() { return games; }
+    platform::RemoteConfigService& RemoteConfig() { return *remoteConfig; }
 
     /// The dialogs of the store, the video and the sign-ins from now on; they must outlive this object. Until the
     /// interface layer hands its own in, the dialogs answer by themselves as AutomaticDialogs do.
@@ -121,6 +123,7 @@ private:
     LocalGamesSignIn games;
     std::unique_ptr<LocalServer> server;
     std::string backendUrl;
+    std::unique_ptr<ServerRemoteConfig> remoteConfig;
 };
 
 } // namespace local
