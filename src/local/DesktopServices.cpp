@@ -52,11 +52,10 @@ std::string DesktopServices::ConfiguredBackend(const platform::FileStore& writab
 DesktopServices::DesktopServices(DesktopServicesOptions options)
     : data(options.dataFolder.value_or(platform::DefaultDataFolder())),
       content(options.contentFolder, platform::DiskFileStore::Access::ReadOnly),
-      shippedContent(options.contentFolder + "/shipped", platform::DiskFileStore::Access::ReadOnly),
       contentCache(data.PlatformPath() + "/content-cache", platform::DiskFileStore::Access::Writable),
       preferences(data.PlatformFiles(), "preferences"), device(data.PlatformFiles()),
       credentials(data.PlatformFiles(), "credentials"), http(control), reachability(http, control),
-      reporting(ReportingFolder(data), clock, control), contentDelivery(http, contentCache, &shippedContent),
+      reporting(ReportingFolder(data), clock, control), contentDelivery(http, contentCache, &content),
       store(dialogs, control, PriceList(content, problems)), video(dialogs, control),
       social(dialogs, control, credentials), games(dialogs, control, credentials) {
     // TODO(service-dialogs): the interface layer draws the store, video and sign-in dialogs and hands them in
@@ -67,7 +66,7 @@ DesktopServices::DesktopServices(DesktopServicesOptions options)
     if (backendUrl.empty()) {
         LocalServerOptions serverOptions;
         serverOptions.dataFolder = data.PlatformPath();
-        serverOptions.servedFolder = options.contentFolder + "/served";
+        serverOptions.servedFolder = options.servedFolder;
         serverOptions.gameToken = options.gameToken;
         serverOptions.clock = &clock;
         server = std::make_unique<LocalServer>(serverOptions);

@@ -26,10 +26,12 @@ class LocalServer;
 struct DesktopServicesOptions {
     /// The writable folder; DefaultDataFolder() when not given.
     std::optional<std::string> dataFolder;
-    /// The read-only folder shipped with the game ("content"): its "GlobalConfigData.json", the store's
-    /// "store-prices.json", the served files under "served/" and the content that ships in the build under
-    /// "shipped/".
-    std::string contentFolder = "content";
+    /// The read-only data folder shipped with the game (the content build's output): its "GlobalConfigData.json",
+    /// the store's "store-prices.json", and the content that ships in the build, found by the same relative path
+    /// as in the content network.
+    std::string contentFolder = "build/content";
+    /// The files the local server serves: "GlobalConfigData.json", "remote-config/" and the content network "cdn/".
+    std::string servedFolder = "content/served";
     /// Passed to the local server: the game token its backend requests carry.
     std::string gameToken;
 };
@@ -103,7 +105,6 @@ private:
     std::vector<std::string> problems;
     platform::DataFolder data;
     platform::DiskFileStore content;
-    platform::DiskFileStore shippedContent;
     platform::DiskFileStore contentCache;
     platform::FilePreferences preferences;
     platform::DesktopDevice device;

@@ -14,12 +14,16 @@ namespace {
 struct DesktopFixture : testing::Test {
     testing_support::TempFolder folder;
 
-    DesktopFixture() { platform::MakeFolders(folder / "content/served"); }
+    DesktopFixture() {
+        platform::MakeFolders(folder / "content");
+        platform::MakeFolders(folder / "served");
+    }
 
     local::DesktopServicesOptions Options() {
         local::DesktopServicesOptions options;
         options.dataFolder = folder / "data";
         options.contentFolder = folder / "content";
+        options.servedFolder = folder / "served";
         return options;
     }
 };
