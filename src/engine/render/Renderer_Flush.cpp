@@ -95,11 +95,13 @@ void Renderer::BuildCalls() {
         if (batchOpen) {
             const Call& last = calls.back();
             std::uint32_t batchVertices = static_cast<std::uint32_t>(drawVertices.size()) - last.vertexStart;
-            batchOpen = last.texture == item.texture.get() && batchVertices + item.vertexCount <= 0xFFFF;
+            batchOpen = last.texture == item.texture.get() && last.grey == item.grey &&
+                        batchVertices + item.vertexCount <= 0xFFFF;
         }
         if (!batchOpen) {
             Call& call = calls.emplace_back();
             call.texture = item.texture.get();
+            call.grey = item.grey;
             call.stencilRef = clip < 0 ? 0 : masks[static_cast<std::size_t>(clip)].depth;
             call.vertexStart = static_cast<std::uint32_t>(drawVertices.size());
             call.indexStart = static_cast<std::uint32_t>(drawIndices.size());
@@ -129,7 +131,7 @@ void Renderer::ExecuteCalls() {
     int blend = -1, colourWrites = -1, stencilRef = -1;
     unsigned stencilOp = 0;
     for (const Call& call : calls) {
-        unsigned wantProgram = call.stencilStep ? maskProgram : mainProgram;
+        unsigned wantProgram = call.stencilStep ? maskProgram : call.grey ? greyProgram : mainProgram;
         if (wantProgram != program) glUseProgram(program = wantProgram);
         if (call.stencilStep) glUniform1f(maskCutoffUniform, call.alphaCutoff);
         if (int writes = call.stencilStep ? 0 : 1; writes != colourWrites) {
