@@ -9,7 +9,7 @@
 #include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/scene/World.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -168,17 +168,6 @@ bool Before(const Unit& a, const Unit& b) {
     return a.sequence < b.sequence;
 }
 
-void ForEachRoot(const std::function<void(Object&)>& f) {
-    auto& w = TheWorld();
-    auto scenes = w.scenes;
-    if (w.keptScene) scenes.push_back(w.keptScene);
-    for (auto& s : scenes) {
-        if (!s->activated) continue;
-        for (auto& root : std::vector(s->roots))
-            f(*root);
-    }
-}
-
 } // namespace
 
 Vec2 DrawOrder::View::ToWorld(Vec2 screen) const {
@@ -207,7 +196,7 @@ float DrawOrder::View::PixelsPerUnit() const {
 DrawOrder DrawOrder::Build() {
     Canvas::UpdateAll();
     Collector c;
-    ForEachRoot([&](Object& root) { c.World(root, -1); });
+    object_detail::ForEachRoot([&](Object& root) { c.World(root, -1); });
     StableSort(c.units.begin(), c.units.end(), Before);
     DrawOrder order;
     order.views = std::move(c.views);

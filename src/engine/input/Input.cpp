@@ -41,6 +41,13 @@ KeyState& KeyOf(Key key) {
     return S().keys[i];
 }
 
+void MoveTo(Input::Pointer& p, int id, Vec2 point) {
+    p.id = id;
+    p.delta += p.known ? point - p.position : Vec2{};
+    p.position = point;
+    p.known = true;
+}
+
 /// Applies one fed event; false when it must wait for the next frame.
 bool ApplyFed(const Fed& f) {
     auto& s = S();
@@ -48,10 +55,7 @@ bool ApplyFed(const Fed& f) {
     case Fed::Kind::Press: {
         auto& p = s.pointers[f.id];
         if (p.released) return false;
-        p.id = f.id;
-        p.delta = p.known ? f.point - p.position : Vec2{};
-        p.position = f.point;
-        p.known = true;
+        MoveTo(p, f.id, f.point);
         if (!p.down) p.pressed = true;
         p.down = true;
         return true;
@@ -59,20 +63,14 @@ bool ApplyFed(const Fed& f) {
     case Fed::Kind::Move: {
         auto& p = s.pointers[f.id];
         if (p.released) return false;
-        p.id = f.id;
-        p.delta += p.known ? f.point - p.position : Vec2{};
-        p.position = f.point;
-        p.known = true;
+        MoveTo(p, f.id, f.point);
         return true;
     }
     case Fed::Kind::Release: {
         auto& p = s.pointers[f.id];
         // A press shows for one whole frame before its release.
         if (p.pressed) return false;
-        p.id = f.id;
-        p.delta += p.known ? f.point - p.position : Vec2{};
-        p.position = f.point;
-        p.known = true;
+        MoveTo(p, f.id, f.point);
         if (p.down) p.released = true;
         p.down = false;
         return true;

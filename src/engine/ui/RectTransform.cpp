@@ -107,6 +107,32 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     Apply();
 }
 
+Vec2 RectTransform::OffsetMin() const {
+    return {anchoredPosition.x - sizeDelta.x * pivot.x, anchoredPosition.y - sizeDelta.y * pivot.y};
+}
+
+Vec2 RectTransform::OffsetMax() const {
+    return {anchoredPosition.x + sizeDelta.x * (1 - pivot.x), anchoredPosition.y + sizeDelta.y * (1 - pivot.y)};
+}
+
+void RectTransform::SetOffsetMin(Vec2 value) {
+    Apply();
+    Vec2 change = value - OffsetMin();
+    sizeDelta -= change;
+    anchoredPosition += Vec2{change.x * (1 - pivot.x), change.y * (1 - pivot.y)};
+    LayoutRebuilder::MarkLayoutForRebuild(Ref<RectTransform>(this));
+    Apply();
+}
+
+void RectTransform::SetOffsetMax(Vec2 value) {
+    Apply();
+    Vec2 change = value - OffsetMax();
+    sizeDelta += change;
+    anchoredPosition += Vec2{change.x * pivot.x, change.y * pivot.y};
+    LayoutRebuilder::MarkLayoutForRebuild(Ref<RectTransform>(this));
+    Apply();
+}
+
 void RectTransform::Stretch() {
     anchorMin = {0, 0};
     anchorMax = {1, 1};

@@ -3,40 +3,17 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/DisplayFixture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/UiFixture.h"
 
 #include <filesystem>
 #include <memory>
 
 namespace {
 
-const std::filesystem::path Content = std::filesystem::path(PANTROVA_SOURCE_DIR) / "build" / "content";
-
-class DrawSceneTest : public UiTest {
-protected:
-    void SetUp() override {
-        DisplayOptions options;
-        options.window.width = 64;
-        options.window.height = 64;
-        options.window.headless = true;
-        options.window.vsync = false;
-        options.drawEachFrame = false;
-        if (std::filesystem::exists(Content / "atlases")) options.content = Content;
-        display = std::make_unique<Display>(options);
-    }
-    void TearDown() override {
-        UiTest::TearDown();
-        display.reset();
-    }
-    static std::array<int, 4> At(const render::Image& image, int x, int y) {
-        const std::uint8_t* p = image.At(x, image.height - 1 - y);
-        return {p[0], p[1], p[2], p[3]};
-    }
-    std::unique_ptr<Display> display;
-};
+using DrawSceneTest = DisplayTest;
 
 TEST_F(DrawSceneTest, AnchoredPanelsLandWhereTheScalerPutsThem) {
     struct Case {
@@ -85,6 +62,21 @@ TEST_F(DrawSceneTest, WorldSpritesAndCanvasesShareOneOrder) {
     EXPECT_GT(At(display->DrawToImage(640, 360), 320, 180)[0], 100);
 }
 
+/// A label across the top of `parent`, `top` below its upper edge, `margin` narrower than it.
+Ref<Label> TopText(const Ref<Object>& parent, const char* name, float top, float height, float margin,
+                   const char* markup) {
+    auto o = Object::Create(name, parent);
+    auto rect = o->AddComponent<RectTransform>();
+    rect->anchorMin = {0, 1};
+    rect->anchorMax = {1, 1};
+    rect->pivot = {0.5f, 1};
+    rect->anchoredPosition = {0, top};
+    rect->sizeDelta = {-margin, height};
+    auto label = o->AddComponent<Label>();
+    label->SetText(markup);
+    return label;
+}
+
 /// A panel of the kit's sprites and text, large enough to judge by eye.
 void BuildShowcase(Ref<Object> canvas) {
     auto back = UiTest::Panel(canvas, "Back", {0, 0}, {1, 1}, {0, 0}, {0, 0});
@@ -94,28 +86,12 @@ void BuildShowcase(Ref<Object> canvas) {
     image->sprite = "panel";
     image->type = ImageType::Sliced;
 
-    auto title = Object::Create("Title", panel);
-    auto titleRect = title->AddComponent<RectTransform>();
-    titleRect->anchorMin = {0, 1};
-    titleRect->anchorMax = {1, 1};
-    titleRect->pivot = {0.5f, 1};
-    titleRect->anchoredPosition = {0, -40};
-    titleRect->sizeDelta = {-80, 70};
-    auto titleLabel = title->AddComponent<Label>();
-    titleLabel->SetText("Kitchen <#F7705A>Kit</color> · Кухня · 厨房");
-    titleLabel->fontSize = 52;
-    titleLabel->alignment = Alignment::MiddleCenter;
-
-    auto body = Object::Create("Body", panel);
-    auto bodyRect = body->AddComponent<RectTransform>();
-    bodyRect->anchorMin = {0, 1};
-    bodyRect->anchorMax = {1, 1};
-    bodyRect->pivot = {0.5f, 1};
-    bodyRect->anchoredPosition = {0, -130};
-    bodyRect->sizeDelta = {-100, 150};
-    auto bodyLabel = body->AddComponent<Label>();
-    bodyLabel->SetText("Tap the <b>grill</b> to cook, <u>serve</u> while it is hot. <size=80%>Добро пожаловать!</size> "
-                       "いらっしゃいませ。<link=\"help\"><#25B0AB>Help</color></link>");
+    auto title = TopText(panel, "Title", -40, 70, 80, "Kitchen <#F7705A>Kit</color> · Кухня · 厨房");
+    title->fontSize = 52;
+    title->alignment = Alignment::MiddleCenter;
+    TopText(panel, "Body", -130, 150, 100,
+            "Tap the <b>grill</b> to cook, <u>serve</u> while it is hot. <size=80%>Добро пожаловать!</size> "
+            "いらっしゃいませ。<link=\"help\"><#25B0AB>Help</color></link>");
 
     auto button = UiTest::Panel(panel, "Play", {0.5f, 0}, {0.5f, 0}, {-190, 120}, {320, 120});
     button->GetComponent<Image>()->sprite = "button_primary";
