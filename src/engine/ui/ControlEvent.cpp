@@ -1,6 +1,7 @@
 #include "engine/ui/ControlEvent.h"
 
 #include "base/Errors.h"
+#include "base/Text.h"
 #include "engine/scene/Object.h"
 
 PersistentCall PersistentCall::Parse(std::string_view binding, Ref<Object> target) {
@@ -40,4 +41,26 @@ void control_detail::Call(const Component& owner, const PersistentCall& call, co
     }
     OperationArg arg = call.argument.empty() ? value : OperationArg(call.argument);
     Try(call.component + "." + call.operation, [&] { component->CallOperation(call.operation, arg); });
+}
+
+JsonValue JsonMap<PersistentCall>::Write(const PersistentCall& call) {
+    auto o = JsonValue::Object();
+    o.Set("target", JsonValue());
+    o.Set("component", JsonValue(call.component));
+    o.Set("operation", JsonValue(call.operation));
+    o.Set("argument", JsonValue(call.argument));
+    return o;
+}
+
+void JsonMap<PersistentCall>::Read(PersistentCall& call, const JsonValue& json) {
+    if (json.IsString()) {
+        call = PersistentCall::Parse(json.AsString());
+        return;
+    }
+    if (!json.IsObject()) json_detail::Mismatch(json, "a binding");
+    if (const JsonValue* v = json.Find("target")) JsonMap<Ref<Object>>::Read(call.target, *v);
+    if (const JsonValue* v = json.Find("component")) call.component = v->AsString();
+    if (const JsonValue* v = json.Find("operation")) call.operation = v->AsString();
+    if (const JsonValue* v = json.Find("argument"))
+        call.argument = v->IsString() ? v->AsString() : ToText(v->AsDouble());
 }

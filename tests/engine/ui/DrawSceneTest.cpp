@@ -135,6 +135,18 @@ void BuildShowcase(Ref<Object> canvas) {
     pattern->GetComponent<Image>()->type = ImageType::Tiled;
     pattern->transform().localRotation = 20;
 
+    // A tutorial spotlight: a dim layer everywhere but inside a rotated hole, itself clipped to a strip.
+    auto strip = UiTest::Panel(panel, "Strip", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {700, 120});
+    strip->AddComponent<Mask>()->showMaskGraphic = false;
+    auto hole = UiTest::Panel(strip, "Hole", {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 0}, {90, 90});
+    hole->transform().localRotation = 30;
+    auto spot = hole->AddComponent<Mask>();
+    spot->inverted = true;
+    spot->showMaskGraphic = false;
+    UiTest::Panel(hole, "Dim", {0.5f, 0.5f}, {0.5f, 0.5f}, {-120, 0}, {2000, 2000}, {0.29f, 0.15f, 0.22f, 0.6f})
+        ->transform()
+        .localRotation = -30;
+
     // A scroll list of rows laid out by a vertical group and sized by a fitter.
     auto view = UiTest::Panel(canvas, "List", {0.5f, 0.5f}, {0.5f, 0.5f}, {520, 0}, {620, 860});
     view->GetComponent<Image>()->sprite = "panel_sand";
