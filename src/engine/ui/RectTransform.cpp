@@ -153,7 +153,10 @@ void RectTransform::OnDisable() {
 }
 
 void RectTransform::OnTransformParentChanged() {
-    // The parent keeps the object where the reparenting put it: derive the anchored position from that.
+    LayoutRebuilder::MarkLayoutForRebuild(Ref<RectTransform>(this));
+    // A rectangle never placed yet (a fresh copy of an inactive template) keeps its authored position.
+    if (!hasApplied) return;
+    // The reparenting kept the object where it was: derive the anchored position from that.
     Rect parent = ParentRect();
     Vec2 anchorAtPivot{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
                        anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
@@ -161,6 +164,4 @@ void RectTransform::OnTransformParentChanged() {
     anchoredPosition = {position.x - parent.x - parent.width * anchorAtPivot.x,
                         position.y - parent.y - parent.height * anchorAtPivot.y};
     applied = position;
-    hasApplied = true;
-    LayoutRebuilder::MarkLayoutForRebuild(Ref<RectTransform>(this));
 }

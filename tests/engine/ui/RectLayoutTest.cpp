@@ -127,3 +127,20 @@ TEST_F(RectLayoutTest, GridFillsRowsAndFitterSizesTheContent) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RectLayoutTest, CopiesOfATemplateKeepTheirAnchoredPlaceUnderANewParent) {
+    auto canvas = MakeCanvas(1920, 1080);
+    auto holder = Panel(canvas, "Holder", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto templateRoot = Root("Template");
+    templateRoot->SetActive(false);
+    auto popup = Panel(templateRoot, "Popup", {1, 1}, {1, 1}, {-100, -50}, {200, 100});
+    auto copy = Instantiate(popup);
+    roots.push_back(copy);
+    copy->SetParent(holder, false);
+    copy->SetActive(true);
+    EXPECT_TRUE(RectNear(ScreenRect(copy), {1920 - 200, 1080 - 100, 200, 100}));
+}
+
+} // namespace
