@@ -1,0 +1,12 @@
+#pragma once
+#include "game/core/persistence/SaveableObject.h"
+
+/// The chef streak: levels won in a row.
+class ChefStreakSaveData : public SaveableObject {
+public:
+    SAVE_PART_KEY(CHEFSTREAKSAVE_DATA)
+
+    int streak = 0;
+
+    RECORD(ChefStreakSaveData, streak)
+};
