@@ -29,7 +29,8 @@ int BankNotes(const EconomyData& economy) {
 } // namespace
 
 SaveSystem::SaveSystem(platform::FileStore& files, platform::Preferences& preferences, SaveEnvironment& environment)
-    : files(files), preferences(preferences), environment(environment), partFiles(files, SaveFolder) {
+    : files(files), preferences(preferences), environment(environment), partFiles(files, SaveFolder),
+      async(files, environment, [this](const std::string& name) { partFiles.Forget(name); }) {
     try {
         partFiles.Recover();
     } catch (const std::exception& error) {
@@ -125,30 +126,36 @@ void SaveSystem::DeleteOldFiles() {
     }
 }
 
+void SaveSystem::DeleteAll() {
+    DeleteOldFiles();
+    for (const auto& name : files.ListFiles(SaveFolder))
+        files.Delete(std::string(SaveFolder) + "/" + name);
+    std::error_code error;
+    std::filesystem::remove_all(files.FullPath(SaveFolder), error);
+    if (error) throw platform::PlatformError("Cannot delete the save folder: " + error.message());
+}
+
 void SaveSystem::DeleteSave() {
-    try {
-        DeleteOldFiles();
-        for (const auto& name : files.ListFiles(SaveFolder))
-            files.Delete(std::string(SaveFolder) + "/" + name);
-        std::error_code error;
-        std::filesystem::remove_all(files.FullPath(SaveFolder), error);
-        if (error) throw platform::PlatformError("Cannot delete the save folder: " + error.message());
-    } catch (const std::exception& error) {
-        environment.LogError(error.what());
-    }
+    async.DeleteAllAsync([this] { DeleteAll(); });
     partFiles.ForgetAll();
     preferences.DeleteAll();
     environment.LogWarning("Save delete was initiated");
 }
 
 void SaveSystem::DeleteSave(GameDataEnum part) {
-    try {
-        files.Delete(PartPath(part));
-    } catch (const std::exception& error) {
-        environment.LogError(error.what());
-    }
+    async.DeleteFileAsync(part);
     partFiles.Forget(PartFileName(part));
     environment.Log("Save delete was initiated");
+}
+
+void SaveSystem::LoadedDataCallBack(GameData& root, const GameDataHandlerAsync::Loaded& loaded) {
+    for (const auto& [key, json] : loaded) {
+        GameDataEnum part{};
+        if (!TryParseEnum(key, part)) continue;
+        root.ReadPart(part, json);
+        if (part == GameDataEnum::CTASAVE_DATA) root.ctaForrestSaveData->ConstructTree();
+    }
+    if (LoadedDataCallBackRegister) LoadedDataCallBackRegister();
 }
 
 std::string SaveSystem::GetPlayerDataJson(GameData& root) {

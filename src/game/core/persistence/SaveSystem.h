@@ -1,5 +1,6 @@
 #pragma once
 #include "game/core/persistence/GameData.h"
+#include "game/core/persistence/GameDataHandlerAsync.h"
 #include "game/core/persistence/PartFileSet.h"
 #include "game/core/persistence/StorageData.h"
 
@@ -68,6 +69,13 @@ public:
     /// `PlayerEventsProgression` to the live-event manager before the first save.
     void overridelocalData(GameData& root);
 
+    /// The worker-task layer of single part saves and loads.
+    GameDataHandlerAsync& Async() { return async; }
+    /// The consumer of asynchronous loads: stores each loaded part into the root, then calls
+    /// LoadedDataCallBackRegister when set.
+    void LoadedDataCallBack(GameData& root, const GameDataHandlerAsync::Loaded& loaded);
+    std::function<void()> LoadedDataCallBackRegister;
+
     /// Called after each whole save when set; SaveCount is lowered first and the listener runs at 0 or below.
     std::function<void()> SaveDataCallBackRegister;
     int SaveCount = 0;
@@ -106,10 +114,12 @@ private:
     std::string ReadContent(const std::string& path, std::string_view shownName);
     void WriteContent(std::string_view content, const std::string& path);
     void DeleteOldFiles();
+    void DeleteAll();
 
     platform::FileStore& files;
     platform::Preferences& preferences;
     SaveEnvironment& environment;
     PartFileSet partFiles;
+    GameDataHandlerAsync async;
     SaveSpace::StorageData storage;
 };
