@@ -100,7 +100,7 @@ TEST_F(SaveSystemTest, OnlyChangedPartsAreWritten) {
     root.playerData->sessionNumber = 2;
     int before = store.writes;
     saves.SaveAllFiles(root);
-    EXPECT_LE(store.writes - before, 5) << "two changed parts cost two temporaries, the commit and two files";
+    EXPECT_EQ(store.writes - before, 3) << "two changed parts cost the journal and the two files";
 
     // A restarted save system compares with the files it finds.
     auto again = Open();
