@@ -8,18 +8,9 @@
 
 namespace {
 
-class ContentStorageTest : public testing::Test {
+class ContentStorageTest : public save_testing::SaveFolderTest {
 protected:
-    ContentStorageTest()
-        : store(temp.Path()), platformStore(temp / ".platform", platform::DiskFileStore::Access::Writable),
-          preferences(platformStore, "prefs.txt"), saves(store, preferences, environment) {}
-
-    testing_support::TempFolder temp;
-    save_testing::FailingFileStore store;
-    platform::DiskFileStore platformStore;
-    platform::FilePreferences preferences;
-    save_testing::RecordingEnvironment environment;
-    SaveSystem saves;
+    SaveSystem saves{store, preferences, environment};
 };
 
 TEST_F(ContentStorageTest, ContentFilesRoundTripUnderTheirNames) {

@@ -9,21 +9,10 @@
 
 namespace {
 
-using save_testing::FailingFileStore;
-using save_testing::RecordingEnvironment;
-
-class SaveSystemTest : public testing::Test {
+class SaveSystemTest : public save_testing::SaveFolderTest {
 protected:
-    SaveSystemTest()
-        : store(temp.Path()), platformStore(temp / ".platform", platform::DiskFileStore::Access::Writable),
-          preferences(platformStore, "prefs.txt") {}
-
     SaveSystem Open() { return SaveSystem(store, preferences, environment); }
 
-    std::string PartText(GameDataEnum part) {
-        auto bytes = store.Read(SaveSystem::PartPath(part));
-        return bytes ? DecodePartFile(*bytes) : std::string("(missing)");
-    }
     void PutPart(GameDataEnum part, std::string_view bytes) { store.Write(SaveSystem::PartPath(part), bytes); }
 
     static void Change(GameData& root, int stamp) {
@@ -31,12 +20,6 @@ protected:
         root.economyData->economyDataList[0].value.value = stamp;
         root.narrativeData->currentStars = stamp;
     }
-
-    testing_support::TempFolder temp;
-    FailingFileStore store;
-    platform::DiskFileStore platformStore;
-    platform::FilePreferences preferences;
-    RecordingEnvironment environment;
 };
 
 TEST_F(SaveSystemTest, FirstStartLoadsDefaultsAndWritesNothing) {
