@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -113,7 +114,46 @@ void WriteNineteenFilesDurably(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+// Both costs measured side by side in one run: `ratio` is the time of a save that changes two parts over the time
+// of writing all 19 files durably, and `within_a_third` is 1 when it is at most 1/3.
+void TwoPartSaveAgainstNineteenFiles(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int rounds = 30;
+    std::string folder = BenchFolder();
+    double ratio = 0;
+    {
+        platform::DiskFileStore store(folder, platform::DiskFileStore::Access::Writable);
+        platform::DiskFileStore platformStore(folder + "/.platform", platform::DiskFileStore::Access::Writable);
+        platform::FilePreferences preferences(platformStore, "prefs.txt");
+        QuietEnvironment environment;
+        SaveSystem saves(store, preferences, environment);
+        GameData root;
+        saves.SaveAllFiles(root);
+        int stamp = 0;
+        for (auto _ : state) {
+            auto start = Clock::now();
+            for (int i = 0; i < rounds; ++i) {
+                root.playerData->sessionNumber = ++stamp;
+                for (GameDataEnum part : AllGameDataParts())
+                    store.Write("all/" + SaveSystem::PartPath(part), root.PartJson(part));
+            }
+            auto all = Clock::now() - start;
+            start = Clock::now();
+            for (int i = 0; i < rounds; ++i) {
+                Touch(root, ++stamp, 2);
+                saves.SaveAllFiles(root);
+            }
+            auto two = Clock::now() - start;
+            ratio = std::chrono::duration<double>(two).count() / std::chrono::duration<double>(all).count();
+        }
+    }
+    std::filesystem::remove_all(folder);
+    state.counters["ratio"] = ratio;
+    state.counters["within_a_third"] = ratio <= 1.0 / 3.0 ? 1 : 0;
+}
+
 } // namespace
 
+BENCHMARK(TwoPartSaveAgainstNineteenFiles)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteNineteenFilesDurably)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveChanging)->ArgName("changed_parts")->Arg(19)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
