@@ -28,7 +28,8 @@ test: content
 	@cd build/release && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 bench: content
-	@$(BIN)/pantrova-bench build/content
+	@$(BIN)/pantrova-bench
+	@$(BIN)/pantrova-engine-bench build/content
 
 format: deps
 	@git ls-files '*.h' '*.cpp' | xargs clang-format-19 -i

@@ -1,4 +1,4 @@
-// pantrova-bench: prints a table of frame costs and fails when the engine misses its limits:
+// pantrova-engine-bench: prints a table of frame costs and fails when the engine misses its limits:
 // at most 1.5 times a bare OpenGL ES loop for the same 300 moving sprites, no cost for inactive
 // objects or for components without per-frame work, and no allocation in an idle frame.
 #include "bench/BareLoop.h"
@@ -183,7 +183,7 @@ std::string Ms(double v) {
 int main(int argc, char** argv) {
     std::filesystem::path content = argc > 1 ? std::filesystem::path(argv[1]) : DefaultContent();
     if (!std::filesystem::is_directory(content / "atlases")) {
-        std::fprintf(stderr, "pantrova-bench: no built data folder at %s; run make content.\n", content.c_str());
+        std::fprintf(stderr, "pantrova-engine-bench: no built data folder at %s; run make content.\n", content.c_str());
         return 2;
     }
     DisplayOptions options;
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
     const render::Sprite* coin = screen.FindSprite("icon_coin");
     const render::Sprite* back = screen.FindSprite("screen_street");
     if (!coin || !back) {
-        std::fprintf(stderr, "pantrova-bench: the atlases lack icon_coin or screen_street.\n");
+        std::fprintf(stderr, "pantrova-engine-bench: the atlases lack icon_coin or screen_street.\n");
         return 2;
     }
     BareLoop bare(coin->texture->Name(), width, height);

@@ -63,47 +63,6 @@ std::string SpliceParameters(const std::string& text, const std::map<std::string
     }
     return out;
 }
-/// A control's event, as {"calls": [...]}, is authored as bindings: "Shop.Buy(3)", or a list of them.
-bool IsControlEvent(const JsonValue& current) {
-    return current.IsObject() && current.Size() == 1 && current.Contains("calls");
-}
-
-/// "Component.Operation", "Component.Operation(argument)", with "$#N." in front for a target.
-JsonValue CallJson(const std::string& text) {
-    JsonValue call = JsonValue::Object();
-    std::string rest = text;
-    std::string argument;
-    if (auto open = rest.find('('); open != std::string::npos) {
-        if (rest.back() != ')') throw FormatError("the argument of \"" + text + "\" has no closing parenthesis");
-        argument = Trim(rest.substr(open + 1, rest.size() - open - 2));
-        rest = rest.substr(0, open);
-    }
-    auto parts = Split(rest, '.');
-    JsonValue target;
-    if (!parts.empty() && parts[0].starts_with("$#")) {
-        target = JsonValue(parts[0]);
-        parts.erase(parts.begin());
-    }
-    if (parts.size() != 2 || parts[0].empty() || parts[1].empty())
-        throw FormatError("\"" + text +
-                          "\" is not a binding; write Component.Operation or Component.Operation(argument)");
-    call.Set("target", target);
-    call.Set("component", parts[0]);
-    call.Set("operation", parts[1]);
-    call.Set("argument", argument);
-    return call;
-}
-
-JsonValue ControlEventJson(const JsonValue& bindings) {
-    auto calls = JsonValue::Array();
-    if (bindings.IsString()) calls.Add(CallJson(bindings.AsString()));
-    for (const auto& b : bindings.Items())
-        calls.Add(b.IsString() ? CallJson(b.AsString()) : b);
-    JsonValue event = JsonValue::Object();
-    event.Set("calls", calls);
-    return event;
-}
-
 std::vector<std::string> FieldNames(const Component& c) {
     return c.GetComponentType().writeFields(c).Keys();
 }
@@ -343,7 +302,6 @@ void Build::ReadFields(const Pending& p) {
         }
         try {
             JsonValue json = ToJson(value, valueScope);
-            if (IsControlEvent(current[field]) && (json.IsString() || json.IsArray())) json = ControlEventJson(json);
             // A single value stands for a list of one.
             if (current[field].IsArray() && !json.IsArray() && !json.IsNull()) {
                 auto list = JsonValue::Array();

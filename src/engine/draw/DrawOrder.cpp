@@ -9,7 +9,7 @@
 #include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/scene/World.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -196,19 +196,6 @@ bool Before(const Unit& a, const Unit& b) {
     return a.sequence < b.sequence;
 }
 
-template <class F>
-void ForEachRoot(F&& f) {
-    auto& w = TheWorld();
-    auto each = [&](const SceneData& s) {
-        if (!s.activated) return;
-        for (auto& root : s.roots)
-            f(*root);
-    };
-    for (auto& s : w.scenes)
-        each(*s);
-    if (w.keptScene) each(*w.keptScene);
-}
-
 } // namespace
 
 Vec2 DrawOrder::View::ToWorld(Vec2 screen) const {
@@ -245,7 +232,7 @@ void DrawOrder::Build(DrawOrder& order) {
     static Collector c;
     static std::vector<std::size_t> sorted;
     c.Reset();
-    ForEachRoot([&](Object& root) { c.World(root, -1); });
+    object_detail::ForEachRoot([&](Object& root) { c.World(root, -1); });
     // Units differ in sequence, so this order is total and an unstable sort keeps it.
     sorted.clear();
     for (std::size_t i = 0; i < c.used; ++i)

@@ -196,7 +196,8 @@ void EventSystem::Process() {
     DrawOrder order = DrawOrder::Build();
     for (auto& p : live) {
         if (!IsActiveAndEnabled()) return;
-        auto& st = pointers[p.id];
+        // A handler may disable this system, which clears the table: work on a copy.
+        PointerState st = pointers[p.id];
         auto top = order.HitTop(p.position);
         PointerEvent ev;
         ev.pointerId = p.id;
@@ -238,15 +239,18 @@ void EventSystem::Process() {
         if (st.dragging && (p.delta.x != 0 || p.delta.y != 0))
             Send<DragHandler>(st.drag, [&](DragHandler& h) { h.OnDrag(ev); });
         if (p.released) {
-            Send<PointerUpHandler>(st.press, [&](PointerUpHandler& h) { h.OnPointerUp(ev); });
-            if (st.click && HandlerOf<PointerClickHandler>(top.object) == st.click)
-                Send<PointerClickHandler>(st.click, [&](PointerClickHandler& h) { h.OnPointerClick(ev); });
-            if (st.dragging) Send<EndDragHandler>(st.drag, [&](EndDragHandler& h) { h.OnEndDrag(ev); });
+            PointerState was = st;
             st.press.Reset();
             st.click.Reset();
             st.drag.Reset();
             st.dragging = false;
-            if (p.id != 0) MoveEnter(st.enter, {}, ev);
+            // The table shows the release first, in case a handler below switches this system off.
+            pointers[p.id] = st;
+            Send<PointerUpHandler>(was.press, [&](PointerUpHandler& h) { h.OnPointerUp(ev); });
+            if (was.click && HandlerOf<PointerClickHandler>(top.object) == was.click)
+                Send<PointerClickHandler>(was.click, [&](PointerClickHandler& h) { h.OnPointerClick(ev); });
+            if (was.dragging) Send<EndDragHandler>(was.drag, [&](EndDragHandler& h) { h.OnEndDrag(ev); });
+            if (p.id != 0 && IsActiveAndEnabled()) MoveEnter(st.enter, {}, ev);
         }
         if (p.id == 0) {
             Vec2 wheel = Input::MouseScrollDelta();
@@ -255,5 +259,6 @@ void EventSystem::Process() {
                 Send<ScrollHandler>(HandlerOf<ScrollHandler>(top.object), [&](ScrollHandler& h) { h.OnScroll(ev); });
             }
         }
+        if (IsActiveAndEnabled()) pointers[p.id] = st;
     }
 }

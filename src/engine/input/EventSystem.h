@@ -9,8 +9,8 @@
 
 /// What a tap at a screen point would reach.
 struct HitResult {
-    Ref<Object> hit;      ///< The topmost object that takes taps there (a blocker counts), or empty.
-    Ref<Object> receiver; ///< The first object from `hit` upwards that handles a press or click.
+    Ref<Object> hit;        ///< The topmost object that takes taps there (a blocker counts), or empty.
+    Ref<Object> receiver;   ///< The first object from `hit` upwards that handles a press or click.
     List<Ref<Object>> path; ///< `hit` and its ancestors, innermost first.
     Vec2 worldPosition;     ///< The point in the world space of `hit`.
     /// The path as "Root/Parent/Hit", or empty.
@@ -22,7 +22,7 @@ ENUM_NAMES(Visibility, Visible, Missing, Inactive, NotDrawn, Transparent, OffScr
 
 struct VisibilityReport {
     ::Visibility state = Visibility::Missing;
-    Vec2 screenCenter;   ///< Where a tap on the object would go.
+    Vec2 screenCenter;     ///< Where a tap on the object would go.
     Ref<Object> coveredBy; ///< For Covered: the object on top at the centre.
 };
 

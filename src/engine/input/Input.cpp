@@ -41,6 +41,13 @@ KeyState& KeyOf(Key key) {
     return S().keys[i];
 }
 
+void MoveTo(Input::Pointer& p, int id, Vec2 point) {
+    p.id = id;
+    p.delta += p.known ? point - p.position : Vec2{};
+    p.position = point;
+    p.known = true;
+}
+
 /// Applies one fed event; false when it must wait for the next frame.
 bool ApplyFed(const Fed& f) {
     auto& s = S();
@@ -48,10 +55,7 @@ bool ApplyFed(const Fed& f) {
     case Fed::Kind::Press: {
         auto& p = s.pointers[f.id];
         if (p.released) return false;
-        p.id = f.id;
-        p.delta = p.known ? f.point - p.position : Vec2{};
-        p.position = f.point;
-        p.known = true;
+        MoveTo(p, f.id, f.point);
         if (!p.down) p.pressed = true;
         p.down = true;
         return true;
@@ -59,20 +63,14 @@ bool ApplyFed(const Fed& f) {
     case Fed::Kind::Move: {
         auto& p = s.pointers[f.id];
         if (p.released) return false;
-        p.id = f.id;
-        p.delta += p.known ? f.point - p.position : Vec2{};
-        p.position = f.point;
-        p.known = true;
+        MoveTo(p, f.id, f.point);
         return true;
     }
     case Fed::Kind::Release: {
         auto& p = s.pointers[f.id];
         // A press shows for one whole frame before its release.
         if (p.pressed) return false;
-        p.id = f.id;
-        p.delta += p.known ? f.point - p.position : Vec2{};
-        p.position = f.point;
-        p.known = true;
+        MoveTo(p, f.id, f.point);
         if (p.down) p.released = true;
         p.down = false;
         return true;
@@ -182,8 +180,8 @@ std::vector<Touch> Input::Touches() {
     std::vector<Touch> touches;
     for (auto& [id, p] : S().pointers) {
         if (!p.down && !p.released) continue;
-        TouchPhase phase = p.pressed    ? TouchPhase::Began
-                           : p.released ? TouchPhase::Ended
+        TouchPhase phase = p.pressed                            ? TouchPhase::Began
+                           : p.released                         ? TouchPhase::Ended
                            : (p.delta.x != 0 || p.delta.y != 0) ? TouchPhase::Moved
                                                                 : TouchPhase::Stationary;
         touches.push_back({id, p.position, p.delta, phase});
@@ -195,7 +193,8 @@ int Input::TouchCount() {
 }
 Touch Input::GetTouch(int index) {
     auto touches = Touches();
-    if (index < 0 || index >= static_cast<int>(touches.size())) throw IndexError("No touch " + std::to_string(index) + " of " + std::to_string(touches.size()));
+    if (index < 0 || index >= static_cast<int>(touches.size()))
+        throw IndexError("No touch " + std::to_string(index) + " of " + std::to_string(touches.size()));
     return touches[static_cast<std::size_t>(index)];
 }
 

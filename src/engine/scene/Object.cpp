@@ -18,6 +18,12 @@ Ref<Object> Object::Create(std::string name, const Ref<Object>& parent) {
     return Ref<Object>(o);
 }
 
+Ref<Object> Object::CreateTemplate(std::string name) {
+    auto o = ObjectAccess::Make(std::move(name));
+    ObjectAccess::Place(o, nullptr, TheWorld().templates);
+    return Ref<Object>(o);
+}
+
 namespace {
 Ref<Object> FindPath(const Object& from, const std::vector<std::string>& parts, std::size_t at, bool activeOnly) {
     if (at == parts.size()) return Ref<Object>(std::const_pointer_cast<Object>(from.shared_from_this()));
@@ -219,22 +225,31 @@ bool Visit(Object& o, bool includeInactive, const std::function<bool(Object&)>& 
 }
 } // namespace
 
-void object_detail::ForEachObject(bool includeInactive, const std::function<bool(Object&)>& f) {
+void object_detail::ForEachRoot(const std::function<void(Object&)>& f) {
     auto& w = TheWorld();
+    // By index and without copies: searches run every frame and must not allocate.
     auto visitScene = [&](const std::shared_ptr<SceneData>& s) {
-        if (!s->activated) return true;
+        if (!s->activated) return;
         for (std::size_t i = 0; i < s->roots.size(); ++i)
-            if (!Visit(*s->roots[i], includeInactive, f)) return false;
-        return true;
+            f(*s->roots[i]);
     };
     for (std::size_t i = 0; i < w.scenes.size(); ++i) {
         std::shared_ptr<SceneData> scene = w.scenes[i];
-        if (!visitScene(scene)) return;
+        visitScene(scene);
     }
     if (auto kept = w.keptScene) visitScene(kept);
 }
 
-Ref<Object> Instantiate(const Ref<Object>& original, const Ref<Object>& parent) {
+void object_detail::ForEachObject(bool includeInactive, const std::function<bool(Object&)>& f) {
+    bool going = true;
+    ForEachRoot([&](Object& root) {
+        if (going) going = Visit(root, includeInactive, f);
+    });
+}
+
+namespace {
+/// Copies, places, lets `place` set the placement, and only then creates the copy.
+Ref<Object> Copy(const Ref<Object>& original, const Ref<Object>& parent, const std::function<void(Object&)>& place) {
     Object& source = original.Get();
     component_detail::CopyMap copies;
     std::vector<std::shared_ptr<Component>> made;
@@ -250,27 +265,21 @@ Ref<Object> Instantiate(const Ref<Object>& original, const Ref<Object>& parent) 
         copy->transform().localScale = source.transform().LossyScale();
     }
     ObjectAccess::Place(copy, p, p ? nullptr : TheWorld().TargetScene());
+    if (place) place(*copy);
     ObjectAccess::Refresh(*copy);
     return Ref<Object>(copy);
 }
+} // namespace
+
+Ref<Object> Instantiate(const Ref<Object>& original, const Ref<Object>& parent) {
+    return Copy(original, parent, {});
+}
 
 Ref<Object> Instantiate(const Ref<Object>& original, Vec3 position, float rotation, const Ref<Object>& parent) {
-    // Placed before it is created, so that Awake sees its final place.
-    auto source = original;
-    bool wasActive = source->ActiveSelf();
-    source->SetActive(false);
-    Ref<Object> copy;
-    try {
-        copy = Instantiate(source, parent);
-    } catch (...) {
-        source->SetActive(wasActive);
-        throw;
-    }
-    source->SetActive(wasActive);
-    copy->transform().SetPosition(position);
-    copy->transform().SetRotation(rotation);
-    copy->SetActive(wasActive);
-    return copy;
+    return Copy(original, parent, [&](Object& copy) {
+        copy.transform().SetPosition(position);
+        copy.transform().SetRotation(rotation);
+    });
 }
 
 void Destroy(const Ref<Object>& object, float delaySeconds) {

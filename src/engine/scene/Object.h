@@ -20,6 +20,9 @@ class Object final : public Lifetime, public std::enable_shared_from_this<Object
 public:
     /// A new active object, a root of the active scene or a child of `parent`.
     static Ref<Object> Create(std::string name = "Object", const Ref<Object>& parent = {});
+    /// A template root: it belongs to no scene, is never active, created or found by searches, and
+    /// outlives scene loads. Build it with children and components, then Instantiate copies of it.
+    static Ref<Object> CreateTemplate(std::string name);
     /// The first active object with this name, or with this path ("Root/Child/Leaf").
     static Ref<Object> Find(std::string_view nameOrPath);
 
@@ -131,6 +134,8 @@ void DontDestroyOnLoad(const Ref<Object>& object);
 namespace object_detail {
 /// Every loaded object in order: scenes in load order, roots in order, depth-first.
 void ForEachObject(bool includeInactive, const std::function<bool(Object&)>& f);
+/// Every root object of the loaded scenes, in order, including inactive ones.
+void ForEachRoot(const std::function<void(Object&)>& f);
 std::shared_ptr<Component> Attach(Object& object, std::shared_ptr<Component> component);
 const std::vector<std::shared_ptr<Component>>& ComponentsOf(const Object& object);
 const std::vector<std::shared_ptr<Object>>& ChildrenOf(const Object& object);

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Engine.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Screen.h"
 #include "engine/scene/Object.h"
@@ -22,6 +23,12 @@ void ApplyTree(Object& o) {
     for (auto& child : object_detail::ChildrenOf(o))
         ApplyTree(*child);
 }
+
+// Rectangles and layouts are brought up to date every frame before drawing, also when nothing draws.
+[[maybe_unused]] const bool updatesEachFrame = [] {
+    Engine::DrawPhase().Add([] { Canvas::UpdateAll(); });
+    return true;
+}();
 
 } // namespace
 

@@ -21,7 +21,8 @@ struct PersistentCall {
     std::string operation;
     std::string argument;
 
-    /// From "Component.Operation".
+    /// From "Component.Operation" or "Component.Operation(argument)"; while content is read, a
+    /// reference in front ("$Name.Component.Operation") sets the target.
     static PersistentCall Parse(std::string_view binding, Ref<Object> target = {});
 
     RECORD(PersistentCall, target, component, operation, argument)
@@ -59,4 +60,33 @@ public:
     }
 
     RECORD(ControlEvent, calls)
+};
+
+/// Content may write a binding as "Component.Operation" or as a full record.
+template <>
+struct JsonMap<PersistentCall> {
+    static JsonValue Write(const PersistentCall& call);
+    static void Read(PersistentCall& call, const JsonValue& json);
+};
+
+/// Content may write a control's event as one binding, a list of bindings, or `{calls: [...]}`.
+template <class... Args>
+struct JsonMap<ControlEvent<Args...>> {
+    static JsonValue Write(const ControlEvent<Args...>& event) {
+        auto o = JsonValue::Object();
+        o.Set("calls", JsonMap<List<PersistentCall>>::Write(event.calls));
+        return o;
+    }
+    static void Read(ControlEvent<Args...>& event, const JsonValue& json) {
+        if (json.IsString() || json.IsArray()) {
+            List<PersistentCall> calls;
+            if (json.IsString())
+                JsonMap<PersistentCall>::Read(calls.emplace_back(), json);
+            else
+                JsonMap<List<PersistentCall>>::Read(calls, json);
+            event.calls = std::move(calls);
+            return;
+        }
+        if (const JsonValue* calls = json.Find("calls")) JsonMap<List<PersistentCall>>::Read(event.calls, *calls);
+    }
 };

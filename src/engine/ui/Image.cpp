@@ -124,12 +124,14 @@ void RawImage::Draw(DrawContext& context) {
     render::Sprite sprite = render::Sprite::WholeTexture(texture);
     render::Vec2 lo = sprite.uvMin, hi = sprite.uvMax;
     sprite.uvMin = {lo.x + (hi.x - lo.x) * uvRect.x, lo.y + (hi.y - lo.y) * uvRect.y};
-    sprite.uvMax = {lo.x + (hi.x - lo.x) * (uvRect.x + uvRect.width), lo.y + (hi.y - lo.y) * (uvRect.y + uvRect.height)};
+    sprite.uvMax = {lo.x + (hi.x - lo.x) * (uvRect.x + uvRect.width),
+                    lo.y + (hi.y - lo.y) * (uvRect.y + uvRect.height)};
     render::SpriteStyle style;
     DrawSprite(context, &sprite, style);
 }
 
 float RawImage::PreferredSize(int axis) const {
     if (!texture) return 0;
-    return static_cast<float>(axis == 0 ? texture->Width() : texture->Height()) * (axis == 0 ? uvRect.width : uvRect.height);
+    return static_cast<float>(axis == 0 ? texture->Width() : texture->Height()) *
+           (axis == 0 ? uvRect.width : uvRect.height);
 }

@@ -65,7 +65,8 @@ bool InputField::Allowed(char32_t c, const std::u32string& before) const {
     case ContentType::Alphanumeric: return (Letter(c) && c < 0x80) || Digit(c);
     case ContentType::Name: return Letter(c) || c == ' ' || c == '\'' || c == '-';
     case ContentType::EmailAddress:
-        return (c < 0x80 && (Letter(c) || Digit(c))) || std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.@").find(c) != std::u32string_view::npos;
+        return (c < 0x80 && (Letter(c) || Digit(c))) ||
+               std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.@").find(c) != std::u32string_view::npos;
     }
     return false;
 }

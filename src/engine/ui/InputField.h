@@ -4,7 +4,6 @@
 
 #include "engine/ui/Label.h"
 
-
 enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin };
 ENUM_NAMES(ContentType, Standard, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin)
 
@@ -33,8 +32,8 @@ public:
     void OnSelect() override;
     void OnDeselect() override;
 
-    AUTHORED(InputField, textComponent, placeholder, text, characterLimit, contentType, caretBlinkRate,
-             onValueChanged, onEndEdit)
+    AUTHORED(InputField, textComponent, placeholder, text, characterLimit, contentType, caretBlinkRate, onValueChanged,
+             onEndEdit)
 
 protected:
     void Update() override;

@@ -68,9 +68,11 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
 }
 
 float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.Horizontal() : padding.Vertical());
+    float required =
+        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.Horizontal() : padding.Vertical());
     float surplus = SizeOf(rectTransform(), axis) - required;
-    return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * AlignmentFraction(childAlignment, axis);
+    return static_cast<float>(axis == 0 ? padding.left : padding.top) +
+           surplus * AlignmentFraction(childAlignment, axis);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position, float size) const {
@@ -84,8 +86,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
 
 // ---- Horizontal and vertical ----
 
-void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, int axis, bool control, bool expand,
-                                                 float& min, float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, int axis, bool control, bool expand, float& min,
+                                                 float& preferred, float& flexible) const {
     if (!control) {
         min = preferred = Along(child.sizeDelta, axis);
         flexible = 0;
@@ -196,9 +198,9 @@ void GridLayoutGroup::CalculateLayoutInput(int axis) {
         else if (constraint == GridConstraint::FixedRowCount)
             columns = (count + n - 1) / n;
         else
-            columns = std::max(1, static_cast<int>(std::floor((width - static_cast<float>(padding.Horizontal()) +
-                                                               spacing.x + 0.001f) /
-                                                              (cellSize.x + spacing.x))));
+            columns = std::max(
+                1, static_cast<int>(std::floor((width - static_cast<float>(padding.Horizontal()) + spacing.x + 0.001f) /
+                                               (cellSize.x + spacing.x))));
         columns = std::max(1, columns);
         minLines = preferredLines = constraint == GridConstraint::FixedRowCount ? n : (count + columns - 1) / columns;
     }
@@ -286,6 +288,7 @@ void ContentSizeFitter::SetLayout(int axis) {
     if (fit == FitMode::Unconstrained) return;
     auto rt = GetComponent<RectTransform>();
     if (!rt) return;
-    float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis) : LayoutUtility::GetPreferredSize(*rt, axis);
+    float size =
+        fit == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis) : LayoutUtility::GetPreferredSize(*rt, axis);
     rt->SetSizeWithCurrentAnchors(axis, size);
 }

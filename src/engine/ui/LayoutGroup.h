@@ -61,8 +61,8 @@ public:
     bool childControlWidth = false;
     bool childControlHeight = false;
 
-    AUTHORED(HorizontalOrVerticalLayoutGroup, spacing, childForceExpandWidth, childForceExpandHeight,
-             childControlWidth, childControlHeight)
+    AUTHORED(HorizontalOrVerticalLayoutGroup, spacing, childForceExpandWidth, childForceExpandHeight, childControlWidth,
+             childControlHeight)
 
 protected:
     void CalcAlongAxis(int axis, bool vertical);

@@ -39,7 +39,8 @@ void CalculateInputs(Object& o, int axis) {
 void SetLayouts(Object& o, int axis) {
     if (!o.ActiveInHierarchy()) return;
     auto controllers = Enabled<LayoutController>(o);
-    StableSort(controllers.begin(), controllers.end(), [](LayoutController* a, LayoutController* b) { return a->ControlsSelf() && !b->ControlsSelf(); });
+    StableSort(controllers.begin(), controllers.end(),
+               [](LayoutController* a, LayoutController* b) { return a->ControlsSelf() && !b->ControlsSelf(); });
     for (auto* c : controllers)
         c->SetLayout(axis);
     if (auto rt = o.GetComponent<RectTransform>()) rt->Apply();
@@ -99,8 +100,7 @@ void LayoutRebuilder::RebuildDirty() {
     auto dirty = std::move(Dirty());
     Dirty().clear();
     for (auto& rt : dirty)
-        if (rt && rt->object().ActiveInHierarchy())
-            Try("Layout of " + rt->object().Name(), [&] { Rebuild(*rt); });
+        if (rt && rt->object().ActiveInHierarchy()) Try("Layout of " + rt->object().Name(), [&] { Rebuild(*rt); });
     // Sizes set by a rebuild don't call for another.
     Dirty().clear();
 }

@@ -107,6 +107,32 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     Apply();
 }
 
+Vec2 RectTransform::OffsetMin() const {
+    return {anchoredPosition.x - sizeDelta.x * pivot.x, anchoredPosition.y - sizeDelta.y * pivot.y};
+}
+
+Vec2 RectTransform::OffsetMax() const {
+    return {anchoredPosition.x + sizeDelta.x * (1 - pivot.x), anchoredPosition.y + sizeDelta.y * (1 - pivot.y)};
+}
+
+void RectTransform::SetOffsetMin(Vec2 value) {
+    Apply();
+    Vec2 change = value - OffsetMin();
+    sizeDelta -= change;
+    anchoredPosition += Vec2{change.x * (1 - pivot.x), change.y * (1 - pivot.y)};
+    LayoutRebuilder::MarkLayoutForRebuild(Ref<RectTransform>(this));
+    Apply();
+}
+
+void RectTransform::SetOffsetMax(Vec2 value) {
+    Apply();
+    Vec2 change = value - OffsetMax();
+    sizeDelta += change;
+    anchoredPosition += Vec2{change.x * pivot.x, change.y * pivot.y};
+    LayoutRebuilder::MarkLayoutForRebuild(Ref<RectTransform>(this));
+    Apply();
+}
+
 void RectTransform::Stretch() {
     anchorMin = {0, 0};
     anchorMax = {1, 1};
@@ -127,7 +153,10 @@ void RectTransform::OnDisable() {
 }
 
 void RectTransform::OnTransformParentChanged() {
-    // The parent keeps the object where the reparenting put it: derive the anchored position from that.
+    LayoutRebuilder::MarkLayoutForRebuild(Ref<RectTransform>(this));
+    // A rectangle never placed yet (a fresh copy of an inactive template) keeps its authored position.
+    if (!hasApplied) return;
+    // The reparenting kept the object where it was: derive the anchored position from that.
     Rect parent = ParentRect();
     Vec2 anchorAtPivot{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
                        anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
@@ -135,6 +164,4 @@ void RectTransform::OnTransformParentChanged() {
     anchoredPosition = {position.x - parent.x - parent.width * anchorAtPivot.x,
                         position.y - parent.y - parent.height * anchorAtPivot.y};
     applied = position;
-    hasApplied = true;
-    LayoutRebuilder::MarkLayoutForRebuild(Ref<RectTransform>(this));
 }

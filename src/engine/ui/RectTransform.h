@@ -36,6 +36,11 @@ public:
     void SetSizeWithCurrentAnchors(int axis, float size);
     /// Pins to one parent edge at `inset` from it with `size` along that axis.
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+    /// The lower-left and upper-right corners relative to their anchors.
+    Vec2 OffsetMin() const;
+    Vec2 OffsetMax() const;
+    void SetOffsetMin(Vec2 value);
+    void SetOffsetMax(Vec2 value);
     /// Anchors at all four corners of the parent, with no margin.
     void Stretch();
 

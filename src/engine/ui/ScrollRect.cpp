@@ -19,7 +19,7 @@ float At(const Vec2& v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
 
-/// A critically damped spring towards `target`, as the usual game smoothing step.
+/// A critically damped spring towards `target`.
 float SmoothDamp(float current, float target, float& speed, float smoothTime, float dt) {
     smoothTime = std::max(0.0001f, smoothTime);
     float omega = 2 / smoothTime;

@@ -93,7 +93,7 @@ void Selectable::Update() {
             scale = {restScale.x * s, restScale.y * s, restScale.z};
         } else {
             float t = Clamp01(pressClock / SpringSeconds);
-            float s = LerpUnclamped(PressScale, 1, EaseOutBack(t));
+            float s = LerpUnclamped(springFrom, 1, EaseOutBack(t));
             scale = {restScale.x * s, restScale.y * s, restScale.z};
             if (t >= 1) {
                 springing = false;
@@ -119,6 +119,9 @@ void Selectable::OnPointerDown(PointerEvent&) {
 void Selectable::OnPointerUp(PointerEvent&) {
     pointerDown = false;
     if (pressing) {
+        // A release before the press is complete springs back from where it got to.
+        float t = Clamp01(pressClock / PressSeconds);
+        springFrom = LerpUnclamped(1, PressScale, 1 - (1 - t) * (1 - t));
         pressing = false;
         springing = true;
         pressClock = 0;

@@ -80,5 +80,6 @@ private:
     // The press animation: time since it began, and the scale it returns to.
     bool pressing = false, springing = false;
     float pressClock = 0;
+    float springFrom = 0.94f;
     Vec3 restScale = Vec3::One();
 };

@@ -163,6 +163,15 @@ TEST_F(PointerTest, DisabledEventSystemDeliversNothing) {
     Tap({100, 100});
     EXPECT_TRUE(heard.empty());
     EXPECT_FALSE(EventSystem::Current());
+
+    // A click that switches the event system off ends the dispatch safely.
+    auto system = Root("Second")->AddComponent<EventSystem>();
+    auto button = a->AddComponent<Button>();
+    button->onClick.Add([&] { system->SetEnabled(false); });
+    heard.clear();
+    Tap({100, 100});
+    EXPECT_FALSE(system->IsEnabled());
+    EXPECT_EQ(heard, (std::vector<std::string>{"A.enter", "A.down", "A.up", "A.click", "A.exit"}));
 }
 
 TEST_F(PointerTest, ButtonClickCallsItsBindingsUnlessDisabled) {

@@ -1,6 +1,6 @@
+#include "engine/physics/Physics2D.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/scene/Object.h"
 
 #include <gtest/gtest.h>
@@ -36,11 +36,10 @@ TEST_F(Physics2DTest, OverlapPointFollowsShapeScaleAndRotation) {
         Vec2 point;
         const char* hit;
     } cases[] = {
-        {{0.6f, 0.6f}, "Box"},       // along the long, rotated axis
-        {{0.6f, -0.6f}, nullptr},    // across it, outside the short side
-        {{10, 1.9f}, "Circle"},      // the offset moves the circle up
-        {{10, -0.5f}, nullptr},
-        {{-0.5f, 10.5f}, "Triangle"}, // mirrored to the left
+        {{0.6f, 0.6f}, "Box"},                                  // along the long, rotated axis
+        {{0.6f, -0.6f}, nullptr},                               // across it, outside the short side
+        {{10, 1.9f}, "Circle"},                                 // the offset moves the circle up
+        {{10, -0.5f}, nullptr},   {{-0.5f, 10.5f}, "Triangle"}, // mirrored to the left
         {{0.5f, 10.5f}, nullptr},
     };
     for (const Case& c : cases) {

@@ -1,3 +1,5 @@
+#include "base/Json.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -88,6 +90,33 @@ TEST_F(ControlsTest, InputFieldFiltersByContentAndLimit) {
     field->contentType = ContentType::Password;
     field->SetText("s3<cr>t");
     EXPECT_EQ(label->text, "*******");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ControlsTest, ButtonBindingsReadFromContentAndDisabledSpriteShows) {
+    auto canvas = MakeCanvas(1920, 1080);
+    auto o = Panel(canvas, "Button", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    o->GetComponent<Image>()->sprite = "button_primary";
+    auto button = o->AddComponent<Button>();
+    button->GetComponentType().readFields(
+        *button, ParseJson(R"({"onClick": ["Image.SetNativeSize", {"component": "Button", "operation": "Press"}],
+                              "spriteState": {"disabledSprite": "button_disabled"}})"));
+    ASSERT_EQ(button->onClick.calls.Count(), 2);
+    EXPECT_EQ(button->onClick.calls[0].component, "Image");
+    EXPECT_EQ(button->onClick.calls[1].operation, "Press");
+    button->GetComponentType().readFields(*button, ParseJson(R"({"onClick": "Toggle.SetIsOn"})"));
+    EXPECT_EQ(button->onClick.calls.Count(), 1);
+    EXPECT_THROW(PersistentCall::Parse("NoOperation"), FormatError);
+
+    button->interactable = false;
+    Frames();
+    EXPECT_EQ(o->GetComponent<Image>()->sprite, "button_disabled");
+    button->interactable = true;
+    Frames();
+    EXPECT_EQ(o->GetComponent<Image>()->sprite, "button_primary");
 }
 
 } // namespace

@@ -22,7 +22,8 @@ TEST_F(RectLayoutTest, AnchorsAndScalerPlaceCornersAndStretchesAtEveryScreen) {
         float s = c.scale;
         EXPECT_TRUE(RectNear(ScreenRect(corner), {c.width - 120 * s, c.height - 60 * s, 100 * s, 50 * s}, 0.05f));
         EXPECT_TRUE(RectNear(ScreenRect(bar), {20 * s, 0, c.width - 40 * s, 60 * s}, 0.05f));
-        EXPECT_TRUE(RectNear(ScreenRect(centre), {c.width / 2 - 100 * s, c.height / 2 - 50 * s, 200 * s, 100 * s}, 0.05f));
+        EXPECT_TRUE(
+            RectNear(ScreenRect(centre), {c.width / 2 - 100 * s, c.height / 2 - 50 * s, 200 * s, 100 * s}, 0.05f));
         DestroyImmediate(canvas);
     }
 }
@@ -123,6 +124,23 @@ TEST_F(RectLayoutTest, GridFillsRowsAndFitterSizesTheContent) {
     EXPECT_TRUE(RectNear(ScreenRect(grid), {0, 1080 - 180, 320, 180}));
     EXPECT_TRUE(RectNear(ScreenRect(cells[2]), {220, 1080 - 80, 100, 80}));
     EXPECT_TRUE(RectNear(ScreenRect(cells[4]), {110, 1080 - 180, 100, 80}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RectLayoutTest, CopiesOfATemplateKeepTheirAnchoredPlaceUnderANewParent) {
+    auto canvas = MakeCanvas(1920, 1080);
+    auto holder = Panel(canvas, "Holder", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto templateRoot = Root("Template");
+    templateRoot->SetActive(false);
+    auto popup = Panel(templateRoot, "Popup", {1, 1}, {1, 1}, {-100, -50}, {200, 100});
+    auto copy = Instantiate(popup);
+    roots.push_back(copy);
+    copy->SetParent(holder, false);
+    copy->SetActive(true);
+    EXPECT_TRUE(RectNear(ScreenRect(copy), {1920 - 200, 1080 - 100, 200, 100}));
 }
 
 } // namespace

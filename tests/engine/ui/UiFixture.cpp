@@ -7,6 +7,6 @@
         std::fabs(got.width - want.width) <= tolerance && std::fabs(got.height - want.height) <= tolerance)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "rect (" << got.x << ", " << got.y << ", " << got.width << " x "
-                                         << got.height << ") is not (" << want.x << ", " << want.y << ", "
-                                         << want.width << " x " << want.height << ")";
+                                         << got.height << ") is not (" << want.x << ", " << want.y << ", " << want.width
+                                         << " x " << want.height << ")";
 }

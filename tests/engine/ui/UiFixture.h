@@ -30,7 +30,8 @@ protected:
     }
 
     /// A screen canvas scaled from 1920x1080, matching width (0) to height (1), and an event system.
-    Ref<Object> MakeCanvas(float width, float height, float match = 0, RenderMode mode = RenderMode::ScreenSpaceOverlay) {
+    Ref<Object> MakeCanvas(float width, float height, float match = 0,
+                           RenderMode mode = RenderMode::ScreenSpaceOverlay) {
         Screen::SetSize(width, height);
         auto o = Root("Canvas");
         o->AddComponent<RectTransform>();
@@ -43,6 +44,7 @@ protected:
         return o;
     }
 
+public:
     /// A child with a rectangle and a plain image.
     static Ref<Object> Panel(const Ref<Object>& parent, std::string name, Vec2 anchorMin, Vec2 anchorMax, Vec2 position,
                              Vec2 size, Color color = Color::White()) {
@@ -56,6 +58,7 @@ protected:
         return o;
     }
 
+protected:
     static void Frames(int n = 1) {
         for (int i = 0; i < n; ++i)
             Engine::RunFrame(1 / 60.0f);
