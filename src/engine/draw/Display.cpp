@@ -42,7 +42,13 @@ Display* Display::Current() {
 }
 
 const render::Sprite* Display::FindSprite(std::string_view name) const {
-    return name.empty() ? nullptr : sprites.TryFind(name);
+    if (name.empty()) return nullptr;
+    const render::Sprite* found = sprites.TryFind(name);
+    // Said once for each name, so that a missing sprite shows in the log (and fails a play script)
+    // without repeating every frame.
+    if (!found && missingSprites.emplace(name).second)
+        LogError("Sprite \"" + std::string(name) + "\" is missing from the atlases");
+    return found;
 }
 
 void Display::DrawFrame() {
