@@ -177,7 +177,7 @@ void ParticleSystem::BuildMesh(const render::Sprite& look, std::vector<render::V
     }
 }
 
-void ParticleSystem::Draw(render::Renderer& renderer) const {
+void ParticleSystem::Draw(render::Renderer& renderer, render::SortKey key) const {
     if (particles.empty()) return;
     const render::Sprite* look = AnimationSprites::Find(sprite);
     if (!look || !look->texture) return;
@@ -185,6 +185,5 @@ void ParticleSystem::Draw(render::Renderer& renderer) const {
     std::vector<std::uint16_t> indices;
     BuildMesh(*look, vertices, indices);
     Affine2 m = simulationSpace == ParticleSpace::World ? Affine2{} : LocalToWorld(*this);
-    renderer.DrawMesh(look->texture, vertices, indices, {m.a, m.b, m.c, m.d, m.tx, m.ty},
-                      render::SortKey::Named(sortingLayerName, sortingOrder));
+    renderer.DrawMesh(look->texture, vertices, indices, {m.a, m.b, m.c, m.d, m.tx, m.ty}, key);
 }

@@ -2,6 +2,7 @@
 #include "base/Containers.h"
 #include "base/Maths.h"
 #include "engine/animation/tween/AnimationCurve.h"
+#include "engine/draw/Renderable.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 
@@ -40,8 +41,11 @@ struct ColorKey {
 /// Emits and simulates sprite particles and draws them batched in its sorting layer and order.
 /// Sizes, speeds and gravity are in the object's local units; angles in degrees. The shape
 /// points up (+y): a cone opens around it, a box and a circle emit from their area.
-class ParticleSystem : public Component {
+class ParticleSystem : public Renderable {
 public:
+    /// Takes its place in the scene's one drawing order, by its sorting layer and order.
+    void Draw(DrawContext& context) override { Draw(context.renderer, context.key); }
+    render::SortKey SortingKey() const override { return render::SortKey::Named(sortingLayerName, sortingOrder); }
     struct Particle {
         Vec2 position;
         Vec2 velocity;
@@ -71,7 +75,8 @@ public:
     /// Quads of the live particles in local units (world units for a world simulation).
     void BuildMesh(const render::Sprite& sprite, std::vector<render::Vertex>& vertices,
                    std::vector<std::uint16_t>& indices) const;
-    void Draw(render::Renderer& renderer) const;
+    void Draw(render::Renderer& renderer) const { Draw(renderer, SortingKey()); }
+    void Draw(render::Renderer& renderer, render::SortKey key) const;
 
     float duration = 5;
     bool looping = true;

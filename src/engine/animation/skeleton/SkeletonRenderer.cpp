@@ -135,10 +135,9 @@ SkeletonRenderer::BuildMesh(const std::function<const render::Sprite*(std::strin
     return parts;
 }
 
-void SkeletonRenderer::Draw(render::Renderer& renderer) const {
+void SkeletonRenderer::Draw(render::Renderer& renderer, render::SortKey key) const {
     float unit = UnitsPerPixel();
     Affine2 world = transform().LocalToWorld() * Affine2::Compose({0, 0}, 0, {unit, unit});
-    auto key = render::SortKey::Named(sortingLayerName, sortingOrder);
     for (auto& part : BuildMesh(&AnimationSprites::Find))
         if (part.texture) renderer.DrawMesh(part.texture, part.vertices, part.indices, ToRender(world), key);
 }
