@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ControlEvent.h"
+#include "engine/ui/RectTransform.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
@@ -106,6 +107,24 @@ onClick: [Tally.Poke($by), $Button.Tally.Poke(10)]
     EXPECT_FALSE(hidden->ActiveSelf());
     EXPECT_EQ(hidden->GetComponent<Tally>()->titleAtAwake, "");
     DestroyImmediate(holder);
+}
+
+TEST_F(LoaderTest, ChildrenOfAUserGoToTheTemplatesSlotAndShorthandsApplyInTheirOwnOrder) {
+    Write("kit/List.yaml", "name: List\nslot: Inner/Content\nchildren:\n  - { name: Inner, children: [ { name: Content } ] }\n");
+    Write("kit/Page.yaml", R"(name: Page
+children:
+  - name: Rows
+    use: kit/List
+    children:
+      - { name: Row, size: [10, 20], anchor: stretch, components: { Tally: { partner: $Rows/Inner } } }
+)");
+    auto page = SceneLoader::Instantiate("kit/Page");
+    auto row = page->FindChild("Rows/Inner/Content/Row");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->GetComponent<Tally>()->partner == page->FindChild("Rows/Inner"));
+    // `anchor: stretch` zeroes the size, but `size` comes after it whatever the order written.
+    EXPECT_FLOAT_EQ(row->GetComponent<RectTransform>()->sizeDelta.y, 20);
+    DestroyImmediate(page);
 }
 
 TEST_F(LoaderTest, MistakesNameTheFileTheLineAndTheField) {
