@@ -10,6 +10,12 @@ function(pantrova_layer name)
   add_library(pantrova_${name} STATIC ${sources})
   target_include_directories(pantrova_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(pantrova_${name} PUBLIC ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
+  if(name STREQUAL "engine" OR name STREQUAL "game")
+    # Component types register themselves by name from static initialisers, which a linker
+    # drops from an archive when nothing else refers to their unit: link the whole archive.
+    target_link_options(pantrova_${name} INTERFACE "LINKER:--whole-archive" "$<TARGET_FILE:pantrova_${name}>"
+                        "LINKER:--no-whole-archive")
+  endif()
 endfunction()
 
 # One test program per folder of tests/: every .cpp below it.

@@ -60,14 +60,17 @@ public:
     List(const Base& v) : Base(v) {}
     List(Base&& v) : Base(std::move(v)) {}
 
-    T& operator[](std::ptrdiff_t i) { return Base::operator[](Check(i)); }
-    const T& operator[](std::ptrdiff_t i) const { return Base::operator[](Check(i)); }
-    T& at(std::ptrdiff_t i) { return (*this)[i]; }
-    const T& at(std::ptrdiff_t i) const { return (*this)[i]; }
-    T& front() { return (*this)[0]; }
-    const T& front() const { return (*this)[0]; }
-    T& back() { return (*this)[Count() - 1]; }
-    const T& back() const { return (*this)[Count() - 1]; }
+    using Reference = typename Base::reference;
+    using ConstReference = typename Base::const_reference;
+
+    Reference operator[](std::ptrdiff_t i) { return Base::operator[](Check(i)); }
+    ConstReference operator[](std::ptrdiff_t i) const { return Base::operator[](Check(i)); }
+    Reference at(std::ptrdiff_t i) { return (*this)[i]; }
+    ConstReference at(std::ptrdiff_t i) const { return (*this)[i]; }
+    Reference front() { return (*this)[0]; }
+    ConstReference front() const { return (*this)[0]; }
+    Reference back() { return (*this)[Count() - 1]; }
+    ConstReference back() const { return (*this)[Count() - 1]; }
 
     int Count() const { return static_cast<int>(Base::size()); }
     void Add(T value) { Base::push_back(std::move(value)); }

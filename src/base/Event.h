@@ -12,6 +12,62 @@
 /// Names one entry of an Event, for removal.
 using ListenerId = std::uint64_t;
 
+namespace event_detail {
+std::uint64_t NextIdentity();
+}
+
+/// A callable with an identity, so that it can be removed again from an Event or compared:
+/// a member function of an owner (equal when owner and function are), or a function given an
+/// identity of its own when made (copies share it). When its owner has ended it does nothing.
+template <class... Args>
+class Delegate {
+public:
+    using Function = std::function<void(Args...)>;
+
+    Delegate() = default;
+    Delegate(std::nullptr_t) {}
+    template <class F>
+        requires std::is_constructible_v<Function, F> && (!std::is_same_v<std::remove_cvref_t<F>, Delegate>) &&
+                     (!std::is_same_v<std::remove_cvref_t<F>, std::nullptr_t>)
+    Delegate(F&& fn) : fn(std::forward<F>(fn)), serial(event_detail::NextIdentity()) {}
+    /// A function that ends with `owner`.
+    template <class F>
+        requires std::is_constructible_v<Function, F>
+    Delegate(const Lifetime& owner, F&& fn)
+        : fn(std::forward<F>(fn)), owner(owner.Token()), owned(true), serial(event_detail::NextIdentity()) {}
+    /// A member function of `owner`, which ends with it.
+    template <class C, class M>
+        requires std::is_base_of_v<Lifetime, C> && std::is_member_function_pointer_v<M>
+    Delegate(C* owner, M method)
+        : fn([owner, method](Args... args) { (owner->*method)(args...); }), owner(owner->Token()), owned(true),
+          target(owner) {
+        static_assert(sizeof(M) <= sizeof(this->method));
+        std::memcpy(this->method, &method, sizeof(M));
+    }
+
+    /// Set, and its owner (if any) alive.
+    explicit operator bool() const { return fn && (!owned || owner.Alive()); }
+    bool OwnerEnded() const { return owned && !owner.Alive(); }
+    void operator()(Args... args) const {
+        if (*this) fn(args...);
+    }
+    void Invoke(Args... args) const { (*this)(args...); }
+
+    friend bool operator==(const Delegate& a, const Delegate& b) {
+        if (!a.fn || !b.fn) return !a.fn && !b.fn;
+        if (a.target || b.target) return a.target == b.target && std::memcmp(a.method, b.method, sizeof(a.method)) == 0;
+        return a.serial == b.serial;
+    }
+
+private:
+    Function fn;
+    LifetimeToken owner;
+    bool owned = false;
+    const void* target = nullptr;
+    unsigned char method[2 * sizeof(void*)] = {};
+    std::uint64_t serial = 0;
+};
+
 /// A list of listeners called in order. Calling it runs a snapshot of the listeners taken at the
 /// call, so adding or removing during a call changes only later calls, except that a listener
 /// whose owner has ended is skipped at once and dropped. Duplicates are allowed; each removal
@@ -21,45 +77,42 @@ template <class... Args>
 class Event {
 public:
     using Function = std::function<void(Args...)>;
+    using Listener = Delegate<Args...>;
 
     Event() = default;
     Event(const Event&) {}
     Event& operator=(const Event&) { return *this; }
 
-    /// An unowned listener; keep the id to remove it.
-    ListenerId Add(Function fn) { return Insert(std::move(fn), {}, false, {}); }
     /// A listener that ends with `owner`.
-    ListenerId Add(const Lifetime& owner, Function fn) { return Insert(std::move(fn), owner.Token(), true, {}); }
+    ListenerId Add(const Lifetime& owner, Function fn) { return Add(Listener(owner, std::move(fn))); }
     ListenerId Add(const Lifetime* owner, Function fn) { return Add(*owner, std::move(fn)); }
     /// A member function of `owner`; it ends with the owner and `Remove(owner, method)` takes it away.
     template <class C, class M>
         requires std::is_base_of_v<Lifetime, C> && std::is_member_function_pointer_v<M>
     ListenerId Add(C* owner, M method) {
-        return Insert([owner, method](Args... args) { (owner->*method)(args...); }, owner->Token(), true,
-                      Identity::Of(owner, method));
+        return Add(Listener(owner, method));
     }
-    template <class C, class M>
-        requires std::is_base_of_v<Lifetime, C> && std::is_member_function_pointer_v<M>
-    ListenerId operator+=(std::pair<C*, M> binding) {
-        return Add(binding.first, binding.second);
+    /// A function (unowned; keep the id, or the delegate, to remove it) or a delegate.
+    ListenerId Add(Listener listener) {
+        Mutable();
+        ListenerId id = ++lastId;
+        entries->push_back(Entry{id, std::move(listener)});
+        return id;
     }
 
     /// Removes the entry with this id; returns whether there was one.
     bool Remove(ListenerId id) {
-        return RemoveWhere([id](const Entry& e) { return e.id == id; });
+        return RemoveLast([id](const Entry& e) { return e.id == id; });
+    }
+    /// Removes the last entry equal to this delegate.
+    bool Remove(const Listener& listener) {
+        return RemoveLast([&listener](const Entry& e) { return e.listener == listener; });
     }
     /// Removes the last entry that binds this member function of this owner.
     template <class C, class M>
-        requires std::is_member_function_pointer_v<M>
+        requires std::is_base_of_v<Lifetime, C> && std::is_member_function_pointer_v<M>
     bool Remove(C* owner, M method) {
-        auto key = Identity::Of(owner, method);
-        return RemoveWhere([&key](const Entry& e) { return e.identity == key; });
-    }
-    /// Removes every entry owned by `owner`.
-    void RemoveAll(const Lifetime& owner) {
-        auto token = owner.Token();
-        Mutable();
-        std::erase_if(*entries, [&](const Entry& e) { return e.owned && SameOwner(e.owner, token); });
+        return Remove(Listener(owner, method));
     }
     void Clear() { entries.reset(); }
     int Count() const { return entries ? static_cast<int>(entries->size()) : 0; }
@@ -70,52 +123,24 @@ public:
         auto snapshot = entries;
         bool dead = false;
         for (auto& e : *snapshot) {
-            if (e.owned && !e.owner.Alive()) {
+            if (e.listener.OwnerEnded()) {
                 dead = true;
                 continue;
             }
-            e.fn(args...);
+            e.listener(args...);
         }
         if (dead) const_cast<Event*>(this)->DropDead();
     }
     void Invoke(Args... args) const { (*this)(args...); }
 
 private:
-    struct Identity {
-        const void* owner = nullptr;
-        unsigned char method[2 * sizeof(void*)] = {};
-        bool set = false;
-        template <class C, class M>
-        static Identity Of(C* owner, M m) {
-            static_assert(sizeof(M) <= sizeof(Identity::method));
-            Identity id;
-            id.owner = owner;
-            std::memcpy(id.method, &m, sizeof(M));
-            id.set = true;
-            return id;
-        }
-        friend bool operator==(const Identity& a, const Identity& b) {
-            return a.set && b.set && a.owner == b.owner && std::memcmp(a.method, b.method, sizeof(a.method)) == 0;
-        }
-    };
     struct Entry {
         ListenerId id;
-        Function fn;
-        LifetimeToken owner;
-        bool owned;
-        Identity identity;
+        Listener listener;
     };
 
-    static bool SameOwner(const LifetimeToken& a, const LifetimeToken& b);
-
-    ListenerId Insert(Function fn, LifetimeToken owner, bool owned, Identity identity) {
-        Mutable();
-        ListenerId id = ++lastId;
-        entries->push_back(Entry{id, std::move(fn), std::move(owner), owned, identity});
-        return id;
-    }
     template <class P>
-    bool RemoveWhere(P pred) {
+    bool RemoveLast(P pred) {
         if (!entries) return false;
         for (auto i = entries->size(); i-- > 0;) {
             if (pred((*entries)[i])) {
@@ -128,7 +153,7 @@ private:
     }
     void DropDead() {
         Mutable();
-        std::erase_if(*entries, [](const Entry& e) { return e.owned && !e.owner.Alive(); });
+        std::erase_if(*entries, [](const Entry& e) { return e.listener.OwnerEnded(); });
     }
     /// Copy on write: a call in progress keeps the list it started with.
     void Mutable() {
@@ -141,8 +166,3 @@ private:
     std::shared_ptr<std::vector<Entry>> entries;
     ListenerId lastId = 0;
 };
-
-template <class... Args>
-bool Event<Args...>::SameOwner(const LifetimeToken& a, const LifetimeToken& b) {
-    return a.SameAs(b);
-}

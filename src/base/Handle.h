@@ -116,6 +116,8 @@ public:
     }
     friend bool operator==(const Ref& a, std::nullptr_t) { return !a.Alive(); }
     friend bool operator==(const Ref& a, const T* b) { return a.TryGet() == b; }
+    /// An order by identity that stays fixed when the target dies, for use as a map key.
+    friend bool operator<(const Ref& a, const Ref& b) { return a.ptr.owner_before(b.ptr); }
 
 private:
     template <class U>

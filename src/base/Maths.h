@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Errors.h"
 #include "base/Reflect.h"
 
 #include <cmath>

@@ -201,7 +201,10 @@ std::string FormatNumber(const FormatArg& value, std::string_view format) {
     bool standard = std::isalpha(static_cast<unsigned char>(kind)) &&
                     (rest.empty() || std::all_of(rest.begin(), rest.end(), [](char c) { return std::isdigit(c); }));
     if (!standard) return Custom(AsDouble(value), format);
-    if (!rest.empty()) precision = std::stoi(std::string(rest));
+    if (!rest.empty()) {
+        if (rest.size() > 2) throw FormatError("Precision of a number format is at most 99: " + std::string(format));
+        precision = std::stoi(std::string(rest));
+    }
     switch (kind) {
     case 'D':
     case 'd': {

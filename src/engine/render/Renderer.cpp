@@ -32,6 +32,17 @@ precision mediump float;
 uniform sampler2D u_texture;
 varying vec2 v_uv;
 varying vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_uv) * v_color;
+}
+)";
+
+// Greying costs a software rasteriser a third more per pixel, so only greyed drawings pay for it.
+const char* GreyFragmentSource = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_uv;
+varying vec4 v_color;
 varying float v_grey;
 void main() {
     vec4 c = texture2D(u_texture, v_uv) * v_color;
@@ -101,6 +112,7 @@ Renderer::Renderer(Window& window) : window(window) {
     texel->Update(0, 0, 1, 1, whiteTexel);
     white = std::move(texel);
     mainProgram = LinkProgram(FragmentSource);
+    greyProgram = LinkProgram(GreyFragmentSource);
     maskProgram = LinkProgram(MaskFragmentSource);
     maskCutoffUniform = glGetUniformLocation(maskProgram, "u_cutoff");
     glGenBuffers(1, &vertexBuffer);
@@ -112,6 +124,7 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteProgram(mainProgram);
+    glDeleteProgram(greyProgram);
     glDeleteProgram(maskProgram);
 }
 
@@ -141,7 +154,8 @@ void Renderer::Begin(unsigned target, PixelSize size, Color clear) {
     glStencilMask(0xFF);
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClearDepthf(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void Renderer::SetCamera(const OrthoCamera& camera) {
@@ -161,7 +175,9 @@ std::uint32_t Renderer::AppendGeometry(const Texture& texture, std::span<const V
     Affine toClip = view * world;
     auto start = static_cast<std::uint32_t>(vertices.size());
     bool premultiply = texture.Premultiplied();
+    lastGeometryGrey = false;
     for (const Vertex& v : local) {
+        lastGeometryGrey = lastGeometryGrey || v.grey != 0;
         Vertex out = v;
         out.position = toClip.Apply(v.position);
         if (premultiply) {
@@ -201,6 +217,7 @@ void Renderer::DrawMesh(std::shared_ptr<const Texture> texture, std::span<const 
     item.indexStart = indexStart;
     item.indexCount = static_cast<std::uint32_t>(localIndices.size());
     item.clip = currentClip;
+    item.grey = lastGeometryGrey;
 }
 
 void Renderer::PushMask(const Sprite& shape, const SpriteStyle& style, const Affine& world, bool inverted,

@@ -88,6 +88,7 @@ private:
     Window& window;
     std::shared_ptr<const Texture> white;
     unsigned mainProgram = 0;
+    unsigned greyProgram = 0;
     unsigned maskProgram = 0;
     int maskCutoffUniform = -1;
     unsigned vertexBuffer = 0;
@@ -98,6 +99,7 @@ private:
     PixelSize surface;
     Affine view;
     int currentClip = -1;
+    bool lastGeometryGrey = false;
 
     // Frame storage, cleared but kept between frames so a steady frame allocates nothing.
     std::vector<Vertex> vertices;

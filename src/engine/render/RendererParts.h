@@ -9,6 +9,7 @@ struct Renderer::Item {
     std::shared_ptr<const Texture> texture;
     std::uint32_t vertexStart = 0, vertexCount = 0, indexStart = 0, indexCount = 0;
     int clip = -1; ///< Innermost mask around the item, or -1.
+    bool grey = false;
 };
 
 struct Renderer::Mask {
@@ -24,8 +25,9 @@ struct Renderer::Mask {
 struct Renderer::Call {
     const Texture* texture = nullptr;
     bool stencilStep = false; ///< Writes the stencil only, with the mask program.
-    int stencilRef = 0;       ///< Content: drawn where the stencil equals this (0: no test).
-    unsigned stencilOp = 0;   ///< Stencil steps: what passing fragments do to the stencil.
+    bool grey = false;
+    int stencilRef = 0;     ///< Content: drawn where the stencil equals this (0: no test).
+    unsigned stencilOp = 0; ///< Stencil steps: what passing fragments do to the stencil.
     float alphaCutoff = 0;
     std::uint32_t vertexStart = 0, indexStart = 0, indexCount = 0;
 };

@@ -95,11 +95,13 @@ void Renderer::BuildCalls() {
         if (batchOpen) {
             const Call& last = calls.back();
             std::uint32_t batchVertices = static_cast<std::uint32_t>(drawVertices.size()) - last.vertexStart;
-            batchOpen = last.texture == item.texture.get() && batchVertices + item.vertexCount <= 0xFFFF;
+            batchOpen = last.texture == item.texture.get() && last.grey == item.grey &&
+                        batchVertices + item.vertexCount <= 0xFFFF;
         }
         if (!batchOpen) {
             Call& call = calls.emplace_back();
             call.texture = item.texture.get();
+            call.grey = item.grey;
             call.stencilRef = clip < 0 ? 0 : masks[static_cast<std::size_t>(clip)].depth;
             call.vertexStart = static_cast<std::uint32_t>(drawVertices.size());
             call.indexStart = static_cast<std::uint32_t>(drawIndices.size());
@@ -129,7 +131,7 @@ void Renderer::ExecuteCalls() {
     int blend = -1, colourWrites = -1, stencilRef = -1;
     unsigned stencilOp = 0;
     for (const Call& call : calls) {
-        unsigned wantProgram = call.stencilStep ? maskProgram : mainProgram;
+        unsigned wantProgram = call.stencilStep ? maskProgram : call.grey ? greyProgram : mainProgram;
         if (wantProgram != program) glUseProgram(program = wantProgram);
         if (call.stencilStep) glUniform1f(maskCutoffUniform, call.alphaCutoff);
         if (int writes = call.stencilStep ? 0 : 1; writes != colourWrites) {
@@ -162,11 +164,13 @@ void Renderer::ExecuteCalls() {
                 blend = premultiplied;
             }
         }
-        auto offset = reinterpret_cast<const char*>(static_cast<std::uintptr_t>(call.vertexStart) * sizeof(Vertex));
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset + offsetof(Vertex, position));
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset + offsetof(Vertex, uv));
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), offset + offsetof(Vertex, color));
-        glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), offset + offsetof(Vertex, grey));
+        // Buffer offsets travel as pointers; build them from integers, never by arithmetic on null.
+        const std::uintptr_t offset = static_cast<std::uintptr_t>(call.vertexStart) * sizeof(Vertex);
+        auto at = [offset](std::size_t member) { return reinterpret_cast<const void*>(offset + member); };
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
+        glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, grey)));
         glDrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_SHORT,
             reinterpret_cast<const void*>(static_cast<std::uintptr_t>(call.indexStart) * sizeof(std::uint16_t)));

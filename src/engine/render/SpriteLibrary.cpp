@@ -1,6 +1,6 @@
 #include "engine/render/SpriteLibrary.h"
 
-#include "engine/render/TinyJson.h"
+#include "base/Json.h"
 
 #include <algorithm>
 #include <fstream>
@@ -19,30 +19,31 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-float Num(const JsonNode& node) {
-    return static_cast<float>(node.Number());
+float Num(const JsonValue& node) {
+    return static_cast<float>(node.AsDouble());
 }
 
-Vec2 Pair(const JsonNode& node) {
-    return {Num(node[0]), Num(node[1])};
+Vec2 Pair(const JsonValue& node) {
+    return {Num(node.At(0)), Num(node.At(1))};
 }
 
-Sprite ReadSprite(const std::string& name, const JsonNode& entry, const std::shared_ptr<const Texture>& texture,
+Sprite ReadSprite(const std::string& name, const JsonValue& entry, const std::shared_ptr<const Texture>& texture,
                   float scale) {
     Sprite sprite;
     sprite.name = name;
     sprite.texture = texture;
     float x = Num(entry["x"]), y = Num(entry["y"]), w = Num(entry["w"]), h = Num(entry["h"]);
-    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > texture->Width() || y + h > texture->Height())
+    // Written so that a NaN fails too.
+    if (!(w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= texture->Width() && y + h <= texture->Height()))
         throw std::runtime_error("The sprite " + name + " lies outside its atlas.");
     float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
     sprite.uvMin = {x / tw, (y + h) / th};
     sprite.uvMax = {(x + w) / tw, y / th};
-    sprite.size = entry.Has("size") ? Pair(entry["size"]) : Vec2{w / scale, h / scale};
-    if (entry.Has("pivot")) sprite.pivot = Pair(entry["pivot"]);
-    if (entry.Has("border")) {
-        const JsonNode& b = entry["border"];
-        sprite.border = {Num(b[0]), Num(b[1]), Num(b[2]), Num(b[3])};
+    sprite.size = entry.Contains("size") ? Pair(entry["size"]) : Vec2{w / scale, h / scale};
+    if (entry.Contains("pivot")) sprite.pivot = Pair(entry["pivot"]);
+    if (entry.Contains("border")) {
+        const JsonValue& b = entry["border"];
+        sprite.border = {Num(b.At(0)), Num(b.At(1)), Num(b.At(2)), Num(b.At(3))};
     }
     return sprite;
 }
@@ -50,14 +51,18 @@ Sprite ReadSprite(const std::string& name, const JsonNode& entry, const std::sha
 } // namespace
 
 void SpriteLibrary::LoadAtlas(const std::filesystem::path& jsonFile) {
-    JsonNode root = JsonNode::Parse(ReadFile(jsonFile));
-    float scale = root.Has("scale") ? Num(root["scale"]) : 1.0f;
+    JsonValue root = ParseJson(ReadFile(jsonFile));
+    float scale = root.Contains("scale") ? Num(root["scale"]) : 1.0f;
     if (!(scale > 0)) throw std::runtime_error("The atlas " + jsonFile.string() + " has a scale that isn't positive.");
-    std::filesystem::path texturePath = jsonFile.parent_path() / root["texture"].String();
+    std::filesystem::path texturePath = jsonFile.parent_path() / root["texture"].AsString();
     std::shared_ptr<const Texture> texture = Texture::Load(texturePath.string());
 
     std::vector<Sprite> page;
-    for (const auto& [name, entry] : root["sprites"].Members()) {
+    const JsonValue& entries = root["sprites"];
+    if (!entries.IsObject()) throw std::runtime_error("The atlas " + jsonFile.string() + " lists no sprites.");
+    for (int i = 0; i < entries.Size(); ++i) {
+        const std::string& name = entries.KeyAt(i);
+        const JsonValue& entry = entries.At(i);
         if (sprites.contains(name))
             throw std::runtime_error("The sprite " + name + " is defined twice (again in " + jsonFile.string() + ").");
         page.push_back(ReadSprite(name, entry, texture, scale));

@@ -94,7 +94,8 @@ void BuildLinearFill(Painter& paint, const Rect& r, const Sprite& s, const Sprit
     paint.Quad(x, y);
 }
 
-/// A fan around the centre; angles are measured in the unit square, so a quarter of the amount reaches a corner.
+/// A fan around the centre. Angles are measured in the unit square, so an eighth of the amount reaches a
+/// corner whatever the rectangle's aspect.
 void BuildRadialFill(Painter& paint, const Rect& r, const Sprite& s, const SpriteStyle& style) {
     float amount = std::clamp(style.fillAmount, 0.0f, 1.0f);
     if (amount <= 0) return;

@@ -55,6 +55,11 @@ Image Image::Load(const std::string& path) {
 
 Texture::Texture(int width, int height, bool smooth) : width(width), height(height) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs a positive size.");
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (width > largest || height > largest)
+        throw std::invalid_argument("A texture of " + std::to_string(width) + "x" + std::to_string(height) +
+                                    " is larger than this GPU allows (" + std::to_string(largest) + ").");
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     GLint filter = smooth ? GL_LINEAR : GL_NEAREST;

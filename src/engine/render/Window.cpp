@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <string_view>
 
@@ -38,7 +39,8 @@ void CheckGl(const char* what) {
 }
 
 Window::Window(const WindowOptions& options) {
-    if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Overrides the environment too, so that a headless run never opens a real window.
+    if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
     // The choice of driver holds for this window only.
     if (options.headless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -85,6 +87,18 @@ Window::~Window() {
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::optional<PixelSize> ParseWindowSize(std::string_view text) {
+    auto x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    PixelSize size;
+    auto read = [](std::string_view part, int& out) {
+        auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return error == std::errc() && end == part.data() + part.size() && out > 0 && out <= 16384;
+    };
+    if (!read(text.substr(0, x), size.width) || !read(text.substr(x + 1), size.height)) return std::nullopt;
+    return size;
 }
 
 PixelSize Window::Size() const {

@@ -1,7 +1,9 @@
 // The game's window and its OpenGL ES context.
 #pragma once
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
 
@@ -30,6 +32,9 @@ struct PixelSize {
     int height = 0;
     friend bool operator==(const PixelSize&, const PixelSize&) = default;
 };
+
+/// Reads a size option such as "1280x720"; nothing when it is malformed or not positive.
+std::optional<PixelSize> ParseWindowSize(std::string_view text);
 
 /// Owns SDL's video subsystem, one window and its GL context, which is current on the creating thread.
 /// Only one Window may exist at a time. Throws WindowError when no display or no OpenGL ES 2+ is available.

@@ -108,6 +108,12 @@ void RoutineTask::Push(Routine::Handle nested) {
 
 bool RoutineTask::Ready(Phase phase) {
     if (Done() || stack.empty()) return false;
+    for (auto h : stack) {
+        if (h.promise().hasSelf && !h.promise().self.Alive()) {
+            Stop();
+            return false;
+        }
+    }
     if (phase == Phase::EndOfFrame) return WaitsForEndOfFrame();
     if (WaitsForEndOfFrame()) return false;
     if (Time::FrameCount() <= waitFrame) return false;

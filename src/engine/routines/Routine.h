@@ -1,4 +1,6 @@
 #pragma once
+#include "base/Lifetime.h"
+
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -114,6 +116,18 @@ public:
     struct Awaiter;
     struct promise_type {
         RoutineTask* task = nullptr;
+        /// The object a member routine belongs to: the routine ends when that object's lifetime does.
+        LifetimeToken self;
+        bool hasSelf = false;
+
+        promise_type() = default;
+        template <class First, class... Rest>
+        explicit promise_type(First& first, Rest&...) {
+            if constexpr (std::is_class_v<First> && std::is_base_of_v<Lifetime, First>) {
+                self = static_cast<const Lifetime&>(first).Token();
+                hasSelf = true;
+            }
+        }
         std::exception_ptr error;
         std::exception_ptr childError;
         bool suspendedOnce = false;

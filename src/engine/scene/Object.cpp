@@ -18,6 +18,12 @@ Ref<Object> Object::Create(std::string name, const Ref<Object>& parent) {
     return Ref<Object>(o);
 }
 
+Ref<Object> Object::CreateTemplate(std::string name) {
+    auto o = ObjectAccess::Make(std::move(name));
+    ObjectAccess::Place(o, nullptr, TheWorld().templates);
+    return Ref<Object>(o);
+}
+
 namespace {
 Ref<Object> FindPath(const Object& from, const std::vector<std::string>& parts, std::size_t at, bool activeOnly) {
     if (at == parts.size()) return Ref<Object>(std::const_pointer_cast<Object>(from.shared_from_this()));
@@ -227,7 +233,9 @@ void object_detail::ForEachObject(bool includeInactive, const std::function<bool
     }
 }
 
-Ref<Object> Instantiate(const Ref<Object>& original, const Ref<Object>& parent) {
+namespace {
+/// Copies, places, lets `place` set the placement, and only then creates the copy.
+Ref<Object> Copy(const Ref<Object>& original, const Ref<Object>& parent, const std::function<void(Object&)>& place) {
     Object& source = original.Get();
     component_detail::CopyMap copies;
     std::vector<std::shared_ptr<Component>> made;
@@ -243,27 +251,21 @@ Ref<Object> Instantiate(const Ref<Object>& original, const Ref<Object>& parent) 
         copy->transform().localScale = source.transform().LossyScale();
     }
     ObjectAccess::Place(copy, p, p ? nullptr : TheWorld().TargetScene());
+    if (place) place(*copy);
     ObjectAccess::Refresh(*copy);
     return Ref<Object>(copy);
 }
+} // namespace
+
+Ref<Object> Instantiate(const Ref<Object>& original, const Ref<Object>& parent) {
+    return Copy(original, parent, {});
+}
 
 Ref<Object> Instantiate(const Ref<Object>& original, Vec3 position, float rotation, const Ref<Object>& parent) {
-    // Placed before it is created, so that Awake sees its final place.
-    auto source = original;
-    bool wasActive = source->ActiveSelf();
-    source->SetActive(false);
-    Ref<Object> copy;
-    try {
-        copy = Instantiate(source, parent);
-    } catch (...) {
-        source->SetActive(wasActive);
-        throw;
-    }
-    source->SetActive(wasActive);
-    copy->transform().SetPosition(position);
-    copy->transform().SetRotation(rotation);
-    copy->SetActive(wasActive);
-    return copy;
+    return Copy(original, parent, [&](Object& copy) {
+        copy.transform().SetPosition(position);
+        copy.transform().SetRotation(rotation);
+    });
 }
 
 void Destroy(const Ref<Object>& object, float delaySeconds) {

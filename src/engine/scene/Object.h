@@ -20,6 +20,9 @@ class Object final : public Lifetime, public std::enable_shared_from_this<Object
 public:
     /// A new active object, a root of the active scene or a child of `parent`.
     static Ref<Object> Create(std::string name = "Object", const Ref<Object>& parent = {});
+    /// A template root: it belongs to no scene, is never active, created or found by searches, and
+    /// outlives scene loads. Build it with children and components, then Instantiate copies of it.
+    static Ref<Object> CreateTemplate(std::string name);
     /// The first active object with this name, or with this path ("Root/Child/Leaf").
     static Ref<Object> Find(std::string_view nameOrPath);
 

@@ -47,6 +47,8 @@ struct PendingDestroy {
 struct World {
     std::vector<std::shared_ptr<SceneData>> scenes;
     std::shared_ptr<SceneData> keptScene;
+    /// Holds template roots; never activated and never searched.
+    std::shared_ptr<SceneData> templates = std::make_shared<SceneData>();
     std::weak_ptr<SceneData> activeScene;
     std::weak_ptr<SceneData> buildingScene;
     std::vector<SceneLoadJob> loads;

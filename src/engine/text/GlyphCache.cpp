@@ -39,8 +39,9 @@ std::vector<std::uint8_t> ToRgba(const FT_Bitmap& bitmap) {
 
 } // namespace
 
-GlyphCache::GlyphCache(int pageSize) : pageSize(pageSize) {
+GlyphCache::GlyphCache(int pageSize, int maxPages) : pageSize(pageSize), maxPages(maxPages) {
     if (pageSize < 64) throw std::invalid_argument("A glyph page must be at least 64 texels wide.");
+    if (maxPages < 1) throw std::invalid_argument("A glyph cache needs at least one page.");
 }
 
 render::Vec2 GlyphCache::WhiteUv() const {
@@ -49,6 +50,11 @@ render::Vec2 GlyphCache::WhiteUv() const {
 }
 
 void GlyphCache::AddPage() {
+    if (static_cast<int>(pages.size()) >= maxPages) {
+        pages.clear();
+        glyphs.clear();
+        ++generation;
+    }
     auto page = std::make_shared<render::Texture>(pageSize, pageSize);
     std::vector<std::uint8_t> white(WhiteBlock * WhiteBlock * 4, 255);
     page->Update(0, 0, WhiteBlock, WhiteBlock, white);

@@ -29,13 +29,17 @@ struct GlyphKey {
 };
 
 /// Needs the GL context; must not outlive the window. Uses the FontSet given with each key's face.
+/// When `maxPages` are full it starts again from empty, so memory stays bounded however many sizes are
+/// used; drawings already submitted keep their pages alive until their frame is drawn.
 class GlyphCache {
 public:
-    explicit GlyphCache(int pageSize = 1024);
+    explicit GlyphCache(int pageSize = 1024, int maxPages = 8);
 
     const GlyphImage& Get(const FontSet& fonts, const GlyphKey& key);
     const std::shared_ptr<render::Texture>& Page(int index) const { return pages.at(static_cast<std::size_t>(index)); }
     int PageCount() const { return static_cast<int>(pages.size()); }
+    /// Changes each time the cache starts again; page indices from before then are stale.
+    int Generation() const { return generation; }
     /// A texel of solid white on a page, for underlines drawn in the same batch as glyphs.
     render::Vec2 WhiteUv() const;
 
@@ -45,6 +49,8 @@ private:
     void AddPage();
 
     int pageSize;
+    int maxPages;
+    int generation = 0;
     std::vector<std::shared_ptr<render::Texture>> pages;
     std::map<GlyphKey, GlyphImage> glyphs;
     // The shelf being filled on the last page.

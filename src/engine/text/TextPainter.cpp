@@ -25,12 +25,25 @@ void TextPainter::Draw(render::Renderer& renderer, const FontSet& fonts, const T
     if (!(look.rasterScale > 0)) throw std::invalid_argument("Text needs a positive raster scale.");
     // Each pass is its own submission, so outlines of every page lie under the fill of every page.
     if (look.outlineWidth > 0) {
-        AddGlyphs(fonts, layout, look, true);
+        BuildPass(fonts, layout, look, true);
         Submit(renderer, world, key);
     }
-    AddGlyphs(fonts, layout, look, false);
-    AddUnderlines(layout, look);
+    BuildPass(fonts, layout, look, false);
     Submit(renderer, world, key);
+}
+
+void TextPainter::BuildPass(const FontSet& fonts, const TextLayout& layout, const TextLook& look, bool outline) {
+    // When the cache starts again halfway, the quads gathered so far name pages that are gone: gather anew.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int generation = cache.Generation();
+        AddGlyphs(fonts, layout, look, outline);
+        if (!outline) AddUnderlines(layout, look);
+        if (cache.Generation() == generation) return;
+        for (PageMesh& mesh : meshes) {
+            mesh.vertices.clear();
+            mesh.indices.clear();
+        }
+    }
 }
 
 void TextPainter::Quad(int page, const render::Rect& box, render::Vec2 uvMin, render::Vec2 uvMax, render::Rgba8 colour,

@@ -37,6 +37,7 @@ private:
         std::vector<std::uint16_t> indices;
     };
 
+    void BuildPass(const FontSet& fonts, const TextLayout& layout, const TextLook& look, bool outline);
     void AddGlyphs(const FontSet& fonts, const TextLayout& layout, const TextLook& look, bool outline);
     void AddUnderlines(const TextLayout& layout, const TextLook& look);
     void Quad(int page, const render::Rect& box, render::Vec2 uvMin, render::Vec2 uvMax, render::Rgba8 colour,

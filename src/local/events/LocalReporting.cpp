@@ -10,7 +10,6 @@ namespace local {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Clock = std::chrono::steady_clock;
 
 Json ToJson(const platform::EventParameters& parameters) {
     Json object = Json::object();
@@ -47,25 +46,17 @@ std::string LocalReporting::Stamp() const {
 void LocalReporting::CheckDependencies(std::function<void(bool, const std::string&)> onDone) {
     using Kind = platform::ServiceMode::Kind;
     platform::ServiceMode mode = control.Get("analytics");
-    auto delay = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(mode.delaySeconds));
-    switch (mode.kind) {
-    case Kind::Fail: checks.push_back({std::move(onDone), false, "UnavailableOther", Clock::now()}); break;
-    case Kind::Cancel: checks.push_back({std::move(onDone), false, "UnavailableDisabled", Clock::now()}); break;
-    case Kind::Late: checks.push_back({std::move(onDone), true, "Available", Clock::now() + delay}); break;
-    case Kind::Normal: checks.push_back({std::move(onDone), true, "Available", Clock::now()}); break;
-    }
+    bool available = mode.kind == Kind::Normal || mode.kind == Kind::Late;
+    std::string status = mode.kind == Kind::Fail     ? "UnavailableOther"
+                         : mode.kind == Kind::Cancel ? "UnavailableDisabled"
+                                                     : "Available";
+    answers.After(Deferred::DelayOf(mode), [onDone = std::move(onDone), available, status] {
+        if (onDone) onDone(available, status);
+    });
 }
 
 void LocalReporting::Poll() {
-    auto now = Clock::now();
-    std::vector<Check> due;
-    std::erase_if(checks, [&](Check& check) {
-        if (check.due > now) return false;
-        due.push_back(std::move(check));
-        return true;
-    });
-    for (auto& check : due)
-        if (check.onDone) check.onDone(check.available, check.status);
+    answers.Poll();
 }
 
 void LocalReporting::LogEvent(std::string_view name, const platform::EventParameters& parameters) {

@@ -1,8 +1,8 @@
 #pragma once
 #include "local/events/EventLog.h"
+#include "local/services/Deferred.h"
 #include "platform/services/Analytics.h"
 
-#include <chrono>
 #include <memory>
 
 class WallClock;
@@ -44,13 +44,6 @@ public:
     void LogAppEvent(std::string_view name, const platform::EventParameters& parameters) override;
 
 private:
-    struct Check {
-        std::function<void(bool, const std::string&)> onDone;
-        bool available;
-        std::string status;
-        std::chrono::steady_clock::time_point due;
-    };
-
     std::string Stamp() const;
 
     const WallClock& clock;
@@ -59,7 +52,7 @@ private:
     EventLog crashes;
     EventLog attribution;
     EventLog social;
-    std::vector<Check> checks;
+    Deferred answers;
 };
 
 } // namespace local

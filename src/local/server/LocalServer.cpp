@@ -72,6 +72,8 @@ httplib::Server::Handler Guarded(std::function<void(const httplib::Request&, htt
 
 LocalServer::Impl::Impl(LocalServerOptions givenOptions)
     : options(std::move(givenOptions)), folder(options.dataFolder + "/server") {
+    if (options.dataFolder.empty() || options.servedFolder.empty())
+        throw std::runtime_error("The local server needs a data folder and a folder of served files");
     platform::MakeFolders(folder);
     std::string lockPath = folder + "/server.lock";
     folderLock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -144,14 +146,14 @@ LocalServer::~LocalServer() = default;
 
 void LocalServer::Start() {
     if (impl->thread.joinable()) return;
-    impl->thread = std::thread([this] { impl->http.listen_after_bind(); });
+    impl->listening = true;
+    impl->thread = std::thread([this] {
+        impl->http.listen_after_bind();
+        impl->listening = false;
+    });
     // Stop is only heard once the loop runs.
-    while (!impl->http.is_running())
+    while (impl->listening && !impl->http.is_running())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
-
-void LocalServer::Run() {
-    impl->http.listen_after_bind();
 }
 
 void LocalServer::Stop() {

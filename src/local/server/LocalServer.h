@@ -13,7 +13,7 @@ struct LocalServerOptions {
     std::string dataFolder;
     /// Plain files a person can edit: "GlobalConfigData.json", "remote-config/<key>.json" and the content network
     /// under "cdn/".
-    std::string servedFolder;
+    std::string servedFolder = "content/served";
     /// 0 lets the system choose a free port.
     int port = 0;
     /// When set, backend requests must carry it in "Game-Token".
@@ -41,8 +41,6 @@ public:
 
     /// Serves on a thread of its own until Stop.
     void Start();
-    /// Serves on the calling thread until Stop is called from elsewhere.
-    void Run();
     void Stop();
 
     int Port() const;

@@ -51,12 +51,14 @@ struct AccountLogin {
     const char* route;
     const char* kind;
     const char* idMember;
+    /// The member that carries the account service's token, where the client sends one.
+    const char* tokenMember;
 };
 
 constexpr std::array<AccountLogin, 3> AccountLogins{{
-    {"/api/player/login/facebook", "facebook", "facebookId"},
-    {"/api/player/login/google", "google", "googleId"},
-    {"/api/player/login/apple", "apple", "appleId"},
+    {"/api/player/login/facebook", "facebook", "facebookId", "fbAuthToken"},
+    {"/api/player/login/google", "google", "googleId", nullptr},
+    {"/api/player/login/apple", "apple", "appleId", nullptr},
 }};
 
 } // namespace
@@ -85,6 +87,9 @@ void LocalServer::Impl::AddBackendRoutes() {
                       if (!accountId) return;
                       auto deviceId = StringMember(*body, "deviceId", response, true);
                       if (!deviceId) return;
+                      if (login.tokenMember != nullptr &&
+                          !StringMember(*body, login.tokenMember, response, true, options.maxBodyBytes))
+                          return;
                       SendData(response,
                                LoginAnswer(store->LoginAccount(login.kind, *accountId, *deviceId), login.kind));
                   }));

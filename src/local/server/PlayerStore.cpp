@@ -1,9 +1,10 @@
 #include "local/server/PlayerStore.h"
 
+#include "local/Sha256.h"
+
 #include "platform/device/RandomId.h"
 
 #include <ctime>
-#include <openssl/evp.h>
 #include <stdexcept>
 
 namespace local {
@@ -16,9 +17,9 @@ CREATE TABLE IF NOT EXISTS accounts(kind TEXT NOT NULL, accountId TEXT NOT NULL,
     playerId TEXT NOT NULL REFERENCES players(id), PRIMARY KEY(kind, accountId));
 CREATE TABLE IF NOT EXISTS devices(deviceId TEXT PRIMARY KEY, playerId TEXT NOT NULL REFERENCES players(id),
     linkedKind TEXT NOT NULL DEFAULT '');
-CREATE TABLE IF NOT EXISTS sessions(tokenHash TEXT PRIMARY KEY, playerId TEXT NOT NULL REFERENCES players(id),
+CREATE TABLE IF NOT EXISTS accessTokens(tokenHash TEXT PRIMARY KEY, playerId TEXT NOT NULL REFERENCES players(id),
     live INTEGER NOT NULL, created INTEGER NOT NULL);
-CREATE INDEX IF NOT EXISTS sessionsOfPlayer ON sessions(playerId);
+CREATE INDEX IF NOT EXISTS accessTokensOfPlayer ON accessTokens(playerId);
 CREATE TABLE IF NOT EXISTS pairs(playerId TEXT NOT NULL REFERENCES players(id), key TEXT NOT NULL,
     value TEXT NOT NULL, PRIMARY KEY(playerId, key));
 CREATE TABLE IF NOT EXISTS profiles(playerId TEXT PRIMARY KEY REFERENCES players(id), deviceId TEXT NOT NULL,
@@ -30,20 +31,6 @@ CREATE TABLE IF NOT EXISTS logs(id INTEGER PRIMARY KEY, received INTEGER NOT NUL
 
 int64_t Now() {
     return static_cast<int64_t>(std::time(nullptr));
-}
-
-std::string HashToken(const std::string& token) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(token.data(), token.size(), digest, &length, EVP_sha256(), nullptr) != 1)
-        throw std::runtime_error("Cannot hash an access token");
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += Digits[digest[i] >> 4];
-        hex += Digits[digest[i] & 15];
-    }
-    return hex;
 }
 
 } // namespace
@@ -59,13 +46,13 @@ std::string PlayerStore::NewPlayer() {
     return id;
 }
 
-PlayerStore::Login PlayerStore::NewSession(const std::string& playerId) {
+PlayerStore::Login PlayerStore::NewAccessToken(const std::string& playerId) {
     Login login;
     login.playerId = playerId;
     login.accessToken = platform::RandomHex(32);
-    database.Prepare("UPDATE sessions SET live = 0 WHERE playerId = ?").Bind(1, playerId).Run();
-    database.Prepare("INSERT INTO sessions(tokenHash, playerId, live, created) VALUES(?, ?, 1, ?)")
-        .Bind(1, HashToken(login.accessToken))
+    database.Prepare("UPDATE accessTokens SET live = 0 WHERE playerId = ?").Bind(1, playerId).Run();
+    database.Prepare("INSERT INTO accessTokens(tokenHash, playerId, live, created) VALUES(?, ?, 1, ?)")
+        .Bind(1, Sha256Hex(login.accessToken))
         .Bind(2, playerId)
         .Bind(3, Now())
         .Run();
@@ -87,7 +74,7 @@ PlayerStore::Login PlayerStore::LoginDevice(const std::string& deviceId) {
             .Bind(2, playerId)
             .Run();
     }
-    Login login = NewSession(playerId);
+    Login login = NewAccessToken(playerId);
     login.lastLoginType = linkedKind;
     transaction.Commit();
     return login;
@@ -121,7 +108,7 @@ PlayerStore::Login PlayerStore::LoginAccount(const std::string& kind, const std:
         .Bind(2, playerId)
         .Bind(3, kind)
         .Run();
-    Login login = NewSession(playerId);
+    Login login = NewAccessToken(playerId);
     login.firstTimeAccount = firstTime;
     transaction.Commit();
     return login;
@@ -130,10 +117,10 @@ PlayerStore::Login PlayerStore::LoginAccount(const std::string& kind, const std:
 PlayerStore::TokenCheck PlayerStore::CheckToken(const std::string& token) {
     if (token.empty()) return {};
     std::lock_guard lock(mutex);
-    auto session = database.Prepare("SELECT playerId, live FROM sessions WHERE tokenHash = ?");
-    if (!session.Bind(1, HashToken(token)).Step()) return {TokenState::Unknown, {}};
-    if (session.Integer(1) == 0) return {TokenState::Superseded, {}};
-    return {TokenState::Live, session.Text(0)};
+    auto row = database.Prepare("SELECT playerId, live FROM accessTokens WHERE tokenHash = ?");
+    if (!row.Bind(1, Sha256Hex(token)).Step()) return {TokenState::Unknown, {}};
+    if (row.Integer(1) == 0) return {TokenState::Superseded, {}};
+    return {TokenState::Live, row.Text(0)};
 }
 
 std::vector<PlayerStore::Pair> PlayerStore::ReadPairs(const std::string& playerId) {

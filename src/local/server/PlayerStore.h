@@ -9,10 +9,10 @@
 
 namespace local {
 
-/// The local backend's records: players, their account links, devices, sessions, stored key-value pairs, device
+/// The local backend's records: players, their account links, devices, access tokens, stored key-value pairs, device
 /// profiles, launch metrics and uploaded log lines. Safe to call from the server's worker threads.
 ///
-/// A player has at most one live session: a login makes a new access token and supersedes the older one, whose
+/// A player has at most one live access token: a login makes a new access token and supersedes the older one, whose
 /// holder is then told that the account logged in from another device. Tokens are stored only as hashes.
 class PlayerStore {
 public:
@@ -59,7 +59,7 @@ public:
 
 private:
     std::string NewPlayer();
-    Login NewSession(const std::string& playerId);
+    Login NewAccessToken(const std::string& playerId);
 
     std::mutex mutex;
     SqliteDatabase database;

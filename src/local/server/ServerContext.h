@@ -4,6 +4,7 @@
 #include "local/server/LocalServer.h"
 #include "local/server/PlayerStore.h"
 
+#include <atomic>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -20,6 +21,8 @@ struct LocalServer::Impl {
     httplib::Server http;
     int port = 0;
     std::thread thread;
+    /// False once the loop has ended, also when it could not start.
+    std::atomic<bool> listening{false};
 
     explicit Impl(LocalServerOptions options);
     ~Impl();

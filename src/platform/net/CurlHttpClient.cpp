@@ -22,6 +22,13 @@ HttpResponse Unanswered(std::string error) {
     return response;
 }
 
+int ReportProgress(void* target, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t) {
+    if (expected > 0)
+        static_cast<std::atomic<float>*>(target)->store(
+            std::min(1.0f, static_cast<float>(received) / static_cast<float>(expected)));
+    return 0;
+}
+
 size_t AppendBody(char* data, size_t size, size_t count, void* target) {
     static_cast<std::string*>(target)->append(data, size * count);
     return size * count;
@@ -42,6 +49,7 @@ struct CurlHttpClient::Transfer {
     HttpRequestId id = 0;
     HttpRequest request;
     Clock::duration delay{};
+    std::shared_ptr<std::atomic<float>> progress;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;
@@ -66,6 +74,9 @@ struct CurlHttpClient::Transfer {
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, ReportProgress);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, progress.get());
         if (request.timeoutSeconds > 0)
             curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
         switch (request.method) {
@@ -135,7 +146,8 @@ CurlHttpClient::~CurlHttpClient() {
 
 HttpRequestId CurlHttpClient::Send(HttpRequest request, HttpCallback onDone) {
     HttpRequestId id = nextId++;
-    callbacks.emplace(id, std::move(onDone));
+    auto progress = std::make_shared<std::atomic<float>>(0.0f);
+    callbacks.emplace(id, Waiting{std::move(onDone), progress});
     ServiceMode mode = control.Get("http");
     if (mode.kind == ServiceMode::Kind::Normal) mode = control.Get(request.service);
     auto delay = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(mode.delaySeconds));
@@ -149,7 +161,7 @@ HttpRequestId CurlHttpClient::Send(HttpRequest request, HttpCallback onDone) {
         {
             std::lock_guard lock(mutex);
             toStart.push_back(
-                {id, std::move(request), mode.kind == ServiceMode::Kind::Late ? delay : Clock::duration{}});
+                {id, std::move(request), mode.kind == ServiceMode::Kind::Late ? delay : Clock::duration{}, progress});
         }
         curl_multi_wakeup(Multi(multi));
     }
@@ -170,6 +182,11 @@ void CurlHttpClient::Finish(HttpRequestId id, HttpResponse response, Clock::dura
     finished.push_back({id, std::move(response), Clock::now() + delay});
 }
 
+float CurlHttpClient::Progress(HttpRequestId id) const {
+    auto it = callbacks.find(id);
+    return it == callbacks.end() ? 0.0f : it->second.progress->load();
+}
+
 void CurlHttpClient::Poll() {
     std::vector<Finished> due;
     {
@@ -183,7 +200,7 @@ void CurlHttpClient::Poll() {
     for (auto& item : due) {
         auto it = callbacks.find(item.id);
         if (it == callbacks.end()) continue;
-        HttpCallback callback = std::move(it->second);
+        HttpCallback callback = std::move(it->second.callback);
         callbacks.erase(it);
         if (callback) callback(item.response);
     }
@@ -213,6 +230,7 @@ void CurlHttpClient::Run() {
             transfer->id = start.id;
             transfer->request = std::move(start.request);
             transfer->delay = start.delay;
+            transfer->progress = std::move(start.progress);
             try {
                 transfer->Configure();
             } catch (const PlatformError& error) {

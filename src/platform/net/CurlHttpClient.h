@@ -26,6 +26,7 @@ public:
     void Cancel(HttpRequestId id) override;
     void Poll() override;
     size_t PendingCount() const override { return callbacks.size(); }
+    float Progress(HttpRequestId id) const override;
     void SetNetworkEnabled(bool enabled) override { networkEnabled = enabled; }
     bool IsNetworkEnabled() const override { return networkEnabled; }
 
@@ -40,6 +41,7 @@ private:
         HttpRequestId id;
         HttpRequest request;
         std::chrono::steady_clock::duration delay;
+        std::shared_ptr<std::atomic<float>> progress;
     };
 
     void Run();
@@ -48,7 +50,12 @@ private:
     ServiceControl& control;
     std::atomic<bool> networkEnabled{true};
     HttpRequestId nextId = 1;
-    std::map<HttpRequestId, HttpCallback> callbacks;
+    struct Waiting {
+        HttpCallback callback;
+        /// Written by the worker while the answer arrives.
+        std::shared_ptr<std::atomic<float>> progress;
+    };
+    std::map<HttpRequestId, Waiting> callbacks;
 
     std::mutex mutex;
     std::vector<Start> toStart;

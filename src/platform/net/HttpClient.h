@@ -66,6 +66,8 @@ public:
     /// Runs the callbacks of the requests that have finished since the last call, in the order they finished.
     virtual void Poll() = 0;
     virtual size_t PendingCount() const = 0;
+    /// The part of a running request's answer received so far, from 0 to 1; 0 when unknown or finished.
+    virtual float Progress(HttpRequestId id) const = 0;
     virtual void SetNetworkEnabled(bool enabled) = 0;
     virtual bool IsNetworkEnabled() const = 0;
 };

@@ -79,6 +79,11 @@ Pixel At(const Image& image, int x, int y) {
     return ::testing::AssertionSuccess();
 }
 
+void ExpectPixels(const Image& image, std::initializer_list<PixelCheck> checks) {
+    for (const PixelCheck& c : checks)
+        EXPECT_TRUE(Near(At(image, c.x, c.y), c.colour)) << "at " << c.x << "," << c.y;
+}
+
 Affine Place(float x, float y, float scale) {
     return Affine::Trs({x, y}, 0, {scale, scale});
 }

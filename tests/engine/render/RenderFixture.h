@@ -50,6 +50,13 @@ Pixel At(const Image& image, int x, int y);
 /// Expects each channel within `tolerance` of the wanted value.
 ::testing::AssertionResult Near(const Pixel& got, const Pixel& want, int tolerance = 3);
 
+struct PixelCheck {
+    int x, y;
+    Pixel colour;
+};
+/// Expects each listed pixel (x, y from the lower left) near its colour.
+void ExpectPixels(const Image& image, std::initializer_list<PixelCheck> checks);
+
 /// The affine that puts a sprite's default rect (pivot 0.5) centred on pixel (x, y), scaled by s.
 Affine Place(float x, float y, float scale = 1);
 

@@ -15,12 +15,15 @@ SpriteStyle InRect(Rect rect, SpriteMode mode = SpriteMode::Simple) {
 
 TEST_F(RenderTest, SlicedKeepsCornersAndBordersUnstretched) {
     Image image = Draw([&](Renderer& r) { r.DrawSprite(Frame(), InRect({0, 0, 64, 64}, SpriteMode::Sliced), {}, {}); });
-    for (auto [x, y] : {std::pair{1, 1}, {2, 61}, {62, 62}, {61, 2}})
-        EXPECT_TRUE(Near(At(image, x, y), Red)) << x << "," << y;
-    EXPECT_TRUE(Near(At(image, 32, 1), Green));
-    EXPECT_TRUE(Near(At(image, 1, 32), Green));
-    EXPECT_TRUE(Near(At(image, 7, 32), Blue)) << "the left border stays 4 px wide";
-    EXPECT_TRUE(Near(At(image, 32, 32), Blue));
+    // Corners, edges, and just inside the 4 px borders, where a stretched corner would still show.
+    ExpectPixels(image, {{1, 1, Red},
+                         {2, 61, Red},
+                         {62, 62, Red},
+                         {61, 2, Red},
+                         {32, 1, Green},
+                         {1, 32, Green},
+                         {7, 32, Blue},
+                         {32, 32, Blue}});
 
     Image simple = Draw([&](Renderer& r) { r.DrawSprite(Frame(), InRect({0, 0, 64, 64}), {}, {}); });
     EXPECT_TRUE(Near(At(simple, 7, 7), Red)) << "a simple sprite stretches its corners";
@@ -125,11 +128,7 @@ TEST_F(RenderTest, SpritesArePlacedByPivotAndTransform) {
         r.DrawSprite(Solid("red"), {}, Place(32, 32), {});
         r.DrawSprite(Solid("green"), {}, Affine::Trs({8, 56}, 90, {0.5f, 0.5f}), {});
     });
-    EXPECT_TRUE(Near(At(image, 25, 25), Red));
-    EXPECT_TRUE(Near(At(image, 38, 38), Red));
-    EXPECT_TRUE(Near(At(image, 22, 22), Black));
-    EXPECT_TRUE(Near(At(image, 8, 56), Green));
-    EXPECT_TRUE(Near(At(image, 8, 61), Black));
+    ExpectPixels(image, {{25, 25, Red}, {38, 38, Red}, {22, 22, Black}, {8, 56, Green}, {8, 61, Black}});
 }
 
 TEST_F(RenderTest, OneSequenceOrdersLayersThenOrderThenSubmission) {
@@ -147,11 +146,7 @@ TEST_F(RenderTest, OneSequenceOrdersLayersThenOrderThenSubmission) {
         r.DrawSprite(Solid("green"), InRect({48, 0, 16, 16}), {}, {SortingLayer::UITutorial, 0});
         r.DrawSprite(Solid("red"), InRect({48, 0, 16, 16}), {}, {SortingLayer::Tutorial, 50});
     });
-    EXPECT_TRUE(Near(At(image, 8, 8), Blue));
-    EXPECT_TRUE(Near(At(image, 8, 24), Green));
-    EXPECT_TRUE(Near(At(image, 24, 8), Green));
-    EXPECT_TRUE(Near(At(image, 40, 8), Blue));
-    EXPECT_TRUE(Near(At(image, 56, 8), Green));
+    ExpectPixels(image, {{8, 8, Blue}, {8, 24, Green}, {24, 8, Green}, {40, 8, Blue}, {56, 8, Green}});
 }
 
 TEST_F(RenderTest, OneAtlasDrawsInOneCallAndTextureChangesSplitBatches) {

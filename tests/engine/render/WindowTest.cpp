@@ -51,5 +51,20 @@ TEST(Window, NoDisplayIsOneClearSentence) {
     }
 }
 
+TEST(Window, SizeOptionsReadWidthByHeight) {
+    EXPECT_EQ(ParseWindowSize("1280x720"), (PixelSize{1280, 720}));
+    EXPECT_EQ(ParseWindowSize("720x1280"), (PixelSize{720, 1280}));
+    for (const char* bad : {"", "1280", "x720", "1280x", "0x720", "-5x10", "12x34x56", "1e3x2", "99999x10"})
+        EXPECT_FALSE(ParseWindowSize(bad)) << bad;
+}
+
+TEST(Window, HeadlessWinsOverTheEnvironment) {
+    ScopedEnvironment driver("SDL_VIDEODRIVER", "nosuchdisplay");
+    WindowOptions options;
+    options.headless = true;
+    Window window(options);
+    EXPECT_TRUE(window.Headless());
+}
+
 } // namespace
 } // namespace render

@@ -45,6 +45,14 @@ TEST(RichText, LinksGetIdsInOrderOfAppearance) {
     EXPECT_EQ(StyleAt(rich, 4).link, -1);
     EXPECT_EQ(StyleAt(rich, 8).link, 1);
     EXPECT_EQ(StyleAt(rich, 10).link, 0);
+
+    RichText url =
+        RichText::Parse(R"(<#7f7fe5><u><link="https://a.example/p?x=1&y=2">https://a...</link></u></color>)");
+    EXPECT_EQ(url.text, U"https://a...");
+    ASSERT_EQ(url.links, (std::vector<std::string>{"https://a.example/p?x=1&y=2"}));
+    EXPECT_TRUE(StyleAt(url, 0).underline);
+    EXPECT_EQ(StyleAt(url, 0).link, 0);
+    EXPECT_EQ(StyleAt(url, 0).color, render::Color::Rgb(0x7F7FE5));
 }
 
 TEST(RichText, WhatIsNotATagStaysAsWritten) {

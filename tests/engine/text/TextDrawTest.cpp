@@ -75,5 +75,21 @@ TEST_F(TextDrawTest, ColourTagsAndFallbackGlyphsReachThePixels) {
     EXPECT_GT(kanjiRight, 20);
 }
 
+TEST_F(TextDrawTest, AFullCacheStartsAgainInsteadOfGrowing) {
+    text::GlyphCache small(64, 2);
+    text::TextPainter smallPainter(small);
+    text::LayoutOptions options;
+    options.rect = {0, 0, Side, Side};
+    options.fontSize = 30; // about six glyphs to a page, so the second word overflows two pages
+    for (const char* word : {"abcdefgh", "ijklmnop", "qrstuvwx", "I"}) {
+        text::TextLayout layout = text::TextLayout::Build(text::RichText::Parse(word), *fonts, options);
+        Draw([&](Renderer& r) { smallPainter.Draw(r, *fonts, layout, {}, {}, {}); });
+        EXPECT_LE(small.PageCount(), 2);
+    }
+    EXPECT_GT(small.Generation(), 0);
+    auto [left, right] = Count(DrawText("I", {.color = {1, 1, 1, 1}}), White);
+    EXPECT_GT(left + right, 20) << "drawing still works after the cache started again";
+}
+
 } // namespace
 } // namespace render::testing

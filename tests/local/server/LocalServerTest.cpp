@@ -74,7 +74,7 @@ TEST_F(ServerFixture, FirstAccountLoginAdoptsTheGuestAndLinksTheDevice) {
 
     // The account on a second device reaches the same player; that device's guest stays apart.
     Json otherGuest = Login("device", {{"deviceId", "device-2"}})["_id"];
-    Json again = Login("facebook", {{"facebookId", "fb-1"}, {"deviceId", "device-2"}});
+    Json again = Login("facebook", {{"fbAuthToken", "t"}, {"facebookId", "fb-1"}, {"deviceId", "device-2"}});
     EXPECT_EQ(again["_id"], guest["_id"]);
     EXPECT_NE(otherGuest, guest["_id"]);
     EXPECT_EQ(again["firstTimeFbLogin"], "false");
@@ -99,6 +99,7 @@ TEST_F(ServerFixture, BadRequestsGetClientErrorsAndTheServerCarriesOn) {
         {"no device id", Post("api/player/login/device", "{}"), 400},
         {"number as device id", Post("api/player/login/device", R"({"deviceId":5})"), 400},
         {"no account id", Post("api/player/login/google", R"({"deviceId":"d"})"), 400},
+        {"no social token", Post("api/player/login/facebook", R"({"facebookId":"f","deviceId":"d"})"), 400},
         {"pairs not a list", Post("api/player/data/update-multiple-data", R"({"data":{}})", token), 400},
         {"balance not a number", Post("api/player/data/update-multiple-data", Pairs({{"GEM", "lots"}}).dump(), token),
          400},

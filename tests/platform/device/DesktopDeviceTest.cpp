@@ -68,7 +68,11 @@ TEST(UrlOpener, HandsTheAddressOverAsOneArgumentWithoutAShell) {
     testing_support::TempFolder folder;
     std::string script = folder / "opener";
     std::string record = folder / "arguments";
-    platform::WriteFileAtomically(script, "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + record + "'\n", 0755);
+    // The opener writes aside and renames, so that the test never reads a half-written record.
+    platform::WriteFileAtomically(script,
+                                  "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + record + ".part' && mv '" + record +
+                                      ".part' '" + record + "'\n",
+                                  0755);
     std::string url = "https://example.org/?q=$(touch${IFS}pwned);x=`id`";
     ASSERT_TRUE(platform::LaunchUrlOpener(script, url));
     std::optional<std::string> written;

@@ -46,9 +46,11 @@ TEST(DataFolder, UnwritableFolderGivesAClearMessage) {
 }
 
 TEST(DataFolder, DefaultFollowsXdgDataHome) {
+    std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
     ::setenv("XDG_DATA_HOME", "/somewhere/data", 1);
     EXPECT_EQ(platform::DefaultDataFolder(), "/somewhere/data/pantrova");
     ::unsetenv("XDG_DATA_HOME");
     ::setenv("HOME", "/home/cook", 1);
     EXPECT_EQ(platform::DefaultDataFolder(), "/home/cook/.local/share/pantrova");
+    ::setenv("HOME", home.c_str(), 1);
 }

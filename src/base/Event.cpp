@@ -1,0 +1,8 @@
+#include "base/Event.h"
+
+#include <atomic>
+
+std::uint64_t event_detail::NextIdentity() {
+    static std::atomic<std::uint64_t> next{0};
+    return ++next;
+}

@@ -1,0 +1,107 @@
+#include "local/DesktopServices.h"
+
+#include "local/server/LocalServer.h"
+#include "platform/files/AtomicFile.h"
+
+#include <nlohmann/json.hpp>
+
+namespace local {
+
+namespace {
+
+std::string ReportingFolder(const platform::DataFolder& data) {
+    std::string folder = data.PlatformPath() + "/events";
+    platform::MakeFolders(folder);
+    return folder;
+}
+
+/// Nothing when the copy is missing, empty or not JSON, as the game's own reading of it.
+std::optional<std::string> LiveServerUrlOf(const platform::FileStore& store) {
+    std::optional<std::string> text;
+    try {
+        text = store.Read("GlobalConfigData.json");
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!text || text->empty()) return std::nullopt;
+    auto config = nlohmann::json::parse(*text, nullptr, false);
+    if (config.is_discarded()) return std::nullopt;
+    auto url = config.find("liveServerUrl");
+    return url != config.end() && url->is_string() ? url->get<std::string>() : std::string();
+}
+
+std::map<std::string, platform::StoreProduct> PriceList(const platform::FileStore& content,
+                                                        std::vector<std::string>& problems) {
+    try {
+        auto text = content.Read("store-prices.json");
+        if (text) return LocalStore::ParsePriceList(*text);
+    } catch (const std::exception& error) {
+        problems.push_back(std::string("The store's price list was not read: ") + error.what());
+    }
+    return {};
+}
+
+} // namespace
+
+std::string DesktopServices::ConfiguredBackend(const platform::FileStore& writable,
+                                               const platform::FileStore& shipped) {
+    if (auto url = LiveServerUrlOf(writable)) return *url;
+    return LiveServerUrlOf(shipped).value_or(std::string());
+}
+
+DesktopServices::DesktopServices(DesktopServicesOptions options)
+    : data(options.dataFolder.value_or(platform::DefaultDataFolder())),
+      content(options.contentFolder, platform::DiskFileStore::Access::ReadOnly),
+      contentCache(data.PlatformPath() + "/content-cache", platform::DiskFileStore::Access::Writable),
+      preferences(data.PlatformFiles(), "preferences"), device(data.PlatformFiles()),
+      credentials(data.PlatformFiles(), "credentials"), http(control), reachability(http, control),
+      reporting(ReportingFolder(data), clock, control), contentDelivery(http, contentCache, &content),
+      store(dialogs, control, PriceList(content, problems)), video(dialogs, control),
+      social(dialogs, control, credentials), games(dialogs, control, credentials) {
+    // TODO(service-dialogs): the interface layer draws the store, video and sign-in dialogs and hands them in
+    // through UseDialogs; until then they answer by themselves.
+    dialogs.target = &automaticDialogs;
+    if (!preferences.Problem().empty()) problems.push_back(preferences.Problem());
+    backendUrl = ConfiguredBackend(data.Files(), content);
+    if (backendUrl.empty()) {
+        LocalServerOptions serverOptions;
+        serverOptions.dataFolder = data.PlatformPath();
+        serverOptions.servedFolder = options.servedFolder;
+        serverOptions.gameToken = options.gameToken;
+        serverOptions.clock = &clock;
+        server = std::make_unique<LocalServer>(serverOptions);
+        server->Start();
+        backendUrl = server->BaseUrl();
+    } else if (backendUrl.back() != '/') {
+        backendUrl += '/';
+    }
+    remoteConfig = std::make_unique<ServerRemoteConfig>(http, data.PlatformFiles(), clock, backendUrl);
+}
+
+DesktopServices::~DesktopServices() {
+    if (server) server->Stop();
+    try {
+        preferences.Save();
+    } catch (const std::exception&) {
+        // Quitting goes on; the last changes are lost, the file stays whole.
+    }
+}
+
+void DesktopServices::Poll() {
+    http.Poll();
+    reachability.Poll();
+    reporting.Poll();
+    contentDelivery.Poll();
+    automaticDialogs.Poll();
+    store.Poll();
+    video.Poll();
+    social.Poll();
+    games.Poll();
+    remoteConfig->Poll();
+}
+
+void DesktopServices::Save() {
+    preferences.Save();
+}
+
+} // namespace local

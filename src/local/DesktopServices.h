@@ -1,0 +1,130 @@
+#pragma once
+#include "base/time/WallClock.h"
+#include "local/content/CachedContentDelivery.h"
+#include "local/events/LocalReporting.h"
+#include "local/services/AutomaticDialogs.h"
+#include "local/services/LocalRewardedVideo.h"
+#include "local/services/LocalSignIn.h"
+#include "local/services/LocalStore.h"
+#include "local/services/ServerRemoteConfig.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/device/FileCredentialStore.h"
+#include "platform/device/SdlClipboard.h"
+#include "platform/files/DataFolder.h"
+#include "platform/net/CurlHttpClient.h"
+#include "platform/net/Reachability.h"
+#include "platform/prefs/FilePreferences.h"
+#include "platform/services/ServiceControl.h"
+
+#include <memory>
+#include <optional>
+
+namespace local {
+
+class LocalServer;
+
+struct DesktopServicesOptions {
+    /// The writable folder; DefaultDataFolder() when not given.
+    std::optional<std::string> dataFolder;
+    /// The read-only data folder shipped with the game (the content build's output): its "GlobalConfigData.json",
+    /// the store's "store-prices.json", and the content that ships in the build, found by the same relative path
+    /// as in the content network.
+    std::string contentFolder = "build/content";
+    /// The files the local server serves: "GlobalConfigData.json", "remote-config/" and the content network "cdn/".
+    std::string servedFolder = "content/served";
+    /// Passed to the local server: the game token its backend requests carry.
+    std::string gameToken;
+};
+
+/// Everything that answers the platform's interfaces on a desktop, built in order and owned together. The game
+/// runs completely with no account and no internet: unless the global configuration names a backend address,
+/// the local server runs inside this process and BackendUrl() is its address.
+class DesktopServices {
+public:
+    /// Throws platform::PlatformError with a message for the player when the data folder cannot be used.
+    explicit DesktopServices(DesktopServicesOptions options);
+    ~DesktopServices();
+    DesktopServices(const DesktopServices&) = delete;
+    DesktopServices& operator=(const DesktopServices&) = delete;
+
+    /// Delivers the answers that are due; the frame loop calls it once per frame, before the update.
+    void Poll();
+    /// Writes changed preferences; the frame loop calls it at the end of a frame and at quit.
+    void Save();
+
+    /// The base address of the backend, ending with "/".
+    const std::string& BackendUrl() const { return backendUrl; }
+    /// Whether the local server runs in this process.
+    bool RunsLocalServer() const { return server != nullptr; }
+
+    platform::DataFolder& Data() { return data; }
+    platform::FileStore& Content() { return content; }
+    platform::Preferences& Preferences() { return preferences; }
+    /// Messages for the player or the log about what was damaged at the start (the preferences file, the store's
+    /// price list); the game runs on with what could be read.
+    const std::vector<std::string>& Problems() const { return problems; }
+    platform::Device& Device() { return device; }
+    platform::Clipboard& Clipboard() { return clipboard; }
+    platform::CredentialStore& Credentials() { return credentials; }
+    platform::ServiceControl& Control() { return control; }
+    AdjustableClock& Clock() { return clock; }
+    platform::HttpClient& Http() { return http; }
+    platform::Reachability& Reachability() { return reachability; }
+    platform::AnalyticsService& Analytics() { return reporting; }
+    platform::CrashReporter& Crashes() { return reporting; }
+    platform::AttributionService& Attribution() { return reporting; }
+    platform::SocialAppEvents& SocialEvents() { return reporting; }
+    platform::ContentDelivery& ContentDelivery() { return contentDelivery; }
+    platform::StoreClient& Store() { return store; }
+    platform::RewardedVideoService& RewardedVideo() { return video; }
+    platform::SocialNetwork& Social() { return social; }
+    platform::GamesSignIn& Games() { return games; }
+    platform::RemoteConfigService& RemoteConfig() { return *remoteConfig; }
+
+    /// The dialogs of the store, the video and the sign-ins from now on; they must outlive this object. Until the
+    /// interface layer hands its own in, the dialogs answer by themselves as AutomaticDialogs do.
+    void UseDialogs(platform::ServiceDialogs& drawn) { dialogs.target = &drawn; }
+    AutomaticDialogs& Automatic() { return automaticDialogs; }
+
+    /// The backend address the configuration names, the writable folder's copy first as the game reads it;
+    /// empty when none is named.
+    static std::string ConfiguredBackend(const platform::FileStore& writable, const platform::FileStore& shipped);
+
+private:
+    struct ForwardingDialogs : platform::ServiceDialogs {
+        platform::ServiceDialogs* target = nullptr;
+        void Ask(const Question& question, std::function<void(bool)> onAnswer) override {
+            target->Ask(question, std::move(onAnswer));
+        }
+        void PlayVideo(double seconds, std::function<void(bool)> onEnd) override {
+            target->PlayVideo(seconds, std::move(onEnd));
+        }
+    };
+
+    /// First, so that the members after it can report while they are made.
+    std::vector<std::string> problems;
+    platform::DataFolder data;
+    platform::DiskFileStore content;
+    platform::DiskFileStore contentCache;
+    platform::FilePreferences preferences;
+    platform::DesktopDevice device;
+    platform::FileCredentialStore credentials;
+    platform::SdlClipboard clipboard;
+    platform::ServiceControl control;
+    AdjustableClock clock;
+    platform::CurlHttpClient http;
+    platform::DesktopReachability reachability;
+    LocalReporting reporting;
+    CachedContentDelivery contentDelivery;
+    AutomaticDialogs automaticDialogs;
+    ForwardingDialogs dialogs;
+    LocalStore store;
+    LocalRewardedVideo video;
+    LocalSocialNetwork social;
+    LocalGamesSignIn games;
+    std::unique_ptr<LocalServer> server;
+    std::string backendUrl;
+    std::unique_ptr<ServerRemoteConfig> remoteConfig;
+};
+
+} // namespace local

@@ -1,0 +1,228 @@
+#include "local/content/CachedContentDelivery.h"
+
+#include "local/Sha256.h"
+
+#include "platform/files/FileStore.h"
+#include "platform/files/RelativePath.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace local {
+
+namespace {
+
+using Json = nlohmann::json;
+
+bool IsSha256(const std::string& text) {
+    return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+std::string BaseOf(const std::string& url) {
+    auto query = url.find('?');
+    auto slash = url.rfind('/', query);
+    return slash == std::string::npos ? url : url.substr(0, slash + 1);
+}
+
+} // namespace
+
+struct CachedContentDelivery::Running : platform::ContentDownload {
+    std::function<void(const platform::ContentDownload&)> onDone;
+    int64_t totalBytes = 0;
+    int64_t arrivedBytes = 0;
+    std::map<platform::HttpRequestId, int64_t> inFlight;
+
+    void Fail(std::string why) {
+        if (error.empty()) error = std::move(why);
+    }
+    void Update(const platform::HttpClient& http) {
+        if (totalBytes <= 0) return;
+        double bytes = static_cast<double>(arrivedBytes);
+        for (const auto& [id, size] : inFlight)
+            bytes += http.Progress(id) * static_cast<double>(size);
+        progress = static_cast<float>(std::min(1.0, bytes / static_cast<double>(totalBytes)));
+    }
+    void Complete() {
+        progress = error.empty() ? 1.0f : progress;
+        done = true;
+    }
+};
+
+CachedContentDelivery::CachedContentDelivery(platform::HttpClient& http, platform::FileStore& cache,
+                                             const platform::FileStore* shipped)
+    : http(http), cache(cache), shipped(shipped) {}
+
+CachedContentDelivery::~CachedContentDelivery() {
+    for (auto id : requests)
+        http.Cancel(id);
+}
+
+std::vector<platform::ContentEntry> CachedContentDelivery::ParseCatalog(const std::string& text) {
+    Json catalog = Json::parse(text, nullptr, false);
+    if (catalog.is_discarded() || !catalog.is_object() || !catalog.contains("entries") ||
+        !catalog["entries"].is_array())
+        throw std::runtime_error("The catalog is not an object with a list \"entries\"");
+    std::vector<platform::ContentEntry> entries;
+    for (const auto& item : catalog["entries"]) {
+        platform::ContentEntry entry;
+        try {
+            entry.key = item.at("key").get<std::string>();
+            entry.file = item.at("file").get<std::string>();
+            entry.size = item.at("size").get<int64_t>();
+            entry.sha256 = item.at("sha256").get<std::string>();
+            if (item.contains("labels")) entry.labels = item["labels"].get<std::vector<std::string>>();
+        } catch (const Json::exception& error) {
+            throw std::runtime_error(std::string("A catalog entry is incomplete: ") + error.what());
+        }
+        if (entry.key.empty()) throw std::runtime_error("A catalog entry has no key");
+        if (entry.size < 0) throw std::runtime_error("The entry " + entry.key + " has a negative size");
+        if (!IsSha256(entry.sha256)) throw std::runtime_error("The entry " + entry.key + " has no SHA-256");
+        try {
+            platform::CheckRelativePath(entry.file);
+        } catch (const std::invalid_argument& error) {
+            throw std::runtime_error("The entry " + entry.key + " names a bad file: " + error.what());
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+void CachedContentDelivery::LoadCatalog(const std::string& url, std::function<void(bool loaded)> onDone) {
+    platform::HttpRequest request{platform::HttpMethod::Get, url};
+    request.service = "cdn";
+    request.timeoutSeconds = 30;
+    auto slot = std::make_shared<platform::HttpRequestId>(0);
+    auto id = http.Send(std::move(request), [this, url, onDone, slot](const platform::HttpResponse& answer) {
+        requests.erase(*slot);
+        bool loaded = false;
+        if (answer.IsOk()) {
+            try {
+                for (auto& entry : ParseCatalog(answer.body)) {
+                    if (!entries.contains(entry.key)) order.push_back(entry.key);
+                    std::string key = entry.key;
+                    entries[key] = Known{std::move(entry), BaseOf(url)};
+                }
+                loaded = true;
+            } catch (const std::runtime_error&) {
+            }
+        }
+        if (onDone) onDone(loaded);
+    });
+    *slot = id;
+    requests.insert(id);
+}
+
+bool CachedContentDelivery::HasKey(const std::string& key) const {
+    return entries.contains(key);
+}
+
+std::vector<std::string> CachedContentDelivery::KeysWithLabels(const std::vector<std::string>& labels) const {
+    std::vector<std::string> keys;
+    for (const auto& key : order) {
+        const auto& entryLabels = entries.at(key).entry.labels;
+        for (const auto& label : labels)
+            if (std::find(entryLabels.begin(), entryLabels.end(), label) != entryLabels.end()) {
+                keys.push_back(key);
+                break;
+            }
+    }
+    return keys;
+}
+
+bool CachedContentDelivery::IsAvailable(const Known& known) const {
+    if (shipped != nullptr && shipped->Exists(known.entry.file)) return true;
+    return cache.Exists(known.entry.sha256);
+}
+
+std::optional<int64_t> CachedContentDelivery::DownloadSize(const std::vector<std::string>& keys) const {
+    int64_t bytes = 0;
+    std::set<std::string> counted;
+    for (const auto& key : keys) {
+        auto it = entries.find(key);
+        if (it == entries.end()) return std::nullopt;
+        if (!IsAvailable(it->second) && counted.insert(it->second.entry.sha256).second) bytes += it->second.entry.size;
+    }
+    return bytes;
+}
+
+std::optional<std::string> CachedContentDelivery::LocalPath(const std::string& key) const {
+    auto it = entries.find(key);
+    if (it == entries.end()) return std::nullopt;
+    const auto& entry = it->second.entry;
+    if (shipped != nullptr && shipped->Exists(entry.file)) return shipped->FullPath(entry.file);
+    if (cache.Exists(entry.sha256)) return cache.FullPath(entry.sha256);
+    return std::nullopt;
+}
+
+std::shared_ptr<const platform::ContentDownload>
+CachedContentDelivery::Download(const std::vector<std::string>& keys,
+                                std::function<void(const platform::ContentDownload&)> onDone) {
+    auto download = std::make_shared<Running>();
+    download->onDone = std::move(onDone);
+    running.push_back(download);
+    std::vector<const Known*> needed;
+    std::set<std::string> hashes;
+    for (const auto& key : keys) {
+        auto it = entries.find(key);
+        if (it == entries.end()) {
+            download->Fail("Unknown content key " + key);
+            return download;
+        }
+        if (!IsAvailable(it->second) && hashes.insert(it->second.entry.sha256).second) needed.push_back(&it->second);
+    }
+    for (const Known* known : needed)
+        download->totalBytes += known->entry.size;
+    for (const Known* known : needed) {
+        platform::HttpRequest request{platform::HttpMethod::Get, known->baseUrl + known->entry.file};
+        request.service = "cdn";
+        auto slot = std::make_shared<platform::HttpRequestId>(0);
+        auto id =
+            http.Send(std::move(request), [this, download, copy = *known, slot](const platform::HttpResponse& answer) {
+                FileArrived(download, copy, *slot, answer);
+            });
+        *slot = id;
+        requests.insert(id);
+        download->inFlight[id] = known->entry.size;
+    }
+    return download;
+}
+
+void CachedContentDelivery::FileArrived(const std::shared_ptr<Running>& download, const Known& known,
+                                        platform::HttpRequestId id, const platform::HttpResponse& answer) {
+    requests.erase(id);
+    download->inFlight.erase(id);
+    const auto& entry = known.entry;
+    std::string problem;
+    if (!answer.IsOk())
+        problem = answer.error.empty() ? "status " + std::to_string(answer.status) : answer.error;
+    else if (static_cast<int64_t>(answer.body.size()) != entry.size)
+        problem = "the file was cut short";
+    else if (Sha256Hex(answer.body) != entry.sha256)
+        problem = "the file does not match its hash";
+    // Only a verified file enters the cache, and atomically, so a failed download leaves nothing behind.
+    if (problem.empty()) {
+        try {
+            cache.Write(entry.sha256, answer.body);
+        } catch (const std::exception& error) {
+            problem = error.what();
+        }
+    }
+    if (!problem.empty()) download->Fail("Download of " + entry.key + " failed: " + problem);
+    download->arrivedBytes += entry.size;
+}
+
+void CachedContentDelivery::Poll() {
+    std::vector<std::shared_ptr<Running>> finished;
+    std::erase_if(running, [&](const std::shared_ptr<Running>& download) {
+        download->Update(http);
+        if (!download->inFlight.empty()) return false;
+        finished.push_back(download);
+        return true;
+    });
+    for (auto& download : finished) {
+        download->Complete();
+        if (download->onDone) download->onDone(*download);
+    }
+}
+
+} // namespace local

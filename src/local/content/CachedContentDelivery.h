@@ -1,0 +1,58 @@
+#pragma once
+#include "platform/content/ContentDelivery.h"
+#include "platform/net/HttpClient.h"
+
+#include <map>
+#include <set>
+
+namespace platform {
+class FileStore;
+}
+
+namespace local {
+
+/// ContentDelivery over HTTP with a cache folder of files named by their hashes, so that a new version of an
+/// entry is a new file and a cached file is never downloaded again. Entries whose file exists in the shipped
+/// folder (same relative path) count as available. Requests go out under the service name "cdn".
+class CachedContentDelivery : public platform::ContentDelivery {
+public:
+    /// shipped may be null. Both stores and the client must outlive this object; its requests end with it.
+    CachedContentDelivery(platform::HttpClient& http, platform::FileStore& cache, const platform::FileStore* shipped);
+    ~CachedContentDelivery() override;
+    CachedContentDelivery(const CachedContentDelivery&) = delete;
+    CachedContentDelivery& operator=(const CachedContentDelivery&) = delete;
+
+    void LoadCatalog(const std::string& url, std::function<void(bool loaded)> onDone) override;
+    bool HasKey(const std::string& key) const override;
+    std::vector<std::string> KeysWithLabels(const std::vector<std::string>& labels) const override;
+    std::optional<int64_t> DownloadSize(const std::vector<std::string>& keys) const override;
+    std::shared_ptr<const platform::ContentDownload>
+    Download(const std::vector<std::string>& keys,
+             std::function<void(const platform::ContentDownload&)> onDone) override;
+    std::optional<std::string> LocalPath(const std::string& key) const override;
+    void Poll() override;
+
+    /// Parses a catalog's text; throws std::runtime_error naming what is wrong.
+    static std::vector<platform::ContentEntry> ParseCatalog(const std::string& text);
+
+private:
+    struct Known {
+        platform::ContentEntry entry;
+        std::string baseUrl;
+    };
+    struct Running;
+
+    bool IsAvailable(const Known& known) const;
+    void FileArrived(const std::shared_ptr<Running>& download, const Known& known, platform::HttpRequestId id,
+                     const platform::HttpResponse& answer);
+
+    platform::HttpClient& http;
+    platform::FileStore& cache;
+    const platform::FileStore* shipped;
+    std::vector<std::string> order;
+    std::map<std::string, Known> entries;
+    std::vector<std::shared_ptr<Running>> running;
+    std::set<platform::HttpRequestId> requests;
+};
+
+} // namespace local

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// One downloadable file of a catalog, named by its key and found by its labels.
+struct ContentEntry {
+    std::string key;
+    std::vector<std::string> labels;
+    /// Relative to the catalog's base address.
+    std::string file;
+    int64_t size = 0;
+    /// SHA-256 of the file, lower-case hexadecimal.
+    std::string sha256;
+};
+
+/// A download of several entries. The caller may hold it to read the progress each frame.
+class ContentDownload {
+public:
+    float Progress() const { return progress; }
+    bool IsDone() const { return done; }
+    bool Succeeded() const { return done && error.empty(); }
+    const std::string& Error() const { return error; }
+
+protected:
+    float progress = 0.0f;
+    bool done = false;
+    std::string error;
+};
+
+/// Content named by keys and labels in catalogs, downloaded on demand into a persistent cache. Entries that ship
+/// in the build need no download. A download that is cut short or does not match its catalog's size and hash
+/// fails and leaves nothing in the cache. Completions arrive in a later frame.
+class ContentDelivery {
+public:
+    virtual ~ContentDelivery() = default;
+
+    /// Reads a catalog (JSON) from an absolute address; its entries join those already known, a key of a later
+    /// catalog replacing the earlier one. onDone(loaded).
+    virtual void LoadCatalog(const std::string& url, std::function<void(bool loaded)> onDone) = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    /// The keys of the entries that carry any of the labels, in catalog order.
+    virtual std::vector<std::string> KeysWithLabels(const std::vector<std::string>& labels) const = 0;
+    /// Bytes still to download for the keys; nothing when a key is unknown.
+    virtual std::optional<int64_t> DownloadSize(const std::vector<std::string>& keys) const = 0;
+    /// Downloads the keys that are not yet available. onDone runs once, with the finished download.
+    virtual std::shared_ptr<const ContentDownload> Download(const std::vector<std::string>& keys,
+                                                            std::function<void(const ContentDownload&)> onDone) = 0;
+    /// Where the entry's file can be read: the shipped copy or the cached one; nothing before it is downloaded.
+    virtual std::optional<std::string> LocalPath(const std::string& key) const = 0;
+    /// Advances the progress of running downloads; the frame loop calls it once per frame.
+    virtual void Poll() = 0;
+};
+
+} // namespace platform

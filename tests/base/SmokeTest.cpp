@@ -1,4 +1,0 @@
-#include <gtest/gtest.h>
-TEST(Build, Runs) {
-    EXPECT_EQ(1 + 1, 2);
-}

@@ -1,0 +1,122 @@
+#include "base/Maths.h"
+#include "base/Random.h"
+#include "base/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+struct Case {
+    std::string expected, actual;
+};
+
+TEST(Format, CompositeFormattingTable) {
+    const Case cases[] = {
+        {"-05", Format("{0:D2}", -5)},
+        {"007", Format("{0:D3}", 7)},
+        {"1,234,568", Format("{0:N0}", 1234567.5)},
+        {"1,234.50", Format("{0:N}", 1234.5)},
+        {"3", Format("{0:N0}", 2.5)},
+        {"-3", Format("{0:N0}", -2.5)},
+        {"2.5", Format("{0:F1}", 2.45f)},
+        {"0.13", Format("{0:F2}", 0.125)},
+        {"12.50 %", Format("{0:P}", 0.125)},
+        {"FF", Format("{0:X}", 255)},
+        {"00ff", Format("{0:x4}", 255)},
+        {"3.14", Format("{0:0.00}", 3.14159)},
+        {"1,234", Format("{0:#,##0}", 1234)},
+        {"05", Format("{0:00}", 5)},
+        {"1.5", Format("{0:0.##}", 1.5)},
+        {"x=1 y=True", Format("x={0} y={1}", 1, true)},
+        {"{a} b", Format("{{a}} {0}", "b")},
+        {"   ab|cd  ", Format("{0,5}|{1,-4}", "ab", "cd")},
+        {"0.1", Format("{0}", 0.1f)},
+        {"-10", Format("{1}{0}", 0, -1)},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(c.actual, c.expected);
+}
+
+TEST(Format, BadPatternsThrow) {
+    EXPECT_THROW(Format("{1}", 1), FormatError);
+    EXPECT_THROW(Format("{0", 1), FormatError);
+    EXPECT_THROW(Format("}", 1), FormatError);
+    EXPECT_THROW(Format("{0:D2}", 1.5f), FormatError);
+    EXPECT_THROW(Format("{0:F123456789012}", 1.5f), FormatError);
+}
+
+TEST(Text, ShortestFloatAndFixedForms) {
+    const Case cases[] = {
+        {"0.1", ToText(0.1f)},
+        {"1", ToText(1.0f)},
+        {"-2.5", ToText(-2.5f)},
+        {"1E-05", ToText(0.00001f)},
+        {"0.0001", ToText(0.0001f)},
+        {"1E+07", ToText(1e7f)},
+        {"1234567", ToText(1234567.0f)},
+        {"3.4028235E+38", ToText(std::numeric_limits<float>::max())},
+        {"0.30000000000000004", ToText(0.1 + 0.2)},
+        {"NaN", ToText(std::nanf(""))},
+        {"-Infinity", ToText(-std::numeric_limits<float>::infinity())},
+        {"True", ToText(true)},
+        {"False", ToText(false)},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(c.actual, c.expected);
+}
+
+TEST(Text, ParsingIsStrict) {
+    EXPECT_EQ(ParseInt(" 42 "), 42);
+    EXPECT_THROW(ParseInt("4x"), FormatError);
+    EXPECT_THROW(ParseInt(""), FormatError);
+    EXPECT_THROW(ParseInt("99999999999"), FormatError);
+    EXPECT_FLOAT_EQ(ParseFloat("2.5"), 2.5f);
+    EXPECT_TRUE(ParseBool("True"));
+}
+
+TEST(Maths, RoundingGoesToEvenOnHalves) {
+    const std::pair<float, int> cases[] = {{0.5f, 0},   {1.5f, 2}, {2.5f, 2},  {-0.5f, 0},
+                                           {-1.5f, -2}, {2.6f, 3}, {-2.4f, -2}};
+    for (auto [in, out] : cases)
+        EXPECT_EQ(RoundToInt(in), out) << in;
+    EXPECT_THROW(RoundToInt(std::nanf("")), ArgumentError);
+    EXPECT_THROW(RoundToInt(3e9f), ArgumentError);
+}
+
+TEST(Maths, InterpolationClampsAndDivisionChecks) {
+    EXPECT_EQ(Lerp(0.0f, 10.0f, 1.5f), 10.0f);
+    EXPECT_EQ(Lerp(0.0f, 10.0f, -1.0f), 0.0f);
+    EXPECT_EQ(InverseLerp(2, 2, 5), 0.0f);
+    EXPECT_EQ(Divide(7, 2), 3);
+    EXPECT_THROW(Divide(1, 0), DivideByZeroError);
+    EXPECT_THROW(Remainder(1, 0), DivideByZeroError);
+}
+
+TEST(Maths, TransformsComposeAndInvert) {
+    Affine2 m = Affine2::Compose({10, 0}, 90, {2, -1});
+    Vec2 p = m.Apply({1, 1});
+    EXPECT_NEAR(p.x, 11, 1e-5);
+    EXPECT_NEAR(p.y, 2, 1e-5);
+    Vec2 back = m.Inverse().Apply(p);
+    EXPECT_NEAR(back.x, 1, 1e-5);
+    EXPECT_NEAR(back.y, 1, 1e-5);
+    EXPECT_THROW(Affine2::Compose({}, 0, {0, 1}).Inverse(), ArgumentError);
+}
+
+TEST(Random, IntegerRangeExcludesItsEndAndFloatRangeIncludesIt) {
+    Random::SetSource([] { return 0xFFFFFFFFu; });
+    EXPECT_EQ(Random::Range(0, 10), 9);
+    EXPECT_EQ(Random::Range(3.0f, 5.0f), 5.0f);
+    EXPECT_EQ(Random::Range(4, 4), 4);
+    Random::SetSource([] { return 0u; });
+    EXPECT_EQ(Random::Range(0, 10), 0);
+    EXPECT_EQ(Random::Range(3.0f, 5.0f), 3.0f);
+    Random::SetSource({});
+    Random::Seed(7);
+    int a = Random::Range(0, 1000);
+    Random::Seed(7);
+    EXPECT_EQ(Random::Range(0, 1000), a);
+}
+} // namespace

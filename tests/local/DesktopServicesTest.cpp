@@ -1,0 +1,93 @@
+#include "local/DesktopServices.h"
+#include "platform/PlatformError.h"
+#include "platform/files/AtomicFile.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <thread>
+
+using testing::HasSubstr;
+
+namespace {
+
+struct DesktopFixture : testing::Test {
+    testing_support::TempFolder folder;
+
+    DesktopFixture() {
+        platform::MakeFolders(folder / "content");
+        platform::MakeFolders(folder / "served");
+    }
+
+    local::DesktopServicesOptions Options() {
+        local::DesktopServicesOptions options;
+        options.dataFolder = folder / "data";
+        options.contentFolder = folder / "content";
+        options.servedFolder = folder / "served";
+        return options;
+    }
+};
+
+} // namespace
+
+TEST_F(DesktopFixture, RunsTheLocalServerAndTalksToItWithoutAnAccount) {
+    local::DesktopServices services(Options());
+    ASSERT_TRUE(services.RunsLocalServer());
+    EXPECT_THAT(services.BackendUrl(), testing::StartsWith("http://127.0.0.1:"));
+
+    std::optional<platform::HttpResponse> answer;
+    services.Http().Send({platform::HttpMethod::Post,
+                          services.BackendUrl() + "api/player/login/device",
+                          {{"Content-Type", "application/json"}},
+                          R"({"deviceId":")" + services.Device().DeviceId() + R"("})"},
+                         [&](const platform::HttpResponse& response) { answer = response; });
+    for (int frame = 0; frame < 500 && !answer; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        services.Poll();
+    }
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->IsOk());
+    EXPECT_EQ(services.Reachability().Status(), platform::NetworkReach::LocalNetwork);
+    EXPECT_EQ(services.Data().Files().ListFiles(), std::vector<std::string>{});
+}
+
+TEST_F(DesktopFixture, ANamedBackendReplacesTheLocalServer) {
+    platform::MakeFolders(folder / "data");
+    platform::WriteFileAtomically(folder / "data/GlobalConfigData.json", R"({"liveServerUrl":"https://backend.test"})");
+    local::DesktopServices services(Options());
+    EXPECT_FALSE(services.RunsLocalServer());
+    EXPECT_EQ(services.BackendUrl(), "https://backend.test/");
+}
+
+TEST_F(DesktopFixture, ConfiguredBackendReadsTheCopiesAsTheGameDoes) {
+    platform::DiskFileStore writable(folder / "w", platform::DiskFileStore::Access::Writable);
+    platform::DiskFileStore shipped(folder / "s", platform::DiskFileStore::Access::Writable);
+    EXPECT_EQ(local::DesktopServices::ConfiguredBackend(writable, shipped), "");
+    shipped.Write("GlobalConfigData.json", R"({"liveServerUrl":"https://shipped/"})");
+    EXPECT_EQ(local::DesktopServices::ConfiguredBackend(writable, shipped), "https://shipped/");
+    writable.Write("GlobalConfigData.json", "not json");
+    EXPECT_EQ(local::DesktopServices::ConfiguredBackend(writable, shipped), "https://shipped/");
+    // A readable copy wins even when it names no address.
+    writable.Write("GlobalConfigData.json", "{}");
+    EXPECT_EQ(local::DesktopServices::ConfiguredBackend(writable, shipped), "");
+}
+
+TEST_F(DesktopFixture, DamagedFilesAreReportedAndTheGameRunsOn) {
+    platform::MakeFolders(folder / "data/.platform");
+    platform::WriteFileAtomically(folder / "data/.platform/preferences", "garbage");
+    platform::WriteFileAtomically(folder / "content/store-prices.json", "{broken");
+    local::DesktopServices services(Options());
+    ASSERT_EQ(services.Problems().size(), 2u);
+    EXPECT_THAT(services.Problems()[0], HasSubstr("store's price list"));
+    EXPECT_THAT(services.Problems()[1], HasSubstr("preferences file"));
+}
+
+TEST_F(DesktopFixture, ASecondCopyOnTheSameFolderIsRefused) {
+    local::DesktopServices first(Options());
+    try {
+        local::DesktopServices second(Options());
+        FAIL() << "the second copy must be refused";
+    } catch (const platform::PlatformError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("Another copy of Pantrova"));
+    }
+}

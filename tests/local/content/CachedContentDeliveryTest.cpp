@@ -1,0 +1,140 @@
+#include "local/content/CachedContentDelivery.h"
+#include "local/server/ServerFixture.h"
+#include "platform/files/DiskFileStore.h"
+
+#include <openssl/sha.h>
+
+namespace {
+
+std::string Sha256(const std::string& bytes) {
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
+    std::string hex;
+    char pair[3];
+    for (unsigned char byte : digest) {
+        std::snprintf(pair, sizeof pair, "%02x", byte);
+        hex += pair;
+    }
+    return hex;
+}
+
+Json Entry(const std::string& key, const std::string& file, const std::string& bytes, std::vector<std::string> labels,
+           int64_t claimedSize = -1, std::string claimedHash = {}) {
+    return {{"key", key},
+            {"labels", labels},
+            {"file", file},
+            {"size", claimedSize >= 0 ? claimedSize : static_cast<int64_t>(bytes.size())},
+            {"sha256", claimedHash.empty() ? Sha256(bytes) : claimedHash}};
+}
+
+struct ContentFixture : ServerFixture {
+    const std::string second = std::string(40000, 's');
+    const std::string third = "third cuisine";
+    const std::string shippedBytes = "first cuisine";
+    platform::DiskFileStore cache{folder / "cache", platform::DiskFileStore::Access::Writable};
+    platform::DiskFileStore shipped{folder / "shipped", platform::DiskFileStore::Access::ReadOnly};
+
+    void SetUp() override {
+        ServerFixture::SetUp();
+        platform::MakeFolders(folder / "served/cdn/bundles");
+        platform::MakeFolders(folder / "shipped/bundles");
+        platform::WriteFileAtomically(folder / "served/cdn/bundles/w01_c02.bin", second);
+        platform::WriteFileAtomically(folder / "served/cdn/bundles/w01_c03.bin", third);
+        platform::WriteFileAtomically(folder / "shipped/bundles/w01_c01.bin", shippedBytes);
+        Json catalog = {{"entries",
+                         {Entry("W01_C01", "bundles/w01_c01.bin", shippedBytes, {"W01"}),
+                          Entry("W01_C02", "bundles/w01_c02.bin", second, {"W01"}),
+                          Entry("W01_C03", "bundles/w01_c03.bin", third, {"W01"}),
+                          Entry("Short", "bundles/w01_c03.bin", third, {}, third.size() + 10),
+                          Entry("Forged", "bundles/w01_c03.bin", third, {}, -1, std::string(64, 'a')),
+                          Entry("Missing", "bundles/none.bin", "x", {})}}};
+        platform::WriteFileAtomically(folder / "served/cdn/catalog.json", catalog.dump());
+    }
+
+    void WaitFor(local::CachedContentDelivery& content, const std::function<bool()>& ready,
+                 std::vector<float>* progress = nullptr, const platform::ContentDownload* download = nullptr) {
+        for (int frame = 0; frame < 500 && !ready(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            http.Poll();
+            content.Poll();
+            if (progress && download) progress->push_back(download->Progress());
+        }
+        ASSERT_TRUE(ready());
+    }
+
+    void LoadCatalog(local::CachedContentDelivery& content) {
+        std::optional<bool> loaded;
+        content.LoadCatalog(server->BaseUrl() + "cdn/catalog.json", [&](bool ok) { loaded = ok; });
+        WaitFor(content, [&] { return loaded.has_value(); });
+        ASSERT_EQ(loaded, true);
+    }
+};
+
+} // namespace
+
+TEST_F(ContentFixture, ShippedEntriesNeedNothingAndOthersDownloadIntoTheCache) {
+    local::CachedContentDelivery content(http, cache, &shipped);
+    LoadCatalog(content);
+    auto world = content.KeysWithLabels({"W01"});
+    EXPECT_EQ(world, (std::vector<std::string>{"W01_C01", "W01_C02", "W01_C03"}));
+    EXPECT_EQ(content.DownloadSize({"W01_C01"}), 0);
+    EXPECT_EQ(content.DownloadSize(world), static_cast<int64_t>(second.size() + third.size()));
+    EXPECT_FALSE(content.DownloadSize({"Unknown"}).has_value());
+    EXPECT_EQ(content.LocalPath("W01_C01"), folder / "shipped/bundles/w01_c01.bin");
+    EXPECT_FALSE(content.LocalPath("W01_C02").has_value());
+
+    std::optional<bool> succeeded;
+    auto download =
+        content.Download(world, [&](const platform::ContentDownload& done) { succeeded = done.Succeeded(); });
+    std::vector<float> progress;
+    WaitFor(content, [&] { return succeeded.has_value(); }, &progress, download.get());
+    EXPECT_EQ(succeeded, true);
+    EXPECT_FLOAT_EQ(download->Progress(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(platform::ReadWholeFile(*content.LocalPath("W01_C02")), second);
+    EXPECT_EQ(content.DownloadSize(world), 0);
+
+    // The cache persists: a new service on the same folder needs no download.
+    local::CachedContentDelivery later(http, cache, &shipped);
+    LoadCatalog(later);
+    EXPECT_EQ(later.DownloadSize(world), 0);
+}
+
+TEST_F(ContentFixture, CutShortForgedOrMissingFilesFailAndLeaveNothingInTheCache) {
+    local::CachedContentDelivery content(http, cache, &shipped);
+    LoadCatalog(content);
+    for (const char* key : {"Short", "Forged", "Missing"}) {
+        std::optional<std::string> error;
+        content.Download({key}, [&](const platform::ContentDownload& done) { error = done.Error(); });
+        WaitFor(content, [&] { return error.has_value(); });
+        EXPECT_FALSE(error->empty()) << key;
+        EXPECT_TRUE(cache.ListFiles().empty()) << key;
+        EXPECT_FALSE(content.LocalPath(key).has_value()) << key;
+    }
+}
+
+TEST_F(ContentFixture, FailingNetworkAndBadCatalogsAreReported) {
+    local::CachedContentDelivery content(http, cache, &shipped);
+    LoadCatalog(content);
+    control.Set("cdn", {platform::ServiceMode::Kind::Fail});
+    std::optional<bool> succeeded;
+    content.Download({"W01_C02"}, [&](const platform::ContentDownload& done) { succeeded = done.Succeeded(); });
+    WaitFor(content, [&] { return succeeded.has_value(); });
+    EXPECT_EQ(succeeded, false);
+    control.Set("cdn", {});
+
+    for (const char* text :
+         {"[]", R"({"entries":[{"key":"x"}]})", R"({"entries":[{"key":"x","file":"../x","size":1,"sha256":"00"}]})"})
+        EXPECT_THROW(local::CachedContentDelivery::ParseCatalog(text), std::runtime_error) << text;
+}
+
+TEST_F(ContentFixture, EndingTheServiceDropsItsCallbacks) {
+    bool called = false;
+    {
+        local::CachedContentDelivery content(http, cache, &shipped);
+        content.LoadCatalog(server->BaseUrl() + "cdn/catalog.json", [&](bool) { called = true; });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    http.Poll();
+    EXPECT_FALSE(called);
+}

@@ -1,0 +1,185 @@
+#include "local/services/AutomaticDialogs.h"
+#include "local/services/LocalRewardedVideo.h"
+#include "local/services/LocalSignIn.h"
+#include "local/services/LocalStore.h"
+#include "platform/device/FileCredentialStore.h"
+#include "platform/files/DiskFileStore.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <thread>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Kind = platform::ServiceMode::Kind;
+using platform::PurchaseFailure;
+
+namespace {
+
+struct ServicesFixture : testing::Test {
+    local::AutomaticDialogs dialogs;
+    platform::ServiceControl control;
+
+    /// Runs frames until nothing more happens.
+    template <typename Service>
+    void Frames(Service& service, int count = 5) {
+        for (int i = 0; i < count; ++i) {
+            dialogs.Poll();
+            service.Poll();
+        }
+    }
+};
+
+struct StoreFixture : ServicesFixture {
+    local::LocalStore store{
+        dialogs, control,
+        local::LocalStore::ParsePriceList(
+            R"({"products":{"gems_small":{"price":1.99,"currency":"USD","title":"Pile of gems"}}})")};
+    std::vector<std::string> outcomes;
+    std::vector<std::string> transactions;
+
+    void SetUp() override {
+        platform::StoreCallbacks callbacks;
+        callbacks.initialized = [this] { outcomes.push_back("initialized"); };
+        callbacks.purchased = [this](const platform::StoreProduct& product, const std::string& transaction) {
+            outcomes.push_back("bought " + product.id);
+            transactions.push_back(transaction);
+        };
+        callbacks.purchaseFailed = [this](const platform::StoreProduct& product, PurchaseFailure failure) {
+            outcomes.push_back("failed " + product.id + " " + std::to_string(static_cast<int>(failure)));
+        };
+        store.Initialize(
+            {{"gems_small", platform::ProductKind::Consumable}, {"coins", platform::ProductKind::Consumable}},
+            callbacks);
+        EXPECT_FALSE(store.IsInitialized());
+        Frames(store);
+    }
+};
+
+} // namespace
+
+TEST_F(StoreFixture, PurchasesAreConfirmedInADialogThatChargesNothing) {
+    EXPECT_EQ(store.Product("gems_small")->priceText, "$1.99");
+    EXPECT_EQ(store.Product("coins")->priceText, "$0.99");
+    store.Purchase("gems_small");
+    Frames(store);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_THAT(dialogs.asked[0].message, HasSubstr("no money is charged"));
+    EXPECT_THAT(dialogs.asked[0].message, HasSubstr("Pile of gems for $1.99"));
+
+    dialogs.confirm = false;
+    store.Purchase("gems_small");
+    Frames(store);
+    EXPECT_THAT(outcomes, ElementsAre("initialized", "bought gems_small", "failed gems_small 4"));
+}
+
+TEST_F(StoreFixture, RefusalsCarryTheirReasons) {
+    store.Purchase("unknown");
+    store.Purchase("coins");
+    store.Purchase("coins");
+    Frames(store);
+    control.Set("store", {Kind::Fail});
+    store.Purchase("coins");
+    control.Set("store", {Kind::Cancel});
+    store.Purchase("coins");
+    Frames(store);
+    EXPECT_THAT(outcomes, ElementsAre("initialized", "failed unknown 2", "failed coins 1", "bought coins",
+                                      "failed coins 5", "failed coins 4"));
+}
+
+TEST_F(StoreFixture, UnconfirmedPurchasesComeAgainAfterTheNextInitialize) {
+    store.Purchase("coins");
+    Frames(store);
+    store.Purchase("gems_small");
+    Frames(store);
+    store.ConfirmPendingPurchase(transactions.at(0));
+    outcomes.clear();
+    store.Initialize({}, {.purchased = [this](const platform::StoreProduct& product, const std::string&) {
+                         outcomes.push_back("again " + product.id);
+                     }});
+    Frames(store);
+    EXPECT_THAT(outcomes, ElementsAre("again gems_small"));
+}
+
+TEST_F(ServicesFixture, RewardedVideoRaisesRewardedBeforeClosedAndSkippingGivesNothing) {
+    local::LocalRewardedVideo video(dialogs, control);
+    std::vector<std::string> events;
+    platform::RewardedVideoEvents handlers;
+    handlers.opened = [&] { events.push_back("opened"); };
+    handlers.ended = [&] { events.push_back("ended"); };
+    handlers.rewarded = [&](const std::string&, int) { events.push_back("rewarded"); };
+    handlers.closed = [&] { events.push_back("closed"); };
+    handlers.showFailed = [&](int, const std::string&) { events.push_back("failed"); };
+    video.Initialize("key", handlers);
+    Frames(video);
+    ASSERT_TRUE(video.IsRewardedVideoAvailable());
+
+    video.ShowRewardedVideo("");
+    EXPECT_FALSE(video.IsRewardedVideoAvailable());
+    Frames(video);
+    dialogs.watchVideosToEnd = false;
+    video.ShowRewardedVideo("");
+    Frames(video);
+    control.Set("video", {Kind::Fail});
+    video.ShowRewardedVideo("");
+    Frames(video);
+    EXPECT_THAT(events, ElementsAre("opened", "ended", "rewarded", "closed", "opened", "closed", "failed"));
+}
+
+TEST_F(ServicesFixture, SocialLoginKeepsItsAccountAndRemembersUntilLogout) {
+    testing_support::TempFolder folder;
+    platform::DiskFileStore store(folder.Path(), platform::DiskFileStore::Access::Writable);
+    platform::FileCredentialStore credentials(store, "credentials");
+    std::string firstUser;
+    {
+        local::LocalSocialNetwork social(dialogs, control, credentials);
+        social.Initialize("app", {});
+        Frames(social);
+        std::optional<platform::SocialNetwork::LoginResult> result;
+        social.LogIn({"public_profile"}, [&](const auto& answer) { result = answer; });
+        Frames(social);
+        ASSERT_TRUE(result && result->error.empty() && !result->cancelled);
+        EXPECT_EQ(result->accessToken.size(), 64u);
+        EXPECT_TRUE(social.IsLoggedIn());
+        firstUser = result->userId;
+    }
+    local::LocalSocialNetwork restarted(dialogs, control, credentials);
+    std::optional<platform::SocialNetwork::LoginResult> restored;
+    restarted.RestoreLogin([&](const auto& answer) { restored = answer; });
+    Frames(restarted);
+    EXPECT_EQ(restored->userId, firstUser);
+
+    restarted.LogOut();
+    restarted.RestoreLogin([&](const auto& answer) { restored = answer; });
+    Frames(restarted);
+    EXPECT_FALSE(restored->error.empty());
+
+    dialogs.confirm = false;
+    restarted.Initialize("app", {});
+    Frames(restarted);
+    restarted.LogIn({}, [&](const auto& answer) { restored = answer; });
+    Frames(restarted);
+    EXPECT_TRUE(restored->cancelled);
+}
+
+TEST_F(ServicesFixture, GamesSignInIsSilentOnlyOnceSignedIn) {
+    testing_support::TempFolder folder;
+    platform::DiskFileStore store(folder.Path(), platform::DiskFileStore::Access::Writable);
+    platform::FileCredentialStore credentials(store, "credentials");
+    local::LocalGamesSignIn games(dialogs, control, credentials);
+    std::vector<platform::GamesSignIn::Status> answers;
+    auto record = [&](platform::GamesSignIn::Status status) { answers.push_back(status); };
+    games.Authenticate(false, record);
+    Frames(games);
+    games.Authenticate(true, record);
+    Frames(games);
+    EXPECT_FALSE(games.UserId().empty());
+    games.Authenticate(false, record);
+    games.SignOut();
+    games.Authenticate(false, record);
+    Frames(games);
+    using Status = platform::GamesSignIn::Status;
+    EXPECT_THAT(answers, ElementsAre(Status::Failed, Status::Success, Status::Success, Status::Failed));
+    EXPECT_EQ(dialogs.asked.size(), 1u);
+}

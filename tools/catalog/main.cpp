@@ -1,0 +1,56 @@
+// pantrova-catalog: writes the catalog of a content network folder, with the size and SHA-256 of every file.
+#include "local/Sha256.h"
+#include "platform/files/AtomicFile.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    CLI::App app{"Writes catalog.json for a content network folder"};
+    std::string folder = "content/served/cdn";
+    std::string output;
+    app.add_option("--cdn", folder, "The content network folder");
+    app.add_option("--out", output, "The catalog to write (default: catalog.json in that folder)");
+    CLI11_PARSE(app, argc, argv);
+    if (output.empty()) output = (fs::path(folder) / "catalog.json").string();
+
+    try {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            fs::path relative = fs::relative(entry.path(), folder);
+            bool hidden = std::any_of(relative.begin(), relative.end(),
+                                      [](const fs::path& part) { return part.string().front() == '.'; });
+            std::error_code notTheCatalog;
+            if (!entry.is_regular_file() || hidden || fs::equivalent(entry.path(), output, notTheCatalog) ||
+                relative.extension() == ".txt")
+                continue;
+            files.push_back(relative);
+        }
+        std::sort(files.begin(), files.end());
+        nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+        for (const auto& relative : files) {
+            auto bytes = platform::ReadWholeFile((fs::path(folder) / relative).string()).value_or("");
+            fs::path key = relative;
+            key.replace_extension();
+            // The folder of a file is its label, so that a whole cuisine or map downloads by one name.
+            std::vector<std::string> labels;
+            if (relative.has_parent_path()) labels.push_back(relative.parent_path().generic_string());
+            entries.push_back({{"key", key.generic_string()},
+                               {"labels", labels},
+                               {"file", relative.generic_string()},
+                               {"size", bytes.size()},
+                               {"sha256", local::Sha256Hex(bytes)}});
+        }
+        platform::WriteFileAtomically(output, nlohmann::ordered_json{{"entries", entries}}.dump(2) + "\n");
+        std::printf("catalog: %zu files in %s\n", files.size(), output.c_str());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "pantrova-catalog: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
