@@ -133,6 +133,21 @@ TEST(Animator, ExitTimeHoldsNormalisedTimeAtOneWithoutATransition) {
     EXPECT_EQ(p.animator->GetInteger("Level"), 3);
 }
 
+TEST(Animator, ReEnablingStartsFromTheDefaultStateUnlessKept) {
+    Popup p = MakePopup();
+    p.animator->Play("Shown");
+    p.animator->SetInteger("Level", 1);
+    p.root->SetActive(false);
+    p.root->SetActive(true);
+    EXPECT_EQ(p.animator->CurrentStateName(), "Hidden");
+    EXPECT_EQ(p.animator->GetInteger("Level"), 0);
+    p.animator->keepStateOnDisable = true;
+    p.animator->Play("Shown");
+    p.animator->SetEnabled(false);
+    p.animator->SetEnabled(true);
+    EXPECT_EQ(p.animator->CurrentStateName(), "Shown");
+}
+
 TEST(Animator, UnscaledModeRunsAtTimeScaleZero) {
     Popup normal = MakePopup();
     Popup unscaled = MakePopup();

@@ -21,11 +21,8 @@ Affine2 LocalToWorld(const Component& c) {
 }
 } // namespace
 
-void ParticleSystem::Awake() {
-    if (playOnAwake) Play();
-}
-
 void ParticleSystem::OnEnable() {
+    if (playOnAwake) Play();
     clockId = AnimationClock::Add(*this, [this] {
         if (IsActiveAndEnabled()) Advance(unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
     });
@@ -33,6 +30,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     AnimationClock::Remove(clockId);
+    Stop(true);
 }
 
 void ParticleSystem::Play() {

@@ -102,7 +102,7 @@ public:
     int sortingOrder = 0;
 
 protected:
-    void Awake() override;
+    /// Plays when `playOnAwake`; disabling stops and clears.
     void OnEnable() override;
     void OnDisable() override;
 
