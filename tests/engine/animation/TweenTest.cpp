@@ -41,12 +41,13 @@ TEST(Tween, ZeroOrNegativeDurationEndsAtTheFirstUpdateEvenAtTimeScaleZero) {
     Time::SetTimeScale(0);
     bool done = false;
     Tween::Scale(o, 3.0f, 0).OnComplete([&] { done = true; });
-    Tween::Rotate(o, 90, -1);
+    Tween::Rotate(o, 90, -1).SetLoops(-1);
     EXPECT_FALSE(done);
     Frames(1);
     EXPECT_TRUE(done);
     EXPECT_FLOAT_EQ(o->transform().localScale.x, 3);
     EXPECT_FLOAT_EQ(o->transform().localRotation, 90);
+    EXPECT_EQ(Tweens::Count(), 0);
     Time::SetTimeScale(1);
 }
 
