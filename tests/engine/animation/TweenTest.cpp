@@ -156,6 +156,19 @@ TEST(Tween, SequenceTimingJoinsIntervalsAndCallbacks) {
     EXPECT_EQ(log, (std::vector<std::string>{"start", "mid", "done"}));
 }
 
+TEST(Tween, SequencePlaysOnWhenAChildsTargetIsGone) {
+    auto a = Object::Create("A");
+    auto b = Object::Create("B");
+    bool done = false;
+    auto s = TweenSequence::Create();
+    s.Append(Tween::LocalMoveX(a, 1, 0.5f)).Append(Tween::LocalMoveX(b, 1, 0.5f)).OnComplete([&] { done = true; });
+    Frames(2);
+    DestroyImmediate(a);
+    Frames(10);
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(b->transform().localPosition.x, 1);
+}
+
 TEST(Tween, LoopingSequenceRestartsItsChildren) {
     auto o = Object::Create("A");
     int starts = 0;
