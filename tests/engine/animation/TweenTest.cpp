@@ -114,6 +114,16 @@ TEST(Tween, LoopsRestartYoyoIncrementalAndEndless) {
     }
 }
 
+TEST(Tween, AnyValueThroughAGetterAndASetter) {
+    auto o = Object::Create("Counter");
+    Color shown = Color::White();
+    Tween::To(*o, [&] { return shown; }, [&](Color c) { shown = c; }, Color{0, 0, 0, 0}, 1).SetEase(Ease::Linear);
+    Frames(5);
+    EXPECT_NEAR(shown.g, 0.5f, 1e-4);
+    EXPECT_NEAR(shown.a, 0.5f, 1e-4);
+    DestroyImmediate(o);
+}
+
 TEST(Tween, DelayAndUnscaledTime) {
     auto a = Object::Create("A");
     auto b = Object::Create("B");

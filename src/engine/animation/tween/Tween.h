@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 class Object;
 class Component;
@@ -31,8 +32,8 @@ public:
 
     /// Any value of `owner` through a getter and a setter.
     template <class T>
-    static Tween To(const Lifetime& owner, std::function<T()> getter, std::function<void(T)> setter, T end,
-                    float duration);
+    static Tween To(const Lifetime& owner, std::type_identity_t<std::function<T()>> getter,
+                    std::type_identity_t<std::function<void(T)>> setter, T end, float duration);
     /// A value of no object, from `from` to `to`.
     static Tween Float(float from, float to, float duration, std::function<void(float)> setter);
     /// Calls `callback` after `seconds`; a tween without a value, so it can be killed by id.
@@ -134,8 +135,8 @@ private:
 // ---- templates ----
 
 template <class T>
-Tween Tween::To(const Lifetime& owner, std::function<T()> getter, std::function<void(T)> setter, T end,
-                float duration) {
+Tween Tween::To(const Lifetime& owner, std::type_identity_t<std::function<T()>> getter,
+                std::type_identity_t<std::function<void(T)>> setter, T end, float duration) {
     auto n = std::make_shared<tween_detail::ValueNode<T>>();
     n->get = std::move(getter);
     n->set = std::move(setter);
