@@ -50,6 +50,11 @@ private:
     static bool Add(Property p);
 };
 
+namespace animated_detail {
+/// Registers the properties of the drawing and interface components; run before the first lookup.
+void AddInterfaceProperties();
+} // namespace animated_detail
+
 // ---- templates ----
 
 template <class T>

@@ -2,8 +2,9 @@
 
 #include "base/Random.h"
 #include "engine/animation/AnimationClock.h"
-#include "engine/animation/AnimationSprites.h"
 #include "engine/core/Time.h"
+#include "engine/draw/Convert.h"
+#include "engine/draw/Display.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
 
@@ -175,14 +176,16 @@ void ParticleSystem::BuildMesh(const render::Sprite& look, std::vector<render::V
     }
 }
 
-void ParticleSystem::Draw(render::Renderer& renderer) const {
+void ParticleSystem::Draw(DrawContext& context) {
     if (particles.empty()) return;
-    const render::Sprite* look = AnimationSprites::Find(sprite);
+    const render::Sprite* look = context.display.FindSprite(sprite);
     if (!look || !look->texture) return;
     std::vector<render::Vertex> vertices;
     std::vector<std::uint16_t> indices;
     BuildMesh(*look, vertices, indices);
+    if (context.alpha < 1)
+        for (auto& v : vertices)
+            v.color.a = static_cast<std::uint8_t>(static_cast<float>(v.color.a) * context.alpha + 0.5f);
     Affine2 m = simulationSpace == ParticleSpace::World ? Affine2{} : LocalToWorld(*this);
-    renderer.DrawMesh(look->texture, vertices, indices, {m.a, m.b, m.c, m.d, m.tx, m.ty},
-                      render::SortKey::Named(sortingLayerName, sortingOrder));
+    context.renderer.DrawMesh(look->texture, vertices, indices, ToRender(m), context.key);
 }

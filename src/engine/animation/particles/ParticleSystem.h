@@ -2,8 +2,8 @@
 #include "base/Containers.h"
 #include "base/Maths.h"
 #include "engine/animation/tween/AnimationCurve.h"
+#include "engine/draw/Renderable.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Component.h"
 
 #include <cstdint>
 #include <random>
@@ -40,7 +40,7 @@ struct ColorKey {
 /// Emits and simulates sprite particles and draws them batched in its sorting layer and order.
 /// Sizes, speeds and gravity are in the object's local units; angles in degrees. The shape
 /// points up (+y): a cone opens around it, a box and a circle emit from their area.
-class ParticleSystem : public Component {
+class ParticleSystem : public Renderable {
 public:
     struct Particle {
         Vec2 position;
@@ -71,7 +71,9 @@ public:
     /// Quads of the live particles in local units (world units for a world simulation).
     void BuildMesh(const render::Sprite& sprite, std::vector<render::Vertex>& vertices,
                    std::vector<std::uint16_t>& indices) const;
-    void Draw(render::Renderer& renderer) const;
+    void Draw(DrawContext& context) override;
+    render::SortKey SortingKey() const override { return render::SortKey::Named(sortingLayerName, sortingOrder); }
+    bool Visible() const override { return !particles.empty(); }
 
     float duration = 5;
     bool looping = true;

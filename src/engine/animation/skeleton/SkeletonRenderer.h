@@ -1,8 +1,8 @@
 #pragma once
 #include "base/Containers.h"
 #include "engine/animation/skeleton/SkeletonState.h"
+#include "engine/draw/Renderable.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Component.h"
 
 #include <memory>
 #include <string>
@@ -17,7 +17,7 @@ struct SkeletonMeshPart {
 /// What the world and canvas skeletons share: the rig, its pose and tracks, the frame step and
 /// the drawing. The rig is read when the component first wakes (or by Initialize); the named
 /// animation, if any, then starts looping or once on track 0.
-class SkeletonRenderer : public Component {
+class SkeletonRenderer : public Renderable {
 public:
     /// Reads the rig again when `overwrite` or when none is loaded. A new rig state drops every
     /// listener of the old one, and tracks start empty.
@@ -41,8 +41,10 @@ public:
     /// The triangles to draw now, with the colour of the component and of each slot.
     std::vector<SkeletonMeshPart>
     BuildMesh(const std::function<const render::Sprite*(std::string_view)>& sprites) const;
-    /// Submits the skeleton to a frame of the renderer, in its sorting layer and order.
-    void Draw(render::Renderer& renderer) const;
+    /// Submits the skeleton in the place the frame's drawing order gives it.
+    void Draw(DrawContext& context) override;
+    render::SortKey SortingKey() const override { return render::SortKey::Named(sortingLayerName, sortingOrder); }
+    bool Visible() const override { return color.a > 0 && pose != nullptr; }
     /// Local units of the object per authored px.
     virtual float UnitsPerPixel() const = 0;
 
