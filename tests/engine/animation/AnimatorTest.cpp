@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -180,5 +182,25 @@ TEST(Animator, FadeAndColourTweensUseRegisteredProperties) {
     EXPECT_NEAR(faded->tint.a, 0.5f, 1e-3);
     EXPECT_NEAR(tinted->tint.r, 0.75f, 1e-3);
     EXPECT_THROW(Tween::Fade(Object::Create("Bare"), 0, 1), ArgumentError);
+}
+
+TEST(Animator, DrivesTheInterfaceComponents) {
+    auto panel = Object::Create("Panel");
+    auto group = panel->AddComponent<CanvasGroup>();
+    auto icon = Object::Create("Icon", panel)->AddComponent<Image>();
+    Tween::Fade(icon->ObjectRef(), 0, 1).SetEase(Ease::Linear);
+    auto animator = panel->AddComponent<Animator>();
+    animator->SetController(MakeShared<const AnimatorController>(AnimatorController::FromJson(ParseYaml(R"(
+states: [{ name: Show, clip: show }]
+clips:
+  show:
+    curves: [{ property: alpha, keys: [[0, 0], [1, 1]] }]
+    swaps: [{ path: Icon, keys: [[0, coin]] }]
+)"),
+                                                                                              "panel")));
+    Frames(10);
+    EXPECT_NEAR(group->alpha, 0.5f, 1e-4);
+    EXPECT_NEAR(icon->color.a, 0.5f, 1e-4);
+    EXPECT_EQ(icon->sprite, "coin");
 }
 } // namespace
