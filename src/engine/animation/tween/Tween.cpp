@@ -75,25 +75,34 @@ Tween Tween::Adopt(std::shared_ptr<tween_detail::Node> node) {
 Tween Tween::Move(const Ref<Object>& object, Vec3 world, float duration) {
     return OnObject<Vec3>(object, Position, SetPosition, world, duration);
 }
-Tween Tween::MoveX(const Ref<Object>& object, float world, float duration) {
+namespace {
+/// One axis (0 x, 1 y) of the world position.
+Tween WorldAxis(const Ref<Object>& object, int axis, float world, float duration) {
     return OnObject<float>(
-        object, [](Object& o) { return Position(o).x; },
-        [](Object& o, float v) {
+        object,
+        [axis](Object& o) {
             Vec3 p = Position(o);
-            p.x = v;
+            return (&p.x)[axis];
+        },
+        [axis](Object& o, float v) {
+            Vec3 p = Position(o);
+            (&p.x)[axis] = v;
             SetPosition(o, p);
         },
         world, duration);
 }
-Tween Tween::MoveY(const Ref<Object>& object, float world, float duration) {
+Tween LocalAxis(const Ref<Object>& object, int axis, float local, float duration) {
     return OnObject<float>(
-        object, [](Object& o) { return Position(o).y; },
-        [](Object& o, float v) {
-            Vec3 p = Position(o);
-            p.y = v;
-            SetPosition(o, p);
-        },
-        world, duration);
+        object, [axis](Object& o) { return (&o.transform().localPosition.x)[axis]; },
+        [axis](Object& o, float v) { (&o.transform().localPosition.x)[axis] = v; }, local, duration);
+}
+} // namespace
+
+Tween Tween::MoveX(const Ref<Object>& object, float world, float duration) {
+    return WorldAxis(object, 0, world, duration);
+}
+Tween Tween::MoveY(const Ref<Object>& object, float world, float duration) {
+    return WorldAxis(object, 1, world, duration);
 }
 Tween Tween::LocalMove(const Ref<Object>& object, Vec3 local, float duration) {
     return OnObject<Vec3>(
@@ -101,14 +110,10 @@ Tween Tween::LocalMove(const Ref<Object>& object, Vec3 local, float duration) {
         [](Object& o, Vec3 v) { o.transform().localPosition = v; }, local, duration);
 }
 Tween Tween::LocalMoveX(const Ref<Object>& object, float local, float duration) {
-    return OnObject<float>(
-        object, [](Object& o) { return o.transform().localPosition.x; },
-        [](Object& o, float v) { o.transform().localPosition.x = v; }, local, duration);
+    return LocalAxis(object, 0, local, duration);
 }
 Tween Tween::LocalMoveY(const Ref<Object>& object, float local, float duration) {
-    return OnObject<float>(
-        object, [](Object& o) { return o.transform().localPosition.y; },
-        [](Object& o, float v) { o.transform().localPosition.y = v; }, local, duration);
+    return LocalAxis(object, 1, local, duration);
 }
 Tween Tween::Scale(const Ref<Object>& object, Vec3 scale, float duration) {
     return OnObject<Vec3>(
