@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -188,13 +189,17 @@ TEST(Animator, DrivesTheInterfaceComponents) {
     auto panel = Object::Create("Panel");
     auto group = panel->AddComponent<CanvasGroup>();
     auto icon = Object::Create("Icon", panel)->AddComponent<Image>();
+    auto rect = icon->ObjectRef()->AddComponent<RectTransform>();
+    Tween::AnchorPos(rect, {100, 0}, 1).SetEase(Ease::Linear);
     Tween::Fade(icon->ObjectRef(), 0, 1).SetEase(Ease::Linear);
     auto animator = panel->AddComponent<Animator>();
     animator->SetController(MakeShared<const AnimatorController>(AnimatorController::FromJson(ParseYaml(R"(
 states: [{ name: Show, clip: show }]
 clips:
   show:
-    curves: [{ property: alpha, keys: [[0, 0], [1, 1]] }]
+    curves:
+      - { property: alpha, keys: [[0, 0], [1, 1]] }
+      - { path: Icon, property: sizeDelta.y, keys: [[0, 10], [1, 30]] }
     swaps: [{ path: Icon, keys: [[0, coin]] }]
 )"),
                                                                                               "panel")));
@@ -202,5 +207,7 @@ clips:
     EXPECT_NEAR(group->alpha, 0.5f, 1e-4);
     EXPECT_NEAR(icon->color.a, 0.5f, 1e-4);
     EXPECT_EQ(icon->sprite, "coin");
+    EXPECT_NEAR(rect->anchoredPosition.x, 50, 1e-3);
+    EXPECT_NEAR(rect->sizeDelta.y, 20, 1e-3);
 }
 } // namespace

@@ -4,8 +4,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 void animated_detail::AddInterfaceProperties() {
+    AnimatedProperties::AddVec2<RectTransform>(
+        "anchoredPosition", [](RectTransform& r) { return r.anchoredPosition; },
+        [](RectTransform& r, Vec2 v) { r.SetAnchoredPosition(v); });
+    AnimatedProperties::AddVec2<RectTransform>(
+        "sizeDelta", [](RectTransform& r) { return r.sizeDelta; }, [](RectTransform& r, Vec2 v) { r.SetSizeDelta(v); });
     AnimatedProperties::AddColor<Graphic>(
         "color", [](Graphic& g) { return g.color; }, [](Graphic& g, Color c) { g.SetColor(c); });
     AnimatedProperties::AddText<Image>(

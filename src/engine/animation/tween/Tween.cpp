@@ -3,6 +3,7 @@
 #include "engine/animation/animator/AnimatedProperties.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,6 +123,17 @@ Tween Tween::Scale(const Ref<Object>& object, Vec3 scale, float duration) {
 }
 Tween Tween::Scale(const Ref<Object>& object, float scale, float duration) {
     return Scale(object, Vec3(scale, scale, scale), duration);
+}
+Tween Tween::AnchorPos(const Ref<RectTransform>& rect, Vec2 position, float duration) {
+    Ref<RectTransform> ref = rect;
+    return To<Vec2>(
+        rect.Get(), [ref] { return ref->anchoredPosition; }, [ref](Vec2 v) { ref->SetAnchoredPosition(v); }, position,
+        duration);
+}
+Tween Tween::SizeDelta(const Ref<RectTransform>& rect, Vec2 size, float duration) {
+    Ref<RectTransform> ref = rect;
+    return To<Vec2>(
+        rect.Get(), [ref] { return ref->sizeDelta; }, [ref](Vec2 v) { ref->SetSizeDelta(v); }, size, duration);
 }
 Tween Tween::Rotate(const Ref<Object>& object, float degrees, float duration) {
     return OnObject<float>(

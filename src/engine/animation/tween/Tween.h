@@ -11,6 +11,7 @@
 
 class Object;
 class Component;
+class RectTransform;
 
 /// How a path passes its points.
 enum class PathType { Linear, CatmullRom };
@@ -47,6 +48,9 @@ public:
     static Tween LocalMoveY(const Ref<Object>& object, float local, float duration);
     static Tween Scale(const Ref<Object>& object, Vec3 scale, float duration);
     static Tween Scale(const Ref<Object>& object, float scale, float duration);
+    /// The anchored position or the size delta of an interface rectangle.
+    static Tween AnchorPos(const Ref<RectTransform>& rect, Vec2 position, float duration);
+    static Tween SizeDelta(const Ref<RectTransform>& rect, Vec2 size, float duration);
     /// Local rotation about z, in degrees.
     static Tween Rotate(const Ref<Object>& object, float degrees, float duration);
     /// The alpha of the first component of the object with an animatable "alpha" or "color".
