@@ -226,12 +226,15 @@ TEST(Tween, ShapesEndWhereTheyShould) {
     EXPECT_NEAR(o->transform().localScale.x, 1, 1e-4);
     EXPECT_NEAR(o->transform().localPosition.x, 4, 1e-4);
 
-    Tween::Path(o, {{4, 4, 0}, {0, 4, 0}}, 1, PathType::Linear).SetEase(Ease::Linear);
-    Frames(5);
-    EXPECT_NEAR(o->transform().localPosition.x, 4, 1e-3);
-    EXPECT_NEAR(o->transform().localPosition.y, 4, 1e-3);
-    Frames(6);
-    EXPECT_NEAR(o->transform().localPosition.x, 0, 1e-3);
+    for (PathType type : {PathType::Linear, PathType::CatmullRom}) {
+        o->transform().localPosition = {4, 0, 0};
+        Tween::Path(o, {{4, 4, 0}, {0, 4, 0}}, 1, type).SetEase(Ease::Linear);
+        Frames(5);
+        EXPECT_NEAR(o->transform().localPosition.x, 4, 1e-3) << EnumName(type);
+        EXPECT_NEAR(o->transform().localPosition.y, 4, 1e-3) << EnumName(type);
+        Frames(6);
+        EXPECT_NEAR(o->transform().localPosition.x, 0, 1e-3) << EnumName(type);
+    }
 
     AnimationCurve steps({{0, 0}, {0.5f, 1}, {1, 1}});
     Tween::Rotate(o, 90, 1).SetEase(steps);
