@@ -170,6 +170,7 @@ TEST(Animator, BadControllersNameTheirMistake) {
     EXPECT_THROW(parse("states: [{ name: A }]\ntransitions: [{ from: A, to: B }]"), FormatError);
     EXPECT_THROW(parse("states: [{ name: A, clip: c }]\nclips: { c: { curves: [{ property: x, keys: [1] }] } }"),
                  FormatError);
+    EXPECT_THROW(parse("states: [{ name: A, clip: c }]\nclips: { c: { curves: [{ property: x }] } }"), FormatError);
     EXPECT_THROW(ParseYaml("a: [1, 2", "broken.yaml"), FormatError);
 }
 

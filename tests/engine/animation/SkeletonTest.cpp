@@ -63,7 +63,10 @@ TEST(Skeleton, RestPoseTurnsTheFileIntoYUp) {
     EXPECT_NEAR(arm.ty, 100, 1e-4);
     // 90 degrees clockwise: the arm's x axis points down.
     EXPECT_NEAR(arm.ApplyVector({1, 0}).y, -1, 1e-5);
-    EXPECT_THROW(SkeletonData::FromJson(ParseYaml("bones: [{ name: a, parent: b }]"), "bad"), FormatError);
+    for (const char* bad : {"bones: [{ name: a, parent: b }]", "bones: [{ name: a }]\nskins: [1]",
+                            "bones: [{ name: a }]\nslots: [{ name: s, bone: nope }]",
+                            "bones: [{ name: a }]\nanimations: { x: { bones: { a: { rotate: [[0]] } } } }"})
+        EXPECT_THROW(SkeletonData::FromJson(ParseYaml(bad), "bad"), FormatError) << bad;
     EXPECT_THROW(pose.SetSkin("nope"), KeyError);
 }
 

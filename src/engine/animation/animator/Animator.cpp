@@ -253,7 +253,8 @@ const Animator::BoundClip& Animator::Bind(const AnimationClip& clip) {
         return std::optional<Binding>();
     };
     for (const auto& curve : clip.curves)
-        if (auto b = bindOne(curve.path, curve.component, curve.property)) {
+        if (auto b = bindOne(curve.path, curve.component, curve.property);
+            b && (!b->property || b->property->channels > 0)) {
             b->curve = &curve;
             slot->bindings.Add(*b);
         }

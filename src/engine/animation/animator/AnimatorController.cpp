@@ -28,9 +28,15 @@ AnimatorController AnimatorController::FromJson(const JsonValue& json, std::stri
     if (auto* clips = json.Find("clips")) {
         if (!clips->IsObject()) Fail(source, "clips must be a map from name to clip");
         for (int i = 0; i < clips->Size(); ++i) {
-            AnimationClip clip = AnimationClip::FromJson(clips->At(i), source);
-            clip.name = clips->KeyAt(i);
-            c.clips.Add(std::move(clip));
+            try {
+                AnimationClip clip = AnimationClip::FromJson(clips->At(i), source);
+                clip.name = clips->KeyAt(i);
+                c.clips.Add(std::move(clip));
+            } catch (const FormatError&) {
+                throw;
+            } catch (const Error& e) {
+                Fail(source, "clip " + clips->KeyAt(i) + ": " + e.what());
+            }
         }
     }
     for (const auto& s : c.states)
