@@ -51,6 +51,9 @@ const std::string& GameServices::AppVersion() {
 const std::string& GameServices::BackendUrl() {
     return Installed().backendUrl;
 }
+const std::string& GameServices::GameToken() {
+    return Installed().gameToken;
+}
 const std::string& GameServices::DefaultLogServerUrl() {
     return Installed().defaultLogServerUrl;
 }

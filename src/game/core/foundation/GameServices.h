@@ -24,6 +24,8 @@ struct GameServiceSet {
     std::string appVersion;
     /// The backend's base address.
     std::string backendUrl;
+    /// The game's token, sent with every backend request.
+    std::string gameToken;
     /// Where log files go when the server-log settings name no address of their own: a deployment setting.
     std::string defaultLogServerUrl;
 };
@@ -42,5 +44,6 @@ public:
     static const WallClock& Clock();
     static const std::string& AppVersion();
     static const std::string& BackendUrl();
+    static const std::string& GameToken();
     static const std::string& DefaultLogServerUrl();
 };
