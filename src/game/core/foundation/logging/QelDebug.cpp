@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "engine/routines/Routine.h"
+#include "game/core/foundation/logging/Console.h"
 #include "game/core/foundation/logging/ServerLogHandler.h"
 
 #include <cstdio>
@@ -19,10 +20,6 @@ struct LogState {
 LogState& State() {
     static LogState state;
     return state;
-}
-
-void WriteConsole(const char* kind, std::string_view text) {
-    std::fprintf(stderr, "%s%.*s\n", kind, static_cast<int>(text.size()), text.data());
 }
 
 /// The engine console's error hook: errors of the main thread are queued with their stack trace.
@@ -57,7 +54,7 @@ void QelDebug::LogWithContext(const std::string& message) {
 
 void QelDebug::Warning(const std::string& message) {
     std::string text = "QEL : Warning : " + message;
-    WriteConsole("Warning: ", text);
+    ConsoleWarning(text);
     LogServerMessage(text, LogType::Warning, {});
 }
 
@@ -66,7 +63,7 @@ void QelDebug::Assert(const std::string& message) {
 }
 
 void QelDebug::ConsoleError(const std::string& message) {
-    ::LogError("QEL : Error : " + message, CaptureStackTrace(2));
+    ::ConsoleError("QEL : Error : " + message);
 }
 
 void QelDebug::LogToServer(std::string_view message, LogType type, std::string_view category) {
