@@ -117,10 +117,11 @@ TEST(GameSceneClickHandle, ClicksRunTheCallbacksInOrderWhileInteractable) {
     Delegate<> first = [&calls] { calls += "a"; };
     handle->RegisterCallback(first);
     handle->RegisterCallback([&calls] { calls += "b"; });
-    handle->OnPointerClick();
+    PointerEvent click;
+    handle->OnPointerClick(click);
     handle->UnRegisterSwipeCallback(first);
-    handle->OnPointerClick();
+    handle->OnPointerClick(click);
     handle->interactable = false;
-    handle->OnPointerClick();
+    handle->OnPointerClick(click);
     EXPECT_EQ(calls, "abb");
 }

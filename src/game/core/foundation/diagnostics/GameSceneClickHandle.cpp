@@ -2,6 +2,6 @@
 
 REGISTER(GameSceneClickHandle)
 
-void GameSceneClickHandle::OnPointerClick() {
+void GameSceneClickHandle::OnPointerClick(PointerEvent&) {
     if (interactable) clickCallBack();
 }

@@ -1,9 +1,10 @@
 #pragma once
 #include "base/Event.h"
+#include "engine/input/PointerHandlers.h"
 #include "engine/scene/Object.h"
 
 /// Turns a click on a game-scene object (a station, a customer, an upgradable object) into callbacks.
-class GameSceneClickHandle : public Component {
+class GameSceneClickHandle : public Component, public PointerClickHandler {
 public:
     Event<> clickCallBack;
     bool interactable = true;
@@ -12,8 +13,7 @@ public:
     /// Removes a click callback.
     void UnRegisterSwipeCallback(const Delegate<>& callback) { clickCallBack.Remove(callback); }
     /// A pointer click on the object: the callbacks in the order added, while interactable.
-    // TODO(input): receive this from the engine's pointer-click events once they reach scene objects.
-    void OnPointerClick();
+    void OnPointerClick(PointerEvent& event) override;
 
     AUTHORED(GameSceneClickHandle, interactable)
 };
