@@ -1,17 +1,13 @@
 #include "game/core/foundation/diagnostics/DevSettings.h"
 
 #include "base/Json.h"
-#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/foundation/singletons/SingleInstance.h"
 
 REGISTER(DevSettings)
 
 void DevSettings::Awake() {
-    if (instance && instance.TryGet() != this)
-        Destroy(ObjectRef());
-    else {
-        instance = Ref<DevSettings>(this);
-        DontDestroyOnLoad(object().Root());
-    }
+    // A duplicate still reads its settings; they go with its object.
+    ClaimSingleInstance(instance, *this);
     buildType = BuildType::Release;
     // TODO(devtools): MasterDeviceHandler.SetBuildEnvironment(buildType, masterDevicesFile) makes a listed tester
     // device a Debug build.
@@ -23,7 +19,7 @@ void DevSettings::Awake() {
 }
 
 void DevSettings::OnDestroy() {
-    if (instance.TryGet() == this) instance.Reset();
+    ReleaseSingleInstance(instance, *this);
 }
 
 bool DevSettings::IsCheatEnable() {

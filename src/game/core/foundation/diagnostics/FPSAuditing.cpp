@@ -74,26 +74,25 @@ void FPSAuditing::CheckFPS() {
     }
 }
 
-int FPSAuditing::MaxFPS() {
+int FPSAuditing::Extreme(const char* title, bool largest) {
     try {
         if (!IsFPSAuditEnabled()) return -1;
         if (_fpsData.empty()) return 0;
-        return static_cast<int>(*std::max_element(_fpsData.begin(), _fpsData.end()));
+        auto found = largest ? std::max_element(_fpsData.begin(), _fpsData.end())
+                             : std::min_element(_fpsData.begin(), _fpsData.end());
+        return static_cast<int>(*found);
     } catch (const std::exception& e) {
-        QelDebug::Log("Exception: MaxFPS Error " + std::string(e.what()));
+        QelDebug::Log("Exception: " + std::string(title) + " Error " + e.what());
         return -1;
     }
 }
 
+int FPSAuditing::MaxFPS() {
+    return Extreme("MaxFPS", true);
+}
+
 int FPSAuditing::MinFPS() {
-    try {
-        if (!IsFPSAuditEnabled()) return -1;
-        if (_fpsData.empty()) return 0;
-        return static_cast<int>(*std::min_element(_fpsData.begin(), _fpsData.end()));
-    } catch (const std::exception& e) {
-        QelDebug::Log("Exception: MinFPS Error " + std::string(e.what()));
-        return -1;
-    }
+    return Extreme("MinFPS", false);
 }
 
 int FPSAuditing::AvgFPS(int idx) {

@@ -40,6 +40,7 @@ public:
     const List<float>& Samples() const { return _fpsData; }
 
 private:
+    int Extreme(const char* title, bool largest);
     Routine SampleRoutine();
     Routine CriticalCheckRoutine();
     Routine CountFrames();
