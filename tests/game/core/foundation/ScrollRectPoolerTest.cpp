@@ -1,5 +1,7 @@
 #include "game/core/foundation/scroll/ScrollRectPooler.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Label.h"
+#include "game/core/foundation/scroll/ScrollRectExtension.h"
 
 #include <gtest/gtest.h>
 
@@ -87,4 +89,34 @@ TEST(ScrollItem, AsksForAMoveOnlyFarOutsideTheViewportInTheDirectionOfTravel) {
     screen.scroll->SetVelocity({0, -5});
     item.OnScroll();
     EXPECT_EQ(moves, (std::vector<bool>{true, false}));
+}
+
+TEST(ScrollRectExtension, CentresATargetAtOnceOrSmoothly) {
+    Screen screen;
+    auto viewport = Object::Create("Viewport", screen.scroll->ObjectRef())->AddComponent<RectTransform>();
+    viewport->SetSizeDelta({400, 400});
+    screen.scroll->viewport = viewport;
+    auto content = screen.scroll->content;
+    content->object().SetParent(viewport->ObjectRef(), false);
+    content->anchorMin = content->anchorMax = {0.5f, 1};
+    content->pivot = {0.5f, 1};
+    content->SetSizeDelta({400, 1400});
+    content->SetAnchoredPosition({0, 0});
+    auto target = Object::Create("Item", content->ObjectRef())->AddComponent<RectTransform>();
+    target->anchorMin = target->anchorMax = {0.5f, 1};
+    target->SetSizeDelta({100, 100});
+    target->SetAnchoredPosition({0, -700});
+    ScrollRectExtension::ScrollDecorToCenter(screen.scroll, target);
+    EXPECT_NEAR(screen.scroll->VerticalNormalizedPosition(), 0.5f, 0.01f);
+    float final = 0;
+    int current = 0, finalt = 0;
+    ScrollRectExtension::GetCenterPosition(screen.scroll, target, final, current, finalt);
+    EXPECT_EQ(current, finalt);
+    auto runner = Object::Create("Runner")->AddComponent<Label>();
+    screen.scroll->SetVerticalNormalizedPosition(1);
+    auto moving = runner->StartRoutine(ScrollRectExtension::ScrollToCeneter(screen.scroll, target));
+    for (int i = 0; i < 40 && moving.IsRunning(); ++i)
+        Engine::RunFrame(0.02f);
+    EXPECT_FALSE(moving.IsRunning());
+    EXPECT_NEAR(screen.scroll->VerticalNormalizedPosition(), 0.5f, 0.01f);
 }
