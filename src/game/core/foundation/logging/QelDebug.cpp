@@ -45,25 +45,25 @@ void KeepPost(RoutineSubscription post) {
 } // namespace
 
 void QelDebug::Log(std::string_view message, std::string_view category) {
-    LogServerMessage("QEL:" + std::string(category) + " " + std::string(message), LogType::Log, category);
+    LogServerMessage(Format("QEL:{0} {1}", category, message), LogType::Log, category);
 }
 
 void QelDebug::LogWithContext(const std::string& message) {
-    LogServerMessage("QEL : " + message, LogType::Log, {});
+    LogServerMessage(Format("QEL : {0}", message), LogType::Log, {});
 }
 
 void QelDebug::Warning(const std::string& message) {
-    std::string text = "QEL : Warning : " + message;
+    std::string text = Format("QEL : Warning : {0}", message);
     ConsoleWarning(text);
     LogServerMessage(text, LogType::Warning, {});
 }
 
 void QelDebug::Assert(const std::string& message) {
-    LogServerMessage("QEL : Assert : " + message, LogType::Assert, {});
+    LogServerMessage(Format("QEL : Assert : {0}", message), LogType::Assert, {});
 }
 
 void QelDebug::ConsoleError(const std::string& message) {
-    ::ConsoleError("QEL : Error : " + message);
+    ::ConsoleError(Format("QEL : Error : {0}", message));
 }
 
 void QelDebug::LogToServer(std::string_view message, LogType type, std::string_view category) {
