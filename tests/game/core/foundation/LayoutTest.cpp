@@ -1,5 +1,9 @@
 #include "FoundationFixture.h"
+#include "base/Json.h"
 #include "engine/core/Engine.h"
+#include "engine/draw/Screen.h"
+#include "game/core/foundation/layout/CanvasScalingModifier.h"
+#include "game/core/foundation/layout/CharacterColorSet.h"
 #include "game/core/foundation/layout/CustomLayout.h"
 #include "game/core/foundation/layout/RectTransformExtension.h"
 #include "game/core/foundation/widgets/ClickableText.h"
@@ -117,4 +121,29 @@ TEST(SmallComponents, AToastHidesItselfAndACounterCountsUp) {
         if (shown.empty() || shown.back() != item->countText->GetText()) shown.push_back(item->countText->GetText());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"", "+1", "+2", "+3", "+4", "+5"}));
+}
+
+TEST(CharacterColorSet, ListedCharactersTakeTheirColourAndOthersTheDefault) {
+    auto set =
+        FromJson<Tarvo::CharacterColorSet>(R"({"CharColorSet":[{"character":"a","color":{"r":1,"g":0,"b":0,"a":1}}]})");
+    set.OnLoaded();
+    EXPECT_EQ(set["a"], (Color{1, 0, 0, 1}));
+    EXPECT_EQ(set["b"], (Color{0.5f, 0.5f, 0.5f, 1}));
+    set.Init();
+    EXPECT_EQ(set.CharColorSet.size(), 26u);
+    set.CharColorSet.push_back({"a", Color::White()});
+    EXPECT_THROW(set.OnLoaded(), KeyError);
+}
+
+TEST(CanvasScalingModifier, WideScreensAreTreatedAsPhones) {
+    for (auto [width, height, match] : {std::tuple{1920.0f, 1080.0f, 1.0f}, {2048.0f, 1536.0f, 0.0f}}) {
+        Screen::SetSize(width, height);
+        auto root = Object::Create("Canvas");
+        root->SetActive(false);
+        auto modifier = root->AddComponent<CanvasScalingModifier>();
+        modifier->canvasScaler = root->AddComponent<CanvasScaler>();
+        modifier->canvasScaler->matchWidthOrHeight = 0.5f;
+        root->SetActive(true);
+        EXPECT_EQ(modifier->canvasScaler->matchWidthOrHeight, match) << width;
+    }
 }
