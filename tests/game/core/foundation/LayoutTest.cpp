@@ -2,12 +2,16 @@
 #include "base/Json.h"
 #include "engine/core/Engine.h"
 #include "engine/draw/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/core/foundation/layout/CanvasScalingModifier.h"
 #include "game/core/foundation/layout/CharacterColorSet.h"
 #include "game/core/foundation/layout/CustomLayout.h"
 #include "game/core/foundation/layout/RectTransformExtension.h"
 #include "game/core/foundation/widgets/ClickableText.h"
 #include "game/core/foundation/widgets/SmallComponents.h"
+#include "game/core/foundation/widgets/TarvoStandaloneInputModule.h"
 
 #include <gtest/gtest.h>
 
@@ -146,4 +150,19 @@ TEST(CanvasScalingModifier, WideScreensAreTreatedAsPhones) {
         root->SetActive(true);
         EXPECT_EQ(modifier->canvasScaler->matchWidthOrHeight, match) << width;
     }
+}
+
+TEST(TarvoStandaloneInputModule, NamesTheObjectUnderThePointer) {
+    Screen::SetSize(800, 600);
+    auto canvas = Object::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    auto panel = Object::Create("Panel", canvas);
+    auto rect = panel->AddComponent<RectTransform>();
+    Tarvo::Extension::RectTransformExtension::setFullSize(*rect);
+    panel->AddComponent<Image>();
+    EXPECT_FALSE(Tarvo::TarvoStandaloneInputModule::SceneObjectUnderPointer(3));
+    Input::PressPointer(0, {100, 100});
+    Engine::RunFrame(0.02f);
+    EXPECT_EQ(Tarvo::TarvoStandaloneInputModule::SceneObjectUnderPointer(), panel);
 }
