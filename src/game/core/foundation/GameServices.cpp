@@ -30,6 +30,9 @@ bool GameServices::IsInstalled() {
 platform::FileStore& GameServices::Files() {
     return Need(Installed().files, "file");
 }
+platform::FileStore& GameServices::Content() {
+    return Need(Installed().content, "content");
+}
 platform::HttpClient& GameServices::Http() {
     return Need(Installed().http, "HTTP");
 }

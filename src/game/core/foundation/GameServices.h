@@ -15,6 +15,8 @@ class WallClock;
 struct GameServiceSet {
     /// The writable data folder.
     platform::FileStore* files = nullptr;
+    /// The read-only data shipped with the game.
+    platform::FileStore* content = nullptr;
     platform::HttpClient* http = nullptr;
     platform::Reachability* reachability = nullptr;
     platform::Device* device = nullptr;
@@ -37,6 +39,7 @@ public:
     static bool IsInstalled();
 
     static platform::FileStore& Files();
+    static platform::FileStore& Content();
     static platform::HttpClient& Http();
     static platform::Reachability& Reachability();
     static platform::Device& Device();

@@ -1,3 +1,5 @@
+#include "FoundationFixture.h"
+#include "base/Json.h"
 #include "engine/core/Engine.h"
 #include "game/core/foundation/diagnostics/Debug2.h"
 #include "game/core/foundation/diagnostics/DevSettings.h"
@@ -93,12 +95,15 @@ TEST(Debug2, ColouredLinesGoToTheLogWhileDebugIsShown) {
 }
 
 TEST(DevSettings, TheReleaseSettingsOverlayTheDefaults) {
+    foundation_test::Services s;
+    s.files.Write("config/dev.json", R"({"showDebug":true,"ifKitchenCheatOn":true})");
+    s.files.Write("config/release.json", R"({"showDebug":false,"ifKitchenCheatOn":false})");
     EXPECT_FALSE(DevSettings::IsCheatEnable());
     auto holder = Object::Create("Dev");
     holder->SetActive(false);
     auto settings = holder->AddComponent<DevSettings>();
-    settings->devSettingsFile = R"({"showDebug":true,"ifKitchenCheatOn":true})";
-    settings->releaseSettingsFile = R"({"showDebug":false,"ifKitchenCheatOn":false})";
+    settings->devSettingsFile = "config/dev.json";
+    settings->releaseSettingsFile = "config/release.json";
     holder->SetActive(true);
     EXPECT_EQ(settings->buildType, BuildType::Release);
     EXPECT_FALSE(settings->data.showDebug);
@@ -109,6 +114,21 @@ TEST(DevSettings, TheReleaseSettingsOverlayTheDefaults) {
     Engine::RunFrame(0.01f);
     EXPECT_FALSE(second);
     EXPECT_EQ(DevSettings::instance, settings);
+}
+
+TEST(DevSettings, TheShippedSettingsNameEveryFlagAndReleaseHasNoCheats) {
+    platform::DiskFileStore content(PANTROVA_SOURCE_DIR "/content", platform::DiskFileStore::Access::ReadOnly);
+    for (const char* name : {"DevSettings", "DevSettingsWithoutAssetBundle", "ReleaseSettings"}) {
+        auto text = content.Read(std::string("config/devsettings/") + name + ".json");
+        ASSERT_TRUE(text) << name;
+        EXPECT_EQ(ParseJson(*text).Keys().size(), 25u) << name;
+    }
+    auto release = FromJson<DevSettingsData>(*content.Read("config/devsettings/ReleaseSettings.json"));
+    EXPECT_FALSE(release.ifKitchenCheatOn);
+    EXPECT_FALSE(release.showDebug);
+    EXPECT_TRUE(release.useStorage);
+    EXPECT_FALSE(FromJson<DevSettingsData>(*content.Read("config/devsettings/DevSettingsWithoutAssetBundle.json"))
+                     .useAssetBundle);
 }
 
 TEST(GameSceneClickHandle, ClicksRunTheCallbacksInOrderWhileInteractable) {

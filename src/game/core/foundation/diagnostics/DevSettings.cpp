@@ -1,7 +1,9 @@
 #include "game/core/foundation/diagnostics/DevSettings.h"
 
 #include "base/Json.h"
+#include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/singletons/SingleInstance.h"
+#include "platform/files/FileStore.h"
 
 REGISTER(DevSettings)
 
@@ -11,11 +13,16 @@ void DevSettings::Awake() {
     buildType = BuildType::Release;
     // TODO(devtools): MasterDeviceHandler.SetBuildEnvironment(buildType, masterDevicesFile) makes a listed tester
     // device a Debug build.
-    const std::string* text = &releaseSettingsFile;
-    if (buildType == BuildType::DebugWithoutAssetBundle) text = &devSettingsFileWithoutAssetBundle;
-    if (buildType == BuildType::Debug) text = &devSettingsFile;
+    const std::string* path = &releaseSettingsFile;
+    if (buildType == BuildType::DebugWithoutAssetBundle) path = &devSettingsFileWithoutAssetBundle;
+    if (buildType == BuildType::Debug) path = &devSettingsFile;
     data = DevSettingsData();
-    if (!text->empty()) Try("DevSettings", [&] { FromJsonOverlay(data, *text); });
+    if (path->empty()) return;
+    Try("DevSettings", [&] {
+        auto text = GameServices::Content().Read(*path);
+        if (!text) throw InvalidOperationError("No developer settings file " + *path);
+        FromJsonOverlay(data, *text);
+    });
 }
 
 void DevSettings::OnDestroy() {

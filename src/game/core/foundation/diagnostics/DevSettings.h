@@ -41,8 +41,9 @@ struct DevSettingsData {
            showDTBooster, showGdprPopup)
 };
 
-/// Picks the developer settings of this build at creation; they stay fixed for the run. The settings texts are
-/// authored JSON of DevSettingsData.
+/// Picks the developer settings of this build at creation; they stay fixed for the run. The settings files are
+/// JSON of DevSettingsData in the shipped content, named by their paths; a missing or unreadable file leaves the
+/// defaults and is logged.
 class DevSettings : public Component {
 public:
     static inline Ref<DevSettings> instance;
@@ -51,7 +52,7 @@ public:
     std::string devSettingsFile;
     std::string devSettingsFileWithoutAssetBundle;
     std::string releaseSettingsFile;
-    /// The ids of tester devices, shipped with the build.
+    /// The file of the ids of tester devices, shipped with the build.
     std::string masterDevicesFile;
     DevSettingsData data;
 
