@@ -4,6 +4,9 @@
 
 namespace TimerFramework {
 
+/// Idle seconds and the current screen's number.
+using PlayerIdleTimerDelegate = Delegate<float, int>;
+
 /// Tells listeners, every notifyDelay seconds once initialDelay seconds have passed without a touch, how long the
 /// player has been idle and on which screen. A touch or a screen switch starts the count again.
 class PlayerIdleTimerManager : public Component {

@@ -22,6 +22,9 @@ protected:
     virtual void OnVisibilityChanged() {}
 };
 
+/// A screen's controller; it carries nothing of its own.
+class UIViewController : public Component {};
+
 /// The marker of every record a view model shows.
 class IViewModel {
 public:
