@@ -57,6 +57,15 @@ const std::string& GameServices::BackendUrl() {
 const std::string& GameServices::GameToken() {
     return Installed().gameToken;
 }
+const std::string& GameServices::StoreHost() {
+    return Installed().storeHost;
+}
+const std::string& GameServices::PackageId() {
+    return Installed().packageId;
+}
+const std::string& GameServices::DownloadUrl() {
+    return Installed().downloadUrl;
+}
 const std::string& GameServices::DefaultLogServerUrl() {
     return Installed().defaultLogServerUrl;
 }

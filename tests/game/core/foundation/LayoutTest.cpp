@@ -12,6 +12,7 @@
 #include "game/core/foundation/widgets/ClickableText.h"
 #include "game/core/foundation/widgets/SmallComponents.h"
 #include "game/core/foundation/widgets/TarvoStandaloneInputModule.h"
+#include "game/core/foundation/widgets/TarvoUtilities.h"
 
 #include <gtest/gtest.h>
 
@@ -165,4 +166,16 @@ TEST(TarvoStandaloneInputModule, NamesTheObjectUnderThePointer) {
     Input::PressPointer(0, {100, 100});
     Engine::RunFrame(0.02f);
     EXPECT_EQ(Tarvo::TarvoStandaloneInputModule::SceneObjectUnderPointer(), panel);
+}
+
+TEST(TarvoUtilities, TheStorePageCarriesThePackageAndShowsAllReviews) {
+    OpeningDevice device;
+    GameServiceSet set;
+    set.device = &device;
+    set.storeHost = "https://store.test";
+    set.packageId = "com.example.game";
+    GameServices::Install(set);
+    Tarvo::TarvoUtilities::RequestStoreReview(false);
+    EXPECT_EQ(device.opened, std::vector<std::string>{
+                                 "https://store.test/store/apps/details?id=com.example.game&showAllReviews=true"});
 }
