@@ -1,6 +1,5 @@
 #include "engine/host/GameHost.h"
 
-#include "engine/animation/AnimationSprites.h"
 #include "engine/animation/data/AnimationAssets.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/audio/Audio.h"
@@ -55,7 +54,6 @@ GameHost::GameHost(const HostOptions& o) : options(o) {
     hostOpen = true;
     SceneLoader::SetContentFolder(options.content);
     AnimationAssets::SetContentFolder(options.content);
-    AnimationSprites::Use([this](std::string_view name) { return display->FindSprite(name); });
     Audio::Open(options.content / "audio");
     clickSounds =
         Button::ClickSounds().Add([](const std::string& sound) { Audio::PlaySound(sound.empty() ? "click" : sound); });
@@ -63,7 +61,6 @@ GameHost::GameHost(const HostOptions& o) : options(o) {
 
 GameHost::~GameHost() {
     Button::ClickSounds().Remove(clickSounds);
-    AnimationSprites::Use(AnimationSprites::Lookup{});
     Audio::Close();
     display.reset();
     dataFolder.reset();

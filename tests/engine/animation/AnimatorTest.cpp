@@ -4,6 +4,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +136,21 @@ TEST(Animator, ExitTimeHoldsNormalisedTimeAtOneWithoutATransition) {
     EXPECT_EQ(p.animator->GetInteger("Level"), 3);
 }
 
+TEST(Animator, ReEnablingStartsFromTheDefaultStateUnlessKept) {
+    Popup p = MakePopup();
+    p.animator->Play("Shown");
+    p.animator->SetInteger("Level", 1);
+    p.root->SetActive(false);
+    p.root->SetActive(true);
+    EXPECT_EQ(p.animator->CurrentStateName(), "Hidden");
+    EXPECT_EQ(p.animator->GetInteger("Level"), 0);
+    p.animator->keepStateOnDisable = true;
+    p.animator->Play("Shown");
+    p.animator->SetEnabled(false);
+    p.animator->SetEnabled(true);
+    EXPECT_EQ(p.animator->CurrentStateName(), "Shown");
+}
+
 TEST(Animator, UnscaledModeRunsAtTimeScaleZero) {
     Popup normal = MakePopup();
     Popup unscaled = MakePopup();
@@ -152,6 +170,7 @@ TEST(Animator, BadControllersNameTheirMistake) {
     EXPECT_THROW(parse("states: [{ name: A }]\ntransitions: [{ from: A, to: B }]"), FormatError);
     EXPECT_THROW(parse("states: [{ name: A, clip: c }]\nclips: { c: { curves: [{ property: x, keys: [1] }] } }"),
                  FormatError);
+    EXPECT_THROW(parse("states: [{ name: A, clip: c }]\nclips: { c: { curves: [{ property: x }] } }"), FormatError);
     EXPECT_THROW(ParseYaml("a: [1, 2", "broken.yaml"), FormatError);
 }
 
@@ -165,5 +184,31 @@ TEST(Animator, FadeAndColourTweensUseRegisteredProperties) {
     EXPECT_NEAR(faded->tint.a, 0.5f, 1e-3);
     EXPECT_NEAR(tinted->tint.r, 0.75f, 1e-3);
     EXPECT_THROW(Tween::Fade(Object::Create("Bare"), 0, 1), ArgumentError);
+}
+
+TEST(Animator, DrivesTheInterfaceComponents) {
+    auto panel = Object::Create("Panel");
+    auto group = panel->AddComponent<CanvasGroup>();
+    auto icon = Object::Create("Icon", panel)->AddComponent<Image>();
+    auto rect = icon->ObjectRef()->AddComponent<RectTransform>();
+    Tween::AnchorPos(rect, {100, 0}, 1).SetEase(Ease::Linear);
+    Tween::Fade(icon->ObjectRef(), 0, 1).SetEase(Ease::Linear);
+    auto animator = panel->AddComponent<Animator>();
+    animator->SetController(MakeShared<const AnimatorController>(AnimatorController::FromJson(ParseYaml(R"(
+states: [{ name: Show, clip: show }]
+clips:
+  show:
+    curves:
+      - { property: alpha, keys: [[0, 0], [1, 1]] }
+      - { path: Icon, property: sizeDelta.y, keys: [[0, 10], [1, 30]] }
+    swaps: [{ path: Icon, keys: [[0, coin]] }]
+)"),
+                                                                                              "panel")));
+    Frames(10);
+    EXPECT_NEAR(group->alpha, 0.5f, 1e-4);
+    EXPECT_NEAR(icon->color.a, 0.5f, 1e-4);
+    EXPECT_EQ(icon->sprite, "coin");
+    EXPECT_NEAR(rect->anchoredPosition.x, 50, 1e-3);
+    EXPECT_NEAR(rect->sizeDelta.y, 20, 1e-3);
 }
 } // namespace

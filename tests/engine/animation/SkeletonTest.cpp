@@ -1,3 +1,4 @@
+#include "engine/animation/animator/AnimatorController.h"
 #include "engine/animation/data/AnimationAssets.h"
 #include "engine/animation/data/YamlData.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
@@ -62,7 +63,10 @@ TEST(Skeleton, RestPoseTurnsTheFileIntoYUp) {
     EXPECT_NEAR(arm.ty, 100, 1e-4);
     // 90 degrees clockwise: the arm's x axis points down.
     EXPECT_NEAR(arm.ApplyVector({1, 0}).y, -1, 1e-5);
-    EXPECT_THROW(SkeletonData::FromJson(ParseYaml("bones: [{ name: a, parent: b }]"), "bad"), FormatError);
+    for (const char* bad : {"bones: [{ name: a, parent: b }]", "bones: [{ name: a }]\nskins: [1]",
+                            "bones: [{ name: a }]\nslots: [{ name: s, bone: nope }]",
+                            "bones: [{ name: a }]\nanimations: { x: { bones: { a: { rotate: [[0]] } } } }"})
+        EXPECT_THROW(SkeletonData::FromJson(ParseYaml(bad), "bad"), FormatError) << bad;
     EXPECT_THROW(pose.SetSkin("nope"), KeyError);
 }
 
@@ -165,5 +169,20 @@ TEST(Skeleton, LoadsRigFilesWithSharedClipFiles) {
     Frames(4);
     EXPECT_NEAR(s->Pose().FindBone("head").rotation, -5, 1e-3);
     std::filesystem::remove_all(folder);
+}
+} // namespace
+
+namespace {
+TEST(Skeleton, ShippedAnimationFilesRead) {
+    AnimationAssets::SetContentFolder(std::filesystem::path(PANTROVA_SOURCE_DIR) / "content");
+    auto clips = AnimationAssets::Load<SkeletonClipFile>("anim/humanoid.clips");
+    SkeletonData rig = SkeletonData::FromJson(
+        ParseYaml("bones: [{ name: root }, { name: hips, parent: root }, { name: leg_l, parent: hips }]"), "rig");
+    rig.ReadClips(clips->animations, clips->source);
+    ASSERT_TRUE(rig.Clip("walk"));
+    EXPECT_FLOAT_EQ(rig.Clip("walk")->duration, 0.6f);
+    auto popup = AnimationAssets::Load<AnimatorController>("anim/ui/popup.controller.yaml");
+    EXPECT_EQ(popup->defaultState, "Hidden");
+    EXPECT_NEAR(popup->Clip("enter")->length, 0.28f, 1e-6);
 }
 } // namespace

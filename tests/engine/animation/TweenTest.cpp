@@ -41,12 +41,13 @@ TEST(Tween, ZeroOrNegativeDurationEndsAtTheFirstUpdateEvenAtTimeScaleZero) {
     Time::SetTimeScale(0);
     bool done = false;
     Tween::Scale(o, 3.0f, 0).OnComplete([&] { done = true; });
-    Tween::Rotate(o, 90, -1);
+    Tween::Rotate(o, 90, -1).SetLoops(-1);
     EXPECT_FALSE(done);
     Frames(1);
     EXPECT_TRUE(done);
     EXPECT_FLOAT_EQ(o->transform().localScale.x, 3);
     EXPECT_FLOAT_EQ(o->transform().localRotation, 90);
+    EXPECT_EQ(Tweens::Count(), 0);
     Time::SetTimeScale(1);
 }
 
@@ -113,6 +114,16 @@ TEST(Tween, LoopsRestartYoyoIncrementalAndEndless) {
     }
 }
 
+TEST(Tween, AnyValueThroughAGetterAndASetter) {
+    auto o = Object::Create("Counter");
+    Color shown = Color::White();
+    Tween::To(*o, [&] { return shown; }, [&](Color c) { shown = c; }, Color{0, 0, 0, 0}, 1).SetEase(Ease::Linear);
+    Frames(5);
+    EXPECT_NEAR(shown.g, 0.5f, 1e-4);
+    EXPECT_NEAR(shown.a, 0.5f, 1e-4);
+    DestroyImmediate(o);
+}
+
 TEST(Tween, DelayAndUnscaledTime) {
     auto a = Object::Create("A");
     auto b = Object::Create("B");
@@ -153,6 +164,19 @@ TEST(Tween, SequenceTimingJoinsIntervalsAndCallbacks) {
     Frames(6);
     EXPECT_NEAR(o->transform().localPosition.x, 0, 1e-4);
     EXPECT_EQ(log, (std::vector<std::string>{"start", "mid", "done"}));
+}
+
+TEST(Tween, SequencePlaysOnWhenAChildsTargetIsGone) {
+    auto a = Object::Create("A");
+    auto b = Object::Create("B");
+    bool done = false;
+    auto s = TweenSequence::Create();
+    s.Append(Tween::LocalMoveX(a, 1, 0.5f)).Append(Tween::LocalMoveX(b, 1, 0.5f)).OnComplete([&] { done = true; });
+    Frames(2);
+    DestroyImmediate(a);
+    Frames(10);
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(b->transform().localPosition.x, 1);
 }
 
 TEST(Tween, LoopingSequenceRestartsItsChildren) {
@@ -202,12 +226,15 @@ TEST(Tween, ShapesEndWhereTheyShould) {
     EXPECT_NEAR(o->transform().localScale.x, 1, 1e-4);
     EXPECT_NEAR(o->transform().localPosition.x, 4, 1e-4);
 
-    Tween::Path(o, {{4, 4, 0}, {0, 4, 0}}, 1, PathType::Linear).SetEase(Ease::Linear);
-    Frames(5);
-    EXPECT_NEAR(o->transform().localPosition.x, 4, 1e-3);
-    EXPECT_NEAR(o->transform().localPosition.y, 4, 1e-3);
-    Frames(6);
-    EXPECT_NEAR(o->transform().localPosition.x, 0, 1e-3);
+    for (PathType type : {PathType::Linear, PathType::CatmullRom}) {
+        o->transform().localPosition = {4, 0, 0};
+        Tween::Path(o, {{4, 4, 0}, {0, 4, 0}}, 1, type).SetEase(Ease::Linear);
+        Frames(5);
+        EXPECT_NEAR(o->transform().localPosition.x, 4, 1e-3) << EnumName(type);
+        EXPECT_NEAR(o->transform().localPosition.y, 4, 1e-3) << EnumName(type);
+        Frames(6);
+        EXPECT_NEAR(o->transform().localPosition.x, 0, 1e-3) << EnumName(type);
+    }
 
     AnimationCurve steps({{0, 0}, {0.5f, 1}, {1, 1}});
     Tween::Rotate(o, 90, 1).SetEase(steps);

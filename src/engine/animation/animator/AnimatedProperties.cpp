@@ -22,6 +22,8 @@ bool AnimatedProperties::Add(Property p) {
 }
 
 const AnimatedProperties::Property* AnimatedProperties::Find(const ComponentType& type, std::string_view name) {
+    static const bool builtins = (animated_detail::AddInterfaceProperties(), true);
+    (void)builtins;
     for (const ComponentType* t = &type; t; t = t->parent)
         for (auto& p : Registry())
             if (p.type == t && p.name == name) return &p;

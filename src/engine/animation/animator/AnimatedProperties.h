@@ -34,6 +34,8 @@ public:
     template <class T>
     static bool AddBool(std::string name, std::function<bool(T&)> get, std::function<void(T&, bool)> set);
     template <class T>
+    static bool AddVec2(std::string name, std::function<Vec2(T&)> get, std::function<void(T&, Vec2)> set);
+    template <class T>
     static bool AddColor(std::string name, std::function<Color(T&)> get, std::function<void(T&, Color)> set);
     template <class T>
     static bool AddText(std::string name, std::function<std::string(T&)> get,
@@ -49,6 +51,11 @@ public:
 private:
     static bool Add(Property p);
 };
+
+namespace animated_detail {
+/// Registers the properties of the drawing and interface components; run before the first lookup.
+void AddInterfaceProperties();
+} // namespace animated_detail
 
 // ---- templates ----
 
@@ -66,6 +73,20 @@ template <class T>
 bool AnimatedProperties::AddBool(std::string name, std::function<bool(T&)> get, std::function<void(T&, bool)> set) {
     return AddFloat<T>(
         std::move(name), [get](T& c) { return get(c) ? 1.0f : 0.0f; }, [set](T& c, float v) { set(c, v >= 0.5f); });
+}
+
+template <class T>
+bool AnimatedProperties::AddVec2(std::string name, std::function<Vec2(T&)> get, std::function<void(T&, Vec2)> set) {
+    Property p;
+    p.type = &ComponentTypeOf<T>();
+    p.name = std::move(name);
+    p.channels = 2;
+    p.read = [get](Component& c, float* out) {
+        Vec2 v = get(static_cast<T&>(c));
+        out[0] = v.x, out[1] = v.y;
+    };
+    p.write = [set](Component& c, const float* in) { set(static_cast<T&>(c), Vec2{in[0], in[1]}); };
+    return Add(std::move(p));
 }
 
 template <class T>

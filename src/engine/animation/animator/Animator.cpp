@@ -56,6 +56,16 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     AnimationClock::Remove(clockId);
+    if (!keepStateOnDisable && data) {
+        ResetParameters();
+        current = -1;
+    }
+}
+
+void Animator::ResetParameters() {
+    values.Clear();
+    for (const auto& p : data->parameters)
+        values.Set(p.name, p.type == AnimatorParameterType::Trigger ? 0 : p.value);
 }
 
 void Animator::Load() {
@@ -72,8 +82,7 @@ void Animator::SetController(Shared<const AnimatorController> value) {
     values.Clear();
     current = -1;
     if (!data) return;
-    for (const auto& p : data->parameters)
-        values.Set(p.name, p.type == AnimatorParameterType::Trigger ? 0 : p.value);
+    ResetParameters();
     if (IsActiveAndEnabled()) Enter(data->StateIndex(data->defaultState), 0);
 }
 
@@ -244,7 +253,8 @@ const Animator::BoundClip& Animator::Bind(const AnimationClip& clip) {
         return std::optional<Binding>();
     };
     for (const auto& curve : clip.curves)
-        if (auto b = bindOne(curve.path, curve.component, curve.property)) {
+        if (auto b = bindOne(curve.path, curve.component, curve.property);
+            b && (!b->property || b->property->channels > 0)) {
             b->curve = &curve;
             slot->bindings.Add(*b);
         }

@@ -46,6 +46,9 @@ public:
     std::string controller;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
     float speed = 1;
+    /// Without it, disabling the animator (or its object) forgets the state and the parameters,
+    /// and enabling starts again from the default state.
+    bool keepStateOnDisable = false;
 
 protected:
     void OnEnable() override;
@@ -56,6 +59,7 @@ private:
     struct BoundClip;
 
     void Load();
+    void ResetParameters();
     void Enter(int state, float time);
     void CheckTransitions();
     bool Holds(const AnimatorCondition& condition) const;
@@ -71,6 +75,6 @@ private:
     std::uint64_t clockId = 0;
     std::map<const AnimationClip*, std::shared_ptr<BoundClip>> bound;
 
-    AUTHORED(Animator, controller, updateMode, speed)
+    AUTHORED(Animator, controller, updateMode, speed, keepStateOnDisable)
     OPERATIONS(Animator, SetTrigger, ResetTrigger)
 };

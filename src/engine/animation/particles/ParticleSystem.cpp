@@ -2,8 +2,9 @@
 
 #include "base/Random.h"
 #include "engine/animation/AnimationClock.h"
-#include "engine/animation/AnimationSprites.h"
 #include "engine/core/Time.h"
+#include "engine/draw/Convert.h"
+#include "engine/draw/Display.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
 
@@ -21,11 +22,8 @@ Affine2 LocalToWorld(const Component& c) {
 }
 } // namespace
 
-void ParticleSystem::Awake() {
-    if (playOnAwake) Play();
-}
-
 void ParticleSystem::OnEnable() {
+    if (playOnAwake) Play();
     clockId = AnimationClock::Add(*this, [this] {
         if (IsActiveAndEnabled()) Advance(unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
     });
@@ -33,6 +31,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     AnimationClock::Remove(clockId);
+    Stop(true);
 }
 
 void ParticleSystem::Play() {
@@ -177,13 +176,16 @@ void ParticleSystem::BuildMesh(const render::Sprite& look, std::vector<render::V
     }
 }
 
-void ParticleSystem::Draw(render::Renderer& renderer, render::SortKey key) const {
+void ParticleSystem::Draw(DrawContext& context) {
     if (particles.empty()) return;
-    const render::Sprite* look = AnimationSprites::Find(sprite);
+    const render::Sprite* look = context.display.FindSprite(sprite);
     if (!look || !look->texture) return;
     std::vector<render::Vertex> vertices;
     std::vector<std::uint16_t> indices;
     BuildMesh(*look, vertices, indices);
+    if (context.alpha < 1)
+        for (auto& v : vertices)
+            v.color.a = static_cast<std::uint8_t>(static_cast<float>(v.color.a) * context.alpha + 0.5f);
     Affine2 m = simulationSpace == ParticleSpace::World ? Affine2{} : LocalToWorld(*this);
-    renderer.DrawMesh(look->texture, vertices, indices, {m.a, m.b, m.c, m.d, m.tx, m.ty}, key);
+    context.renderer.DrawMesh(look->texture, vertices, indices, ToRender(m), context.key);
 }

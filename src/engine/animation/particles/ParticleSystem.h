@@ -4,7 +4,6 @@
 #include "engine/animation/tween/AnimationCurve.h"
 #include "engine/draw/Renderable.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Component.h"
 
 #include <cstdint>
 #include <random>
@@ -43,9 +42,6 @@ struct ColorKey {
 /// points up (+y): a cone opens around it, a box and a circle emit from their area.
 class ParticleSystem : public Renderable {
 public:
-    /// Takes its place in the scene's one drawing order, by its sorting layer and order.
-    void Draw(DrawContext& context) override { Draw(context.renderer, context.key); }
-    render::SortKey SortingKey() const override { return render::SortKey::Named(sortingLayerName, sortingOrder); }
     struct Particle {
         Vec2 position;
         Vec2 velocity;
@@ -75,8 +71,9 @@ public:
     /// Quads of the live particles in local units (world units for a world simulation).
     void BuildMesh(const render::Sprite& sprite, std::vector<render::Vertex>& vertices,
                    std::vector<std::uint16_t>& indices) const;
-    void Draw(render::Renderer& renderer) const { Draw(renderer, SortingKey()); }
-    void Draw(render::Renderer& renderer, render::SortKey key) const;
+    void Draw(DrawContext& context) override;
+    render::SortKey SortingKey() const override { return render::SortKey::Named(sortingLayerName, sortingOrder); }
+    bool Visible() const override { return !particles.empty(); }
 
     float duration = 5;
     bool looping = true;
@@ -107,7 +104,7 @@ public:
     int sortingOrder = 0;
 
 protected:
-    void Awake() override;
+    /// Plays when `playOnAwake`; disabling stops and clears.
     void OnEnable() override;
     void OnDisable() override;
 

@@ -72,6 +72,16 @@ const SkeletonClip* SkeletonData::Clip(std::string_view name) const {
 }
 
 SkeletonData SkeletonData::FromJson(const JsonValue& json, std::string_view source) {
+    try {
+        return Read(json, source);
+    } catch (const FormatError&) {
+        throw;
+    } catch (const Error& e) {
+        Fail(source, e.what());
+    }
+}
+
+SkeletonData SkeletonData::Read(const JsonValue& json, std::string_view source) {
     if (!json.IsObject() || !json.Find("bones")) Fail(source, "a rig needs a list of bones");
     SkeletonData d;
     for (const auto& b : json["bones"].Items()) {

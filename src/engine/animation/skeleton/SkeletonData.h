@@ -81,9 +81,13 @@ struct SkeletonData {
     const SkeletonSkin* Skin(std::string_view name) const;
     const SkeletonClip* Clip(std::string_view name) const;
 
+    /// Reads the rig format of docs/animation.md; FormatError naming `source` on a mistake.
     static SkeletonData FromJson(const JsonValue& json, std::string_view source);
     /// Reads the `animations` map of a file into clips of this rig.
     void ReadClips(const JsonValue& animations, std::string_view source);
+
+private:
+    static SkeletonData Read(const JsonValue& json, std::string_view source);
 };
 
 /// A file of extra clips for rigs that share bone names (`animations:` as in a rig file).

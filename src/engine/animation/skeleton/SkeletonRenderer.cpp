@@ -2,10 +2,11 @@
 
 #include "base/Errors.h"
 #include "engine/animation/AnimationClock.h"
-#include "engine/animation/AnimationSprites.h"
 #include "engine/animation/animator/AnimatedProperties.h"
 #include "engine/animation/data/AnimationAssets.h"
 #include "engine/core/Time.h"
+#include "engine/draw/Convert.h"
+#include "engine/draw/Display.h"
 #include "engine/render/SpriteMesh.h"
 #include "engine/scene/Object.h"
 
@@ -16,10 +17,6 @@ REGISTER(SkeletonGraphic)
 namespace {
 const bool colorProperty = AnimatedProperties::AddColor<SkeletonRenderer>(
     "color", [](SkeletonRenderer& s) { return s.color; }, [](SkeletonRenderer& s, Color c) { s.color = c; });
-
-render::Affine ToRender(const Affine2& m) {
-    return {m.a, m.b, m.c, m.d, m.tx, m.ty};
-}
 } // namespace
 
 void SkeletonRenderer::Awake() {
@@ -135,9 +132,16 @@ SkeletonRenderer::BuildMesh(const std::function<const render::Sprite*(std::strin
     return parts;
 }
 
-void SkeletonRenderer::Draw(render::Renderer& renderer, render::SortKey key) const {
+void SkeletonRenderer::Draw(DrawContext& context) {
     float unit = UnitsPerPixel();
     Affine2 world = transform().LocalToWorld() * Affine2::Compose({0, 0}, 0, {unit, unit});
-    for (auto& part : BuildMesh(&AnimationSprites::Find))
-        if (part.texture) renderer.DrawMesh(part.texture, part.vertices, part.indices, ToRender(world), key);
+    Display& display = context.display;
+    auto parts = BuildMesh([&display](std::string_view name) { return display.FindSprite(name); });
+    for (auto& part : parts) {
+        if (!part.texture) continue;
+        if (context.alpha < 1)
+            for (auto& v : part.vertices)
+                v.color.a = static_cast<std::uint8_t>(static_cast<float>(v.color.a) * context.alpha + 0.5f);
+        context.renderer.DrawMesh(part.texture, part.vertices, part.indices, ToRender(world), context.key);
+    }
 }

@@ -3,7 +3,6 @@
 #include "engine/animation/skeleton/SkeletonState.h"
 #include "engine/draw/Renderable.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Component.h"
 
 #include <memory>
 #include <string>
@@ -20,9 +19,6 @@ struct SkeletonMeshPart {
 /// animation, if any, then starts looping or once on track 0.
 class SkeletonRenderer : public Renderable {
 public:
-    /// Takes its place in the scene's one drawing order, by its sorting layer and order.
-    void Draw(DrawContext& context) override { Draw(context.renderer, context.key); }
-    render::SortKey SortingKey() const override { return render::SortKey::Named(sortingLayerName, sortingOrder); }
     /// Reads the rig again when `overwrite` or when none is loaded. A new rig state drops every
     /// listener of the old one, and tracks start empty.
     void Initialize(bool overwrite);
@@ -45,9 +41,10 @@ public:
     /// The triangles to draw now, with the colour of the component and of each slot.
     std::vector<SkeletonMeshPart>
     BuildMesh(const std::function<const render::Sprite*(std::string_view)>& sprites) const;
-    /// Submits the skeleton to a frame of the renderer, in its sorting layer and order (or at `key`).
-    void Draw(render::Renderer& renderer) const { Draw(renderer, SortingKey()); }
-    void Draw(render::Renderer& renderer, render::SortKey key) const;
+    /// Submits the skeleton in the place the frame's drawing order gives it.
+    void Draw(DrawContext& context) override;
+    render::SortKey SortingKey() const override { return render::SortKey::Named(sortingLayerName, sortingOrder); }
+    bool Visible() const override { return color.a > 0 && pose != nullptr; }
     /// Local units of the object per authored px.
     virtual float UnitsPerPixel() const = 0;
 

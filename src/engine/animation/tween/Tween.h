@@ -7,9 +7,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 class Object;
 class Component;
+class RectTransform;
 
 /// How a path passes its points.
 enum class PathType { Linear, CatmullRom };
@@ -31,8 +33,8 @@ public:
 
     /// Any value of `owner` through a getter and a setter.
     template <class T>
-    static Tween To(const Lifetime& owner, std::function<T()> getter, std::function<void(T)> setter, T end,
-                    float duration);
+    static Tween To(const Lifetime& owner, std::type_identity_t<std::function<T()>> getter,
+                    std::type_identity_t<std::function<void(T)>> setter, T end, float duration);
     /// A value of no object, from `from` to `to`.
     static Tween Float(float from, float to, float duration, std::function<void(float)> setter);
     /// Calls `callback` after `seconds`; a tween without a value, so it can be killed by id.
@@ -46,6 +48,9 @@ public:
     static Tween LocalMoveY(const Ref<Object>& object, float local, float duration);
     static Tween Scale(const Ref<Object>& object, Vec3 scale, float duration);
     static Tween Scale(const Ref<Object>& object, float scale, float duration);
+    /// The anchored position or the size delta of an interface rectangle.
+    static Tween AnchorPos(const Ref<RectTransform>& rect, Vec2 position, float duration);
+    static Tween SizeDelta(const Ref<RectTransform>& rect, Vec2 size, float duration);
     /// Local rotation about z, in degrees.
     static Tween Rotate(const Ref<Object>& object, float degrees, float duration);
     /// The alpha of the first component of the object with an animatable "alpha" or "color".
@@ -134,8 +139,8 @@ private:
 // ---- templates ----
 
 template <class T>
-Tween Tween::To(const Lifetime& owner, std::function<T()> getter, std::function<void(T)> setter, T end,
-                float duration) {
+Tween Tween::To(const Lifetime& owner, std::type_identity_t<std::function<T()>> getter,
+                std::type_identity_t<std::function<void(T)>> setter, T end, float duration) {
     auto n = std::make_shared<tween_detail::ValueNode<T>>();
     n->get = std::move(getter);
     n->set = std::move(setter);

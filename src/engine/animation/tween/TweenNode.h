@@ -57,7 +57,9 @@ public:
     std::uint32_t generation = 0;
 
     bool OwnerGone() const { return owned && !owner.Alive(); }
+    /// 0 for a duration of 0 or less, whatever the loops: such a tween ends when it first moves.
     float FullDuration() const {
+        if (duration <= 0) return 0;
         return loops < 0 ? std::numeric_limits<float>::infinity() : duration * static_cast<float>(loops);
     }
     int CompletedLoops() const;

@@ -37,6 +37,8 @@ void SequenceNode::Touch(Entry& e, float from, float to, bool forward) {
         if (crossed) e.callback();
         return;
     }
+    // A child whose target is gone is skipped; the rest of the sequence plays on.
+    if (e.child->OwnerGone()) return;
     float length = e.child->FullDuration();
     float lo = std::min(from, to), hi = std::max(from, to);
     if (e.start + length < lo || e.start > hi) return;
