@@ -225,26 +225,36 @@ bool Visit(Object& o, bool includeInactive, const std::function<bool(Object&)>& 
 }
 } // namespace
 
-void object_detail::ForEachRoot(const std::function<void(Object&)>& f) {
+namespace {
+/// Every root of the loaded scenes in order, by index and without copies: searches run every
+/// frame and must not allocate. Answers false when `f` stopped the walk.
+template <class F>
+bool WalkRoots(F&& f) {
     auto& w = TheWorld();
-    // By index and without copies: searches run every frame and must not allocate.
-    auto visitScene = [&](const std::shared_ptr<SceneData>& s) {
-        if (!s->activated) return;
+    auto scene = [&](const std::shared_ptr<SceneData>& s) {
+        if (!s->activated) return true;
         for (std::size_t i = 0; i < s->roots.size(); ++i)
-            f(*s->roots[i]);
+            if (!f(*s->roots[i])) return false;
+        return true;
     };
     for (std::size_t i = 0; i < w.scenes.size(); ++i) {
-        std::shared_ptr<SceneData> scene = w.scenes[i];
-        visitScene(scene);
+        std::shared_ptr<SceneData> held = w.scenes[i];
+        if (!scene(held)) return false;
     }
-    if (auto kept = w.keptScene) visitScene(kept);
+    if (auto kept = w.keptScene) return scene(kept);
+    return true;
+}
+} // namespace
+
+void object_detail::ForEachRoot(const std::function<void(Object&)>& f) {
+    WalkRoots([&](Object& root) {
+        f(root);
+        return true;
+    });
 }
 
 void object_detail::ForEachObject(bool includeInactive, const std::function<bool(Object&)>& f) {
-    bool going = true;
-    ForEachRoot([&](Object& root) {
-        if (going) going = Visit(root, includeInactive, f);
-    });
+    WalkRoots([&](Object& root) { return Visit(root, includeInactive, f); });
 }
 
 namespace {
