@@ -82,7 +82,7 @@ int Play(const Settings& s) {
             return 1;
         }
         auto outcome = runner.Run(lines, next);
-        WriteFile(s.carry, carry.Save() );
+        WriteFile(s.carry, carry.Save());
         WriteFile(s.carry + ".next", std::to_string(next));
         switch (outcome) {
         case PlayRunner::Outcome::Done: return 0;
@@ -102,10 +102,24 @@ int Play(const Settings& s) {
 
 int Spawn(const Settings& s) {
     std::string self = std::filesystem::canonical("/proc/self/exe").string();
-    std::vector<std::string> args{self,         "--data",  s.data,  "--shots",         s.shots,
-                                  "--content",  s.content, "--size", s.size,           "--seed",
-                                  std::to_string(s.seed), "--lines", s.lines, "--carry", s.carry,
-                                  "--from",     std::to_string(s.from), "-"};
+    std::vector<std::string> args{self,
+                                  "--data",
+                                  s.data,
+                                  "--shots",
+                                  s.shots,
+                                  "--content",
+                                  s.content,
+                                  "--size",
+                                  s.size,
+                                  "--seed",
+                                  std::to_string(s.seed),
+                                  "--lines",
+                                  s.lines,
+                                  "--carry",
+                                  s.carry,
+                                  "--from",
+                                  std::to_string(s.from),
+                                  "-"};
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());

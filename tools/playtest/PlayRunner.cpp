@@ -122,10 +122,10 @@ PlayRunner::Outcome PlayRunner::Run(const std::vector<PlayLine>& lines, std::siz
         try {
             Execute(line);
         } catch (const std::exception& e) {
-            std::string picture = (std::filesystem::path(options.shots) /
-                                   ("failed-" + std::filesystem::path(line.file).stem().string() + "-" +
-                                    std::to_string(line.number) + ".png"))
-                                      .string();
+            std::string picture =
+                (std::filesystem::path(options.shots) / ("failed-" + std::filesystem::path(line.file).stem().string() +
+                                                         "-" + std::to_string(line.number) + ".png"))
+                    .string();
             std::cout << line.file << ":" << line.number << ": " << line.text << "\n  failed: " << e.what() << "\n";
             std::cout << Dump();
             try {

@@ -110,7 +110,8 @@ onClick: [Tally.Poke($by), $Button.Tally.Poke(10)]
 }
 
 TEST_F(LoaderTest, ChildrenOfAUserGoToTheTemplatesSlotAndShorthandsApplyInTheirOwnOrder) {
-    Write("kit/List.yaml", "name: List\nslot: Inner/Content\nchildren:\n  - { name: Inner, children: [ { name: Content } ] }\n");
+    Write("kit/List.yaml",
+          "name: List\nslot: Inner/Content\nchildren:\n  - { name: Inner, children: [ { name: Content } ] }\n");
     Write("kit/Page.yaml", R"(name: Page
 children:
   - name: Rows
