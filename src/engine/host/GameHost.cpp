@@ -11,6 +11,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <thread>
 
 namespace {
 std::string& StartSceneName() {
@@ -94,6 +95,13 @@ void GameHost::Frame(float realSeconds) {
 
 int GameHost::Run() {
     using clock = std::chrono::steady_clock;
+    // Presenting waits for the display when the driver syncs to it; otherwise the loop waits itself.
+    bool synced = SDL_GL_GetSwapInterval() != 0;
+    SDL_DisplayMode mode;
+    int index = SDL_GetWindowDisplayIndex(display->Window().Handle());
+    int refresh =
+        index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    auto period = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / refresh));
     auto last = clock::now();
     Start();
     while (PumpEvents() && !Engine::QuitRequested()) {
@@ -101,6 +109,7 @@ int GameHost::Run() {
         float seconds = std::chrono::duration<float>(now - last).count();
         last = now;
         Frame(seconds);
+        if (!synced) std::this_thread::sleep_until(now + period);
     }
     return 0;
 }
