@@ -1,6 +1,10 @@
 #include "check/ContentCheck.h"
 
 #include "base/Json.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/animation/animator/AnimatorController.h"
+#include "engine/animation/data/AnimationAssets.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/SceneText.h"
 #include "engine/scene/Component.h"
@@ -30,6 +34,7 @@ public:
         this->file = &file;
         this->line = line;
         type->inspectFields(component, *this);
+        Animation(component);
     }
     void Reference(std::string_view field, bool bound) override {
         if (!bound && type->HasMark(field, FieldMark::Required))
@@ -52,12 +57,28 @@ public:
             Fault(where + " names the sprite \"" + name + "\", which no atlas holds");
         if (type->HasMark(field, FieldMark::Sound) && !check.SoundExists(name))
             Fault(where + " names the sound \"" + name + "\", which audio/ does not hold");
-        // TODO(animation): check Clip marks against the built rigs and animation clips.
         // TODO(text-tables): check TextKey marks against the text tables once they exist.
     }
 
 private:
     void Fault(const std::string& reason) { check.Fault(*file, line, reason); }
+
+    /// Controllers, rigs and the clips they name are read as the game would read them.
+    void Animation(Component& component) {
+        try {
+            if (auto* animator = ComponentCast<Animator>(&component); animator && !animator->controller.empty()) {
+                AnimationAssets::Load<AnimatorController>(animator->controller);
+            } else if (auto* skeleton = ComponentCast<SkeletonRenderer>(&component);
+                       skeleton && !skeleton->rig.empty()) {
+                skeleton->Initialize(true);
+                if (!skeleton->animationName.empty() && !skeleton->HasAnimation(skeleton->animationName))
+                    Fault(std::string(type->name) + ".animationName names the clip \"" + skeleton->animationName +
+                          "\", which " + skeleton->rig + " and its clip files lack");
+            }
+        } catch (const std::exception& e) {
+            Fault(std::string(type->name) + ": " + e.what());
+        }
+    }
 
     ContentCheck& check;
     const ComponentType* type = nullptr;
@@ -67,6 +88,7 @@ private:
 
 ContentCheck::ContentCheck(std::filesystem::path folder) : content(std::move(folder)) {
     SceneLoader::SetContentFolder(content);
+    AnimationAssets::SetContentFolder(content);
     std::error_code ignored;
     for (auto& entry : std::filesystem::directory_iterator(content / "atlases", ignored)) {
         if (entry.path().extension() != ".json") continue;
