@@ -1,0 +1,79 @@
+#include "game/online/services/device/BuildHelper.h"
+
+#include "base/Errors.h"
+#include "base/Json.h"
+#include "game/online/services/device/UserDeviceInfo.h"
+#include "platform/files/FileStore.h"
+#include "platform/prefs/Preferences.h"
+
+#include <optional>
+
+namespace {
+const platform::FileStore* shipped = nullptr;
+platform::Preferences* preferences = nullptr;
+
+std::optional<std::string> ReadManifest(const char* path) {
+    if (!shipped) return std::nullopt;
+    return shipped->Read(path);
+}
+
+/// The two keys of a manifest object; nullopt when the text is not an object or lacks either key.
+std::optional<std::pair<std::string, std::string>> ManifestKeys(const std::string& text) {
+    try {
+        auto json = ParseJson(text);
+        if (!json.IsObject()) return std::nullopt;
+        const auto* number = json.Find("buildNumber");
+        const auto* target = json.Find("cloudBuildTargetName");
+        if (!number || !target) return std::nullopt;
+        auto asText = [](const JsonValue& v) { return v.IsString() ? v.AsString() : WriteJson(v); };
+        return std::make_pair(asText(*number), asText(*target));
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+}
+} // namespace
+
+std::string BuildHelper::DefaultAppVersion() {
+    return "V " + AppInfo::AppVersion();
+}
+
+void CloudBuildHelper::Connect(const platform::FileStore& files, platform::Preferences& prefs) {
+    shipped = &files;
+    preferences = &prefs;
+}
+
+std::string CloudBuildHelper::BuildUid() {
+    auto text = ReadManifest(ManifestPath);
+    return text ? BuildUidFrom(*text) : "x.x.x";
+}
+
+std::string CloudBuildHelper::BuildUidFrom(const std::string& manifestText) {
+    auto keys = ManifestKeys(manifestText);
+    return keys ? keys->first + "-" + keys->second : "x.x.x";
+}
+
+bool CloudBuildHelper::IsCloudBuildTextUnlocked() {
+    return preferences && preferences->GetInt(UnlockCloudBuildTextKey, 0) > 4;
+}
+
+std::string CloudBuildHelper::VersionText() {
+    auto text = BuildHelper::DefaultAppVersion();
+    return IsCloudBuildTextUnlocked() ? text + ", " + BuildUid() : text;
+}
+
+bool CloudBuildHelper::RegisterTap() {
+    if (!preferences) throw NullReferenceError("CloudBuildHelper has no preferences connected");
+    if (IsCloudBuildTextUnlocked()) return false;
+    preferences->SetInt(UnlockCloudBuildTextKey, preferences->GetInt(UnlockCloudBuildTextKey, 0) + 1);
+    return IsCloudBuildTextUnlocked();
+}
+
+std::string LocalBuildHelper::LocalBuildUid() {
+    auto text = ReadManifest(ManifestPath);
+    return text ? LocalBuildUidFrom(*text) : "x.x.x";
+}
+
+std::string LocalBuildHelper::LocalBuildUidFrom(const std::string& manifestText) {
+    auto keys = ManifestKeys(manifestText);
+    return keys ? keys->second : "x.x.x";
+}
