@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-/// The player and level state that analytics events read at the moment they are built. The player-state facade
-/// implements it and installs itself at start; until then every read fails, which drops the event being built
+/// The player and level state that analytics and gameplay events read at the moment they are built. The player-state
+/// facade implements it and installs itself at start; until then every read fails, which drops the event being built
 /// (an event is never sent with a made-up value).
 ///
 /// Numbers of levels, cuisines and worlds are the 0-based indices of the current progression.
@@ -75,4 +75,13 @@ public:
     virtual int CompletedDailyChallenges() const = 0;
     virtual int FailedDailyChallenges() const = 0;
     virtual bool IsCheatEnabled() const = 0;
+
+    /// Gameplay events: seconds left on the level timer, failed main-goal attempts on the level, whether a live
+    /// event is entered, and the achievement system's upgrade answers in the order IsFirstUpgrade (current
+    /// cuisine), IsAllKitchenUpgraded, IsAllInteriorUpgraded, IsAllDecorItemUpgraded, IsAllUpgraded,
+    /// IsAnyInteriorUpgraded.
+    virtual int LevelTimeLeft() const = 0;
+    virtual int MainGoalAttempts() const = 0;
+    virtual bool IsInsideLiveEvent() const = 0;
+    virtual std::vector<bool> UpgradeFlags() const = 0;
 };

@@ -48,6 +48,7 @@ platform::EventValue ServiceValue(const AnalyticsValue& value) {
 
 void AnalyticsServiceWrapper::Connect(const AnalyticsSinks& connected) {
     sinks = connected;
+    if (sinks.device) UserDeviceInfo::Connect(*sinks.device);
 }
 
 const AnalyticsSinks& AnalyticsServiceWrapper::Sinks() {

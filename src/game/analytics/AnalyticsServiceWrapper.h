@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+class WallClock;
 namespace platform {
+class Device;
 class Preferences;
-}
+} // namespace platform
 
 /// The platform services analytics reports to. They must outlive every use; the application connects them once
 /// at start (AnalyticsServiceWrapper::Connect).
@@ -17,6 +19,8 @@ struct AnalyticsSinks {
     platform::AttributionService* attribution = nullptr;
     platform::SocialAppEvents* social = nullptr;
     platform::Preferences* preferences = nullptr;
+    platform::Device* device = nullptr;
+    const WallClock* clock = nullptr;
 };
 
 /// The last step before the analytics service: numbers each event over the life of the installation and converts
@@ -26,6 +30,7 @@ class AnalyticsServiceWrapper {
 public:
     static constexpr const char* EventCounterKey = "Analytics_Event_Counter";
 
+    /// Also hands the device to UserDeviceInfo.
     static void Connect(const AnalyticsSinks& sinks);
     static const AnalyticsSinks& Sinks();
 
