@@ -1,0 +1,15 @@
+#include "game/core/persistence/PartFile.h"
+
+#include "base/codecs/NrbfString.h"
+
+#include <cstdint>
+#include <span>
+
+std::string EncodePartFile(std::string_view text) {
+    auto bytes = EncodeNrbfString(text);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string DecodePartFile(std::string_view bytes) {
+    return DecodeNrbfString(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}

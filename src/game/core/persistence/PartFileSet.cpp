@@ -1,0 +1,124 @@
+#include "game/core/persistence/PartFileSet.h"
+
+#include "base/Errors.h"
+#include "platform/PlatformError.h"
+#include "platform/files/FileStore.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr std::string_view JournalName = "saving.journal";
+
+// The journal: for each file its name, a newline, its byte count in decimal, a newline and the bytes.
+std::string WriteJournal(const std::vector<const PartFileSet::File*>& set) {
+    std::string journal;
+    for (const auto* file : set)
+        journal += file->name + "\n" + std::to_string(file->bytes.size()) + "\n" + file->bytes;
+    return journal;
+}
+
+std::vector<PartFileSet::File> ReadJournal(std::string_view journal) {
+    std::vector<PartFileSet::File> set;
+    while (!journal.empty()) {
+        auto nameEnd = journal.find('\n');
+        if (nameEnd == std::string_view::npos) throw FormatError("the save journal is cut short");
+        auto sizeEnd = journal.find('\n', nameEnd + 1);
+        if (sizeEnd == std::string_view::npos) throw FormatError("the save journal is cut short");
+        std::size_t size = 0;
+        auto digits = journal.substr(nameEnd + 1, sizeEnd - nameEnd - 1);
+        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
+        if (error != std::errc() || end != digits.data() + digits.size() || journal.size() - sizeEnd - 1 < size)
+            throw FormatError("the save journal is damaged");
+        set.push_back({std::string(journal.substr(0, nameEnd)), std::string(journal.substr(sizeEnd + 1, size))});
+        journal.remove_prefix(sizeEnd + 1 + size);
+    }
+    return set;
+}
+
+} // namespace
+
+PartFileSet::PartFileSet(platform::FileStore& files, std::string folder) : files(files), folder(std::move(folder)) {}
+
+std::string PartFileSet::PathOf(std::string_view name) const {
+    return folder + "/" + std::string(name);
+}
+
+void PartFileSet::Known(const std::string& name, std::string bytes) {
+    known[name] = std::move(bytes);
+}
+
+void PartFileSet::Forget(const std::string& name) {
+    known.erase(name);
+}
+
+std::optional<std::string> PartFileSet::Read(const std::string& name) const {
+    if (pending)
+        for (const auto& file : *pending)
+            if (file.name == name) return file.bytes;
+    return files.Read(PathOf(name));
+}
+
+bool PartFileSet::Holds(const File& file) {
+    auto it = known.find(file.name);
+    if (it == known.end()) {
+        auto bytes = Read(file.name);
+        if (!bytes) return false;
+        it = known.emplace(file.name, std::move(*bytes)).first;
+    }
+    return it->second == file.bytes;
+}
+
+void PartFileSet::PutInPlace(const std::vector<File>& journal) {
+    for (const auto& file : journal)
+        files.Write(PathOf(file.name), file.bytes);
+    files.Delete(PathOf(JournalName));
+}
+
+void PartFileSet::Recover() {
+    known.clear();
+    if (!pending) {
+        auto journal = files.Read(PathOf(JournalName));
+        // The journal is replaced whole, so one that does not read was never this layer's; it saved nothing.
+        if (journal) try {
+                pending = ReadJournal(*journal);
+            } catch (const FormatError&) {
+                files.Delete(PathOf(JournalName));
+            }
+    }
+    if (pending) {
+        PutInPlace(*pending);
+        pending.reset();
+    }
+    // Temporaries of single replacements that a kill interrupted.
+    for (const auto& name : files.ListFiles(folder))
+        if (name.find(".tmp-") != std::string::npos) files.Delete(PathOf(name));
+}
+
+int PartFileSet::Write(const std::vector<File>& set) {
+    if (pending) Recover();
+    std::vector<const File*> changed;
+    for (const auto& file : set)
+        if (!Holds(file)) changed.push_back(&file);
+    if (changed.empty()) return 0;
+    for (const File* file : changed)
+        Forget(file->name);
+    if (changed.size() == 1) {
+        files.Write(PathOf(changed.front()->name), changed.front()->bytes);
+    } else {
+        files.Write(PathOf(JournalName), WriteJournal(changed));
+        // The set is saved from here on; putting the files in place can be redone by Recover.
+        std::vector<File> journal;
+        for (const File* file : changed)
+            journal.push_back(*file);
+        try {
+            PutInPlace(journal);
+        } catch (const platform::PlatformError&) {
+            pending = std::move(journal);
+            Recover();
+        }
+    }
+    for (const File* file : changed)
+        Known(file->name, file->bytes);
+    return static_cast<int>(changed.size());
+}

@@ -1,0 +1,174 @@
+#include "game/core/persistence/SaveSystem.h"
+
+#include "base/Json.h"
+#include "game/core/persistence/PartFile.h"
+#include "game/core/persistence/SaveEnvironment.h"
+#include "platform/PlatformError.h"
+#include "platform/files/FileStore.h"
+#include "platform/prefs/Preferences.h"
+
+#include <exception>
+#include <filesystem>
+
+namespace {
+
+std::string PartFileName(GameDataEnum part) {
+    return GameDataKeyName(part) + SaveSystem::PartExtension;
+}
+
+bool IsReadBack(GameDataEnum part) {
+    return part != GameDataEnum::RATEUSDATA && part != GameDataEnum::TUTORIAL_DATA;
+}
+
+int BankNotes(const EconomyData& economy) {
+    for (const auto& cell : economy.economyDataList)
+        if (cell.key == "Overall_BankNotes") return cell.value.value;
+    return 0;
+}
+
+} // namespace
+
+SaveSystem::SaveSystem(platform::FileStore& files, platform::Preferences& preferences, SaveEnvironment& environment)
+    : files(files), preferences(preferences), environment(environment), partFiles(files, SaveFolder),
+      async(files, environment, [this](const std::string& name) { partFiles.Forget(name); }) {
+    try {
+        partFiles.Recover();
+    } catch (const std::exception& error) {
+        environment.LogError(std::string("The last save could not be completed yet: ") + error.what());
+    }
+}
+
+std::string SaveSystem::PartPath(GameDataEnum part) {
+    return std::string(SaveFolder) + "/" + PartFileName(part);
+}
+
+bool SaveSystem::FileExistCheck(GameDataEnum part) const {
+    return partFiles.Read(PartFileName(part)).has_value();
+}
+
+bool SaveSystem::HasCurrentSave() const {
+    return FileExistCheck(GameDataEnum::PLAYER_DATA);
+}
+
+void SaveSystem::LoadGameFile(GameData& root) {
+    environment.Log("Fetching saved data");
+    for (GameDataEnum part : AllGameDataParts()) {
+        if (!IsReadBack(part)) continue;
+        try {
+            LoadPart(root, part);
+        } catch (const std::exception& error) {
+            environment.Log("##################### Old Version File Found, Setting up new data files " +
+                            GameDataKeyName(part) + " : " + error.what());
+            ResetGameData(root, part);
+        }
+    }
+}
+
+void SaveSystem::LoadPart(GameData& root, GameDataEnum part) {
+    std::string name = PartFileName(part);
+    auto bytes = partFiles.Read(name);
+    if (bytes) {
+        root.ReadPart(part, DecodePartFile(*bytes));
+        partFiles.Known(name, std::move(*bytes));
+    } else {
+        root.ResetPart(part);
+    }
+    if (part == GameDataEnum::EVENTSYSTEM_DATA) {
+        // A missing file or {} is an empty progression list.
+        environment.SetProgressionString(root.eventProgressData->eventProgressionObj);
+        return;
+    }
+    if (part == GameDataEnum::CTASAVE_DATA) root.ctaForrestSaveData->ConstructTree();
+    environment.Log("GameData Loaded for" + GameDataKeyName(part));
+    if (part == GameDataEnum::ECONOMY_DATA)
+        environment.Log("ecomomy data" + std::to_string(BankNotes(*root.economyData)));
+    if (part == GameDataEnum::PLAYER_DATA) environment.Log("playerdata" + root.playerData->playerName);
+    if (part == GameDataEnum::PROGRESSION_DATA)
+        environment.Log("Level" + std::to_string(root.progressionData->lastPlayedCuisine.level));
+}
+
+void SaveSystem::TakeEventProgression(GameData& root) {
+    root.eventProgressData->eventProgressionObj = environment.GetProgressionString();
+}
+
+void SaveSystem::SaveAllFiles(GameData& root) {
+    environment.Log("Save all>> count >> " + std::to_string(SaveCount));
+    TakeEventProgression(root);
+    std::vector<PartFileSet::File> set;
+    for (GameDataEnum part : AllGameDataParts())
+        set.push_back({PartFileName(part), EncodePartFile(root.PartJson(part))});
+    partFiles.Write(set);
+    if (!SaveDataCallBackRegister) return;
+    environment.Log("Save all>> in call back >> count" + std::to_string(SaveCount));
+    --SaveCount;
+    if (SaveCount <= 0) SaveDataCallBackRegister();
+}
+
+void SaveSystem::ResetGameData(GameData& root, GameDataEnum part) {
+    environment.Log("Reset is called for " + GameDataKeyName(part));
+    root.ResetPart(part);
+    if (part == GameDataEnum::EVENTSYSTEM_DATA) environment.ResetPlayerProgression();
+}
+
+void SaveSystem::ResetGameData(GameData& root) {
+    root = GameData();
+    SaveAllFiles(root);
+}
+
+void SaveSystem::DeleteOldFiles() {
+    for (GameDataEnum part : AllGameDataParts()) {
+        std::string path = GameDataKeyName(part) + LegacyExtension;
+        try {
+            files.Delete(path);
+        } catch (const std::exception&) {
+            environment.Log("Error in deleting file path>> " + files.FullPath(path));
+        }
+    }
+}
+
+void SaveSystem::DeleteAll() {
+    DeleteOldFiles();
+    for (const auto& name : files.ListFiles(SaveFolder))
+        files.Delete(std::string(SaveFolder) + "/" + name);
+    std::error_code error;
+    std::filesystem::remove_all(files.FullPath(SaveFolder), error);
+    if (error) throw platform::PlatformError("Cannot delete the save folder: " + error.message());
+}
+
+void SaveSystem::DeleteSave() {
+    async.DeleteAllAsync([this] { DeleteAll(); });
+    partFiles.ForgetAll();
+    preferences.DeleteAll();
+    environment.LogWarning("Save delete was initiated");
+}
+
+void SaveSystem::DeleteSave(GameDataEnum part) {
+    async.DeleteFileAsync(part);
+    partFiles.Forget(PartFileName(part));
+    environment.Log("Save delete was initiated");
+}
+
+void SaveSystem::LoadedDataCallBack(GameData& root, const GameDataHandlerAsync::Loaded& loaded) {
+    for (const auto& [key, json] : loaded) {
+        GameDataEnum part{};
+        if (!TryParseEnum(key, part)) continue;
+        root.ReadPart(part, json);
+        if (part == GameDataEnum::CTASAVE_DATA) root.ctaForrestSaveData->ConstructTree();
+    }
+    if (LoadedDataCallBackRegister) LoadedDataCallBackRegister();
+}
+
+std::string SaveSystem::GetPlayerDataJson(GameData& root) {
+    TakeEventProgression(root);
+    root.PlayerEventsProgression = root.eventProgressData->eventProgressionObj;
+    return root.ToJsonText();
+}
+
+void SaveSystem::SetEventProgression(const std::string& json) {
+    environment.SetProgressionString(json);
+}
+
+void SaveSystem::overridelocalData(GameData& root) {
+    environment.SetProgressionString(root.PlayerEventsProgression);
+    root.eventProgressData->eventProgressionObj = root.PlayerEventsProgression;
+}

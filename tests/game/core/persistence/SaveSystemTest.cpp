@@ -1,0 +1,280 @@
+#include "game/core/persistence/SaveSystem.h"
+#include "base/Json.h"
+#include "game/core/persistence/PartFile.h"
+#include "game/core/persistence/SaveTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class SaveSystemTest : public save_testing::SaveFolderTest {
+protected:
+    SaveSystem Open() { return SaveSystem(store, preferences, environment); }
+
+    void PutPart(GameDataEnum part, std::string_view bytes) { store.Write(SaveSystem::PartPath(part), bytes); }
+
+    static void Change(GameData& root, int stamp) {
+        root.playerData->playerName = "player " + std::to_string(stamp);
+        root.economyData->economyDataList[0].value.value = stamp;
+        root.narrativeData->currentStars = stamp;
+    }
+};
+
+TEST_F(SaveSystemTest, FirstStartLoadsDefaultsAndWritesNothing) {
+    auto saves = Open();
+    GameData root;
+    root.playerData->playerName = "stale";
+    environment.progression = "stale";
+    saves.LoadGameFile(root);
+    EXPECT_EQ(root.playerData->playerName, "");
+    EXPECT_EQ(environment.progression, "");
+    EXPECT_EQ(store.changes, 0);
+    EXPECT_FALSE(saves.HasCurrentSave());
+}
+
+TEST_F(SaveSystemTest, SaveWritesNineteenFilesThatARestartLoads) {
+    GameData root;
+    root.playerData->playerName = "Zoë 料理";
+    root.economyData->economyDataList[0].value.value = 250;
+    root.progressionData->tutorialSaveData->completedTutorials.Add("TRASH_TUTORIAL");
+    root.ctaForrestSaveData->CTAForrestData.Add(CTA::Tree{CTA::TreeType::Wheel, {}, CTA::Node{"spin", 1, 0, {}}, {}});
+    environment.progression = R"({"items":[{"type":"Pass","name":"gold"}]})";
+    Open().SaveAllFiles(root);
+
+    auto names = store.ListFiles(SaveSystem::SaveFolder);
+    ASSERT_EQ(names.size(), 19u);
+    for (GameDataEnum part : AllGameDataParts()) {
+        auto bytes = *store.Read(SaveSystem::PartPath(part));
+        EXPECT_EQ(bytes.substr(0, 22), std::string("\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00"
+                                                   "\x00\x06\x01\x00\x00\x00",
+                                                   22));
+        EXPECT_EQ(DecodePartFile(bytes), root.PartJson(part));
+    }
+    EXPECT_NE(PartText(GameDataEnum::TUTORIAL_DATA).find("TRASH_TUTORIAL"), std::string::npos);
+
+    environment.progression.clear();
+    GameData loaded;
+    auto saves = Open();
+    saves.LoadGameFile(loaded);
+    EXPECT_TRUE(saves.HasCurrentSave());
+    EXPECT_EQ(loaded.ToJsonText(), root.ToJsonText());
+    EXPECT_EQ(environment.progression, R"({"items":[{"type":"Pass","name":"gold"}]})");
+    EXPECT_TRUE(environment.Logged("GameData Loaded forECONOMY_DATA"));
+    EXPECT_TRUE(environment.Logged("playerdataZoë 料理"));
+}
+
+TEST_F(SaveSystemTest, OnlyChangedPartsAreWritten) {
+    GameData root;
+    auto saves = Open();
+    saves.SaveAllFiles(root);
+    int first = store.writes;
+    EXPECT_GT(first, 19);
+
+    saves.SaveAllFiles(root);
+    EXPECT_EQ(store.writes, first) << "a save that changes nothing writes nothing";
+
+    root.narrativeData->currentStars = 3;
+    saves.SaveAllFiles(root);
+    EXPECT_EQ(store.writes, first + 1) << "one changed part is replaced alone";
+
+    root.narrativeData->currentStars = 4;
+    root.playerData->sessionNumber = 2;
+    int before = store.writes;
+    saves.SaveAllFiles(root);
+    EXPECT_EQ(store.writes - before, 3) << "two changed parts cost the journal and the two files";
+
+    // A restarted save system compares with the files it finds.
+    auto again = Open();
+    before = store.writes;
+    again.SaveAllFiles(root);
+    EXPECT_EQ(store.writes, before);
+}
+
+TEST_F(SaveSystemTest, ADamagedPartIsResetAloneAndRewrittenByTheNextSave) {
+    GameData saved;
+    Change(saved, 9);
+    Open().SaveAllFiles(saved);
+    std::string good = *store.Read(SaveSystem::PartPath(GameDataEnum::PLAYER_DATA));
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const std::vector<Case> damaged{
+        {"not JSON", EncodePartFile("{\"playerName\":")},
+        {"not the record", EncodePartFile("[1,2,3]")},
+        {"cut short", good.substr(0, good.size() - 6)},
+        {"no serialized string", "garbage"},
+    };
+    for (const auto& c : damaged) {
+        PutPart(GameDataEnum::PLAYER_DATA, c.bytes);
+        environment.lines.clear();
+        GameData root;
+        auto saves = Open();
+        saves.LoadGameFile(root);
+        EXPECT_EQ(root.playerData->playerName, "") << c.name;
+        EXPECT_EQ(root.narrativeData->currentStars, 9) << c.name;
+        EXPECT_EQ(root.economyData->economyDataList[0].value.value, 9) << c.name;
+        EXPECT_TRUE(environment.Logged(
+            "##################### Old Version File Found, Setting up new data files PLAYER_DATA : "))
+            << c.name;
+        EXPECT_TRUE(environment.Logged("Reset is called for PLAYER_DATA")) << c.name;
+        saves.SaveAllFiles(root);
+        EXPECT_EQ(PartText(GameDataEnum::PLAYER_DATA), root.PartJson(GameDataEnum::PLAYER_DATA)) << c.name;
+    }
+}
+
+TEST_F(SaveSystemTest, EventPartKeepsTheProgressionAndResetsOnlyWhenUnreadable) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {EncodePartFile("{}"), ""},
+        {EncodePartFile(R"({"eventProgressionObj":"[7]"})"), "[7]"},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        PutPart(GameDataEnum::EVENTSYSTEM_DATA, bytes);
+        environment.progression = "before";
+        GameData root;
+        Open().LoadGameFile(root);
+        EXPECT_EQ(environment.progression, expected);
+        EXPECT_EQ(environment.progressionResets, 0);
+    }
+
+    PutPart(GameDataEnum::EVENTSYSTEM_DATA, EncodePartFile("{\"eventProgressionObj\":"));
+    GameData root;
+    root.PlayerEventsProgression = "old";
+    Open().LoadGameFile(root);
+    EXPECT_EQ(environment.progressionResets, 1);
+    EXPECT_EQ(root.PlayerEventsProgression, "");
+}
+
+TEST_F(SaveSystemTest, BytesAfterTheEndRecordAreIgnored) {
+    std::string longer = EncodePartFile(R"({"playerName":"a much longer name than the next one"})");
+    std::string shorter = EncodePartFile(R"({"playerName":"short"})");
+    PutPart(GameDataEnum::PLAYER_DATA, shorter + longer.substr(shorter.size()));
+    GameData root;
+    Open().LoadGameFile(root);
+    EXPECT_EQ(root.playerData->playerName, "short");
+}
+
+TEST_F(SaveSystemTest, CloudCopyCarriesTheProgressionAndHandsItBack) {
+    GameData root;
+    environment.progression = "[3]";
+    auto saves = Open();
+    auto json = ParseJson(saves.GetPlayerDataJson(root));
+    EXPECT_EQ(json["PlayerEventsProgression"].AsString(), "[3]");
+    EXPECT_EQ(json["eventProgressData"]["eventProgressionObj"].AsString(), "[3]");
+
+    GameData cloud = GameData::FromJsonText(R"({"PlayerEventsProgression":"[5]"})");
+    saves.overridelocalData(cloud);
+    EXPECT_EQ(environment.progression, "[5]");
+    saves.SaveAllFiles(cloud);
+    EXPECT_EQ(PartText(GameDataEnum::EVENTSYSTEM_DATA), R"({"eventProgressionObj":"[5]"})");
+}
+
+TEST_F(SaveSystemTest, SaveListenerRunsWhenTheCountReachesZero) {
+    auto saves = Open();
+    int calls = 0;
+    saves.SaveCount = 2;
+    saves.SaveDataCallBackRegister = [&] { ++calls; };
+    GameData root;
+    saves.SaveAllFiles(root);
+    EXPECT_EQ(calls, 0);
+    saves.SaveAllFiles(root);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(saves.SaveCount, 0);
+}
+
+TEST_F(SaveSystemTest, DeleteSaveRemovesPartsLegacyFilesAndPreferences) {
+    GameData root;
+    auto saves = Open();
+    saves.SaveAllFiles(root);
+    store.Write("PLAYER_DATA.vbkv", EncodePartFile("{}"));
+    store.Write("ECONOMY_DATA.vbkv", EncodePartFile("{}"));
+    preferences.SetInt("MASTER_DEVICE_STATUS", 1);
+
+    saves.DeleteSave();
+    EXPECT_FALSE(std::filesystem::exists(temp / "tarvo/save"));
+    EXPECT_FALSE(store.Exists("PLAYER_DATA.vbkv"));
+    EXPECT_FALSE(store.Exists("ECONOMY_DATA.vbkv"));
+    EXPECT_FALSE(preferences.HasKey("MASTER_DEVICE_STATUS"));
+    EXPECT_EQ(environment.warnings.back(), "Save delete was initiated");
+
+    saves.SaveAllFiles(root);
+    EXPECT_EQ(store.ListFiles(SaveSystem::SaveFolder).size(), 19u) << "nothing is assumed written after a delete";
+}
+
+TEST_F(SaveSystemTest, WholeResetSavesANewRoot) {
+    GameData root;
+    Change(root, 4);
+    auto saves = Open();
+    saves.SaveAllFiles(root);
+    saves.ResetGameData(root);
+    EXPECT_EQ(root.playerData->playerName, "");
+    EXPECT_EQ(PartText(GameDataEnum::PLAYER_DATA), GameData().PartJson(GameDataEnum::PLAYER_DATA));
+}
+
+// A failure at any change of a save leaves all parts from before the save or all from after it, once the next
+// start has run. With deletes failing too, nothing after the failure runs: that is a kill. With only writes
+// failing, the clean-up after a failure runs: that is a full disk.
+TEST_F(SaveSystemTest, InterruptedSaveLeavesOneWholeSet) {
+    for (bool kill : {true, false}) {
+        for (int failAt = 0;; ++failAt) {
+            std::filesystem::remove_all(temp / "tarvo");
+            store.failAfter = -1;
+            GameData before;
+            Change(before, 1);
+            Open().SaveAllFiles(before);
+
+            GameData after;
+            Change(after, 2);
+            store.changes = 0;
+            store.failAfter = failAt;
+            store.failDeletes = kill;
+            bool finished = true;
+            try {
+                Open().SaveAllFiles(after);
+            } catch (const platform::PlatformError&) {
+                finished = false;
+            }
+            store.failAfter = -1;
+
+            GameData loaded;
+            Open().LoadGameFile(loaded);
+            const GameData& expected = loaded.playerData->playerName == "player 2" ? after : before;
+            for (GameDataEnum part : AllGameDataParts())
+                EXPECT_EQ(loaded.PartJson(part), expected.PartJson(part)) << "kill " << kill << " at " << failAt;
+            EXPECT_EQ(store.ListFiles(SaveSystem::SaveFolder).size(), 19u) << "the next start leaves no temporary";
+            if (finished) {
+                EXPECT_EQ(loaded.playerData->playerName, "player 2");
+                break;
+            }
+            ASSERT_LT(failAt, 50);
+        }
+    }
+}
+
+// A start that cannot yet put a saved set in place (the disk is still full) reads that set, and its first save
+// puts it in place once writes work again.
+TEST_F(SaveSystemTest, SavedSetIsReadWhileItCannotBePutInPlace) {
+    GameData before, after;
+    Change(before, 1);
+    Change(after, 2);
+    Open().SaveAllFiles(before);
+    store.changes = 0;
+    store.failAfter = 1; // the journal is written, the first part file is not
+    EXPECT_THROW(Open().SaveAllFiles(after), platform::PlatformError);
+
+    auto saves = Open();
+    EXPECT_FALSE(environment.errors.empty());
+    GameData loaded;
+    saves.LoadGameFile(loaded);
+    EXPECT_EQ(loaded.ToJsonText(), after.ToJsonText());
+
+    store.failAfter = -1;
+    saves.SaveAllFiles(loaded);
+    EXPECT_EQ(PartText(GameDataEnum::PLAYER_DATA), after.PartJson(GameDataEnum::PLAYER_DATA));
+    EXPECT_FALSE(store.Exists(std::string(SaveSystem::SaveFolder) + "/saving.journal"));
+}
+
+} // namespace
