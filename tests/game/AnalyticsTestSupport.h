@@ -141,6 +141,13 @@ public:
     int AdCount() const override { return 0; }
     int PowerUpCount(const std::string& p) const override { return Count(powerUps, p); }
     int BoosterCount(const std::string& b) const override { return Count(boosters, b); }
+    std::vector<std::string> powerUpList{"SUPERSHOES", "TIPBOOST", "NOBURN"};
+    std::vector<std::string> boosterList{"PAUSEPATIENCE", "REFILLPATIENCE"};
+    std::string PowerUpEntryType(int index) const override { return powerUpList.at(static_cast<size_t>(index)); }
+    std::string BoosterEntryType(int index) const override { return boosterList.at(static_cast<size_t>(index)); }
+    std::string PowerUpAnalyticsName(const std::string& p) const override { return "pu_" + p; }
+    std::string PowerUpDisplayName(const std::string& p) const override { return "Shown " + p; }
+    std::string BoosterAnalyticsName(const std::string& b) const override { return "bo_" + b; }
     int FameLevel(int, int) const override { return 2; }
     int Fame() const override { return 40; }
     int HappyCustomers(int w, int c) const override { return w * 10 + c; }

@@ -47,6 +47,15 @@ public:
     virtual int PowerUpCount(const std::string& powerUp) const = 0;
     virtual int BoosterCount(const std::string& booster) const = 0;
 
+    /// The shared power-up data: the member name of the kind of entry index of the pre-level power-up list and of
+    /// the in-level booster list (IndexError outside a list), and a kind's analytics and display names (empty
+    /// when the list has no such entry or it has no such name).
+    virtual std::string PowerUpEntryType(int index) const = 0;
+    virtual std::string BoosterEntryType(int index) const = 0;
+    virtual std::string PowerUpAnalyticsName(const std::string& powerUp) const = 0;
+    virtual std::string PowerUpDisplayName(const std::string& powerUp) const = 0;
+    virtual std::string BoosterAnalyticsName(const std::string& booster) const = 0;
+
     virtual int FameLevel(int world, int cuisine) const = 0;
     virtual int Fame() const = 0;
     virtual int HappyCustomers(int world, int cuisine) const = 0;

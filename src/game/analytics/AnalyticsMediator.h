@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/scene/Object.h"
 #include "game/analytics/AnalyticsValue.h"
+#include "game/store/rewards/RewardItem.h"
 
 #include <string>
 #include <string_view>
@@ -11,11 +12,12 @@
 // declares them and its name table lists them.
 #define PANTROVA_NAMED_ANALYTICS(X)                                                                                               \
     X(FTUE_OV_Tap)                                                                                                                \
-    X(FTUE_Pickup_Fish) X(FTUE_Fish_Picked) X(FTUE_Fish_Put_Grill) X(FTUE_Grilled_Fish_Picked) X(                                 \
-        FTUE_Fish_Served_To_Cust) X(FTUE_Coin_Collected_FT) X(FTUE_OV_CakeTap) X(FTUE_OV_DrinkTap)                                \
-        X(FTUE_Drink_Station_Tap) X(FTUE_Drink_Picked) X(FTUE_Drink_Served) X(FTUE_Drink_Coin_Collected) X(                       \
-            FTUE_Cake_Picked) X(FTUE_Cake_Served) X(FTUE_Cake_Coin_Collected) X(FTUE_PowerUp_Tutorial_Completed)                  \
-            X(FTUE_Curry_Tutorial_Started) X(FTUE_Curry_Tutorial_Completed) X(FTUE_Combo_Activated) X(FTUE_Combo_reached) X(      \
+    X(FTUE_Pickup_Fish)                                                                                                           \
+    X(FTUE_Fish_Picked) X(FTUE_Fish_Put_Grill) X(FTUE_Grilled_Fish_Picked) X(FTUE_Fish_Served_To_Cust) X(                         \
+        FTUE_Coin_Collected_FT) X(FTUE_OV_CakeTap) X(FTUE_OV_DrinkTap) X(FTUE_Drink_Station_Tap) X(FTUE_Drink_Picked)             \
+        X(FTUE_Drink_Served) X(FTUE_Drink_Coin_Collected) X(FTUE_Cake_Picked) X(FTUE_Cake_Served) X(                              \
+            FTUE_Cake_Coin_Collected) X(FTUE_PowerUp_Tutorial_Completed) X(FTUE_Curry_Tutorial_Started)                           \
+            X(FTUE_Curry_Tutorial_Completed) X(FTUE_Combo_Activated) X(FTUE_Combo_reached) X(                                     \
                 FTUE_Check_Number_Of_Customers) X(FTUE_Running_Out_Of_Patience) X(FTUE_Happy_Diner_Icon) X(FTUE_Timer)            \
                 X(FTUE_Goals) X(FTUE_Reward_Multiplier) X(FTUE_Popsicle_Booster) X(OV_Ability_1_Unlocked) X(                      \
                     OV_Ability_2_Unlocked) X(OV_Ability_3_Unlocked) X(Cuisine_2_Donut_Tutorial_Start)                             \
@@ -129,6 +131,32 @@ public:
     static void SetCountIap();
     static void SetCountAds();
     static void SetPowerUps();
+
+    // Rewards reported as sourced events and reward summaries. The reward kinds read are Coin 1, Gem 2,
+    // Powerup 5, Spin_Powerup_Booster 6, Spin_Jackpot 7, Global_Customization_Item 10, Bank_Cash 11, Booster 14.
+    using Rewards = List<RewardFramework::RewardItem>;
+    struct RewardSources {
+        int gems = 0, coins = 0, notes = 0;
+        std::string boostName = "NA";
+        int boostQuantity = 0;
+    };
+    static void Fire_RewardCollection(const Rewards& items, const std::string& location, const std::string& sourceType,
+                                      const std::string& idType);
+    static void Fire_Reward(const RewardFramework::RewardItem& item, const std::string& location,
+                            const std::string& sourceType, const std::string& idType);
+    /// The first item of each kind; a booster replaces a power-up.
+    static RewardSources GetSourceFromRewards(const Rewards& rewardItems);
+    static RewardSources GetSourceFromReward(const RewardFramework::RewardItem& rewardItem);
+    static void Fire_Daily_Challenges_Reward(const std::string& challengeId, const std::string& difficulty,
+                                             const Rewards& rewards);
+    static void RewardAnalytics(const Rewards& rewards);
+    static void FT_Reward_Event(const Rewards& rewards, int ftLevelNumber, bool specialKeyPass, int liveBalance);
+    static void FT_Special_Reward_Event(int ftLevelNumber, int ftLevelReward, const Rewards& rewardItems);
+    static void Fire_Inbox_Reward_Claimed(const Rewards& rewards, const std::string& rewardType);
+    static void Fire_Inbox_Reward_Collected(const Rewards& rewards, const std::string& rewardType);
+    static void Fire_Daily_Reward_Event(int day, const RewardFramework::RewardItem& rewardItem);
+    static void Fire_Streak_Event_Reward_Event(const Rewards& rewards, int streakNumber, int milestoneNumber);
+    static void Fire_Cuisine_Milestone_Reward_Event(int milestoneNumber, const Rewards& rewardItems);
 
     // Currency change, conversion, idle earning, language. The economy calls the change members after the
     // balance changed, with the amount as a positive number.

@@ -20,8 +20,8 @@ platform::FileStore& Files() {
 }
 } // namespace
 
-std::string GameVarManager::GameVar::ToString() const {
-    return "GameVar: Name: " + name + ", Value: " + ToText(count);
+std::string GameVarManager::ToString(const GameVar& var) {
+    return "GameVar: Name: " + var.name + ", Value: " + ToText(var.count);
 }
 
 Ref<GameVarManager> GameVarManager::instance() {
@@ -104,6 +104,6 @@ void GameVarManager::ClearAllVars() {
 std::string GameVarManager::ToString() const {
     std::string text;
     for (const auto& var : data.gameVars)
-        text += var.ToString() + "\n";
+        text += ToString(var) + "\n";
     return text;
 }

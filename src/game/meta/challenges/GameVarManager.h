@@ -1,7 +1,6 @@
 #pragma once
-#include "base/Containers.h"
-#include "base/Reflect.h"
 #include "engine/scene/Object.h"
+#include "game/meta/gamevars/GameVarSaveData.h"
 
 #include <string>
 
@@ -10,20 +9,15 @@ class FileStore;
 }
 
 /// Named integer counters in a JSON file of their own, read by achievement variables and the test harness.
-/// Nothing writes the file but Save and ClearAllVars.
+/// Nothing writes the file but Save and ClearAllVars. The file is a store of its own, apart from the save part of
+/// the same record type.
 class GameVarManager : public Component {
 public:
-    struct GameVar {
-        std::string name;
-        int count = 0;
-        /// "GameVar: Name: <name>, Value: <count>".
-        std::string ToString() const;
-        RECORD(GameVar, name, count)
-    };
-    struct Data {
-        List<GameVar> gameVars;
-        RECORD(Data, gameVars)
-    };
+    using GameVar = GameVarSystem::GameVar;
+    using Data = GameVarSystem::GameVarSaveData;
+
+    /// "GameVar: Name: <name>, Value: <count>".
+    static std::string ToString(const GameVar& var);
 
     static Ref<GameVarManager> instance();
     /// The writable files the variable file lives in; it must outlive the manager.
