@@ -1,5 +1,6 @@
 // The life of a kitchen level: start, combo bar, continues, quit, fail, win, results and the intro story.
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/analytics/AnalyticsParamKeyValue.h"
 #include "game/analytics/events/EventBuilder.h"
 
 using namespace analytics_events;
@@ -279,15 +280,15 @@ void AnalyticsMediator::FireEpisodUnlockEvent(int episodeNum) {
 }
 
 void AnalyticsMediator::FireStoryStartEvent(float time) {
-    SendEvent("Intro_Story_Start", Pairs{{"Loading_Time", static_cast<double>(time)}});
+    SendEvent("Intro_Story_Start", Pairs{AnalyticsParamKeyValue::LoadingTime(time)});
 }
 
 void AnalyticsMediator::FireSkipStoryEvent(int time) {
-    SendEvent("Story_Skipped", Pairs{{"time_spent", static_cast<std::int64_t>(time)}});
+    SendEvent("Story_Skipped", Pairs{AnalyticsParamKeyValue::TimeSpent(time)});
 }
 
 void AnalyticsMediator::FireIntroStoryCompleteEvent(int time) {
-    SendEvent("Intro_Story_Complete", Pairs{{"time_spent", static_cast<std::int64_t>(time)}});
+    SendEvent("Intro_Story_Complete", Pairs{AnalyticsParamKeyValue::TimeSpent(time)});
 }
 
 std::string AnalyticsMediator::GetPowerUpType() {

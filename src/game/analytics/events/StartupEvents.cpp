@@ -1,5 +1,6 @@
 // Funnel steps with parameters, community and story points, notifications, start-up and downloads, screens.
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/analytics/AnalyticsParamKeyValue.h"
 #include "game/analytics/events/EventBuilder.h"
 
 using namespace analytics_events;
@@ -81,7 +82,7 @@ void AnalyticsMediator::Asset_Bundle_download_completed(float downloadTime) {
 }
 
 void AnalyticsMediator::FirePlayerNameEvent(const std::string& playerName) {
-    SendEvent("Enter_Name", Pairs{{"Character_Name", playerName}});
+    SendEvent("Enter_Name", Pairs{AnalyticsParamKeyValue::CharacterName(playerName)});
 }
 
 void AnalyticsMediator::FireScreenNameEvent(const std::string& screenName, const std::string& screenClass) {

@@ -2,7 +2,7 @@
 // spin wheel.
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/analytics/events/EventBuilder.h"
-#include "game/online/services/device/UserDeviceInfo.h"
+#include "game/analytics/AnalyticsParamKeyValue.h"
 
 using namespace analytics_events;
 
@@ -55,15 +55,15 @@ EventBuilder& UpgradeHead(EventBuilder& add, int sinkGem, int sinkCoin, bool vid
 } // namespace
 
 void AnalyticsMediator::FireUserInfoEvent() {
-    Guard([] { SendEvent("User_Info", Pairs{{"user_id", UserDeviceInfo::Udid()}}); });
+    Guard([] { SendEvent("User_Info", Pairs{AnalyticsParamKeyValue::UserId()}); });
 }
 
 void AnalyticsMediator::FireCharacterSelectedEvent(const std::string& characterType) {
-    SendEvent("Character_Selected", Pairs{{"Character_Type", characterType}});
+    SendEvent("Character_Selected", Pairs{AnalyticsParamKeyValue::CharacterType(characterType)});
 }
 
 void AnalyticsMediator::FireGameLoaded(int time) {
-    SendEvent("Game_Loaded", Pairs{{"Loading_Time", static_cast<std::int64_t>(time)}});
+    SendEvent("Game_Loaded", Pairs{AnalyticsParamKeyValue::LoadingTime(time)});
 }
 
 void AnalyticsMediator::Fire_Live_Bank_Click_Event(int liveBalance) {
