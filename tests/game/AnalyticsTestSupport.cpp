@@ -51,6 +51,26 @@ std::string TestState::CurrentCuisineId() const {
     return Format("W{0:D2}_C{1:D2}", world + 1, cuisine + 1);
 }
 
+platform::HttpRequestId ScriptedHttp::Send(platform::HttpRequest request, platform::HttpCallback onDone) {
+    sent.push_back(std::move(request));
+    waiting.push_back(std::move(onDone));
+    return sent.size();
+}
+
+void ScriptedHttp::Poll() {
+    auto due = std::move(waiting);
+    waiting.clear();
+    for (auto& done : due) {
+        platform::HttpResponse response;
+        response.status = status;
+        response.result = status == 0    ? platform::HttpResult::ConnectionError
+                          : status < 400 ? platform::HttpResult::Success
+                                         : platform::HttpResult::ProtocolError;
+        if (status == 0) response.error = "no connection";
+        done(response);
+    }
+}
+
 AnalyticsFixture::AnalyticsFixture(bool ready) {
     SetLogHook([this](std::string_view message, std::string_view) { log.emplace_back(message); });
     AnalyticsSinks sinks;

@@ -5,6 +5,7 @@
 #include "game/analytics/AnalyticsServiceWrapper.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
 #include "platform/device/Device.h"
+#include "platform/net/HttpClient.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/services/Analytics.h"
 
@@ -111,6 +112,24 @@ public:
     std::string DeviceModel() const override { return "Test model"; }
     std::string DeviceName() const override { return "Test device"; }
     bool OpenUrl(std::string_view) override { return false; }
+};
+
+/// Records each request and answers all of them in the next Poll with status (0: no connection).
+class ScriptedHttp : public platform::HttpClient {
+public:
+    int status = 200;
+    std::vector<platform::HttpRequest> sent;
+
+    platform::HttpRequestId Send(platform::HttpRequest request, platform::HttpCallback onDone) override;
+    void Cancel(platform::HttpRequestId) override {}
+    void Poll() override;
+    size_t PendingCount() const override { return waiting.size(); }
+    float Progress(platform::HttpRequestId) const override { return 0; }
+    void SetNetworkEnabled(bool enabled) override { status = enabled ? 200 : 0; }
+    bool IsNetworkEnabled() const override { return status != 0; }
+
+private:
+    std::vector<platform::HttpCallback> waiting;
 };
 
 /// A player in world 0, cuisine 0, level 0 with set balances; fields are changed by the tests.

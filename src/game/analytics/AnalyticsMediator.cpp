@@ -1,5 +1,7 @@
 #include "game/analytics/AnalyticsMediator.h"
 
+#include "game/core/KeptInstance.h"
+
 #include "game/analytics/events/EventBuilder.h"
 
 #include <map>
@@ -9,9 +11,9 @@ using namespace analytics_events;
 REGISTER(AnalyticsMediator)
 
 namespace {
-Ref<AnalyticsMediator>& Current() {
-    static Ref<AnalyticsMediator> instance;
-    return instance;
+KeptInstance<AnalyticsMediator>& Current() {
+    static KeptInstance<AnalyticsMediator> kept;
+    return kept;
 }
 
 using NamedOperation = void (*)();
@@ -25,21 +27,16 @@ const std::map<std::string, NamedOperation, std::less<>>& NameTable() {
 } // namespace
 
 Ref<AnalyticsMediator> AnalyticsMediator::Instance() {
-    return Current();
+    return Current().Get();
 }
 
 void AnalyticsMediator::Awake() {
-    if (Current() && Current().TryGet() != this) {
-        Destroy(ObjectRef());
-        return;
-    }
-    Current() = Ref<AnalyticsMediator>(this);
-    DontDestroyOnLoad(ObjectRef());
+    if (!Current().Claim(this)) return;
     // TODO(player-state): register SetBankNotes as the data provider's bank-notes-updated callback here.
 }
 
 void AnalyticsMediator::OnDestroy() {
-    if (Current().TryGet() == this) Current().Reset();
+    Current().Release(this);
 }
 
 bool AnalyticsMediator::CallByName(std::string_view operationName) {

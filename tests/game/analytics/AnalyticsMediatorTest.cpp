@@ -1,6 +1,7 @@
+#include "game/analytics/AnalyticsMediator.h"
+#include "engine/core/Engine.h"
 #include "game/AnalyticsTestSupport.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/analytics/AnalyticsMediator.h"
 #include "game/analytics/QelTechEvents.h"
 
 #include <gtest/gtest.h>
@@ -165,4 +166,13 @@ TEST(QelTechEvents, InfoIsCutTo90Characters) {
     AnalyticsMediator::FireEvent("SaveDataLocallyFails", std::string(100, 'x'));
     EXPECT_EQ(f.reporting.events[0].Text("event_info").size(), 90u);
     EXPECT_EQ(f.reporting.events[1].Text("event_info").size(), 100u);
+}
+
+TEST(AnalyticsMediator, ASecondMediatorDestroysItself) {
+    auto first = Object::Create("First")->AddComponent<AnalyticsMediator>();
+    auto second = Object::Create("Second")->AddComponent<AnalyticsMediator>();
+    Engine::RunFrame(0.01f);
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(AnalyticsMediator::Instance(), first);
 }

@@ -18,37 +18,6 @@ Ref<AnalyticsMediator> CreateMediator() {
 void Advance(AnalyticsFixture& f, double seconds) {
     f.clock.Advance(TimeSpan::FromSeconds(seconds));
 }
-
-/// Records each request and answers all of them in the next Poll, with no connection while offline.
-class ScriptedHttp : public platform::HttpClient {
-public:
-    bool online = true;
-    std::vector<platform::HttpRequest> sent;
-    platform::HttpRequestId Send(platform::HttpRequest request, platform::HttpCallback onDone) override {
-        sent.push_back(request);
-        waiting.push_back(std::move(onDone));
-        return sent.size();
-    }
-    void Cancel(platform::HttpRequestId) override {}
-    void Poll() override {
-        auto due = std::move(waiting);
-        waiting.clear();
-        for (auto& done : due) {
-            platform::HttpResponse response;
-            response.result = online ? platform::HttpResult::Success : platform::HttpResult::ConnectionError;
-            response.status = online ? 200 : 0;
-            if (!online) response.error = "no connection";
-            done(response);
-        }
-    }
-    size_t PendingCount() const override { return waiting.size(); }
-    float Progress(platform::HttpRequestId) const override { return 0; }
-    void SetNetworkEnabled(bool) override {}
-    bool IsNetworkEnabled() const override { return online; }
-
-private:
-    std::vector<platform::HttpCallback> waiting;
-};
 } // namespace
 
 TEST(FunTimeManager, CheckpointsWaitForTheMediatorAndTheReportNeedsAllFive) {
@@ -89,7 +58,7 @@ TEST(LaunchMetrics, AFailedFirstLaunchIsRepeatedWithItsDateAndItsLaunchCount) {
     AnalyticsFixture f;
     f.clock.Freeze(DateTime(2026, 12, 20, 9, 0, 0));
     ScriptedHttp http;
-    http.online = false;
+    http.status = 0;
     {
         SplashScreenAnalyticsHandler first(http, f.preferences, f.clock, "http://b/", "game");
         first.Send();
@@ -100,7 +69,7 @@ TEST(LaunchMetrics, AFailedFirstLaunchIsRepeatedWithItsDateAndItsLaunchCount) {
     EXPECT_EQ(f.preferences.GetInt("QEL_APP_LAUNCH_COUNTER"), 1);
 
     f.clock.Freeze(DateTime(2026, 12, 21, 9, 0, 0));
-    http.online = true;
+    http.status = 200;
     http.sent.clear();
     SplashScreenAnalyticsHandler second(http, f.preferences, f.clock, "http://b/", "game");
     second.Send();
@@ -131,8 +100,7 @@ TEST(AnalyticsTimerService, ResumesAtTheSavedMinuteAndCountsTheLaunchAsASession)
         Engine::RunFrame(1.0f);
     ASSERT_EQ(f.reporting.attribution.size(), 1u);
     EXPECT_EQ(f.reporting.attribution[0].first, "timer");
-    EXPECT_EQ(f.reporting.attribution[0].second,
-              (platform::TextPairs{{"ReportMinutes", "13"}, {"SessionNum", "4"}}));
+    EXPECT_EQ(f.reporting.attribution[0].second, (platform::TextPairs{{"ReportMinutes", "13"}, {"SessionNum", "4"}}));
 }
 
 TEST(AnalyticsTimerService, PausesDoNotCountAndOnlyLongOnesStartASession) {

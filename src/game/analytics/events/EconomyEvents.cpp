@@ -35,13 +35,6 @@ std::int64_t Balance(Ledger ledger) {
     return 0;
 }
 
-void SetProgressProperties() {
-    std::string overall, last;
-    AnalyticsMediator::GetProgression(overall, last);
-    SetProperty("LAST_LEVEL_PLAYED", last);
-    SetProperty("user_overall_progress", overall);
-}
-
 /// The follow-ups after a ledger event: progress, the gem property when gems moved, then the refreshers in the
 /// order the event's table gives; a ledger's own balance is not refreshed, except bank notes, which always are.
 void RefreshAfter(Ledger ledger, bool sourced, std::int64_t after) {
@@ -94,13 +87,7 @@ void FireBoostSourced(int quantity, const std::string& name, int before, const s
         .AddParam("after_boost_count", before + quantity)
         .AddParam("last_level_played", last);
     AnalyticsManager::Instance().LogEvent("BOOSTS_SOURCED");
-    SetProgressProperties();
-    AnalyticsMediator::SetCountIap();
-    AnalyticsMediator::SetCountAds();
-    AnalyticsMediator::SetPowerUps();
-    AnalyticsMediator::SetGems();
-    AnalyticsMediator::SetCoins();
-    AnalyticsMediator::SetBankNotes();
+    RefreshEconomy();
 }
 
 void SocialCredits(const char* eventName, int amount, const char* currency) {

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "game/analytics/AnalyticsGameState.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/analytics/AnalyticsServiceWrapper.h"
 #include "platform/prefs/Preferences.h"
 
@@ -67,6 +68,25 @@ inline int DevicePrefInt(const std::string& key) {
 
 inline void SetProperty(const std::string& name, const std::string& value) {
     AnalyticsServiceWrapper::SetUserProperty(name, value);
+}
+
+/// "LAST_LEVEL_PLAYED" and "user_overall_progress" as the progress texts give them now.
+inline void SetProgressProperties() {
+    std::string overall, last;
+    AnalyticsMediator::GetProgression(overall, last);
+    SetProperty("LAST_LEVEL_PLAYED", last);
+    SetProperty("user_overall_progress", overall);
+}
+
+/// The progress properties, then every economy property in the order the boost and upgrade events refresh them.
+inline void RefreshEconomy() {
+    SetProgressProperties();
+    AnalyticsMediator::SetCountIap();
+    AnalyticsMediator::SetCountAds();
+    AnalyticsMediator::SetPowerUps();
+    AnalyticsMediator::SetGems();
+    AnalyticsMediator::SetCoins();
+    AnalyticsMediator::SetBankNotes();
 }
 
 } // namespace analytics_events

@@ -12,13 +12,6 @@ void Progress(int level, const char* status) {
     AnalyticsManager::SendAttributionEventWithLevel("progress", {{"level", ToText(level)}, {"status", status}});
 }
 
-void SetProgressProperties() {
-    std::string overall, last;
-    AnalyticsMediator::GetProgression(overall, last);
-    SetProperty("LAST_LEVEL_PLAYED", last);
-    SetProperty("user_overall_progress", overall);
-}
-
 EventBuilder& LevelTimes(EventBuilder& add) {
     auto& state = EventBuilder::State();
     return add("target_level_time", state.LevelTime())("result_level_time", state.LevelTimeUsed());

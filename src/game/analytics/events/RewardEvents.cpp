@@ -39,25 +39,31 @@ EventBuilder& Sources(EventBuilder& add, const AnalyticsMediator::RewardSources&
         "Source_Booster_Name", s.boostName)("Source_Booster_Qty", s.boostQuantity);
 }
 
-/// The inbox summary: the last item of each kind; nothing is added up.
+/// The last item of each kind; nothing is added up. powerUpName names a power-up item's kind.
+template <class Name>
+AnalyticsMediator::RewardSources LastOfEachKind(const AnalyticsMediator::Rewards& rewards, Name powerUpName) {
+    AnalyticsMediator::RewardSources s;
+    s.boostName.clear();
+    for (const auto& item : rewards) {
+        switch (KindOf(item)) {
+        case Coin: s.coins = item.val1; break;
+        case Gem: s.gems = item.val1; break;
+        case BankCash: s.notes = item.val1; break;
+        case Powerup:
+            s.boostQuantity = item.val1;
+            s.boostName = powerUpName(item.val2);
+            break;
+        default: break;
+        }
+    }
+    return s;
+}
+
 void FireInbox(const char* eventName, const AnalyticsMediator::Rewards& rewards, const std::string& rewardType) {
     Fire(eventName, [&](EventBuilder& add) {
-        int coin = 0, gem = 0, notes = 0, amount = 0;
-        std::string name;
-        for (const auto& item : rewards) {
-            switch (KindOf(item)) {
-            case Coin: coin = item.val1; break;
-            case Gem: gem = item.val1; break;
-            case BankCash: notes = item.val1; break;
-            case Powerup:
-                amount = item.val1;
-                name = PowerUpOf(item.val2);
-                break;
-            default: break;
-            }
-        }
-        add("reward_type", rewardType)("source_coin", coin)("source_gem", gem)("source_bank_note", notes)(
-            "source_booster_name", name)("source_booster_amount", amount)
+        auto s = LastOfEachKind(rewards, PowerUpOf);
+        add("reward_type", rewardType)("source_coin", s.coins)("source_gem", s.gems)("source_bank_note", s.notes)(
+            "source_booster_name", s.boostName)("source_booster_amount", s.boostQuantity)
             .LevelId();
     });
 }
@@ -145,24 +151,13 @@ void AnalyticsMediator::Fire_Daily_Challenges_Reward(const std::string& challeng
                                                      const Rewards& rewards) {
     Fire("Daily_Challenges_Reward", [&](EventBuilder& add) {
         auto& state = EventBuilder::State();
-        int coins = 0, gems = 0, notes = 0, powerUps = 0;
-        std::string powerUpName;
-        for (const auto& item : rewards) {
-            switch (KindOf(item)) {
-            case Coin: coins = item.val1; break;
-            case Gem: gems = item.val1; break;
-            case BankCash: notes = item.val1; break;
-            case Powerup:
-                powerUps = item.val1;
-                powerUpName = ToLower(state.PowerUpEntryType(item.val2));
-                break;
-            case Booster: state.BoosterEntryType(item.val2); break;
-            default: break;
-            }
-        }
+        for (const auto& item : rewards) // a booster entry must exist, though it adds nothing
+            if (KindOf(item) == Booster) state.BoosterEntryType(item.val2);
+        auto sums = LastOfEachKind(rewards, [&](int entry) { return ToLower(state.PowerUpEntryType(entry)); });
         add("Challenge_ID", challengeId)("Challenge_Difficulty_Level", difficulty)
-            .LevelTrio()("Challenges_Completed", state.CompletedDailyChallenges())("Source_Gem", gems)(
-                "Source_Coin", coins)("Powerup_Reward", powerUpName)("Powerup_Count", powerUps)("Source_Note", notes);
+            .LevelTrio()("Challenges_Completed",
+                         state.CompletedDailyChallenges())("Source_Gem", sums.gems)("Source_Coin", sums.coins)(
+                "Powerup_Reward", sums.boostName)("Powerup_Count", sums.boostQuantity)("Source_Note", sums.notes);
     });
     RewardAnalytics(rewards);
 }

@@ -1,25 +1,12 @@
 // Offers, the store, boosts, ads, purchases, the inbox, story points, rate-us, the cloud save, upgrades and the
 // spin wheel.
 #include "game/analytics/AnalyticsMediator.h"
-#include "game/analytics/events/EventBuilder.h"
 #include "game/analytics/AnalyticsParamKeyValue.h"
+#include "game/analytics/events/EventBuilder.h"
 
 using namespace analytics_events;
 
 namespace {
-void RefreshEconomy() {
-    std::string overall, last;
-    AnalyticsMediator::GetProgression(overall, last);
-    SetProperty("LAST_LEVEL_PLAYED", last);
-    SetProperty("user_overall_progress", overall);
-    AnalyticsMediator::SetCountIap();
-    AnalyticsMediator::SetCountAds();
-    AnalyticsMediator::SetPowerUps();
-    AnalyticsMediator::SetGems();
-    AnalyticsMediator::SetCoins();
-    AnalyticsMediator::SetBankNotes();
-}
-
 EventBuilder& Offer(EventBuilder& add, const std::string& triggerPoint, const std::string& offerType,
                     const std::string& offerId, int timeLeftInMinutes) {
     auto& state = EventBuilder::State();

@@ -1,14 +1,16 @@
 #include "game/meta/challenges/GameEventsManager.h"
 
+#include "game/core/KeptInstance.h"
+
 #include "base/Errors.h"
 #include "game/analytics/AnalyticsGameState.h"
 
 REGISTER(GameEventsManager)
 
 namespace {
-Ref<GameEventsManager>& Current() {
-    static Ref<GameEventsManager> bus;
-    return bus;
+KeptInstance<GameEventsManager>& Current() {
+    static KeptInstance<GameEventsManager> kept;
+    return kept;
 }
 
 GameEventsManager::Matcher& DailyChallenges() {
@@ -23,7 +25,7 @@ GameEventsManager::Matcher& Achievements() {
 } // namespace
 
 Ref<GameEventsManager> GameEventsManager::instance() {
-    return Current();
+    return Current().Get();
 }
 
 void GameEventsManager::SetMatchers(Matcher dailyChallenges, Matcher achievements) {
@@ -32,16 +34,11 @@ void GameEventsManager::SetMatchers(Matcher dailyChallenges, Matcher achievement
 }
 
 void GameEventsManager::Awake() {
-    if (Current() && Current().TryGet() != this) {
-        Destroy(ObjectRef());
-        return;
-    }
-    Current() = Ref<GameEventsManager>(this);
-    DontDestroyOnLoad(ObjectRef());
+    if (!Current().Claim(this)) return;
 }
 
 void GameEventsManager::OnDestroy() {
-    if (Current().TryGet() == this) Current().Reset();
+    Current().Release(this);
 }
 
 void GameEventsManager::FireEvent(GameEventParams& params) {

@@ -1,5 +1,7 @@
 #include "game/meta/challenges/GameVarManager.h"
 
+#include "game/core/KeptInstance.h"
+
 #include "base/Errors.h"
 #include "base/Json.h"
 #include "base/Text.h"
@@ -8,9 +10,9 @@
 REGISTER(GameVarManager)
 
 namespace {
-Ref<GameVarManager>& Current() {
-    static Ref<GameVarManager> manager;
-    return manager;
+KeptInstance<GameVarManager>& Current() {
+    static KeptInstance<GameVarManager> kept;
+    return kept;
 }
 platform::FileStore* store = nullptr;
 
@@ -25,7 +27,7 @@ std::string GameVarManager::ToString(const GameVar& var) {
 }
 
 Ref<GameVarManager> GameVarManager::instance() {
-    return Current();
+    return Current().Get();
 }
 
 void GameVarManager::Connect(platform::FileStore& files) {
@@ -33,12 +35,7 @@ void GameVarManager::Connect(platform::FileStore& files) {
 }
 
 void GameVarManager::Awake() {
-    if (Current() && Current().TryGet() != this) {
-        Destroy(ObjectRef());
-        return;
-    }
-    Current() = Ref<GameVarManager>(this);
-    DontDestroyOnLoad(ObjectRef());
+    if (!Current().Claim(this)) return;
 }
 
 void GameVarManager::Start() {
@@ -46,7 +43,7 @@ void GameVarManager::Start() {
 }
 
 void GameVarManager::OnDestroy() {
-    if (Current().TryGet() == this) Current().Reset();
+    Current().Release(this);
 }
 
 void GameVarManager::LoadGameVars() {

@@ -14,42 +14,6 @@
 
 using namespace analytics_testing;
 
-namespace {
-/// Answers every request in the next Poll with the configured status (0: no connection).
-class ScriptedHttp : public platform::HttpClient {
-public:
-    int status = 200;
-    std::vector<platform::HttpRequest> sent;
-
-    platform::HttpRequestId Send(platform::HttpRequest request, platform::HttpCallback onDone) override {
-        sent.push_back(request);
-        waiting.emplace_back(std::move(onDone));
-        return sent.size();
-    }
-    void Cancel(platform::HttpRequestId) override {}
-    void Poll() override {
-        auto due = std::move(waiting);
-        waiting.clear();
-        for (auto& done : due) {
-            platform::HttpResponse response;
-            response.status = status;
-            response.result = status == 0 ? platform::HttpResult::ConnectionError
-                              : status < 400 ? platform::HttpResult::Success
-                                             : platform::HttpResult::ProtocolError;
-            if (status == 0) response.error = "no connection";
-            done(response);
-        }
-    }
-    size_t PendingCount() const override { return waiting.size(); }
-    float Progress(platform::HttpRequestId) const override { return 0; }
-    void SetNetworkEnabled(bool) override {}
-    bool IsNetworkEnabled() const override { return true; }
-
-private:
-    std::vector<platform::HttpCallback> waiting;
-};
-} // namespace
-
 TEST(AnalyticsServiceManager, AnUnavailableServiceLeavesTheFlagFalseButEndsTheWait) {
     AnalyticsFixture f(false);
     AnalyticsServiceManager::InitAnalyticsService(f.reporting);
@@ -65,9 +29,7 @@ TEST(AnalyticsServiceManager, AnUnavailableServiceLeavesTheFlagFalseButEndsTheWa
 
 TEST(AnalyticsServiceManager, ACheckThatFailsCountsAsUnavailable) {
     struct Throwing : RecordingReporting {
-        void CheckDependencies(std::function<void(bool, const std::string&)>) override {
-            throw Error("no client");
-        }
+        void CheckDependencies(std::function<void(bool, const std::string&)>) override { throw Error("no client"); }
     } service;
     AnalyticsFixture f(false);
     AnalyticsServiceManager::InitAnalyticsService(service);
