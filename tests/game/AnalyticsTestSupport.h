@@ -137,8 +137,10 @@ class TestState : public AnalyticsGameState {
 public:
     int level = 0, cuisine = 0, world = 0, lastEntered = 0, session = 1;
     std::int64_t coins = 0, gems = 0, notes = 0;
-    std::map<std::string, int> powerUps, boosters, inSave;
-    std::vector<std::string> equipped;
+    std::map<POWERUP, int> powerUps;
+    std::map<BOOSTER, int> boosters;
+    std::map<std::string, int> inSave;
+    std::vector<POWERUP> equipped;
     bool insideLiveEvent = false;
 
     int LevelNumber() const override { return level; }
@@ -158,15 +160,15 @@ public:
     std::int64_t TotalSpentCoins(int) const override { return 200; }
     int IapCount() const override { return 0; }
     int AdCount() const override { return 0; }
-    int PowerUpCount(const std::string& p) const override { return Count(powerUps, p); }
-    int BoosterCount(const std::string& b) const override { return Count(boosters, b); }
-    std::vector<std::string> powerUpList{"SUPERSHOES", "TIPBOOST", "NOBURN"};
-    std::vector<std::string> boosterList{"PAUSEPATIENCE", "REFILLPATIENCE"};
-    std::string PowerUpEntryType(int index) const override { return powerUpList.at(static_cast<size_t>(index)); }
-    std::string BoosterEntryType(int index) const override { return boosterList.at(static_cast<size_t>(index)); }
-    std::string PowerUpAnalyticsName(const std::string& p) const override { return "pu_" + p; }
-    std::string PowerUpDisplayName(const std::string& p) const override { return "Shown " + p; }
-    std::string BoosterAnalyticsName(const std::string& b) const override { return "bo_" + b; }
+    int PowerUpCount(POWERUP p) const override { return Count(powerUps, p); }
+    int BoosterCount(BOOSTER b) const override { return Count(boosters, b); }
+    std::vector<POWERUP> powerUpList{POWERUP::SUPERSHOES, POWERUP::TIPBOOST, POWERUP::NOBURN};
+    std::vector<BOOSTER> boosterList{BOOSTER::PAUSEPATIENCE, BOOSTER::REFILLPATIENCE};
+    POWERUP PowerUpEntryType(int index) const override { return powerUpList.at(static_cast<size_t>(index)); }
+    BOOSTER BoosterEntryType(int index) const override { return boosterList.at(static_cast<size_t>(index)); }
+    std::string PowerUpAnalyticsName(POWERUP p) const override { return "pu_" + EnumName(p); }
+    std::string PowerUpDisplayName(POWERUP p) const override { return "Shown " + EnumName(p); }
+    std::string BoosterAnalyticsName(BOOSTER b) const override { return "bo_" + EnumName(b); }
     int FameLevel(int, int) const override { return 2; }
     int Fame() const override { return 40; }
     int HappyCustomers(int w, int c) const override { return w * 10 + c; }
@@ -178,7 +180,7 @@ public:
     int LevelTime() const override { return 90; }
     int LevelTimeUsed() const override { return 30; }
     std::string LevelGoalsText() const override { return "SERVECUSTOMERS:10"; }
-    std::vector<std::string> EquippedPowerUps() const override { return equipped; }
+    std::vector<POWERUP> EquippedPowerUps() const override { return equipped; }
     bool StreakUnlocked() const override { return false; }
     int StreakNextCount() const override { return 0; }
     std::string StreakCurrentAbility() const override { return "NONE"; }
@@ -194,7 +196,8 @@ public:
     std::vector<bool> UpgradeFlags() const override { return {true, false, false, false, false, false}; }
 
 private:
-    static int Count(const std::map<std::string, int>& m, const std::string& key) {
+    template <class K>
+    static int Count(const std::map<K, int>& m, K key) {
         auto it = m.find(key);
         return it == m.end() ? 0 : it->second;
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include "game/core/persistence/records/PowerUpData.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,18 +45,18 @@ public:
     virtual std::int64_t TotalSpentCoins(int world) const = 0;
     virtual int IapCount() const = 0;
     virtual int AdCount() const = 0;
-    /// Owned count of a pre-level power-up or an in-level booster, by its member name ("NOBURN", "PAUSEPATIENCE").
-    virtual int PowerUpCount(const std::string& powerUp) const = 0;
-    virtual int BoosterCount(const std::string& booster) const = 0;
+    /// Owned count of a pre-level power-up or an in-level booster.
+    virtual int PowerUpCount(POWERUP powerUp) const = 0;
+    virtual int BoosterCount(BOOSTER booster) const = 0;
 
-    /// The shared power-up data: the member name of the kind of entry index of the pre-level power-up list and of
-    /// the in-level booster list (IndexError outside a list), and a kind's analytics and display names (empty
-    /// when the list has no such entry or it has no such name).
-    virtual std::string PowerUpEntryType(int index) const = 0;
-    virtual std::string BoosterEntryType(int index) const = 0;
-    virtual std::string PowerUpAnalyticsName(const std::string& powerUp) const = 0;
-    virtual std::string PowerUpDisplayName(const std::string& powerUp) const = 0;
-    virtual std::string BoosterAnalyticsName(const std::string& booster) const = 0;
+    /// The shared power-up data: the kind of entry index of the pre-level power-up list and of the in-level
+    /// booster list (IndexError outside a list), and a kind's analytics and display names (empty when the list has
+    /// no such entry or it has no such name).
+    virtual POWERUP PowerUpEntryType(int index) const = 0;
+    virtual BOOSTER BoosterEntryType(int index) const = 0;
+    virtual std::string PowerUpAnalyticsName(POWERUP powerUp) const = 0;
+    virtual std::string PowerUpDisplayName(POWERUP powerUp) const = 0;
+    virtual std::string BoosterAnalyticsName(BOOSTER booster) const = 0;
 
     virtual int FameLevel(int world, int cuisine) const = 0;
     virtual int Fame() const = 0;
@@ -69,8 +71,8 @@ public:
     virtual int LevelTimeUsed() const = 0;
     /// The loaded level's goals in a short text form (for "target_customer").
     virtual std::string LevelGoalsText() const = 0;
-    /// The member names of the power-ups equipped for this level, in order.
-    virtual std::vector<std::string> EquippedPowerUps() const = 0;
+    /// The power-ups equipped for this level, in order.
+    virtual std::vector<POWERUP> EquippedPowerUps() const = 0;
 
     /// Chef streak: whether the streak runs for the latest level, the count the next win would reach, the
     /// ability names of the saved count and of the next win.

@@ -83,7 +83,7 @@ TEST(AnalyticsMediator, WinningTheFirstLevelSendsTheLevelEventsAndProgress) {
     AnalyticsFixture f;
     auto state = f.InstallState();
     state->level = 1; // advanced before the level-completed screen opens
-    state->equipped = {"NOBURN", "SUPERSHOES"};
+    state->equipped = {POWERUP::NOBURN, POWERUP::SUPERSHOES};
     AnalyticsMediator::LevelCompleteAnalytics();
     AnalyticsMediator::FireLevelWinEvent({.sourceCoin = 40, .sourceGem = 9});
     AnalyticsMediator::Fire_LevelWin_Event(std::int64_t{5}, std::string("SERVECUSTOMERS"), std::int64_t{5},
@@ -175,4 +175,15 @@ TEST(AnalyticsMediator, ASecondMediatorDestroysItself) {
     EXPECT_TRUE(first);
     EXPECT_FALSE(second);
     EXPECT_EQ(AnalyticsMediator::Instance(), first);
+}
+
+TEST(AnalyticsMediator, PowerUpPropertiesNameEveryKindOnce) {
+    AnalyticsFixture f;
+    auto state = f.InstallState();
+    state->powerUps[POWERUP::NOBURN] = 4;
+    state->boosters[BOOSTER::NA] = 2;
+    AnalyticsMediator::SetPowerUps();
+    ASSERT_EQ(f.reporting.properties.size(), 15u);
+    EXPECT_EQ(f.reporting.properties[6], (std::pair<std::string, std::string>{"NOBURN", "4"}));
+    EXPECT_EQ(f.reporting.Property("NA"), "2"); // the booster's NA is set last
 }

@@ -6,11 +6,6 @@
 using namespace analytics_events;
 
 namespace {
-const char* const PowerUpNames[] = {"NA",           "SUPERSHOES", "TIPBOOST",      "FOURARMS",       "TELEPORTATION",
-                                    "COOKINGBOOST", "NOBURN",     "DRONEDELIVERY", "INSTANTCOOKING", "COINDOUBLER",
-                                    "LIVES"};
-const char* const BoosterNames[] = {"NA", "PAUSEPATIENCE", "REFILLPATIENCE", "AUTOSERVECUSTOMERS"};
-
 enum class Ledger { Coins, Gems, BankNotes };
 struct LedgerRow {
     const char* sourced;
@@ -172,20 +167,19 @@ void AnalyticsMediator::Fire_BankNotes_Sinked(int quantity, const std::string& l
     FireLedger(Ledger::BankNotes, false, quantity, location, sinkType, idType);
 }
 
-void AnalyticsMediator::Fire_Boost_Sourced(int quantity, const std::string& powerUp, const std::string& location,
+void AnalyticsMediator::Fire_Boost_Sourced(int quantity, POWERUP boostType, const std::string& location,
                                            const std::string& sourceType, const std::string& idType) {
     Guard([&] {
-        FireBoostSourced(quantity, powerUp, AnalyticsGameState::Current().PowerUpCount(powerUp), location, sourceType,
-                         idType);
+        FireBoostSourced(quantity, EnumName(boostType), AnalyticsGameState::Current().PowerUpCount(boostType), location,
+                         sourceType, idType);
     });
 }
 
-void AnalyticsMediator::Fire_InGameBooster_Sourced(int quantity, const std::string& booster,
-                                                   const std::string& location, const std::string& sourceType,
-                                                   const std::string& idType) {
+void AnalyticsMediator::Fire_InGameBooster_Sourced(int quantity, BOOSTER boostType, const std::string& location,
+                                                   const std::string& sourceType, const std::string& idType) {
     Guard([&] {
-        FireBoostSourced(quantity, booster, AnalyticsGameState::Current().BoosterCount(booster), location, sourceType,
-                         idType);
+        FireBoostSourced(quantity, EnumName(boostType), AnalyticsGameState::Current().BoosterCount(boostType), location,
+                         sourceType, idType);
     });
 }
 
@@ -228,10 +222,10 @@ void AnalyticsMediator::SetCountAds() {
 void AnalyticsMediator::SetPowerUps() {
     try {
         auto& state = AnalyticsGameState::Current();
-        for (const char* name : PowerUpNames)
-            SetProperty(name, ToText(state.PowerUpCount(name)));
-        for (const char* name : BoosterNames)
-            SetProperty(name, ToText(state.BoosterCount(name)));
+        for (int p = 0; p <= static_cast<int>(POWERUP::LIVES); ++p)
+            SetProperty(EnumName(static_cast<POWERUP>(p)), ToText(state.PowerUpCount(static_cast<POWERUP>(p))));
+        for (int b = 0; b <= static_cast<int>(BOOSTER::AUTOSERVECUSTOMERS); ++b)
+            SetProperty(EnumName(static_cast<BOOSTER>(b)), ToText(state.BoosterCount(static_cast<BOOSTER>(b))));
     } catch (const std::exception& error) {
         LogError(std::string("ERROR!!!   ") + error.what()); // TODO(foundation): through QelDebug.Log
     }

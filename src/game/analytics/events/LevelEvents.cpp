@@ -6,7 +6,6 @@
 using namespace analytics_events;
 
 namespace {
-const char* const BalancePowerUps[] = {"COOKINGBOOST", "NOBURN", "SUPERSHOES"};
 
 void Progress(int level, const char* status) {
     AnalyticsManager::SendAttributionEventWithLevel("progress", {{"level", ToText(level)}, {"status", status}});
@@ -290,6 +289,6 @@ std::string AnalyticsMediator::GetPowerUpType() {
 
 std::string AnalyticsMediator::GetPowerUpQuantity() {
     auto& state = AnalyticsGameState::Current();
-    return Format("{0} ; {1} ; {2}", state.PowerUpCount(BalancePowerUps[0]), state.PowerUpCount(BalancePowerUps[1]),
-                  state.PowerUpCount(BalancePowerUps[2]));
+    return Format("{0} ; {1} ; {2}", state.PowerUpCount(POWERUP::COOKINGBOOST), state.PowerUpCount(POWERUP::NOBURN),
+                  state.PowerUpCount(POWERUP::SUPERSHOES));
 }

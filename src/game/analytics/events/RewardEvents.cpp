@@ -22,12 +22,12 @@ int KindOf(const RewardItem& item) {
     return static_cast<int>(item.type);
 }
 
-std::string PowerUpOf(int powerUpValue) {
-    return EnumName(static_cast<POWERUP>(powerUpValue));
+POWERUP PowerUpOf(int powerUpValue) {
+    return static_cast<POWERUP>(powerUpValue);
 }
 
-std::string BoosterOf(int boosterValue) {
-    return EnumName(static_cast<BOOSTER>(boosterValue));
+BOOSTER BoosterOf(int boosterValue) {
+    return static_cast<BOOSTER>(boosterValue);
 }
 
 std::string NameOrNA(const std::string& name) {
@@ -61,7 +61,7 @@ AnalyticsMediator::RewardSources LastOfEachKind(const AnalyticsMediator::Rewards
 
 void FireInbox(const char* eventName, const AnalyticsMediator::Rewards& rewards, const std::string& rewardType) {
     Fire(eventName, [&](EventBuilder& add) {
-        auto s = LastOfEachKind(rewards, PowerUpOf);
+        auto s = LastOfEachKind(rewards, [](int value) { return EnumName(PowerUpOf(value)); });
         add("reward_type", rewardType)("source_coin", s.coins)("source_gem", s.gems)("source_bank_note", s.notes)(
             "source_booster_name", s.boostName)("source_booster_amount", s.boostQuantity)
             .LevelId();
@@ -153,7 +153,8 @@ void AnalyticsMediator::Fire_Daily_Challenges_Reward(const std::string& challeng
         auto& state = EventBuilder::State();
         for (const auto& item : rewards) // a booster entry must exist, though it adds nothing
             if (KindOf(item) == Booster) state.BoosterEntryType(item.val2);
-        auto sums = LastOfEachKind(rewards, [&](int entry) { return ToLower(state.PowerUpEntryType(entry)); });
+        auto sums =
+            LastOfEachKind(rewards, [&](int entry) { return ToLower(EnumName(state.PowerUpEntryType(entry))); });
         add("Challenge_ID", challengeId)("Challenge_Difficulty_Level", difficulty)
             .LevelTrio()("Challenges_Completed",
                          state.CompletedDailyChallenges())("Source_Gem", sums.gems)("Source_Coin", sums.coins)(

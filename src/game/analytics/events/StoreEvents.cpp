@@ -103,11 +103,11 @@ void AnalyticsMediator::FirePowerUpPurchasedEvent(const std::string& powerUpNme,
     });
 }
 
-void AnalyticsMediator::Fire_BoostPurchase_Event(const AnalyticsValue& changeType, const std::string& powerUp,
-                                                 int valueChange) {
+void AnalyticsMediator::Fire_BoostPurchase_Event(const AnalyticsValue& changeType, POWERUP boostType, int valueChange) {
     Guard([&] {
-        int before = AnalyticsGameState::Current().PowerUpCount(powerUp);
-        FireBoostChange("BoostPurchase", changeType, powerUp, valueChange, before, [](EventBuilder&) {});
+        int before = AnalyticsGameState::Current().PowerUpCount(boostType);
+        FireBoostChange("BoostPurchase", changeType, ToAnalyticsValue(boostType), valueChange, before,
+                        [](EventBuilder&) {});
     });
 }
 
@@ -117,21 +117,21 @@ void AnalyticsMediator::Fire_BoostSpent_Event(const AnalyticsValue& changeType, 
                     [&](EventBuilder& add) { add.LevelTrio()("booster_location", location); });
 }
 
-void AnalyticsMediator::Fire_BoostEarn_Event(const AnalyticsValue& changeType, const std::string& powerUp,
-                                             int valueChange, const AnalyticsValue& location) {
+void AnalyticsMediator::Fire_BoostEarn_Event(const AnalyticsValue& changeType, POWERUP boostType, int valueChange,
+                                             const AnalyticsValue& location) {
     Guard([&] {
-        int before = AnalyticsGameState::Current().PowerUpCount(powerUp);
-        FireBoostChange("BoostEarn", changeType, powerUp, valueChange, before,
+        int before = AnalyticsGameState::Current().PowerUpCount(boostType);
+        FireBoostChange("BoostEarn", changeType, ToAnalyticsValue(boostType), valueChange, before,
                         [&](EventBuilder& add) { add("location", location); });
     });
 }
 
-void AnalyticsMediator::Fire_Boost_Sourced_InGame(int quantity, const std::string& boostTypeName,
-                                                  const std::string& powerUp, const std::string& location,
-                                                  const std::string& sourceType, const std::string& idType) {
+void AnalyticsMediator::Fire_Boost_Sourced_InGame(int quantity, const std::string& boostTypeName, POWERUP boostType,
+                                                  const std::string& location, const std::string& sourceType,
+                                                  const std::string& idType) {
     Guard([&] {
         Fire("BOOSTS_SOURCED", [&](EventBuilder& add) {
-            int before = EventBuilder::State().PowerUpCount(powerUp);
+            int before = EventBuilder::State().PowerUpCount(boostType);
             add("quantity", quantity)("boost_name", boostTypeName)("location", location)("source_type", sourceType)(
                 "id_type", idType)("before_boost_count", before)("after_boost_count", quantity + before)
                 .LevelId();
@@ -140,11 +140,11 @@ void AnalyticsMediator::Fire_Boost_Sourced_InGame(int quantity, const std::strin
     });
 }
 
-void AnalyticsMediator::Fire_Boost_Sinked(int quantity, const std::string& powerUp, const std::string& location) {
+void AnalyticsMediator::Fire_Boost_Sinked(int quantity, POWERUP boostType, const std::string& location) {
     Guard([&] {
         Fire("BOOSTS_SINKED", [&](EventBuilder& add) {
-            int before = EventBuilder::State().PowerUpCount(powerUp);
-            add("quantity", quantity)("boost_name", ToLower(powerUp))("location", location)(
+            int before = EventBuilder::State().PowerUpCount(boostType);
+            add("quantity", quantity)("boost_name", ToLower(EnumName(boostType)))("location", location)(
                 "gameplay_level", EventBuilder::State().CurrentLevelId())("before_boost_count", before)(
                 "after_boost_count", before - quantity);
         });

@@ -171,7 +171,7 @@ void GameEventsHelper::FireEventReachLeaderboard(bool isLeaderboardTop) {
         .Fire();
 }
 
-void GameEventsHelper::FireEventUsePowerUp(const std::string& powerUp) {
+void GameEventsHelper::FireEventUsePowerUp(POWERUP powerUp) {
     Keys(M::usePowerUp)(M::eventCount, "1")(M::powerupType, ConvertPowerupType(powerUp))
         .Times()
         .Cuisine()
@@ -214,20 +214,22 @@ std::string GameEventsHelper::ConvertUpgradeType(int upgradeTab) {
     return M::upgradeTabDecor;
 }
 
-std::string GameEventsHelper::ConvertPowerupType(const std::string& powerUp) {
-    static const std::map<std::string, std::string> table{
-        {"SUPERSHOES", M::powerupSuperShoes},         {"TIPBOOST", M::powerupTipBoost},
-        {"COOKINGBOOST", M::powerupCookingBost},      {"NOBURN", M::powerupNoBurn},
-        {"INSTANTCOOKING", M::powerupInstantCooking}, {"COINDOUBLER", M::powerupCoinDouble}};
-    return Lookup(table, powerUp, M::powerupSuperShoes);
+std::string GameEventsHelper::ConvertPowerupType(POWERUP powerUp) {
+    static const std::map<POWERUP, std::string> table{
+        {POWERUP::SUPERSHOES, M::powerupSuperShoes},         {POWERUP::TIPBOOST, M::powerupTipBoost},
+        {POWERUP::COOKINGBOOST, M::powerupCookingBost},      {POWERUP::NOBURN, M::powerupNoBurn},
+        {POWERUP::INSTANTCOOKING, M::powerupInstantCooking}, {POWERUP::COINDOUBLER, M::powerupCoinDouble}};
+    auto row = table.find(powerUp);
+    return row == table.end() ? M::powerupSuperShoes : row->second;
 }
 
-std::string GameEventsHelper::ConvertPowerupName(const std::string& powerUp) {
-    static const std::map<std::string, std::string> table{
-        {"SUPERSHOES", M::powerupSuperShoes},       {"TIPBOOST", M::powerupTipBoost},
-        {"FOURARMS", M::powerupFourArms},           {"TELEPORTATION", M::powerupTeleportation},
-        {"COOKINGBOOST", M::powerupCookingBost},    {"NOBURN", M::powerupNoBurn},
-        {"DRONEDELIVERY", M::powerupDroneDelivery}, {"INSTANTCOOKING", M::powerupInstantCooking},
-        {"COINDOUBLER", M::powerupCoinDouble}};
-    return Lookup(table, powerUp, M::powerupNA);
+std::string GameEventsHelper::ConvertPowerupName(POWERUP powerUp) {
+    static const std::map<POWERUP, std::string> table{
+        {POWERUP::SUPERSHOES, M::powerupSuperShoes},       {POWERUP::TIPBOOST, M::powerupTipBoost},
+        {POWERUP::FOURARMS, M::powerupFourArms},           {POWERUP::TELEPORTATION, M::powerupTeleportation},
+        {POWERUP::COOKINGBOOST, M::powerupCookingBost},    {POWERUP::NOBURN, M::powerupNoBurn},
+        {POWERUP::DRONEDELIVERY, M::powerupDroneDelivery}, {POWERUP::INSTANTCOOKING, M::powerupInstantCooking},
+        {POWERUP::COINDOUBLER, M::powerupCoinDouble}};
+    auto row = table.find(powerUp);
+    return row == table.end() ? M::powerupNA : row->second;
 }

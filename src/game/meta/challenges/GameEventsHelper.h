@@ -1,10 +1,11 @@
 #pragma once
+#include "game/core/persistence/records/PowerUpData.h"
 #include "game/meta/challenges/GameEventsManager.h"
 
 #include <string>
 
 /// One builder per gameplay event: each gathers the event's values into a new dictionary and hands it to the bus.
-/// Enumeration values come as their member names ("MainDish", "Noodles", "VIP", "HAPPY", "NOBURN").
+/// Enumerations of features not built here come as their member names ("MainDish", "Noodles", "VIP", "HAPPY").
 class GameEventsHelper {
 public:
     static void FireEventServe(const std::string& foodID, const std::string& orderType, const std::string& foodGroup);
@@ -27,7 +28,7 @@ public:
     static void FireEventReachFameLevel(int fameLevel);
     static void FireEventReachLeaderboard(bool isLeaderboardTop);
     /// One event per selected power-up whose kind is not NA; the caller skips NA.
-    static void FireEventUsePowerUp(const std::string& powerUp);
+    static void FireEventUsePowerUp(POWERUP powerUp);
 
     static std::string ConvertCustomerType(const std::string& customerType);
     static std::string ConvertCustomerEmotion(const std::string& emotion);
@@ -35,8 +36,8 @@ public:
     static std::string ConvertCoinsType(int coinsType);
     static std::string ConvertUpgradeType(int upgradeTab);
     /// Unlisted power-ups give "Supershoes".
-    static std::string ConvertPowerupType(const std::string& powerUp);
-    static std::string ConvertPowerupName(const std::string& powerUp);
+    static std::string ConvertPowerupType(POWERUP powerUp);
+    static std::string ConvertPowerupName(POWERUP powerUp);
     static std::string GetAnyCombobarUsed(int count) { return boolToString(count > 0); }
     static std::string boolToString(bool value) { return value ? "True" : "False"; }
 };

@@ -47,14 +47,14 @@ TEST(GameplayEvents, NothingReachesTheMatchersInsideALiveEvent) {
     Bus bus;
     bus.state->insideLiveEvent = true;
     GameEventsHelper::FireEventCompleteLevel(0, 0, 0, 0);
-    GameEventsHelper::FireEventUsePowerUp("NOBURN");
+    GameEventsHelper::FireEventUsePowerUp(POWERUP::NOBURN);
     EXPECT_TRUE(bus.calls.empty());
 }
 
 TEST(GameplayEvents, LevelResultsAndStreaks) {
     Bus bus;
     GameEventsHelper::FireEventCompleteLevel(1, 2, 3, 0);
-    bus.state->equipped = {"FOURARMS"};
+    bus.state->equipped = {POWERUP::FOURARMS};
     GameEventsHelper::FireEventLevelFinished(0, 0, 0, 2);
     const auto& complete = bus.seen.at(0);
     EXPECT_EQ(complete["AnyPowerupUsed"], "False");
@@ -84,9 +84,9 @@ TEST(GameplayEvents, ConversionTables) {
         std::string got, expected;
     };
     const Case cases[] = {
-        {GameEventsHelper::ConvertPowerupType("FOURARMS"), "Supershoes"},
-        {GameEventsHelper::ConvertPowerupName("FOURARMS"), "FourArms"},
-        {GameEventsHelper::ConvertPowerupName("LIVES"), "NA"},
+        {GameEventsHelper::ConvertPowerupType(POWERUP::FOURARMS), "Supershoes"},
+        {GameEventsHelper::ConvertPowerupName(POWERUP::FOURARMS), "FourArms"},
+        {GameEventsHelper::ConvertPowerupName(POWERUP::LIVES), "NA"},
         {GameEventsHelper::ConvertCustomerType("TIPIGNORANT"), "CustomerNormal"},
         {GameEventsHelper::ConvertCustomerType("VIP"), "CustomerVIP"},
         {GameEventsHelper::ConvertCustomerEmotion("GRUMPY"), "CustomerHalfPatience"},
