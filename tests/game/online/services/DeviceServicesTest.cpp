@@ -8,6 +8,8 @@
 #include "support/TempFolder.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -116,4 +118,30 @@ TEST(BuildHelper, BuildIdsAndTheVersionLabel) {
     EXPECT_TRUE(CloudBuildHelper::RegisterTap());
     EXPECT_FALSE(CloudBuildHelper::RegisterTap()); // never again
     EXPECT_EQ(CloudBuildHelper::VersionText(), BuildHelper::DefaultAppVersion() + ", x.x.x");
+}
+
+TEST(BuildHelper, TheVersionLabelRevealsTheBuildIdOnTheFifthTapOfTheInstallation) {
+    testing_support::TempFolder folder;
+    platform::DiskFileStore shipped(folder.Path(), platform::DiskFileStore::Access::ReadOnly);
+    MemoryPreferences prefs;
+    prefs.SetInt("qel_cloud_build_uid_key", 3);
+    CloudBuildHelper::Connect(shipped, prefs);
+    auto label = Object::Create("Version")->AddComponent<Label>();
+    int unlocked = 0;
+    CloudBuildHelper::SetVersionText(label, [&] { ++unlocked; });
+    CloudBuildHelper::SetVersionText(label, [&] { ++unlocked; }); // a refresh replaces the listener
+    auto button = label->GetComponent<Button>();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->onClick.listeners.Count(), 1);
+    button->onClick.listeners();
+    EXPECT_EQ(label->GetText(), BuildHelper::DefaultAppVersion());
+    button->onClick.listeners();
+    EXPECT_EQ(label->GetText(), BuildHelper::DefaultAppVersion() + ", x.x.x");
+    EXPECT_EQ(unlocked, 1);
+    EXPECT_EQ(button->onClick.listeners.Count(), 0);
+
+    auto other = Object::Create("Again")->AddComponent<Label>();
+    CloudBuildHelper::SetVersionText(other, [&] { ++unlocked; });
+    EXPECT_EQ(other->GetText(), BuildHelper::DefaultAppVersion() + ", x.x.x");
+    EXPECT_FALSE(other->GetComponent<Button>());
 }

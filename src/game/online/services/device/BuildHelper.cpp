@@ -2,6 +2,9 @@
 
 #include "base/Errors.h"
 #include "base/Json.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/core/SceneObjectExtensions.h"
 #include "game/online/services/device/UserDeviceInfo.h"
 #include "platform/files/FileStore.h"
 #include "platform/prefs/Preferences.h"
@@ -66,6 +69,34 @@ bool CloudBuildHelper::RegisterTap() {
     if (IsCloudBuildTextUnlocked()) return false;
     preferences->SetInt(UnlockCloudBuildTextKey, preferences->GetInt(UnlockCloudBuildTextKey, 0) + 1);
     return IsCloudBuildTextUnlocked();
+}
+
+void CloudBuildHelper::SetVersionText(Ref<Label> versionText, std::function<void()> onBuildTextUnlock) {
+    std::string shown = BuildHelper::DefaultAppVersion();
+    std::string suffix = ", " + BuildUid();
+    if (!IsCloudBuildTextUnlocked()) {
+        versionText->raycastTarget = true;
+        auto button = GetOrAddComponent<Button>(versionText->object());
+        button->onClick.RemoveAllListeners();
+        button->onClick.Add(*button, [versionText, button, shown, suffix, onBuildTextUnlock] {
+            if (!RegisterTap()) return;
+            versionText->SetText(shown + suffix);
+            button->onClick.RemoveAllListeners();
+            if (onBuildTextUnlock) onBuildTextUnlock();
+        });
+    } else {
+        shown += suffix;
+    }
+    versionText->SetText(shown);
+}
+
+REGISTER(ShowUDID)
+
+void ShowUDID::Start() {
+    if (!viewText) return;
+    std::string udid;
+    Try("ShowUDID", [&] { udid = UserDeviceInfo::Udid(); });
+    viewText->SetText(udid);
 }
 
 std::string LocalBuildHelper::LocalBuildUid() {

@@ -1,9 +1,11 @@
 #pragma once
 #include "base/Reflect.h"
+#include "engine/scene/Object.h"
 
 #include <functional>
 #include <string>
 
+class Label;
 namespace platform {
 class FileStore;
 class Preferences;
@@ -39,10 +41,24 @@ public:
     static bool IsCloudBuildTextUnlocked();
     /// The label's text now: the version, and once unlocked ", " and the build id.
     static std::string VersionText();
-    /// One tap on the version label. Returns true on the tap that unlocks it, which is when the caller's reveal
-    /// callback runs; false before and after.
+    /// One tap on the version label. Returns true on the tap that unlocks it; false before and after.
     static bool RegisterTap();
-    // TODO(ui): SetVersionText binds VersionText and RegisterTap to the settings screen's label and its button.
+    /// Shows the version on the label. While locked, the label takes taps through a button on its object (its
+    /// earlier listeners removed); the fifth tap of the installation reveals the build id and calls
+    /// onBuildTextUnlock once.
+    static void SetVersionText(Ref<Label> versionText, std::function<void()> onBuildTextUnlock);
+};
+
+/// Shows the device id on a label at start; without a label it does nothing.
+class ShowUDID : public Component {
+public:
+    Ref<Label> viewText;
+
+protected:
+    void Start() override;
+
+public:
+    AUTHORED(ShowUDID, viewText)
 };
 
 /// The target name of a local build manifest, "x.x.x" without one.
