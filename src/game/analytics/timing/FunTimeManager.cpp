@@ -110,3 +110,32 @@ void FunTimeManager::SubmitReport() {
         LogError(Format("Fun Time Manager Fails To Submit Report : {0}", error.what()));
     }
 }
+
+void FunTimeManager::DisplayLoadingTime(const std::string& key, float value) {
+    try {
+        if (key.empty()) return;
+        if (key == IntroMenuScreen) {
+            const auto& s = *timeStampList;
+            ShowTime(Format("#Funtime Intro :{0}", WholeSeconds(s.At(IntroMenuScreen).wall - s.At(SplashScreen).wall)),
+                     false);
+        } else if (key == UserInteractiveScreen) {
+            const auto& s = *timeStampList;
+            ShowTime(
+                Format("#Funtime Game :{0}", WholeSeconds(s.At(UserInteractiveScreen).wall - s.At(LoadingScreen).wall)),
+                false);
+        } else if (key == "FunTime") {
+            // TODO(cheat-overlay): shown two seconds later on the overlay's timer box.
+            ShowTime(Format("#FunTime :{0}", value), true);
+        }
+    } catch (const std::exception& error) {
+        LogError(Format("Error in Funtime Cheat - {0}", error.what())); // TODO(foundation): through QelDebug.Log
+        ShowTime("Error", true);
+    }
+}
+
+void FunTimeManager::ShowTime(const std::string& text, bool autoClose) {
+    // TODO(foundation): through QelDebug.Log with an empty category.
+    // TODO(cheat-overlay): hand text and autoClose to the overlay's timer box when the overlay exists.
+    (void)text;
+    (void)autoClose;
+}

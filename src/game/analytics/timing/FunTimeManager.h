@@ -23,6 +23,10 @@ public:
     static void SubmitReport();
 
     static void TrackEvent(const std::string& key);
+    /// Developer display of the start-up spans: the intro span ("FunTimeIntroMenuScreen"), the loading span
+    /// ("FunTimeUserInteractiveScreen") or a given value ("FunTime").
+    static void DisplayLoadingTime(const std::string& key, float value);
+    static void ShowTime(const std::string& text, bool autoClose);
     /// Whether the report went out in this run.
     static bool IsReported();
 
