@@ -11,56 +11,118 @@
 
 // The parameterless operations, which tutorial data may also call by name. One line each; AnalyticsMediator
 // declares them and its name table lists them.
-#define PANTROVA_NAMED_ANALYTICS(X)                                                                                                   \
-    X(FTUE_OV_Tap)                                                                                                                    \
-    X(FTUE_Pickup_Fish)                                                                                                               \
-    X(FTUE_Fish_Picked)                                                                                                               \
-    X(FTUE_Fish_Put_Grill) X(FTUE_Grilled_Fish_Picked) X(FTUE_Fish_Served_To_Cust) X(FTUE_Coin_Collected_FT) X(                       \
-        FTUE_OV_CakeTap) X(FTUE_OV_DrinkTap) X(FTUE_Drink_Station_Tap) X(FTUE_Drink_Picked) X(FTUE_Drink_Served)                      \
-        X(FTUE_Drink_Coin_Collected) X(FTUE_Cake_Picked) X(FTUE_Cake_Served) X(FTUE_Cake_Coin_Collected) X(                           \
-            FTUE_PowerUp_Tutorial_Completed) X(FTUE_Curry_Tutorial_Started) X(FTUE_Curry_Tutorial_Completed)                          \
-            X(FTUE_Combo_Activated) X(FTUE_Combo_reached) X(FTUE_Check_Number_Of_Customers) X(                                        \
-                FTUE_Running_Out_Of_Patience) X(FTUE_Happy_Diner_Icon) X(FTUE_Timer) X(FTUE_Goals) X(FTUE_Reward_Multiplier)          \
-                X(FTUE_Popsicle_Booster) X(OV_Ability_1_Unlocked) X(OV_Ability_2_Unlocked) X(OV_Ability_3_Unlocked) X(                \
-                    Cuisine_2_Donut_Tutorial_Start) X(Cuisine_2_Donut_Tutorial_Completed) X(Level2_PointerAnimation)                  \
-                    X(C2Map_PointerAnimation) X(C2Map_Clicked) X(C2Asset_PointerAnimation) X(C2Asset_Clicked) X(                      \
-                        C2_Asset_pop_up_appeared) X(C2_Asset_pop_up_download_clicked) X(C2_Asset_pop_up_download_completed)           \
-                        X(C2_Enter_restaurant_clicked) X(C2_Enter_Narration) X(C2_First_Narration_start) X(                           \
-                            C2_First_Narration_skipped) X(C2_First_Narration_complete) X(FTUE_C2_L1_Start)                            \
-                            X(TUTORIAL_UPGRADE_START) X(TUTORIAL_DELIVER_NOW_SHOWN) X(TUTORIAL_DELIVER_NOW_COMPLETE) X(               \
-                                TUTORIAL_INTERIOR_SHOWN) X(TUTORIAL_INTERIOR_COMPLETE) X(FTUE_Tap_On_Journal) X(Leaderboard_unlocked) \
-                                X(FTUE_Leaderboard) X(First_Time_Leaderboard_reward) X(Spinwheel_tutorial_start) X(                   \
-                                    Spinwheel_tutorial_completed) X(Cuisine_tutorial_finish) X(Cuisine_tutorial_start)                \
-                                    X(Remote_config_init_fail) X(Asset_Bundle_init_Fail) X(Asset_Bundle_download_Start) X(            \
-                                        Common_Asset_Bundle_download_Start) X(Streak_Event_Unlocked) X(Fire_Streak_Event_Unlocked)    \
-                                        X(Streak_Event_TutorialFinished) X(Fire_Streak_Event_Started) X(                              \
-                                            Fire_Streak_Event_Win) X(Fire_Streak_Event_Lost) X(Fire_Streak_Event_Continue)            \
-                                            X(SettingsConnectClickEvent) X(SettingsConnectCloseEvent) X(                              \
-                                                FacebookPromoPopUpEvent) X(FacebookConnectFromPromoPopUpEvent)                        \
-                                                X(FacebookLogoutEvent) X(FacebookFirstTimeLoggedInEvent) X(                           \
-                                                    GoogleLogoutEvent) X(GoogleFirstTimeLoggedInEvent) X(AppleLogoutEvent)            \
-                                                    X(AppleFirstTimeLoggedInEvent) X(FireCustomisationOpenEvent) X(                   \
-                                                        FireCustomisationPictureEvent) X(Fire_Daily_Challenge_Tab_Click)              \
-                                                        X(Fire_DT_FoodTriggered_Event) X(Fire_DT_CoinTriggered_Event) X(              \
-                                                            Fire_DT_BurnTriggered_Event) X(Fire_DT_BurnCancelled_Event)               \
-                                                            X(Fire_DT_FreezePatienceBoosterTriggered_Event) X(                        \
-                                                                Fire_DT_FillPatienceBoosterTriggered_Event)                           \
-                                                                X(Fire_DT_ServeAllOrdersBoosterTriggered_Event) X(                    \
-                                                                    Fire_DT_FoodCancelled_Event)                                      \
-                                                                    X(LevelStartAnalytics) X(LevelCompleteAnalytics) X(               \
-                                                                        Fire_Level_Replay_Event)                                      \
-                                                                        X(Fire_Total_Happy_Customers_Served) X(                       \
-                                                                            FireUserInfoEvent)                                        \
-                                                                            X(Fire_IAP_Shop_NotEnoughGems) X(                         \
-                                                                                Rate_Us_Popup) X(Rate_Us_Closed)                      \
-                                                                                X(Rate_Us_Feedback_Close) X(                          \
-                                                                                    Fire_Pre_Registration_Reward_Event)               \
-                                                                                    X(PlayButtonClicked) X(PlayAsGuest) X(            \
-                                                                                        OnTriggerTotalCoinsEarned)                    \
-                                                                                        X(OnTriggerTotalGemsEarned) X(                \
-                                                                                            Fire_First_Time_Mailbox_Opened)           \
-                                                                                            X(Fire_Mailbox_Opened)                    \
-                                                                                                X(Fire_Mailbox_Closed)
+// clang-format off
+#define PANTROVA_NAMED_ANALYTICS(X) \
+    X(FTUE_OV_Tap) \
+    X(FTUE_Pickup_Fish) \
+    X(FTUE_Fish_Picked) \
+    X(FTUE_Fish_Put_Grill) \
+    X(FTUE_Grilled_Fish_Picked) \
+    X(FTUE_Fish_Served_To_Cust) \
+    X(FTUE_Coin_Collected_FT) \
+    X(FTUE_OV_CakeTap) \
+    X(FTUE_OV_DrinkTap) \
+    X(FTUE_Drink_Station_Tap) \
+    X(FTUE_Drink_Picked) \
+    X(FTUE_Drink_Served) \
+    X(FTUE_Drink_Coin_Collected) \
+    X(FTUE_Cake_Picked) \
+    X(FTUE_Cake_Served) \
+    X(FTUE_Cake_Coin_Collected) \
+    X(FTUE_PowerUp_Tutorial_Completed) \
+    X(FTUE_Curry_Tutorial_Started) \
+    X(FTUE_Curry_Tutorial_Completed) \
+    X(FTUE_Combo_Activated) \
+    X(FTUE_Combo_reached) \
+    X(FTUE_Check_Number_Of_Customers) \
+    X(FTUE_Running_Out_Of_Patience) \
+    X(FTUE_Happy_Diner_Icon) \
+    X(FTUE_Timer) \
+    X(FTUE_Goals) \
+    X(FTUE_Reward_Multiplier) \
+    X(FTUE_Popsicle_Booster) \
+    X(OV_Ability_1_Unlocked) \
+    X(OV_Ability_2_Unlocked) \
+    X(OV_Ability_3_Unlocked) \
+    X(Cuisine_2_Donut_Tutorial_Start) \
+    X(Cuisine_2_Donut_Tutorial_Completed) \
+    X(Level2_PointerAnimation) \
+    X(C2Map_PointerAnimation) \
+    X(C2Map_Clicked) \
+    X(C2Asset_PointerAnimation) \
+    X(C2Asset_Clicked) \
+    X(C2_Asset_pop_up_appeared) \
+    X(C2_Asset_pop_up_download_clicked) \
+    X(C2_Asset_pop_up_download_completed) \
+    X(C2_Enter_restaurant_clicked) \
+    X(C2_Enter_Narration) \
+    X(C2_First_Narration_start) \
+    X(C2_First_Narration_skipped) \
+    X(C2_First_Narration_complete) \
+    X(FTUE_C2_L1_Start) \
+    X(TUTORIAL_UPGRADE_START) \
+    X(TUTORIAL_DELIVER_NOW_SHOWN) \
+    X(TUTORIAL_DELIVER_NOW_COMPLETE) \
+    X(TUTORIAL_INTERIOR_SHOWN) \
+    X(TUTORIAL_INTERIOR_COMPLETE) \
+    X(FTUE_Tap_On_Journal) \
+    X(Leaderboard_unlocked) \
+    X(FTUE_Leaderboard) \
+    X(First_Time_Leaderboard_reward) \
+    X(Spinwheel_tutorial_start) \
+    X(Spinwheel_tutorial_completed) \
+    X(Cuisine_tutorial_finish) \
+    X(Cuisine_tutorial_start) \
+    X(Remote_config_init_fail) \
+    X(Asset_Bundle_init_Fail) \
+    X(Asset_Bundle_download_Start) \
+    X(Common_Asset_Bundle_download_Start) \
+    X(Streak_Event_Unlocked) \
+    X(Fire_Streak_Event_Unlocked) \
+    X(Streak_Event_TutorialFinished) \
+    X(Fire_Streak_Event_Started) \
+    X(Fire_Streak_Event_Win) \
+    X(Fire_Streak_Event_Lost) \
+    X(Fire_Streak_Event_Continue) \
+    X(SettingsConnectClickEvent) \
+    X(SettingsConnectCloseEvent) \
+    X(FacebookPromoPopUpEvent) \
+    X(FacebookConnectFromPromoPopUpEvent) \
+    X(FacebookLogoutEvent) \
+    X(FacebookFirstTimeLoggedInEvent) \
+    X(GoogleLogoutEvent) \
+    X(GoogleFirstTimeLoggedInEvent) \
+    X(AppleLogoutEvent) \
+    X(AppleFirstTimeLoggedInEvent) \
+    X(FireCustomisationOpenEvent) \
+    X(FireCustomisationPictureEvent) \
+    X(Fire_Daily_Challenge_Tab_Click) \
+    X(Fire_DT_FoodTriggered_Event) \
+    X(Fire_DT_CoinTriggered_Event) \
+    X(Fire_DT_BurnTriggered_Event) \
+    X(Fire_DT_BurnCancelled_Event) \
+    X(Fire_DT_FreezePatienceBoosterTriggered_Event) \
+    X(Fire_DT_FillPatienceBoosterTriggered_Event) \
+    X(Fire_DT_ServeAllOrdersBoosterTriggered_Event) \
+    X(Fire_DT_FoodCancelled_Event) \
+    X(LevelStartAnalytics) \
+    X(LevelCompleteAnalytics) \
+    X(Fire_Level_Replay_Event) \
+    X(Fire_Total_Happy_Customers_Served) \
+    X(FireUserInfoEvent) \
+    X(Fire_IAP_Shop_NotEnoughGems) \
+    X(Rate_Us_Popup) \
+    X(Rate_Us_Closed) \
+    X(Rate_Us_Feedback_Close) \
+    X(Fire_Pre_Registration_Reward_Event) \
+    X(PlayButtonClicked) \
+    X(PlayAsGuest) \
+    X(OnTriggerTotalCoinsEarned) \
+    X(OnTriggerTotalGemsEarned) \
+    X(Fire_First_Time_Mailbox_Opened) \
+    X(Fire_Mailbox_Opened) \
+    X(Fire_Mailbox_Closed)
+// clang-format on
 
 /// The analytics mediator: one operation per analytics event. An operation reads what its event needs at the
 /// moment of the call, builds the event on the shared parameter set of AnalyticsManager and logs it. It never
