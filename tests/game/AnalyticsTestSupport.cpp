@@ -1,6 +1,8 @@
 #include "AnalyticsTestSupport.h"
 
 #include "base/Text.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/QelDebug.h"
 
 namespace analytics_testing {
 
@@ -78,15 +80,42 @@ AnalyticsFixture::AnalyticsFixture(bool ready) {
     sinks.crashes = &reporting;
     sinks.attribution = &reporting;
     sinks.social = &reporting;
-    sinks.preferences = &preferences;
-    sinks.device = &device;
-    sinks.clock = &clock;
     AnalyticsServiceWrapper::Connect(sinks);
+    Install();
     if (ready) MakeReady();
 }
 
 AnalyticsFixture::~AnalyticsFixture() {
     SetLogHook({});
+    GameServices::Install({});
+}
+
+int AnalyticsFixture::QueuedCount(const std::string& text) {
+    int n = 0;
+    for (const auto& entry : QelDebug::Queue())
+        if (entry.logMessage.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+void AnalyticsFixture::Install() {
+    GameServiceSet set;
+    set.preferences = &preferences;
+    set.device = &device;
+    set.clock = &clock;
+    set.content = content;
+    set.files = files;
+    set.appVersion = "1.4.2";
+    GameServices::Install(set);
+}
+
+void AnalyticsFixture::InstallContent(platform::FileStore& shipped) {
+    content = &shipped;
+    Install();
+}
+
+void AnalyticsFixture::InstallFiles(platform::FileStore& writable) {
+    files = &writable;
+    Install();
 }
 
 void AnalyticsFixture::MakeReady() {

@@ -5,6 +5,7 @@
 #include "game/analytics/AnalyticsServiceWrapper.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
 #include "platform/device/Device.h"
+#include "platform/files/FileStore.h"
 #include "platform/net/HttpClient.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/services/Analytics.h"
@@ -203,23 +204,33 @@ private:
     }
 };
 
-/// Connects the recording sinks, memory preferences, a device and an adjustable clock, and collects the error
-/// log. The service is ready unless the test says otherwise.
+/// Connects the recording sinks and installs memory preferences, a device and an adjustable clock as the game's
+/// services; collects the error log. The service is ready unless the test says otherwise.
 class AnalyticsFixture {
 public:
     explicit AnalyticsFixture(bool ready = true);
     ~AnalyticsFixture();
 
     void MakeReady();
+    /// Adds the shipped content or the writable files to the installed game services.
+    void InstallContent(platform::FileStore& content);
+    void InstallFiles(platform::FileStore& files);
     std::shared_ptr<TestState> InstallState();
-    /// Log lines that contain text.
+    /// Error log lines that contain text.
     int LogCount(const std::string& text) const;
+    /// Lines of the game's own log queue that contain text.
+    static int QueuedCount(const std::string& text);
 
     RecordingReporting reporting;
     MemoryPreferences preferences;
     TestDevice device;
     AdjustableClock clock;
     std::vector<std::string> log;
+
+private:
+    void Install();
+    platform::FileStore* content = nullptr;
+    platform::FileStore* files = nullptr;
 };
 
 } // namespace analytics_testing

@@ -1,5 +1,7 @@
 #include "game/analytics/AnalyticsManager.h"
 
+#include "game/core/foundation/logging/QelDebug.h"
+
 #include "base/Errors.h"
 #include "base/Text.h"
 #include "game/analytics/AnalyticsGameState.h"
@@ -100,8 +102,7 @@ void AnalyticsManager::SendAttributionEvent(const std::string& eventName, const 
     std::string text = "Attribution event " + eventName;
     for (const auto& [key, value] : pairs)
         text += "\nKey - " + key + " :: Params - " + value;
-    // TODO(foundation): this debug line goes through QelDebug.Log.
-    (void)text;
+    QelDebug::Log(text);
     auto* attribution = AnalyticsServiceWrapper::Sinks().attribution;
     if (!attribution) throw NullReferenceError("Analytics has no attribution service connected");
     attribution->TrackEvent(eventName, pairs);

@@ -40,6 +40,9 @@ public:
 
     /// Listeners see each logged event's name and parameter text before it is sent or kept.
     static Event<std::string, std::string>& OnLogEvent();
+    using EventAction = std::function<void(std::string eventName, std::string parameters)>;
+    static ListenerId SetEventAction(EventAction listener) { return OnLogEvent().Add(std::move(listener)); }
+    static void RemoveEventAction(ListenerId listener) { OnLogEvent().Remove(listener); }
 
     static void SetUserProperty(std::string_view key, std::string_view value);
     static void SetInitUserProperties();

@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "base/Text.h"
 #include "game/analytics/AnalyticsNames.h"
+#include "game/core/foundation/GameServices.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/online/services/device/UserDeviceInfo.h"
 #include "platform/prefs/Preferences.h"
@@ -48,16 +49,10 @@ platform::EventValue ServiceValue(const AnalyticsValue& value) {
 
 void AnalyticsServiceWrapper::Connect(const AnalyticsSinks& connected) {
     sinks = connected;
-    if (sinks.device) UserDeviceInfo::Connect(*sinks.device);
 }
 
 const AnalyticsSinks& AnalyticsServiceWrapper::Sinks() {
     return sinks;
-}
-
-platform::Preferences& AnalyticsServiceWrapper::Preferences() {
-    if (!sinks.preferences) throw NullReferenceError("Analytics has no preferences connected");
-    return *sinks.preferences;
 }
 
 bool AnalyticsServiceWrapper::IsInitialized() {
@@ -71,7 +66,7 @@ void AnalyticsServiceWrapper::LogEvent(std::string_view eventName, AnalyticsPara
 }
 
 void AnalyticsServiceWrapper::SetLifeTimeEventCount(AnalyticsParams* parameters) {
-    auto& prefs = Preferences();
+    auto& prefs = GameServices::Preferences();
     std::string counter = prefs.GetString(EventCounterKey, "0");
     if (parameters) parameters->Set("Event_Counter", counter);
     std::int64_t value = 0;

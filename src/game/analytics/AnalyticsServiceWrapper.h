@@ -5,22 +5,14 @@
 #include <string>
 #include <string_view>
 
-class WallClock;
-namespace platform {
-class Device;
-class Preferences;
-} // namespace platform
-
 /// The platform services analytics reports to. They must outlive every use; the application connects them once
-/// at start (AnalyticsServiceWrapper::Connect).
+/// at start (AnalyticsServiceWrapper::Connect). The preferences, the device and the clock are those of
+/// GameServices.
 struct AnalyticsSinks {
     platform::AnalyticsService* service = nullptr;
     platform::CrashReporter* crashes = nullptr;
     platform::AttributionService* attribution = nullptr;
     platform::SocialAppEvents* social = nullptr;
-    platform::Preferences* preferences = nullptr;
-    platform::Device* device = nullptr;
-    const WallClock* clock = nullptr;
 };
 
 /// The last step before the analytics service: numbers each event over the life of the installation and converts
@@ -30,7 +22,6 @@ class AnalyticsServiceWrapper {
 public:
     static constexpr const char* EventCounterKey = "Analytics_Event_Counter";
 
-    /// Also hands the device to UserDeviceInfo.
     static void Connect(const AnalyticsSinks& sinks);
     static const AnalyticsSinks& Sinks();
 
@@ -49,7 +40,4 @@ public:
 
     /// Screen size and graphics device of the start-up properties; set by the application once it has a window.
     static void SetDisplayFacts(int width, int height, std::string graphicsDevice, std::string processor);
-
-private:
-    static platform::Preferences& Preferences();
 };

@@ -1,6 +1,7 @@
 #include "game/AnalyticsTestSupport.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/logging/QelDebug.h"
 
 #include <gtest/gtest.h>
 
@@ -134,4 +135,11 @@ TEST(AnalyticsSendPath, AParameterAddedTwiceDropsTheEventInsideTheCatchAll) {
     AnalyticsMediator::FireEvent("Twice", AnalyticsMediator::Pairs{{"a", std::int64_t{1}}, {"a", std::int64_t{2}}});
     EXPECT_TRUE(f.reporting.events.empty());
     EXPECT_EQ(f.LogCount("AnalyticsMediator Fails To Fire : "), 1);
+}
+
+TEST(AnalyticsSendPath, TheGameLogShowsEveryEvent) {
+    AnalyticsFixture f(false);
+    QelDebug::Init();
+    Log("Shown", {{"a", 1}});
+    EXPECT_EQ(f.QueuedCount("Event - Shown : Params - [a, 1]"), 1);
 }

@@ -1,6 +1,8 @@
 // Technical events with their own parameters, the currency ledger and the economy's change events.
 #include "game/analytics/AnalyticsMediator.h"
+
 #include "game/analytics/events/EventBuilder.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "platform/services/Analytics.h"
 
 using namespace analytics_events;
@@ -199,7 +201,7 @@ void AnalyticsMediator::SetCoins() {
         int world = state.WorldNumber();
         SetProperty("WORLD" + ToText(world + 1) + "_COINS", ToText(state.Coins(world)));
     } catch (const std::exception& error) {
-        LogError(std::string("ERROR!!!   ") + error.what()); // TODO(foundation): through QelDebug.Log
+        QelDebug::Log(std::string("ERROR!!!   ") + error.what());
     }
 }
 
@@ -227,7 +229,7 @@ void AnalyticsMediator::SetPowerUps() {
         for (int b = 0; b <= static_cast<int>(BOOSTER::AUTOSERVECUSTOMERS); ++b)
             SetProperty(EnumName(static_cast<BOOSTER>(b)), ToText(state.BoosterCount(static_cast<BOOSTER>(b))));
     } catch (const std::exception& error) {
-        LogError(std::string("ERROR!!!   ") + error.what()); // TODO(foundation): through QelDebug.Log
+        QelDebug::Log(std::string("ERROR!!!   ") + error.what());
     }
 }
 

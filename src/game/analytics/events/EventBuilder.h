@@ -5,6 +5,7 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/analytics/AnalyticsServiceWrapper.h"
+#include "game/core/foundation/GameServices.h"
 #include "platform/prefs/Preferences.h"
 
 #include <string>
@@ -61,9 +62,7 @@ inline void FireBare(const std::string& eventName) {
 
 /// An integer of the device preferences; -1 when missing.
 inline int DevicePrefInt(const std::string& key) {
-    auto* prefs = AnalyticsServiceWrapper::Sinks().preferences;
-    if (!prefs) throw NullReferenceError("Analytics has no preferences connected");
-    return prefs->GetInt(key, -1);
+    return GameServices::Preferences().GetInt(key, -1);
 }
 
 inline void SetProperty(const std::string& name, const std::string& value) {

@@ -10,10 +10,9 @@ namespace {
 /// A first-time step: sends (unless markOnly) the first time its mark is below 0 on this device, after storing 1.
 void OncePerDevice(const char* eventName, const char* markKey, bool send) {
     Guard([&] {
-        auto* prefs = AnalyticsServiceWrapper::Sinks().preferences;
-        if (!prefs) throw NullReferenceError("Analytics has no preferences connected");
-        if (prefs->GetInt(markKey, -1) >= 0) return;
-        prefs->SetInt(markKey, 1);
+        auto& prefs = GameServices::Preferences();
+        if (prefs.GetInt(markKey, -1) >= 0) return;
+        prefs.SetInt(markKey, 1);
         if (send) AnalyticsMediator::SendEvent(eventName);
     });
 }

@@ -5,7 +5,7 @@
 #include "base/time/WallClock.h"
 #include "engine/core/Time.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/analytics/AnalyticsServiceWrapper.h"
+#include "game/core/foundation/GameServices.h"
 #include "platform/prefs/Preferences.h"
 
 REGISTER(AnalyticsTimerService)
@@ -17,9 +17,7 @@ Ref<AnalyticsTimerService>& Current() {
 }
 
 platform::Preferences& Prefs() {
-    auto* prefs = AnalyticsServiceWrapper::Sinks().preferences;
-    if (!prefs) throw NullReferenceError("Analytics has no preferences connected");
-    return *prefs;
+    return GameServices::Preferences();
 }
 
 constexpr std::int64_t TicksPerMinute = 600'000'000;
@@ -30,9 +28,7 @@ Ref<AnalyticsTimerService> AnalyticsTimerService::Instance() {
 }
 
 std::int64_t AnalyticsTimerService::NowTicks() const {
-    const auto* clock = AnalyticsServiceWrapper::Sinks().clock;
-    if (!clock) throw NullReferenceError("Analytics has no clock connected");
-    return clock->UtcNow().Ticks();
+    return GameServices::Clock().UtcNow().Ticks();
 }
 
 void AnalyticsTimerService::Awake() {

@@ -1,5 +1,7 @@
 #include "game/analytics/timing/FunTimeManager.h"
 
+#include "game/core/foundation/logging/QelDebug.h"
+
 #include "base/Containers.h"
 #include "base/Errors.h"
 #include "base/Text.h"
@@ -7,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/AnalyticsMediator.h"
-#include "game/analytics/AnalyticsServiceWrapper.h"
+#include "game/core/foundation/GameServices.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
 
 #include <deque>
@@ -23,9 +25,7 @@ std::optional<Dict<std::string, Stamp>> timeStampList = Dict<std::string, Stamp>
 std::deque<std::string> pendingTrackEvents;
 
 DateTime Now() {
-    const auto* clock = AnalyticsServiceWrapper::Sinks().clock;
-    if (!clock) throw NullReferenceError("Analytics has no clock connected");
-    return clock->Now();
+    return GameServices::Clock().Now();
 }
 
 std::string StampText(const Stamp& stamp) {
@@ -128,14 +128,13 @@ void FunTimeManager::DisplayLoadingTime(const std::string& key, float value) {
             ShowTime(Format("#FunTime :{0}", value), true);
         }
     } catch (const std::exception& error) {
-        LogError(Format("Error in Funtime Cheat - {0}", error.what())); // TODO(foundation): through QelDebug.Log
+        QelDebug::Log(Format("Error in Funtime Cheat - {0}", error.what()));
         ShowTime("Error", true);
     }
 }
 
 void FunTimeManager::ShowTime(const std::string& text, bool autoClose) {
-    // TODO(foundation): through QelDebug.Log with an empty category.
+    QelDebug::Log(text);
     // TODO(cheat-overlay): hand text and autoClose to the overlay's timer box when the overlay exists.
-    (void)text;
     (void)autoClose;
 }

@@ -5,7 +5,7 @@
 
 /// How long start-up takes until the player can play. Five screens record a checkpoint the first time they are
 /// reached; each checkpoint is an analytics event of its own, and once all five exist one "FunTimeReport" is sent
-/// per run. Nothing is kept across launches. The checkpoints read the clock connected to analytics.
+/// per run. Nothing is kept across launches. The checkpoints read the clock of GameServices.
 class FunTimeManager {
 public:
     static constexpr const char* SplashScreen = "FunTimeSplashScreen";

@@ -1,5 +1,7 @@
 #include "game/analytics/timing/SplashScreenAnalyticsHandler.h"
 
+#include "game/core/foundation/logging/QelDebug.h"
+
 #include "base/Errors.h"
 #include "base/Json.h"
 #include "base/Text.h"
@@ -72,7 +74,7 @@ void SplashScreenAnalyticsHandler::Post(const std::string& endpoint, const std::
     request.body = body;
     request.service = "backend";
     http.Send(std::move(request), [onDone = std::move(onDone)](const platform::HttpResponse& response) {
-        // TODO(foundation): through QelDebug.Log: " SplashScreen Analytics " response " , " code.
+        QelDebug::Log(" SplashScreen Analytics " + response.body + " , " + ToText(response.status));
         std::string error = response.result == platform::HttpResult::Success
                                 ? std::string()
                                 : (response.error.empty() ? "HTTP " + ToText(response.status) : response.error);

@@ -3,7 +3,7 @@
 #include "base/Errors.h"
 #include "base/Text.h"
 #include "game/analytics/AnalyticsGameState.h"
-#include "game/analytics/AnalyticsServiceWrapper.h"
+#include "game/core/foundation/GameServices.h"
 #include "platform/prefs/Preferences.h"
 
 #include <map>
@@ -17,9 +17,7 @@ AnalyticsGameState& State() {
 
 /// A player preference of the device, -1 when never written.
 std::string PlayerPref(const char* key) {
-    auto* prefs = AnalyticsServiceWrapper::Sinks().preferences;
-    if (!prefs) throw NullReferenceError("Gameplay events have no preferences connected");
-    return ToText(prefs->GetInt(key, -1));
+    return ToText(GameServices::Preferences().GetInt(key, -1));
 }
 
 /// Builds keys in order; the shared ones read the level state when added.

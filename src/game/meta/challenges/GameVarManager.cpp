@@ -1,10 +1,13 @@
 #include "game/meta/challenges/GameVarManager.h"
 
+#include "game/core/foundation/logging/QelDebug.h"
+
 #include "game/core/KeptInstance.h"
 
 #include "base/Errors.h"
 #include "base/Json.h"
 #include "base/Text.h"
+#include "game/core/foundation/GameServices.h"
 #include "platform/files/FileStore.h"
 
 REGISTER(GameVarManager)
@@ -14,11 +17,8 @@ KeptInstance<GameVarManager>& Current() {
     static KeptInstance<GameVarManager> kept;
     return kept;
 }
-platform::FileStore* store = nullptr;
-
 platform::FileStore& Files() {
-    if (!store) throw NullReferenceError("GameVarManager has no files connected");
-    return *store;
+    return GameServices::Files();
 }
 } // namespace
 
@@ -28,10 +28,6 @@ std::string GameVarManager::ToString(const GameVar& var) {
 
 Ref<GameVarManager> GameVarManager::instance() {
     return Current().Get();
-}
-
-void GameVarManager::Connect(platform::FileStore& files) {
-    store = &files;
 }
 
 void GameVarManager::Awake() {
@@ -85,7 +81,7 @@ bool GameVarManager::VarExists(const std::string& name) const {
 
 int GameVarManager::GetVar(const std::string& name) const {
     if (auto* var = const_cast<GameVarManager*>(this)->Find(name)) return var->count;
-    LogError("Var not in saved list."); // TODO(foundation): through QelDebug.Log
+    QelDebug::Log("Var not in saved list.");
     return -1;
 }
 

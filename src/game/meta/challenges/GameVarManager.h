@@ -4,10 +4,6 @@
 
 #include <string>
 
-namespace platform {
-class FileStore;
-}
-
 /// Named integer counters in a JSON file of their own, read by achievement variables and the test harness.
 /// Nothing writes the file but Save and ClearAllVars. The file is a store of its own, apart from the save part of
 /// the same record type.
@@ -20,8 +16,6 @@ public:
     static std::string ToString(const GameVar& var);
 
     static Ref<GameVarManager> instance();
-    /// The writable files the variable file lives in; it must outlive the manager.
-    static void Connect(platform::FileStore& files);
 
     /// Reads the file once. A file that is missing (as on a first start) or unreadable gives an empty record.
     void LoadGameVars();
@@ -35,7 +29,7 @@ public:
     void ClearAllVars();
     std::string ToString() const;
 
-    /// Relative to the writable files.
+    /// Relative to the writable files of GameServices.
     std::string path = "gamevars/GameVarData.json";
 
 protected:

@@ -100,9 +100,10 @@ TEST(GameplayEvents, ConversionTables) {
 }
 
 TEST(GameVariables, AFirstStartBeginsWithAnEmptyRecord) {
+    AnalyticsFixture f;
     testing_support::TempFolder folder;
     platform::DiskFileStore files(folder.Path(), platform::DiskFileStore::Access::Writable);
-    GameVarManager::Connect(files);
+    f.InstallFiles(files);
     auto vars = Object::Create("Vars")->AddComponent<GameVarManager>();
     vars->LoadGameVars();
     EXPECT_TRUE(vars->GetData().gameVars.empty());
@@ -121,12 +122,12 @@ TEST(GameVariables, AnUnreadableFileGivesAnEmptyRecordAndUnknownNamesReadMinusOn
     AnalyticsFixture f;
     testing_support::TempFolder folder;
     platform::DiskFileStore files(folder.Path(), platform::DiskFileStore::Access::Writable);
-    GameVarManager::Connect(files);
+    f.InstallFiles(files);
     auto vars = Object::Create("Vars")->AddComponent<GameVarManager>();
     files.Write(vars->path, "{\"gameVars\": [broken");
     vars->LoadGameVars();
     EXPECT_TRUE(vars->GetData().gameVars.empty());
     EXPECT_EQ(vars->GetVar("missing"), -1);
     EXPECT_EQ(vars->GetVar("missing"), -1);
-    EXPECT_EQ(f.LogCount("Var not in saved list."), 2);
+    EXPECT_EQ(f.QueuedCount("Var not in saved list."), 2);
 }

@@ -26,7 +26,7 @@ TEST(AnalyticsServiceManager, AnUnavailableServiceLeavesTheFlagFalseButEndsTheWa
     f.reporting.pendingCheck(false, "MissingDependency");
     EXPECT_FALSE(AnalyticsServiceManager::IsServiceInitSuccess());
     EXPECT_TRUE(wait.IsDone());
-    EXPECT_EQ(f.LogCount("InitAnalyticsService : Fails : MissingDependency"), 1);
+    EXPECT_EQ(f.QueuedCount("InitAnalyticsService : Fails : MissingDependency"), 1);
 }
 
 TEST(AnalyticsServiceManager, ACheckThatFailsCountsAsUnavailable) {
@@ -111,9 +111,9 @@ TEST(BuildHelper, BuildIdsAndTheVersionLabel) {
 
     testing_support::TempFolder folder;
     platform::DiskFileStore shipped(folder.Path(), platform::DiskFileStore::Access::ReadOnly);
-    MemoryPreferences prefs;
-    prefs.SetInt("qel_cloud_build_uid_key", 3);
-    CloudBuildHelper::Connect(shipped, prefs);
+    AnalyticsFixture f;
+    f.InstallContent(shipped);
+    f.preferences.SetInt("qel_cloud_build_uid_key", 3);
     EXPECT_FALSE(CloudBuildHelper::RegisterTap()); // the fourth tap changes nothing visible
     EXPECT_TRUE(CloudBuildHelper::RegisterTap());
     EXPECT_FALSE(CloudBuildHelper::RegisterTap()); // never again
@@ -123,9 +123,9 @@ TEST(BuildHelper, BuildIdsAndTheVersionLabel) {
 TEST(BuildHelper, TheVersionLabelRevealsTheBuildIdOnTheFifthTapOfTheInstallation) {
     testing_support::TempFolder folder;
     platform::DiskFileStore shipped(folder.Path(), platform::DiskFileStore::Access::ReadOnly);
-    MemoryPreferences prefs;
-    prefs.SetInt("qel_cloud_build_uid_key", 3);
-    CloudBuildHelper::Connect(shipped, prefs);
+    AnalyticsFixture f;
+    f.InstallContent(shipped);
+    f.preferences.SetInt("qel_cloud_build_uid_key", 3);
     auto label = Object::Create("Version")->AddComponent<Label>();
     int unlocked = 0;
     CloudBuildHelper::SetVersionText(label, [&] { ++unlocked; });

@@ -3,6 +3,7 @@
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/analytics/AnalyticsServiceWrapper.h"
 #include "game/analytics/timing/SplashScreenAnalyticsHandler.h"
+#include "game/core/foundation/GameServices.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/online/services/device/DeviceProfile.h"
 #include "game/online/services/device/UserDeviceInfo.h"
@@ -18,6 +19,15 @@
 
 namespace {
 
+void InstallServices(local::DesktopServices& services) {
+    GameServiceSet set;
+    set.preferences = &services.Preferences();
+    set.device = &services.Device();
+    set.clock = &services.Clock();
+    set.appVersion = "0.1.0";
+    GameServices::Install(set);
+}
+
 struct Launch {
     local::DesktopServices services;
 
@@ -27,14 +37,15 @@ struct Launch {
         sinks.crashes = &services.Crashes();
         sinks.attribution = &services.Attribution();
         sinks.social = &services.SocialEvents();
-        sinks.preferences = &services.Preferences();
-        sinks.device = &services.Device();
-        sinks.clock = &services.Clock();
         AnalyticsServiceWrapper::Connect(sinks);
+        InstallServices(services);
         AnalyticsServiceManager::InitAnalyticsService(services.Analytics());
         PollUntil([] { return AnalyticsServiceManager::WaitForService().IsDone(); });
     }
-    ~Launch() { services.Save(); }
+    ~Launch() {
+        services.Save();
+        GameServices::Install({});
+    }
 
     static local::DesktopServicesOptions Options(const testing_support::TempFolder& folder) {
         platform::MakeFolders(folder / "content");
@@ -124,8 +135,8 @@ TEST(LocalBackend, AFailingAnalyticsServiceDoesNotHoldUpTheGame) {
     services.Control().Set("analytics", fail);
     AnalyticsSinks sinks;
     sinks.service = &services.Analytics();
-    sinks.preferences = &services.Preferences();
     AnalyticsServiceWrapper::Connect(sinks);
+    InstallServices(services);
     AnalyticsServiceManager::InitAnalyticsService(services.Analytics());
     auto wait = AnalyticsServiceManager::WaitForService();
     for (int frame = 0; frame < 100 && !wait.IsDone(); ++frame)

@@ -1,5 +1,7 @@
 #include "game/online/services/device/AnalyticsServiceManager.h"
 
+#include "game/core/foundation/logging/QelDebug.h"
+
 #include "base/Errors.h"
 #include "base/Text.h"
 #include "engine/core/Time.h"
@@ -22,10 +24,9 @@ void AnalyticsServiceManager::InitAnalyticsService(platform::AnalyticsService& s
 
 void AnalyticsServiceManager::OnDependencyStatus(bool available, const std::string& status) {
     state = available ? State::Ready : State::Unavailable;
-    // TODO(foundation): this line goes through QelDebug.Log and the failure through QelDebug.LogBlocker.
+    QelDebug::Log(Format("AnalyticsServiceManager : CheckAndFixDependencies : {0}", status));
     if (!available)
-        LogError(Format("AnalyticsServiceManager : CheckAndFixDependencies : {0}", status) + "\n" +
-                 Format("AnalyticsServiceManager : InitAnalyticsService : Fails : {0}", status));
+        QelDebug::LogBlocker(Format("AnalyticsServiceManager : InitAnalyticsService : Fails : {0}", status));
 }
 
 bool AnalyticsServiceManager::IsServiceInitSuccess() {

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/core/SceneObjectExtensions.h"
+#include "game/core/foundation/GameServices.h"
 #include "game/online/services/device/UserDeviceInfo.h"
 #include "platform/files/FileStore.h"
 #include "platform/prefs/Preferences.h"
@@ -12,12 +13,12 @@
 #include <optional>
 
 namespace {
-const platform::FileStore* shipped = nullptr;
-platform::Preferences* preferences = nullptr;
-
 std::optional<std::string> ReadManifest(const char* path) {
-    if (!shipped) return std::nullopt;
-    return shipped->Read(path);
+    return GameServices::Content().Read(path);
+}
+
+platform::Preferences& Preferences() {
+    return GameServices::Preferences();
 }
 
 /// The two keys of a manifest object; nullopt when the text is not an object or lacks either key.
@@ -40,11 +41,6 @@ std::string BuildHelper::DefaultAppVersion() {
     return "V " + AppInfo::AppVersion();
 }
 
-void CloudBuildHelper::Connect(const platform::FileStore& files, platform::Preferences& prefs) {
-    shipped = &files;
-    preferences = &prefs;
-}
-
 std::string CloudBuildHelper::BuildUid() {
     auto text = ReadManifest(ManifestPath);
     return text ? BuildUidFrom(*text) : "x.x.x";
@@ -56,7 +52,7 @@ std::string CloudBuildHelper::BuildUidFrom(const std::string& manifestText) {
 }
 
 bool CloudBuildHelper::IsCloudBuildTextUnlocked() {
-    return preferences && preferences->GetInt(UnlockCloudBuildTextKey, 0) > 4;
+    return Preferences().GetInt(UnlockCloudBuildTextKey, 0) > 4;
 }
 
 std::string CloudBuildHelper::VersionText() {
@@ -65,9 +61,8 @@ std::string CloudBuildHelper::VersionText() {
 }
 
 bool CloudBuildHelper::RegisterTap() {
-    if (!preferences) throw NullReferenceError("CloudBuildHelper has no preferences connected");
     if (IsCloudBuildTextUnlocked()) return false;
-    preferences->SetInt(UnlockCloudBuildTextKey, preferences->GetInt(UnlockCloudBuildTextKey, 0) + 1);
+    Preferences().SetInt(UnlockCloudBuildTextKey, Preferences().GetInt(UnlockCloudBuildTextKey, 0) + 1);
     return IsCloudBuildTextUnlocked();
 }
 

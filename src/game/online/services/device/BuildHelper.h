@@ -6,10 +6,6 @@
 #include <string>
 
 class Label;
-namespace platform {
-class FileStore;
-class Preferences;
-} // namespace platform
 
 enum class BuildType { Debug = 0, Release = 1, DebugWithoutAssetBundle = 2 };
 ENUM_NAMES(BuildType, Debug, Release, DebugWithoutAssetBundle)
@@ -28,11 +24,8 @@ public:
 class CloudBuildHelper {
 public:
     static constexpr const char* UnlockCloudBuildTextKey = "qel_cloud_build_uid_key";
-    /// The shipped file the cloud build service writes.
+    /// The file the cloud build service writes into the shipped content of GameServices.
     static constexpr const char* ManifestPath = "CloudBuildManifest.json";
-
-    /// The build files of the read-only data folder and the preferences; both must outlive every use.
-    static void Connect(const platform::FileStore& shipped, platform::Preferences& preferences);
 
     /// "<buildNumber>-<cloudBuildTargetName>" of the manifest, "x.x.x" without one or without either key.
     static std::string BuildUid();

@@ -1,5 +1,7 @@
 #include "game/online/services/device/DeviceProfile.h"
 
+#include "game/core/foundation/logging/QelDebug.h"
+
 #include "base/Errors.h"
 #include "base/Text.h"
 #include "engine/core/Time.h"
@@ -105,6 +107,5 @@ void DeviceProfile::OnSetDeviceData(platform::Preferences& preferences, bool isS
         preferences.SetInt(UserDeviceInfo::SetDeviceStaticDataKey, 1);
         return;
     }
-    // TODO(foundation): through QelDebug.Log.
-    LogError(Format("OnSetDeviceData : Fails : {0}", resultData));
+    QelDebug::Log(Format("OnSetDeviceData : Fails : {0}", resultData));
 }

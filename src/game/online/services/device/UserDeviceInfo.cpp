@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/Text.h"
+#include "game/core/foundation/GameServices.h"
 #include "platform/device/Device.h"
 
 #include <fstream>
@@ -12,8 +13,6 @@
 MemInfoFigures meminfo::minf;
 
 namespace {
-platform::Device* connected = nullptr;
-
 struct DeviceFacts {
     std::string udid, country, ipAddress, platform, deviceModel, deviceName, deviceType;
     std::int64_t ramSize = -1;
@@ -44,14 +43,14 @@ std::string GetCountry() {
 const DeviceFacts& Get() {
     auto& facts = Facts();
     if (facts) return *facts;
-    if (!connected) throw NullReferenceError("UserDeviceInfo has no device connected");
+    auto& device = GameServices::Device();
     DeviceFacts f;
-    f.udid = connected->DeviceId();
+    f.udid = device.DeviceId();
     f.country = GetCountry();
     f.ipAddress = "x.x.x.x";
     f.platform = "Linux";
-    f.deviceModel = connected->DeviceModel();
-    f.deviceName = connected->DeviceName();
+    f.deviceModel = device.DeviceModel();
+    f.deviceName = device.DeviceName();
     f.deviceType = "Desktop";
     f.ramSize = UserDeviceInfo::GetRamSize();
     f.platformForServerRequest = "ANDROID";
@@ -59,16 +58,7 @@ const DeviceFacts& Get() {
     return *facts;
 }
 
-const std::string& Version() {
-    static const std::string version = "0.1.0"; // the project version
-    return version;
-}
 } // namespace
-
-void UserDeviceInfo::Connect(platform::Device& device) {
-    connected = &device;
-    Facts().reset();
-}
 
 const std::string& UserDeviceInfo::Udid() {
     return Get().udid;
@@ -144,11 +134,11 @@ int meminfo::mVal(const std::string& line) {
 }
 
 const std::string& AppInfo::AppVersion() {
-    return Version();
+    return GameServices::AppVersion();
 }
 
 const std::string& AppInfo::SystemLanguage() {
-    static const std::string language = connected ? connected->SystemLanguage() : std::string("Unknown");
+    static const std::string language = GameServices::Device().SystemLanguage();
     return language;
 }
 

@@ -2,10 +2,6 @@
 #include <cstdint>
 #include <string>
 
-namespace platform {
-class Device;
-}
-
 /// Figures of the system memory file, in kB as the file gives them.
 struct MemInfoFigures {
     int memtotal = 0, memfree = 0, memavailable = 0, active = 0, inactive = 0, cached = 0, swapcached = 0,
@@ -26,14 +22,11 @@ public:
     static MemInfoFigures minf;
 };
 
-/// Fixed facts of the device, computed once on the first read after Connect.
+/// Fixed facts of the device of GameServices, computed once on the first read.
 class UserDeviceInfo {
 public:
     /// The preference that records a completed device profile upload: 1 once the backend accepted it.
     static constexpr const char* SetDeviceStaticDataKey = "User_Device_Static_Data";
-
-    /// device must outlive every read.
-    static void Connect(platform::Device& device);
 
     static const std::string& Udid();
     static const std::string& Country();
@@ -49,7 +42,7 @@ public:
     static std::int64_t GetRamSize(const std::string& path = meminfo::FilePath);
 };
 
-/// Fixed facts of the app.
+/// Fixed facts of the app; the version is that of GameServices.
 class AppInfo {
 public:
     static const std::string& AppVersion();
