@@ -1,6 +1,6 @@
 #include "game/analytics/AnalyticsMediator.h"
 
-#include "game/core/KeptInstance.h"
+#include "game/core/foundation/singletons/SingleInstance.h"
 
 #include "game/analytics/events/EventBuilder.h"
 
@@ -11,9 +11,9 @@ using namespace analytics_events;
 REGISTER(AnalyticsMediator)
 
 namespace {
-KeptInstance<AnalyticsMediator>& Current() {
-    static KeptInstance<AnalyticsMediator> kept;
-    return kept;
+Ref<AnalyticsMediator>& Current() {
+    static Ref<AnalyticsMediator> instance;
+    return instance;
 }
 
 using NamedOperation = void (*)();
@@ -27,16 +27,16 @@ const std::map<std::string, NamedOperation, std::less<>>& NameTable() {
 } // namespace
 
 Ref<AnalyticsMediator> AnalyticsMediator::Instance() {
-    return Current().Get();
+    return Current();
 }
 
 void AnalyticsMediator::Awake() {
-    if (!Current().Claim(this)) return;
+    if (!ClaimSingleInstance(Current(), *this)) return;
     // TODO(player-state): register SetBankNotes as the data provider's bank-notes-updated callback here.
 }
 
 void AnalyticsMediator::OnDestroy() {
-    Current().Release(this);
+    ReleaseSingleInstance(Current(), *this);
 }
 
 bool AnalyticsMediator::CallByName(std::string_view operationName) {

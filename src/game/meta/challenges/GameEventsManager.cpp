@@ -1,6 +1,6 @@
 #include "game/meta/challenges/GameEventsManager.h"
 
-#include "game/core/KeptInstance.h"
+#include "game/core/foundation/singletons/SingleInstance.h"
 
 #include "base/Errors.h"
 #include "game/analytics/AnalyticsGameState.h"
@@ -8,9 +8,9 @@
 REGISTER(GameEventsManager)
 
 namespace {
-KeptInstance<GameEventsManager>& Current() {
-    static KeptInstance<GameEventsManager> kept;
-    return kept;
+Ref<GameEventsManager>& Current() {
+    static Ref<GameEventsManager> instance;
+    return instance;
 }
 
 GameEventsManager::Matcher& DailyChallenges() {
@@ -25,7 +25,7 @@ GameEventsManager::Matcher& Achievements() {
 } // namespace
 
 Ref<GameEventsManager> GameEventsManager::instance() {
-    return Current().Get();
+    return Current();
 }
 
 void GameEventsManager::SetMatchers(Matcher dailyChallenges, Matcher achievements) {
@@ -34,11 +34,11 @@ void GameEventsManager::SetMatchers(Matcher dailyChallenges, Matcher achievement
 }
 
 void GameEventsManager::Awake() {
-    if (!Current().Claim(this)) return;
+    if (!ClaimSingleInstance(Current(), *this)) return;
 }
 
 void GameEventsManager::OnDestroy() {
-    Current().Release(this);
+    ReleaseSingleInstance(Current(), *this);
 }
 
 void GameEventsManager::FireEvent(GameEventParams& params) {

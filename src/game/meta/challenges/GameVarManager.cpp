@@ -2,7 +2,7 @@
 
 #include "game/core/foundation/logging/QelDebug.h"
 
-#include "game/core/KeptInstance.h"
+#include "game/core/foundation/singletons/SingleInstance.h"
 
 #include "base/Errors.h"
 #include "base/Json.h"
@@ -13,9 +13,9 @@
 REGISTER(GameVarManager)
 
 namespace {
-KeptInstance<GameVarManager>& Current() {
-    static KeptInstance<GameVarManager> kept;
-    return kept;
+Ref<GameVarManager>& Current() {
+    static Ref<GameVarManager> instance;
+    return instance;
 }
 platform::FileStore& Files() {
     return GameServices::Files();
@@ -27,11 +27,11 @@ std::string GameVarManager::ToString(const GameVar& var) {
 }
 
 Ref<GameVarManager> GameVarManager::instance() {
-    return Current().Get();
+    return Current();
 }
 
 void GameVarManager::Awake() {
-    if (!Current().Claim(this)) return;
+    if (!ClaimSingleInstance(Current(), *this)) return;
 }
 
 void GameVarManager::Start() {
@@ -39,7 +39,7 @@ void GameVarManager::Start() {
 }
 
 void GameVarManager::OnDestroy() {
-    Current().Release(this);
+    ReleaseSingleInstance(Current(), *this);
 }
 
 void GameVarManager::LoadGameVars() {

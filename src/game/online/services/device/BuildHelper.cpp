@@ -13,8 +13,13 @@
 #include <optional>
 
 namespace {
+/// The manifest's text; nothing when there is none or no shipped content to read it from.
 std::optional<std::string> ReadManifest(const char* path) {
-    return GameServices::Content().Read(path);
+    try {
+        return GameServices::Content().Read(path);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 platform::Preferences& Preferences() {
