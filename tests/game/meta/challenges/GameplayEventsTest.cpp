@@ -99,12 +99,24 @@ TEST(GameplayEvents, ConversionTables) {
         EXPECT_EQ(c.got, c.expected);
 }
 
-TEST(GameVariables, AFirstStartBeginsWithAnEmptyRecord) {
+namespace {
+/// A manager over an empty writable folder.
+struct Vars {
     AnalyticsFixture f;
     testing_support::TempFolder folder;
-    platform::DiskFileStore files(folder.Path(), platform::DiskFileStore::Access::Writable);
-    f.InstallFiles(files);
-    auto vars = Object::Create("Vars")->AddComponent<GameVarManager>();
+    platform::DiskFileStore files{folder.Path(), platform::DiskFileStore::Access::Writable};
+    Ref<GameVarManager> vars;
+    Vars() {
+        f.InstallFiles(files);
+        vars = Object::Create("Vars")->AddComponent<GameVarManager>();
+    }
+};
+} // namespace
+
+TEST(GameVariables, AFirstStartBeginsWithAnEmptyRecord) {
+    Vars v;
+    auto& vars = v.vars;
+    auto& files = v.files;
     vars->LoadGameVars();
     EXPECT_TRUE(vars->GetData().gameVars.empty());
 
@@ -119,15 +131,12 @@ TEST(GameVariables, AFirstStartBeginsWithAnEmptyRecord) {
 }
 
 TEST(GameVariables, AnUnreadableFileGivesAnEmptyRecordAndUnknownNamesReadMinusOne) {
-    AnalyticsFixture f;
-    testing_support::TempFolder folder;
-    platform::DiskFileStore files(folder.Path(), platform::DiskFileStore::Access::Writable);
-    f.InstallFiles(files);
-    auto vars = Object::Create("Vars")->AddComponent<GameVarManager>();
-    files.Write(vars->path, "{\"gameVars\": [broken");
+    Vars v;
+    auto& vars = v.vars;
+    v.files.Write(vars->path, "{\"gameVars\": [broken");
     vars->LoadGameVars();
     EXPECT_TRUE(vars->GetData().gameVars.empty());
     EXPECT_EQ(vars->GetVar("missing"), -1);
     EXPECT_EQ(vars->GetVar("missing"), -1);
-    EXPECT_EQ(f.QueuedCount("Var not in saved list."), 2);
+    EXPECT_EQ(AnalyticsFixture::QueuedCount("Var not in saved list."), 2);
 }
