@@ -2,6 +2,7 @@
 #include "base/Json.h"
 #include "game/analytics/AnalyticsServiceManager.h"
 #include "game/core/remote/config/RemoteConfigController.h"
+#include "game/core/remote/files/RemoteFilesDownloadController.h"
 #include "platform/services/Analytics.h"
 
 #include <gtest/gtest.h>
@@ -178,4 +179,24 @@ TEST_F(Launch, AFailedFetchEndsTheLaunchOnEarlierValuesAndIsReportedToTheLogServ
         posted =
             posted || request.body.find("Fetch Fails : status Failure : reason no connection") != std::string::npos;
     EXPECT_TRUE(posted);
+}
+
+TEST_F(Launch, TheLazyApplyStartsTheRemoteFileDownloadsOfTheAppliedLists) {
+    set->remoteStorageData = MakeShared<RRemoteStorageData>();
+    set->remoteStorageData->dataKey = "remoteStorageData";
+    services.remote.served["remoteStorageData"] =
+        R"({"dcStorageData":{"data":[{"remoteDataType":2,"cuisineID":"W01_C01","versionID":"4","url":"http://cdn.test/dc.json","fileExtension":4}]}})";
+    auto holder = Object::Create("ThirdParty")->AddComponent<ThirdPartyController>();
+    auto files = Object::Create("Files")->AddComponent<RemoteFilesDownloadController>();
+    auto host = std::make_shared<remote_test::MemoryHost>();
+    files->SetHost(host);
+    holder->_remoteFilesDownloadManager = files;
+    ASSERT_TRUE(ThirdPartyController::Instance() == holder);
+    Start();
+    analytics.answer(true, "Available");
+    services.Frames(6);
+    EXPECT_TRUE(host->stored.empty());
+    controller->OnPreScreenChanged(Screens::Resturant);
+    services.Frames(4);
+    EXPECT_TRUE(host->stored.contains("DailyChallenge_W01_C01_4.json"));
 }

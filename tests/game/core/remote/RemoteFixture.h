@@ -1,7 +1,9 @@
 #pragma once
+#include "base/Text.h"
 #include "game/core/foundation/FoundationFixture.h"
 #include "game/core/remote/LevelProgress.h"
 #include "game/core/remote/config/RemoteConfigHandler.h"
+#include "game/core/remote/files/RemoteFilesHost.h"
 #include "platform/services/RemoteConfig.h"
 
 #include <functional>
@@ -93,6 +95,42 @@ struct RemoteServices : foundation_test::Services {
     bool Logged(std::string_view part) const {
         for (const auto& e : errors)
             if (e.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+/// Content files in memory, and every event and completion the download reports.
+class MemoryHost : public RemoteFilesHost {
+public:
+    std::map<std::string, std::string, std::less<>> stored;
+    bool storeFails = false;
+    std::vector<std::string> events;
+    std::vector<std::string> calls;
+
+    std::string GetCurrentCuisineID() const override { return "W01_C01"; }
+    std::string GetCurrentLevelID() const override { return "W01_C01_L004"; }
+    bool IsFileExist(std::string_view name) const override { return stored.contains(name); }
+    bool SaveFileByName(std::string_view content, std::string_view name) override {
+        if (storeFails) return false;
+        stored[std::string(name)] = std::string(content);
+        return true;
+    }
+    void FireTechEvent(std::string_view name, std::string_view info) override {
+        events.push_back(std::string(name) + " " + std::string(info));
+    }
+    void FireAnalyticsEvent(std::string_view name) override { calls.emplace_back(name); }
+    void SetRemoteUpgradeData() override { calls.emplace_back("SetRemoteUpgradeData"); }
+    void DCFilesLoaded(bool success, bool newly) override {
+        calls.push_back(Format("DCFilesLoaded {0} {1}", int(success), int(newly)));
+    }
+    void AchFilesLoaded(bool success, bool newly) override {
+        calls.push_back(Format("AchFilesLoaded {0} {1}", int(success), int(newly)));
+    }
+    void RewardFilesLoaded() override { calls.emplace_back("RewardFilesLoaded"); }
+
+    bool Fired(std::string_view prefix) const {
+        for (const auto& e : events)
+            if (e.starts_with(prefix)) return true;
         return false;
     }
 };

@@ -3,7 +3,7 @@
 #include "base/Text.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
-#include "platform/net/Reachability.h"
+#include "game/core/remote/ReachabilityName.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/services/RemoteConfig.h"
 
@@ -27,16 +27,6 @@ std::string StatusName(platform::RemoteConfigService::FetchStatus status) {
     return ToText(static_cast<int>(status));
 }
 
-std::string ReachabilityName() {
-    if (!GameServices::IsInstalled()) return "Unknown";
-    switch (GameServices::Reachability().Status()) {
-    case platform::NetworkReach::None: return "NotReachable";
-    case platform::NetworkReach::CarrierData: return "ReachableViaCarrierDataNetwork";
-    case platform::NetworkReach::LocalNetwork: return "ReachableViaLocalAreaNetwork";
-    }
-    return "Unknown";
-}
-
 } // namespace
 
 Ref<RemoteConfigHandler> RemoteConfigHandler::SharedInstance() {
@@ -50,6 +40,10 @@ Ref<RemoteConfigHandler> RemoteConfigHandler::SharedInstance() {
 
 void RemoteConfigHandler::UseService(platform::RemoteConfigService* given) {
     service = given;
+}
+
+platform::RemoteConfigService* RemoteConfigHandler::FrcDefaultInstance() {
+    return service;
 }
 
 void RemoteConfigHandler::StartRemoteProcess() {

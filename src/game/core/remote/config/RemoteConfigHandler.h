@@ -23,6 +23,8 @@ public:
     static Ref<RemoteConfigHandler> SharedInstance();
     /// The service to talk to; none makes every fetch fail and every read empty. It must outlive its use.
     static void UseService(platform::RemoteConfigService* service);
+    /// The service in use, or nullptr.
+    static platform::RemoteConfigService* FrcDefaultInstance();
 
     /// Starts this launch's fetch unless one runs or has finished.
     void StartRemoteProcess();
