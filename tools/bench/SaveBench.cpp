@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -74,27 +75,31 @@ void Touch(GameData& root, int stamp, int parts) {
     root.progressionData->tutorialSaveData->completedTutorials.Add(std::to_string(stamp));
 }
 
+// A save system on a fresh folder holding a first save; the folder goes with it.
+struct BenchSave {
+    BenchSave() { saves.SaveAllFiles(root); }
+    ~BenchSave() { std::filesystem::remove_all(folder); }
+
+    std::string folder = BenchFolder();
+    CountingStore store{folder};
+    platform::DiskFileStore platformStore{folder + "/.platform", platform::DiskFileStore::Access::Writable};
+    platform::FilePreferences preferences{platformStore, "prefs.txt"};
+    QuietEnvironment environment;
+    SaveSystem saves{store, preferences, environment};
+    GameData root;
+};
+
 void SaveChanging(benchmark::State& state) {
     int parts = static_cast<int>(state.range(0));
-    std::string folder = BenchFolder();
-    {
-        CountingStore store(folder);
-        platform::DiskFileStore platformStore(folder + "/.platform", platform::DiskFileStore::Access::Writable);
-        platform::FilePreferences preferences(platformStore, "prefs.txt");
-        QuietEnvironment environment;
-        SaveSystem saves(store, preferences, environment);
-        GameData root;
-        saves.SaveAllFiles(root);
-        store.writes = 0;
-        int stamp = 0;
-        for (auto _ : state) {
-            if (parts > 0) Touch(root, ++stamp, parts);
-            saves.SaveAllFiles(root);
-        }
-        state.counters["files_written_per_save"] =
-            benchmark::Counter(static_cast<double>(store.writes), benchmark::Counter::kAvgIterations);
+    BenchSave bench;
+    bench.store.writes = 0;
+    int stamp = 0;
+    for (auto _ : state) {
+        if (parts > 0) Touch(bench.root, ++stamp, parts);
+        bench.saves.SaveAllFiles(bench.root);
     }
-    std::filesystem::remove_all(folder);
+    state.counters["files_written_per_save"] =
+        benchmark::Counter(static_cast<double>(bench.store.writes), benchmark::Counter::kAvgIterations);
 }
 
 // The reference: the 19 part files written one after another, each replaced durably on its own.
@@ -113,7 +118,36 @@ void WriteNineteenFilesDurably(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+// Both costs measured side by side in one run: `ratio` is the time of a save that changes two parts over the time
+// of writing all 19 files durably, and `within_a_third` is 1 when it is at most 1/3.
+void TwoPartSaveAgainstNineteenFiles(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int rounds = 30;
+    BenchSave bench;
+    int stamp = 0;
+    double ratio = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        for (int i = 0; i < rounds; ++i) {
+            bench.root.playerData->sessionNumber = ++stamp;
+            for (GameDataEnum part : AllGameDataParts())
+                bench.store.Write("all/" + SaveSystem::PartPath(part), bench.root.PartJson(part));
+        }
+        auto all = Clock::now() - start;
+        start = Clock::now();
+        for (int i = 0; i < rounds; ++i) {
+            Touch(bench.root, ++stamp, 2);
+            bench.saves.SaveAllFiles(bench.root);
+        }
+        auto two = Clock::now() - start;
+        ratio = std::chrono::duration<double>(two).count() / std::chrono::duration<double>(all).count();
+    }
+    state.counters["ratio"] = ratio;
+    state.counters["within_a_third"] = ratio <= 1.0 / 3.0 ? 1 : 0;
+}
+
 } // namespace
 
+BENCHMARK(TwoPartSaveAgainstNineteenFiles)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteNineteenFilesDurably)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveChanging)->ArgName("changed_parts")->Arg(19)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);

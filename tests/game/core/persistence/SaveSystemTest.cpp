@@ -254,4 +254,27 @@ TEST_F(SaveSystemTest, InterruptedSaveLeavesOneWholeSet) {
     }
 }
 
+// A start that cannot yet put a saved set in place (the disk is still full) reads that set, and its first save
+// puts it in place once writes work again.
+TEST_F(SaveSystemTest, SavedSetIsReadWhileItCannotBePutInPlace) {
+    GameData before, after;
+    Change(before, 1);
+    Change(after, 2);
+    Open().SaveAllFiles(before);
+    store.changes = 0;
+    store.failAfter = 1; // the journal is written, the first part file is not
+    EXPECT_THROW(Open().SaveAllFiles(after), platform::PlatformError);
+
+    auto saves = Open();
+    EXPECT_FALSE(environment.errors.empty());
+    GameData loaded;
+    saves.LoadGameFile(loaded);
+    EXPECT_EQ(loaded.ToJsonText(), after.ToJsonText());
+
+    store.failAfter = -1;
+    saves.SaveAllFiles(loaded);
+    EXPECT_EQ(PartText(GameDataEnum::PLAYER_DATA), after.PartJson(GameDataEnum::PLAYER_DATA));
+    EXPECT_FALSE(store.Exists(std::string(SaveSystem::SaveFolder) + "/saving.journal"));
+}
+
 } // namespace
