@@ -14,7 +14,6 @@ REGISTER(RemoteConfigHandler)
 namespace {
 
 platform::RemoteConfigService* service = nullptr;
-Ref<RemoteConfigHandler> instance;
 
 std::string StatusName(platform::RemoteConfigService::FetchStatus status) {
     using S = platform::RemoteConfigService::FetchStatus;
@@ -28,15 +27,6 @@ std::string StatusName(platform::RemoteConfigService::FetchStatus status) {
 }
 
 } // namespace
-
-Ref<RemoteConfigHandler> RemoteConfigHandler::SharedInstance() {
-    if (!instance) {
-        auto holder = Object::Create("RemoteConfigHandler");
-        DontDestroyOnLoad(holder);
-        instance = holder->AddComponent<RemoteConfigHandler>();
-    }
-    return instance;
-}
 
 void RemoteConfigHandler::UseService(platform::RemoteConfigService* given) {
     service = given;
