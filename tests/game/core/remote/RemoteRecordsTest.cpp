@@ -1,5 +1,7 @@
 #include "RemoteFixture.h"
+#include "base/Text.h"
 #include "game/core/remote/RemoteData.h"
+#include "game/core/remote/files/AllCuisineInfoData.h"
 
 #include <gtest/gtest.h>
 
@@ -153,4 +155,26 @@ TEST(RemoteRecords, ConstructorDefaultsSurviveDocumentsThatLeaveThemOut) {
     EXPECT_EQ(StreakAdReward{}.rewards.Count(), 4);
     EXPECT_EQ(RServerLogData::New().isFeatureEnable, true);
     EXPECT_EQ(RServerLogData{}.LogServerUrl(), "") << "no default endpoint without the services";
+}
+
+TEST(RemoteRecords, TheWorldListGroupsCuisinesByWorldOnce) {
+    RCuisineData cuisines;
+    cuisines.cuisineUnlockData = {{30, "W01_C01"}, {25, "W01_C02"}, {25, "W01_C02"}, {40, "W02_C01"}};
+    auto parse = [](const std::string& id, int& world, int& cuisine) {
+        world = ParseInt(id.substr(1, 2)) - 1;
+        cuisine = ParseInt(id.substr(5, 2)) - 1;
+        return true;
+    };
+    AllCuisineInfoData::AllCuisineInfo info;
+    info.ConstructAllWorldCuisineList(cuisines, parse);
+    ASSERT_EQ(info._allCuisineList.Count(), 2);
+    EXPECT_EQ(info._allCuisineList[0].worldID, "W01");
+    EXPECT_EQ(info._allCuisineList[0].cuisineList.Count(), 2);
+    EXPECT_EQ(info._allCuisineList[1].cuisineList[0].cuisineID, "W02_C01");
+    EXPECT_EQ(info._allCuisineList[1].cuisineList[0].totalLevels, 40);
+
+    RCuisineData gap;
+    gap.cuisineUnlockData = {{30, "W02_C01"}};
+    AllCuisineInfoData::AllCuisineInfo broken;
+    EXPECT_THROW(broken.ConstructAllWorldCuisineList(gap, parse), IndexError);
 }
