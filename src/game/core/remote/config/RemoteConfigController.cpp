@@ -2,12 +2,12 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
-#include "engine/core/Time.h"
-#include "game/analytics/AnalyticsServiceManager.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigHandler.h"
+#include "game/online/services/device/AnalyticsServiceManager.h"
 #include "platform/files/FileStore.h"
 #include "platform/prefs/Preferences.h"
 
@@ -27,17 +27,14 @@ void RemoteConfigController::StartRemoteDataSetup() {
     installed = remoteConfigControllerAndroidData.remoteData;
     // TODO(facade): install the set with DataProvider::SetRemoteData(installed).
     Log("InitiateRemoteConfigFetch start");
-    // TODO(analytics): fire "remote_config_fetch_requested" through AnalyticsMediator::FireEvent.
+    AnalyticsMediator::FireEvent("remote_config_fetch_requested");
     StartRoutine(ProcessRemoteDataSetup());
     OnLogEventAction(StatusColor::Yellow, "RC");
 }
 
 Routine RemoteConfigController::ProcessRemoteDataSetup() {
     // A back end that reported failure, or never answers, must not hold start-up for ever.
-    float deadline = Time::UnscaledTime() + BackendWaitLimitSeconds;
-    while (!AnalyticsServiceManager::IsServiceInitSuccess() && !AnalyticsServiceManager::IsServiceInitDone() &&
-           Time::UnscaledTime() < deadline)
-        co_await WaitFrame();
+    co_await AnalyticsServiceManager::WaitForService(BackendWaitLimitSeconds);
     if (!AnalyticsServiceManager::IsServiceInitSuccess()) Log("The analytics back end is not ready; going on");
 
     SetRemoteFetchedData();
