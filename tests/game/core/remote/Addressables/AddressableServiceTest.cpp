@@ -1,7 +1,7 @@
+#include "game/core/remote/addressables/AddressableService.h"
 #include "../../foundation/FoundationFixture.h"
 #include "base/Json.h"
 #include "engine/core/Engine.h"
-#include "game/core/remote/addressables/AddressableService.h"
 #include "local/Sha256.h"
 #include "local/content/CachedContentDelivery.h"
 
@@ -76,10 +76,8 @@ TEST(AddressableService, SizesInMegabytesAndWhatNeedsADownload) {
         bool single;
         std::pair<bool, float> expected;
     } cases[] = {
-        {{"W01_C01"}, true, {false, 0.0f}},
-        {{"W01_C01"}, false, {true, 0.0f}},
-        {{"W01_C02"}, true, {true, 1.5f}},
-        {{"nope"}, true, {false, 0.0f}},
+        {{"W01_C01"}, true, {false, 0.0f}},          {{"W01_C01"}, false, {true, 0.0f}},
+        {{"W01_C02"}, true, {true, 1.5f}},           {{"nope"}, true, {false, 0.0f}},
         {{"W01_C01", "nope"}, false, {false, 0.0f}},
     };
     for (const auto& k : cases) {
@@ -139,7 +137,8 @@ TEST(AddressableService, TheQueueDownloadsOneKeyAtATimeAndAFailedSizeQueryIsNoSu
     add("W01_C01");
     add("W01_C02");
     add("W01_C02");
-    EXPECT_EQ(answers, (std::vector<std::pair<std::string, bool>>{{"nope", false}, {"W01_C01", true}, {"W01_C02", true}}))
+    EXPECT_EQ(answers,
+              (std::vector<std::pair<std::string, bool>>{{"nope", false}, {"W01_C01", true}, {"W01_C02", true}}))
         << "an unknown key is not reported as downloaded; a waiting key answers true at once";
     EXPECT_TRUE(AddressableService::IsAddressableExsitsInQueue("W01_C02"));
 
