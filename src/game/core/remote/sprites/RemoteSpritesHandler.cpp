@@ -36,6 +36,22 @@ std::optional<render::Image> Decode(const std::string& bytes, const std::string&
     }
 }
 
+std::shared_ptr<PendingHttp> RequestImage(const std::string& link) {
+    platform::HttpRequest request;
+    request.url = link;
+    request.service = "cdn";
+    return PendingHttp::Send(GameServices::Http(), std::move(request));
+}
+
+/// The image of a finished request; a failure is logged.
+std::optional<render::Image> ImageOf(const PendingHttp& pending, const std::string& scratch) {
+    const auto& response = pending.Response();
+    if (IsSuccess(response)) return Decode(response.body, scratch);
+    QelDebug::LogError("Error Occured..." +
+                       (response.error.empty() ? Format("HTTP {0}", response.status) : response.error));
+    return std::nullopt;
+}
+
 /// The records this launch applied.
 Shared<GameRemoteData::RemoteData> AppliedRecords() {
     // TODO(player-state-facade): read the remote data of DataProvider once the facade is merged; it holds the
@@ -125,18 +141,9 @@ std::optional<std::string> RemoteSpritesHandler::CachePath(const std::string& gr
 }
 
 Routine RemoteSpritesHandler::FetchImage(std::string link, std::function<void(const render::Image&)> callback) {
-    platform::HttpRequest request;
-    request.url = link;
-    request.service = "cdn";
-    auto pending = PendingHttp::Send(GameServices::Http(), std::move(request));
+    auto pending = RequestImage(link);
     co_await pending;
-    const auto& response = pending->Response();
-    if (!IsSuccess(response)) {
-        QelDebug::LogError("Error Occured..." +
-                           (response.error.empty() ? Format("HTTP {0}", response.status) : response.error));
-        co_return;
-    }
-    auto image = Decode(response.body, ".download-community");
+    auto image = ImageOf(*pending, ".download-community");
     if (image && callback) callback(*image);
 }
 
@@ -144,17 +151,10 @@ Routine RemoteSpritesHandler::FetchImage(std::string link, std::string savePath,
                                          std::function<void(const std::optional<render::Image>&)> callback) {
     auto& files = GameServices::Files();
     if (files.Exists(savePath)) co_return;
-    platform::HttpRequest request;
-    request.url = link;
-    request.service = "cdn";
-    auto pending = PendingHttp::Send(GameServices::Http(), std::move(request));
+    auto pending = RequestImage(link);
     co_await pending;
-    const auto& response = pending->Response();
-    std::optional<render::Image> image;
-    if (!IsSuccess(response)) {
-        QelDebug::LogError("Error Occured..." +
-                           (response.error.empty() ? Format("HTTP {0}", response.status) : response.error));
-    } else if ((image = Decode(response.body, savePath + ".download"))) {
+    auto image = ImageOf(*pending, savePath + ".download");
+    if (image) {
         // Written as PNG beside the file, then moved into place whole.
         const std::string scratch = savePath + ".png";
         try {

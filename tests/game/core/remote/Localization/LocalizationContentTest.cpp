@@ -2,19 +2,14 @@
 #include "game/core/remote/localization/LocalizationConfiguration.h"
 #include "game/core/remote/localization/LocalizeTypes.h"
 
-#include <fstream>
+#include "support/SourceFile.h"
+
 #include <gtest/gtest.h>
 #include <set>
-#include <sstream>
+
+using testing_support::ReadSourceFile;
 
 namespace {
-
-std::string ReadSource(const std::string& relative) {
-    std::ifstream in(std::string(PANTROVA_SOURCE_DIR) + "/" + relative, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::set<std::string> Keys(const std::string& json) {
     std::set<std::string> keys;
@@ -30,16 +25,17 @@ std::set<std::string> Keys(const std::string& json) {
 TEST(LocalizationContent, EveryEnabledLanguageHasEverySetWithTheKeysOfEnglish) {
     const std::string shipped = "content/text/Localization/";
     const std::string served = "content/served/cdn/common/localization/";
-    auto manifest = FromJson<LocalizationConfiguration>(ReadSource(shipped + "LocalizationManifest.json"));
-    EXPECT_EQ(ReadSource(served + "LocalizationManifest.json"), ReadSource(shipped + "LocalizationManifest.json"))
+    auto manifest = FromJson<LocalizationConfiguration>(ReadSourceFile(shipped + "LocalizationManifest.json"));
+    EXPECT_EQ(ReadSourceFile(served + "LocalizationManifest.json"),
+              ReadSourceFile(shipped + "LocalizationManifest.json"))
         << "the served manifest is the shipped one until a newer version is published";
     ASSERT_FALSE(manifest.localizeDataList.empty());
     const std::string root = manifest.defaultData.rootDirectoryName;
     for (const auto& set : manifest.localizeDataList) {
-        auto buildSet = FromJson<LocalizeData>(ReadSource(shipped + root + "/" + set.mainKey + ".json"));
+        auto buildSet = FromJson<LocalizeData>(ReadSourceFile(shipped + root + "/" + set.mainKey + ".json"));
         for (const auto& entry : set.data) {
             const std::string folder = root + "/" + set.mainKey + "/" + entry.subKey + "/";
-            auto english = Keys(ReadSource(shipped + folder + "English.json"));
+            auto english = Keys(ReadSourceFile(shipped + folder + "English.json"));
             EXPECT_FALSE(english.empty()) << folder;
             bool listed = false;
             for (const auto& build : buildSet.data)
@@ -49,7 +45,7 @@ TEST(LocalizationContent, EveryEnabledLanguageHasEverySetWithTheKeysOfEnglish) {
             for (const auto& language : manifest.languageData) {
                 if (!language.isLangEnable || language.isInBuild) continue;
                 std::string name = EnumName(language.languageName);
-                EXPECT_EQ(Keys(ReadSource(served + folder + name + ".json")), english) << folder << name;
+                EXPECT_EQ(Keys(ReadSourceFile(served + folder + name + ".json")), english) << folder << name;
             }
         }
     }

@@ -14,13 +14,6 @@ namespace localization_test {
 
 inline const std::string cdn = "http://cdn.test/common/localization";
 
-/// A device whose system language a test chooses.
-class LanguageDevice : public foundation_test::TestDevice {
-public:
-    std::string language = "English";
-    std::string SystemLanguage() const override { return language; }
-};
-
 inline std::string Texts(const std::vector<std::pair<std::string, std::string>>& entries) {
     auto list = JsonValue::Array();
     for (const auto& [key, value] : entries) {
@@ -38,22 +31,12 @@ inline std::string Texts(const std::vector<std::pair<std::string, std::string>>&
 struct Localization : foundation_test::Services {
     testing_support::TempFolder buildFolder;
     platform::DiskFileStore build{buildFolder.Path(), platform::DiskFileStore::Access::Writable};
-    LanguageDevice languageDevice;
     std::map<std::string, std::string> served;
     int processingShown = 0, noInternetShown = 0;
     std::vector<std::string> errorsShown;
     LocalizationConfiguration manifest;
 
     Localization() {
-        GameServiceSet set;
-        set.files = &files;
-        set.http = &http;
-        set.reachability = &reachability;
-        set.device = &languageDevice;
-        set.preferences = &preferences;
-        set.clock = &clock;
-        set.appVersion = "1.2.3";
-        GameServices::Install(set);
         http.answer = [this](const platform::HttpRequest& r) { return served.contains(r.url) ? 200 : 404; };
         http.body = [this](const platform::HttpRequest& r) {
             return served.contains(r.url) ? served[r.url] : std::string("<html>Not Found</html>");

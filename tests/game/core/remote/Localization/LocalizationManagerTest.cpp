@@ -59,7 +59,7 @@ TEST(LocalizationLanguage, NewPlayerTakesTheSystemLanguageOnlyWhenItShipsInTheBu
     Localization l;
     l.Start();
     for (const auto& c : cases) {
-        l.languageDevice.language = c.system;
+        l.device.language = c.system;
         EXPECT_EQ(LocalizationManager::CurrentLanguage(), c.expected) << c.system;
     }
     EXPECT_FALSE(l.preferences.HasKey(LocalizationManager::currentLanguageKey)) << "nothing is stored";

@@ -1,22 +1,17 @@
 #include "game/core/remote/spritedirs/SpriteDirectory.h"
 #include "base/Json.h"
 
+#include "support/SourceFile.h"
 #include <filesystem>
-#include <fstream>
+
 #include <gtest/gtest.h>
 #include <set>
-#include <sstream>
 
 using namespace SpriteReference;
 
-namespace {
+using testing_support::ReadSourceFile;
 
-std::string ReadSource(const std::string& relative) {
-    std::ifstream in(std::string(PANTROVA_SOURCE_DIR) + "/" + relative, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+namespace {
 
 /// Every sprite name of the art: one SVG per sprite.
 std::set<std::string> ArtSprites() {
@@ -37,7 +32,7 @@ void CollectSprites(const JsonValue& json, const std::string& key, std::vector<s
 }
 
 CommonSpriteDirectory Common(std::string world) {
-    auto common = FromJson<CommonSpriteDirectory>(ReadSource("content/config/CommonSpriteDirectory.json"));
+    auto common = FromJson<CommonSpriteDirectory>(ReadSourceFile("content/config/CommonSpriteDirectory.json"));
     common.currentWorldID = [world] { return world; };
     return common;
 }
@@ -48,12 +43,12 @@ TEST(SpriteDirectories, AuthoredDirectoriesNameOnlySpritesOfTheArt) {
     const auto art = ArtSprites();
     for (const char* file : {"content/config/SpriteDirectory.json", "content/config/CommonSpriteDirectory.json"}) {
         std::vector<std::string> sprites;
-        CollectSprites(ParseJson(ReadSource(file)), "", sprites);
+        CollectSprites(ParseJson(ReadSourceFile(file)), "", sprites);
         EXPECT_GT(sprites.size(), 20u) << file;
         for (const auto& sprite : sprites)
             EXPECT_TRUE(art.contains(sprite)) << file << ": " << sprite;
     }
-    auto level = FromJson<SpriteDirectory>(ReadSource("content/config/SpriteDirectory.json"));
+    auto level = FromJson<SpriteDirectory>(ReadSourceFile("content/config/SpriteDirectory.json"));
     for (int goal = 1; goal <= 12; ++goal)
         EXPECT_FALSE(level.GetGoalSprite(static_cast<GOALTYPE>(goal)).empty()) << goal;
     auto common = Common("W02");
