@@ -51,6 +51,17 @@ bool IsSuccess(const platform::HttpResponse& response) {
     return response.result == platform::HttpResult::Success && response.status >= 200 && response.status < 300;
 }
 
+/// An error page served in place of a language file is not kept.
+bool IsLanguageFile(const std::string& body) {
+    try {
+        std::vector<TranslatedStruct> entries;
+        JsonMap<std::vector<TranslatedStruct>>::Read(entries, ParseJson(body));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 /// Every root and key of a fetched manifest must be a safe path part before the manifest may be saved.
 bool IsManifestSafe(const LocalizationConfiguration& manifest) {
     bool safe = SafeNames::IsSafeRoot(manifest.defaultData.rootDirectoryName);
@@ -256,7 +267,9 @@ void LocalizationManager::DownloadAndSaveFile(const DownloadFileInfo& info, std:
     GameServices::Http().Send(
         std::move(request), [info, onComplete = std::move(onComplete)](const platform::HttpResponse& response) {
             bool saved = false;
-            if (IsSuccess(response)) {
+            if (IsSuccess(response) && !IsLanguageFile(response.body)) {
+                LogError("Not a language file: " + info.url);
+            } else if (IsSuccess(response)) {
                 // The answer is written only once it has fully arrived, and atomically: a cut or failed request
                 // leaves any earlier copy as it was.
                 try {

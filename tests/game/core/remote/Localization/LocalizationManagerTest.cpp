@@ -110,13 +110,16 @@ TEST(LocalizationLanguage, SwitchingToADownloadedLanguageFetchesItsFilesOnceAndK
 TEST(LocalizationLanguage, AFailedSwitchChangesNothingAndShowsItsPopup) {
     struct Case {
         bool online;
+        bool errorPage;
         int noInternet;
         std::size_t errors;
-    } cases[] = {{false, 1, 0}, {true, 0, 1}};
+    } cases[] = {{false, false, 1, 0}, {true, false, 0, 1}, {true, true, 0, 1}};
     for (const auto& c : cases) {
         Localization l;
         l.Start();
-        l.served.clear();
+        for (auto& [url, body] : l.served)
+            body = "<html>Sign in to the network</html>";
+        if (!c.errorPage) l.served.clear();
         l.reachability.status = c.online ? platform::NetworkReach::LocalNetwork : platform::NetworkReach::None;
         std::optional<bool> result;
         LocalizationManager::OnLanguageChanged("Spanish", [&](bool ok) { result = ok; });
