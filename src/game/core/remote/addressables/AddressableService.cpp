@@ -22,6 +22,10 @@ struct ServiceState {
     RoutineSubscription downloadQueuehandle;
     std::map<int, RoutineSubscription> progressRoutines;
     int nextProgressId = 0;
+    Dict<std::string, Scene> loadedSceneList;
+    std::map<int, RoutineSubscription> sceneRoutines;
+    int nextSceneRoutine = 0;
+    bool sceneListenerAdded = false;
 };
 
 ServiceState& State() {
@@ -45,6 +49,13 @@ AsyncOperationStatus StatusOf(const platform::ContentDownload& download) {
     return download.Succeeded() ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
 }
 
+/// Scene routines run to their end; the finished ones are dropped when another starts.
+void KeepSceneRoutine(RoutineSubscription routine) {
+    auto& routines = State().sceneRoutines;
+    std::erase_if(routines, [](const auto& entry) { return !entry.second.IsRunning(); });
+    routines[++State().nextSceneRoutine] = std::move(routine);
+}
+
 QueueEntries::iterator FindEntry(QueueEntries& entries, const std::string& key) {
     return std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == key; });
 }
@@ -57,6 +68,10 @@ void AddressableService::Install(platform::ContentDelivery* delivery, std::strin
 }
 
 void AddressableService::Init(std::function<void()> onDone) {
+    if (!State().sceneListenerAdded) {
+        State().sceneListenerAdded = true;
+        SceneManager::SceneUnloaded().Add([](Scene scene) { OnSceneUnloaded(scene); });
+    }
     Delivery().LoadCatalog(State().catalogUrl, [onDone = std::move(onDone)](bool loaded) {
         auto status = loaded ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
         Log(Format("Addressable Init - {0}", EnumName(status)));
@@ -166,6 +181,72 @@ Routine AddressableService::UpdateAddressableProgress(std::string key, Addressab
     }
 }
 
+void AddressableService::OnSceneUnloaded(Scene scene) {
+    auto& scenes = State().loadedSceneList;
+    std::string name = scene.Name();
+    if (scenes.Contains(name)) scenes.Remove(name);
+}
+
+void AddressableService::LoadSceneFromAddressable(const std::string& key, std::function<void(float)>,
+                                                  std::function<void(AsyncOperationStatus)> loaded, LoadSceneMode mode,
+                                                  bool activateOnLoad) {
+    auto bytes =
+        State().delivery && State().delivery->HasKey(key) ? State().delivery->DownloadSize({key}) : std::nullopt;
+    if (!bytes || *bytes == 0) {
+        StartSceneLoad(key, std::move(loaded), mode, activateOnLoad);
+        return;
+    }
+    Delivery().Download({key}, [key, loaded = std::move(loaded), mode,
+                                activateOnLoad](const platform::ContentDownload& download) mutable {
+        if (download.Succeeded()) {
+            StartSceneLoad(key, std::move(loaded), mode, activateOnLoad);
+            return;
+        }
+        LogError("Addreesable operation complete -> " + key + " -> " + download.Error());
+        if (loaded) loaded(AsyncOperationStatus::Failed);
+    });
+}
+
+void AddressableService::StartSceneLoad(const std::string& key, std::function<void(AsyncOperationStatus)> loaded,
+                                        LoadSceneMode mode, bool activateOnLoad) {
+    auto load = SceneManager::LoadSceneAsync(key, mode);
+    load->allowSceneActivation = activateOnLoad;
+    KeepSceneRoutine(RunRoutine(WaitForScene(key, load, std::move(loaded))));
+}
+
+Routine AddressableService::WaitForScene(std::string key, Shared<SceneLoad> load,
+                                         std::function<void(AsyncOperationStatus)> loaded) {
+    co_await load;
+    Scene scene = load->Result();
+    auto status = scene.IsValid() ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
+    Log(Format("Addreesable operation complete -> {0} -> {1}", key, EnumName(status)));
+    State().loadedSceneList.Set(key, scene);
+    if (loaded) loaded(status);
+}
+
+Shared<SceneLoad> AddressableService::UnLoadSceneAddressable(const std::string& key) {
+    auto& scenes = State().loadedSceneList;
+    const Scene* scene = scenes.Find(key);
+    if (!scene || !scene->IsValid()) {
+        LogError("Unload Failed for scene - " + key);
+        return nullptr;
+    }
+    auto unload = SceneManager::UnloadSceneAsync(scene->Name());
+    KeepSceneRoutine(RunRoutine(WaitForUnload(key, unload)));
+    return unload;
+}
+
+Routine AddressableService::WaitForUnload(std::string key, Shared<SceneLoad> unload) {
+    if (unload) co_await unload;
+    auto& scenes = State().loadedSceneList;
+    if (scenes.Contains(key)) scenes.Remove(key);
+    Log(Format("Unload operation complete -> {0} -> {1}", key, EnumName(AsyncOperationStatus::Succeeded)));
+}
+
+const Dict<std::string, Scene>& AddressableService::LoadedScenes() {
+    return State().loadedSceneList;
+}
+
 void AddressableService::LoadAssetFromAddresables(const std::string& key,
                                                   std::function<void(const AddressableAssetHandle&)> listener) {
     Delivery().Download({key}, [key, listener = std::move(listener)](const platform::ContentDownload& download) {
@@ -180,6 +261,22 @@ void AddressableService::LoadAssetFromAddresables(const std::string& key,
         if (handle.status != AsyncOperationStatus::Succeeded)
             LogError("Addresable Asset load failed - " + handle.error);
     });
+}
+
+void AddressableService::LoadAssetReferenceList(const std::vector<std::string>& keys,
+                                                std::function<void(const AddressableAssetHandle&)> perAsset,
+                                                std::function<void()> allLoaded) {
+    if (keys.empty()) {
+        if (allLoaded) allLoaded();
+        return;
+    }
+    auto counter = std::make_shared<std::size_t>(0);
+    for (const auto& key : keys)
+        LoadAssetFromAddresables(key, [counter, total = keys.size(), perAsset, allLoaded](const auto& handle) {
+            ++*counter;
+            if (perAsset) perAsset(handle);
+            if (*counter == total && allLoaded) allLoaded();
+        });
 }
 
 void AddressableService::LoadCatalog(const std::string& catalogPath, std::function<void(bool)> listener, bool) {

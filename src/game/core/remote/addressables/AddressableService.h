@@ -1,6 +1,8 @@
 #pragma once
+#include "base/Handle.h"
 #include "base/Reflect.h"
 #include "engine/routines/Routine.h"
+#include "engine/scene/Scene.h"
 
 #include <functional>
 #include <memory>
@@ -61,9 +63,24 @@ public:
     static Routine UpdateAddressableProgress(std::string key, AddressableDownload operation,
                                              std::function<void(float)> progress);
 
+    /// Loads the scene of the key, downloading its content first when it needs that. The key is entered in
+    /// loadedSceneList when the load ends, also when it failed. The progress listener is not used.
+    static void LoadSceneFromAddressable(const std::string& key, std::function<void(float)> progress,
+                                         std::function<void(AsyncOperationStatus)> loaded, LoadSceneMode mode,
+                                         bool activateOnLoad);
+    /// Nothing (and a logged error) for a key this facade did not load.
+    static Shared<SceneLoad> UnLoadSceneAddressable(const std::string& key);
+    /// The scenes loaded through this facade and not unloaded since.
+    static const Dict<std::string, Scene>& LoadedScenes();
+
     /// Makes the key's file available (downloading it when needed) and hands over where it can be read.
     static void LoadAssetFromAddresables(const std::string& key,
                                          std::function<void(const AddressableAssetHandle&)> listener);
+    /// Loads each key; the per-asset listener runs as each arrives, the all-loaded listener once all have (at
+    /// once for no keys).
+    static void LoadAssetReferenceList(const std::vector<std::string>& keys,
+                                       std::function<void(const AddressableAssetHandle&)> perAsset,
+                                       std::function<void()> allLoaded);
     static void LoadCatalog(const std::string& catalogPath, std::function<void(bool)> listener,
                             bool autoReleaseHandle = true);
     static void IsLocationKeyValid(const std::string& key, std::function<void(bool)> listener);
@@ -85,4 +102,10 @@ private:
                                              std::function<void(float)> progress,
                                              std::function<void(AsyncOperationStatus)> onDone);
     static float Megabytes(long long bytes);
+    static Routine WaitForScene(std::string key, Shared<SceneLoad> load,
+                                std::function<void(AsyncOperationStatus)> loaded);
+    static Routine WaitForUnload(std::string key, Shared<SceneLoad> unload);
+    static void StartSceneLoad(const std::string& key, std::function<void(AsyncOperationStatus)> loaded,
+                               LoadSceneMode mode, bool activateOnLoad);
+    static void OnSceneUnloaded(Scene scene);
 };

@@ -121,6 +121,17 @@ TEST(AddressableService, DownloadsReportProgressAndAssetsLoadFromTheirLocalCopy)
     EXPECT_FALSE(font.localPath.empty());
     EXPECT_EQ(missing.status, AsyncOperationStatus::Failed);
 
+    std::vector<std::string> arrived;
+    int allLoaded = 0;
+    AddressableService::LoadAssetReferenceList({}, nullptr, [&] { ++allLoaded; });
+    EXPECT_EQ(allLoaded, 1) << "no keys: at once";
+    AddressableService::LoadAssetReferenceList(
+        {"W01_C01", "W01_C02"}, [&](const AddressableAssetHandle& h) { arrived.push_back(h.key); },
+        [&] { ++allLoaded; });
+    c.Frames(3);
+    EXPECT_EQ(arrived.size(), 2u);
+    EXPECT_EQ(allLoaded, 2);
+
     bool valid = false;
     AddressableService::IsLocationKeyValid("W01_C01", [&](bool v) { valid = v; });
     EXPECT_TRUE(valid);
@@ -156,4 +167,27 @@ TEST(AddressableService, TheQueueDownloadsOneKeyAtATimeAndAFailedSizeQueryIsNoSu
     ASSERT_EQ(answers.size(), 6u);
     EXPECT_EQ(answers[4], std::make_pair(std::string("W01_C02"), true));
     EXPECT_EQ(answers[5], std::make_pair(std::string("localization/fonts/fonts/cjk.asset"), true));
+}
+
+TEST(AddressableService, ScenesLoadedByKeyAreTrackedUntilUnloaded) {
+    Content c;
+    SceneManager::RegisterScene("W01_C01", [](SceneBuilder& builder) { builder.CreateRoot("Kitchen"); });
+    std::vector<AsyncOperationStatus> loads;
+    auto listener = [&](AsyncOperationStatus s) { loads.push_back(s); };
+    AddressableService::LoadSceneFromAddressable("W01_C01", nullptr, listener, LoadSceneMode::Additive, true);
+    c.Frames(4);
+    AddressableService::LoadSceneFromAddressable("W01_C01", nullptr, listener, LoadSceneMode::Additive, true);
+    c.Frames(4);
+    AddressableService::LoadSceneFromAddressable("Unknown", nullptr, listener, LoadSceneMode::Additive, true);
+    c.Frames(4);
+    EXPECT_EQ(loads,
+              (std::vector<AsyncOperationStatus>{AsyncOperationStatus::Succeeded, AsyncOperationStatus::Succeeded,
+                                                 AsyncOperationStatus::Failed}));
+    EXPECT_EQ(AddressableService::LoadedScenes().Count(), 2) << "one entry a key, a failed load too";
+    EXPECT_TRUE(AddressableService::LoadedScenes()["W01_C01"].IsLoaded());
+
+    EXPECT_TRUE(AddressableService::UnLoadSceneAddressable("W01_C01"));
+    c.Frames(4);
+    EXPECT_FALSE(AddressableService::LoadedScenes().Contains("W01_C01"));
+    EXPECT_FALSE(AddressableService::UnLoadSceneAddressable("W01_C01")) << "the second unload finds nothing";
 }
