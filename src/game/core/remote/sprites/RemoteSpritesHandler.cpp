@@ -7,6 +7,7 @@
 #include "game/core/foundation/logging/PendingHttp.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/remote/RemoteData.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigController.h"
 #include "game/core/remote/paths/SafeNames.h"
 #include "platform/files/FileStore.h"
@@ -129,6 +130,16 @@ void RemoteSpritesHandler::DownloadSprites(Shared<OffersImageData> group, const 
             }));
     }
     offersImagesList.push_back(std::move(group));
+}
+
+void RemoteSpritesHandler::AssignOfferSystemImages() {
+    auto records = AppliedRecords();
+    auto offers = GameRemoteData::RemoteDataHandler(records).GetOffersData();
+    for (const auto& offer : offers->offersData) {
+        auto group = MakeShared<OffersImageData>();
+        group->offerPopupTriggerID = offer.triggerPositionID;
+        offersImagesList.push_back(std::move(group));
+    }
 }
 
 std::optional<std::string> RemoteSpritesHandler::CachePath(const std::string& groupId, const std::string& spriteId,

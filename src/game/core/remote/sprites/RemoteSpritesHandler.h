@@ -57,6 +57,8 @@ public:
     /// Nothing when the record is absent.
     void DownloadAllFoodTruckSystemSprites(const Shared<GameRemoteData::RFoodTruckSpriteData>& record);
     void DownloadSprites(Shared<OffersImageData> group, const List<SpriteDownloadURL>& sprites);
+    /// Appends one empty group per offer of the applied offers record, named by the offer's trigger position.
+    void AssignOfferSystemImages();
 
     /// A GET of an image into memory; the callback runs only when an image came.
     Routine FetchImage(std::string link, std::function<void(const render::Image&)> callback);
