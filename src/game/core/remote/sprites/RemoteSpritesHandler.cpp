@@ -6,6 +6,7 @@
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/PendingHttp.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/foundation/singletons/SingleInstance.h"
 #include "game/core/remote/RemoteData.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigController.h"
@@ -65,12 +66,7 @@ Shared<GameRemoteData::RemoteData> AppliedRecords() {
 } // namespace
 
 void RemoteSpritesHandler::Awake() {
-    if (instance && !instance.SameAs(Ref<RemoteSpritesHandler>(this))) {
-        Destroy(ObjectRef());
-        return;
-    }
-    instance = Ref<RemoteSpritesHandler>(this);
-    DontDestroyOnLoad(ObjectRef());
+    ClaimSingleInstance(instance, *this);
 }
 
 void RemoteSpritesHandler::Start() {
@@ -79,6 +75,7 @@ void RemoteSpritesHandler::Start() {
 }
 
 void RemoteSpritesHandler::OnDestroy() {
+    ReleaseSingleInstance(instance, *this);
     RemoteConfigController::UnRegisterRemoteDataFetchedCallback(
         Delegate<bool>(this, &RemoteSpritesHandler::RemoteConfigDataFetched));
 }
