@@ -25,6 +25,9 @@ PlayerStateServices& ServiceSlot() {
 
 } // namespace
 
+DataProvider::DataProvider() = default;
+DataProvider::~DataProvider() = default;
+
 void DataProvider::UseServices(PlayerStateServices services) {
     ServiceSlot() = services;
 }

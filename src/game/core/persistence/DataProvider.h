@@ -61,6 +61,9 @@ class DataProvider : public Component, public SaveEnvironment {
 public:
     static Ref<DataProvider> instance;
 
+    DataProvider();
+    ~DataProvider() override;
+
     static void UseServices(PlayerStateServices services);
     static const PlayerStateServices& Services();
 
