@@ -1,26 +1,39 @@
 #include "game/core/persistence/PartFileSet.h"
 
+#include "base/Errors.h"
 #include "platform/PlatformError.h"
 #include "platform/files/FileStore.h"
 
-#include <random>
-#include <sstream>
+#include <charconv>
 
 namespace {
 
-constexpr std::string_view CommitName = "commit.set";
-constexpr std::string_view TempSuffix = ".new";
+constexpr std::string_view JournalName = "saving.journal";
 
-std::string NewSetId() {
-    std::random_device device;
-    std::uint64_t id = (static_cast<std::uint64_t>(device()) << 32) ^ device();
-    std::ostringstream text;
-    text << std::hex << id;
-    return text.str();
+// The journal: for each file its name, a newline, its byte count in decimal, a newline and the bytes.
+std::string WriteJournal(const std::vector<const PartFileSet::File*>& set) {
+    std::string journal;
+    for (const auto* file : set)
+        journal += file->name + "\n" + std::to_string(file->bytes.size()) + "\n" + file->bytes;
+    return journal;
 }
 
-bool EndsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+std::vector<PartFileSet::File> ReadJournal(std::string_view journal) {
+    std::vector<PartFileSet::File> set;
+    while (!journal.empty()) {
+        auto nameEnd = journal.find('\n');
+        if (nameEnd == std::string_view::npos) throw FormatError("the save journal is cut short");
+        auto sizeEnd = journal.find('\n', nameEnd + 1);
+        if (sizeEnd == std::string_view::npos) throw FormatError("the save journal is cut short");
+        std::size_t size = 0;
+        auto digits = journal.substr(nameEnd + 1, sizeEnd - nameEnd - 1);
+        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
+        if (error != std::errc() || end != digits.data() + digits.size() || journal.size() - sizeEnd - 1 < size)
+            throw FormatError("the save journal is damaged");
+        set.push_back({std::string(journal.substr(0, nameEnd)), std::string(journal.substr(sizeEnd + 1, size))});
+        journal.remove_prefix(sizeEnd + 1 + size);
+    }
+    return set;
 }
 
 } // namespace
@@ -29,10 +42,6 @@ PartFileSet::PartFileSet(platform::FileStore& files, std::string folder) : files
 
 std::string PartFileSet::PathOf(std::string_view name) const {
     return folder + "/" + std::string(name);
-}
-
-std::string PartFileSet::TempName(std::string_view name, const std::string& set) const {
-    return std::string(name) + "." + set + std::string(TempSuffix);
 }
 
 void PartFileSet::Known(const std::string& name, std::string bytes) {
@@ -45,9 +54,8 @@ void PartFileSet::Forget(const std::string& name) {
 
 std::optional<std::string> PartFileSet::Read(const std::string& name) const {
     if (pending)
-        for (const auto& n : pending->names)
-            if (n == name)
-                if (auto bytes = files.Read(PathOf(TempName(n, pending->id)))) return bytes;
+        for (const auto& file : *pending)
+            if (file.name == name) return file.bytes;
     return files.Read(PathOf(name));
 }
 
@@ -61,25 +69,30 @@ bool PartFileSet::Holds(const File& file) {
     return it->second == file.bytes;
 }
 
+void PartFileSet::PutInPlace(const std::vector<File>& journal) {
+    for (const auto& file : journal)
+        files.Write(PathOf(file.name), file.bytes);
+    files.Delete(PathOf(JournalName));
+}
+
 void PartFileSet::Recover() {
     known.clear();
-    if (auto commit = files.Read(PathOf(CommitName))) {
-        std::istringstream lines(*commit);
-        Committed set;
-        std::getline(lines, set.id);
-        for (std::string name; std::getline(lines, name);)
-            if (!name.empty()) set.names.push_back(name);
-        pending = std::move(set);
+    if (!pending) {
+        auto journal = files.Read(PathOf(JournalName));
+        // The journal is replaced whole, so one that does not read was never this layer's; it saved nothing.
+        if (journal) try {
+                pending = ReadJournal(*journal);
+            } catch (const FormatError&) {
+                files.Delete(PathOf(JournalName));
+            }
     }
     if (pending) {
-        for (const auto& name : pending->names)
-            if (auto bytes = files.Read(PathOf(TempName(name, pending->id)))) files.Write(PathOf(name), *bytes);
-        files.Delete(PathOf(CommitName));
+        PutInPlace(*pending);
         pending.reset();
     }
-    // With no commit file left, every temporary belongs to a set that never counted as saved.
+    // Temporaries of single replacements that a kill interrupted.
     for (const auto& name : files.ListFiles(folder))
-        if (EndsWith(name, TempSuffix) || name.find(".tmp-") != std::string::npos) files.Delete(PathOf(name));
+        if (name.find(".tmp-") != std::string::npos) files.Delete(PathOf(name));
 }
 
 int PartFileSet::Write(const std::vector<File>& set) {
@@ -88,45 +101,22 @@ int PartFileSet::Write(const std::vector<File>& set) {
     for (const auto& file : set)
         if (!Holds(file)) changed.push_back(&file);
     if (changed.empty()) return 0;
-    if (changed.size() == 1) {
-        const File& only = *changed.front();
-        Forget(only.name);
-        files.Write(PathOf(only.name), only.bytes);
-        Known(only.name, only.bytes);
-        return 1;
-    }
-
-    std::string id = NewSetId();
-    std::string commit = id + "\n";
-    try {
-        for (const File* file : changed) {
-            files.Write(PathOf(TempName(file->name, id)), file->bytes);
-            commit += file->name + "\n";
-        }
-        files.Write(PathOf(CommitName), commit);
-    } catch (...) {
-        for (const File* file : changed)
-            try {
-                files.Delete(PathOf(TempName(file->name, id)));
-            } catch (...) {
-            }
-        throw;
-    }
-
-    // The set is saved from here on; putting the files in place can be redone by Recover.
     for (const File* file : changed)
         Forget(file->name);
-    try {
+    if (changed.size() == 1) {
+        files.Write(PathOf(changed.front()->name), changed.front()->bytes);
+    } else {
+        files.Write(PathOf(JournalName), WriteJournal(changed));
+        // The set is saved from here on; putting the files in place can be redone by Recover.
+        std::vector<File> journal;
         for (const File* file : changed)
-            files.Write(PathOf(file->name), file->bytes);
-        files.Delete(PathOf(CommitName));
-        for (const File* file : changed)
-            files.Delete(PathOf(TempName(file->name, id)));
-    } catch (const platform::PlatformError&) {
-        pending = Committed{id, {}};
-        for (const File* file : changed)
-            pending->names.push_back(file->name);
-        Recover();
+            journal.push_back(*file);
+        try {
+            PutInPlace(journal);
+        } catch (const platform::PlatformError&) {
+            pending = std::move(journal);
+            Recover();
+        }
     }
     for (const File* file : changed)
         Known(file->name, file->bytes);

@@ -98,14 +98,15 @@ public:
     std::string LoadFileAtPath(std::string_view path);
     bool IsFileExist(std::string_view fileName) const;
 
-    /// The content storage directory "storage.vbkg"; created empty when missing.
-    SaveSpace::StorageData& LoadStorageDirectory();
+    /// Reads the content storage directory "storage.vbkg" into a new record, writing the current one first when
+    /// the file is missing; a damaged file gives an empty record.
+    Shared<SaveSpace::StorageData> LoadStorageDirectory();
     void SaveStorageDirectory();
     std::string GetRemoteLevelDirectoryJson() const;
     std::string GetRemoteNarrativeJson() const;
     /// Deletes every stored level table of the directory, then the directory file.
     void DeleteStorage();
-    SaveSpace::StorageData& Storage() { return storage; }
+    Shared<SaveSpace::StorageData> Storage() const { return storage; }
 
 private:
     void LoadPart(GameData& root, GameDataEnum part);
@@ -121,5 +122,5 @@ private:
     SaveEnvironment& environment;
     PartFileSet partFiles;
     GameDataHandlerAsync async;
-    SaveSpace::StorageData storage;
+    Shared<SaveSpace::StorageData> storage = MakeShared<SaveSpace::StorageData>();
 };

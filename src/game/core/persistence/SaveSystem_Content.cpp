@@ -113,14 +113,14 @@ bool SaveSystem::IsFileExist(std::string_view fileName) const {
 }
 
 std::string SaveSystem::GetRemoteLevelDirectoryJson() const {
-    return ToJson(storage.directoryData);
+    return ToJson(storage->directoryData);
 }
 
 std::string SaveSystem::GetRemoteNarrativeJson() const {
-    return ToJson(storage.narrativeDirectory);
+    return ToJson(storage->narrativeDirectory);
 }
 
-SaveSpace::StorageData& SaveSystem::LoadStorageDirectory() {
+Shared<SaveSpace::StorageData> SaveSystem::LoadStorageDirectory() {
     environment.Log("Loading Directory");
     if (!files.Exists(StorageFileName)) {
         environment.Log("Storage DB dont exist creating empty");
@@ -130,14 +130,14 @@ SaveSpace::StorageData& SaveSystem::LoadStorageDirectory() {
         auto bytes = files.Read(StorageFileName);
         if (!bytes) throw std::runtime_error("the storage directory is missing");
         auto record = FromJson<SaveSpace::Storage>(DecodePartFile(*bytes));
-        SaveSpace::StorageData loaded;
-        FromJsonOverlay(loaded.directoryData, record.directoryJson);
-        FromJsonOverlay(loaded.narrativeDirectory, record.narrativeJson);
+        auto loaded = MakeShared<SaveSpace::StorageData>();
+        FromJsonOverlay(loaded->directoryData, record.directoryJson);
+        FromJsonOverlay(loaded->narrativeDirectory, record.narrativeJson);
         storage = loaded;
     } catch (const std::exception& error) {
         environment.LogWarning(std::string("Error Loading saved file, Corrupted file or mismatched structure ") +
                                error.what());
-        storage = SaveSpace::StorageData();
+        storage = MakeShared<SaveSpace::StorageData>();
         environment.Log("New Storage Created");
     }
     return storage;
@@ -159,7 +159,7 @@ void SaveSystem::DeleteStorage() {
     // Stored paths are full paths of this data folder; any other path is left alone.
     std::string prefix = files.FullPath("");
     if (prefix.empty() || prefix.back() != '/') prefix += '/';
-    for (const auto& entry : storage.directoryData.directory) {
+    for (const auto& entry : storage->directoryData.directory) {
         const std::string& path = entry.savePath;
         if (path.rfind(prefix, 0) != 0) continue;
         std::string name = path.substr(prefix.size());

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Containers.h"
+#include "base/Handle.h"
 #include "game/core/persistence/SaveableObject.h"
 
 #include <string>
@@ -41,6 +42,13 @@ public:
     bool isMigrationDone = false;
 
     RECORD(ACSaveData, acVars, totalCompleted, totalFailed, isMigrationDone)
+};
+
+/// Holds the loaded achievement record for its features.
+class ACSaveDataHandler {
+public:
+    explicit ACSaveDataHandler(Shared<ACSaveData> record) : data(record) {}
+    Shared<ACSaveData> data;
 };
 
 } // namespace AchievementSystem

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Containers.h"
+#include "base/Handle.h"
 #include "game/core/persistence/SaveableObject.h"
 
 #include <string>
@@ -42,6 +43,13 @@ public:
     bool ifLaunchedBefore = false;
 
     RECORD(DCSaveData, dcVars, completed, freeRerolls, totalCompleted, totalFailed, ifLaunchedBefore)
+};
+
+/// Holds the loaded daily-challenge record for its features.
+class DCSaveDataHandler {
+public:
+    explicit DCSaveDataHandler(Shared<DCSaveData> record) : data(record) {}
+    Shared<DCSaveData> data;
 };
 
 } // namespace DailyChallengeSystem

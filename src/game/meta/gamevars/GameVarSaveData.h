@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Containers.h"
+#include "base/Handle.h"
 #include "game/core/persistence/SaveableObject.h"
 
 #include <string>
@@ -21,6 +22,13 @@ public:
     List<GameVar> gameVars;
 
     RECORD(GameVarSaveData, gameVars)
+};
+
+/// Holds the loaded game-variable record for its features.
+class GameVarSaveDataHandler {
+public:
+    explicit GameVarSaveDataHandler(Shared<GameVarSaveData> record) : data(record) {}
+    Shared<GameVarSaveData> data;
 };
 
 } // namespace GameVarSystem

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Handle.h"
 #include "game/core/persistence/SaveableObject.h"
 
 /// The chef streak: levels won in a row.
@@ -9,4 +10,11 @@ public:
     int streak = 0;
 
     RECORD(ChefStreakSaveData, streak)
+};
+
+/// Holds the loaded chef-streak record for its features.
+class ChefStreakSaveDataHandler {
+public:
+    explicit ChefStreakSaveDataHandler(Shared<ChefStreakSaveData> record) : data(record) {}
+    Shared<ChefStreakSaveData> data;
 };

@@ -29,6 +29,11 @@ struct FileInfo {
     std::string url;
     FileExtension fileExtension = FileExtension::None;
 
+    /// The stored file's name: kind, cuisine id, version and extension, "Level_W01_C01_3.csv".
+    std::string FileName() const {
+        return EnumName(remoteDataType) + "_" + cuisineID + "_" + versionID + "." + EnumName(fileExtension);
+    }
+
     RECORD(FileInfo, remoteDataType, cuisineID, versionID, url, fileExtension)
 };
 

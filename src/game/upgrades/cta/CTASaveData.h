@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Containers.h"
+#include "base/Handle.h"
 #include "game/core/persistence/SaveableObject.h"
 
 #include <string>
@@ -55,6 +56,13 @@ public:
     void ConstructTree();
 
     RECORD(CTASaveData, CTAForrestData)
+};
+
+/// Holds the loaded badge-tree record for its features.
+class CTASaveDataHandler {
+public:
+    explicit CTASaveDataHandler(Shared<CTASaveData> record) : data(record) {}
+    Shared<CTASaveData> data;
 };
 
 } // namespace CTA

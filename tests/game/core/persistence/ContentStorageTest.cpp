@@ -2,23 +2,15 @@
 #include "game/core/persistence/PartFile.h"
 #include "game/core/persistence/SaveSystem.h"
 #include "game/core/persistence/SaveTestSupport.h"
+#include "game/core/persistence/StorageDataHandler.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ContentStorageTest : public testing::Test {
+class ContentStorageTest : public save_testing::SaveFolderTest {
 protected:
-    ContentStorageTest()
-        : store(temp.Path()), platformStore(temp / ".platform", platform::DiskFileStore::Access::Writable),
-          preferences(platformStore, "prefs.txt"), saves(store, preferences, environment) {}
-
-    testing_support::TempFolder temp;
-    save_testing::FailingFileStore store;
-    platform::DiskFileStore platformStore;
-    platform::FilePreferences preferences;
-    save_testing::RecordingEnvironment environment;
-    SaveSystem saves;
+    SaveSystem saves{store, preferences, environment};
 };
 
 TEST_F(ContentStorageTest, ContentFilesRoundTripUnderTheirNames) {
@@ -69,22 +61,22 @@ TEST_F(ContentStorageTest, NamesThatLeaveTheDataFolderAreRefused) {
 }
 
 TEST_F(ContentStorageTest, StorageDirectoryIsCreatedSavedAndDeleted) {
-    auto& storage = saves.LoadStorageDirectory();
+    auto storage = saves.LoadStorageDirectory();
     EXPECT_TRUE(environment.Logged("Storage DB dont exist creating empty"));
     EXPECT_EQ(DecodePartFile(*store.Read("storage.vbkg")),
               R"({"directoryJson":"{\"directory\":[]}","narrativeJson":"{\"directory\":[]}"})");
 
     auto level = saves.SaveLevelFile("csv", "W01_C01");
-    storage.directoryData.directory.Add({"W01_C01", "3", *level});
-    storage.directoryData.directory.Add({"W01_C02", "1", "/elsewhere/file.stg"});
-    storage.narrativeDirectory.directory.Add({"story", "2", "story.json"});
+    storage->directoryData.directory.Add({"W01_C01", "3", *level});
+    storage->directoryData.directory.Add({"W01_C02", "1", "/elsewhere/file.stg"});
+    storage->narrativeDirectory.directory.Add({"story", "2", "story.json"});
     saves.SaveStorageDirectory();
 
     save_testing::RecordingEnvironment other;
     SaveSystem again(store, preferences, other);
-    auto& loaded = again.LoadStorageDirectory();
-    ASSERT_EQ(loaded.directoryData.directory.Count(), 2);
-    EXPECT_EQ(loaded.narrativeDirectory.directory[0].URL, "story.json");
+    auto loaded = again.LoadStorageDirectory();
+    ASSERT_EQ(loaded->directoryData.directory.Count(), 2);
+    EXPECT_EQ(loaded->narrativeDirectory.directory[0].URL, "story.json");
 
     again.DeleteStorage();
     EXPECT_FALSE(store.Exists("W01_C01.stg"));
@@ -93,9 +85,49 @@ TEST_F(ContentStorageTest, StorageDirectoryIsCreatedSavedAndDeleted) {
 
 TEST_F(ContentStorageTest, DamagedStorageDirectoryGivesAnEmptyOne) {
     store.Write("storage.vbkg", EncodePartFile(R"({"directoryJson":"{not json"})"));
-    auto& storage = saves.LoadStorageDirectory();
-    EXPECT_TRUE(storage.directoryData.directory.empty());
+    auto storage = saves.LoadStorageDirectory();
+    EXPECT_TRUE(storage->directoryData.directory.empty());
     EXPECT_TRUE(environment.Logged("New Storage Created"));
+}
+
+class Lists : public RemoteFileLists {
+public:
+    const List<GameRemoteData::FileInfo>* LevelFiles() const override { return &levels; }
+    const List<GameRemoteData::FileInfo>* UpgradeMarketFiles() const override { return nullptr; }
+    const List<GameRemoteData::FileInfo>* DailyChallengeFiles() const override { return nullptr; }
+    const List<GameRemoteData::FileInfo>* AchievementFiles() const override { return nullptr; }
+    const List<GameRemoteData::FileInfo>* RewardFiles() const override { return &rewards; }
+
+    List<GameRemoteData::FileInfo> levels, rewards;
+};
+
+TEST_F(ContentStorageTest, TablesAreFoundThroughTheFirstListedEntry) {
+    using GameRemoteData::FileExtension;
+    using GameRemoteData::RemoteDataType;
+    Lists lists;
+    lists.levels.Add({RemoteDataType::Level, "W01_C01", "3", "", FileExtension::csv});
+    lists.levels.Add({RemoteDataType::Level, "W01_C01", "4", "", FileExtension::csv});
+    lists.rewards.Add({RemoteDataType::Reward, "chestRewards", "2", "", FileExtension::json});
+    EXPECT_EQ(lists.levels[0].FileName(), "Level_W01_C01_3.csv");
+    ASSERT_TRUE(saves.SaveFileByName("level three", "Level_W01_C01_3.csv"));
+    ASSERT_TRUE(saves.SaveFileByName("level four", "Level_W01_C01_4.csv"));
+    ASSERT_TRUE(saves.SaveFileByName("chests", "Reward_chestRewards_2.json"));
+
+    StorageDataHandler handler(saves.LoadStorageDirectory(), saves, lists);
+    std::vector<std::string> loaded;
+    handler.onFileLoaded = [&](const std::string& name, const std::string& what) {
+        loaded.push_back(name + " " + what);
+    };
+    EXPECT_EQ(handler.GetCuisineCsvNew("W01_C01"), "level three");
+    EXPECT_EQ(handler.GetRewardFiles("chestRewards"), "chests");
+    EXPECT_EQ(handler.GetCuisineCsvNew("W09_C01"), "");
+    EXPECT_EQ(handler.GetAchievementFiles("Achievement"), "") << "a missing list finds nothing";
+    EXPECT_EQ(loaded,
+              (std::vector<std::string>{"Level_W01_C01_3.csv File Loaded", "Reward_chestRewards_2.json File Loaded"}));
+
+    handler.AddLevelDataFileToDirectory("W01_C01", "3", "x.stg");
+    saves.SaveStorageDirectory();
+    EXPECT_EQ(saves.LoadStorageDirectory()->directoryData.directory.Count(), 1) << "the handler shares the directory";
 }
 
 } // namespace

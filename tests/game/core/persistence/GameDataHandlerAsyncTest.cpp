@@ -6,20 +6,9 @@
 
 namespace {
 
-class GameDataHandlerAsyncTest : public testing::Test {
+class GameDataHandlerAsyncTest : public save_testing::SaveFolderTest {
 protected:
-    GameDataHandlerAsyncTest()
-        : store(temp.Path()), platformStore(temp / ".platform", platform::DiskFileStore::Access::Writable),
-          preferences(platformStore, "prefs.txt"), saves(store, preferences, environment) {}
-
-    std::string PartText(GameDataEnum part) { return DecodePartFile(*store.Read(SaveSystem::PartPath(part))); }
-
-    testing_support::TempFolder temp;
-    save_testing::FailingFileStore store;
-    platform::DiskFileStore platformStore;
-    platform::FilePreferences preferences;
-    save_testing::RecordingEnvironment environment;
-    SaveSystem saves;
+    SaveSystem saves{store, preferences, environment};
 };
 
 TEST_F(GameDataHandlerAsyncTest, SaveOfAPartBeingWrittenIsRepeatedWithTheLatestText) {

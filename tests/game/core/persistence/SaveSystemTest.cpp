@@ -9,21 +9,10 @@
 
 namespace {
 
-using save_testing::FailingFileStore;
-using save_testing::RecordingEnvironment;
-
-class SaveSystemTest : public testing::Test {
+class SaveSystemTest : public save_testing::SaveFolderTest {
 protected:
-    SaveSystemTest()
-        : store(temp.Path()), platformStore(temp / ".platform", platform::DiskFileStore::Access::Writable),
-          preferences(platformStore, "prefs.txt") {}
-
     SaveSystem Open() { return SaveSystem(store, preferences, environment); }
 
-    std::string PartText(GameDataEnum part) {
-        auto bytes = store.Read(SaveSystem::PartPath(part));
-        return bytes ? DecodePartFile(*bytes) : std::string("(missing)");
-    }
     void PutPart(GameDataEnum part, std::string_view bytes) { store.Write(SaveSystem::PartPath(part), bytes); }
 
     static void Change(GameData& root, int stamp) {
@@ -31,12 +20,6 @@ protected:
         root.economyData->economyDataList[0].value.value = stamp;
         root.narrativeData->currentStars = stamp;
     }
-
-    testing_support::TempFolder temp;
-    FailingFileStore store;
-    platform::DiskFileStore platformStore;
-    platform::FilePreferences preferences;
-    RecordingEnvironment environment;
 };
 
 TEST_F(SaveSystemTest, FirstStartLoadsDefaultsAndWritesNothing) {
@@ -100,7 +83,7 @@ TEST_F(SaveSystemTest, OnlyChangedPartsAreWritten) {
     root.playerData->sessionNumber = 2;
     int before = store.writes;
     saves.SaveAllFiles(root);
-    EXPECT_LE(store.writes - before, 5) << "two changed parts cost two temporaries, the commit and two files";
+    EXPECT_EQ(store.writes - before, 3) << "two changed parts cost the journal and the two files";
 
     // A restarted save system compares with the files it finds.
     auto again = Open();
@@ -269,6 +252,29 @@ TEST_F(SaveSystemTest, InterruptedSaveLeavesOneWholeSet) {
             ASSERT_LT(failAt, 50);
         }
     }
+}
+
+// A start that cannot yet put a saved set in place (the disk is still full) reads that set, and its first save
+// puts it in place once writes work again.
+TEST_F(SaveSystemTest, SavedSetIsReadWhileItCannotBePutInPlace) {
+    GameData before, after;
+    Change(before, 1);
+    Change(after, 2);
+    Open().SaveAllFiles(before);
+    store.changes = 0;
+    store.failAfter = 1; // the journal is written, the first part file is not
+    EXPECT_THROW(Open().SaveAllFiles(after), platform::PlatformError);
+
+    auto saves = Open();
+    EXPECT_FALSE(environment.errors.empty());
+    GameData loaded;
+    saves.LoadGameFile(loaded);
+    EXPECT_EQ(loaded.ToJsonText(), after.ToJsonText());
+
+    store.failAfter = -1;
+    saves.SaveAllFiles(loaded);
+    EXPECT_EQ(PartText(GameDataEnum::PLAYER_DATA), after.PartJson(GameDataEnum::PLAYER_DATA));
+    EXPECT_FALSE(store.Exists(std::string(SaveSystem::SaveFolder) + "/saving.journal"));
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #pragma once
+#include "game/core/persistence/PartFile.h"
 #include "game/core/persistence/SaveEnvironment.h"
+#include "game/core/persistence/SaveSystem.h"
 #include "platform/PlatformError.h"
 #include "platform/files/DiskFileStore.h"
 #include "platform/prefs/FilePreferences.h"
 #include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
@@ -67,6 +71,26 @@ private:
         if (failAfter >= 0 && changes >= failAfter) throw platform::PlatformError("No space left on device");
         ++changes;
     }
+};
+
+/// A data folder with a save system's stores: the failing store over it, platform preferences and a recording
+/// environment. PartText reads a part file's text back.
+class SaveFolderTest : public testing::Test {
+protected:
+    SaveFolderTest()
+        : store(temp.Path()), platformStore(temp / ".platform", platform::DiskFileStore::Access::Writable),
+          preferences(platformStore, "prefs.txt") {}
+
+    std::string PartText(GameDataEnum part) {
+        auto bytes = store.Read(SaveSystem::PartPath(part));
+        return bytes ? DecodePartFile(*bytes) : std::string("(missing)");
+    }
+
+    testing_support::TempFolder temp;
+    FailingFileStore store;
+    platform::DiskFileStore platformStore;
+    platform::FilePreferences preferences;
+    RecordingEnvironment environment;
 };
 
 } // namespace save_testing

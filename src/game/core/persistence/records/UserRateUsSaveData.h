@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Handle.h"
 #include "game/core/persistence/SaveableObject.h"
 
 #include <string>
@@ -17,4 +18,11 @@ public:
     std::string lastRateUsVer;
 
     RECORD(UserRateUsSaveData, type, cooldown, isTime, timeStamp, levelProgress, lastRateUsVer)
+};
+
+/// Holds the rate-us record inside the player record.
+class UserRateUsDataHandler {
+public:
+    explicit UserRateUsDataHandler(Shared<UserRateUsSaveData> record) : userRateUsSaveData(record) {}
+    Shared<UserRateUsSaveData> userRateUsSaveData;
 };
