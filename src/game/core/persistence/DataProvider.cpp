@@ -1,6 +1,7 @@
 #include "game/core/persistence/DataProvider.h"
 
 #include "base/Text.h"
+#include "game/core/foundation/GameServices.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/GamePrefHandler.h"
 #include "game/core/persistence/InventoryHandler.h"
@@ -10,34 +11,18 @@
 #include "game/core/persistence/SaveHandlers.h"
 #include "game/core/persistence/SaveSystem.h"
 #include "game/core/persistence/TutorialDataHandler.h"
-#include "game/core/persistence/UserRateUsDataHandler.h"
+#include "game/meta/achievements/ACSaveData.h"
+#include "game/meta/challenges/DCSaveData.h"
+#include "game/meta/gamevars/GameVarSaveData.h"
+#include "game/meta/streak/ChefStreakSaveData.h"
+#include "game/upgrades/cta/CTASaveData.h"
 
 REGISTER(DataProvider)
 
 Ref<DataProvider> DataProvider::instance;
 
-namespace {
-
-PlayerStateServices& ServiceSlot() {
-    static PlayerStateServices services;
-    return services;
-}
-
-} // namespace
-
 DataProvider::DataProvider() = default;
 DataProvider::~DataProvider() = default;
-
-void DataProvider::UseServices(PlayerStateServices services) {
-    ServiceSlot() = services;
-}
-
-const PlayerStateServices& DataProvider::Services() {
-    const auto& services = ServiceSlot();
-    if (!services.files || !services.preferences || !services.clock)
-        throw InvalidOperationError("The player state's services are not set");
-    return services;
-}
 
 SaveSystem& DataProvider::saveSystem() const {
     if (!saveSystemData) throw NullReferenceError("The save system is made when the facade is created");
@@ -50,9 +35,8 @@ void DataProvider::Awake() {
         return;
     }
     instance = Ref<DataProvider>(this);
-    const auto& services = Services();
-    saveSystemData = std::make_unique<SaveSystem>(*services.files, *services.preferences, *this);
-    LocalDataMigration migration(*services.files, *this);
+    saveSystemData = std::make_unique<SaveSystem>(GameServices::Files(), GameServices::Preferences(), *this);
+    LocalDataMigration migration(GameServices::Files(), *this);
     if (auto old = migration.TakeOldGameData()) SetGameDataFromOldData(std::move(*old));
     DontDestroyOnLoad(ObjectRef());
 }
@@ -104,11 +88,14 @@ void DataProvider::LoadSpecificData() {
     prefHandler =
         MakeShared<GamePrefHandler>(root.prefData, [](std::string_view line) { player_state_log::Error(line); });
     root.prefData = prefHandler->GetPrefStorage();
-    // TODO(game-vars, daily-challenges, achievements, chef-streak, cta): their handlers over root.gameVarSaveData,
-    // root.dcSaveData, root.achSaveData, root.chefStreakData and root.ctaForrestSaveData.
+    gameVarSaveDataHandler = MakeShared<GameVarSystem::GameVarSaveDataHandler>(root.gameVarSaveData);
     popupSaveDataHandler = MakeShared<SaveSpace::PopupSaveDataHandler>(root.popupSaveData);
     offerSaveDataHandler = MakeShared<SaveSpace::OfferSaveDataHandler>(root.offerSaveData);
     remoteFilesHandler = MakeShared<SaveSpace::RemoteFilesHandler>(root.remoteFilesData);
+    dcSaveDataHandler = MakeShared<DailyChallengeSystem::DCSaveDataHandler>(root.dcSaveData);
+    acSaveDataHandler = MakeShared<AchievementSystem::ACSaveDataHandler>(root.achSaveData);
+    chefStreakHandler = MakeShared<ChefStreakSaveDataHandler>(root.chefStreakData);
+    ctaSaveDataHandler = MakeShared<CTA::CTASaveDataHandler>(root.ctaForrestSaveData);
     userRateUsDataHandler = MakeShared<UserRateUsDataHandler>(root.userRateUsSaveData());
     eventProgressData = root.eventProgressData;
     if (playerData->isInitialSave) isInitialValuesSettingRemainning = true;

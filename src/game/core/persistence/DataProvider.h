@@ -13,12 +13,6 @@
 #include <optional>
 #include <string>
 
-namespace platform {
-class FileStore;
-class Preferences;
-} // namespace platform
-
-class WallClock;
 class SaveSystem;
 class EconomyHandler;
 class InventoryHandler;
@@ -27,20 +21,25 @@ class ProgressionHandler;
 class UiSaveHandler;
 class GamePrefHandler;
 class UserRateUsDataHandler;
+class ChefStreakSaveDataHandler;
+namespace GameVarSystem {
+class GameVarSaveDataHandler;
+}
+namespace DailyChallengeSystem {
+class DCSaveDataHandler;
+}
+namespace AchievementSystem {
+class ACSaveDataHandler;
+}
+namespace CTA {
+class CTASaveDataHandler;
+}
 namespace SaveSpace {
 class TutorialDataHandler;
 class PopupSaveDataHandler;
 class OfferSaveDataHandler;
 class RemoteFilesHandler;
 } // namespace SaveSpace
-
-/// What the facade needs from the platform. Set before the scene that holds the facade loads; the objects must
-/// outlive the facade.
-struct PlayerStateServices {
-    platform::FileStore* files = nullptr;
-    platform::Preferences* preferences = nullptr;
-    const WallClock* clock = nullptr;
-};
 
 /// The first-run grants, taken from the global game data of the remote configuration.
 struct FirstRunValues {
@@ -54,7 +53,8 @@ struct FirstRunValues {
 /// in-memory save and one handler per save part, builds and parses content ids, raises the change notifications
 /// of currencies, fame and the current world, and is the single entry point for saving.
 ///
-/// A scene component that lives for the whole run; one instance, `instance`. Handlers exist only after the first
+/// A scene component that lives for the whole run; one instance, `instance`. It reads the files, preferences and
+/// clock of GameServices, which must be installed before it is created. Handlers exist only after the first
 /// load (Start). Every load rebuilds the handlers over the freshly read records; whoever kept a handler from
 /// before keeps the old one. Main thread only.
 class DataProvider : public Component, public SaveEnvironment {
@@ -63,9 +63,6 @@ public:
 
     DataProvider();
     ~DataProvider() override;
-
-    static void UseServices(PlayerStateServices services);
-    static const PlayerStateServices& Services();
 
     // ---- Lifecycle ----
 
@@ -278,6 +275,11 @@ public:
     Shared<SaveSpace::RemoteFilesHandler> remoteFilesHandler;
     Shared<GamePrefHandler> prefHandler;
     Shared<UserRateUsDataHandler> userRateUsDataHandler;
+    Shared<GameVarSystem::GameVarSaveDataHandler> gameVarSaveDataHandler;
+    Shared<DailyChallengeSystem::DCSaveDataHandler> dcSaveDataHandler;
+    Shared<AchievementSystem::ACSaveDataHandler> acSaveDataHandler;
+    Shared<ChefStreakSaveDataHandler> chefStreakHandler;
+    Shared<CTA::CTASaveDataHandler> ctaSaveDataHandler;
 
     bool isInitialValuesSettingRemainning = false;
     bool isOldDataFound = false;

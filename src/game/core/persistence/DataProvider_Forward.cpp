@@ -1,3 +1,4 @@
+#include "game/core/foundation/GameServices.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/GamePrefHandler.h"
@@ -89,14 +90,14 @@ int DataProvider::GetSessionNumber() {
 }
 
 void DataProvider::SetPlayerPref(const std::string& key, int value) {
-    Services().preferences->SetInt(key, value);
+    GameServices::Preferences().SetInt(key, value);
 }
 int DataProvider::GetPlayerPref(const std::string& key) const {
-    const auto& prefs = *Services().preferences;
+    const auto& prefs = GameServices::Preferences();
     return prefs.HasKey(key) ? prefs.GetInt(key, -1) : -1;
 }
 void DataProvider::DeletePlayerPref(const std::string& key) {
-    auto& prefs = *Services().preferences;
+    auto& prefs = GameServices::Preferences();
     if (prefs.HasKey(key)) prefs.DeleteKey(key);
 }
 int DataProvider::GetPlayer_PrefNew(const std::string& key) const {

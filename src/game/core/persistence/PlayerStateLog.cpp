@@ -1,6 +1,6 @@
 #include "game/core/persistence/PlayerStateLog.h"
 
-#include "base/Errors.h"
+#include "game/core/foundation/logging/QelDebug.h"
 
 namespace player_state_log {
 namespace {
@@ -15,7 +15,11 @@ void Write(Kind kind, std::string_view text) {
         Current()(kind, text);
         return;
     }
-    if (kind == Kind::Error) ::LogError(text);
+    switch (kind) {
+    case Kind::Log: QelDebug::Log(text, std::string_view()); break;
+    case Kind::Warning: QelDebug::LogWarning(text); break;
+    case Kind::Error: QelDebug::LogError(text); break;
+    }
 }
 
 } // namespace

@@ -2,15 +2,13 @@
 #include <functional>
 #include <string_view>
 
-/// Where the player-state code writes its log lines. Errors also reach the engine's error log.
+/// Where the player-state code writes its log lines: the game's log (QelDebug) unless a sink is set.
 namespace player_state_log {
 
 enum class Kind { Log, Warning, Error };
 using Sink = std::function<void(Kind, std::string_view)>;
 
-/// Replaces the sink; an empty one restores the default, which passes errors to the engine's error log and drops
-/// the rest.
-// TODO(logging): route every line through the game's log queue once it exists.
+/// Replaces the sink; an empty one restores the game's log.
 void SetSink(Sink sink);
 
 void Log(std::string_view text);

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/time/WallClock.h"
 #include "engine/core/Engine.h"
+#include "game/core/foundation/GameServices.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/PlayerStateLog.h"
 #include "game/events/EventManager.h"
@@ -27,7 +28,11 @@ protected:
           platformFiles(temp / ".platform", platform::DiskFileStore::Access::Writable),
           preferences(platformFiles, "preferences") {
         clock.Freeze(DateTime(2026, 3, 1, 12, 0, 0));
-        DataProvider::UseServices({&files, &preferences, &clock});
+        GameServiceSet services;
+        services.files = &files;
+        services.preferences = &preferences;
+        services.clock = &clock;
+        GameServices::Install(services);
         player_state_log::SetSink([this](player_state_log::Kind, std::string_view line) { lines.emplace_back(line); });
         EventManager::CurrentEvent.clear();
     }
