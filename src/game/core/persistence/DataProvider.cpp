@@ -2,7 +2,9 @@
 
 #include "base/Text.h"
 #include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/FacadeTimerPrefStore.h"
 #include "game/core/persistence/GamePrefHandler.h"
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/LocalDataMigration.h"
@@ -54,6 +56,9 @@ void DataProvider::Start() {
     } else {
         LoadGame();
     }
+    // The timers live in the in-save preferences, so the timer service stores them once the save is loaded.
+    if (auto timers = TimerFramework::TimerManager::instance)
+        timers->SetPrefStore(std::make_shared<FacadeTimerPrefStore>());
     // TODO(remote-config): subscribe RemoteConfigDataFetched to the remote-configuration controller's fetched event.
     // TODO(cloud-save): subscribe OnCloudDataSync to CloudSaveController.OnGameDataChanged.
 }

@@ -41,6 +41,15 @@ class OfferSaveDataHandler;
 class RemoteFilesHandler;
 } // namespace SaveSpace
 
+/// What the life features read of the remote life rules.
+struct LifeRules {
+    int maximumLives = 0;
+    /// Seconds per refilled life.
+    int respawnSeconds = 0;
+    /// Gems for a full refill.
+    int refillPrice = 0;
+};
+
 /// The first-run grants, taken from the global game data of the remote configuration.
 struct FirstRunValues {
     int InitialGems = 0;
@@ -173,6 +182,8 @@ public:
         std::function<std::optional<List<int>>(const std::string& cuisineId)> fameThresholds;
         /// `cuisineUnlockData` as (cuisine id, number of levels), or nothing when the list is missing.
         std::function<std::optional<List<std::pair<std::string, int>>>()> cuisineUnlocks;
+        /// The life rules of the main game (an empty id) or of a live event, or nothing when there are none.
+        std::function<std::optional<LifeRules>(const std::string& eventId)> lifeRules;
         /// The opening coins of a world id (`worldInitialData`), or nothing when it has no entry.
         std::function<std::optional<int>(const std::string& worldId)> worldOpeningCoins;
     };

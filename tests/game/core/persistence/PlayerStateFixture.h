@@ -1,6 +1,7 @@
 #pragma once
 #include "base/time/WallClock.h"
 #include "engine/core/Engine.h"
+#include "game/core/foundation/FoundationFixture.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/PlayerStateLog.h"
@@ -32,6 +33,9 @@ protected:
         services.files = &files;
         services.preferences = &preferences;
         services.clock = &clock;
+        services.http = &http;
+        services.reachability = &reachability;
+        services.device = &device;
         GameServices::Install(services);
         player_state_log::SetSink([this](player_state_log::Kind, std::string_view line) { lines.emplace_back(line); });
         EventManager::CurrentEvent.clear();
@@ -39,6 +43,7 @@ protected:
     ~PlayerStateTest() override {
         if (holder) DestroyImmediate(holder);
         player_state_log::SetSink({});
+        GameServices::Install({});
         EventManager::CurrentEvent.clear();
     }
 
@@ -79,6 +84,9 @@ protected:
     platform::DiskFileStore platformFiles;
     platform::FilePreferences preferences;
     AdjustableClock clock;
+    foundation_test::RecordingHttp http;
+    foundation_test::FixedReachability reachability;
+    foundation_test::TestDevice device;
     DataProvider::RemoteLookups lookups;
     std::string defaultInventory;
     std::vector<std::string> lines;
