@@ -13,6 +13,8 @@
 #include "game/core/persistence/SaveHandlers.h"
 #include "game/core/persistence/SaveSystem.h"
 #include "game/core/persistence/TutorialDataHandler.h"
+#include "game/core/remote/RemoteDataHandler.h"
+#include "game/events/EventManager.h"
 #include "game/meta/achievements/ACSaveData.h"
 #include "game/meta/challenges/DCSaveData.h"
 #include "game/meta/gamevars/GameVarSaveData.h"
@@ -108,39 +110,70 @@ void DataProvider::LoadSpecificData() {
     // RewardStorageDataHandler.SetBaseRewardStorageData and GlobalInventoryHandler.SetBaseUpgradeData.
 }
 
-void DataProvider::GrantInitialValuesIfRemaining(const FirstRunValues& values) {
+void DataProvider::SetRemoteData(Shared<GameRemoteData::RemoteData> remoteData) {
+    remoteDataHandler = MakeShared<GameRemoteData::RemoteDataHandler>(remoteData);
+    // TODO(devtools): with masterDeviceData, MasterDeviceHandler.IsMasterDeviceFeatureEnable = isFeatureEnable and
+    // MasterDeviceHandler.MasterDevicesCsvRemote = devicesCsv.
+    // TODO(remote-config): with serverLogData, ServerLogHandler.SetServerLogConfigData.
+    // Before the first load the grants wait for the next installation.
+    if (progressionHandler) GrantInitialValuesIfRemaining();
+    // TODO(cloud-save): with cloudSaveData and the cloud-save controller, its four thresholds.
+}
+
+void DataProvider::GrantInitialValuesIfRemaining() {
     if (!isInitialValuesSettingRemainning) {
         if (Debugs) Log("<color= #FFC300 >== Skipping Initial Global values setting </color>");
+        return;
+    }
+    auto* set = remoteDataHandler ? remoteDataHandler->GetRemoteData().TryGet() : nullptr;
+    if (!set || !set->globalGameData) {
+        LogError("The first-run values wait for remote data with global game data");
         return;
     }
     Log("Saving data from set RemoteData");
     isInitialValuesSettingRemainning = false;
     // A save whose player part alone was lost or reset still holds its progress: paying the first run again
     // would grant the starting values twice and reopen the first cuisine at level 0.
-    if (!progressionHandler->HasCompletedLevel()) SetGlobalGameData(values);
+    if (!progressionHandler->HasCompletedLevel()) SetGlobalGameData(*set->globalGameData);
     playerData->isInitialSave = false;
     SaveGameAsync(GameDataEnum::PLAYER_DATA);
 }
 
-void DataProvider::SetGlobalGameData(const FirstRunValues& values) {
+void DataProvider::SetGlobalGameData(const GameRemoteData::RGlobalGameData& globalGameData) {
+    const auto& values = globalGameData.gameBalancingData;
     if (Debugs) Log("<color= #FFC300 >====== Setting Initial Global Values from Remote Data====</color>");
     economy->AddGems(values.InitialGems);
     economy->AddBankNotes(values.InitialBankNotes);
     UnlockWorld(0);
     UnlockCuisine(0, 0);
-    for (const auto& [id, value] : values.initialPowerups) {
+    for (const auto& entry : values.initialPowerups) {
         POWERUP powerup = POWERUP::NA;
         try {
-            powerup = ParseEnum<POWERUP>(id);
+            powerup = ParseEnum<POWERUP>(entry.id);
         } catch (const std::exception& error) {
             if (Debugs)
                 LogError(
                     std::string("<color= #FFC300 >Data error Cannot parse powerup data enum from remote/base</color>") +
                     error.what());
         }
-        progressionHandler->AddPowerUp(powerup, value);
+        progressionHandler->AddPowerUp(powerup, entry.value);
     }
     SaveGameAsync(GameDataEnum::PLAYER_DATA);
+}
+
+const GameRemoteData::RCuisineData* DataProvider::CuisineData() const {
+    if (!remoteDataHandler || !remoteDataHandler->GetRemoteData()) return nullptr;
+    return remoteDataHandler->GetRemoteData()->cuisineData.TryGet();
+}
+
+const GameRemoteData::RLifeData* DataProvider::GetLifeData() const {
+    if (!remoteDataHandler || !remoteDataHandler->GetRemoteData()) return nullptr;
+    const auto& set = *remoteDataHandler->GetRemoteData();
+    if (!EventManager::IsInsideEvent()) return set.lifeData.TryGet();
+    if (!set.eventLifeListData) return nullptr;
+    for (const auto& entry : set.eventLifeListData->eventLifeDataList)
+        if (entry.eventID == EventManager::CurrentEvent) return &entry.eventlifeData;
+    return nullptr;
 }
 
 void DataProvider::overrideLocalData(GameData data, bool reset) {

@@ -34,29 +34,19 @@ class ACSaveDataHandler;
 namespace CTA {
 class CTASaveDataHandler;
 }
+namespace GameRemoteData {
+struct RemoteData;
+struct RLifeData;
+struct RGlobalGameData;
+struct RCuisineData;
+class RemoteDataHandler;
+} // namespace GameRemoteData
 namespace SaveSpace {
 class TutorialDataHandler;
 class PopupSaveDataHandler;
 class OfferSaveDataHandler;
 class RemoteFilesHandler;
 } // namespace SaveSpace
-
-/// What the life features read of the remote life rules.
-struct LifeRules {
-    int maximumLives = 0;
-    /// Seconds per refilled life.
-    int respawnSeconds = 0;
-    /// Gems for a full refill.
-    int refillPrice = 0;
-};
-
-/// The first-run grants, taken from the global game data of the remote configuration.
-struct FirstRunValues {
-    int InitialGems = 0;
-    int InitialBankNotes = 0;
-    /// Power-up names (`POWERUP` members) and counts, in order.
-    List<std::pair<std::string, int>> initialPowerups;
-};
 
 /// The one object through which the game reads and changes player state. It owns the save file layer, the
 /// in-memory save and one handler per save part, builds and parses content ids, raises the change notifications
@@ -79,10 +69,12 @@ public:
     void overrideLocalData(GameData data, bool reset);
     void LoadGame();
     void LoadSpecificData();
-    /// The first-run grants when they are still due: run once per fresh save, from the remote data's arrival.
-    /// A save that already holds a completed level only clears the first-run flags.
-    void GrantInitialValuesIfRemaining(const FirstRunValues& values);
-    void SetGlobalGameData(const FirstRunValues& values);
+    /// Installs remote data; a fresh save then gets its first-run grants, once.
+    void SetRemoteData(Shared<GameRemoteData::RemoteData> remoteData);
+    /// The first-run grants when they are still due. A save that already holds a completed level only clears the
+    /// first-run flags.
+    void GrantInitialValuesIfRemaining();
+    void SetGlobalGameData(const GameRemoteData::RGlobalGameData& globalGameData);
     Shared<SaveableObject> GameDataClassReference(GameDataEnum part) const;
     std::string GetGameDataString();
     GameData& GetEntireameData() { return newGameData; }
@@ -169,25 +161,18 @@ public:
     bool CheckWorldIsValid(int world) const;
     bool IsEndlessLevel() const;
     bool IsEndlessLevel(int world, int cuisine) const;
+    /// `cuisineUnlockData` of the remote cuisine data, nullptr without it.
+    const GameRemoteData::RCuisineData* CuisineData() const;
     /// A completion entry's level limited to 0 ... its cuisine's regular level count.
     int PlayedRegularLevels(const CompletionData& entry) const;
 
     // ---- Fame (DataProvider_Fame.cpp) ----
 
-    /// The remote values that player state reads.
-    // TODO(remote-records): answer these from remoteDataHandler (cuisine data, global game data) once the remote
-    // records exist, and drop this member.
-    struct RemoteLookups {
-        /// The five ascending fame thresholds of a cuisine id, or nothing when it has no fame entry.
-        std::function<std::optional<List<int>>(const std::string& cuisineId)> fameThresholds;
-        /// `cuisineUnlockData` as (cuisine id, number of levels), or nothing when the list is missing.
-        std::function<std::optional<List<std::pair<std::string, int>>>()> cuisineUnlocks;
-        /// The life rules of the main game (an empty id) or of a live event, or nothing when there are none.
-        std::function<std::optional<LifeRules>(const std::string& eventId)> lifeRules;
-        /// The opening coins of a world id (`worldInitialData`), or nothing when it has no entry.
-        std::function<std::optional<int>(const std::string& worldId)> worldOpeningCoins;
-    };
-    RemoteLookups remoteLookups;
+    /// The fame thresholds of a cuisine id's entry, or nothing when the remote data has none.
+    std::optional<List<int>> FameThresholds(const std::string& cuisineId) const;
+    /// The remote life rules of the current context: the current live event's inside one, else the main game's;
+    /// nullptr when there are none.
+    const GameRemoteData::RLifeData* GetLifeData() const;
 
     int GetFame() const;
     int GetFame(int world, int cuisine) const;
@@ -285,6 +270,7 @@ public:
     Shared<SaveSpace::OfferSaveDataHandler> offerSaveDataHandler;
     Shared<SaveSpace::RemoteFilesHandler> remoteFilesHandler;
     Shared<GamePrefHandler> prefHandler;
+    Shared<GameRemoteData::RemoteDataHandler> remoteDataHandler;
     Shared<UserRateUsDataHandler> userRateUsDataHandler;
     Shared<GameVarSystem::GameVarSaveDataHandler> gameVarSaveDataHandler;
     Shared<DailyChallengeSystem::DCSaveDataHandler> dcSaveDataHandler;

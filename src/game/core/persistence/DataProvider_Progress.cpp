@@ -5,6 +5,7 @@
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/PlayerStateLog.h"
 #include "game/core/persistence/ProgressionHandler.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/events/EventManager.h"
 
 namespace {
@@ -125,11 +126,14 @@ void DataProvider::UnlockWorld(int world) {
     progressionHandler->SetCuisine(0);
     progressionHandler->SetLevel(0);
     progressionHandler->AddCompletionData(world, 0, 0);
-    std::optional<int> coins;
-    if (remoteLookups.worldOpeningCoins) coins = remoteLookups.worldOpeningCoins(GetWorldID(world));
-    if (!coins) return;
+    auto* set = remoteDataHandler ? remoteDataHandler->GetRemoteData().TryGet() : nullptr;
+    if (!set || !set->globalGameData) return;
+    const auto& opening = set->globalGameData->gameBalancingData.worldInitialData;
+    int at =
+        opening.FindIndex([&](const GameRemoteData::WorldInitialData& e) { return e.worldID == GetWorldID(world); });
+    if (at < 0) return;
     economy->GetCurrency(world);
-    economy->AddCurrency(world, *coins);
+    economy->AddCurrency(world, opening[at].coin);
 }
 
 void DataProvider::UnlockCuisine(int world, int cuisine) {
@@ -218,11 +222,8 @@ bool DataProvider::IsLatestCuisine(const std::string& cuisineId) const {
 }
 
 int DataProvider::GetMaxLevelsCount(const std::string& cuisineId) const {
-    auto unlocks = remoteLookups.cuisineUnlocks ? remoteLookups.cuisineUnlocks() : std::nullopt;
-    if (!unlocks) return -1;
-    for (const auto& [id, levels] : *unlocks)
-        if (id == cuisineId) return levels;
-    return -1;
+    const auto* cuisines = CuisineData();
+    return cuisines ? cuisines->GetNumberOfLevels(cuisineId) : -1;
 }
 
 int DataProvider::GetMaxLevelsCount(int cuisine) const {
@@ -238,22 +239,22 @@ int DataProvider::GetNumberOfLevelsInCuisne(int world, int cuisine) const {
 }
 
 int DataProvider::GetNumberOfLevelsInWorld(int world) const {
-    auto unlocks = remoteLookups.cuisineUnlocks ? remoteLookups.cuisineUnlocks() : std::nullopt;
+    const auto* cuisines = CuisineData();
     int total = 0;
-    if (!unlocks) return total;
+    if (!cuisines) return total;
     std::string worldId = GetWorldID(world);
-    for (const auto& [id, levels] : *unlocks)
-        if (id.find(worldId) != std::string::npos) total += levels;
+    for (const auto& entry : cuisines->cuisineUnlockData)
+        if (entry.cuisineID.find(worldId) != std::string::npos) total += entry.numberOfLevels;
     return total;
 }
 
 int DataProvider::GetTotalCuisineInWorld(int world) const {
-    auto unlocks = remoteLookups.cuisineUnlocks ? remoteLookups.cuisineUnlocks() : std::nullopt;
+    const auto* cuisines = CuisineData();
     int count = 0;
-    if (!unlocks) return count;
+    if (!cuisines) return count;
     std::string worldId = GetWorldID(world);
-    for (const auto& entry : *unlocks)
-        if (entry.first.find(worldId) != std::string::npos) ++count;
+    for (const auto& entry : cuisines->cuisineUnlockData)
+        if (entry.cuisineID.find(worldId) != std::string::npos) ++count;
     return count;
 }
 

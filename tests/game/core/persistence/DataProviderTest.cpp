@@ -11,26 +11,22 @@ using player_state_testing::PlayerStateTest;
 class DataProviderTest : public PlayerStateTest {
 protected:
     DataProviderTest() {
-        lookups.worldOpeningCoins = [](const std::string& worldId) -> std::optional<int> {
-            if (worldId == "W01") return 300;
-            return std::nullopt;
-        };
+        auto& balancing = remote->globalGameData->gameBalancingData;
+        balancing.InitialGems = 25;
+        balancing.InitialBankNotes = 4;
+        balancing.worldInitialData = {{"W02", 50}, {"W01", 300}};
+        balancing.initialPowerups = {{"NOBURN", 2}, {"NOT_A_POWERUP", 1}};
         defaultInventory =
             R"({"defaultDataList":[{"world":0,"cuisine":0,"item":[{"type":4,"id":"floor_a","placeId":0}]}]})";
-        firstRun.InitialGems = 25;
-        firstRun.InitialBankNotes = 4;
-        firstRun.initialPowerups = {{"NOBURN", 2}, {"NOT_A_POWERUP", 1}};
     }
 
     int SaveFileCount() { return static_cast<int>(files.ListFiles(SaveSystem::SaveFolder).size()); }
-
-    FirstRunValues firstRun;
 };
 
 TEST_F(DataProviderTest, AFirstStartGrantsTheStartingValuesOnceAndWritesEveryPart) {
     auto& facade = Launch();
     EXPECT_TRUE(facade.isInitialValuesSettingRemainning);
-    facade.GrantInitialValuesIfRemaining(firstRun);
+    facade.SetRemoteData(remote);
 
     EXPECT_EQ(facade.economy->GetGems(), 25);
     EXPECT_EQ(facade.economy->GetWorldBankNotes(), 4);
@@ -45,7 +41,7 @@ TEST_F(DataProviderTest, AFirstStartGrantsTheStartingValuesOnceAndWritesEveryPar
 
     auto& again = Restart();
     EXPECT_FALSE(again.isInitialValuesSettingRemainning);
-    again.GrantInitialValuesIfRemaining(firstRun);
+    again.SetRemoteData(remote);
     EXPECT_EQ(again.economy->GetGems(), 25);
     EXPECT_EQ(again.GetCurrency(0), 300);
 }
@@ -53,14 +49,14 @@ TEST_F(DataProviderTest, AFirstStartGrantsTheStartingValuesOnceAndWritesEveryPar
 // A player part that was lost or reset alone used to run the first run again on a played save.
 TEST_F(DataProviderTest, ALostPlayerPartDoesNotRepeatTheFirstRunOfAPlayedSave) {
     auto& facade = Launch();
-    facade.GrantInitialValuesIfRemaining(firstRun);
+    facade.SetRemoteData(remote);
     facade.setLevelNumber(3);
     facade.SaveGame(GameDataEnum::PROGRESSION_DATA);
     files.Delete(SaveSystem::PartPath(GameDataEnum::PLAYER_DATA));
 
     auto& again = Restart();
     EXPECT_TRUE(again.isInitialValuesSettingRemainning);
-    again.GrantInitialValuesIfRemaining(firstRun);
+    again.SetRemoteData(remote);
     EXPECT_FALSE(again.isInitialValuesSettingRemainning);
     EXPECT_FALSE(again.playerData->isInitialSave);
     EXPECT_EQ(again.economy->GetGems(), 25);
@@ -111,7 +107,7 @@ TEST_F(DataProviderTest, CountersAreSavedAtOnce) {
 
 TEST_F(DataProviderTest, ACloudResetLeavesTheFirstRunToBeGrantedAgain) {
     auto& facade = Launch();
-    facade.GrantInitialValuesIfRemaining(firstRun);
+    facade.SetRemoteData(remote);
     facade.overrideLocalData(GameData(), true);
     EXPECT_TRUE(facade.playerData->isInitialSave);
     EXPECT_TRUE(facade.isInitialValuesSettingRemainning);

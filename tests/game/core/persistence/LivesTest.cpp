@@ -15,10 +15,16 @@ constexpr std::int64_t TicksPerSecond = 10'000'000;
 class LivesTest : public PlayerStateTest {
 protected:
     LivesTest() {
-        lookups.lifeRules = [this](const std::string& eventId) -> std::optional<LifeRules> {
-            if (!eventId.empty()) return eventRules;
-            return mainRules;
-        };
+        SetRules(*remote->lifeData, 5, 1800);
+        GameRemoteData::REventLifeData carnival;
+        carnival.eventID = "Carnival";
+        SetRules(carnival.eventlifeData, 3, 600);
+        remote->eventLifeListData->eventLifeDataList.Add(carnival);
+    }
+    static void SetRules(GameRemoteData::RLifeData& rules, int maximum, int period) {
+        rules.maximumLives.lifeValue = maximum;
+        rules.lifeRespawnTimer.time = period;
+        rules.sinkAmount.currencyAmount = 12;
     }
     ~LivesTest() override {
         if (timerObject) DestroyImmediate(timerObject);
@@ -64,8 +70,6 @@ protected:
         facade->SaveGame(GameDataEnum::PREF_STORAGE);
     }
 
-    LifeRules mainRules{5, 1800, 12};
-    std::optional<LifeRules> eventRules = LifeRules{3, 600, 5};
     Ref<Object> timerObject;
     Ref<TimerFramework::TimerManager> timers;
     Ref<LifeManager> lifeManager;
@@ -127,7 +131,7 @@ TEST_F(LivesTest, AClockSetBackTakesNoLives) {
 }
 
 TEST_F(LivesTest, TheRunningTimerRefillsOneLifeAPeriod) {
-    mainRules.respawnSeconds = 2;
+    remote->lifeData->lifeRespawnTimer.time = 2;
     auto& lives = Start(5);
     lives.SubtractLife();
     lives.SubtractLife();
@@ -149,7 +153,7 @@ TEST_F(LivesTest, AddedLivesStopAtTheMaximumAndALoweredMaximumTrims) {
     EXPECT_EQ(Lives(), 5);
     lives.AddLife(1);
     EXPECT_EQ(Lives(), 5);
-    mainRules.maximumLives = 3;
+    remote->lifeData->maximumLives.lifeValue = 3;
     lives.LoadLifeData();
     EXPECT_EQ(Lives(), 3);
 }
@@ -166,7 +170,7 @@ TEST_F(LivesTest, ALiveEventHasItsOwnCountAndRules) {
     EXPECT_NE(facade->GetPlayer_PrefString(LifeManager::EVENT_LIFE_SAVE_KEY), "");
     EXPECT_EQ(RefillStart(), "");
 
-    eventRules.reset();
+    remote->eventLifeListData->eventLifeDataList.clear();
     lives.LoadLifeData();
     EXPECT_TRUE(Logged("No life rules for Carnival"));
     EXPECT_EQ(facade->economy->GetEventLife("Carnival"), 2);

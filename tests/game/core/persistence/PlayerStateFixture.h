@@ -5,6 +5,7 @@
 #include "game/core/foundation/GameServices.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/PlayerStateLog.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/events/EventManager.h"
 #include "platform/files/DiskFileStore.h"
 #include "platform/prefs/FilePreferences.h"
@@ -50,7 +51,7 @@ protected:
     DataProvider& Launch() {
         holder = Object::Create("DataProvider");
         facade = holder->AddComponent<DataProvider>();
-        facade->remoteLookups = lookups;
+        facade->remoteDataHandler = MakeShared<GameRemoteData::RemoteDataHandler>(remote);
         facade->defaultInventoryData = defaultInventory;
         Engine::RunFrame(0.01f);
         return *facade;
@@ -65,18 +66,23 @@ protected:
                            [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
 
-    /// Fame thresholds by cuisine id, answered through the facade's lookups.
     void UseFameThresholds(std::map<std::string, List<int>> table) {
-        lookups.fameThresholds = [table](const std::string& id) -> std::optional<List<int>> {
-            auto it = table.find(id);
-            if (it == table.end()) return std::nullopt;
-            return it->second;
-        };
-        if (facade) facade->remoteLookups = lookups;
+        for (auto& [id, thresholds] : table)
+            remote->cuisineData->fameData.cuisineFameData.Add({id, thresholds});
     }
-    void UseLevelCounts(List<std::pair<std::string, int>> counts) {
-        lookups.cuisineUnlocks = [counts]() -> std::optional<List<std::pair<std::string, int>>> { return counts; };
-        if (facade) facade->remoteLookups = lookups;
+    void UseLevelCounts(const List<std::pair<std::string, int>>& counts) {
+        for (const auto& [id, levels] : counts)
+            remote->cuisineData->cuisineUnlockData.Add({levels, id});
+    }
+
+    /// The remote records the facade reads: cuisine data, global game data and lives.
+    static Shared<GameRemoteData::RemoteData> MakeRemote() {
+        auto set = MakeShared<GameRemoteData::RemoteData>();
+        set->cuisineData = MakeShared<GameRemoteData::RCuisineData>();
+        set->globalGameData = MakeShared<GameRemoteData::RGlobalGameData>();
+        set->lifeData = MakeShared<GameRemoteData::RLifeData>();
+        set->eventLifeListData = MakeShared<GameRemoteData::REventLifeDataList>();
+        return set;
     }
 
     testing_support::TempFolder temp;
@@ -87,7 +93,7 @@ protected:
     foundation_test::RecordingHttp http;
     foundation_test::FixedReachability reachability;
     foundation_test::TestDevice device;
-    DataProvider::RemoteLookups lookups;
+    Shared<GameRemoteData::RemoteData> remote = MakeRemote();
     std::string defaultInventory;
     std::vector<std::string> lines;
     Ref<Object> holder;

@@ -6,6 +6,7 @@
 #include "game/analytics/AnalyticsServiceManager.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/config/RemoteConfigHandler.h"
 #include "platform/files/FileStore.h"
 #include "platform/prefs/Preferences.h"
@@ -24,7 +25,7 @@ void RemoteConfigController::StartRemoteDataSetup() {
     if (setupStarted) return;
     setupStarted = true;
     installed = remoteConfigControllerAndroidData.remoteData;
-    // TODO(facade): install the set with DataProvider::SetRemoteData(installed).
+    if (auto facade = DataProvider::instance) facade->SetRemoteData(installed);
     Log("InitiateRemoteConfigFetch start");
     // TODO(analytics): fire "remote_config_fetch_requested" through AnalyticsMediator::FireEvent.
     StartRoutine(ProcessRemoteDataSetup());
@@ -48,7 +49,7 @@ Routine RemoteConfigController::ProcessRemoteDataSetup() {
 
 void RemoteConfigController::SetRemoteFetchedData() {
     if (installed) SetFetchedData(*installed);
-    // TODO(facade): reinstall the same set with DataProvider::SetRemoteData(installed).
+    if (auto facade = DataProvider::instance) facade->SetRemoteData(installed);
     remoteConfigFetched(RemoteConfigHandler::SharedInstance()->isDone);
     // TODO(cloud-save): CloudSaveDataProvider::SetFacebookRewardData(), then SetPreRegisterRewardData().
 }
