@@ -189,6 +189,8 @@ public:
     /// The thresholds reached by a cuisine's own fame entry and fame points, inside a live event too; -1 without
     /// a fame entry.
     int ThresholdsReachedByOwnId(int world, int cuisine) const;
+    /// The next threshold of a cuisine's own fame entry: -1 when all are reached, 0 without an entry.
+    int FameRequiredByOwnId(int world, int cuisine) const;
     void CacheFameData();
     void CacheFameFGSize(float width, float height);
 

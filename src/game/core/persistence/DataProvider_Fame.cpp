@@ -90,6 +90,11 @@ int DataProvider::ThresholdsReachedByOwnId(int world, int cuisine) const {
     return CountOrMinusOne(FameThresholds(OwnCuisineID(world, cuisine)), GetFame(world, cuisine));
 }
 
+int DataProvider::FameRequiredByOwnId(int world, int cuisine) const {
+    auto thresholds = FameThresholds(OwnCuisineID(world, cuisine));
+    return thresholds ? NextThreshold(*thresholds, GetFame(world, cuisine)) : 0;
+}
+
 void DataProvider::CacheFameData() {
     int world = worldNumber();
     int cuisine = cuisineNumber();
