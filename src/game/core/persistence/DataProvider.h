@@ -39,6 +39,8 @@ struct RemoteData;
 struct RLifeData;
 struct RGlobalGameData;
 struct RCuisineData;
+struct AttemptCount;
+struct VideoAdsInventory;
 class RemoteDataHandler;
 } // namespace GameRemoteData
 namespace SaveSpace {
@@ -233,6 +235,35 @@ public:
     std::string GetPlayer_PrefString(const std::string& key) const;
     void SetPlayer_PrefString(const std::string& key, const std::string& value);
     bool KeyExists(const std::string& key) const;
+
+    // ---- Content files and remote accessors (DataProvider_Content.cpp) ----
+
+    /// The file's path, or nothing when it could not be written (then no partial file is left).
+    std::optional<std::string> SaveFileByName(const std::string& text, const std::string& fileName);
+    std::string LoadFileByName(const std::string& fileName);
+    std::string LoadDCFile(const std::string& fileName) { return LoadFileByName(fileName); }
+    std::string LoadAchFile(const std::string& fileName) { return LoadFileByName(fileName); }
+    /// Writes fileName + ".stg"; its path, or nothing on failure.
+    std::optional<std::string> SaveLevelFile(const std::string& text, const std::string& fileName);
+    std::string LoadLevelFile(const std::string& fileName) { return LoadFileByName(fileName); }
+    bool SaveFileAtPath(const std::string& text, const std::string& path);
+    std::string LoadFileAtPath(const std::string& path);
+    void SaveStorage();
+    void DeleteStorageData();
+    void SetEventProgression(const std::string& json);
+
+    /// The remote walk time, at least 2 seconds; 2 when it cannot be read.
+    float customerWalkTime() const;
+    /// The continue offer of a failed main goal for the n-th retry: the last offer serves every later one.
+    GameRemoteData::AttemptCount GetLevelFailContinueCost(int retryCount) const;
+    /// The same for a failed sub-goal; an offer with the cost type "No Remote Data" when there is none.
+    GameRemoteData::AttemptCount GetSubGoalFailContinueCost(int retryCount) const;
+    /// The coin multiplier of the ad property "LevelCompleteCoinMultiply"; 1 without it.
+    float GetCoinMultiplierOnLevelCompleted() const;
+    std::optional<GameRemoteData::VideoAdsInventory> GetAdsInventory(const std::string& adPropertyId) const;
+    int GetNumberOfLivesToAdd() const;
+    List<int> GetEndlessIndexPattern(int world, int cuisine) const;
+    float GetTrashValue() const;
 
     // ---- Change notifications ----
 

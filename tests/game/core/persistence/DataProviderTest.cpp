@@ -123,3 +123,43 @@ TEST_F(DataProviderTest, ACloudResetLeavesTheFirstRunToBeGrantedAgain) {
 }
 
 } // namespace
+
+namespace {
+
+class RemoteAccessorTest : public PlayerStateTest {
+protected:
+    void SetUp() override {
+        remote->levelData = MakeShared<GameRemoteData::RLevelData>();
+        remote->functionalityControl = MakeShared<GameRemoteData::RFunctionalityControl>();
+        remote->videoAdVisibility = MakeShared<GameRemoteData::RVideoAdVisibility>();
+        Launch();
+    }
+};
+
+TEST_F(RemoteAccessorTest, ContinueOffersGoByRetryWithinTheList) {
+    auto& offers = remote->levelData->mainGoalFailData.attemptData;
+    for (int cost : {10, 20, 30})
+        offers.Add(GameRemoteData::AttemptCount{0, cost, "Gems", false, {}});
+    remote->levelData->subGoalFailData.attemptData = offers;
+    for (auto [retry, cost] : std::vector<std::pair<int, int>>{{0, 10}, {1, 10}, {3, 30}, {8, 30}}) {
+        EXPECT_EQ(facade->GetLevelFailContinueCost(retry).retryCost, cost) << retry;
+        EXPECT_EQ(facade->GetSubGoalFailContinueCost(retry).retryCost, cost) << retry;
+    }
+    remote->levelData->subGoalFailData.attemptData.clear();
+    EXPECT_EQ(facade->GetSubGoalFailContinueCost(1).costType, "No Remote Data");
+}
+
+TEST_F(RemoteAccessorTest, WalkTimeAndCoinMultiplierHaveTheirFloors) {
+    remote->functionalityControl->customerWalkTime = 1.5f;
+    EXPECT_FLOAT_EQ(facade->customerWalkTime(), 2.0f);
+    remote->functionalityControl->customerWalkTime = 3.0f;
+    EXPECT_FLOAT_EQ(facade->customerWalkTime(), 3.0f);
+    EXPECT_FLOAT_EQ(facade->GetCoinMultiplierOnLevelCompleted(), 1.0f);
+    GameRemoteData::videoAdProperty property;
+    property.adID = "LevelCompleteCoinMultiply";
+    property.videoAdsInventory.coinMultiplyValue = 2.5f;
+    remote->videoAdVisibility->videoAdProperty.Add(property);
+    EXPECT_FLOAT_EQ(facade->GetCoinMultiplierOnLevelCompleted(), 2.5f);
+}
+
+} // namespace
