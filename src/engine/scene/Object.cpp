@@ -222,15 +222,22 @@ bool Visit(Object& o, bool includeInactive, const std::function<bool(Object&)>& 
 }
 } // namespace
 
-void object_detail::ForEachObject(bool includeInactive, const std::function<bool(Object&)>& f) {
+void object_detail::ForEachRoot(const std::function<void(Object&)>& f) {
     auto& w = TheWorld();
     auto scenes = w.scenes;
     if (w.keptScene) scenes.push_back(w.keptScene);
     for (auto& s : scenes) {
         if (!s->activated) continue;
         for (auto& root : std::vector(s->roots))
-            if (!Visit(*root, includeInactive, f)) return;
+            f(*root);
     }
+}
+
+void object_detail::ForEachObject(bool includeInactive, const std::function<bool(Object&)>& f) {
+    bool going = true;
+    ForEachRoot([&](Object& root) {
+        if (going) going = Visit(root, includeInactive, f);
+    });
 }
 
 namespace {

@@ -134,6 +134,8 @@ void DontDestroyOnLoad(const Ref<Object>& object);
 namespace object_detail {
 /// Every loaded object in order: scenes in load order, roots in order, depth-first.
 void ForEachObject(bool includeInactive, const std::function<bool(Object&)>& f);
+/// Every root object of the loaded scenes, in order, including inactive ones.
+void ForEachRoot(const std::function<void(Object&)>& f);
 std::shared_ptr<Component> Attach(Object& object, std::shared_ptr<Component> component);
 const std::vector<std::shared_ptr<Component>>& ComponentsOf(const Object& object);
 const std::vector<std::shared_ptr<Object>>& ChildrenOf(const Object& object);

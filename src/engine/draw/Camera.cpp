@@ -1,0 +1,45 @@
+#include "engine/draw/Camera.h"
+
+#include "base/Errors.h"
+#include "engine/draw/Screen.h"
+#include "engine/scene/Object.h"
+
+REGISTER(Camera)
+
+Ref<Camera> Camera::Main() {
+    Ref<Camera> first;
+    for (auto& camera : FindObjectsOfType<Camera>()) {
+        if (!camera->IsActiveAndEnabled()) continue;
+        if (camera->object().CompareTag("MainCamera")) return camera;
+        if (!first) first = camera;
+    }
+    return first;
+}
+
+float Camera::UnitsPerPixel() const {
+    if (!(orthographicSize > 0)) throw ArgumentError("A camera needs a positive size", "orthographicSize");
+    return 2 * orthographicSize / Screen::Height();
+}
+
+Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const {
+    Vec2 centre = transform().Position().XY();
+    return centre + (screen - Screen::Size() * 0.5f) * UnitsPerPixel();
+}
+
+Vec2 Camera::WorldToScreenPoint(Vec2 world) const {
+    Vec2 centre = transform().Position().XY();
+    return (world - centre) / UnitsPerPixel() + Screen::Size() * 0.5f;
+}
+
+Rect Camera::ViewRect() const {
+    Vec2 half = Screen::Size() * (0.5f * UnitsPerPixel());
+    Vec2 centre = transform().Position().XY();
+    return {centre.x - half.x, centre.y - half.y, half.x * 2, half.y * 2};
+}
+
+Affine2 Camera::View() const {
+    Rect r = ViewRect();
+    float sx = 2 / r.width, sy = 2 / r.height;
+    Vec2 c = r.Center();
+    return {sx, 0, 0, sy, -c.x * sx, -c.y * sy};
+}

@@ -1,0 +1,64 @@
+#pragma once
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Window.h"
+#include "engine/text/FontSet.h"
+#include "engine/text/GlyphCache.h"
+#include "engine/text/TextPainter.h"
+
+#include "base/Event.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct DisplayOptions {
+    render::WindowOptions window;
+    /// The built content folder: atlases/ and fonts/ are read from it when they exist.
+    std::filesystem::path content;
+    /// Draws the scene in every frame's drawing phase.
+    bool drawEachFrame = true;
+};
+
+/// The window with everything that draws into it: renderer, sprites, fonts and glyphs. One at a time;
+/// components reach it through Current() during a call and never keep the pointer.
+class Display {
+public:
+    explicit Display(const DisplayOptions& options);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    /// The live display, or nullptr when none is open (logic-only runs draw nothing).
+    static Display* Current();
+
+    render::Window& Window() { return *window; }
+    render::Renderer& Renderer() { return *renderer; }
+    render::SpriteLibrary& Sprites() { return sprites; }
+    text::FontSet& Fonts() { return *fonts; }
+    text::GlyphCache& Glyphs() { return *glyphs; }
+    text::TextPainter& TextPainter() { return *painter; }
+    /// A sprite by asset name, or nullptr (an empty name gives nullptr too).
+    const render::Sprite* FindSprite(std::string_view name) const;
+
+    /// Draws the scene on the window; Screen takes the window's drawable size.
+    void DrawFrame();
+    /// Draws the scene into an off-screen target of this size (Screen takes it meanwhile) and reads it back.
+    render::Image DrawToImage(int width, int height);
+    /// The pixels of the last frame drawn on the window (before Present).
+    render::Image Capture() const { return renderer->ReadPixels(); }
+    /// Writes the last frame as PNG, or JPEG for a .jpg/.jpeg path.
+    void SaveScreenshot(const std::string& path) const { Capture().Save(path); }
+    void Present() { window->Present(); }
+
+private:
+    void DrawScene(render::Color fallbackClear, bool toTarget, render::RenderTexture* target);
+
+    std::unique_ptr<render::Window> window;
+    std::unique_ptr<render::Renderer> renderer;
+    render::SpriteLibrary sprites;
+    std::unique_ptr<text::FontSet> fonts;
+    std::unique_ptr<text::GlyphCache> glyphs;
+    std::unique_ptr<text::TextPainter> painter;
+    ListenerId drawListener = 0;
+};

@@ -1,0 +1,288 @@
+#include "engine/draw/DrawOrder.h"
+
+#include "base/Containers.h"
+#include "base/Errors.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Convert.h"
+#include "engine/draw/Display.h"
+#include "engine/draw/Renderable.h"
+#include "engine/draw/Screen.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Unit {
+    render::SortKey key;
+    int sequence = 0;
+    bool sortInside = false;
+    std::vector<DrawOrder::Entry> entries;
+};
+
+struct GroupState {
+    float alpha = 1;
+    bool blocks = true;
+};
+
+class Collector {
+public:
+    std::vector<Unit> units;
+    std::vector<DrawOrder::View> views;
+
+    int ViewFor(const Ref<Camera>& camera) {
+        for (std::size_t i = 0; i < views.size(); ++i)
+            if (views[i].pixels == !camera && (!camera || views[i].camera == camera)) return static_cast<int>(i);
+        views.push_back({!camera, camera});
+        return static_cast<int>(views.size()) - 1;
+    }
+
+    Unit& NewUnit(render::SortKey key) {
+        Unit& u = units.emplace_back();
+        u.key = key;
+        u.sequence = static_cast<int>(units.size());
+        return u;
+    }
+
+    static bool HasCollider(const Object& o) {
+        for (auto& c : o.GetComponents<Collider2D>())
+            if (c->IsEnabled()) return true;
+        return false;
+    }
+
+    void World(Object& o, int groupUnit) {
+        if (!o.ActiveInHierarchy()) return;
+        if (auto canvas = o.GetComponent<Canvas>(); canvas && canvas->IsEnabled()) {
+            CanvasRoot(o, *canvas, {});
+            return;
+        }
+        if (groupUnit < 0)
+            if (auto g = o.GetComponent<SortingGroup>(); g && g->IsEnabled()) {
+                Unit& u = NewUnit(g->SortingKey());
+                u.sortInside = true;
+                groupUnit = static_cast<int>(units.size()) - 1;
+            }
+        int view = ViewFor(Camera::Main());
+        bool collider = HasCollider(o);
+        bool any = false;
+        for (auto& r : o.GetComponents<Renderable>()) {
+            if (!r->IsEnabled()) continue;
+            DrawOrder::Entry e;
+            e.renderable = r;
+            e.object = o.Self();
+            e.key = r->SortingKey();
+            e.view = view;
+            e.takesHits = collider && !any;
+            any = true;
+            (groupUnit >= 0 ? units[static_cast<std::size_t>(groupUnit)] : NewUnit(e.key)).entries.push_back(e);
+        }
+        if (collider && !any) {
+            DrawOrder::Entry e;
+            e.kind = DrawOrder::Entry::Kind::HitOnly;
+            e.object = o.Self();
+            e.view = view;
+            e.takesHits = true;
+            (groupUnit >= 0 ? units[static_cast<std::size_t>(groupUnit)] : NewUnit(e.key)).entries.push_back(e);
+        }
+        for (auto& child : std::vector(object_detail::ChildrenOf(o)))
+            World(*child, groupUnit);
+    }
+
+    void CanvasRoot(Object& o, Canvas& canvas, GroupState state) {
+        std::size_t index = units.size();
+        NewUnit(canvas.SortingKey());
+        int view = ViewFor(canvas.ViewCamera());
+        CanvasTree(o, index, view, state, -1, true);
+    }
+
+    void CanvasTree(Object& o, std::size_t unit, int view, GroupState state, int clip, bool root) {
+        if (!o.ActiveInHierarchy()) return;
+        if (!root)
+            if (auto nested = o.GetComponent<Canvas>(); nested && nested->IsEnabled() && nested->overrideSorting) {
+                CanvasRoot(o, *nested, state);
+                return;
+            }
+        for (auto& g : o.GetComponents<CanvasGroup>()) {
+            if (!g->IsEnabled()) continue;
+            if (g->ignoreParentGroups) state = {};
+            state.alpha *= g->alpha;
+            state.blocks = state.blocks && g->blocksRaycasts;
+        }
+        render::SortKey key = units[unit].key;
+        auto mask = o.GetComponent<Mask>();
+        if (mask && !mask->IsEnabled()) mask.Reset();
+        Ref<Renderable> maskShape;
+        for (auto& r : o.GetComponents<Renderable>()) {
+            if (!r->IsEnabled()) continue;
+            DrawOrder::Entry e;
+            e.renderable = r;
+            e.object = o.Self();
+            e.key = key;
+            e.view = view;
+            e.alpha = state.alpha;
+            e.clip = clip;
+            auto graphic = r.As<Graphic>();
+            e.takesHits = state.blocks && (graphic ? graphic->raycastTarget : HasCollider(o));
+            if (mask && !maskShape) {
+                maskShape = r;
+                e.draws = mask->showMaskGraphic;
+            }
+            units[unit].entries.push_back(e);
+        }
+        int pushed = -1;
+        if (maskShape) {
+            DrawOrder::Entry e;
+            e.kind = DrawOrder::Entry::Kind::PushMask;
+            e.renderable = maskShape;
+            e.object = o.Self();
+            e.key = key;
+            e.view = view;
+            e.inverted = mask->inverted;
+            e.clip = clip;
+            units[unit].entries.push_back(e);
+            pushed = static_cast<int>(units[unit].entries.size()) - 1;
+            clip = pushed;
+        }
+        for (auto& child : std::vector(object_detail::ChildrenOf(o)))
+            CanvasTree(*child, unit, view, state, clip, false);
+        if (pushed >= 0) {
+            DrawOrder::Entry e;
+            e.kind = DrawOrder::Entry::Kind::PopMask;
+            e.object = o.Self();
+            e.key = key;
+            e.view = view;
+            e.pushedBy = pushed;
+            units[unit].entries.push_back(e);
+        }
+    }
+};
+
+bool Before(const Unit& a, const Unit& b) {
+    if (a.key.layer != b.key.layer) return a.key.layer < b.key.layer;
+    if (a.key.order != b.key.order) return a.key.order < b.key.order;
+    return a.sequence < b.sequence;
+}
+
+} // namespace
+
+Vec2 DrawOrder::View::ToWorld(Vec2 screen) const {
+    if (pixels || !camera) return screen;
+    return camera->ScreenToWorldPoint(screen);
+}
+
+Vec2 DrawOrder::View::ToScreen(Vec2 world) const {
+    if (pixels || !camera) return world;
+    return camera->WorldToScreenPoint(world);
+}
+
+Affine2 DrawOrder::View::WorldToClip() const {
+    if (pixels || !camera) {
+        Vec2 s = Screen::Size();
+        return {2 / s.x, 0, 0, 2 / s.y, -1, -1};
+    }
+    return camera->View();
+}
+
+float DrawOrder::View::PixelsPerUnit() const {
+    if (pixels || !camera) return 1;
+    return 1 / camera->UnitsPerPixel();
+}
+
+DrawOrder DrawOrder::Build() {
+    Canvas::UpdateAll();
+    Collector c;
+    object_detail::ForEachRoot([&](Object& root) { c.World(root, -1); });
+    StableSort(c.units.begin(), c.units.end(), Before);
+    DrawOrder order;
+    order.views = std::move(c.views);
+    for (auto& unit : c.units) {
+        if (unit.sortInside) {
+            StableSort(unit.entries.begin(), unit.entries.end(), [](const Entry& a, const Entry& b) {
+                if (a.key.layer != b.key.layer) return a.key.layer < b.key.layer;
+                return a.key.order < b.key.order;
+            });
+            for (auto& e : unit.entries)
+                e.key = unit.key;
+        }
+        int base = static_cast<int>(order.entries.size());
+        for (auto& e : unit.entries) {
+            if (e.clip >= 0) e.clip += base;
+            if (e.pushedBy >= 0) e.pushedBy += base;
+            order.entries.push_back(std::move(e));
+        }
+    }
+    return order;
+}
+
+void DrawOrder::Draw(Display& display) {
+    auto& renderer = display.Renderer();
+    std::vector<bool> pushed(entries.size(), false);
+    int currentView = -1;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Entry& e = entries[i];
+        if (e.kind == Entry::Kind::HitOnly) continue;
+        if (e.kind == Entry::Kind::PopMask) {
+            if (pushed[static_cast<std::size_t>(e.pushedBy)]) renderer.PopMask();
+            continue;
+        }
+        if (!e.renderable || (e.kind == Entry::Kind::Draw && !e.draws)) continue;
+        if (e.view != currentView) {
+            currentView = e.view;
+            renderer.SetView(ToRender(views[static_cast<std::size_t>(e.view)].WorldToClip()));
+        }
+        DrawContext context{renderer, display, e.key, e.alpha, views[static_cast<std::size_t>(e.view)].PixelsPerUnit()};
+        try {
+            if (e.kind == Entry::Kind::PushMask)
+                pushed[i] = e.renderable->PushAsMask(context, e.inverted);
+            else
+                e.renderable->Draw(context);
+        } catch (...) {
+            LogCurrentException("Drawing " + e.object->Name());
+        }
+    }
+}
+
+bool DrawOrder::Takes(const Entry& e, Vec2 world) const {
+    if (!e.object) return false;
+    bool colliders = false;
+    for (auto& c : e.object->GetComponents<Collider2D>()) {
+        if (!c->IsEnabled()) continue;
+        colliders = true;
+        if (c->OverlapPoint(world)) return true;
+    }
+    if (colliders || !e.renderable) return false;
+    return e.renderable->Contains(world);
+}
+
+bool DrawOrder::InsideClips(int entry, Vec2 screen) const {
+    for (int clip = entries[static_cast<std::size_t>(entry)].clip; clip >= 0;
+         clip = entries[static_cast<std::size_t>(clip)].clip) {
+        const Entry& m = entries[static_cast<std::size_t>(clip)];
+        Vec2 world = views[static_cast<std::size_t>(m.view)].ToWorld(screen);
+        bool inside = m.renderable && m.renderable->Contains(world);
+        if (inside == m.inverted) return false;
+    }
+    return true;
+}
+
+std::vector<DrawOrder::Hit> DrawOrder::HitAll(Vec2 screen) const {
+    std::vector<Hit> hits;
+    for (std::size_t i = entries.size(); i-- > 0;) {
+        const Entry& e = entries[i];
+        if (!e.takesHits || (e.kind != Entry::Kind::Draw && e.kind != Entry::Kind::HitOnly)) continue;
+        Vec2 world = views[static_cast<std::size_t>(e.view)].ToWorld(screen);
+        if (!Takes(e, world) || !InsideClips(static_cast<int>(i), screen)) continue;
+        hits.push_back({e.object, world, static_cast<int>(i)});
+    }
+    return hits;
+}
+
+DrawOrder::Hit DrawOrder::HitTop(Vec2 screen) const {
+    auto hits = HitAll(screen);
+    return hits.empty() ? Hit{} : hits.front();
+}

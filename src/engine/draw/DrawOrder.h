@@ -1,0 +1,62 @@
+#pragma once
+#include "base/Handle.h"
+#include "base/Maths.h"
+#include "engine/render/SortKey.h"
+
+#include <vector>
+
+class Camera;
+class Display;
+class Object;
+class Renderable;
+
+/// The frame's one drawing sequence over world renderables, sorting groups and canvases, first drawn
+/// first. Units sort by layer, then order, then their place in the hierarchy; a canvas draws its tree in
+/// hierarchy order. The hit test reads the same sequence backwards, so what is drawn on top takes the tap.
+class DrawOrder {
+public:
+    struct Entry {
+        enum class Kind { Draw, PushMask, PopMask, HitOnly } kind = Kind::Draw;
+        Ref<Renderable> renderable; ///< Draw: what is drawn; PushMask: the mask's shape.
+        Ref<Object> object;
+        render::SortKey key;
+        int view = 0;      ///< Index into views.
+        float alpha = 1;   ///< Canvas groups' alpha.
+        bool draws = true; ///< False for a mask's graphic that is not shown.
+        bool takesHits = false;
+        bool inverted = false; ///< PushMask: shows outside the shape.
+        int clip = -1;         ///< The innermost PushMask entry around this one.
+        int pushedBy = -1;     ///< PopMask: its PushMask entry.
+    };
+    struct View {
+        bool pixels = true; ///< World units are screen pixels (overlay canvases).
+        Ref<Camera> camera;
+        /// Screen points to this view's world space.
+        Vec2 ToWorld(Vec2 screen) const;
+        Vec2 ToScreen(Vec2 world) const;
+        Affine2 WorldToClip() const;
+        float PixelsPerUnit() const;
+    };
+    struct Hit {
+        Ref<Object> object;
+        Vec2 worldPosition;
+        int entry = -1;
+    };
+
+    /// Brings the interface up to date (rectangles, layouts) and collects what the frame draws.
+    static DrawOrder Build();
+
+    /// Draws every entry in order; a failing drawable is logged and skipped.
+    void Draw(Display& display);
+    /// Every object that takes a tap at the screen point, topmost first.
+    std::vector<Hit> HitAll(Vec2 screen) const;
+    /// The topmost, or an empty hit.
+    Hit HitTop(Vec2 screen) const;
+
+    std::vector<Entry> entries;
+    std::vector<View> views;
+
+private:
+    bool InsideClips(int entry, Vec2 screen) const;
+    bool Takes(const Entry& e, Vec2 world) const;
+};

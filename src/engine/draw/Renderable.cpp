@@ -1,0 +1,11 @@
+#include "engine/draw/Renderable.h"
+
+REGISTER(Renderable)
+
+bool Renderable::Contains(Vec2) const {
+    return false;
+}
+
+bool Renderable::PushAsMask(DrawContext&, bool) {
+    return false;
+}

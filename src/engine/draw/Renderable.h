@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+#include "base/Maths.h"
+#include "engine/render/SortKey.h"
+
+namespace render {
+class Renderer;
+}
+class Display;
+
+/// Where and how one drawable is drawn this frame. The view is set on the renderer already.
+struct DrawContext {
+    render::Renderer& renderer;
+    Display& display;
+    render::SortKey key;
+    /// Multiplies the drawable's own alpha (canvas groups).
+    float alpha = 1;
+    /// Screen pixels per local unit of the view, for sharp text.
+    float pixelsPerUnit = 1;
+};
+
+/// Anything the frame draws: sprites, interface graphics, and the parts of other systems (skeletons,
+/// particles) that want a place in the one drawing order. Derive, and draw in Draw only.
+class Renderable : public Component {
+public:
+    virtual void Draw(DrawContext& context) = 0;
+    /// Whether a point in world space falls on what this draws (its rectangle for most).
+    virtual bool Contains(Vec2 worldPoint) const;
+    /// Pushes what this draws as a stencil shape, for masks; false when it has nothing to push.
+    virtual bool PushAsMask(DrawContext& context, bool inverted);
+    /// The place in the drawing order when it stands in the world rather than on a canvas.
+    virtual render::SortKey SortingKey() const { return {}; }
+    /// The screen rectangle it covers is visible when drawn; false for a fully transparent or empty one.
+    virtual bool Visible() const { return true; }
+
+    AUTHORED(Renderable)
+};

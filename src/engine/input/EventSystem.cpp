@@ -1,0 +1,256 @@
+#include "engine/input/EventSystem.h"
+
+#include "base/Errors.h"
+#include "engine/draw/DrawOrder.h"
+#include "engine/draw/Renderable.h"
+#include "engine/draw/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
+
+REGISTER(EventSystem)
+
+namespace {
+
+template <class H>
+bool Handles(const Object& o) {
+    for (auto& c : object_detail::ComponentsOf(o))
+        if (auto h = dynamic_cast<H*>(c.get()); h && !c->Ended() && c->IsActiveAndEnabled() && h->AcceptsPointer())
+            return true;
+    return false;
+}
+
+/// The first object from `from` upwards with an enabled handler of kind H.
+template <class H>
+Ref<Object> HandlerOf(Ref<Object> from) {
+    for (auto o = from; o; o = o->Parent())
+        if (Handles<H>(*o)) return o;
+    return {};
+}
+
+/// Calls every enabled handler of kind H on the object; a failing handler is logged and the rest still run.
+template <class H, class F>
+void Send(const Ref<Object>& target, F call) {
+    if (!target) return;
+    std::vector<std::shared_ptr<Component>> components(object_detail::ComponentsOf(*target));
+    for (auto& c : components) {
+        auto h = dynamic_cast<H*>(c.get());
+        if (!h || c->Ended() || !c->IsActiveAndEnabled() || !h->AcceptsPointer()) continue;
+        Try(std::string(c->GetComponentType().name) + " pointer event", [&] { call(*h); });
+    }
+}
+
+List<Ref<Object>> PathOf(const Ref<Object>& o) {
+    List<Ref<Object>> path;
+    for (auto at = o; at; at = at->Parent())
+        path.Add(at);
+    return path;
+}
+
+bool IsWithin(const Ref<Object>& o, const Ref<Object>& ancestor) {
+    return o && ancestor && (o == ancestor || o->IsChildOf(ancestor));
+}
+
+[[maybe_unused]] const bool installed = [] {
+    Input::PointerPhase().Add([] {
+        if (auto system = EventSystem::Current()) system->Process();
+    });
+    return true;
+}();
+
+} // namespace
+
+std::string HitResult::PathText() const {
+    std::string text;
+    for (int i = path.Count(); i-- > 0;) {
+        if (!path[i]) continue;
+        if (!text.empty()) text += '/';
+        text += path[i]->Name();
+    }
+    return text;
+}
+
+Ref<EventSystem> EventSystem::Current() {
+    for (auto& e : FindObjectsOfType<EventSystem>())
+        if (e->IsActiveAndEnabled()) return e;
+    return {};
+}
+
+void EventSystem::SetSelected(const Ref<Object>& object) {
+    if (selected == object) return;
+    Ref<Object> old = selected;
+    selected = object;
+    Send<SelectHandler>(old, [](SelectHandler& h) { h.OnDeselect(); });
+    Send<SelectHandler>(object, [](SelectHandler& h) { h.OnSelect(); });
+}
+
+HitResult EventSystem::HitTest(Vec2 screen) {
+    DrawOrder order = DrawOrder::Build();
+    auto top = order.HitTop(screen);
+    HitResult r;
+    r.hit = top.object;
+    r.worldPosition = top.worldPosition;
+    r.path = PathOf(top.object);
+    for (auto& o : r.path)
+        if (Handles<PointerClickHandler>(*o) || Handles<PointerDownHandler>(*o)) {
+            r.receiver = o;
+            break;
+        }
+    return r;
+}
+
+VisibilityReport EventSystem::Check(const Ref<Object>& object) {
+    VisibilityReport report;
+    if (!object) return report;
+    if (!object->ActiveInHierarchy()) {
+        report.state = Visibility::Inactive;
+        return report;
+    }
+    DrawOrder order = DrawOrder::Build();
+    int index = -1;
+    for (std::size_t i = 0; i < order.entries.size(); ++i)
+        if (order.entries[i].object == object && order.entries[i].kind != DrawOrder::Entry::Kind::PopMask) {
+            index = static_cast<int>(i);
+            break;
+        }
+    if (index < 0) {
+        report.state = Visibility::NotDrawn;
+        return report;
+    }
+    const auto& entry = order.entries[static_cast<std::size_t>(index)];
+    const auto& view = order.views[static_cast<std::size_t>(entry.view)];
+    Vec2 world = object->transform().Position().XY();
+    if (auto rt = object->GetComponent<RectTransform>()) world = rt->WorldCenter();
+    report.screenCenter = view.ToScreen(world);
+    if (entry.alpha <= 0 || (entry.renderable && !entry.renderable->Visible())) {
+        report.state = Visibility::Transparent;
+        return report;
+    }
+    Vec2 s = report.screenCenter;
+    if (s.x < 0 || s.y < 0 || s.x > Screen::Width() || s.y > Screen::Height()) {
+        report.state = Visibility::OffScreen;
+        return report;
+    }
+    report.state = Visibility::Visible;
+    for (auto& hit : order.HitAll(s)) {
+        if (IsWithin(hit.object, object)) break;
+        if (hit.entry > index) {
+            report.state = Visibility::Covered;
+            report.coveredBy = hit.object;
+        }
+        break;
+    }
+    return report;
+}
+
+void EventSystem::OnDisable() {
+    // Objects under a pointer hear it leave, and nothing stays pressed.
+    auto states = std::move(pointers);
+    pointers.clear();
+    for (auto& [id, st] : states) {
+        PointerEvent ev;
+        ev.pointerId = id;
+        for (auto o = st.enter; o; o = o->Parent())
+            Send<PointerExitHandler>(o, [&](PointerExitHandler& h) { h.OnPointerExit(ev); });
+        if (st.dragging) Send<EndDragHandler>(st.drag, [&](EndDragHandler& h) { h.OnEndDrag(ev); });
+        Send<PointerUpHandler>(st.press, [&](PointerUpHandler& h) { h.OnPointerUp(ev); });
+    }
+}
+
+namespace {
+
+void MoveEnter(Ref<Object>& current, const Ref<Object>& next, PointerEvent& ev) {
+    if (current == next) return;
+    Ref<Object> old = current;
+    current = next;
+    // Objects that contain both stay entered; the others hear exit (inner first) or enter (outer first).
+    for (auto o = old; o; o = o->Parent())
+        if (!IsWithin(next, o)) Send<PointerExitHandler>(o, [&](PointerExitHandler& h) { h.OnPointerExit(ev); });
+    List<Ref<Object>> entering;
+    for (auto o = next; o; o = o->Parent())
+        if (!IsWithin(old, o)) entering.Add(o);
+    for (int i = entering.Count(); i-- > 0;)
+        Send<PointerEnterHandler>(entering[i], [&](PointerEnterHandler& h) { h.OnPointerEnter(ev); });
+}
+
+} // namespace
+
+void EventSystem::Process() {
+    auto live = Input::Pointers();
+    for (auto it = pointers.begin(); it != pointers.end();) {
+        bool known = false;
+        for (auto& p : live)
+            known = known || p.id == it->first;
+        it = known ? std::next(it) : pointers.erase(it);
+    }
+    if (live.empty()) return;
+    DrawOrder order = DrawOrder::Build();
+    for (auto& p : live) {
+        if (!IsActiveAndEnabled()) return;
+        // A handler may disable this system, which clears the table: work on a copy.
+        PointerState st = pointers[p.id];
+        auto top = order.HitTop(p.position);
+        PointerEvent ev;
+        ev.pointerId = p.id;
+        ev.position = p.position;
+        ev.delta = p.delta;
+        ev.pressPosition = p.pressed ? p.position : st.pressPosition;
+        ev.worldPosition = top.worldPosition;
+        ev.hit = top.object;
+        // A finger is over things only while it touches; the mouse hovers.
+        bool over = p.id == 0 || p.down || p.released;
+        MoveEnter(st.enter, over ? top.object : Ref<Object>{}, ev);
+
+        if (p.pressed) {
+            st = PointerState{st.enter, {}, {}, {}, false, p.position};
+            Ref<Object> down = HandlerOf<PointerDownHandler>(top.object);
+            st.click = HandlerOf<PointerClickHandler>(top.object);
+            st.press = down ? down : st.click;
+            st.drag = HandlerOf<DragHandler>(top.object);
+            ev.pointerPress = st.press;
+            Send<PointerDownHandler>(down, [&](PointerDownHandler& h) { h.OnPointerDown(ev); });
+            SetSelected(HandlerOf<SelectHandler>(top.object));
+        }
+        ev.pointerPress = st.press;
+        ev.pointerDrag = st.drag;
+        if ((p.down || p.released) && st.drag && !st.dragging &&
+            (p.position - st.pressPosition).Length() >= dragThreshold) {
+            st.dragging = true;
+            ev.dragging = true;
+            Send<BeginDragHandler>(st.drag, [&](BeginDragHandler& h) { h.OnBeginDrag(ev); });
+            if (st.press && st.press != st.drag) {
+                // Another object takes the gesture: the pressed one lets go without a click.
+                Send<PointerUpHandler>(st.press, [&](PointerUpHandler& h) { h.OnPointerUp(ev); });
+                st.press.Reset();
+                st.click.Reset();
+                ev.pointerPress.Reset();
+            }
+        }
+        ev.dragging = st.dragging;
+        if (st.dragging && (p.delta.x != 0 || p.delta.y != 0))
+            Send<DragHandler>(st.drag, [&](DragHandler& h) { h.OnDrag(ev); });
+        if (p.released) {
+            PointerState was = st;
+            st.press.Reset();
+            st.click.Reset();
+            st.drag.Reset();
+            st.dragging = false;
+            // The table shows the release first, in case a handler below switches this system off.
+            pointers[p.id] = st;
+            Send<PointerUpHandler>(was.press, [&](PointerUpHandler& h) { h.OnPointerUp(ev); });
+            if (was.click && HandlerOf<PointerClickHandler>(top.object) == was.click)
+                Send<PointerClickHandler>(was.click, [&](PointerClickHandler& h) { h.OnPointerClick(ev); });
+            if (was.dragging) Send<EndDragHandler>(was.drag, [&](EndDragHandler& h) { h.OnEndDrag(ev); });
+            if (p.id != 0 && IsActiveAndEnabled()) MoveEnter(st.enter, {}, ev);
+        }
+        if (p.id == 0) {
+            Vec2 wheel = Input::MouseScrollDelta();
+            if (wheel.x != 0 || wheel.y != 0) {
+                ev.scrollDelta = wheel;
+                Send<ScrollHandler>(HandlerOf<ScrollHandler>(top.object), [&](ScrollHandler& h) { h.OnScroll(ev); });
+            }
+        }
+        if (IsActiveAndEnabled()) pointers[p.id] = st;
+    }
+}

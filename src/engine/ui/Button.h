@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/ui/ControlEvent.h"
+#include "engine/ui/Selectable.h"
+
+/// A tap target that raises onClick. `clickSound` names the sound to play (empty: the default click);
+/// the audio system listens to ClickSounds().
+class Button : public Selectable, public PointerClickHandler {
+public:
+    ControlEvent<> onClick;
+    std::string clickSound;
+
+    /// Raised with the button's click sound on every click that goes through.
+    static Event<const std::string&>& ClickSounds();
+
+    /// Clicks as a tap would: only when interactable.
+    void Press();
+    void OnPointerClick(PointerEvent& event) override;
+
+    AUTHORED(Button, onClick, clickSound)
+    OPERATIONS(Button, Press)
+};

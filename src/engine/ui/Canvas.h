@@ -1,0 +1,88 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+#include "engine/render/SortKey.h"
+
+#include <string>
+
+class Camera;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+ENUM_NAMES(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
+
+/// The root of a tree of interface objects, drawn in hierarchy order (later siblings on top).
+/// A screen-space canvas covers the screen: in screen pixels (overlay) or in the view of a camera.
+/// A world-space canvas stands in the world where its object is. All take part in the one drawing order
+/// by sorting layer and order; a nested canvas with `overrideSorting` takes a place of its own.
+class Canvas : public Component {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    /// For camera and world canvases; the main camera when empty.
+    Ref<Camera> worldCamera;
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+
+    /// The canvas above this one, or empty.
+    Ref<Canvas> ParentCanvas() const;
+    bool IsRootCanvas() const { return !ParentCanvas(); }
+    /// The outermost canvas of this one.
+    Ref<Canvas> RootCanvas() const;
+    /// Whether the canvas sets its own placement (screen-space roots do; world canvases don't).
+    bool DrivesPlacement() const { return renderMode != RenderMode::WorldSpace; }
+    /// The sorting place this canvas draws at (a nested canvas without override takes its parent's).
+    render::SortKey SortingKey() const;
+    /// Canvas units per screen pixel inverse: the scaler's factor (1 without a scaler).
+    float ScaleFactor() const;
+    /// The camera whose view this canvas is drawn in; empty for an overlay canvas.
+    Ref<Camera> ViewCamera() const;
+    /// Screen points to the canvas's world space and back (world space is pixels for an overlay).
+    Vec2 ScreenToWorld(Vec2 screen) const;
+    Vec2 WorldToScreen(Vec2 world) const;
+
+    /// Places the screen-space roots, rebuilds dirty layouts and applies every rectangle, top down.
+    /// The drawing and the hit test call this; call it after changing rectangles to read positions.
+    static void UpdateAll();
+
+    AUTHORED(Canvas, renderMode, worldCamera, sortingLayerName, sortingOrder, overrideSorting)
+
+private:
+    void PlaceRoot();
+};
+
+enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+ENUM_NAMES(ScaleMode, ConstantPixelSize, ScaleWithScreenSize)
+
+/// Scales a screen-space canvas to the screen: with ScaleWithScreenSize, the reference resolution
+/// maps onto the screen by width, by height, or a blend (`matchWidthOrHeight` 0 width .. 1 height)
+/// in logarithmic steps.
+class CanvasScaler : public Component {
+public:
+    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    float scaleFactor = 1;
+    Vec2 referenceResolution{1920, 1080};
+    float matchWidthOrHeight = 0;
+
+    float FactorFor(Vec2 screen) const;
+
+    AUTHORED(CanvasScaler, uiScaleMode, scaleFactor, referenceResolution, matchWidthOrHeight)
+};
+
+/// Fades and blocks a subtree: `alpha` multiplies the graphics below, `interactable` false disables the
+/// controls below, `blocksRaycasts` false lets taps pass through its graphics.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    AUTHORED(CanvasGroup, alpha, interactable, blocksRaycasts, ignoreParentGroups)
+};
+
+/// Whether controls on this object may be used, given the canvas groups above it.
+bool GroupsAllowInteraction(const Object& object);
+
+class RectTransform;
+/// A screen point in the local space of a rectangle on a canvas (through the canvas's camera).
+Vec2 ScreenToLocalPoint(const RectTransform& rect, Vec2 screen);

@@ -1,0 +1,73 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/draw/Convert.h"
+#include "engine/draw/Display.h"
+#include "engine/draw/SpriteStyleOf.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+#include <cmath>
+
+REGISTER(Graphic)
+
+RectTransform& Graphic::rectTransform() const {
+    auto rt = GetComponent<RectTransform>();
+    if (!rt) rt = object().AddComponent<RectTransform>();
+    return *rt;
+}
+
+bool Graphic::Contains(Vec2 worldPoint) const {
+    return rectTransform().ContainsWorldPoint(worldPoint);
+}
+
+void Graphic::OnEnable() {
+    MarkLayoutDirty();
+}
+void Graphic::OnDisable() {
+    MarkLayoutDirty();
+}
+
+void Graphic::MarkLayoutDirty() {
+    if (auto rt = GetComponent<RectTransform>()) LayoutRebuilder::MarkLayoutForRebuild(rt);
+}
+
+Color Graphic::DrawColor(const DrawContext& context) const {
+    return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * context.alpha};
+}
+
+float Graphic::PixelsPerUnit(const DrawContext& context) const {
+    float scale = std::sqrt(std::fabs(transform().LocalToWorld().Determinant()));
+    return context.pixelsPerUnit * scale;
+}
+
+namespace {
+render::Sprite WhiteSprite(Display& display) {
+    return render::Sprite::WholeTexture(display.Renderer().White(), "white");
+}
+} // namespace
+
+void Graphic::DrawSprite(DrawContext& context, const render::Sprite* sprite, render::SpriteStyle& style) const {
+    style.color = ToRender(DrawColor(context));
+    style.grey = grey ? 1.0f : 0.0f;
+    if (!style.rect) style.rect = ToRender(rectTransform().GetRect());
+    ApplyWipe(style, wiped, wipeProgress);
+    Affine2 world = transform().LocalToWorld();
+    if (sprite) {
+        context.renderer.DrawSprite(*sprite, style, ToRender(world), context.key);
+    } else {
+        style.mode = style.mode == render::SpriteMode::Filled ? style.mode : render::SpriteMode::Simple;
+        context.renderer.DrawSprite(WhiteSprite(context.display), style, ToRender(world), context.key);
+    }
+}
+
+void Graphic::PushSpriteMask(DrawContext& context, const render::Sprite* sprite, render::SpriteStyle& style,
+                             bool inverted) const {
+    style.color = {1, 1, 1, 1};
+    if (!style.rect) style.rect = ToRender(rectTransform().GetRect());
+    Affine2 world = transform().LocalToWorld();
+    if (sprite)
+        context.renderer.PushMask(*sprite, style, ToRender(world), inverted);
+    else
+        context.renderer.PushMask(WhiteSprite(context.display), style, ToRender(world), inverted);
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/draw/Renderable.h"
+#include "engine/ui/LayoutSource.h"
+
+class RectTransform;
+namespace render {
+struct Sprite;
+struct SpriteStyle;
+} // namespace render
+
+/// Something drawn on a canvas inside its object's rectangle: colour, whether it takes taps (an
+/// invisible one still does), and the grey and wiped looks.
+class Graphic : public Renderable, public LayoutSource {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+    bool grey = false;
+    bool wiped = false;
+    float wipeProgress = 1;
+
+    RectTransform& rectTransform() const;
+    bool Contains(Vec2 worldPoint) const override;
+    bool Visible() const override { return color.a > 0; }
+    void SetColor(Color value) { color = value; }
+    /// Colour blended in by a control's transition (colour tint), times `color`.
+    Color tint = Color::White();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The colour to draw with: colour, tint and the canvas groups' alpha.
+    Color DrawColor(const DrawContext& context) const;
+    /// Screen pixels per local unit, for text.
+    float PixelsPerUnit(const DrawContext& context) const;
+    /// Draws a sprite (or a plain rectangle for none) into a local rectangle.
+    void DrawSprite(DrawContext& context, const render::Sprite* sprite, render::SpriteStyle& style) const;
+    void PushSpriteMask(DrawContext& context, const render::Sprite* sprite, render::SpriteStyle& style,
+                        bool inverted) const;
+    /// Tells the layout above that this graphic's size wishes changed.
+    void MarkLayoutDirty();
+
+public:
+    AUTHORED(Graphic, color, raycastTarget, grey, wiped, wipeProgress)
+};

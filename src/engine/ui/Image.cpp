@@ -1,0 +1,137 @@
+#include "engine/ui/Image.h"
+
+#include "engine/draw/Convert.h"
+#include "engine/draw/Display.h"
+#include "engine/render/SpriteMesh.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+REGISTER(Image)
+REGISTER(RawImage)
+REGISTER(Mask)
+
+namespace {
+
+render::FillOrigin OriginFor(FillMethod method, int origin) {
+    using O = render::FillOrigin;
+    switch (method) {
+    case FillMethod::Horizontal: return origin == 1 ? O::Right : O::Left;
+    case FillMethod::Vertical: return origin == 1 ? O::Top : O::Bottom;
+    case FillMethod::Radial360: break;
+    }
+    static constexpr O radial[] = {O::Bottom, O::Right, O::Top, O::Left};
+    return radial[std::clamp(origin, 0, 3)];
+}
+
+render::FillMethod MethodFor(FillMethod method) {
+    switch (method) {
+    case FillMethod::Horizontal: return render::FillMethod::Horizontal;
+    case FillMethod::Vertical: return render::FillMethod::Vertical;
+    case FillMethod::Radial360: break;
+    }
+    return render::FillMethod::Radial360;
+}
+
+/// The largest rectangle of the sprite's aspect inside `area`, placed by the pivot.
+Rect FitAspect(Rect area, Vec2 spriteSize, Vec2 pivot) {
+    if (!(spriteSize.x > 0) || !(spriteSize.y > 0) || !(area.width > 0) || !(area.height > 0)) return area;
+    float aspect = spriteSize.x / spriteSize.y;
+    Rect r = area;
+    if (area.width / area.height > aspect) {
+        r.width = area.height * aspect;
+        r.x += (area.width - r.width) * pivot.x;
+    } else {
+        r.height = area.width / aspect;
+        r.y += (area.height - r.height) * pivot.y;
+    }
+    return r;
+}
+
+} // namespace
+
+const render::Sprite* Image::FindSprite() const {
+    Display* display = Display::Current();
+    return display ? display->FindSprite(sprite) : nullptr;
+}
+
+void Image::SetSprite(std::string name) {
+    if (sprite == name) return;
+    sprite = std::move(name);
+    MarkLayoutDirty();
+}
+
+void Image::SetNativeSize() {
+    if (auto s = FindSprite()) {
+        auto& rt = rectTransform();
+        rt.SetSizeWithCurrentAnchors(0, s->size.x);
+        rt.SetSizeWithCurrentAnchors(1, s->size.y);
+    }
+}
+
+render::SpriteStyle Image::Style(const render::Sprite* found) const {
+    render::SpriteStyle style;
+    Rect area = rectTransform().GetRect();
+    bool bordered = found && !found->border.Empty();
+    switch (type) {
+    case ImageType::Simple: style.mode = render::SpriteMode::Simple; break;
+    case ImageType::Sliced: style.mode = bordered ? render::SpriteMode::Sliced : render::SpriteMode::Simple; break;
+    case ImageType::Tiled: style.mode = render::SpriteMode::Tiled; break;
+    case ImageType::Filled:
+        style.mode = render::SpriteMode::Filled;
+        style.fillMethod = MethodFor(fillMethod);
+        style.fillOrigin = OriginFor(fillMethod, fillOrigin);
+        style.fillAmount = Clamp01(fillAmount);
+        style.fillClockwise = fillClockwise;
+        break;
+    }
+    if (preserveAspect && found && (type == ImageType::Simple || type == ImageType::Filled))
+        area = FitAspect(area, FromRender(found->size), rectTransform().pivot);
+    style.rect = ToRender(area);
+    style.pixelScale = pixelsPerUnitMultiplier > 0 ? 1 / pixelsPerUnitMultiplier : 1;
+    return style;
+}
+
+void Image::Draw(DrawContext& context) {
+    const render::Sprite* found = FindSprite();
+    render::SpriteStyle style = Style(found);
+    DrawSprite(context, found, style);
+}
+
+bool Image::PushAsMask(DrawContext& context, bool inverted) {
+    const render::Sprite* found = FindSprite();
+    render::SpriteStyle style = Style(found);
+    PushSpriteMask(context, found, style, inverted);
+    return true;
+}
+
+float Image::MinSize(int axis) const {
+    const render::Sprite* s = FindSprite();
+    if (!s || type != ImageType::Sliced) return 0;
+    return axis == 0 ? s->border.left + s->border.right : s->border.bottom + s->border.top;
+}
+
+float Image::PreferredSize(int axis) const {
+    const render::Sprite* s = FindSprite();
+    if (!s) return 0;
+    return axis == 0 ? s->size.x : s->size.y;
+}
+
+void RawImage::Draw(DrawContext& context) {
+    if (!texture) return;
+    render::Sprite sprite = render::Sprite::WholeTexture(texture);
+    render::Vec2 lo = sprite.uvMin, hi = sprite.uvMax;
+    sprite.uvMin = {lo.x + (hi.x - lo.x) * uvRect.x, lo.y + (hi.y - lo.y) * uvRect.y};
+    sprite.uvMax = {lo.x + (hi.x - lo.x) * (uvRect.x + uvRect.width),
+                    lo.y + (hi.y - lo.y) * (uvRect.y + uvRect.height)};
+    render::SpriteStyle style;
+    DrawSprite(context, &sprite, style);
+}
+
+float RawImage::PreferredSize(int axis) const {
+    if (!texture) return 0;
+    return static_cast<float>(axis == 0 ? texture->Width() : texture->Height()) *
+           (axis == 0 ? uvRect.width : uvRect.height);
+}

@@ -1,0 +1,130 @@
+#include "engine/ui/Label.h"
+
+#include "engine/draw/Convert.h"
+#include "engine/draw/Display.h"
+#include "engine/scene/Object.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/TextPainter.h"
+#include "engine/ui/RectTransform.h"
+
+REGISTER(Label)
+
+/// The last layout made, with what it was made from; text layout is costly and labels rarely change.
+struct Label::Cache {
+    struct Entry {
+        std::string text;
+        float width = 0, height = 0, fontSize = 0, minSize = 0, maxSize = 0, lineSpacing = 0;
+        bool wrap = false, autoSize = false;
+        Alignment alignment = Alignment::UpperLeft;
+        const text::FontSet* fonts = nullptr;
+        std::optional<text::TextLayout> layout;
+    };
+    Entry main, measure;
+    float preferredWidth = 0, preferredHeight = 0;
+};
+
+Label::Label() : cache(std::make_unique<Cache>()) {
+    color = {0x4A / 255.0f, 0x26 / 255.0f, 0x38 / 255.0f, 1};
+}
+Label::~Label() = default;
+
+void Label::SetText(std::string value) {
+    if (text == value) return;
+    text = std::move(value);
+    MarkLayoutDirty();
+}
+
+const text::TextLayout* Label::LayoutFor(float width, float height, bool wrapping) const {
+    Display* display = Display::Current();
+    if (!display || display->Fonts().Count() == 0) return nullptr;
+    const text::FontSet* fonts = &display->Fonts();
+    bool measuring = !wrapping && !(width > 0);
+    Cache::Entry& e = measuring ? cache->measure : cache->main;
+    bool same = e.layout && e.text == text && e.width == width && e.height == height && e.fontSize == fontSize &&
+                e.wrap == wrapping && e.autoSize == autoSize && e.minSize == fontSizeMin && e.maxSize == fontSizeMax &&
+                e.lineSpacing == lineSpacing && e.alignment == alignment && e.fonts == fonts;
+    if (same) return &*e.layout;
+    text::LayoutOptions options;
+    options.rect = {0, 0, measuring ? 1e6f : width, height > 0 ? height : 1e6f};
+    options.fontSize = fontSize;
+    options.wrap = wrapping;
+    static constexpr text::HorizontalAlign horizontal[] = {text::HorizontalAlign::Left, text::HorizontalAlign::Center,
+                                                           text::HorizontalAlign::Right};
+    static constexpr text::VerticalAlign vertical[] = {text::VerticalAlign::Top, text::VerticalAlign::Middle,
+                                                       text::VerticalAlign::Bottom};
+    int a = static_cast<int>(alignment);
+    options.horizontal = measuring ? text::HorizontalAlign::Left : horizontal[a % 3];
+    options.vertical = height > 0 ? vertical[a / 3] : text::VerticalAlign::Top;
+    options.autoSize = autoSize && !measuring && height > 0;
+    options.minSize = fontSizeMin;
+    options.maxSize = fontSizeMax;
+    options.lineSpacing = lineSpacing;
+    e = {text,        width,    height,   fontSize,  fontSizeMin, fontSizeMax,
+         lineSpacing, wrapping, autoSize, alignment, fonts,       {}};
+    e.layout = text::TextLayout::Build(text::RichText::Parse(text), *fonts, options);
+    return &*e.layout;
+}
+
+const text::TextLayout* Label::Layout() const {
+    auto r = rectTransform().GetRect();
+    return LayoutFor(r.width, r.height, wrap);
+}
+
+int Label::CharacterCount() const {
+    return static_cast<int>(text::RichText::Parse(text).text.size());
+}
+
+float Label::RenderedFontSize() const {
+    auto layout = Layout();
+    return layout ? layout->fontSize : fontSize;
+}
+
+std::optional<std::string> Label::LinkAt(Vec2 worldPoint) const {
+    auto layout = Layout();
+    Affine2 m = transform().LocalToWorld();
+    if (!layout || m.Determinant() == 0) return std::nullopt;
+    auto r = rectTransform().GetRect();
+    Vec2 local = m.Inverse().Apply(worldPoint) - Vec2{r.x, r.y};
+    return layout->LinkAt(ToRender(local));
+}
+
+void Label::Draw(DrawContext& context) {
+    auto layout = Layout();
+    if (!layout) return;
+    text::TextLook look;
+    Color c = DrawColor(context);
+    look.color = ToRender(c);
+    look.rasterScale = PixelsPerUnit(context);
+    look.visibleCharacters = visibleCharacters;
+    look.outlineWidth = outline ? outlineWidth : 0;
+    look.outlineColor = ToRender(outlineColor);
+    look.outlineColor.a *= c.a;
+    look.grey = grey ? 1.0f : 0.0f;
+    auto r = rectTransform().GetRect();
+    Affine2 world = transform().LocalToWorld() * Affine2::Compose({r.x, r.y}, 0, {1, 1});
+    context.display.TextPainter().Draw(context.renderer, context.display.Fonts(), *layout, look, ToRender(world),
+                                       context.key);
+}
+
+void Label::OnPointerClick(PointerEvent& event) {
+    if (auto link = LinkAt(event.worldPosition)) linkClicked(*link);
+}
+
+bool Label::AcceptsPointer() const {
+    return text.find("<link") != std::string::npos;
+}
+
+void Label::CalculateLayoutInput(int axis) {
+    if (axis == 0) {
+        auto layout = LayoutFor(0, 0, false);
+        cache->preferredWidth = layout ? layout->extent.x : 0;
+    } else {
+        auto width = rectTransform().GetRect().width;
+        auto layout = LayoutFor(width, 0, wrap);
+        cache->preferredHeight = layout ? layout->extent.y : 0;
+    }
+}
+
+float Label::PreferredSize(int axis) const {
+    return axis == 0 ? cache->preferredWidth : cache->preferredHeight;
+}

@@ -1,0 +1,65 @@
+#pragma once
+#include "engine/input/PointerHandlers.h"
+#include "engine/ui/Alignment.h"
+#include "engine/ui/Graphic.h"
+
+#include "base/Event.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace text {
+class TextLayout;
+}
+
+/// Rich text in the object's rectangle (tags: colour, size, mspace, u, b, link), with wrapping,
+/// auto-size, an outline and typed reveal. A tap on a link raises `linkClicked` with its id.
+class Label : public Graphic, public PointerClickHandler {
+public:
+    std::string text;
+    float fontSize = 26;
+    Alignment alignment = Alignment::UpperLeft;
+    bool wrap = true;
+    bool autoSize = false;
+    float fontSizeMin = 18;
+    float fontSizeMax = 72;
+    float lineSpacing = 1;
+    bool outline = false;
+    /// Stroke width as a fraction of the font size.
+    float outlineWidth = 0.22f;
+    Color outlineColor{0x4A / 255.0f, 0x26 / 255.0f, 0x38 / 255.0f, 1};
+    /// Characters shown, for typed reveal; negative shows all.
+    int visibleCharacters = -1;
+
+    Event<const std::string&> linkClicked;
+
+    Label();
+    ~Label() override;
+    void SetText(std::string value);
+    const std::string& GetText() const { return text; }
+    /// Characters without tags, which typed reveal counts.
+    int CharacterCount() const;
+    /// The id of the link under a world point, if any.
+    std::optional<std::string> LinkAt(Vec2 worldPoint) const;
+    /// The size used after auto-size.
+    float RenderedFontSize() const;
+    /// The laid-out text for the current rectangle; nullptr without fonts.
+    const text::TextLayout* Layout() const;
+
+    void Draw(DrawContext& context) override;
+    void OnPointerClick(PointerEvent& event) override;
+    /// Only a label with links takes taps itself; others leave them to the control around them.
+    bool AcceptsPointer() const override;
+    void CalculateLayoutInput(int axis) override;
+    float PreferredSize(int axis) const override;
+    float MinSize(int axis) const override { return 0; }
+
+    AUTHORED(Label, text, fontSize, alignment, wrap, autoSize, fontSizeMin, fontSizeMax, lineSpacing, outline,
+             outlineWidth, outlineColor, visibleCharacters)
+
+private:
+    struct Cache;
+    const text::TextLayout* LayoutFor(float width, float height, bool wrapping) const;
+    std::unique_ptr<Cache> cache;
+};

@@ -1,0 +1,61 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+#include "base/Maths.h"
+
+#include <array>
+
+/// The rectangle of an interface object inside its parent's: anchors (fractions of the parent's
+/// rectangle) and a size delta give the size, the pivot and anchored position place it. It drives the
+/// object's local position; moving the object's transform moves the anchored position with it.
+/// Negative scale on a parent mirrors the children with it.
+class RectTransform : public Component {
+public:
+    enum class Edge { Left, Right, Bottom, Top };
+
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 anchoredPosition;
+    Vec2 sizeDelta{100, 100};
+    Vec2 pivot{0.5f, 0.5f};
+
+    /// The rectangle in local space, relative to the pivot.
+    Rect GetRect() const;
+    Vec2 Size() const { return {GetRect().width, GetRect().height}; }
+    /// Corners in world space: lower left, upper left, upper right, lower right.
+    std::array<Vec2, 4> GetWorldCorners() const;
+    /// Whether a world point falls inside the rectangle (through rotation, scale and mirroring).
+    bool ContainsWorldPoint(Vec2 world) const;
+    Vec2 WorldCenter() const;
+    /// The parent's rectangle, or an empty one at the origin for a root.
+    Rect ParentRect() const;
+
+    void SetAnchoredPosition(Vec2 value);
+    void SetSizeDelta(Vec2 value);
+    /// Sets the size along an axis (0 x, 1 y) keeping the anchors.
+    void SetSizeWithCurrentAnchors(int axis, float size);
+    /// Pins to one parent edge at `inset` from it with `size` along that axis.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+    /// The lower-left and upper-right corners relative to their anchors.
+    Vec2 OffsetMin() const;
+    Vec2 OffsetMax() const;
+    void SetOffsetMin(Vec2 value);
+    void SetOffsetMax(Vec2 value);
+    /// Anchors at all four corners of the parent, with no margin.
+    void Stretch();
+
+    /// Writes the local position the rectangle asks for. The canvas does this each frame, top down.
+    void Apply();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTransformParentChanged() override;
+
+private:
+    Vec2 applied;
+    bool hasApplied = false;
+
+public:
+    AUTHORED(RectTransform, anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot)
+};

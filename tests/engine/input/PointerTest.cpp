@@ -1,0 +1,281 @@
+#include "engine/draw/Camera.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> heard;
+
+class Listener : public Component,
+                 public PointerDownHandler,
+                 public PointerUpHandler,
+                 public PointerClickHandler,
+                 public PointerEnterHandler,
+                 public PointerExitHandler,
+                 public BeginDragHandler,
+                 public DragHandler,
+                 public EndDragHandler {
+public:
+    void OnPointerDown(PointerEvent&) override { Note("down"); }
+    void OnPointerUp(PointerEvent&) override { Note("up"); }
+    void OnPointerClick(PointerEvent&) override { Note("click"); }
+    void OnPointerEnter(PointerEvent&) override { Note("enter"); }
+    void OnPointerExit(PointerEvent&) override { Note("exit"); }
+    void OnBeginDrag(PointerEvent&) override { Note("begin"); }
+    void OnDrag(PointerEvent&) override { Note("drag"); }
+    void OnEndDrag(PointerEvent&) override { Note("end"); }
+    void Note(const std::string& what) { heard.push_back(object().Name() + "." + what); }
+    AUTHORED(Listener)
+    OPERATIONS(Listener, Note)
+};
+REGISTER(Listener)
+
+class PointerTest : public UiTest {
+protected:
+    void SetUp() override { heard.clear(); }
+};
+
+TEST_F(PointerTest, TapOrderIsTheDrawOrderTopmostFirst) {
+    auto canvas = MakeCanvas(1920, 1080);
+    auto back = Panel(canvas, "Back", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400});
+    back->AddComponent<Listener>();
+    auto front = Panel(canvas, "Front", {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {400, 400});
+    front->AddComponent<Listener>();
+    // Later siblings draw on top and take the tap where they overlap.
+    EXPECT_EQ(EventSystem::HitTest({1060, 540}).hit, front);
+    EXPECT_EQ(EventSystem::HitTest({800, 540}).hit, back);
+    front->SetAsFirstSibling();
+    EXPECT_EQ(EventSystem::HitTest({1060, 540}).hit, back);
+}
+
+TEST_F(PointerTest, InvisibleImageTakesTapsButAGroupThatLetsThroughDoesNot) {
+    auto canvas = MakeCanvas(1920, 1080);
+    auto target = Panel(canvas, "Target", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    target->AddComponent<Listener>();
+    auto glass = Panel(canvas, "Glass", {0, 0}, {1, 1}, {0, 0}, {0, 0}, Color::Clear());
+    EXPECT_EQ(EventSystem::HitTest({500, 500}).hit, glass) << "an alpha 0 image still blocks";
+    glass->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    EXPECT_EQ(EventSystem::HitTest({500, 500}).hit, target);
+    glass->GetComponent<Image>()->raycastTarget = false;
+    EXPECT_EQ(EventSystem::HitTest({500, 500}).receiver, target);
+}
+
+TEST_F(PointerTest, ObjectLiftedAboveAFullScreenBlockerTakesTheTap) {
+    auto camera = Root("Camera")->AddComponent<Camera>();
+    camera->object().SetTag("MainCamera");
+    auto canvas = MakeCanvas(1920, 1080);
+    auto blocker = Panel(canvas, "Blocker", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0, 0, 0.5f});
+    auto station = Root("Station");
+    station->AddComponent<BoxCollider2D>()->size = {2, 2};
+    station->AddComponent<Listener>();
+    auto sprite = station->AddComponent<SpriteRenderer>();
+    // The world sprite lies under the UI canvas until its order lifts it into a later layer.
+    EXPECT_EQ(EventSystem::HitTest({960, 540}).hit, blocker);
+    sprite->sortingLayerName = "UITutorial";
+    auto hit = EventSystem::HitTest({960, 540});
+    EXPECT_EQ(hit.hit, station);
+    EXPECT_EQ(hit.PathText(), "Station");
+    EXPECT_NEAR(hit.worldPosition.x, 0, 1e-4f);
+    // A nested canvas with its own sorting lifts a button over the blocker the same way.
+    auto lifted = Panel(canvas, "Lifted", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    lifted->SetAsFirstSibling();
+    auto own = lifted->AddComponent<Canvas>();
+    own->overrideSorting = true;
+    own->sortingLayerName = "UITutorial";
+    own->sortingOrder = 5;
+    EXPECT_EQ(EventSystem::HitTest({960, 540}).hit, lifted);
+    auto covered = EventSystem::Check(blocker);
+    EXPECT_EQ(covered.state, Visibility::Covered);
+    EXPECT_EQ(covered.coveredBy, lifted);
+    EXPECT_EQ(EventSystem::Check(lifted).state, Visibility::Visible);
+}
+
+TEST_F(PointerTest, MaskClipsTapsToItsShape) {
+    auto canvas = MakeCanvas(1920, 1080);
+    auto window = Panel(canvas, "Window", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
+    auto mask = window->AddComponent<Mask>();
+    auto big = Panel(window, "Big", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 1000});
+    big->AddComponent<Listener>();
+    EXPECT_EQ(EventSystem::HitTest({960, 540}).hit, big);
+    EXPECT_FALSE(EventSystem::HitTest({1300, 540}).hit);
+    mask->inverted = true;
+    EXPECT_EQ(EventSystem::HitTest({1300, 540}).hit, big);
+    EXPECT_EQ(EventSystem::HitTest({960, 540}).hit, window);
+}
+
+TEST_F(PointerTest, ClickDragAndSwipeEvents) {
+    auto canvas = MakeCanvas(1920, 1080);
+    auto a = Panel(canvas, "A", {0, 0}, {0, 0}, {100, 100}, {100, 100});
+    a->AddComponent<Listener>();
+    auto b = Panel(canvas, "B", {0, 0}, {0, 0}, {300, 100}, {100, 100});
+    b->AddComponent<Listener>();
+
+    Input::PressPointer(1, {100, 100});
+    Frames();
+    EXPECT_TRUE(Input::GetTouch(0).phase == TouchPhase::Began);
+    Input::MovePointer(1, {300, 100});
+    Frames();
+    Input::ReleasePointer(1, {300, 100});
+    Frames();
+    std::vector<std::string> want{"A.enter", "A.down", "A.exit", "B.enter", "A.begin",
+                                  "A.drag",  "A.up",   "A.end",  "B.exit"};
+    EXPECT_EQ(heard, want) << "a finger sliding onto B enters it; released over B, A gets no click";
+
+    heard.clear();
+    Tap({300, 100});
+    EXPECT_EQ(heard, (std::vector<std::string>{"B.enter", "B.down", "B.up", "B.click"}));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
+TEST_F(PointerTest, RawPressesArePolledBesideTapsAndShowForOneFrame) {
+    Input::InjectTap({10, 20});
+    Frames();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::MousePosition(), Vec2(10, 20));
+    Frames();
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    Frames();
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_THROW(Input::GetTouch(0), IndexError);
+    Input::PressKey(Key::Escape);
+    Input::ReleaseKey(Key::Escape);
+    Frames();
+    EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
+    EXPECT_EQ(Input::Acceleration(), Vec3());
+}
+
+TEST_F(PointerTest, DisabledEventSystemDeliversNothing) {
+    auto canvas = MakeCanvas(1920, 1080);
+    auto a = Panel(canvas, "A", {0, 0}, {0, 0}, {100, 100}, {100, 100});
+    a->AddComponent<Listener>();
+    EventSystem::Current()->SetEnabled(false);
+    Tap({100, 100});
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(EventSystem::Current());
+
+    // A click that switches the event system off ends the dispatch safely.
+    auto system = Root("Second")->AddComponent<EventSystem>();
+    auto button = a->AddComponent<Button>();
+    button->onClick.Add([&] { system->SetEnabled(false); });
+    heard.clear();
+    Tap({100, 100});
+    EXPECT_FALSE(system->IsEnabled());
+    EXPECT_EQ(heard, (std::vector<std::string>{"A.enter", "A.down", "A.up", "A.click", "A.exit"}));
+}
+
+TEST_F(PointerTest, ButtonClickCallsItsBindingsUnlessDisabled) {
+    auto canvas = MakeCanvas(1920, 1080);
+    auto panel = Panel(canvas, "Panel", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto listener = panel->AddComponent<Listener>();
+    auto buttonObject = Panel(panel, "Ok", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    auto button = buttonObject->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    button->onClick.AddPersistent("Listener.Note");
+    button->onClick.calls[0].argument = "bound";
+    std::vector<std::string> sounds;
+    auto sound = Button::ClickSounds().Add([&](const std::string& s) { sounds.push_back(s); });
+    button->clickSound = "pop";
+    heard.clear();
+    Input::PressPointer(0, {960, 540});
+    Frames(3);
+    // The press shrinks the button towards 94% and springs back after release.
+    EXPECT_LT(buttonObject->transform().localScale.x, 0.97f);
+    Input::ReleasePointer(0, {960, 540});
+    Frames(30);
+    EXPECT_FLOAT_EQ(buttonObject->transform().localScale.x, 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(sounds, std::vector<std::string>{"pop"});
+    EXPECT_EQ(heard, (std::vector<std::string>{"Panel.enter", "Panel.bound"}));
+
+    panel->AddComponent<CanvasGroup>()->interactable = false;
+    Tap({960, 540});
+    EXPECT_EQ(clicks, 1);
+    Button::ClickSounds().Remove(sound);
+}
+
+class ScrollTest : public UiTest {
+protected:
+    void SetUp() override {
+        auto canvas = MakeCanvas(1920, 1080);
+        view = Panel(canvas, "View", {0, 0}, {0, 0}, {0, 0}, {400, 400});
+        view->GetComponent<RectTransform>()->pivot = {0, 0};
+        view->AddComponent<Mask>();
+        content = Panel(view, "Content", {0, 1}, {1, 1}, {0, 0}, {0, 1000});
+        content->GetComponent<RectTransform>()->pivot = {0.5f, 1};
+        scroll = view->AddComponent<ScrollRect>();
+        scroll->content = content->GetComponent<RectTransform>();
+        scroll->horizontal = false;
+        Frames();
+    }
+    float Top() { return content->GetComponent<RectTransform>()->anchoredPosition.y; }
+    void Drag(Vec2 from, Vec2 to, int steps = 4) {
+        Input::PressPointer(0, from);
+        Frames();
+        for (int i = 1; i <= steps; ++i) {
+            Input::MovePointer(0, from + (to - from) * (static_cast<float>(i) / steps));
+            Frames();
+        }
+        Input::ReleasePointer(0, to);
+        Frames();
+    }
+    Ref<Object> view, content;
+    Ref<ScrollRect> scroll;
+};
+
+TEST_F(ScrollTest, StartsAtTheTopAndScrollsWithTheDrag) {
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 1e-4f);
+    scroll->inertia = false;
+    Drag({200, 100}, {200, 300});
+    EXPECT_NEAR(Top(), 200, 0.5f);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1 - 200 / 600.0f, 1e-3f);
+    scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_NEAR(Top(), 600, 0.01f);
+}
+
+TEST_F(ScrollTest, ElasticOverPullResistsAndSpringsBack) {
+    Drag({200, 300}, {200, 100});
+    float pulled = -Top();
+    EXPECT_GT(pulled, 10);
+    EXPECT_LT(pulled, 200) << "over-pull is damped";
+    Frames(120);
+    EXPECT_NEAR(Top(), 0, 0.5f);
+}
+
+TEST_F(ScrollTest, ClampedStopsAtTheEndsAndInertiaGlides) {
+    scroll->movementType = MovementType::Clamped;
+    Drag({200, 300}, {200, 100});
+    EXPECT_NEAR(Top(), 0, 0.01f);
+    scroll->movementType = MovementType::Elastic;
+    Drag({200, 50}, {200, 250}, 2);
+    float released = Top();
+    Frames(10);
+    EXPECT_GT(Top(), released + 1) << "the content keeps moving after the finger lifts";
+    Frames(400);
+    EXPECT_LE(Top(), 600.5f);
+    EXPECT_EQ(scroll->Velocity(), Vec2());
+}
+
+TEST_F(ScrollTest, MouseWheelUpShowsWhatIsAbove) {
+    scroll->scrollSensitivity = 50;
+    Input::MovePointer(0, {200, 200});
+    Input::Scroll({0, -2});
+    Frames();
+    EXPECT_NEAR(Top(), 100, 0.01f);
+    Input::Scroll({0, 1});
+    Frames();
+    EXPECT_NEAR(Top(), 50, 0.01f);
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "base/Json.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiFixture.h"
+
+namespace {
+
+class ControlsTest : public UiTest {};
+
+TEST_F(ControlsTest, ToggleGroupKeepsOneOn) {
+    auto canvas = MakeCanvas(1920, 1080);
+    auto group = canvas->AddComponent<ToggleGroup>();
+    std::vector<Ref<Toggle>> toggles;
+    std::vector<bool> changes;
+    for (int i = 0; i < 3; ++i) {
+        auto o = Panel(canvas, "T", {0, 0}, {0, 0}, {100.0f + 200 * i, 100}, {100, 100});
+        auto check = Panel(o, "Check", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50});
+        auto t = o->AddComponent<Toggle>();
+        t->graphic = check->GetComponent<Image>();
+        t->SetGroup(group);
+        toggles.push_back(t);
+    }
+    toggles[1]->onValueChanged.Add([&](bool on) { changes.push_back(on); });
+    toggles[0]->SetIsOn(true);
+    Tap({300, 100});
+    EXPECT_FALSE(toggles[0]->isOn);
+    EXPECT_TRUE(toggles[1]->isOn);
+    EXPECT_FALSE(toggles[0]->graphic->object().ActiveSelf());
+    Tap({300, 100});
+    EXPECT_TRUE(toggles[1]->isOn) << "the last one on stays on";
+    group->allowSwitchOff = true;
+    Tap({300, 100});
+    EXPECT_FALSE(toggles[1]->isOn);
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ControlsTest, SliderFollowsThePointerAndMovesItsFill) {
+    auto canvas = MakeCanvas(1920, 1080);
+    auto track = Panel(canvas, "Slider", {0, 0}, {0, 0}, {100, 100}, {400, 40});
+    track->GetComponent<RectTransform>()->pivot = {0, 0};
+    auto fill = Panel(track, "Fill", {0, 0}, {0, 1}, {0, 0}, {0, 0});
+    fill->GetComponent<RectTransform>()->pivot = {0, 0.5f};
+    auto slider = track->AddComponent<Slider>();
+    slider->fillRect = fill->GetComponent<RectTransform>();
+    slider->minValue = 0;
+    slider->maxValue = 10;
+    slider->wholeNumbers = true;
+    Tap({100 + 400 * 0.33f, 120});
+    EXPECT_EQ(slider->value, 3);
+    EXPECT_TRUE(RectNear(ScreenRect(fill), {100, 100, 120, 40}, 0.05f));
+    slider->SetValue(42);
+    EXPECT_EQ(slider->value, 10);
+}
+
+TEST_F(ControlsTest, InputFieldFiltersByContentAndLimit) {
+    auto canvas = MakeCanvas(1920, 1080);
+    auto o = Panel(canvas, "Field", {0, 0}, {0, 0}, {200, 200}, {300, 60});
+    auto labelObject = Object::Create("Text", o);
+    auto label = labelObject->AddComponent<Label>();
+    auto field = o->AddComponent<InputField>();
+    field->textComponent = label;
+    field->caretBlinkRate = 0;
+    field->contentType = ContentType::IntegerNumber;
+    field->characterLimit = 4;
+    std::vector<std::string> ended;
+    field->onEndEdit.Add([&](const std::string& t) { ended.push_back(t); });
+    Tap({200, 200});
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_TRUE(Input::TextInputActive());
+    Input::TypeText("-1a2.34");
+    Frames();
+    EXPECT_EQ(field->text, "-123");
+    EXPECT_EQ(label->text, "-123|");
+    Input::PressKey(Key::Backspace);
+    Input::ReleaseKey(Key::Backspace);
+    Frames(2);
+    EXPECT_EQ(field->text, "-12");
+    Input::PressKey(Key::Return);
+    Frames();
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(ended, std::vector<std::string>{"-12"});
+
+    field->contentType = ContentType::Name;
+    field->characterLimit = 0;
+    field->SetText("");
+    field->Type("anna <b>lee");
+    EXPECT_EQ(field->text, "Anna Blee") << "names take letters and capitalise words";
+    field->contentType = ContentType::Password;
+    field->SetText("s3<cr>t");
+    EXPECT_EQ(label->text, "*******");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ControlsTest, ButtonBindingsReadFromContentAndDisabledSpriteShows) {
+    auto canvas = MakeCanvas(1920, 1080);
+    auto o = Panel(canvas, "Button", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    o->GetComponent<Image>()->sprite = "button_primary";
+    auto button = o->AddComponent<Button>();
+    button->GetComponentType().readFields(
+        *button, ParseJson(R"({"onClick": ["Image.SetNativeSize", {"component": "Button", "operation": "Press"}],
+                              "spriteState": {"disabledSprite": "button_disabled"}})"));
+    ASSERT_EQ(button->onClick.calls.Count(), 2);
+    EXPECT_EQ(button->onClick.calls[0].component, "Image");
+    EXPECT_EQ(button->onClick.calls[1].operation, "Press");
+    button->GetComponentType().readFields(*button, ParseJson(R"({"onClick": "Toggle.SetIsOn"})"));
+    EXPECT_EQ(button->onClick.calls.Count(), 1);
+    EXPECT_THROW(PersistentCall::Parse("NoOperation"), FormatError);
+
+    button->interactable = false;
+    Frames();
+    EXPECT_EQ(o->GetComponent<Image>()->sprite, "button_disabled");
+    button->interactable = true;
+    Frames();
+    EXPECT_EQ(o->GetComponent<Image>()->sprite, "button_primary");
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+// Interface scenes drawn headless: pixel checks of layouts at the three reference screens, and a
+// showcase of the kit written to build/shots/ for looking at.
+#include "engine/draw/Camera.h"
+#include "engine/draw/Display.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/DisplayFixture.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using DrawSceneTest = DisplayTest;
+
+TEST_F(DrawSceneTest, AnchoredPanelsLandWhereTheScalerPutsThem) {
+    struct Case {
+        int width, height;
+        float match, scale;
+    };
+    for (Case c : {Case{1920, 1080, 0, 1}, Case{2400, 1080, 1, 1}, Case{2048, 1536, 0, 2048 / 1920.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        auto canvas = MakeCanvas(static_cast<float>(c.width), static_cast<float>(c.height), c.match);
+        Panel(canvas, "Back", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0, 1, 1});
+        auto corner = Panel(canvas, "Corner", {1, 0}, {1, 0}, {-100, 100}, {200, 200}, {1, 0, 0, 1});
+        auto masked = Panel(canvas, "Window", {0, 1}, {0, 1}, {150, -150}, {200, 200}, {0, 1, 0, 1});
+        masked->AddComponent<Mask>()->showMaskGraphic = false;
+        Panel(masked, "Inside", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 1000}, {1, 1, 0, 1});
+        render::Image image = display->DrawToImage(c.width, c.height);
+        float s = c.scale;
+        auto near = [](std::array<int, 4> got, std::array<int, 4> want) {
+            for (int i = 0; i < 4; ++i)
+                if (std::abs(got[i] - want[i]) > 3) return false;
+            return true;
+        };
+        int cx = c.width - static_cast<int>(100 * s), cy = static_cast<int>(100 * s);
+        EXPECT_TRUE(near(At(image, cx, cy), {255, 0, 0, 255})) << "the corner panel's centre";
+        EXPECT_TRUE(near(At(image, c.width - static_cast<int>(205 * s), cy), {0, 0, 255, 255})) << "just left of it";
+        EXPECT_TRUE(
+            near(At(image, static_cast<int>(150 * s), c.height - static_cast<int>(150 * s)), {255, 255, 0, 255}))
+            << "the masked child shows inside the window";
+        EXPECT_TRUE(near(At(image, static_cast<int>(300 * s), c.height - static_cast<int>(150 * s)), {0, 0, 255, 255}))
+            << "and is clipped outside it";
+        DestroyImmediate(canvas);
+    }
+}
+
+TEST_F(DrawSceneTest, WorldSpritesAndCanvasesShareOneOrder) {
+    if (!display->FindSprite("panel")) GTEST_SKIP() << "the content build has not run";
+    auto cameraObject = Root("Camera");
+    cameraObject->AddComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
+    auto canvas = MakeCanvas(640, 360);
+    Panel(canvas, "Veil", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0, 1, 1});
+    auto sprite = Root("Sprite")->AddComponent<SpriteRenderer>();
+    sprite->sprite = "panel";
+    sprite->color = {1, 0, 0, 1};
+    sprite->transform().localScale = {5, 5, 1};
+    EXPECT_EQ(At(display->DrawToImage(640, 360), 320, 180)[0], 0) << "the UI layer covers the Default layer";
+    sprite->sortingLayerName = "Tutorial";
+    EXPECT_GT(At(display->DrawToImage(640, 360), 320, 180)[0], 100);
+}
+
+/// A label across the top of `parent`, `top` below its upper edge, `margin` narrower than it.
+Ref<Label> TopText(const Ref<Object>& parent, const char* name, float top, float height, float margin,
+                   const char* markup) {
+    auto o = Object::Create(name, parent);
+    auto rect = o->AddComponent<RectTransform>();
+    rect->anchorMin = {0, 1};
+    rect->anchorMax = {1, 1};
+    rect->pivot = {0.5f, 1};
+    rect->anchoredPosition = {0, top};
+    rect->sizeDelta = {-margin, height};
+    auto label = o->AddComponent<Label>();
+    label->SetText(markup);
+    return label;
+}
+
+/// A panel of the kit's sprites and text, large enough to judge by eye.
+void BuildShowcase(Ref<Object> canvas) {
+    auto back = UiTest::Panel(canvas, "Back", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    back->GetComponent<Image>()->sprite = "bg_sky_gradient";
+    auto panel = UiTest::Panel(canvas, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {-380, 0}, {900, 860});
+    auto image = panel->GetComponent<Image>();
+    image->sprite = "panel";
+    image->type = ImageType::Sliced;
+
+    auto title = TopText(panel, "Title", -40, 70, 80, "Kitchen <#F7705A>Kit</color> · Кухня · 厨房");
+    title->fontSize = 52;
+    title->alignment = Alignment::MiddleCenter;
+    TopText(panel, "Body", -130, 150, 100,
+            "Tap the <b>grill</b> to cook, <u>serve</u> while it is hot. <size=80%>Добро пожаловать!</size> "
+            "いらっしゃいませ。<link=\"help\"><#25B0AB>Help</color></link>");
+
+    auto button = UiTest::Panel(panel, "Play", {0.5f, 0}, {0.5f, 0}, {-190, 120}, {320, 120});
+    button->GetComponent<Image>()->sprite = "button_primary";
+    button->GetComponent<Image>()->type = ImageType::Sliced;
+    auto playText = Object::Create("Text", button);
+    playText->AddComponent<RectTransform>()->Stretch();
+    auto playLabel = playText->AddComponent<Label>();
+    playLabel->SetText("Play");
+    playLabel->fontSize = 40;
+    playLabel->color = Color::White();
+    playLabel->outline = true;
+    playLabel->alignment = Alignment::MiddleCenter;
+
+    auto locked = UiTest::Panel(panel, "Locked", {0.5f, 0}, {0.5f, 0}, {190, 120}, {320, 120});
+    locked->GetComponent<Image>()->sprite = "button_secondary";
+    locked->GetComponent<Image>()->type = ImageType::Sliced;
+    locked->GetComponent<Image>()->grey = true;
+
+    auto bar = UiTest::Panel(panel, "Bar", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {700, 56});
+    bar->GetComponent<Image>()->sprite = "bar_back";
+    bar->GetComponent<Image>()->type = ImageType::Sliced;
+    auto fill = UiTest::Panel(bar, "Fill", {0, 0}, {1, 1}, {0, 0}, {-12, -12});
+    auto fillImage = fill->GetComponent<Image>();
+    fillImage->sprite = "bar_fill";
+    fillImage->type = ImageType::Filled;
+    fillImage->fillMethod = FillMethod::Horizontal;
+    fillImage->fillAmount = 0.65f;
+
+    auto clock = UiTest::Panel(panel, "Clock", {0.5f, 0.5f}, {0.5f, 0.5f}, {-250, -130}, {140, 140});
+    clock->GetComponent<Image>()->sprite = "icon_clock";
+    clock->GetComponent<Image>()->type = ImageType::Filled;
+    clock->GetComponent<Image>()->fillAmount = 0.7f;
+    auto coin = UiTest::Panel(panel, "Coin", {0.5f, 0.5f}, {0.5f, 0.5f}, {-60, -130}, {140, 140});
+    coin->GetComponent<Image>()->sprite = "icon_coin";
+    coin->GetComponent<Image>()->preserveAspect = true;
+    auto round = UiTest::Panel(panel, "RoundMask", {0.5f, 0.5f}, {0.5f, 0.5f}, {160, -130}, {140, 140});
+    round->GetComponent<Image>()->sprite = "round_button";
+    round->AddComponent<Mask>()->showMaskGraphic = true;
+    auto pattern = UiTest::Panel(round, "Pattern", {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30}, {240, 240});
+    pattern->GetComponent<Image>()->sprite = "bg_pattern";
+    pattern->GetComponent<Image>()->type = ImageType::Tiled;
+    pattern->transform().localRotation = 20;
+
+    // A tutorial spotlight: a dim layer everywhere but inside a rotated hole, itself clipped to a strip.
+    auto strip = UiTest::Panel(panel, "Strip", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {700, 120});
+    strip->AddComponent<Mask>()->showMaskGraphic = false;
+    auto hole = UiTest::Panel(strip, "Hole", {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 0}, {90, 90});
+    hole->transform().localRotation = 30;
+    auto spot = hole->AddComponent<Mask>();
+    spot->inverted = true;
+    spot->showMaskGraphic = false;
+    UiTest::Panel(hole, "Dim", {0.5f, 0.5f}, {0.5f, 0.5f}, {-120, 0}, {2000, 2000}, {0.29f, 0.15f, 0.22f, 0.6f})
+        ->transform()
+        .localRotation = -30;
+
+    // A scroll list of rows laid out by a vertical group and sized by a fitter.
+    auto view = UiTest::Panel(canvas, "List", {0.5f, 0.5f}, {0.5f, 0.5f}, {520, 0}, {620, 860});
+    view->GetComponent<Image>()->sprite = "panel_sand";
+    view->GetComponent<Image>()->type = ImageType::Sliced;
+    view->AddComponent<Mask>();
+    auto content = Object::Create("Content", view);
+    auto contentRect = content->AddComponent<RectTransform>();
+    contentRect->anchorMin = {0, 1};
+    contentRect->anchorMax = {1, 1};
+    contentRect->pivot = {0.5f, 1};
+    contentRect->sizeDelta = {0, 0};
+    auto group = content->AddComponent<VerticalLayoutGroup>();
+    group->padding = {24, 24, 24, 24};
+    group->spacing = 12;
+    group->childControlWidth = group->childControlHeight = true;
+    group->childForceExpandHeight = false;
+    content->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+    auto scroll = view->AddComponent<ScrollRect>();
+    scroll->content = contentRect;
+    scroll->horizontal = false;
+    const char* names[] = {"Pancakes", "Борщ", "おにぎり", "Lemonade", "Tiramisu", "Пельмени", "ラーメン", "Waffles"};
+    for (const char* name : names) {
+        auto row = UiTest::Panel(content, "Row", {0, 1}, {0, 1}, {0, 0}, {0, 0});
+        row->GetComponent<Image>()->sprite = "list_row";
+        row->GetComponent<Image>()->type = ImageType::Sliced;
+        row->AddComponent<LayoutElement>()->preferredHeight = 110;
+        auto text = Object::Create("Text", row);
+        auto textRect = text->AddComponent<RectTransform>();
+        textRect->Stretch();
+        textRect->sizeDelta = {-60, 0};
+        auto label = text->AddComponent<Label>();
+        label->SetText(name);
+        label->fontSize = 36;
+        label->alignment = Alignment::MiddleLeft;
+    }
+}
+
+TEST_F(DrawSceneTest, ShowcaseAtTheThreeScreens) {
+    if (!display->FindSprite("panel") || display->Fonts().Count() == 0) GTEST_SKIP() << "the content build has not run";
+    auto shots = std::filesystem::path(PANTROVA_SOURCE_DIR) / "build" / "shots";
+    std::filesystem::create_directories(shots);
+    for (auto [w, h] : {std::pair{1920, 1080}, {2400, 1080}, {2048, 1536}}) {
+        // Screens narrower than the reference match its width, wider ones its height.
+        bool narrow = w * 1080 < h * 1920;
+        auto canvas = MakeCanvas(static_cast<float>(w), static_cast<float>(h), narrow ? 0.0f : 1.0f);
+        BuildShowcase(canvas);
+        Frames();
+        auto image = display->DrawToImage(w, h);
+        image.Save((shots / ("ui-kit-" + std::to_string(w) + "x" + std::to_string(h) + ".png")).string());
+        // The sliced panel's cream centre shows at the panel's middle.
+        float s = narrow ? static_cast<float>(w) / 1920 : static_cast<float>(h) / 1080;
+        auto p = At(image, static_cast<int>(static_cast<float>(w) / 2 - 380 * s), h / 2 + static_cast<int>(250 * s));
+        EXPECT_GT(p[0], 200);
+        EXPECT_GT(p[1], 200);
+        DestroyImmediate(canvas);
+    }
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#include "engine/ui/Label.h"
+#include "engine/draw/Camera.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/DisplayFixture.h"
+#include "engine/ui/LayoutGroup.h"
+
+namespace {
+
+class LabelTest : public DisplayTest {
+protected:
+    Ref<Label> MakeLabel(const Ref<Object>& parent, Vec2 size, std::string markup) {
+        auto o = Object::Create("Label", parent);
+        auto rt = o->AddComponent<RectTransform>();
+        rt->sizeDelta = size;
+        auto label = o->AddComponent<Label>();
+        label->SetText(std::move(markup));
+        label->fontSize = 40;
+        return label;
+    }
+};
+
+TEST_F(LabelTest, TapOnALinkRaisesItsIdAndPlainTextLeavesTapsToTheButton) {
+    auto canvas = MakeCanvas(1920, 1080);
+    auto label = MakeLabel(canvas, {800, 100}, "Read the <link=\"rules\">rules</link> first");
+    label->alignment = Alignment::MiddleLeft;
+    std::vector<std::string> links;
+    label->linkClicked.Add([&](const std::string& id) { links.push_back(id); });
+    Frames();
+    const auto& box = label->Layout()->links.at(0).box;
+    // Label-local coordinates run from the rectangle's lower-left corner, which is at (560, 490).
+    Vec2 onLink{560 + box.x + box.width / 2, 490 + box.y + box.height / 2};
+    Tap({600, 540});
+    EXPECT_TRUE(links.empty());
+    Tap(onLink);
+    EXPECT_EQ(links, std::vector<std::string>{"rules"});
+    EXPECT_TRUE(label->AcceptsPointer());
+    label->SetText("No links");
+    EXPECT_FALSE(label->AcceptsPointer());
+}
+
+TEST_F(LabelTest, AutoSizeShrinksToFitAndTheFitterTakesThePreferredSize) {
+    auto canvas = MakeCanvas(1920, 1080);
+    auto tight = MakeLabel(canvas, {200, 50}, "A rather long sentence for a small box");
+    tight->autoSize = true;
+    tight->fontSizeMin = 10;
+    tight->fontSizeMax = 40;
+    Frames();
+    EXPECT_LT(tight->RenderedFontSize(), 40);
+    EXPECT_TRUE(tight->Layout()->fits);
+
+    auto fitted = MakeLabel(canvas, {10, 10}, "Fit me");
+    auto fitter = fitted->object().AddComponent<ContentSizeFitter>();
+    fitter->horizontalFit = fitter->verticalFit = FitMode::PreferredSize;
+    Frames();
+    Vec2 size = fitted->rectTransform().Size();
+    EXPECT_GT(size.x, 60);
+    EXPECT_GT(size.y, 30);
+    float before = size.x;
+    fitted->SetText("Fit me, and then some more");
+    Frames();
+    EXPECT_GT(fitted->rectTransform().Size().x, before + 100) << "new text rebuilds the fitter";
+    EXPECT_EQ(fitted->CharacterCount(), 26);
+}
+
+TEST_F(LabelTest, CameraCanvasTakesTapsThroughItsCamera) {
+    auto cameraObject = Root("Camera");
+    auto camera = cameraObject->AddComponent<Camera>();
+    cameraObject->transform().localPosition = {50, 20, 0};
+    auto canvas = MakeCanvas(1920, 1080, 0, RenderMode::ScreenSpaceCamera);
+    canvas->GetComponent<Canvas>()->worldCamera = camera;
+    auto corner = Panel(canvas, "Corner", {0, 0}, {0, 0}, {100, 100}, {100, 100});
+    EXPECT_EQ(EventSystem::HitTest({100, 100}).hit, corner);
+    EXPECT_FALSE(EventSystem::HitTest({300, 300}).hit);
+    auto report = EventSystem::Check(corner);
+    EXPECT_EQ(report.state, Visibility::Visible);
+    EXPECT_NEAR(report.screenCenter.x, 100, 0.01f);
+    corner->GetComponent<RectTransform>()->SetAnchoredPosition({-500, 100});
+    EXPECT_EQ(EventSystem::Check(corner).state, Visibility::OffScreen);
+    corner->GetComponent<Image>()->color = Color::Clear();
+    EXPECT_EQ(EventSystem::Check(corner).state, Visibility::Transparent);
+    corner->SetActive(false);
+    EXPECT_EQ(EventSystem::Check(corner).state, Visibility::Inactive);
+}
+
+} // namespace
