@@ -238,24 +238,28 @@ int DataProvider::GetNumberOfLevelsInCuisne(int world, int cuisine) const {
     return GetMaxLevelsCount(ConvertCuisineNumberToCuisineID(world, cuisine));
 }
 
-int DataProvider::GetNumberOfLevelsInWorld(int world) const {
-    const auto* cuisines = CuisineData();
-    int total = 0;
-    if (!cuisines) return total;
-    std::string worldId = GetWorldID(world);
+namespace {
+
+/// The cuisine entries whose id contains the world id, as (count, sum of their levels).
+std::pair<int, int> WorldCuisines(const GameRemoteData::RCuisineData* cuisines, const std::string& worldId) {
+    std::pair<int, int> found{0, 0};
+    if (!cuisines) return found;
     for (const auto& entry : cuisines->cuisineUnlockData)
-        if (entry.cuisineID.find(worldId) != std::string::npos) total += entry.numberOfLevels;
-    return total;
+        if (entry.cuisineID.find(worldId) != std::string::npos) {
+            ++found.first;
+            found.second += entry.numberOfLevels;
+        }
+    return found;
+}
+
+} // namespace
+
+int DataProvider::GetNumberOfLevelsInWorld(int world) const {
+    return WorldCuisines(CuisineData(), GetWorldID(world)).second;
 }
 
 int DataProvider::GetTotalCuisineInWorld(int world) const {
-    const auto* cuisines = CuisineData();
-    int count = 0;
-    if (!cuisines) return count;
-    std::string worldId = GetWorldID(world);
-    for (const auto& entry : cuisines->cuisineUnlockData)
-        if (entry.cuisineID.find(worldId) != std::string::npos) ++count;
-    return count;
+    return WorldCuisines(CuisineData(), GetWorldID(world)).first;
 }
 
 bool DataProvider::CheckWorldIsValid(int world) const {

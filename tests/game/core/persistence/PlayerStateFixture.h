@@ -1,5 +1,4 @@
 #pragma once
-#include "base/time/WallClock.h"
 #include "engine/core/Engine.h"
 #include "game/core/foundation/FoundationFixture.h"
 #include "game/core/foundation/GameServices.h"
@@ -7,9 +6,6 @@
 #include "game/core/persistence/PlayerStateLog.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/events/EventManager.h"
-#include "platform/files/DiskFileStore.h"
-#include "platform/prefs/FilePreferences.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,30 +17,17 @@
 
 namespace player_state_testing {
 
-/// A data folder, preferences and a frozen clock for the facade, and its log lines. `Launch` starts a facade as the
-/// game would; `Restart` ends it and starts a new one on the same folder.
+/// The installed services, the remote records the facade reads, and the facade's log lines. `Launch` starts a facade as
+/// the game would; `Restart` ends it and starts a new one on the same folder.
 class PlayerStateTest : public testing::Test {
 protected:
-    PlayerStateTest()
-        : files(temp.Path(), platform::DiskFileStore::Access::Writable),
-          platformFiles(temp / ".platform", platform::DiskFileStore::Access::Writable),
-          preferences(platformFiles, "preferences") {
-        clock.Freeze(DateTime(2026, 3, 1, 12, 0, 0));
-        GameServiceSet services;
-        services.files = &files;
-        services.preferences = &preferences;
-        services.clock = &clock;
-        services.http = &http;
-        services.reachability = &reachability;
-        services.device = &device;
-        GameServices::Install(services);
+    PlayerStateTest() {
         player_state_log::SetSink([this](player_state_log::Kind, std::string_view line) { lines.emplace_back(line); });
         EventManager::CurrentEvent.clear();
     }
     ~PlayerStateTest() override {
         if (holder) DestroyImmediate(holder);
         player_state_log::SetSink({});
-        GameServices::Install({});
         EventManager::CurrentEvent.clear();
     }
 
@@ -85,14 +68,10 @@ protected:
         return set;
     }
 
-    testing_support::TempFolder temp;
-    platform::DiskFileStore files;
-    platform::DiskFileStore platformFiles;
-    platform::FilePreferences preferences;
-    AdjustableClock clock;
-    foundation_test::RecordingHttp http;
-    foundation_test::FixedReachability reachability;
-    foundation_test::TestDevice device;
+    /// Every service installed over a data folder of its own, with a frozen clock.
+    foundation_test::Services services;
+    platform::DiskFileStore& files = services.files;
+    AdjustableClock& clock = services.clock;
     Shared<GameRemoteData::RemoteData> remote = MakeRemote();
     std::string defaultInventory;
     std::vector<std::string> lines;
