@@ -40,6 +40,7 @@ struct RLifeData;
 struct RGlobalGameData;
 struct RCuisineData;
 struct AttemptCount;
+struct CuisineFame;
 struct VideoAdsInventory;
 class RemoteDataHandler;
 } // namespace GameRemoteData
@@ -193,6 +194,11 @@ public:
     int ThresholdsReachedByOwnId(int world, int cuisine) const;
     /// The next threshold of a cuisine's own fame entry: -1 when all are reached, 0 without an entry.
     int FameRequiredByOwnId(int world, int cuisine) const;
+    /// The thresholds of the fame entry at list position `cuisine` (by position, not by id); 0 without one.
+    int GetTotalFamesInCuisine(int cuisine) const;
+    /// The fame entry at list position `cuisine`; the world is not used. Nothing without one.
+    std::optional<GameRemoteData::CuisineFame> GetCuisineFame(int cuisine) const;
+    std::optional<GameRemoteData::CuisineFame> GetCuisineFame(int world, int cuisine) const;
     void CacheFameData();
     void CacheFameFGSize(float width, float height);
 

@@ -95,6 +95,21 @@ int DataProvider::FameRequiredByOwnId(int world, int cuisine) const {
     return thresholds ? NextThreshold(*thresholds, GetFame(world, cuisine)) : 0;
 }
 
+std::optional<GameRemoteData::CuisineFame> DataProvider::GetCuisineFame(int cuisine) const {
+    const auto* cuisines = CuisineData();
+    if (!cuisines || cuisine < 0 || cuisine >= cuisines->fameData.cuisineFameData.Count()) return std::nullopt;
+    return cuisines->fameData.cuisineFameData[cuisine];
+}
+
+std::optional<GameRemoteData::CuisineFame> DataProvider::GetCuisineFame(int, int cuisine) const {
+    return GetCuisineFame(cuisine);
+}
+
+int DataProvider::GetTotalFamesInCuisine(int cuisine) const {
+    auto entry = GetCuisineFame(cuisine);
+    return entry ? entry->thresholdValues.Count() : 0;
+}
+
 void DataProvider::CacheFameData() {
     int world = worldNumber();
     int cuisine = cuisineNumber();

@@ -179,3 +179,10 @@ void ProgressionHandler::AddDecorData(const std::string& item, INVENTORYTYPE kin
 void ProgressionHandler::AddGlobalInventoryData(const std::string& item) {
     DataProvider::instance->inventory->AddGlobalInventoryData(INVENTORYCATEGORY::GLOBAL, item);
 }
+
+void ProgressionHandler::AddInteriorData(const std::string& item, INVENTORYTYPE kind) {
+    auto& facade = *DataProvider::instance;
+    facade.inventory->AddInventoryData(facade.worldNumber(), facade.cuisineNumber(), kind, item);
+    facade.selectionData->ChangeSelectionData(facade.worldNumber(), facade.cuisineNumber(), kind, 0, item);
+    // TODO(decor-view): show it at place 0 of the kind's decor controller (DecorController.SetDecor).
+}
