@@ -279,6 +279,21 @@ public:
     void OnFameUpdated(int world, int cuisine, bool updateFameUI) { fameUpdatedCallback(world, cuisine, updateFameUI); }
     void WorldCuisineChanged();
 
+    ListenerId RegisterCoinUpdatedCallback(Delegate<> listener) { return coinUpdatedCallback.Add(listener); }
+    void UnregisterCoinUpdatedCallback(const Delegate<>& listener) { coinUpdatedCallback.Remove(listener); }
+    ListenerId RegisterGemsUpdatedCallback(Delegate<> listener) { return gemsUpdatedCallback.Add(listener); }
+    void UnregisterGemsUpdatedCallback(const Delegate<>& listener) { gemsUpdatedCallback.Remove(listener); }
+    ListenerId RegisterBankNotesUpdatedCallback(Delegate<> listener) { return bankNotesUpdatedCallback.Add(listener); }
+    void UnregisterBankNotesUpdatedCallback(const Delegate<>& listener) { bankNotesUpdatedCallback.Remove(listener); }
+    ListenerId RegisterFameUpdatedCallback(Delegate<int, int, bool> listener) {
+        return fameUpdatedCallback.Add(listener);
+    }
+    void UnregisterFameUpdatedCallback(const Delegate<int, int, bool>& listener) {
+        fameUpdatedCallback.Remove(listener);
+    }
+    ListenerId RegisterWorldChangedCallback(Delegate<int, int> listener) { return _worldChanged.Add(listener); }
+    void UnRegisterWorldChanegdCallback(const Delegate<int, int>& listener) { _worldChanged.Remove(listener); }
+
     Event<> coinUpdatedCallback;
     Event<> gemsUpdatedCallback;
     Event<> bankNotesUpdatedCallback;
