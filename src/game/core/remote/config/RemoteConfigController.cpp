@@ -7,6 +7,7 @@
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigHandler.h"
 #include "platform/files/FileStore.h"
 #include "platform/prefs/Preferences.h"
@@ -127,10 +128,17 @@ void RemoteConfigController::OnPreScreenChanged(Screens target) {
     // TODO(devtools): return while DevSettingManager::pauseRemoteConfigLazyLoading is set.
     lazyApplyDone = true;
     SetRemoteFetchedData();
-    // TODO(remote-files): start the remote-file downloads with InitData of the downloader.
+    StartRemoteFileDownloads();
     // TODO(screens): unregister OnPreScreenChanged from the screen flow.
     OnLogEventAction(StatusColor::Green, "RC");
     Log("OnPreScreenChanged : New fetched data is loaded");
+}
+
+void RemoteConfigController::StartRemoteFileDownloads() {
+    auto holder = ThirdPartyController::Instance();
+    if (!holder || !holder->_remoteFilesDownloadManager || !installed) return;
+    Try("RemoteFilesDownloadController.InitData",
+        [&] { holder->_remoteFilesDownloadManager->InitData(GameRemoteData::RemoteDataHandler(installed)); });
 }
 
 void ThirdPartyController::Awake() {
