@@ -1,4 +1,5 @@
 #include "game/core/persistence/DataProvider.h"
+#include "game/ui/framework/loading/TransitionHandler.h"
 
 #include "base/Text.h"
 #include "game/core/foundation/GameServices.h"
@@ -25,7 +26,7 @@ REGISTER(DataProvider)
 
 Ref<DataProvider> DataProvider::instance;
 
-DataProvider::DataProvider() = default;
+DataProvider::DataProvider() : transitionHandler(MakeShared<TransitionHandler>()) {}
 DataProvider::~DataProvider() = default;
 
 SaveSystem& DataProvider::saveSystem() const {

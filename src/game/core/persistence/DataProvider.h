@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+class TransitionHandler;
+
 class SaveSystem;
 class EconomyHandler;
 class InventoryHandler;
@@ -62,6 +64,8 @@ class RemoteFilesHandler;
 class DataProvider : public Component, public SaveEnvironment {
 public:
     static Ref<DataProvider> instance;
+    /// The scene group now loaded and the one planned next; lives as long as the facade.
+    Shared<TransitionHandler> transitionHandler;
 
     DataProvider();
     ~DataProvider() override;
