@@ -3,12 +3,12 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "engine/core/Time.h"
-#include "game/analytics/AnalyticsServiceManager.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigHandler.h"
+#include "game/online/services/device/AnalyticsServiceManager.h"
 #include "platform/files/FileStore.h"
 #include "platform/prefs/Preferences.h"
 
@@ -36,8 +36,11 @@ void RemoteConfigController::StartRemoteDataSetup() {
 Routine RemoteConfigController::ProcessRemoteDataSetup() {
     // A back end that reported failure, or never answers, must not hold start-up for ever.
     float deadline = Time::UnscaledTime() + BackendWaitLimitSeconds;
-    while (!AnalyticsServiceManager::IsServiceInitSuccess() && !AnalyticsServiceManager::IsServiceInitDone() &&
-           Time::UnscaledTime() < deadline)
+    auto answered = [] {
+        auto state = AnalyticsServiceManager::CurrentState();
+        return state == AnalyticsServiceManager::State::Ready || state == AnalyticsServiceManager::State::Unavailable;
+    };
+    while (!AnalyticsServiceManager::IsServiceInitSuccess() && !answered() && Time::UnscaledTime() < deadline)
         co_await WaitFrame();
     if (!AnalyticsServiceManager::IsServiceInitSuccess()) Log("The analytics back end is not ready; going on");
 
