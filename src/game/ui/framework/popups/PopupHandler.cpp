@@ -67,7 +67,7 @@ bool PopupHandler::pDisableQueue() {
 
 bool PopupHandler::pHasActiveOrQueuedPopups() const {
     // Popups left queued by Clear wait for the next close and hold nothing back while none is open.
-    return !mActivePopupList.empty() || !mOpening.empty() || (mDequeuePending && !popupQueue.empty());
+    return !mActivePopupList.empty() || !mOpening.empty() || (!popupQueue.empty() && !mQueueStrandedByClear);
 }
 
 List<PopupDetails> PopupHandler::GetPopupList() const {
@@ -175,6 +175,7 @@ Routine PopupHandler::startEnterPopUp(Shared<Popup> popup) {
     if (popup->myPopupDictionary) ui->SetDictionaryData(*popup->myPopupDictionary);
     RemoveFirst(mOpening, popup);
     mActivePopupList.push_back(popup);
+    mQueueStrandedByClear = false;
     if (mActivePopupList.Count() > 1)
         SetBackgroundPopupLayerIndex(mActivePopupList[mActivePopupList.Count() - 2], popup);
     mEventSystems = FindObjectsOfType<EventSystem>();
@@ -366,9 +367,7 @@ Routine PopupHandler::TryDequeue() {
     }
     mActivePopupUI = {};
     mPopupDetails.reset();
-    mDequeuePending = true;
     co_await WaitEndOfFrame();
-    mDequeuePending = false;
     if (popupQueue.empty() || !mActivePopupList.empty()) co_return;
     auto next = popupQueue.front();
     popupQueue.pop_front();
@@ -405,6 +404,7 @@ void PopupHandler::Clear() {
     mActivePopupUI = {};
     mPopupDetails.reset();
     mIsPopupAnimPending = false;
+    mQueueStrandedByClear = !popupQueue.empty();
     // TODO(popup-link): set PopupLink.allPopupClosed.
 }
 
