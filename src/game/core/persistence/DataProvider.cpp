@@ -2,9 +2,11 @@
 #include "game/ui/framework/loading/TransitionHandler.h"
 
 #include "base/Text.h"
+#include "game/analytics/QelTechEvents.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/FacadeAnalyticsState.h"
 #include "game/core/persistence/FacadeTimerPrefStore.h"
 #include "game/core/persistence/GamePrefHandler.h"
 #include "game/core/persistence/InventoryHandler.h"
@@ -59,11 +61,18 @@ void DataProvider::Start() {
     } else {
         LoadGame();
     }
+    AnalyticsGameState::Install(std::make_shared<FacadeAnalyticsState>());
     // The timers live in the in-save preferences, so the timer service stores them once the save is loaded.
     if (auto timers = TimerFramework::TimerManager::instance)
         timers->SetPrefStore(std::make_shared<FacadeTimerPrefStore>());
     // TODO(remote-config): subscribe RemoteConfigDataFetched to the remote-configuration controller's fetched event.
     // TODO(cloud-save): subscribe OnCloudDataSync to CloudSaveController.OnGameDataChanged.
+}
+
+void DataProvider::OnDestroy() {
+    if (instance.TryGet() != this) return;
+    AnalyticsGameState::Install({});
+    instance.Reset();
 }
 
 void DataProvider::SetGameDataFromOldData(GameData data) {
@@ -236,8 +245,8 @@ void DataProvider::LogWarning(std::string_view text) {
     player_state_log::Warning(text);
 }
 void DataProvider::FireEvent(std::string_view name, std::string_view info) {
-    // TODO(analytics): QelTechEvents.FireEvent(name, info).
     player_state_log::Log(std::string(name) + " : " + std::string(info));
+    QelTechEvents::FireEvent(std::string(name), std::string(info));
 }
 std::string DataProvider::GetProgressionString() {
     return eventProgression;

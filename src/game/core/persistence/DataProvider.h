@@ -369,6 +369,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     static int CountOrMinusOne(const std::optional<List<int>>& thresholds, int fame);

@@ -1,5 +1,6 @@
 #include "base/Json.h"
 #include "base/Text.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/InventoryHandler.h"
@@ -143,7 +144,7 @@ void DataProvider::UnlockCuisine(int world, int cuisine) {
     progressionHandler->SetLevel(0);
     progressionHandler->AddCompletionData(world, cuisine, 0);
     AddDefaultInventory(world, cuisine);
-    // TODO(analytics): AnalyticsMediator.Fire_Event_WorldID("Cuisine_unlocked", 0, cuisine, world).
+    AnalyticsMediator::Fire_Event_WorldID("Cuisine_unlocked", 0, cuisine, world);
     // TODO(cloud-save): CloudSaveController.SendGameDataToCloud(false).
 }
 

@@ -104,7 +104,8 @@ private:
     List<Shared<Popup>> mOpening;
     /// Popups whose exit has started.
     List<Shared<Popup>> mClosing;
-    bool mDequeuePending = false;
+    /// Clear left popups queued with none open: they wait for the next close without holding screens back.
+    bool mQueueStrandedByClear = false;
 
 public:
     AUTHORED(PopupHandler, folderName, _popupList, _screenFlow, _popupBackGround)
