@@ -9,6 +9,7 @@
 #include "game/core/foundation/widgets/TarvoStandaloneInputModule.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/ProgressionHandler.h"
+#include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/screenflow/ScreenFlow.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ void CameraController::RunAll(List<Callback>& callbacks) {
 void CameraController::Start() {
     QelDebug::Log(object().Name());
     if (DataProvider::instance) lastWorld = DataProvider::instance->lastEnteredWorldNumber();
-    // TODO(game-link): register with the game manager through GameLink.SetCameraController.
+    if (auto game = GameLink::instance) game->SetCameraController(Ref<CameraController>(this));
     ChooseSetting();
     cameraComponent = GetComponent<Camera>();
     const auto& rest = currentSelectedSetting.restrauntInitial;

@@ -1,0 +1,121 @@
+#include "game/ui/framework/links/UILink.h"
+
+#include "base/Text.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "game/analytics/timing/FunTimeManager.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/foundation/singletons/SingleInstance.h"
+#include "game/core/foundation/timers/TimerManager.h"
+#include "game/core/persistence/lives/LifeManager.h"
+#include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+
+REGISTER(UILinkBase)
+REGISTER(UILink)
+
+Ref<UILink> UILink::instance;
+
+namespace {
+
+constexpr float levelCompletedDelay = 0.5f;
+
+UI::VxScreenFlow& Flow() {
+    return *UI::VxScreenFlow::_sMyscreenFlow;
+}
+
+bool AllPopupsClosed() {
+    // TODO(popup-link): read PopupLink.allPopupClosed once the popup link exists.
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    return !popups || popups->IsAllPopupClosed();
+}
+
+Ref<LifeManager> Lives() {
+    auto timers = TimerFramework::TimerManager::instance;
+    return timers ? timers->GetComponent<LifeManager>() : Ref<LifeManager>();
+}
+
+} // namespace
+
+void UILink::Awake() {
+    ClaimSingleInstance(instance, *this);
+}
+
+void UILink::OnDestroy() {
+    ReleaseSingleInstance(instance, *this);
+}
+
+void UILink::Start() {
+    if (auto flow = UI::VxScreenFlow::_sMyscreenFlow) flow->screenChanged.Add(this, &UILink::OnScreenChanged);
+}
+
+bool UILink::InsideEvent() {
+    // TODO(live-events): EventManager.IsInsideEvent.
+    return false;
+}
+
+void UILink::LevelCompleted() {
+    delayScreenDelay = levelCompletedDelay;
+    postDelayScreen = InsideEvent() ? Flow().eventLevelCompletedScreen : Flow().levelCompletedScreen;
+    Flow().SwitchToScreen(Flow().delayScreen);
+}
+
+void UILink::LevelNotCompleted() {
+    Flow().SwitchToScreen(InsideEvent() ? Flow().eventLevelNotCompletedScreen : Flow().levelNotCompletedScreen);
+}
+
+void UILink::GoalNotReached() {
+    Flow().SwitchToScreen(InsideEvent() ? Flow().eventGoalNotReachedScreen : Flow().goalNotReachedScreen);
+}
+
+void UILink::ShowRestaurantScreen() {
+    Flow().SwitchToScreen(Flow().resturantScreen);
+}
+
+void UILink::ShowStackScreen() {
+    Flow().SwitchToScreen(Flow().stackScreen);
+}
+
+void UILink::ShowPauseScreenOnHomeButton() {
+    if (auto audio = AudioController::instance) audio->PlayPauseSFX();
+    Flow().backScreenElement = Flow().kitchenScreen;
+    Flow().SwitchToScreen(Flow().pauseScreenMainMenu);
+}
+
+bool UILink::CanOpenScreen() const {
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    return Input::TouchCount() < 2 && flow && flow->isScreenSwitched;
+}
+
+void UILink::OnScreenChanged(Screens screen) {
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    QelDebug::Log(Format("#ScreenChanged - Current Screen : {0} = Last Screen - {1}", EnumName(screen),
+                         flow ? EnumName(flow->lastActiveScreen) : std::string_view("None")));
+    if (auto game = GameLink::instance) {
+        if ((screen == Screens::World || screen == Screens::Resturant) && AllPopupsClosed())
+            game->EnableCameraInput(true);
+        else
+            game->DisableCameraInput();
+    }
+    StartRoutine(FunTimeTrackingCall(screen));
+}
+
+Routine UILink::FunTimeTrackingCall(Screens screen) {
+    co_await WaitEndOfFrame();
+    bool inGame = SceneManager::ActiveScene().Name().find("Game_") != std::string::npos;
+    if (screen == Screens::Resturant || screen == Screens::NarrativeMain ||
+        (screen == Screens::PlayerCustomizationPrefab && inGame)) {
+        FunTimeManager::TrackUserInteractiveScreenEvent();
+        FunTimeManager::SubmitReport();
+    }
+}
+
+void UILink::SubtractOneLife() {
+    Lives()->SubtractLife();
+}
+
+void UILink::AddOneLife() {
+    Lives()->AddLife(1);
+}

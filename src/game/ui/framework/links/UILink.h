@@ -1,0 +1,90 @@
+#pragma once
+#include "base/Maths.h"
+#include "base/Reflect.h"
+#include "engine/scene/Object.h"
+#include "game/ui/screens/Screens.h"
+
+#include <functional>
+#include <memory>
+
+namespace Kelvane::ScreenFlow {
+class ScreenElement;
+}
+
+enum class UpgradeTab : std::int32_t { None = 0, Kitchen = 1, Interior = 2, Decor = 3 };
+ENUM_NAMES(UpgradeTab, None, Kitchen, Interior, Decor)
+
+enum class CuisineJumpDestination : std::int32_t {
+    None = 0,
+    Resturant = 1,
+    Kitchen = 2,
+    Upgrade = 3,
+    UpgradeInterior = 4,
+    UpgradeDecor = 5
+};
+ENUM_NAMES(CuisineJumpDestination, None, Resturant, Kitchen, Upgrade, UpgradeInterior, UpgradeDecor)
+
+/// The game core's way to the screens: the level results, the kitchen HUD's live numbers, whether a screen may
+/// be opened now, and hand-off values between screens.
+class UILinkBase : public Component {
+public:
+    virtual void UpdateRaminingCustomer(int value) {}
+    virtual void UpdateGoal(int value) {}
+    virtual void UpdateSubGoal(int value) {}
+    virtual void UpdateTertiaryGoal(int value) {}
+    virtual void UpdateComboBar(int index, float fillAmount) {}
+    virtual void LevelCompleted() {}
+    virtual void LevelNotCompleted() {}
+    virtual void GoalNotReached() {}
+
+    AUTHORED(UILinkBase)
+};
+
+/// The live UI link, kept across scene loads; a later one destroys its object. Its screen references observe
+/// and never own.
+class UILink : public UILinkBase {
+public:
+    using Element = std::shared_ptr<Kelvane::ScreenFlow::ScreenElement>;
+
+    static Ref<UILink> instance;
+
+    void LevelCompleted() override;
+    void LevelNotCompleted() override;
+    void GoalNotReached() override;
+    void ShowRestaurantScreen();
+    void ShowStackScreen();
+    void ShowPauseScreenOnHomeButton();
+    /// Refused with a second finger on the screen or while a switch is under way.
+    bool CanOpenScreen() const;
+    void OnScreenChanged(Screens screen);
+    void SubtractOneLife();
+    void AddOneLife();
+    void ComboPhaseChanged(int) {}
+    void OnComboBarUnlocked(int) {}
+
+    // TODO(kitchen-hud): forward UpdateRaminingCustomer, UpdateTimer, ResetTimer, UpdateGoal, UpdateSubGoal,
+    // UpdateTertiaryGoal, CoinCollected, UpdateComboBar, UpdateComboBarIcons, OnComboBarActivated, CustomerServed,
+    // OnServeComboFilled, ShowPatienceCollectedEffect, IncrementRunTimeHappyCustomerCountKitchenHUD and
+    // RefreshIngamePowerUps to the registered kitchen HUD once it exists.
+    // TODO(hub-screens): the registry of screen controllers (resturant, kitchen, levelCompleted, worldScreen and
+    // the rest) arrives with each screen; ShowLevelGoals, StarReachedCallback and StarReachedDiaryCallback with
+    // the level goals, star collection and hub screens.
+
+    Element postDelayScreen;
+    bool FreeSpinCallbackComplete = false;
+    bool ifDiaryExitToNarrative = false;
+    float delayScreenDelay = 0;
+    UpgradeTab forceUpgradeAppearTab = UpgradeTab::None;
+    CuisineJumpDestination cuisineJumpDestination = CuisineJumpDestination::None;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Routine FunTimeTrackingCall(Screens screen);
+    static bool InsideEvent();
+
+    AUTHORED(UILink)
+};
