@@ -52,3 +52,26 @@ TEST(ToggleGrayscaleGroup, ALookAskedBeforeReadyIsAppliedOnceReadyAndTheLastWins
 }
 
 } // namespace
+
+#include "game/ui/framework/widgets/LevelDifficulty.h"
+
+TEST(LevelDifficulty, TheFirstSpriteOfTheThemeWinsAndUnlistedThemesKeepTheSprite) {
+    foundation_test::Services services;
+    auto screen = Object::Create("Screen");
+    auto owner = screen->AddComponent<UnityEventExtend>();
+    auto image = Object::Create("Back", screen)->AddComponent<Image>();
+    image->sprite = "panel";
+    using Theme = UI::LevelDifficulty::EventName;
+    UI::LevelDifficulty look;
+    look.listOfEventsSpriteData = {{image, {{Theme::Hard, "panel_hard"}, {Theme::Hard, "other"}}}};
+    int raised = 0;
+    look.extraLevelSpecificEvent.Add([&] { ++raised; });
+    look.SwitchUI(Theme::Hard, *owner);
+    EXPECT_EQ(image->sprite, "panel_hard");
+    look.SwitchUI(Theme::Normal, *owner);
+    EXPECT_EQ(image->sprite, "panel_hard");
+    UI::LevelDifficulty empty;
+    empty.extraLevelSpecificEvent.Add([&] { ++raised; });
+    empty.SwitchUI(Theme::Normal, *owner);
+    EXPECT_EQ(raised, 3);
+}
