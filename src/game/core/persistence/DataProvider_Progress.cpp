@@ -222,6 +222,12 @@ bool DataProvider::IsLatestCuisine(const std::string& cuisineId) const {
     return lastWorld == world && lastCuisine == cuisine;
 }
 
+bool DataProvider::IsLastCuisineOfLastWorld() const {
+    const auto& worlds = WorldCuisineInfo._allCuisineList;
+    if (worlds.empty()) return false;
+    return worldNumber() == worlds.Count() - 1 && cuisineNumber() >= worlds.back().cuisineList.Count() - 1;
+}
+
 int DataProvider::GetMaxLevelsCount(const std::string& cuisineId) const {
     const auto* cuisines = CuisineData();
     return cuisines ? cuisines->GetNumberOfLevels(cuisineId) : -1;
