@@ -34,11 +34,17 @@ GameHost::GameHost(const HostOptions& o) : options(o) {
     if (!std::filesystem::is_directory(options.content / "scenes"))
         throw HostError("The game's data folder " + options.content.string() +
                         " is missing or incomplete; build it with make content.");
-    try {
-        dataFolder = std::make_unique<platform::DataFolder>(options.data.empty() ? platform::DefaultDataFolder()
-                                                                                 : options.data.string());
-    } catch (const std::exception& e) {
-        throw HostError(e.what());
+    if (options.sharedClock) clock = options.sharedClock;
+    if (options.claimedData) {
+        data = options.claimedData;
+    } else {
+        try {
+            ownData = std::make_unique<platform::DataFolder>(options.data.empty() ? platform::DefaultDataFolder()
+                                                                                  : options.data.string());
+        } catch (const std::exception& e) {
+            throw HostError(e.what());
+        }
+        data = ownData.get();
     }
     DisplayOptions d;
     d.window.width = options.width;
@@ -64,7 +70,7 @@ GameHost::~GameHost() {
     Button::ClickSounds().Remove(clickSounds);
     Audio::Close();
     display.reset();
-    dataFolder.reset();
+    ownData.reset();
     hostOpen = false;
 }
 
@@ -89,8 +95,10 @@ bool GameHost::PumpEvents() {
 }
 
 void GameHost::Frame(float realSeconds) {
+    if (options.beforeFrame) options.beforeFrame();
     Engine::RunFrame(realSeconds);
     if (!options.headless) display->Present();
+    if (options.afterFrame) options.afterFrame();
 }
 
 int GameHost::Run() {
