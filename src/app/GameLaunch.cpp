@@ -16,6 +16,8 @@ std::filesystem::path GameLaunch::DefaultServed(const std::filesystem::path& con
 }
 
 GameLaunch::GameLaunch(HostOptions options, const std::filesystem::path& served) {
+    // Before the services claim the data folder and start the local server.
+    GameHost::CheckContent(options.content);
     local::DesktopServicesOptions desktop;
     if (!options.data.empty()) desktop.dataFolder = options.data.string();
     desktop.contentFolder = options.content.string();

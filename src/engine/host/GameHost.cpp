@@ -31,9 +31,7 @@ std::string WindowSentence(const std::string& message) {
 
 GameHost::GameHost(const HostOptions& o) : options(o) {
     if (hostOpen) throw HostError("The game is already running in this process.");
-    if (!std::filesystem::is_directory(options.content / "scenes"))
-        throw HostError("The game's data folder " + options.content.string() +
-                        " is missing or incomplete; build it with make content.");
+    CheckContent(options.content);
     if (options.sharedClock) clock = options.sharedClock;
     if (options.claimedData) {
         data = options.claimedData;
@@ -72,6 +70,12 @@ GameHost::~GameHost() {
     display.reset();
     ownData.reset();
     hostOpen = false;
+}
+
+void GameHost::CheckContent(const std::filesystem::path& content) {
+    if (!std::filesystem::is_directory(content / "scenes"))
+        throw HostError("The game's data folder " + content.string() +
+                        " is missing or incomplete; build it with make content.");
 }
 
 void GameHost::SetStartScene(std::string name) {

@@ -45,6 +45,9 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
+    /// Throws HostError when `content` is not a built data folder.
+    static void CheckContent(const std::filesystem::path& content);
+
     static void SetStartScene(std::string name);
     static const std::string& StartScene();
 
