@@ -3,7 +3,7 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
-#include "engine/core/Time.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
@@ -29,20 +29,14 @@ void RemoteConfigController::StartRemoteDataSetup() {
     installed = remoteConfigControllerAndroidData.remoteData;
     if (auto facade = DataProvider::instance) facade->SetRemoteData(installed);
     Log("InitiateRemoteConfigFetch start");
-    // TODO(analytics): fire "remote_config_fetch_requested" through AnalyticsMediator::FireEvent.
+    AnalyticsMediator::FireEvent("remote_config_fetch_requested");
     StartRoutine(ProcessRemoteDataSetup());
     OnLogEventAction(StatusColor::Yellow, "RC");
 }
 
 Routine RemoteConfigController::ProcessRemoteDataSetup() {
     // A back end that reported failure, or never answers, must not hold start-up for ever.
-    float deadline = Time::UnscaledTime() + BackendWaitLimitSeconds;
-    auto answered = [] {
-        auto state = AnalyticsServiceManager::CurrentState();
-        return state == AnalyticsServiceManager::State::Ready || state == AnalyticsServiceManager::State::Unavailable;
-    };
-    while (!AnalyticsServiceManager::IsServiceInitSuccess() && !answered() && Time::UnscaledTime() < deadline)
-        co_await WaitFrame();
+    co_await AnalyticsServiceManager::WaitForService(BackendWaitLimitSeconds);
     if (!AnalyticsServiceManager::IsServiceInitSuccess()) Log("The analytics back end is not ready; going on");
 
     SetRemoteFetchedData();
