@@ -1,5 +1,7 @@
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "engine/scene/Scene.h"
 #include "game/ui/framework/FrameworkFixture.h"
+#include "game/ui/framework/screenflow/SceneSwitch.h"
 
 using namespace framework_testing;
 using UI::VxScreenFlow;
@@ -108,4 +110,62 @@ TEST_F(VxScreenFlowTest, PopupRecordsResolveTheirValuesByExactName) {
     EXPECT_EQ(popups->GetPopupEnum(popups->purchaseProcessingPopup), Popups::None);
     EXPECT_EQ(popups->GetPopupFromPopUps(Popups::leaderboardMainPopup), nullptr);
     EXPECT_EQ(popups->cloudDataConflictConfirmationPopup->popupName(), "CDCConfirmationPopup");
+}
+
+namespace {
+/// A scene holding a linker with one screen of that name, or an empty scene.
+void RegisterUIScene(const std::string& scene, const std::string& screen) {
+    SceneManager::RegisterScene(scene, [screen](SceneBuilder& builder) {
+        auto root = builder.CreateRoot("Linker");
+        if (screen.empty()) return;
+        auto linker = root->AddComponent<UILinker>();
+        auto ui = Object::Create(screen, root);
+        ui->SetActive(false);
+        linker->_screens.push_back({screen, UIMode::EnableDisable, ui->AddComponent<ScreenUI>()});
+    });
+}
+} // namespace
+
+TEST(SceneSwitch, MovesBetweenGroupsPassThroughTheAssetLoader) {
+    UI::SceneSwitch decide;
+    UI::SceneSwitch::worldSceneName = "w01";
+    auto in = [](const char* group) { return ScreenElement::CreateScreen("S", group); };
+    struct Case {
+        const char* from;
+        const char* to;
+        std::string intermediate;
+        List<std::string> scenes;
+    };
+    for (const auto& c :
+         List<Case>{{"Game_UI_Scene", "AssetLoaderScene", "", {"AssetLoaderScene"}},
+                    {"AssetLoaderScene", "World_UI_Scene", "IntermediateScene", {"w01", "World_UI_Scene"}},
+                    {"World_UI_Scene", "IntroMenuScene", "", {"IntroMenuScene"}}}) {
+        auto data = decide.SwitchingScreen(in(c.from), in(c.to));
+        ASSERT_TRUE(data) << c.from << " > " << c.to;
+        EXPECT_EQ(data->intermediateScene, c.intermediate);
+        EXPECT_EQ(data->sceneNames, c.scenes);
+    }
+    EXPECT_FALSE(decide.SwitchingScreen(in("Game_UI_Scene"), in("Game_UI_Scene")));
+    EXPECT_FALSE(decide.SwitchingScreen(in("Event_UI_Scene"), in("IntroMenuScene")));
+}
+
+TEST_F(VxScreenFlowTest, ASwitchToTheWorldLoadsItsScenesBehindTheIntermediateScene) {
+    RegisterUIScene("AssetLoaderScene", "AssetLoaderScreen");
+    RegisterUIScene("IntermediateScene", "");
+    RegisterUIScene("w01", "");
+    RegisterUIScene("World_UI_Scene", "WorldScreen");
+    UI::SceneSwitch::worldSceneName = "w01";
+    vx->SwitchToScreen(vx->assetLoaderScreen);
+    EXPECT_EQ(vx->currentScreen(), nullptr);
+    EXPECT_TRUE(vx->isSceneSwitchPending());
+    for (int i = 0; i < 20 && vx->isSwitchPending(); ++i)
+        Frames(1);
+    EXPECT_EQ(Current(), "AssetLoaderScreen");
+    vx->SwitchToScreen(vx->worldScreen);
+    for (int i = 0; i < 40 && vx->isSwitchPending(); ++i)
+        Frames(1);
+    EXPECT_EQ(Current(), "WorldScreen");
+    EXPECT_TRUE(vx->currentScreen()->screenUI->ObjectRef()->ActiveSelf());
+    EXPECT_FALSE(SceneManager::SceneByName("IntermediateScene").IsValid());
+    EXPECT_TRUE(SceneManager::SceneByName("w01").IsValid());
 }

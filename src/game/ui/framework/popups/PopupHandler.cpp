@@ -1,4 +1,5 @@
 #include "game/ui/framework/popups/PopupHandler.h"
+#include "game/ui/framework/popups/PopupLink.h"
 
 #include "base/Text.h"
 #include "engine/assets/SceneLoader.h"
@@ -405,7 +406,7 @@ void PopupHandler::Clear() {
     mPopupDetails.reset();
     mIsPopupAnimPending = false;
     mQueueStrandedByClear = !popupQueue.empty();
-    // TODO(popup-link): set PopupLink.allPopupClosed.
+    PopupLink::allPopupClosed = true;
 }
 
 Color PopupHandler::SetBGColor(float alpha) {

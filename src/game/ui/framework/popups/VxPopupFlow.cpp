@@ -174,8 +174,11 @@ Popups VxPopupFlow::GetPopupEnum(const Shared<Popup>& popup) const {
 }
 
 void VxPopupFlow::IsThisLastScreen(bool last) {
-    // TODO(global-popups): show the game-quit popup through the global popups facade.
-    if (last) ShowPopup(gameQuitPopup);
+    if (!last) return;
+    if (_globalPopups)
+        _globalPopups->ShowGameQuitPopup();
+    else
+        ShowPopup(gameQuitPopup);
 }
 
 void VxPopupFlow::PopupOpenClosedTriggerred(bool allClosed) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/Scene.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/PopupHandler.h"
 #include "game/ui/screens/Screens.h"
 
@@ -109,6 +110,8 @@ public:
     Shared<Popup> leaderboardMainPopup;
     Shared<Popup> localizationNotAvailablePopup;
 
+    /// The common popups' named operations.
+    Ref<GlobalPopupController> _globalPopups;
     /// Told true after a gem-to-coin conversion succeeded.
     Event<bool> gemToCoinCallback;
     /// The records whose names are Popups values (case counts).
@@ -135,7 +138,7 @@ private:
     void OnSceneLoaded(Scene scene, LoadSceneMode mode);
 
 public:
-    AUTHORED(VxPopupFlow)
+    AUTHORED(VxPopupFlow, _globalPopups)
 };
 
 } // namespace Kelvane::Popup

@@ -6,6 +6,7 @@
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/PlayerIdleTimerManager.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/screenflow/SceneSwitch.h"
 
 namespace UI {
 
@@ -112,7 +113,7 @@ void VxScreenFlow::Awake() {
     for (const auto& row : Rows)
         this->*row.field = ScreenElement::CreateScreen(row.name, row.group);
     mScreens = AllElements();
-    // TODO(scene-groups): the game's scene decision as screenSwitchHelper.
+    screenSwitchHelper = std::make_shared<SceneSwitch>();
 }
 
 void VxScreenFlow::Start() {
