@@ -1,0 +1,105 @@
+#include "game/ui/framework/screenflow/intro/LoginScreenController.h"
+
+#include "base/time/WallClock.h"
+#include "engine/ui/Label.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/analytics/timing/FunTimeManager.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/ui/framework/links/UILink.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/screenflow/ProjectInitialization.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/framework/screenflow/intro/SplashScreenHandler.h"
+#include "platform/prefs/Preferences.h"
+
+namespace UI {
+
+REGISTER(LoginScreenController)
+
+namespace {
+platform::Preferences& Prefs() {
+    return GameServices::Preferences();
+}
+} // namespace
+
+void LoginScreenController::OnEnable() {
+    if (auto flow = VxScreenFlow::_sMyscreenFlow) flow->backScreenElement.reset();
+    bool consented = Prefs().GetInt(consentKey, 0) != 0;
+    gdprPanel->SetActive(!consented);
+    settingbutton->SetActive(consented);
+    if (!Prefs().HasKey(firstOpenKey))
+        Prefs().SetString(firstOpenKey, GameServices::Clock().UtcNow().ToString("MM/dd/yyyy HH:mm:ss"));
+    std::string firstOpen = Prefs().GetString(firstOpenKey);
+    QelDebug::Log("first time open app - " + firstOpen);
+    AnalyticsMediator::SetFirstOpen(firstOpen);
+}
+
+void LoginScreenController::Start() {
+    StartRoutine(Decide());
+}
+
+Routine LoginScreenController::Decide() {
+    using com::tarvo::qel::splashscreen::SplashScreenHandler;
+    bool debugFlag = SplashScreenHandler::IsCheatActive();
+    if (debugFlag) SplashScreenHandler::SetCheatActive(false);
+    bool autoPlay = false;
+    if (Prefs().GetInt(consentKey, 0) == 1) {
+        autoPlay = Prefs().GetInt(upgradeStatusKey, 0) == 0 && !debugFlag;
+        if (debugFlag || Prefs().GetInt(upgradeStatusKey, 0) != 0) AnalyticsMediator::FireEvent("play_button_appeared");
+    } else {
+        AnalyticsMediator::FireEvent("play_button_appeared");
+    }
+    buttons->SetActive(!autoPlay);
+    co_await WaitEndOfFrame();
+    co_await WaitFrame();
+    co_await WaitEndOfFrame();
+    FunTimeManager::TrackIntroMenuScreenEvent();
+    if (autoPlay) Play();
+}
+
+void LoginScreenController::OnPlayButtonClick() {
+    if (auto audio = AudioController::instance) audio->PlaySFX(_playButtonClick, 1);
+    AnalyticsMediator::PlayButtonClicked();
+    Play();
+}
+
+void LoginScreenController::Play() {
+    if (playing) return;
+    playing = true;
+    FunTimeManager::TrackLoadingScreenEvent();
+    Prefs().SetInt(consentKey, 1);
+    SetState(LocalizationManager::GetTranslation("Login_LoggingIn", "Common_UI"), false);
+    // TODO(backend-login): CloudSaveController.ContinueWithLocalDataOnNoInternet decides on the cloud save and makes
+    // the switch below; until the login exists the screen takes the road of a player without one.
+    StartRoutine(ContinueWhenInitialised());
+}
+
+Routine LoginScreenController::ContinueWhenInitialised() {
+    co_await WaitUntil([] {
+        auto init = ::ProjectInitialization::instance;
+        return init && init->AllInitializationDone;
+    });
+    if (auto flow = VxScreenFlow::_sMyscreenFlow) flow->SwitchToScreen(flow->assetLoaderScreen);
+}
+
+void LoginScreenController::SetState(const std::string& text, bool showButtons) {
+    info->SetText(text);
+    buttons->SetActive(showButtons);
+    settingbutton->SetActive(showButtons);
+    gdprPanel->SetActive(showButtons);
+    loadingObject->SetActive(!showButtons);
+    loadingbar->SetActive(!showButtons);
+}
+
+void LoginScreenController::OpenSettingsScreen() {
+    auto link = UILink::instance;
+    if (!link || !link->CanOpenScreen()) return;
+    if (auto audio = AudioController::instance) audio->PlayClickSound();
+    auto flow = VxScreenFlow::_sMyscreenFlow;
+    flow->SwitchToScreen(flow->settingsScreenIntroMenu);
+    flow->backScreenElement = flow->loginScreen;
+}
+
+} // namespace UI
