@@ -1,0 +1,184 @@
+#include "game/ui/framework/loading/AssetLoaderScreenLoader.h"
+
+#include "base/Text.h"
+#include "engine/animation/tween/Tween.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/ProgressionHandler.h"
+#include "game/core/remote/addressables/AddressableService.h"
+#include "game/ui/framework/loading/DisplayLoadingTask.h"
+#include "game/ui/framework/loading/LoadingManager.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/screenflow/ProjectInitialization.h"
+#include "game/ui/framework/screenflow/SceneSwitch.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "platform/content/ContentDelivery.h"
+
+REGISTER(AssetLoaderScreenLoader)
+
+namespace {
+
+constexpr float fullBarSeconds = 0.01f;
+constexpr float eventSceneDelay = 1;
+
+UI::VxScreenFlow& Flow() {
+    return *UI::VxScreenFlow::_sMyscreenFlow;
+}
+
+/// A world the player has no completion record in yet is opened first.
+void UnlockWorldIfNew(DataProvider& data, int world) {
+    if (!data.GetProgressionHandler()->CheckUnlock(world, 0, 0)) data.UnlockWorld(world);
+}
+
+void ShowLoading() {
+    if (auto loading = LoadingManager::instance) loading->ShowLoading();
+}
+
+} // namespace
+
+TransitionHandler& AssetLoaderScreenLoader::Transitions() const {
+    return *DataProvider::instance->transitionHandler;
+}
+
+void AssetLoaderScreenLoader::Start() {
+    ShowLoading();
+    DataProvider::instance->WorldCuisineChanged();
+    AddressableService::Init({});
+    StartRoutine(StartLoadSceneSequence());
+}
+
+Routine AssetLoaderScreenLoader::StartLoadSceneSequence() {
+    co_await WaitUntil([] {
+        auto init = ProjectInitialization::instance;
+        return init && init->AllInitializationDone;
+    });
+    // TODO(avatar): AssetBundleDataHandler.Initialise once the avatar data exists.
+    // TODO(analytics-timing): AnalyticsMediator.Remote_config_init with the "REMOTECONFIGINIT" span of the level
+    // core's time tracker.
+    QelDebug::Log("Bundle Phase started");
+    CheckLoadBundlesIfRequired();
+}
+
+void AssetLoaderScreenLoader::CheckLoadBundlesIfRequired() {
+    // TODO(notifications): plan the world map instead when the app was opened from a notification asking for it.
+    if (!Transitions().nextSceneToLoad) Transitions().SetInitialScene();
+    StartDownload();
+}
+
+void AssetLoaderScreenLoader::StartDownload() {
+    // Always the plan in force now: after Close on the failed popup it names the group to go back to.
+    transitionData = Transitions().nextSceneToLoad;
+    // TODO(cuisine-info-popup): unwire and hide the cuisine-information popup first when it is wired.
+    StartSequentialDownlod();
+}
+
+void AssetLoaderScreenLoader::StartSequentialDownlod() {
+    std::string scene = transitionData->sceneName;
+    QelDebug::Log("Download - " + scene);
+    DisplayLoadingTask::SetProgressBarLoading();
+    Ref<AssetLoaderScreenLoader> self(this);
+    AddressableService::IsDownloadRequiredForAddresable(scene, [self, scene](bool required, float) {
+        if (!self) return;
+        QelDebug::Log(Format("IsDownload Required - {0}", required ? "True" : "False"));
+        if (!required) {
+            self->OnBundleLoadingCompleted();
+            return;
+        }
+        self->download = AddressableService::DownlaodAddressable(
+            scene, [](float progress) { QelDebug::Log(Format("Progress - {0}", progress)); },
+            [self](AsyncOperationStatus status) {
+                if (self) self->OnAddressableLoad(static_cast<int>(status));
+            });
+    });
+}
+
+void AssetLoaderScreenLoader::OnAddressableLoad(int status) {
+    auto result = static_cast<AsyncOperationStatus>(status);
+    QelDebug::Log(Format("Addressable Result - {0}", EnumName(result)));
+    if (result == AsyncOperationStatus::Succeeded)
+        OnBundleLoadingCompleted();
+    else
+        OnDownloadFailed();
+}
+
+void AssetLoaderScreenLoader::OnBundleLoadingCompleted() {
+    ShowLoading();
+    if (auto loading = LoadingManager::instance; loading && loading->LoadingTaskRef) {
+        auto task = loading->LoadingTaskRef;
+        Ref<Slider> bar = task->progressSliderBar;
+        Tween::To<float>(
+            *bar, [bar] { return bar->value; }, [bar](float v) { bar->SetValue(v); }, 1.0f, fullBarSeconds);
+        task->loadingTaskText->SetText("100 %");
+    }
+    switch (Transitions().GetNextSceneBundlename().sceneType) {
+    case SCENETYPE::EVENT: StartRoutine(LoadEventSceneWithDelay()); break;
+    case SCENETYPE::GAME: LoadGameScene(); break;
+    default: LoadWorldScene(); break;
+    }
+    // TODO(ui-tutorials): fire "C2_Asset_pop_up_download_completed" when currentCuisineID holds "W01_C02".
+}
+
+void AssetLoaderScreenLoader::LoadGameScene() {
+    auto& data = *DataProvider::instance;
+    data.SetLastEnteredCuisineID();
+    // TODO(avatar): the new-user check and the avatar onboarding decision; until the avatar exists the game step
+    // never plays the onboarding.
+    const auto& next = Transitions().GetNextSceneBundlename();
+    UnlockWorldIfNew(data, next.worldNUmber);
+    // TODO(story): the narrative follows when the story is started; until it exists the hub always opens.
+    UI::SceneSwitch::gameSceneName = next.sceneName;
+    Flow().SwitchToScreen(Flow().resturantScreen);
+    Transitions().SceneChanged();
+}
+
+void AssetLoaderScreenLoader::LoadWorldScene() {
+    auto& data = *DataProvider::instance;
+    const auto& next = Transitions().GetNextSceneBundlename();
+    UI::SceneSwitch::worldSceneName = next.sceneName;
+    UnlockWorldIfNew(data, next.worldNUmber);
+    data.ChangeCurrentCuisine(next.worldNUmber, next.cuisineNumber);
+    data.WorldCuisineChanged();
+    Flow().SwitchToScreen(Flow().worldScreen);
+    Transitions().SceneChanged();
+}
+
+Routine AssetLoaderScreenLoader::LoadEventSceneWithDelay() {
+    co_await WaitSeconds(eventSceneDelay);
+    UI::SceneSwitch::eventSceneName = Transitions().GetNextSceneBundlename().sceneName;
+    // TODO(live-events): the map event and power-up screens when the event asks for them.
+    Flow().SwitchToScreen(Flow().gameEventScreen);
+    Transitions().SceneChanged();
+}
+
+void AssetLoaderScreenLoader::OnDownloadFailed() {
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (popups && popups->_globalPopups) popups->_globalPopups->AssetDownloadFailedPopup("");
+    // TODO(popup-link): register this loader for the popup's closed and try-again callbacks on PopupLink and make
+    // the popup ignore background taps; until then its buttons call the two operations below.
+}
+
+void AssetLoaderScreenLoader::AssetBundleDownloadFailedClosedClicked() {
+    // TODO(live-events): leave the live event when inside one.
+    auto& transitions = Transitions();
+    if (transitions.currentLoaded) transitions.nextSceneToLoad = transitions.currentLoaded;
+    if (transitions.nextSceneToLoad)
+        DataProvider::instance->ChangeCurrentCuisine(transitions.nextSceneToLoad->worldNUmber,
+                                                     transitions.nextSceneToLoad->cuisineNumber);
+    StartRoutine(StartLoadSceneSequence());
+}
+
+void AssetLoaderScreenLoader::AssetBundleDownloadFailedTryAgainClicked() {
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    Ref<AssetLoaderScreenLoader> self(this);
+    auto retry = [self](int) {
+        // TODO(live-events): offline inside a live event, leave the event and restart the sequence instead.
+        if (self) self->CheckLoadBundlesIfRequired();
+    };
+    if (popups)
+        popups->HidePopup(popups->assetBundleDownloadFailedPopup, retry);
+    else
+        retry(-1);
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include "engine/scene/Object.h"
+#include "game/ui/framework/loading/TransitionHandler.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+class ContentDownload;
+}
+
+/// The asset-loader screen: makes sure the next scene group's content is on the device, downloading it when
+/// needed, shows the progress on the loading overlay and switches to the first screen of the new group. A failed
+/// download offers going back to where the player was, or trying again.
+class AssetLoaderScreenLoader : public Component {
+public:
+    /// The download-failed popup's buttons.
+    void AssetBundleDownloadFailedClosedClicked();
+    void AssetBundleDownloadFailedTryAgainClicked();
+
+    std::optional<TransitionData> transitionData;
+    bool popupDownloadInfoCallbackRegistered = false;
+    std::string currentCuisineID;
+
+protected:
+    void Start() override;
+
+private:
+    Routine StartLoadSceneSequence();
+    void CheckLoadBundlesIfRequired();
+    void StartDownload();
+    void StartSequentialDownlod();
+    void OnAddressableLoad(int status);
+    void OnBundleLoadingCompleted();
+    void OnDownloadFailed();
+    void LoadGameScene();
+    void LoadWorldScene();
+    Routine LoadEventSceneWithDelay();
+    TransitionHandler& Transitions() const;
+
+    std::shared_ptr<const platform::ContentDownload> download;
+
+    AUTHORED(AssetLoaderScreenLoader)
+    OPERATIONS(AssetLoaderScreenLoader, AssetBundleDownloadFailedClosedClicked,
+               AssetBundleDownloadFailedTryAgainClicked)
+};
