@@ -1,0 +1,60 @@
+#include "game/core/remote/addressables/AddressableService.h"
+#include "game/ui/framework/FrameworkFixture.h"
+#include "game/ui/framework/loading/AssetLoaderScreenLoader.h"
+#include "game/ui/framework/screenflow/ProjectInitialization.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "platform/content/ContentDelivery.h"
+
+using namespace framework_testing;
+
+namespace {
+
+struct FailedDownload : platform::ContentDownload {
+    FailedDownload() {
+        done = true;
+        error = "offline";
+    }
+};
+
+/// Every key needs a download, and every download fails; remembers the keys asked about.
+struct FailingDelivery : platform::ContentDelivery {
+    std::vector<std::string> asked;
+    void LoadCatalog(const std::string&, std::function<void(bool)> onDone) override { onDone(true); }
+    bool HasKey(const std::string&) const override { return true; }
+    std::vector<std::string> KeysWithLabels(const std::vector<std::string>&) const override { return {}; }
+    std::optional<int64_t> DownloadSize(const std::vector<std::string>& keys) const override {
+        const_cast<FailingDelivery*>(this)->asked.push_back(keys.at(0));
+        return 2 << 20;
+    }
+    std::shared_ptr<const platform::ContentDownload>
+    Download(const std::vector<std::string>&, std::function<void(const platform::ContentDownload&)> onDone) override {
+        auto failed = std::make_shared<FailedDownload>();
+        onDone(*failed);
+        return failed;
+    }
+    std::optional<std::string> LocalPath(const std::string&) const override { return std::nullopt; }
+    void Poll() override {}
+};
+
+} // namespace
+
+TEST_F(FrameworkTest, CloseOnAFailedDownloadLoadsTheGroupThePlayerCameFrom) {
+    FailingDelivery delivery;
+    AddressableService::Install(&delivery, "http://cdn.test/catalog.json");
+    auto init = Object::Create("Init")->AddComponent<ProjectInitialization>();
+    init->AllInitializationDone = true;
+    auto& transitions = *DataProvider::instance->transitionHandler;
+    transitions.currentLoaded = TransitionHandler::GetTransitionData(SCENETYPE::GAME, 0, 0);
+    transitions.SetNextScene(SCENETYPE::WORLD, 1, 0);
+
+    auto screen = Object::Create("AssetLoader");
+    auto loader = screen->AddComponent<AssetLoaderScreenLoader>();
+    Frames(3);
+    ASSERT_FALSE(delivery.asked.empty());
+    EXPECT_EQ(delivery.asked.back(), "World_W02_Scene");
+
+    loader->AssetBundleDownloadFailedClosedClicked();
+    Frames(3);
+    EXPECT_EQ(delivery.asked.back(), "Game_W01C01_Scene");
+    EXPECT_EQ(loader->transitionData->sceneName, "Game_W01C01_Scene");
+}
