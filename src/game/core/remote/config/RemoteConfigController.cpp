@@ -6,6 +6,8 @@
 #include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigHandler.h"
 #include "platform/files/FileStore.h"
 #include "platform/prefs/Preferences.h"
@@ -24,7 +26,7 @@ void RemoteConfigController::StartRemoteDataSetup() {
     if (setupStarted) return;
     setupStarted = true;
     installed = remoteConfigControllerAndroidData.remoteData;
-    // TODO(facade): install the set with DataProvider::SetRemoteData(installed).
+    if (auto facade = DataProvider::instance) facade->SetRemoteData(installed);
     Log("InitiateRemoteConfigFetch start");
     // TODO(analytics): fire "remote_config_fetch_requested" through AnalyticsMediator::FireEvent.
     StartRoutine(ProcessRemoteDataSetup());
@@ -45,7 +47,7 @@ Routine RemoteConfigController::ProcessRemoteDataSetup() {
 
 void RemoteConfigController::SetRemoteFetchedData() {
     if (installed) SetFetchedData(*installed);
-    // TODO(facade): reinstall the same set with DataProvider::SetRemoteData(installed).
+    if (auto facade = DataProvider::instance) facade->SetRemoteData(installed);
     remoteConfigFetched(RemoteConfigHandler::SharedInstance()->isDone);
     // TODO(cloud-save): CloudSaveDataProvider::SetFacebookRewardData(), then SetPreRegisterRewardData().
 }
@@ -123,10 +125,17 @@ void RemoteConfigController::OnPreScreenChanged(Screens target) {
     // TODO(devtools): return while DevSettingManager::pauseRemoteConfigLazyLoading is set.
     lazyApplyDone = true;
     SetRemoteFetchedData();
-    // TODO(remote-files): start the remote-file downloads with InitData of the downloader.
+    StartRemoteFileDownloads();
     // TODO(screens): unregister OnPreScreenChanged from the screen flow.
     OnLogEventAction(StatusColor::Green, "RC");
     Log("OnPreScreenChanged : New fetched data is loaded");
+}
+
+void RemoteConfigController::StartRemoteFileDownloads() {
+    auto holder = ThirdPartyController::Instance();
+    if (!holder || !holder->_remoteFilesDownloadManager || !installed) return;
+    Try("RemoteFilesDownloadController.InitData",
+        [&] { holder->_remoteFilesDownloadManager->InitData(GameRemoteData::RemoteDataHandler(installed)); });
 }
 
 void ThirdPartyController::Awake() {
