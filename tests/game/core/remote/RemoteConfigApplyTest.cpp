@@ -1,6 +1,6 @@
 #include "RemoteFixture.h"
 #include "base/Json.h"
-#include "game/analytics/AnalyticsServiceManager.h"
+#include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/core/remote/config/RemoteConfigController.h"
 #include "game/core/remote/files/RemoteFilesDownloadController.h"
 #include "platform/services/Analytics.h"

@@ -1,5 +1,5 @@
 #include "RemoteFixture.h"
-#include "game/analytics/AnalyticsServiceManager.h"
+#include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/core/remote/config/RemoteConfigController.h"
 #include "local/server/LocalServer.h"
 #include "local/services/ServerRemoteConfig.h"
