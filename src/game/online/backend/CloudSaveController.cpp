@@ -12,6 +12,7 @@
 #include "game/online/backend/CloudSaveDataProvider.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/backend/ServiceConfig.h"
+#include "game/online/services/device/DeviceProfile.h"
 #include "game/online/services/device/UserDeviceInfo.h"
 #include "platform/prefs/Preferences.h"
 
@@ -139,8 +140,11 @@ void CloudSaveController::OnLoginRequestSuccess(LoginType type, const std::strin
     AsyncLoginController::UpdateDataSyncProcess(SyncState::SyncSuccess);
     AnalyticsMediator::SetLoginProperties(userId);
     AnalyticsMediator::FireEvent("server_authentication_success");
-    // TODO(device-profile): DeviceProfile(...).SendDataToServer(ServiceConfig::ConnectAccessToken) once the app
-    // owns the one device profile of the run.
+    // The held token: the gated one stays empty until the decision, and the backend accepts the profile only
+    // with a player's token.
+    DeviceProfile(GameServices::Http(), Prefs(), common::ServerRequestUrls::BaseServiceURL(),
+                  ServiceConfig::GameTokenValue())
+        .SendDataToServer(ServiceConfig::ConnectAccessToken);
     if (GemThreshold() < 1 || LevelThreshold() < 1) SetThresholdsFromRemote();
     PlayerService::GetPlayerData(
         [self = Ref<CloudSaveController>(this)](bool isSuccess, const std::string& status, const JsonValue& result) {
@@ -293,7 +297,7 @@ void CloudSaveController::UpdateDeviceInfoData() {
     for (const auto& version : player.versions)
         listed = listed || version.find(AppInfo::AppVersion()) != std::string::npos;
     if (!listed) player.versions.Add(stamp);
-    // TODO(device-profile): UserDeviceInfo.SetTimeInfo(player.deviceTimeData).
+    DeviceProfile::SetTimeInfo(player.deviceTimeData);
     // TODO(screen-flow): screenSwitchList = a copy of the flow's screen switches, then clear the flow's list.
 }
 
