@@ -8,6 +8,7 @@
 #include "local/server/LocalServer.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/net/CurlHttpClient.h"
+#include "platform/net/Reachability.h"
 #include "platform/services/ServiceControl.h"
 
 #include <chrono>
@@ -39,7 +40,7 @@ protected:
         set.files = &services.files;
         set.content = &services.files;
         set.http = &curl;
-        set.reachability = &services.reachability;
+        set.reachability = &reachability;
         set.device = &services.device;
         set.preferences = &services.preferences;
         set.clock = &services.clock;
@@ -69,6 +70,7 @@ protected:
             if (condition()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             curl.Poll();
+            reachability.Poll();
             Engine::RunFrame(1.0f / 60);
         }
         return condition();
@@ -131,6 +133,8 @@ protected:
     testing_support::TempFolder serverFolder;
     platform::ServiceControl control;
     platform::CurlHttpClient curl{control};
+    /// Reachable while the client's network is on.
+    platform::DesktopReachability reachability{curl, control};
     std::unique_ptr<local::LocalServer> server;
     std::vector<std::string> serverLines;
     std::vector<std::string> logged;

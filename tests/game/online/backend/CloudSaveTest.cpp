@@ -1,11 +1,13 @@
 #include "BackendFixture.h"
 #include "game/online/backend/CloudDataCompare.h"
+#include "game/online/backend/InternetChecker.h"
 #include "game/online/backend/LoginService.h"
 
 #include <gtest/gtest.h>
 
 using namespace backend_test;
 using com::tarvo::qel::server::core::CloudDataCompare;
+using com::tarvo::qel::server::core::InternetChecker;
 using com::tarvo::qel::server::login::LoginType;
 using DataState = CloudSaveController::DataState;
 
@@ -84,9 +86,10 @@ TEST_F(BackendTest, AStoredAccountWithoutItsIdLogsInAsTheDevice) {
     EXPECT_EQ(CloudSaveController::LastLoginType(), LoginType::Guest);
 }
 
-TEST_F(BackendTest, OfflineTheGamePlaysOnAndTheNextLoginSucceeds) {
+TEST_F(BackendTest, OfflineTheGamePlaysOnAndTheReturningNetworkLogsInOnceOnTheHub) {
     auto& controller = StartGame();
-    services.reachability.status = platform::NetworkReach::None;
+    cloudHolder->AddComponent<InternetChecker>();
+    curl.SetNetworkEnabled(false);
     controller.StartAutomaticAuthentication();
     EXPECT_TRUE(serverLines.empty());
     controller.StartAuthentication(LoginType::Auto, true);
@@ -94,9 +97,17 @@ TEST_F(BackendTest, OfflineTheGamePlaysOnAndTheNextLoginSucceeds) {
     EXPECT_TRUE(CloudSaveController::IsReadyToUse) << "start-up goes on without a login";
     EXPECT_FALSE(CloudSaveController::IsLoggedIn());
 
-    services.reachability.status = platform::NetworkReach::LocalNetwork;
-    controller.StartAutomaticAuthentication();
+    InternetChecker::OnPreScreenChanged(Screens::World);
+    curl.SetNetworkEnabled(true);
+    Until([] { return InternetChecker::isInternetAvailable; });
+    EXPECT_TRUE(serverLines.empty()) << "no login away from the restaurant";
+
+    curl.SetNetworkEnabled(false);
+    ASSERT_TRUE(Until([] { return !InternetChecker::isInternetAvailable; }));
+    InternetChecker::OnPreScreenChanged(Screens::Resturant);
+    curl.SetNetworkEnabled(true);
     ASSERT_TRUE(Until([] { return CloudSaveController::IsLoggedIn(); }));
+    Until([] { return false; });
     EXPECT_EQ(std::count_if(serverLines.begin(), serverLines.end(),
                             [](const std::string& l) { return l.find("login/device") != std::string::npos; }),
               1);
