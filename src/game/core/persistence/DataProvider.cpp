@@ -1,9 +1,13 @@
 #include "game/core/persistence/DataProvider.h"
 
+#include "base/Json.h"
 #include "base/Text.h"
+#include "game/analytics/QelTechEvents.h"
 #include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/ServerLogHandler.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/FacadeAnalyticsState.h"
 #include "game/core/persistence/FacadeTimerPrefStore.h"
 #include "game/core/persistence/GamePrefHandler.h"
 #include "game/core/persistence/InventoryHandler.h"
@@ -14,6 +18,7 @@
 #include "game/core/persistence/SaveSystem.h"
 #include "game/core/persistence/TutorialDataHandler.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/config/RemoteConfigController.h"
 #include "game/events/EventManager.h"
 #include "game/meta/achievements/ACSaveData.h"
 #include "game/meta/challenges/DCSaveData.h"
@@ -59,11 +64,18 @@ void DataProvider::Start() {
     } else {
         LoadGame();
     }
+    AnalyticsGameState::Install(std::make_shared<FacadeAnalyticsState>());
     // The timers live in the in-save preferences, so the timer service stores them once the save is loaded.
     if (auto timers = TimerFramework::TimerManager::instance)
         timers->SetPrefStore(std::make_shared<FacadeTimerPrefStore>());
-    // TODO(remote-config): subscribe RemoteConfigDataFetched to the remote-configuration controller's fetched event.
+    RemoteConfigController::remoteConfigFetched.Add(this, &DataProvider::RemoteConfigDataFetched);
     // TODO(cloud-save): subscribe OnCloudDataSync to CloudSaveController.OnGameDataChanged.
+}
+
+void DataProvider::OnDestroy() {
+    if (instance.TryGet() != this) return;
+    AnalyticsGameState::Install({});
+    instance.Reset();
 }
 
 void DataProvider::SetGameDataFromOldData(GameData data) {
@@ -111,11 +123,22 @@ void DataProvider::LoadSpecificData() {
     // RewardStorageDataHandler.SetBaseRewardStorageData and GlobalInventoryHandler.SetBaseUpgradeData.
 }
 
+void DataProvider::RemoteConfigDataFetched(bool) {
+    if (const auto* cuisines = CuisineData())
+        WorldCuisineInfo.ConstructAllWorldCuisineList(*cuisines,
+                                                      [this](const std::string& id, int& world, int& cuisine) {
+                                                          return ConvertGivenCuisineIDToNumber(id, world, cuisine);
+                                                      });
+    // TODO(daily-login): DailyLoginController.OnRemoteFetchComplete.
+    RemoteConfigController::remoteConfigFetched.Remove(this, &DataProvider::RemoteConfigDataFetched);
+}
+
 void DataProvider::SetRemoteData(Shared<GameRemoteData::RemoteData> remoteData) {
     remoteDataHandler = MakeShared<GameRemoteData::RemoteDataHandler>(remoteData);
     // TODO(devtools): with masterDeviceData, MasterDeviceHandler.IsMasterDeviceFeatureEnable = isFeatureEnable and
     // MasterDeviceHandler.MasterDevicesCsvRemote = devicesCsv.
-    // TODO(remote-config): with serverLogData, ServerLogHandler.SetServerLogConfigData.
+    if (remoteData && remoteData->serverLogData)
+        ServerLogHandler::SetServerLogConfigData(ToJson(*remoteData->serverLogData));
     // Before the first load the grants wait for the next installation.
     if (progressionHandler) GrantInitialValuesIfRemaining();
     if (remoteDataHandler->GetCloudSaveData())
@@ -238,8 +261,8 @@ void DataProvider::LogWarning(std::string_view text) {
     player_state_log::Warning(text);
 }
 void DataProvider::FireEvent(std::string_view name, std::string_view info) {
-    // TODO(analytics): QelTechEvents.FireEvent(name, info).
     player_state_log::Log(std::string(name) + " : " + std::string(info));
+    QelTechEvents::FireEvent(std::string(name), std::string(info));
 }
 std::string DataProvider::GetProgressionString() {
     return eventProgression;

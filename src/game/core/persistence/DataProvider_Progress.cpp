@@ -1,35 +1,19 @@
 #include "base/Json.h"
 #include "base/Text.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/PlayerStateLog.h"
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/records/InventoryJsonGroup.h"
 #include "game/events/EventManager.h"
 #include "game/online/backend/CloudSaveController.h"
 
 namespace {
 
-/// One default item of a cuisine.
-struct InventorySubGroup {
-    INVENTORYTYPE type = INVENTORYTYPE::POSTER;
-    std::string id;
-    int placeId = 0;
-    RECORD(InventorySubGroup, type, id, placeId)
-};
-
-struct InventoryDataGroup {
-    int world = 0;
-    int cuisine = 0;
-    List<InventorySubGroup> item;
-    RECORD(InventoryDataGroup, world, cuisine, item)
-};
-
-struct InventoryJsonGroup {
-    List<InventoryDataGroup> defaultDataList;
-    RECORD(InventoryJsonGroup, defaultDataList)
-};
+using RemoteUtility::InventoryJsonGroup;
 
 std::optional<InventoryJsonGroup> ReadDefaultInventory(const std::string& text) {
     if (text.empty()) return std::nullopt;
@@ -144,7 +128,7 @@ void DataProvider::UnlockCuisine(int world, int cuisine) {
     progressionHandler->SetLevel(0);
     progressionHandler->AddCompletionData(world, cuisine, 0);
     AddDefaultInventory(world, cuisine);
-    // TODO(analytics): AnalyticsMediator.Fire_Event_WorldID("Cuisine_unlocked", 0, cuisine, world).
+    AnalyticsMediator::Fire_Event_WorldID("Cuisine_unlocked", 0, cuisine, world);
     com::tarvo::qel::server::core::CloudSaveController::SendGameDataToCloud(false);
 }
 
@@ -220,6 +204,12 @@ bool DataProvider::IsLatestCuisine(const std::string& cuisineId) const {
     GetLatestCuisineID(lastWorld, lastCuisine);
     ConvertCuisineIDToNumber(cuisineId, world, cuisine);
     return lastWorld == world && lastCuisine == cuisine;
+}
+
+bool DataProvider::IsLastCuisineOfLastWorld() const {
+    const auto& worlds = WorldCuisineInfo._allCuisineList;
+    if (worlds.empty()) return false;
+    return worldNumber() == worlds.Count() - 1 && cuisineNumber() >= worlds.back().cuisineList.Count() - 1;
 }
 
 int DataProvider::GetMaxLevelsCount(const std::string& cuisineId) const {

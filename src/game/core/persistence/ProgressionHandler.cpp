@@ -1,5 +1,6 @@
 #include "game/core/persistence/ProgressionHandler.h"
 
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/PlayerStateLog.h"
@@ -127,12 +128,12 @@ std::string ProgressionHandler::GetLastPlayerLevelID() {
 
 void ProgressionHandler::AddPowerUp(POWERUP pw, int count) {
     progressionData->powerUpData.AddPowerUp(pw, count);
-    // TODO(analytics): AnalyticsMediator.SetPowerUps.
+    AnalyticsMediator::SetPowerUps();
 }
 
 void ProgressionHandler::AddInGamePowerUp(BOOSTER pw, int count) {
     progressionData->inGamepowerUpData.AddPowerUp(pw, count);
-    // TODO(analytics): AnalyticsMediator.SetPowerUps.
+    AnalyticsMediator::SetPowerUps();
 }
 
 void ProgressionHandler::AddUpgrade(const std::string& name, Stations station, int stationLevel, int foodLevel) {

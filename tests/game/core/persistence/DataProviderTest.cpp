@@ -1,4 +1,5 @@
 #include "PlayerStateFixture.h"
+#include "game/analytics/AnalyticsGameState.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/ProgressionHandler.h"
@@ -160,6 +161,22 @@ TEST_F(RemoteAccessorTest, WalkTimeAndCoinMultiplierHaveTheirFloors) {
     property.videoAdsInventory.coinMultiplyValue = 2.5f;
     remote->videoAdVisibility->videoAdProperty.Add(property);
     EXPECT_FLOAT_EQ(facade->GetCoinMultiplierOnLevelCompleted(), 2.5f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayerStateTest, AnalyticsReadsThePlayerStateWhileTheFacadeLives) {
+    EXPECT_FALSE(AnalyticsGameState::IsInstalled());
+    Launch();
+    facade->economy->AddGems(40);
+    auto& state = AnalyticsGameState::Current();
+    EXPECT_EQ(state.Gems(), 40);
+    EXPECT_EQ(state.CurrentLevelId(), "W01_C01_L001");
+    EXPECT_THROW(state.CurrentScreenName(), InvalidOperationError);
+    DestroyImmediate(holder);
+    EXPECT_FALSE(AnalyticsGameState::IsInstalled());
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "RemoteFixture.h"
 #include "base/Json.h"
-#include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/core/remote/config/RemoteConfigController.h"
 #include "game/core/remote/files/RemoteFilesDownloadController.h"
+#include "game/online/services/device/AnalyticsServiceManager.h"
 #include "platform/services/Analytics.h"
 
 #include <gtest/gtest.h>

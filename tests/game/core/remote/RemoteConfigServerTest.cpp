@@ -1,6 +1,6 @@
 #include "RemoteFixture.h"
-#include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/core/remote/config/RemoteConfigController.h"
+#include "game/online/services/device/AnalyticsServiceManager.h"
 #include "local/server/LocalServer.h"
 #include "local/services/ServerRemoteConfig.h"
 #include "platform/files/AtomicFile.h"

@@ -9,6 +9,7 @@
 #include "game/core/foundation/singletons/SingleInstance.h"
 #include "game/core/foundation/timers/TimeProvider.h"
 #include "game/core/foundation/timers/TimerPrefStore.h"
+#include "game/core/remote/config/RemoteConfigController.h"
 #include "game/online/backend/CloudSaveController.h"
 
 #include <algorithm>
@@ -19,8 +20,7 @@ REGISTER(TimerManager)
 
 void TimerManager::Awake() {
     if (!ClaimSingleInstance(instance, *this)) return;
-    // TODO(remote-config): subscribe OnRemoteDataFetch with RemoteConfigController.RegisterRemoteDataFetchedCallback
-    // of ThirdPartyController.Instance.
+    RemoteConfigController::RegisterRemoteDataFetchedCallback({this, &TimerManager::OnRemoteDataFetch});
     com::tarvo::qel::server::core::CloudSaveController::OnGameDataChanged.Add(
         *this, [this](com::tarvo::qel::server::core::CloudSaveController::DataState state) {
             OnCloudOverrideLocal(static_cast<int>(state));

@@ -2,13 +2,13 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
-#include "engine/core/Time.h"
-#include "game/online/services/device/AnalyticsServiceManager.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigHandler.h"
+#include "game/online/services/device/AnalyticsServiceManager.h"
 #include "platform/files/FileStore.h"
 #include "platform/prefs/Preferences.h"
 
@@ -28,7 +28,7 @@ void RemoteConfigController::StartRemoteDataSetup() {
     installed = remoteConfigControllerAndroidData.remoteData;
     if (auto facade = DataProvider::instance) facade->SetRemoteData(installed);
     Log("InitiateRemoteConfigFetch start");
-    // TODO(analytics): fire "remote_config_fetch_requested" through AnalyticsMediator::FireEvent.
+    AnalyticsMediator::FireEvent("remote_config_fetch_requested");
     StartRoutine(ProcessRemoteDataSetup());
     OnLogEventAction(StatusColor::Yellow, "RC");
 }

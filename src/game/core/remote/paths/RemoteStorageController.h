@@ -33,6 +33,14 @@ struct DownloadedLevelData {
     GameRemoteData::LevelDesign design;
 };
 
+/// A story file as the older storage once kept it.
+struct DownloadNarrativeData {
+    std::string narrativeFileData;
+    std::string version;
+    std::string id;
+    RECORD(DownloadNarrativeData, narrativeFileData, version, id)
+};
+
 /// The older downloader of per-cuisine level tables and story files, checked by version against the content
 /// storage directory; the remote-files download does this job, and nothing in the game starts this one. An id
 /// or version that could leave the data folder is refused and counts as a failed download.
