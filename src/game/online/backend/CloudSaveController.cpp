@@ -117,15 +117,7 @@ void CloudSaveController::StartServerAuthentication(LoginType type) {
     QelDebug::Log(std::string("LOGIN_v2:") + LoginService::Name(type));
     auto answer = [self = Ref<CloudSaveController>(this)](LoginType answered, bool success, const std::string& status,
                                                           const std::string& data) {
-        if (!self) return;
-        self->LoginController().OnLoginRequestCallback(
-            answered, success, status, data,
-            [self](LoginType t, const std::string& userId) {
-                if (self) self->OnLoginRequestSuccess(t, userId);
-            },
-            [self](const std::string& s, const std::string& d) {
-                if (self) self->OnLoginRequestFailed(s, d);
-            });
+        if (self) self->OnLoginRequestCallback(answered, success, status, data);
     };
     switch (type) {
     case LoginType::Facebook: LoginManager::LoginWithFacebook(ids, std::move(answer)); break;
@@ -133,6 +125,19 @@ void CloudSaveController::StartServerAuthentication(LoginType type) {
     case LoginType::Apple: LoginManager::LoginWithApple(ids, std::move(answer)); break;
     default: LoginManager::LoginAsGuest(UserDeviceInfo::Udid(), std::move(answer)); break;
     }
+}
+
+void CloudSaveController::OnLoginRequestCallback(LoginType type, bool success, const std::string& status,
+                                                 const std::string& data) {
+    auto self = Ref<CloudSaveController>(this);
+    LoginController().OnLoginRequestCallback(
+        type, success, status, data,
+        [self](LoginType t, const std::string& userId) {
+            if (self) self->OnLoginRequestSuccess(t, userId);
+        },
+        [self](const std::string& s, const std::string& d) {
+            if (self) self->OnLoginRequestFailed(s, d);
+        });
 }
 
 void CloudSaveController::OnLoginRequestSuccess(LoginType type, const std::string& userId) {
@@ -252,14 +257,7 @@ void CloudSaveController::StartDevAuthentication(const std::string& id, bool ski
                                        if (onDone) onDone();
                                        return;
                                    }
-                                   self->LoginController().OnLoginRequestCallback(
-                                       type, success, status, data,
-                                       [self](LoginType t, const std::string& userId) {
-                                           if (self) self->OnLoginRequestSuccess(t, userId);
-                                       },
-                                       [self](const std::string& s, const std::string& d) {
-                                           if (self) self->OnLoginRequestFailed(s, d);
-                                       });
+                                   self->OnLoginRequestCallback(type, success, status, data);
                                });
 }
 
@@ -306,29 +304,33 @@ void CloudSaveController::StampAndSave() {
     Provider().SaveAllGame();
 }
 
-List<PairData> CloudSaveController::GetCreatePairs() {
-    using Item = Tarvo::Service::PlayerDataItemRequestObj;
+namespace {
+
+// The save and the four balances in the store's order, each balance in the form `Form` writes.
+template <class Form>
+List<PairData> SavePairs() {
     using Keys = Tarvo::Service::CatalogItems;
+    auto& provider = Provider();
+    auto& economy = *provider.economy;
+    return {{CloudSaveController::CustomData, provider.GetGameDataString()},
+            Form::GetPairData(Keys::Gem, economy.GetGems()),
+            Form::GetPairData(Keys::World1Coin, provider.GetCurrency(0)),
+            Form::GetPairData(Keys::World2Coin, provider.GetCurrency(1)),
+            Form::GetPairData(Keys::BankNote, economy.GetWorldBankNotes())};
+}
+
+} // namespace
+
+// The store's balances override those inside the save when it is read back, so creating the store sends the
+// current balances too.
+List<PairData> CloudSaveController::GetCreatePairs() {
     StampAndSave();
-    auto& economy = *Provider().economy;
-    // The store's balances override those inside the save when it is read back, so the current ones go with it.
-    return {{CustomData, Provider().GetGameDataString()},
-            Item::GetPairData(Keys::Gem, economy.GetGems()),
-            Item::GetPairData(Keys::World1Coin, Provider().GetCurrency(0)),
-            Item::GetPairData(Keys::World2Coin, Provider().GetCurrency(1)),
-            Item::GetPairData(Keys::BankNote, economy.GetWorldBankNotes())};
+    return SavePairs<Tarvo::Service::PlayerDataItemRequestObj>();
 }
 
 List<PairData> CloudSaveController::GetUpdatePairs() {
-    using Override = Tarvo::Service::PlayerDataOverrideReqObj;
-    using Keys = Tarvo::Service::CatalogItems;
     StampAndSave();
-    auto& economy = *Provider().economy;
-    return {{CustomData, Provider().GetGameDataString()},
-            Override::GetPairData(Keys::Gem, economy.GetGems()),
-            Override::GetPairData(Keys::World1Coin, Provider().GetCurrency(0)),
-            Override::GetPairData(Keys::World2Coin, Provider().GetCurrency(1)),
-            Override::GetPairData(Keys::BankNote, economy.GetWorldBankNotes())};
+    return SavePairs<Tarvo::Service::PlayerDataOverrideReqObj>();
 }
 
 void CloudSaveController::OverrideGameData(GameData& save, const List<PairData>& pairs) {

@@ -109,6 +109,8 @@ public:
 
 private:
     void StartServerAuthentication(login::LoginType type);
+    void OnLoginRequestCallback(login::LoginType type, bool success, const std::string& status,
+                                const std::string& data);
     void OnLoginRequestSuccess(login::LoginType type, const std::string& userId);
     void OnLoginRequestFailed(const std::string& status, const std::string& data);
     void OnGetPlayerData(bool isSuccess, const std::string& status, const JsonValue& result);

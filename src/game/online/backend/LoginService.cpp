@@ -49,13 +49,23 @@ JsonValue DeviceInfo() {
     return info;
 }
 
-void Send(const char*, ServiceRequest request) {
+void Send(ServiceRequest request) {
     ServiceConfig::AddCommon(request);
     Tarvo::Service::ServiceCall::ExecuteRequest(std::move(request));
 }
 
 ServiceRequest LoginRequest(const char* path, Tarvo::Service::ServiceRequestCallback callback) {
     return ServiceRequest(ServerRequestUrls::BaseServiceURL() + path, ContentType::QelJson, std::move(callback));
+}
+
+// A login by one account id, the device's description and the common parameters.
+void SendAccountLogin(const char* path, const char* idKey, const std::string& id,
+                      Tarvo::Service::ServiceRequestCallback callback) {
+    auto request = LoginRequest(path, std::move(callback));
+    request.AddParam(idKey, id);
+    request.AddParam("deviceInfo", DeviceInfo());
+    ServerRequestHelper::AddLoginRequestParams(request, UserDeviceInfo::Udid());
+    Send(std::move(request));
 }
 
 } // namespace
@@ -77,7 +87,7 @@ void LoginService::LoginWithDevice(const std::string& deviceId, Tarvo::Service::
     CallLoginStatusAction(LoginType::Guest, StatusColor::Yellow);
     auto request = LoginRequest(PlayerDeviceLoginURL, std::move(callback));
     ServerRequestHelper::AddLoginRequestParams(request, deviceId);
-    Send(PlayerDeviceLoginURL, std::move(request));
+    Send(std::move(request));
 }
 
 void LoginService::LoginWithFacebook(const AccountIds& ids, Tarvo::Service::ServiceRequestCallback callback) {
@@ -89,25 +99,17 @@ void LoginService::LoginWithFacebook(const AccountIds& ids, Tarvo::Service::Serv
     request.AddParam("deviceInfo", DeviceInfo());
     if (!ids.gpgsUserId.empty()) request.AddParam("googleId", ids.gpgsUserId);
     ServerRequestHelper::AddLoginRequestParams(request, UserDeviceInfo::Udid());
-    Send(PlayerFacebookLoginURL, std::move(request));
+    Send(std::move(request));
 }
 
 void LoginService::LoginWithGpgs(const AccountIds& ids, Tarvo::Service::ServiceRequestCallback callback) {
     CallLoginStatusAction(LoginType::Google, StatusColor::Green);
-    auto request = LoginRequest(PlayerGpgsLoginURL, std::move(callback));
-    request.AddParam("googleId", ids.gpgsUserId);
-    request.AddParam("deviceInfo", DeviceInfo());
-    ServerRequestHelper::AddLoginRequestParams(request, UserDeviceInfo::Udid());
-    Send(PlayerGpgsLoginURL, std::move(request));
+    SendAccountLogin(PlayerGpgsLoginURL, "googleId", ids.gpgsUserId, std::move(callback));
 }
 
 void LoginService::LoginWithApple(const AccountIds& ids, Tarvo::Service::ServiceRequestCallback callback) {
     CallLoginStatusAction(LoginType::Apple, StatusColor::Red);
-    auto request = LoginRequest(PlayerAppleLoginURL, std::move(callback));
-    request.AddParam("appleId", ids.appleUserId);
-    request.AddParam("deviceInfo", DeviceInfo());
-    ServerRequestHelper::AddLoginRequestParams(request, UserDeviceInfo::Udid());
-    Send(PlayerAppleLoginURL, std::move(request));
+    SendAccountLogin(PlayerAppleLoginURL, "appleId", ids.appleUserId, std::move(callback));
 }
 
 void LoginService::CallLoginStatusAction(LoginType type, StatusColor color) {
