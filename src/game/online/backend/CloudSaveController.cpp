@@ -9,6 +9,7 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/online/backend/CloudDataCompare.h"
 #include "game/online/backend/CloudSaveDataProvider.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/backend/ServiceConfig.h"
@@ -421,6 +422,7 @@ void CloudSaveController::FinishLogout() {
     ServiceConfig::ConnectAccessToken.clear();
     ServiceConfig::isCloudDataCompareDone = false;
     LoginController().DisposePendingDecision();
+    CloudDataCompare::isAwaitingChoice = false;
     ServiceConfig::LastLoginTypeForDevice.clear();
     // TODO(avatar): CustomizationDataHandler.DeleteCustomisationData(true), AssetBundleDataHandler.
     // ResetCustomisationData.
