@@ -13,6 +13,7 @@
 #include "game/online/backend/CloudSaveDataProvider.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/backend/ServiceConfig.h"
+#include "game/online/backend/signin/StoredAccounts.h"
 #include "game/online/services/device/DeviceProfile.h"
 #include "game/online/services/device/UserDeviceInfo.h"
 #include "platform/prefs/Preferences.h"
@@ -432,9 +433,13 @@ void CloudSaveController::FinishLogout() {
     const int gdpr = prefs.GetInt("GDPRPopupCount"),
               multipleDevice = prefs.GetInt(LoginManager::MultipleDevicePopUpKey);
     const int loginOnceSkip = prefs.GetInt(IsServerLoginOnceSkipKey);
-    // TODO(social-login): read the social network's user id and access token and the games-service id and display
-    // name from their owners here, and write them back through them after the preferences are deleted.
+    const auto facebookUserId = FacebookMain::FacebookUserId();
+    const auto gpgsUserId = GooglePlayGamesController::GpgsUserId();
+    const auto gpgsDisplayName = GooglePlayGamesController::GpgsDisplayName();
     prefs.DeleteAll();
+    FacebookMain::SetFacebookUserId(facebookUserId);
+    GooglePlayGamesController::SetGpgsUserId(gpgsUserId);
+    GooglePlayGamesController::SetGpgsDisplayName(gpgsDisplayName);
     Provider().overrideLocalData(GameData(), true);
     OnGameDataChanged(DataState::ResetData);
     IsReadyToUse = false;
@@ -494,9 +499,12 @@ void CloudSaveController::SetThresholdsFromRemote() {
 }
 
 login::LoginService::AccountIds CloudSaveController::StoredAccountIds() {
-    // TODO(social-login): FacebookMain.FacebookUserId and FacebookAccessToken, GooglePlayGamesController.GpgsUserId
-    // and AppleLoginController.AppleUserId.
-    return {};
+    // TODO(social-login): facebookAccessToken from FacebookMain.FacebookAccessToken once the credential store
+    // reaches the game.
+    return {FacebookMain::FacebookUserId(),
+            {},
+            GooglePlayGamesController::GpgsUserId(),
+            AppleLoginController::AppleUserId()};
 }
 
 } // namespace com::tarvo::qel::server::core

@@ -2,6 +2,7 @@
 #include "game/online/backend/CloudDataCompare.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/backend/LoginService.h"
+#include "game/online/backend/signin/StoredAccounts.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,16 @@ TEST_F(BackendTest, AStoredAccountWithoutItsIdLogsInAsTheDevice) {
     EXPECT_EQ(CloudSaveController::LastLoginType(), LoginType::Guest);
 }
 
+TEST_F(BackendTest, AStoredGamesServiceIdLogsInWithTheAccount) {
+    auto& controller = StartGame();
+    GooglePlayGamesController::SetGpgsUserId("g-42");
+    CloudSaveController::SetLastLoginType(LoginType::Google);
+    controller.StartAuthentication(LoginType::Auto, true);
+    ASSERT_TRUE(Until([] { return CloudSaveController::IsLoggedIn(); }));
+    EXPECT_TRUE(Contains(serverLines, "login/google"));
+    EXPECT_EQ(CloudSaveController::LastLoginType(), LoginType::Google);
+}
+
 TEST_F(BackendTest, OfflineTheGamePlaysOnAndTheReturningNetworkLogsInOnceOnTheHub) {
     auto& controller = StartGame();
     cloudHolder->AddComponent<InternetChecker>();
@@ -121,6 +132,7 @@ TEST_F(BackendTest, ALogoutWhoseUploadFailsKeepsTheSaveAndTheLogin) {
     facade->economy->AddGems(40);
     GameServices::Preferences().SetInt("IsSound", 0);
     GameServices::Preferences().SetInt("SomethingElse", 7);
+    GooglePlayGamesController::SetGpgsUserId("g-77");
 
     control.Set("backend", {platform::ServiceMode::Kind::Fail});
     controller.LogoutFromCurrentAndLoginAgain(LoginType::Guest, true);
@@ -139,5 +151,6 @@ TEST_F(BackendTest, ALogoutWhoseUploadFailsKeepsTheSaveAndTheLogin) {
     EXPECT_EQ(Gems(), 40) << "the new login takes the uploaded copy back";
     EXPECT_EQ(GameServices::Preferences().GetInt("IsSound", 1), 0);
     EXPECT_FALSE(GameServices::Preferences().HasKey("SomethingElse"));
+    EXPECT_EQ(GooglePlayGamesController::GpgsUserId(), "g-77");
     CloudSaveController::OnGameDataChanged.Remove(listener);
 }
