@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+
+namespace platform {
+class Device;
+class FileStore;
+class HttpClient;
+class Preferences;
+class Reachability;
+} // namespace platform
+class WallClock;
+
+/// The outside services that the game's static helpers and long-lived managers reach. The app installs them once,
+/// before the first frame, and keeps every service alive for the rest of the process; a test installs its own.
+struct GameServiceSet {
+    /// The writable data folder.
+    platform::FileStore* files = nullptr;
+    platform::HttpClient* http = nullptr;
+    platform::Reachability* reachability = nullptr;
+    platform::Device* device = nullptr;
+    /// The platform preferences, outside the save.
+    platform::Preferences* preferences = nullptr;
+    const WallClock* clock = nullptr;
+    std::string appVersion;
+    /// The backend's base address.
+    std::string backendUrl;
+    /// The game's token, sent with every backend request.
+    std::string gameToken;
+    /// Where log files go when the server-log settings name no address of their own: a deployment setting.
+    std::string defaultLogServerUrl;
+};
+
+/// Access to the installed services. Using a service that was not installed throws InvalidOperationError.
+class GameServices {
+public:
+    static void Install(GameServiceSet services);
+    static bool IsInstalled();
+
+    static platform::FileStore& Files();
+    static platform::HttpClient& Http();
+    static platform::Reachability& Reachability();
+    static platform::Device& Device();
+    static platform::Preferences& Preferences();
+    static const WallClock& Clock();
+    static const std::string& AppVersion();
+    static const std::string& BackendUrl();
+    static const std::string& GameToken();
+    static const std::string& DefaultLogServerUrl();
+};

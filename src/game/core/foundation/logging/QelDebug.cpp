@@ -1,0 +1,133 @@
+#include "game/core/foundation/logging/QelDebug.h"
+
+#include "base/Errors.h"
+#include "engine/routines/Routine.h"
+#include "game/core/foundation/logging/ServerLogHandler.h"
+
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+namespace {
+struct LogState {
+    bool isInitialized = false;
+    std::deque<LogStruct> messageQueue;
+    std::thread::id mainThread;
+    RoutineSubscription drain;
+    std::vector<RoutineSubscription> posts;
+};
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+void WriteConsole(const char* kind, std::string_view text) {
+    std::fprintf(stderr, "%s%.*s\n", kind, static_cast<int>(text.size()), text.data());
+}
+
+/// The engine console's error hook: errors of the main thread are queued with their stack trace.
+void ConsoleHook(std::string_view message, std::string_view stackTrace) {
+    std::fprintf(stderr, "%.*s\n%.*s", static_cast<int>(message.size()), message.data(),
+                 static_cast<int>(stackTrace.size()), stackTrace.data());
+    if (std::this_thread::get_id() != State().mainThread) return;
+    QelDebug::LogServerMessage(std::string(message) + " : " + std::string(stackTrace), LogType::Error, {});
+}
+
+Routine DrainEveryFrame() {
+    while (true) {
+        QelDebug::ProcessQueueMessages();
+        co_await WaitFrame();
+    }
+}
+
+void KeepPost(RoutineSubscription post) {
+    auto& posts = State().posts;
+    std::erase_if(posts, [](const RoutineSubscription& p) { return !p.IsRunning(); });
+    if (post.IsRunning()) posts.push_back(std::move(post));
+}
+} // namespace
+
+void QelDebug::Log(std::string_view message, std::string_view category) {
+    LogServerMessage("QEL:" + std::string(category) + " " + std::string(message), LogType::Log, category);
+}
+
+void QelDebug::LogWithContext(const std::string& message) {
+    LogServerMessage("QEL : " + message, LogType::Log, {});
+}
+
+void QelDebug::Warning(const std::string& message) {
+    std::string text = "QEL : Warning : " + message;
+    WriteConsole("Warning: ", text);
+    LogServerMessage(text, LogType::Warning, {});
+}
+
+void QelDebug::Assert(const std::string& message) {
+    LogServerMessage("QEL : Assert : " + message, LogType::Assert, {});
+}
+
+void QelDebug::ConsoleError(const std::string& message) {
+    ::LogError("QEL : Error : " + message, CaptureStackTrace(2));
+}
+
+void QelDebug::LogToServer(std::string_view message, LogType type, std::string_view category) {
+    std::string text = "QEL LogToServer : " + std::string(message);
+    Log(std::string_view(text), std::string_view{});
+    LogStruct entry{text, type, std::string(category)};
+    KeepPost(RunRoutine(ServerLogHandler::SendLogMessageToServer(entry)));
+}
+
+void QelDebug::LogBlocker(std::string_view message) {
+    LogToServer(message, LogType::Error, "Blocker");
+}
+
+void QelDebug::AnalyticsLog(std::string_view eventName, std::string_view parameters) {
+    Log("Event - " + std::string(eventName) + " : Params - " + std::string(parameters), "Analytics_Events");
+}
+
+void QelDebug::LogServerMessage(std::string_view message, LogType type, std::string_view category) {
+    LogStruct entry{std::string(message), type, std::string(category)};
+    auto& queue = State().messageQueue;
+    if (static_cast<int>(queue.size()) > QueueLimit && !queue.front().CheckIfLogIsError()) queue.pop_front();
+    queue.push_back(std::move(entry));
+}
+
+void QelDebug::ProcessQueueMessages() {
+    auto& queue = State().messageQueue;
+    auto count = queue.size();
+    for (std::size_t i = 0; i < count && !queue.empty(); ++i) {
+        LogStruct entry = std::move(queue.front());
+        queue.pop_front();
+        try {
+            ServerLogHandler::LogMessage(entry);
+        } catch (...) {
+            return;
+        }
+    }
+}
+
+void QelDebug::Init() {
+    auto& state = State();
+    if (state.isInitialized) return;
+    state.isInitialized = true;
+    try {
+        state.mainThread = std::this_thread::get_id();
+        SetLogHook(&ConsoleHook);
+        // The low-memory warning arrives through OnLowMemory when the platform reports one.
+        state.drain = RunRoutine(DrainEveryFrame());
+        // TODO(analytics): register AnalyticsLog with AnalyticsManager.SetEventAction.
+    } catch (...) {
+        // Hooks that were installed stay; the rest are not tried again.
+    }
+}
+
+bool QelDebug::IsInitialized() {
+    return State().isInitialized;
+}
+
+void QelDebug::OnLowMemory(int systemMemoryMb, int graphicsMemoryMb) {
+    LogError(Format("Low Memory : {0} : {1}", systemMemoryMb, graphicsMemoryMb));
+}
+
+const std::deque<LogStruct>& QelDebug::Queue() {
+    return State().messageQueue;
+}

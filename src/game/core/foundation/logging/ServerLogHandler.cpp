@@ -1,0 +1,281 @@
+#include "game/core/foundation/logging/ServerLogHandler.h"
+
+#include "base/Containers.h"
+#include "base/Errors.h"
+#include "base/Json.h"
+#include "base/Text.h"
+#include "base/time/WallClock.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/PendingHttp.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "platform/device/Device.h"
+#include "platform/files/FileStore.h"
+#include "platform/net/Reachability.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+struct HandlerState {
+    bool setUp = false;
+    ServerLogHandler::Settings logData;
+    bool isSendLogFilesToServerRunning = false;
+    std::string logFileName;
+    std::string buildUdid;
+    RoutineSubscription upload;
+};
+HandlerState& State() {
+    static HandlerState state;
+    return state;
+}
+
+std::string Joined(std::string_view folder, std::string_view name) {
+    return std::string(folder) + "/" + std::string(name);
+}
+
+void ConsoleError(const std::string& text) {
+    LogError(text, CaptureStackTrace(1));
+}
+
+/// The settings a server-log record's JSON gives; fields it leaves out keep a new record's values.
+ServerLogHandler::Settings ReadSettings(const JsonValue& record) {
+    ServerLogHandler::Settings settings;
+    if (!record.IsObject()) throw FormatError("The server-log record is not a JSON object");
+    if (auto* on = record.Find("isFeatureEnable")) settings.isFeatureEnable = on->AsBool();
+    if (auto* devices = record.Find("userDevicesCsv"); devices && !devices->IsNull())
+        settings.userDevicesCsv = devices->AsString();
+    std::string live;
+    if (auto* url = record.Find("liveLogServerUrl"); url && !url->IsNull()) live = url->AsString();
+    settings.logServerUrl = live.empty() ? GameServices::DefaultLogServerUrl() : live;
+    return settings;
+}
+
+ServerLogHandler::Settings NewSettings() {
+    ServerLogHandler::Settings settings;
+    settings.logServerUrl = GameServices::DefaultLogServerUrl();
+    return settings;
+}
+
+ServerLogHandler::Settings GetServerLogData() {
+    try {
+        auto text = GameServices::Files().Read(ServerLogHandler::LogConfigFilePath());
+        if (!text || text->empty()) return NewSettings();
+        return ReadSettings(ParseJson(*text));
+    } catch (const std::exception& e) {
+        ConsoleError(Format("GetServerLogData Fails : {0}", e.what()));
+        return NewSettings();
+    }
+}
+
+platform::HttpRequest JsonPost(const std::string& url, std::string body) {
+    platform::HttpRequest request;
+    request.method = platform::HttpMethod::Post;
+    request.url = url;
+    request.headers = {{"Content-Type", "application/json"}};
+    request.body = std::move(body);
+    request.service = "logs";
+    return request;
+}
+
+std::filesystem::file_time_type WrittenAt(const std::string& path) {
+    std::error_code error;
+    auto time = std::filesystem::last_write_time(GameServices::Files().FullPath(path), error);
+    return error ? std::filesystem::file_time_type::min() : time;
+}
+} // namespace
+
+void ServerLogHandler::EnsureSetUp() {
+    auto& state = State();
+    if (state.setUp) return;
+    // Without services this throws, and the set-up is tried again at the next use.
+    state.logFileName = "QEL_" + GameServices::Clock().Now().ToString(LogDatePattern) + ".log";
+    state.setUp = true;
+    state.buildUdid.clear();
+    state.logData = GetServerLogData();
+    CreateFile(LogFilePath(), "");
+    UpdateLogDirectoryFiles();
+    ProcessConfigData(false);
+    // TODO(build-manifest): buildUdid = CloudBuildHelper.BuildUid.
+}
+
+const std::string& ServerLogHandler::LogFileName() {
+    EnsureSetUp();
+    return State().logFileName;
+}
+std::string ServerLogHandler::LogFilePath() {
+    return Joined(DirectoryPath, LogFileName());
+}
+std::string ServerLogHandler::LogConfigFilePath() {
+    return Joined(DirectoryPath, LogConfigFileName);
+}
+ServerLogHandler::Settings ServerLogHandler::CurrentSettings() {
+    EnsureSetUp();
+    return State().logData;
+}
+bool ServerLogHandler::IsSendLogFilesToServerRunning() {
+    return State().isSendLogFilesToServerRunning;
+}
+
+LogData ServerLogHandler::MakeLogData(const LogStruct& entry) {
+    LogData data;
+    data.message = entry.logMessage;
+    // TODO(backend-login): userID = ServiceConfig.ServerUserId once the backend login exists.
+    data.deviceID = GameServices::Device().DeviceId();
+    data.dateTime = GameServices::Clock().Now().ToString("MM/dd/yyyy HH:mm:ss");
+    data.category = entry.category;
+    data.buildVersion = GameServices::AppVersion();
+    data.buildUdid = State().buildUdid;
+    data.logType = std::string(EnumName(entry.type));
+    // TODO(player-state): userLevelId = DataProvider.GetCurrentLevelID() once the facade exists.
+    data.userLevelId = "-1";
+    return data;
+}
+
+void ServerLogHandler::LogMessage(const LogStruct& entry) {
+    try {
+        EnsureSetUp();
+        if (!State().logData.isFeatureEnable) return;
+        std::string line = ToJson(MakeLogData(entry)) + "\n";
+        std::ofstream file(GameServices::Files().FullPath(LogFilePath()), std::ios::binary | std::ios::app);
+        file << line;
+        file.close();
+        if (!file) throw std::runtime_error("the log file cannot be written");
+    } catch (const std::exception& e) {
+        std::printf("SeverLog Error - %s\n", e.what());
+    }
+}
+
+Routine ServerLogHandler::SendLogMessageToServer(LogStruct entry) {
+    EnsureSetUp();
+    auto& state = State();
+    if (!state.logData.isFeatureEnable) co_return;
+    auto post =
+        PendingHttp::Send(GameServices::Http(), JsonPost(state.logData.logServerUrl, ToJson(MakeLogData(entry))));
+    co_await post;
+    QelDebug::Log("Server log send !!!", std::string_view{});
+}
+
+void ServerLogHandler::SetServerLogConfigData(std::string_view recordJson) {
+    EnsureSetUp();
+    auto& state = State();
+    try {
+        state.logData = ReadSettings(ParseJson(recordJson));
+    } catch (const std::exception& e) {
+        LogFailure("SetServerLogConfigData", e);
+        return;
+    }
+    CreateFile(LogConfigFilePath(), recordJson);
+    ProcessConfigData(false);
+}
+
+void ServerLogHandler::OnSupportTeamButtonClick() {
+    EnsureSetUp();
+    ProcessConfigData(true);
+}
+
+void ServerLogHandler::ProcessConfigData(bool isWildSelectedUser) {
+    auto& state = State();
+    if (!state.logData.isFeatureEnable) return;
+    if (GameServices::Reachability().Status() == platform::NetworkReach::None) return;
+    if (!isWildSelectedUser) {
+        const auto& devices = state.logData.userDevicesCsv;
+        if (devices.empty() || devices.find(GameServices::Device().DeviceId()) == std::string::npos) return;
+    }
+    if (state.isSendLogFilesToServerRunning) return;
+    state.upload = RunRoutine(SendLogFilesToServer());
+}
+
+Routine ServerLogHandler::SendLogFilesToServer() {
+    auto& state = State();
+    if (state.isSendLogFilesToServerRunning) co_return;
+    state.isSendLogFilesToServerRunning = true;
+    struct ClearFlag {
+        ~ClearFlag() { State().isSendLogFilesToServerRunning = false; }
+    } clearFlag;
+    auto files = GetSortDirectoryFiles();
+    if (!files) co_return;
+    for (const auto& file : *files) {
+        std::string text = GetFileAllText(file);
+        if (text.empty()) {
+            DeleteFile(file);
+            continue;
+        }
+        for (int tries = 0; tries < MAX_RETRY_COUNT; ++tries) {
+            auto post = PendingHttp::Send(GameServices::Http(), JsonPost(state.logData.logServerUrl, text));
+            co_await post;
+            if (post->Response().IsOk()) break;
+        }
+        DeleteFile(file);
+    }
+}
+
+std::optional<std::vector<std::string>> ServerLogHandler::GetSortDirectoryFiles() {
+    try {
+        struct Found {
+            std::string path;
+            std::filesystem::file_time_type writtenAt;
+        };
+        std::vector<Found> found;
+        for (const auto& name : GameServices::Files().ListFiles(DirectoryPath)) {
+            if (!name.ends_with(".log")) continue;
+            auto path = Joined(DirectoryPath, name);
+            found.push_back({path, WrittenAt(path)});
+        }
+        StableSort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+            return a.writtenAt != b.writtenAt ? a.writtenAt > b.writtenAt : a.path > b.path;
+        });
+        std::vector<std::string> paths;
+        for (auto& f : found)
+            paths.push_back(std::move(f.path));
+        return paths;
+    } catch (const std::exception& e) {
+        ConsoleError(Format("GetSortDirectoryFiles Fails : {0} : {1}", DirectoryPath, e.what()));
+        return std::nullopt;
+    }
+}
+
+void ServerLogHandler::UpdateLogDirectoryFiles() {
+    try {
+        auto& files = GameServices::Files();
+        if (!files.Exists(DirectoryPath)) {
+            CreateFile(LogFilePath(), "");
+            return;
+        }
+        auto sorted = GetSortDirectoryFiles();
+        if (!sorted) return;
+        for (std::size_t i = MAX_FILE_COUNT; i < sorted->size(); ++i)
+            DeleteFile((*sorted)[i]);
+    } catch (const std::exception& e) {
+        ConsoleError(Format("ServerLog : Fails To Remove Unwanted Files : {0}", e.what()));
+    }
+}
+
+bool ServerLogHandler::CreateFile(const std::string& filePath, std::string_view text) {
+    try {
+        GameServices::Files().Write(filePath, text);
+        return true;
+    } catch (const std::exception& e) {
+        ConsoleError(Format("Create File Fails : {0} : {1}", filePath, e.what()));
+        return false;
+    }
+}
+
+std::string ServerLogHandler::GetFileAllText(const std::string& filePath) {
+    try {
+        return GameServices::Files().Read(filePath).value_or(std::string());
+    } catch (const std::exception& e) {
+        ConsoleError(Format("GetFileAllText Fails : {0} : {1}", filePath, e.what()));
+        return {};
+    }
+}
+
+void ServerLogHandler::DeleteFile(const std::string& filePath) {
+    try {
+        if (filePath == LogFilePath()) return;
+        GameServices::Files().Delete(filePath);
+    } catch (const std::exception& e) {
+        ConsoleError(Format("DeleteFile Fails : {0} : {1}", filePath, e.what()));
+    }
+}
