@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Containers.h"
+#include "base/Handle.h"
 #include "base/Reflect.h"
 #include "game/core/persistence/records/PowerUpData.h"
 #include "game/kitchen/level/GoalType.h"

@@ -19,7 +19,7 @@ template <class E>
 E EnumCell(const std::vector<std::string>& cells, int column) {
     E value{};
     if (!TryParseEnum(ToUpper(Cell(cells, column)), value))
-        throw FormatError(Format("column {0}: \"{1}\" is not a {2}", column, Cell(cells, column), TypeName<E>()));
+        throw FormatError(Format("column {0}: \"{1}\" names no member", column, Cell(cells, column)));
     return value;
 }
 
@@ -69,7 +69,8 @@ Shared<LevelData> LevelDataCreator::GetLevelData(const std::vector<std::string>&
     level->tertiaryTargetGoal = static_cast<float>(IntCell(cells, 11));
     level->tutorialCustomers = IntCell(cells, 12);
     level->waveSpeed = static_cast<float>(IntCell(cells, 13));
-    for (auto& name : Split(cells[14], '-')) level->powerupVisibility.Add(name);
+    for (auto& name : Split(cells[14], '-'))
+        level->powerupVisibility.Add(name);
     level->levelMode = EnumCell<LevelMode>(cells, 27);
     level->readyFoodInHand_1 = FoodCell(cells, 33);
     level->readyFoodInHand_2 = FoodCell(cells, 34);
@@ -86,8 +87,10 @@ Shared<CustomerLevelData> LevelDataCreator::GetCustomerLevelData(const std::vect
     auto customer = MakeShared<CustomerLevelData>();
     customer->customerType = EnumCell<CustomerType>(cells, 15);
     customer->customerName = cells[16];
-    for (int c = 17; c <= 21; ++c) customer->orderList.Add(cells[c]);
-    for (int c = 22; c <= 26; ++c) customer->comboList.Add(cells[c]);
+    for (int c = 17; c <= 21; ++c)
+        customer->orderList.Add(cells[c]);
+    for (int c = 22; c <= 26; ++c)
+        customer->comboList.Add(cells[c]);
     customer->triggerName = cells.size() > 29 ? cells[29] : std::string();
     customer->triggerAfterServed = cells.size() > 30 ? IntCell(cells, 30) : 1;
     customer->holdCustomerUntilServed = BoolCell(cells, 31, false);

@@ -48,10 +48,10 @@ struct RunTimeLevelData {
 
     RECORD(RunTimeLevelData, coins, levelNumber, levelTipModifier, patienceCollected, servedCustomers, servedDishes,
            angryThresholdReached, happyCustomerServed, angryCustomerServed, snacksServed, drinksServed,
-           mainDishesServed, grumpyCustomerServed, angryCustomerLeftUnservd, customersExited, itemsTrashed,
-           itemsBurned, timeRemaining, levelTime, graceLevelTimeAdded, goalMet, subGoalMet, tertiaryGoalMet,
-           levelFinished, rawCoinsCollected, tipsCollected, totalDishesServed, goalCount, subGoalCount,
-           tertiaryGoalCount, isEndless, combo1_used, combo2_used, combo3_used)
+           mainDishesServed, grumpyCustomerServed, angryCustomerLeftUnservd, customersExited, itemsTrashed, itemsBurned,
+           timeRemaining, levelTime, graceLevelTimeAdded, goalMet, subGoalMet, tertiaryGoalMet, levelFinished,
+           rawCoinsCollected, tipsCollected, totalDishesServed, goalCount, subGoalCount, tertiaryGoalCount, isEndless,
+           combo1_used, combo2_used, combo3_used)
 };
 
 /// What the result screens read after every end of a level.
@@ -91,8 +91,8 @@ struct LevelCompletedData {
     RECORD(LevelCompletedData, level, goalType, goalRequiredCount, goalFinalCount, subGoalType, subGoalRequiredCount,
            subGoalFinalCount, tertiaryGoalType, tertiaryGoalFinalCount, happyCustomerCount, normalCustomerCount,
            angryCustomerCount, leftCustomerCount, itemTrashed, itemBurned, totalCoins, rawCoinsData, tipsEarned,
-           totalItemServed, mainGoalAttemptCount, subGoalAttemptCount, patienceEarned, totalBankNotes,
-           timeRemaining, levelTime, isEndlessLevel, combo1_used, combo2_used, combo3_used)
+           totalItemServed, mainGoalAttemptCount, subGoalAttemptCount, patienceEarned, totalBankNotes, timeRemaining,
+           levelTime, isEndlessLevel, combo1_used, combo2_used, combo3_used)
 };
 
 /// What the fail screens and the continue offer read.
@@ -119,10 +119,10 @@ struct LevelNotCompletedData {
     int tertiaryGoalFinalCount = 0;
     GOALFAILTYPE goalFailType = GOALFAILTYPE::NA;
 
-    RECORD(LevelNotCompletedData, level, goalType, goalRequiredCount, goalFinalCount, subGoalType,
-           subGoalRequiredCount, subGoalFinalCount, additionalCustomers, additionalTime, mainGoalAttemptCount,
-           subGoalAttemptCount, coinsCollected, remainTime, levelTime, combo1_used, combo2_used, combo3_used,
-           tertiaryGoalType, tertiaryGoalRequiredCount, tertiaryGoalFinalCount, goalFailType)
+    RECORD(LevelNotCompletedData, level, goalType, goalRequiredCount, goalFinalCount, subGoalType, subGoalRequiredCount,
+           subGoalFinalCount, additionalCustomers, additionalTime, mainGoalAttemptCount, subGoalAttemptCount,
+           coinsCollected, remainTime, levelTime, combo1_used, combo2_used, combo3_used, tertiaryGoalType,
+           tertiaryGoalRequiredCount, tertiaryGoalFinalCount, goalFailType)
 };
 
 /// What the sub-goal fail popup reads.
@@ -156,6 +156,5 @@ struct LevelGoalsData {
     GOALTYPE tertiaryGoalType = GOALTYPE::NA;
     int tertiaryGoalCount = 0;
 
-    RECORD(LevelGoalsData, level, goalType, goalCount, subGoalType, subGoalCount, tertiaryGoalType,
-           tertiaryGoalCount)
+    RECORD(LevelGoalsData, level, goalType, goalCount, subGoalType, subGoalCount, tertiaryGoalType, tertiaryGoalCount)
 };
