@@ -157,6 +157,11 @@ public:
     std::string loadedlevelJson;
     int remainingTime = 0;
     float currentCountingTime = 0;
+    /// The result records of the last end; the result screens read them.
+    // TODO(facade): hand them to DataProvider.levelCompletedData, levelNotCompletedData and goalNotReachedData.
+    LevelCompletedData levelCompletedData;
+    LevelNotCompletedData levelNotCompletedData;
+    GoalNotReachedData goalNotReachedData;
     Ref<Object> customerAngryObject;
     Ref<Object> BurnedStationObject;
     /// Waits of the end sequence and the fail presentation; the kitchen HUD may replace them.
