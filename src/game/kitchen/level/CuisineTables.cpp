@@ -25,7 +25,8 @@ const std::string& CuisineTables::ContentFolder() {
 }
 
 std::optional<std::string> CuisineTables::ReadTable(const std::string& cuisineId, bool endless) {
-    auto path = std::filesystem::path(Folder()) / "cuisines" / ToLower(cuisineId) / (endless ? "endless.csv" : "levels.csv");
+    auto path =
+        std::filesystem::path(Folder()) / "cuisines" / ToLower(cuisineId) / (endless ? "endless.csv" : "levels.csv");
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;

@@ -59,7 +59,10 @@ Shared<LevelData> LevelDataHandler::PickEndlessRow(int cuisineNumber, int levelT
         CuisineData fallback;
         auto manager = Manager();
         if (manager && manager->referenceProvider) fallback = manager->referenceProvider->endlessLevelData;
-        loadedEndlessCuisine = CuisineTables::Load(endlessId, CuisineTables::ReadTable(endlessId, true), fallback, true);
+        std::string cuisineId = provider ? provider->ConvertCuisineNumberToCuisineID(world, cuisineNumber)
+                                         : Format("W{0:D2}_C{1:D2}", world + 1, cuisineNumber + 1);
+        loadedEndlessCuisine =
+            CuisineTables::Load(endlessId, CuisineTables::ReadTable(cuisineId, true), fallback, true);
     }
     int normalCount = loadedCuisine ? loadedCuisine->levelList.Count() : 0;
     int remoteCount = provider ? provider->GetNumberOfLevelsInCuisne(world, cuisineNumber) : -1;
@@ -107,7 +110,8 @@ Shared<LevelData> LevelDataHandler::LoadCuisine(int cuisineNumber, int levelToLo
     loadedlevelJson = ToJson(*row);
     if (row->levelMode == LevelMode::INFINITECUSTOMERS && row->customerGroup.Count() > 0) {
         auto before = row->customerGroup;
-        for (int i = 0; i < 20; ++i) row->customerGroup.Add(before[Random::Range(0, before.Count())]);
+        for (int i = 0; i < 20; ++i)
+            row->customerGroup.Add(before[Random::Range(0, before.Count())]);
     }
     return row;
 }
@@ -118,8 +122,8 @@ Shared<LevelData> LevelDataHandler::GetLoadedLevel(const std::string& callerTag)
     QelDebug::LogError("FailsToLoadLevel_" + callerTag);
     auto provider = Provider();
     int level = provider ? provider->levelNumber() : 0;
-    const auto& rows = loadedCuisine && loadedCuisine->levelList.Count() > 0 ? loadedCuisine->levelList
-                                                                              : baseCuisineData.cuisineList;
+    const auto& rows =
+        loadedCuisine && loadedCuisine->levelList.Count() > 0 ? loadedCuisine->levelList : baseCuisineData.cuisineList;
     if (rows.Count() == 0) throw InvalidOperationError("no level row is loaded and no built-in row exists");
     return rows[Clamp(level, 0, rows.Count() - 1)];
 }
@@ -331,6 +335,7 @@ void LevelDataHandler::ResetGraceValues() {
     OnLevelQuitConfirmed();
     isLoadingGraceLevel = false;
     isResetLoadingLevel = false;
+    levelFailedEventsFired = false;
     if (auto manager = Manager()) manager->OnGameResumed();
 }
 

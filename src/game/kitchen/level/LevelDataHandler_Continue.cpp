@@ -25,11 +25,12 @@ Shared<LevelData> LevelDataHandler::LoadGraceLevelData() {
     return row;
 }
 
-List<Shared<CustomerLevelData>> LevelDataHandler::AddGraceCustomers(const List<Shared<CustomerLevelData>>& customerGroup,
-                                                                   int count) {
+List<Shared<CustomerLevelData>>
+LevelDataHandler::AddGraceCustomers(const List<Shared<CustomerLevelData>>& customerGroup, int count) {
     List<Shared<CustomerLevelData>> picked;
     if (customerGroup.Count() == 0) return picked;
-    for (int i = 0; i < count; ++i) picked.Add(customerGroup[Random::Range(0, customerGroup.Count())]);
+    for (int i = 0; i < count; ++i)
+        picked.Add(customerGroup[Random::Range(0, customerGroup.Count())]);
     return picked;
 }
 
@@ -49,8 +50,7 @@ void LevelDataHandler::OnLevelFailSubGoalReset() {
         // A threshold goal is reset too: the end evaluation needs its count below 1, or the paid reset is lost.
         levelData.subGoalCount = 0;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

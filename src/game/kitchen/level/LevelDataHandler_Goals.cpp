@@ -16,10 +16,8 @@ bool IsNegative(GOALTYPE kind) {
     case GOALTYPE::ANGRYCUSTOMERS:
     case GOALTYPE::ANGRYTHREASHOLD:
     case GOALTYPE::TRASH:
-    case GOALTYPE::BURNEDITEMS:
-        return true;
-    default:
-        return false;
+    case GOALTYPE::BURNEDITEMS: return true;
+    default: return false;
     }
 }
 
@@ -32,9 +30,10 @@ int Attempts(bool main) {
 } // namespace
 
 std::string LevelCompletedData::ToString() const {
-    return Format("Level Complete Data\nGoal Final {0}\nSub Goal Final {1}\nHappy {2}\nNormal {3}\nAngry {4}\nLeft {5}\n",
-                  goalFinalCount, subGoalFinalCount, happyCustomerCount, normalCustomerCount, angryCustomerCount,
-                  leftCustomerCount);
+    return Format(
+        "Level Complete Data\nGoal Final {0}\nSub Goal Final {1}\nHappy {2}\nNormal {3}\nAngry {4}\nLeft {5}\n",
+        goalFinalCount, subGoalFinalCount, happyCustomerCount, normalCustomerCount, angryCustomerCount,
+        leftCustomerCount);
 }
 
 void LevelDataHandler::CoinCollected(int val) {
@@ -86,11 +85,8 @@ void LevelDataHandler::EatablesServed(OrderType orderType) {
     case 2:
         if (isSubOrTertiary(GOALTYPE::SERVESNACKS)) SnacksServed();
         break;
-    case 3:
-        DrinksServed();
-        break;
-    default:
-        break;
+    case 3: DrinksServed(); break;
+    default: break;
     }
 }
 
@@ -217,15 +213,9 @@ void LevelDataHandler::OnSubGoalMet() {
     case GOALTYPE::ANGRYCUSTOMERS:
     case GOALTYPE::ANGRYTHREASHOLD:
     case GOALTYPE::TRASH:
-    case GOALTYPE::BURNEDITEMS:
-        met = count < 1;
-        break;
-    case GOALTYPE::HAPPYCUSTOMERS:
-        met = target <= count;
-        break;
-    case GOALTYPE::CUSTOMERSEXITED:
-        met = count == 0 || target > count;
-        break;
+    case GOALTYPE::BURNEDITEMS: met = count < 1; break;
+    case GOALTYPE::HAPPYCUSTOMERS: met = target <= count; break;
+    case GOALTYPE::CUSTOMERSEXITED: met = count == 0 || target > count; break;
     case GOALTYPE::SERVESNACKS:
         QelDebug::Log(Format("Snacks Served : {0}/{1}", count, target));
         met = target <= count;
@@ -234,8 +224,7 @@ void LevelDataHandler::OnSubGoalMet() {
         QelDebug::Log("Dinks Served");
         met = target <= count;
         break;
-    default:
-        break;
+    default: break;
     }
     levelData.subGoalMet = met;
 }
@@ -250,8 +239,7 @@ void LevelDataHandler::OnTertiaryGoalMet() {
     case GOALTYPE::SERVEMAINDISH:
         if (currentLoadedLevel->tertiaryTargetGoal <= levelData.tertiaryGoalCount) levelData.tertiaryGoalMet = true;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
