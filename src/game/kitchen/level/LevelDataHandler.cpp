@@ -12,6 +12,7 @@
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/ui/KitchenScreenController.h"
 
 REGISTER(LevelDataHandler)
 
@@ -207,7 +208,7 @@ void LevelDataHandler::StopTimer() {
 }
 
 void LevelDataHandler::OnTimerExpired() {
-    // TODO(kitchen-hud): KitchenScreenController.PauseButtonActivated(false).
+    if (auto hud = FindObjectOfType<KitchenScreenController>()) hud->PauseButtonActivated(false);
     StartEndSequenceOnce();
 }
 
@@ -245,7 +246,7 @@ void LevelDataHandler::CalculateGameResult() {
         OnLevelWon();
     else
         OnLevelFailed();
-    // TODO(kitchen-hud): KitchenScreenController.PauseButtonActivated(true).
+    if (auto hud = FindObjectOfType<KitchenScreenController>()) hud->PauseButtonActivated(true);
     isLevelEndSequenceBegan = false;
 }
 

@@ -2,6 +2,7 @@
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
+#include "game/kitchen/level/ui/KitchenScreenController.h"
 
 #include <algorithm>
 
@@ -48,7 +49,7 @@ void LevelDataHandler::CoinCollected(int val) {
 void LevelDataHandler::ReduceTrashValue(int val) {
     int before = levelData.coins.value;
     levelData.coins.AddVal(-val, true);
-    // TODO(kitchen-hud): KitchenScreenController.EffectOnTrashItem at the station named "Station15".
+    if (auto hud = FindObjectOfType<KitchenScreenController>()) hud->EffectOnTrashItem(static_cast<float>(val));
     if (!currentLoadedLevel || currentLoadedLevel->goalType != GOALTYPE::COINS) return;
     // The coin goal loses only what the coins really lost, so it stays equal to the coin total.
     levelData.goalCount -= before - levelData.coins.value;
@@ -268,7 +269,7 @@ void LevelDataHandler::OnSubGoalNotReached(bool subFailed, bool tertiaryFailed) 
 
 Routine LevelDataHandler::StartSubGoalFailedSequence(bool tertiaryFailed) {
     co_await WaitRealSeconds(SubgoalFailPanelStartDelay);
-    // TODO(kitchen-hud): HighlightForSubGoalFailObject and HighlightSubGoalHUDObject of the failed kind.
+    // TODO(fail-highlight): HighlightForSubGoalFailObject and HighlightSubGoalHUDObject of the failed kind.
     if (auto manager = Manager()) manager->OnGameResumed();
     // TODO(kitchen-customers): CheckAnimationFlip for an exit goal; its per-frame check ends with this sequence.
     co_await WaitRealSeconds(SubgoalFailPanelEndDelay);
@@ -281,7 +282,7 @@ Routine LevelDataHandler::StartSubGoalFailedSequence(bool tertiaryFailed) {
 }
 
 void LevelDataHandler::ResetLevelFailHighlights() {
-    // TODO(kitchen-hud): un-highlight the remembered object and the burnt item in hand; hide the patch and mask.
+    // TODO(fail-highlight): un-highlight the remembered object and the burnt item in hand; hide the patch and mask.
 }
 
 void LevelDataHandler::InstantSubGoalExpire() {
