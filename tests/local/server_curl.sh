@@ -8,9 +8,12 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$work/served"
 
 start() {
-  "$server" --port 0 --data "$work/data" --content "$work/served" >"$work/out" 2>&1 &
+  # A fresh log each time: the old one still names the previous server's port.
+  rm -f "$work/out"
+  : >"$work/out"
+  "$server" --port 0 --data "$work/data" --content "$work/served" >>"$work/out" 2>&1 &
   pid=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 400); do
     base=$(sed -n 's/^pantrova-server listening on //p' "$work/out")
     [ -n "$base" ] && return 0
     sleep 0.05

@@ -30,6 +30,9 @@ bool GameServices::IsInstalled() {
 platform::FileStore& GameServices::Files() {
     return Need(Installed().files, "file");
 }
+platform::FileStore& GameServices::Content() {
+    return Need(Installed().content, "content");
+}
 platform::HttpClient& GameServices::Http() {
     return Need(Installed().http, "HTTP");
 }
@@ -53,6 +56,15 @@ const std::string& GameServices::BackendUrl() {
 }
 const std::string& GameServices::GameToken() {
     return Installed().gameToken;
+}
+const std::string& GameServices::StoreHost() {
+    return Installed().storeHost;
+}
+const std::string& GameServices::PackageId() {
+    return Installed().packageId;
+}
+const std::string& GameServices::DownloadUrl() {
+    return Installed().downloadUrl;
 }
 const std::string& GameServices::DefaultLogServerUrl() {
     return Installed().defaultLogServerUrl;

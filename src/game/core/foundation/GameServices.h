@@ -15,6 +15,8 @@ class WallClock;
 struct GameServiceSet {
     /// The writable data folder.
     platform::FileStore* files = nullptr;
+    /// The read-only data shipped with the game.
+    platform::FileStore* content = nullptr;
     platform::HttpClient* http = nullptr;
     platform::Reachability* reachability = nullptr;
     platform::Device* device = nullptr;
@@ -28,6 +30,11 @@ struct GameServiceSet {
     std::string gameToken;
     /// Where log files go when the server-log settings name no address of their own: a deployment setting.
     std::string defaultLogServerUrl;
+    /// The app store's address ("https://host") and the app's package identifier there: deployment settings.
+    std::string storeHost;
+    std::string packageId;
+    /// The short link to the game's download page: a deployment setting.
+    std::string downloadUrl;
 };
 
 /// Access to the installed services. Using a service that was not installed throws InvalidOperationError.
@@ -37,6 +44,7 @@ public:
     static bool IsInstalled();
 
     static platform::FileStore& Files();
+    static platform::FileStore& Content();
     static platform::HttpClient& Http();
     static platform::Reachability& Reachability();
     static platform::Device& Device();
@@ -46,4 +54,7 @@ public:
     static const std::string& BackendUrl();
     static const std::string& GameToken();
     static const std::string& DefaultLogServerUrl();
+    static const std::string& StoreHost();
+    static const std::string& PackageId();
+    static const std::string& DownloadUrl();
 };

@@ -96,6 +96,7 @@ struct Services {
         clock.Freeze(DateTime(2026, 12, 18, 14, 5, 9, 42, DateTimeKind::Utc));
         GameServiceSet set;
         set.files = &files;
+        set.content = &files;
         set.http = &http;
         set.reachability = &reachability;
         set.device = &device;

@@ -1,6 +1,8 @@
 #include "TimerFixture.h"
 #include "base/time/TimeSpan.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "game/core/foundation/timers/PlayerIdleTimerManager.h"
 #include "game/core/foundation/timers/SingletonHelper.h"
 
 #include <gtest/gtest.h>
@@ -280,4 +282,17 @@ TEST(TimerManager, ASecondManagerDestroysItself) {
     Engine::RunFrame(0.01f);
     EXPECT_FALSE(second);
     EXPECT_EQ(TimerManager::instance, t.manager);
+}
+
+TEST(PlayerIdleTimerManager, NoticesComeAfterFiveIdleSecondsThenEveryTwoUntilATouch) {
+    auto idle = Object::Create("Idle")->AddComponent<PlayerIdleTimerManager>();
+    std::vector<int> at;
+    idle->onPlayerIdleTimer.Add([&at](float seconds, int screen) { at.push_back(static_cast<int>(seconds)); });
+    for (int i = 0; i < 40; ++i)
+        Engine::RunFrame(0.25f);
+    EXPECT_EQ(at, (std::vector<int>{5, 7, 9}));
+    Input::InjectTap({10, 10});
+    for (int i = 0; i < 20; ++i)
+        Engine::RunFrame(0.25f);
+    EXPECT_EQ(at.size(), 3u) << "a touch starts the count again";
 }

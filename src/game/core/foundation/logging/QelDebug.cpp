@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "engine/routines/Routine.h"
+#include "game/core/foundation/logging/Console.h"
 #include "game/core/foundation/logging/ServerLogHandler.h"
 
 #include <cstdio>
@@ -19,10 +20,6 @@ struct LogState {
 LogState& State() {
     static LogState state;
     return state;
-}
-
-void WriteConsole(const char* kind, std::string_view text) {
-    std::fprintf(stderr, "%s%.*s\n", kind, static_cast<int>(text.size()), text.data());
 }
 
 /// The engine console's error hook: errors of the main thread are queued with their stack trace.
@@ -48,25 +45,25 @@ void KeepPost(RoutineSubscription post) {
 } // namespace
 
 void QelDebug::Log(std::string_view message, std::string_view category) {
-    LogServerMessage("QEL:" + std::string(category) + " " + std::string(message), LogType::Log, category);
+    LogServerMessage(Format("QEL:{0} {1}", category, message), LogType::Log, category);
 }
 
 void QelDebug::LogWithContext(const std::string& message) {
-    LogServerMessage("QEL : " + message, LogType::Log, {});
+    LogServerMessage(Format("QEL : {0}", message), LogType::Log, {});
 }
 
 void QelDebug::Warning(const std::string& message) {
-    std::string text = "QEL : Warning : " + message;
-    WriteConsole("Warning: ", text);
+    std::string text = Format("QEL : Warning : {0}", message);
+    ConsoleWarning(text);
     LogServerMessage(text, LogType::Warning, {});
 }
 
 void QelDebug::Assert(const std::string& message) {
-    LogServerMessage("QEL : Assert : " + message, LogType::Assert, {});
+    LogServerMessage(Format("QEL : Assert : {0}", message), LogType::Assert, {});
 }
 
 void QelDebug::ConsoleError(const std::string& message) {
-    ::LogError("QEL : Error : " + message, CaptureStackTrace(2));
+    ::ConsoleError(Format("QEL : Error : {0}", message));
 }
 
 void QelDebug::LogToServer(std::string_view message, LogType type, std::string_view category) {

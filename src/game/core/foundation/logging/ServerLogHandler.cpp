@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "base/time/WallClock.h"
 #include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/Console.h"
 #include "game/core/foundation/logging/PendingHttp.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "platform/device/Device.h"
@@ -13,7 +14,6 @@
 #include "platform/net/Reachability.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -33,10 +33,6 @@ HandlerState& State() {
 
 std::string Joined(std::string_view folder, std::string_view name) {
     return std::string(folder) + "/" + std::string(name);
-}
-
-void ConsoleError(const std::string& text) {
-    LogError(text, CaptureStackTrace(1));
 }
 
 /// The settings a server-log record's JSON gives; fields it leaves out keep a new record's values.
@@ -143,7 +139,7 @@ void ServerLogHandler::LogMessage(const LogStruct& entry) {
         file.close();
         if (!file) throw std::runtime_error("the log file cannot be written");
     } catch (const std::exception& e) {
-        std::printf("SeverLog Error - %s\n", e.what());
+        ConsoleLog(Format("SeverLog Error - {0}", e.what()));
     }
 }
 

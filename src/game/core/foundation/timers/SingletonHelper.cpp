@@ -4,6 +4,7 @@
 #include "base/time/TimeSpan.h"
 #include "base/time/WallClock.h"
 #include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/singletons/SingleInstance.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "platform/prefs/Preferences.h"
@@ -11,17 +12,12 @@
 REGISTER(SingletonHelper)
 
 void SingletonHelper::Awake() {
-    if (_instance && _instance.TryGet() != this) {
-        Destroy(ObjectRef());
-        return;
-    }
-    _instance = Ref<SingletonHelper>(this);
-    DontDestroyOnLoad(object().Root());
+    if (!ClaimSingleInstance(_instance, *this)) return;
     // TODO(remote-config): subscribe OnRemoteConfigFetched to the remote-configuration fetched callback.
 }
 
 void SingletonHelper::OnDestroy() {
-    if (_instance.TryGet() == this) _instance.Reset();
+    ReleaseSingleInstance(_instance, *this);
 }
 
 void SingletonHelper::OnRemoteConfigFetched() {

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/foundation/singletons/SingleInstance.h"
 #include "game/core/foundation/timers/TimeProvider.h"
 #include "game/core/foundation/timers/TimerPrefStore.h"
 
@@ -16,12 +17,7 @@ namespace TimerFramework {
 REGISTER(TimerManager)
 
 void TimerManager::Awake() {
-    if (instance && instance.TryGet() != this) {
-        Destroy(ObjectRef());
-        return;
-    }
-    instance = Ref<TimerManager>(this);
-    DontDestroyOnLoad(object().Root());
+    if (!ClaimSingleInstance(instance, *this)) return;
     // TODO(remote-config): subscribe OnRemoteDataFetch with RemoteConfigController.RegisterRemoteDataFetchedCallback
     // of ThirdPartyController.Instance.
     // TODO(cloud-save): subscribe OnCloudOverrideLocal to CloudSaveController.OnGameDataChanged.
@@ -30,7 +26,7 @@ void TimerManager::Awake() {
 }
 
 void TimerManager::OnDestroy() {
-    if (instance.TryGet() == this) instance.Reset();
+    ReleaseSingleInstance(instance, *this);
 }
 
 void TimerManager::SetPrefStore(std::shared_ptr<TimerPrefStore> store) {

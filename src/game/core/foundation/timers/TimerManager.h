@@ -13,6 +13,9 @@ namespace TimerFramework {
 class TimeProvider;
 class TimerPrefStore;
 
+/// A completion: name, group and the (negative) remaining seconds.
+using TimerCompleteDelegate = Delegate<const std::string&, const std::string&, float>;
+
 enum class SortOrder { DEFAULT = 0, ASCENDING = 1, DESCENDING = 2 };
 ENUM_NAMES(SortOrder, DEFAULT, ASCENDING, DESCENDING)
 
@@ -38,6 +41,8 @@ public:
 
     /// Completions of every group: name, group and the (negative) remaining seconds.
     Event<const std::string&, const std::string&, float> onTimerComplete;
+    ListenerId Subscribe(TimerCompleteDelegate listener) { return onTimerComplete.Add(std::move(listener)); }
+    void Unsubscribe(const TimerCompleteDelegate& listener) { onTimerComplete.Remove(listener); }
     Event<> onTimerValuesSet;
     Event<> onTimerManagerInitDone;
 

@@ -1,0 +1,91 @@
+#include "engine/animation/skeleton/Skeleton.h"
+
+#include "base/Errors.h"
+
+Skeleton::Skeleton(Shared<const SkeletonData> value) : data(std::move(value)) {
+    bones.resize(data->bones.size());
+    slots.resize(data->slots.size());
+    SetToSetupPose();
+    UpdateWorld();
+}
+
+void Skeleton::SetToSetupPose() {
+    SetBonesToSetupPose();
+    SetSlotsToSetupPose();
+}
+
+void Skeleton::SetBonesToSetupPose() {
+    for (int i = 0; i < bones.Count(); ++i) {
+        const BoneData& b = data->bones[i];
+        bones[i].position = b.position;
+        bones[i].rotation = b.rotation;
+        bones[i].scale = b.scale;
+    }
+}
+
+void Skeleton::SetSlotsToSetupPose() {
+    for (int i = 0; i < slots.Count(); ++i) {
+        slots[i].attachment = data->slots[i].attachment;
+        slots[i].color = data->slots[i].color;
+    }
+}
+
+void Skeleton::UpdateWorld() {
+    // Parents come before their children in the data, so one pass suffices.
+    for (int i = 0; i < bones.Count(); ++i) {
+        Bone& b = bones[i];
+        Affine2 local = Affine2::Compose(b.position, b.rotation, b.scale);
+        int parent = data->bones[i].parent;
+        b.world = parent >= 0 ? bones[parent].world * local : local;
+    }
+}
+
+void Skeleton::SetSkin(std::string_view name) {
+    if (!data->Skin(name)) throw KeyError("The rig has no skin " + std::string(name));
+    skin = std::string(name);
+}
+
+int Skeleton::CheckedSlot(std::string_view name) const {
+    int i = data->SlotIndex(name);
+    if (i < 0) throw KeyError("The rig has no slot " + std::string(name));
+    return i;
+}
+
+void Skeleton::SetAttachment(std::string_view slot, std::string attachment) {
+    slots[CheckedSlot(slot)].attachment = std::move(attachment);
+}
+
+void Skeleton::SetSlotColor(std::string_view slot, Color color) {
+    slots[CheckedSlot(slot)].color = color;
+}
+
+Color Skeleton::SlotColor(std::string_view slot) const {
+    return slots[CheckedSlot(slot)].color;
+}
+
+void Skeleton::RemapSprite(const std::string& sprite, const std::string& replacement) {
+    if (replacement.empty())
+        remaps.erase(sprite);
+    else
+        remaps[sprite] = replacement;
+}
+
+Skeleton::Bone& Skeleton::FindBone(std::string_view name) {
+    int i = data->BoneIndex(name);
+    if (i < 0) throw KeyError("The rig has no bone " + std::string(name));
+    return bones[i];
+}
+
+const SkeletonAttachment* Skeleton::ShownAttachment(int slot, SkeletonAttachment& scratch) const {
+    const std::string& name = slots[slot].attachment;
+    if (name.empty()) return nullptr;
+    const std::string& slotName = data->slots[slot].name;
+    const SkeletonAttachment* found = nullptr;
+    if (auto* s = data->Skin(skin)) found = s->Find(slotName, name);
+    if (!found)
+        if (auto* s = data->Skin("default")) found = s->Find(slotName, name);
+    // An attachment that no skin lists is the sprite of that name, pivot on the bone.
+    scratch = found ? *found : SkeletonAttachment{name};
+    if (auto it = remaps.find(scratch.sprite); it != remaps.end()) scratch.sprite = it->second;
+    return &scratch;
+}

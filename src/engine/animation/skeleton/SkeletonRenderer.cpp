@@ -1,0 +1,147 @@
+#include "engine/animation/skeleton/SkeletonRenderer.h"
+
+#include "base/Errors.h"
+#include "engine/animation/AnimationClock.h"
+#include "engine/animation/animator/AnimatedProperties.h"
+#include "engine/animation/data/AnimationAssets.h"
+#include "engine/core/Time.h"
+#include "engine/draw/Convert.h"
+#include "engine/draw/Display.h"
+#include "engine/render/SpriteMesh.h"
+#include "engine/scene/Object.h"
+
+REGISTER(SkeletonRenderer)
+REGISTER(SkeletonAnimation)
+REGISTER(SkeletonGraphic)
+
+namespace {
+const bool colorProperty = AnimatedProperties::AddColor<SkeletonRenderer>(
+    "color", [](SkeletonRenderer& s) { return s.color; }, [](SkeletonRenderer& s, Color c) { s.color = c; });
+} // namespace
+
+void SkeletonRenderer::Awake() {
+    if (!rig.empty()) Try("Skeleton " + object().Name(), [this] { Initialize(false); });
+}
+
+void SkeletonRenderer::OnEnable() {
+    clockId = AnimationClock::Add(*this, [this] {
+        if (IsActiveAndEnabled() && !freeze) Advance(unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+    });
+}
+
+void SkeletonRenderer::OnDisable() {
+    AnimationClock::Remove(clockId);
+}
+
+Shared<const SkeletonData> SkeletonRenderer::LoadData() const {
+    auto base = AnimationAssets::Load<SkeletonData>(rig);
+    if (clipFiles.empty()) return base;
+    auto merged = MakeShared<SkeletonData>(*base);
+    for (const auto& file : clipFiles) {
+        auto clips = AnimationAssets::Load<SkeletonClipFile>(file);
+        merged->ReadClips(clips->animations, clips->source);
+    }
+    return merged;
+}
+
+void SkeletonRenderer::Initialize(bool overwrite) {
+    if (skeletonState && !overwrite) return;
+    Build(LoadData());
+}
+
+void SkeletonRenderer::SetData(Shared<const SkeletonData> data) {
+    Build(std::move(data));
+}
+
+void SkeletonRenderer::Build(Shared<const SkeletonData> data) {
+    pose = std::make_shared<Skeleton>(data);
+    skeletonState = std::make_shared<SkeletonState>(data);
+    if (!initialSkin.empty()) pose->SetSkin(initialSkin);
+    if (!animationName.empty()) skeletonState->SetAnimation(0, animationName, loop);
+    skeletonState->Apply(*pose);
+}
+
+SkeletonState& SkeletonRenderer::State() const {
+    if (!skeletonState) throw InvalidOperationError("The skeleton of " + object().Name() + " has no rig loaded");
+    return *skeletonState;
+}
+
+Skeleton& SkeletonRenderer::Pose() const {
+    State();
+    return *pose;
+}
+
+Shared<SkeletonTrackEntry> SkeletonRenderer::SetAnimation(int track, std::string_view name, bool loopIt) {
+    auto e = State().SetAnimation(track, name, loopIt);
+    skeletonState->Apply(*pose);
+    return e;
+}
+
+Shared<SkeletonTrackEntry> SkeletonRenderer::AddAnimation(int track, std::string_view name, bool loopIt, float delay) {
+    return State().AddAnimation(track, name, loopIt, delay);
+}
+
+bool SkeletonRenderer::HasAnimation(std::string_view name) const {
+    return pose && pose->Data().Clip(name);
+}
+
+std::string SkeletonRenderer::CurrentAnimation(int track) const {
+    auto e = skeletonState ? skeletonState->Current(track) : Shared<SkeletonTrackEntry>();
+    return e ? e->animation : std::string();
+}
+
+void SkeletonRenderer::Advance(float seconds) {
+    if (!skeletonState) return;
+    // A listener may re-initialise; the state being updated lives until the pass ends.
+    auto state = skeletonState;
+    auto keepPose = pose;
+    state->Update(seconds * timeScale);
+    if (state == skeletonState) state->Apply(*keepPose);
+}
+
+std::vector<SkeletonMeshPart>
+SkeletonRenderer::BuildMesh(const std::function<const render::Sprite*(std::string_view)>& sprites) const {
+    std::vector<SkeletonMeshPart> parts;
+    if (!pose) return parts;
+    const SkeletonData& d = pose->Data();
+    SkeletonAttachment scratch;
+    for (int i = 0; i < d.slots.Count(); ++i) {
+        const SkeletonAttachment* a = pose->ShownAttachment(i, scratch);
+        if (!a) continue;
+        const auto& slot = pose->Slots()[i];
+        Color c{color.r * slot.color.r, color.g * slot.color.g, color.b * slot.color.b, color.a * slot.color.a};
+        if (c.a <= 0) continue;
+        const render::Sprite* sprite = sprites(a->sprite);
+        if (!sprite) continue;
+        if (parts.empty() || parts.back().texture != sprite->texture) parts.push_back({sprite->texture, {}, {}});
+        SkeletonMeshPart& part = parts.back();
+        render::SpriteStyle style;
+        style.color = {c.r, c.g, c.b, c.a};
+        std::size_t first = part.vertices.size();
+        std::vector<std::uint16_t> indices;
+        render::BuildSpriteMesh(*sprite, style, part.vertices, indices);
+        Affine2 m = pose->Bones()[d.slots[i].bone].world * Affine2::Compose(a->position, a->rotation, a->scale);
+        for (std::size_t v = first; v < part.vertices.size(); ++v) {
+            auto& p = part.vertices[v].position;
+            Vec2 q = m.Apply({p.x, p.y});
+            p = {q.x, q.y};
+        }
+        for (auto index : indices)
+            part.indices.push_back(static_cast<std::uint16_t>(index));
+    }
+    return parts;
+}
+
+void SkeletonRenderer::Draw(DrawContext& context) {
+    float unit = UnitsPerPixel();
+    Affine2 world = transform().LocalToWorld() * Affine2::Compose({0, 0}, 0, {unit, unit});
+    Display& display = context.display;
+    auto parts = BuildMesh([&display](std::string_view name) { return display.FindSprite(name); });
+    for (auto& part : parts) {
+        if (!part.texture) continue;
+        if (context.alpha < 1)
+            for (auto& v : part.vertices)
+                v.color.a = static_cast<std::uint8_t>(static_cast<float>(v.color.a) * context.alpha + 0.5f);
+        context.renderer.DrawMesh(part.texture, part.vertices, part.indices, ToRender(world), context.key);
+    }
+}

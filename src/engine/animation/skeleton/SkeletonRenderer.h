@@ -1,0 +1,96 @@
+#pragma once
+#include "base/Containers.h"
+#include "engine/animation/skeleton/SkeletonState.h"
+#include "engine/draw/Renderable.h"
+#include "engine/render/Renderer.h"
+
+#include <memory>
+#include <string>
+
+/// Triangles of one texture, in the skeleton's space (authored px), in draw order.
+struct SkeletonMeshPart {
+    std::shared_ptr<const render::Texture> texture;
+    std::vector<render::Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+};
+
+/// What the world and canvas skeletons share: the rig, its pose and tracks, the frame step and
+/// the drawing. The rig is read when the component first wakes (or by Initialize); the named
+/// animation, if any, then starts looping or once on track 0.
+class SkeletonRenderer : public Renderable {
+public:
+    /// Reads the rig again when `overwrite` or when none is loaded. A new rig state drops every
+    /// listener of the old one, and tracks start empty.
+    void Initialize(bool overwrite);
+    /// Uses this rig in place of the named one, as Initialize(true) does.
+    void SetData(Shared<const SkeletonData> data);
+    bool Valid() const { return skeletonState != nullptr; }
+
+    /// KeyError for an unknown animation; InvalidOperationError before a rig is loaded.
+    Shared<SkeletonTrackEntry> SetAnimation(int track, std::string_view name, bool loop);
+    Shared<SkeletonTrackEntry> AddAnimation(int track, std::string_view name, bool loop, float delay = 0);
+    bool HasAnimation(std::string_view name) const;
+    /// The animation playing on the track, or "".
+    std::string CurrentAnimation(int track = 0) const;
+
+    SkeletonState& State() const;
+    Skeleton& Pose() const;
+
+    /// Moves the tracks on by `seconds` of game time (times timeScale) and poses the rig.
+    void Advance(float seconds);
+    /// The triangles to draw now, with the colour of the component and of each slot.
+    std::vector<SkeletonMeshPart>
+    BuildMesh(const std::function<const render::Sprite*(std::string_view)>& sprites) const;
+    /// Submits the skeleton in the place the frame's drawing order gives it.
+    void Draw(DrawContext& context) override;
+    render::SortKey SortingKey() const override { return render::SortKey::Named(sortingLayerName, sortingOrder); }
+    bool Visible() const override { return color.a > 0 && pose != nullptr; }
+    /// Local units of the object per authored px.
+    virtual float UnitsPerPixel() const = 0;
+
+    std::string rig;
+    /// Files of further clips for rigs with the same bone names.
+    List<std::string> clipFiles;
+    std::string initialSkin;
+    std::string animationName;
+    bool loop = true;
+    float timeScale = 1;
+    bool unscaledTime = false;
+    /// Keeps the pose: the tracks do not move on.
+    bool freeze = false;
+    Color color;
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Shared<const SkeletonData> LoadData() const;
+    void Build(Shared<const SkeletonData> data);
+
+    std::shared_ptr<SkeletonState> skeletonState;
+    std::shared_ptr<Skeleton> pose;
+    std::uint64_t clockId = 0;
+
+    AUTHORED(SkeletonRenderer, rig, clipFiles, initialSkin, animationName, loop, timeScale, unscaledTime, freeze, color,
+             sortingLayerName, sortingOrder)
+};
+
+/// A skeleton in the world: 100 authored px to a world unit.
+class SkeletonAnimation : public SkeletonRenderer {
+public:
+    float UnitsPerPixel() const override { return unitsPerPixel; }
+    float unitsPerPixel = 0.01f;
+    AUTHORED(SkeletonAnimation, unitsPerPixel)
+};
+
+/// A skeleton on a canvas, where a local unit is an authored px; it draws in the UI layer.
+class SkeletonGraphic : public SkeletonRenderer {
+public:
+    SkeletonGraphic() { sortingLayerName = "UI"; }
+    float UnitsPerPixel() const override { return 1; }
+    AUTHORED(SkeletonGraphic)
+};

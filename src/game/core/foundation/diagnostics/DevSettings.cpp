@@ -1,0 +1,34 @@
+#include "game/core/foundation/diagnostics/DevSettings.h"
+
+#include "base/Json.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/singletons/SingleInstance.h"
+#include "platform/files/FileStore.h"
+
+REGISTER(DevSettings)
+
+void DevSettings::Awake() {
+    // A duplicate still reads its settings; they go with its object.
+    ClaimSingleInstance(instance, *this);
+    buildType = BuildType::Release;
+    // TODO(devtools): MasterDeviceHandler.SetBuildEnvironment(buildType, masterDevicesFile) makes a listed tester
+    // device a Debug build.
+    const std::string* path = &releaseSettingsFile;
+    if (buildType == BuildType::DebugWithoutAssetBundle) path = &devSettingsFileWithoutAssetBundle;
+    if (buildType == BuildType::Debug) path = &devSettingsFile;
+    data = DevSettingsData();
+    if (path->empty()) return;
+    Try("DevSettings", [&] {
+        auto text = GameServices::Content().Read(*path);
+        if (!text) throw InvalidOperationError("No developer settings file " + *path);
+        FromJsonOverlay(data, *text);
+    });
+}
+
+void DevSettings::OnDestroy() {
+    ReleaseSingleInstance(instance, *this);
+}
+
+bool DevSettings::IsCheatEnable() {
+    return instance && instance->data.ifKitchenCheatOn;
+}

@@ -1,0 +1,7 @@
+#include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
+
+REGISTER(GameSceneClickHandle)
+
+void GameSceneClickHandle::OnPointerClick(PointerEvent&) {
+    if (interactable) clickCallBack();
+}

@@ -1,0 +1,17 @@
+#include "game/core/foundation/logging/Console.h"
+
+#include "base/Errors.h"
+
+#include <cstdio>
+
+void ConsoleLog(std::string_view text) {
+    std::fprintf(stdout, "%.*s\n", static_cast<int>(text.size()), text.data());
+}
+
+void ConsoleWarning(std::string_view text) {
+    std::fprintf(stderr, "Warning: %.*s\n", static_cast<int>(text.size()), text.data());
+}
+
+void ConsoleError(std::string_view text) {
+    LogError(text, CaptureStackTrace(1));
+}

@@ -1,0 +1,3 @@
+#include "game/core/foundation/singletons/EnumData.h"
+
+REGISTER(EnumData)

@@ -1,0 +1,59 @@
+// Skeletons and particles drawn headless in the one drawing order with sprites.
+#include "engine/animation/data/YamlData.h"
+#include "engine/animation/particles/ParticleSystem.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/DisplayFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class AnimationDrawTest : public DisplayTest {
+protected:
+    void SetUp() override {
+        DisplayTest::SetUp();
+        Root("Camera")->AddComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
+    }
+    std::array<int, 4> Centre() { return At(display->DrawToImage(320, 180), 160, 90); }
+};
+
+TEST_F(AnimationDrawTest, SkeletonsAndParticlesTakeTheirPlaceAmongSprites) {
+    if (!display->FindSprite("panel")) GTEST_SKIP() << "the content build has not run";
+    auto back = Root("Back")->AddComponent<SpriteRenderer>();
+    back->sprite = "panel";
+    back->color = {0, 0, 1, 1};
+    back->transform().localScale = {8, 8, 1};
+
+    auto rig = Root("Rig");
+    auto skeleton = rig->AddComponent<SkeletonAnimation>();
+    skeleton->SetData(MakeShared<const SkeletonData>(
+        SkeletonData::FromJson(ParseYaml("bones: [{ name: root }, { name: body, parent: root, y: 0 }]\n"
+                                         "slots: [{ name: body, bone: body, sprite: panel, color: \"#ff0000\" }]"),
+                               "rig")));
+    skeleton->transform().localScale = {4, 4, 1};
+    skeleton->sortingOrder = 1;
+    auto c = Centre();
+    EXPECT_GT(c[0], 150);
+    EXPECT_LT(c[2], 60);
+
+    skeleton->sortingOrder = -1;
+    c = Centre();
+    EXPECT_LT(c[0], 60);
+
+    auto sparks = Root("Sparks")->AddComponent<ParticleSystem>();
+    sparks->Stop(true);
+    sparks->sprite = "panel";
+    sparks->startSpeed = {0, 0};
+    sparks->startSize = {3, 3};
+    sparks->startColor = {{0, 1, 0, 1}, {0, 1, 0, 1}};
+    sparks->shape = ParticleShape::Point;
+    sparks->sortingOrder = 2;
+    sparks->Emit(1);
+    c = Centre();
+    EXPECT_GT(c[1], 150);
+    EXPECT_LT(c[2], 60);
+}
+} // namespace

@@ -1,0 +1,188 @@
+#include "engine/animation/animator/AnimatorController.h"
+#include "engine/animation/data/AnimationAssets.h"
+#include "engine/animation/data/YamlData.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Object.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+// Written y down and clockwise, as the art is drawn.
+const char* Rig = R"(
+bones:
+  - { name: root }
+  - { name: body, parent: root, x: 0, y: -100 }
+  - { name: arm, parent: body, x: 40, y: 0, rotation: 90 }
+slots:
+  - { name: arm, bone: arm, sprite: arm_px, order: 2 }
+  - { name: body, bone: body, sprite: body_px, order: 1 }
+  - { name: face, bone: body, sprite: happy, order: 3, color: "#ffffff80" }
+skins:
+  default: { face: { happy: face_happy, cross: face_cross } }
+  night: { face: { happy: night_happy } }
+animations:
+  wave:
+    bones:
+      arm: { rotate: [[0, 0], [0.5, -90], [1, 0]] }
+    slots:
+      face: { attachment: [[0, happy], [0.5, cross]] }
+    events: [{ time: 0.5, name: peak, int: 3 }]
+  hop:
+    duration: 0.5
+    bones:
+      root: { translate: [[0, 0, 0], [0.25, 0, -50], [0.5, 0, 0]] }
+)";
+
+Shared<const SkeletonData> Data() {
+    return MakeShared<const SkeletonData>(SkeletonData::FromJson(ParseYaml(Rig), "rig"));
+}
+
+Ref<SkeletonAnimation> Make() {
+    auto o = Object::Create("Chef");
+    auto s = o->AddComponent<SkeletonAnimation>();
+    s->SetData(Data());
+    return s;
+}
+
+// An eighth of a second adds up exactly, so passes end on a frame.
+void Frames(int n, float seconds = 0.125f) {
+    for (int i = 0; i < n; ++i)
+        Engine::RunFrame(seconds);
+}
+
+TEST(Skeleton, RestPoseTurnsTheFileIntoYUp) {
+    auto data = Data();
+    EXPECT_EQ(data->slots[0].name, "body"); // sorted by order
+    Skeleton pose(data);
+    Affine2 arm = pose.FindBone("arm").world;
+    EXPECT_NEAR(arm.tx, 40, 1e-4);
+    EXPECT_NEAR(arm.ty, 100, 1e-4);
+    // 90 degrees clockwise: the arm's x axis points down.
+    EXPECT_NEAR(arm.ApplyVector({1, 0}).y, -1, 1e-5);
+    for (const char* bad : {"bones: [{ name: a, parent: b }]", "bones: [{ name: a }]\nskins: [1]",
+                            "bones: [{ name: a }]\nslots: [{ name: s, bone: nope }]",
+                            "bones: [{ name: a }]\nanimations: { x: { bones: { a: { rotate: [[0]] } } } }"})
+        EXPECT_THROW(SkeletonData::FromJson(ParseYaml(bad), "bad"), FormatError) << bad;
+    EXPECT_THROW(pose.SetSkin("nope"), KeyError);
+}
+
+TEST(Skeleton, CompletionFiresOnEveryLoopAndDrivesPlay) {
+    auto s = Make();
+    std::vector<std::string> log;
+    s->State().onComplete.Add([&](const SkeletonTrackEntry& e) {
+        log.push_back("complete " + e.animation);
+        if (e.animation == "wave" && e.completions == 2) s->SetAnimation(0, "hop", false);
+    });
+    s->State().onEvent.Add([&](const SkeletonTrackEntry&, const SkeletonEventKey& ev) {
+        log.push_back(ev.name + std::to_string(ev.intValue));
+    });
+    s->SetAnimation(0, "wave", true);
+    Frames(4);
+    EXPECT_NEAR(s->Pose().FindBone("arm").rotation, 0, 1e-3);
+    Frames(12);
+    EXPECT_EQ(s->CurrentAnimation(), "hop");
+    Frames(2);
+    EXPECT_NEAR(s->Pose().FindBone("root").position.y, 50, 1e-3);
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"peak3", "complete wave", "peak3", "complete wave", "complete hop"}));
+}
+
+TEST(Skeleton, QueuedAnimationsFollowAfterTheirDelay) {
+    auto s = Make();
+    s->SetAnimation(0, "hop", false);
+    s->AddAnimation(0, "wave", true, 0.25f);
+    Frames(4); // hop just ended
+    EXPECT_EQ(s->CurrentAnimation(), "hop");
+    Frames(2);
+    EXPECT_EQ(s->CurrentAnimation(), "wave");
+    // On an empty track a queued clip waits out its delay alone.
+    s->State().ClearTrack(1);
+    s->AddAnimation(1, "hop", false, 0.2f);
+    Frames(1);
+    EXPECT_FALSE(s->State().Current(1)->started);
+    Frames(1);
+    EXPECT_TRUE(s->State().Current(1)->started);
+    EXPECT_THROW(s->SetAnimation(0, "missing", true), KeyError);
+}
+
+TEST(Skeleton, InitializeDropsListenersAndAnimationsAdvanceUndrawn) {
+    auto s = Make();
+    int completions = 0;
+    s->State().onComplete.Add([&](const SkeletonTrackEntry&) { ++completions; });
+    s->SetAnimation(0, "hop", true);
+    Frames(5);
+    EXPECT_EQ(completions, 1);
+    s->SetData(Data());
+    s->SetAnimation(0, "hop", true);
+    Frames(20);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(s->CurrentAnimation(), "hop");
+}
+
+TEST(Skeleton, MeshUsesSkinsRemapsSlotColoursAndDrawOrder) {
+    auto s = Make();
+    std::vector<std::string> asked;
+    auto texture = std::shared_ptr<const render::Texture>();
+    auto sprites = [&](std::string_view name) -> const render::Sprite* {
+        static render::Sprite sprite;
+        sprite.size = {20, 10};
+        asked.emplace_back(name);
+        return &sprite;
+    };
+    auto parts = s->BuildMesh(sprites);
+    EXPECT_EQ(asked, (std::vector<std::string>{"body_px", "arm_px", "face_happy"}));
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0].vertices.size(), 12u);
+    EXPECT_EQ(parts[0].vertices[8].color.a, 128);
+    // The body's quad sits around its bone, 100 px up.
+    EXPECT_NEAR(parts[0].vertices[0].position.x, -10, 1e-4);
+    EXPECT_NEAR(parts[0].vertices[0].position.y, 95, 1e-4);
+
+    asked.clear();
+    s->Pose().SetSkin("night");
+    s->Pose().RemapSprite("arm_px", "arm_gold");
+    s->Pose().SetSlotColor("body", Color{1, 1, 1, 0});
+    s->BuildMesh(sprites);
+    EXPECT_EQ(asked, (std::vector<std::string>{"arm_gold", "night_happy"}));
+}
+
+TEST(Skeleton, LoadsRigFilesWithSharedClipFiles) {
+    auto folder = std::filesystem::temp_directory_path() / ("rigs-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "rigs");
+    std::ofstream(folder / "rigs/cook.rig.yaml") << "bones: [{ name: root }, { name: head, parent: root, y: -50 }]\n"
+                                                    "slots: [{ name: head, bone: head, sprite: chr_head }]\n";
+    std::ofstream(folder / "rigs/walk.yaml") << "animations:\n  nod: { bones: { head: { rotate: [[0, 0], [1, 10]] },"
+                                                " tail: { rotate: [[0, 5]] } } }\n";
+    AnimationAssets::SetContentFolder(folder);
+    auto o = Object::Create("Cook");
+    o->SetActive(false);
+    auto s = o->AddComponent<SkeletonAnimation>();
+    s->rig = "rigs/cook.rig.yaml";
+    s->clipFiles = {"rigs/walk"};
+    s->animationName = "nod";
+    o->SetActive(true);
+    EXPECT_EQ(s->CurrentAnimation(), "nod");
+    Frames(4);
+    EXPECT_NEAR(s->Pose().FindBone("head").rotation, -5, 1e-3);
+    std::filesystem::remove_all(folder);
+}
+} // namespace
+
+namespace {
+TEST(Skeleton, ShippedAnimationFilesRead) {
+    AnimationAssets::SetContentFolder(std::filesystem::path(PANTROVA_SOURCE_DIR) / "content");
+    auto clips = AnimationAssets::Load<SkeletonClipFile>("anim/humanoid.clips");
+    SkeletonData rig = SkeletonData::FromJson(
+        ParseYaml("bones: [{ name: root }, { name: hips, parent: root }, { name: leg_l, parent: hips }]"), "rig");
+    rig.ReadClips(clips->animations, clips->source);
+    ASSERT_TRUE(rig.Clip("walk"));
+    EXPECT_FLOAT_EQ(rig.Clip("walk")->duration, 0.6f);
+    auto popup = AnimationAssets::Load<AnimatorController>("anim/ui/popup.controller.yaml");
+    EXPECT_EQ(popup->defaultState, "Hidden");
+    EXPECT_NEAR(popup->Clip("enter")->length, 0.28f, 1e-6);
+}
+} // namespace
