@@ -1,5 +1,7 @@
 #include "LevelRulesFixture.h"
 #include "game/kitchen/level/CuisineTables.h"
+#include "game/kitchen/level/ui/KitchenScreenController.h"
+#include "game/kitchen/level/ui/PauseScreenController.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,7 +19,8 @@ protected:
         row = rules->currentLoadedLevel;
     }
     void ServeEveryone() {
-        for (int i = 0; i < row->goalTarget; ++i) rules->ServeCustomers();
+        for (int i = 0; i < row->goalTarget; ++i)
+            rules->ServeCustomers();
     }
 };
 
@@ -70,4 +73,35 @@ TEST_F(LevelFlowTest, GivingUpAfterAFailBanksTheRoundedFailReward) {
     EXPECT_EQ(facade->GetCurrency(), coinsBefore + 12) << "12.5 goes to the even neighbour";
     EXPECT_EQ(facade->levelNumber(), 0);
     EXPECT_EQ(Pref(GameManager::LevelPrefs::LOSESTREAK), 1);
+}
+
+TEST_F(LevelFlowTest, PausingByButtonOrLostFocusFreezesTheTimerUntilResumed) {
+    auto hudObject = Object::Create("Hud");
+    hudObject->SetActive(false);
+    auto hud = hudObject->AddComponent<KitchenScreenController>();
+    auto pauseObject = Object::Create("Pause");
+    pauseObject->SetActive(false);
+    auto pause = pauseObject->AddComponent<PauseScreenController>();
+    hud->pauseScreen = pauseObject;
+    pause->kitchenHud = hudObject;
+    manager->LoadCuisine();
+    hudObject->SetActive(true); // opening the HUD starts the level
+    ASSERT_TRUE(manager->isGameStart);
+    RunSeconds(1);
+    float left = rules->currentCountingTime;
+
+    hud->Pause();
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(rules->currentCountingTime, left);
+    pause->Resume();
+    RunSeconds(1);
+    EXPECT_LT(rules->currentCountingTime, left);
+
+    left = rules->currentCountingTime;
+    manager->OnApplicationPauseByEditor(true);
+    EXPECT_TRUE(pauseObject->ActiveSelf());
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(rules->currentCountingTime, left);
+    DestroyImmediate(pauseObject);
+    DestroyImmediate(hudObject);
 }
