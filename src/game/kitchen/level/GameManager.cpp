@@ -1,4 +1,6 @@
 #include "game/kitchen/level/GameManager.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/events/EventManager.h"
 
 #include "base/Maths.h"
 #include "base/Text.h"
@@ -27,8 +29,7 @@ DataProvider* Provider() {
 }
 
 bool InsideLiveEvent() {
-    // TODO(live-events): EventManager.IsInsideEvent.
-    return false;
+    return EventManager::IsInsideEvent();
 }
 
 } // namespace
@@ -119,7 +120,8 @@ void GameManager::StartGame() {
     if (auto provider = Provider()) provider->SetLastPlayedLevelData();
     onLevelStartedCallback();
     // TODO(kitchen-customers): CustomerArrivalHandler.StartCustomerCreation outside a live event.
-    // TODO(analytics): LevelStartAnalytics for the first cuisine of a world.
+    auto provider = Provider();
+    if (provider && provider->cuisineNumber() == 0) AnalyticsMediator::LevelStartAnalytics();
 }
 
 void GameManager::RestartGame() {
@@ -263,12 +265,16 @@ void GameManager::ResetLevelForRestrauntView(bool isWin) {
     int world = provider ? provider->worldNumber() : 0;
     auto bookFailReward = [&] {
         // TODO(remote): only when the remote level-fail rewards are enabled.
-        if (provider && provider->economy)
-            provider->economy->AddCurrency(world, RoundToInt(failMultiplier * static_cast<float>(coins)));
-        // TODO(analytics): Fire_Coin_Sourced with the product cut toward zero.
+        float reward = failMultiplier * static_cast<float>(coins);
+        if (provider && provider->economy) provider->economy->AddCurrency(world, RoundToInt(reward));
+        AnalyticsMediator::Fire_Coin_Sourced(static_cast<int>(reward), "location_levelFail", "type_reward",
+                                             InsideLiveEvent() ? "level_Fail" : "level_fail");
     };
     if (InsideLiveEvent()) {
-        if (isWin && provider && provider->economy) provider->economy->AddCurrency(world, coins);
+        if (isWin && provider && provider->economy) {
+            provider->economy->AddCurrency(world, coins);
+            AnalyticsMediator::Fire_Coin_Sourced(coins, "location_levelcomplete", "type_reward", "level_win");
+        }
         if (!isWin) bookFailReward();
         ResetKitchen(isWin);
         if (provider) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
@@ -292,7 +298,7 @@ void GameManager::ResetLevelForRestrauntView(bool isWin) {
             }
             provider->setLevelNumber(provider->levelNumber() + 1);
             ResetFailedAttemptValues();
-            // TODO(analytics): Fire_Coin_Sourced (coins, "location_levelcomplete", "type_reward", "level_win").
+            AnalyticsMediator::Fire_Coin_Sourced(coins, "location_levelcomplete", "type_reward", "level_win");
             LoadCuisine();
         } else {
             bookFailReward();
