@@ -1,6 +1,7 @@
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/analytics/AnalyticsMediator.h"
 
+#include "base/Errors.h"
 #include "base/Json.h"
 #include "base/Maths.h"
 #include "base/Random.h"
@@ -259,15 +260,20 @@ void LevelDataHandler::OnLevelWon() {
     if (manager) manager->isGameRunning = false;
     levelEndCallback();
     int combos = levelData.combo1_used + levelData.combo2_used + levelData.combo3_used;
-    GameEventsHelper::FireEventCompleteLevel(levelData.customersExited, levelData.itemsBurned, levelData.itemsTrashed,
-                                             combos);
+    Try("Game event", [&] {
+        GameEventsHelper::FireEventCompleteLevel(levelData.customersExited, levelData.itemsBurned,
+                                                 levelData.itemsTrashed, combos);
+    });
     CountStreak(GameManager::LevelPrefs::WINSTREAK, GameManager::LevelPrefs::LOSESTREAK);
-    GameEventsHelper::FireEventLevelFinished(levelData.customersExited, levelData.itemsBurned, levelData.itemsTrashed,
-                                             combos);
+    Try("Game event", [&] {
+        GameEventsHelper::FireEventLevelFinished(levelData.customersExited, levelData.itemsBurned,
+                                                 levelData.itemsTrashed, combos);
+    });
     StopTimer();
     SetWinData();
     float levelTime = currentLoadedLevel ? currentLoadedLevel->levelTime : 0;
-    GameEventsHelper::FireEventSpendMinutes(static_cast<int>(levelTime - currentCountingTime) / 60);
+    Try("Game event",
+        [&] { GameEventsHelper::FireEventSpendMinutes(static_cast<int>(levelTime - currentCountingTime) / 60); });
     auto unlimited = FindObjectOfType<UnlimitedLifeManager>();
     if (!(unlimited && unlimited->_isLevelStartedWithUnlimitedLife))
         if (auto lives = FindObjectOfType<LifeManager>()) lives->AddLife(1);
@@ -296,15 +302,18 @@ void LevelDataHandler::OnLevelFailed() {
     float levelTime = currentLoadedLevel ? currentLoadedLevel->levelTime : 0;
     int played = remainingTime + static_cast<int>(levelTime - currentCountingTime);
     remainingTime = played % 60;
-    GameEventsHelper::FireEventSpendMinutes(played / 60);
+    Try("Game event", [&] { GameEventsHelper::FireEventSpendMinutes(played / 60); });
     FireTutorialResultListener(false);
     levelFinishedCallback(false);
 }
 
 void LevelDataHandler::FireLevelFailedEvents() {
     CountStreak(GameManager::LevelPrefs::LOSESTREAK, GameManager::LevelPrefs::WINSTREAK);
-    GameEventsHelper::FireEventLevelFinished(levelData.customersExited, levelData.itemsBurned, levelData.itemsTrashed,
-                                             levelData.combo1_used + levelData.combo2_used + levelData.combo3_used);
+    Try("Game event", [&] {
+        GameEventsHelper::FireEventLevelFinished(levelData.customersExited, levelData.itemsBurned,
+                                                 levelData.itemsTrashed,
+                                                 levelData.combo1_used + levelData.combo2_used + levelData.combo3_used);
+    });
 }
 
 void LevelDataHandler::ShowGoalNotMetPopUp() {
