@@ -1,0 +1,143 @@
+#include "game/core/remote/config/RemoteConfigController.h"
+
+#include "base/Json.h"
+#include "base/Text.h"
+#include "engine/core/Time.h"
+#include "game/analytics/AnalyticsServiceManager.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/remote/config/RemoteConfigHandler.h"
+#include "platform/files/FileStore.h"
+#include "platform/prefs/Preferences.h"
+
+using GameRemoteData::RemoteData;
+using Kelvane::RemoteConfig::RemoteConfigHandler;
+
+REGISTER(RemoteConfigController)
+REGISTER(ThirdPartyController)
+
+void RemoteConfigController::SetBuiltInData(com::tarvo::qel::backend::data::RemoteConfigControllerData data) {
+    remoteConfigControllerAndroidData = std::move(data);
+}
+
+void RemoteConfigController::StartRemoteDataSetup() {
+    if (setupStarted) return;
+    setupStarted = true;
+    installed = remoteConfigControllerAndroidData.remoteData;
+    // TODO(facade): install the set with DataProvider::SetRemoteData(installed).
+    Log("InitiateRemoteConfigFetch start");
+    // TODO(analytics): fire "remote_config_fetch_requested" through AnalyticsMediator::FireEvent.
+    StartRoutine(ProcessRemoteDataSetup());
+    OnLogEventAction(StatusColor::Yellow, "RC");
+}
+
+Routine RemoteConfigController::ProcessRemoteDataSetup() {
+    // A back end that reported failure, or never answers, must not hold start-up for ever.
+    float deadline = Time::UnscaledTime() + BackendWaitLimitSeconds;
+    while (!AnalyticsServiceManager::IsServiceInitSuccess() && !AnalyticsServiceManager::IsServiceInitDone() &&
+           Time::UnscaledTime() < deadline)
+        co_await WaitFrame();
+    if (!AnalyticsServiceManager::IsServiceInitSuccess()) Log("The analytics back end is not ready; going on");
+
+    SetRemoteFetchedData();
+    pIsReadyToUse = true;
+    // TODO(startup): ProjectInitialization::OnDependentProcessComplete().
+    RemoteConfigHandler::SharedInstance()->StartRemoteProcess();
+    OnLogEventAction(StatusColor::Blue, "RC");
+}
+
+void RemoteConfigController::SetRemoteFetchedData() {
+    if (installed) SetFetchedData(*installed);
+    // TODO(facade): reinstall the same set with DataProvider::SetRemoteData(installed).
+    remoteConfigFetched(RemoteConfigHandler::SharedInstance()->isDone);
+    // TODO(cloud-save): CloudSaveDataProvider::SetFacebookRewardData(), then SetPreRegisterRewardData().
+}
+
+namespace {
+
+// Lays one record's document over it. The document is read into a copy first, so that one that fails
+// part-way leaves the record as it was; a good one is then written into the shared record in place.
+template <class R>
+void OverwriteRecord(std::string_view field, Shared<R>& record) {
+    std::string text;
+    try {
+        R& target = record.Get();
+        text = RemoteConfigHandler::GetRemoteFetchData(target.dataKey);
+        if (text.empty()) {
+            QelDebug::LogError("Fetch Data Is Null Or Empty : " + std::string(field) + " " + text);
+            return;
+        }
+        R updated = target;
+        FromJsonOverlay(updated, text);
+        target = std::move(updated);
+    } catch (const std::exception& error) {
+        QelDebug::LogError(Format("Set Remote Data Fails : {0} = {1} {2}", field, text, error.what()));
+    }
+}
+
+} // namespace
+
+void RemoteConfigController::SetFetchedData(RemoteData& data) {
+    if (!RemoteConfigHandler::IsLastFetchValueOfCurrentAppVersion()) return;
+    ForEachField(data, [](std::string_view field, auto& record) { OverwriteRecord(field, record); });
+}
+
+ListenerId RemoteConfigController::RegisterRemoteDataFetchedCallback(Delegate<bool> listener) {
+    return remoteConfigFetched.Add(std::move(listener));
+}
+
+void RemoteConfigController::UnRegisterRemoteDataFetchedCallback(const Delegate<bool>& listener) {
+    remoteConfigFetched.Remove(listener);
+}
+
+void RemoteConfigController::SetEventAction(Delegate<StatusColor, const std::string&> listener) {
+    OnLogEventAction.Add(std::move(listener));
+}
+
+void RemoteConfigController::FireFetchEvent(float) {
+    try {
+        if (!RemoteConfigHandler::SharedInstance()->isDone) return;
+        GameServices::Preferences().SetInt(RemoteConfigHandler::FirstFetchPreference, 1);
+    } catch (const std::exception& error) {
+        QelDebug::LogError(Format("RC - event error - {0}", error.what()));
+    }
+}
+
+void RemoteConfigController::ConvertToJson(platform::FileStore& writable) const {
+    ForEachField(*remoteConfigControllerAndroidData.remoteData, [&](std::string_view field, const auto& record) {
+        using R = std::remove_cvref_t<decltype(*record)>;
+        if (!record) return;
+        writable.Write("RemoteJson/" + std::string(TypeName<R>()) + " " + std::string(field) + ".json",
+                       WriteJson(ToJsonValue(*record), 2));
+    });
+}
+
+void RemoteConfigController::Log(std::string_view text) {
+    QelDebug::Log("RemoteConfigController : " + std::string(text), "");
+}
+
+void RemoteConfigController::Start() {
+    // TODO(screens): register OnPreScreenChanged with VxScreenFlow::RegisterAnyBeforeScreenChangeCallback.
+}
+
+void RemoteConfigController::OnPreScreenChanged(Screens target) {
+    if (lazyApplyDone || target != Screens::Resturant) return;
+    if (!RemoteConfigHandler::SharedInstance()->isDone) return;
+    // TODO(devtools): return while DevSettingManager::pauseRemoteConfigLazyLoading is set.
+    lazyApplyDone = true;
+    SetRemoteFetchedData();
+    // TODO(remote-files): start the remote-file downloads with InitData of the downloader.
+    // TODO(screens): unregister OnPreScreenChanged from the screen flow.
+    OnLogEventAction(StatusColor::Green, "RC");
+    Log("OnPreScreenChanged : New fetched data is loaded");
+}
+
+void ThirdPartyController::Awake() {
+    // TODO(device): keep the display from sleeping.
+    if (instance && !instance.SameAs(Ref<ThirdPartyController>(this))) {
+        Destroy(ObjectRef());
+        return;
+    }
+    instance = Ref<ThirdPartyController>(this);
+    DontDestroyOnLoad(ObjectRef());
+}

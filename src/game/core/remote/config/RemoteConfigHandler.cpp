@@ -1,0 +1,123 @@
+#include "game/core/remote/config/RemoteConfigHandler.h"
+
+#include "base/Text.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "platform/net/Reachability.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/services/RemoteConfig.h"
+
+namespace Kelvane::RemoteConfig {
+
+REGISTER(RemoteConfigHandler)
+
+namespace {
+
+platform::RemoteConfigService* service = nullptr;
+Ref<RemoteConfigHandler> instance;
+
+std::string StatusName(platform::RemoteConfigService::FetchStatus status) {
+    using S = platform::RemoteConfigService::FetchStatus;
+    switch (status) {
+    case S::NoFetchYet: return "NoFetchYet";
+    case S::Success: return "Success";
+    case S::Failure: return "Failure";
+    case S::Pending: return "Pending";
+    }
+    return ToText(static_cast<int>(status));
+}
+
+std::string ReachabilityName() {
+    if (!GameServices::IsInstalled()) return "Unknown";
+    switch (GameServices::Reachability().Status()) {
+    case platform::NetworkReach::None: return "NotReachable";
+    case platform::NetworkReach::CarrierData: return "ReachableViaCarrierDataNetwork";
+    case platform::NetworkReach::LocalNetwork: return "ReachableViaLocalAreaNetwork";
+    }
+    return "Unknown";
+}
+
+} // namespace
+
+Ref<RemoteConfigHandler> RemoteConfigHandler::SharedInstance() {
+    if (!instance) {
+        auto holder = Object::Create("RemoteConfigHandler");
+        DontDestroyOnLoad(holder);
+        instance = holder->AddComponent<RemoteConfigHandler>();
+    }
+    return instance;
+}
+
+void RemoteConfigHandler::UseService(platform::RemoteConfigService* given) {
+    service = given;
+}
+
+void RemoteConfigHandler::StartRemoteProcess() {
+    // TODO(devtools): return at once as well while the developer setting `useBaseData` is set.
+    if (_isInProcess || isDone) return;
+    _isInProcess = true;
+    if (!service) {
+        _isInProcess = false;
+        isDone = true;
+        ReportFailedFetch("NoService", "no remote-configuration service");
+        return;
+    }
+    Ref<RemoteConfigHandler> self(this);
+    service->Fetch(0, [self](bool) {
+        if (self) self->OnFetchComplete();
+    });
+}
+
+void RemoteConfigHandler::OnFetchComplete() {
+    _isInProcess = false;
+    auto info = service->Info();
+    QelDebug::Log("RemoteConfigHandler : Fetch done : " + StatusName(info.lastStatus), "");
+    if (info.lastStatus != platform::RemoteConfigService::FetchStatus::Success) {
+        isDone = true;
+        ReportFailedFetch(StatusName(info.lastStatus), info.failureReason);
+        return;
+    }
+    Ref<RemoteConfigHandler> self(this);
+    service->Activate([self](bool) {
+        if (self) self->OnActivateComplete();
+    });
+}
+
+void RemoteConfigHandler::OnActivateComplete() {
+    isDone = true;
+    QelDebug::Log("RemoteConfigHandler : Activated the values fetched at " + ToText(service->Info().fetchTimeTicks),
+                  "");
+    SetIsLastFetchValueOfCurrentAppVersion(true);
+}
+
+void RemoteConfigHandler::ReportFailedFetch(const std::string& status, const std::string& reason) {
+    QelDebug::LogToServer(Format("RemoteConfigHandler : Fetch Fails : status {0} : reason {1} : reachability {2}",
+                                 status, reason, ReachabilityName()),
+                          LogType::Log, "");
+}
+
+std::string RemoteConfigHandler::GetRemoteFetchData(std::string_view name) {
+    try {
+        if (!service) throw InvalidOperationError("no remote-configuration service");
+        return service->Value(name);
+    } catch (const std::exception& error) {
+        QelDebug::LogError(Format("GetRemoteFetchData : Fails : {0} : {1}", name, error.what()));
+        return {};
+    }
+}
+
+void RemoteConfigHandler::SetDefaultValues(const std::map<std::string, std::string>& defaults) {
+    if (service) service->SetDefaults(defaults);
+}
+
+bool RemoteConfigHandler::IsLastFetchValueOfCurrentAppVersion() {
+    auto& preferences = GameServices::Preferences();
+    return preferences.HasKey(AppVersionPreference) &&
+           preferences.GetString(AppVersionPreference) == GameServices::AppVersion();
+}
+
+void RemoteConfigHandler::SetIsLastFetchValueOfCurrentAppVersion(bool value) {
+    if (value) GameServices::Preferences().SetString(AppVersionPreference, GameServices::AppVersion());
+}
+
+} // namespace Kelvane::RemoteConfig

@@ -1,0 +1,3 @@
+#include "game/kitchen/level/BaseBooster.h"
+
+REGISTER(BoosterUIHandler)
