@@ -84,7 +84,7 @@ TEST_F(PowerupScreensTest, AHeldBoosterButtonSpendsNothing) {
     button->boosterUiHandler->Hold();
     hud->PowerupCallbackUseList(0);
     EXPECT_EQ(PowerupInventory::Owned(BOOSTER::PAUSEPATIENCE), 2);
-    button->boosterUiHandler->Release();
+    button->boosterUiHandler->ArmBooster();
     hud->PowerupCallbackUseList(0);
     EXPECT_EQ(PowerupInventory::Owned(BOOSTER::PAUSEPATIENCE), 1);
     EXPECT_EQ(button->count, 1);
@@ -95,4 +95,25 @@ TEST(KitchenHud, TimerShowsMinutesAndTwoDigitSeconds) {
     EXPECT_EQ(KitchenScreenController::TimerText(125), "2:05");
     EXPECT_EQ(KitchenScreenController::TimerText(59), "0:59");
     EXPECT_EQ(KitchenScreenController::TimerText(0), "0:00");
+}
+
+TEST_F(PowerupScreensTest, ABoosterHoldsItsButtonForItsSecondsAndCountsTheUse) {
+    auto hudObject = Object::Create("Hud");
+    hudObject->SetActive(false);
+    auto hud = hudObject->AddComponent<KitchenScreenController>();
+    auto button = Object::Create("Refill", hudObject)->AddComponent<UI::PowerupUIController>();
+    auto handler = button->object().AddComponent<BoosterUIHandler>();
+    button->boosterUiHandler = handler;
+    hud->rightPowerUps = {button, button};
+    hud->topPowerUps = hud->rightPowerUps;
+    hudObject->SetActive(true);
+    Play(GOALTYPE::COINS, 10);
+    PatienceRefill refill;
+    refill.freezTime = 2;
+    refill.TriggerPowerUp({});
+    EXPECT_FALSE(handler->canTrigger);
+    EXPECT_EQ(rules->levelData.combo2_used, 1);
+    RunSeconds(2.5f);
+    EXPECT_TRUE(handler->canTrigger);
+    DestroyImmediate(hudObject);
 }

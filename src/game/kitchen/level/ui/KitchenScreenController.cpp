@@ -265,3 +265,10 @@ void KitchenScreenController::ResetInGameBoosterStates() {
         layout[k]->boosterUiHandler->ResetTriggerUIWait(booster);
     }
 }
+
+void KitchenScreenController::HoldBoosterButton(int slot, float seconds) {
+    auto& layout = ActiveLayout();
+    if (slot < 0 || slot >= layout.Count() || !layout[slot] || !layout[slot]->boosterUiHandler) return;
+    auto& handler = *layout[slot]->boosterUiHandler;
+    handler.TriggerUIWait(handler.selectedBooster, seconds);
+}

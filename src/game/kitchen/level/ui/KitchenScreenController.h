@@ -36,6 +36,8 @@ public:
     void PowerupCallbackUseList(int slot);
     void OnPowerUpPurchaseCompletedList(Ref<UI::PowerupUIController> button);
     void ResetInGameBoosterStates();
+    /// Holds booster button `slot` of the active layout while its booster's effect plays.
+    void HoldBoosterButton(int slot, float seconds);
     Event<const PowerupClass&> InGamePowerUpValueChanged;
 
     /// "m:ss" of whole seconds.
