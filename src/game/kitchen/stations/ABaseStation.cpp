@@ -1,6 +1,8 @@
 #include "game/kitchen/stations/ABaseStation.h"
 
 #include "engine/animation/particles/ParticleSystem.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/ContainerControl.h"

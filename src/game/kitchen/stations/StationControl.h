@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Event.h"
+#include "engine/animation/tween/Tween.h"
 #include "engine/render/Color.h"
 #include "game/kitchen/stations/ABaseStation.h"
 #include "game/kitchen/stations/StationEnums.h"
@@ -8,10 +9,7 @@
 
 class ContainerControl;
 class ProcessControl;
-class StationAnimation;
-class FoodAnimationControl;
 class FoodData;
-class Tween;
 
 /// A station and the food created or processed there.
 struct StationFoodData {
@@ -32,7 +30,7 @@ class StationControl : public ABaseStation {
 public:
     Ref<Object> processProgressBar;
     Vec3 defaulPositionProcessBar{};
-    std::shared_ptr<Tween> Burnshaker;
+    Tween Burnshaker;
     Ref<Object> burnProgressBar;
     Vec3 defaulPositionBurnBar{};
     float burnTimerShakeDuration = 0.25f;
@@ -73,8 +71,6 @@ public:
     Ref<ProcessControl> process;
     float processTime = 0;
     float burnTime = 0;
-    Ref<StationAnimation> stationAnimationScr;
-    Ref<FoodAnimationControl> foodAnimationControl;
     bool isRawAfterFryer = false;
     StationBehaviourData behaviourData;
     std::shared_ptr<IStationObserver> behaviourManager = std::make_shared<StationObserver>();
@@ -214,8 +210,9 @@ public:
     void OnGamePause();
     void OnGameResume();
 
-    /// The chef's hands in the mover's order; empty while no chef is in the scene.
-    List<Ref<ContainerControl>> Hands() const;
+    /// The chef's hand slots in the mover's order, taken from the chef's mover at start.
+    List<Ref<ContainerControl>> chefHands;
+    const List<Ref<ContainerControl>>& Hands() const { return chefHands; }
     /// Makes a food object from the game manager's template under `parent`, named after the food counter.
     Ref<Food> MakeFood(const Ref<Object>& parent);
 
@@ -236,5 +233,5 @@ public:
              disableSwap, isFoodSeperate, defaultVFX, processVFX, externalProcessVFX, processedVFX, burnVFX,
              cookingBoostVFX, noBurnVFX, upgradeVFX, knivesUpgradeVFX, burnTimerVFX, showReadyFoodVFX,
              UseSpecialVFXColor, ParticleSystemColor, processAudio, itemReadyAudio, burnAudio, checkMarkAudio,
-             trashAudio, stationAnimationScr, foodAnimationControl, isRawAfterFryer, behaviourData, containers)
+             trashAudio, isRawAfterFryer, behaviourData, containers)
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Event.h"
 #include "game/kitchen/stations/ABaseStation.h"
+#include "game/kitchen/stations/food/Order.h"
 
 class Transform;
 
