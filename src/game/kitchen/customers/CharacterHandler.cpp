@@ -5,6 +5,7 @@
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/animation/skeleton/SkeletonState.h"
 #include "engine/core/Time.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Label.h"
 #include "game/core/foundation/diagnostics/DevSettings.h"
@@ -144,6 +145,14 @@ void CharacterHandler::PauseAnimation() {
 
 void CharacterHandler::ResumeAnimation() {
     if (animation) animation->freeze = false;
+}
+
+void CharacterHandler::SetFace(const std::string& face) {
+    if (!animation || !animation->Valid()) return;
+    std::string stem = animation->rig;
+    if (auto slash = stem.find_last_of('/'); slash != std::string::npos) stem = stem.substr(slash + 1);
+    if (auto dot = stem.find('.'); dot != std::string::npos) stem = stem.substr(0, dot);
+    Try("Face", [&] { animation->Pose().SetAttachment("face", "chr_" + stem + "_face_" + face); });
 }
 
 std::string CharacterHandler::CurrentAnimation() const {

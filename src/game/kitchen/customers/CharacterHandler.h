@@ -85,6 +85,8 @@ public:
     void SetDevCanvas(bool visible);
     void SetStartTime(float seconds);
     void SetReachTime(float seconds);
+    /// Shows the rig's face of that mood ("happy", "worried", "cross", "delighted"); moods change only the face.
+    void SetFace(const std::string& face);
     /// The name of the animation on track 0, empty when none plays.
     std::string CurrentAnimation() const;
 

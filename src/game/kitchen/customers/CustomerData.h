@@ -27,6 +27,8 @@ struct CustomerTypeDataCollection {
     RECORD(CustomerTypeDataCollection, customerList)
 };
 
+namespace Kitchen {
+
 /// A running coin total.
 struct Cost {
     int currentCost = 0;
@@ -47,3 +49,5 @@ struct CustomerFoodServedData {
     }
     RECORD(CustomerFoodServedData, allfoodRawCost, tipCost, totalItemsServed)
 };
+
+} // namespace Kitchen

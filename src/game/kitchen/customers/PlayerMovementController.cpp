@@ -2,10 +2,12 @@
 
 #include "base/Text.h"
 #include "engine/animation/particles/ParticleSystem.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/animation/skeleton/SkeletonState.h"
 #include "engine/scene/Transform.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/PowerupData.h"
@@ -67,7 +69,7 @@ void PlayerMovementController::Start() {
         characterShadow->transform().localPosition = Vec3::Zero();
     }
     if (superShoeVFX) {
-        allShoePS.Clear();
+        allShoePS.clear();
         for (const auto& ps : superShoeVFX->object().GetComponentsInChildren<ParticleSystem>(true)) allShoePS.Add(ps);
     }
     playerAnimControl = GetComponent<PlayerAnimControl>();
@@ -314,7 +316,7 @@ void PlayerMovementController::ResetPlayer() {
         if (c) c->containerStatus = ContainerStatus::Empty;
     characterTransform.speedMultipler = 1;
     if (superShoeVFX) superShoeVFX->object().SetActive(false);
-    orders.Clear();
+    orders.clear();
     HideTray();
     characterTransform.ResetData();
     moveQue.clear();
