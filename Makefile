@@ -27,8 +27,9 @@ play: content
 test: content
 	@cd build/release && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
-bench: release
+bench: content
 	@$(BIN)/pantrova-bench
+	@$(BIN)/pantrova-engine-bench build/content
 
 format: deps
 	@git ls-files '*.h' '*.cpp' | xargs clang-format-19 -i

@@ -33,3 +33,12 @@ function(pantrova_tests name)
   gtest_discover_tests(pantrova-tests-${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
+
+# Component types register themselves from their own units, which nothing else references, so a
+# program that builds objects by type name keeps every unit of the engine and game libraries.
+function(pantrova_keep_components target)
+  target_link_libraries(${target} PRIVATE pantrova_game)
+  add_dependencies(${target} pantrova_engine pantrova_game)
+  target_link_options(${target} PRIVATE "LINKER:--whole-archive" $<TARGET_FILE:pantrova_engine>
+                      $<TARGET_FILE:pantrova_game> "LINKER:--no-whole-archive")
+endfunction()

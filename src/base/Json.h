@@ -295,7 +295,25 @@ struct JsonMap<T> {
         });
         return o;
     }
+    /// Also reads an array as the leading fields in order, as content writes small records: [x, y],
+    /// and text for a record that parses it (a colour's "#rrggbb").
     static void Read(T& record, const JsonValue& j) {
+        if constexpr (requires { T::FromHex(std::string_view()); }) {
+            if (j.IsString()) {
+                record = T::FromHex(j.AsString());
+                return;
+            }
+        }
+        if (j.IsArray()) {
+            int i = 0;
+            ForEachField(record, [&](std::string_view, auto& field) {
+                using F = std::remove_cvref_t<decltype(field)>;
+                if (i < j.Size()) JsonMap<F>::Read(field, j.At(i));
+                ++i;
+            });
+            if (j.Size() > i) json_detail::Mismatch(j, "an array of at most " + std::to_string(i) + " values");
+            return;
+        }
         if (!j.IsObject()) json_detail::Mismatch(j, "an object");
         ForEachField(record, [&j](std::string_view name, auto& field) {
             using F = std::remove_cvref_t<decltype(field)>;

@@ -85,11 +85,14 @@ void RunInvokes() {
 
 void RunRoutines(RoutineTask::Phase phase) {
     auto& w = TheWorld();
-    std::vector<std::shared_ptr<RoutineTask>> ready;
+    // Kept between frames so that a steady frame allocates nothing; routines never run this again.
+    static std::vector<std::shared_ptr<RoutineTask>> ready;
+    ready.clear();
     for (auto& t : w.tasks)
         if (!t->Done() && (phase == RoutineTask::Phase::Update || t->WaitsForEndOfFrame())) ready.push_back(t);
     for (auto& t : ready)
         t->StepIfReady(phase);
+    ready.clear();
     std::erase_if(w.tasks, [](const std::shared_ptr<RoutineTask>& t) { return t->Done(); });
 }
 

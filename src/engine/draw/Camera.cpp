@@ -7,13 +7,21 @@
 REGISTER(Camera)
 
 Ref<Camera> Camera::Main() {
-    Ref<Camera> first;
-    for (auto& camera : FindObjectsOfType<Camera>()) {
-        if (!camera->IsActiveAndEnabled()) continue;
-        if (camera->object().CompareTag("MainCamera")) return camera;
-        if (!first) first = camera;
-    }
-    return first;
+    Camera* first = nullptr;
+    Camera* tagged = nullptr;
+    object_detail::ForEachObject(false, [&](Object& o) {
+        for (auto& c : object_detail::ComponentsOf(o)) {
+            auto* camera = ComponentCast<Camera>(c.get());
+            if (!camera || !camera->IsActiveAndEnabled()) continue;
+            if (o.CompareTag("MainCamera")) {
+                tagged = camera;
+                return false;
+            }
+            if (!first) first = camera;
+        }
+        return true;
+    });
+    return Ref<Camera>(tagged ? tagged : first);
 }
 
 float Camera::UnitsPerPixel() const {

@@ -42,7 +42,13 @@ Display* Display::Current() {
 }
 
 const render::Sprite* Display::FindSprite(std::string_view name) const {
-    return name.empty() ? nullptr : sprites.TryFind(name);
+    if (name.empty()) return nullptr;
+    const render::Sprite* found = sprites.TryFind(name);
+    // Said once for each name, so that a missing sprite shows in the log (and fails a play script)
+    // without repeating every frame.
+    if (!found && missingSprites.emplace(name).second)
+        LogError("Sprite \"" + std::string(name) + "\" is missing from the atlases");
+    return found;
 }
 
 void Display::DrawFrame() {
@@ -67,8 +73,8 @@ render::Image Display::DrawToImage(int width, int height) {
 }
 
 void Display::DrawScene(render::Color clear, bool toTarget, render::RenderTexture* target) {
-    DrawOrder order = DrawOrder::Build();
-    if (auto camera = Camera::Main(); camera && camera->clearBackground)
+    DrawOrder::Build(order);
+    if (auto& camera = order.mainCamera; camera && camera->clearBackground)
         clear = {camera->backgroundColor.r, camera->backgroundColor.g, camera->backgroundColor.b, 1};
     if (toTarget)
         renderer->BeginFrame(*target, clear);

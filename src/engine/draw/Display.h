@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/draw/DrawOrder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Window.h"
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 struct DisplayOptions {
@@ -38,7 +40,8 @@ public:
     text::FontSet& Fonts() { return *fonts; }
     text::GlyphCache& Glyphs() { return *glyphs; }
     text::TextPainter& TextPainter() { return *painter; }
-    /// A sprite by asset name, or nullptr (an empty name gives nullptr too).
+    /// A sprite by asset name, or nullptr (an empty name gives nullptr too); an unknown name is
+    /// logged as an error, once.
     const render::Sprite* FindSprite(std::string_view name) const;
 
     /// Draws the scene on the window; Screen takes the window's drawable size.
@@ -61,4 +64,7 @@ private:
     std::unique_ptr<text::GlyphCache> glyphs;
     std::unique_ptr<text::TextPainter> painter;
     ListenerId drawListener = 0;
+    mutable std::set<std::string, std::less<>> missingSprites;
+    /// Kept between frames so that drawing a steady scene allocates nothing.
+    DrawOrder order;
 };

@@ -34,6 +34,15 @@ class Collector {
 public:
     std::vector<Unit> units;
     std::vector<DrawOrder::View> views;
+    Ref<Camera> mainCamera;
+    bool mainCameraKnown = false;
+
+    /// Looked up once per build: the search walks every object.
+    const Ref<Camera>& MainCamera() {
+        if (!mainCameraKnown) mainCamera = Camera::Main();
+        mainCameraKnown = true;
+        return mainCamera;
+    }
 
     int ViewFor(const Ref<Camera>& camera) {
         for (std::size_t i = 0; i < views.size(); ++i)
@@ -42,17 +51,38 @@ public:
         return static_cast<int>(views.size()) - 1;
     }
 
+    /// Units are kept between builds with their storage, so a steady frame allocates nothing.
+    std::size_t used = 0;
+
+    void Reset() {
+        for (std::size_t i = 0; i < used; ++i)
+            units[i].entries.clear();
+        used = 0;
+        views.clear();
+        mainCamera.Reset();
+        mainCameraKnown = false;
+    }
+
     Unit& NewUnit(render::SortKey key) {
-        Unit& u = units.emplace_back();
+        if (used == units.size()) units.emplace_back();
+        Unit& u = units[used++];
         u.key = key;
-        u.sequence = static_cast<int>(units.size());
+        u.sequence = static_cast<int>(used);
+        u.sortInside = false;
         return u;
     }
 
     static bool HasCollider(const Object& o) {
-        for (auto& c : o.GetComponents<Collider2D>())
-            if (c->IsEnabled()) return true;
+        for (auto& c : object_detail::ComponentsOf(o))
+            if (auto* collider = ComponentCast<Collider2D>(c.get()); collider && c->IsEnabled()) return true;
         return false;
+    }
+
+    /// Calls f for each live, enabled component of type T, without making a list.
+    template <class T, class F>
+    static void ForEnabled(const Object& o, F&& f) {
+        for (auto& c : object_detail::ComponentsOf(o))
+            if (auto* t = ComponentCast<T>(c.get()); t && c->IsEnabled()) f(*t);
     }
 
     void World(Object& o, int groupUnit) {
@@ -65,22 +95,21 @@ public:
             if (auto g = o.GetComponent<SortingGroup>(); g && g->IsEnabled()) {
                 Unit& u = NewUnit(g->SortingKey());
                 u.sortInside = true;
-                groupUnit = static_cast<int>(units.size()) - 1;
+                groupUnit = static_cast<int>(used) - 1;
             }
-        int view = ViewFor(Camera::Main());
+        int view = ViewFor(MainCamera());
         bool collider = HasCollider(o);
         bool any = false;
-        for (auto& r : o.GetComponents<Renderable>()) {
-            if (!r->IsEnabled()) continue;
+        ForEnabled<Renderable>(o, [&](Renderable& r) {
             DrawOrder::Entry e;
-            e.renderable = r;
+            e.renderable = Ref<Renderable>(&r);
             e.object = o.Self();
-            e.key = r->SortingKey();
+            e.key = r.SortingKey();
             e.view = view;
             e.takesHits = collider && !any;
             any = true;
             (groupUnit >= 0 ? units[static_cast<std::size_t>(groupUnit)] : NewUnit(e.key)).entries.push_back(e);
-        }
+        });
         if (collider && !any) {
             DrawOrder::Entry e;
             e.kind = DrawOrder::Entry::Kind::HitOnly;
@@ -89,12 +118,13 @@ public:
             e.takesHits = true;
             (groupUnit >= 0 ? units[static_cast<std::size_t>(groupUnit)] : NewUnit(e.key)).entries.push_back(e);
         }
-        for (auto& child : std::vector(object_detail::ChildrenOf(o)))
+        // Collecting runs no hook, so the hierarchy holds still meanwhile.
+        for (auto& child : object_detail::ChildrenOf(o))
             World(*child, groupUnit);
     }
 
     void CanvasRoot(Object& o, Canvas& canvas, GroupState state) {
-        std::size_t index = units.size();
+        std::size_t index = used;
         NewUnit(canvas.SortingKey());
         int view = ViewFor(canvas.ViewCamera());
         CanvasTree(o, index, view, state, -1, true);
@@ -107,33 +137,31 @@ public:
                 CanvasRoot(o, *nested, state);
                 return;
             }
-        for (auto& g : o.GetComponents<CanvasGroup>()) {
-            if (!g->IsEnabled()) continue;
-            if (g->ignoreParentGroups) state = {};
-            state.alpha *= g->alpha;
-            state.blocks = state.blocks && g->blocksRaycasts;
-        }
+        ForEnabled<CanvasGroup>(o, [&](CanvasGroup& g) {
+            if (g.ignoreParentGroups) state = {};
+            state.alpha *= g.alpha;
+            state.blocks = state.blocks && g.blocksRaycasts;
+        });
         render::SortKey key = units[unit].key;
         auto mask = o.GetComponent<Mask>();
         if (mask && !mask->IsEnabled()) mask.Reset();
         Ref<Renderable> maskShape;
-        for (auto& r : o.GetComponents<Renderable>()) {
-            if (!r->IsEnabled()) continue;
+        ForEnabled<Renderable>(o, [&](Renderable& r) {
             DrawOrder::Entry e;
-            e.renderable = r;
+            e.renderable = Ref<Renderable>(&r);
             e.object = o.Self();
             e.key = key;
             e.view = view;
             e.alpha = state.alpha;
             e.clip = clip;
-            auto graphic = r.As<Graphic>();
+            auto* graphic = ComponentCast<Graphic>(&r);
             e.takesHits = state.blocks && (graphic ? graphic->raycastTarget : HasCollider(o));
             if (mask && !maskShape) {
-                maskShape = r;
+                maskShape = e.renderable;
                 e.draws = mask->showMaskGraphic;
             }
             units[unit].entries.push_back(e);
-        }
+        });
         int pushed = -1;
         if (maskShape) {
             DrawOrder::Entry e;
@@ -148,7 +176,7 @@ public:
             pushed = static_cast<int>(units[unit].entries.size()) - 1;
             clip = pushed;
         }
-        for (auto& child : std::vector(object_detail::ChildrenOf(o)))
+        for (auto& child : object_detail::ChildrenOf(o))
             CanvasTree(*child, unit, view, state, clip, false);
         if (pushed >= 0) {
             DrawOrder::Entry e;
@@ -194,13 +222,28 @@ float DrawOrder::View::PixelsPerUnit() const {
 }
 
 DrawOrder DrawOrder::Build() {
-    Canvas::UpdateAll();
-    Collector c;
-    object_detail::ForEachRoot([&](Object& root) { c.World(root, -1); });
-    StableSort(c.units.begin(), c.units.end(), Before);
     DrawOrder order;
-    order.views = std::move(c.views);
-    for (auto& unit : c.units) {
+    Build(order);
+    return order;
+}
+
+void DrawOrder::Build(DrawOrder& order) {
+    Canvas::UpdateAll();
+    static Collector c;
+    static std::vector<std::size_t> sorted;
+    c.Reset();
+    object_detail::ForEachRoot([&](Object& root) { c.World(root, -1); });
+    // Units differ in sequence, so this order is total and an unstable sort keeps it.
+    sorted.clear();
+    for (std::size_t i = 0; i < c.used; ++i)
+        sorted.push_back(i);
+    std::sort(sorted.begin(), sorted.end(),
+              [&](std::size_t a, std::size_t b) { return Before(c.units[a], c.units[b]); });
+    order.entries.clear();
+    order.views.assign(c.views.begin(), c.views.end());
+    order.mainCamera = c.MainCamera();
+    for (std::size_t i : sorted) {
+        Unit& unit = c.units[i];
         if (unit.sortInside) {
             StableSort(unit.entries.begin(), unit.entries.end(), [](const Entry& a, const Entry& b) {
                 if (a.key.layer != b.key.layer) return a.key.layer < b.key.layer;
@@ -211,17 +254,17 @@ DrawOrder DrawOrder::Build() {
         }
         int base = static_cast<int>(order.entries.size());
         for (auto& e : unit.entries) {
-            if (e.clip >= 0) e.clip += base;
-            if (e.pushedBy >= 0) e.pushedBy += base;
-            order.entries.push_back(std::move(e));
+            order.entries.push_back(e);
+            if (e.clip >= 0) order.entries.back().clip += base;
+            if (e.pushedBy >= 0) order.entries.back().pushedBy += base;
         }
     }
-    return order;
 }
 
 void DrawOrder::Draw(Display& display) {
     auto& renderer = display.Renderer();
-    std::vector<bool> pushed(entries.size(), false);
+    auto& pushed = pushedScratch;
+    pushed.assign(entries.size(), false);
     int currentView = -1;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         Entry& e = entries[i];

@@ -45,6 +45,8 @@ public:
 
     /// Brings the interface up to date (rectangles, layouts) and collects what the frame draws.
     static DrawOrder Build();
+    /// The same into an order kept from frame to frame, so that its storage is reused.
+    static void Build(DrawOrder& order);
 
     /// Draws every entry in order; a failing drawable is logged and skipped.
     void Draw(Display& display);
@@ -55,8 +57,11 @@ public:
 
     std::vector<Entry> entries;
     std::vector<View> views;
+    /// The main camera when the order was built.
+    Ref<Camera> mainCamera;
 
 private:
+    std::vector<bool> pushedScratch;
     bool InsideClips(int entry, Vec2 screen) const;
     bool Takes(const Entry& e, Vec2 world) const;
 };

@@ -36,6 +36,7 @@ public:
 
     AUTHORED(SpriteRenderer, sprite, color, flipX, flipY, sortingLayerName, sortingOrder, drawMode, size, pixelsPerUnit,
              grey, wiped, wipeProgress)
+    FIELD_MARKS(SpriteRenderer, Sprite(sprite))
 };
 
 /// Keeps the renderers of its object and children together in the drawing order: the group sorts as

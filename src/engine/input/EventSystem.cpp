@@ -72,9 +72,17 @@ std::string HitResult::PathText() const {
 }
 
 Ref<EventSystem> EventSystem::Current() {
-    for (auto& e : FindObjectsOfType<EventSystem>())
-        if (e->IsActiveAndEnabled()) return e;
-    return {};
+    // Asked every frame: a search without a list, so that a steady frame allocates nothing.
+    EventSystem* found = nullptr;
+    object_detail::ForEachObject(false, [&](Object& o) {
+        for (auto& c : object_detail::ComponentsOf(o))
+            if (auto* e = ComponentCast<EventSystem>(c.get()); e && e->IsActiveAndEnabled()) {
+                found = e;
+                return false;
+            }
+        return true;
+    });
+    return Ref<EventSystem>(found);
 }
 
 void EventSystem::SetSelected(const Ref<Object>& object) {

@@ -82,6 +82,13 @@ void SpriteLibrary::LoadFolder(const std::filesystem::path& folder) {
         LoadAtlas(page);
 }
 
+void SpriteLibrary::Add(Sprite sprite) {
+    if (sprites.count(sprite.name) != 0)
+        throw std::invalid_argument("The sprite " + sprite.name + " is already known.");
+    std::string name = sprite.name;
+    sprites.emplace(std::move(name), std::move(sprite));
+}
+
 const Sprite& SpriteLibrary::Find(std::string_view name) const {
     if (const Sprite* sprite = TryFind(name)) return *sprite;
     throw std::out_of_range("There is no sprite named " + std::string(name) + ".");

@@ -19,6 +19,8 @@ public:
     /// Reads every *.json atlas page of a folder, in name order.
     void LoadFolder(const std::filesystem::path& folder);
 
+    /// Adds a sprite made at run time (a downloaded picture). Throws when the name is already known.
+    void Add(Sprite sprite);
     /// Throws std::out_of_range naming the sprite when it is unknown.
     const Sprite& Find(std::string_view name) const;
     const Sprite* TryFind(std::string_view name) const;

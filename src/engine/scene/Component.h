@@ -95,6 +95,17 @@ private:
     std::vector<std::weak_ptr<RoutineTask>> routines;
 };
 
+/// The component as T when its type is T or derives from it, else nullptr (also once it is
+/// destroyed). Cheaper than dynamic_cast, for the searches that run every frame.
+template <class T>
+T* ComponentCast(Component* c) {
+    if (!c || c->IsDestroyed()) return nullptr;
+    // By the registry, so that only the caller's use of T needs T complete, not T's fields.
+    static const ComponentType* type = FindComponentType(T::ReflectName());
+    if (!type) return dynamic_cast<T*>(c);
+    return c->GetComponentType().Is(*type) ? static_cast<T*>(c) : nullptr;
+}
+
 template <class T>
 std::shared_ptr<Component> CreateComponentOf() {
     return std::make_shared<T>();
@@ -114,6 +125,12 @@ ComponentType component_detail::MakeComponentType() {
     };
     t.readFields = [](Component& c, const JsonValue& json) { FromJsonValue(static_cast<T&>(c), json); };
     t.writeFields = [](const Component& c) { return ToJsonValue(static_cast<const T&>(c)); };
+    t.inspectFields = [](const Component& c, FieldInspector& inspector) {
+        ForEachField(static_cast<const T&>(c),
+                     [&](std::string_view name, const auto& f) { Inspect(name, f, inspector); });
+    };
+    // A type without marks of its own repeats its base's, which does no harm.
+    if constexpr (requires { T::ReflectMarks(); }) t.marks = T::ReflectMarks();
     auto collect = [&t](std::string_view name, auto method) { t.operations.emplace_back(name, MakeOperation(method)); };
     if constexpr (requires { T::ReflectOperations(collect); }) T::ReflectOperations(collect);
     return t;

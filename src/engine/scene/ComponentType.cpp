@@ -34,6 +34,13 @@ bool ComponentType::Is(const ComponentType& other) const {
     return false;
 }
 
+bool ComponentType::HasMark(std::string_view field, FieldMark mark) const {
+    for (const ComponentType* t = this; t; t = t->parent)
+        for (const auto& m : t->marks)
+            if (m.field == field && m.mark == mark) return true;
+    return false;
+}
+
 bool RegisterComponentType(const ComponentType& type) {
     auto [it, added] = Registry().emplace(std::string(type.name), &type);
     if (!added && it->second != &type)

@@ -3,9 +3,11 @@
 #include "base/Json.h"
 #include "base/Reflect.h"
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,6 +16,24 @@
 
 class Component;
 class Object;
+
+/// What a field holds beyond its C++ type, for the content check: FIELD_MARKS lists them.
+enum class FieldMark { Required, Sprite, Sound, Clip, TextKey };
+struct MarkedField {
+    std::string_view field;
+    FieldMark mark;
+};
+
+/// Sees the values of a component's authored fields that the content check looks at.
+/// Fields of nested records and elements of lists are reported under the outer field's name.
+class FieldInspector {
+public:
+    virtual ~FieldInspector() = default;
+    virtual void Reference(std::string_view field, bool bound) {}
+    /// A binding of an operation by name (a record with `component` and `operation` texts).
+    virtual void Call(std::string_view field, std::string_view component, std::string_view operation) {}
+    virtual void Text(std::string_view field, std::string_view value) {}
+};
 
 /// The argument of an operation called by name (a control binding or an animation event).
 struct OperationArg {
@@ -61,12 +81,17 @@ struct ComponentType {
     /// Overlays authored fields from JSON; references are resolved through the current RefResolver.
     void (*readFields)(Component& c, const JsonValue& json) = nullptr;
     JsonValue (*writeFields)(const Component& c) = nullptr;
+    void (*inspectFields)(const Component& c, FieldInspector& inspector) = nullptr;
+    /// Marks of this type's own fields; FieldMarks() includes those of base types.
+    std::span<const MarkedField> marks;
     std::vector<std::pair<std::string_view, Operation>> operations;
 
     /// The operation of this type or a base type, or nullptr.
     const Operation* FindOperation(std::string_view operation) const;
     /// Whether this type is `other` or derives from it.
     bool Is(const ComponentType& other) const;
+    /// Whether `field` (of this type or a base type) carries `mark`.
+    bool HasMark(std::string_view field, FieldMark mark) const;
 };
 
 /// Registers a type for creation by name; done by REGISTER.
@@ -152,6 +177,37 @@ void CopyFields(const Component& from, Component& to) {
     });
 }
 
+/// A record that binds an operation by name, as controls and animation events do.
+template <class F>
+concept OperationBinding = requires(const F& f) {
+    { f.component } -> std::convertible_to<std::string_view>;
+    { f.operation } -> std::convertible_to<std::string_view>;
+};
+
+template <class F>
+void Inspect(std::string_view name, const F& field, FieldInspector& inspector) {
+    if constexpr (IsRef<F>::value) {
+        inspector.Reference(name, static_cast<bool>(field));
+    } else if constexpr (std::is_same_v<F, std::string>) {
+        inspector.Text(name, field);
+    } else if constexpr (OperationBinding<F>) {
+        inspector.Call(name, field.component, field.operation);
+    } else if constexpr (Reflected<F>) {
+        ForEachField(field, [&](std::string_view, const auto& f) { Inspect(name, f, inspector); });
+    } else if constexpr (requires { field.begin()->second; }) {
+        for (const auto& e : field)
+            Inspect(name, e.second, inspector);
+    } else if constexpr (requires { field.begin(); }) {
+        for (const auto& e : field)
+            Inspect(name, e, inspector);
+    } else if constexpr (requires {
+                             field.has_value();
+                             *field;
+                         }) {
+        if (field) Inspect(name, *field, inspector);
+    }
+}
+
 template <class T, class R, class... P>
 ComponentType::Operation MakeOperation(R (T::*method)(P...)) {
     static_assert(sizeof...(P) <= 1, "an operation takes at most one argument");
@@ -201,6 +257,25 @@ const ComponentType& ComponentTypeOf() {
                PV_HOOK_BIT(Type, OnApplicationPause, void(Component::*)(bool), HookPause) |                            \
                PV_HOOK_BIT(Type, OnApplicationFocus, void(Component::*)(bool), HookFocus) |                            \
                PV_HOOK_BIT(Type, OnApplicationQuit, void(Component::*)(), HookQuit);                                   \
+    }
+
+#define PV_MARK_Required(field) Required, field
+#define PV_MARK_Sprite(field) Sprite, field
+#define PV_MARK_Sound(field) Sound, field
+#define PV_MARK_Clip(field) Clip, field
+#define PV_MARK_TextKey(field) TextKey, field
+#define PV_FIELD_MARK(Type, entry) PV_FIELD_MARK2(Type, PV_MARK_##entry)
+#define PV_FIELD_MARK2(Type, ...) PV_FIELD_MARK3(Type, __VA_ARGS__)
+#define PV_FIELD_MARK3(Type, kind, field) MarkedField{sizeof(&Type::field) ? #field : "", FieldMark::kind},
+
+/// Marks authored fields for the content check, after AUTHORED:
+/// FIELD_MARKS(TipJar, Required(amountText), Sprite(icon), Sound(clickSound), TextKey(title)).
+/// A required reference must be bound in content; a named asset must exist.
+#define FIELD_MARKS(Type, ...)                                                                                         \
+public:                                                                                                                \
+    static std::span<const MarkedField> ReflectMarks() {                                                               \
+        static const MarkedField marks[] = {PV_FOR_EACH(PV_FIELD_MARK, Type, __VA_ARGS__)};                            \
+        return marks;                                                                                                  \
     }
 
 #define PV_REFLECT_OPERATION(Type, name) visit(std::string_view(#name), &Type::name);

@@ -216,28 +216,45 @@ namespace {
 bool Visit(Object& o, bool includeInactive, const std::function<bool(Object&)>& f) {
     if (o.Ended() || (!includeInactive && !o.ActiveInHierarchy())) return true;
     if (!f(o)) return false;
-    for (auto& k : std::vector(ObjectAccess::Children(o)))
-        if (!Visit(*k, includeInactive, f)) return false;
+    // By index: a visitor may change the hierarchy, and a search must neither allocate nor pay
+    // for counting references. Destroyed objects stay in memory until the end of the frame.
+    auto& children = ObjectAccess::Children(o);
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (!Visit(*children[i], includeInactive, f)) return false;
+    return true;
+}
+} // namespace
+
+namespace {
+/// Every root of the loaded scenes in order, by index and without copies: searches run every
+/// frame and must not allocate. Answers false when `f` stopped the walk.
+template <class F>
+bool WalkRoots(F&& f) {
+    auto& w = TheWorld();
+    auto scene = [&](const std::shared_ptr<SceneData>& s) {
+        if (!s->activated) return true;
+        for (std::size_t i = 0; i < s->roots.size(); ++i)
+            if (!f(*s->roots[i])) return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < w.scenes.size(); ++i) {
+        std::shared_ptr<SceneData> held = w.scenes[i];
+        if (!scene(held)) return false;
+    }
+    if (auto kept = w.keptScene) return scene(kept);
     return true;
 }
 } // namespace
 
 void object_detail::ForEachRoot(const std::function<void(Object&)>& f) {
-    auto& w = TheWorld();
-    auto scenes = w.scenes;
-    if (w.keptScene) scenes.push_back(w.keptScene);
-    for (auto& s : scenes) {
-        if (!s->activated) continue;
-        for (auto& root : std::vector(s->roots))
-            f(*root);
-    }
+    WalkRoots([&](Object& root) {
+        f(root);
+        return true;
+    });
 }
 
 void object_detail::ForEachObject(bool includeInactive, const std::function<bool(Object&)>& f) {
-    bool going = true;
-    ForEachRoot([&](Object& root) {
-        if (going) going = Visit(root, includeInactive, f);
-    });
+    WalkRoots([&](Object& root) { return Visit(root, includeInactive, f); });
 }
 
 namespace {

@@ -170,10 +170,24 @@ Ref<T> Object::AddComponent() {
     return Ref<T>(std::static_pointer_cast<T>(object_detail::Attach(*this, std::make_shared<T>())));
 }
 
+namespace object_detail {
+/// A registered component type is found by its descriptor, which is cheaper than dynamic_cast;
+/// interfaces that are no component type fall back to it.
+template <class T>
+T* FindAs(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T> && requires { T::ReflectName(); }) {
+        return ComponentCast<T>(c);
+    } else {
+        auto* t = dynamic_cast<T*>(c);
+        return t && !c->IsDestroyed() ? t : nullptr;
+    }
+}
+} // namespace object_detail
+
 template <class T>
 Ref<T> Object::GetComponent() const {
     for (auto& c : components)
-        if (auto t = std::dynamic_pointer_cast<T>(c); t && !t->Ended()) return Ref<T>(t);
+        if (T* t = object_detail::FindAs<T>(c.get())) return Ref<T>(std::shared_ptr<T>(c, t));
     return {};
 }
 
@@ -181,7 +195,7 @@ template <class T>
 List<Ref<T>> Object::GetComponents() const {
     List<Ref<T>> r;
     for (auto& c : components)
-        if (auto t = std::dynamic_pointer_cast<T>(c); t && !t->Ended()) r.Add(Ref<T>(t));
+        if (T* t = object_detail::FindAs<T>(c.get())) r.Add(Ref<T>(std::shared_ptr<T>(c, t)));
     return r;
 }
 

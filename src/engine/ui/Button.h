@@ -17,5 +17,6 @@ public:
     void OnPointerClick(PointerEvent& event) override;
 
     AUTHORED(Button, onClick, clickSound)
+    FIELD_MARKS(Button, Sound(clickSound))
     OPERATIONS(Button, Press)
 };

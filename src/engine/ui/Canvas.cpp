@@ -100,9 +100,16 @@ void Canvas::PlaceRoot() {
 }
 
 void Canvas::UpdateAll() {
-    List<Ref<Canvas>> roots;
-    for (auto& c : FindObjectsOfType<Canvas>())
-        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.Add(c);
+    // Kept between calls so that a steady frame allocates nothing.
+    static List<Ref<Canvas>> roots;
+    roots.clear();
+    object_detail::ForEachObject(false, [&](Object& o) {
+        for (auto& c : object_detail::ComponentsOf(o))
+            if (auto* canvas = ComponentCast<Canvas>(c.get());
+                canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
+                roots.Add(Ref<Canvas>(canvas));
+        return true;
+    });
     for (auto& c : roots)
         c->PlaceRoot();
     for (auto& c : roots)

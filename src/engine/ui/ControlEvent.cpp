@@ -5,13 +5,30 @@
 #include "engine/scene/Object.h"
 
 PersistentCall PersistentCall::Parse(std::string_view binding, Ref<Object> target) {
-    auto dot = binding.rfind('.');
-    if (dot == std::string_view::npos || dot == 0 || dot + 1 == binding.size())
-        throw FormatError("A control binding reads Component.Operation, not '" + std::string(binding) + "'");
+    auto fail = [&]() -> PersistentCall {
+        throw FormatError("A control binding reads Component.Operation or Component.Operation(argument), not '" +
+                          std::string(binding) + "'");
+    };
     PersistentCall call;
+    std::string_view rest = binding;
+    if (auto open = rest.find('('); open != std::string_view::npos) {
+        if (!rest.ends_with(')')) return fail();
+        call.argument = Trim(rest.substr(open + 1, rest.size() - open - 2));
+        rest = rest.substr(0, open);
+    }
+    // Content aims a binding at another object of its file with a reference in front: "$Dialog.Popup.Close".
+    if (rest.starts_with('$')) {
+        auto first = rest.find('.');
+        if (first == std::string_view::npos) return fail();
+        target = ResolveRef(JsonValue(rest.substr(0, first)));
+        if (!target) throw FormatError("The binding '" + std::string(binding) + "' names no object");
+        rest = rest.substr(first + 1);
+    }
+    auto dot = rest.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == rest.size() || rest.find('.') != dot) return fail();
     call.target = std::move(target);
-    call.component = std::string(binding.substr(0, dot));
-    call.operation = std::string(binding.substr(dot + 1));
+    call.component = std::string(rest.substr(0, dot));
+    call.operation = std::string(rest.substr(dot + 1));
     return call;
 }
 

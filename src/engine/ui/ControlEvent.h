@@ -21,7 +21,8 @@ struct PersistentCall {
     std::string operation;
     std::string argument;
 
-    /// From "Component.Operation".
+    /// From "Component.Operation" or "Component.Operation(argument)"; while content is read, a
+    /// reference in front ("$Name.Component.Operation") sets the target.
     static PersistentCall Parse(std::string_view binding, Ref<Object> target = {});
 
     RECORD(PersistentCall, target, component, operation, argument)

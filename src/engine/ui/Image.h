@@ -42,6 +42,7 @@ public:
 
     AUTHORED(Image, sprite, type, fillMethod, fillOrigin, fillAmount, fillClockwise, preserveAspect,
              pixelsPerUnitMultiplier)
+    FIELD_MARKS(Image, Sprite(sprite))
 
 private:
     render::SpriteStyle Style(const render::Sprite* found) const;

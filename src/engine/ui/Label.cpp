@@ -95,6 +95,8 @@ void Label::Draw(DrawContext& context) {
     Color c = DrawColor(context);
     look.color = ToRender(c);
     look.rasterScale = PixelsPerUnit(context);
+    // Scaled to nothing (a popup growing in from 0), there is nothing to draw.
+    if (!(look.rasterScale > 0)) return;
     look.visibleCharacters = visibleCharacters;
     look.outlineWidth = outline ? outlineWidth : 0;
     look.outlineColor = ToRender(outlineColor);

@@ -53,6 +53,7 @@ public:
 
     AUTHORED(ScrollRect, content, viewport, horizontal, vertical, movementType, elasticity, inertia, decelerationRate,
              scrollSensitivity, onValueChanged)
+    FIELD_MARKS(ScrollRect, Required(content))
 
 protected:
     void OnDisable() override;

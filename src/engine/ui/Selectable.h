@@ -56,6 +56,7 @@ public:
     void OnPointerExit(PointerEvent& event) override;
 
     AUTHORED(Selectable, interactable, transition, colors, spriteState, targetGraphic, pressAnimation)
+    FIELD_MARKS(Selectable, Sprite(spriteState))
 
 protected:
     void Awake() override;

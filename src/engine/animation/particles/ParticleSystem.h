@@ -125,5 +125,6 @@ private:
     AUTHORED(ParticleSystem, duration, looping, playOnAwake, startLifetime, startSpeed, startSize, startRotation,
              startColor, gravity, rateOverTime, bursts, colorOverLife, sizeOverLife, shape, radius, angle, boxSize,
              simulationSpace, maxParticles, unscaledTime, randomSeed, sprite, sortingLayerName, sortingOrder)
+    FIELD_MARKS(ParticleSystem, Sprite(sprite))
     OPERATIONS(ParticleSystem, Play, Clear)
 };

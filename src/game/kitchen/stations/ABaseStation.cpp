@@ -3,6 +3,7 @@
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
@@ -50,3 +51,4 @@ Ref<ContainerControl> ABaseStation::GetAsContainer() {
 void ABaseStation::ActiveVFXNew(const Ref<ParticleSystem>&, bool) {
     QelDebug::Log("Base class invoked for ActiveVFXNew method not overriden", "");
 }
+REGISTER(ABaseStation)

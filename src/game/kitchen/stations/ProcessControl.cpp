@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+REGISTER(AProcessProvider)
 REGISTER(ProcessControl)
 REGISTER(JuicerProcessControl)
 

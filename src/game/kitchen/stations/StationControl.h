@@ -83,6 +83,8 @@ public:
     List<Ref<Food>> foodDataObj;
     Ref<Food> prevFood;
     int drinksCounter = 1;
+    /// The drinks created for the brew being prepared; the brew's clock works on these alone.
+    List<Ref<Food>> currentBrew;
 
     Event<Ref<StationControl>> processCallback;
     Event<Ref<StationControl>> itemPlacedCallback;

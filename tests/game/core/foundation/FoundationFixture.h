@@ -73,9 +73,10 @@ public:
 class TestDevice : public platform::Device {
 public:
     std::string id = "device-1234";
+    std::string language = "English";
     const std::string& DeviceId() const override { return id; }
     const std::string& InstallationToken() const override { return id; }
-    std::string SystemLanguage() const override { return "English"; }
+    std::string SystemLanguage() const override { return language; }
     int64_t MemoryKb() const override { return -1; }
     std::string DeviceModel() const override { return "test"; }
     std::string DeviceName() const override { return "test"; }

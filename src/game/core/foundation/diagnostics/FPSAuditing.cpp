@@ -1,6 +1,8 @@
 #include "game/core/foundation/diagnostics/FPSAuditing.h"
 
 #include "engine/core/Time.h"
+#include "game/analytics/AnalyticsGameState.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/logging/QelDebug.h"
 
 #include <algorithm>
@@ -108,4 +110,9 @@ int FPSAuditing::AvgFPS(int idx) {
         QelDebug::Log("Exception: AvgFPS Error " + std::string(e.what()));
         return -1;
     }
+}
+
+void FPSAuditing::ReportLowFps() {
+    auto& state = AnalyticsGameState::Current();
+    AnalyticsMediator::Fire_Low_FPS_Thresold_Reach(state.LevelNumber(), state.CuisineNumber(), state.WorldNumber());
 }

@@ -21,9 +21,9 @@ public:
     /// Read each time the settings are needed.
     // TODO(remote-config): read RemoteDataHandler.GetFpsAuditConfig of the player-state facade.
     std::function<FpsAuditSettings()> FpsAuditConfig = [] { return FpsAuditSettings(); };
-    /// The low-frame-rate report.
-    // TODO(analytics): AnalyticsMediator.Fire_Low_FPS_Thresold_Reach with the facade's level, cuisine and world.
-    std::function<void()> onLowFpsThreshold;
+    /// The low-frame-rate report: "Low_FPS_Auditing" with the current level, cuisine and world.
+    static void ReportLowFps();
+    std::function<void()> onLowFpsThreshold = &FPSAuditing::ReportLowFps;
 
     bool IsFPSAuditEnabled() const { return FpsAuditConfig().isFpsAuditEnabled; }
 

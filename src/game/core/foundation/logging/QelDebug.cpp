@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "engine/routines/Routine.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/core/foundation/logging/Console.h"
 #include "game/core/foundation/logging/ServerLogHandler.h"
 
@@ -111,7 +112,8 @@ void QelDebug::Init() {
         SetLogHook(&ConsoleHook);
         // The low-memory warning arrives through OnLowMemory when the platform reports one.
         state.drain = RunRoutine(DrainEveryFrame());
-        // TODO(analytics): register AnalyticsLog with AnalyticsManager.SetEventAction.
+        AnalyticsManager::SetEventAction(
+            [](std::string eventName, std::string parameters) { AnalyticsLog(eventName, parameters); });
     } catch (...) {
         // Hooks that were installed stay; the rest are not tried again.
     }

@@ -9,6 +9,7 @@
 #include "game/core/foundation/logging/Console.h"
 #include "game/core/foundation/logging/PendingHttp.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/online/services/device/BuildHelper.h"
 #include "platform/device/Device.h"
 #include "platform/files/FileStore.h"
 #include "platform/net/Reachability.h"
@@ -88,12 +89,11 @@ void ServerLogHandler::EnsureSetUp() {
     // Without services this throws, and the set-up is tried again at the next use.
     state.logFileName = "QEL_" + GameServices::Clock().Now().ToString(LogDatePattern) + ".log";
     state.setUp = true;
-    state.buildUdid.clear();
+    state.buildUdid = CloudBuildHelper::BuildUid();
     state.logData = GetServerLogData();
     CreateFile(LogFilePath(), "");
     UpdateLogDirectoryFiles();
     ProcessConfigData(false);
-    // TODO(build-manifest): buildUdid = CloudBuildHelper.BuildUid.
 }
 
 const std::string& ServerLogHandler::LogFileName() {

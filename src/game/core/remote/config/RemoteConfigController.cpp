@@ -3,7 +3,7 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "engine/core/Time.h"
-#include "game/analytics/AnalyticsServiceManager.h"
+#include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/remote/config/RemoteConfigHandler.h"
@@ -33,10 +33,7 @@ void RemoteConfigController::StartRemoteDataSetup() {
 
 Routine RemoteConfigController::ProcessRemoteDataSetup() {
     // A back end that reported failure, or never answers, must not hold start-up for ever.
-    float deadline = Time::UnscaledTime() + BackendWaitLimitSeconds;
-    while (!AnalyticsServiceManager::IsServiceInitSuccess() && !AnalyticsServiceManager::IsServiceInitDone() &&
-           Time::UnscaledTime() < deadline)
-        co_await WaitFrame();
+    co_await AnalyticsServiceManager::WaitForService(BackendWaitLimitSeconds);
     if (!AnalyticsServiceManager::IsServiceInitSuccess()) Log("The analytics back end is not ready; going on");
 
     SetRemoteFetchedData();

@@ -1,6 +1,11 @@
 #include "game/kitchen/stations/food/FoodData.h"
 
 #include "base/Json.h"
+#include "game/kitchen/level/CuisineTables.h"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
 
 #include <algorithm>
 
@@ -83,4 +88,15 @@ Shared<FoodData> FoodData::FromJsonText(const std::string& text) {
     auto data = MakeShared<FoodData>();
     FromJsonOverlay(*data, text);
     return data;
+}
+
+Shared<FoodData> FoodData::ReadCatalogue(const std::string& cuisineId) {
+    std::string folder = cuisineId;
+    for (auto& c : folder)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::ifstream file(CuisineTables::ContentFolder() + "/cuisines/" + folder + "/foods.json");
+    if (!file) return {};
+    std::stringstream text;
+    text << file.rdbuf();
+    return FromJsonText(text.str());
 }

@@ -97,8 +97,10 @@ public:
     int FirstIndexByProcess(Stations process) const;
     void ConvertPositionOffestRectToTransform();
 
-    /// Reads a catalogue file of the content (JSON or YAML converted to JSON).
     static Shared<FoodData> FromJsonText(const std::string& text);
+    /// The catalogue a cuisine ships, "cuisines/<cuisine id in lower case>/foods.json" of the game's data
+    /// folder; none when the cuisine ships none. A broken file throws FormatError.
+    static Shared<FoodData> ReadCatalogue(const std::string& cuisineId);
 
     RECORD(FoodData, cuisineName, burnSprite, listfoodBurenSpriteData, foodInfos)
 };

@@ -1,0 +1,64 @@
+// pantrova: the game.
+#include "engine/host/GameHost.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+/// The data folder beside the build tree (build/<preset>/bin/../../content), else the installed one.
+std::filesystem::path DefaultContent() {
+    std::error_code error;
+    auto bin = std::filesystem::canonical("/proc/self/exe", error).parent_path();
+    if (error) return "build/content";
+    for (auto candidate : {bin / ".." / ".." / "content", bin / ".." / "share" / "pantrova"})
+        if (std::filesystem::is_directory(candidate / "scenes")) return candidate.lexically_normal();
+    return (bin / ".." / ".." / "content").lexically_normal();
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    char x = 0;
+    char rest = 0;
+    return std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) == 3 && (x == 'x' || x == 'X') &&
+           width >= 320 && height >= 240 && width <= 16384 && height <= 16384;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Pantrova, a restaurant time-management game."};
+    app.set_version_flag("--version", std::string("pantrova ") + PANTROVA_VERSION);
+    std::string data, content = DefaultContent().string(), size = "1280x720";
+    bool fullscreen = false;
+    app.add_option("--data", data, "the folder of your saves and settings (default: your data folder)");
+    app.add_option("--content", content, "the game's built data folder")->capture_default_str();
+    app.add_option("--size", size, "the window size, WIDTHxHEIGHT")->capture_default_str();
+    app.add_flag("--fullscreen", fullscreen, "fill the screen");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "pantrova: " << e.what() << "; see pantrova --help.\n";
+        return 2;
+    }
+
+    HostOptions options;
+    options.content = content;
+    options.data = data;
+    options.fullscreen = fullscreen;
+    if (!ParseSize(size, options.width, options.height)) {
+        std::cerr << "pantrova: the size \"" << size << "\" is not WIDTHxHEIGHT, such as 1920x1080.\n";
+        return 2;
+    }
+    if (options.height > options.width) std::swap(options.width, options.height);
+    try {
+        GameHost host(options);
+        return host.Run();
+    } catch (const HostError& e) {
+        std::cerr << "pantrova: " << e.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include "base/Handle.h"
+#include "base/Json.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class Component;
+class Object;
+class SceneBuilder;
+class SceneError;
+
+/// Sees a file being built for the content check: every mistake, in place of a thrown
+/// SceneError, and every component with the place it was written.
+class SceneCheckSink {
+public:
+    virtual ~SceneCheckSink() = default;
+    virtual void Mistake(const SceneError& error) = 0;
+    virtual void Built(Component& component, const std::string& file, int line) {}
+};
+
+/// Builds objects from the YAML scene and template files of the content folder (the format is
+/// described in docs/scenes.md). Files are read when used, so a changed scene needs no compile;
+/// a file is parsed again once its modification time changes.
+class SceneLoader {
+public:
+    /// Scenes load from `folder`/scenes/<name>.yaml and templates from `folder`/<path>.yaml. The
+    /// first call also makes the scene manager ask this loader for scenes.
+    static void SetContentFolder(std::filesystem::path folder);
+    static std::filesystem::path ContentFolder();
+    /// The file a scene name stands for: "Showcase" is scenes/Showcase.yaml.
+    static std::filesystem::path ScenePath(std::string_view name);
+
+    /// Builds a template ("ui/kit/PrimaryButton") under `parent` (or as a root of the active
+    /// scene), with parameters from the members of `with`. Objects are created and enabled
+    /// only once everything is in place. Throws SceneError; nothing is left behind then.
+    static Ref<Object> Instantiate(std::string_view templatePath, const Ref<Object>& parent = {},
+                                   const JsonValue& with = JsonValue());
+    /// Fills a scene being loaded from its file. Throws SceneError.
+    static void BuildScene(std::string_view name, SceneBuilder& builder);
+    /// Builds a file (relative to the content folder) under an inactive holder, reporting to
+    /// `sink`, then destroys what it built.
+    static void Check(const std::filesystem::path& file, SceneCheckSink& sink);
+
+    /// A key an object entry may hold beside its components, as `at`, `size` or `layer`. It is
+    /// applied after the object's component fields are read.
+    using Shorthand = std::function<void(Object& object, const JsonValue& value)>;
+    /// `prepare`, when given, runs as soon as the object exists, before any reference to it is
+    /// resolved: it adds what the shorthand works on (a RectTransform for `size`).
+    static void RegisterShorthand(std::string key, Shorthand apply, std::function<void(Object&)> prepare = {});
+};

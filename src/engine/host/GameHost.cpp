@@ -1,0 +1,115 @@
+#include "engine/host/GameHost.h"
+
+#include "engine/animation/data/AnimationAssets.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/input/SdlEvents.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+std::string& StartSceneName() {
+    static std::string name = "Showcase";
+    return name;
+}
+bool hostOpen = false;
+
+std::string WindowSentence(const std::string& message) {
+    if (message.find("OpenGL ES") != std::string::npos)
+        return "This machine offers no OpenGL ES 2 or newer, which the game needs to draw.";
+    if (message.find("display") != std::string::npos) return "No display was found to open the game's window on.";
+    return message;
+}
+
+} // namespace
+
+GameHost::GameHost(const HostOptions& o) : options(o) {
+    if (hostOpen) throw HostError("The game is already running in this process.");
+    if (!std::filesystem::is_directory(options.content / "scenes"))
+        throw HostError("The game's data folder " + options.content.string() +
+                        " is missing or incomplete; build it with make content.");
+    try {
+        dataFolder = std::make_unique<platform::DataFolder>(options.data.empty() ? platform::DefaultDataFolder()
+                                                                                 : options.data.string());
+    } catch (const std::exception& e) {
+        throw HostError(e.what());
+    }
+    DisplayOptions d;
+    d.window.width = options.width;
+    d.window.height = options.height;
+    d.window.fullscreen = options.fullscreen;
+    d.window.headless = options.headless;
+    d.window.vsync = !options.headless;
+    d.content = options.content;
+    try {
+        display = std::make_unique<Display>(d);
+    } catch (const render::WindowError& e) {
+        throw HostError(WindowSentence(e.what()));
+    }
+    hostOpen = true;
+    SceneLoader::SetContentFolder(options.content);
+    AnimationAssets::SetContentFolder(options.content);
+    Audio::Open(options.content / "audio");
+    clickSounds =
+        Button::ClickSounds().Add([](const std::string& sound) { Audio::PlaySound(sound.empty() ? "click" : sound); });
+}
+
+GameHost::~GameHost() {
+    Button::ClickSounds().Remove(clickSounds);
+    Audio::Close();
+    display.reset();
+    dataFolder.reset();
+    hostOpen = false;
+}
+
+void GameHost::SetStartScene(std::string name) {
+    StartSceneName() = std::move(name);
+}
+
+const std::string& GameHost::StartScene() {
+    return StartSceneName();
+}
+
+void GameHost::Start() {
+    SceneManager::LoadScene(StartScene());
+}
+
+bool GameHost::PumpEvents() {
+    bool open = SdlEvents::Pump();
+    // The game goes quiet while its window is minimised.
+    bool minimised = (SDL_GetWindowFlags(display->Window().Handle()) & SDL_WINDOW_MINIMIZED) != 0;
+    if (minimised != Audio::Paused()) Audio::SetPaused(minimised);
+    return open;
+}
+
+void GameHost::Frame(float realSeconds) {
+    Engine::RunFrame(realSeconds);
+    if (!options.headless) display->Present();
+}
+
+int GameHost::Run() {
+    using clock = std::chrono::steady_clock;
+    // Presenting waits for the display when the driver syncs to it; otherwise the loop waits itself.
+    bool synced = SDL_GL_GetSwapInterval() != 0;
+    SDL_DisplayMode mode;
+    int index = SDL_GetWindowDisplayIndex(display->Window().Handle());
+    int refresh =
+        index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    auto period = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / refresh));
+    auto last = clock::now();
+    Start();
+    while (PumpEvents() && !Engine::QuitRequested()) {
+        auto now = clock::now();
+        float seconds = std::chrono::duration<float>(now - last).count();
+        last = now;
+        Frame(seconds);
+        if (!synced) std::this_thread::sleep_until(now + period);
+    }
+    return 0;
+}

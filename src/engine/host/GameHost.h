@@ -1,0 +1,64 @@
+#pragma once
+#include "base/time/WallClock.h"
+#include "engine/draw/Display.h"
+#include "platform/files/DataFolder.h"
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+struct HostOptions {
+    /// The built data folder (atlases, fonts, audio, scenes ...).
+    std::filesystem::path content;
+    /// The player's writable folder, claimed while the host runs; empty: the default folder.
+    std::filesystem::path data;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    /// Draws off screen, for tools: no display is needed.
+    bool headless = false;
+};
+
+/// A reason the game can't start, in one sentence for the player.
+class HostError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Runs the game in a window: the display, sound, scene files, window events and the frame loop.
+/// The game names its first scene with SetStartScene; until it does, the engine's showcase opens.
+/// One host at a time.
+class GameHost {
+public:
+    /// Throws HostError when the content folder is missing or no window can be had.
+    explicit GameHost(const HostOptions& options);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    static void SetStartScene(std::string name);
+    static const std::string& StartScene();
+
+    /// Loads the start scene; it is in place after the next frame.
+    void Start();
+    /// Feeds window events to input and the engine; false once the window is closed.
+    bool PumpEvents();
+    /// One frame in which `realSeconds` passed, drawn and presented.
+    void Frame(float realSeconds);
+    /// Pumps, runs and presents frames paced to the display until the game quits.
+    int Run();
+
+    Display& Screen() { return *display; }
+    const HostOptions& Options() const { return options; }
+    platform::DataFolder& Data() { return *dataFolder; }
+    /// The game's wall clock; tools move it.
+    AdjustableClock& Clock() { return clock; }
+
+private:
+    HostOptions options;
+    std::unique_ptr<platform::DataFolder> dataFolder;
+    std::unique_ptr<Display> display;
+    AdjustableClock clock;
+    ListenerId clickSounds = 0;
+};

@@ -1,0 +1,120 @@
+#include "game/analytics/AnalyticsManager.h"
+
+#include "game/core/foundation/logging/QelDebug.h"
+
+#include "base/Errors.h"
+#include "base/Text.h"
+#include "game/analytics/AnalyticsGameState.h"
+#include "game/analytics/AnalyticsServiceWrapper.h"
+
+AnalyticsManager& AnalyticsManager::Instance() {
+    static AnalyticsManager* instance = new AnalyticsManager(); // lives as long as the process
+    return *instance;
+}
+
+bool AnalyticsManager::IsInitialized() {
+    return AnalyticsServiceWrapper::IsInitialized();
+}
+
+Event<std::string, std::string>& AnalyticsManager::OnLogEvent() {
+    static Event<std::string, std::string> listeners;
+    return listeners;
+}
+
+AnalyticsManager& AnalyticsManager::ResetParams() {
+    if (parameters) parameters->Clear();
+    parameters.reset();
+    return *this;
+}
+
+AnalyticsManager& AnalyticsManager::AddParam(const std::string& key, AnalyticsValue value) {
+    if (!parameters) parameters = std::make_shared<AnalyticsParams>();
+    parameters->Add(key, std::move(value));
+    return *this;
+}
+
+void AnalyticsManager::SetParams(SharedAnalyticsParams given) {
+    if (given) parameters = std::move(given);
+}
+
+std::string AnalyticsManager::GetParameterAsString() const {
+    if (!parameters) return {};
+    std::string text;
+    for (const auto& [key, value] : *parameters) {
+        if (!text.empty()) text += ", ";
+        text += "[" + key + ", " + AnalyticsValueText(value) + "]";
+    }
+    return text;
+}
+
+void AnalyticsManager::LogEvent(std::string_view eventName) {
+    try {
+        if (OnLogEvent().Count() > 0) OnLogEvent()(std::string(eventName), GetParameterAsString());
+        if (IsInitialized()) {
+            SendAllPendingEvent();
+            AnalyticsServiceWrapper::LogEvent(eventName, parameters.get());
+        } else {
+            AddPendingEvent(eventName);
+        }
+    } catch (const std::exception& error) {
+        LogError(Format("LogEvent Fails : {0}", error.what()));
+    }
+}
+
+void AnalyticsManager::AddPendingEvent(std::string_view eventName) {
+    try {
+        EventData data{std::string(eventName), {}};
+        if (parameters)
+            for (const auto& [key, value] : *parameters)
+                data.Parameters.Add(key, value);
+        pendingEventList.push_back(std::move(data));
+    } catch (const std::exception& error) {
+        LogError(Format("AddPendingEvent : {0}", error.what()));
+    }
+}
+
+void AnalyticsManager::SendAllPendingEvent() {
+    try {
+        for (auto i = static_cast<std::ptrdiff_t>(pendingEventList.size()) - 1; i >= 0; --i) {
+            if (!IsInitialized()) continue;
+            auto& data = pendingEventList[static_cast<size_t>(i)];
+            AnalyticsServiceWrapper::LogEvent(data.EventName, &data.Parameters);
+            pendingEventList.erase(pendingEventList.begin() + i);
+        }
+    } catch (const std::exception& error) {
+        LogError(Format("Send All Pending Events : {0}", error.what()));
+    }
+}
+
+void AnalyticsManager::SetUserProperty(std::string_view key, std::string_view value) {
+    AnalyticsServiceWrapper::SetUserProperty(key, value);
+}
+
+void AnalyticsManager::SetInitUserProperties() {
+    AnalyticsServiceWrapper::SetInitUserProperties();
+}
+
+void AnalyticsManager::SetCrashReporterProperty(std::string_view key, std::string_view value) {
+    AnalyticsServiceWrapper::SetCrashReporterProperty(key, value);
+}
+
+void AnalyticsManager::SendAttributionEvent(const std::string& eventName, const Pairs& pairs) {
+    std::string text = "Attribution event " + eventName;
+    for (const auto& [key, value] : pairs)
+        text += "\nKey - " + key + " :: Params - " + value;
+    QelDebug::Log(text);
+    auto* attribution = AnalyticsServiceWrapper::Sinks().attribution;
+    if (!attribution) throw NullReferenceError("Analytics has no attribution service connected");
+    attribution->TrackEvent(eventName, pairs);
+}
+
+void AnalyticsManager::SendAttributionEventWithLevel(const std::string& eventName, const Pairs& pairs) {
+    auto& state = AnalyticsGameState::Current();
+    Dict<std::string, std::string> withLevel;
+    withLevel.Add("world", ToText(state.WorldNumber() + 1));
+    withLevel.Add("cuisine", ToText(state.CuisineNumber() + 1));
+    for (const auto& [key, value] : pairs)
+        withLevel.Add(key, value);
+    Pairs ordered(withLevel.begin(), withLevel.end());
+    SendAttributionEvent(eventName, ordered);
+}

@@ -1,0 +1,356 @@
+#include "game/core/remote/addressables/AddressableService.h"
+
+#include "base/Text.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "platform/content/ContentDelivery.h"
+#include "platform/net/Reachability.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+using Listener = std::function<void(bool)>;
+using QueueEntries = std::vector<std::pair<std::string, Listener>>;
+
+struct ServiceState {
+    platform::ContentDelivery* delivery = nullptr;
+    std::string catalogUrl;
+    QueueEntries addressableDownloadingQueue;
+    QueueEntries addressableOnGoingDownloadQueue;
+    RoutineSubscription downloadQueuehandle;
+    std::map<int, RoutineSubscription> progressRoutines;
+    int nextProgressId = 0;
+    Dict<std::string, Scene> loadedSceneList;
+    std::map<int, RoutineSubscription> sceneRoutines;
+    int nextSceneRoutine = 0;
+    bool sceneListenerAdded = false;
+};
+
+ServiceState& State() {
+    static ServiceState state;
+    return state;
+}
+
+platform::ContentDelivery& Delivery() {
+    if (!State().delivery) throw InvalidOperationError("The addressable service has no content delivery");
+    return *State().delivery;
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const auto& text : texts)
+        joined += text;
+    return joined;
+}
+
+AsyncOperationStatus StatusOf(const platform::ContentDownload& download) {
+    return download.Succeeded() ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
+}
+
+/// Scene routines run to their end; the finished ones are dropped when another starts.
+void KeepSceneRoutine(RoutineSubscription routine) {
+    auto& routines = State().sceneRoutines;
+    std::erase_if(routines, [](const auto& entry) { return !entry.second.IsRunning(); });
+    routines[++State().nextSceneRoutine] = std::move(routine);
+}
+
+QueueEntries::iterator FindEntry(QueueEntries& entries, const std::string& key) {
+    return std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == key; });
+}
+
+} // namespace
+
+void AddressableService::Install(platform::ContentDelivery* delivery, std::string catalogUrl) {
+    State().delivery = delivery;
+    State().catalogUrl = std::move(catalogUrl);
+}
+
+void AddressableService::Init(std::function<void()> onDone) {
+    if (!State().sceneListenerAdded) {
+        State().sceneListenerAdded = true;
+        SceneManager::SceneUnloaded().Add([](Scene scene) { OnSceneUnloaded(scene); });
+    }
+    Delivery().LoadCatalog(State().catalogUrl, [onDone = std::move(onDone)](bool loaded) {
+        auto status = loaded ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
+        Log(Format("Addressable Init - {0}", EnumName(status)));
+        if (loaded && onDone) onDone();
+    });
+}
+
+float AddressableService::Megabytes(long long bytes) {
+    return static_cast<float>(bytes) * (1.0f / 1024) * (1.0f / 1024);
+}
+
+void AddressableService::GetAddressableSize(const std::string& key,
+                                            std::function<void(AsyncOperationStatus, float)> listener) {
+    auto bytes = Delivery().DownloadSize({key});
+    if (!bytes) {
+        LogError(Format("Fail to get size - {0} to load -> {1}", key, "unknown key"));
+        if (listener) listener(AsyncOperationStatus::Failed, 0);
+        return;
+    }
+    float megabytes = Megabytes(*bytes);
+    Log(Format("{0} MB", megabytes));
+    if (listener) listener(AsyncOperationStatus::Succeeded, megabytes);
+}
+
+void AddressableService::IsDownloadRequiredForAddresable(const std::string& key,
+                                                         std::function<void(bool, float)> listener) {
+    GetAddressableSize(key, [listener = std::move(listener)](AsyncOperationStatus status, float megabytes) {
+        if (listener) listener(status == AsyncOperationStatus::Succeeded && megabytes > 0, megabytes);
+    });
+}
+
+void AddressableService::IsDownloadRequired(const std::vector<std::string>& keys,
+                                            std::function<void(bool, float)> listener) {
+    auto bytes = Delivery().DownloadSize(keys);
+    if (!bytes) {
+        LogError(Format("Fail to get size - {0} to load -> {1}", Joined(keys), "unknown key"));
+        if (listener) listener(false, 0);
+        return;
+    }
+    float megabytes = Megabytes(*bytes);
+    Log(Format("{0} MB", megabytes));
+    if (listener) listener(true, megabytes);
+}
+
+void AddressableService::IsDownloadRequiredForLabel(const std::vector<std::string>& labels,
+                                                    std::function<void(bool, float)> listener) {
+    auto keys = Delivery().KeysWithLabels(labels);
+    if (keys.empty()) {
+        LogError(Format("Fail to get label - {0} to load -> {1}", Joined(labels), "no location"));
+        if (listener) listener(false, 0);
+        return;
+    }
+    IsDownloadRequired(keys, std::move(listener));
+}
+
+AddressableDownload AddressableService::StartDownload(std::vector<std::string> keys, std::string progressName,
+                                                      std::function<void(float)> progress,
+                                                      std::function<void(AsyncOperationStatus)> onDone) {
+    int id = ++State().nextProgressId;
+    std::string joined = Joined(keys);
+    auto operation =
+        Delivery().Download(keys, [id, joined, onDone = std::move(onDone)](const platform::ContentDownload& download) {
+            auto status = StatusOf(download);
+            if (status == AsyncOperationStatus::Succeeded || joined.empty())
+                Log(Format("Addreesable operation complete -> {0} -> {1}", joined, EnumName(status)));
+            else
+                LogError("Failed to get the locations " + joined + ": " + download.Error());
+            if (onDone) onDone(status);
+            State().progressRoutines.erase(id);
+        });
+    if (!operation->IsDone())
+        State().progressRoutines[id] = RunRoutine(UpdateAddressableProgress(progressName, operation, progress));
+    return operation;
+}
+
+AddressableDownload AddressableService::DownlaodAddressable(const std::string& key, std::function<void(float)> progress,
+                                                            std::function<void(AsyncOperationStatus)> onDone) {
+    return StartDownload({key}, key, std::move(progress), std::move(onDone));
+}
+
+AddressableDownload AddressableService::DownlaodAddressable(const std::vector<std::string>& keys, MergeMode,
+                                                            std::function<void(float)> progress,
+                                                            std::function<void(AsyncOperationStatus)> onDone) {
+    return StartDownload(keys, Joined(keys), std::move(progress), std::move(onDone));
+}
+
+void AddressableService::DownloadAddressableWithLabel(const std::vector<std::string>& labels,
+                                                      std::function<void(float)> progress,
+                                                      std::function<void(AsyncOperationStatus)> onDone) {
+    auto keys = Delivery().KeysWithLabels(labels);
+    if (keys.empty()) {
+        LogError("Failed to get the locations " + Joined(labels));
+        if (onDone) onDone(AsyncOperationStatus::Failed);
+        return;
+    }
+    for (const auto& key : keys)
+        Log("downloading location - " + key);
+    StartDownload(keys, keys.front(), std::move(progress), std::move(onDone));
+}
+
+Routine AddressableService::UpdateAddressableProgress(std::string key, AddressableDownload operation,
+                                                      std::function<void(float)> progress) {
+    while (!operation->IsDone()) {
+        Log(Format("{0} in progress - {1}", key, operation->Progress()));
+        if (progress) progress(operation->Progress());
+        co_await WaitEndOfFrame();
+    }
+}
+
+void AddressableService::OnSceneUnloaded(Scene scene) {
+    auto& scenes = State().loadedSceneList;
+    std::string name = scene.Name();
+    if (scenes.Contains(name)) scenes.Remove(name);
+}
+
+void AddressableService::LoadSceneFromAddressable(const std::string& key, std::function<void(float)>,
+                                                  std::function<void(AsyncOperationStatus)> loaded, LoadSceneMode mode,
+                                                  bool activateOnLoad) {
+    auto bytes =
+        State().delivery && State().delivery->HasKey(key) ? State().delivery->DownloadSize({key}) : std::nullopt;
+    if (!bytes || *bytes == 0) {
+        StartSceneLoad(key, std::move(loaded), mode, activateOnLoad);
+        return;
+    }
+    Delivery().Download({key}, [key, loaded = std::move(loaded), mode,
+                                activateOnLoad](const platform::ContentDownload& download) mutable {
+        if (download.Succeeded()) {
+            StartSceneLoad(key, std::move(loaded), mode, activateOnLoad);
+            return;
+        }
+        LogError("Addreesable operation complete -> " + key + " -> " + download.Error());
+        if (loaded) loaded(AsyncOperationStatus::Failed);
+    });
+}
+
+void AddressableService::StartSceneLoad(const std::string& key, std::function<void(AsyncOperationStatus)> loaded,
+                                        LoadSceneMode mode, bool activateOnLoad) {
+    auto load = SceneManager::LoadSceneAsync(key, mode);
+    load->allowSceneActivation = activateOnLoad;
+    KeepSceneRoutine(RunRoutine(WaitForScene(key, load, std::move(loaded))));
+}
+
+Routine AddressableService::WaitForScene(std::string key, Shared<SceneLoad> load,
+                                         std::function<void(AsyncOperationStatus)> loaded) {
+    co_await load;
+    Scene scene = load->Result();
+    auto status = scene.IsValid() ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
+    Log(Format("Addreesable operation complete -> {0} -> {1}", key, EnumName(status)));
+    State().loadedSceneList.Set(key, scene);
+    if (loaded) loaded(status);
+}
+
+Shared<SceneLoad> AddressableService::UnLoadSceneAddressable(const std::string& key) {
+    auto& scenes = State().loadedSceneList;
+    const Scene* scene = scenes.Find(key);
+    if (!scene || !scene->IsValid()) {
+        LogError("Unload Failed for scene - " + key);
+        return nullptr;
+    }
+    auto unload = SceneManager::UnloadSceneAsync(scene->Name());
+    KeepSceneRoutine(RunRoutine(WaitForUnload(key, unload)));
+    return unload;
+}
+
+Routine AddressableService::WaitForUnload(std::string key, Shared<SceneLoad> unload) {
+    if (unload) co_await unload;
+    auto& scenes = State().loadedSceneList;
+    if (scenes.Contains(key)) scenes.Remove(key);
+    Log(Format("Unload operation complete -> {0} -> {1}", key, EnumName(AsyncOperationStatus::Succeeded)));
+}
+
+const Dict<std::string, Scene>& AddressableService::LoadedScenes() {
+    return State().loadedSceneList;
+}
+
+void AddressableService::LoadAssetFromAddresables(const std::string& key,
+                                                  std::function<void(const AddressableAssetHandle&)> listener) {
+    Delivery().Download({key}, [key, listener = std::move(listener)](const platform::ContentDownload& download) {
+        AddressableAssetHandle handle{key, StatusOf(download), {}, download.Error()};
+        if (handle.status == AsyncOperationStatus::Succeeded) {
+            if (auto path = Delivery().LocalPath(key))
+                handle.localPath = *path;
+            else
+                handle = {key, AsyncOperationStatus::Failed, {}, "no local copy of " + key};
+        }
+        if (listener) listener(handle);
+        if (handle.status != AsyncOperationStatus::Succeeded)
+            LogError("Addresable Asset load failed - " + handle.error);
+    });
+}
+
+void AddressableService::LoadAssetReferenceList(const std::vector<std::string>& keys,
+                                                std::function<void(const AddressableAssetHandle&)> perAsset,
+                                                std::function<void()> allLoaded) {
+    if (keys.empty()) {
+        if (allLoaded) allLoaded();
+        return;
+    }
+    auto counter = std::make_shared<std::size_t>(0);
+    for (const auto& key : keys)
+        LoadAssetFromAddresables(key, [counter, total = keys.size(), perAsset, allLoaded](const auto& handle) {
+            ++*counter;
+            if (perAsset) perAsset(handle);
+            if (*counter == total && allLoaded) allLoaded();
+        });
+}
+
+void AddressableService::LoadCatalog(const std::string& catalogPath, std::function<void(bool)> listener, bool) {
+    Delivery().LoadCatalog(catalogPath, [catalogPath, listener = std::move(listener)](bool loaded) {
+        if (listener) listener(loaded);
+        if (loaded) Log("Catlog Keys added - " + catalogPath);
+    });
+}
+
+void AddressableService::IsLocationKeyValid(const std::string& key, std::function<void(bool)> listener) {
+    if (listener) listener(Delivery().HasKey(key));
+}
+
+void AddressableService::AddAddressableToQueue(const std::string& key, std::function<void(bool)> listener) {
+    GetAddressableSize(key, [key, listener = std::move(listener)](AsyncOperationStatus status, float megabytes) {
+        // A failed size query says nothing about the cache: the key is not reported as downloaded.
+        if (status != AsyncOperationStatus::Succeeded) {
+            if (listener) listener(false);
+            return;
+        }
+        if (megabytes <= 0 || IsAddressableExsitsInQueue(key)) {
+            Log("Already downlaoded in cache - " + key);
+            if (listener) listener(true);
+            return;
+        }
+        if (GameServices::Reachability().Status() != platform::NetworkReach::None) {
+            State().addressableDownloadingQueue.emplace_back(key, listener);
+            return;
+        }
+        LogError("No internet to download addressable => " + key);
+        if (listener) listener(false);
+    });
+}
+
+bool AddressableService::IsAddressableExsitsInQueue(const std::string& key) {
+    auto& waiting = State().addressableDownloadingQueue;
+    return FindEntry(waiting, key) != waiting.end();
+}
+
+void AddressableService::RemoveAddressableFromQueue(const std::string& key) {
+    Log("Remove from queue : " + key);
+    auto& waiting = State().addressableDownloadingQueue;
+    if (auto it = FindEntry(waiting, key); it != waiting.end()) waiting.erase(it);
+}
+
+void AddressableService::RefreshAddressableQueue() {
+    State().downloadQueuehandle = RunRoutine(DownloadAddressableQueue());
+}
+
+void AddressableService::ClearAddressableQueue() {
+    State().downloadQueuehandle.Dispose();
+}
+
+Routine AddressableService::DownloadAddressableQueue() {
+    auto& state = State();
+    while (static_cast<int>(state.addressableOnGoingDownloadQueue.size()) < concurrentDownloadQueueLimit &&
+           !state.addressableDownloadingQueue.empty()) {
+        auto entry = state.addressableDownloadingQueue.front();
+        RemoveAddressableFromQueue(entry.first);
+        state.addressableOnGoingDownloadQueue.push_back(entry);
+        AddressableDownload operation = Delivery().Download({entry.first}, [](const platform::ContentDownload&) {});
+        co_await operation;
+        auto& ongoing = state.addressableOnGoingDownloadQueue;
+        if (auto it = FindEntry(ongoing, entry.first); it != ongoing.end()) ongoing.erase(it);
+        if (entry.second) entry.second(operation->Succeeded());
+    }
+    if (static_cast<int>(state.addressableOnGoingDownloadQueue.size()) >= concurrentDownloadQueueLimit)
+        Log(Format("Download Queue is Full - {0}", static_cast<int>(state.addressableOnGoingDownloadQueue.size())));
+}
+
+void AddressableService::Log(const std::string& message) {
+    QelDebug::Log(message, "AddressableService");
+}
+
+void AddressableService::LogError(const std::string& message) {
+    QelDebug::LogError("AddressableService : " + message);
+}

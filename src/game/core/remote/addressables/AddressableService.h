@@ -1,0 +1,111 @@
+#pragma once
+#include "base/Handle.h"
+#include "base/Reflect.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Scene.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+class ContentDelivery;
+class ContentDownload;
+} // namespace platform
+
+enum class AsyncOperationStatus { None, Succeeded, Failed };
+ENUM_NAMES(AsyncOperationStatus, None, Succeeded, Failed)
+
+/// How the keys of a list are combined; the content network downloads all of them together.
+enum class MergeMode { None, UseFirst, Union, Intersection };
+ENUM_NAMES(MergeMode, None, UseFirst, Union, Intersection)
+
+/// A loaded asset: the file it was read from once available.
+struct AddressableAssetHandle {
+    std::string key;
+    AsyncOperationStatus status = AsyncOperationStatus::None;
+    std::string localPath;
+    std::string error;
+};
+
+using AddressableDownload = std::shared_ptr<const platform::ContentDownload>;
+
+/// The game's one facade over keyed content of the content network: catalogs, download sizes in megabytes,
+/// downloads with per-frame progress, asset loads by key and a one-at-a-time download queue. Static; main thread
+/// only. Install the content delivery first.
+class AddressableService {
+public:
+    static constexpr int concurrentDownloadQueueLimit = 1;
+
+    /// The content delivery and the address of the catalog that Init loads.
+    static void Install(platform::ContentDelivery* delivery, std::string catalogUrl);
+
+    /// Loads the main catalog; onDone runs only on success.
+    static void Init(std::function<void()> onDone);
+
+    static void GetAddressableSize(const std::string& key, std::function<void(AsyncOperationStatus, float)> listener);
+    static void IsDownloadRequiredForAddresable(const std::string& key, std::function<void(bool, float)> listener);
+    /// The flag tells only that the size query succeeded; compare the size with 0.
+    static void IsDownloadRequired(const std::vector<std::string>& keys, std::function<void(bool, float)> listener);
+    static void IsDownloadRequiredForLabel(const std::vector<std::string>& labels,
+                                           std::function<void(bool, float)> listener);
+
+    static AddressableDownload DownlaodAddressable(const std::string& key, std::function<void(float)> progress,
+                                                   std::function<void(AsyncOperationStatus)> onDone);
+    static AddressableDownload DownlaodAddressable(const std::vector<std::string>& keys, MergeMode mode,
+                                                   std::function<void(float)> progress,
+                                                   std::function<void(AsyncOperationStatus)> onDone);
+    static void DownloadAddressableWithLabel(const std::vector<std::string>& labels,
+                                             std::function<void(float)> progress,
+                                             std::function<void(AsyncOperationStatus)> onDone);
+    static Routine UpdateAddressableProgress(std::string key, AddressableDownload operation,
+                                             std::function<void(float)> progress);
+
+    /// Loads the scene of the key, downloading its content first when it needs that. The key is entered in
+    /// loadedSceneList when the load ends, also when it failed. The progress listener is not used.
+    static void LoadSceneFromAddressable(const std::string& key, std::function<void(float)> progress,
+                                         std::function<void(AsyncOperationStatus)> loaded, LoadSceneMode mode,
+                                         bool activateOnLoad);
+    /// Nothing (and a logged error) for a key this facade did not load.
+    static Shared<SceneLoad> UnLoadSceneAddressable(const std::string& key);
+    /// The scenes loaded through this facade and not unloaded since.
+    static const Dict<std::string, Scene>& LoadedScenes();
+
+    /// Makes the key's file available (downloading it when needed) and hands over where it can be read.
+    static void LoadAssetFromAddresables(const std::string& key,
+                                         std::function<void(const AddressableAssetHandle&)> listener);
+    /// Loads each key; the per-asset listener runs as each arrives, the all-loaded listener once all have (at
+    /// once for no keys).
+    static void LoadAssetReferenceList(const std::vector<std::string>& keys,
+                                       std::function<void(const AddressableAssetHandle&)> perAsset,
+                                       std::function<void()> allLoaded);
+    static void LoadCatalog(const std::string& catalogPath, std::function<void(bool)> listener,
+                            bool autoReleaseHandle = true);
+    static void IsLocationKeyValid(const std::string& key, std::function<void(bool)> listener);
+
+    /// Answers true at once when nothing needs downloading or the key already waits, false when the size query
+    /// failed or there is no network; otherwise the key waits until the queue runs.
+    static void AddAddressableToQueue(const std::string& key, std::function<void(bool)> listener);
+    static bool IsAddressableExsitsInQueue(const std::string& key);
+    static void RemoveAddressableFromQueue(const std::string& key);
+    static void RefreshAddressableQueue();
+    static void ClearAddressableQueue();
+    static Routine DownloadAddressableQueue();
+
+    static void Log(const std::string& message);
+    static void LogError(const std::string& message);
+
+private:
+    static AddressableDownload StartDownload(std::vector<std::string> keys, std::string progressName,
+                                             std::function<void(float)> progress,
+                                             std::function<void(AsyncOperationStatus)> onDone);
+    static float Megabytes(long long bytes);
+    static Routine WaitForScene(std::string key, Shared<SceneLoad> load,
+                                std::function<void(AsyncOperationStatus)> loaded);
+    static Routine WaitForUnload(std::string key, Shared<SceneLoad> unload);
+    static void StartSceneLoad(const std::string& key, std::function<void(AsyncOperationStatus)> loaded,
+                               LoadSceneMode mode, bool activateOnLoad);
+    static void OnSceneUnloaded(Scene scene);
+};

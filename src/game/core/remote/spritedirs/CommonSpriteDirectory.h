@@ -1,0 +1,56 @@
+#pragma once
+#include "game/core/remote/spritedirs/SpritePairs.h"
+
+#include <functional>
+
+namespace SpriteReference {
+
+/// The sprites of the game outside the level: profile pictures, reward and booster icons, each world's coin,
+/// daily-quest and reroll-cost icons and a few single sprites. Authored data (config/CommonSpriteDirectory.json).
+class CommonSpriteDirectory {
+public:
+    List<ProfileImagePair> profileImageList;
+    List<NewRewardPair> newRewardList;
+    List<BoosterIconsPair> BoosterIconsList;
+    List<EnterCuisineButtonImages> enterCuisineButtonImageList;
+    List<WorldPair> WorldRewardCoinImage;
+    List<WorldPair> WorldHUDCoinImage;
+    List<WorldPair> WorldHUDCoinDisabledImage;
+    List<WorldRerollCostPair> worldRerollCostPairs;
+    List<DailyQuestIcons> DailyQuestCategoryIconList;
+    List<NewRewardPair> DailyQuestMilestoneSprites;
+    std::string BankNotesSprite;
+    std::string bankNotesStackSprite;
+    std::string timerClockImage;
+    std::string burnPanImage;
+
+    /// The current world id ("W01"); not authored.
+    // TODO(player-state-facade): ask DataProvider.GetCurrentWorldID once the facade is merged; until then the
+    // holder of the directory sets this.
+    std::function<std::string()> currentWorldID;
+
+    std::string GetProfileImageSprite(PLAYERGENDER gender) const;
+    std::string GetNewRewardSprite(RewardFramework::RewardType rewardType, int itemType) const;
+    std::string GetBoosterIcon(BOOSTER booster) const;
+    std::string GetWorldCoinHUDImage(const std::string& worldID) const;
+    std::string GetWorldCoinHUDImage() const;
+    std::string GetWorldCoinRewardImage() const;
+    std::string GetWorldCoinDisabledHUDImage() const;
+    std::vector<std::string> GetAllCoinImage() const;
+    std::string GetDailyQuestMilestoneSprite(RewardFramework::RewardType rewardType, int unused) const;
+    std::string GetRerollCostSprite(DailyChallengeSystem::RerollCostType costType) const;
+    std::string GetDailyQuestCatogaryIcon(DAILYQUEST_CATEGORIES category) const;
+    std::string GetTimerClockImage() const { return timerClockImage; }
+    std::string GetBurnPanImage() const { return burnPanImage; }
+    std::string GetBankNotesImage() const { return BankNotesSprite; }
+
+    RECORD(CommonSpriteDirectory, profileImageList, newRewardList, BoosterIconsList, enterCuisineButtonImageList,
+           WorldRewardCoinImage, WorldHUDCoinImage, WorldHUDCoinDisabledImage, worldRerollCostPairs,
+           DailyQuestCategoryIconList, DailyQuestMilestoneSprites, BankNotesSprite, bankNotesStackSprite,
+           timerClockImage, burnPanImage)
+
+private:
+    std::string CurrentWorld() const;
+};
+
+} // namespace SpriteReference

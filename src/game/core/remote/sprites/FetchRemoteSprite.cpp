@@ -1,0 +1,20 @@
+#include "game/core/remote/sprites/FetchRemoteSprite.h"
+
+#include "engine/ui/Image.h"
+#include "game/core/remote/sprites/RemoteSpritesHandler.h"
+
+REGISTER(FetchRemoteSprite)
+
+void FetchRemoteSprite::OnEnable() {
+    AssignSpritesToImages();
+    // TODO(level-difficulty): levelSpeicficSpriteData.SwitchUI(GameManager.GetLevelDifficultyToSwitchUI()).
+}
+
+void FetchRemoteSprite::AssignSpritesToImages() {
+    auto handler = RemoteSpritesHandler::Instance();
+    if (!handler) return;
+    for (const auto& element : RemoteImageComponents) {
+        std::string sprite = handler->getRemoteSpriteByID(GroupId, element.UrlProperties.spriteID);
+        if (!sprite.empty() && element.AssociatedImage) element.AssociatedImage->SetSprite(sprite);
+    }
+}

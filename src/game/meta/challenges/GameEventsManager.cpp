@@ -1,0 +1,57 @@
+#include "game/meta/challenges/GameEventsManager.h"
+
+#include "game/core/foundation/singletons/SingleInstance.h"
+
+#include "base/Errors.h"
+#include "game/analytics/AnalyticsGameState.h"
+
+REGISTER(GameEventsManager)
+
+namespace {
+Ref<GameEventsManager>& Current() {
+    static Ref<GameEventsManager> instance;
+    return instance;
+}
+
+GameEventsManager::Matcher& DailyChallenges() {
+    static GameEventsManager::Matcher matcher;
+    return matcher;
+}
+
+GameEventsManager::Matcher& Achievements() {
+    static GameEventsManager::Matcher matcher;
+    return matcher;
+}
+} // namespace
+
+Ref<GameEventsManager> GameEventsManager::instance() {
+    return Current();
+}
+
+void GameEventsManager::SetMatchers(Matcher dailyChallenges, Matcher achievements) {
+    DailyChallenges() = std::move(dailyChallenges);
+    Achievements() = std::move(achievements);
+}
+
+void GameEventsManager::Awake() {
+    if (!ClaimSingleInstance(Current(), *this)) return;
+}
+
+void GameEventsManager::OnDestroy() {
+    ReleaseSingleInstance(Current(), *this);
+}
+
+void GameEventsManager::FireEvent(GameEventParams& params) {
+    if (AnalyticsGameState::Current().IsInsideLiveEvent()) return;
+    // TODO(daily-challenges): DCGameEventsManager registers as the first matcher when it starts.
+    if (DailyChallenges()) DailyChallenges()(params);
+    // TODO(achievements): ACGameEventManager registers as the second matcher when it starts.
+    if (Achievements()) Achievements()(params);
+}
+
+void GameEventsManager::FireAllDelayedEvents() {
+    auto queued = std::move(delayedEvents);
+    delayedEvents.clear();
+    for (auto& params : queued)
+        FireEvent(params);
+}

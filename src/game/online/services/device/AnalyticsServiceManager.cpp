@@ -1,0 +1,47 @@
+#include "game/online/services/device/AnalyticsServiceManager.h"
+
+#include "game/core/foundation/logging/QelDebug.h"
+
+#include "base/Errors.h"
+#include "base/Text.h"
+#include "engine/core/Time.h"
+#include "platform/services/Analytics.h"
+
+std::atomic<AnalyticsServiceManager::State> AnalyticsServiceManager::state{State::NotStarted};
+
+void AnalyticsServiceManager::InitAnalyticsService(platform::AnalyticsService& service) {
+    auto current = state.load();
+    if (current == State::Ready || current == State::Checking) return;
+    state = State::Checking;
+    try {
+        service.CheckDependencies(
+            [](bool available, const std::string& status) { OnDependencyStatus(available, status); });
+    } catch (const std::exception& error) {
+        state = State::Unavailable;
+        LogError(Format("AnalyticsServiceManager : InitAnalyticsService : Fails : {0}", error.what()));
+    }
+}
+
+void AnalyticsServiceManager::OnDependencyStatus(bool available, const std::string& status) {
+    state = available ? State::Ready : State::Unavailable;
+    QelDebug::Log(Format("AnalyticsServiceManager : CheckAndFixDependencies : {0}", status));
+    if (!available)
+        QelDebug::LogBlocker(Format("AnalyticsServiceManager : InitAnalyticsService : Fails : {0}", status));
+}
+
+bool AnalyticsServiceManager::IsServiceInitSuccess() {
+    return state.load() == State::Ready;
+}
+
+AnalyticsServiceManager::State AnalyticsServiceManager::CurrentState() {
+    return state.load();
+}
+
+AnalyticsServiceManager::ServiceWait AnalyticsServiceManager::WaitForService(float maxSeconds) {
+    return ServiceWait{Time::RealtimeSinceStartup() + maxSeconds};
+}
+
+bool AnalyticsServiceManager::ServiceWait::IsDone() const {
+    auto current = state.load();
+    return current == State::Ready || current == State::Unavailable || Time::RealtimeSinceStartup() >= deadline;
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <atomic>
+#include <string>
+
+namespace platform {
+class AnalyticsService;
+}
+
+/// Starts the analytics service once per run and publishes whether it is ready. The send path keeps events in
+/// memory until IsServiceInitSuccess is true; start-up steps that need the service wait with WaitForService.
+class AnalyticsServiceManager {
+public:
+    enum class State { NotStarted, Checking, Ready, Unavailable };
+
+    /// Starts the dependency check of service, which must outlive the run. A call while the check runs or after
+    /// it succeeded does nothing. A check that fails to start counts as unavailable and is logged.
+    static void InitAnalyticsService(platform::AnalyticsService& service);
+    /// True once the check reported the service available; never cleared.
+    static bool IsServiceInitSuccess();
+    static State CurrentState();
+
+    /// A wait for routines: done once the service is ready or unavailable, or when maxSeconds of real time have
+    /// passed since it was made. The waiter goes on with what it has either way.
+    struct ServiceWait {
+        float deadline;
+        bool IsDone() const;
+    };
+    static ServiceWait WaitForService(float maxSeconds = DefaultWaitSeconds);
+    static constexpr float DefaultWaitSeconds = 10.0f;
+
+    /// The check's answer; public for the service's callback.
+    static void OnDependencyStatus(bool available, const std::string& status);
+
+    /// Marks where a performance-monitoring service would start and where start-up ends; nothing more here.
+    static void StartSdk() {}
+    static void EndAppStartup() {}
+
+private:
+    static std::atomic<State> state;
+};

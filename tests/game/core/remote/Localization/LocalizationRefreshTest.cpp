@@ -1,0 +1,117 @@
+#include "LocalizationFixture.h"
+
+#include <gtest/gtest.h>
+
+using localization_test::cdn;
+using localization_test::Localization;
+using localization_test::Texts;
+
+namespace {
+
+const std::string savedManifest = "Localization/LocalizationManifest.json";
+
+/// A newer manifest whose change list names Common_UI.
+LocalizationConfiguration Newer(LocalizationConfiguration manifest) {
+    manifest.defaultData.version = 2;
+    manifest.updateContentList = {{"Common", "UI"}};
+    return manifest;
+}
+
+} // namespace
+
+TEST(LocalizationRefresh, ANewerManifestRefetchesTheChangedSetsOfEveryLanguageInUseAndIsSavedForTheNextLaunch) {
+    Localization l;
+    l.Start();
+    LocalizationManager::OnLanguageChanged("Spanish", nullptr);
+    l.Settle();
+    LocalizationManager::OnLanguageChanged("English", nullptr);
+
+    l.Serve("Common", "UI", "English", {{"Play", "Play!"}});
+    l.Serve("Common", "UI", "French", {{"Play", "Jouer !"}});
+    l.Serve("Common", "UI", "Spanish", {{"Play", "¡Jugar!"}});
+    LocalizationConfiguration newer = Newer(l.manifest);
+    LocalizationManager::OnManifestFetched(platform::HttpResult::Success, ToJson(newer));
+    l.Settle();
+
+    EXPECT_EQ(*l.files.Read(Localization::Downloaded("Common", "UI", "Spanish")), Texts({{"Play", "¡Jugar!"}}))
+        << "a file downloaded before is replaced";
+    EXPECT_EQ(*l.files.Read(Localization::Downloaded("Common", "UI", "English")), Texts({{"Play", "Play!"}}));
+    EXPECT_TRUE(l.files.Exists(Localization::Downloaded("Common", "UI", "French")));
+    EXPECT_FALSE(l.files.Exists(Localization::Downloaded("Level", "Goals", "English"))) << "unchanged sets stay";
+    EXPECT_EQ(FromJson<LocalizationConfiguration>(*l.files.Read(savedManifest)).GetVersion(), "2");
+    EXPECT_EQ(LocalizationManager::GetTranslation("Play", "Common_UI"), "Play") << "takes effect at the next launch";
+    EXPECT_EQ(LocalizationManager::Manifest().GetVersion(), "1");
+
+    LocalizationManager::LoadManifest();
+    LocalizationManager::LoadDefaultData();
+    EXPECT_EQ(LocalizationManager::GetTranslation("Play", "Common_UI"), "Play!");
+}
+
+TEST(LocalizationRefresh, AManifestIsSavedOnlyWhenEveryLanguageRefreshed) {
+    Localization l;
+    l.Start();
+    l.Serve("Common", "UI", "English", {{"Play", "Play!"}});
+    LocalizationManager::OnManifestFetched(platform::HttpResult::Success, ToJson(Newer(l.manifest)));
+    l.Settle();
+    EXPECT_TRUE(l.files.Exists(Localization::Downloaded("Common", "UI", "English")));
+    EXPECT_FALSE(l.files.Exists(Localization::Downloaded("Common", "UI", "French"))) << "French answered 404";
+    EXPECT_FALSE(l.files.Exists(savedManifest)) << "the next launch tries again";
+}
+
+TEST(LocalizationRefresh, TheSameVersionOrAFailedFetchChangesNothing) {
+    Localization l;
+    l.Start();
+    LocalizationConfiguration same = Newer(l.manifest);
+    same.defaultData.version = 1.00000001f;
+    int before = static_cast<int>(l.http.sent.size());
+    LocalizationManager::OnManifestFetched(platform::HttpResult::Success, ToJson(same));
+    LocalizationManager::OnManifestFetched(platform::HttpResult::ProtocolError, std::nullopt);
+    LocalizationManager::OnManifestFetched(platform::HttpResult::Success, std::string("<html>oops</html>"));
+    l.Settle();
+    EXPECT_EQ(static_cast<int>(l.http.sent.size()), before);
+    EXPECT_FALSE(l.files.Exists(savedManifest));
+}
+
+TEST(LocalizationRefresh, ANewerManifestWithoutChangesIsSavedAtOnce) {
+    Localization l;
+    l.Start();
+    LocalizationConfiguration newer = l.manifest;
+    newer.defaultData.version = 3;
+    int before = static_cast<int>(l.http.sent.size());
+    LocalizationManager::OnManifestFetched(platform::HttpResult::Success, ToJson(newer));
+    EXPECT_EQ(static_cast<int>(l.http.sent.size()), before);
+    EXPECT_TRUE(l.files.Exists(savedManifest));
+}
+
+TEST(LocalizationRefresh, FetchesTheServedManifestAtStartUp) {
+    Localization l;
+    LocalizationConfiguration newer = Newer(l.manifest);
+    l.served[cdn + "/LocalizationManifest.json"] = ToJson(newer);
+    l.Serve("Common", "UI", "English", {{"Play", "Play!"}});
+    l.Serve("Common", "UI", "French", {{"Play", "Jouer !"}});
+    l.Start();
+    l.Settle();
+    EXPECT_EQ(l.Requests("/LocalizationManifest.json"), 1);
+    EXPECT_TRUE(l.files.Exists(savedManifest));
+}
+
+TEST(LocalizationRefresh, NamesThatWouldLeaveTheFolderAreRefusedAndTheManifestIsNotSaved) {
+    struct Case {
+        std::string mainKey, subKey, root;
+    } cases[] = {
+        {"..", "UI", "Default"}, {"Common", "../../x", "Default"}, {"Common", "UI", "../up"}, {"Common", "UI", "/abs"}};
+    for (const auto& c : cases) {
+        Localization l;
+        l.Start();
+        LocalizationConfiguration bad = l.manifest;
+        bad.defaultData = {2.0f, c.root};
+        bad.localizeDataList.push_back(Localization::Set(c.mainKey, c.subKey, false));
+        bad.updateContentList = {{c.mainKey, c.subKey}};
+        l.served[cdn + "/Default/" + c.mainKey + "/" + c.subKey + "/English.json"] = Texts({{"Play", "x"}});
+        LocalizationManager::OnManifestFetched(platform::HttpResult::Success, ToJson(bad));
+        l.Settle();
+        EXPECT_FALSE(l.files.Exists(savedManifest)) << c.mainKey << c.subKey << c.root;
+        EXPECT_EQ(l.Requests("/.."), 0);
+        EXPECT_TRUE(l.files.ListFolders("").size() <= 2u);
+    }
+}

@@ -1,0 +1,37 @@
+#include "game/core/remote/localization/Localize.h"
+#include "LocalizationFixture.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Label.h"
+
+#include <gtest/gtest.h>
+
+using localization_test::Localization;
+
+TEST(LocalizeLabel, TranslatesAtStartAgainAfterASwitchAndWithNewParameters) {
+    Localization l;
+    l.Start();
+    auto object = Object::Create("Greeting");
+    auto label = object->AddComponent<Label>();
+    auto localize = object->AddComponent<Localize>();
+    localize->localizeKey = "Hello";
+    localize->parametersList = {{"name", "Ana"}};
+    auto missing = Object::Create("Missing")->AddComponent<Label>();
+    auto missingLocalize = missing->object().AddComponent<Localize>();
+    missingLocalize->localizeKey = "Nope";
+    l.RunFrames(1);
+    EXPECT_EQ(label->GetText(), "Hello Ana");
+    EXPECT_EQ(missing->GetText(), "Nope") << "a missing text shows its key";
+
+    LocalizationManager::OnLanguageChanged("Spanish", nullptr);
+    l.Settle();
+    EXPECT_EQ(label->GetText(), "Hola Ana");
+    localize->Translate(List<Parameters>{{"name", "Luis"}});
+    EXPECT_EQ(label->GetText(), "Hola Luis");
+    localize->Translate("Play");
+    EXPECT_EQ(label->GetText(), "Jugar");
+
+    Destroy(object);
+    l.RunFrames(1);
+    LocalizationManager::OnLanguageChanged("English", nullptr);
+    EXPECT_EQ(missing->GetText(), "Nope");
+}

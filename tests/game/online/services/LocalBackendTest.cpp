@@ -1,0 +1,149 @@
+// Analytics, launch metrics and the device profile against the desktop's own services and local server.
+#include "base/Json.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/analytics/AnalyticsServiceWrapper.h"
+#include "game/analytics/timing/SplashScreenAnalyticsHandler.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/online/services/device/AnalyticsServiceManager.h"
+#include "game/online/services/device/DeviceProfile.h"
+#include "game/online/services/device/UserDeviceInfo.h"
+#include "local/DesktopServices.h"
+#include "platform/files/AtomicFile.h"
+#include "support/TempFolder.h"
+
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+void InstallServices(local::DesktopServices& services) {
+    GameServiceSet set;
+    set.preferences = &services.Preferences();
+    set.device = &services.Device();
+    set.clock = &services.Clock();
+    set.appVersion = "0.1.0";
+    GameServices::Install(set);
+}
+
+struct Launch {
+    local::DesktopServices services;
+
+    explicit Launch(const testing_support::TempFolder& folder) : services(Options(folder)) {
+        AnalyticsSinks sinks;
+        sinks.service = &services.Analytics();
+        sinks.crashes = &services.Crashes();
+        sinks.attribution = &services.Attribution();
+        sinks.social = &services.SocialEvents();
+        AnalyticsServiceWrapper::Connect(sinks);
+        InstallServices(services);
+        AnalyticsServiceManager::InitAnalyticsService(services.Analytics());
+        PollUntil([] { return AnalyticsServiceManager::WaitForService().IsDone(); });
+    }
+    ~Launch() {
+        services.Save();
+        GameServices::Install({});
+    }
+
+    static local::DesktopServicesOptions Options(const testing_support::TempFolder& folder) {
+        platform::MakeFolders(folder / "content");
+        platform::MakeFolders(folder / "served");
+        local::DesktopServicesOptions options;
+        options.dataFolder = folder / "data";
+        options.contentFolder = folder / "content";
+        options.servedFolder = folder / "served";
+        return options;
+    }
+
+    void PollUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 1000 && !done(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            services.Poll();
+        }
+    }
+
+    /// A device login's access token.
+    std::string Login() {
+        std::string token;
+        services.Http().Send({platform::HttpMethod::Post,
+                              services.BackendUrl() + "api/player/login/device",
+                              {{"Content-Type", "application/json"}},
+                              R"({"deviceId":")" + services.Device().DeviceId() + R"("})"},
+                             [&](const platform::HttpResponse& response) {
+                                 token = ParseJson(response.body)["data"]["ConnectAccessToken"].AsString();
+                             });
+        PollUntil([&] { return !token.empty(); });
+        return token;
+    }
+};
+
+/// The events in the local analytics file, in order.
+std::vector<JsonValue> AnalyticsFile(const testing_support::TempFolder& folder) {
+    std::ifstream file(folder / "data/.platform/events/analytics.jsonl");
+    std::vector<JsonValue> events;
+    std::string line;
+    while (std::getline(file, line)) {
+        auto json = ParseJson(line);
+        if (json.Find("event")) events.push_back(json);
+    }
+    return events;
+}
+
+} // namespace
+
+TEST(LocalBackend, TheEventCounterStartsAtZeroAndContinuesOverLaunches) {
+    testing_support::TempFolder folder;
+    {
+        Launch first(folder);
+        AnalyticsMediator::FireScreenNameEvent("Restaurant", "Main");
+        AnalyticsMediator::FireScreenNameEvent("WorldMap", "Main");
+    }
+    {
+        Launch second(folder);
+        AnalyticsMediator::FireScreenNameEvent("Restaurant", "Main");
+    }
+    auto events = AnalyticsFile(folder);
+    ASSERT_EQ(events.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(events[static_cast<size_t>(i)]["parameters"]["Event_Counter"].AsDouble(), i);
+}
+
+TEST(LocalBackend, LaunchMetricsAndTheDeviceProfileReachTheServerOnce) {
+    testing_support::TempFolder folder;
+    Launch launch(folder);
+    auto& prefs = launch.services.Preferences();
+    SplashScreenAnalyticsHandler metrics(launch.services.Http(), prefs, launch.services.Clock(),
+                                         launch.services.BackendUrl(), "");
+    metrics.Send();
+    launch.PollUntil([&] { return prefs.GetInt(SplashScreenAnalyticsHandler::NewInstallKey, 0) == 1; });
+    EXPECT_EQ(prefs.GetInt(SplashScreenAnalyticsHandler::NewInstallKey, 0), 1);
+    EXPECT_EQ(prefs.GetInt(SplashScreenAnalyticsHandler::AppLaunchCounterKey, 0), 0);
+
+    DeviceProfile profile(launch.services.Http(), prefs, launch.services.BackendUrl(), "");
+    profile.SendDataToServer(launch.Login());
+    launch.PollUntil([&] { return prefs.GetInt(UserDeviceInfo::SetDeviceStaticDataKey, 0) == 1; });
+    EXPECT_EQ(prefs.GetInt(UserDeviceInfo::SetDeviceStaticDataKey, 0), 1);
+}
+
+TEST(LocalBackend, AFailingAnalyticsServiceDoesNotHoldUpTheGame) {
+    testing_support::TempFolder folder;
+    platform::ServiceMode fail;
+    fail.kind = platform::ServiceMode::Kind::Fail;
+    local::DesktopServices services(Launch::Options(folder));
+    services.Control().Set("analytics", fail);
+    AnalyticsSinks sinks;
+    sinks.service = &services.Analytics();
+    AnalyticsServiceWrapper::Connect(sinks);
+    InstallServices(services);
+    AnalyticsServiceManager::InitAnalyticsService(services.Analytics());
+    auto wait = AnalyticsServiceManager::WaitForService();
+    for (int frame = 0; frame < 100 && !wait.IsDone(); ++frame)
+        services.Poll();
+    EXPECT_TRUE(wait.IsDone());
+    EXPECT_FALSE(AnalyticsServiceManager::IsServiceInitSuccess());
+    EXPECT_NO_THROW(AnalyticsMediator::OnCoinsSpent(5));
+    AnalyticsMediator::FireScreenNameEvent("Restaurant", "Main");
+    EXPECT_TRUE(AnalyticsFile(folder).empty()); // kept in memory
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+/// Builds every scene and template of a built data folder (scenes/ and ui/) and lists what
+/// is wrong with them, one "file:line: reason" each, without stopping at the first.
+class ContentCheck {
+public:
+    explicit ContentCheck(std::filesystem::path content);
+
+    /// Checks every file; answers the faults found, in file order.
+    std::vector<std::string> Run();
+    /// Checks one file, relative to the content folder.
+    void CheckFile(const std::filesystem::path& relative);
+    const std::vector<std::string>& Faults() const { return faults; }
+    int FilesChecked() const { return files; }
+
+private:
+    friend class CheckSink;
+    void Fault(const std::string& file, int line, const std::string& reason);
+    bool SpriteExists(const std::string& name) const { return sprites.contains(name); }
+    bool SoundExists(const std::string& name) const;
+
+    std::filesystem::path content;
+    std::set<std::string, std::less<>> sprites;
+    std::vector<std::string> faults;
+    int files = 0;
+};

@@ -1,0 +1,335 @@
+#include "playtest/PlayRunner.h"
+
+#include "playtest/PlayWorld.h"
+
+#include "base/Errors.h"
+#include "base/Text.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/draw/Display.h"
+#include "engine/draw/DrawOrder.h"
+#include "engine/draw/Screen.h"
+#include "engine/host/GameHost.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+constexpr float frame = 1.0f / 60.0f;
+constexpr double untilLimitSeconds = 120;
+/// A frame that takes longer than this in real time counts as the game hanging.
+constexpr double hangSeconds = 10;
+
+const char* const laterCommands[] = {"autoplay", "service", "network"};
+
+[[noreturn]] void Fail(const std::string& reason) {
+    throw PlayFailure(reason);
+}
+
+TimeSpan ParseShift(const std::string& word) {
+    if (word.size() < 2) Fail("a clock shift is a number and a unit, as +75m or -2d");
+    char unit = word.back();
+    double amount = 0;
+    if (!TryParseDouble(word.substr(0, word.size() - 1), amount))
+        Fail("\"" + word + "\" is not a number followed by s, m, h or d");
+    switch (unit) {
+    case 's': return TimeSpan::FromSeconds(amount);
+    case 'm': return TimeSpan::FromMinutes(amount);
+    case 'h': return TimeSpan::FromHours(amount);
+    case 'd': return TimeSpan::FromDays(amount);
+    default: Fail("the unit of \"" + word + "\" is not s, m, h or d");
+    }
+}
+} // namespace
+
+std::string PlayCarry::Save() const {
+    std::string s = std::to_string(clockShiftTicks) + "\n";
+    for (auto& a : allowedErrors)
+        s += a + "\n";
+    return s;
+}
+
+PlayCarry PlayCarry::Load(const std::string& text) {
+    PlayCarry c;
+    std::istringstream in(text);
+    std::string line;
+    if (std::getline(in, line)) c.clockShiftTicks = std::stoll(line);
+    while (std::getline(in, line))
+        c.allowedErrors.push_back(line);
+    return c;
+}
+
+PlayRunner::PlayRunner(GameHost& host, PlayOptions options, PlayCarry& carry)
+    : host(host), options(std::move(options)), carry(carry), monkeyRandom(this->options.seed) {
+    SetLogHook([this](std::string_view message, std::string_view) { errors.emplace_back(message); });
+    // The same seed gives the same run: the wall clock starts at one moment and moves with the frames.
+    host.Clock().Freeze(DateTime(2026, 6, 1, 12, 0, 0, DateTimeKind::Utc) + TimeSpan(carry.clockShiftTicks));
+}
+
+PlayRunner::~PlayRunner() {
+    SetLogHook({});
+}
+
+void PlayRunner::Settle() {
+    host.Start();
+    Frames(3);
+}
+
+void PlayRunner::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        host.Clock().Advance(TimeSpan::FromSeconds(frame));
+        carry.clockShiftTicks += TimeSpan::FromSeconds(frame).Ticks();
+        host.Frame(frame);
+        double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        frameSeconds += spent;
+        ++framesRun;
+        CheckErrors();
+        if (spent > hangSeconds) Fail("the game hung: one frame took " + ToText(static_cast<float>(spent)) + " s");
+    }
+}
+
+void PlayRunner::CheckErrors() {
+    std::vector<std::string> seen = std::move(errors);
+    errors.clear();
+    for (auto& e : seen) {
+        bool allowed = false;
+        for (auto& a : carry.allowedErrors)
+            allowed = allowed || e.find(a) != std::string::npos;
+        if (!allowed) Fail("an error was logged: " + e);
+    }
+}
+
+float PlayRunner::Number(const std::string& word, const char* what) const {
+    float v = 0;
+    if (!TryParseFloat(word, v) || !std::isfinite(v)) Fail(std::string(what) + " \"" + word + "\" is not a number");
+    return v;
+}
+
+PlayRunner::Outcome PlayRunner::Run(const std::vector<PlayLine>& lines, std::size_t& next) {
+    while (next < lines.size()) {
+        const PlayLine& line = lines[next++];
+        const std::string& command = line.words[0];
+        if (command == "restart" || command == "kill") return command == "restart" ? Outcome::Restart : Outcome::Kill;
+        try {
+            Execute(line);
+        } catch (const std::exception& e) {
+            std::string picture =
+                (std::filesystem::path(options.shots) / ("failed-" + std::filesystem::path(line.file).stem().string() +
+                                                         "-" + std::to_string(line.number) + ".png"))
+                    .string();
+            std::cout << line.file << ":" << line.number << ": " << line.text << "\n  failed: " << e.what() << "\n";
+            std::cout << Dump();
+            try {
+                std::filesystem::create_directories(options.shots);
+                host.Screen().SaveScreenshot(picture);
+                std::cout << "picture: " << picture << "\n";
+            } catch (const std::exception& shot) {
+                std::cout << "no picture: " << shot.what() << "\n";
+            }
+            return Outcome::Failed;
+        }
+    }
+    return Outcome::Done;
+}
+
+void PlayRunner::Execute(const PlayLine& line) {
+    const auto& w = line.words;
+    const std::string& c = w[0];
+    auto need = [&](std::size_t n, const char* form) {
+        if (w.size() != n) Fail(std::string("write it as: ") + form);
+    };
+    for (auto later : laterCommands)
+        if (c == later) Fail(c + " is not available yet");
+    if (c == "tap") {
+        Tap(w);
+    } else if (c == "drag") {
+        need(5, "drag X1 Y1 X2 Y2");
+        Drag(Number(w[1], "x"), Number(w[2], "y"), Number(w[3], "x"), Number(w[4], "y"));
+    } else if (c == "type") {
+        if (w.size() < 2) Fail("write it as: type TEXT");
+        std::string text = line.text.substr(line.text.find_first_of(" \t") + 1);
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+        Input::TypeText(text);
+        Frames(2);
+    } else if (c == "back") {
+        need(1, "back");
+        Back();
+    } else if (c == "wait") {
+        need(2, "wait SECONDS");
+        float s = Number(w[1], "seconds");
+        if (s < 0) Fail("a wait can't be negative");
+        Frames(static_cast<int>(std::lround(s * 60)));
+    } else if (c == "expect") {
+        if (w.size() < 2) Fail("write it as: expect CONDITION");
+        if (!Holds(w, 1)) Fail("it does not hold");
+    } else if (c == "until") {
+        if (w.size() < 2) Fail("write it as: until CONDITION");
+        Holds(w, 1); // a malformed condition fails at once
+        for (int f = 0; !Holds(w, 1); ++f) {
+            if (f >= untilLimitSeconds * 60) Fail("still not true after 120 s");
+            Frames(1);
+        }
+    } else if (c == "monkey") {
+        need(2, "monkey TAPS");
+        Monkey(static_cast<int>(Number(w[1], "the number of taps")));
+    } else if (c == "clock") {
+        need(2, "clock +75m");
+        TimeSpan shift = ParseShift(w[1]);
+        host.Clock().Advance(shift);
+        carry.clockShiftTicks += shift.Ticks();
+        Frames(1);
+    } else if (c == "background") {
+        need(2, "background SECONDS");
+        Background(Number(w[1], "seconds"));
+    } else if (c == "allow-error") {
+        if (w.size() < 2) Fail("write it as: allow-error TEXT");
+        carry.allowedErrors.push_back(line.text.substr(line.text.find_first_of(" \t") + 1));
+    } else if (c == "shot") {
+        need(2, "shot NAME");
+        Shot(w[1]);
+    } else if (c == "dump") {
+        std::cout << Dump();
+    } else if (c == "stats") {
+        std::cout << Stats();
+    } else {
+        Fail("there is no command \"" + c + "\"");
+    }
+}
+
+bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const {
+    if (at >= w.size()) Fail("a condition is missing");
+    if (w[at] == "not") return !Holds(w, at + 1);
+    const std::string& kind = w[at];
+    auto arg = [&](std::size_t i) -> const std::string& {
+        if (at + i >= w.size()) Fail("the condition " + kind + " needs more words");
+        return w[at + i];
+    };
+    if (kind == "screen") return play_world::ScreenName() == arg(1);
+    if (kind == "popup") return play_world::PopupOpen(arg(1));
+    if (kind == "visible") return play_world::Visible(arg(1));
+    if (kind == "text") {
+        std::string wanted;
+        for (std::size_t i = at + 2; i < w.size(); ++i)
+            wanted += (i > at + 2 ? " " : "") + w[i];
+        return play_world::TextOf(arg(1)) == wanted;
+    }
+    if (kind == "save" || kind == "event") Fail("the condition " + kind + " is not available yet");
+    Fail("there is no condition \"" + kind + "\"");
+}
+
+void PlayRunner::Tap(const std::vector<std::string>& w) {
+    if (w.size() == 3) {
+        float x = 0, y = 0;
+        if (TryParseFloat(w[1], x) && TryParseFloat(w[2], y)) {
+            TapAt(x, y);
+            return;
+        }
+    }
+    if (w.size() != 2) Fail("write it as: tap NAME, or tap X Y");
+    Vec2 point = play_world::TapPoint(w[1]);
+    Input::PressPointer(0, point);
+    Frames(1);
+    Input::ReleasePointer(0, point);
+    Frames(2);
+}
+
+void PlayRunner::TapAt(float x, float y) {
+    Vec2 point{x, Screen::Height() - y};
+    Input::PressPointer(0, point);
+    Frames(1);
+    Input::ReleasePointer(0, point);
+    Frames(2);
+}
+
+void PlayRunner::Drag(float x1, float y1, float x2, float y2) {
+    const int steps = 12;
+    auto at = [&](int i) {
+        float t = static_cast<float>(i) / steps;
+        return Vec2{x1 + (x2 - x1) * t, Screen::Height() - (y1 + (y2 - y1) * t)};
+    };
+    Input::PressPointer(0, at(0));
+    Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        Input::MovePointer(0, at(i));
+        Frames(1);
+    }
+    Input::ReleasePointer(0, at(steps));
+    Frames(2);
+}
+
+void PlayRunner::Back() {
+    Input::PressKey(Key::Escape);
+    Frames(1);
+    Input::ReleaseKey(Key::Escape);
+    Frames(2);
+}
+
+void PlayRunner::Monkey(int taps) {
+    for (int i = 0; i < taps; ++i) {
+        int roll = static_cast<int>(monkeyRandom() % 20);
+        auto targets = play_world::Tappables();
+        if (roll == 0) {
+            Back();
+        } else if (roll == 1) {
+            Background(static_cast<double>(monkeyRandom() % 30));
+        } else if (roll <= 3 || targets.empty()) {
+            auto coord = [&](float size) { return static_cast<float>(monkeyRandom() % static_cast<unsigned>(size)); };
+            float w = Screen::Width(), h = Screen::Height();
+            Drag(coord(w), coord(h), coord(w), coord(h));
+        } else {
+            Vec2 p = targets[monkeyRandom() % targets.size()];
+            TapAt(p.x, Screen::Height() - p.y);
+        }
+        Frames(static_cast<int>(monkeyRandom() % 30));
+    }
+}
+
+void PlayRunner::Background(double seconds) {
+    if (seconds < 0) Fail("a time in the background can't be negative");
+    Audio::SetPaused(true);
+    Engine::SetMinimised(true);
+    host.Clock().Advance(TimeSpan::FromSeconds(seconds));
+    carry.clockShiftTicks += TimeSpan::FromSeconds(seconds).Ticks();
+    Engine::SetMinimised(false);
+    Audio::SetPaused(false);
+    Frames(1);
+}
+
+void PlayRunner::Shot(const std::string& name) const {
+    std::filesystem::create_directories(options.shots);
+    host.Screen().SaveScreenshot((std::filesystem::path(options.shots) / (name + ".png")).string());
+}
+
+std::string PlayRunner::Dump() const {
+    return play_world::Dump();
+}
+
+std::string PlayRunner::Stats() const {
+    long pages = 0, resident = 0;
+    if (std::ifstream statm("/proc/self/statm"); statm) statm >> pages >> resident;
+    int objects = 0;
+    object_detail::ForEachObject(true, [&](Object&) {
+        ++objects;
+        return true;
+    });
+    int listeners = Engine::InputPhase().Count() + Engine::TweenPhase().Count() + Engine::DrawPhase().Count() +
+                    Input::PointerPhase().Count() + SceneManager::SceneLoaded().Count();
+    std::ostringstream s;
+    s << "frames run: " << framesRun << "\n"
+      << "mean frame cost: " << (framesRun ? frameSeconds * 1000 / framesRun : 0) << " ms\n"
+      << "draw calls: " << host.Screen().Renderer().Stats().drawCalls << "\n"
+      << "live objects: " << objects << "\n"
+      << "routines: " << TheWorld().tasks.size() << "\n"
+      << "listeners: " << listeners << "\n"
+      << "memory: " << resident * 4096 / (1024 * 1024) << " MB\n";
+    return s.str();
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include "playtest/PlayScript.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+class GameHost;
+class Object;
+
+struct PlayOptions {
+    std::string shots = ".";
+    std::uint32_t seed = 1;
+};
+
+/// What carries over to the process that goes on after a restart or a kill.
+struct PlayCarry {
+    std::int64_t clockShiftTicks = 0;
+    std::vector<std::string> allowedErrors;
+    std::string Save() const;
+    static PlayCarry Load(const std::string& text);
+};
+
+/// A line that does not hold, with the reason.
+class PlayFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Plays script lines against a running game, a frame being 1/60 s of game and real time.
+class PlayRunner {
+public:
+    enum class Outcome { Done, Failed, Restart, Kill };
+
+    PlayRunner(GameHost& host, PlayOptions options, PlayCarry& carry);
+    ~PlayRunner();
+
+    /// Runs from lines[next] on; leaves `next` at the line after a restart or kill.
+    Outcome Run(const std::vector<PlayLine>& lines, std::size_t& next);
+    /// Runs frames until the start scene is in place.
+    void Settle();
+
+    /// The screen, the open popups, and every visible text and tappable object with its rectangle.
+    std::string Dump() const;
+
+private:
+    void Execute(const PlayLine& line);
+    bool Holds(const std::vector<std::string>& words, std::size_t from) const;
+    void Frames(int count);
+    void CheckErrors();
+    void Tap(const std::vector<std::string>& words);
+    void TapAt(float x, float y);
+    void Drag(float x1, float y1, float x2, float y2);
+    void Back();
+    void Monkey(int taps);
+    void Background(double seconds);
+    void Shot(const std::string& name) const;
+    std::string Stats() const;
+    float Number(const std::string& word, const char* what) const;
+
+    GameHost& host;
+    PlayOptions options;
+    PlayCarry& carry;
+    std::vector<std::string> errors;
+    std::mt19937 monkeyRandom;
+    std::int64_t framesRun = 0;
+    double frameSeconds = 0;
+};

@@ -1,0 +1,144 @@
+#include "playtest/PlayWorld.h"
+
+#include "playtest/PlayRunner.h"
+
+#include "engine/draw/DrawOrder.h"
+#include "engine/draw/Renderable.h"
+#include "engine/draw/Screen.h"
+#include "engine/input/EventSystem.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+#include <sstream>
+
+namespace play_world {
+namespace {
+std::string PathOf(const Object& o) {
+    std::string path = o.Name();
+    for (auto p = o.Parent(); p; p = p->Parent())
+        path = p->Name() + "/" + path;
+    return path;
+}
+
+/// Objects whose path is `name` or ends with "/name", active ones first.
+Ref<Object> FindByName(const std::string& name) {
+    Ref<Object> inactive;
+    Ref<Object> found;
+    object_detail::ForEachObject(true, [&](Object& o) {
+        if (o.Name() != name.substr(name.rfind('/') + 1)) return true;
+        std::string path = PathOf(o);
+        if (path != name && !path.ends_with("/" + name)) return true;
+        if (o.ActiveInHierarchy()) {
+            found = o.Self();
+            return false;
+        }
+        if (!inactive) inactive = o.Self();
+        return true;
+    });
+    return found ? found : inactive;
+}
+
+Ref<Object> Need(const std::string& name) {
+    auto o = FindByName(name);
+    if (!o) throw PlayFailure("there is no object " + name);
+    return o;
+}
+
+/// The object's rectangle in screen points (lower-left origin) in the view it is drawn in.
+Rect ScreenRect(const DrawOrder& order, const DrawOrder::Entry& e) {
+    const auto& view = order.views[static_cast<std::size_t>(e.view)];
+    if (auto rt = e.object->GetComponent<RectTransform>()) {
+        auto corners = rt->GetWorldCorners();
+        Vec2 lo = view.ToScreen(corners[0]), hi = lo;
+        for (auto c : corners) {
+            Vec2 s = view.ToScreen(c);
+            lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+            hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+        }
+        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+    Vec2 c = view.ToScreen(e.object->transform().Position().XY());
+    return {c.x, c.y, 0, 0};
+}
+
+bool OnScreen(Vec2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x < Screen::Width() && p.y < Screen::Height();
+}
+
+std::string RectText(const Rect& r) {
+    // Scripts count from the top left, as pictures do.
+    auto n = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+    return "[" + n(r.x) + " " + n(Screen::Height() - r.y - r.height) + " " + n(r.width) + "x" + n(r.height) + "]";
+}
+} // namespace
+
+std::string ScreenName() {
+    return SceneManager::ActiveScene().Name();
+}
+
+bool PopupOpen(const std::string& name) {
+    auto o = FindByName(name);
+    return o && o->ActiveInHierarchy() && o->CompareTag("Popup");
+}
+
+bool Visible(const std::string& name) {
+    return EventSystem::Check(FindByName(name)).state == Visibility::Visible;
+}
+
+std::string TextOf(const std::string& name) {
+    auto o = FindByName(name);
+    if (!o) return {};
+    auto label = o->GetComponentInChildren<Label>(true);
+    return label ? label->text : std::string();
+}
+
+Vec2 TapPoint(const std::string& name) {
+    auto o = Need(name);
+    auto report = EventSystem::Check(o);
+    switch (report.state) {
+    case Visibility::Visible: break;
+    case Visibility::Covered: throw PlayFailure(name + " is covered by " + PathOf(*report.coveredBy));
+    case Visibility::OffScreen: throw PlayFailure(name + " is off screen");
+    case Visibility::Inactive: throw PlayFailure(name + " is hidden (inactive)");
+    default: throw PlayFailure(name + " is not shown (" + EnumName(report.state) + ")");
+    }
+    auto hit = EventSystem::HitTest(report.screenCenter);
+    if (!hit.hit) throw PlayFailure(name + " takes no tap at its centre");
+    return report.screenCenter;
+}
+
+std::vector<Vec2> Tappables() {
+    std::vector<Vec2> points;
+    DrawOrder order = DrawOrder::Build();
+    for (const auto& e : order.entries) {
+        if (!e.takesHits || !e.object) continue;
+        Vec2 c = ScreenRect(order, e).Center();
+        if (OnScreen(c)) points.push_back(c);
+    }
+    return points;
+}
+
+std::string Dump() {
+    std::ostringstream s;
+    s << "screen: " << ScreenName() << "\n";
+    s << "popups:";
+    object_detail::ForEachObject(false, [&](Object& o) {
+        if (o.CompareTag("Popup")) s << " " << PathOf(o);
+        return true;
+    });
+    s << "\n";
+    DrawOrder order = DrawOrder::Build();
+    for (const auto& e : order.entries) {
+        if (e.kind != DrawOrder::Entry::Kind::Draw || !e.object) continue;
+        auto label = e.renderable.As<Label>();
+        if (label && e.draws && !label->text.empty())
+            s << "text " << PathOf(*e.object) << " " << RectText(ScreenRect(order, e)) << " \"" << label->text
+              << "\"\n";
+    }
+    for (const auto& e : order.entries)
+        if (e.takesHits && e.object) s << "tap " << PathOf(*e.object) << " " << RectText(ScreenRect(order, e)) << "\n";
+    return s.str();
+}
+} // namespace play_world

@@ -1,0 +1,23 @@
+#pragma once
+// What a play script sees of the running game: objects by name, what is drawn and what takes taps.
+#include "base/Maths.h"
+
+#include <string>
+#include <vector>
+
+namespace play_world {
+/// The active scene's name.
+std::string ScreenName();
+/// Whether an active object of that name, tagged "Popup", is open.
+bool PopupOpen(const std::string& name);
+/// Active, drawn with some opacity, and with its centre on the screen.
+bool Visible(const std::string& name);
+/// The text of the label on the object or below it; empty when there is none.
+std::string TextOf(const std::string& name);
+/// The screen point (pixels from the lower left) at which a tap reaches the object; throws
+/// PlayFailure when it is hidden, off screen or covered, naming what covers it.
+Vec2 TapPoint(const std::string& name);
+/// The centres of everything that takes taps now, topmost last, in screen points.
+std::vector<Vec2> Tappables();
+std::string Dump();
+} // namespace play_world
