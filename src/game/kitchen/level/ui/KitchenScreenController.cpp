@@ -87,20 +87,9 @@ void KitchenScreenController::ListenToLevelRules() {
 
 void KitchenScreenController::InitKitchenUI() {
     currentGoal = targetGoal = currentTime = 0;
+    InitFillData();
     auto manager = Manager();
     auto rules = Rules();
-    if (rules) {
-        auto row = rules->GetLoadedLevel();
-        UpdateRaminingCustomer(static_cast<int>(row->customerCount));
-        UpdateTimer(static_cast<int>(row->levelTime), 1);
-        _levelGoalsData = rules->GetLevelGoals();
-        targetGoal = _levelGoalsData.goalCount;
-        ShowSubPanel(_levelGoalsData.subGoalType, _levelGoalsData.subGoalCount, SubGoalObject, subGoalText,
-                     subgoalImage, subgoalStatus);
-        ShowSubPanel(_levelGoalsData.tertiaryGoalType, _levelGoalsData.tertiaryGoalCount, TertiaryGoalObject,
-                     tertiaryGoalText, tertiarygoalImage, tertiarygoalStatus);
-        UpdateGoal(0);
-    }
     if (manager && rules) {
         if (!rules->isLoadingGraceLevel)
             manager->OnStartGameTriggered();
@@ -110,6 +99,21 @@ void KitchenScreenController::InitKitchenUI() {
         }
     }
     ResetInGameBoosterStates();
+}
+
+void KitchenScreenController::InitFillData() {
+    auto rules = Rules();
+    if (!rules) return;
+    auto row = rules->GetLoadedLevel();
+    UpdateRaminingCustomer(static_cast<int>(row->customerCount));
+    UpdateTimer(static_cast<int>(row->levelTime), 1);
+    _levelGoalsData = rules->GetLevelGoals();
+    targetGoal = _levelGoalsData.goalCount;
+    ShowSubPanel(_levelGoalsData.subGoalType, _levelGoalsData.subGoalCount, SubGoalObject, subGoalText, subgoalImage,
+                 subgoalStatus);
+    ShowSubPanel(_levelGoalsData.tertiaryGoalType, _levelGoalsData.tertiaryGoalCount, TertiaryGoalObject,
+                 tertiaryGoalText, tertiarygoalImage, tertiarygoalStatus);
+    UpdateGoal(0);
 }
 
 void KitchenScreenController::ShowSubPanel(GOALTYPE kind, int count, const Ref<Object>& panel, const Ref<Label>& text,

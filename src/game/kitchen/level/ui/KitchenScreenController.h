@@ -29,6 +29,8 @@ public:
     void PauseButtonActivated(bool on);
     void Pause();
     void InitKitchenUI();
+    /// Shows the loaded level's clock, guests and goals at their start values.
+    void InitFillData();
 
     // Booster panel.
     void SetPowerUpPanels(bool disable);
