@@ -9,8 +9,13 @@ TEST_F(ServerFixture, AnswersArriveInALaterPollNeverInsideSend) {
     EXPECT_FALSE(answered);
     EXPECT_EQ(http.PendingCount(), 1u);
     auto response = Get("api/globalConfig/serverTime");
-    EXPECT_TRUE(answered);
     EXPECT_EQ(response.result, platform::HttpResult::Success);
+    // The two answers may come back in either order; the first still arrives only in a poll.
+    for (int frame = 0; frame < 500 && !answered; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        http.Poll();
+    }
+    EXPECT_TRUE(answered);
     EXPECT_EQ(http.PendingCount(), 0u);
 }
 

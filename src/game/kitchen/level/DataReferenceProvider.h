@@ -3,6 +3,8 @@
 #include "engine/scene/Object.h"
 #include "game/kitchen/level/LevelData.h"
 
+#include <string>
+
 class FoodData;
 class OrderList;
 class ChefController;
@@ -20,9 +22,13 @@ public:
     /// The built-in endless rows, used when the cuisine ships no endless table or a broken one.
     CuisineData endlessLevelData;
 
+    /// The shipped power-up catalog, relative to the read-only data folder; read when the scene starts.
+    std::string powerupCatalog = "config/powerups.json";
+
 protected:
+    void Awake() override;
     void Start() override;
 
 public:
-    AUTHORED(DataReferenceProvider, levelCompletedVFX, endlessLevelData)
+    AUTHORED(DataReferenceProvider, levelCompletedVFX, endlessLevelData, powerupCatalog)
 };

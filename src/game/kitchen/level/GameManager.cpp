@@ -10,6 +10,8 @@
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/LevelDataHandler.h"
+#include "game/kitchen/level/ui/KitchenScreenController.h"
+#include "game/kitchen/level/ui/PauseScreenController.h"
 
 #include <iostream>
 
@@ -443,4 +445,22 @@ bool GameManager::IsW01C01L01Running() {
         QelDebug::LogError(Format("IsW01C01L01Running : {0}", e.what()));
         return false;
     }
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+    isPaused = !hasFocus;
+    // TODO(ads): AdManager.OnApplicationPauseAds(isPaused); TODO(game-services): InitLandscapeSupport on regaining.
+    if (!hasFocus) CheckForHomeButtonPause();
+}
+
+void GameManager::OnApplicationPauseByEditor(bool pause) {
+    isPaused = pause;
+    if (pause) CheckForHomeButtonPause();
+}
+
+void GameManager::CheckForHomeButtonPause() {
+    if (!isPaused || !isGameRunning || !CanPauseGame || ignoreBackForTutorial) return;
+    auto pauseScreen = FindObjectOfType<PauseScreenController>();
+    if (pauseScreen && pauseScreen->object().ActiveInHierarchy()) return;
+    if (auto hud = FindObjectOfType<KitchenScreenController>()) hud->Pause();
 }

@@ -196,9 +196,15 @@ public:
     /// The preference key of a counter: the member's name.
     static std::string PrefKey(LevelPrefs pref);
 
+    // Home button and focus.
+    void OnApplicationPauseByEditor(bool pause);
+    /// Opens the pause screen when the application was sent away during a running level that may pause.
+    void CheckForHomeButtonPause();
+
 protected:
     void Awake() override;
     void Start() override;
+    void OnApplicationFocus(bool hasFocus) override;
 
 private:
     Routine PlayLevelCompleteEffects(bool isWin);
@@ -216,7 +222,8 @@ private:
 
 public:
     AUTHORED(GameManager, foodPref, levelCompleteEffectsDelay)
-    OPERATIONS(GameManager, RestartGame, OnGameStartManageStreak, ResetPlayerPosition, GoToShopAfterQuit)
+    OPERATIONS(GameManager, RestartGame, OnGameStartManageStreak, ResetPlayerPosition, GoToShopAfterQuit,
+               OnApplicationPauseByEditor)
 };
 ENUM_NAMES(GameManager::LevelPrefs, STREAKCOUNT, RETRYCOUNT, MAINGOALFAILEDATTEMPT, SUBGOALFAILEDATTEMPT, CHEFUNLOCKED,
            CHEFSTREAKCOUNT, CHEFSTREAK_LAYERCOUNT, CHEFSTREAK_MILESTONECOUNT, CHEFSTREAK_CURR_MILESTONECOUNT,

@@ -3,6 +3,7 @@
 #include "base/Handle.h"
 #include "base/Reflect.h"
 #include "game/core/persistence/records/PowerUpData.h"
+#include "game/kitchen/customers/CustomerTypeData.h"
 #include "game/kitchen/level/GoalType.h"
 
 #include <cstdint>
@@ -14,25 +15,6 @@ ENUM_NAMES(LEVEL_DIFFICULTY, EASY, NORMAL, HARD)
 
 enum class LevelMode : std::int32_t { NORMAL = 0, INFINITECUSTOMERS = 1 };
 ENUM_NAMES(LevelMode, NORMAL, INFINITECUSTOMERS)
-
-enum class CustomerType : std::int32_t {
-    NORMAL = 0,
-    FRESHFOODONLY = 1,
-    LOYAL = 2,
-    ORDERFORGETTING = 3,
-    FOODIE = 4,
-    INDECISIVE = 5,
-    SPECIAL = 6,
-    VIP = 7,
-    TIPIGNORANT = 8,
-    FUNCUSTOMER = 9,
-    PICKYCUSTOMER = 10,
-    YETTICUSTOMER = 11,
-    PICKY_CUSTOMER = 12,
-    ANY = 13,
-};
-ENUM_NAMES(CustomerType, NORMAL, FRESHFOODONLY, LOYAL, ORDERFORGETTING, FOODIE, INDECISIVE, SPECIAL, VIP, TIPIGNORANT,
-           FUNCUSTOMER, PICKYCUSTOMER, YETTICUSTOMER, PICKY_CUSTOMER, ANY)
 
 /// One customer of a level row, in arrival order.
 struct CustomerLevelData {

@@ -219,8 +219,9 @@ void LevelDataHandler::StartEndSequenceOnce() {
 }
 
 void LevelDataHandler::CheckIfGameIsEnded() {
-    // TODO(kitchen-customers): only when CustomerArrivalHandler.GetRemainingCustomers() <= 0 and every seat of
-    // CustomerHandler is empty or its customer is leaving.
+    // TODO(kitchen-customers): ask CustomerArrivalHandler.GetRemainingCustomers() <= 0 and whether every seat of
+    // CustomerHandler is empty or its customer is leaving, in place of the installed question.
+    if (!noCustomerLeft || !noCustomerLeft()) return;
     if (auto manager = Manager()) manager->OnAllCoinsCollected();
 }
 

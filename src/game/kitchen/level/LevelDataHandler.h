@@ -6,6 +6,7 @@
 #include "game/kitchen/level/RunTimeLevelData.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -133,6 +134,10 @@ public:
     void RegisterTimeLeftForLevel(Delegate<int> cb) { timeLeftInLevel.Add(std::move(cb)); }
     void UnRegisterTimeLeftForLevel(const Delegate<int>& cb) { timeLeftInLevel.Remove(cb); }
     void SetCoinCallback(Delegate<int> cb) { coinCollectedCallback.Add(std::move(cb)); }
+
+    /// Whether no customer remains to arrive and every seat is empty or its customer is leaving; installed by the
+    /// customers' side. Without it a customer's exit never ends the level.
+    std::function<bool()> noCustomerLeft;
 
     Event<int, float> timerCallback;
     Event<int> goalUpdate;

@@ -285,53 +285,84 @@ void LevelDataHandler::ResetLevelFailHighlights() {
     // TODO(fail-highlight): un-highlight the remembered object and the burnt item in hand; hide the patch and mask.
 }
 
+namespace {
+
+/// The count a developer expiry leaves: none for a happy-customers goal, else the target.
+int ExpiredCount(GOALTYPE kind, float target) {
+    return kind == GOALTYPE::HAPPYCUSTOMERS ? 0 : static_cast<int>(target);
+}
+
+/// A developer pass of a goal: a happy-customers goal reaches its target, a negative one forgets its events.
+void MeetByCheat(GOALTYPE kind, float target, int& count) {
+    QelDebug::Log(EnumName(kind));
+    if (kind == GOALTYPE::HAPPYCUSTOMERS) count = static_cast<int>(target);
+    if (IsNegative(kind) || kind == GOALTYPE::CUSTOMERSEXITED) count = 0;
+}
+
+} // namespace
+
 void LevelDataHandler::InstantSubGoalExpire() {
     if (!currentLoadedLevel) return;
-    levelData.subGoalCount = currentLoadedLevel->subTarget == GOALTYPE::HAPPYCUSTOMERS
-                                 ? 0
-                                 : static_cast<int>(currentLoadedLevel->subTargetGoal);
+    levelData.subGoalCount = ExpiredCount(currentLoadedLevel->subTarget, currentLoadedLevel->subTargetGoal);
     OnSubGoalNotReached(true, false);
 }
 
 void LevelDataHandler::InstantTertiaryGoalExpire() {
     if (!currentLoadedLevel) return;
-    levelData.tertiaryGoalCount = currentLoadedLevel->tertiaryTarget == GOALTYPE::HAPPYCUSTOMERS
-                                      ? 0
-                                      : static_cast<int>(currentLoadedLevel->tertiaryTargetGoal);
+    levelData.tertiaryGoalCount =
+        ExpiredCount(currentLoadedLevel->tertiaryTarget, currentLoadedLevel->tertiaryTargetGoal);
     OnSubGoalNotReached(false, true);
 }
 
 void LevelDataHandler::MetSubgoalByCheat() {
-    if (!currentLoadedLevel) return;
-    GOALTYPE kind = currentLoadedLevel->subTarget;
-    QelDebug::Log(EnumName(kind));
-    if (kind == GOALTYPE::HAPPYCUSTOMERS) levelData.subGoalCount = static_cast<int>(currentLoadedLevel->subTargetGoal);
-    if (IsNegative(kind) || kind == GOALTYPE::CUSTOMERSEXITED) levelData.subGoalCount = 0;
+    if (currentLoadedLevel)
+        MeetByCheat(currentLoadedLevel->subTarget, currentLoadedLevel->subTargetGoal, levelData.subGoalCount);
 }
 
 void LevelDataHandler::MetTertiarygoalByCheat() {
-    if (!currentLoadedLevel) return;
-    GOALTYPE kind = currentLoadedLevel->tertiaryTarget;
-    QelDebug::Log(EnumName(kind));
-    if (kind == GOALTYPE::HAPPYCUSTOMERS)
-        levelData.tertiaryGoalCount = static_cast<int>(currentLoadedLevel->tertiaryTargetGoal);
-    if (IsNegative(kind) || kind == GOALTYPE::CUSTOMERSEXITED) levelData.tertiaryGoalCount = 0;
+    if (currentLoadedLevel)
+        MeetByCheat(currentLoadedLevel->tertiaryTarget, currentLoadedLevel->tertiaryTargetGoal,
+                    levelData.tertiaryGoalCount);
 }
 
-void LevelDataHandler::SetWinData() {
-    auto row = currentLoadedLevel;
-    LevelCompletedData d;
-    d.level = levelData.levelNumber;
+namespace {
+
+/// The fields that the three result records share by name.
+template <class Record>
+void FillGoalCounts(Record& d, const RunTimeLevelData& run, const LevelData* row, bool withTargets) {
+    d.level = run.levelNumber;
     if (row) {
         d.goalType = row->goalType;
-        d.goalRequiredCount = static_cast<int>(row->goalTarget);
         d.subGoalType = row->subTarget;
-        d.subGoalRequiredCount = static_cast<int>(row->subTargetGoal);
+        if (withTargets) {
+            d.goalRequiredCount = static_cast<int>(row->goalTarget);
+            d.subGoalRequiredCount = static_cast<int>(row->subTargetGoal);
+        }
+    }
+    d.goalFinalCount = run.goalCount;
+    d.subGoalFinalCount = run.subGoalCount;
+    d.mainGoalAttemptCount = Attempts(true);
+    d.subGoalAttemptCount = Attempts(false);
+}
+
+template <class Record>
+void FillComboUses(Record& d, const RunTimeLevelData& run) {
+    d.combo1_used = run.combo1_used;
+    d.combo2_used = run.combo2_used;
+    d.combo3_used = run.combo3_used;
+}
+
+} // namespace
+
+void LevelDataHandler::SetWinData() {
+    auto row = currentLoadedLevel.TryGet();
+    LevelCompletedData d;
+    FillGoalCounts(d, levelData, row, true);
+    FillComboUses(d, levelData);
+    if (row) {
         d.tertiaryGoalType = row->tertiaryTarget;
         d.levelTime = static_cast<int>(row->levelTime);
     }
-    d.goalFinalCount = levelData.goalCount;
-    d.subGoalFinalCount = levelData.subGoalCount;
     d.tertiaryGoalFinalCount = levelData.tertiaryGoalCount;
     d.happyCustomerCount = levelData.happyCustomerServed;
     d.normalCustomerCount = levelData.grumpyCustomerServed;
@@ -343,14 +374,9 @@ void LevelDataHandler::SetWinData() {
     d.rawCoinsData = levelData.rawCoinsCollected;
     d.tipsEarned = levelData.tipsCollected;
     d.totalItemServed = levelData.totalDishesServed;
-    d.mainGoalAttemptCount = Attempts(true);
-    d.subGoalAttemptCount = Attempts(false);
     d.patienceEarned = levelData.patienceCollected;
     d.timeRemaining = levelData.timeRemaining;
     d.isEndlessLevel = levelData.isEndless;
-    d.combo1_used = levelData.combo1_used;
-    d.combo2_used = levelData.combo2_used;
-    d.combo3_used = levelData.combo3_used;
     levelCompletedData = d;
 }
 
@@ -359,24 +385,14 @@ void LevelDataHandler::SetLooseData(GOALFAILTYPE failType) {
     if (!currentLoadedLevel) currentLoadedLevel = GetLoadedLevel("SetLooseData");
     auto& row = *currentLoadedLevel;
     LevelNotCompletedData d;
-    d.level = levelData.levelNumber;
-    d.goalType = row.goalType;
-    d.goalRequiredCount = static_cast<int>(row.goalTarget);
-    d.goalFinalCount = levelData.goalCount;
-    d.subGoalType = row.subTarget;
-    d.subGoalRequiredCount = static_cast<int>(row.subTargetGoal);
-    d.subGoalFinalCount = levelData.subGoalCount;
+    FillGoalCounts(d, levelData, &row, true);
+    FillComboUses(d, levelData);
     d.additionalCustomers = graceCustomersCount;
     d.additionalTime = graceTime;
-    d.mainGoalAttemptCount = Attempts(true);
-    d.subGoalAttemptCount = Attempts(false);
     float multiplier = failType == GOALFAILTYPE::NA ? 0.0f : onLevelLostCoinMultiplier;
     d.coinsCollected = RoundToInt(static_cast<float>(levelData.coins.value) * multiplier);
     d.remainTime = levelData.timeRemaining;
     d.levelTime = levelData.levelTime;
-    d.combo1_used = levelData.combo1_used;
-    d.combo2_used = levelData.combo2_used;
-    d.combo3_used = levelData.combo3_used;
     d.tertiaryGoalType = row.tertiaryTarget;
     d.tertiaryGoalRequiredCount = static_cast<int>(row.tertiaryTargetGoal);
     d.tertiaryGoalFinalCount = levelData.tertiaryGoalCount;
@@ -386,14 +402,7 @@ void LevelDataHandler::SetLooseData(GOALFAILTYPE failType) {
 
 void LevelDataHandler::SetGoalNotReachedData() {
     GoalNotReachedData d;
-    d.level = levelData.levelNumber;
-    if (currentLoadedLevel) {
-        d.goalType = currentLoadedLevel->goalType;
-        d.subGoalType = currentLoadedLevel->subTarget;
-    }
-    d.goalFinalCount = levelData.goalCount;
-    d.subGoalFinalCount = levelData.subGoalCount;
-    d.mainGoalAttemptCount = Attempts(true);
-    d.subGoalAttemptCount = Attempts(false);
+    // The required counts of this record stay 0.
+    FillGoalCounts(d, levelData, currentLoadedLevel.TryGet(), false);
     goalNotReachedData = d;
 }

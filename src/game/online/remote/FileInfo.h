@@ -34,6 +34,9 @@ struct FileInfo {
         return EnumName(remoteDataType) + "_" + cuisineID + "_" + versionID + "." + EnumName(fileExtension);
     }
 
+    /// The name in technical events: kind, cuisine id and version, "Level_W01_C01_3".
+    std::string EventName() const { return EnumName(remoteDataType) + "_" + cuisineID + "_" + versionID; }
+
     RECORD(FileInfo, remoteDataType, cuisineID, versionID, url, fileExtension)
 };
 

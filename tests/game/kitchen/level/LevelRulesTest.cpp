@@ -153,3 +153,14 @@ TEST_F(LevelRulesTest, LevelCountersStartFromZeroWhenMissingOrNegative) {
     EXPECT_EQ(Pref(Prefs::STREAKCOUNT), 1);
     EXPECT_EQ(manager->GetMainGoalAttempts(), 0);
 }
+
+TEST_F(LevelRulesTest, AnExitEndsTheLevelOnlyWhenNoCustomerIsLeft) {
+    Play(GOALTYPE::SERVECUSTOMERS, 1);
+    bool done = false;
+    rules->noCustomerLeft = [&done] { return done; };
+    rules->CheckIfGameIsEnded();
+    EXPECT_FALSE(rules->isLevelEndSequenceBegan);
+    done = true;
+    rules->CheckIfGameIsEnded();
+    EXPECT_TRUE(rules->isLevelEndSequenceBegan);
+}

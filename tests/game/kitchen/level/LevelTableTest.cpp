@@ -120,13 +120,18 @@ TEST(LevelTable, CarriageReturnsStayInTheLastCell) {
     EXPECT_EQ(levels[0]->customerGroup[1]->triggerName, "Intro");
 }
 
-TEST(LevelTable, ShippedFirstCuisineTableIsPlayable) {
-    std::ifstream in(std::string(PANTROVA_SOURCE_DIR) + "/content/cuisines/w01_c01/levels.csv", std::ios::binary);
-    ASSERT_TRUE(in);
-    std::stringstream text;
-    text << in.rdbuf();
-    auto levels = LevelDataCreator::CreateLevelDataFromCSV(text.str());
+TEST(LevelTable, ShippedFirstCuisineTablesArePlayable) {
+    auto read = [](const char* file) {
+        std::ifstream in(std::string(PANTROVA_SOURCE_DIR) + "/content/cuisines/w01_c01/" + file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return LevelDataCreator::CreateLevelDataFromCSV(text.str());
+    };
+    auto levels = read("levels.csv");
     ASSERT_GE(levels.Count(), 10);
+    auto endless = read("endless.csv");
+    EXPECT_GE(endless.Count(), 1);
+    for (auto& level : endless) levels.Add(level);
     const std::set<GOALTYPE> winnable = {GOALTYPE::COINS, GOALTYPE::PATIENCE, GOALTYPE::SERVECUSTOMERS,
                                          GOALTYPE::SERVEDISHES};
     float lastTime = 0;

@@ -1,4 +1,5 @@
 #include "LevelRulesFixture.h"
+#include "engine/ui/Label.h"
 #include "game/kitchen/level/BaseBooster.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/PowerupData.h"
@@ -84,7 +85,7 @@ TEST_F(PowerupScreensTest, AHeldBoosterButtonSpendsNothing) {
     button->boosterUiHandler->Hold();
     hud->PowerupCallbackUseList(0);
     EXPECT_EQ(PowerupInventory::Owned(BOOSTER::PAUSEPATIENCE), 2);
-    button->boosterUiHandler->Release();
+    button->boosterUiHandler->ArmBooster();
     hud->PowerupCallbackUseList(0);
     EXPECT_EQ(PowerupInventory::Owned(BOOSTER::PAUSEPATIENCE), 1);
     EXPECT_EQ(button->count, 1);
@@ -95,4 +96,52 @@ TEST(KitchenHud, TimerShowsMinutesAndTwoDigitSeconds) {
     EXPECT_EQ(KitchenScreenController::TimerText(125), "2:05");
     EXPECT_EQ(KitchenScreenController::TimerText(59), "0:59");
     EXPECT_EQ(KitchenScreenController::TimerText(0), "0:00");
+}
+
+TEST_F(PowerupScreensTest, ABoosterHoldsItsButtonForItsSecondsAndCountsTheUse) {
+    auto hudObject = Object::Create("Hud");
+    hudObject->SetActive(false);
+    auto hud = hudObject->AddComponent<KitchenScreenController>();
+    auto button = Object::Create("Refill", hudObject)->AddComponent<UI::PowerupUIController>();
+    auto handler = button->object().AddComponent<BoosterUIHandler>();
+    button->boosterUiHandler = handler;
+    hud->rightPowerUps = {button, button};
+    hud->topPowerUps = hud->rightPowerUps;
+    hudObject->SetActive(true);
+    Play(GOALTYPE::COINS, 10);
+    PatienceRefill refill;
+    refill.freezTime = 2;
+    refill.TriggerPowerUp({});
+    EXPECT_FALSE(handler->canTrigger);
+    EXPECT_EQ(rules->levelData.combo2_used, 1);
+    RunSeconds(2.5f);
+    EXPECT_TRUE(handler->canTrigger);
+    DestroyImmediate(hudObject);
+}
+
+TEST_F(PowerupScreensTest, HudGoalPanelsShowProgressThenTheirState) {
+    auto hudObject = Object::Create("Hud");
+    hudObject->SetActive(false);
+    auto hud = hudObject->AddComponent<KitchenScreenController>();
+    auto label = [&](const char* name) { return Object::Create(name, hudObject)->AddComponent<Label>(); };
+    hud->currentGoalText = label("Goal");
+    hud->subGoalText = label("Sub");
+    hud->tertiaryGoalText = label("Tertiary");
+    hud->subgoalStatus = Object::Create("SubDone", hudObject);
+    hud->tertiarygoalStatus = Object::Create("TertiaryDone", hudObject);
+    Play(GOALTYPE::COINS, 120, GOALTYPE::HAPPYCUSTOMERS, 3, GOALTYPE::TRASH, 1);
+    manager->isGameStart = true; // a running level: opening the HUD starts nothing
+    hudObject->SetActive(true);
+    hud->InitFillData();
+
+    hud->UpdateGoal(45);
+    EXPECT_EQ(hud->currentGoalText->GetText(), "45/120");
+    hud->UpdateSubGoal(1);
+    EXPECT_EQ(hud->subGoalText->GetText(), "1/3");
+    hud->UpdateSubGoal(3);
+    EXPECT_TRUE(hud->subgoalStatus->ActiveSelf()) << "a met positive goal shows its check";
+    EXPECT_EQ(hud->tertiaryGoalText->GetText(), "1") << "a target of 1 shows what is left";
+    hud->UpdateTertiaryGoal(1);
+    EXPECT_FALSE(hud->tertiarygoalStatus->ActiveSelf()) << "a negative goal shows no check";
+    DestroyImmediate(hudObject);
 }

@@ -7,13 +7,14 @@
 #include "game/core/foundation/singletons/SingleInstance.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/lives/LifeManager.h"
+#include "game/core/remote/config/RemoteConfigController.h"
 #include "platform/prefs/Preferences.h"
 
 REGISTER(SingletonHelper)
 
 void SingletonHelper::Awake() {
     if (!ClaimSingleInstance(_instance, *this)) return;
-    // TODO(remote-config): subscribe OnRemoteConfigFetched to the remote-configuration fetched callback.
+    RemoteConfigController::RegisterRemoteDataFetchedCallback({*this, [this](bool) { OnRemoteConfigFetched(); }});
 }
 
 void SingletonHelper::OnDestroy() {

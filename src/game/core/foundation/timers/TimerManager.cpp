@@ -9,6 +9,7 @@
 #include "game/core/foundation/singletons/SingleInstance.h"
 #include "game/core/foundation/timers/TimeProvider.h"
 #include "game/core/foundation/timers/TimerPrefStore.h"
+#include "game/core/remote/config/RemoteConfigController.h"
 
 #include <algorithm>
 
@@ -18,8 +19,7 @@ REGISTER(TimerManager)
 
 void TimerManager::Awake() {
     if (!ClaimSingleInstance(instance, *this)) return;
-    // TODO(remote-config): subscribe OnRemoteDataFetch with RemoteConfigController.RegisterRemoteDataFetchedCallback
-    // of ThirdPartyController.Instance.
+    RemoteConfigController::RegisterRemoteDataFetchedCallback({this, &TimerManager::OnRemoteDataFetch});
     // TODO(cloud-save): subscribe OnCloudOverrideLocal to CloudSaveController.OnGameDataChanged.
     // TODO(project-init): wait for ProjectInitialization.instance, then register ProjectInitDone with its
     // RegisterAllInitDoneCallback.

@@ -2,11 +2,12 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
-#include "engine/core/Time.h"
-#include "game/online/services/device/AnalyticsServiceManager.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigHandler.h"
+#include "game/online/services/device/AnalyticsServiceManager.h"
 #include "platform/files/FileStore.h"
 #include "platform/prefs/Preferences.h"
 
@@ -26,7 +27,7 @@ void RemoteConfigController::StartRemoteDataSetup() {
     installed = remoteConfigControllerAndroidData.remoteData;
     // TODO(facade): install the set with DataProvider::SetRemoteData(installed).
     Log("InitiateRemoteConfigFetch start");
-    // TODO(analytics): fire "remote_config_fetch_requested" through AnalyticsMediator::FireEvent.
+    AnalyticsMediator::FireEvent("remote_config_fetch_requested");
     StartRoutine(ProcessRemoteDataSetup());
     OnLogEventAction(StatusColor::Yellow, "RC");
 }
@@ -123,10 +124,17 @@ void RemoteConfigController::OnPreScreenChanged(Screens target) {
     // TODO(devtools): return while DevSettingManager::pauseRemoteConfigLazyLoading is set.
     lazyApplyDone = true;
     SetRemoteFetchedData();
-    // TODO(remote-files): start the remote-file downloads with InitData of the downloader.
+    StartRemoteFileDownloads();
     // TODO(screens): unregister OnPreScreenChanged from the screen flow.
     OnLogEventAction(StatusColor::Green, "RC");
     Log("OnPreScreenChanged : New fetched data is loaded");
+}
+
+void RemoteConfigController::StartRemoteFileDownloads() {
+    auto holder = ThirdPartyController::Instance();
+    if (!holder || !holder->_remoteFilesDownloadManager || !installed) return;
+    Try("RemoteFilesDownloadController.InitData",
+        [&] { holder->_remoteFilesDownloadManager->InitData(GameRemoteData::RemoteDataHandler(installed)); });
 }
 
 void ThirdPartyController::Awake() {

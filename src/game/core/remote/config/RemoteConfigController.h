@@ -3,6 +3,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "game/core/remote/config/RemoteConfigControllerData.h"
+#include "game/core/remote/files/RemoteFilesDownloadController.h"
 #include "game/ui/screens/Screens.h"
 
 #include <string>
@@ -63,6 +64,7 @@ public:
 
 private:
     void Start() override;
+    void StartRemoteFileDownloads();
 
     com::tarvo::qel::backend::data::RemoteConfigControllerData remoteConfigControllerAndroidData;
     Shared<GameRemoteData::RemoteData> installed;
@@ -80,7 +82,7 @@ public:
     static void SetInstance(Ref<ThirdPartyController> value) { instance = std::move(value); }
 
     Ref<RemoteConfigController> _remoteConfigManager;
-    // TODO(remote-files): hold the remote-files downloader as _remoteFilesDownloadManager.
+    Ref<RemoteFilesDownloadController> _remoteFilesDownloadManager;
     // TODO(notifications): hold the local-notification controller as _notificationController.
 
 private:
@@ -88,5 +90,5 @@ private:
 
     static inline Ref<ThirdPartyController> instance;
 
-    AUTHORED(ThirdPartyController, _remoteConfigManager)
+    AUTHORED(ThirdPartyController, _remoteConfigManager, _remoteFilesDownloadManager)
 };

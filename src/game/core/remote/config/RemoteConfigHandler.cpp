@@ -3,7 +3,7 @@
 #include "base/Text.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
-#include "platform/net/Reachability.h"
+#include "game/core/remote/ReachabilityName.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/services/RemoteConfig.h"
 
@@ -14,7 +14,6 @@ REGISTER(RemoteConfigHandler)
 namespace {
 
 platform::RemoteConfigService* service = nullptr;
-Ref<RemoteConfigHandler> instance;
 
 std::string StatusName(platform::RemoteConfigService::FetchStatus status) {
     using S = platform::RemoteConfigService::FetchStatus;
@@ -27,29 +26,14 @@ std::string StatusName(platform::RemoteConfigService::FetchStatus status) {
     return ToText(static_cast<int>(status));
 }
 
-std::string ReachabilityName() {
-    if (!GameServices::IsInstalled()) return "Unknown";
-    switch (GameServices::Reachability().Status()) {
-    case platform::NetworkReach::None: return "NotReachable";
-    case platform::NetworkReach::CarrierData: return "ReachableViaCarrierDataNetwork";
-    case platform::NetworkReach::LocalNetwork: return "ReachableViaLocalAreaNetwork";
-    }
-    return "Unknown";
-}
-
 } // namespace
-
-Ref<RemoteConfigHandler> RemoteConfigHandler::SharedInstance() {
-    if (!instance) {
-        auto holder = Object::Create("RemoteConfigHandler");
-        DontDestroyOnLoad(holder);
-        instance = holder->AddComponent<RemoteConfigHandler>();
-    }
-    return instance;
-}
 
 void RemoteConfigHandler::UseService(platform::RemoteConfigService* given) {
     service = given;
+}
+
+platform::RemoteConfigService* RemoteConfigHandler::FrcDefaultInstance() {
+    return service;
 }
 
 void RemoteConfigHandler::StartRemoteProcess() {

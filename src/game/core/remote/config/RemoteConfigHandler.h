@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Object.h"
+#include "game/core/foundation/singletons/SingletonComponent.h"
 
 #include <map>
 #include <string>
@@ -12,17 +12,17 @@ class RemoteConfigService;
 namespace Kelvane::RemoteConfig {
 
 /// Talks to the remote-configuration service: one fetch a launch, its activation, reading one parameter, and
-/// whether the active values belong to the running app version. One instance, on an object kept across scene
-/// loads. Main thread only; the service answers in later frames.
-class RemoteConfigHandler : public Component {
+/// whether the active values belong to the running app version. One instance (SharedInstance), kept across
+/// scene loads. Main thread only; the service answers in later frames.
+class RemoteConfigHandler : public SingletonComponent<RemoteConfigHandler> {
 public:
     static constexpr std::string_view AppVersionPreference = "IsLastFetchValueOfCurrentAppVersion";
     static constexpr std::string_view FirstFetchPreference = "RC_First_Fetch";
 
-    /// The one instance, made on first use.
-    static Ref<RemoteConfigHandler> SharedInstance();
     /// The service to talk to; none makes every fetch fail and every read empty. It must outlive its use.
     static void UseService(platform::RemoteConfigService* service);
+    /// The service in use, or nullptr.
+    static platform::RemoteConfigService* FrcDefaultInstance();
 
     /// Starts this launch's fetch unless one runs or has finished.
     void StartRemoteProcess();

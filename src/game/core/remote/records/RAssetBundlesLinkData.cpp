@@ -1,5 +1,7 @@
 #include "game/core/remote/records/RAssetBundlesLinkData.h"
 
+#include "game/core/remote/paths/S3Client.h"
+
 namespace GameRemoteData {
 
 std::string RAssetBundlesLinkData::GetLinkFor(std::string_view groupId, std::string_view bundlePath) const {
@@ -9,8 +11,11 @@ std::string RAssetBundlesLinkData::GetLinkFor(std::string_view groupId, std::str
             break;
         }
     }
-    // TODO(content-paths): default to the content-network base path of bundles once it exists.
     return std::string(bundlePath);
+}
+
+std::string RAssetBundlesLinkData::GetLinkFor(std::string_view groupId) const {
+    return GetLinkFor(groupId, com::tarvo::qel::build::S3Client::BundlePath());
 }
 
 } // namespace GameRemoteData

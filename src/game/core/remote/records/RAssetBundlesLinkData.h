@@ -16,8 +16,10 @@ struct RAssetBundleGroup {
 struct RAssetBundlesLinkData : RBaseData {
     List<RAssetBundleGroup> assetBundleGroups;
 
-    /// The link of the first group with the id; `bundlePath` (the built-in base path of bundles) when there
-    /// is none or its link is empty.
+    /// The link of the first group with the id; the content network's base path of bundles when there is
+    /// none or its link is empty.
+    std::string GetLinkFor(std::string_view groupId) const;
+    /// The same with the fallback given.
     std::string GetLinkFor(std::string_view groupId, std::string_view bundlePath) const;
 
     RECORD(RAssetBundlesLinkData, assetBundleGroups)

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Containers.h"
+#include "game/core/persistence/records/OfferSaveData.h"
 #include "game/core/persistence/records/PowerUpData.h"
 #include "game/core/remote/RBaseData.h"
 #include "game/kitchen/level/GoalType.h"
@@ -66,19 +67,6 @@ struct OfferBundleData {
     std::string bundleId;
     RECORD(OfferBundleData, bundleId)
 };
-
-enum class OfferPopup : std::int32_t {
-    None = 0,
-    STARTER_PACK = 1,
-    LOSS_PACK = 2,
-    SPECIAL_PACK = 3,
-    CUISINE_PACK = 4,
-    SPECIALDAY_PACK = 5,
-};
-ENUM_NAMES(OfferPopup, None, STARTER_PACK, LOSS_PACK, SPECIAL_PACK, CUISINE_PACK, SPECIALDAY_PACK)
-
-enum class LevelResult : std::int32_t { NA = 0, WIN = 1, LOSE = 2 };
-ENUM_NAMES(LevelResult, NA, WIN, LOSE)
 
 struct GoalTypeRewardCollection {
     int goalPriority = 0;

@@ -87,20 +87,9 @@ void KitchenScreenController::ListenToLevelRules() {
 
 void KitchenScreenController::InitKitchenUI() {
     currentGoal = targetGoal = currentTime = 0;
+    InitFillData();
     auto manager = Manager();
     auto rules = Rules();
-    if (rules) {
-        auto row = rules->GetLoadedLevel();
-        UpdateRaminingCustomer(static_cast<int>(row->customerCount));
-        UpdateTimer(static_cast<int>(row->levelTime), 1);
-        _levelGoalsData = rules->GetLevelGoals();
-        targetGoal = _levelGoalsData.goalCount;
-        ShowSubPanel(_levelGoalsData.subGoalType, _levelGoalsData.subGoalCount, SubGoalObject, subGoalText,
-                     subgoalImage, subgoalStatus);
-        ShowSubPanel(_levelGoalsData.tertiaryGoalType, _levelGoalsData.tertiaryGoalCount, TertiaryGoalObject,
-                     tertiaryGoalText, tertiarygoalImage, tertiarygoalStatus);
-        UpdateGoal(0);
-    }
     if (manager && rules) {
         if (!rules->isLoadingGraceLevel)
             manager->OnStartGameTriggered();
@@ -110,6 +99,21 @@ void KitchenScreenController::InitKitchenUI() {
         }
     }
     ResetInGameBoosterStates();
+}
+
+void KitchenScreenController::InitFillData() {
+    auto rules = Rules();
+    if (!rules) return;
+    auto row = rules->GetLoadedLevel();
+    UpdateRaminingCustomer(static_cast<int>(row->customerCount));
+    UpdateTimer(static_cast<int>(row->levelTime), 1);
+    _levelGoalsData = rules->GetLevelGoals();
+    targetGoal = _levelGoalsData.goalCount;
+    ShowSubPanel(_levelGoalsData.subGoalType, _levelGoalsData.subGoalCount, SubGoalObject, subGoalText, subgoalImage,
+                 subgoalStatus);
+    ShowSubPanel(_levelGoalsData.tertiaryGoalType, _levelGoalsData.tertiaryGoalCount, TertiaryGoalObject,
+                 tertiaryGoalText, tertiarygoalImage, tertiarygoalStatus);
+    UpdateGoal(0);
 }
 
 void KitchenScreenController::ShowSubPanel(GOALTYPE kind, int count, const Ref<Object>& panel, const Ref<Label>& text,
@@ -264,4 +268,11 @@ void KitchenScreenController::ResetInGameBoosterStates() {
         if (k == 2) booster = Shared<BaseBooster>(MakeShared<AutoServeCustomers>());
         layout[k]->boosterUiHandler->ResetTriggerUIWait(booster);
     }
+}
+
+void KitchenScreenController::HoldBoosterButton(int slot, float seconds) {
+    auto& layout = ActiveLayout();
+    if (slot < 0 || slot >= layout.Count() || !layout[slot] || !layout[slot]->boosterUiHandler) return;
+    auto& handler = *layout[slot]->boosterUiHandler;
+    handler.TriggerUIWait(handler.selectedBooster, seconds);
 }

@@ -29,6 +29,8 @@ public:
     void PauseButtonActivated(bool on);
     void Pause();
     void InitKitchenUI();
+    /// Shows the loaded level's clock, guests and goals at their start values.
+    void InitFillData();
 
     // Booster panel.
     void SetPowerUpPanels(bool disable);
@@ -36,6 +38,8 @@ public:
     void PowerupCallbackUseList(int slot);
     void OnPowerUpPurchaseCompletedList(Ref<UI::PowerupUIController> button);
     void ResetInGameBoosterStates();
+    /// Holds booster button `slot` of the active layout while its booster's effect plays.
+    void HoldBoosterButton(int slot, float seconds);
     Event<const PowerupClass&> InGamePowerUpValueChanged;
 
     /// "m:ss" of whole seconds.

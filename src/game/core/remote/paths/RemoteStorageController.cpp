@@ -1,0 +1,198 @@
+#include "game/core/remote/paths/RemoteStorageController.h"
+
+#include "base/Text.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/PendingHttp.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "platform/net/Reachability.h"
+
+using GameRemoteData::LevelDesign;
+using GameRemoteData::NarrativeLinkData;
+
+REGISTER(RemoteStorageController)
+
+namespace {
+
+void Log(const std::string& text) {
+    QelDebug::Log(text, "");
+}
+
+// A name that would leave the data folder once used in a file name.
+bool IsUnsafe(const std::string& part) {
+    return part == ".." || part.find('/') != std::string::npos || part.find('\\') != std::string::npos;
+}
+
+std::string LastPart(const std::string& url) {
+    auto cut = url.rfind('/');
+    return cut == std::string::npos ? url : url.substr(cut + 1);
+}
+
+} // namespace
+
+void RemoteStorageController::SetHost(std::shared_ptr<RemoteStorageHost> given) {
+    host = std::move(given);
+}
+
+RemoteStorageHost& RemoteStorageController::Host() const {
+    if (!host) throw InvalidOperationError("RemoteStorageController has no host");
+    return *host;
+}
+
+void RemoteStorageController::InitStorage(std::function<void(const std::string&)> onStatus, bool isInternetAvailable) {
+    // TODO(devtools): do nothing unless the developer setting `useStorage` is on.
+    onStatusUpdated = std::move(onStatus);
+    if (!isInternetAvailable) {
+        if (onStatusUpdated) onStatusUpdated("Loading Local Storage and Exiting...");
+        Host().LoadStorage();
+        return;
+    }
+    currentCompletedDownloads = currentRunningDownloads = narrWebRequestWaitingCount = 0;
+    cuisineDownloadCompleted = narrDownloadCompleted = false;
+    downloadList = {};
+    requiredDownloadLevels = {};
+    requiredNarrativesDownloads = {};
+    narrDownloadCompletedList = {};
+    storage = Host().LoadStorage();
+    savedNarrativeVersions = storage->narrativeDirectory;
+    savedCuisinesVersions = storage->directoryData;
+    SetUpNarrativeDownloadURLs();
+}
+
+bool RemoteStorageController::CheckCuisineVersionMatch(const LevelDesign& design) const {
+    for (const auto& saved : savedCuisinesVersions.directory)
+        if (saved.cuisineID == design.cuisineID && saved.versionID == design.versionID) return true;
+    return false;
+}
+
+bool RemoteStorageController::CheckNarrativeVersionMatch(const NarrativeLinkData& link) const {
+    for (const auto& saved : savedNarrativeVersions.directory)
+        if (saved.id == link.id && saved.version == link.version) return true;
+    return false;
+}
+
+void RemoteStorageController::SetUpNarrativeDownloadURLs() {
+    requiredNarrativesDownloads = {};
+    for (const auto& link : Host().NarrativeLinks())
+        if (!CheckNarrativeVersionMatch(link)) requiredNarrativesDownloads.Add(link);
+    if (requiredNarrativesDownloads.empty()) {
+        Log("All Narrative Files are Already Up to date");
+        return;
+    }
+    // TODO(devtools): resolve the links through the cloud file storage while `useCloudStorageApp` is on.
+    Log("Updating " + ToText(requiredNarrativesDownloads.Count()) + "Narrative Files");
+    StartRoutine(DownloadNarrativesFiles());
+}
+
+void RemoteStorageController::SetUpCuisineDownloadURLs() {
+    if (!storage) {
+        storage = Host().LoadStorage();
+        savedCuisinesVersions = storage->directoryData;
+    }
+    requiredDownloadLevels = {};
+    for (const auto& design : Host().LevelDesigns())
+        if (!CheckCuisineVersionMatch(design)) requiredDownloadLevels.Add(design);
+    Log("cuisine level files download required count " + ToText(requiredDownloadLevels.Count()));
+    if (requiredDownloadLevels.empty()) {
+        Log("All Cuisine Data already Up to Date");
+        return;
+    }
+    Log("Updating " + ToText(requiredDownloadLevels.Count()) + " Cuisine files!");
+    StartRoutine(StartDownloadingCuisines());
+}
+
+Routine RemoteStorageController::WaitForConnection() {
+    co_await WaitSeconds(static_cast<float>(ConnectionWaitTime));
+    if (GameServices::Reachability().Status() == platform::NetworkReach::None) {
+        Log("Timed Out Connection not available");
+        co_return;
+    }
+    SetUpCuisineDownloadURLs();
+}
+
+Routine RemoteStorageController::StartDownloadingCuisines() {
+    co_await WaitEndOfFrame();
+    for (const auto& design : List<LevelDesign>(requiredDownloadLevels)) {
+        if (IsUnsafe(design.cuisineID) || IsUnsafe(design.versionID)) {
+            QelDebug::LogError("Refused level table " + design.cuisineID + " " + design.versionID +
+                               ": not a plain name");
+            continue;
+        }
+        ++currentRunningDownloads;
+        platform::HttpRequest request;
+        request.url = design.csvLink;
+        auto pending = PendingHttp::Send(GameServices::Http(), std::move(request));
+        co_await pending.get();
+        const auto& response = pending->Response();
+        if (response.result == platform::HttpResult::ConnectionError) {
+            --currentRunningDownloads;
+            Log(LastPart(design.csvLink) + ": Error: " + response.error);
+        } else if (!response.IsOk()) {
+            // An error page in place of a table is a failed download, never a table.
+            --currentRunningDownloads;
+            Log(LastPart(design.csvLink) + ": Error: status " + ToText(response.status));
+        } else {
+            OnCuisnieDownloadCompleted(response.body, design);
+        }
+    }
+}
+
+void RemoteStorageController::OnCuisnieDownloadCompleted(std::string text, LevelDesign design) {
+    ++currentCompletedDownloads;
+    --currentRunningDownloads;
+    Log("Cuisine Download Completed " + ToText(currentCompletedDownloads) + "/" +
+        ToText(requiredDownloadLevels.Count()));
+    downloadList.Add(DownloadedLevelData(std::move(text), std::move(design)));
+    if (currentRunningDownloads == 0 && currentCompletedDownloads == requiredDownloadLevels.Count())
+        OnAllDownloadCompleted();
+}
+
+void RemoteStorageController::OnAllDownloadCompleted() {
+    for (const auto& downloaded : downloadList) {
+        auto path = Host().SaveLevelFile(downloaded.data, downloaded.design.cuisineID);
+        if (!path) return;
+        storage->directoryData.directory.Add({downloaded.design.cuisineID, downloaded.design.versionID, *path});
+    }
+    cuisineDownloadCompleted = true;
+    OnAllCompletedSaveData();
+}
+
+Routine RemoteStorageController::DownloadNarrativesFiles() {
+    co_await WaitEndOfFrame();
+    for (const auto& link : List<NarrativeLinkData>(requiredNarrativesDownloads)) {
+        if (IsUnsafe(link.id) || IsUnsafe(link.version)) {
+            QelDebug::LogError("Refused story file " + link.id + " " + link.version + ": not a plain name");
+            continue;
+        }
+        ++narrWebRequestWaitingCount;
+        platform::HttpRequest request;
+        request.url = link.URL;
+        auto pending = PendingHttp::Send(GameServices::Http(), std::move(request));
+        co_await pending.get();
+        const auto& response = pending->Response();
+        if (!response.IsOk()) {
+            Log(LastPart(link.URL) +
+                ": Error: " + (response.error.empty() ? "status " + ToText(response.status) : response.error));
+            continue;
+        }
+        OnNarrativeDownloadCompleted(response.body, link);
+    }
+}
+
+void RemoteStorageController::OnNarrativeDownloadCompleted(std::string text, NarrativeLinkData link) {
+    narrDownloadCompletedList.Add({std::move(text), std::move(link)});
+    if (narrDownloadCompletedList.Count() != requiredNarrativesDownloads.Count()) return;
+    for (const auto& [content, done] : narrDownloadCompletedList) {
+        auto path = Host().SaveFileByName(content, done.id);
+        if (!path) return;
+        storage->narrativeDirectory.directory.Add({done.id, done.version, *path});
+    }
+    narrDownloadCompleted = true;
+    OnAllCompletedSaveData();
+}
+
+void RemoteStorageController::OnAllCompletedSaveData() {
+    if (!cuisineDownloadCompleted || !narrDownloadCompleted) return;
+    Log("All Cuisines Data and Narrative files Downloaded, Now Saving..");
+    Host().SaveStorage();
+    Log("Saved Storage Data Completed!");
+}
