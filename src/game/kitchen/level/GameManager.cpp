@@ -14,6 +14,9 @@
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/kitchen/level/ui/PauseScreenController.h"
+#include "game/kitchen/stations/StationControl.h"
+#include "game/kitchen/stations/StationsHandler.h"
+#include "game/kitchen/stations/food/Food.h"
 
 #include <iostream>
 
@@ -69,8 +72,11 @@ void GameManager::FetchAllReferences() {
         cuisineOrderList = referenceProvider->cuisineOrderList;
         foodData1 = referenceProvider->foodData1;
     }
-    // TODO(kitchen-stations): stationsHandler = FindObjectOfType<StationsHandler>(), SetStationHandler,
-    // SetContainerHandler.
+    stationsHandler = FindObjectOfType<StationsHandler>();
+    if (stationsHandler) {
+        stationsHandler->SetStationHandler();
+        stationsHandler->SetContainerHandler();
+    }
     StartNPCHandler();
     QelDebug::Log("All References Fetched");
     _allReferencesFetched();
@@ -136,7 +142,8 @@ void GameManager::LoadLevelData() {
 }
 
 void GameManager::UnlockStations() {
-    // TODO(kitchen-stations): StationControl.StationUnlock on every station of the scene.
+    for (auto& station : FindObjectsOfType<StationControl>())
+        station->StationUnlock();
 }
 
 void GameManager::StartGameAfterItemUpgrade() {
@@ -205,8 +212,12 @@ void GameManager::ResumeAllTapInput() {
 }
 
 void GameManager::PauseStationTapInput() {
-    // TODO(kitchen-stations): DisableInput on every station of StationsHandler.stationControls, logging
-    // "@#$ touch disabled in GameManger.PauseStationTapInput()" once per station.
+    if (!stationsHandler) return;
+    for (auto& station : stationsHandler->stationControls) {
+        if (!station) continue;
+        station->DisableInput();
+        QelDebug::Log("@#$ touch disabled in GameManger.PauseStationTapInput()");
+    }
 }
 
 void GameManager::PauseCustomerTapInput() {
@@ -215,7 +226,9 @@ void GameManager::PauseCustomerTapInput() {
 }
 
 void GameManager::ResumeStationTapInput() {
-    // TODO(kitchen-stations): EnableInput on every station of StationsHandler.stationControls.
+    if (!stationsHandler) return;
+    for (auto& station : stationsHandler->stationControls)
+        if (station) station->EnableInput();
 }
 
 void GameManager::ResumeCustomerTapInput() {
@@ -242,7 +255,7 @@ void GameManager::OnLevelCompleted(bool isWin) {
 Routine GameManager::PlayLevelCompleteEffects(bool isWin) {
     // TODO(kitchen-customers): the customers' and chefs' elated or sad animations, the assistant's reset.
     if (isWin) {
-        // TODO(kitchen-stations): StationsHandler.ResetStations and ResetContainers.
+        ResetStationsAndContainers();
         DestroyAllFoods();
         if (referenceProvider && referenceProvider->levelCompletedVFX && !IsW01C01L01Running())
             referenceProvider->levelCompletedVFX->SetActive(true);
@@ -308,9 +321,14 @@ void GameManager::ResetLevelForRestrauntView(bool isWin) {
     ResetKitchen(isWin);
 }
 
+void GameManager::ResetStationsAndContainers() {
+    if (!stationsHandler) return;
+    stationsHandler->ResetStations();
+    stationsHandler->ResetContainers();
+}
+
 void GameManager::ResetKitchen(bool isWin) {
-    // TODO(kitchen-stations): StationsHandler.ResetStations and ResetContainers, before and after the rest, and
-    // ResetStationCheckMark.
+    ResetStationsAndContainers();
     DestroyAllFoods();
     if (isWin)
         OnPlayerWalkCompleted();
@@ -319,11 +337,14 @@ void GameManager::ResetKitchen(bool isWin) {
     // TODO(kitchen-customers): StopCustomerGeneration, CustomerHandler.ResetCustomers, ResetComboBar, and the
     // chef presentation's HideBoosterVFX.
     ResetPlayer();
+    if (stationsHandler) stationsHandler->ResetStationCheckMark();
+    ResetStationsAndContainers();
     isGameStart = false;
 }
 
 void GameManager::DestroyAllFoods() {
-    // TODO(kitchen-stations): destroy the object of every Food component in the scene.
+    for (auto& food : FindObjectsOfType<Food>())
+        Destroy(food->ObjectRef());
 }
 
 void GameManager::ResetPlayer() {
