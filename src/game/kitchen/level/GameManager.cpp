@@ -10,6 +10,11 @@
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/kitchen/customers/ComboBarHandler.h"
+#include "game/kitchen/customers/CustomerArrivalHandler.h"
+#include "game/kitchen/customers/CustomerControl.h"
+#include "game/kitchen/customers/CustomerHandler.h"
+#include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
@@ -62,10 +67,13 @@ std::string GameManager::PrefKey(LevelPrefs pref) {
 void GameManager::FetchAllReferences() {
     currentPowerUpList = {};
     PowerUpUseList = {};
-    // TODO(kitchen-customers): customerHandler = FindObjectOfType<CustomerHandler>(), then SetCustomerController;
-    // customerArrivalHandler, comboHandler, assitantConroller (ResetAssistant(true, true)), npchandler,
-    // playerController, chefController.
+    customerHandler = FindObjectOfType<CustomerHandler>();
+    if (customerHandler) customerHandler->SetCustomerController();
     levelDataHandler = FindObjectOfType<LevelDataHandler>();
+    customerArrivalHandler = FindObjectOfType<CustomerArrivalHandler>();
+    comboHandler = FindObjectOfType<ComboBarHandler>();
+    playerController = FindObjectOfType<PlayerMovementController>();
+    // TODO(kitchen-customers): assitantConroller (ResetAssistant(true, true)), npchandler and chefController.
     // TODO(decor): decorHandler, layoutController and InitRestaurantLayout outside a live event.
     referenceProvider = FindObjectOfType<DataReferenceProvider>();
     if (referenceProvider) {
@@ -79,6 +87,9 @@ void GameManager::FetchAllReferences() {
     }
     StartNPCHandler();
     QelDebug::Log("All References Fetched");
+    if (customerArrivalHandler)
+        customerArrivalHandler->RegisterAllCustomersCreatedCallback(
+            Delegate<>(this, &GameManager::OnAllCustomersCreated));
     _allReferencesFetched();
 }
 
@@ -118,14 +129,15 @@ void GameManager::StartGame() {
             levelDataHandler->StartTimer(row, row->levelTime, false);
         }
     }
-    // TODO(kitchen-customers): ComboBarHandler.SetUICallbacks, AssistantControl.ResetAssistant(false, true),
-    // PlayerMovementController.SetSuperShoePowerup.
+    if (comboHandler) comboHandler->SetUICallbacks();
+    // TODO(kitchen-customers): AssistantControl.ResetAssistant(false, true).
     isGameStart = true;
+    if (playerController) playerController->SetSuperShoePowerup();
     IncrementRetryCount();
     IncrementStreak();
     if (auto provider = Provider()) provider->SetLastPlayedLevelData();
     onLevelStartedCallback();
-    // TODO(kitchen-customers): CustomerArrivalHandler.StartCustomerCreation outside a live event.
+    if (!inEvent && customerArrivalHandler) customerArrivalHandler->StartCustomerCreation();
     auto provider = Provider();
     if (provider && provider->cuisineNumber() == 0) AnalyticsMediator::LevelStartAnalytics();
 }
@@ -137,7 +149,8 @@ void GameManager::RestartGame() {
 
 void GameManager::LoadLevelData() {
     LoadCuisine();
-    // TODO(kitchen-customers): CustomerArrivalHandler.SetUpCustomerArrival, ComboBarHandler.ResetComboBar.
+    if (customerArrivalHandler) customerArrivalHandler->SetUpCustomerArrival();
+    if (comboHandler) comboHandler->ResetComboBar();
     // TODO(camera): CameraController.DisableCameraInput.
 }
 
@@ -147,7 +160,7 @@ void GameManager::UnlockStations() {
 }
 
 void GameManager::StartGameAfterItemUpgrade() {
-    // TODO(kitchen-customers): CustomerArrivalHandler.StartCustomerCreation.
+    if (customerArrivalHandler) customerArrivalHandler->StartCustomerCreation();
     if (!levelDataHandler) return;
     auto row = levelDataHandler->GetLoadedLevel();
     levelDataHandler->StartTimer(row, row->levelTime, false);
@@ -156,7 +169,7 @@ void GameManager::StartGameAfterItemUpgrade() {
 void GameManager::SetGameForGraceLevel() {
     if (!levelDataHandler) return;
     auto row = levelDataHandler->LoadGraceLevelData();
-    // TODO(kitchen-customers): CustomerArrivalHandler.RestartWithGraceData(row).
+    if (customerArrivalHandler) customerArrivalHandler->RestartWithGraceData(row);
     float start = levelDataHandler->isLoadingGraceLevel ? static_cast<float>(levelDataHandler->GetGraceLevelTimeAdded())
                                                         : row->levelTime;
     levelDataHandler->StartTimer(row, start, true);
@@ -180,25 +193,33 @@ Routine GameManager::DelayCounter(float delay, std::function<void()> onDelayComp
 
 void GameManager::OnGamePaused() {
     Time::SetTimeScale(0);
-    // TODO(kitchen-customers): AssistantControl.Pause and PlayerMovementController.Pause when present.
+    // TODO(kitchen-customers): AssistantControl.Pause when an assistant is present.
+    if (playerController) playerController->Pause();
 }
 
 void GameManager::OnGameResumed() {
     Time::SetTimeScale(1);
-    // TODO(kitchen-customers): AssistantControl.Resume and PlayerMovementController.Resume when present.
+    // TODO(kitchen-customers): AssistantControl.Resume when an assistant is present.
+    if (playerController) playerController->Resume();
 }
 
 void GameManager::SelectivePause(bool pauseComboBar, bool pauseCustomerArrival, bool pauseGameTimer, bool pausePatience,
                                  bool pauseStationTimer) {
-    // TODO(kitchen-customers): ComboBarHandler.Pause, CustomerArrivalHandler.Pause and PausePatience per customer.
+    if (pauseComboBar && comboHandler) comboHandler->Pause();
+    if (pauseCustomerArrival && customerArrivalHandler) customerArrivalHandler->Pause();
+    // TODO(kitchen-customers): CustomerControl.PausePatience on every customer when pausePatience is set.
     if (pauseGameTimer && levelDataHandler) levelDataHandler->PauseTimer();
     if (pauseStationTimer) pauseProcessStation = true;
 }
 
 void GameManager::SelectiveResume() {
-    // TODO(kitchen-customers): ComboBarHandler.Resume, CustomerArrivalHandler.Resume and ResumePatience per customer.
+    if (comboHandler) comboHandler->Resume();
+    if (customerArrivalHandler) customerArrivalHandler->Resume();
     if (levelDataHandler) levelDataHandler->ResumeTimer();
     pauseProcessStation = false;
+    if (customerHandler)
+        for (auto& customer : customerHandler->customersList)
+            if (customer) customer->ResumePatience();
 }
 
 void GameManager::PauseAllTapInput() {
@@ -221,8 +242,12 @@ void GameManager::PauseStationTapInput() {
 }
 
 void GameManager::PauseCustomerTapInput() {
-    // TODO(kitchen-customers): DisableInput on every customer of CustomerHandler.customersList, logging
-    // "@#$ touch disabled in GameManger.PauseCustomerTapInput()" once per customer.
+    if (!customerHandler) return;
+    for (auto& customer : customerHandler->customersList) {
+        if (!customer) continue;
+        customer->DisableInput();
+        QelDebug::Log("@#$ touch disabled in GameManger.PauseCustomerTapInput()");
+    }
 }
 
 void GameManager::ResumeStationTapInput() {
@@ -232,7 +257,9 @@ void GameManager::ResumeStationTapInput() {
 }
 
 void GameManager::ResumeCustomerTapInput() {
-    // TODO(kitchen-customers): EnableInput on every customer of CustomerHandler.customersList.
+    if (!customerHandler) return;
+    for (auto& customer : customerHandler->customersList)
+        if (customer) customer->EnableInput();
 }
 
 void GameManager::RegisterWinLooseCallback(Delegate<> cb) {
@@ -334,8 +361,10 @@ void GameManager::ResetKitchen(bool isWin) {
         OnPlayerWalkCompleted();
     else
         ResetPlayerAfterSadAnimation();
-    // TODO(kitchen-customers): StopCustomerGeneration, CustomerHandler.ResetCustomers, ResetComboBar, and the
-    // chef presentation's HideBoosterVFX.
+    if (customerArrivalHandler) customerArrivalHandler->StopCustomerGeneration();
+    if (customerHandler) customerHandler->ResetCustomers();
+    if (comboHandler) comboHandler->ResetComboBar();
+    // TODO(kitchen-customers): the chef presentation's HideBoosterVFX.
     ResetPlayer();
     if (stationsHandler) stationsHandler->ResetStationCheckMark();
     ResetStationsAndContainers();
@@ -348,11 +377,11 @@ void GameManager::DestroyAllFoods() {
 }
 
 void GameManager::ResetPlayer() {
-    // TODO(kitchen-customers): PlayerMovementController.ResetPlayer.
+    if (auto player = FindObjectOfType<PlayerMovementController>()) player->ResetPlayer();
 }
 
 void GameManager::OnPlayerWalkCompleted() {
-    // TODO(kitchen-customers): PlayerMovementController.MoveToDefaultPosition.
+    if (playerController) playerController->MoveToDefaultPosition();
 }
 
 void GameManager::ResetPlayerAfterSadAnimation() {

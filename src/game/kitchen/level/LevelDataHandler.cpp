@@ -11,6 +11,9 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/kitchen/customers/CustomerArrivalHandler.h"
+#include "game/kitchen/customers/CustomerControl.h"
+#include "game/kitchen/customers/CustomerHandler.h"
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/GameManager.h"
@@ -220,10 +223,18 @@ void LevelDataHandler::StartEndSequenceOnce() {
     StartRoutine(StartLevelEndSequence());
 }
 
+bool LevelDataHandler::NoCustomerLeft() const {
+    if (noCustomerLeft) return noCustomerLeft();
+    auto manager = Manager();
+    if (!manager || !manager->customerArrivalHandler || !manager->customerHandler) return false;
+    if (manager->customerArrivalHandler->GetRemainingCustomers() > 0) return false;
+    for (auto& seat : manager->customerHandler->customersList)
+        if (seat && !seat->isEmpty && !seat->isExiting) return false;
+    return true;
+}
+
 void LevelDataHandler::CheckIfGameIsEnded() {
-    // TODO(kitchen-customers): ask CustomerArrivalHandler.GetRemainingCustomers() <= 0 and whether every seat of
-    // CustomerHandler is empty or its customer is leaving, in place of the installed question.
-    if (!noCustomerLeft || !noCustomerLeft()) return;
+    if (!NoCustomerLeft()) return;
     if (auto manager = Manager()) manager->OnAllCoinsCollected();
 }
 
@@ -232,7 +243,10 @@ void LevelDataHandler::OnAllCustomersLeft() {
 }
 
 void LevelDataHandler::AutoCollectAllCoins() {
-    // TODO(kitchen-customers): CustomerControl.CollectCoin on every seat of CustomerHandler.
+    auto manager = Manager();
+    if (!manager || !manager->customerHandler) return;
+    for (auto& seat : manager->customerHandler->customersList)
+        if (seat) seat->CollectCoin();
 }
 
 Routine LevelDataHandler::StartLevelEndSequence() {
