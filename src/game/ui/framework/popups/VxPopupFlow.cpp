@@ -164,6 +164,12 @@ Shared<Popup> VxPopupFlow::GetPopupFromPopUps(Popups popup) const {
     return popup == Popups::playerCustomisationInfoPopup ? playerCustomisationInfoPopup : nullptr;
 }
 
+Shared<Popup> VxPopupFlow::GetPopUpFromEnum(PopUpName popup) const {
+    if (popup == PopUpName::OFFER) return iapFailedPopup;
+    if (popup == PopUpName::COMMUNITY) return communityPopup;
+    return nullptr;
+}
+
 Popups VxPopupFlow::GetPopupEnum(const Shared<Popup>& popup) const {
     for (const auto& [value, record] : popupTriggerDictionary)
         if (record == popup || (popup && record->popupName() == popup->popupName())) {
@@ -182,7 +188,19 @@ void VxPopupFlow::IsThisLastScreen(bool last) {
 }
 
 void VxPopupFlow::PopupOpenClosedTriggerred(bool allClosed) {
-    // TODO(screen-stack): a running stack executes its next trigger or returns to its anchored screen.
+    auto manager = UI::ScreenStackManager::instance;
+    if (manager && manager->_updatedScreenStackManager && manager->_updatedScreenStackManager->isStackSystemActive) {
+        auto& runner = *manager->_updatedScreenStackManager;
+        if (!runner.IsStackFinished()) {
+            if (!runner.executedByStackScreen)
+                runner.ExecuteStackTrigger();
+            else
+                runner.executedByStackScreen = false;
+            return;
+        }
+        if (auto flow = UI::VxScreenFlow::_sMyscreenFlow)
+            if (auto anchored = flow->GetScreenElement(runner.GetAnchoredScreen())) flow->SwitchToScreen(anchored);
+    }
     // TODO(ui-tutorials): close all tooltips when a popup opens and let the restaurant's barks go on when all close.
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/foundation/timers/PlayerIdleTimerManager.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
+#include "game/ui/framework/screenflow/ScreenStack.h"
 
 namespace UI {
 
@@ -192,9 +193,17 @@ void VxScreenFlow::SwitchToScreen(Element element) {
     screenSwitchList.push_back(
         Format("{0} : {1} : {2}", element->screenName, element->screenGroup, EnumName(currentActiveScreen)));
     isScreenSwitched = false;
-    // TODO(screen-stack): redirect to the stack screen while the stack runs or a screen trigger waits.
-    lastActiveScreen = currentActiveScreen;
-    ScreenFlow::SwitchToScreen(element);
+    auto target = element;
+    auto manager = ScreenStackManager::instance;
+    auto runner = manager ? manager->_updatedScreenStackManager : Ref<NewScreenStackManager>();
+    if (!runner || (!runner->isStackSystemActive && !runner->CheckForAvailableScreenTrigger(currentActiveScreen)))
+        lastActiveScreen = currentActiveScreen;
+    else if (runner->isStackScreenActive) {
+        runner->ExecuteStackTrigger();
+        return;
+    } else
+        target = stackScreen;
+    ScreenFlow::SwitchToScreen(target);
     if (element != stackScreen) currentActiveScreen = GetScreensEnum(element);
     // TODO(ui-tutorials): once no scene switch is pending, tell the trigger manager the new screen.
     if (auto idle = FindObjectOfType<TimerFramework::PlayerIdleTimerManager>())
