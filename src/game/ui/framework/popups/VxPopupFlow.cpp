@@ -1,4 +1,5 @@
 #include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/core/foundation/singletons/SingleInstance.h"
 
 #include "engine/scene/Scene.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -119,12 +120,7 @@ Shared<Popup> VxPopupFlow::CreatePopUp(const std::string& name) {
 }
 
 void VxPopupFlow::Awake() {
-    if (_instance && _instance.TryGet() != this) {
-        Destroy(ObjectRef());
-        return;
-    }
-    _instance = Ref(this);
-    DontDestroyOnLoad(ObjectRef());
+    if (!ClaimSingleInstance(_instance, *this)) return;
     popupTriggerDictionary.clear();
     for (const auto& row : Rows)
         this->*row.field = CreatePopUp(row.name);
@@ -150,7 +146,7 @@ void VxPopupFlow::OnSceneLoaded(Scene, LoadSceneMode) {
 
 void VxPopupFlow::OnDestroy() {
     popupTriggerDictionary.clear();
-    if (_instance.TryGet() == this) _instance = {};
+    ReleaseSingleInstance(_instance, *this);
 }
 
 List<Shared<Popup>> VxPopupFlow::AllPopups() const {

@@ -1,4 +1,5 @@
 #include "game/ui/framework/screenflow/ScreenStack.h"
+#include "game/core/foundation/singletons/SingleInstance.h"
 
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
@@ -55,16 +56,11 @@ REGISTER(ScreenStackManager)
 REGISTER(StackScreenController)
 
 void ScreenStackManager::Awake() {
-    if (instance && instance.TryGet() != this) {
-        Destroy(ObjectRef());
-        return;
-    }
-    instance = Ref(this);
-    DontDestroyOnLoad(ObjectRef());
+    if (!ClaimSingleInstance(instance, *this)) return;
 }
 
 void ScreenStackManager::OnDestroy() {
-    if (instance.TryGet() == this) instance = {};
+    ReleaseSingleInstance(instance, *this);
 }
 
 void ScreenStackManager::AddScreenToStack(const std::shared_ptr<Kelvane::ScreenFlow::ScreenElement>& element) {

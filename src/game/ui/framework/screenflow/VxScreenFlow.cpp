@@ -1,4 +1,5 @@
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/core/foundation/singletons/SingleInstance.h"
 
 #include "base/Text.h"
 #include "game/analytics/AnalyticsMediator.h"
@@ -105,12 +106,7 @@ const ElementRow Rows[] = {
 } // namespace
 
 void VxScreenFlow::Awake() {
-    if (_sMyscreenFlow && _sMyscreenFlow.TryGet() != this) {
-        Destroy(ObjectRef());
-        return;
-    }
-    _sMyscreenFlow = Ref(this);
-    DontDestroyOnLoad(ObjectRef());
+    if (!ClaimSingleInstance(_sMyscreenFlow, *this)) return;
     for (const auto& row : Rows)
         this->*row.field = ScreenElement::CreateScreen(row.name, row.group);
     mScreens = AllElements();
@@ -133,7 +129,7 @@ void VxScreenFlow::OnDisable() {
 }
 
 void VxScreenFlow::OnDestroy() {
-    if (_sMyscreenFlow.TryGet() == this) _sMyscreenFlow = {};
+    ReleaseSingleInstance(_sMyscreenFlow, *this);
 }
 
 List<VxScreenFlow::Element> VxScreenFlow::AllElements() const {
