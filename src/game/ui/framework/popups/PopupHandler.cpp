@@ -406,7 +406,7 @@ void PopupHandler::Clear() {
     mPopupDetails.reset();
     mIsPopupAnimPending = false;
     mQueueStrandedByClear = !popupQueue.empty();
-    PopupLink::allPopupClosed = true;
+    if (auto link = PopupLink::instance) link->allPopupClosed = true;
 }
 
 Color PopupHandler::SetBGColor(float alpha) {
