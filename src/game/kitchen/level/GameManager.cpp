@@ -1,0 +1,522 @@
+#include "game/kitchen/level/GameManager.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/events/EventManager.h"
+
+#include "base/Maths.h"
+#include "base/Text.h"
+#include "engine/core/Time.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/lives/LifeManager.h"
+#include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/kitchen/customers/ComboBarHandler.h"
+#include "game/kitchen/customers/CustomerArrivalHandler.h"
+#include "game/kitchen/customers/CustomerControl.h"
+#include "game/kitchen/customers/CustomerHandler.h"
+#include "game/kitchen/customers/PlayerMovementController.h"
+#include "game/kitchen/level/DataReferenceProvider.h"
+#include "game/kitchen/level/LevelDataHandler.h"
+#include "game/kitchen/level/ui/KitchenScreenController.h"
+#include "game/kitchen/level/ui/PauseScreenController.h"
+#include "game/kitchen/stations/StationControl.h"
+#include "game/kitchen/stations/StationsHandler.h"
+#include "game/kitchen/stations/food/Food.h"
+
+#include <iostream>
+
+REGISTER(GameManager)
+
+Ref<GameManager> GameManager::instance;
+bool GameManager::IsIapInitByGameManagerFirst = false;
+
+namespace {
+
+DataProvider* Provider() {
+    return DataProvider::instance.TryGet();
+}
+
+bool InsideLiveEvent() {
+    return EventManager::IsInsideEvent();
+}
+
+} // namespace
+
+void GameManager::Awake() {
+    // TODO(engine): frame-rate target of 300 frames a second, also for a duplicate.
+    if (instance && !instance.SameAs(Ref(this))) {
+        Destroy(ObjectRef());
+        return;
+    }
+    instance = Ref(this);
+    DontDestroyOnLoad(ObjectRef());
+    // TODO(analytics): launch the analytics and messaging back end, QelDebug.Init, LocalizationManager.Initialize.
+}
+
+void GameManager::Start() {
+    _timerUpdateFrames = 4;
+    startLoadTime = std::chrono::system_clock::now();
+    // TODO(game-services): orientations, user-info analytics, ads, offers, remote configuration, tutorial hooks.
+    // TODO(game-services): after every fetch, OnLevelFinished as the level rules' level-finished callback, once.
+}
+
+std::string GameManager::PrefKey(LevelPrefs pref) {
+    return EnumName(pref);
+}
+
+void GameManager::FetchAllReferences() {
+    currentPowerUpList = {};
+    PowerUpUseList = {};
+    customerHandler = FindObjectOfType<CustomerHandler>();
+    if (customerHandler) customerHandler->SetCustomerController();
+    levelDataHandler = FindObjectOfType<LevelDataHandler>();
+    customerArrivalHandler = FindObjectOfType<CustomerArrivalHandler>();
+    comboHandler = FindObjectOfType<ComboBarHandler>();
+    playerController = FindObjectOfType<PlayerMovementController>();
+    // TODO(kitchen-customers): assitantConroller (ResetAssistant(true, true)), npchandler and chefController.
+    // TODO(decor): decorHandler, layoutController and InitRestaurantLayout outside a live event.
+    referenceProvider = FindObjectOfType<DataReferenceProvider>();
+    if (referenceProvider) {
+        cuisineOrderList = referenceProvider->cuisineOrderList;
+        foodData1 = referenceProvider->foodData1;
+    }
+    stationsHandler = FindObjectOfType<StationsHandler>();
+    if (stationsHandler) {
+        stationsHandler->SetStationHandler();
+        stationsHandler->SetContainerHandler();
+    }
+    StartNPCHandler();
+    QelDebug::Log("All References Fetched");
+    if (customerArrivalHandler)
+        customerArrivalHandler->RegisterAllCustomersCreatedCallback(
+            Delegate<>(this, &GameManager::OnAllCustomersCreated));
+    _allReferencesFetched();
+}
+
+void GameManager::LoadCuisine() {
+    auto provider = Provider();
+    if (!levelDataHandler) return;
+    int cuisine = provider ? provider->cuisineNumber() : 0;
+    int level = provider ? provider->levelNumber() : 0;
+    // TODO(live-events): the live event's current level inside a live event.
+    auto row = levelDataHandler->LoadCuisine(cuisine, level);
+    lastLoadedLevelDifficulty = row->difficulty;
+}
+
+void GameManager::OnStartGameTriggered() {
+    // TODO(camera): SetCameraToKitchen.
+    StartGame();
+    if (IsW01C01L01Running() && !IsGameLevelStartFirstTime()) LevelOnePlayerPosition();
+    SetIsGameLevelStartFirstTime(true);
+}
+
+void GameManager::StartGame() {
+    isFirstTimeCoffeeStationPlayerMovementSkip = false;
+    bool inEvent = InsideLiveEvent();
+    auto unlimited = FindObjectOfType<UnlimitedLifeManager>();
+    if (!unlimited || !unlimited->_isUnlimitedLifeOn || inEvent) {
+        if (auto lives = FindObjectOfType<LifeManager>()) lives->SubtractLife();
+    } else {
+        unlimited->_isLevelStartedWithUnlimitedLife = true;
+    }
+    UnlockStations();
+    // TODO(facade): DataProvider.ResetAllLevelStateData; the level rules hold fresh records at every load.
+    LoadLevelData();
+    if (levelDataHandler) {
+        levelDataHandler->RegisterResultListener(Delegate<bool>(this, &GameManager::OnLevelCompleted));
+        if (!inEvent) {
+            auto row = levelDataHandler->GetLoadedLevel();
+            levelDataHandler->StartTimer(row, row->levelTime, false);
+        }
+    }
+    if (comboHandler) comboHandler->SetUICallbacks();
+    // TODO(kitchen-customers): AssistantControl.ResetAssistant(false, true).
+    isGameStart = true;
+    if (playerController) playerController->SetSuperShoePowerup();
+    IncrementRetryCount();
+    IncrementStreak();
+    if (auto provider = Provider()) provider->SetLastPlayedLevelData();
+    onLevelStartedCallback();
+    if (!inEvent && customerArrivalHandler) customerArrivalHandler->StartCustomerCreation();
+    auto provider = Provider();
+    if (provider && provider->cuisineNumber() == 0) AnalyticsMediator::LevelStartAnalytics();
+}
+
+void GameManager::RestartGame() {
+    ResetKitchen(true);
+    StartGame();
+}
+
+void GameManager::LoadLevelData() {
+    LoadCuisine();
+    if (customerArrivalHandler) customerArrivalHandler->SetUpCustomerArrival();
+    if (comboHandler) comboHandler->ResetComboBar();
+    // TODO(camera): CameraController.DisableCameraInput.
+}
+
+void GameManager::UnlockStations() {
+    for (auto& station : FindObjectsOfType<StationControl>())
+        station->StationUnlock();
+}
+
+void GameManager::StartGameAfterItemUpgrade() {
+    if (customerArrivalHandler) customerArrivalHandler->StartCustomerCreation();
+    if (!levelDataHandler) return;
+    auto row = levelDataHandler->GetLoadedLevel();
+    levelDataHandler->StartTimer(row, row->levelTime, false);
+}
+
+void GameManager::SetGameForGraceLevel() {
+    if (!levelDataHandler) return;
+    auto row = levelDataHandler->LoadGraceLevelData();
+    if (customerArrivalHandler) customerArrivalHandler->RestartWithGraceData(row);
+    float start = levelDataHandler->isLoadingGraceLevel ? static_cast<float>(levelDataHandler->GetGraceLevelTimeAdded())
+                                                        : row->levelTime;
+    levelDataHandler->StartTimer(row, start, true);
+    OnGameResumed();
+}
+
+RoutineHandle GameManager::StartGameDelayCounter(float delay, std::function<void()> onDelayCompletedCallback,
+                                                 std::function<void(float)> onDelayUpdateCallback) {
+    return StartRoutine(DelayCounter(delay, std::move(onDelayCompletedCallback), std::move(onDelayUpdateCallback)));
+}
+
+Routine GameManager::DelayCounter(float delay, std::function<void()> onDelayCompletedCallback,
+                                  std::function<void(float)> onDelayUpdateCallback) {
+    while (delay > 0) {
+        co_await WaitFrame();
+        delay -= Time::DeltaTime();
+        if (onDelayUpdateCallback) onDelayUpdateCallback(delay);
+    }
+    if (onDelayCompletedCallback) onDelayCompletedCallback();
+}
+
+void GameManager::OnGamePaused() {
+    Time::SetTimeScale(0);
+    // TODO(kitchen-customers): AssistantControl.Pause when an assistant is present.
+    if (playerController) playerController->Pause();
+}
+
+void GameManager::OnGameResumed() {
+    Time::SetTimeScale(1);
+    // TODO(kitchen-customers): AssistantControl.Resume when an assistant is present.
+    if (playerController) playerController->Resume();
+}
+
+void GameManager::SelectivePause(bool pauseComboBar, bool pauseCustomerArrival, bool pauseGameTimer, bool pausePatience,
+                                 bool pauseStationTimer) {
+    if (pauseComboBar && comboHandler) comboHandler->Pause();
+    if (pauseCustomerArrival && customerArrivalHandler) customerArrivalHandler->Pause();
+    // TODO(kitchen-customers): CustomerControl.PausePatience on every customer when pausePatience is set.
+    if (pauseGameTimer && levelDataHandler) levelDataHandler->PauseTimer();
+    if (pauseStationTimer) pauseProcessStation = true;
+}
+
+void GameManager::SelectiveResume() {
+    if (comboHandler) comboHandler->Resume();
+    if (customerArrivalHandler) customerArrivalHandler->Resume();
+    if (levelDataHandler) levelDataHandler->ResumeTimer();
+    pauseProcessStation = false;
+    if (customerHandler)
+        for (auto& customer : customerHandler->customersList)
+            if (customer) customer->ResumePatience();
+}
+
+void GameManager::PauseAllTapInput() {
+    PauseStationTapInput();
+    PauseCustomerTapInput();
+}
+
+void GameManager::ResumeAllTapInput() {
+    ResumeStationTapInput();
+    ResumeCustomerTapInput();
+}
+
+void GameManager::PauseStationTapInput() {
+    if (!stationsHandler) return;
+    for (auto& station : stationsHandler->stationControls) {
+        if (!station) continue;
+        station->DisableInput();
+        QelDebug::Log("@#$ touch disabled in GameManger.PauseStationTapInput()");
+    }
+}
+
+void GameManager::PauseCustomerTapInput() {
+    if (!customerHandler) return;
+    for (auto& customer : customerHandler->customersList) {
+        if (!customer) continue;
+        customer->DisableInput();
+        QelDebug::Log("@#$ touch disabled in GameManger.PauseCustomerTapInput()");
+    }
+}
+
+void GameManager::ResumeStationTapInput() {
+    if (!stationsHandler) return;
+    for (auto& station : stationsHandler->stationControls)
+        if (station) station->EnableInput();
+}
+
+void GameManager::ResumeCustomerTapInput() {
+    if (!customerHandler) return;
+    for (auto& customer : customerHandler->customersList)
+        if (customer) customer->EnableInput();
+}
+
+void GameManager::RegisterWinLooseCallback(Delegate<> cb) {
+    if (levelDataHandler) levelDataHandler->RegisterLevelEndListener(std::move(cb));
+}
+
+void GameManager::UnRegisterWinLooseCallback(const Delegate<>& cb) {
+    if (levelDataHandler) levelDataHandler->UnRegisterLevelEndListener(cb);
+}
+
+void GameManager::OnLevelCompleted(bool isWin) {
+    int level = levelDataHandler ? levelDataHandler->levelData.levelNumber : 0;
+    std::cout << "GM :: On Level Completed .....isWin = " << (isWin ? "True" : "False") << "\tlevel number = " << level
+              << "\n";
+    QelDebug::Log("LEVEL END :: date time :: " + ToText(std::chrono::system_clock::now().time_since_epoch().count()));
+    if (!isWin) ResetStreak();
+    StartRoutine(PlayLevelCompleteEffects(isWin));
+}
+
+Routine GameManager::PlayLevelCompleteEffects(bool isWin) {
+    // TODO(kitchen-customers): the customers' and chefs' elated or sad animations, the assistant's reset.
+    if (isWin) {
+        ResetStationsAndContainers();
+        DestroyAllFoods();
+        if (referenceProvider && referenceProvider->levelCompletedVFX && !IsW01C01L01Running())
+            referenceProvider->levelCompletedVFX->SetActive(true);
+        // TODO(audio): the win music, once.
+    } else {
+        DestroyAllFoods();
+    }
+    co_await WaitSeconds(levelCompleteEffectsDelay);
+    if (isWin && levelDataHandler) levelDataHandler->OnLevelCompleteEffectsDelayCompleted();
+    ResetLevelForRestrauntView(isWin);
+    if (auto unlimited = FindObjectOfType<UnlimitedLifeManager>()) unlimited->_isLevelStartedWithUnlimitedLife = false;
+}
+
+void GameManager::ResetLevelForRestrauntView(bool isWin) {
+    auto provider = Provider();
+    int coins = levelDataHandler ? levelDataHandler->levelData.coins.value : 0;
+    float failMultiplier = 0;
+    if (levelDataHandler && levelDataHandler->levelNotCompletedData.goalFailType != GOALFAILTYPE::NA)
+        failMultiplier = levelDataHandler->onLevelLostCoinMultiplier;
+    int world = provider ? provider->worldNumber() : 0;
+    auto bookFailReward = [&] {
+        // TODO(remote): only when the remote level-fail rewards are enabled.
+        float reward = failMultiplier * static_cast<float>(coins);
+        if (provider && provider->economy) provider->economy->AddCurrency(world, RoundToInt(reward));
+        AnalyticsMediator::Fire_Coin_Sourced(static_cast<int>(reward), "location_levelFail", "type_reward",
+                                             InsideLiveEvent() ? "level_Fail" : "level_fail");
+    };
+    if (InsideLiveEvent()) {
+        if (isWin && provider && provider->economy) {
+            provider->economy->AddCurrency(world, coins);
+            AnalyticsMediator::Fire_Coin_Sourced(coins, "location_levelcomplete", "type_reward", "level_win");
+        }
+        if (!isWin) bookFailReward();
+        ResetKitchen(isWin);
+        if (provider) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+        return;
+    }
+    isGameStart = false;
+    if (provider) {
+        int cuisine = provider->cuisineNumber();
+        if (provider->GetStarsOffered(cuisine) >= provider->levelNumber()) {
+            if (provider->economy) provider->economy->AddStars(world, cuisine, 1);
+            onStarsCollected();
+        }
+        if (isWin) {
+            if (provider->economy) {
+                provider->economy->AddCurrency(world, coins);
+                int patience = levelDataHandler ? levelDataHandler->levelData.patienceCollected : 0;
+                provider->economy->AddCuisinePatience(patience);
+                provider->economy->AddGlobalPatience(patience);
+                provider->economy->AddCuisineHappyCustomer(
+                    levelDataHandler ? levelDataHandler->levelData.happyCustomerServed : 0);
+            }
+            provider->setLevelNumber(provider->levelNumber() + 1);
+            ResetFailedAttemptValues();
+            AnalyticsMediator::Fire_Coin_Sourced(coins, "location_levelcomplete", "type_reward", "level_win");
+            LoadCuisine();
+        } else {
+            bookFailReward();
+        }
+        provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+    }
+    ResetKitchen(isWin);
+}
+
+void GameManager::ResetStationsAndContainers() {
+    if (!stationsHandler) return;
+    stationsHandler->ResetStations();
+    stationsHandler->ResetContainers();
+}
+
+void GameManager::ResetKitchen(bool isWin) {
+    ResetStationsAndContainers();
+    DestroyAllFoods();
+    if (isWin)
+        OnPlayerWalkCompleted();
+    else
+        ResetPlayerAfterSadAnimation();
+    if (customerArrivalHandler) customerArrivalHandler->StopCustomerGeneration();
+    if (customerHandler) customerHandler->ResetCustomers();
+    if (comboHandler) comboHandler->ResetComboBar();
+    // TODO(kitchen-customers): the chef presentation's HideBoosterVFX.
+    ResetPlayer();
+    if (stationsHandler) stationsHandler->ResetStationCheckMark();
+    ResetStationsAndContainers();
+    isGameStart = false;
+}
+
+void GameManager::DestroyAllFoods() {
+    for (auto& food : FindObjectsOfType<Food>())
+        Destroy(food->ObjectRef());
+}
+
+void GameManager::ResetPlayer() {
+    if (auto player = FindObjectOfType<PlayerMovementController>()) player->ResetPlayer();
+}
+
+void GameManager::OnPlayerWalkCompleted() {
+    if (playerController) playerController->MoveToDefaultPosition();
+}
+
+void GameManager::ResetPlayerAfterSadAnimation() {
+    // TODO(kitchen-customers): OnPlayerWalkCompleted as the chef animation's one-shot completion.
+}
+
+void GameManager::LevelOnePlayerPosition() {
+    // TODO(kitchen-customers): PlayerMovementController.MoveToLevelOnePosition, then the chef's SetToIdle.
+}
+
+void GameManager::ContinueAfterLevelCompleted() {
+    ResetKitchen(false);
+    if (levelDataHandler) levelDataHandler->ResetGraceValues();
+    StartNPCHandler();
+}
+
+void GameManager::StartNPCHandler() {
+    // TODO(kitchen-customers): NPCHandler.StartNPCHandler when a restaurant-view character handler exists.
+}
+
+void GameManager::OnLevelQuitConfirmed() {
+    if (!levelDataHandler) return;
+    // A main-goal fail has already counted its loss; giving it up must not count it again.
+    bool alreadyCounted = levelDataHandler->AreLevelFailedEventsFired();
+    levelDataHandler->OnLevelQuitConfirmed();
+    if (!alreadyCounted) levelDataHandler->FireLevelFailedEvents();
+    OnLevelFailedDelayCompleted();
+    StartRoutine(WaitForScreenAnimation());
+}
+
+void GameManager::OnLevelFailedDelayCompleted() {
+    // TODO(camera): CameraController.EnableCameraInput.
+    if (levelDataHandler) levelDataHandler->ResetGraceValues();
+    // TODO(screens): the restaurant screen (or the daily-challenge screen) with MoveCameraToResturant; inside a
+    // live event OpenEventMapScene or the event screen.
+    ContinueAfterLevelCompleted();
+}
+
+void GameManager::OpenEventMapScene() {
+    // TODO(live-events): EnterMapScene, SetEventScene and the asset-loader screen.
+}
+
+Routine GameManager::WaitForScreenAnimation() {
+    // TODO(screens): wait while the screen flow's isSwitchAnimPending.
+    co_return;
+}
+
+Routine GameManager::WaitForQuit() {
+    // TODO(screens): wait while a switch animation is pending, then go to the upgrade screen.
+    co_return;
+}
+
+void GameManager::GoToShopAfterQuit() {
+    StartRoutine(WaitForQuit());
+}
+
+void GameManager::OnAllCoinsCollected() {
+    if (levelDataHandler) levelDataHandler->OnAllCustomersLeft();
+}
+
+void GameManager::IncrementPref(LevelPrefs pref) {
+    auto provider = Provider();
+    if (!provider) return;
+    auto key = PrefKey(pref);
+    int value = provider->GetPlayerPref(key);
+    if (value < 1) {
+        provider->SetPlayerPref(key, 0);
+        value = 0;
+    }
+    provider->SetPlayerPref(key, value + 1);
+}
+
+void GameManager::ResetStreak() {
+    if (auto provider = Provider()) provider->SetPlayerPref(PrefKey(LevelPrefs::STREAKCOUNT), 0);
+}
+
+void GameManager::ResetRetryCount() {
+    if (auto provider = Provider()) provider->SetPlayerPref(PrefKey(LevelPrefs::RETRYCOUNT), 0);
+}
+
+void GameManager::ResetFailedAttemptValues() {
+    auto provider = Provider();
+    if (!provider) return;
+    provider->SetPlayerPref(PrefKey(LevelPrefs::SUBGOALFAILEDATTEMPT), 0);
+    provider->SetPlayerPref(PrefKey(LevelPrefs::MAINGOALFAILEDATTEMPT), 0);
+}
+
+int GameManager::GetMainGoalAttempts() const {
+    auto provider = Provider();
+    return provider ? std::max(0, provider->GetPlayerPref(PrefKey(LevelPrefs::MAINGOALFAILEDATTEMPT))) : 0;
+}
+
+int GameManager::GetSubGoalAttempts() const {
+    auto provider = Provider();
+    return provider ? std::max(0, provider->GetPlayerPref(PrefKey(LevelPrefs::SUBGOALFAILEDATTEMPT))) : 0;
+}
+
+void GameManager::OnGameStartManageStreak() {
+    IncrementRetryCount();
+    IncrementStreak();
+}
+
+bool GameManager::IsGameLevelStartFirstTime() const {
+    auto provider = Provider();
+    return provider && provider->GetPlayerPref("IsGameLevelStartFirstTime") == 1;
+}
+
+void GameManager::SetIsGameLevelStartFirstTime(bool value) {
+    if (auto provider = Provider()) provider->SetPlayerPref("IsGameLevelStartFirstTime", value ? 1 : 0);
+}
+
+bool GameManager::IsW01C01L01Running() {
+    try {
+        auto provider = Provider();
+        return provider && !provider->CheckUnlockWithLevelID("W01_C01_L002");
+    } catch (const std::exception& e) {
+        QelDebug::LogError(Format("IsW01C01L01Running : {0}", e.what()));
+        return false;
+    }
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+    isPaused = !hasFocus;
+    // TODO(ads): AdManager.OnApplicationPauseAds(isPaused); TODO(game-services): InitLandscapeSupport on regaining.
+    if (!hasFocus) CheckForHomeButtonPause();
+}
+
+void GameManager::OnApplicationPauseByEditor(bool pause) {
+    isPaused = pause;
+    if (pause) CheckForHomeButtonPause();
+}
+
+void GameManager::CheckForHomeButtonPause() {
+    if (!isPaused || !isGameRunning || !CanPauseGame || ignoreBackForTutorial) return;
+    auto pauseScreen = FindObjectOfType<PauseScreenController>();
+    if (pauseScreen && pauseScreen->object().ActiveInHierarchy()) return;
+    if (auto hud = FindObjectOfType<KitchenScreenController>()) hud->Pause();
+}
