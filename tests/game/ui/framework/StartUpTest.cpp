@@ -1,6 +1,7 @@
 #include "game/core/persistence/PlayerStateFixture.h"
 #include "game/core/persistence/records/PlayerData.h"
 #include "game/core/remote/config/RemoteConfigController.h"
+#include "game/ui/framework/popups/PopupLink.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 
@@ -33,4 +34,17 @@ TEST_F(StartUpTest, ASecondSequencerLeavesTheFirst) {
     Engine::RunFrame(0.01f);
     EXPECT_EQ(ProjectInitialization::instance, first);
     EXPECT_FALSE(second);
+}
+
+TEST_F(StartUpTest, EachListedLevelShowsTheCommunityPopupOnceInOrder) {
+    remote->communityPopupData = MakeShared<GameRemoteData::RCommunityData>();
+    Launch();
+    auto link = Object::Create("Link")->AddComponent<PopupLink>();
+    auto current = facade->GetCurrentLevelID();
+    remote->communityPopupData->levelsIDsToShow = {current, "w09_c09_l99"};
+    EXPECT_FALSE(link->CanShowCommunityPopup()); // not visible
+    remote->communityPopupData->visibility = true;
+    EXPECT_TRUE(link->CanShowCommunityPopup());
+    EXPECT_FALSE(link->CanShowCommunityPopup()); // the next listed level is due now
+    EXPECT_EQ(facade->GetPlayer_PrefNew("COMMUNITY_POPUP_NEXT_APPEAR_INDEX"), 1);
 }

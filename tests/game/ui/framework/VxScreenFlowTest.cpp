@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "game/ui/framework/FrameworkFixture.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
+#include "game/ui/framework/screenflow/ScreenStack.h"
 
 using namespace framework_testing;
 using UI::VxScreenFlow;
@@ -168,4 +169,30 @@ TEST_F(VxScreenFlowTest, ASwitchToTheWorldLoadsItsScenesBehindTheIntermediateSce
     EXPECT_TRUE(vx->currentScreen()->screenUI->ObjectRef()->ActiveSelf());
     EXPECT_FALSE(SceneManager::SceneByName("IntermediateScene").IsValid());
     EXPECT_TRUE(SceneManager::SceneByName("w01").IsValid());
+}
+
+TEST_F(VxScreenFlowTest, ATriggerStackShowsItsPopupThenGoesToTheAnchoredScreen) {
+    auto stack = AddScreen("StackScreen");
+    stack->ObjectRef()->AddComponent<UI::StackScreenController>();
+    AddPopup("communityPopup", 5);
+    auto holder = Object::Create("Stack");
+    auto manager = holder->AddComponent<UI::ScreenStackManager>();
+    manager->_updatedScreenStackManager = holder->AddComponent<NewScreenStackManager>();
+    manager->_updatedScreenStackManager->_triggerData = ScreenStack{
+        Screens::World,
+        {Triggers{"back home", Screens::Resturant, {{TriggerType::POPUP, Screens::None, PopUpName::COMMUNITY}}}}};
+    vx->beforeScreenChanged.Add([](Screens) {});
+    vx->SwitchToScreen(vx->resturantScreen);
+    EXPECT_EQ(Current(), "StackScreen");
+    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"communityPopup"}));
+    EXPECT_EQ(vx->screenQueue.size(), 1u); // the anchored screen waits behind the popup
+    popups->CancelTopmostPopUp();
+    Frames(3);
+    EXPECT_EQ(Current(), "WorldScreen");
+    EXPECT_FALSE(manager->_updatedScreenStackManager->isStackSystemActive);
+    // With no trigger the stack screen goes on to the queued screen, once per element.
+    manager->AddScreenToStack(vx->settingsScreenWorld);
+    manager->AddScreenToStack(vx->settingsScreenWorld);
+    EXPECT_EQ(manager->GetQueuedScreen(), vx->settingsScreenWorld);
+    EXPECT_EQ(manager->GetQueuedScreen(), vx->resturantScreen);
 }

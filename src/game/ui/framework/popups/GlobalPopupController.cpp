@@ -142,7 +142,7 @@ void GlobalPopupController::HideLoadingPopup() {
 }
 
 void GlobalPopupController::AssetDownloadFailedPopup(const std::string& message) {
-    PopupLink::assetDownloadFailedRemainingString = message;
+    if (auto link = PopupLink::instance) link->assetDownloadFailedRemainingString = message;
     if (!Flow().assetBundleDownloadFailedPopup->popupObject) Show(Flow().assetBundleDownloadFailedPopup);
 }
 
@@ -151,20 +151,24 @@ void GlobalPopupController::AssetDownloadSuccessPopup() {
 }
 
 void GlobalPopupController::AssetDownloadProgressPopup(const std::string& status, float progress) {
-    PopupLink::assetDownloadProgressText = status;
-    PopupLink::assetDownloadCurrentProgression = progress;
+    if (auto link = PopupLink::instance) {
+        link->assetDownloadProgressText = status;
+        link->assetDownloadCurrentProgression = progress;
+    }
     Show(Flow().assetBundleDownloadProgressPopup);
 }
 
 void GlobalPopupController::ShowCuisineInfoPopup(const std::string& title, const std::string& info,
                                                  const std::string& cuisineId, bool showDownloadButton,
                                                  const std::string& sizeText, bool showConsentButtons) {
-    PopupLink::_cuisineInfoTitleText = title;
-    PopupLink::_cuisineInfoText = info;
-    PopupLink::_currentPopupCuisineID = cuisineId;
-    PopupLink::_showDownloadButton = showDownloadButton;
-    PopupLink::_cuisineInfoSizeText = sizeText;
-    PopupLink::_showConsentButton = showConsentButtons;
+    if (auto link = PopupLink::instance) {
+        link->_cuisineInfoTitleText = title;
+        link->_cuisineInfoText = info;
+        link->_currentPopupCuisineID = cuisineId;
+        link->_showDownloadButton = showDownloadButton;
+        link->_cuisineInfoSizeText = sizeText;
+        link->_showConsentButton = showConsentButtons;
+    }
     Show(Flow().assetBundleCuisineInfoPopup);
 }
 

@@ -273,11 +273,18 @@ Routine PopupHandler::PlayOutAnimSpecific(Shared<Popup> popup) {
     if (closing->popupObject) Destroy(closing->popupObject);
     if (!mActivePopupList.empty())
         RaiseTopmost();
-    else {
-        if (mPopupBackgroundClick) Destroy(mPopupBackgroundClick->ObjectRef());
-        mPopupBackgroundClick = {};
-        EnableCurrentScreen(true);
-    }
+    else
+        DropBackground();
+    FinishClose();
+}
+
+void PopupHandler::DropBackground() {
+    if (mPopupBackgroundClick) Destroy(mPopupBackgroundClick->ObjectRef());
+    mPopupBackgroundClick = {};
+    EnableCurrentScreen(true);
+}
+
+void PopupHandler::FinishClose() {
     EnableInput(true);
     isAnyPopupOpenCallback(IsAllPopupClosed());
     mPopupActionNumber = -1;
@@ -336,17 +343,10 @@ Routine PopupHandler::PlayOutAnimation() {
                 RaiseTopmost();
             else
                 QelDebug::LogError("mActivePopup Does not contain popupui(Play Out)");
-        } else {
-            if (mPopupBackgroundClick) Destroy(mPopupBackgroundClick->ObjectRef());
-            mPopupBackgroundClick = {};
-            EnableCurrentScreen(true);
-        }
+        } else
+            DropBackground();
     }
-    EnableInput(true);
-    isAnyPopupOpenCallback(IsAllPopupClosed());
-    mPopupActionNumber = -1;
-    mIsPopupAnimPending = false;
-    StartRoutine(TryDequeue());
+    FinishClose();
 }
 
 void PopupHandler::ForceActionWithoutCancelPopup(int action) {
@@ -406,7 +406,7 @@ void PopupHandler::Clear() {
     mPopupDetails.reset();
     mIsPopupAnimPending = false;
     mQueueStrandedByClear = !popupQueue.empty();
-    PopupLink::allPopupClosed = true;
+    if (auto link = PopupLink::instance) link->allPopupClosed = true;
 }
 
 Color PopupHandler::SetBGColor(float alpha) {

@@ -1,4 +1,5 @@
 #include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/core/foundation/singletons/SingleInstance.h"
 
 #include "engine/scene/Scene.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -119,12 +120,7 @@ Shared<Popup> VxPopupFlow::CreatePopUp(const std::string& name) {
 }
 
 void VxPopupFlow::Awake() {
-    if (_instance && _instance.TryGet() != this) {
-        Destroy(ObjectRef());
-        return;
-    }
-    _instance = Ref(this);
-    DontDestroyOnLoad(ObjectRef());
+    if (!ClaimSingleInstance(_instance, *this)) return;
     popupTriggerDictionary.clear();
     for (const auto& row : Rows)
         this->*row.field = CreatePopUp(row.name);
@@ -150,7 +146,7 @@ void VxPopupFlow::OnSceneLoaded(Scene, LoadSceneMode) {
 
 void VxPopupFlow::OnDestroy() {
     popupTriggerDictionary.clear();
-    if (_instance.TryGet() == this) _instance = {};
+    ReleaseSingleInstance(_instance, *this);
 }
 
 List<Shared<Popup>> VxPopupFlow::AllPopups() const {
@@ -162,6 +158,12 @@ List<Shared<Popup>> VxPopupFlow::AllPopups() const {
 
 Shared<Popup> VxPopupFlow::GetPopupFromPopUps(Popups popup) const {
     return popup == Popups::playerCustomisationInfoPopup ? playerCustomisationInfoPopup : nullptr;
+}
+
+Shared<Popup> VxPopupFlow::GetPopUpFromEnum(PopUpName popup) const {
+    if (popup == PopUpName::OFFER) return iapFailedPopup;
+    if (popup == PopUpName::COMMUNITY) return communityPopup;
+    return nullptr;
 }
 
 Popups VxPopupFlow::GetPopupEnum(const Shared<Popup>& popup) const {
@@ -182,7 +184,19 @@ void VxPopupFlow::IsThisLastScreen(bool last) {
 }
 
 void VxPopupFlow::PopupOpenClosedTriggerred(bool allClosed) {
-    // TODO(screen-stack): a running stack executes its next trigger or returns to its anchored screen.
+    auto manager = UI::ScreenStackManager::instance;
+    if (manager && manager->_updatedScreenStackManager && manager->_updatedScreenStackManager->isStackSystemActive) {
+        auto& runner = *manager->_updatedScreenStackManager;
+        if (!runner.IsStackFinished()) {
+            if (!runner.executedByStackScreen)
+                runner.ExecuteStackTrigger();
+            else
+                runner.executedByStackScreen = false;
+            return;
+        }
+        if (auto flow = UI::VxScreenFlow::_sMyscreenFlow)
+            if (auto anchored = flow->GetScreenElement(runner.GetAnchoredScreen())) flow->SwitchToScreen(anchored);
+    }
     // TODO(ui-tutorials): close all tooltips when a popup opens and let the restaurant's barks go on when all close.
 }
 

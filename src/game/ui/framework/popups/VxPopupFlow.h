@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/PopupHandler.h"
+#include "game/ui/framework/screenflow/ScreenStack.h"
 #include "game/ui/screens/Screens.h"
 
 #include <map>
@@ -120,6 +121,8 @@ public:
     /// A new record; registered in the dictionary when its name is a Popups value.
     static Shared<Popup> CreatePopUp(const std::string& name);
     Shared<Popup> GetPopupFromPopUps(Popups popup) const;
+    /// The stack's popup vocabulary: OFFER gives the purchase-failed popup, COMMUNITY the community popup.
+    Shared<Popup> GetPopUpFromEnum(PopUpName popup) const;
     Popups GetPopupEnum(const Shared<Popup>& popup) const;
     /// Every record, in creation order.
     List<Shared<Popup>> AllPopups() const;

@@ -1,4 +1,5 @@
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
+#include "game/core/foundation/singletons/SingleInstance.h"
 
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimeTracker.h"
@@ -11,16 +12,11 @@ REGISTER(ProjectInitialization)
 REGISTER(GameLoader)
 
 void ProjectInitialization::Awake() {
-    if (instance && instance.TryGet() != this) {
-        Destroy(ObjectRef());
-        return;
-    }
-    instance = Ref(this);
-    DontDestroyOnLoad(ObjectRef());
+    if (!ClaimSingleInstance(instance, *this)) return;
 }
 
 void ProjectInitialization::OnDestroy() {
-    if (instance.TryGet() == this) instance = {};
+    ReleaseSingleInstance(instance, *this);
 }
 
 void ProjectInitialization::Start() {

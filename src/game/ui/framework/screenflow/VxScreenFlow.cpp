@@ -1,4 +1,5 @@
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/core/foundation/singletons/SingleInstance.h"
 
 #include "base/Text.h"
 #include "game/analytics/AnalyticsMediator.h"
@@ -7,6 +8,7 @@
 #include "game/core/foundation/timers/PlayerIdleTimerManager.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
+#include "game/ui/framework/screenflow/ScreenStack.h"
 
 namespace UI {
 
@@ -104,12 +106,7 @@ const ElementRow Rows[] = {
 } // namespace
 
 void VxScreenFlow::Awake() {
-    if (_sMyscreenFlow && _sMyscreenFlow.TryGet() != this) {
-        Destroy(ObjectRef());
-        return;
-    }
-    _sMyscreenFlow = Ref(this);
-    DontDestroyOnLoad(ObjectRef());
+    if (!ClaimSingleInstance(_sMyscreenFlow, *this)) return;
     for (const auto& row : Rows)
         this->*row.field = ScreenElement::CreateScreen(row.name, row.group);
     mScreens = AllElements();
@@ -132,7 +129,7 @@ void VxScreenFlow::OnDisable() {
 }
 
 void VxScreenFlow::OnDestroy() {
-    if (_sMyscreenFlow.TryGet() == this) _sMyscreenFlow = {};
+    ReleaseSingleInstance(_sMyscreenFlow, *this);
 }
 
 List<VxScreenFlow::Element> VxScreenFlow::AllElements() const {
@@ -192,9 +189,17 @@ void VxScreenFlow::SwitchToScreen(Element element) {
     screenSwitchList.push_back(
         Format("{0} : {1} : {2}", element->screenName, element->screenGroup, EnumName(currentActiveScreen)));
     isScreenSwitched = false;
-    // TODO(screen-stack): redirect to the stack screen while the stack runs or a screen trigger waits.
-    lastActiveScreen = currentActiveScreen;
-    ScreenFlow::SwitchToScreen(element);
+    auto target = element;
+    auto manager = ScreenStackManager::instance;
+    auto runner = manager ? manager->_updatedScreenStackManager : Ref<NewScreenStackManager>();
+    if (!runner || (!runner->isStackSystemActive && !runner->CheckForAvailableScreenTrigger(currentActiveScreen)))
+        lastActiveScreen = currentActiveScreen;
+    else if (runner->isStackScreenActive) {
+        runner->ExecuteStackTrigger();
+        return;
+    } else
+        target = stackScreen;
+    ScreenFlow::SwitchToScreen(target);
     if (element != stackScreen) currentActiveScreen = GetScreensEnum(element);
     // TODO(ui-tutorials): once no scene switch is pending, tell the trigger manager the new screen.
     if (auto idle = FindObjectOfType<TimerFramework::PlayerIdleTimerManager>())
