@@ -131,8 +131,7 @@ Routine CameraController::MoveRoutine(Vec3 target, Callback callback) {
         float step = Clamp01(Time::DeltaTime() * currentSelectedSetting.moveLerpTime);
         p.x += (target.x - p.x) * step;
         p.y += (target.y - p.y) * step;
-        const auto& s = currentSelectedSetting;
-        p.x = std::clamp(p.x, std::min(s.leftLimit, s.rightLimit), std::max(s.leftLimit, s.rightLimit));
+        p.x = currentSelectedSetting.ClampX(p.x);
         Vec3 d = target - p;
         if (d.x * d.x + d.y * d.y + d.z * d.z < arrivedDistance) RunAll(cameraMoveCallback);
         co_await WaitFrame();
@@ -185,6 +184,10 @@ void CameraController::MoveToPreset(const CamPosition& position, float zoom, Cal
     SetTargetAndStartCameraZoom(zoom, {});
 }
 
+void CameraController::MoveToSpot(const CamPosition& spot, Callback moveCallback) {
+    MoveToPreset(spot, currentSelectedSetting.restrauntInitial.zoomFactor, std::move(moveCallback));
+}
+
 void CameraController::MoveToInitialRestraunt(Callback c) {
     MoveToPreset(currentSelectedSetting.restrauntInitial, currentSelectedSetting.restrauntInitial.zoomFactor,
                  std::move(c));
@@ -193,41 +196,35 @@ void CameraController::MoveToKitchen(Callback c) {
     MoveToPreset(currentSelectedSetting.kitchenInitial, currentSelectedSetting.kitchenInitial.zoomFactor, std::move(c));
 }
 void CameraController::MoveToFloorTile(Callback c) {
-    MoveToPreset(currentSelectedSetting.floorInitial, currentSelectedSetting.restrauntInitial.zoomFactor, std::move(c));
+    MoveToSpot(currentSelectedSetting.floorInitial, std::move(c));
 }
 void CameraController::MoveToTable(Callback c) {
-    MoveToPreset(currentSelectedSetting.tableInitial, currentSelectedSetting.restrauntInitial.zoomFactor, std::move(c));
+    MoveToSpot(currentSelectedSetting.tableInitial, std::move(c));
 }
 void CameraController::MoveToCeilingLamp(Callback c) {
-    MoveToPreset(currentSelectedSetting.ceilingInitial, currentSelectedSetting.restrauntInitial.zoomFactor,
-                 std::move(c));
+    MoveToSpot(currentSelectedSetting.ceilingInitial, std::move(c));
 }
 void CameraController::MoveToCurtain(Callback c) {
-    MoveToPreset(currentSelectedSetting.curtainInitial, currentSelectedSetting.restrauntInitial.zoomFactor,
-                 std::move(c));
+    MoveToSpot(currentSelectedSetting.curtainInitial, std::move(c));
 }
 void CameraController::MoveToWallPaint(Callback c) {
-    MoveToPreset(currentSelectedSetting.wallPaintInitial, currentSelectedSetting.restrauntInitial.zoomFactor,
-                 std::move(c));
+    MoveToSpot(currentSelectedSetting.wallPaintInitial, std::move(c));
 }
 void CameraController::MoveToPoster(Callback c) {
-    MoveToPreset(currentSelectedSetting.posterInitial, currentSelectedSetting.restrauntInitial.zoomFactor,
-                 std::move(c));
+    MoveToSpot(currentSelectedSetting.posterInitial, std::move(c));
 }
 
 void CameraController::MoveTo(Vec3 target, Callback moveCallback) {
     const auto& s = currentSelectedSetting;
     Vec3 here = transform().localPosition;
-    float x =
-        std::clamp(target.x, std::min(s.leftLimit + 1, s.rightLimit - 1), std::max(s.leftLimit + 1, s.rightLimit - 1));
+    float x = s.ClampX(target.x, 1);
     SetTargetAndStartCameraMove({x, here.y, here.z}, std::move(moveCallback));
 }
 
 void CameraController::MoveToDirection(Vec3 target, float panningSpeed, Callback moveCallback) {
     auto& s = currentSelectedSetting;
     s.moveLerpTime = panningSpeed;
-    float x =
-        std::clamp(target.x, std::min(s.leftLimit + 1, s.rightLimit - 1), std::max(s.leftLimit + 1, s.rightLimit - 1));
+    float x = s.ClampX(target.x, 1);
     SetTargetAndStartCameraMove({x, target.y, transform().localPosition.z}, std::move(moveCallback));
 }
 

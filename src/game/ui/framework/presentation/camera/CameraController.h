@@ -75,6 +75,8 @@ private:
     Routine MoveRoutine(Vec3 target, Callback callback);
     Routine ZoomRoutine(float target, Callback callback);
     void MoveToPreset(const CamPosition& position, float zoom, Callback moveCallback);
+    /// The decor spots keep the restaurant zoom.
+    void MoveToSpot(const CamPosition& spot, Callback moveCallback);
     void HandleTouch();
     void HandleMouse();
     void Pan(Vec3 delta, bool drag, Vec2 panningTouch);

@@ -5,9 +5,15 @@
 
 #include <algorithm>
 
+float AspectSettings::ClampX(float x, float margin) const {
+    float low = leftLimit + margin;
+    float high = rightLimit - margin;
+    return std::clamp(x, std::min(low, high), std::max(low, high));
+}
+
 Vec3 AspectSettings::GetClampedPosition(const CamPosition& position) const {
     Vec3 p = position.initialPosition;
-    p.x = std::clamp(p.x, std::min(leftLimit, rightLimit), std::max(leftLimit, rightLimit));
+    p.x = ClampX(p.x);
     return p;
 }
 

@@ -54,6 +54,8 @@ struct AspectSettings {
 
     /// The preset's position with x held within the limits.
     Vec3 GetClampedPosition(const CamPosition& position) const;
+    /// x held within the limits narrowed by `margin` on each side.
+    float ClampX(float x, float margin = 0) const;
 
     RECORD(AspectSettings, cuisineID, worldID, isWorld, ratio, rightLimit, leftLimit, PanSpeed, moveLerpTime,
            zoomLerptime, elastisityConstant, restrauntInitial, kitchenInitial, floorInitial, tableInitial,
