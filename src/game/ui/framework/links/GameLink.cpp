@@ -2,6 +2,7 @@
 
 #include "game/core/foundation/singletons/SingleInstance.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/kitchen/level/GameManager.h"
 #include "game/ui/framework/loading/TransitionHandler.h"
 #include "game/ui/framework/presentation/audio/AudioHandler.h"
 #include "game/ui/framework/presentation/audio/SoundSource.h"
@@ -10,6 +11,20 @@
 REGISTER(GameLink)
 
 Ref<GameLink> GameLink::instance;
+
+namespace {
+
+Ref<CameraController> SceneCamera() {
+    auto game = GameManager::instance;
+    return game ? game->camController : Ref<CameraController>();
+}
+
+Ref<AudioHandler> SceneAudio() {
+    auto game = GameManager::instance;
+    return game ? game->audioHandler : Ref<AudioHandler>();
+}
+
+} // namespace
 
 void GameLink::Awake() {
     ClaimSingleInstance(instance, *this);
@@ -20,62 +35,64 @@ void GameLink::OnDestroy() {
 }
 
 void GameLink::SetCameraController(const Ref<CameraController>& cameraController) {
-    camController = cameraController;
+    if (auto game = GameManager::instance) game->SetCameraController(cameraController);
 }
 
 void GameLink::DisableCameraInput() {
-    if (camController) camController->DisableCameraInput();
+    if (auto camera = SceneCamera()) camera->DisableCameraInput();
 }
 
 void GameLink::EnableCameraInput(bool moveCameraToRestPosition) {
-    if (!camController) return;
+    auto camera = SceneCamera();
+    if (!camera) return;
     if (moveCameraToRestPosition)
-        camController->EnableCameraInputAndSetPostion();
+        camera->EnableCameraInputAndSetPostion();
     else
-        camController->EnableCameraInput();
+        camera->EnableCameraInput();
 }
 
 void GameLink::MoveCameraToKitchen() {
-    if (camController) camController->MoveToKitchen({});
+    if (auto camera = SceneCamera()) camera->MoveToKitchen({});
 }
 void GameLink::MoveCameraToRestraunt() {
-    if (camController) camController->MoveToInitialRestraunt({});
+    if (auto camera = SceneCamera()) camera->MoveToInitialRestraunt({});
 }
 void GameLink::SetCameraToFloorTiles() {
-    if (camController) camController->MoveToFloorTile({});
+    if (auto camera = SceneCamera()) camera->MoveToFloorTile({});
 }
 void GameLink::SetCameraToTable() {
-    if (camController) camController->MoveToTable({});
+    if (auto camera = SceneCamera()) camera->MoveToTable({});
 }
 void GameLink::SetCameraToCeilingLamp() {
-    if (camController) camController->MoveToCeilingLamp({});
+    if (auto camera = SceneCamera()) camera->MoveToCeilingLamp({});
 }
 void GameLink::SetCameraToCurtains() {
-    if (camController) camController->MoveToCurtain({});
+    if (auto camera = SceneCamera()) camera->MoveToCurtain({});
 }
 void GameLink::SetCameraToWallPaint() {
-    if (camController) camController->MoveToWallPaint({});
+    if (auto camera = SceneCamera()) camera->MoveToWallPaint({});
 }
 void GameLink::SetCameraToPoster() {
-    if (camController) camController->MoveToPoster({});
+    if (auto camera = SceneCamera()) camera->MoveToPoster({});
 }
 
 void GameLink::RestrauntMusic() {
-    if (!audioHandler || !audioHandler->audioSource) return;
-    if (audioHandler->audioSource->clip == audioHandler->restrauntMusic) return;
-    audioHandler->PlayMusic(audioHandler->restrauntMusic, true);
+    auto audio = SceneAudio();
+    if (!audio || !audio->audioSource) return;
+    if (audio->audioSource->clip == audio->restrauntMusic) return;
+    audio->PlayMusic(audio->restrauntMusic, true);
 }
 
 void GameLink::InGameMusic() {
-    if (audioHandler) audioHandler->PlayMusic(audioHandler->kitchenMusic, true);
+    if (auto audio = SceneAudio()) audio->PlayMusic(audio->kitchenMusic, true);
 }
 
 void GameLink::NarrationMusic() {
-    if (audioHandler) audioHandler->PlayMusic(audioHandler->narrationMusic, true);
+    if (auto audio = SceneAudio()) audio->PlayMusic(audio->narrationMusic, true);
 }
 
 void GameLink::StopMusic() {
-    if (audioHandler) audioHandler->MusicToggled();
+    if (auto audio = SceneAudio()) audio->MusicToggled();
 }
 
 void GameLink::SetGameScene(int world, int cuisine) {

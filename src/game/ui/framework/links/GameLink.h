@@ -7,7 +7,7 @@ class CameraController;
 class AudioHandler;
 
 /// The screens' way to the game core. Kept across scene loads; a later one destroys its object. Camera
-/// operations do nothing while no camera is registered; music operations while the scene has no audio handler.
+/// operations do nothing while the game manager holds no camera; music operations while it holds no audio handler.
 class GameLink : public Component {
 public:
     static Ref<GameLink> instance;
@@ -24,8 +24,6 @@ public:
     void SetCameraToWallPaint();
     void SetCameraToPoster();
 
-    /// The level scene's audio handler registers itself here.
-    void SetAudioHandler(const Ref<AudioHandler>& handler) { audioHandler = handler; }
     /// Starts the restaurant music unless it is already on the music source.
     void RestrauntMusic();
     void InGameMusic();
@@ -46,9 +44,5 @@ protected:
     void OnDestroy() override;
 
 private:
-    // TODO(kitchen-level): both live on GameManager (camController, audioHandler) once the level core exists.
-    Ref<CameraController> camController;
-    Ref<AudioHandler> audioHandler;
-
     AUTHORED(GameLink)
 };

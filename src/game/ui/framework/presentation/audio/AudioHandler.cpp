@@ -1,5 +1,6 @@
 #include "game/ui/framework/presentation/audio/AudioHandler.h"
 
+#include "game/kitchen/level/GameManager.h"
 #include "game/ui/framework/presentation/audio/AudioSettings.h"
 #include "game/ui/framework/presentation/audio/SoundSource.h"
 
@@ -22,8 +23,8 @@ void AudioHandler::MusicToggled() {
     if (value == 1) {
         audioSource->Stop();
     } else if (value == 0) {
-        // TODO(kitchen-level): play kitchenMusic instead while a level runs (GameManager.isGameStart).
-        audioSource->clip = restrauntMusic;
+        auto game = GameManager::instance;
+        audioSource->clip = game && game->isGameStart ? kitchenMusic : restrauntMusic;
         audioSource->loop = true;
         audioSource->Play();
     }
