@@ -9,9 +9,8 @@ TEST(AspectRatio, ReducesScreenSizesToTheAuthoredPairs) {
         int width, height;
         Vec2 pair;
     };
-    const Case cases[] = {{1920, 1080, {16, 9}}, {2340, 1080, {13, 6}},  {2220, 1080, {37, 18}},
-                          {2400, 1080, {20, 9}}, {2048, 1536, {4, 3}},   {2732, 2048, {4, 3}},
-                          {1334, 750, {217, 122}}, {1080, 1920, {9, 16}}};
+    const Case cases[] = {{1920, 1080, {16, 9}}, {2340, 1080, {13, 6}}, {2220, 1080, {37, 18}},  {2400, 1080, {20, 9}},
+                          {2048, 1536, {4, 3}},  {2732, 2048, {4, 3}},  {1334, 750, {217, 122}}, {1080, 1920, {9, 16}}};
     for (const auto& c : cases) {
         Vec2 pair = AspectRatio::GetAspectRatio(c.width, c.height);
         EXPECT_EQ(pair.x, c.pair.x) << c.width << "x" << c.height;
@@ -29,8 +28,8 @@ TEST(AspectRatio, ClassifiesTheCameraAspectByTheTableOrder) {
         float aspect;
         Vec2 pair;
     };
-    const Case cases[] = {{2.3f, {20, 9}},   {2.17f, {39, 18}},       {2.12f, {19, 9}}, {2.0556f, {37, 9}},
-                          {2.0f, {18, 9}},   {16.0f / 9.0f, {16, 9}}, {1.6f, {4, 3}}};
+    const Case cases[] = {{2.3f, {20, 9}}, {2.17f, {39, 18}},       {2.12f, {19, 9}}, {2.0556f, {37, 9}},
+                          {2.0f, {18, 9}}, {16.0f / 9.0f, {16, 9}}, {1.6f, {4, 3}}};
     for (const auto& c : cases) {
         Vec2 pair = AspectRatio::ClassOfAspect(c.aspect);
         EXPECT_EQ(pair.x, c.pair.x) << c.aspect;
