@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "engine/routines/Routine.h"
 #include "game/kitchen/customers/CustomerData.h"
+#include "game/kitchen/customers/PatienceHandler.h"
 #include "game/kitchen/stations/ABaseStation.h"
 
 #include <cstdint>
@@ -101,6 +102,11 @@ public:
     /// The picky customer's order switch when its patience runs out; hides its switch timer.
     void TweenOver();
     void OnSwiped();
+    /// Queues a foodie's orders and opens the first alone.
+    void MakeFoodieCustomer();
+    void SendFoodieOrder(const std::string& newOrder, bool isInitiating);
+    /// Opens the foodie's next order; true when none was left and the visit has ended.
+    bool FoodieAdvance();
     void EnableTapInput() { swipeDelayCompleted = true; }
 
     bool IsEmpty() const { return isEmpty; }
@@ -206,6 +212,7 @@ private:
     void OnElatedAnimationCompleted();
     void OnCustomerReachedExit(bool isReached);
     void WalkOut();
+    void FunCustomerRefill(CHARACTEREMOTES mood);
     void ReleaseHandFood(const Ref<ContainerControl>& hand);
 
 public:
