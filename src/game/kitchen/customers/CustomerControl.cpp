@@ -597,3 +597,42 @@ void CustomerControl::TweenOver() {
 void CustomerControl::CheckMark(bool isEnable) {
     if (checkMarkImg) checkMarkImg->object().SetActive(isEnable);
 }
+
+void CustomerControl::PausePatienceWithDelay(float delay, bool isSelfieVFX) {
+    pausePatienceDelay = isSelfieVFX ? PatienceFreezeDelay : PatienceRefillDelay;
+    routinesInProgress.Add(StartRoutine(PauseAfter(pausePatienceDelay, std::max(0.f, delay - pausePatienceDelay))));
+}
+
+Routine CustomerControl::PauseAfter(float wait, float seconds) {
+    co_await WaitSeconds(wait);
+    if (!isExiting) PausePatience(seconds);
+}
+
+void CustomerControl::RefillPatienceWithDelay(float delay) {
+    routinesInProgress.Add(StartRoutine(RefillAfter(delay)));
+}
+
+Routine CustomerControl::RefillAfter(float wait) {
+    co_await WaitSeconds(wait);
+    if (patienceHandler) {
+        patienceHandler->RefillPatience();
+        patienceHandler->ResetCustomerAnimations();
+    }
+}
+
+void CustomerControl::ShowSelfieVFXWithDelay(float delay) {
+    SelfieHideTime = std::max(0.f, delay - PatienceFreezeDelay);
+    routinesInProgress.Add(StartRoutine(EffectAfter(PatienceFreezeDelay, SelfieHideTime, selfieVFX)));
+}
+
+void CustomerControl::ShowCandyVFXWithDelay(float delay) {
+    CandyHideTime = delay;
+    routinesInProgress.Add(StartRoutine(EffectAfter(PatienceRefillDelay, CandyHideTime, candyVFX)));
+}
+
+Routine CustomerControl::EffectAfter(float wait, float shown, Ref<ParticleSystem> effect) {
+    co_await WaitSeconds(wait);
+    Effect(effect, true);
+    co_await WaitSeconds(shown);
+    Effect(effect, false);
+}

@@ -99,6 +99,14 @@ public:
     void RefillPatience();
     void ResumePatience();
     void PausePatience(float delay);
+    /// Booster effects on this seat; the delays are the kitchen HUD's freeze and refill delays.
+    void PausePatienceWithDelay(float delay, bool isSelfieVFX);
+    void RefillPatienceWithDelay(float delay);
+    void ShowSelfieVFXWithDelay(float delay);
+    void ShowCandyVFXWithDelay(float delay);
+    float PatienceFreezeDelay = 0.5f;
+    float PatienceRefillDelay = 0.2f;
+    float SelfieHideTime = 0, CandyHideTime = 0, pausePatienceDelay = 0;
     /// The picky customer's order switch when its patience runs out; hides its switch timer.
     void TweenOver();
     void OnSwiped();
@@ -213,6 +221,9 @@ private:
     void OnCustomerReachedExit(bool isReached);
     void WalkOut();
     void FunCustomerRefill(CHARACTEREMOTES mood);
+    Routine PauseAfter(float wait, float seconds);
+    Routine RefillAfter(float wait);
+    Routine EffectAfter(float wait, float shown, Ref<ParticleSystem> effect);
     void ReleaseHandFood(const Ref<ContainerControl>& hand);
 
 public:
