@@ -39,7 +39,6 @@ private:
     Routine UpdateLoop();
 };
 
-
 /// Animation, walking and visibility of every walking character other than the player chef.
 class CharacterHandler : public Component {
 public:
