@@ -95,8 +95,8 @@ struct LevelCompletedData {
            levelTime, isEndlessLevel, combo1_used, combo2_used, combo3_used)
 };
 
-/// What the fail screens and the continue offer read.
-struct LevelNotCompletedData {
+/// The fields that open both fail records, in their order.
+struct GoalFailRecord {
     int level = 0;
     GOALTYPE goalType = GOALTYPE::NA;
     int goalRequiredCount = 0;
@@ -108,6 +108,13 @@ struct LevelNotCompletedData {
     int additionalTime = 0;
     int mainGoalAttemptCount = 0;
     int subGoalAttemptCount = 0;
+
+    RECORD(GoalFailRecord, level, goalType, goalRequiredCount, goalFinalCount, subGoalType, subGoalRequiredCount,
+           subGoalFinalCount, additionalCustomers, additionalTime, mainGoalAttemptCount, subGoalAttemptCount)
+};
+
+/// What the fail screens and the continue offer read.
+struct LevelNotCompletedData : GoalFailRecord {
     int coinsCollected = 0;
     int remainTime = 0;
     int levelTime = 0;
@@ -119,31 +126,16 @@ struct LevelNotCompletedData {
     int tertiaryGoalFinalCount = 0;
     GOALFAILTYPE goalFailType = GOALFAILTYPE::NA;
 
-    RECORD(LevelNotCompletedData, level, goalType, goalRequiredCount, goalFinalCount, subGoalType, subGoalRequiredCount,
-           subGoalFinalCount, additionalCustomers, additionalTime, mainGoalAttemptCount, subGoalAttemptCount,
-           coinsCollected, remainTime, levelTime, combo1_used, combo2_used, combo3_used, tertiaryGoalType,
-           tertiaryGoalRequiredCount, tertiaryGoalFinalCount, goalFailType)
+    RECORD(LevelNotCompletedData, coinsCollected, remainTime, levelTime, combo1_used, combo2_used, combo3_used,
+           tertiaryGoalType, tertiaryGoalRequiredCount, tertiaryGoalFinalCount, goalFailType)
 };
 
 /// What the sub-goal fail popup reads.
-struct GoalNotReachedData {
-    int level = 0;
-    GOALTYPE goalType = GOALTYPE::NA;
-    int goalRequiredCount = 0;
-    int goalFinalCount = 0;
-    GOALTYPE subGoalType = GOALTYPE::NA;
-    int subGoalRequiredCount = 0;
-    int subGoalFinalCount = 0;
-    int additionalCustomers = 0;
-    int additionalTime = 0;
-    int mainGoalAttemptCount = 0;
-    int subGoalAttemptCount = 0;
+struct GoalNotReachedData : GoalFailRecord {
     int remainTime = 0;
     int levelTime = 0;
 
-    RECORD(GoalNotReachedData, level, goalType, goalRequiredCount, goalFinalCount, subGoalType, subGoalRequiredCount,
-           subGoalFinalCount, additionalCustomers, additionalTime, mainGoalAttemptCount, subGoalAttemptCount,
-           remainTime, levelTime)
+    RECORD(GoalNotReachedData, remainTime, levelTime)
 };
 
 /// The three goals of the loaded row, targets as integers.

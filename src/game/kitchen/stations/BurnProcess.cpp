@@ -36,7 +36,11 @@ bool BurnProcess::IsBurnEnabled() {
 
 void BurnProcess::OnEnable() {
     stationControl = GetComponent<StationControl>();
-    if (!stationControl) return;
+    // No burn clock runs without a food on the station.
+    if (!stationControl || !stationControl->food) {
+        SetEnabled(false);
+        return;
+    }
     auto& s = *stationControl;
     if (IsBurnEnabled()) {
         startTime = 0;

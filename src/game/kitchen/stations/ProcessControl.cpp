@@ -95,7 +95,12 @@ void ProcessControl::InstantCookingPowerup() {
 }
 
 void ProcessControl::OnEnable() {
-    if (!GetComponent<StationControl>()) return;
+    // A clock that wakes with no food on its station (as authored, or loaded enabled) has no run to make.
+    auto owner = GetComponent<StationControl>();
+    if (!owner || !owner->food) {
+        SetEnabled(false);
+        return;
+    }
     BeginRun(true, true, stationControl && stationControl->stationType != StationType::ToppingStation);
     if (processTime > 0) InstantCookingPowerup();
     auto& s = *stationControl;
@@ -198,7 +203,12 @@ void ProcessControl::DelayedSetProgressBar() {
 // ---- Juice stations ----
 
 void JuicerProcessControl::OnEnable() {
-    if (!GetComponent<StationControl>()) return;
+    // A clock that wakes with no food on its station (as authored, or loaded enabled) has no run to make.
+    auto owner = GetComponent<StationControl>();
+    if (!owner || !owner->food) {
+        SetEnabled(false);
+        return;
+    }
     BeginRun(false, false, true);
     InstantCookingPowerup();
     auto& s = *stationControl;

@@ -53,7 +53,10 @@ Ref<ParticleSystem> DrinkProcess::ProcessEffect() const {
 
 void DrinkProcess::OnEnable() {
     stationControl = GetComponent<StationControl>();
-    if (!stationControl) return;
+    if (!stationControl || !stationControl->food) {
+        SetEnabled(false);
+        return;
+    }
     auto& s = *stationControl;
     s.isProcessing = IsDrink();
     startTime = 0;
