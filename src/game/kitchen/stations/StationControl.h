@@ -212,9 +212,10 @@ public:
     void OnGamePause();
     void OnGameResume();
 
-    /// The chef's hand slots in the mover's order, taken from the chef's mover at start.
+    /// The chef's hand slots when the scene has no chef's mover (a station on its own).
     List<Ref<ContainerControl>> chefHands;
-    const List<Ref<ContainerControl>>& Hands() const { return chefHands; }
+    /// The chef's hand slots in the mover's order.
+    const List<Ref<ContainerControl>>& Hands() const;
     /// Makes a food object from the game manager's template under `parent`, named after the food counter.
     Ref<Food> MakeFood(const Ref<Object>& parent);
 
