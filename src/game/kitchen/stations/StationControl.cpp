@@ -30,16 +30,24 @@ GameManager* Manager() {
 
 // ---- Taps and arrival ----
 
-void StationControl::OnInputAccepted() {
-    if (!isAcceptingInput) {
+namespace {
+/// A tap counts while the station takes input and a level is started; a refused one is logged.
+bool TapAllowed(const StationControl& station, const char* notStartedMessage) {
+    if (!station.isAcceptingInput) {
         QelDebug::Log("@#$ input returned as isAcceptingInput is false", "");
-        return;
+        return false;
     }
+    if (!Manager() || !Manager()->isGameStart) {
+        QelDebug::Log(notStartedMessage, "");
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+void StationControl::OnInputAccepted() {
+    if (!TapAllowed(*this, "@#$ input returned as isGamestart is false")) return;
     auto* manager = Manager();
-    if (!manager || !manager->isGameStart) {
-        QelDebug::Log("@#$ input returned as isGamestart is false", "");
-        return;
-    }
     inputAcceptedCallback(Ref<ABaseStation>(Ref(this)));
     // TODO(tutorials): stop with "@#$ input returned as tutorial condition is false" while
     // TutorialController.TutorialCondition is false.
@@ -70,15 +78,7 @@ void StationControl::OnExternalInputAccepted() {
         QelDebug::Log("@#$ input returned as HasExternalFoodOccupied is false", "");
         return;
     }
-    if (!isAcceptingInput) {
-        QelDebug::Log("@#$ input returned as isAcceptingInput is false", "");
-        return;
-    }
-    auto* manager = Manager();
-    if (!manager || !manager->isGameStart) {
-        QelDebug::Log("@#$ input returned as isGameStart is false", "");
-        return;
-    }
+    if (!TapAllowed(*this, "@#$ input returned as isGameStart is false")) return;
     inputAcceptedCallback(Ref<ABaseStation>(Ref(this)));
     CheckMarkExternalContainer(true);
     PlayFoodSpineAnim(stationLevel);
