@@ -8,6 +8,7 @@
 #include "game/kitchen/level/PowerupData.h"
 #include "game/kitchen/stations/BitwiseOperation.h"
 #include "game/kitchen/stations/BurnProcess.h"
+#include "game/kitchen/stations/StationAnimation.h"
 #include "game/kitchen/stations/StationClock.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
@@ -148,7 +149,8 @@ void ProcessControl::Complete() {
 }
 
 void ProcessControl::AfterCompletion(bool foodStays) {
-    // TODO(kitchen-stations-animation): the station animation's process-end animation.
+    if (stationControl->stationAnimationScr)
+        stationControl->stationAnimationScr->PlayProcessEndAnimation(*stationControl);
     if (foodStays && stationControl->stationType == StationType::ToppingStation)
         stationControl->food->PlayFoodAnim("empty");
 }
@@ -215,7 +217,9 @@ void JuicerProcessControl::Update() {
         ProgressBarUpdate();
         if (_playProcessAnim) {
             _playProcessAnim = false;
-            // TODO(kitchen-stations-animation): looping tap animations of the station and of its food.
+            auto& s = *stationControl;
+            if (s.stationAnimationScr && s.food)
+                s.stationAnimationScr->PlayTapAnimation(s.stationLevel, true, s.food->initialStep);
         }
         return;
     }
@@ -233,7 +237,9 @@ void JuicerProcessControl::FinishFood(Food& food) {
 }
 
 void JuicerProcessControl::AfterCompletion(bool) {
-    // TODO(kitchen-stations-animation): idle animations of the station and of its food.
+    // TODO(kitchen-stations-animation): the food animation driver's idle animation for foodLevel.
+    if (stationControl->stationAnimationScr)
+        stationControl->stationAnimationScr->PlayIdleAnimation(stationControl->stationLevel);
 }
 
 void JuicerProcessControl::OnDisable() {

@@ -1,4 +1,5 @@
 #include "game/kitchen/stations/StationControl.h"
+#include "game/kitchen/stations/StationAnimation.h"
 
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -59,7 +60,8 @@ void StationControl::OnInputAccepted() {
     } else {
         CheckMark(true);
     }
-    // TODO(kitchen-stations-animation): the station animation's tap animation for stationLevel while not Busy.
+    if (stationAnimationScr && stationStatus != StationStatus::Busy)
+        stationAnimationScr->PlayTapAnimation(stationLevel);
     PlayFoodSpineAnim(stationLevel);
     if (stationData.stationName == "W01_C01_Station_Drink_Orange_Juice" &&
         !manager->isFirstTimeCoffeeStationPlayerMovementSkip && GameManager::IsW01C01L01Running()) {
@@ -81,6 +83,7 @@ void StationControl::OnExternalInputAccepted() {
     if (!TapAllowed(*this, "@#$ input returned as isGameStart is false")) return;
     inputAcceptedCallback(Ref<ABaseStation>(Ref(this)));
     CheckMarkExternalContainer(true);
+    if (stationAnimationScr) stationAnimationScr->PlayTapAnimation(stationLevel);
     PlayFoodSpineAnim(stationLevel);
     if (playerMovementController)
         playerMovementController->AddDestination(MoveData{wayPoints, Ref<ABaseStation>(Ref(this))});
@@ -589,6 +592,10 @@ void StationControl::Start() {
     for (auto* effect :
          {&defaultVFX, &processVFX, &externalProcessVFX, &burnVFX, &processedVFX, &burnTimerVFX, &showReadyFoodVFX})
         ActiveVFX(*effect, false, 0);
+    if (stationAnimationScr) {
+        stationAnimationScr->Init(*this);
+        stationAnimationScr->PlayIdleAnimation(stationLevel);
+    }
     if (!rawFoodData1 && Manager()) rawFoodData1 = Manager()->foodData1;
     if (stationButtonRef) stationButtonRef->RegisterCallback(Delegate<>(this, &StationControl::OnInputAccepted));
     if (externalContainer && externalContainerButtonRef)

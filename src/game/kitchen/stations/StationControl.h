@@ -9,6 +9,7 @@
 
 class ContainerControl;
 class ProcessControl;
+class StationAnimation;
 class FoodData;
 
 /// A station and the food created or processed there.
@@ -71,6 +72,7 @@ public:
     Ref<ProcessControl> process;
     float processTime = 0;
     float burnTime = 0;
+    Ref<StationAnimation> stationAnimationScr;
     bool isRawAfterFryer = false;
     StationBehaviourData behaviourData;
     std::shared_ptr<IStationObserver> behaviourManager = std::make_shared<StationObserver>();
@@ -236,5 +238,5 @@ public:
              disableSwap, isFoodSeperate, defaultVFX, processVFX, externalProcessVFX, processedVFX, burnVFX,
              cookingBoostVFX, noBurnVFX, upgradeVFX, knivesUpgradeVFX, burnTimerVFX, showReadyFoodVFX,
              UseSpecialVFXColor, ParticleSystemColor, processAudio, itemReadyAudio, burnAudio, checkMarkAudio,
-             trashAudio, isRawAfterFryer, behaviourData, containers)
+             trashAudio, stationAnimationScr, isRawAfterFryer, behaviourData, containers)
 };

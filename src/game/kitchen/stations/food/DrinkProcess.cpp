@@ -7,6 +7,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/PowerupData.h"
 #include "game/kitchen/stations/ProcessControl.h"
+#include "game/kitchen/stations/StationAnimation.h"
 #include "game/kitchen/stations/StationClock.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
