@@ -1,9 +1,13 @@
 #include "game/core/persistence/DataProvider.h"
 
+#include "base/Json.h"
 #include "base/Text.h"
+#include "game/analytics/QelTechEvents.h"
 #include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/ServerLogHandler.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/FacadeAnalyticsState.h"
 #include "game/core/persistence/FacadeTimerPrefStore.h"
 #include "game/core/persistence/GamePrefHandler.h"
 #include "game/core/persistence/InventoryHandler.h"
@@ -13,6 +17,9 @@
 #include "game/core/persistence/SaveHandlers.h"
 #include "game/core/persistence/SaveSystem.h"
 #include "game/core/persistence/TutorialDataHandler.h"
+#include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/config/RemoteConfigController.h"
+#include "game/events/EventManager.h"
 #include "game/meta/achievements/ACSaveData.h"
 #include "game/meta/challenges/DCSaveData.h"
 #include "game/meta/gamevars/GameVarSaveData.h"
@@ -56,11 +63,18 @@ void DataProvider::Start() {
     } else {
         LoadGame();
     }
+    AnalyticsGameState::Install(std::make_shared<FacadeAnalyticsState>());
     // The timers live in the in-save preferences, so the timer service stores them once the save is loaded.
     if (auto timers = TimerFramework::TimerManager::instance)
         timers->SetPrefStore(std::make_shared<FacadeTimerPrefStore>());
-    // TODO(remote-config): subscribe RemoteConfigDataFetched to the remote-configuration controller's fetched event.
+    RemoteConfigController::remoteConfigFetched.Add(this, &DataProvider::RemoteConfigDataFetched);
     // TODO(cloud-save): subscribe OnCloudDataSync to CloudSaveController.OnGameDataChanged.
+}
+
+void DataProvider::OnDestroy() {
+    if (instance.TryGet() != this) return;
+    AnalyticsGameState::Install({});
+    instance.Reset();
 }
 
 void DataProvider::SetGameDataFromOldData(GameData data) {
@@ -108,39 +122,81 @@ void DataProvider::LoadSpecificData() {
     // RewardStorageDataHandler.SetBaseRewardStorageData and GlobalInventoryHandler.SetBaseUpgradeData.
 }
 
-void DataProvider::GrantInitialValuesIfRemaining(const FirstRunValues& values) {
+void DataProvider::RemoteConfigDataFetched(bool) {
+    if (const auto* cuisines = CuisineData())
+        WorldCuisineInfo.ConstructAllWorldCuisineList(*cuisines,
+                                                      [this](const std::string& id, int& world, int& cuisine) {
+                                                          return ConvertGivenCuisineIDToNumber(id, world, cuisine);
+                                                      });
+    // TODO(daily-login): DailyLoginController.OnRemoteFetchComplete.
+    RemoteConfigController::remoteConfigFetched.Remove(this, &DataProvider::RemoteConfigDataFetched);
+}
+
+void DataProvider::SetRemoteData(Shared<GameRemoteData::RemoteData> remoteData) {
+    remoteDataHandler = MakeShared<GameRemoteData::RemoteDataHandler>(remoteData);
+    // TODO(devtools): with masterDeviceData, MasterDeviceHandler.IsMasterDeviceFeatureEnable = isFeatureEnable and
+    // MasterDeviceHandler.MasterDevicesCsvRemote = devicesCsv.
+    if (remoteData && remoteData->serverLogData)
+        ServerLogHandler::SetServerLogConfigData(ToJson(*remoteData->serverLogData));
+    // Before the first load the grants wait for the next installation.
+    if (progressionHandler) GrantInitialValuesIfRemaining();
+    // TODO(cloud-save): with cloudSaveData and the cloud-save controller, its four thresholds.
+}
+
+void DataProvider::GrantInitialValuesIfRemaining() {
     if (!isInitialValuesSettingRemainning) {
         if (Debugs) Log("<color= #FFC300 >== Skipping Initial Global values setting </color>");
+        return;
+    }
+    auto* set = remoteDataHandler ? remoteDataHandler->GetRemoteData().TryGet() : nullptr;
+    if (!set || !set->globalGameData) {
+        LogError("The first-run values wait for remote data with global game data");
         return;
     }
     Log("Saving data from set RemoteData");
     isInitialValuesSettingRemainning = false;
     // A save whose player part alone was lost or reset still holds its progress: paying the first run again
     // would grant the starting values twice and reopen the first cuisine at level 0.
-    if (!progressionHandler->HasCompletedLevel()) SetGlobalGameData(values);
+    if (!progressionHandler->HasCompletedLevel()) SetGlobalGameData(*set->globalGameData);
     playerData->isInitialSave = false;
     SaveGameAsync(GameDataEnum::PLAYER_DATA);
 }
 
-void DataProvider::SetGlobalGameData(const FirstRunValues& values) {
+void DataProvider::SetGlobalGameData(const GameRemoteData::RGlobalGameData& globalGameData) {
+    const auto& values = globalGameData.gameBalancingData;
     if (Debugs) Log("<color= #FFC300 >====== Setting Initial Global Values from Remote Data====</color>");
     economy->AddGems(values.InitialGems);
     economy->AddBankNotes(values.InitialBankNotes);
     UnlockWorld(0);
     UnlockCuisine(0, 0);
-    for (const auto& [id, value] : values.initialPowerups) {
+    for (const auto& entry : values.initialPowerups) {
         POWERUP powerup = POWERUP::NA;
         try {
-            powerup = ParseEnum<POWERUP>(id);
+            powerup = ParseEnum<POWERUP>(entry.id);
         } catch (const std::exception& error) {
             if (Debugs)
                 LogError(
                     std::string("<color= #FFC300 >Data error Cannot parse powerup data enum from remote/base</color>") +
                     error.what());
         }
-        progressionHandler->AddPowerUp(powerup, value);
+        progressionHandler->AddPowerUp(powerup, entry.value);
     }
     SaveGameAsync(GameDataEnum::PLAYER_DATA);
+}
+
+const GameRemoteData::RCuisineData* DataProvider::CuisineData() const {
+    if (!remoteDataHandler || !remoteDataHandler->GetRemoteData()) return nullptr;
+    return remoteDataHandler->GetRemoteData()->cuisineData.TryGet();
+}
+
+const GameRemoteData::RLifeData* DataProvider::GetLifeData() const {
+    if (!remoteDataHandler || !remoteDataHandler->GetRemoteData()) return nullptr;
+    const auto& set = *remoteDataHandler->GetRemoteData();
+    if (!EventManager::IsInsideEvent()) return set.lifeData.TryGet();
+    if (!set.eventLifeListData) return nullptr;
+    for (const auto& entry : set.eventLifeListData->eventLifeDataList)
+        if (entry.eventID == EventManager::CurrentEvent) return &entry.eventlifeData;
+    return nullptr;
 }
 
 void DataProvider::overrideLocalData(GameData data, bool reset) {
@@ -202,8 +258,8 @@ void DataProvider::LogWarning(std::string_view text) {
     player_state_log::Warning(text);
 }
 void DataProvider::FireEvent(std::string_view name, std::string_view info) {
-    // TODO(analytics): QelTechEvents.FireEvent(name, info).
     player_state_log::Log(std::string(name) + " : " + std::string(info));
+    QelTechEvents::FireEvent(std::string(name), std::string(info));
 }
 std::string DataProvider::GetProgressionString() {
     return eventProgression;

@@ -7,6 +7,7 @@
 #include "game/core/persistence/SaveEnvironment.h"
 #include "game/core/persistence/records/CompletionData.h"
 #include "game/core/persistence/records/PowerUpData.h"
+#include "game/core/remote/files/AllCuisineInfoData.h"
 
 #include <functional>
 #include <memory>
@@ -34,29 +35,22 @@ class ACSaveDataHandler;
 namespace CTA {
 class CTASaveDataHandler;
 }
+namespace GameRemoteData {
+struct RemoteData;
+struct RLifeData;
+struct RGlobalGameData;
+struct RCuisineData;
+struct AttemptCount;
+struct CuisineFame;
+struct VideoAdsInventory;
+class RemoteDataHandler;
+} // namespace GameRemoteData
 namespace SaveSpace {
 class TutorialDataHandler;
 class PopupSaveDataHandler;
 class OfferSaveDataHandler;
 class RemoteFilesHandler;
 } // namespace SaveSpace
-
-/// What the life features read of the remote life rules.
-struct LifeRules {
-    int maximumLives = 0;
-    /// Seconds per refilled life.
-    int respawnSeconds = 0;
-    /// Gems for a full refill.
-    int refillPrice = 0;
-};
-
-/// The first-run grants, taken from the global game data of the remote configuration.
-struct FirstRunValues {
-    int InitialGems = 0;
-    int InitialBankNotes = 0;
-    /// Power-up names (`POWERUP` members) and counts, in order.
-    List<std::pair<std::string, int>> initialPowerups;
-};
 
 /// The one object through which the game reads and changes player state. It owns the save file layer, the
 /// in-memory save and one handler per save part, builds and parses content ids, raises the change notifications
@@ -79,10 +73,14 @@ public:
     void overrideLocalData(GameData data, bool reset);
     void LoadGame();
     void LoadSpecificData();
-    /// The first-run grants when they are still due: run once per fresh save, from the remote data's arrival.
-    /// A save that already holds a completed level only clears the first-run flags.
-    void GrantInitialValuesIfRemaining(const FirstRunValues& values);
-    void SetGlobalGameData(const FirstRunValues& values);
+    /// The first report of fetched remote values: builds the world and cuisine list. Runs once a run.
+    void RemoteConfigDataFetched(bool isLatestRCFetched);
+    /// Installs remote data; a fresh save then gets its first-run grants, once.
+    void SetRemoteData(Shared<GameRemoteData::RemoteData> remoteData);
+    /// The first-run grants when they are still due. A save that already holds a completed level only clears the
+    /// first-run flags.
+    void GrantInitialValuesIfRemaining();
+    void SetGlobalGameData(const GameRemoteData::RGlobalGameData& globalGameData);
     Shared<SaveableObject> GameDataClassReference(GameDataEnum part) const;
     std::string GetGameDataString();
     GameData& GetEntireameData() { return newGameData; }
@@ -159,6 +157,8 @@ public:
     bool CheckFameLevelID(const std::string& fameLevelId) const;
     bool CheckIfCurrentLevelIDExistsInRange(const std::string& startLevelId, const std::string& endLevelId) const;
     bool IsLatestCuisine(const std::string& cuisineId) const;
+    /// The current world is the last of `WorldCuisineInfo` and the current cuisine at or beyond its last.
+    bool IsLastCuisineOfLastWorld() const;
     int GetMaxLevelsCount(int cuisine) const;
     int GetMaxLevelsCount(const std::string& cuisineId) const;
     int GetNumberOfLevelsInCuisne(int cuisine) const;
@@ -169,25 +169,18 @@ public:
     bool CheckWorldIsValid(int world) const;
     bool IsEndlessLevel() const;
     bool IsEndlessLevel(int world, int cuisine) const;
+    /// `cuisineUnlockData` of the remote cuisine data, nullptr without it.
+    const GameRemoteData::RCuisineData* CuisineData() const;
     /// A completion entry's level limited to 0 ... its cuisine's regular level count.
     int PlayedRegularLevels(const CompletionData& entry) const;
 
     // ---- Fame (DataProvider_Fame.cpp) ----
 
-    /// The remote values that player state reads.
-    // TODO(remote-records): answer these from remoteDataHandler (cuisine data, global game data) once the remote
-    // records exist, and drop this member.
-    struct RemoteLookups {
-        /// The five ascending fame thresholds of a cuisine id, or nothing when it has no fame entry.
-        std::function<std::optional<List<int>>(const std::string& cuisineId)> fameThresholds;
-        /// `cuisineUnlockData` as (cuisine id, number of levels), or nothing when the list is missing.
-        std::function<std::optional<List<std::pair<std::string, int>>>()> cuisineUnlocks;
-        /// The life rules of the main game (an empty id) or of a live event, or nothing when there are none.
-        std::function<std::optional<LifeRules>(const std::string& eventId)> lifeRules;
-        /// The opening coins of a world id (`worldInitialData`), or nothing when it has no entry.
-        std::function<std::optional<int>(const std::string& worldId)> worldOpeningCoins;
-    };
-    RemoteLookups remoteLookups;
+    /// The fame thresholds of a cuisine id's entry, or nothing when the remote data has none.
+    std::optional<List<int>> FameThresholds(const std::string& cuisineId) const;
+    /// The remote life rules of the current context: the current live event's inside one, else the main game's;
+    /// nullptr when there are none.
+    const GameRemoteData::RLifeData* GetLifeData() const;
 
     int GetFame() const;
     int GetFame(int world, int cuisine) const;
@@ -204,6 +197,13 @@ public:
     /// The thresholds reached by a cuisine's own fame entry and fame points, inside a live event too; -1 without
     /// a fame entry.
     int ThresholdsReachedByOwnId(int world, int cuisine) const;
+    /// The next threshold of a cuisine's own fame entry: -1 when all are reached, 0 without an entry.
+    int FameRequiredByOwnId(int world, int cuisine) const;
+    /// The thresholds of the fame entry at list position `cuisine` (by position, not by id); 0 without one.
+    int GetTotalFamesInCuisine(int cuisine) const;
+    /// The fame entry at list position `cuisine`; the world is not used. Nothing without one.
+    std::optional<GameRemoteData::CuisineFame> GetCuisineFame(int cuisine) const;
+    std::optional<GameRemoteData::CuisineFame> GetCuisineFame(int world, int cuisine) const;
     void CacheFameData();
     void CacheFameFGSize(float width, float height);
 
@@ -247,6 +247,35 @@ public:
     void SetPlayer_PrefString(const std::string& key, const std::string& value);
     bool KeyExists(const std::string& key) const;
 
+    // ---- Content files and remote accessors (DataProvider_Content.cpp) ----
+
+    /// The file's path, or nothing when it could not be written (then no partial file is left).
+    std::optional<std::string> SaveFileByName(const std::string& text, const std::string& fileName);
+    std::string LoadFileByName(const std::string& fileName);
+    std::string LoadDCFile(const std::string& fileName) { return LoadFileByName(fileName); }
+    std::string LoadAchFile(const std::string& fileName) { return LoadFileByName(fileName); }
+    /// Writes fileName + ".stg"; its path, or nothing on failure.
+    std::optional<std::string> SaveLevelFile(const std::string& text, const std::string& fileName);
+    std::string LoadLevelFile(const std::string& fileName) { return LoadFileByName(fileName); }
+    bool SaveFileAtPath(const std::string& text, const std::string& path);
+    std::string LoadFileAtPath(const std::string& path);
+    void SaveStorage();
+    void DeleteStorageData();
+    void SetEventProgression(const std::string& json);
+
+    /// The remote walk time, at least 2 seconds; 2 when it cannot be read.
+    float customerWalkTime() const;
+    /// The continue offer of a failed main goal for the n-th retry: the last offer serves every later one.
+    GameRemoteData::AttemptCount GetLevelFailContinueCost(int retryCount) const;
+    /// The same for a failed sub-goal; an offer with the cost type "No Remote Data" when there is none.
+    GameRemoteData::AttemptCount GetSubGoalFailContinueCost(int retryCount) const;
+    /// The coin multiplier of the ad property "LevelCompleteCoinMultiply"; 1 without it.
+    float GetCoinMultiplierOnLevelCompleted() const;
+    std::optional<GameRemoteData::VideoAdsInventory> GetAdsInventory(const std::string& adPropertyId) const;
+    int GetNumberOfLivesToAdd() const;
+    List<int> GetEndlessIndexPattern(int world, int cuisine) const;
+    float GetTrashValue() const;
+
     // ---- Change notifications ----
 
     void OnCoinUpdated() { coinUpdatedCallback(); }
@@ -254,6 +283,21 @@ public:
     void OnBankNotesUpdated() { bankNotesUpdatedCallback(); }
     void OnFameUpdated(int world, int cuisine, bool updateFameUI) { fameUpdatedCallback(world, cuisine, updateFameUI); }
     void WorldCuisineChanged();
+
+    ListenerId RegisterCoinUpdatedCallback(Delegate<> listener) { return coinUpdatedCallback.Add(listener); }
+    void UnregisterCoinUpdatedCallback(const Delegate<>& listener) { coinUpdatedCallback.Remove(listener); }
+    ListenerId RegisterGemsUpdatedCallback(Delegate<> listener) { return gemsUpdatedCallback.Add(listener); }
+    void UnregisterGemsUpdatedCallback(const Delegate<>& listener) { gemsUpdatedCallback.Remove(listener); }
+    ListenerId RegisterBankNotesUpdatedCallback(Delegate<> listener) { return bankNotesUpdatedCallback.Add(listener); }
+    void UnregisterBankNotesUpdatedCallback(const Delegate<>& listener) { bankNotesUpdatedCallback.Remove(listener); }
+    ListenerId RegisterFameUpdatedCallback(Delegate<int, int, bool> listener) {
+        return fameUpdatedCallback.Add(listener);
+    }
+    void UnregisterFameUpdatedCallback(const Delegate<int, int, bool>& listener) {
+        fameUpdatedCallback.Remove(listener);
+    }
+    ListenerId RegisterWorldChangedCallback(Delegate<int, int> listener) { return _worldChanged.Add(listener); }
+    void UnRegisterWorldChanegdCallback(const Delegate<int, int>& listener) { _worldChanged.Remove(listener); }
 
     Event<> coinUpdatedCallback;
     Event<> gemsUpdatedCallback;
@@ -285,6 +329,9 @@ public:
     Shared<SaveSpace::OfferSaveDataHandler> offerSaveDataHandler;
     Shared<SaveSpace::RemoteFilesHandler> remoteFilesHandler;
     Shared<GamePrefHandler> prefHandler;
+    Shared<GameRemoteData::RemoteDataHandler> remoteDataHandler;
+    /// The worlds of the game and their cuisines, built from the remote cuisine list.
+    AllCuisineInfoData::AllCuisineInfo WorldCuisineInfo;
     Shared<UserRateUsDataHandler> userRateUsDataHandler;
     Shared<GameVarSystem::GameVarSaveDataHandler> gameVarSaveDataHandler;
     Shared<DailyChallengeSystem::DCSaveDataHandler> dcSaveDataHandler;
@@ -325,6 +372,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     static int CountOrMinusOne(const std::optional<List<int>>& thresholds, int fame);

@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
+#include "game/core/remote/records/RCuisineData.h"
 
 namespace {
 
@@ -32,24 +33,24 @@ int DataProvider::GetFame(int world, int cuisine) const {
     return economy->GetFame(world, cuisine);
 }
 
-namespace {
-
-std::optional<List<int>> Lookup(const DataProvider::RemoteLookups& lookups, const std::string& cuisineId) {
-    return lookups.fameThresholds ? lookups.fameThresholds(cuisineId) : std::nullopt;
+std::optional<List<int>> DataProvider::FameThresholds(const std::string& cuisineId) const {
+    const auto* cuisines = CuisineData();
+    if (!cuisines) return std::nullopt;
+    for (const auto& entry : cuisines->fameData.cuisineFameData)
+        if (entry.cuisineID == cuisineId) return entry.thresholdValues;
+    return std::nullopt;
 }
 
-} // namespace
-
 int DataProvider::GetFameLevel(int world, int cuisine) const {
-    int reached = CountOrMinusOne(Lookup(remoteLookups, ConvertCuisineNumberToCuisineID(world, cuisine)),
-                                  GetFame(world, cuisine));
+    int reached =
+        CountOrMinusOne(FameThresholds(ConvertCuisineNumberToCuisineID(world, cuisine)), GetFame(world, cuisine));
     return reached < 0 ? 1 : reached + 1;
 }
 
 int DataProvider::GetFameLevel(int cuisine) const {
     int world = worldNumber();
-    int reached = CountOrMinusOne(Lookup(remoteLookups, ConvertCuisineNumberToCuisineID(world, cuisine)),
-                                  economy->GetFame(cuisine));
+    int reached =
+        CountOrMinusOne(FameThresholds(ConvertCuisineNumberToCuisineID(world, cuisine)), economy->GetFame(cuisine));
     return reached < 0 ? 0 : reached;
 }
 
@@ -58,8 +59,8 @@ int DataProvider::GetLastCompletedFameLevel(int cuisine) const {
 }
 
 int DataProvider::GetLastCompletedFameLevel(int world, int cuisine) const {
-    int reached = CountOrMinusOne(Lookup(remoteLookups, ConvertCuisineNumberToCuisineID(world, cuisine)),
-                                  GetFame(world, cuisine));
+    int reached =
+        CountOrMinusOne(FameThresholds(ConvertCuisineNumberToCuisineID(world, cuisine)), GetFame(world, cuisine));
     return reached < 0 ? -1 : reached - 1;
 }
 
@@ -69,8 +70,8 @@ List<int> DataProvider::GetCompletedFameLevelList(int cuisine) const {
 
 List<int> DataProvider::GetCompletedFameLevelList(int world, int cuisine) const {
     List<int> levels;
-    int reached = CountOrMinusOne(Lookup(remoteLookups, ConvertCuisineNumberToCuisineID(world, cuisine)),
-                                  GetFame(world, cuisine));
+    int reached =
+        CountOrMinusOne(FameThresholds(ConvertCuisineNumberToCuisineID(world, cuisine)), GetFame(world, cuisine));
     for (int i = 0; i < reached; ++i)
         levels.Add(i);
     return levels;
@@ -81,12 +82,32 @@ int DataProvider::GetFameRequiredForNextLevel(int cuisine) const {
 }
 
 int DataProvider::GetFameRequiredForNextLevel(int world, int cuisine) const {
-    auto thresholds = Lookup(remoteLookups, ConvertCuisineNumberToCuisineID(world, cuisine));
+    auto thresholds = FameThresholds(ConvertCuisineNumberToCuisineID(world, cuisine));
     return thresholds ? NextThreshold(*thresholds, GetFame(world, cuisine)) : 0;
 }
 
 int DataProvider::ThresholdsReachedByOwnId(int world, int cuisine) const {
-    return CountOrMinusOne(Lookup(remoteLookups, OwnCuisineID(world, cuisine)), GetFame(world, cuisine));
+    return CountOrMinusOne(FameThresholds(OwnCuisineID(world, cuisine)), GetFame(world, cuisine));
+}
+
+int DataProvider::FameRequiredByOwnId(int world, int cuisine) const {
+    auto thresholds = FameThresholds(OwnCuisineID(world, cuisine));
+    return thresholds ? NextThreshold(*thresholds, GetFame(world, cuisine)) : 0;
+}
+
+std::optional<GameRemoteData::CuisineFame> DataProvider::GetCuisineFame(int cuisine) const {
+    const auto* cuisines = CuisineData();
+    if (!cuisines || cuisine < 0 || cuisine >= cuisines->fameData.cuisineFameData.Count()) return std::nullopt;
+    return cuisines->fameData.cuisineFameData[cuisine];
+}
+
+std::optional<GameRemoteData::CuisineFame> DataProvider::GetCuisineFame(int, int cuisine) const {
+    return GetCuisineFame(cuisine);
+}
+
+int DataProvider::GetTotalFamesInCuisine(int cuisine) const {
+    auto entry = GetCuisineFame(cuisine);
+    return entry ? entry->thresholdValues.Count() : 0;
 }
 
 void DataProvider::CacheFameData() {

@@ -1,3 +1,4 @@
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
@@ -59,7 +60,7 @@ int DataProvider::GetIAPCount() const {
 void DataProvider::incremetIAPCounter() {
     ++playerData->IAPCounter;
     SaveGameAsync(GameDataEnum::PLAYER_DATA);
-    // TODO(analytics): AnalyticsMediator.SetCountIap.
+    AnalyticsMediator::SetCountIap();
 }
 int DataProvider::GetADCount() const {
     return playerData->ADCounter;
@@ -67,7 +68,7 @@ int DataProvider::GetADCount() const {
 void DataProvider::incremetADCounter() {
     ++playerData->ADCounter;
     SaveGameAsync(GameDataEnum::PLAYER_DATA);
-    // TODO(analytics): AnalyticsMediator.SetCountAds.
+    AnalyticsMediator::SetCountAds();
 }
 float DataProvider::GetDollarsSpent() const {
     return playerData->dollarSpent;

@@ -124,30 +124,30 @@ void DataProvider::ConvertLevelIDToNumber(const std::string& levelId, int& world
     level = numbers[2];
 }
 
-bool DataProvider::ConvertGivenCuisineIDToNumber(const std::string& cuisineId, int& world, int& cuisine) const {
+namespace {
+
+/// The world and cuisine of `parsed`; on a malformed id (0, 0) and the error log naming `shownId`.
+bool TryCuisineNumbers(const std::string& parsed, const std::string& shownId, char separator, int& world,
+                       int& cuisine) {
     try {
-        auto numbers = ParseIdNumbers(cuisineId, cuisineIdSeperator, 2);
+        auto numbers = ParseIdNumbers(parsed, separator, 2);
         world = numbers[0];
         cuisine = numbers[1];
         return true;
     } catch (const std::exception& error) {
-        player_state_log::Error(Format("CuisineID Convert Error [{0}] - {1}", cuisineId, error.what()));
+        player_state_log::Error(Format("CuisineID Convert Error [{0}] - {1}", shownId, error.what()));
         world = 0;
         cuisine = 0;
         return false;
     }
 }
 
+} // namespace
+
+bool DataProvider::ConvertGivenCuisineIDToNumber(const std::string& cuisineId, int& world, int& cuisine) const {
+    return TryCuisineNumbers(cuisineId, cuisineId, cuisineIdSeperator, world, cuisine);
+}
+
 bool DataProvider::ConvertCuisineIDToNumber(const std::string& cuisineId, int& world, int& cuisine) const {
-    try {
-        auto numbers = ParseIdNumbers(GetCurrentLevelID(), cuisineIdSeperator, 2);
-        world = numbers[0];
-        cuisine = numbers[1];
-        return true;
-    } catch (const std::exception& error) {
-        player_state_log::Error(Format("CuisineID Convert Error [{0}] - {1}", cuisineId, error.what()));
-        world = 0;
-        cuisine = 0;
-        return false;
-    }
+    return TryCuisineNumbers(GetCurrentLevelID(), cuisineId, cuisineIdSeperator, world, cuisine);
 }

@@ -1,33 +1,18 @@
 #include "base/Json.h"
 #include "base/Text.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/PlayerStateLog.h"
 #include "game/core/persistence/ProgressionHandler.h"
+#include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/records/InventoryJsonGroup.h"
 #include "game/events/EventManager.h"
 
 namespace {
 
-/// One default item of a cuisine.
-struct InventorySubGroup {
-    INVENTORYTYPE type = INVENTORYTYPE::POSTER;
-    std::string id;
-    int placeId = 0;
-    RECORD(InventorySubGroup, type, id, placeId)
-};
-
-struct InventoryDataGroup {
-    int world = 0;
-    int cuisine = 0;
-    List<InventorySubGroup> item;
-    RECORD(InventoryDataGroup, world, cuisine, item)
-};
-
-struct InventoryJsonGroup {
-    List<InventoryDataGroup> defaultDataList;
-    RECORD(InventoryJsonGroup, defaultDataList)
-};
+using RemoteUtility::InventoryJsonGroup;
 
 std::optional<InventoryJsonGroup> ReadDefaultInventory(const std::string& text) {
     if (text.empty()) return std::nullopt;
@@ -125,11 +110,14 @@ void DataProvider::UnlockWorld(int world) {
     progressionHandler->SetCuisine(0);
     progressionHandler->SetLevel(0);
     progressionHandler->AddCompletionData(world, 0, 0);
-    std::optional<int> coins;
-    if (remoteLookups.worldOpeningCoins) coins = remoteLookups.worldOpeningCoins(GetWorldID(world));
-    if (!coins) return;
+    auto* set = remoteDataHandler ? remoteDataHandler->GetRemoteData().TryGet() : nullptr;
+    if (!set || !set->globalGameData) return;
+    const auto& opening = set->globalGameData->gameBalancingData.worldInitialData;
+    int at =
+        opening.FindIndex([&](const GameRemoteData::WorldInitialData& e) { return e.worldID == GetWorldID(world); });
+    if (at < 0) return;
     economy->GetCurrency(world);
-    economy->AddCurrency(world, *coins);
+    economy->AddCurrency(world, opening[at].coin);
 }
 
 void DataProvider::UnlockCuisine(int world, int cuisine) {
@@ -139,7 +127,7 @@ void DataProvider::UnlockCuisine(int world, int cuisine) {
     progressionHandler->SetLevel(0);
     progressionHandler->AddCompletionData(world, cuisine, 0);
     AddDefaultInventory(world, cuisine);
-    // TODO(analytics): AnalyticsMediator.Fire_Event_WorldID("Cuisine_unlocked", 0, cuisine, world).
+    AnalyticsMediator::Fire_Event_WorldID("Cuisine_unlocked", 0, cuisine, world);
     // TODO(cloud-save): CloudSaveController.SendGameDataToCloud(false).
 }
 
@@ -217,12 +205,15 @@ bool DataProvider::IsLatestCuisine(const std::string& cuisineId) const {
     return lastWorld == world && lastCuisine == cuisine;
 }
 
+bool DataProvider::IsLastCuisineOfLastWorld() const {
+    const auto& worlds = WorldCuisineInfo._allCuisineList;
+    if (worlds.empty()) return false;
+    return worldNumber() == worlds.Count() - 1 && cuisineNumber() >= worlds.back().cuisineList.Count() - 1;
+}
+
 int DataProvider::GetMaxLevelsCount(const std::string& cuisineId) const {
-    auto unlocks = remoteLookups.cuisineUnlocks ? remoteLookups.cuisineUnlocks() : std::nullopt;
-    if (!unlocks) return -1;
-    for (const auto& [id, levels] : *unlocks)
-        if (id == cuisineId) return levels;
-    return -1;
+    const auto* cuisines = CuisineData();
+    return cuisines ? cuisines->GetNumberOfLevels(cuisineId) : -1;
 }
 
 int DataProvider::GetMaxLevelsCount(int cuisine) const {
@@ -237,24 +228,28 @@ int DataProvider::GetNumberOfLevelsInCuisne(int world, int cuisine) const {
     return GetMaxLevelsCount(ConvertCuisineNumberToCuisineID(world, cuisine));
 }
 
+namespace {
+
+/// The cuisine entries whose id contains the world id, as (count, sum of their levels).
+std::pair<int, int> WorldCuisines(const GameRemoteData::RCuisineData* cuisines, const std::string& worldId) {
+    std::pair<int, int> found{0, 0};
+    if (!cuisines) return found;
+    for (const auto& entry : cuisines->cuisineUnlockData)
+        if (entry.cuisineID.find(worldId) != std::string::npos) {
+            ++found.first;
+            found.second += entry.numberOfLevels;
+        }
+    return found;
+}
+
+} // namespace
+
 int DataProvider::GetNumberOfLevelsInWorld(int world) const {
-    auto unlocks = remoteLookups.cuisineUnlocks ? remoteLookups.cuisineUnlocks() : std::nullopt;
-    int total = 0;
-    if (!unlocks) return total;
-    std::string worldId = GetWorldID(world);
-    for (const auto& [id, levels] : *unlocks)
-        if (id.find(worldId) != std::string::npos) total += levels;
-    return total;
+    return WorldCuisines(CuisineData(), GetWorldID(world)).second;
 }
 
 int DataProvider::GetTotalCuisineInWorld(int world) const {
-    auto unlocks = remoteLookups.cuisineUnlocks ? remoteLookups.cuisineUnlocks() : std::nullopt;
-    int count = 0;
-    if (!unlocks) return count;
-    std::string worldId = GetWorldID(world);
-    for (const auto& entry : *unlocks)
-        if (entry.first.find(worldId) != std::string::npos) ++count;
-    return count;
+    return WorldCuisines(CuisineData(), GetWorldID(world)).first;
 }
 
 bool DataProvider::CheckWorldIsValid(int world) const {

@@ -1,10 +1,12 @@
 #include "game/core/persistence/EconomyHandler.h"
 
 #include "base/Text.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/PlayerStateLog.h"
 #include "game/core/persistence/SaveHandlers.h"
 #include "game/events/EventManager.h"
+#include "game/meta/challenges/GameEventsHelper.h"
 
 EconomyHandler::EconomyHandler(Shared<EconomyData> newEconomy) : economy(newEconomy) {
     if (!economy) economy = MakeShared<EconomyData>();
@@ -21,10 +23,10 @@ std::int32_t EconomyHandler::GetFame(int cuisineIndex) {
 void EconomyHandler::AddGems(std::int32_t val) {
     economy->SetGems(val);
     if (val >= 1) {
-        // TODO(analytics): AnalyticsMediator.OnGemAdded(val) here, before the lifetime counter changes.
+        AnalyticsMediator::OnGemAdded(val);
         economy->SetLifetimeGemEarned(val);
     } else {
-        // TODO(analytics): AnalyticsMediator.OnGemSpent(-val) here, before the lifetime counter changes.
+        AnalyticsMediator::OnGemSpent(-val);
         economy->SetLifetimeGemSpent(-val);
     }
     DataProvider::instance->OnGemUpdated();
@@ -33,10 +35,10 @@ void EconomyHandler::AddGems(std::int32_t val) {
 void EconomyHandler::AddCurrency(int worldIndex, std::int32_t value) {
     economy->SetWorldCoins(worldIndex, value);
     if (value >= 1) {
-        // TODO(analytics): AnalyticsMediator.OnCoinsAdded(value) here, before the lifetime counter changes.
+        AnalyticsMediator::OnCoinsAdded(value);
         economy->SetLifetimeEarnedCurrency(worldIndex, value);
     } else {
-        // TODO(analytics): AnalyticsMediator.OnCoinsSpent(-value) here, before the lifetime counter changes.
+        AnalyticsMediator::OnCoinsSpent(-value);
         economy->SetLifetimeSpentCurrency(worldIndex, -value);
     }
     DataProvider::instance->OnCoinUpdated();
@@ -96,5 +98,6 @@ void EconomyHandler::FireFameEvent() {
     if (at >= 0) records[at].level = levelNow;
     facade.shouldShowFameScreen = true;
     facade.shouldFameTutorialTrigger = levelBefore == 0;
-    // TODO(game-events): GameEventsHelper.FireEventReachFameLevel(ToText(levelNow)).
+    // The announcement is done; an event bus that is not there must not undo the fame change for its caller.
+    Try("FireEventReachFameLevel", [&] { GameEventsHelper::FireEventReachFameLevel(levelNow); });
 }

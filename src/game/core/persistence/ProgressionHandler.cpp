@@ -1,5 +1,6 @@
 #include "game/core/persistence/ProgressionHandler.h"
 
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/PlayerStateLog.h"
@@ -127,12 +128,12 @@ std::string ProgressionHandler::GetLastPlayerLevelID() {
 
 void ProgressionHandler::AddPowerUp(POWERUP pw, int count) {
     progressionData->powerUpData.AddPowerUp(pw, count);
-    // TODO(analytics): AnalyticsMediator.SetPowerUps.
+    AnalyticsMediator::SetPowerUps();
 }
 
 void ProgressionHandler::AddInGamePowerUp(BOOSTER pw, int count) {
     progressionData->inGamepowerUpData.AddPowerUp(pw, count);
-    // TODO(analytics): AnalyticsMediator.SetPowerUps.
+    AnalyticsMediator::SetPowerUps();
 }
 
 void ProgressionHandler::AddUpgrade(const std::string& name, Stations station, int stationLevel, int foodLevel) {
@@ -178,4 +179,11 @@ void ProgressionHandler::AddDecorData(const std::string& item, INVENTORYTYPE kin
 
 void ProgressionHandler::AddGlobalInventoryData(const std::string& item) {
     DataProvider::instance->inventory->AddGlobalInventoryData(INVENTORYCATEGORY::GLOBAL, item);
+}
+
+void ProgressionHandler::AddInteriorData(const std::string& item, INVENTORYTYPE kind) {
+    auto& facade = *DataProvider::instance;
+    facade.inventory->AddInventoryData(facade.worldNumber(), facade.cuisineNumber(), kind, item);
+    facade.selectionData->ChangeSelectionData(facade.worldNumber(), facade.cuisineNumber(), kind, 0, item);
+    // TODO(decor-view): show it at place 0 of the kind's decor controller (DecorController.SetDecor).
 }

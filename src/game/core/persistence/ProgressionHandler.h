@@ -82,6 +82,10 @@ public:
     int GetGlobalInventoryData(const std::string& item, INVENTORYTYPE kind) const;
     void AddDecorData(const std::string& item, INVENTORYTYPE kind);
     void AddGlobalInventoryData(const std::string& item);
+    /// Owns the item in the current cuisine and selects it at place 0 of its kind.
+    void AddInteriorData(const std::string& item, INVENTORYTYPE kind);
+    // TODO(decor-view): ApplyDecorData, refreshPosters, EraseAdjSlotForSinglePoster and GetIndexToCheck over the
+    // restaurant view's decor controllers, layout controller and poster slots once they exist.
 
     /// Refuses (KeyError) a slot index that is cached already.
     void AddPreviewPosterInDeleteCache(int slotIndex, const std::string& decorId) {

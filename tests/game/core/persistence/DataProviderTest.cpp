@@ -1,4 +1,5 @@
 #include "PlayerStateFixture.h"
+#include "game/analytics/AnalyticsGameState.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/ProgressionHandler.h"
@@ -11,26 +12,22 @@ using player_state_testing::PlayerStateTest;
 class DataProviderTest : public PlayerStateTest {
 protected:
     DataProviderTest() {
-        lookups.worldOpeningCoins = [](const std::string& worldId) -> std::optional<int> {
-            if (worldId == "W01") return 300;
-            return std::nullopt;
-        };
+        auto& balancing = remote->globalGameData->gameBalancingData;
+        balancing.InitialGems = 25;
+        balancing.InitialBankNotes = 4;
+        balancing.worldInitialData = {{"W02", 50}, {"W01", 300}};
+        balancing.initialPowerups = {{"NOBURN", 2}, {"NOT_A_POWERUP", 1}};
         defaultInventory =
             R"({"defaultDataList":[{"world":0,"cuisine":0,"item":[{"type":4,"id":"floor_a","placeId":0}]}]})";
-        firstRun.InitialGems = 25;
-        firstRun.InitialBankNotes = 4;
-        firstRun.initialPowerups = {{"NOBURN", 2}, {"NOT_A_POWERUP", 1}};
     }
 
     int SaveFileCount() { return static_cast<int>(files.ListFiles(SaveSystem::SaveFolder).size()); }
-
-    FirstRunValues firstRun;
 };
 
 TEST_F(DataProviderTest, AFirstStartGrantsTheStartingValuesOnceAndWritesEveryPart) {
     auto& facade = Launch();
     EXPECT_TRUE(facade.isInitialValuesSettingRemainning);
-    facade.GrantInitialValuesIfRemaining(firstRun);
+    facade.SetRemoteData(remote);
 
     EXPECT_EQ(facade.economy->GetGems(), 25);
     EXPECT_EQ(facade.economy->GetWorldBankNotes(), 4);
@@ -45,7 +42,7 @@ TEST_F(DataProviderTest, AFirstStartGrantsTheStartingValuesOnceAndWritesEveryPar
 
     auto& again = Restart();
     EXPECT_FALSE(again.isInitialValuesSettingRemainning);
-    again.GrantInitialValuesIfRemaining(firstRun);
+    again.SetRemoteData(remote);
     EXPECT_EQ(again.economy->GetGems(), 25);
     EXPECT_EQ(again.GetCurrency(0), 300);
 }
@@ -53,14 +50,14 @@ TEST_F(DataProviderTest, AFirstStartGrantsTheStartingValuesOnceAndWritesEveryPar
 // A player part that was lost or reset alone used to run the first run again on a played save.
 TEST_F(DataProviderTest, ALostPlayerPartDoesNotRepeatTheFirstRunOfAPlayedSave) {
     auto& facade = Launch();
-    facade.GrantInitialValuesIfRemaining(firstRun);
+    facade.SetRemoteData(remote);
     facade.setLevelNumber(3);
     facade.SaveGame(GameDataEnum::PROGRESSION_DATA);
     files.Delete(SaveSystem::PartPath(GameDataEnum::PLAYER_DATA));
 
     auto& again = Restart();
     EXPECT_TRUE(again.isInitialValuesSettingRemainning);
-    again.GrantInitialValuesIfRemaining(firstRun);
+    again.SetRemoteData(remote);
     EXPECT_FALSE(again.isInitialValuesSettingRemainning);
     EXPECT_FALSE(again.playerData->isInitialSave);
     EXPECT_EQ(again.economy->GetGems(), 25);
@@ -111,7 +108,7 @@ TEST_F(DataProviderTest, CountersAreSavedAtOnce) {
 
 TEST_F(DataProviderTest, ACloudResetLeavesTheFirstRunToBeGrantedAgain) {
     auto& facade = Launch();
-    facade.GrantInitialValuesIfRemaining(firstRun);
+    facade.SetRemoteData(remote);
     facade.overrideLocalData(GameData(), true);
     EXPECT_TRUE(facade.playerData->isInitialSave);
     EXPECT_TRUE(facade.isInitialValuesSettingRemainning);
@@ -124,6 +121,62 @@ TEST_F(DataProviderTest, ACloudResetLeavesTheFirstRunToBeGrantedAgain) {
     EXPECT_FALSE(facade.isInitialValuesSettingRemainning);
     EXPECT_EQ(facade.economy->GetGems(), 90);
     EXPECT_EQ(facade.GetProgressionString(), R"({"items":[]})");
+}
+
+} // namespace
+
+namespace {
+
+class RemoteAccessorTest : public PlayerStateTest {
+protected:
+    void SetUp() override {
+        remote->levelData = MakeShared<GameRemoteData::RLevelData>();
+        remote->functionalityControl = MakeShared<GameRemoteData::RFunctionalityControl>();
+        remote->videoAdVisibility = MakeShared<GameRemoteData::RVideoAdVisibility>();
+        Launch();
+    }
+};
+
+TEST_F(RemoteAccessorTest, ContinueOffersGoByRetryWithinTheList) {
+    auto& offers = remote->levelData->mainGoalFailData.attemptData;
+    for (int cost : {10, 20, 30})
+        offers.Add(GameRemoteData::AttemptCount{0, cost, "Gems", false, {}});
+    remote->levelData->subGoalFailData.attemptData = offers;
+    for (auto [retry, cost] : std::vector<std::pair<int, int>>{{0, 10}, {1, 10}, {3, 30}, {8, 30}}) {
+        EXPECT_EQ(facade->GetLevelFailContinueCost(retry).retryCost, cost) << retry;
+        EXPECT_EQ(facade->GetSubGoalFailContinueCost(retry).retryCost, cost) << retry;
+    }
+    remote->levelData->subGoalFailData.attemptData.clear();
+    EXPECT_EQ(facade->GetSubGoalFailContinueCost(1).costType, "No Remote Data");
+}
+
+TEST_F(RemoteAccessorTest, WalkTimeAndCoinMultiplierHaveTheirFloors) {
+    remote->functionalityControl->customerWalkTime = 1.5f;
+    EXPECT_FLOAT_EQ(facade->customerWalkTime(), 2.0f);
+    remote->functionalityControl->customerWalkTime = 3.0f;
+    EXPECT_FLOAT_EQ(facade->customerWalkTime(), 3.0f);
+    EXPECT_FLOAT_EQ(facade->GetCoinMultiplierOnLevelCompleted(), 1.0f);
+    GameRemoteData::videoAdProperty property;
+    property.adID = "LevelCompleteCoinMultiply";
+    property.videoAdsInventory.coinMultiplyValue = 2.5f;
+    remote->videoAdVisibility->videoAdProperty.Add(property);
+    EXPECT_FLOAT_EQ(facade->GetCoinMultiplierOnLevelCompleted(), 2.5f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayerStateTest, AnalyticsReadsThePlayerStateWhileTheFacadeLives) {
+    EXPECT_FALSE(AnalyticsGameState::IsInstalled());
+    Launch();
+    facade->economy->AddGems(40);
+    auto& state = AnalyticsGameState::Current();
+    EXPECT_EQ(state.Gems(), 40);
+    EXPECT_EQ(state.CurrentLevelId(), "W01_C01_L001");
+    EXPECT_THROW(state.CurrentScreenName(), InvalidOperationError);
+    DestroyImmediate(holder);
+    EXPECT_FALSE(AnalyticsGameState::IsInstalled());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "base/Text.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/lives/AddHeartController.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 
@@ -15,10 +16,16 @@ constexpr std::int64_t TicksPerSecond = 10'000'000;
 class LivesTest : public PlayerStateTest {
 protected:
     LivesTest() {
-        lookups.lifeRules = [this](const std::string& eventId) -> std::optional<LifeRules> {
-            if (!eventId.empty()) return eventRules;
-            return mainRules;
-        };
+        SetRules(*remote->lifeData, 5, 1800);
+        GameRemoteData::REventLifeData carnival;
+        carnival.eventID = "Carnival";
+        SetRules(carnival.eventlifeData, 3, 600);
+        remote->eventLifeListData->eventLifeDataList.Add(carnival);
+    }
+    static void SetRules(GameRemoteData::RLifeData& rules, int maximum, int period) {
+        rules.maximumLives.lifeValue = maximum;
+        rules.lifeRespawnTimer.time = period;
+        rules.sinkAmount.currencyAmount = 12;
     }
     ~LivesTest() override {
         if (timerObject) DestroyImmediate(timerObject);
@@ -64,8 +71,6 @@ protected:
         facade->SaveGame(GameDataEnum::PREF_STORAGE);
     }
 
-    LifeRules mainRules{5, 1800, 12};
-    std::optional<LifeRules> eventRules = LifeRules{3, 600, 5};
     Ref<Object> timerObject;
     Ref<TimerFramework::TimerManager> timers;
     Ref<LifeManager> lifeManager;
@@ -127,7 +132,7 @@ TEST_F(LivesTest, AClockSetBackTakesNoLives) {
 }
 
 TEST_F(LivesTest, TheRunningTimerRefillsOneLifeAPeriod) {
-    mainRules.respawnSeconds = 2;
+    remote->lifeData->lifeRespawnTimer.time = 2;
     auto& lives = Start(5);
     lives.SubtractLife();
     lives.SubtractLife();
@@ -149,7 +154,7 @@ TEST_F(LivesTest, AddedLivesStopAtTheMaximumAndALoweredMaximumTrims) {
     EXPECT_EQ(Lives(), 5);
     lives.AddLife(1);
     EXPECT_EQ(Lives(), 5);
-    mainRules.maximumLives = 3;
+    remote->lifeData->maximumLives.lifeValue = 3;
     lives.LoadLifeData();
     EXPECT_EQ(Lives(), 3);
 }
@@ -166,7 +171,7 @@ TEST_F(LivesTest, ALiveEventHasItsOwnCountAndRules) {
     EXPECT_NE(facade->GetPlayer_PrefString(LifeManager::EVENT_LIFE_SAVE_KEY), "");
     EXPECT_EQ(RefillStart(), "");
 
-    eventRules.reset();
+    remote->eventLifeListData->eventLifeDataList.clear();
     lives.LoadLifeData();
     EXPECT_TRUE(Logged("No life rules for Carnival"));
     EXPECT_EQ(facade->economy->GetEventLife("Carnival"), 2);
@@ -200,6 +205,76 @@ TEST_F(LivesTest, UnlimitedLivesAddUpAndSurviveARestart) {
     EXPECT_FALSE(unlimited->_isUnlimitedLifeOn);
     EXPECT_EQ(completed, (std::vector<std::string>{"UnlimitedLifeTimer"}));
     EXPECT_FALSE(timers->CheckTimerExists("UnlimitedLifeTimer", "UnlimitedLifeGrp"));
+}
+
+class AddHeartTest : public LivesTest {
+protected:
+    AddHeartPopupController& Open(int lives, int gems) {
+        // A refill that began just now keeps the count below the maximum through the first load.
+        Start(lives, lives < 5 ? std::optional<std::int64_t>(0) : std::nullopt);
+        facade->economy->AddGems(gems);
+        auto holder = Object::Create("Popup");
+        holder->SetActive(false);
+        popup = holder->AddComponent<AddHeartPopupController>();
+        popup->livesKey = "lives";
+        popup->livesFullKey = "full";
+        popup->noLivesLeftKey = "none";
+        popup->unlimitedLifeKey = "unlimited";
+        popup->fullTipKey = "fullTip";
+        popup->halfTipKey = "halfTip";
+        popup->emptyTipKey = "emptyTip";
+        popup->unlimitedLifeTipKey = "unlimitedTip";
+        holder->SetActive(true);
+        return *popup;
+    }
+    Ref<AddHeartPopupController> popup;
+};
+
+TEST_F(AddHeartTest, HeadingsAndTipsFollowTheCount) {
+    struct Case {
+        int lives;
+        const char *heading, *tip;
+        bool refill;
+    };
+    for (const Case& c :
+         {Case{0, "none", "emptyTip", true}, Case{3, "lives", "halfTip", true}, Case{5, "full", "fullTip", false}}) {
+        auto& view = Open(c.lives, 0);
+        EXPECT_EQ(view.shownHeadingKey, c.heading) << c.lives;
+        EXPECT_EQ(view.shownTipKey, c.tip) << c.lives;
+        EXPECT_EQ(view.refillShown, c.refill) << c.lives;
+        EXPECT_EQ(view.doneButtonShown, !c.refill) << c.lives;
+        EXPECT_EQ(view.refillCostText, "12");
+        DestroyImmediate(view.ObjectRef());
+    }
+}
+
+// A second tap while the popup hides, or the retry after the low-gems popup, used to take the price again.
+TEST_F(AddHeartTest, AFullRefillCostsThePriceOnceAndNothingWhenAlreadyFull) {
+    auto& view = Open(2, 30);
+    int completed = 0;
+    view._addHeartCompleted = [&] { ++completed; };
+    view.GetLifeByGem();
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_EQ(facade->economy->GetGems(), 18);
+    EXPECT_TRUE(view.hideRequested);
+    view.GetLifeByGem();
+    view.LowGemsPopupCallback();
+    EXPECT_EQ(facade->economy->GetGems(), 18);
+    EXPECT_EQ(completed, 1);
+
+    auto again = Restart().economy->GetGems();
+    EXPECT_EQ(again, 18) << "the purchase was saved";
+}
+
+TEST_F(AddHeartTest, TooFewGemsSpendNothingAndAVideoAddsItsLives) {
+    auto& view = Open(3, 5);
+    view.GetLifeByGem();
+    EXPECT_EQ(facade->economy->GetGems(), 5);
+    EXPECT_EQ(Lives(), 3);
+    view.RewardedVideoCompleted();
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_FALSE(view.hideRequested);
+    EXPECT_EQ(view.livesText, "4");
 }
 
 TEST(UnlimitedLifeManager, CountdownTextsShowTheTwoLargestUnits) {

@@ -1,14 +1,11 @@
 #pragma once
-#include "base/time/WallClock.h"
 #include "engine/core/Engine.h"
 #include "game/core/foundation/FoundationFixture.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/PlayerStateLog.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/events/EventManager.h"
-#include "platform/files/DiskFileStore.h"
-#include "platform/prefs/FilePreferences.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,37 +17,24 @@
 
 namespace player_state_testing {
 
-/// A data folder, preferences and a frozen clock for the facade, and its log lines. `Launch` starts a facade as the
-/// game would; `Restart` ends it and starts a new one on the same folder.
+/// The installed services, the remote records the facade reads, and the facade's log lines. `Launch` starts a facade as
+/// the game would; `Restart` ends it and starts a new one on the same folder.
 class PlayerStateTest : public testing::Test {
 protected:
-    PlayerStateTest()
-        : files(temp.Path(), platform::DiskFileStore::Access::Writable),
-          platformFiles(temp / ".platform", platform::DiskFileStore::Access::Writable),
-          preferences(platformFiles, "preferences") {
-        clock.Freeze(DateTime(2026, 3, 1, 12, 0, 0));
-        GameServiceSet services;
-        services.files = &files;
-        services.preferences = &preferences;
-        services.clock = &clock;
-        services.http = &http;
-        services.reachability = &reachability;
-        services.device = &device;
-        GameServices::Install(services);
+    PlayerStateTest() {
         player_state_log::SetSink([this](player_state_log::Kind, std::string_view line) { lines.emplace_back(line); });
         EventManager::CurrentEvent.clear();
     }
     ~PlayerStateTest() override {
         if (holder) DestroyImmediate(holder);
         player_state_log::SetSink({});
-        GameServices::Install({});
         EventManager::CurrentEvent.clear();
     }
 
     DataProvider& Launch() {
         holder = Object::Create("DataProvider");
         facade = holder->AddComponent<DataProvider>();
-        facade->remoteLookups = lookups;
+        facade->remoteDataHandler = MakeShared<GameRemoteData::RemoteDataHandler>(remote);
         facade->defaultInventoryData = defaultInventory;
         Engine::RunFrame(0.01f);
         return *facade;
@@ -65,29 +49,30 @@ protected:
                            [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
 
-    /// Fame thresholds by cuisine id, answered through the facade's lookups.
     void UseFameThresholds(std::map<std::string, List<int>> table) {
-        lookups.fameThresholds = [table](const std::string& id) -> std::optional<List<int>> {
-            auto it = table.find(id);
-            if (it == table.end()) return std::nullopt;
-            return it->second;
-        };
-        if (facade) facade->remoteLookups = lookups;
+        for (auto& [id, thresholds] : table)
+            remote->cuisineData->fameData.cuisineFameData.Add({id, thresholds});
     }
-    void UseLevelCounts(List<std::pair<std::string, int>> counts) {
-        lookups.cuisineUnlocks = [counts]() -> std::optional<List<std::pair<std::string, int>>> { return counts; };
-        if (facade) facade->remoteLookups = lookups;
+    void UseLevelCounts(const List<std::pair<std::string, int>>& counts) {
+        for (const auto& [id, levels] : counts)
+            remote->cuisineData->cuisineUnlockData.Add({levels, id});
     }
 
-    testing_support::TempFolder temp;
-    platform::DiskFileStore files;
-    platform::DiskFileStore platformFiles;
-    platform::FilePreferences preferences;
-    AdjustableClock clock;
-    foundation_test::RecordingHttp http;
-    foundation_test::FixedReachability reachability;
-    foundation_test::TestDevice device;
-    DataProvider::RemoteLookups lookups;
+    /// The remote records the facade reads: cuisine data, global game data and lives.
+    static Shared<GameRemoteData::RemoteData> MakeRemote() {
+        auto set = MakeShared<GameRemoteData::RemoteData>();
+        set->cuisineData = MakeShared<GameRemoteData::RCuisineData>();
+        set->globalGameData = MakeShared<GameRemoteData::RGlobalGameData>();
+        set->lifeData = MakeShared<GameRemoteData::RLifeData>();
+        set->eventLifeListData = MakeShared<GameRemoteData::REventLifeDataList>();
+        return set;
+    }
+
+    /// Every service installed over a data folder of its own, with a frozen clock.
+    foundation_test::Services services;
+    platform::DiskFileStore& files = services.files;
+    AdjustableClock& clock = services.clock;
+    Shared<GameRemoteData::RemoteData> remote = MakeRemote();
     std::string defaultInventory;
     std::vector<std::string> lines;
     Ref<Object> holder;

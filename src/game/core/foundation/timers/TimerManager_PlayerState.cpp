@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/PlayerStateLog.h"
+#include "game/core/persistence/fame/FameManager.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 
@@ -20,14 +21,14 @@ void Guarded(std::string_view failure, F&& step) {
 } // namespace
 
 void TimerManager::InitPlayerStateManagers() {
-    // TODO(idle-earnings): FameManager.Init, logged as "Fame Manager Init Fails - {0}".
+    if (auto fame = GetComponent<UI::FameManager>()) Guarded("Fame Manager Init Fails - {0}", [&] { fame->Init(); });
     if (auto lives = GetComponent<LifeManager>()) Guarded("Life Manager Init Fails - {0}", [&] { lives->Init(); });
     if (auto unlimited = GetComponent<UnlimitedLifeManager>())
         Guarded("Unlimited Life Init Fails - {0}", [&] { unlimited->Init(); });
 }
 
 void TimerManager::ResetPlayerStateManagers() {
-    // TODO(idle-earnings): FameManager.ResetOnLogout(ResetData).
+    if (auto fame = GetComponent<UI::FameManager>()) fame->ResetOnLogout(0);
     if (auto lives = GetComponent<LifeManager>()) lives->ResetOnLogout(0);
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/PlayerStateLog.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/records/RLifeData.h"
 #include "game/events/EventManager.h"
 #include "platform/prefs/Preferences.h"
 
@@ -60,10 +61,8 @@ void LifeManager::StoreRefillStart(const std::string& text) {
     FlushPlatformPreferences();
 }
 
-std::optional<LifeRules> LifeManager::GetLifeDataConditions(const std::string&) const {
-    const auto& lookups = DataProvider::instance->remoteLookups;
-    if (!lookups.lifeRules) return std::nullopt;
-    return lookups.lifeRules(EventManager::IsInsideEvent() ? EventManager::CurrentEvent : std::string());
+const GameRemoteData::RLifeData* LifeManager::GetLifeDataConditions(const std::string&) const {
+    return DataProvider::instance->GetLifeData();
 }
 
 int LifeManager::GetLifeConditions(const std::string& eventID) const {
@@ -86,8 +85,8 @@ void LifeManager::LoadLifeData() {
                                 (isEventLifeManager ? EventManager::CurrentEvent : std::string("the main game")));
         return;
     }
-    _maxLife = rules->maximumLives;
-    _respawnTime = rules->respawnSeconds;
+    _maxLife = rules->maximumLives.lifeValue;
+    _respawnTime = rules->lifeRespawnTimer.time;
     GameStartup();
     _ifInitialized = true;
     if (!isEventLifeManager) return;

@@ -33,8 +33,8 @@ public:
     void UnlimitedLifeTimerUpdate(const std::string& _timerName, const std::string& _timeInString,
                                   const std::string& _timeInFormattedString, float _timeInFloat);
     void UnlimitedLifeTimerComplete(const std::string& _timerName);
-    /// The rules of the current context; nothing when the remote data has none.
-    std::optional<LifeRules> GetLifeDataConditions(const std::string& eventID = {}) const;
+    /// The rules of the current context; nullptr when the remote data has none.
+    const GameRemoteData::RLifeData* GetLifeDataConditions(const std::string& eventID = {}) const;
     int GetLifeConditions(const std::string& eventID) const;
     bool IsInitialized() const { return _ifInitialized; }
     bool IsTimerRunning() const { return _ifUpdateLife; }
