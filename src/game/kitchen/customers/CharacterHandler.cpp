@@ -122,7 +122,8 @@ void CharacterHandler::LoopAnimations(const List<std::string>& names, float spee
 void CharacterHandler::NextInCycle() {
     if (loopList.Count() == 0) return;
     animIndex = animIndex + 1 >= loopList.Count() ? 0 : animIndex + 1;
-    if (animation && animation->HasAnimation(loopList[animIndex])) animation->SetAnimation(0, loopList[animIndex], false);
+    if (animation && animation->HasAnimation(loopList[animIndex]))
+        animation->SetAnimation(0, loopList[animIndex], false);
     lastCallback = [this] { NextInCycle(); };
 }
 

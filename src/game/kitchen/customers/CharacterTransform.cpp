@@ -136,7 +136,8 @@ List<Vec3> CharacterTransform::GetTheShortestPath(Vec3 destination) {
     auto entry = GetTheClosestPoint(from, target);
     if (!entry) throw InvalidOperationError("No corner of the walkable polygon can be reached");
     if (Inside(corners, target)) target = NormalizedThepointInsideObstacle(target);
-    if (boundaryArea && !Inside(Ring(boundaryArea, "boundary"), target)) target = NormalizedThepointOutsideBoundary(target);
+    if (boundaryArea && !Inside(Ring(boundaryArea, "boundary"), target))
+        target = NormalizedThepointOutsideBoundary(target);
     auto goal = GetTheClosestPoint(target, from);
     if (!goal) throw InvalidOperationError("No corner of the walkable polygon can be reached");
     Vec2 goalCoord = corners[*goal];
@@ -183,7 +184,8 @@ List<Vec3> CharacterTransform::GetTheShortestPath(Vec3 destination) {
     path.Add(NormalizedZAxis(Position()));
     if (found) {
         std::vector<Vec2> chain; // goal first
-        for (NodeRef n = found; n; n = n->parentNode) chain.push_back(n->coord);
+        for (NodeRef n = found; n; n = n->parentNode)
+            chain.push_back(n->coord);
         std::vector<Vec2> taken;
         for (Vec2 corner : chain) {
             taken.push_back(corner);
@@ -237,7 +239,8 @@ bool CharacterTransform::MoveTransform(const List<Vec3>& destinations, std::func
                 candidate = Vec3(NormalizedThepointOutsideBoundary(candidate.XY()));
             List<Vec3> path = PathTo(candidate, blocked);
             float length = 0;
-            for (int p = 1; p < path.Count(); ++p) length += (path[p] - path[p - 1]).Length();
+            for (int p = 1; p < path.Count(); ++p)
+                length += (path[p] - path[p - 1]).Length();
             if (length < shortest) {
                 shortest = length;
                 chosen = i;
@@ -266,7 +269,8 @@ void CharacterTransform::StopMovement() {
 
 void CharacterTransform::GetNextPoint(bool forceStop) {
     ++currentPathPoint;
-    for (Vec3& p : pathPoints) p.z = 0;
+    for (Vec3& p : pathPoints)
+        p.z = 0;
     if (currentPathPoint >= pathPoints.Count() || forceStop) {
         isPathPending = false;
         SetPathPendingStatus(false);

@@ -90,7 +90,8 @@ void ComboBarHandler::ResetComboBar() {
 }
 
 void ComboBarHandler::SetUICallbacks() {
-    for (int i = 0; i < comboTierList.Count() && i < 3; ++i) SetComboTierCallbacks(i);
+    for (int i = 0; i < comboTierList.Count() && i < 3; ++i)
+        SetComboTierCallbacks(i);
 }
 
 void ComboBarHandler::SetComboTierCallbacks(int tier) {
@@ -133,7 +134,8 @@ void ComboBarHandler::OnCustomerServed(float timeSince) {
 
 void ComboBarHandler::OnTierThresholdReached() {
     if (!Current()) InitialTier();
-    if (activeTierIndex >= 0 && comboTierList[activeTierIndex].booster) comboTierList[activeTierIndex].booster->DisarmBooster();
+    if (activeTierIndex >= 0 && comboTierList[activeTierIndex].booster)
+        comboTierList[activeTierIndex].booster->DisarmBooster();
     activeTierIndex = currentTierIndex;
     firedSinceLastFill = false;
     if (auto& booster = comboTierList[activeTierIndex].booster) booster->ArmBooster();
@@ -189,7 +191,8 @@ void ComboBarHandler::CompletelyFillComboBar(int indexInList) {
 }
 
 void ComboBarHandler::StartDepleting(int index) {
-    for (auto& t : comboTierList) t.running = false;
+    for (auto& t : comboTierList)
+        t.running = false;
     if (index >= 0) {
         depletingIndex = index;
         return;
@@ -204,11 +207,13 @@ void ComboBarHandler::StartDepleting(int index) {
 }
 
 void ComboBarHandler::Pause() {
-    for (auto& t : comboTierList) t.isPaused = true;
+    for (auto& t : comboTierList)
+        t.isPaused = true;
 }
 
 void ComboBarHandler::Resume() {
-    for (auto& t : comboTierList) t.isPaused = false;
+    for (auto& t : comboTierList)
+        t.isPaused = false;
 }
 
 BOOSTER ComboBarHandler::GetActiveType() const {

@@ -156,7 +156,8 @@ void CustomerArrivalHandler::AllCustomersCreated() {
 }
 
 Routine CustomerArrivalHandler::WaitForAllLeft() {
-    while (!AllCustomersLeft()) co_await WaitSeconds(0.1f);
+    while (!AllCustomersLeft())
+        co_await WaitSeconds(0.1f);
     runState = CustomerArrivalState::STOPPED;
     OnAllCustomersCreatedCallback();
 }
@@ -166,7 +167,8 @@ void CustomerArrivalHandler::OnCustomerReachTable(Ref<CustomerControl>) {
 }
 
 void CustomerArrivalHandler::OnOrderServed(CustomerControl::CustomerFoodData customerFoodData, Shared<Order>) {
-    if (customerFoodData._customer && customerFoodData._customer->currentCustomerIndex == currentCustomerIndexToHoldUntilServed)
+    if (customerFoodData._customer &&
+        customerFoodData._customer->currentCustomerIndex == currentCustomerIndexToHoldUntilServed)
         ReleaseHold();
 }
 
@@ -178,8 +180,8 @@ void CustomerArrivalHandler::OnCustomerExitStarted(Ref<CustomerControl> customer
 void CustomerArrivalHandler::ReleaseHold() {
     currentCustomerIndexToHoldUntilServed = -1;
     for (auto& s : seatList) {
-        s->UnRegisterOrderServedCallback(Delegate<CustomerControl::CustomerFoodData, Shared<Order>>(
-            this, &CustomerArrivalHandler::OnOrderServed));
+        s->UnRegisterOrderServedCallback(
+            Delegate<CustomerControl::CustomerFoodData, Shared<Order>>(this, &CustomerArrivalHandler::OnOrderServed));
         s->UnRegisterCustomerExitStartedCallback(
             Delegate<Ref<CustomerControl>>(this, &CustomerArrivalHandler::OnCustomerExitStarted));
     }

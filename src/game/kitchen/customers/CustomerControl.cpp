@@ -3,9 +3,9 @@
 #include "base/Text.h"
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
-#include "engine/ui/Button.h"
 #include "engine/core/Time.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -202,7 +202,8 @@ void CustomerControl::OnInputAccepted() {
     if (isCoinCollected || isTipIgnoreTypeActive) {
         CheckMark(true);
         ++tickmarkcount;
-        if (playerMovementController) playerMovementController->AddDestination(MoveData{playerServeWaypoint, Ref<ABaseStation>(this)});
+        if (playerMovementController)
+            playerMovementController->AddDestination(MoveData{playerServeWaypoint, Ref<ABaseStation>(this)});
     } else {
         CollectCoin();
     }
@@ -392,7 +393,8 @@ void CustomerControl::ExitCustomer(EXITCONDITION condition) {
     onCustomerExitStartedCallback(Ref(this));
     Effect(selfieVFX, false);
     Effect(candyVFX, false);
-    for (auto& r : routinesInProgress) StopRoutine(r);
+    for (auto& r : routinesInProgress)
+        StopRoutine(r);
     routinesInProgress.clear();
 }
 

@@ -134,26 +134,62 @@ public:
     void OnInputAccepted() override;
     Ref<CustomerControl> GetAsCustomer() override { return Ref(this); }
 
-    void RegisterCustomerCreatedCallback(Delegate<Ref<CustomerControl>> d) { onCustomerCreatedCallback.Add(std::move(d)); }
-    void UnRegisterCustomerCreatedCallback(const Delegate<Ref<CustomerControl>>& d) { onCustomerCreatedCallback.Remove(d); }
-    void RegisterCustomerReachedSeatCallback(Delegate<Ref<CustomerControl>> d) { onCustomerReachedSeatCallback.Add(std::move(d)); }
-    void UnRegisterCustomerReachedSeatCallback(const Delegate<Ref<CustomerControl>>& d) { onCustomerReachedSeatCallback.Remove(d); }
-    void RegisterCustomerOrderGivenCallback(Delegate<Ref<CustomerControl>> d) { onCustomerOrderGivenCallback.Add(std::move(d)); }
-    void UnRegisterCustomerOrderGivenCallback(const Delegate<Ref<CustomerControl>>& d) { onCustomerOrderGivenCallback.Remove(d); }
-    void RegisterCustomerServedCallback(Delegate<Ref<CustomerControl>> d) { onCustomerServedCallback.Add(std::move(d)); }
-    void UnRegisterCustomerServedCallback(const Delegate<Ref<CustomerControl>>& d) { onCustomerServedCallback.Remove(d); }
-    void RegisterOrderServedCallback(Delegate<CustomerFoodData, Shared<Order>> d) { onOrderServedCallback.Add(std::move(d)); }
-    void UnRegisterOrderServedCallback(const Delegate<CustomerFoodData, Shared<Order>>& d) { onOrderServedCallback.Remove(d); }
-    void RegisterCustomerExitStartedCallback(Delegate<Ref<CustomerControl>> d) { onCustomerExitStartedCallback.Add(std::move(d)); }
-    void UnRegisterCustomerExitStartedCallback(const Delegate<Ref<CustomerControl>>& d) { onCustomerExitStartedCallback.Remove(d); }
-    void RegisterCustomerExitedCallback(Delegate<Ref<CustomerControl>> d) { onCustomerExitedCallback.Add(std::move(d)); }
-    void UnRegisterCustomerExitedCallback(const Delegate<Ref<CustomerControl>>& d) { onCustomerExitedCallback.Remove(d); }
-    void RegisterCustomerOutOfPatienceCallback(Delegate<Ref<CustomerControl>> d) { onCustomerOutOfPatienceExitedCallback.Add(std::move(d)); }
-    void UnRegisterCustomerOutOfPatienceCallback(const Delegate<Ref<CustomerControl>>& d) { onCustomerOutOfPatienceExitedCallback.Remove(d); }
+    void RegisterCustomerCreatedCallback(Delegate<Ref<CustomerControl>> d) {
+        onCustomerCreatedCallback.Add(std::move(d));
+    }
+    void UnRegisterCustomerCreatedCallback(const Delegate<Ref<CustomerControl>>& d) {
+        onCustomerCreatedCallback.Remove(d);
+    }
+    void RegisterCustomerReachedSeatCallback(Delegate<Ref<CustomerControl>> d) {
+        onCustomerReachedSeatCallback.Add(std::move(d));
+    }
+    void UnRegisterCustomerReachedSeatCallback(const Delegate<Ref<CustomerControl>>& d) {
+        onCustomerReachedSeatCallback.Remove(d);
+    }
+    void RegisterCustomerOrderGivenCallback(Delegate<Ref<CustomerControl>> d) {
+        onCustomerOrderGivenCallback.Add(std::move(d));
+    }
+    void UnRegisterCustomerOrderGivenCallback(const Delegate<Ref<CustomerControl>>& d) {
+        onCustomerOrderGivenCallback.Remove(d);
+    }
+    void RegisterCustomerServedCallback(Delegate<Ref<CustomerControl>> d) {
+        onCustomerServedCallback.Add(std::move(d));
+    }
+    void UnRegisterCustomerServedCallback(const Delegate<Ref<CustomerControl>>& d) {
+        onCustomerServedCallback.Remove(d);
+    }
+    void RegisterOrderServedCallback(Delegate<CustomerFoodData, Shared<Order>> d) {
+        onOrderServedCallback.Add(std::move(d));
+    }
+    void UnRegisterOrderServedCallback(const Delegate<CustomerFoodData, Shared<Order>>& d) {
+        onOrderServedCallback.Remove(d);
+    }
+    void RegisterCustomerExitStartedCallback(Delegate<Ref<CustomerControl>> d) {
+        onCustomerExitStartedCallback.Add(std::move(d));
+    }
+    void UnRegisterCustomerExitStartedCallback(const Delegate<Ref<CustomerControl>>& d) {
+        onCustomerExitStartedCallback.Remove(d);
+    }
+    void RegisterCustomerExitedCallback(Delegate<Ref<CustomerControl>> d) {
+        onCustomerExitedCallback.Add(std::move(d));
+    }
+    void UnRegisterCustomerExitedCallback(const Delegate<Ref<CustomerControl>>& d) {
+        onCustomerExitedCallback.Remove(d);
+    }
+    void RegisterCustomerOutOfPatienceCallback(Delegate<Ref<CustomerControl>> d) {
+        onCustomerOutOfPatienceExitedCallback.Add(std::move(d));
+    }
+    void UnRegisterCustomerOutOfPatienceCallback(const Delegate<Ref<CustomerControl>>& d) {
+        onCustomerOutOfPatienceExitedCallback.Remove(d);
+    }
     void RegisterCoinCollectedCallback(Delegate<Ref<CustomerControl>> d) { onCoinCollectedCallback.Add(std::move(d)); }
     void UnRegisterCoinCollectedCallback(const Delegate<Ref<CustomerControl>>& d) { onCoinCollectedCallback.Remove(d); }
-    void RegisterGetCustomerPatienceCallback(Delegate<Ref<CustomerControl>> d) { customerCurrentPatience.Add(std::move(d)); }
-    void UnRegisterGetCustomerPatienceCallback(const Delegate<Ref<CustomerControl>>& d) { customerCurrentPatience.Remove(d); }
+    void RegisterGetCustomerPatienceCallback(Delegate<Ref<CustomerControl>> d) {
+        customerCurrentPatience.Add(std::move(d));
+    }
+    void UnRegisterGetCustomerPatienceCallback(const Delegate<Ref<CustomerControl>>& d) {
+        customerCurrentPatience.Remove(d);
+    }
     void RegisterCoinsShownCallback(Delegate<Ref<CustomerControl>> d) { onCoinsShown.Add(std::move(d)); }
     void UnRegisterCoinsShown(const Delegate<Ref<CustomerControl>>& d) { onCoinsShown.Remove(d); }
     void RegisterInputObserver(Delegate<Ref<Object>> d) { onStationInteracted.Add(std::move(d)); }

@@ -237,7 +237,8 @@ void OrderHolder::DeactivateOrder() {
     for (auto& slot : itemSlots)
         if (slot) DisableSlotItem(slot);
     if (control)
-        for (auto& [index, order] : currentOrders) RemovOrderFromPlayer(order->recipe, control->customerType.customerTypeName);
+        for (auto& [index, order] : currentOrders)
+            RemovOrderFromPlayer(order->recipe, control->customerType.customerTypeName);
     HidePateinceBar();
     EnableDisableMenuCard(false);
     if (background) background->object().SetActive(false);
@@ -263,18 +264,17 @@ bool OrderHolder::HasOrder(const std::string& name) const {
 
 List<Shared<Order>> OrderHolder::GetCurrentOrders() const {
     List<Shared<Order>> out;
-    for (const auto& [index, order] : currentOrders) out.Add(order);
+    for (const auto& [index, order] : currentOrders)
+        out.Add(order);
     return out;
 }
 
 void OrderHolder::ShowPatienceBar() {
-    if (patienceHandler && patienceHandler->object().Parent())
-        patienceHandler->object().Parent()->SetActive(true);
+    if (patienceHandler && patienceHandler->object().Parent()) patienceHandler->object().Parent()->SetActive(true);
 }
 
 void OrderHolder::HidePateinceBar() {
-    if (patienceHandler && patienceHandler->object().Parent())
-        patienceHandler->object().Parent()->SetActive(false);
+    if (patienceHandler && patienceHandler->object().Parent()) patienceHandler->object().Parent()->SetActive(false);
 }
 
 void OrderHolder::EnableItemSlot(const Ref<FoodImageSlot>& slot) {

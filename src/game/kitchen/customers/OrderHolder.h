@@ -83,6 +83,6 @@ private:
     void ResetSlots();
 
 public:
-    AUTHORED(OrderHolder, itemSlots, background, normalCustomerImage, specialCustomerImage, menuCard,
-             menuCardAnimation, patienceHandler, scaleOrderFactor)
+    AUTHORED(OrderHolder, itemSlots, background, normalCustomerImage, specialCustomerImage, menuCard, menuCardAnimation,
+             patienceHandler, scaleOrderFactor)
 };

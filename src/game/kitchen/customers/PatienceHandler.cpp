@@ -110,8 +110,8 @@ void PatienceHandler::RefillPatience() {
 }
 
 void PatienceHandler::RefillPatience(const CustomerTypeData& type, float percentValue) {
-    currentPatienceValue =
-        std::clamp(currentPatienceValue + type.basePatience * percentValue / 100, 0.f, std::max(0.f, type.basePatience));
+    currentPatienceValue = std::clamp(currentPatienceValue + type.basePatience * percentValue / 100, 0.f,
+                                      std::max(0.f, type.basePatience));
     EnableHeartsFor(currentPatienceValue);
 }
 

@@ -2,9 +2,9 @@
 
 #include "base/Text.h"
 #include "engine/animation/particles/ParticleSystem.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/animation/skeleton/SkeletonState.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/Transform.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/kitchen/customers/CustomerControl.h"
@@ -55,7 +55,8 @@ bool IsEmpty(const Ref<ContainerControl>& c) {
 
 List<Vec3> Positions(const List<Ref<Object>>& waypoints) {
     List<Vec3> out;
-    for (const auto& w : waypoints) out.Add(w ? w->transform().Position() : Vec3());
+    for (const auto& w : waypoints)
+        out.Add(w ? w->transform().Position() : Vec3());
     return out;
 }
 
@@ -70,7 +71,8 @@ void PlayerMovementController::Start() {
     }
     if (superShoeVFX) {
         allShoePS.clear();
-        for (const auto& ps : superShoeVFX->object().GetComponentsInChildren<ParticleSystem>(true)) allShoePS.Add(ps);
+        for (const auto& ps : superShoeVFX->object().GetComponentsInChildren<ParticleSystem>(true))
+            allShoePS.Add(ps);
     }
     playerAnimControl = GetComponent<PlayerAnimControl>();
     characterTransform.onErrorCallback = [this] { OnDestinationInvalid(); };
@@ -256,7 +258,8 @@ Ref<ContainerControl> PlayerMovementController::GerOrderPriorityContainer(const 
         if (!c || !c->food) continue;
         List<std::string> needed;
         if (!c->food->foodSteps.empty())
-            for (auto& s : SplitAt(WithoutBlanks(c->food->foodSteps), ',')) needed.Add(s);
+            for (auto& s : SplitAt(WithoutBlanks(c->food->foodSteps), ','))
+                needed.Add(s);
         needed.Add(std::string(EnumName(station.station)));
         for (const auto& order : orders) {
             bool fits = std::all_of(needed.begin(), needed.end(), [&](const std::string& n) {

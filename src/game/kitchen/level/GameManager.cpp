@@ -1,4 +1,6 @@
 #include "game/kitchen/level/GameManager.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/events/EventManager.h"
 
 #include "base/Maths.h"
 #include "base/Text.h"
@@ -8,10 +10,18 @@
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/kitchen/customers/ComboBarHandler.h"
+#include "game/kitchen/customers/CustomerArrivalHandler.h"
+#include "game/kitchen/customers/CustomerControl.h"
+#include "game/kitchen/customers/CustomerHandler.h"
+#include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/kitchen/level/ui/PauseScreenController.h"
+#include "game/kitchen/stations/StationControl.h"
+#include "game/kitchen/stations/StationsHandler.h"
+#include "game/kitchen/stations/food/Food.h"
 
 #include <iostream>
 
@@ -27,8 +37,7 @@ DataProvider* Provider() {
 }
 
 bool InsideLiveEvent() {
-    // TODO(live-events): EventManager.IsInsideEvent.
-    return false;
+    return EventManager::IsInsideEvent();
 }
 
 } // namespace
@@ -58,20 +67,29 @@ std::string GameManager::PrefKey(LevelPrefs pref) {
 void GameManager::FetchAllReferences() {
     currentPowerUpList = {};
     PowerUpUseList = {};
-    // TODO(kitchen-customers): customerHandler = FindObjectOfType<CustomerHandler>(), then SetCustomerController;
-    // customerArrivalHandler, comboHandler, assitantConroller (ResetAssistant(true, true)), npchandler,
-    // playerController, chefController.
+    customerHandler = FindObjectOfType<CustomerHandler>();
+    if (customerHandler) customerHandler->SetCustomerController();
     levelDataHandler = FindObjectOfType<LevelDataHandler>();
+    customerArrivalHandler = FindObjectOfType<CustomerArrivalHandler>();
+    comboHandler = FindObjectOfType<ComboBarHandler>();
+    playerController = FindObjectOfType<PlayerMovementController>();
+    // TODO(kitchen-customers): assitantConroller (ResetAssistant(true, true)), npchandler and chefController.
     // TODO(decor): decorHandler, layoutController and InitRestaurantLayout outside a live event.
     referenceProvider = FindObjectOfType<DataReferenceProvider>();
     if (referenceProvider) {
         cuisineOrderList = referenceProvider->cuisineOrderList;
         foodData1 = referenceProvider->foodData1;
     }
-    // TODO(kitchen-stations): stationsHandler = FindObjectOfType<StationsHandler>(), SetStationHandler,
-    // SetContainerHandler.
+    stationsHandler = FindObjectOfType<StationsHandler>();
+    if (stationsHandler) {
+        stationsHandler->SetStationHandler();
+        stationsHandler->SetContainerHandler();
+    }
     StartNPCHandler();
     QelDebug::Log("All References Fetched");
+    if (customerArrivalHandler)
+        customerArrivalHandler->RegisterAllCustomersCreatedCallback(
+            Delegate<>(this, &GameManager::OnAllCustomersCreated));
     _allReferencesFetched();
 }
 
@@ -111,15 +129,17 @@ void GameManager::StartGame() {
             levelDataHandler->StartTimer(row, row->levelTime, false);
         }
     }
-    // TODO(kitchen-customers): ComboBarHandler.SetUICallbacks, AssistantControl.ResetAssistant(false, true),
-    // PlayerMovementController.SetSuperShoePowerup.
+    if (comboHandler) comboHandler->SetUICallbacks();
+    // TODO(kitchen-customers): AssistantControl.ResetAssistant(false, true).
     isGameStart = true;
+    if (playerController) playerController->SetSuperShoePowerup();
     IncrementRetryCount();
     IncrementStreak();
     if (auto provider = Provider()) provider->SetLastPlayedLevelData();
     onLevelStartedCallback();
-    // TODO(kitchen-customers): CustomerArrivalHandler.StartCustomerCreation outside a live event.
-    // TODO(analytics): LevelStartAnalytics for the first cuisine of a world.
+    if (!inEvent && customerArrivalHandler) customerArrivalHandler->StartCustomerCreation();
+    auto provider = Provider();
+    if (provider && provider->cuisineNumber() == 0) AnalyticsMediator::LevelStartAnalytics();
 }
 
 void GameManager::RestartGame() {
@@ -129,16 +149,18 @@ void GameManager::RestartGame() {
 
 void GameManager::LoadLevelData() {
     LoadCuisine();
-    // TODO(kitchen-customers): CustomerArrivalHandler.SetUpCustomerArrival, ComboBarHandler.ResetComboBar.
+    if (customerArrivalHandler) customerArrivalHandler->SetUpCustomerArrival();
+    if (comboHandler) comboHandler->ResetComboBar();
     // TODO(camera): CameraController.DisableCameraInput.
 }
 
 void GameManager::UnlockStations() {
-    // TODO(kitchen-stations): StationControl.StationUnlock on every station of the scene.
+    for (auto& station : FindObjectsOfType<StationControl>())
+        station->StationUnlock();
 }
 
 void GameManager::StartGameAfterItemUpgrade() {
-    // TODO(kitchen-customers): CustomerArrivalHandler.StartCustomerCreation.
+    if (customerArrivalHandler) customerArrivalHandler->StartCustomerCreation();
     if (!levelDataHandler) return;
     auto row = levelDataHandler->GetLoadedLevel();
     levelDataHandler->StartTimer(row, row->levelTime, false);
@@ -147,7 +169,7 @@ void GameManager::StartGameAfterItemUpgrade() {
 void GameManager::SetGameForGraceLevel() {
     if (!levelDataHandler) return;
     auto row = levelDataHandler->LoadGraceLevelData();
-    // TODO(kitchen-customers): CustomerArrivalHandler.RestartWithGraceData(row).
+    if (customerArrivalHandler) customerArrivalHandler->RestartWithGraceData(row);
     float start = levelDataHandler->isLoadingGraceLevel ? static_cast<float>(levelDataHandler->GetGraceLevelTimeAdded())
                                                         : row->levelTime;
     levelDataHandler->StartTimer(row, start, true);
@@ -171,25 +193,33 @@ Routine GameManager::DelayCounter(float delay, std::function<void()> onDelayComp
 
 void GameManager::OnGamePaused() {
     Time::SetTimeScale(0);
-    // TODO(kitchen-customers): AssistantControl.Pause and PlayerMovementController.Pause when present.
+    // TODO(kitchen-customers): AssistantControl.Pause when an assistant is present.
+    if (playerController) playerController->Pause();
 }
 
 void GameManager::OnGameResumed() {
     Time::SetTimeScale(1);
-    // TODO(kitchen-customers): AssistantControl.Resume and PlayerMovementController.Resume when present.
+    // TODO(kitchen-customers): AssistantControl.Resume when an assistant is present.
+    if (playerController) playerController->Resume();
 }
 
 void GameManager::SelectivePause(bool pauseComboBar, bool pauseCustomerArrival, bool pauseGameTimer, bool pausePatience,
                                  bool pauseStationTimer) {
-    // TODO(kitchen-customers): ComboBarHandler.Pause, CustomerArrivalHandler.Pause and PausePatience per customer.
+    if (pauseComboBar && comboHandler) comboHandler->Pause();
+    if (pauseCustomerArrival && customerArrivalHandler) customerArrivalHandler->Pause();
+    // TODO(kitchen-customers): CustomerControl.PausePatience on every customer when pausePatience is set.
     if (pauseGameTimer && levelDataHandler) levelDataHandler->PauseTimer();
     if (pauseStationTimer) pauseProcessStation = true;
 }
 
 void GameManager::SelectiveResume() {
-    // TODO(kitchen-customers): ComboBarHandler.Resume, CustomerArrivalHandler.Resume and ResumePatience per customer.
+    if (comboHandler) comboHandler->Resume();
+    if (customerArrivalHandler) customerArrivalHandler->Resume();
     if (levelDataHandler) levelDataHandler->ResumeTimer();
     pauseProcessStation = false;
+    if (customerHandler)
+        for (auto& customer : customerHandler->customersList)
+            if (customer) customer->ResumePatience();
 }
 
 void GameManager::PauseAllTapInput() {
@@ -203,21 +233,33 @@ void GameManager::ResumeAllTapInput() {
 }
 
 void GameManager::PauseStationTapInput() {
-    // TODO(kitchen-stations): DisableInput on every station of StationsHandler.stationControls, logging
-    // "@#$ touch disabled in GameManger.PauseStationTapInput()" once per station.
+    if (!stationsHandler) return;
+    for (auto& station : stationsHandler->stationControls) {
+        if (!station) continue;
+        station->DisableInput();
+        QelDebug::Log("@#$ touch disabled in GameManger.PauseStationTapInput()");
+    }
 }
 
 void GameManager::PauseCustomerTapInput() {
-    // TODO(kitchen-customers): DisableInput on every customer of CustomerHandler.customersList, logging
-    // "@#$ touch disabled in GameManger.PauseCustomerTapInput()" once per customer.
+    if (!customerHandler) return;
+    for (auto& customer : customerHandler->customersList) {
+        if (!customer) continue;
+        customer->DisableInput();
+        QelDebug::Log("@#$ touch disabled in GameManger.PauseCustomerTapInput()");
+    }
 }
 
 void GameManager::ResumeStationTapInput() {
-    // TODO(kitchen-stations): EnableInput on every station of StationsHandler.stationControls.
+    if (!stationsHandler) return;
+    for (auto& station : stationsHandler->stationControls)
+        if (station) station->EnableInput();
 }
 
 void GameManager::ResumeCustomerTapInput() {
-    // TODO(kitchen-customers): EnableInput on every customer of CustomerHandler.customersList.
+    if (!customerHandler) return;
+    for (auto& customer : customerHandler->customersList)
+        if (customer) customer->EnableInput();
 }
 
 void GameManager::RegisterWinLooseCallback(Delegate<> cb) {
@@ -240,7 +282,7 @@ void GameManager::OnLevelCompleted(bool isWin) {
 Routine GameManager::PlayLevelCompleteEffects(bool isWin) {
     // TODO(kitchen-customers): the customers' and chefs' elated or sad animations, the assistant's reset.
     if (isWin) {
-        // TODO(kitchen-stations): StationsHandler.ResetStations and ResetContainers.
+        ResetStationsAndContainers();
         DestroyAllFoods();
         if (referenceProvider && referenceProvider->levelCompletedVFX && !IsW01C01L01Running())
             referenceProvider->levelCompletedVFX->SetActive(true);
@@ -263,12 +305,16 @@ void GameManager::ResetLevelForRestrauntView(bool isWin) {
     int world = provider ? provider->worldNumber() : 0;
     auto bookFailReward = [&] {
         // TODO(remote): only when the remote level-fail rewards are enabled.
-        if (provider && provider->economy)
-            provider->economy->AddCurrency(world, RoundToInt(failMultiplier * static_cast<float>(coins)));
-        // TODO(analytics): Fire_Coin_Sourced with the product cut toward zero.
+        float reward = failMultiplier * static_cast<float>(coins);
+        if (provider && provider->economy) provider->economy->AddCurrency(world, RoundToInt(reward));
+        AnalyticsMediator::Fire_Coin_Sourced(static_cast<int>(reward), "location_levelFail", "type_reward",
+                                             InsideLiveEvent() ? "level_Fail" : "level_fail");
     };
     if (InsideLiveEvent()) {
-        if (isWin && provider && provider->economy) provider->economy->AddCurrency(world, coins);
+        if (isWin && provider && provider->economy) {
+            provider->economy->AddCurrency(world, coins);
+            AnalyticsMediator::Fire_Coin_Sourced(coins, "location_levelcomplete", "type_reward", "level_win");
+        }
         if (!isWin) bookFailReward();
         ResetKitchen(isWin);
         if (provider) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
@@ -292,7 +338,7 @@ void GameManager::ResetLevelForRestrauntView(bool isWin) {
             }
             provider->setLevelNumber(provider->levelNumber() + 1);
             ResetFailedAttemptValues();
-            // TODO(analytics): Fire_Coin_Sourced (coins, "location_levelcomplete", "type_reward", "level_win").
+            AnalyticsMediator::Fire_Coin_Sourced(coins, "location_levelcomplete", "type_reward", "level_win");
             LoadCuisine();
         } else {
             bookFailReward();
@@ -302,30 +348,40 @@ void GameManager::ResetLevelForRestrauntView(bool isWin) {
     ResetKitchen(isWin);
 }
 
+void GameManager::ResetStationsAndContainers() {
+    if (!stationsHandler) return;
+    stationsHandler->ResetStations();
+    stationsHandler->ResetContainers();
+}
+
 void GameManager::ResetKitchen(bool isWin) {
-    // TODO(kitchen-stations): StationsHandler.ResetStations and ResetContainers, before and after the rest, and
-    // ResetStationCheckMark.
+    ResetStationsAndContainers();
     DestroyAllFoods();
     if (isWin)
         OnPlayerWalkCompleted();
     else
         ResetPlayerAfterSadAnimation();
-    // TODO(kitchen-customers): StopCustomerGeneration, CustomerHandler.ResetCustomers, ResetComboBar, and the
-    // chef presentation's HideBoosterVFX.
+    if (customerArrivalHandler) customerArrivalHandler->StopCustomerGeneration();
+    if (customerHandler) customerHandler->ResetCustomers();
+    if (comboHandler) comboHandler->ResetComboBar();
+    // TODO(kitchen-customers): the chef presentation's HideBoosterVFX.
     ResetPlayer();
+    if (stationsHandler) stationsHandler->ResetStationCheckMark();
+    ResetStationsAndContainers();
     isGameStart = false;
 }
 
 void GameManager::DestroyAllFoods() {
-    // TODO(kitchen-stations): destroy the object of every Food component in the scene.
+    for (auto& food : FindObjectsOfType<Food>())
+        Destroy(food->ObjectRef());
 }
 
 void GameManager::ResetPlayer() {
-    // TODO(kitchen-customers): PlayerMovementController.ResetPlayer.
+    if (auto player = FindObjectOfType<PlayerMovementController>()) player->ResetPlayer();
 }
 
 void GameManager::OnPlayerWalkCompleted() {
-    // TODO(kitchen-customers): PlayerMovementController.MoveToDefaultPosition.
+    if (playerController) playerController->MoveToDefaultPosition();
 }
 
 void GameManager::ResetPlayerAfterSadAnimation() {

@@ -135,8 +135,9 @@ public:
     void UnRegisterTimeLeftForLevel(const Delegate<int>& cb) { timeLeftInLevel.Remove(cb); }
     void SetCoinCallback(Delegate<int> cb) { coinCollectedCallback.Add(std::move(cb)); }
 
-    /// Whether no customer remains to arrive and every seat is empty or its customer is leaving; installed by the
-    /// customers' side. Without it a customer's exit never ends the level.
+    /// Whether no customer remains to arrive and every seat is empty or its customer is leaving. Asks the
+    /// customer arrival and the seats unless a question is installed in `noCustomerLeft`.
+    bool NoCustomerLeft() const;
     std::function<bool()> noCustomerLeft;
 
     Event<int, float> timerCallback;
