@@ -4,6 +4,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/stations/BurnProcess.h"
 #include "game/kitchen/stations/ProcessControl.h"
+#include "game/kitchen/stations/StationAnimation.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
 
@@ -101,6 +102,7 @@ void StationsHandler::ResetStations() {
         s->SetProgressBar(false, false);
         s->stationStatus = StationStatus::Empty;
         s->food = {};
+        if (s->stationAnimationScr) s->stationAnimationScr->PlayIdleAnimation(s->stationLevel);
         s->OnStationReset();
     }
 }
