@@ -194,3 +194,27 @@ TEST_F(CustomerTest, AFoodieOrdersOneAtATimeAndNeverInheritsALeftoverQueue) {
 }
 
 } // namespace
+
+#include "engine/assets/SceneLoader.h"
+
+namespace {
+
+TEST_F(CustomerTest, TheSeatTemplateMakesAWorkingSeat) {
+    SceneLoader::SetContentFolder(std::string(PANTROVA_SOURCE_DIR) + "/content");
+    auto object = SceneLoader::Instantiate("kitchen/customers/Seat", kitchen);
+    Engine::RunFrame(0.01f);
+    auto seat = object->GetComponent<CustomerControl>();
+    ASSERT_TRUE(seat);
+    ASSERT_TRUE(seat->holder);
+    EXPECT_EQ(seat->holder->itemSlots.Count(), 3);
+    ASSERT_TRUE(seat->patienceHandler);
+    EXPECT_EQ(seat->patienceHandler->patienceSlotList.Count(), 5);
+    EXPECT_EQ(seat->playerServeWaypoint.Count(), 1);
+    seats->SetCustomerController();
+    seat->CreateCustomer(CustomerData{}, type, {"Fish"}, 0, true);
+    RunSeconds(1);
+    EXPECT_TRUE(seat->isOrderOpened());
+    EXPECT_TRUE(seat->holder->object().ActiveSelf());
+}
+
+} // namespace
