@@ -24,6 +24,7 @@
 #include "game/meta/challenges/DCSaveData.h"
 #include "game/meta/gamevars/GameVarSaveData.h"
 #include "game/meta/streak/ChefStreakSaveData.h"
+#include "game/online/backend/CloudSaveController.h"
 #include "game/upgrades/cta/CTASaveData.h"
 
 REGISTER(DataProvider)
@@ -140,7 +141,8 @@ void DataProvider::SetRemoteData(Shared<GameRemoteData::RemoteData> remoteData) 
         ServerLogHandler::SetServerLogConfigData(ToJson(*remoteData->serverLogData));
     // Before the first load the grants wait for the next installation.
     if (progressionHandler) GrantInitialValuesIfRemaining();
-    // TODO(cloud-save): with cloudSaveData and the cloud-save controller, its four thresholds.
+    if (remoteDataHandler->GetCloudSaveData())
+        com::tarvo::qel::server::core::CloudSaveController::SetThresholdsFromRemote();
 }
 
 void DataProvider::GrantInitialValuesIfRemaining() {
@@ -209,7 +211,8 @@ void DataProvider::overrideLocalData(GameData data, bool reset) {
     // TODO(ui-tutorials): UITutorialManager.FetchData.
     if (!playerData->isInitialSave) isInitialValuesSettingRemainning = false;
     // TODO(level-play): GameManager.timeTracker.ClearAllData.
-    // TODO(cloud-save): CloudSaveController.AfterOverridLocaldata(!reset).
+    if (auto cloudSave = com::tarvo::qel::server::core::CloudSaveController::Instance)
+        cloudSave->AfterOverridLocaldata(!reset);
 }
 
 Shared<SaveableObject> DataProvider::GameDataClassReference(GameDataEnum part) const {

@@ -9,6 +9,7 @@
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/records/InventoryJsonGroup.h"
 #include "game/events/EventManager.h"
+#include "game/online/backend/CloudSaveController.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ void DataProvider::UnlockCuisine(int world, int cuisine) {
     progressionHandler->AddCompletionData(world, cuisine, 0);
     AddDefaultInventory(world, cuisine);
     AnalyticsMediator::Fire_Event_WorldID("Cuisine_unlocked", 0, cuisine, world);
-    // TODO(cloud-save): CloudSaveController.SendGameDataToCloud(false).
+    com::tarvo::qel::server::core::CloudSaveController::SendGameDataToCloud(false);
 }
 
 void DataProvider::AddDefaultInventory(int world, int cuisine) {

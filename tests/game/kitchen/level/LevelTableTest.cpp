@@ -131,7 +131,8 @@ TEST(LevelTable, ShippedFirstCuisineTablesArePlayable) {
     ASSERT_GE(levels.Count(), 10);
     auto endless = read("endless.csv");
     EXPECT_GE(endless.Count(), 1);
-    for (auto& level : endless) levels.Add(level);
+    for (auto& level : endless)
+        levels.Add(level);
     const std::set<GOALTYPE> winnable = {GOALTYPE::COINS, GOALTYPE::PATIENCE, GOALTYPE::SERVECUSTOMERS,
                                          GOALTYPE::SERVEDISHES};
     float lastTime = 0;

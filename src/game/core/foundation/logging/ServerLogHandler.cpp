@@ -10,6 +10,7 @@
 #include "game/core/foundation/logging/PendingHttp.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/online/backend/ServiceConfig.h"
 #include "game/online/services/device/BuildHelper.h"
 #include "platform/device/Device.h"
 #include "platform/files/FileStore.h"
@@ -118,7 +119,7 @@ bool ServerLogHandler::IsSendLogFilesToServerRunning() {
 LogData ServerLogHandler::MakeLogData(const LogStruct& entry) {
     LogData data;
     data.message = entry.logMessage;
-    // TODO(backend-login): userID = ServiceConfig.ServerUserId once the backend login exists.
+    data.userID = com::tarvo::qel::server::common::ServiceConfig::ServerUserId;
     data.deviceID = GameServices::Device().DeviceId();
     data.dateTime = GameServices::Clock().Now().ToString("MM/dd/yyyy HH:mm:ss");
     data.category = entry.category;

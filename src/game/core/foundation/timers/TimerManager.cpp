@@ -10,6 +10,7 @@
 #include "game/core/foundation/timers/TimeProvider.h"
 #include "game/core/foundation/timers/TimerPrefStore.h"
 #include "game/core/remote/config/RemoteConfigController.h"
+#include "game/online/backend/CloudSaveController.h"
 
 #include <algorithm>
 
@@ -20,7 +21,10 @@ REGISTER(TimerManager)
 void TimerManager::Awake() {
     if (!ClaimSingleInstance(instance, *this)) return;
     RemoteConfigController::RegisterRemoteDataFetchedCallback({this, &TimerManager::OnRemoteDataFetch});
-    // TODO(cloud-save): subscribe OnCloudOverrideLocal to CloudSaveController.OnGameDataChanged.
+    com::tarvo::qel::server::core::CloudSaveController::OnGameDataChanged.Add(
+        *this, [this](com::tarvo::qel::server::core::CloudSaveController::DataState state) {
+            OnCloudOverrideLocal(static_cast<int>(state));
+        });
     // TODO(project-init): wait for ProjectInitialization.instance, then register ProjectInitDone with its
     // RegisterAllInitDoneCallback.
 }

@@ -5,6 +5,7 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/PlayerStateLog.h"
 #include "game/core/remote/records/RCuisineData.h"
+#include "game/online/backend/CloudSaveController.h"
 
 REGISTER(UI::FameManager)
 
@@ -32,7 +33,10 @@ void FameManager::Start() {
         facade->fameUpdatedCallback.Add(*this, [this](int w, int c, bool ui) { FameUpdated(w, c, ui); });
         facade->_worldChanged.Add(this, &FameManager::OnWorldCuisineChanged);
     }
-    // TODO(cloud-save): subscribe ResetOnLogout to CloudSaveController.OnGameDataChanged.
+    com::tarvo::qel::server::core::CloudSaveController::OnGameDataChanged.Add(
+        *this, [this](com::tarvo::qel::server::core::CloudSaveController::DataState state) {
+            ResetOnLogout(static_cast<int>(state));
+        });
 }
 
 void FameManager::Init() {

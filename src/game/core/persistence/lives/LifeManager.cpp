@@ -11,6 +11,7 @@
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/core/remote/records/RLifeData.h"
 #include "game/events/EventManager.h"
+#include "game/online/backend/CloudSaveController.h"
 #include "platform/prefs/Preferences.h"
 
 REGISTER(LifeManager)
@@ -35,7 +36,10 @@ void LifeManager::Start() {
         unlimited->OnUnlimitedLifeToggled.Add(this, &LifeManager::UnlimitedLifeChangeCallback);
     }
     EventManager::OnEventEnterExitCallback.Add(this, &LifeManager::OnEventSwitchCallback);
-    // TODO(cloud-save): subscribe ResetOnLogout to CloudSaveController.OnGameDataChanged.
+    com::tarvo::qel::server::core::CloudSaveController::OnGameDataChanged.Add(
+        *this, [this](com::tarvo::qel::server::core::CloudSaveController::DataState state) {
+            ResetOnLogout(static_cast<int>(state));
+        });
 }
 
 std::int64_t LifeManager::NowTicks() const {

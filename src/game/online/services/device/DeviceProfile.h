@@ -26,8 +26,7 @@ public:
 
     /// Starts the upload unless one was accepted on this installation. Without a token the backend cannot accept
     /// it, so nothing is sent and the next login tries again.
-    // TODO(backend-login): the backend login calls SendDataToServer with its access token after every successful
-    // login, right after "server_authentication_success".
+    /// The backend login calls it with its access token after every successful login.
     void SendDataToServer(const std::string& accessToken);
 
 private:

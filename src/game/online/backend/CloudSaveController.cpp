@@ -1,0 +1,510 @@
+#include "game/online/backend/CloudSaveController.h"
+
+#include "base/Text.h"
+#include "base/time/WallClock.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/foundation/singletons/SingleInstance.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/EconomyHandler.h"
+#include "game/core/remote/RemoteDataHandler.h"
+#include "game/online/backend/CloudDataCompare.h"
+#include "game/online/backend/CloudSaveDataProvider.h"
+#include "game/online/backend/InternetChecker.h"
+#include "game/online/backend/ServiceConfig.h"
+#include "game/online/backend/signin/StoredAccounts.h"
+#include "game/online/services/device/DeviceProfile.h"
+#include "game/online/services/device/UserDeviceInfo.h"
+#include "platform/prefs/Preferences.h"
+
+namespace com::tarvo::qel::server::core {
+
+REGISTER(CloudSaveController)
+
+using common::ServiceConfig;
+using login::LoginManager;
+using login::LoginService;
+using login::LoginType;
+using Tarvo::Service::PairData;
+using Tarvo::Service::Player::PlayerService;
+using SyncState = AsyncLoginController::DataSyncState;
+using Color = LoginService::StatusColor;
+
+namespace {
+
+platform::Preferences& Prefs() {
+    return GameServices::Preferences();
+}
+
+DataProvider& Provider() {
+    return *DataProvider::instance;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool IsAccountLogin(LoginType type) {
+    return type == LoginType::Facebook || type == LoginType::Google || type == LoginType::Apple;
+}
+
+} // namespace
+
+void CloudSaveController::Awake() {
+    if (!ClaimSingleInstance(Instance, *this)) return;
+    if (!ObjectRef()->GetComponent<CloudSaveDataProvider>()) ObjectRef()->AddComponent<CloudSaveDataProvider>();
+}
+
+void CloudSaveController::OnEnable() {
+    asyncLoginController = std::make_unique<AsyncLoginController>(Ref<CloudSaveController>(this));
+}
+
+void CloudSaveController::FixedUpdate() {
+    if (asyncLoginController) asyncLoginController->Step();
+}
+
+void CloudSaveController::OnDestroy() {
+    ReleaseSingleInstance(Instance, *this);
+}
+
+AsyncLoginController& CloudSaveController::LoginController() {
+    if (!asyncLoginController) throw InvalidOperationError("the cloud-save controller was never enabled");
+    return *asyncLoginController;
+}
+
+// ---- Logins ----
+
+void CloudSaveController::StartAuthentication(LoginType type, bool silent) {
+    LoginController().AttemptToLogin(type, silent, [self = Ref<CloudSaveController>(this)](LoginType attempt) {
+        if (self) self->StartServerAuthentication(attempt);
+    });
+}
+
+void CloudSaveController::StartAutomaticAuthentication() {
+    if (IsLoggedIn() || !InternetChecker::IsInternetReachable()) return;
+    StartAuthentication(LoginType::Auto, true);
+}
+
+void CloudSaveController::StartServerAuthentication(LoginType type) {
+    if (!ServiceConfig::ConnectAccessToken.empty()) {
+        QelDebug::Log("Authentication done waiting for compare popup");
+        LoginController().ResetData();
+        return;
+    }
+    AnalyticsMediator::FireEvent("server_authentication_started");
+    if (!InternetChecker::IsInternetReachable()) {
+        AnalyticsMediator::FireEvent("server_authentication_skip");
+        // An automatic login goes on where the player is, even inside a level.
+        if (!LoginController().isSilentSignIn)
+            ContinueWithLocalDataOnNoInternet();
+        else
+            ContinueWithLocalData(LoginType::Skip, Color::Red, false, false);
+        AsyncLoginController::UpdateDataSyncProcess(SyncState::NoInternet);
+        LoginController().ResetData();
+        return;
+    }
+    ServiceConfig::isCloudDataCompareDone = false;
+    if (type == LoginType::Auto) type = LastLoginType();
+    // A login whose stored account id is gone (a sign-out that was not confirmed) falls back to the device.
+    const auto ids = StoredAccountIds();
+    if ((type == LoginType::Facebook && ids.facebookUserId.empty()) ||
+        (type == LoginType::Google && ids.gpgsUserId.empty()) || (type == LoginType::Apple && ids.appleUserId.empty()))
+        type = LoginType::Guest;
+    SetLastLoginType(type);
+    QelDebug::Log(std::string("LOGIN_v2:") + LoginService::Name(type));
+    auto answer = [self = Ref<CloudSaveController>(this)](LoginType answered, bool success, const std::string& status,
+                                                          const std::string& data) {
+        if (self) self->OnLoginRequestCallback(answered, success, status, data);
+    };
+    switch (type) {
+    case LoginType::Facebook: LoginManager::LoginWithFacebook(ids, std::move(answer)); break;
+    case LoginType::Google: LoginManager::LoginWithGpgs(ids, std::move(answer)); break;
+    case LoginType::Apple: LoginManager::LoginWithApple(ids, std::move(answer)); break;
+    default: LoginManager::LoginAsGuest(UserDeviceInfo::Udid(), std::move(answer)); break;
+    }
+}
+
+void CloudSaveController::OnLoginRequestCallback(LoginType type, bool success, const std::string& status,
+                                                 const std::string& data) {
+    auto self = Ref<CloudSaveController>(this);
+    LoginController().OnLoginRequestCallback(
+        type, success, status, data,
+        [self](LoginType t, const std::string& userId) {
+            if (self) self->OnLoginRequestSuccess(t, userId);
+        },
+        [self](const std::string& s, const std::string& d) {
+            if (self) self->OnLoginRequestFailed(s, d);
+        });
+}
+
+void CloudSaveController::OnLoginRequestSuccess(LoginType type, const std::string& userId) {
+    LoginService::CallLoginStatusAction(type, Color::Green);
+    AsyncLoginController::UpdateDataSyncProcess(SyncState::SyncSuccess);
+    AnalyticsMediator::SetLoginProperties(userId);
+    AnalyticsMediator::FireEvent("server_authentication_success");
+    // The held token: the gated one stays empty until the decision, and the backend accepts the profile only
+    // with a player's token.
+    DeviceProfile(GameServices::Http(), Prefs(), common::ServerRequestUrls::BaseServiceURL(),
+                  ServiceConfig::GameTokenValue())
+        .SendDataToServer(ServiceConfig::ConnectAccessToken);
+    if (GemThreshold() < 1 || LevelThreshold() < 1) SetThresholdsFromRemote();
+    PlayerService::GetPlayerData(
+        [self = Ref<CloudSaveController>(this)](bool isSuccess, const std::string& status, const JsonValue& result) {
+            if (self) self->OnGetPlayerData(isSuccess, status, result);
+        });
+    LoginController().ResetData();
+}
+
+void CloudSaveController::OnLoginRequestFailed(const std::string& status, const std::string& data) {
+    AsyncLoginController::UpdateDataSyncProcess(SyncState::SyncFailed);
+    AnalyticsMediator::Server_Auth_Fail(data, status);
+    ContinueWithLocalDataOnFail(true);
+}
+
+void CloudSaveController::OnGetPlayerData(bool isSuccess, const std::string&, const JsonValue& result) {
+    List<PairData> pairs;
+    // An answer without a list of pairs was never read: it is a failed download, not a missing copy.
+    if (!isSuccess || !PlayerService::ReadPairs(result, pairs)) {
+        FailedDownload(LoginManager::ResultText(result));
+        return;
+    }
+    List<PairData> kept;
+    for (const auto& pair : pairs)
+        if (!pair.key.empty() && !pair.value.empty()) kept.Add(pair);
+    AnalyticsMediator::FireEvent("clouddata_fetching_completed");
+    const PairData* save = nullptr;
+    for (const auto& pair : kept)
+        if (EqualsIgnoringCase(pair.key, CustomData)) {
+            save = &pair;
+            break;
+        }
+    if (!save) {
+        FailToProcessPlayerData(std::string("Key Not Present : ") + CustomData, true);
+        return;
+    }
+    GameData cloud;
+    try {
+        cloud = GameData::FromJsonText(save->value);
+    } catch (const std::exception& e) {
+        FailToProcessPlayerData(std::string("Game Data Parsing Fails : ") + CustomData + " : " + e.what(), true);
+        return;
+    }
+    OverrideGameData(cloud, kept);
+    QelDebug::Log("Started cloud compare process");
+    LoginController().CompareData(std::move(cloud));
+    if (IsAccountLogin(LastLoginType())) Prefs().SetInt(LoginManager::MultipleDevicePopUpKey, 0);
+}
+
+void CloudSaveController::FailToProcessPlayerData(const std::string& message, bool create) {
+    AnalyticsMediator::FireEvent("Fail_To_Process_Player_Data", AnalyticsMediator::Pairs{{"fail_message", message}});
+    if (!create) {
+        ContinueWithLocalDataOnFail(!LoginController().isSilentSignIn);
+        return;
+    }
+    ServiceConfig::isCloudDataCompareDone = true;
+    LoginController().OnLocalDataOverrideCloudData(true);
+}
+
+// The held token would let the next upload overwrite a cloud copy that was never compared.
+void CloudSaveController::FailedDownload(const std::string& message) {
+    ServiceConfig::ConnectAccessToken.clear();
+    ServiceConfig::ServerUserId.clear();
+    FailToProcessPlayerData(message, false);
+    AsyncLoginController::UpdateDataSyncProcess(SyncState::SyncFailed);
+}
+
+void CloudSaveController::ContinueWithLocalDataOnNoInternet() {
+    ContinueWithLocalData(LoginType::Skip, Color::Red, false, true);
+}
+
+void CloudSaveController::ContinueWithLocalDataOnFail(bool switchScene) {
+    ContinueWithLocalData(LastLoginType(), Color::Red, false, switchScene);
+}
+
+void CloudSaveController::ContinueWithLocalData(LoginType type, Color color, bool fromCloud, bool switchScene) {
+    QelDebug::Log("ContinueWithLocalData");
+    LoginService::CallLoginStatusAction(type, color, fromCloud);
+    if (!IsReadyToUse) {
+        IsReadyToUse = true;
+        // TODO(startup): ProjectInitialization.OnDependentProcessComplete().
+    }
+    // TODO(story): UserDataHandler.SyncUserNarrativeData with the narrative level table.
+    ServiceConfig::isCloudDataCompareDone = true;
+    if (switchScene) StartRoutine(SwitchScene());
+}
+
+Routine CloudSaveController::SwitchScene() {
+    // TODO(startup): wait until ProjectInitialization.AllInitializationDone.
+    co_await WaitUntil([] { return true; });
+    AnalyticsMediator::FireEvent("game_all_initialization_success");
+    // TODO(screen-flow): DisplayLoadingTask in the build's loading mode, SceneSwitch.ifSwitchingToGameScene, clear
+    // the flow's back target, PopupHandler.Clear, and switch to the flow's asset-loader screen.
+}
+
+void CloudSaveController::StartDevAuthentication(const std::string& id, bool skip, bool deleteCloud,
+                                                 std::function<void()> onDone) {
+    if (skip) {
+        ContinueWithLocalDataOnFail(true);
+        return;
+    }
+    LoginManager::LoginAsGuest(id,
+                               [self = Ref<CloudSaveController>(this), deleteCloud, onDone](
+                                   LoginType type, bool success, const std::string& status, const std::string& data) {
+                                   if (deleteCloud || !self) {
+                                       if (onDone) onDone();
+                                       return;
+                                   }
+                                   self->OnLoginRequestCallback(type, success, status, data);
+                               });
+}
+
+bool CloudSaveController::IsLoggedIn() {
+    return !ServiceConfig::ConnectAccessTokenValue().empty();
+}
+
+// ---- Outcomes ----
+
+void CloudSaveController::OnCloudDataOverrideLocalData() {
+    auto& copy = *CloudSaveDataProvider::Instance;
+    Provider().overrideLocalData(copy.Data().DeepCopy(), false);
+}
+
+void CloudSaveController::AfterOverridLocaldata(bool switchScene) {
+    ContinueWithLocalData(LastLoginType(), Color::Green, true, switchScene);
+    OnGameDataChanged(DataState::CloudOverrideLocal);
+}
+
+void CloudSaveController::OnLocalDataOverrideCloudData(bool switchScene, bool failedRead) {
+    // The upload needs the decision made, which the continuation below records; so decide first.
+    ServiceConfig::isCloudDataCompareDone = true;
+    SendGameDataToCloud(failedRead);
+    ContinueWithLocalData(LastLoginType(), Color::Green, false, switchScene);
+    OnGameDataChanged(DataState::LocalOverrideCloud);
+}
+
+// ---- Save ----
+
+void CloudSaveController::UpdateDeviceInfoData() {
+    auto& player = *Provider().playerData;
+    const auto stamp = AppInfo::AppVersion() + " : " + GameServices::Clock().Now().ToString("dd-MM-yyyy HH:mm:ss");
+    if (player.installedVersion.empty()) player.installedVersion = stamp;
+    bool listed = false;
+    for (const auto& version : player.versions)
+        listed = listed || version.find(AppInfo::AppVersion()) != std::string::npos;
+    if (!listed) player.versions.Add(stamp);
+    DeviceProfile::SetTimeInfo(player.deviceTimeData);
+    // TODO(screen-flow): screenSwitchList = a copy of the flow's screen switches, then clear the flow's list.
+}
+
+void CloudSaveController::StampAndSave() {
+    Provider().playerData->lastActiveTime = GameServices::Clock().Now().ToString("dd-MM-yyyy HH:mm:ss");
+    Provider().SaveAllGame();
+}
+
+namespace {
+
+// The save and the four balances in the store's order, each balance in the form `Form` writes.
+template <class Form>
+List<PairData> SavePairs() {
+    using Keys = Tarvo::Service::CatalogItems;
+    auto& provider = Provider();
+    auto& economy = *provider.economy;
+    return {{CloudSaveController::CustomData, provider.GetGameDataString()},
+            Form::GetPairData(Keys::Gem, economy.GetGems()),
+            Form::GetPairData(Keys::World1Coin, provider.GetCurrency(0)),
+            Form::GetPairData(Keys::World2Coin, provider.GetCurrency(1)),
+            Form::GetPairData(Keys::BankNote, economy.GetWorldBankNotes())};
+}
+
+} // namespace
+
+// The store's balances override those inside the save when it is read back, so creating the store sends the
+// current balances too.
+List<PairData> CloudSaveController::GetCreatePairs() {
+    StampAndSave();
+    return SavePairs<Tarvo::Service::PlayerDataItemRequestObj>();
+}
+
+List<PairData> CloudSaveController::GetUpdatePairs() {
+    StampAndSave();
+    return SavePairs<Tarvo::Service::PlayerDataOverrideReqObj>();
+}
+
+void CloudSaveController::OverrideGameData(GameData& save, const List<PairData>& pairs) {
+    using Keys = Tarvo::Service::CatalogItems;
+    const std::pair<const char*, std::string> balances[] = {{Keys::Gem, "Overall_Gem"},
+                                                            {Keys::World1Coin, EconomyData::WorldCoinsKey(0)},
+                                                            {Keys::World2Coin, EconomyData::WorldCoinsKey(1)},
+                                                            {Keys::BankNote, "Overall_BankNotes"}};
+    for (const auto& pair : pairs)
+        for (const auto& [key, economyKey] : balances) {
+            if (pair.key != key) continue;
+            auto* cell = save.economyData->GetKeyValueData(economyKey);
+            if (!cell) continue;
+            int value = 0;
+            if (!TryParseInt(pair.value, value)) {
+                QelDebug::LogError("Balance of " + pair.key + " is not an integer: " + pair.value);
+                continue;
+            }
+            cell->value.value = value;
+        }
+}
+
+Tarvo::Service::ServiceRequestCallback CloudSaveController::UploadCallback(std::function<void(bool)> onDone) {
+    return [onDone = std::move(onDone)](bool isSuccess, const std::string& status, const JsonValue& data) {
+        OnSaveData(isSuccess, status, data);
+        if (onDone) onDone(isSuccess);
+    };
+}
+
+bool CloudSaveController::SendGameDataToCloud(bool failedRead, std::function<void(bool)> onDone) {
+    isFailToProcessPlayerData = failedRead;
+    QelDebug::Log(std::string("Send player data to cloud IsLoggedIn : ") + (IsLoggedIn() ? "True" : "False"));
+    if (!IsLoggedIn() || !Instance) return false;
+    UpdateDeviceInfoData();
+    AsyncLoginController::UpdateDataSyncProcess(SyncState::SyncInProgress);
+    if (failedRead)
+        PlayerService::CreateKeyPairs(Instance->GetCreatePairs(), UploadCallback(std::move(onDone)));
+    else
+        PlayerService::UpdateKeyPairs(Instance->GetUpdatePairs(), UploadCallback(std::move(onDone)));
+    QelDebug::Log("Here in cloud after save");
+    return true;
+}
+
+void CloudSaveController::OnSaveData(bool isSuccess, const std::string& status, const JsonValue& data) {
+    QelDebug::Log(std::string("send data to cloud result - ") + (isSuccess ? "True" : "False") + " ::: response :- " +
+                  status);
+    auto* self = Instance.TryGet();
+    if (isSuccess) {
+        AnalyticsMediator::Cloud_Sync("Success", self ? self->email : "");
+        AsyncLoginController::UpdateDataSyncProcess(SyncState::SyncSuccess);
+        return;
+    }
+    AnalyticsMediator::Cloud_Sync("On SaveData Fails : " + LoginManager::ResultText(data), self ? self->email : "");
+    AsyncLoginController::UpdateDataSyncProcess(SyncState::SyncFailed);
+    LoginManager::MultipleDeviceLogin(LastLoginType(), data);
+}
+
+// ---- Switches ----
+
+void CloudSaveController::LogoutFromCurrentAndLoginAgain(LoginType type, bool upload) {
+    Logout(upload, [self = Ref<CloudSaveController>(this), type] {
+        if (!self) return;
+        // TODO(startup): ProjectInitialization.SetStatus(0).
+        self->StartAuthentication(type, false);
+    });
+}
+
+void CloudSaveController::Logout(bool upload, std::function<void()> then) {
+    // Wiping the save before the upload has landed would lose everything since the last successful one.
+    const bool sent =
+        upload && SendGameDataToCloud(false, [self = Ref<CloudSaveController>(this), then](bool uploaded) {
+            if (!self) return;
+            if (!uploaded) {
+                // TODO(popups): close the loading popup and show the login-failed popup.
+                return;
+            }
+            self->FinishLogout();
+            if (then) then();
+        });
+    if (sent) return;
+    FinishLogout();
+    if (then) then();
+}
+
+void CloudSaveController::FinishLogout() {
+    // TODO(live-events): EventManager.CurrentEvent = "" through the event manager once it owns the entered event.
+    ServiceConfig::ServerUserId.clear();
+    ServiceConfig::ConnectAccessToken.clear();
+    ServiceConfig::isCloudDataCompareDone = false;
+    LoginController().DisposePendingDecision();
+    CloudDataCompare::isAwaitingChoice = false;
+    ServiceConfig::LastLoginTypeForDevice.clear();
+    // TODO(avatar): CustomizationDataHandler.DeleteCustomisationData(true), AssetBundleDataHandler.
+    // ResetCustomisationData.
+    auto& prefs = Prefs();
+    const int sound = prefs.GetInt("IsSound", 1), music = prefs.GetInt("IsMusic", 1);
+    const bool hadSound = prefs.HasKey("IsSound"), hadMusic = prefs.HasKey("IsMusic");
+    const int gdpr = prefs.GetInt("GDPRPopupCount"),
+              multipleDevice = prefs.GetInt(LoginManager::MultipleDevicePopUpKey);
+    const int loginOnceSkip = prefs.GetInt(IsServerLoginOnceSkipKey);
+    const auto facebookUserId = FacebookMain::FacebookUserId();
+    const auto gpgsUserId = GooglePlayGamesController::GpgsUserId();
+    const auto gpgsDisplayName = GooglePlayGamesController::GpgsDisplayName();
+    prefs.DeleteAll();
+    FacebookMain::SetFacebookUserId(facebookUserId);
+    GooglePlayGamesController::SetGpgsUserId(gpgsUserId);
+    GooglePlayGamesController::SetGpgsDisplayName(gpgsDisplayName);
+    Provider().overrideLocalData(GameData(), true);
+    OnGameDataChanged(DataState::ResetData);
+    IsReadyToUse = false;
+    // TODO(startup): ProjectInitialization.AllInitializationDone = false.
+    prefs.SetInt("GDPRPopupCount", gdpr);
+    prefs.SetInt(LoginManager::MultipleDevicePopUpKey, multipleDevice);
+    if (hadSound) prefs.SetInt("IsSound", sound);
+    if (hadMusic) prefs.SetInt("IsMusic", music);
+    prefs.SetInt(IsServerLoginOnceSkipKey, loginOnceSkip);
+    // TODO(settings): SettingsScreenData.UpdateGameObj.
+}
+
+// ---- Device preferences ----
+
+LoginType CloudSaveController::LastLoginType() {
+    return static_cast<LoginType>(Prefs().GetInt(LastLoginTypeKey, static_cast<int>(LoginType::Guest)));
+}
+
+void CloudSaveController::SetLastLoginType(LoginType type) {
+    Prefs().SetInt(LastLoginTypeKey, static_cast<int>(type));
+}
+
+int CloudSaveController::GemThreshold() {
+    return Prefs().GetInt(GemThresholdKey, DefaultGemThreshold);
+}
+int CloudSaveController::LevelThreshold() {
+    return Prefs().GetInt(LevelThresholdKey, DefaultLevelThreshold);
+}
+int CloudSaveController::BankNotesThreshold() {
+    return Prefs().GetInt(BankNotesThresholdKey, DefaultBankNotesThreshold);
+}
+int CloudSaveController::CoinsThreshold() {
+    return Prefs().GetInt(CoinsThresholdKey, DefaultCoinsThreshold);
+}
+void CloudSaveController::SetGemThreshold(int value) {
+    Prefs().SetInt(GemThresholdKey, value);
+}
+void CloudSaveController::SetLevelThreshold(int value) {
+    Prefs().SetInt(LevelThresholdKey, value);
+}
+void CloudSaveController::SetBankNotesThreshold(int value) {
+    Prefs().SetInt(BankNotesThresholdKey, value);
+}
+void CloudSaveController::SetCoinsThreshold(int value) {
+    Prefs().SetInt(CoinsThresholdKey, value);
+}
+
+void CloudSaveController::SetThresholdsFromRemote() {
+    auto provider = DataProvider::instance;
+    if (!provider || !provider->remoteDataHandler) return;
+    auto record = provider->remoteDataHandler->GetCloudSaveData();
+    if (!record) return;
+    SetGemThreshold(record->gemThreshold);
+    SetLevelThreshold(record->levelThreshold);
+    SetBankNotesThreshold(record->bankNotesThreshold);
+    SetCoinsThreshold(record->coinsThreshold);
+}
+
+login::LoginService::AccountIds CloudSaveController::StoredAccountIds() {
+    // TODO(social-login): facebookAccessToken from FacebookMain.FacebookAccessToken once the credential store
+    // reaches the game.
+    return {FacebookMain::FacebookUserId(),
+            {},
+            GooglePlayGamesController::GpgsUserId(),
+            AppleLoginController::AppleUserId()};
+}
+
+} // namespace com::tarvo::qel::server::core

@@ -1,0 +1,123 @@
+#include "game/online/backend/CloudSaveDataProvider.h"
+
+#include "base/Errors.h"
+#include "base/time/DateTime.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/GamePrefHandler.h"
+#include "platform/prefs/Preferences.h"
+
+namespace com::tarvo::qel::server::core {
+
+REGISTER(CloudSaveDataProvider)
+
+void CloudSaveDataProvider::Awake() {
+    Instance = Ref<CloudSaveDataProvider>(this);
+}
+
+void CloudSaveDataProvider::InitCloudData(GameData copy) {
+    gameData = std::move(copy);
+    gamePrefHandler.reset();
+}
+
+GameData& CloudSaveDataProvider::Data() {
+    if (!gameData) throw InvalidOperationError("no cloud copy is held");
+    return *gameData;
+}
+
+std::string CloudSaveDataProvider::GetPlayerName() {
+    return Data().playerData->playerName;
+}
+
+int CloudSaveDataProvider::GetGems() {
+    return Data().economyData->GetOverallGems();
+}
+
+int CloudSaveDataProvider::GetBankNotes() {
+    return Data().economyData->GetWorldBankNotes();
+}
+
+int CloudSaveDataProvider::GetWorldCoins(int worldIndex) {
+    auto* cell = Data().economyData->GetKeyValueData(EconomyData::WorldCoinsKey(worldIndex));
+    return cell ? cell->value.GetVal() : 0;
+}
+
+int CloudSaveDataProvider::GetCurrency(int worldIndex) {
+    return GetWorldCoins(worldIndex);
+}
+
+int CloudSaveDataProvider::GetTotalLevelsPlayed() {
+    int total = 0;
+    for (const auto& completion : Data().progressionData->completionData)
+        total += completion.level;
+    return total;
+}
+
+CompletionData CloudSaveDataProvider::HighestOf(const List<CompletionData>& completions) {
+    CompletionData highest = completions.empty() ? CompletionData{} : completions[0];
+    for (const auto& entry : completions)
+        if (entry.world > highest.world || (entry.world == highest.world && entry.cuisine > highest.cuisine))
+            highest = entry;
+    return highest;
+}
+
+CompletionData CloudSaveDataProvider::GetHighestCuisine() {
+    return HighestOf(Data().progressionData->completionData);
+}
+
+std::string CloudSaveDataProvider::GetHighestProgressString() {
+    auto highest = GetHighestCuisine();
+    return "W0" + std::to_string(highest.world + 1) + "_C0" + std::to_string(highest.cuisine + 1);
+}
+
+std::string CloudSaveDataProvider::GetHighestProgressCuisineString() {
+    return std::to_string(GetHighestCuisine().cuisine);
+}
+
+std::string CloudSaveDataProvider::GetHighestProgressWorldString() {
+    return std::to_string(GetHighestCuisine().world);
+}
+
+std::string CloudSaveDataProvider::GetTimestamp() {
+    const auto& stored = Data().playerData->lastActiveTime;
+    QelDebug::Log("Time tring " + stored);
+    auto time = DateTime::TryParseExact(stored, "dd-MM-yyyy HH:mm:ss");
+    if (!time) {
+        QelDebug::LogError("in catch Is24HourFormat : " + stored + " is not dd-MM-yyyy HH:mm:ss");
+        return stored;
+    }
+    if (Is24HourFormate()) {
+        QelDebug::Log("in if Is24HourFormate");
+        return time->ToString("dd-MM-yyyy HH:mm:ss");
+    }
+    QelDebug::Log("in else Is24HourFormate");
+    return time->ToString("dd-MM-yyyy hh:mm:ss tt");
+}
+
+GamePrefHandler& CloudSaveDataProvider::GetPrefHandler() {
+    if (!gamePrefHandler) gamePrefHandler = std::make_shared<GamePrefHandler>(Data().prefData);
+    return *gamePrefHandler;
+}
+
+int CloudSaveDataProvider::GetIapCounter() {
+    return Data().playerData->IAPCounter;
+}
+
+bool CloudSaveDataProvider::IsForceUpdate() {
+    const auto& id = Data().playerData->forceUpdateId;
+    return !id.empty() && GameServices::Preferences().GetString(id).empty();
+}
+
+void CloudSaveDataProvider::DisableForceUpdate() {
+    auto& id = Data().playerData->forceUpdateId;
+    GameServices::Preferences().SetString(id, id);
+    id.clear();
+}
+
+void CloudSaveDataProvider::SetPreRegisterRewardGiven(bool given) {
+    if (gameData) gameData->playerData->preRegisterRewardGiven = given;
+    if (auto provider = DataProvider::instance) provider->SetPreRegisterRewardGiven(given);
+}
+
+} // namespace com::tarvo::qel::server::core

@@ -1,0 +1,156 @@
+#include "BackendFixture.h"
+#include "game/online/backend/CloudDataCompare.h"
+#include "game/online/backend/InternetChecker.h"
+#include "game/online/backend/LoginService.h"
+#include "game/online/backend/signin/StoredAccounts.h"
+
+#include <gtest/gtest.h>
+
+using namespace backend_test;
+using com::tarvo::qel::server::core::CloudDataCompare;
+using com::tarvo::qel::server::core::InternetChecker;
+using com::tarvo::qel::server::login::LoginType;
+using DataState = CloudSaveController::DataState;
+
+namespace {
+
+bool Contains(const std::vector<std::string>& lines, std::string_view part) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+/// A cloud copy with five levels played and 100 gems inside the save.
+GameData SaveWithProgress() {
+    GameData save;
+    save.progressionData->completionData.Add({0, 0, 5});
+    save.economyData->commonSetNewValueMethod("Overall_Gem", 100);
+    save.playerData->playerName = "Cloud Chef";
+    return save;
+}
+
+} // namespace
+
+TEST_F(BackendTest, TheFirstLoginCreatesTheCloudCopyWithTheCurrentBalances) {
+    auto& controller = StartGame();
+    facade->economy->AddGems(120);
+    controller.StartAuthentication(LoginType::Auto, true);
+    ASSERT_TRUE(Until([] { return CloudSaveController::IsLoggedIn(); }));
+    Settle();
+    EXPECT_TRUE(CloudSaveController::IsReadyToUse);
+    EXPECT_EQ(AsyncLoginController::GetDataSyncState(), SyncState::SyncSuccess);
+    EXPECT_TRUE(Contains(serverLines, "create-multiple-data"));
+    const auto heldToken = ServiceConfig::ConnectAccessToken;
+    EXPECT_FALSE(Contains(serverLines, heldToken));
+    EXPECT_FALSE(Contains(logged, heldToken));
+
+    auto pairs = CloudPairs(LoginDevice(services.device.id));
+    EXPECT_EQ(pairs["GEM"], "120") << "the current balance, not the starting one";
+    EXPECT_EQ(GameData::FromJsonText(pairs["CustomData"]).economyData->GetOverallGems(), 120);
+}
+
+TEST_F(BackendTest, ACopyThatDiffersIsOfferedAndTheCloudRestoresTheProgress) {
+    SeedCloud(services.device.id, SaveWithProgress(), 300);
+    auto& controller = StartGame();
+    facade->economy->AddGems(10);
+    std::vector<DataState> states;
+    auto listener = CloudSaveController::OnGameDataChanged.Add([&](DataState s) { states.push_back(s); });
+    controller.StartAuthentication(LoginType::Auto, true);
+    ASSERT_TRUE(Until([] { return CloudDataCompare::isAwaitingChoice; }));
+    EXPECT_FALSE(CloudSaveController::IsLoggedIn()) << "the token waits for the player's choice";
+    EXPECT_EQ(Gems(), 10);
+
+    CloudDataCompare::ChooseCloud(controller.LoginController());
+    EXPECT_TRUE(CloudSaveController::IsLoggedIn());
+    EXPECT_EQ(Gems(), 300) << "the store's balance overrides the one inside the save";
+    EXPECT_EQ(facade->GetTotalLevelsPlayed(), 5);
+    EXPECT_EQ(states, std::vector<DataState>{DataState::CloudOverrideLocal});
+    CloudSaveController::OnGameDataChanged.Remove(listener);
+}
+
+TEST_F(BackendTest, AnEmptyLocalSaveTakesTheCloudProgressWithoutAsking) {
+    SeedCloud(services.device.id, SaveWithProgress(), 300);
+    auto& controller = StartGame();
+    controller.StartAuthentication(LoginType::Auto, true);
+    ASSERT_TRUE(Until([] { return CloudSaveController::IsLoggedIn(); }));
+    EXPECT_FALSE(CloudDataCompare::isAwaitingChoice);
+    EXPECT_EQ(facade->GetTotalLevelsPlayed(), 5);
+    EXPECT_EQ(facade->playerData->playerName, "Cloud Chef");
+}
+
+TEST_F(BackendTest, AStoredAccountWithoutItsIdLogsInAsTheDevice) {
+    auto& controller = StartGame();
+    CloudSaveController::SetLastLoginType(LoginType::Facebook);
+    controller.StartAuthentication(LoginType::Auto, true);
+    ASSERT_TRUE(Until([] { return CloudSaveController::IsLoggedIn(); }));
+    EXPECT_TRUE(Contains(serverLines, "login/device"));
+    EXPECT_FALSE(Contains(serverLines, "login/facebook"));
+    EXPECT_EQ(CloudSaveController::LastLoginType(), LoginType::Guest);
+}
+
+TEST_F(BackendTest, AStoredGamesServiceIdLogsInWithTheAccount) {
+    auto& controller = StartGame();
+    GooglePlayGamesController::SetGpgsUserId("g-42");
+    CloudSaveController::SetLastLoginType(LoginType::Google);
+    controller.StartAuthentication(LoginType::Auto, true);
+    ASSERT_TRUE(Until([] { return CloudSaveController::IsLoggedIn(); }));
+    EXPECT_TRUE(Contains(serverLines, "login/google"));
+    EXPECT_EQ(CloudSaveController::LastLoginType(), LoginType::Google);
+}
+
+TEST_F(BackendTest, OfflineTheGamePlaysOnAndTheReturningNetworkLogsInOnceOnTheHub) {
+    auto& controller = StartGame();
+    cloudHolder->AddComponent<InternetChecker>();
+    curl.SetNetworkEnabled(false);
+    controller.StartAutomaticAuthentication();
+    EXPECT_TRUE(serverLines.empty());
+    controller.StartAuthentication(LoginType::Auto, true);
+    EXPECT_EQ(AsyncLoginController::GetDataSyncState(), SyncState::NoInternet);
+    EXPECT_TRUE(CloudSaveController::IsReadyToUse) << "start-up goes on without a login";
+    EXPECT_FALSE(CloudSaveController::IsLoggedIn());
+
+    InternetChecker::OnPreScreenChanged(Screens::World);
+    curl.SetNetworkEnabled(true);
+    Until([] { return InternetChecker::isInternetAvailable; });
+    EXPECT_TRUE(serverLines.empty()) << "no login away from the restaurant";
+
+    curl.SetNetworkEnabled(false);
+    ASSERT_TRUE(Until([] { return !InternetChecker::isInternetAvailable; }));
+    InternetChecker::OnPreScreenChanged(Screens::Resturant);
+    curl.SetNetworkEnabled(true);
+    ASSERT_TRUE(Until([] { return CloudSaveController::IsLoggedIn(); }));
+    Until([] { return false; });
+    EXPECT_EQ(std::count_if(serverLines.begin(), serverLines.end(),
+                            [](const std::string& l) { return l.find("login/device") != std::string::npos; }),
+              1);
+}
+
+TEST_F(BackendTest, ALogoutWhoseUploadFailsKeepsTheSaveAndTheLogin) {
+    auto& controller = StartGame();
+    controller.StartAuthentication(LoginType::Auto, true);
+    ASSERT_TRUE(Until([] { return CloudSaveController::IsLoggedIn(); }));
+    Settle();
+    facade->economy->AddGems(40);
+    GameServices::Preferences().SetInt("IsSound", 0);
+    GameServices::Preferences().SetInt("SomethingElse", 7);
+    GooglePlayGamesController::SetGpgsUserId("g-77");
+
+    control.Set("backend", {platform::ServiceMode::Kind::Fail});
+    controller.LogoutFromCurrentAndLoginAgain(LoginType::Guest, true);
+    Settle();
+    EXPECT_EQ(Gems(), 40);
+    EXPECT_TRUE(CloudSaveController::IsLoggedIn());
+    EXPECT_EQ(AsyncLoginController::GetDataSyncState(), SyncState::SyncFailed);
+
+    control.Set("backend", {platform::ServiceMode::Kind::Normal});
+    std::vector<DataState> states;
+    auto listener = CloudSaveController::OnGameDataChanged.Add([&](DataState s) { states.push_back(s); });
+    controller.LogoutFromCurrentAndLoginAgain(LoginType::Guest, true);
+    ASSERT_TRUE(Until([&] { return states.size() >= 3 && CloudSaveController::IsLoggedIn(); }));
+    EXPECT_EQ(states[0], DataState::CloudOverrideLocal);
+    EXPECT_EQ(states[1], DataState::ResetData);
+    EXPECT_EQ(Gems(), 40) << "the new login takes the uploaded copy back";
+    EXPECT_EQ(GameServices::Preferences().GetInt("IsSound", 1), 0);
+    EXPECT_FALSE(GameServices::Preferences().HasKey("SomethingElse"));
+    EXPECT_EQ(GooglePlayGamesController::GpgsUserId(), "g-77");
+    CloudSaveController::OnGameDataChanged.Remove(listener);
+}
