@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+
 enum class LevelMode : std::int32_t { NORMAL = 0, INFINITECUSTOMERS = 1 };
 ENUM_NAMES(LevelMode, NORMAL, INFINITECUSTOMERS)
 

@@ -54,8 +54,8 @@ struct RunTimeLevelData {
            combo1_used, combo2_used, combo3_used)
 };
 
-/// What the result screens read after every end of a level.
-struct LevelCompletedData {
+/// The level and its main and sub-goal counts, which open every result record.
+struct GoalCountsRecord {
     int level = 0;
     GOALTYPE goalType = GOALTYPE::NA;
     int goalRequiredCount = 0;
@@ -63,6 +63,13 @@ struct LevelCompletedData {
     GOALTYPE subGoalType = GOALTYPE::NA;
     int subGoalRequiredCount = 0;
     int subGoalFinalCount = 0;
+
+    RECORD(GoalCountsRecord, level, goalType, goalRequiredCount, goalFinalCount, subGoalType, subGoalRequiredCount,
+           subGoalFinalCount)
+};
+
+/// What the result screens read after every end of a level.
+struct LevelCompletedData : GoalCountsRecord {
     GOALTYPE tertiaryGoalType = GOALTYPE::NA;
     int tertiaryGoalFinalCount = 0;
     int happyCustomerCount = 0;
@@ -88,26 +95,24 @@ struct LevelCompletedData {
 
     std::string ToString() const;
 
-    RECORD(LevelCompletedData, level, goalType, goalRequiredCount, goalFinalCount, subGoalType, subGoalRequiredCount,
-           subGoalFinalCount, tertiaryGoalType, tertiaryGoalFinalCount, happyCustomerCount, normalCustomerCount,
+    RECORD(LevelCompletedData, tertiaryGoalType, tertiaryGoalFinalCount, happyCustomerCount, normalCustomerCount,
            angryCustomerCount, leftCustomerCount, itemTrashed, itemBurned, totalCoins, rawCoinsData, tipsEarned,
            totalItemServed, mainGoalAttemptCount, subGoalAttemptCount, patienceEarned, totalBankNotes, timeRemaining,
            levelTime, isEndlessLevel, combo1_used, combo2_used, combo3_used)
 };
 
-/// What the fail screens and the continue offer read.
-struct LevelNotCompletedData {
-    int level = 0;
-    GOALTYPE goalType = GOALTYPE::NA;
-    int goalRequiredCount = 0;
-    int goalFinalCount = 0;
-    GOALTYPE subGoalType = GOALTYPE::NA;
-    int subGoalRequiredCount = 0;
-    int subGoalFinalCount = 0;
+/// The fields that open both fail records, in their order.
+struct GoalFailRecord : GoalCountsRecord {
     int additionalCustomers = 0;
     int additionalTime = 0;
     int mainGoalAttemptCount = 0;
     int subGoalAttemptCount = 0;
+
+    RECORD(GoalFailRecord, additionalCustomers, additionalTime, mainGoalAttemptCount, subGoalAttemptCount)
+};
+
+/// What the fail screens and the continue offer read.
+struct LevelNotCompletedData : GoalFailRecord {
     int coinsCollected = 0;
     int remainTime = 0;
     int levelTime = 0;
@@ -119,31 +124,16 @@ struct LevelNotCompletedData {
     int tertiaryGoalFinalCount = 0;
     GOALFAILTYPE goalFailType = GOALFAILTYPE::NA;
 
-    RECORD(LevelNotCompletedData, level, goalType, goalRequiredCount, goalFinalCount, subGoalType, subGoalRequiredCount,
-           subGoalFinalCount, additionalCustomers, additionalTime, mainGoalAttemptCount, subGoalAttemptCount,
-           coinsCollected, remainTime, levelTime, combo1_used, combo2_used, combo3_used, tertiaryGoalType,
-           tertiaryGoalRequiredCount, tertiaryGoalFinalCount, goalFailType)
+    RECORD(LevelNotCompletedData, coinsCollected, remainTime, levelTime, combo1_used, combo2_used, combo3_used,
+           tertiaryGoalType, tertiaryGoalRequiredCount, tertiaryGoalFinalCount, goalFailType)
 };
 
 /// What the sub-goal fail popup reads.
-struct GoalNotReachedData {
-    int level = 0;
-    GOALTYPE goalType = GOALTYPE::NA;
-    int goalRequiredCount = 0;
-    int goalFinalCount = 0;
-    GOALTYPE subGoalType = GOALTYPE::NA;
-    int subGoalRequiredCount = 0;
-    int subGoalFinalCount = 0;
-    int additionalCustomers = 0;
-    int additionalTime = 0;
-    int mainGoalAttemptCount = 0;
-    int subGoalAttemptCount = 0;
+struct GoalNotReachedData : GoalFailRecord {
     int remainTime = 0;
     int levelTime = 0;
 
-    RECORD(GoalNotReachedData, level, goalType, goalRequiredCount, goalFinalCount, subGoalType, subGoalRequiredCount,
-           subGoalFinalCount, additionalCustomers, additionalTime, mainGoalAttemptCount, subGoalAttemptCount,
-           remainTime, levelTime)
+    RECORD(GoalNotReachedData, remainTime, levelTime)
 };
 
 /// The three goals of the loaded row, targets as integers.

@@ -1,6 +1,7 @@
 #include "LevelRulesFixture.h"
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,8 @@ protected:
         std::filesystem::create_directories(folder);
         std::ofstream(folder / file, std::ios::binary) << text;
     }
+    testing_support::TempFolder temp;
+
     Shared<LevelData> Row(int levelNumber, int customers = 1) {
         auto r = MakeShared<LevelData>();
         r->levelNumber = levelNumber;

@@ -164,3 +164,12 @@ TEST_F(LevelRulesTest, AnExitEndsTheLevelOnlyWhenNoCustomerIsLeft) {
     rules->CheckIfGameIsEnded();
     EXPECT_TRUE(rules->isLevelEndSequenceBegan);
 }
+
+TEST_F(LevelRulesTest, FailRecordsKeepTheirFieldOrder) {
+    Play(GOALTYPE::COINS, 100, GOALTYPE::TRASH, 2);
+    rules->SetLooseData(GOALFAILTYPE::SECONDARY);
+    auto json = ToJson(rules->levelNotCompletedData);
+    EXPECT_LT(json.find("\"subGoalAttemptCount\""), json.find("\"coinsCollected\""));
+    EXPECT_LT(json.find("\"level\""), json.find("\"goalType\""));
+    EXPECT_NE(json.find("\"goalFailType\":2"), std::string::npos);
+}
