@@ -10,7 +10,6 @@ std::shared_ptr<AnalyticsGameState>& Installed() {
 } // namespace
 
 AnalyticsGameState& AnalyticsGameState::Current() {
-    // TODO(player-state): the DataProvider facade installs itself here when it starts.
     if (!Installed()) throw NullReferenceError("The player state is not available yet");
     return *Installed();
 }

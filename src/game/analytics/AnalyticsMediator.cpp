@@ -1,6 +1,7 @@
 #include "game/analytics/AnalyticsMediator.h"
 
 #include "game/core/foundation/singletons/SingleInstance.h"
+#include "game/core/persistence/DataProvider.h"
 
 #include "game/analytics/events/EventBuilder.h"
 
@@ -32,7 +33,7 @@ Ref<AnalyticsMediator> AnalyticsMediator::Instance() {
 
 void AnalyticsMediator::Awake() {
     if (!ClaimSingleInstance(Current(), *this)) return;
-    // TODO(player-state): register SetBankNotes as the data provider's bank-notes-updated callback here.
+    if (auto facade = DataProvider::instance) facade->bankNotesUpdatedCallback.Add(*this, [] { SetBankNotes(); });
 }
 
 void AnalyticsMediator::OnDestroy() {

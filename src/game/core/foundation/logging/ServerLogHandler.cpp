@@ -9,6 +9,7 @@
 #include "game/core/foundation/logging/Console.h"
 #include "game/core/foundation/logging/PendingHttp.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
 #include "game/online/services/device/BuildHelper.h"
 #include "platform/device/Device.h"
 #include "platform/files/FileStore.h"
@@ -124,8 +125,8 @@ LogData ServerLogHandler::MakeLogData(const LogStruct& entry) {
     data.buildVersion = GameServices::AppVersion();
     data.buildUdid = State().buildUdid;
     data.logType = std::string(EnumName(entry.type));
-    // TODO(player-state): userLevelId = DataProvider.GetCurrentLevelID() once the facade exists.
-    data.userLevelId = "-1";
+    auto* facade = DataProvider::instance.TryGet();
+    data.userLevelId = facade && facade->progressionHandler ? facade->GetCurrentLevelID() : "-1";
     return data;
 }
 

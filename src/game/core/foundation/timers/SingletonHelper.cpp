@@ -7,6 +7,7 @@
 #include "game/core/foundation/singletons/SingleInstance.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/remote/config/RemoteConfigController.h"
+#include "game/core/persistence/lives/LifeManager.h"
 #include "platform/prefs/Preferences.h"
 
 REGISTER(SingletonHelper)
@@ -26,7 +27,8 @@ void SingletonHelper::OnRemoteConfigFetched() {
 
 void SingletonHelper::RefreshAllTimers(float seconds) {
     if (auto timers = TimerFramework::TimerManager::instance) timers->ModifyAllTimers(seconds);
-    // TODO(player-state): LifeManager.ModifyTimer(seconds) on the timer object's lifeManager.
+    if (auto timers = TimerFramework::TimerManager::instance)
+        if (auto lives = timers->GetComponent<LifeManager>()) lives->ModifyTimer(seconds);
 }
 
 void SingletonHelper::OnApplicationPause(bool paused) {

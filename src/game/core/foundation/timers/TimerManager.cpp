@@ -278,9 +278,7 @@ void TimerManager::Init() {
         timeProvider->Init();
     }
     LoadSavedTimers();
-    // TODO(player-state): FameManager.Init, LifeManager.Init and UnlimitedLifeManager.Init, each guarded on its own
-    // and logged as "Fame Manager Init Fails - {0}", "Life Manager Init Fails - {0}", "Unlimited Life Init Fails -
-    // {0}".
+    InitPlayerStateManagers();
     _ifUpdateTimers = true;
     _ifInitialized = true;
     onTimerManagerInitDone();
@@ -294,7 +292,7 @@ void TimerManager::ProjectInitDone() {
 void TimerManager::OnRemoteDataFetch(bool isLatestRCFetched) {
     if (isLatestRCFetched) {
         _ifInitialized = false;
-        // TODO(player-state): ResetOnLogout(ResetData) of the fame manager and the life manager.
+        ResetPlayerStateManagers();
     }
     isRemoteFectched = true;
     Init();

@@ -126,6 +126,9 @@ protected:
 
 private:
     void Init();
+    /// The fame, life and unlimited-life managers on this object, each started inside its own error handling.
+    void InitPlayerStateManagers();
+    void ResetPlayerStateManagers();
     void ToggleGroup(bool& flag, std::string_view group, bool on);
     void ReSyncGroup(const std::string& group);
     bool IsGroupRunning(const std::string& group) const;

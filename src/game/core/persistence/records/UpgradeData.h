@@ -30,6 +30,36 @@ struct UpgradeData {
     List<std::string> key;
     List<UpgradeList> value;
 
+    static std::string CreateKey(int world_, int cuisine_) {
+        return std::to_string(world_) + "|" + std::to_string(cuisine_);
+    }
+    bool ContainsKey(const std::string& key_) const { return key.Contains(key_); }
+    /// The upgrade list stored at the key, or nullptr; for use in place.
+    UpgradeList* ValueAt(const std::string& key_) {
+        int at = key.IndexOf(key_);
+        return at < 0 ? nullptr : &value[at];
+    }
+    UpgradeList* GetUpgrades(int world_, int cuisine_) { return ValueAt(CreateKey(world_, cuisine_)); }
+    static int GetIndexOfSavedUpgrade(const UpgradeList& upgrade, const std::string& saveKey_) {
+        return upgrade.val.FindIndex([&](const Upgrade& u) { return u.saveKey == saveKey_; });
+    }
+    /// Records an upgrade; a station already stored adds the given levels to its own.
+    void SetUpgrade(int world_, int cuisine_, const Upgrade& upgrade_) {
+        UpgradeList* list = GetUpgrades(world_, cuisine_);
+        if (!list) {
+            key.Add(CreateKey(world_, cuisine_));
+            value.Add(UpgradeList{{upgrade_}});
+            return;
+        }
+        int at = GetIndexOfSavedUpgrade(*list, upgrade_.saveKey);
+        if (at < 0) {
+            list->val.Add(upgrade_);
+            return;
+        }
+        list->val[at].stationLevel += upgrade_.stationLevel;
+        list->val[at].foodLevel += upgrade_.foodLevel;
+    }
+
     RECORD(UpgradeData, key, value)
 };
 

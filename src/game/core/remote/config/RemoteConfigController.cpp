@@ -5,6 +5,7 @@
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigHandler.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
@@ -25,7 +26,7 @@ void RemoteConfigController::StartRemoteDataSetup() {
     if (setupStarted) return;
     setupStarted = true;
     installed = remoteConfigControllerAndroidData.remoteData;
-    // TODO(facade): install the set with DataProvider::SetRemoteData(installed).
+    if (auto facade = DataProvider::instance) facade->SetRemoteData(installed);
     Log("InitiateRemoteConfigFetch start");
     AnalyticsMediator::FireEvent("remote_config_fetch_requested");
     StartRoutine(ProcessRemoteDataSetup());
@@ -46,7 +47,7 @@ Routine RemoteConfigController::ProcessRemoteDataSetup() {
 
 void RemoteConfigController::SetRemoteFetchedData() {
     if (installed) SetFetchedData(*installed);
-    // TODO(facade): reinstall the same set with DataProvider::SetRemoteData(installed).
+    if (auto facade = DataProvider::instance) facade->SetRemoteData(installed);
     remoteConfigFetched(RemoteConfigHandler::SharedInstance()->isDone);
     // TODO(cloud-save): CloudSaveDataProvider::SetFacebookRewardData(), then SetPreRegisterRewardData().
 }

@@ -1,0 +1,258 @@
+#include "game/core/persistence/DataProvider.h"
+
+#include "base/Text.h"
+#include "game/analytics/QelTechEvents.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/timers/TimerManager.h"
+#include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/FacadeAnalyticsState.h"
+#include "game/core/persistence/FacadeTimerPrefStore.h"
+#include "game/core/persistence/GamePrefHandler.h"
+#include "game/core/persistence/InventoryHandler.h"
+#include "game/core/persistence/LocalDataMigration.h"
+#include "game/core/persistence/PlayerStateLog.h"
+#include "game/core/persistence/ProgressionHandler.h"
+#include "game/core/persistence/SaveHandlers.h"
+#include "game/core/persistence/SaveSystem.h"
+#include "game/core/persistence/TutorialDataHandler.h"
+#include "game/core/remote/RemoteDataHandler.h"
+#include "game/events/EventManager.h"
+#include "game/meta/achievements/ACSaveData.h"
+#include "game/meta/challenges/DCSaveData.h"
+#include "game/meta/gamevars/GameVarSaveData.h"
+#include "game/meta/streak/ChefStreakSaveData.h"
+#include "game/upgrades/cta/CTASaveData.h"
+
+REGISTER(DataProvider)
+
+Ref<DataProvider> DataProvider::instance;
+
+DataProvider::DataProvider() = default;
+DataProvider::~DataProvider() = default;
+
+SaveSystem& DataProvider::saveSystem() const {
+    if (!saveSystemData) throw NullReferenceError("The save system is made when the facade is created");
+    return *saveSystemData;
+}
+
+void DataProvider::Awake() {
+    if (instance.TryGet() && instance.TryGet() != this) {
+        Destroy(ObjectRef());
+        return;
+    }
+    instance = Ref<DataProvider>(this);
+    saveSystemData = std::make_unique<SaveSystem>(GameServices::Files(), GameServices::Preferences(), *this);
+    LocalDataMigration migration(GameServices::Files(), *this);
+    if (auto old = migration.TakeOldGameData()) SetGameDataFromOldData(std::move(*old));
+    DontDestroyOnLoad(ObjectRef());
+}
+
+void DataProvider::Start() {
+    if (instance.TryGet() != this) return;
+    if (isOldDataFound) {
+        newGameData = oldGameData;
+        // The legacy live-event progression reaches the event manager before the first save takes it back.
+        saveSystem().overridelocalData(newGameData);
+        LoadSpecificData();
+        SaveGameAsync(GameDataEnum::ECONOMY_DATA);
+        LoadGame();
+        isOldDataFound = false;
+    } else {
+        LoadGame();
+    }
+    AnalyticsGameState::Install(std::make_shared<FacadeAnalyticsState>());
+    // The timers live in the in-save preferences, so the timer service stores them once the save is loaded.
+    if (auto timers = TimerFramework::TimerManager::instance)
+        timers->SetPrefStore(std::make_shared<FacadeTimerPrefStore>());
+    // TODO(remote-config): subscribe RemoteConfigDataFetched to the remote-configuration controller's fetched event.
+    // TODO(cloud-save): subscribe OnCloudDataSync to CloudSaveController.OnGameDataChanged.
+}
+
+void DataProvider::OnDestroy() {
+    if (instance.TryGet() != this) return;
+    AnalyticsGameState::Install({});
+    instance.Reset();
+}
+
+void DataProvider::SetGameDataFromOldData(GameData data) {
+    isOldDataFound = true;
+    oldGameData = std::move(data);
+}
+
+void DataProvider::LoadGame() {
+    Log("load file");
+    try {
+        saveSystem().LoadGameFile(newGameData);
+        LoadSpecificData();
+    } catch (const std::exception& error) {
+        FireEvent("Dataprovider Load Game", Format("Erorr - {0}", error.what()));
+    }
+}
+
+void DataProvider::LoadSpecificData() {
+    GameData& root = newGameData;
+    economy = MakeShared<EconomyHandler>(root.economyData);
+    inventory = MakeShared<InventoryHandler>(root.inventory);
+    selectionData = MakeShared<SelectionDataHandler>(root.selectionData);
+    root.selectionData = selectionData->GetSelectionData();
+    // TODO(story): narrativeHandler = a NarrativeHandler over root.narrativeData.
+    progressionHandler = MakeShared<ProgressionHandler>(root.progressionData);
+    tutorialhandler = MakeShared<SaveSpace::TutorialDataHandler>(root.progressionData->tutorialSaveData);
+    uiSaveDataHandler = MakeShared<UiSaveHandler>(root.uiSaveData);
+    playerData = root.playerData;
+    // TODO(restaurant-events): eventStackManager = a new EventStackManager.
+    prefHandler =
+        MakeShared<GamePrefHandler>(root.prefData, [](std::string_view line) { player_state_log::Error(line); });
+    root.prefData = prefHandler->GetPrefStorage();
+    gameVarSaveDataHandler = MakeShared<GameVarSystem::GameVarSaveDataHandler>(root.gameVarSaveData);
+    popupSaveDataHandler = MakeShared<SaveSpace::PopupSaveDataHandler>(root.popupSaveData);
+    offerSaveDataHandler = MakeShared<SaveSpace::OfferSaveDataHandler>(root.offerSaveData);
+    remoteFilesHandler = MakeShared<SaveSpace::RemoteFilesHandler>(root.remoteFilesData);
+    dcSaveDataHandler = MakeShared<DailyChallengeSystem::DCSaveDataHandler>(root.dcSaveData);
+    acSaveDataHandler = MakeShared<AchievementSystem::ACSaveDataHandler>(root.achSaveData);
+    chefStreakHandler = MakeShared<ChefStreakSaveDataHandler>(root.chefStreakData);
+    ctaSaveDataHandler = MakeShared<CTA::CTASaveDataHandler>(root.ctaForrestSaveData);
+    userRateUsDataHandler = MakeShared<UserRateUsDataHandler>(root.userRateUsSaveData());
+    eventProgressData = root.eventProgressData;
+    if (playerData->isInitialSave) isInitialValuesSettingRemainning = true;
+    // TODO(upgrades, remote-files): refresh the base tables: UpgradeMarketHandler.SetBaseUpgradeData,
+    // RewardStorageDataHandler.SetBaseRewardStorageData and GlobalInventoryHandler.SetBaseUpgradeData.
+}
+
+void DataProvider::SetRemoteData(Shared<GameRemoteData::RemoteData> remoteData) {
+    remoteDataHandler = MakeShared<GameRemoteData::RemoteDataHandler>(remoteData);
+    // TODO(devtools): with masterDeviceData, MasterDeviceHandler.IsMasterDeviceFeatureEnable = isFeatureEnable and
+    // MasterDeviceHandler.MasterDevicesCsvRemote = devicesCsv.
+    // TODO(remote-config): with serverLogData, ServerLogHandler.SetServerLogConfigData.
+    // Before the first load the grants wait for the next installation.
+    if (progressionHandler) GrantInitialValuesIfRemaining();
+    // TODO(cloud-save): with cloudSaveData and the cloud-save controller, its four thresholds.
+}
+
+void DataProvider::GrantInitialValuesIfRemaining() {
+    if (!isInitialValuesSettingRemainning) {
+        if (Debugs) Log("<color= #FFC300 >== Skipping Initial Global values setting </color>");
+        return;
+    }
+    auto* set = remoteDataHandler ? remoteDataHandler->GetRemoteData().TryGet() : nullptr;
+    if (!set || !set->globalGameData) {
+        LogError("The first-run values wait for remote data with global game data");
+        return;
+    }
+    Log("Saving data from set RemoteData");
+    isInitialValuesSettingRemainning = false;
+    // A save whose player part alone was lost or reset still holds its progress: paying the first run again
+    // would grant the starting values twice and reopen the first cuisine at level 0.
+    if (!progressionHandler->HasCompletedLevel()) SetGlobalGameData(*set->globalGameData);
+    playerData->isInitialSave = false;
+    SaveGameAsync(GameDataEnum::PLAYER_DATA);
+}
+
+void DataProvider::SetGlobalGameData(const GameRemoteData::RGlobalGameData& globalGameData) {
+    const auto& values = globalGameData.gameBalancingData;
+    if (Debugs) Log("<color= #FFC300 >====== Setting Initial Global Values from Remote Data====</color>");
+    economy->AddGems(values.InitialGems);
+    economy->AddBankNotes(values.InitialBankNotes);
+    UnlockWorld(0);
+    UnlockCuisine(0, 0);
+    for (const auto& entry : values.initialPowerups) {
+        POWERUP powerup = POWERUP::NA;
+        try {
+            powerup = ParseEnum<POWERUP>(entry.id);
+        } catch (const std::exception& error) {
+            if (Debugs)
+                LogError(
+                    std::string("<color= #FFC300 >Data error Cannot parse powerup data enum from remote/base</color>") +
+                    error.what());
+        }
+        progressionHandler->AddPowerUp(powerup, entry.value);
+    }
+    SaveGameAsync(GameDataEnum::PLAYER_DATA);
+}
+
+const GameRemoteData::RCuisineData* DataProvider::CuisineData() const {
+    if (!remoteDataHandler || !remoteDataHandler->GetRemoteData()) return nullptr;
+    return remoteDataHandler->GetRemoteData()->cuisineData.TryGet();
+}
+
+const GameRemoteData::RLifeData* DataProvider::GetLifeData() const {
+    if (!remoteDataHandler || !remoteDataHandler->GetRemoteData()) return nullptr;
+    const auto& set = *remoteDataHandler->GetRemoteData();
+    if (!EventManager::IsInsideEvent()) return set.lifeData.TryGet();
+    if (!set.eventLifeListData) return nullptr;
+    for (const auto& entry : set.eventLifeListData->eventLifeDataList)
+        if (entry.eventID == EventManager::CurrentEvent) return &entry.eventlifeData;
+    return nullptr;
+}
+
+void DataProvider::overrideLocalData(GameData data, bool reset) {
+    newGameData = std::move(data);
+    newGameData.playerData->isInitialSave = reset;
+    LoadSpecificData();
+    saveSystem().overridelocalData(newGameData);
+    SaveGameAsync(GameDataEnum::PLAYER_DATA);
+    LoadGame();
+    // TODO(ui-tutorials): UITutorialManager.FetchData.
+    if (!playerData->isInitialSave) isInitialValuesSettingRemainning = false;
+    // TODO(level-play): GameManager.timeTracker.ClearAllData.
+    // TODO(cloud-save): CloudSaveController.AfterOverridLocaldata(!reset).
+}
+
+Shared<SaveableObject> DataProvider::GameDataClassReference(GameDataEnum part) const {
+    return newGameData.PartRecord(part);
+}
+
+std::string DataProvider::GetGameDataString() {
+    return saveSystem().GetPlayerDataJson(newGameData);
+}
+
+void DataProvider::SaveGameAsync(GameDataEnum) {
+    saveSystem().SaveAllFiles(newGameData);
+}
+
+void DataProvider::SaveGameAsyncList(const List<GameDataEnum>&, const std::function<void()>& listener) {
+    // The parts are written as one set, so that a kill leaves all of them from before or all from after.
+    saveSystem().SaveAllFiles(newGameData);
+    if (listener) listener();
+}
+
+void DataProvider::SaveAllGame() {
+    saveSystem().SaveAllFiles(newGameData);
+}
+
+void DataProvider::ResetDataGame(GameDataEnum part) {
+    saveSystem().ResetGameData(newGameData, part);
+}
+
+void DataProvider::DeleteSave() {
+    saveSystem().DeleteSave();
+}
+
+void DataProvider::WorldCuisineChanged() {
+    Log("=========== WorldCuisineChanged.....worldNumber = " + ToText(worldNumber()) +
+        "\tcuisineNumber = " + ToText(cuisineNumber()));
+    _worldChanged(worldNumber(), cuisineNumber());
+}
+
+void DataProvider::Log(std::string_view text) {
+    player_state_log::Log(text);
+}
+void DataProvider::LogError(std::string_view text) {
+    player_state_log::Error(text);
+}
+void DataProvider::LogWarning(std::string_view text) {
+    player_state_log::Warning(text);
+}
+void DataProvider::FireEvent(std::string_view name, std::string_view info) {
+    player_state_log::Log(std::string(name) + " : " + std::string(info));
+    QelTechEvents::FireEvent(std::string(name), std::string(info));
+}
+std::string DataProvider::GetProgressionString() {
+    return eventProgression;
+}
+void DataProvider::SetProgressionString(const std::string& text) {
+    eventProgression = text;
+}
+void DataProvider::ResetPlayerProgression() {
+    eventProgression.clear();
+}

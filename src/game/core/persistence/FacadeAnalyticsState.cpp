@@ -1,0 +1,192 @@
+#include "game/core/persistence/FacadeAnalyticsState.h"
+
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/ProgressionHandler.h"
+#include "game/core/remote/RemoteDataHandler.h"
+#include "game/events/EventManager.h"
+#include "game/meta/achievements/ACSaveData.h"
+#include "game/meta/challenges/DCSaveData.h"
+
+namespace {
+
+DataProvider& Facade() {
+    return *DataProvider::instance;
+}
+
+[[noreturn]] void NotAvailable(const char* what) {
+    throw InvalidOperationError(std::string(what) + " is not available yet");
+}
+
+const GameRemoteData::RPowerUpFillData& PowerUps() {
+    return Facade().remoteDataHandler->GetPowerUpData()->powerUpDataJson;
+}
+
+const PowerupClass* FindPowerUp(const List<PowerupClass>& list, POWERUP type) {
+    const PowerupClass* found = nullptr;
+    for (const auto& entry : list)
+        if (entry.powerupType == type) found = &entry;
+    return found;
+}
+
+} // namespace
+
+int FacadeAnalyticsState::LevelNumber() const {
+    return Facade().levelNumber();
+}
+int FacadeAnalyticsState::CuisineNumber() const {
+    return Facade().cuisineNumber();
+}
+int FacadeAnalyticsState::WorldNumber() const {
+    return Facade().worldNumber();
+}
+int FacadeAnalyticsState::LastEnteredLevelNumber() const {
+    return Facade().lastEnteredLevelNumber();
+}
+void FacadeAnalyticsState::LastPlayed(int& world, int& cuisine, int& level) const {
+    const auto& last = Facade().progressionHandler->GetLastPlayedData();
+    world = last.world;
+    cuisine = last.cuisine;
+    level = last.level;
+}
+std::string FacadeAnalyticsState::CurrentLevelId() const {
+    return Facade().GetCurrentLevelID();
+}
+std::string FacadeAnalyticsState::CurrentCuisineId() const {
+    return Facade().GetCurrentCuisineID();
+}
+int FacadeAnalyticsState::SessionNumber() const {
+    return DataProvider::GetSessionNumber();
+}
+std::string FacadeAnalyticsState::CurrentScreenName() const {
+    // TODO(screens): the name of VxScreenFlow's current screen.
+    NotAvailable("The current screen");
+}
+
+std::int64_t FacadeAnalyticsState::Coins() const {
+    return Facade().GetCurrency();
+}
+std::int64_t FacadeAnalyticsState::Coins(int world) const {
+    return Facade().GetCurrency(world);
+}
+std::int64_t FacadeAnalyticsState::Gems() const {
+    return Facade().economy->GetGems();
+}
+std::int64_t FacadeAnalyticsState::BankNotes() const {
+    return Facade().economy->GetWorldBankNotes();
+}
+std::int64_t FacadeAnalyticsState::TotalEarnedCoins(int world) const {
+    return Facade().economy->GetTotalEarnedCurreny(world);
+}
+std::int64_t FacadeAnalyticsState::TotalSpentCoins(int world) const {
+    return Facade().economy->GetTotalSpentCurrency(world);
+}
+int FacadeAnalyticsState::IapCount() const {
+    return Facade().GetIAPCount();
+}
+int FacadeAnalyticsState::AdCount() const {
+    return Facade().GetADCount();
+}
+int FacadeAnalyticsState::PowerUpCount(POWERUP powerUp) const {
+    return Facade().progressionHandler->GetPowerUpCount(powerUp);
+}
+int FacadeAnalyticsState::BoosterCount(BOOSTER booster) const {
+    return Facade().progressionHandler->GetInGamePowerUpCount(booster);
+}
+
+POWERUP FacadeAnalyticsState::PowerUpEntryType(int index) const {
+    return PowerUps().powerups[index].powerupType;
+}
+BOOSTER FacadeAnalyticsState::BoosterEntryType(int index) const {
+    return PowerUps().inGamepowerups[index].ingamePowerUpType;
+}
+std::string FacadeAnalyticsState::PowerUpAnalyticsName(POWERUP powerUp) const {
+    const auto* entry = FindPowerUp(PowerUps().powerups, powerUp);
+    return entry ? entry->AnalyticsName : std::string();
+}
+std::string FacadeAnalyticsState::PowerUpDisplayName(POWERUP powerUp) const {
+    const auto* entry = FindPowerUp(PowerUps().powerups, powerUp);
+    return entry ? entry->powerupName : std::string();
+}
+std::string FacadeAnalyticsState::BoosterAnalyticsName(BOOSTER booster) const {
+    std::string name;
+    for (const auto& entry : PowerUps().inGamepowerups)
+        if (entry.ingamePowerUpType == booster) name = entry.AnalyticsName;
+    return name;
+}
+
+int FacadeAnalyticsState::FameLevel(int world, int cuisine) const {
+    return Facade().GetFameLevel(world, cuisine);
+}
+int FacadeAnalyticsState::Fame() const {
+    return Facade().GetFame();
+}
+int FacadeAnalyticsState::HappyCustomers(int world, int cuisine) const {
+    return Facade().GetHappyCustomer(world, cuisine);
+}
+int FacadeAnalyticsState::InSavePrefInt(const std::string& key) const {
+    return Facade().GetPlayer_PrefNew(key);
+}
+void FacadeAnalyticsState::SetInSavePrefInt(const std::string& key, int value) {
+    Facade().SetPlayer_PrefNew(key, value);
+}
+
+// TODO(level-play): the level's time, goals, equipped power-ups, timer and main-goal attempts.
+int FacadeAnalyticsState::LevelTime() const {
+    NotAvailable("The level time");
+}
+int FacadeAnalyticsState::LevelTimeUsed() const {
+    NotAvailable("The level time");
+}
+std::string FacadeAnalyticsState::LevelGoalsText() const {
+    NotAvailable("The level goals");
+}
+std::vector<POWERUP> FacadeAnalyticsState::EquippedPowerUps() const {
+    NotAvailable("The equipped power-ups");
+}
+int FacadeAnalyticsState::LevelTimeLeft() const {
+    NotAvailable("The level timer");
+}
+int FacadeAnalyticsState::MainGoalAttempts() const {
+    NotAvailable("The main-goal attempts");
+}
+
+// TODO(chef-streak): the streak's state and abilities.
+bool FacadeAnalyticsState::StreakUnlocked() const {
+    NotAvailable("The chef streak");
+}
+int FacadeAnalyticsState::StreakNextCount() const {
+    NotAvailable("The chef streak");
+}
+std::string FacadeAnalyticsState::StreakCurrentAbility() const {
+    NotAvailable("The chef streak");
+}
+std::string FacadeAnalyticsState::StreakNextAbility() const {
+    NotAvailable("The chef streak");
+}
+
+int FacadeAnalyticsState::CompletedAchievements() const {
+    return Facade().acSaveDataHandler->data->totalCompleted;
+}
+int FacadeAnalyticsState::AvailableAchievements() const {
+    // TODO(achievements): the number of achievements the achievement system offers.
+    NotAvailable("The achievement count");
+}
+int FacadeAnalyticsState::CompletedDailyChallenges() const {
+    return Facade().dcSaveDataHandler->data->totalCompleted;
+}
+int FacadeAnalyticsState::FailedDailyChallenges() const {
+    return Facade().dcSaveDataHandler->data->totalFailed;
+}
+bool FacadeAnalyticsState::IsCheatEnabled() const {
+    // TODO(devtools): whether GameCheatController.instance exists.
+    NotAvailable("The developer overlay");
+}
+
+bool FacadeAnalyticsState::IsInsideLiveEvent() const {
+    return EventManager::IsInsideEvent();
+}
+std::vector<bool> FacadeAnalyticsState::UpgradeFlags() const {
+    // TODO(upgrades): the achievement system's upgrade answers.
+    NotAvailable("The upgrade answers");
+}

@@ -1,0 +1,217 @@
+#include "game/core/persistence/lives/AddHeartController.h"
+
+#include "base/Text.h"
+#include "game/core/foundation/timers/TimerManager.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/PlayerStateLog.h"
+#include "game/core/persistence/lives/LifeManager.h"
+#include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/records/RLifeData.h"
+#include "game/events/EventManager.h"
+
+REGISTER(AddHeartController)
+REGISTER(AddHeartPopupController)
+REGISTER(AddHeartScreenController)
+
+namespace {
+
+Ref<UnlimitedLifeManager> Unlimited() {
+    auto timers = TimerFramework::TimerManager::instance;
+    return timers ? timers->GetComponent<UnlimitedLifeManager>() : Ref<UnlimitedLifeManager>();
+}
+
+} // namespace
+
+Ref<LifeManager> AddHeartController::Lives() const {
+    auto timers = TimerFramework::TimerManager::instance;
+    return timers ? timers->GetComponent<LifeManager>() : Ref<LifeManager>();
+}
+
+int AddHeartController::Count() const {
+    return Lives()->GetLifeConditions(EventManager::CurrentEvent);
+}
+
+int AddHeartController::MaxLife() const {
+    const auto* rules = DataProvider::instance->GetLifeData();
+    return rules ? rules->maximumLives.lifeValue : 0;
+}
+
+int AddHeartController::Price() const {
+    const auto* rules = DataProvider::instance->GetLifeData();
+    return rules ? rules->sinkAmount.currencyAmount : 0;
+}
+
+void AddHeartController::OnEnable() {
+    auto lives = Lives();
+    if (!lives) return;
+    lifeUpdateId = lives->RegisterLifeUpdate(
+        LifeManager::LifeUpdate(*this, [this](const std::string& c, const std::string& t, bool u,
+                                              const std::string& ut) { LifeUpdate(c, t, u, ut); }));
+    lifeChangeId = lives->RegisterLifeValueChanged(
+        LifeManager::LifeValueChanged(*this, [this](int next, int full, bool isFull, int count, bool u) {
+            LifeChangeCallback(next, full, isFull, count, u);
+        }));
+    if (auto unlimited = Unlimited())
+        toggleId = unlimited->OnUnlimitedLifeToggled.Add(this, &AddHeartController::UnlimitedLifeChangeCallback);
+    InitFillData();
+    // TODO(events-ui): inside a live event show EventManager.LiveIcon in heartImage.
+}
+
+void AddHeartController::OnDisable() {
+    if (auto unlimited = Unlimited())
+        unlimited->OnUnlimitedLifeToggled.Remove(this, &AddHeartController::UnlimitedLifeChangeCallback);
+    // The life manager's listeners end with this component.
+}
+
+void AddHeartController::InitFillData() {
+    int count = Count();
+    int maximum = MaxLife();
+    gemText = ToText(DataProvider::instance->economy->GetGems());
+    bool unlimited = _isUnlimitedLifeOn;
+    if (unlimited) {
+        shownHeadingKey = unlimitedLifeKey;
+        shownTipKey = unlimitedLifeTipKey;
+    } else if (count == 0) {
+        shownHeadingKey = noLivesLeftKey;
+        shownTipKey = emptyTipKey;
+    } else if (count < maximum) {
+        shownHeadingKey = livesKey;
+        shownTipKey = halfTipKey;
+    } else {
+        timerText.clear();
+        shownHeadingKey = livesFullKey;
+        shownTipKey = fullTipKey;
+    }
+    // TODO(localization): show the translations of the two keys from the sheet "Common_UI".
+    refillCostText = ToText(Price());
+    bool noNeedToRefill = count == maximum || unlimited;
+    refillShown = !noNeedToRefill;
+    doneButtonShown = noNeedToRefill;
+    // TODO(ads): switch the rewarded-video button of the placement on when a refill is needed, off otherwise.
+}
+
+bool AddHeartController::BuyFullRefill() {
+    // TODO(ui-tutorials): the purchase costs 0 gems while UITutorialManager.isCurrenButtonItemFree is set.
+    int price = Price();
+    auto& economy = *DataProvider::instance->economy;
+    if (economy.GetGems() < price) {
+        // TODO(popups): GlobalPopupController.ShowLowGemsPopup with LowGemsPopupCallback.
+        player_state_log::Log("Not enough gems for a refill");
+        return false;
+    }
+    economy.AddGems(-price);
+    Lives()->AddLife(MaxLife());
+    DataProvider::instance->SaveGame(GameDataEnum::ECONOMY_DATA);
+    if (_addHeartCompleted) _addHeartCompleted();
+    // TODO(analytics): AnalyticsMediator.Fire_Gem_Sinked(price, "life_for_gems", "type_conversion", "life_buy"); the
+    // screen also sends FireLifePurchasedEvent(price, 0, false).
+    return true;
+}
+
+void AddHeartController::GetLifeByGem() {
+    // TODO(audio): the popup plays the click sound.
+    if (Count() >= MaxLife()) {
+        CheckForLifeGotFull();
+        return;
+    }
+    if (BuyFullRefill()) CheckForLifeGotFull();
+}
+
+void AddHeartController::LowGemsPopupCallback() {
+    player_state_log::Log("On IAP Completed........");
+    GetLifeByGem();
+}
+
+void AddHeartController::GetLifeByAds() {
+    // TODO(ads): AdService.ShowVideoAd for the screen AddHeartMain and the point LIVESCREEN with the three outcome
+    // callbacks and an empty placement name.
+}
+
+void AddHeartController::RewardedVideoCompleted() {
+    // TODO(analytics): "Video_Ad_Completed" with "AddHeartMain", "LIVESCREEN", the session, level and cuisine.
+    UpdateRewardAfterAds();
+}
+
+void AddHeartController::RewardedVideoClosed() {
+    // TODO(analytics): "Video_Ad_Closed" with "AddHeartMain", "LIVESCREEN", the session, level and cuisine.
+}
+
+void AddHeartController::RewardedVideoFailed() {
+    player_state_log::Log("Ad not available - Add heart Screen - Show Popup :: Video Ad not available....");
+    // TODO(popups): GlobalPopupController.ShowAdFailedPopup; TODO(analytics): "Video_Ad_Failed".
+}
+
+void AddHeartController::AddVideoLives() {
+    Lives()->AddLife(videoLives);
+    DataProvider::instance->SaveGame(GameDataEnum::ECONOMY_DATA);
+    if (_addHeartCompleted) _addHeartCompleted();
+}
+
+void AddHeartController::UpdateRewardAfterAds() {
+    AddVideoLives();
+    CheckForLifeGotFull();
+}
+
+void AddHeartController::LifeUpdate(const std::string& count, const std::string& timer, bool unlimited,
+                                    const std::string& unlimitedTime) {
+    bool shown = unlimited && !EventManager::IsInsideEvent();
+    _isUnlimitedLifeOn = shown;
+    unlimitedSymbolShown = shown;
+    livesText = shown ? std::string() : count;
+    timerText = shown ? unlimitedTime : timer;
+}
+
+void AddHeartController::UnlimitedLifeChangeCallback(bool unlimited) {
+    _isUnlimitedLifeOn = unlimited && !EventManager::IsInsideEvent();
+    InitFillData();
+}
+
+void AddHeartController::LifeChangeCallback(int, int, bool isFull, int, bool unlimited) {
+    if (!isFull || unlimited) return;
+    player_state_log::Log("life got full");
+    CheckForLifeGotFull();
+}
+
+void AddHeartPopupController::OnEnable() {
+    Instance = Ref<AddHeartPopupController>(this);
+    AddHeartController::OnEnable();
+}
+
+void AddHeartPopupController::OnDisable() {
+    AddHeartController::OnDisable();
+    if (Instance.TryGet() == this) Instance.Reset();
+}
+
+void AddHeartPopupController::UpdateRewardAfterAds() {
+    AddVideoLives();
+    // TODO(popups): hide the low-lives popup at once; TODO(analytics): FireVideoAdRewardGivenEvent.
+    CheckForLifeGotFull();
+}
+
+void AddHeartPopupController::CheckForLifeGotFull() {
+    // TODO(popups): PopupHandler.HidePopupWithDelay of VxPopupFlow.lowLifePopup.
+    if (Count() >= MaxLife()) hideRequested = true;
+}
+
+void AddHeartScreenController::UpdateRewardAfterAds() {
+    // TODO(analytics): FireLifePurchasedEvent(0, 0, true) and FireVideoAdRewardGivenEvent first.
+    AddVideoLives();
+    CheckForLifeGotFull();
+}
+
+void AddHeartScreenController::CheckForLifeGotFull() {
+    int count = Count();
+    int maximum = MaxLife();
+    player_state_log::Log("_life = " + ToText(count) + "\t\t_maxLifeValue = " + ToText(maximum));
+    if (count < maximum)
+        InitFillData();
+    else
+        Close();
+}
+
+void AddHeartScreenController::Close() {
+    // TODO(screens): outside a live event GameLink.EnableCameraInput(true) and VxScreenFlow.GoBack; inside one,
+    // switch to the event screen.
+    closeRequested = true;
+}

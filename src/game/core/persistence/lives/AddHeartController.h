@@ -1,0 +1,105 @@
+#pragma once
+#include "base/Event.h"
+#include "engine/scene/Object.h"
+
+#include <functional>
+#include <string>
+
+class LifeManager;
+class UnlimitedLifeManager;
+
+/// What the lives screen and the low-lives popup share: they show the count, the countdown, a heading and a tip
+/// chosen by the player's state, the gem balance and the refill price, and refill lives for gems or a rewarded
+/// video. They follow the life managers while shown and serve the current live event's lives inside one. Needs
+/// the facade and the timer service's life managers.
+class AddHeartController : public Component {
+public:
+    void InitFillData();
+    /// A full refill for gems. With the lives already full (a second tap, or the retry after the low-gems popup)
+    /// nothing is spent.
+    void GetLifeByGem();
+    /// After the low-gems popup: the purchase is tried again.
+    void LowGemsPopupCallback();
+    void GetLifeByAds();
+    void RewardedVideoCompleted();
+    void RewardedVideoClosed();
+    void RewardedVideoFailed();
+    /// Grants the lives of a watched video.
+    virtual void UpdateRewardAfterAds();
+    /// Refreshes the view; the popup and the screen close once the lives are full.
+    virtual void CheckForLifeGotFull() { InitFillData(); }
+
+    void LifeUpdate(const std::string& count, const std::string& timer, bool unlimited,
+                    const std::string& unlimitedTime);
+    void LifeChangeCallback(int nextLife, int full, bool isFull, int count, bool unlimited);
+    void UnlimitedLifeChangeCallback(bool unlimited);
+
+    /// Called after every successful refill, when set by whoever opens the view.
+    std::function<void()> _addHeartCompleted;
+    /// The lives a video grants (the placement's `videoAdsInventory.lives`).
+    int videoLives = 1;
+
+    std::string livesKey, livesFullKey, noLivesLeftKey, unlimitedLifeKey;
+    std::string fullTipKey, halfTipKey, emptyTipKey, unlimitedLifeTipKey;
+
+    // What the view shows; the labels bind to these.
+    // TODO(ui-views): bind headingLoc, tipLoc, lives, timerText, refillCostText, gemText, heartImage,
+    // unlimitedLifeSymbol, refillWithAd and doneButtonMaxLife once the view components exist.
+    std::string shownHeadingKey, shownTipKey, livesText, timerText, refillCostText, gemText;
+    bool unlimitedSymbolShown = false;
+    bool refillShown = false;
+    bool doneButtonShown = false;
+
+    AUTHORED(AddHeartController, livesKey, livesFullKey, noLivesLeftKey, unlimitedLifeKey, fullTipKey, halfTipKey,
+             emptyTipKey, unlimitedLifeTipKey, videoLives)
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<LifeManager> Lives() const;
+    int Count() const;
+    int MaxLife() const;
+    int Price() const;
+    /// Spends the price and fills the lives; false when the gems did not suffice.
+    bool BuyFullRefill();
+    void AddVideoLives();
+
+    bool _isUnlimitedLifeOn = false;
+
+private:
+    ListenerId lifeUpdateId = 0;
+    ListenerId lifeChangeId = 0;
+    ListenerId toggleId = 0;
+};
+
+/// The low-lives popup, opened when a level cannot start for lack of lives; it hides once the lives are full.
+class AddHeartPopupController : public AddHeartController {
+public:
+    static inline Ref<AddHeartPopupController> Instance;
+
+    void UpdateRewardAfterAds() override;
+    void CheckForLifeGotFull() override;
+    /// Set once the popup asked to be hidden.
+    bool hideRequested = false;
+
+    AUTHORED(AddHeartPopupController)
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// The lives screen of the restaurant and world HUDs; it leaves once the lives are full.
+class AddHeartScreenController : public AddHeartController {
+public:
+    void UpdateRewardAfterAds() override;
+    void CheckForLifeGotFull() override;
+    void DoneButton() { Close(); }
+    void Close();
+    /// Set once the screen asked to leave.
+    bool closeRequested = false;
+
+    AUTHORED(AddHeartScreenController)
+    OPERATIONS(AddHeartScreenController, DoneButton, Close)
+};

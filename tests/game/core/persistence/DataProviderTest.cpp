@@ -1,0 +1,182 @@
+#include "PlayerStateFixture.h"
+#include "game/analytics/AnalyticsGameState.h"
+#include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/InventoryHandler.h"
+#include "game/core/persistence/ProgressionHandler.h"
+#include "game/core/persistence/SaveSystem.h"
+
+namespace {
+
+using player_state_testing::PlayerStateTest;
+
+class DataProviderTest : public PlayerStateTest {
+protected:
+    DataProviderTest() {
+        auto& balancing = remote->globalGameData->gameBalancingData;
+        balancing.InitialGems = 25;
+        balancing.InitialBankNotes = 4;
+        balancing.worldInitialData = {{"W02", 50}, {"W01", 300}};
+        balancing.initialPowerups = {{"NOBURN", 2}, {"NOT_A_POWERUP", 1}};
+        defaultInventory =
+            R"({"defaultDataList":[{"world":0,"cuisine":0,"item":[{"type":4,"id":"floor_a","placeId":0}]}]})";
+    }
+
+    int SaveFileCount() { return static_cast<int>(files.ListFiles(SaveSystem::SaveFolder).size()); }
+};
+
+TEST_F(DataProviderTest, AFirstStartGrantsTheStartingValuesOnceAndWritesEveryPart) {
+    auto& facade = Launch();
+    EXPECT_TRUE(facade.isInitialValuesSettingRemainning);
+    facade.SetRemoteData(remote);
+
+    EXPECT_EQ(facade.economy->GetGems(), 25);
+    EXPECT_EQ(facade.economy->GetWorldBankNotes(), 4);
+    EXPECT_EQ(facade.GetCurrency(0), 300);
+    EXPECT_EQ(facade.GetSelectedID(INVENTORYTYPE::FLOOR, 0), "floor_a");
+    EXPECT_EQ(facade.progressionHandler->GetPowerUpCount(POWERUP::NOBURN), 2);
+    EXPECT_EQ(facade.progressionHandler->GetPowerUpCount(POWERUP::NA), 1) << "an unknown name counts as NA";
+    EXPECT_EQ(ToJson(facade.progressionHandler->GetProgressionData()->completionData),
+              R"([{"world":0,"cuisine":0,"level":0}])");
+    EXPECT_FALSE(facade.playerData->isInitialSave);
+    EXPECT_EQ(SaveFileCount(), 19);
+
+    auto& again = Restart();
+    EXPECT_FALSE(again.isInitialValuesSettingRemainning);
+    again.SetRemoteData(remote);
+    EXPECT_EQ(again.economy->GetGems(), 25);
+    EXPECT_EQ(again.GetCurrency(0), 300);
+}
+
+// A player part that was lost or reset alone used to run the first run again on a played save.
+TEST_F(DataProviderTest, ALostPlayerPartDoesNotRepeatTheFirstRunOfAPlayedSave) {
+    auto& facade = Launch();
+    facade.SetRemoteData(remote);
+    facade.setLevelNumber(3);
+    facade.SaveGame(GameDataEnum::PROGRESSION_DATA);
+    files.Delete(SaveSystem::PartPath(GameDataEnum::PLAYER_DATA));
+
+    auto& again = Restart();
+    EXPECT_TRUE(again.isInitialValuesSettingRemainning);
+    again.SetRemoteData(remote);
+    EXPECT_FALSE(again.isInitialValuesSettingRemainning);
+    EXPECT_FALSE(again.playerData->isInitialSave);
+    EXPECT_EQ(again.economy->GetGems(), 25);
+    EXPECT_EQ(again.GetCompletedLevelsCount(0, 0), 3);
+    EXPECT_EQ(again.levelNumber(), 3);
+
+    auto& third = Restart();
+    EXPECT_FALSE(third.isInitialValuesSettingRemainning) << "the cleared flag was saved";
+}
+
+TEST_F(DataProviderTest, ASecondFacadeDestroysItselfAndTheFirstKeepsItsState) {
+    auto& first = Launch();
+    first.economy->AddGems(7);
+    auto other = Object::Create("Second")->AddComponent<DataProvider>();
+    Engine::RunFrame(0.01f);
+    EXPECT_FALSE(other);
+    EXPECT_EQ(DataProvider::instance->economy->GetGems(), 7);
+}
+
+TEST_F(DataProviderTest, PlatformAndInSavePreferencesAreSeparate) {
+    auto& facade = Launch();
+    EXPECT_EQ(facade.GetPlayerPref("k"), -1);
+    facade.SetPlayerPref("k", 0);
+    EXPECT_EQ(facade.GetPlayerPref("k"), 0);
+    EXPECT_EQ(facade.GetPlayer_PrefNew("k"), -1);
+    EXPECT_FALSE(facade.KeyExists("k"));
+    facade.DeletePlayerPref("k");
+    EXPECT_EQ(facade.GetPlayerPref("k"), -1);
+
+    facade.SetPlayer_PrefNew("n", 3);
+    facade.SetPlayer_PrefString("s", "text");
+    facade.SaveGame(GameDataEnum::ECONOMY_DATA);
+    auto& again = Restart();
+    EXPECT_EQ(again.GetPlayer_PrefNew("n"), 3);
+    EXPECT_EQ(again.GetPlayer_PrefString("s"), "text");
+}
+
+TEST_F(DataProviderTest, CountersAreSavedAtOnce) {
+    EXPECT_EQ(DataProvider::GetSessionNumber(), 0);
+    auto& facade = Launch();
+    facade.incremetIAPCounter();
+    facade.incremetIAPCounter();
+    facade.AddDollarsSpent(1.5f);
+    auto& again = Restart();
+    EXPECT_EQ(again.GetIAPCount(), 2);
+    EXPECT_FLOAT_EQ(again.GetDollarsSpent(), 1.5f);
+}
+
+TEST_F(DataProviderTest, ACloudResetLeavesTheFirstRunToBeGrantedAgain) {
+    auto& facade = Launch();
+    facade.SetRemoteData(remote);
+    facade.overrideLocalData(GameData(), true);
+    EXPECT_TRUE(facade.playerData->isInitialSave);
+    EXPECT_TRUE(facade.isInitialValuesSettingRemainning);
+    EXPECT_EQ(facade.economy->GetGems(), 0);
+
+    GameData cloud;
+    cloud.economyData->SetGems(90);
+    cloud.PlayerEventsProgression = R"({"items":[]})";
+    facade.overrideLocalData(cloud, false);
+    EXPECT_FALSE(facade.isInitialValuesSettingRemainning);
+    EXPECT_EQ(facade.economy->GetGems(), 90);
+    EXPECT_EQ(facade.GetProgressionString(), R"({"items":[]})");
+}
+
+} // namespace
+
+namespace {
+
+class RemoteAccessorTest : public PlayerStateTest {
+protected:
+    void SetUp() override {
+        remote->levelData = MakeShared<GameRemoteData::RLevelData>();
+        remote->functionalityControl = MakeShared<GameRemoteData::RFunctionalityControl>();
+        remote->videoAdVisibility = MakeShared<GameRemoteData::RVideoAdVisibility>();
+        Launch();
+    }
+};
+
+TEST_F(RemoteAccessorTest, ContinueOffersGoByRetryWithinTheList) {
+    auto& offers = remote->levelData->mainGoalFailData.attemptData;
+    for (int cost : {10, 20, 30})
+        offers.Add(GameRemoteData::AttemptCount{0, cost, "Gems", false, {}});
+    remote->levelData->subGoalFailData.attemptData = offers;
+    for (auto [retry, cost] : std::vector<std::pair<int, int>>{{0, 10}, {1, 10}, {3, 30}, {8, 30}}) {
+        EXPECT_EQ(facade->GetLevelFailContinueCost(retry).retryCost, cost) << retry;
+        EXPECT_EQ(facade->GetSubGoalFailContinueCost(retry).retryCost, cost) << retry;
+    }
+    remote->levelData->subGoalFailData.attemptData.clear();
+    EXPECT_EQ(facade->GetSubGoalFailContinueCost(1).costType, "No Remote Data");
+}
+
+TEST_F(RemoteAccessorTest, WalkTimeAndCoinMultiplierHaveTheirFloors) {
+    remote->functionalityControl->customerWalkTime = 1.5f;
+    EXPECT_FLOAT_EQ(facade->customerWalkTime(), 2.0f);
+    remote->functionalityControl->customerWalkTime = 3.0f;
+    EXPECT_FLOAT_EQ(facade->customerWalkTime(), 3.0f);
+    EXPECT_FLOAT_EQ(facade->GetCoinMultiplierOnLevelCompleted(), 1.0f);
+    GameRemoteData::videoAdProperty property;
+    property.adID = "LevelCompleteCoinMultiply";
+    property.videoAdsInventory.coinMultiplyValue = 2.5f;
+    remote->videoAdVisibility->videoAdProperty.Add(property);
+    EXPECT_FLOAT_EQ(facade->GetCoinMultiplierOnLevelCompleted(), 2.5f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayerStateTest, AnalyticsReadsThePlayerStateWhileTheFacadeLives) {
+    EXPECT_FALSE(AnalyticsGameState::IsInstalled());
+    Launch();
+    facade->economy->AddGems(40);
+    auto& state = AnalyticsGameState::Current();
+    EXPECT_EQ(state.Gems(), 40);
+    EXPECT_EQ(state.CurrentLevelId(), "W01_C01_L001");
+    EXPECT_THROW(state.CurrentScreenName(), InvalidOperationError);
+    DestroyImmediate(holder);
+    EXPECT_FALSE(AnalyticsGameState::IsInstalled());
+}
+
+} // namespace
