@@ -1,0 +1,54 @@
+#include "game/kitchen/level/CuisineTables.h"
+
+#include "base/Errors.h"
+#include "base/Text.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/kitchen/level/LevelDataCreator.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+std::string& Folder() {
+    static std::string folder = "build/content";
+    return folder;
+}
+} // namespace
+
+void CuisineTables::SetContentFolder(std::string folder) {
+    Folder() = std::move(folder);
+}
+
+const std::string& CuisineTables::ContentFolder() {
+    return Folder();
+}
+
+std::optional<std::string> CuisineTables::ReadTable(const std::string& cuisineId, bool endless) {
+    auto path =
+        std::filesystem::path(Folder()) / "cuisines" / ToLower(cuisineId) / (endless ? "endless.csv" : "levels.csv");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+CuisineDataProvider CuisineTables::Load(const std::string& cuisineId, const std::optional<std::string>& text,
+                                        const CuisineData& fallback, bool endless) {
+    std::string kind = endless ? "Endless " : "";
+    if (!text || text->empty() || *text == "NULL") {
+        QelDebug::Log("Loading Base Data for cuisine " + kind + cuisineId);
+        // TODO(analytics): technical event "Level_CSV_Null" with "csvIsNull-" + id.
+        return CuisineDataProvider(cuisineId, fallback.cuisineList, endless);
+    }
+    try {
+        auto rows = CSVImport::LevelDataCreator::CreateLevelDataFromCSV(*text);
+        QelDebug::Log("Loading Remote Data for cuisine " + kind + cuisineId);
+        return CuisineDataProvider(cuisineId, std::move(rows), endless);
+    } catch (const FormatError& e) {
+        QelDebug::LogError("Remote level file is corrupt for cuisine : " + cuisineId + "  Reason : " + e.what());
+        // TODO(analytics): technical event "Level_CSV_Fail" with "RfileCorrupt:" + id + "->" + the reason.
+        return CuisineDataProvider(cuisineId, fallback.cuisineList, endless);
+    }
+}

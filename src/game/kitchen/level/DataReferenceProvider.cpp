@@ -1,0 +1,31 @@
+#include "game/kitchen/level/DataReferenceProvider.h"
+
+#include "base/Errors.h"
+#include "game/kitchen/level/CuisineTables.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/PowerupData.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+REGISTER(DataReferenceProvider)
+
+void DataReferenceProvider::Awake() {
+    if (powerupData || powerupCatalog.empty()) return;
+    std::ifstream in(std::filesystem::path(CuisineTables::ContentFolder()) / powerupCatalog, std::ios::binary);
+    if (!in) return;
+    std::ostringstream text;
+    text << in.rdbuf();
+    Try("Reading the power-up catalog",
+        [&] { powerupData = MakeShared<PowerupData>(PowerupData::FromJson(text.str())); });
+}
+
+void DataReferenceProvider::Start() {
+    // TODO(live-events): inside a live event, fetch, wait for the camera references and load the event screen
+    // before the level.
+    auto manager = GameManager::instance;
+    if (!manager) return;
+    manager->FetchAllReferences();
+    manager->LoadCuisine();
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include "base/Handle.h"
+#include "engine/scene/Object.h"
+#include "game/kitchen/level/LevelData.h"
+
+#include <string>
+
+class FoodData;
+class OrderList;
+class ChefController;
+class PowerupData;
+
+/// The scene's references to the data the kitchen reads during play. Its start is what starts the kitchen: the
+/// game manager fetches its references and loads the level.
+class DataReferenceProvider : public Component {
+public:
+    Ref<Object> levelCompletedVFX;
+    Shared<FoodData> foodData1;
+    Shared<OrderList> cuisineOrderList;
+    Shared<PowerupData> powerupData;
+    Ref<ChefController> chefController;
+    /// The built-in endless rows, used when the cuisine ships no endless table or a broken one.
+    CuisineData endlessLevelData;
+
+    /// The shipped power-up catalog, relative to the read-only data folder; read when the scene starts.
+    std::string powerupCatalog = "config/powerups.json";
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+public:
+    AUTHORED(DataReferenceProvider, levelCompletedVFX, endlessLevelData, powerupCatalog)
+};

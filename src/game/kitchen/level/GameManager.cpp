@@ -1,0 +1,466 @@
+#include "game/kitchen/level/GameManager.h"
+
+#include "base/Maths.h"
+#include "base/Text.h"
+#include "engine/core/Time.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/lives/LifeManager.h"
+#include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/kitchen/level/DataReferenceProvider.h"
+#include "game/kitchen/level/LevelDataHandler.h"
+#include "game/kitchen/level/ui/KitchenScreenController.h"
+#include "game/kitchen/level/ui/PauseScreenController.h"
+
+#include <iostream>
+
+REGISTER(GameManager)
+
+Ref<GameManager> GameManager::instance;
+bool GameManager::IsIapInitByGameManagerFirst = false;
+
+namespace {
+
+DataProvider* Provider() {
+    return DataProvider::instance.TryGet();
+}
+
+bool InsideLiveEvent() {
+    // TODO(live-events): EventManager.IsInsideEvent.
+    return false;
+}
+
+} // namespace
+
+void GameManager::Awake() {
+    // TODO(engine): frame-rate target of 300 frames a second, also for a duplicate.
+    if (instance && !instance.SameAs(Ref(this))) {
+        Destroy(ObjectRef());
+        return;
+    }
+    instance = Ref(this);
+    DontDestroyOnLoad(ObjectRef());
+    // TODO(analytics): launch the analytics and messaging back end, QelDebug.Init, LocalizationManager.Initialize.
+}
+
+void GameManager::Start() {
+    _timerUpdateFrames = 4;
+    startLoadTime = std::chrono::system_clock::now();
+    // TODO(game-services): orientations, user-info analytics, ads, offers, remote configuration, tutorial hooks.
+    // TODO(game-services): after every fetch, OnLevelFinished as the level rules' level-finished callback, once.
+}
+
+std::string GameManager::PrefKey(LevelPrefs pref) {
+    return EnumName(pref);
+}
+
+void GameManager::FetchAllReferences() {
+    currentPowerUpList = {};
+    PowerUpUseList = {};
+    // TODO(kitchen-customers): customerHandler = FindObjectOfType<CustomerHandler>(), then SetCustomerController;
+    // customerArrivalHandler, comboHandler, assitantConroller (ResetAssistant(true, true)), npchandler,
+    // playerController, chefController.
+    levelDataHandler = FindObjectOfType<LevelDataHandler>();
+    // TODO(decor): decorHandler, layoutController and InitRestaurantLayout outside a live event.
+    referenceProvider = FindObjectOfType<DataReferenceProvider>();
+    if (referenceProvider) {
+        cuisineOrderList = referenceProvider->cuisineOrderList;
+        foodData1 = referenceProvider->foodData1;
+    }
+    // TODO(kitchen-stations): stationsHandler = FindObjectOfType<StationsHandler>(), SetStationHandler,
+    // SetContainerHandler.
+    StartNPCHandler();
+    QelDebug::Log("All References Fetched");
+    _allReferencesFetched();
+}
+
+void GameManager::LoadCuisine() {
+    auto provider = Provider();
+    if (!levelDataHandler) return;
+    int cuisine = provider ? provider->cuisineNumber() : 0;
+    int level = provider ? provider->levelNumber() : 0;
+    // TODO(live-events): the live event's current level inside a live event.
+    auto row = levelDataHandler->LoadCuisine(cuisine, level);
+    lastLoadedLevelDifficulty = row->difficulty;
+}
+
+void GameManager::OnStartGameTriggered() {
+    // TODO(camera): SetCameraToKitchen.
+    StartGame();
+    if (IsW01C01L01Running() && !IsGameLevelStartFirstTime()) LevelOnePlayerPosition();
+    SetIsGameLevelStartFirstTime(true);
+}
+
+void GameManager::StartGame() {
+    isFirstTimeCoffeeStationPlayerMovementSkip = false;
+    bool inEvent = InsideLiveEvent();
+    auto unlimited = FindObjectOfType<UnlimitedLifeManager>();
+    if (!unlimited || !unlimited->_isUnlimitedLifeOn || inEvent) {
+        if (auto lives = FindObjectOfType<LifeManager>()) lives->SubtractLife();
+    } else {
+        unlimited->_isLevelStartedWithUnlimitedLife = true;
+    }
+    UnlockStations();
+    // TODO(facade): DataProvider.ResetAllLevelStateData; the level rules hold fresh records at every load.
+    LoadLevelData();
+    if (levelDataHandler) {
+        levelDataHandler->RegisterResultListener(Delegate<bool>(this, &GameManager::OnLevelCompleted));
+        if (!inEvent) {
+            auto row = levelDataHandler->GetLoadedLevel();
+            levelDataHandler->StartTimer(row, row->levelTime, false);
+        }
+    }
+    // TODO(kitchen-customers): ComboBarHandler.SetUICallbacks, AssistantControl.ResetAssistant(false, true),
+    // PlayerMovementController.SetSuperShoePowerup.
+    isGameStart = true;
+    IncrementRetryCount();
+    IncrementStreak();
+    if (auto provider = Provider()) provider->SetLastPlayedLevelData();
+    onLevelStartedCallback();
+    // TODO(kitchen-customers): CustomerArrivalHandler.StartCustomerCreation outside a live event.
+    // TODO(analytics): LevelStartAnalytics for the first cuisine of a world.
+}
+
+void GameManager::RestartGame() {
+    ResetKitchen(true);
+    StartGame();
+}
+
+void GameManager::LoadLevelData() {
+    LoadCuisine();
+    // TODO(kitchen-customers): CustomerArrivalHandler.SetUpCustomerArrival, ComboBarHandler.ResetComboBar.
+    // TODO(camera): CameraController.DisableCameraInput.
+}
+
+void GameManager::UnlockStations() {
+    // TODO(kitchen-stations): StationControl.StationUnlock on every station of the scene.
+}
+
+void GameManager::StartGameAfterItemUpgrade() {
+    // TODO(kitchen-customers): CustomerArrivalHandler.StartCustomerCreation.
+    if (!levelDataHandler) return;
+    auto row = levelDataHandler->GetLoadedLevel();
+    levelDataHandler->StartTimer(row, row->levelTime, false);
+}
+
+void GameManager::SetGameForGraceLevel() {
+    if (!levelDataHandler) return;
+    auto row = levelDataHandler->LoadGraceLevelData();
+    // TODO(kitchen-customers): CustomerArrivalHandler.RestartWithGraceData(row).
+    float start = levelDataHandler->isLoadingGraceLevel ? static_cast<float>(levelDataHandler->GetGraceLevelTimeAdded())
+                                                        : row->levelTime;
+    levelDataHandler->StartTimer(row, start, true);
+    OnGameResumed();
+}
+
+RoutineHandle GameManager::StartGameDelayCounter(float delay, std::function<void()> onDelayCompletedCallback,
+                                                 std::function<void(float)> onDelayUpdateCallback) {
+    return StartRoutine(DelayCounter(delay, std::move(onDelayCompletedCallback), std::move(onDelayUpdateCallback)));
+}
+
+Routine GameManager::DelayCounter(float delay, std::function<void()> onDelayCompletedCallback,
+                                  std::function<void(float)> onDelayUpdateCallback) {
+    while (delay > 0) {
+        co_await WaitFrame();
+        delay -= Time::DeltaTime();
+        if (onDelayUpdateCallback) onDelayUpdateCallback(delay);
+    }
+    if (onDelayCompletedCallback) onDelayCompletedCallback();
+}
+
+void GameManager::OnGamePaused() {
+    Time::SetTimeScale(0);
+    // TODO(kitchen-customers): AssistantControl.Pause and PlayerMovementController.Pause when present.
+}
+
+void GameManager::OnGameResumed() {
+    Time::SetTimeScale(1);
+    // TODO(kitchen-customers): AssistantControl.Resume and PlayerMovementController.Resume when present.
+}
+
+void GameManager::SelectivePause(bool pauseComboBar, bool pauseCustomerArrival, bool pauseGameTimer, bool pausePatience,
+                                 bool pauseStationTimer) {
+    // TODO(kitchen-customers): ComboBarHandler.Pause, CustomerArrivalHandler.Pause and PausePatience per customer.
+    if (pauseGameTimer && levelDataHandler) levelDataHandler->PauseTimer();
+    if (pauseStationTimer) pauseProcessStation = true;
+}
+
+void GameManager::SelectiveResume() {
+    // TODO(kitchen-customers): ComboBarHandler.Resume, CustomerArrivalHandler.Resume and ResumePatience per customer.
+    if (levelDataHandler) levelDataHandler->ResumeTimer();
+    pauseProcessStation = false;
+}
+
+void GameManager::PauseAllTapInput() {
+    PauseStationTapInput();
+    PauseCustomerTapInput();
+}
+
+void GameManager::ResumeAllTapInput() {
+    ResumeStationTapInput();
+    ResumeCustomerTapInput();
+}
+
+void GameManager::PauseStationTapInput() {
+    // TODO(kitchen-stations): DisableInput on every station of StationsHandler.stationControls, logging
+    // "@#$ touch disabled in GameManger.PauseStationTapInput()" once per station.
+}
+
+void GameManager::PauseCustomerTapInput() {
+    // TODO(kitchen-customers): DisableInput on every customer of CustomerHandler.customersList, logging
+    // "@#$ touch disabled in GameManger.PauseCustomerTapInput()" once per customer.
+}
+
+void GameManager::ResumeStationTapInput() {
+    // TODO(kitchen-stations): EnableInput on every station of StationsHandler.stationControls.
+}
+
+void GameManager::ResumeCustomerTapInput() {
+    // TODO(kitchen-customers): EnableInput on every customer of CustomerHandler.customersList.
+}
+
+void GameManager::RegisterWinLooseCallback(Delegate<> cb) {
+    if (levelDataHandler) levelDataHandler->RegisterLevelEndListener(std::move(cb));
+}
+
+void GameManager::UnRegisterWinLooseCallback(const Delegate<>& cb) {
+    if (levelDataHandler) levelDataHandler->UnRegisterLevelEndListener(cb);
+}
+
+void GameManager::OnLevelCompleted(bool isWin) {
+    int level = levelDataHandler ? levelDataHandler->levelData.levelNumber : 0;
+    std::cout << "GM :: On Level Completed .....isWin = " << (isWin ? "True" : "False") << "\tlevel number = " << level
+              << "\n";
+    QelDebug::Log("LEVEL END :: date time :: " + ToText(std::chrono::system_clock::now().time_since_epoch().count()));
+    if (!isWin) ResetStreak();
+    StartRoutine(PlayLevelCompleteEffects(isWin));
+}
+
+Routine GameManager::PlayLevelCompleteEffects(bool isWin) {
+    // TODO(kitchen-customers): the customers' and chefs' elated or sad animations, the assistant's reset.
+    if (isWin) {
+        // TODO(kitchen-stations): StationsHandler.ResetStations and ResetContainers.
+        DestroyAllFoods();
+        if (referenceProvider && referenceProvider->levelCompletedVFX && !IsW01C01L01Running())
+            referenceProvider->levelCompletedVFX->SetActive(true);
+        // TODO(audio): the win music, once.
+    } else {
+        DestroyAllFoods();
+    }
+    co_await WaitSeconds(levelCompleteEffectsDelay);
+    if (isWin && levelDataHandler) levelDataHandler->OnLevelCompleteEffectsDelayCompleted();
+    ResetLevelForRestrauntView(isWin);
+    if (auto unlimited = FindObjectOfType<UnlimitedLifeManager>()) unlimited->_isLevelStartedWithUnlimitedLife = false;
+}
+
+void GameManager::ResetLevelForRestrauntView(bool isWin) {
+    auto provider = Provider();
+    int coins = levelDataHandler ? levelDataHandler->levelData.coins.value : 0;
+    float failMultiplier = 0;
+    if (levelDataHandler && levelDataHandler->levelNotCompletedData.goalFailType != GOALFAILTYPE::NA)
+        failMultiplier = levelDataHandler->onLevelLostCoinMultiplier;
+    int world = provider ? provider->worldNumber() : 0;
+    auto bookFailReward = [&] {
+        // TODO(remote): only when the remote level-fail rewards are enabled.
+        if (provider && provider->economy)
+            provider->economy->AddCurrency(world, RoundToInt(failMultiplier * static_cast<float>(coins)));
+        // TODO(analytics): Fire_Coin_Sourced with the product cut toward zero.
+    };
+    if (InsideLiveEvent()) {
+        if (isWin && provider && provider->economy) provider->economy->AddCurrency(world, coins);
+        if (!isWin) bookFailReward();
+        ResetKitchen(isWin);
+        if (provider) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+        return;
+    }
+    isGameStart = false;
+    if (provider) {
+        int cuisine = provider->cuisineNumber();
+        if (provider->GetStarsOffered(cuisine) >= provider->levelNumber()) {
+            if (provider->economy) provider->economy->AddStars(world, cuisine, 1);
+            onStarsCollected();
+        }
+        if (isWin) {
+            if (provider->economy) {
+                provider->economy->AddCurrency(world, coins);
+                int patience = levelDataHandler ? levelDataHandler->levelData.patienceCollected : 0;
+                provider->economy->AddCuisinePatience(patience);
+                provider->economy->AddGlobalPatience(patience);
+                provider->economy->AddCuisineHappyCustomer(
+                    levelDataHandler ? levelDataHandler->levelData.happyCustomerServed : 0);
+            }
+            provider->setLevelNumber(provider->levelNumber() + 1);
+            ResetFailedAttemptValues();
+            // TODO(analytics): Fire_Coin_Sourced (coins, "location_levelcomplete", "type_reward", "level_win").
+            LoadCuisine();
+        } else {
+            bookFailReward();
+        }
+        provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+    }
+    ResetKitchen(isWin);
+}
+
+void GameManager::ResetKitchen(bool isWin) {
+    // TODO(kitchen-stations): StationsHandler.ResetStations and ResetContainers, before and after the rest, and
+    // ResetStationCheckMark.
+    DestroyAllFoods();
+    if (isWin)
+        OnPlayerWalkCompleted();
+    else
+        ResetPlayerAfterSadAnimation();
+    // TODO(kitchen-customers): StopCustomerGeneration, CustomerHandler.ResetCustomers, ResetComboBar, and the
+    // chef presentation's HideBoosterVFX.
+    ResetPlayer();
+    isGameStart = false;
+}
+
+void GameManager::DestroyAllFoods() {
+    // TODO(kitchen-stations): destroy the object of every Food component in the scene.
+}
+
+void GameManager::ResetPlayer() {
+    // TODO(kitchen-customers): PlayerMovementController.ResetPlayer.
+}
+
+void GameManager::OnPlayerWalkCompleted() {
+    // TODO(kitchen-customers): PlayerMovementController.MoveToDefaultPosition.
+}
+
+void GameManager::ResetPlayerAfterSadAnimation() {
+    // TODO(kitchen-customers): OnPlayerWalkCompleted as the chef animation's one-shot completion.
+}
+
+void GameManager::LevelOnePlayerPosition() {
+    // TODO(kitchen-customers): PlayerMovementController.MoveToLevelOnePosition, then the chef's SetToIdle.
+}
+
+void GameManager::ContinueAfterLevelCompleted() {
+    ResetKitchen(false);
+    if (levelDataHandler) levelDataHandler->ResetGraceValues();
+    StartNPCHandler();
+}
+
+void GameManager::StartNPCHandler() {
+    // TODO(kitchen-customers): NPCHandler.StartNPCHandler when a restaurant-view character handler exists.
+}
+
+void GameManager::OnLevelQuitConfirmed() {
+    if (!levelDataHandler) return;
+    // A main-goal fail has already counted its loss; giving it up must not count it again.
+    bool alreadyCounted = levelDataHandler->AreLevelFailedEventsFired();
+    levelDataHandler->OnLevelQuitConfirmed();
+    if (!alreadyCounted) levelDataHandler->FireLevelFailedEvents();
+    OnLevelFailedDelayCompleted();
+    StartRoutine(WaitForScreenAnimation());
+}
+
+void GameManager::OnLevelFailedDelayCompleted() {
+    // TODO(camera): CameraController.EnableCameraInput.
+    if (levelDataHandler) levelDataHandler->ResetGraceValues();
+    // TODO(screens): the restaurant screen (or the daily-challenge screen) with MoveCameraToResturant; inside a
+    // live event OpenEventMapScene or the event screen.
+    ContinueAfterLevelCompleted();
+}
+
+void GameManager::OpenEventMapScene() {
+    // TODO(live-events): EnterMapScene, SetEventScene and the asset-loader screen.
+}
+
+Routine GameManager::WaitForScreenAnimation() {
+    // TODO(screens): wait while the screen flow's isSwitchAnimPending.
+    co_return;
+}
+
+Routine GameManager::WaitForQuit() {
+    // TODO(screens): wait while a switch animation is pending, then go to the upgrade screen.
+    co_return;
+}
+
+void GameManager::GoToShopAfterQuit() {
+    StartRoutine(WaitForQuit());
+}
+
+void GameManager::OnAllCoinsCollected() {
+    if (levelDataHandler) levelDataHandler->OnAllCustomersLeft();
+}
+
+void GameManager::IncrementPref(LevelPrefs pref) {
+    auto provider = Provider();
+    if (!provider) return;
+    auto key = PrefKey(pref);
+    int value = provider->GetPlayerPref(key);
+    if (value < 1) {
+        provider->SetPlayerPref(key, 0);
+        value = 0;
+    }
+    provider->SetPlayerPref(key, value + 1);
+}
+
+void GameManager::ResetStreak() {
+    if (auto provider = Provider()) provider->SetPlayerPref(PrefKey(LevelPrefs::STREAKCOUNT), 0);
+}
+
+void GameManager::ResetRetryCount() {
+    if (auto provider = Provider()) provider->SetPlayerPref(PrefKey(LevelPrefs::RETRYCOUNT), 0);
+}
+
+void GameManager::ResetFailedAttemptValues() {
+    auto provider = Provider();
+    if (!provider) return;
+    provider->SetPlayerPref(PrefKey(LevelPrefs::SUBGOALFAILEDATTEMPT), 0);
+    provider->SetPlayerPref(PrefKey(LevelPrefs::MAINGOALFAILEDATTEMPT), 0);
+}
+
+int GameManager::GetMainGoalAttempts() const {
+    auto provider = Provider();
+    return provider ? std::max(0, provider->GetPlayerPref(PrefKey(LevelPrefs::MAINGOALFAILEDATTEMPT))) : 0;
+}
+
+int GameManager::GetSubGoalAttempts() const {
+    auto provider = Provider();
+    return provider ? std::max(0, provider->GetPlayerPref(PrefKey(LevelPrefs::SUBGOALFAILEDATTEMPT))) : 0;
+}
+
+void GameManager::OnGameStartManageStreak() {
+    IncrementRetryCount();
+    IncrementStreak();
+}
+
+bool GameManager::IsGameLevelStartFirstTime() const {
+    auto provider = Provider();
+    return provider && provider->GetPlayerPref("IsGameLevelStartFirstTime") == 1;
+}
+
+void GameManager::SetIsGameLevelStartFirstTime(bool value) {
+    if (auto provider = Provider()) provider->SetPlayerPref("IsGameLevelStartFirstTime", value ? 1 : 0);
+}
+
+bool GameManager::IsW01C01L01Running() {
+    try {
+        auto provider = Provider();
+        return provider && !provider->CheckUnlockWithLevelID("W01_C01_L002");
+    } catch (const std::exception& e) {
+        QelDebug::LogError(Format("IsW01C01L01Running : {0}", e.what()));
+        return false;
+    }
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+    isPaused = !hasFocus;
+    // TODO(ads): AdManager.OnApplicationPauseAds(isPaused); TODO(game-services): InitLandscapeSupport on regaining.
+    if (!hasFocus) CheckForHomeButtonPause();
+}
+
+void GameManager::OnApplicationPauseByEditor(bool pause) {
+    isPaused = pause;
+    if (pause) CheckForHomeButtonPause();
+}
+
+void GameManager::CheckForHomeButtonPause() {
+    if (!isPaused || !isGameRunning || !CanPauseGame || ignoreBackForTutorial) return;
+    auto pauseScreen = FindObjectOfType<PauseScreenController>();
+    if (pauseScreen && pauseScreen->object().ActiveInHierarchy()) return;
+    if (auto hud = FindObjectOfType<KitchenScreenController>()) hud->Pause();
+}

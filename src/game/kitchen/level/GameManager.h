@@ -1,0 +1,230 @@
+#pragma once
+#include "base/Containers.h"
+#include "base/Event.h"
+#include "base/Reflect.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Object.h"
+#include "game/core/persistence/records/PowerUpData.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class CustomerHandler;
+class LevelDataHandler;
+class CustomerArrivalHandler;
+class DecorHandler;
+class LayoutController;
+class DataReferenceProvider;
+class OrderList;
+class FoodData;
+class ComboBarHandler;
+class StationsHandler;
+class AssistantControl;
+class NPCHandler;
+class TutorialCharacterWalkHandler;
+class AudioHandler;
+class PlayerMovementController;
+class ChefController;
+class CameraController;
+class BitwiseOperation;
+class FPSAuditing;
+enum class LEVEL_DIFFICULTY : std::int32_t;
+namespace UI {
+class PowerupUIController;
+}
+
+/// The kitchen's long-lived manager: the one way to the kitchen's handlers once a kitchen scene has fetched
+/// them, and the road of one level (start, pause, end effects, booking of the earnings, reset, replay, quit).
+/// Exactly one lives; a second one destroys its own object at creation. Handlers of an earlier kitchen scene
+/// are replaced at every fetch, so callers read these fields at the time of use and never keep them.
+class GameManager : public Component {
+public:
+    /// Names of the per-device and in-save level counters; each name is the preference key.
+    enum class LevelPrefs : std::int32_t {
+        STREAKCOUNT = 0,
+        RETRYCOUNT = 1,
+        MAINGOALFAILEDATTEMPT = 2,
+        SUBGOALFAILEDATTEMPT = 3,
+        CHEFUNLOCKED = 4,
+        CHEFSTREAKCOUNT = 5,
+        CHEFSTREAK_LAYERCOUNT = 6,
+        CHEFSTREAK_MILESTONECOUNT = 7,
+        CHEFSTREAK_CURR_MILESTONECOUNT = 8,
+        CHEFSTREAK_REWARD_GIVEN = 9,
+        WINSTREAK = 10,
+        LOSESTREAK = 11,
+        POWERUPSTREAK = 12,
+        COMBOBARSTREAK = 13,
+    };
+
+    /// The live manager, or empty before the first one starts.
+    static Ref<GameManager> instance;
+    static bool IsIapInitByGameManagerFirst;
+
+    // Kitchen references, replaced at every fetch.
+    Ref<CustomerHandler> customerHandler;
+    Ref<LevelDataHandler> levelDataHandler;
+    Ref<CustomerArrivalHandler> customerArrivalHandler;
+    Ref<DecorHandler> decorHandler;
+    Ref<LayoutController> layoutController;
+    Ref<DataReferenceProvider> referenceProvider;
+    Shared<OrderList> cuisineOrderList;
+    Shared<FoodData> foodData1;
+    Ref<ComboBarHandler> comboHandler;
+    Ref<StationsHandler> stationsHandler;
+    Ref<AssistantControl> assitantConroller;
+    Ref<NPCHandler> npchandler;
+    Ref<TutorialCharacterWalkHandler> tutorialCharacterWalkHandler;
+    Ref<AudioHandler> audioHandler;
+    Ref<PlayerMovementController> playerController;
+    Ref<ChefController> chefController;
+    Ref<CameraController> camController;
+
+    Shared<BitwiseOperation> bitwise;
+    Shared<FPSAuditing> fpsAuditing;
+
+    // Level state.
+    bool isGameStart = false;
+    bool isGameRunning = false;
+    bool isPaused = false;
+    bool CanPauseGame = true;
+    bool ignoreBackForTutorial = false;
+    bool pauseProcessStation = false;
+    float processTimeMultiplierForTutorial = 1;
+    bool isFirstTimeCoffeeStationPlayerMovementSkip = false;
+    bool postLevelStarTransition = false;
+    std::chrono::system_clock::time_point startLoadTime;
+
+    // Power-ups.
+    POWERUP currentPowerup = POWERUP::NA;
+    List<POWERUP> currentPowerUpList;
+    List<Ref<UI::PowerupUIController>> PowerUpUseList;
+    List<Ref<UI::PowerupUIController>> runtimePowerUpList;
+
+    // Read and written by other features.
+    int _timerUpdateFrames = 4;
+    /// Running count of created food items; the stations name each new item "food_" followed by it.
+    int foodCount = 0;
+    /// The food item template; the stations create food items from it.
+    Ref<Object> foodPref;
+    LEVEL_DIFFICULTY lastLoadedLevelDifficulty{};
+    int minimumCharacterLimit = 1;
+    bool showGemToCoinPopup = false;
+    bool isAvatarChanged = true;
+    /// Seconds of game time between the end effects and the booking.
+    float levelCompleteEffectsDelay = 0.5f;
+
+    // Set-up and references.
+    void FetchAllReferences();
+    void RegisterAllReferenceFetchedCallback(Delegate<> cb) { _allReferencesFetched.Add(std::move(cb)); }
+    void UnRegisterAllReferenceFetchedCallback(const Delegate<>& cb) { _allReferencesFetched.Remove(cb); }
+    void SetCameraController(const Ref<CameraController>& controller) { camController = controller; }
+    void LoadCuisine();
+
+    // Level start.
+    void OnStartGameTriggered();
+    void StartGame();
+    void RestartGame();
+    void LoadLevelData();
+    void UnlockStations();
+    void StartGameAfterItemUpgrade();
+    void SetGameForGraceLevel();
+    RoutineHandle StartGameDelayCounter(float delay, std::function<void()> onDelayCompletedCallback,
+                                        std::function<void(float)> onDelayUpdateCallback = {});
+    void RegisterLevelStartedCallback(Delegate<> cb) { onLevelStartedCallback.Add(std::move(cb)); }
+    void UnRegisterLevelStartedCallback(const Delegate<>& cb) { onLevelStartedCallback.Remove(cb); }
+
+    // Pause and resume.
+    void OnGamePaused();
+    void OnGameResumed();
+    void FireGamePausedDelegate() { onGamePaused(); }
+    void FireGameResumedDelegate() { onGameResumed(); }
+    void RegisterGamePausedCallback(Delegate<> cb) { onGamePaused.Add(std::move(cb)); }
+    void UnRegisterGamePausedCallback(const Delegate<>& cb) { onGamePaused.Remove(cb); }
+    void RegisterGameResumedCallback(Delegate<> cb) { onGameResumed.Add(std::move(cb)); }
+    void UnRegisterGameResumedCallback(const Delegate<>& cb) { onGameResumed.Remove(cb); }
+    void SelectivePause(bool pauseComboBar, bool pauseCustomerArrival, bool pauseGameTimer, bool pausePatience,
+                        bool pauseStationTimer);
+    void SelectiveResume();
+    void PauseStationTimer() { pauseProcessStation = true; }
+    void ResumeStationTimer() { pauseProcessStation = false; }
+    void PauseAllTapInput();
+    void ResumeAllTapInput();
+    void PauseStationTapInput();
+    void PauseCustomerTapInput();
+    void ResumeStationTapInput();
+    void ResumeCustomerTapInput();
+    void RegisterWinLooseCallback(Delegate<> cb);
+    void UnRegisterWinLooseCallback(const Delegate<>& cb);
+
+    // Level end, reset, replay and quit.
+    void OnLevelCompleted(bool isWin);
+    void ResetLevelForRestrauntView(bool isWin);
+    void RegisterStarCollectedCallback(Delegate<> cb) { onStarsCollected.Add(std::move(cb)); }
+    void ResetKitchen(bool isWin);
+    void DestroyAllFoods();
+    void ResetPlayer();
+    void OnPlayerWalkCompleted();
+    void ResetPlayerPosition() { OnPlayerWalkCompleted(); }
+    void ResetPlayerAfterSadAnimation();
+    void LevelOnePlayerPosition();
+    void ContinueAfterLevelCompleted();
+    void StartNPCHandler();
+    void OnLevelQuitConfirmed();
+    void OnLevelFailedDelayCompleted();
+    void OpenEventMapScene();
+    void GoToShopAfterQuit();
+    void OnAllCoinsCollected();
+    void OnAllCustomersCreated() {}
+
+    // Level counters.
+    void IncrementStreak() { IncrementPref(LevelPrefs::STREAKCOUNT); }
+    void IncrementRetryCount() { IncrementPref(LevelPrefs::RETRYCOUNT); }
+    void OnMainGoalFailed() { IncrementPref(LevelPrefs::MAINGOALFAILEDATTEMPT); }
+    void OnSubGoalFailed() { IncrementPref(LevelPrefs::SUBGOALFAILEDATTEMPT); }
+    void ResetStreak();
+    void ResetRetryCount();
+    void ResetFailedAttemptValues();
+    int GetMainGoalAttempts() const;
+    int GetSubGoalAttempts() const;
+    void OnGameStartManageStreak();
+    bool IsGameLevelStartFirstTime() const;
+    void SetIsGameLevelStartFirstTime(bool value);
+    static bool IsW01C01L01Running();
+    /// The preference key of a counter: the member's name.
+    static std::string PrefKey(LevelPrefs pref);
+
+    // Home button and focus.
+    void OnApplicationPauseByEditor(bool pause);
+    /// Opens the pause screen when the application was sent away during a running level that may pause.
+    void CheckForHomeButtonPause();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnApplicationFocus(bool hasFocus) override;
+
+private:
+    Routine PlayLevelCompleteEffects(bool isWin);
+    Routine DelayCounter(float delay, std::function<void()> onDelayCompletedCallback,
+                         std::function<void(float)> onDelayUpdateCallback);
+    Routine WaitForScreenAnimation();
+    Routine WaitForQuit();
+    void IncrementPref(LevelPrefs pref);
+
+    Event<> _allReferencesFetched;
+    Event<> onLevelStartedCallback;
+    Event<> onGamePaused;
+    Event<> onGameResumed;
+    Event<> onStarsCollected;
+
+public:
+    AUTHORED(GameManager, foodPref, levelCompleteEffectsDelay)
+    OPERATIONS(GameManager, RestartGame, OnGameStartManageStreak, ResetPlayerPosition, GoToShopAfterQuit,
+               OnApplicationPauseByEditor)
+};
+ENUM_NAMES(GameManager::LevelPrefs, STREAKCOUNT, RETRYCOUNT, MAINGOALFAILEDATTEMPT, SUBGOALFAILEDATTEMPT, CHEFUNLOCKED,
+           CHEFSTREAKCOUNT, CHEFSTREAK_LAYERCOUNT, CHEFSTREAK_MILESTONECOUNT, CHEFSTREAK_CURR_MILESTONECOUNT,
+           CHEFSTREAK_REWARD_GIVEN, WINSTREAK, LOSESTREAK, POWERUPSTREAK, COMBOBARSTREAK)

@@ -1,0 +1,360 @@
+#include "game/kitchen/level/LevelDataHandler.h"
+
+#include "base/Json.h"
+#include "base/Maths.h"
+#include "base/Random.h"
+#include "base/Text.h"
+#include "engine/core/Time.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/lives/LifeManager.h"
+#include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/kitchen/level/CuisineTables.h"
+#include "game/kitchen/level/DataReferenceProvider.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/ui/KitchenScreenController.h"
+
+REGISTER(LevelDataHandler)
+
+namespace {
+
+GameManager* Manager() {
+    return GameManager::instance.TryGet();
+}
+
+DataProvider* Provider() {
+    return DataProvider::instance.TryGet();
+}
+
+int ReadPref(const std::string& key) {
+    auto provider = Provider();
+    return provider ? provider->GetPlayerPref(key) : -1;
+}
+
+void WritePref(const std::string& key, int value) {
+    if (auto provider = Provider()) provider->SetPlayerPref(key, value);
+}
+
+/// A streak that is missing or 0 starts at 1; the other streak ends.
+void CountStreak(GameManager::LevelPrefs grows, GameManager::LevelPrefs ends) {
+    auto key = GameManager::PrefKey(grows);
+    int value = ReadPref(key);
+    WritePref(key, value <= 0 ? 1 : value + 1);
+    WritePref(GameManager::PrefKey(ends), 0);
+}
+
+} // namespace
+
+void LevelDataHandler::Start() {
+    // TODO(screens): add UILink.UpdateTimer to timerCallback and the three goal updates to the HUD's goal labels;
+    // the kitchen HUD listens to them directly until the link facade exists.
+    // TODO(kitchen-customers): playerMovementController = FindObjectOfType<PlayerMovementController>().
+}
+
+Shared<LevelData> LevelDataHandler::PickEndlessRow(int cuisineNumber, int levelToLoad) {
+    auto provider = Provider();
+    int world = provider ? provider->worldNumber() : 0;
+    std::string endlessId = provider ? provider->ConvertCuisineNumberToEndlessCuisineID(world, cuisineNumber)
+                                     : Format("W{0:D2}_C{1:D2}E", world + 1, cuisineNumber + 1);
+    if (!loadedEndlessCuisine || loadedEndlessCuisine->cuisineID != endlessId) {
+        CuisineData fallback;
+        auto manager = Manager();
+        if (manager && manager->referenceProvider) fallback = manager->referenceProvider->endlessLevelData;
+        std::string cuisineId = provider ? provider->ConvertCuisineNumberToCuisineID(world, cuisineNumber)
+                                         : Format("W{0:D2}_C{1:D2}", world + 1, cuisineNumber + 1);
+        loadedEndlessCuisine =
+            CuisineTables::Load(endlessId, CuisineTables::ReadTable(cuisineId, true), fallback, true);
+    }
+    int normalCount = loadedCuisine ? loadedCuisine->levelList.Count() : 0;
+    int remoteCount = provider ? provider->GetNumberOfLevelsInCuisne(world, cuisineNumber) : -1;
+    int levels = remoteCount >= 0 ? remoteCount : normalCount;
+    int endlessCount = loadedEndlessCuisine->levelList.Count();
+    if (endlessCount == 0) return {};
+    // The index may fall below the list when the normal list is shorter than the remote level count; it wraps.
+    int index = ((levelToLoad - levels) % endlessCount + endlessCount) % endlessCount;
+    QelDebug::Log("Endless Level Index" + ToText(index));
+    return loadedEndlessCuisine->levelList[index];
+}
+
+Shared<LevelData> LevelDataHandler::LoadCuisine(int cuisineNumber, int levelToLoad) {
+    isLoadingGraceLevel = false;
+    isResetLoadingLevel = false;
+    isSubGoalFailed = false;
+    levelFailedEventsFired = false;
+    levelData = RunTimeLevelData{};
+    // TODO(decor): levelTipModifier = DecorHandler.GetLevelTipModifier.
+
+    auto provider = Provider();
+    int world = provider ? provider->worldNumber() : 0;
+    std::string cuisineId = provider ? provider->ConvertCuisineNumberToCuisineID(world, cuisineNumber)
+                                     : Format("W{0:D2}_C{1:D2}", world + 1, cuisineNumber + 1);
+    // TODO(facade): prefer the downloaded table of DataProvider.GetCuisineData over the shipped one.
+    loadedCuisine = CuisineTables::Load(cuisineId, CuisineTables::ReadTable(cuisineId, false), baseCuisineData, false);
+
+    Shared<LevelData> row;
+    if (levelToLoad >= 0 && levelToLoad < loadedCuisine->levelList.Count()) {
+        row = loadedCuisine->levelList[levelToLoad];
+        levelData.levelNumber = row->levelNumber;
+    } else {
+        row = PickEndlessRow(cuisineNumber, levelToLoad);
+        levelData.levelNumber = levelToLoad;
+        levelData.isEndless = true;
+    }
+    currentLoadedLevel = row;
+    if (!row) {
+        // No endless rows at all: the built-in row that a caller without a loaded level gets.
+        row = GetLoadedLevel("GetLoadedLevel");
+        currentLoadedLevel = row;
+    }
+    if (row->subTarget == GOALTYPE::NA) levelData.subGoalMet = true;
+    levelData.levelTime = RoundToInt(row->levelTime);
+    loadedlevelJson = ToJson(*row);
+    if (row->levelMode == LevelMode::INFINITECUSTOMERS && row->customerGroup.Count() > 0) {
+        auto before = row->customerGroup;
+        for (int i = 0; i < 20; ++i)
+            row->customerGroup.Add(before[Random::Range(0, before.Count())]);
+    }
+    return row;
+}
+
+Shared<LevelData> LevelDataHandler::GetLoadedLevel(const std::string& callerTag) {
+    if (currentLoadedLevel) return currentLoadedLevel;
+    // TODO(analytics): technical event "FailsToLoadLevel_" + callerTag with the level number and cuisine id.
+    QelDebug::LogError("FailsToLoadLevel_" + callerTag);
+    auto provider = Provider();
+    int level = provider ? provider->levelNumber() : 0;
+    const auto& rows =
+        loadedCuisine && loadedCuisine->levelList.Count() > 0 ? loadedCuisine->levelList : baseCuisineData.cuisineList;
+    if (rows.Count() == 0) throw InvalidOperationError("no level row is loaded and no built-in row exists");
+    return rows[Clamp(level, 0, rows.Count() - 1)];
+}
+
+LevelGoalsData LevelDataHandler::GetLevelGoals() {
+    if (!currentLoadedLevel) currentLoadedLevel = GetLoadedLevel("GetLevelGoals");
+    auto& row = *currentLoadedLevel;
+    LevelGoalsData goals;
+    goals.goalType = row.goalType;
+    goals.goalCount = static_cast<int>(row.goalTarget);
+    goals.subGoalType = row.subTarget;
+    goals.subGoalCount = static_cast<int>(row.subTargetGoal);
+    goals.tertiaryGoalType = row.tertiaryTarget;
+    goals.tertiaryGoalCount = static_cast<int>(row.tertiaryTargetGoal);
+    return goals;
+}
+
+POWERUP LevelDataHandler::GetRecommendedPowerUp() const {
+    return currentLoadedLevel ? currentLoadedLevel->recommendedPowerup : POWERUP::NA;
+}
+
+LEVEL_DIFFICULTY LevelDataHandler::GetCurrentLevelDifficulty() const {
+    return currentLoadedLevel ? currentLoadedLevel->difficulty : LEVEL_DIFFICULTY::EASY;
+}
+
+int LevelDataHandler::GetGameTimeCount() const {
+    float levelTime = currentLoadedLevel ? currentLoadedLevel->levelTime : 0;
+    return static_cast<int>(levelTime - currentCountingTime);
+}
+
+int LevelDataHandler::GetGameTimeLeftCount() const {
+    return static_cast<int>(currentCountingTime);
+}
+
+void LevelDataHandler::StartTimer(const Shared<LevelData>& row, float startSeconds, bool isContinue) {
+    QelDebug::Log(Format("Game Timer start - {0} : {1}", levelData.levelNumber, startSeconds));
+    isTimerPaused = false;
+    if (timerCouroutine) {
+        // A continue counts from its own start seconds, so the timer left by a fail is replaced.
+        if (!isContinue) return;
+        timerCouroutine.Stop();
+    }
+    timerCouroutine = StartRoutine(TimerRoutine(row, startSeconds, isContinue));
+}
+
+Routine LevelDataHandler::TimerRoutine(Shared<LevelData> row, float startSeconds, bool isContinue) {
+    currentCountingTime = startSeconds;
+    float levelTime = row->levelTime;
+    auto fraction = [&levelTime](float seconds) { return levelTime > 0 ? seconds / levelTime : 0.0f; };
+    if (isContinue) {
+        // TODO(screens): UILink.ResetTimer with the start value.
+        timerCallback(static_cast<int>(currentCountingTime), fraction(currentCountingTime));
+        co_await WaitSeconds(0.2f);
+    }
+    while (currentCountingTime > 0) {
+        if (isTimerPaused) {
+            co_await WaitFrame();
+            co_await WaitFrame();
+            continue;
+        }
+        co_await WaitFrame();
+        if (isTimerPaused) continue;
+        currentCountingTime -= Time::DeltaTime();
+        levelData.timeRemaining = static_cast<int>(currentCountingTime);
+        if (!timerCallback.Empty()) {
+            timerCallback(static_cast<int>(currentCountingTime), fraction(currentCountingTime));
+            auto manager = Manager();
+            if (manager && manager->isGameRunning) timeLeftInLevel(static_cast<int>(currentCountingTime));
+        }
+    }
+    timerCallback(0, 0);
+    levelData.timeRemaining = static_cast<int>(currentCountingTime);
+    timerCouroutine = {};
+    OnTimerExpired();
+}
+
+void LevelDataHandler::StopTimer() {
+    isTimerPaused = false;
+    if (timerCouroutine) timerCouroutine.Stop();
+    timerCouroutine = {};
+}
+
+void LevelDataHandler::OnTimerExpired() {
+    if (auto hud = FindObjectOfType<KitchenScreenController>()) hud->PauseButtonActivated(false);
+    StartEndSequenceOnce();
+}
+
+void LevelDataHandler::StartEndSequenceOnce() {
+    if (isLevelEndSequenceBegan) return;
+    isLevelEndSequenceBegan = true;
+    StartRoutine(StartLevelEndSequence());
+}
+
+void LevelDataHandler::CheckIfGameIsEnded() {
+    // TODO(kitchen-customers): ask CustomerArrivalHandler.GetRemainingCustomers() <= 0 and whether every seat of
+    // CustomerHandler is empty or its customer is leaving, in place of the installed question.
+    if (!noCustomerLeft || !noCustomerLeft()) return;
+    if (auto manager = Manager()) manager->OnAllCoinsCollected();
+}
+
+void LevelDataHandler::OnAllCustomersLeft() {
+    StartEndSequenceOnce();
+}
+
+void LevelDataHandler::AutoCollectAllCoins() {
+    // TODO(kitchen-customers): CustomerControl.CollectCoin on every seat of CustomerHandler.
+}
+
+Routine LevelDataHandler::StartLevelEndSequence() {
+    isLevelEndSequenceBegan = true;
+    co_await WaitSeconds(LevelEndAutoCoinCollectDelay);
+    AutoCollectAllCoins();
+    co_await WaitSeconds(LevelEndResultDisplayDelay);
+    CalculateGameResult();
+}
+
+void LevelDataHandler::CalculateGameResult() {
+    OnSubGoalMet();
+    if (levelData.goalMet && levelData.subGoalMet)
+        OnLevelWon();
+    else
+        OnLevelFailed();
+    if (auto hud = FindObjectOfType<KitchenScreenController>()) hud->PauseButtonActivated(true);
+    isLevelEndSequenceBegan = false;
+}
+
+void LevelDataHandler::OnLevelWon() {
+    auto provider = Provider();
+    if (provider && provider->playerData) provider->playerData->userRateUsSaveData->levelProgress += 1;
+    auto manager = Manager();
+    if (manager) manager->isGameRunning = false;
+    levelEndCallback();
+    // TODO(game-events): "CompleteLevel" with customers exited, items burned, items trashed and the combo uses.
+    CountStreak(GameManager::LevelPrefs::WINSTREAK, GameManager::LevelPrefs::LOSESTREAK);
+    // TODO(game-events): "LevelFinished" with the same values.
+    StopTimer();
+    SetWinData();
+    // TODO(game-events): "Spend" with the whole minutes played.
+    auto unlimited = FindObjectOfType<UnlimitedLifeManager>();
+    if (!(unlimited && unlimited->_isLevelStartedWithUnlimitedLife))
+        if (auto lives = FindObjectOfType<LifeManager>()) lives->AddLife(1);
+    if (provider) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+    FireResultListener(true);
+    FireTutorialResultListener(true);
+    levelFinishedCallback(true);
+}
+
+void LevelDataHandler::OnLevelFailed() {
+    QelDebug::Log("On Level failed............");
+    levelEndCallback();
+    auto manager = Manager();
+    if (manager) manager->isGameRunning = false;
+    gameResultCallback(false, false);
+    if (manager) {
+        manager->OnGamePaused();
+        manager->OnMainGoalFailed();
+    }
+    StopTimer();
+    SetLooseData(GOALFAILTYPE::PRIMARY);
+    SetWinData();
+    ShowGoalNotMetPopUp();
+    FireLevelFailedEvents();
+    levelFailedEventsFired = true;
+    float levelTime = currentLoadedLevel ? currentLoadedLevel->levelTime : 0;
+    int played = remainingTime + static_cast<int>(levelTime - currentCountingTime);
+    remainingTime = played % 60;
+    // TODO(game-events): "Spend" with played / 60 minutes.
+    FireTutorialResultListener(false);
+    levelFinishedCallback(false);
+}
+
+void LevelDataHandler::FireLevelFailedEvents() {
+    CountStreak(GameManager::LevelPrefs::LOSESTREAK, GameManager::LevelPrefs::WINSTREAK);
+    // TODO(game-events): "LevelFinished" with customers exited, items burned, items trashed and the combo uses.
+}
+
+void LevelDataHandler::ShowGoalNotMetPopUp() {
+    // TODO(screens): open VxPopupFlow.goalNotMetPopup (eventGoalNotMetPopup inside a live event).
+}
+
+void LevelDataHandler::FireResultListener(bool won) {
+    if (winLooseCallback) {
+        auto listener = std::move(winLooseCallback);
+        winLooseCallback = nullptr;
+        listener(won);
+        OnLevelResult(won);
+    }
+}
+
+void LevelDataHandler::FireTutorialResultListener(bool won) {
+    if (winLooseCallbackForTutorial) {
+        auto listener = std::move(winLooseCallbackForTutorial);
+        winLooseCallbackForTutorial = nullptr;
+        listener(won);
+    }
+}
+
+void LevelDataHandler::OnLevelResult(bool won) {
+    QelDebug::Log("in level result");
+    levelResult(won);
+}
+
+void LevelDataHandler::OnLevelQuitConfirmed() {
+    FireResultListener(false);
+    FireTutorialResultListener(false);
+}
+
+void LevelDataHandler::ResetGraceValues() {
+    StopTimer();
+    OnLevelQuitConfirmed();
+    isLoadingGraceLevel = false;
+    isResetLoadingLevel = false;
+    levelFailedEventsFired = false;
+    if (auto manager = Manager()) manager->OnGameResumed();
+}
+
+void LevelDataHandler::OnLevelCompleteEffectsDelayCompleted() {
+    // TODO(screens): UILink.LevelCompleted, then reset the level tutorial.
+}
+
+void LevelDataHandler::SetGoalMet() {
+    if (!currentLoadedLevel) return;
+    int target = static_cast<int>(currentLoadedLevel->goalTarget);
+    levelData.goalCount = target;
+    levelData.goalMet = true;
+    levelData.rawCoinsCollected = target;
+    levelData.subGoalCount = static_cast<int>(currentLoadedLevel->subTargetGoal);
+    // TODO(facade): the "LevelCompleteCoinMultiply" bonus of the ads inventory, added to the level and the player.
+    if (auto provider = Provider()) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+    MetSubgoalByCheat();
+    SetWinData();
+    currentCountingTime = 0;
+}

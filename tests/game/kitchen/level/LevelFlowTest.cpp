@@ -1,0 +1,107 @@
+#include "LevelRulesFixture.h"
+#include "game/kitchen/level/CuisineTables.h"
+#include "game/kitchen/level/ui/KitchenScreenController.h"
+#include "game/kitchen/level/ui/PauseScreenController.h"
+
+#include <filesystem>
+#include <fstream>
+
+/// The road of whole levels: the game manager starts the shipped first level, the level rules end it, and the
+/// manager books the result.
+class LevelFlowTest : public LevelRulesTest {
+protected:
+    LevelFlowTest() { CuisineTables::SetContentFolder(std::string(PANTROVA_SOURCE_DIR) + "/content"); }
+    ~LevelFlowTest() override { CuisineTables::SetContentFolder("build/content"); }
+
+    void StartLevel() {
+        manager->LoadCuisine();
+        manager->OnStartGameTriggered();
+        row = rules->currentLoadedLevel;
+    }
+    void ServeEveryone() {
+        for (int i = 0; i < row->goalTarget; ++i)
+            rules->ServeCustomers();
+    }
+};
+
+TEST_F(LevelFlowTest, AMetGoalWinsBanksTheCoinsAndMovesToTheNextLevel) {
+    StartLevel();
+    ASSERT_EQ(row->goalType, GOALTYPE::SERVECUSTOMERS);
+    EXPECT_TRUE(manager->isGameStart);
+    EXPECT_TRUE(rules->IsTimerRunning());
+    int coinsBefore = facade->GetCurrency();
+    rules->CoinCollected(25);
+    ServeEveryone();
+    rules->OnAllCustomersLeft();
+    RunSeconds(4);
+    EXPECT_EQ(facade->GetCurrency(), coinsBefore + 25);
+    EXPECT_EQ(facade->levelNumber(), 1);
+    EXPECT_FALSE(manager->isGameStart);
+    EXPECT_EQ(Pref(GameManager::LevelPrefs::WINSTREAK), 1);
+    EXPECT_EQ(rules->levelCompletedData.totalCoins, 25);
+}
+
+TEST_F(LevelFlowTest, ATimeOutCanBeContinuedAndThenWon) {
+    StartLevel();
+    List<bool> results;
+    rules->RegisterLevelResultCallback(Delegate<bool>([&](bool won) { results.Add(won); }));
+    rules->InstantExpireTimer();
+    RunSeconds(3);
+    ASSERT_EQ(rules->levelNotCompletedData.goalFailType, GOALFAILTYPE::PRIMARY);
+    EXPECT_EQ(Time::TimeScale(), 0) << "the continue offer waits with the level paused";
+    EXPECT_TRUE(results.empty()) << "the result stays pending during the offer";
+
+    manager->SetGameForGraceLevel();
+    EXPECT_EQ(Time::TimeScale(), 1);
+    RunSeconds(1);
+    EXPECT_GT(rules->currentCountingTime, 40) << "the continue counts its extra seconds";
+    ServeEveryone();
+    rules->OnAllCustomersLeft();
+    RunSeconds(4);
+    EXPECT_EQ(results, (List<bool>{true}));
+    EXPECT_EQ(facade->levelNumber(), 1);
+}
+
+TEST_F(LevelFlowTest, GivingUpAfterAFailBanksTheRoundedFailReward) {
+    StartLevel();
+    int coinsBefore = facade->GetCurrency();
+    rules->CoinCollected(25);
+    rules->InstantExpireTimer();
+    RunSeconds(3);
+    manager->OnLevelQuitConfirmed();
+    RunSeconds(1);
+    EXPECT_EQ(facade->GetCurrency(), coinsBefore + 12) << "12.5 goes to the even neighbour";
+    EXPECT_EQ(facade->levelNumber(), 0);
+    EXPECT_EQ(Pref(GameManager::LevelPrefs::LOSESTREAK), 1);
+}
+
+TEST_F(LevelFlowTest, PausingByButtonOrLostFocusFreezesTheTimerUntilResumed) {
+    auto hudObject = Object::Create("Hud");
+    hudObject->SetActive(false);
+    auto hud = hudObject->AddComponent<KitchenScreenController>();
+    auto pauseObject = Object::Create("Pause");
+    pauseObject->SetActive(false);
+    auto pause = pauseObject->AddComponent<PauseScreenController>();
+    hud->pauseScreen = pauseObject;
+    pause->kitchenHud = hudObject;
+    manager->LoadCuisine();
+    hudObject->SetActive(true); // opening the HUD starts the level
+    ASSERT_TRUE(manager->isGameStart);
+    RunSeconds(1);
+    float left = rules->currentCountingTime;
+
+    hud->Pause();
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(rules->currentCountingTime, left);
+    pause->Resume();
+    RunSeconds(1);
+    EXPECT_LT(rules->currentCountingTime, left);
+
+    left = rules->currentCountingTime;
+    manager->OnApplicationPauseByEditor(true);
+    EXPECT_TRUE(pauseObject->ActiveSelf());
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(rules->currentCountingTime, left);
+    DestroyImmediate(pauseObject);
+    DestroyImmediate(hudObject);
+}
