@@ -110,16 +110,15 @@ bool PopupHandler::TryQueuePopup(const Shared<Popup>& popup) {
 
 Ref<Object> PopupHandler::LoadTemplate(const PopupDetails& details) const {
     // TODO(live-events): EventScene and EventDependent popups take their templates from the live event's content.
-    if (!IsSafeTemplateName(details._prefabName) || !IsSafeTemplateName(folderName + details._prefabName))
-        return {};
-    auto holder = Object::CreateTemplate("PopupTemplateHolder");
+    if (!IsSafeTemplateName(details._prefabName) || !IsSafeTemplateName(folderName + details._prefabName)) return {};
     try {
-        auto instance = SceneLoader::Instantiate("ui/" + folderName + details._prefabName, holder);
+        // Templates are authored inactive, so that nothing wakes before the handler has set the popup up.
+        auto instance =
+            SceneLoader::Instantiate("ui/" + folderName + details._prefabName, _screenFlow->GetPopupUIParent());
         instance->SetActive(false);
         return instance;
     } catch (const std::exception& e) {
         QelDebug::Log(e.what(), "Popup");
-        DestroyImmediate(holder);
         return {};
     }
 }
@@ -143,7 +142,6 @@ Routine PopupHandler::startEnterPopUp(Shared<Popup> popup) {
     if (!Holds(mOpening, popup)) co_return; // withdrawn by a hide while it waited
     auto details = GetUIPopUpDetails(popup->popupName());
     auto before = mPopupDetails;
-    auto backgroundBefore = mPopupBackgroundClick;
     bool hadBackground = static_cast<bool>(mPopupBackgroundClick);
     Ref<Object> instance;
     if (details) {
@@ -156,7 +154,7 @@ Routine PopupHandler::startEnterPopUp(Shared<Popup> popup) {
     Ref<PopupUI> ui = instance ? instance->GetComponent<PopupUI>() : Ref<PopupUI>();
     if (!ui) {
         // Nothing opens: the dim and the active details go back to how they were, and the queue goes on.
-        if (instance) DestroyImmediate(instance->Parent() ? instance->Parent() : instance);
+        if (instance) DestroyImmediate(instance);
         if (!hadBackground && mPopupBackgroundClick) {
             Destroy(mPopupBackgroundClick->ObjectRef());
             mPopupBackgroundClick = {};
@@ -166,16 +164,12 @@ Routine PopupHandler::startEnterPopUp(Shared<Popup> popup) {
         if (mActivePopupList.empty()) StartRoutine(TryDequeue());
         co_return;
     }
-    (void)backgroundBefore;
     mActivePopupUI = ui;
     SetBGColor(ui->isBackgroundVisible ? BGImageAplhaVal : 0);
     ui->popupParamsData = popup->popupParamsData;
     ui->uiPopupHandler = Ref(this);
     popup->popupObject = instance;
-    auto holder = instance->Parent();
-    instance->SetParent(_screenFlow->GetPopupUIParent(), false);
     instance->SetAsLastSibling();
-    if (holder) DestroyImmediate(holder);
     instance->SetActive(true);
     EnableCurrentScreen(false);
     if (popup->myPopupDictionary) ui->SetDictionaryData(*popup->myPopupDictionary);
@@ -186,7 +180,7 @@ Routine PopupHandler::startEnterPopUp(Shared<Popup> popup) {
     mEventSystems = FindObjectsOfType<EventSystem>();
     isAnyPopupOpenCallback(false);
     co_await PlayInAnimation();
-    mActivePopup = popup;
+    if (Holds(mActivePopupList, popup)) mActivePopup = popup; // not when it was closed during its entry
     // TODO(ui-tutorials): start FireTrigger(popup) when the trigger manager exists.
 }
 
@@ -235,7 +229,9 @@ void PopupHandler::HidePopupWithDelay(const Shared<Popup>& popup, float seconds)
     StartRoutine(HideAfter(popup, seconds, false));
 }
 
-void PopupHandler::HidePopupWithDelay(const Shared<Popup>& popup) { StartRoutine(HideAfter(popup, 0, true)); }
+void PopupHandler::HidePopupWithDelay(const Shared<Popup>& popup) {
+    StartRoutine(HideAfter(popup, 0, true));
+}
 
 Routine PopupHandler::HideAfter(Shared<Popup> popup, float seconds, bool endOfFrame) {
     if (endOfFrame)
@@ -455,7 +451,8 @@ void PopupHandler::PopUPbackgroundHandle() {
 }
 
 void PopupHandler::playBackgroundButtonSound() {
-    if (mActivePopupUI && !mActivePopupUI->backgroundTapClickSound.empty() && mActivePopupUI->backgroundTapClickSource) {
+    if (mActivePopupUI && !mActivePopupUI->backgroundTapClickSound.empty() &&
+        mActivePopupUI->backgroundTapClickSource) {
         mActivePopupUI->backgroundTapClickSource->clip = mActivePopupUI->backgroundTapClickSound;
         mActivePopupUI->backgroundTapClickSource->Play();
     }

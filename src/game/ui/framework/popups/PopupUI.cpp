@@ -6,6 +6,7 @@
 
 namespace Kelvane::Popup {
 
+REGISTER(PopupUI)
 REGISTER(Popup1Btn)
 REGISTER(Popup2Btn)
 REGISTER(Popup3Btn)
@@ -13,10 +14,18 @@ REGISTER(PopupBackgroundClick)
 
 using ScreenFlow::ScreenUI;
 
-std::string PopupUI::textTitle() const { return _textTitle ? _textTitle->text : std::string(); }
-void PopupUI::SetTextTitle(const std::string& text) { _textTitle->SetText(text); }
-std::string PopupUI::textBody() const { return _textBody ? _textBody->text : std::string(); }
-void PopupUI::SetTextBody(const std::string& text) { _textBody->SetText(text); }
+std::string PopupUI::textTitle() const {
+    return _textTitle ? _textTitle->text : std::string();
+}
+void PopupUI::SetTextTitle(const std::string& text) {
+    _textTitle->SetText(text);
+}
+std::string PopupUI::textBody() const {
+    return _textBody ? _textBody->text : std::string();
+}
+void PopupUI::SetTextBody(const std::string& text) {
+    _textBody->SetText(text);
+}
 
 void PopupUI::SetDictionaryData(const Dict<std::string, std::string>& data) {
     QelDebug::Log("Set Data from Dictionary.....!");
@@ -37,11 +46,17 @@ Routine PopupUI::PlayOutAnim() {
     co_await WaitWhile([this] { return ScreenUI::IsCurrentAnimatorStateTimeComplete(_animator); });
 }
 
-void PopupUI::CloseWith(int action) { uiPopupHandler->OnPopupbuttonclick(action); }
+void PopupUI::CloseWith(int action) {
+    uiPopupHandler->OnPopupbuttonclick(action);
+}
 
-void Popup1Btn::CancelPopUp() { CloseWith(0); }
+void Popup1Btn::CancelPopUp() {
+    CloseWith(0);
+}
 
-void Popup1Btn::playBackgroundButtonSound() { uiPopupHandler->playBackgroundButtonSound(); }
+void Popup1Btn::playBackgroundButtonSound() {
+    uiPopupHandler->playBackgroundButtonSound();
+}
 
 void Popup1Btn::SetDictionaryData(const Dict<std::string, std::string>& data) {
     if (data.Contains(KEY_BTN_1_NAME) && _textBtn1) _textBtn1->SetText(data[KEY_BTN_1_NAME]);
@@ -52,7 +67,9 @@ void Popup1Btn::ClickSound() {
     // TODO(audio): the interface click sound of the audio controller.
 }
 
-void Popup2Btn::CancelPopUp() { CloseWith(0); }
+void Popup2Btn::CancelPopUp() {
+    CloseWith(0);
+}
 
 void Popup2Btn::SetDictionaryData(const Dict<std::string, std::string>& data) {
     QelDebug::Log("Set Data from Dictionary..");
@@ -60,13 +77,17 @@ void Popup2Btn::SetDictionaryData(const Dict<std::string, std::string>& data) {
     Popup1Btn::SetDictionaryData(data);
 }
 
-void Popup2Btn::SecondAction() { CloseWith(1); }
+void Popup2Btn::SecondAction() {
+    CloseWith(1);
+}
 
 void Popup2Btn::PlayClickSFX() {
     // TODO(audio): the interface click sound of the audio controller.
 }
 
-void Popup3Btn::CancelPopUp() { CloseWith(0); }
+void Popup3Btn::CancelPopUp() {
+    CloseWith(0);
+}
 
 void Popup3Btn::SetDictionaryData(const Dict<std::string, std::string>& data) {
     QelDebug::Log("Set Data from Dictionary");

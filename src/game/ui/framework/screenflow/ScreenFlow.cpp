@@ -37,7 +37,9 @@ std::shared_ptr<ScreenElement> ScreenFlow::GetScreen(const std::string& screenNa
     return nullptr;
 }
 
-void ScreenFlow::SwitchToScreen(const std::string& screenName) { SwitchToScreen(GetScreen(screenName)); }
+void ScreenFlow::SwitchToScreen(const std::string& screenName) {
+    SwitchToScreen(GetScreen(screenName));
+}
 
 void ScreenFlow::SwitchToScreen(std::shared_ptr<ScreenElement> element) {
     if (!element) throw ArgumentError("No screen to switch to", "element");
@@ -70,9 +72,13 @@ void ScreenFlow::SetScreenDetails(const std::string& screenName, const Ref<Scree
     mUILinker->SetScreenUI(screenName, ui);
 }
 
-Ref<Object> ScreenFlow::GetUIParent() const { return mUILinker ? mUILinker->UIParent() : Ref<Object>(); }
+Ref<Object> ScreenFlow::GetUIParent() const {
+    return mUILinker ? mUILinker->UIParent() : Ref<Object>();
+}
 
-Ref<Object> ScreenFlow::GetPopupUIParent() const { return mUILinker ? mUILinker->PopupUIParent() : Ref<Object>(); }
+Ref<Object> ScreenFlow::GetPopupUIParent() const {
+    return mUILinker ? mUILinker->PopupUIParent() : Ref<Object>();
+}
 
 void ScreenFlow::EnableInput(bool enabled) {
     for (auto& system : mEventSystem)

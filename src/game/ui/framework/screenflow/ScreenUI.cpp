@@ -72,7 +72,9 @@ void ScreenUI::GoBack() {
     }
 }
 
-void ScreenController::OnInanimComplete() { QelDebug::Log(" On ANim Complete,,"); }
+void ScreenController::OnInanimComplete() {
+    QelDebug::Log(" On ANim Complete,,");
+}
 
 UIDetails* UILinker::GetUIScreenDetails(const std::string& screenName) {
     for (auto& details : _screens)

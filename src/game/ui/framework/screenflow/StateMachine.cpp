@@ -27,7 +27,9 @@ bool StateMachine::SwitchState(std::shared_ptr<IState> next, const std::any& inf
     return false;
 }
 
-bool StateMachine::SwitchToPreviousState(const std::any& info) { return SwitchState(mPrevState, info); }
+bool StateMachine::SwitchToPreviousState(const std::any& info) {
+    return SwitchState(mPrevState, info);
+}
 
 void StateMachine::cbStateSwitchHelperFinished() {
     mSwitchPending = false;
