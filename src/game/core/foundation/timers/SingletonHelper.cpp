@@ -6,8 +6,8 @@
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/singletons/SingleInstance.h"
 #include "game/core/foundation/timers/TimerManager.h"
-#include "game/core/remote/config/RemoteConfigController.h"
 #include "game/core/persistence/lives/LifeManager.h"
+#include "game/core/remote/config/RemoteConfigController.h"
 #include "platform/prefs/Preferences.h"
 
 REGISTER(SingletonHelper)

@@ -19,10 +19,10 @@ void DisplayLoadingTask::OnEnable() {
     switch (state) {
     case LoadingState::STATIC: StartRoutine(DelayedEnable(0)); break;
     case LoadingState::PROGRESSBAR:
-        eventListener = AnalyticsManager::SetEventAction([self = Ref<DisplayLoadingTask>(this)](
-                                                             std::string eventName, std::string parameters) {
-            if (self) self->DisplayCurrentLoadingText(eventName, parameters);
-        });
+        eventListener = AnalyticsManager::SetEventAction(
+            [self = Ref<DisplayLoadingTask>(this)](std::string eventName, std::string parameters) {
+                if (self) self->DisplayCurrentLoadingText(eventName, parameters);
+            });
         listening = true;
         ShowBar();
         loadingTaskText->SetText(LocalizationManager::GetTranslation("LoadingBarEvent_Default", "Common_UI"));
@@ -51,8 +51,7 @@ void DisplayLoadingTask::ShowBar() {
 void DisplayLoadingTask::ShowProgress(float progress, const std::string& text) {
     loadingTaskText->SetText(text);
     Ref<Slider> bar = progressSliderBar;
-    Tween::To<float>(
-        *bar, [bar] { return bar->value; }, [bar](float v) { bar->SetValue(v); }, progress, barSeconds);
+    Tween::To<float>(*bar, [bar] { return bar->value; }, [bar](float v) { bar->SetValue(v); }, progress, barSeconds);
 }
 
 void DisplayLoadingTask::DisplayCurrentLoadingText(const std::string& eventName, const std::string&) {

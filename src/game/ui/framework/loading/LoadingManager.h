@@ -2,6 +2,7 @@
 #include "base/Event.h"
 #include "engine/scene/Object.h"
 
+class CanvasGroup;
 class DisplayLoadingTask;
 
 /// Owns the loading overlay that covers every scene switch: creates it once from its template, shows it before
