@@ -5,13 +5,11 @@
 #include "game/core/persistence/records/PowerUpData.h"
 #include "game/kitchen/customers/CustomerTypeData.h"
 #include "game/kitchen/level/GoalType.h"
+#include "game/kitchen/level/LevelDifficulty.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-
-enum class LEVEL_DIFFICULTY : std::int32_t { EASY = 0, NORMAL = 1, HARD = 2 };
-ENUM_NAMES(LEVEL_DIFFICULTY, EASY, NORMAL, HARD)
 
 enum class LevelMode : std::int32_t { NORMAL = 0, INFINITECUSTOMERS = 1 };
 ENUM_NAMES(LevelMode, NORMAL, INFINITECUSTOMERS)

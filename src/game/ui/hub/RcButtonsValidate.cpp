@@ -26,8 +26,8 @@ RcButtonsValidate::Progress LatestProgress() {
 RcButtonsValidate::RcButtonsValidate(List<ButtonValidateList> buttons)
     : RcButtonsValidate(std::move(buttons), CurrentConfig(), LatestProgress) {}
 
-RcButtonsValidate::RcButtonsValidate(List<ButtonValidateList> buttons_,
-                                     Shared<GameRemoteData::RButtonsConfig> config_, ProgressReader progress_)
+RcButtonsValidate::RcButtonsValidate(List<ButtonValidateList> buttons_, Shared<GameRemoteData::RButtonsConfig> config_,
+                                     ProgressReader progress_)
     : config(std::move(config_)), progress(std::move(progress_)) {
     if (!config || !config->enableButtonConfig) return;
     buttons = std::move(buttons_);
