@@ -13,16 +13,17 @@ struct ServePhase {
     RECORD(ServePhase, timeRange, bonusMultiplier, phaseVFXValue)
 };
 
-/// The booster a combo tier fires; its state is made at run time, so its document is always empty.
-struct BaseBooster {
-    RECORD(BaseBooster)
+/// The booster a combo tier fires as configured; the booster itself is made at run time, so its document is
+/// always empty.
+struct BaseBoosterRecord {
+    RECORD(BaseBoosterRecord)
 };
 
 /// One tier of the combo bar as configured; its run-time state (points, phase, callbacks) is not part of it.
 struct ComboTier {
     std::string name;
     TUTORIALID nameData = TUTORIALID::TRASH_TUTORIAL;
-    BaseBooster relatedPowerup;
+    BaseBoosterRecord relatedPowerup;
     float tierMultiplier = 0;
     ServePhase defaultTime;
     ServePhase orderTimeBonus1;

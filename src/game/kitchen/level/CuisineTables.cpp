@@ -1,4 +1,5 @@
 #include "game/kitchen/level/CuisineTables.h"
+#include "game/analytics/AnalyticsMediator.h"
 
 #include "base/Errors.h"
 #include "base/Text.h"
@@ -39,7 +40,7 @@ CuisineDataProvider CuisineTables::Load(const std::string& cuisineId, const std:
     std::string kind = endless ? "Endless " : "";
     if (!text || text->empty() || *text == "NULL") {
         QelDebug::Log("Loading Base Data for cuisine " + kind + cuisineId);
-        // TODO(analytics): technical event "Level_CSV_Null" with "csvIsNull-" + id.
+        AnalyticsMediator::FireEvent("Level_CSV_Null", "csvIsNull-" + cuisineId);
         return CuisineDataProvider(cuisineId, fallback.cuisineList, endless);
     }
     try {
@@ -48,7 +49,7 @@ CuisineDataProvider CuisineTables::Load(const std::string& cuisineId, const std:
         return CuisineDataProvider(cuisineId, std::move(rows), endless);
     } catch (const FormatError& e) {
         QelDebug::LogError("Remote level file is corrupt for cuisine : " + cuisineId + "  Reason : " + e.what());
-        // TODO(analytics): technical event "Level_CSV_Fail" with "RfileCorrupt:" + id + "->" + the reason.
+        AnalyticsMediator::FireEvent("Level_CSV_Fail", "RfileCorrupt:" + cuisineId + "->" + e.what());
         return CuisineDataProvider(cuisineId, fallback.cuisineList, endless);
     }
 }

@@ -1,4 +1,6 @@
 #include "game/kitchen/level/GameManager.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/events/EventManager.h"
 
 #include "base/Maths.h"
 #include "base/Text.h"
@@ -12,6 +14,9 @@
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/kitchen/level/ui/PauseScreenController.h"
+#include "game/kitchen/stations/StationControl.h"
+#include "game/kitchen/stations/StationsHandler.h"
+#include "game/kitchen/stations/food/Food.h"
 
 #include <iostream>
 
@@ -27,8 +32,7 @@ DataProvider* Provider() {
 }
 
 bool InsideLiveEvent() {
-    // TODO(live-events): EventManager.IsInsideEvent.
-    return false;
+    return EventManager::IsInsideEvent();
 }
 
 } // namespace
@@ -68,8 +72,11 @@ void GameManager::FetchAllReferences() {
         cuisineOrderList = referenceProvider->cuisineOrderList;
         foodData1 = referenceProvider->foodData1;
     }
-    // TODO(kitchen-stations): stationsHandler = FindObjectOfType<StationsHandler>(), SetStationHandler,
-    // SetContainerHandler.
+    stationsHandler = FindObjectOfType<StationsHandler>();
+    if (stationsHandler) {
+        stationsHandler->SetStationHandler();
+        stationsHandler->SetContainerHandler();
+    }
     StartNPCHandler();
     QelDebug::Log("All References Fetched");
     _allReferencesFetched();
@@ -119,7 +126,8 @@ void GameManager::StartGame() {
     if (auto provider = Provider()) provider->SetLastPlayedLevelData();
     onLevelStartedCallback();
     // TODO(kitchen-customers): CustomerArrivalHandler.StartCustomerCreation outside a live event.
-    // TODO(analytics): LevelStartAnalytics for the first cuisine of a world.
+    auto provider = Provider();
+    if (provider && provider->cuisineNumber() == 0) AnalyticsMediator::LevelStartAnalytics();
 }
 
 void GameManager::RestartGame() {
@@ -134,7 +142,8 @@ void GameManager::LoadLevelData() {
 }
 
 void GameManager::UnlockStations() {
-    // TODO(kitchen-stations): StationControl.StationUnlock on every station of the scene.
+    for (auto& station : FindObjectsOfType<StationControl>())
+        station->StationUnlock();
 }
 
 void GameManager::StartGameAfterItemUpgrade() {
@@ -203,8 +212,12 @@ void GameManager::ResumeAllTapInput() {
 }
 
 void GameManager::PauseStationTapInput() {
-    // TODO(kitchen-stations): DisableInput on every station of StationsHandler.stationControls, logging
-    // "@#$ touch disabled in GameManger.PauseStationTapInput()" once per station.
+    if (!stationsHandler) return;
+    for (auto& station : stationsHandler->stationControls) {
+        if (!station) continue;
+        station->DisableInput();
+        QelDebug::Log("@#$ touch disabled in GameManger.PauseStationTapInput()");
+    }
 }
 
 void GameManager::PauseCustomerTapInput() {
@@ -213,7 +226,9 @@ void GameManager::PauseCustomerTapInput() {
 }
 
 void GameManager::ResumeStationTapInput() {
-    // TODO(kitchen-stations): EnableInput on every station of StationsHandler.stationControls.
+    if (!stationsHandler) return;
+    for (auto& station : stationsHandler->stationControls)
+        if (station) station->EnableInput();
 }
 
 void GameManager::ResumeCustomerTapInput() {
@@ -240,7 +255,7 @@ void GameManager::OnLevelCompleted(bool isWin) {
 Routine GameManager::PlayLevelCompleteEffects(bool isWin) {
     // TODO(kitchen-customers): the customers' and chefs' elated or sad animations, the assistant's reset.
     if (isWin) {
-        // TODO(kitchen-stations): StationsHandler.ResetStations and ResetContainers.
+        ResetStationsAndContainers();
         DestroyAllFoods();
         if (referenceProvider && referenceProvider->levelCompletedVFX && !IsW01C01L01Running())
             referenceProvider->levelCompletedVFX->SetActive(true);
@@ -263,12 +278,16 @@ void GameManager::ResetLevelForRestrauntView(bool isWin) {
     int world = provider ? provider->worldNumber() : 0;
     auto bookFailReward = [&] {
         // TODO(remote): only when the remote level-fail rewards are enabled.
-        if (provider && provider->economy)
-            provider->economy->AddCurrency(world, RoundToInt(failMultiplier * static_cast<float>(coins)));
-        // TODO(analytics): Fire_Coin_Sourced with the product cut toward zero.
+        float reward = failMultiplier * static_cast<float>(coins);
+        if (provider && provider->economy) provider->economy->AddCurrency(world, RoundToInt(reward));
+        AnalyticsMediator::Fire_Coin_Sourced(static_cast<int>(reward), "location_levelFail", "type_reward",
+                                             InsideLiveEvent() ? "level_Fail" : "level_fail");
     };
     if (InsideLiveEvent()) {
-        if (isWin && provider && provider->economy) provider->economy->AddCurrency(world, coins);
+        if (isWin && provider && provider->economy) {
+            provider->economy->AddCurrency(world, coins);
+            AnalyticsMediator::Fire_Coin_Sourced(coins, "location_levelcomplete", "type_reward", "level_win");
+        }
         if (!isWin) bookFailReward();
         ResetKitchen(isWin);
         if (provider) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
@@ -292,7 +311,7 @@ void GameManager::ResetLevelForRestrauntView(bool isWin) {
             }
             provider->setLevelNumber(provider->levelNumber() + 1);
             ResetFailedAttemptValues();
-            // TODO(analytics): Fire_Coin_Sourced (coins, "location_levelcomplete", "type_reward", "level_win").
+            AnalyticsMediator::Fire_Coin_Sourced(coins, "location_levelcomplete", "type_reward", "level_win");
             LoadCuisine();
         } else {
             bookFailReward();
@@ -302,9 +321,14 @@ void GameManager::ResetLevelForRestrauntView(bool isWin) {
     ResetKitchen(isWin);
 }
 
+void GameManager::ResetStationsAndContainers() {
+    if (!stationsHandler) return;
+    stationsHandler->ResetStations();
+    stationsHandler->ResetContainers();
+}
+
 void GameManager::ResetKitchen(bool isWin) {
-    // TODO(kitchen-stations): StationsHandler.ResetStations and ResetContainers, before and after the rest, and
-    // ResetStationCheckMark.
+    ResetStationsAndContainers();
     DestroyAllFoods();
     if (isWin)
         OnPlayerWalkCompleted();
@@ -313,11 +337,14 @@ void GameManager::ResetKitchen(bool isWin) {
     // TODO(kitchen-customers): StopCustomerGeneration, CustomerHandler.ResetCustomers, ResetComboBar, and the
     // chef presentation's HideBoosterVFX.
     ResetPlayer();
+    if (stationsHandler) stationsHandler->ResetStationCheckMark();
+    ResetStationsAndContainers();
     isGameStart = false;
 }
 
 void GameManager::DestroyAllFoods() {
-    // TODO(kitchen-stations): destroy the object of every Food component in the scene.
+    for (auto& food : FindObjectsOfType<Food>())
+        Destroy(food->ObjectRef());
 }
 
 void GameManager::ResetPlayer() {

@@ -213,6 +213,7 @@ private:
     Routine WaitForScreenAnimation();
     Routine WaitForQuit();
     void IncrementPref(LevelPrefs pref);
+    void ResetStationsAndContainers();
 
     Event<> _allReferencesFetched;
     Event<> onLevelStartedCallback;

@@ -1,5 +1,7 @@
 #include "game/kitchen/level/LevelDataHandler.h"
+#include "game/analytics/AnalyticsMediator.h"
 
+#include "base/Errors.h"
 #include "base/Json.h"
 #include "base/Maths.h"
 #include "base/Random.h"
@@ -13,6 +15,7 @@
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
+#include "game/meta/challenges/GameEventsHelper.h"
 
 REGISTER(LevelDataHandler)
 
@@ -119,10 +122,9 @@ Shared<LevelData> LevelDataHandler::LoadCuisine(int cuisineNumber, int levelToLo
 
 Shared<LevelData> LevelDataHandler::GetLoadedLevel(const std::string& callerTag) {
     if (currentLoadedLevel) return currentLoadedLevel;
-    // TODO(analytics): technical event "FailsToLoadLevel_" + callerTag with the level number and cuisine id.
-    QelDebug::LogError("FailsToLoadLevel_" + callerTag);
     auto provider = Provider();
     int level = provider ? provider->levelNumber() : 0;
+    AnalyticsMediator::FireEvent("FailsToLoadLevel_" + callerTag, level, loadedCuisine ? loadedCuisine->cuisineID : "");
     const auto& rows =
         loadedCuisine && loadedCuisine->levelList.Count() > 0 ? loadedCuisine->levelList : baseCuisineData.cuisineList;
     if (rows.Count() == 0) throw InvalidOperationError("no level row is loaded and no built-in row exists");
@@ -257,12 +259,21 @@ void LevelDataHandler::OnLevelWon() {
     auto manager = Manager();
     if (manager) manager->isGameRunning = false;
     levelEndCallback();
-    // TODO(game-events): "CompleteLevel" with customers exited, items burned, items trashed and the combo uses.
+    int combos = levelData.combo1_used + levelData.combo2_used + levelData.combo3_used;
+    Try("Game event", [&] {
+        GameEventsHelper::FireEventCompleteLevel(levelData.customersExited, levelData.itemsBurned,
+                                                 levelData.itemsTrashed, combos);
+    });
     CountStreak(GameManager::LevelPrefs::WINSTREAK, GameManager::LevelPrefs::LOSESTREAK);
-    // TODO(game-events): "LevelFinished" with the same values.
+    Try("Game event", [&] {
+        GameEventsHelper::FireEventLevelFinished(levelData.customersExited, levelData.itemsBurned,
+                                                 levelData.itemsTrashed, combos);
+    });
     StopTimer();
     SetWinData();
-    // TODO(game-events): "Spend" with the whole minutes played.
+    float levelTime = currentLoadedLevel ? currentLoadedLevel->levelTime : 0;
+    Try("Game event",
+        [&] { GameEventsHelper::FireEventSpendMinutes(static_cast<int>(levelTime - currentCountingTime) / 60); });
     auto unlimited = FindObjectOfType<UnlimitedLifeManager>();
     if (!(unlimited && unlimited->_isLevelStartedWithUnlimitedLife))
         if (auto lives = FindObjectOfType<LifeManager>()) lives->AddLife(1);
@@ -291,14 +302,18 @@ void LevelDataHandler::OnLevelFailed() {
     float levelTime = currentLoadedLevel ? currentLoadedLevel->levelTime : 0;
     int played = remainingTime + static_cast<int>(levelTime - currentCountingTime);
     remainingTime = played % 60;
-    // TODO(game-events): "Spend" with played / 60 minutes.
+    Try("Game event", [&] { GameEventsHelper::FireEventSpendMinutes(played / 60); });
     FireTutorialResultListener(false);
     levelFinishedCallback(false);
 }
 
 void LevelDataHandler::FireLevelFailedEvents() {
     CountStreak(GameManager::LevelPrefs::LOSESTREAK, GameManager::LevelPrefs::WINSTREAK);
-    // TODO(game-events): "LevelFinished" with customers exited, items burned, items trashed and the combo uses.
+    Try("Game event", [&] {
+        GameEventsHelper::FireEventLevelFinished(levelData.customersExited, levelData.itemsBurned,
+                                                 levelData.itemsTrashed,
+                                                 levelData.combo1_used + levelData.combo2_used + levelData.combo3_used);
+    });
 }
 
 void LevelDataHandler::ShowGoalNotMetPopUp() {

@@ -1,0 +1,246 @@
+#include "game/kitchen/customers/ComboBarHandler.h"
+
+#include "engine/core/Time.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/kitchen/customers/CustomerHandler.h"
+#include "game/kitchen/level/BaseBooster.h"
+#include "game/kitchen/level/GameManager.h"
+
+#include <algorithm>
+
+REGISTER(ComboBarHandler)
+
+const ServePhase& ComboTierState::Phase(int index) const {
+    switch (index) {
+    case 1: return tier.orderTimeBonus1;
+    case 2: return tier.orderTimeBonus2;
+    case 3: return tier.orderTimeBonus3;
+    default: return tier.defaultTime;
+    }
+}
+
+float ComboTierState::GetBonusPoints(float timeSinceLastServed) {
+    int phase = currentPhase.value_or(0);
+    if (timeSinceLastServed < Phase(phase).timeRange)
+        currentPhase = std::min(phase + 1, 3);
+    else
+        currentPhase = 0;
+    return Phase(*currentPhase).bonusMultiplier;
+}
+
+bool ComboTierState::Served(float timeSinceLastServed, bool fillCompletely) {
+    if (!currentPhase) currentPhase = 0;
+    if (!isDecayEnabled) return false;
+    if (fillCompletely)
+        currentPtsValue = maxBarVal;
+    else
+        currentPtsValue = std::clamp(
+            currentPtsValue + baseFillPts * tier.tierMultiplier * GetBonusPoints(timeSinceLastServed), 0.f, maxBarVal);
+    if (currentPtsValue < maxBarVal) return false;
+    isDecayEnabled = false;
+    return true;
+}
+
+void ComboTierState::Decay(float seconds) {
+    if (isDecayEnabled) currentPtsValue = std::clamp(currentPtsValue - tier.tierDecayRate * seconds, 0.f, maxBarVal);
+}
+
+void ComboBarHandler::Start() {
+    LoadTiers();
+}
+
+void ComboBarHandler::LoadTiers() {
+    // TODO(remote-records): the tiers and fill rate of the remote combo-bar record once the game reaches it.
+    comboTierList.clear();
+    for (const auto& tier : comboTierListDefault) {
+        ComboTierState state;
+        state.tier = tier;
+        state.baseFillPts = baseFillRate;
+        comboTierList.Add(std::move(state));
+    }
+    static const TUTORIALID names[] = {TUTORIALID::COMBO_BAR1, TUTORIALID::COMBO_BAR2, TUTORIALID::COMBO_BAR3};
+    for (int i = 0; i < comboTierList.Count() && i < 3; ++i) {
+        comboTierList[i].tier.nameData = names[i];
+        if (i == 0) comboTierList[i].booster = std::make_shared<PatienceFeeze>();
+        if (i == 1) comboTierList[i].booster = std::make_shared<PatienceRefill>();
+        if (i == 2) comboTierList[i].booster = std::make_shared<AutoServeCustomers>();
+    }
+}
+
+ComboTierState* ComboBarHandler::Current() {
+    return currentTierIndex >= 0 && currentTierIndex < comboTierList.Count() ? &comboTierList[currentTierIndex]
+                                                                             : nullptr;
+}
+
+void ComboBarHandler::ResetComboBar() {
+    if (comboTierList.Count() == 0) LoadTiers();
+    currentTierIndex = activeTierIndex = depletingIndex = -1;
+    isDepleting = false;
+    firedSinceLastFill = false;
+    depletionSpeed = 500;
+    timeSinceLastServed = 0;
+    for (auto& t : comboTierList) {
+        t.currentPhase.reset();
+        t.currentPtsValue = 0;
+        t.isDecayEnabled = true;
+        t.isPaused = false;
+        t.running = false;
+    }
+    StopAllRoutines();
+}
+
+void ComboBarHandler::SetUICallbacks() {
+    for (int i = 0; i < comboTierList.Count() && i < 3; ++i)
+        SetComboTierCallbacks(i);
+}
+
+void ComboBarHandler::SetComboTierCallbacks(int tier) {
+    auto& t = comboTierList[tier];
+    t.tier.indexInList = tier;
+    auto provider = DataProvider::instance;
+    int level = provider ? provider->levelNumber() : 0;
+    // TODO(player-profile): outside the first cuisine every tier is unlocked.
+    if (level < t.tier.UnlockedAtLevel) return;
+    if (t.tier.isLocked) {
+        t.tier.isLocked = false;
+        if (level == t.tier.UnlockedAtLevel) comboUnlockedCallback(tier);
+    }
+}
+
+void ComboBarHandler::InitialTier() {
+    currentTierIndex = 0;
+    if (auto* t = Current()) {
+        t->running = true;
+        t->isDecayEnabled = true;
+    }
+}
+
+void ComboBarHandler::OnCustomerServed() {
+    OnCustomerServed(timeSinceLastServed);
+    timeSinceLastServed = 0;
+}
+
+void ComboBarHandler::OnCustomerServed(float timeSince) {
+    if (comboTierList.Count() == 0) return;
+    if (!Current()) InitialTier();
+    auto* t = Current();
+    if (!t || t->tier.isLocked) return;
+    orderServedCallback();
+    if (t->Served(timeSince, false)) {
+        onTierUpdated(currentTierIndex, t->maxBarVal);
+        OnTierThresholdReached();
+    }
+}
+
+void ComboBarHandler::OnTierThresholdReached() {
+    if (!Current()) InitialTier();
+    if (activeTierIndex >= 0 && comboTierList[activeTierIndex].booster)
+        comboTierList[activeTierIndex].booster->DisarmBooster();
+    activeTierIndex = currentTierIndex;
+    firedSinceLastFill = false;
+    if (auto& booster = comboTierList[activeTierIndex].booster) booster->ArmBooster();
+    // TODO(game-events): the filled-combo-bar event after the first 3 s of the level; the chef's armed glow.
+    int next = currentTierIndex + 1;
+    if (next < comboTierList.Count() && !comboTierList[next].tier.isLocked) {
+        Current()->running = false;
+        Current()->ResetPhase();
+        currentTierIndex = next;
+        Current()->running = true;
+        Current()->isDecayEnabled = true;
+    } else if (next >= comboTierList.Count()) {
+        Current()->running = false;
+        Current()->ResetPhase();
+    }
+    onThresholdReachCallback(currentTierIndex, *Current());
+}
+
+void ComboBarHandler::OnPowerUpTriggered() {
+    auto manager = GameManager::instance;
+    if (!manager || !manager->isGameStart || activeTierIndex < 0) return;
+    auto& booster = comboTierList[activeTierIndex].booster;
+    if (!booster) return;
+    List<Ref<CustomerControl>> seats;
+    if (auto registry = FindObjectOfType<CustomerHandler>()) seats = registry->customersList;
+    bool armed = booster->CanTrigger() && !firedSinceLastFill;
+    if (armed && booster->isTriggerValid(seats)) {
+        if (!isDepleting) {
+            isDepleting = true;
+            StartDepleting(std::min(2, comboTierList.Count() - 1));
+        }
+        booster->TriggerPowerUp(seats);
+        firedSinceLastFill = true;
+        comboBarTriggerredCallback();
+    }
+    // TODO(kitchen-customers-chef): the chef's tooltip when the booster cannot fire.
+}
+
+void ComboBarHandler::TriggerPowerUpNew(int index) {
+    if (index < 0 || index >= comboTierList.Count() || !comboTierList[index].booster) return;
+    List<Ref<CustomerControl>> seats;
+    if (auto registry = FindObjectOfType<CustomerHandler>()) seats = registry->customersList;
+    comboTierList[index].booster->TriggerPowerUp(seats);
+}
+
+void ComboBarHandler::CompletelyFillComboBar(int indexInList) {
+    for (int i = 0; i <= indexInList && i < comboTierList.Count(); ++i) {
+        if (!Current()) InitialTier();
+        if (comboTierList[i].Served(timeSinceLastServed, true)) {
+            if (currentTierIndex == i) OnTierThresholdReached();
+        }
+    }
+}
+
+void ComboBarHandler::StartDepleting(int index) {
+    for (auto& t : comboTierList)
+        t.running = false;
+    if (index >= 0) {
+        depletingIndex = index;
+        return;
+    }
+    depletingIndex = -1;
+    currentTierIndex = 0;
+    if (auto* t = Current()) {
+        t->running = true;
+        t->isDecayEnabled = true;
+    }
+    isDepleting = false;
+}
+
+void ComboBarHandler::Pause() {
+    for (auto& t : comboTierList)
+        t.isPaused = true;
+}
+
+void ComboBarHandler::Resume() {
+    for (auto& t : comboTierList)
+        t.isPaused = false;
+}
+
+BOOSTER ComboBarHandler::GetActiveType() const {
+    if (activeTierIndex < 0 || !comboTierList[activeTierIndex].booster) return BOOSTER::NA;
+    return comboTierList[activeTierIndex].booster->GetPowerUpType();
+}
+
+void ComboBarHandler::Update() {
+    Step(Time::DeltaTime());
+}
+
+void ComboBarHandler::Step(float seconds) {
+    if (auto* t = Current(); t && timeSinceLastServed < t->tier.defaultTime.timeRange)
+        timeSinceLastServed = std::min(timeSinceLastServed + seconds, t->tier.defaultTime.timeRange);
+    if (isDepleting && depletingIndex >= 0) {
+        // A fixed amount each frame, whatever the frame time.
+        auto& t = comboTierList[depletingIndex];
+        t.currentPtsValue = std::clamp(t.currentPtsValue - Time::FixedDeltaTime() * depletionSpeed, 0.f, t.maxBarVal);
+        onTierUpdated(depletingIndex, t.currentPtsValue);
+        if (t.currentPtsValue <= 0) {
+            t.isDecayEnabled = true;
+            StartDepleting(depletingIndex - 1);
+        }
+        return;
+    }
+    auto* t = Current();
+    if (!t || !t->running || t->isPaused) return;
+    onTierUpdated(currentTierIndex, t->currentPtsValue);
+    t->Decay(seconds);
+}

@@ -1,0 +1,188 @@
+#include "game/kitchen/customers/CustomerArrivalHandler.h"
+
+#include "base/Random.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/kitchen/customers/CharacterHandler.h"
+#include "game/kitchen/customers/CustomerHandler.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/LevelData.h"
+#include "game/kitchen/level/LevelDataHandler.h"
+
+REGISTER(CustomerArrivalHandler)
+
+void CustomerArrivalHandler::SetUpCustomerArrival() {
+    levelData = nullptr;
+    currentCustomerIndex = 0;
+    runState = CustomerArrivalState::STOPPED;
+    seatList = FindObjectsOfType<CustomerControl>();
+    auto manager = GameManager::instance;
+    if (manager && manager->levelDataHandler) levelData = manager->levelDataHandler->GetLoadedLevel("GetLoadedLevel");
+    for (auto& seat : seatList) {
+        seat->isEmpty = true;
+        seat->isCoinCollected = true;
+        seat->isOrderSet = false;
+        seat->isTipIgnoreTypeActive = false;
+        seat->SetCustomerStation();
+        seat->SetCustomerMoodIcon(false);
+        seat->RegisterCustomerReachedSeatCallback(
+            Delegate<Ref<CustomerControl>>(*this, [this](Ref<CustomerControl> c) { OnCustomerReachTable(c); }));
+    }
+    // TODO(triggers): load the kitchen triggers and register their customer listeners.
+    // TODO(kitchen-level): pre-placed food in the hands and on the process stations of the row.
+    currentCustomerIndexToHoldUntilServed = -1;
+}
+
+void CustomerArrivalHandler::StartCustomerCreation() {
+    // TODO(remote-records): the remote customer-type table with its level-range overrides.
+    currentLevelCustomerData = customerTypeDataCollection.customerList;
+    runState = CustomerArrivalState::CREATING_CUSTOMERS;
+    creator = StartRoutine(CreationRoutine());
+}
+
+Routine CustomerArrivalHandler::CreationRoutine() {
+    bool isForFirstCustomer = true;
+    float customerWalkTime = std::max(2.f, CustomerWalkTime());
+    while (CanCreateCustomer()) {
+        auto next = GetNextCustomerCheck();
+        bool isTipIgnorant = next && next->customerType == CustomerType::TIPIGNORANT;
+        auto seat = GetAvailableSeat(isTipIgnorant, isForFirstCustomer);
+        if (seat && !isPaused && currentCustomerIndexToHoldUntilServed == -1) {
+            auto row = GetNextCustomer();
+            isForFirstCustomer = false;
+            // TODO(tutorials): enable the food tutorial for a tutorial customer.
+            auto look = GetCustomerData(row->customerName);
+            auto rules = GetCustomerTypeData(row->customerType);
+            seat->CreateCustomer(look.value_or(CustomerData{}), rules, row->orderList, currentCustomerIndex - 1,
+                                 row->isCustomerAlreadyAtStation);
+            currentCustomerIndexToHoldUntilServed = GetCustomerIndexToHoldUntilServed();
+            if (currentCustomerIndexToHoldUntilServed != -1) {
+                for (auto& s : seatList) {
+                    s->RegisterOrderServedCallback(Delegate<CustomerControl::CustomerFoodData, Shared<Order>>(
+                        this, &CustomerArrivalHandler::OnOrderServed));
+                    s->RegisterCustomerExitStartedCallback(
+                        Delegate<Ref<CustomerControl>>(this, &CustomerArrivalHandler::OnCustomerExitStarted));
+                }
+            }
+            if (row->isCustomerAlreadyAtStation) continue;
+            float waveSpeed = levelData ? levelData->waveSpeed : 0;
+            co_await WaitSeconds(waveSpeed + customerWalkTime);
+        } else {
+            co_await WaitSeconds(0.1f);
+        }
+    }
+    AllCustomersCreated();
+}
+
+void CustomerArrivalHandler::RestartWithGraceData(const Shared<LevelData>& modifiedLevelData) {
+    QelDebug::Log("RestartWithGraceData starting customer cration");
+    levelData = modifiedLevelData;
+    currentCustomerIndex = 0;
+    customerRemainingUpdateCallback(GetRemainingCustomers());
+    if (runState == CustomerArrivalState::CREATING_CUSTOMERS) return;
+    if (waiter.IsRunning()) StopRoutine(waiter);
+    StartCustomerCreation();
+}
+
+void CustomerArrivalHandler::StopCustomerGeneration() {
+    // TODO(triggers): unload the kitchen triggers and reset their data.
+    StopAllRoutines();
+}
+
+int CustomerArrivalHandler::GetRemainingCustomers() const {
+    return levelData ? levelData->customerGroup.Count() - currentCustomerIndex : 0;
+}
+
+bool CustomerArrivalHandler::CanCreateCustomer() const {
+    return levelData && currentCustomerIndex < levelData->customerGroup.Count();
+}
+
+Shared<CustomerLevelData> CustomerArrivalHandler::GetNextCustomer() {
+    auto row = GetNextCustomerCheck();
+    if (row) ++currentCustomerIndex;
+    return row;
+}
+
+Shared<CustomerLevelData> CustomerArrivalHandler::GetNextCustomerCheck() const {
+    if (!CanCreateCustomer()) {
+        QelDebug::Log("No more customers left");
+        return nullptr;
+    }
+    return levelData->customerGroup[currentCustomerIndex];
+}
+
+int CustomerArrivalHandler::GetCustomerIndexToHoldUntilServed() const {
+    int index = currentCustomerIndex - 1;
+    if (!levelData || index < 0 || index >= levelData->customerGroup.Count()) return -1;
+    return levelData->customerGroup[index]->holdCustomerUntilServed ? index : -1;
+}
+
+Ref<CustomerControl> CustomerArrivalHandler::GetAvailableSeat(bool isForTipIgnoreCustomer,
+                                                              bool isForFirstCustomer) const {
+    List<Ref<CustomerControl>> candidates;
+    for (const auto& seat : seatList) {
+        if (!seat) continue;
+        bool ok = isForTipIgnoreCustomer ? seat->isEmpty && !seat->isLocked : seat->isSeatAvailable();
+        if (ok) candidates.Add(seat);
+    }
+    if (candidates.Count() == 0) return {};
+    int index = Random::Range(0, candidates.Count());
+    if (isForFirstCustomer && GameManager::IsW01C01L01Running()) index = 0;
+    return candidates[index];
+}
+
+std::optional<CustomerData> CustomerArrivalHandler::GetCustomerData(const std::string& id) const {
+    for (const auto& look : aestheticDataList)
+        if (look.CustomerName == id) return look;
+    return std::nullopt;
+}
+
+CustomerTypeData CustomerArrivalHandler::GetCustomerTypeData(CustomerType id) const {
+    for (const auto& type : currentLevelCustomerData)
+        if (type.customerTypeName == id) return type;
+    QelDebug::LogError(Format("Customer data type - {0} is missing List", EnumName(id)));
+    return currentLevelCustomerData.Count() > 0 ? currentLevelCustomerData[0] : CustomerTypeData{};
+}
+
+bool CustomerArrivalHandler::AllCustomersLeft() const {
+    int free = 0;
+    for (const auto& seat : seatList)
+        if (seat && seat->isEmpty && !seat->isLocked && seat->isCoinCollected) ++free;
+    return free == seatList.Count();
+}
+
+void CustomerArrivalHandler::AllCustomersCreated() {
+    runState = CustomerArrivalState::WAITING_FOR_GAMEEND;
+    waiter = StartRoutine(WaitForAllLeft());
+}
+
+Routine CustomerArrivalHandler::WaitForAllLeft() {
+    while (!AllCustomersLeft())
+        co_await WaitSeconds(0.1f);
+    runState = CustomerArrivalState::STOPPED;
+    OnAllCustomersCreatedCallback();
+}
+
+void CustomerArrivalHandler::OnCustomerReachTable(Ref<CustomerControl>) {
+    customerRemainingUpdateCallback(GetRemainingCustomers());
+}
+
+void CustomerArrivalHandler::OnOrderServed(CustomerControl::CustomerFoodData customerFoodData, Shared<Order>) {
+    if (customerFoodData._customer &&
+        customerFoodData._customer->currentCustomerIndex == currentCustomerIndexToHoldUntilServed)
+        ReleaseHold();
+}
+
+void CustomerArrivalHandler::OnCustomerExitStarted(Ref<CustomerControl> customer) {
+    // A held customer who leaves for any reason, out of patience or served by a booster, frees the arrivals too.
+    if (customer && customer->currentCustomerIndex == currentCustomerIndexToHoldUntilServed) ReleaseHold();
+}
+
+void CustomerArrivalHandler::ReleaseHold() {
+    currentCustomerIndexToHoldUntilServed = -1;
+    for (auto& s : seatList) {
+        s->UnRegisterOrderServedCallback(
+            Delegate<CustomerControl::CustomerFoodData, Shared<Order>>(this, &CustomerArrivalHandler::OnOrderServed));
+        s->UnRegisterCustomerExitStartedCallback(
+            Delegate<Ref<CustomerControl>>(this, &CustomerArrivalHandler::OnCustomerExitStarted));
+    }
+}

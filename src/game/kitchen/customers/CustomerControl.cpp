@@ -1,0 +1,547 @@
+#include "game/kitchen/customers/CustomerControl.h"
+
+#include "base/Text.h"
+#include "engine/animation/particles/ParticleSystem.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/core/Time.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/kitchen/customers/CharacterHandler.h"
+#include "game/kitchen/customers/ComboBarHandler.h"
+#include "game/kitchen/customers/CustomerHandler.h"
+#include "game/kitchen/customers/OrderHolder.h"
+#include "game/kitchen/customers/PatienceHandler.h"
+#include "game/kitchen/customers/PlayerMovementController.h"
+#include "game/kitchen/level/DataReferenceProvider.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/LevelDataHandler.h"
+#include "game/kitchen/level/PowerupData.h"
+#include "game/kitchen/stations/StationControl.h"
+#include "game/kitchen/stations/StationsHandler.h"
+#include "game/kitchen/stations/food/ContainerControl.h"
+#include "game/kitchen/stations/food/Food.h"
+#include "game/kitchen/stations/food/FoodData.h"
+#include "game/kitchen/stations/food/Order.h"
+
+#include <cmath>
+
+REGISTER(CustomerControl)
+
+namespace {
+
+Ref<LevelDataHandler> Rules() {
+    auto manager = GameManager::instance;
+    return manager ? manager->levelDataHandler : Ref<LevelDataHandler>();
+}
+
+Shared<FoodData> Catalogue() {
+    auto manager = GameManager::instance;
+    return manager ? manager->foodData1 : nullptr;
+}
+
+bool PowerupInUse(POWERUP kind) {
+    auto manager = GameManager::instance;
+    return manager && manager->currentPowerUpList.Contains(kind);
+}
+
+std::optional<PowerupClass> FirstCatalogEntry(POWERUP kind) {
+    auto provider = FindObjectOfType<DataReferenceProvider>();
+    if (!provider || !provider->powerupData) return std::nullopt;
+    for (const auto& entry : provider->powerupData->powerups)
+        if (entry.powerupType == kind) return entry;
+    return std::nullopt;
+}
+
+List<std::string> SplitRecipe(const std::string& recipe) {
+    List<std::string> out;
+    std::string part;
+    for (char c : recipe + ",") {
+        if (c == ',') {
+            if (!part.empty()) out.Add(part);
+            part.clear();
+        } else if (c != ' ') {
+            part += c;
+        }
+    }
+    return out;
+}
+
+/// The recipe text read as a set of stations; none of its names unknown.
+std::optional<Stations> RecipeStations(const std::string& recipe) {
+    std::int32_t bits = 0;
+    for (const auto& name : SplitRecipe(recipe)) {
+        Stations s{};
+        if (!TryParseEnum(name, s)) return std::nullopt;
+        bits |= ToInt(s);
+    }
+    return static_cast<Stations>(bits);
+}
+
+void Show(const Ref<SpriteRenderer>& r, bool on) {
+    if (r) r->object().SetActive(on);
+}
+
+void Effect(const Ref<ParticleSystem>& effect, bool on) {
+    if (!effect) return;
+    effect->object().SetActive(on);
+    if (on) effect->Play();
+}
+
+} // namespace
+
+void CustomerControl::Start() {
+    playerMovementController = FindObjectOfType<PlayerMovementController>();
+    if (stationButtonRef) stationButtonRef->RegisterCallback(Delegate<>(*this, [this] { OnInputAccepted(); }));
+    for (auto& pile : {coinImage, tipIgnoringcoinImage})
+        if (pile) pile->sprite = "hud_coin_pile";
+    HideCoin();
+    SetCustomerStation();
+    tickmarkcount = 0;
+    CheckMark(false);
+    baseStationData = StationData{};
+}
+
+void CustomerControl::SetCustomerStation() {
+    auto provider = DataProvider::instance;
+    int level = provider ? provider->levelNumber() : 0;
+    isLocked = level < unlockAtLevel;
+}
+
+void CustomerControl::CreateCustomer(const CustomerData& custData, const CustomerTypeData& typeData,
+                                     const List<std::string>& order, int customerIndex,
+                                     bool isCustomerAlreadyAtStation) {
+    currentCustomerIndex = customerIndex;
+    customerType = typeData;
+    SetOrder(order);
+    SetAesthetic(custData);
+    if (customer) {
+        auto reached = [this](bool r) { OnCustomerReachedTable(r); };
+        if (isCustomerAlreadyAtStation && customerReachPoint) {
+            customer->transform().SetPosition(customerReachPoint->transform().Position());
+            customer->SetDestination(customerReachPoint, reached);
+        } else {
+            if (customerSpawnPoint) customer->transform().SetPosition(customerSpawnPoint->transform().Position());
+            customer->SetDestination(customerReachPoint, reached);
+            customer->PlayAnim(customer->walk, customer->animationPlaySpeed, true, nullptr, false);
+        }
+        customer->SetStartTime(Time::RealtimeSinceStartup());
+    }
+    isEmpty = false;
+    isExiting = false;
+    currentCost = Kitchen::Cost{};
+    OrderCollectionDAta = Kitchen::CustomerFoodServedData{};
+    onCustomerCreatedCallback(Ref(this));
+}
+
+void CustomerControl::SetOrder(const List<std::string>& orderList) {
+    auto catalogue = Catalogue();
+    std::string missing;
+    if (catalogue) {
+        for (const auto& name : orderList)
+            if (name != "NULL" && !catalogue->GetOrderByName(name)) {
+                missing = name;
+                break;
+            }
+    }
+    if (!missing.empty()) {
+        QelDebug::LogError(missing + " - Item not found in cuisine order list");
+        std::string snack;
+        for (const auto& info : catalogue->foodInfos)
+            if (info.orderType == OrderType::Snacks) {
+                snack = info.foodName;
+                break;
+            }
+        currentOrderList = List<std::string>{snack, snack, snack};
+        // TODO(analytics): FireNulOrderException with the missing name, the customer index and the type's name.
+    } else {
+        currentOrderList = orderList;
+    }
+    pendingOrderList.clear();
+    for (const auto& name : currentOrderList)
+        if (name != "NULL") pendingOrderList.Add(name);
+}
+
+void CustomerControl::SetAesthetic(const CustomerData& custData) {
+    customerData = custData;
+    if (!customer) return;
+    customer->ShowCharacter();
+    if (customer->spriteRenderer) customer->spriteRenderer->sprite = custData.CustomerAesthetic;
+    if (customer->animation && !custData.skeletonDataAsset.empty()) {
+        customer->animation->rig = custData.skeletonDataAsset;
+        Try("Customer rig", [&] { customer->animation->Initialize(true); });
+    }
+    customer->SetCallbacks();
+}
+
+void CustomerControl::OnCustomerReachedTable(bool) {
+    ExecuteCustomerBehaviour();
+    onCustomerReachedSeatCallback(Ref(this));
+    if (customer) {
+        customer->LoopAnimations(customerData.idleCycleList, 1, 0, 1);
+        customer->SetReachTime(Time::RealtimeSinceStartup());
+    }
+    // TODO(audio): the seat's order pop-up sound.
+    showCustomerTooltip = true;
+}
+
+void CustomerControl::ExecuteCustomerBehaviour() {
+    // TODO(kitchen-customers-types): the special types' own openings and extra behaviour.
+    isOrderSet = true;
+    if (holder) holder->ActivateOrderOpen(currentOrderList, customerType);
+}
+
+void CustomerControl::OnInputAccepted() {
+    auto manager = GameManager::instance;
+    if (!isAcceptingInput || !swipeDelayCompleted || !manager || !manager->isGameStart) return;
+    inputAcceptedCallback(Ref<ABaseStation>(this));
+    // TODO(tutorials): stop here when the tutorial forbids the tap.
+    if (isCoinCollected || isTipIgnoreTypeActive) {
+        CheckMark(true);
+        ++tickmarkcount;
+        if (playerMovementController)
+            playerMovementController->AddDestination(MoveData{playerServeWaypoint, Ref<ABaseStation>(this)});
+    } else {
+        CollectCoin();
+    }
+    onStationInteracted(ObjectRef());
+}
+
+void CustomerControl::OnSwiped() {
+    if (isCoinCollected || isTipIgnoreTypeActive) return;
+    CollectCoin();
+    swipeDelayCompleted = false;
+    Invoke("EnableTapInput", 0.5f);
+}
+
+void CustomerControl::OnThisStationReached() {
+    if (--tickmarkcount <= 0) {
+        tickmarkcount = 0;
+        CheckMark(false);
+    }
+    onPlayerReachedStationCallback(Ref<ABaseStation>(this));
+    if (!isTipIgnoreTypeActive && !(!isEmpty && !isExiting && isOrderSet)) return;
+    if (!playerMovementController) return;
+    auto catalogue = Catalogue();
+    int hands = playerMovementController->containers.Count();
+    for (int turn = 0; turn < hands; ++turn) {
+        auto hand = GetValidContainer();
+        if (!hand || !catalogue) continue;
+        auto order = catalogue->GetOrderByProcess(hand->food->processes);
+        if (!order) continue;
+        if (holder) holder->OrderServed(order);
+        OnOrderServed(order);
+        if (auto rules = Rules()) rules->EatablesServed(order->orderType);
+        int value = hand->food->earnCoin;
+        // TODO(game-events): FireEventServe with the order's id, type and group.
+        onOrderServedCallback(CustomerFoodData{Ref(this), hand->food}, order);
+        OnCustomerServed(value);
+        hand->ClearContainer();
+        playerMovementController->HideTray();
+        if (auto combo = FindObjectOfType<ComboBarHandler>()) combo->OnCustomerServed();
+        AfterServe();
+        if (isExiting) break;
+    }
+}
+
+void CustomerControl::AfterServe() {
+    if (customerType.customerTypeName == CustomerType::SPECIAL && CanCustomerExit()) {
+        if (auto registry = FindObjectOfType<CustomerHandler>()) registry->RefillAllCustomerPatience();
+    }
+    if (CanCustomerExit()) {
+        ExitCustomer(EXITCONDITION::SERVED);
+    } else if (patienceHandler) {
+        patienceHandler->RefillPatience(customerType, 20.f);
+    }
+}
+
+Ref<ContainerControl> CustomerControl::GetValidContainer() const {
+    if (isExiting || !playerMovementController || !holder) return {};
+    auto orders = holder->GetCurrentOrders();
+    for (const auto& hand : playerMovementController->containers) {
+        if (!hand || hand->containerStatus != ContainerStatus::Full || !hand->food) continue;
+        for (const auto& order : orders) {
+            auto recipe = RecipeStations(order->recipe);
+            if (recipe && *recipe == hand->food->processes) return hand;
+            if (customerType.customerTypeName == CustomerType::LOYAL &&
+                hand->food->foodStatus == FoodState::ReadyToServe)
+                return hand;
+        }
+    }
+    return {};
+}
+
+void CustomerControl::OnOrderServed(const Shared<Order>& order) {
+    int at = pendingOrderList.IndexOf(order->orderName);
+    if (at >= 0) pendingOrderList.RemoveAt(at);
+}
+
+float CustomerControl::CalculateCurrentTip(float p) const {
+    float t = 0;
+    if (p >= customerType.happyThreshold)
+        t = customerType.happyTipMul;
+    else if (p >= customerType.grumpyThreshold)
+        t = customerType.grumpyTipMul;
+    else if (p <= customerType.angryThreshold)
+        t = customerType.angryTipMul;
+    return t + static_cast<float>(GetTipBoostPowerup());
+}
+
+int CustomerControl::GetTipBoostPowerup() const {
+    if (!PowerupInUse(POWERUP::TIPBOOST)) return 0;
+    auto entry = FirstCatalogEntry(POWERUP::TIPBOOST);
+    return entry ? static_cast<int>(entry->boostModifier) : 0;
+}
+
+int CustomerControl::GetCoinDoublePowerUp() const {
+    if (!PowerupInUse(POWERUP::COINDOUBLER)) return 1;
+    auto entry = FirstCatalogEntry(POWERUP::COINDOUBLER);
+    if (!entry) return 1;
+    int modifier = static_cast<int>(entry->boostModifier);
+    if (modifier < 1) {
+        QelDebug::LogWarning("PowerUp Coin Double is active but boost modifier is 0!!!");
+        return 1;
+    }
+    return modifier;
+}
+
+int CustomerControl::GetFoodBaseCost(const Order& order) const {
+    auto manager = GameManager::instance;
+    if (!manager || !manager->stationsHandler) return 0;
+    int total = 0;
+    for (const auto& name : SplitRecipe(order.recipe))
+        if (auto station = manager->stationsHandler->GetStationWithName(name))
+            if (station->earnCoin > 0) total += station->earnCoin;
+    return total;
+}
+
+void CustomerControl::OnCustomerServed(int foodValue) {
+    float t = CalculateCurrentTip(patienceHandler ? patienceHandler->GetCurrentPatience() : 0);
+    auto rules = Rules();
+    float l = static_cast<float>(rules ? rules->GetLevelTip() : 0);
+    float d = static_cast<float>(GetCoinDoublePowerUp());
+    float f = static_cast<float>(foodValue);
+    int coins = static_cast<int>(std::ceil((t * f + f + l) * d));
+    lastFoodCollected = coins;
+    OrderCollectionDAta.Add(foodValue, static_cast<float>(coins - foodValue));
+    currentCost.AddVal(coins);
+    // TODO(audio): the item-served sound.
+}
+
+bool CustomerControl::isOrderOpened() const {
+    return holder && holder->orderOpened;
+}
+
+bool CustomerControl::CanCustomerExit() const {
+    return !holder || holder->GetCurrentOrders().Count() < 1;
+}
+
+void CustomerControl::ExitCustomer(EXITCONDITION condition) {
+    if (holder) holder->DeactivateOrder();
+    CHARACTEREMOTES mood = patienceHandler ? patienceHandler->GetCurrentMood() : CHARACTEREMOTES::HAPPY;
+    if (mood != CHARACTEREMOTES::HAPPY) SetCustomerMoodIcon(false);
+    isExiting = true;
+    isOrderSet = false;
+    // TODO(hud-effects): the patience-collected effect with the remaining hearts for a customer who is not happy.
+    auto rules = Rules();
+    switch (condition) {
+    case EXITCONDITION::SERVED: {
+        onCustomerServedCallback(Ref(this));
+        if (rules) {
+            if (mood == CHARACTEREMOTES::HAPPY) {
+                rules->HappyCustomerServed();
+            } else if (mood == CHARACTEREMOTES::GRUMPY) {
+                rules->GrumpyCustomerServed();
+            } else {
+                rules->AngryCustomerServed();
+            }
+            rules->ServeCustomers();
+            int slots = patienceHandler ? std::max(1, patienceHandler->patienceSlotList.Count()) : 5;
+            float patience = patienceHandler ? patienceHandler->GetCurrentPatience() : 0;
+            rules->PatienceCollected(RoundToInt(patience / static_cast<float>(100 / slots)));
+        }
+        if (CanCustomerExit()) {
+            ShowCoins();
+            ShowExtraTipCoins();
+            isTipIgnoreTypeActive = false;
+            if (rules) rules->CheckIfGameIsEnded();
+        }
+        if (mood != CHARACTEREMOTES::HAPPY || !customer) {
+            OnElatedAnimationCompleted();
+        } else {
+            customer->PlayAnim(customer->elated, 1, false, [this] { OnElatedAnimationCompleted(); }, false);
+        }
+        break;
+    }
+    case EXITCONDITION::OUTOFPATIENCE:
+        if (customer) customer->PlayAnim(customer->pissedOff, 1, true, [this] { OnElatedAnimationCompleted(); }, false);
+        if (rules) rules->AngryCustomersLeft(ObjectRef());
+        ShowCoins();
+        ShowExtraTipCoins();
+        isTipIgnoreTypeActive = false;
+        if (rules) rules->CheckIfGameIsEnded();
+        onCustomerOutOfPatienceExitedCallback(Ref(this));
+        break;
+    default:
+        WalkOut();
+        if (rules) rules->CheckIfGameIsEnded();
+        break;
+    }
+    onCustomerExitStartedCallback(Ref(this));
+    Effect(selfieVFX, false);
+    Effect(candyVFX, false);
+    for (auto& r : routinesInProgress)
+        StopRoutine(r);
+    routinesInProgress.clear();
+}
+
+void CustomerControl::OnElatedAnimationCompleted() {
+    if (!isExiting || isEmpty) return;
+    WalkOut();
+}
+
+void CustomerControl::WalkOut() {
+    if (!customer) {
+        OnCustomerReachedExit(true);
+        return;
+    }
+    customer->SetDestination(customerSpawnPoint, [this](bool r) { OnCustomerReachedExit(r); });
+    customer->PlayAnim(customer->walk, customer->animationPlaySpeed, true, nullptr, true);
+}
+
+void CustomerControl::OnCustomerReachedExit(bool isReached) {
+    onCustomerExitedCallback(Ref(this));
+    if (!isReached) return;
+    isEmpty = true;
+    isExiting = false;
+    if (customer) {
+        if (customer->spriteRenderer) customer->spriteRenderer->sprite.clear();
+        customer->lastCallback = nullptr;
+        customer->HideCharacter();
+    }
+}
+
+void CustomerControl::ShowCoins() {
+    if (currentCost.GetStoredValue() < 1) {
+        isCoinCollected = true;
+        return;
+    }
+    isCoinCollected = false;
+    if (isTipIgnoreTypeActive && coinImage && coinImage->object().ActiveInHierarchy()) Show(tipIgnoringcoinImage, true);
+    Show(coinImage, true);
+    Effect(coinDropVFX, true);
+    if (coinText) coinText->SetText(ToText(currentCost.GetStoredValue()));
+    onCoinsShown(Ref(this));
+}
+
+void CustomerControl::ShowExtraTipCoins() {
+    if (currentCost.GetStoredValue() <= 0 || !PowerupInUse(POWERUP::TIPBOOST)) return;
+    Show(extraTipImage, true);
+    Effect(extraTipDropVFX, true);
+    if (isTipIgnoreTypeActive) Show(tipIgnoringextraTipImage, true);
+}
+
+void CustomerControl::CollectCoin() {
+    if (isCoinCollected || isTipIgnoreTypeActive) return;
+    if (auto rules = Rules()) {
+        rules->CoinCollected(currentCost.GetStoredValue());
+        rules->RawCoinsCollected(OrderCollectionDAta.allfoodRawCost.GetStoredValue());
+        rules->TipsCollected(OrderCollectionDAta.tipCost.GetStoredValue());
+        rules->NumberOfItemServed(OrderCollectionDAta.totalItemsServed.GetStoredValue());
+    }
+    // TODO(hud-effects): the coin flight from the pile to the HUD counter, then the coin sound.
+    Show(coinImage, false);
+    Show(extraTipImage, false);
+    Show(tipIgnoringcoinImage, false);
+    Show(tipIgnoringextraTipImage, false);
+    Effect(coinDropVFX, false);
+    isCoinCollected = true;
+    onCoinCollectedCallback(Ref(this));
+}
+
+void CustomerControl::HideCoin() {
+    Show(coinImage, false);
+    Show(extraTipImage, false);
+    Show(tipIgnoringcoinImage, false);
+    Show(tipIgnoringextraTipImage, false);
+    Effect(coinDropVFX, false);
+    Effect(extraTipDropVFX, false);
+    isCoinCollected = true;
+}
+
+void CustomerControl::ResetCustomer() {
+    StopAllRoutines();
+    CancelInvoke();
+    if (holder) holder->DeactivateOrder();
+    SetCustomerMoodIcon(false);
+    if (customer) {
+        customer->StopMovement();
+        if (customerSpawnPoint) customer->transform().SetPosition(customerSpawnPoint->transform().Position());
+    }
+    OnCustomerReachedExit(true);
+    HideCoin();
+    isOrderSet = false;
+    isEmpty = true;
+    isCoinCollected = true;
+    isTipIgnoreTypeActive = false;
+    isExiting = false;
+    SetCustomerStation();
+    Effect(selfieVFX, false);
+}
+
+void CustomerControl::AutoServeCustomers() {
+    Invoke("AutoServeFood", 0.5f);
+}
+
+void CustomerControl::AutoServeFood() {
+    // The customer may have left or run out of patience during the booster's delay.
+    if (isEmpty || isExiting || !holder) return;
+    auto catalogue = Catalogue();
+    if (!catalogue) return;
+    // One food for each order still open in the bubble, however often its name repeats in the order list.
+    for (const auto& order : holder->GetCurrentOrders()) {
+        auto recipe = RecipeStations(order->recipe);
+        Shared<Order> resolved = recipe ? catalogue->GetOrderByProcess(*recipe) : order;
+        if (!resolved) resolved = order;
+        holder->OrderServed(resolved);
+        OnOrderServed(resolved);
+        if (auto rules = Rules()) rules->EatablesServed(resolved->orderType);
+        OnCustomerServed(GetFoodBaseCost(*resolved));
+        // TODO(game-events): FireEventServe with the order's id, type and group.
+        if (isExiting) break;
+        if (CanCustomerExit()) {
+            AfterServe();
+            break;
+        }
+        if (patienceHandler) patienceHandler->RefillPatience(customerType, 20.f);
+    }
+}
+
+void CustomerControl::SetCustomerMoodIcon(bool state) {
+    if (customerMoodImageCanvas) customerMoodImageCanvas->SetActive(state);
+    if (customerMoodImage) customerMoodImage->object().SetActive(state);
+}
+
+void CustomerControl::RefillPatience() {
+    if (patienceHandler) patienceHandler->RefillPatience();
+}
+
+void CustomerControl::ResumePatience() {
+    if (patienceHandler) patienceHandler->ResumePatience();
+}
+
+void CustomerControl::PausePatience(float delay) {
+    if (patienceHandler) patienceHandler->PausePatience(delay);
+}
+
+void CustomerControl::TweenOver() {
+    // TODO(kitchen-customers-types): the picky customer's order switch.
+    ExitCustomer(EXITCONDITION::OUTOFPATIENCE);
+}
+
+void CustomerControl::CheckMark(bool isEnable) {
+    if (checkMarkImg) checkMarkImg->object().SetActive(isEnable);
+}

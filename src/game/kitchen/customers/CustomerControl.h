@@ -1,0 +1,217 @@
+#pragma once
+#include "base/Containers.h"
+#include "base/Event.h"
+#include "engine/routines/Routine.h"
+#include "game/kitchen/customers/CustomerData.h"
+#include "game/kitchen/stations/ABaseStation.h"
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+class CharacterHandler;
+class ContainerControl;
+class Label;
+class OrderHolder;
+class PatienceHandler;
+struct Order;
+
+enum class EXITCONDITION : std::int32_t { OUTOFPATIENCE = 0, SERVED = 1, TIMEREXPIRED = 2, NA = 3 };
+ENUM_NAMES(EXITCONDITION, OUTOFPATIENCE, SERVED, TIMEREXPIRED, NA)
+
+/// A table of the kitchen: seats one customer at a time from its walk in to its walk out, takes the matching food
+/// from the chef's hands, puts the coins on the table and counts what the level needs.
+class CustomerControl : public ABaseStation {
+public:
+    /// The serving seat and the food it took.
+    struct CustomerFoodData {
+        Ref<CustomerControl> _customer;
+        Ref<Food> _food;
+    };
+
+    List<Ref<Object>> playerServeWaypoint;
+    Ref<Object> customerSpawnPoint;
+    Ref<Object> customerReachPoint;
+    Ref<CharacterHandler> customer;
+    Ref<OrderHolder> holder;
+    Ref<PatienceHandler> patienceHandler;
+    Ref<SpriteRenderer> coinImage, extraTipImage, tipIgnoringcoinImage, tipIgnoringextraTipImage;
+    Ref<Label> coinText;
+    std::string MenuImage, hidingImage, loyalImage, orderForgettingImage;
+    Ref<SpriteRenderer> checkMarkImg;
+    Ref<Object> customerMoodImageCanvas;
+    Ref<SpriteRenderer> customerMoodImage;
+    Ref<ParticleSystem> selfieVFX, candyVFX, coinDropVFX, extraTipDropVFX;
+    int unlockAtLevel = 0;
+
+    List<std::string> currentOrderList;
+    List<std::string> pendingOrderList;
+    CustomerData customerData;
+    CustomerTypeData customerType;
+    int currentCustomerIndex = 0;
+    bool isEmpty = true;
+    bool isCoinCollected = true;
+    bool isExiting = false;
+    bool isTipIgnoreTypeActive = false;
+    bool isOrderSet = false;
+    bool isOrderSwitched = false, isOrderServed = false;
+    int indexFirstorder = 0;
+    float waitTime = 0;
+    std::deque<std::string> foodieOrderList;
+    bool isYetiOrderSwitched = false, yetiFoodOrdered = false;
+    Kitchen::Cost currentCost;
+    Kitchen::CustomerFoodServedData OrderCollectionDAta;
+    int lastFoodCollected = 0;
+    int tickmarkcount = 0;
+    bool swipeDelayCompleted = true;
+    bool showCustomerTooltip = true;
+    List<RoutineHandle> routinesInProgress;
+
+    Event<Ref<CustomerControl>> onCustomerCreatedCallback;
+    Event<Ref<CustomerControl>> onCustomerReachedSeatCallback;
+    Event<Ref<CustomerControl>> onCustomerOrderGivenCallback;
+    Event<Ref<CustomerControl>> onCustomerServedCallback;
+    Event<CustomerFoodData, Shared<Order>> onOrderServedCallback;
+    Event<Ref<CustomerControl>> customerCurrentPatience;
+    Event<Ref<CustomerControl>> onCustomerOutOfPatienceExitedCallback;
+    Event<Ref<CustomerControl>> onCustomerExitStartedCallback;
+    Event<Ref<CustomerControl>> onCustomerExitedCallback;
+    Event<Ref<CustomerControl>> onCoinCollectedCallback;
+    Event<Ref<Object>> onStationInteracted;
+    Event<Ref<CustomerControl>> onCoinsShown;
+
+    int CurrentCustomerIndex() const { return currentCustomerIndex; }
+
+    void CreateCustomer(const CustomerData& custData, const CustomerTypeData& typeData, const List<std::string>& order,
+                        int customerIndex, bool isCustomerAlreadyAtStation);
+    void SetOrder(const List<std::string>& orderList);
+    void SetAesthetic(const CustomerData& custData);
+    void ExitCustomer(EXITCONDITION condition);
+    void CollectCoin();
+    void ResetCustomer();
+    void SetCustomerStation();
+    void AutoServeCustomers();
+    void AutoServeFood();
+    void TriggerOrderGivenCallback() { onCustomerOrderGivenCallback(Ref(this)); }
+    void CurrentPatience() { customerCurrentPatience(Ref(this)); }
+    void SetCustomerMoodIcon(bool state);
+    void RefillPatience();
+    void ResumePatience();
+    void PausePatience(float delay);
+    /// The picky customer's order switch when its patience runs out; hides its switch timer.
+    void TweenOver();
+    void OnSwiped();
+    void EnableTapInput() { swipeDelayCompleted = true; }
+
+    bool IsEmpty() const { return isEmpty; }
+    bool isOrderGiven() const { return isOrderSet; }
+    bool isOrderOpened() const;
+    bool isCustomerAffected() const { return !isEmpty && isOrderSet; }
+    bool IsSeatCollectable() const { return isEmpty || isExiting; }
+    bool IsCoinOnTable() const { return !isCoinCollected && !isOrderSet; }
+    bool isCustomerExiting() const { return isExiting; }
+    bool isSeatAvailable() const { return isEmpty && !isLocked && isCoinCollected; }
+    bool isSeatAvailableForTipIgnore() const { return isEmpty && !isLocked && !isCoinCollected; }
+    bool CanCustomerExit() const;
+    const CustomerTypeData& GetCustomer() const { return customerType; }
+    const List<std::string>& GetOrderList() const { return currentOrderList; }
+    const List<std::string>& GetPendingOrderList() const { return pendingOrderList; }
+    float CalculateCurrentTip(float p) const;
+    float GetCurrentPatienceTip(float currentPatience) const { return CalculateCurrentTip(currentPatience); }
+    int GetCoinDoubleValue() const { return GetCoinDoublePowerUp(); }
+    int GetTipBoostPowerup() const;
+    int GetCoinDoublePowerUp() const;
+    int GetFoodBaseCost(const Order& order) const;
+    /// Coins for one served item of value `foodValue`; adds them to the customer's totals.
+    void OnCustomerServed(int foodValue);
+    Ref<ContainerControl> GetValidContainer() const;
+    void CheckMark(bool isEnable);
+    void HideCoin();
+    void ShowCoins();
+    void ShowExtraTipCoins();
+
+    void OnThisStationReached() override;
+    void OnInputAccepted() override;
+    Ref<CustomerControl> GetAsCustomer() override { return Ref(this); }
+
+    void RegisterCustomerCreatedCallback(Delegate<Ref<CustomerControl>> d) {
+        onCustomerCreatedCallback.Add(std::move(d));
+    }
+    void UnRegisterCustomerCreatedCallback(const Delegate<Ref<CustomerControl>>& d) {
+        onCustomerCreatedCallback.Remove(d);
+    }
+    void RegisterCustomerReachedSeatCallback(Delegate<Ref<CustomerControl>> d) {
+        onCustomerReachedSeatCallback.Add(std::move(d));
+    }
+    void UnRegisterCustomerReachedSeatCallback(const Delegate<Ref<CustomerControl>>& d) {
+        onCustomerReachedSeatCallback.Remove(d);
+    }
+    void RegisterCustomerOrderGivenCallback(Delegate<Ref<CustomerControl>> d) {
+        onCustomerOrderGivenCallback.Add(std::move(d));
+    }
+    void UnRegisterCustomerOrderGivenCallback(const Delegate<Ref<CustomerControl>>& d) {
+        onCustomerOrderGivenCallback.Remove(d);
+    }
+    void RegisterCustomerServedCallback(Delegate<Ref<CustomerControl>> d) {
+        onCustomerServedCallback.Add(std::move(d));
+    }
+    void UnRegisterCustomerServedCallback(const Delegate<Ref<CustomerControl>>& d) {
+        onCustomerServedCallback.Remove(d);
+    }
+    void RegisterOrderServedCallback(Delegate<CustomerFoodData, Shared<Order>> d) {
+        onOrderServedCallback.Add(std::move(d));
+    }
+    void UnRegisterOrderServedCallback(const Delegate<CustomerFoodData, Shared<Order>>& d) {
+        onOrderServedCallback.Remove(d);
+    }
+    void RegisterCustomerExitStartedCallback(Delegate<Ref<CustomerControl>> d) {
+        onCustomerExitStartedCallback.Add(std::move(d));
+    }
+    void UnRegisterCustomerExitStartedCallback(const Delegate<Ref<CustomerControl>>& d) {
+        onCustomerExitStartedCallback.Remove(d);
+    }
+    void RegisterCustomerExitedCallback(Delegate<Ref<CustomerControl>> d) {
+        onCustomerExitedCallback.Add(std::move(d));
+    }
+    void UnRegisterCustomerExitedCallback(const Delegate<Ref<CustomerControl>>& d) {
+        onCustomerExitedCallback.Remove(d);
+    }
+    void RegisterCustomerOutOfPatienceCallback(Delegate<Ref<CustomerControl>> d) {
+        onCustomerOutOfPatienceExitedCallback.Add(std::move(d));
+    }
+    void UnRegisterCustomerOutOfPatienceCallback(const Delegate<Ref<CustomerControl>>& d) {
+        onCustomerOutOfPatienceExitedCallback.Remove(d);
+    }
+    void RegisterCoinCollectedCallback(Delegate<Ref<CustomerControl>> d) { onCoinCollectedCallback.Add(std::move(d)); }
+    void UnRegisterCoinCollectedCallback(const Delegate<Ref<CustomerControl>>& d) { onCoinCollectedCallback.Remove(d); }
+    void RegisterGetCustomerPatienceCallback(Delegate<Ref<CustomerControl>> d) {
+        customerCurrentPatience.Add(std::move(d));
+    }
+    void UnRegisterGetCustomerPatienceCallback(const Delegate<Ref<CustomerControl>>& d) {
+        customerCurrentPatience.Remove(d);
+    }
+    void RegisterCoinsShownCallback(Delegate<Ref<CustomerControl>> d) { onCoinsShown.Add(std::move(d)); }
+    void UnRegisterCoinsShown(const Delegate<Ref<CustomerControl>>& d) { onCoinsShown.Remove(d); }
+    void RegisterInputObserver(Delegate<Ref<Object>> d) { onStationInteracted.Add(std::move(d)); }
+    void UnRegisterInputObserver(const Delegate<Ref<Object>>& d) { onStationInteracted.Remove(d); }
+
+protected:
+    void Start() override;
+
+private:
+    void OnCustomerReachedTable(bool isReached);
+    void ExecuteCustomerBehaviour();
+    void OnOrderServed(const Shared<Order>& order);
+    void AfterServe();
+    void OnElatedAnimationCompleted();
+    void OnCustomerReachedExit(bool isReached);
+    void WalkOut();
+    void ReleaseHandFood(const Ref<ContainerControl>& hand);
+
+public:
+    AUTHORED(CustomerControl, playerServeWaypoint, customerSpawnPoint, customerReachPoint, customer, holder,
+             patienceHandler, coinImage, extraTipImage, tipIgnoringcoinImage, tipIgnoringextraTipImage, coinText,
+             MenuImage, hidingImage, loyalImage, orderForgettingImage, checkMarkImg, customerMoodImageCanvas,
+             customerMoodImage, selfieVFX, candyVFX, coinDropVFX, extraTipDropVFX, unlockAtLevel)
+    OPERATIONS(CustomerControl, AutoServeFood, EnableTapInput)
+};

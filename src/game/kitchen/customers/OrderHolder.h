@@ -1,0 +1,88 @@
+#pragma once
+#include "base/Containers.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Object.h"
+#include "game/kitchen/customers/CustomerTypeData.h"
+
+#include <string>
+
+class CustomerControl;
+class PatienceHandler;
+class SkeletonAnimation;
+class SpriteRenderer;
+struct Order;
+
+/// One slot of the order bubble: the ordered food drawn from its ready picture, or a cover over it.
+class FoodImageSlot : public Component {
+public:
+    Shared<Order> orderBuffer;
+    /// The picture layers of the food, bottom first.
+    List<Ref<SpriteRenderer>> layers;
+    Ref<SpriteRenderer> coverImage;
+    Ref<Object> frontObjRef;
+    bool hidden = true;
+
+    void Set(const Shared<Order>& ord, bool isUnhiding);
+    void GetFoodProcess(const std::string& foodName);
+    void HideOrderWith(const std::string& sp2, CustomerType ct);
+    void UnHideOrder() { Set(orderBuffer, true); }
+    void DeactivateAll();
+    void ActivateAll();
+    void RemoveFoodPositionalYOffset();
+
+    AUTHORED(FoodImageSlot, layers, coverImage, frontObjRef)
+};
+
+/// A seat's order bubble: the menu card, the open orders in their slots and the patience bar.
+class OrderHolder : public Component {
+public:
+    List<Ref<FoodImageSlot>> itemSlots;
+    Ref<SpriteRenderer> background;
+    std::string normalCustomerImage = "hud_bubble";
+    std::string specialCustomerImage = "hud_bubble_special";
+    Ref<Object> menuCard;
+    Ref<SkeletonAnimation> menuCardAnimation;
+    Ref<PatienceHandler> patienceHandler;
+    float scaleOrderFactor = 1;
+    std::string menuImage, hidingImage, loyalImage, orderForgettingImage;
+    /// Open orders by slot index.
+    Dict<int, Shared<Order>> currentOrders;
+    bool orderOpened = false;
+    float foodieRemainingPatience = 0;
+    float yetiRemainingPatience = 0;
+    int vipOrderCounts = 0;
+    Ref<CustomerControl> control;
+
+    void ActivateOrderOpen(const List<std::string>& customerOrderList, const CustomerTypeData& type);
+    void ActiveOrderOpenAfterMenuShown(const List<std::string>& customerOrderList, const CustomerTypeData& type);
+    void ReactivateOrderOpen(const List<std::string>& customerOrderList, const CustomerTypeData& type);
+    void SetSlot(const Shared<Order>& order, int slotIndex, const CustomerTypeData& type);
+    void EnableDisableMenuCard(bool enable);
+    void DeactivateOrder();
+    void OrderServed(const Shared<Order>& orderServed);
+    bool HasOrder(const std::string& name) const;
+    List<Shared<Order>> GetCurrentOrders() const;
+    void ShowPatienceBar();
+    void HidePateinceBar();
+    void EnableItemSlot(const Ref<FoodImageSlot>& slot);
+    void DisableSlotItem(const Ref<FoodImageSlot>& slot);
+    void HideWithOrderForgettingImage();
+    void ShowOrder(const Shared<Order>& order);
+    void MarkFoodieServed();
+    void MarkYetiServed();
+    void AddOrderToPlayer(const std::string& recipe, CustomerType customerType);
+    void RemovOrderFromPlayer(const std::string& reicpe, CustomerType customerType);
+    void OrderShowCallback(const CustomerTypeData& type);
+
+protected:
+    void Start() override;
+
+private:
+    Routine OrderTrayAnimationDelay(List<std::string> orders, CustomerTypeData type);
+    Routine RevealAfter(float seconds, Ref<FoodImageSlot> slot, CustomerTypeData type);
+    void ResetSlots();
+
+public:
+    AUTHORED(OrderHolder, itemSlots, background, normalCustomerImage, specialCustomerImage, menuCard, menuCardAnimation,
+             patienceHandler, scaleOrderFactor)
+};

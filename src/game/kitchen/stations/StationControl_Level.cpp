@@ -1,0 +1,120 @@
+#include "engine/animation/particles/ParticleSystem.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/events/EventManager.h"
+#include "game/kitchen/stations/StationControl.h"
+#include "game/kitchen/stations/StationSave.h"
+#include "game/kitchen/stations/food/Food.h"
+
+#include <algorithm>
+
+void StationControl::SetUpBehaviour() {
+    switch (behaviourData.behaviourType) {
+    // TODO(kitchen-stations): the front-face oven's door pictures; until then it behaves as a plain station.
+    case STATIONBEHAVIOURTYPE::FRONTFACEOVEN:
+    case STATIONBEHAVIOURTYPE::NONE: behaviourManager = std::make_shared<StationObserver>(); break;
+    }
+}
+
+void StationControl::SetStationData() {
+    int locked = SavedStationLocked(stationData.stationName);
+    QelDebug::Log("SSS : sLockResult : " + std::to_string(locked) + " " + stationData.stationName, "");
+    if (locked == 1) {
+        isStationLock = true;
+    } else if (locked == 0) {
+        isStationLock = false;
+        ActiveVFX(defaultVFX, true, 0);
+    } else if (!isStationLock) {
+        ActiveVFX(defaultVFX, true, 0);
+    }
+    // TODO(live-events): inside a live event the levels come from the event's item upgrade table once the data
+    // references exist.
+    int savedLevel = SavedStationLevel(stationData.stationName, true);
+    const auto& levels = stationData.stationLevels;
+    if (savedLevel >= 0 && savedLevel > levels.Count() - 1) {
+        QelDebug::Log("Upgrade level was more than Station Level " + std::to_string(savedLevel) + " For " +
+                          stationData.stationName,
+                      "");
+        savedLevel = std::clamp(savedLevel, 0, std::max(0, levels.Count() - 1));
+    }
+    stationLevel = savedLevel;
+    if (foodLevel >= 0) {
+        int savedFood = SavedStationLevel(stationData.stationName, false);
+        if (savedFood > stationData.foodLevels.Count() - 1) {
+            QelDebug::Log("Upgrade level was more than Food Level " + std::to_string(savedFood) + " For " +
+                              stationData.stationName,
+                          "");
+            savedFood = std::clamp(savedFood, 0, std::max(0, stationData.foodLevels.Count() - 1));
+        }
+        foodLevel = savedFood;
+    }
+    station = stationData.station;
+    stationType = stationData.stationType;
+    if (stationLevel >= 0 && stationLevel < levels.Count()) {
+        processTime = levels[stationLevel].processTime;
+        burnTime = levels[stationLevel].burnTime;
+        if (stationSprite && !levels[stationLevel].sprite.empty()) stationSprite->sprite = levels[stationLevel].sprite;
+        behaviourManager->OnStationUpgraded(stationLevel);
+    }
+    if (!stationData.foodLevels.empty()) earnCoin = stationData.foodLevels[foodLevel].earnCoin;
+    ProcessStepCounts = stationData.totalSteps;
+    processCallback.Add(this, &StationControl::ShowFoodReadyVFX);
+    itemPickedUpNewCallback.Add(*this,
+                                [this](Ref<StationControl>, Ref<Food>) { ActiveVFX(showReadyFoodVFX, false, 0); });
+}
+
+void StationControl::UpdateStationData() {
+    // TODO(remote-records): with the remote station-control record's isRemoteStationCtrl, a ready-food station
+    // takes the unlock levels of its itemId's entry.
+}
+
+namespace {
+void SetLocked(StationControl& s, bool locked) {
+    if (s.stationButtonRef) s.stationButtonRef->interactable = !locked;
+    if (s.stationSprite) s.stationSprite->SetEnabled(!locked);
+    s.isLocked = locked;
+}
+} // namespace
+
+void StationControl::StationUnlock() {
+    if (stationData.isPurchasableStation) {
+        if (!isStationLock) {
+            SetLocked(*this, false);
+            ActiveVFX(defaultVFX, true, 0);
+            FoodSpineAnimActive(true);
+            behaviourManager->OnStationUnlocked();
+        } else {
+            SetLocked(*this, true);
+        }
+        // The level start inside a live event waits for this flag on every station, bought or not.
+        isStationProcessed = true;
+        return;
+    }
+    if (EventManager::IsInsideEvent()) {
+        // TODO(live-events): StartEventStationUnlock with the event's item upgrade table.
+        isStationProcessed = true;
+        return;
+    }
+    int level = DataProvider::instance ? DataProvider::instance->levelNumber() : 0;
+    int unlockAt = stationData.stationLevels.empty() ? 0 : stationData.stationLevels[0].unlockAtLevel;
+    if (level >= unlockAt) {
+        SetLocked(*this, false);
+        if (stationType == StationType::ReadyFoodStation && stationTray) stationTray->SetActive(true);
+        FoodSpineAnimActive(true);
+        behaviourManager->OnStationUnlocked();
+    } else {
+        SetLocked(*this, true);
+        FoodSpineAnimActive(false);
+    }
+}
+
+void StationControl::SetBaseStationData() {
+    baseStationData = stationData;
+}
+
+int StationData::GetUnlockAtLevel() const {
+    // TODO(live-events): inside a live event, the unlock level of stationName in the event's upgrade table.
+    return stationLevels.empty() ? 0 : stationLevels[0].unlockAtLevel;
+}

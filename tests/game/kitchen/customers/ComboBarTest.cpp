@@ -1,0 +1,55 @@
+#include "CustomerFixture.h"
+#include "game/kitchen/level/BaseBooster.h"
+
+namespace {
+
+class ComboBarTest : public CustomerTest {
+protected:
+    ComboBarTest() {
+        combo = kitchen->AddComponent<ComboBarHandler>();
+        combo->baseFillRate = 50;
+        for (int i = 0; i < 3; ++i) {
+            ComboTier tier;
+            tier.tierMultiplier = 1;
+            tier.defaultTime = ServePhase{5, 1, 0};
+            tier.orderTimeBonus1 = ServePhase{4, 2, 1};
+            tier.orderTimeBonus2 = ServePhase{3, 2, 2};
+            tier.orderTimeBonus3 = ServePhase{2, 2, 3};
+            combo->comboTierListDefault.Add(tier);
+        }
+        Engine::RunFrame(0.01f);
+        combo->ResetComboBar();
+        combo->SetUICallbacks();
+        combo->comboBarTriggerredCallback.Add([this] { ++fired; });
+    }
+    Ref<ComboBarHandler> combo;
+    int fired = 0;
+};
+
+TEST_F(ComboBarTest, FastServesFillATierFasterAndAFullTierArmsItsBooster) {
+    combo->OnCustomerServed(10); // slow: default phase, 50 points
+    EXPECT_FLOAT_EQ(combo->comboTierList[0].currentPtsValue, 50);
+    combo->OnCustomerServed(1); // fast: bonus phase doubles, the tier fills
+    EXPECT_EQ(combo->activeTierIndex, 0);
+    EXPECT_EQ(combo->currentTierIndex, 1);
+    EXPECT_EQ(combo->GetActiveType(), BOOSTER::PAUSEPATIENCE);
+}
+
+TEST_F(ComboBarTest, FiringDrainsTheBarAndTheButtonFiresNothingMoreUntilATierFillsAgain) {
+    auto seat = AddSeat();
+    Seat(seat, {"Fish"});
+    combo->CompletelyFillComboBar(0);
+    combo->OnPowerUpTriggered();
+    EXPECT_EQ(fired, 1);
+    RunSeconds(1, 0.02f);
+    EXPECT_FLOAT_EQ(combo->comboTierList[0].currentPtsValue, 0);
+    EXPECT_FALSE(combo->isDepleting);
+    combo->comboTierList[0].booster->ArmBooster(); // as the end of a booster button's hold does
+    combo->OnPowerUpTriggered();
+    EXPECT_EQ(fired, 1);
+    combo->CompletelyFillComboBar(0);
+    combo->OnPowerUpTriggered();
+    EXPECT_EQ(fired, 2);
+}
+
+} // namespace

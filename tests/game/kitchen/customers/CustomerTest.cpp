@@ -1,0 +1,170 @@
+#include "CustomerFixture.h"
+
+namespace {
+
+constexpr Stations Grilled = Stations::Station01 | Stations::Station02;
+
+TEST_F(CustomerTest, AServedCustomerPaysFoodAndTipLeavesAndItsCoinsAreBanked) {
+    Play(GOALTYPE::COINS, 100);
+    rules->levelData.levelTipModifier = 2;
+    auto seat = AddSeat();
+    List<std::string> events;
+    seat->RegisterCustomerServedCallback(Delegate<Ref<CustomerControl>>([&](auto) { events.Add("served"); }));
+    seat->RegisterCoinsShownCallback(Delegate<Ref<CustomerControl>>([&](auto) { events.Add("coins"); }));
+    Seat(seat, {"GrilledFish", "NULL"});
+    ASSERT_TRUE(seat->isOrderOpened());
+    EXPECT_EQ(seat->GetPendingOrderList(), (List<std::string>{"GrilledFish"}));
+
+    GiveHand(0, Stations::Station01, 3); // not what was ordered
+    GiveHand(1, Grilled, 10);
+    seat->OnThisStationReached();
+    EXPECT_EQ(events, (List<std::string>{"served", "coins"}));
+    EXPECT_EQ(seat->currentCost.GetStoredValue(), 17) << "ceil(0.5 * 10 + 10 + 2)";
+    EXPECT_EQ(seat->OrderCollectionDAta.tipCost.GetStoredValue(), 7);
+    EXPECT_EQ(hands[0]->containerStatus, ContainerStatus::Full) << "the wrong food stays in the hand";
+    EXPECT_EQ(hands[1]->containerStatus, ContainerStatus::Empty);
+    EXPECT_TRUE(seat->isExiting);
+    EXPECT_EQ(rules->levelData.servedCustomers, 1);
+    EXPECT_EQ(rules->levelData.happyCustomerServed, 1);
+
+    seat->CollectCoin();
+    EXPECT_TRUE(seat->isCoinCollected);
+    EXPECT_EQ(rules->levelData.coins.value, 17);
+    EXPECT_EQ(rules->levelData.rawCoinsCollected, 10);
+    EXPECT_EQ(rules->levelData.tipsCollected, 7);
+}
+
+TEST_F(CustomerTest, TheTipFollowsTheThresholdsWithNothingBetweenAngryAndGrumpy) {
+    auto seat = AddSeat();
+    seat->customerType = type;
+    struct Case {
+        float patience, tip;
+    } cases[] = {{60, 0.5f}, {59, 0.2f}, {40, 0.2f}, {39, 0}, {21, 0}, {20, 0.1f}, {0, 0.1f}};
+    for (auto c : cases)
+        EXPECT_FLOAT_EQ(seat->CalculateCurrentTip(c.patience), c.tip) << c.patience;
+}
+
+TEST_F(CustomerTest, PatienceDecaysThroughTheMoodsReportsEachOnceAndSendsTheCustomerAway) {
+    Play(GOALTYPE::SERVECUSTOMERS, 1);
+    type.rateOfPatienceDecay = 5;
+    type.angryThreshold = 30;
+    auto seat = AddSeat();
+    int outOfPatience = 0;
+    seat->RegisterCustomerOutOfPatienceCallback(Delegate<Ref<CustomerControl>>([&](auto) { ++outOfPatience; }));
+    Seat(seat, {"Fish"});
+    auto& patience = *seat->patienceHandler;
+    patience.SetUIValue(60);
+    EXPECT_EQ(patience.GetCurrentMood(), CHARACTEREMOTES::HAPPY);
+    patience.SetUIValue(30);
+    EXPECT_EQ(patience.GetCurrentMood(), CHARACTEREMOTES::GRUMPY);
+    patience.SetUIValue(29.9f);
+    EXPECT_EQ(patience.GetCurrentMood(), CHARACTEREMOTES::ANGRY);
+    patience.SetUIValue(100);
+    RunSeconds(25, 0.05f);
+    EXPECT_TRUE(patience.sadTriggerCalled);
+    EXPECT_TRUE(patience.angryTriggerCalled);
+    EXPECT_EQ(rules->levelData.angryThresholdReached, 1);
+    EXPECT_EQ(outOfPatience, 1);
+    EXPECT_TRUE(seat->isEmpty || seat->isExiting);
+    EXPECT_FALSE(seat->isOrderSet);
+}
+
+TEST_F(CustomerTest, HeartsPatiencePausesAndRefills) {
+    auto seat = AddSeat();
+    Seat(seat, {"Fish"});
+    auto& patience = *seat->patienceHandler;
+    patience.SetUIValue(47);
+    patience.DrawBar();
+    EXPECT_EQ(patience.dividend, 2);
+    EXPECT_NEAR(patience.patienceSlotList[2]->fill, 0.35f, 1e-4);
+    EXPECT_EQ(patience.GetPatienceRemainingSlots(), 3);
+    patience.SetUIValue(90);
+    patience.RefillPatience(type, 20.f);
+    EXPECT_FLOAT_EQ(patience.currentPatienceValue, 100) << "the percentage refill stops at the base";
+    patience.RefillPatience(type, 100);
+    EXPECT_FLOAT_EQ(patience.currentPatienceValue, 200) << "the integer refill has no cap";
+    for (auto& heart : patience.patienceSlotList)
+        EXPECT_TRUE(heart->object().ActiveSelf());
+
+    patience.ForcePausePatience();
+    float before = patience.currentPatienceValue;
+    patience.patienceDecayRate = 50;
+    patience.Step(1);
+    EXPECT_FLOAT_EQ(patience.currentPatienceValue, before);
+}
+
+TEST_F(CustomerTest, ANewCustomersBubbleStartsWithoutTheOrdersLeftOpenBefore) {
+    auto seat = AddSeat();
+    Seat(seat, {"Fish", "GrilledFish"});
+    seat->holder->DeactivateOrder();
+    ASSERT_EQ(seat->holder->GetCurrentOrders().Count(), 2) << "a closed bubble keeps its orders";
+    seat->holder->ActivateOrderOpen({"LemonFish"}, type);
+    EXPECT_EQ(seat->holder->GetCurrentOrders().Count(), 0) << "nothing can be served during the menu card";
+    RunSeconds(1);
+    EXPECT_EQ(seat->holder->GetCurrentOrders().Count(), 1);
+}
+
+TEST_F(CustomerTest, AutoServeMakesOneFoodForEachOpenOrderAndServesTheCustomerOnce) {
+    Play(GOALTYPE::SERVECUSTOMERS, 5);
+    auto seat = AddSeat();
+    int served = 0;
+    seat->RegisterCustomerServedCallback(Delegate<Ref<CustomerControl>>([&](auto) { ++served; }));
+    Seat(seat, {"Fish", "Fish"});
+    GiveHand(0, Stations::Station01, 4);
+    seat->OnThisStationReached();
+    ASSERT_EQ(seat->holder->GetCurrentOrders().Count(), 1);
+    seat->AutoServeCustomers();
+    RunSeconds(1);
+    EXPECT_EQ(served, 1);
+    EXPECT_EQ(seat->OrderCollectionDAta.totalItemsServed.GetStoredValue(), 2);
+    EXPECT_EQ(rules->levelData.servedCustomers, 1);
+}
+
+TEST_F(CustomerTest, AutoServeDoesNothingForACustomerWhoHasStartedToLeave) {
+    Play(GOALTYPE::SERVECUSTOMERS, 5);
+    auto seat = AddSeat();
+    Seat(seat, {"Fish"});
+    seat->AutoServeCustomers();
+    seat->ExitCustomer(EXITCONDITION::OUTOFPATIENCE);
+    RunSeconds(1);
+    EXPECT_EQ(rules->levelData.servedCustomers, 0);
+    EXPECT_EQ(seat->OrderCollectionDAta.totalItemsServed.GetStoredValue(), 0);
+}
+
+TEST_F(CustomerTest, ATapQueuesAWalkToTheSeatUnlessCoinsLieOnTheTable) {
+    auto seat = AddSeat();
+    seat->OnInputAccepted();
+    EXPECT_EQ(seat->tickmarkcount, 1);
+    EXPECT_EQ(chef->newDestination.size(), 1u);
+    seat->currentCost.AddVal(5);
+    seat->ShowCoins();
+    seat->OnInputAccepted();
+    EXPECT_TRUE(seat->isCoinCollected) << "the tap collected the coins";
+    EXPECT_EQ(chef->newDestination.size(), 1u);
+}
+
+TEST_F(CustomerTest, ArrivalsFillFreeSeatsAndAHeldCustomerWhoLeavesReleasesTheHold) {
+    Play(GOALTYPE::SERVECUSTOMERS, 2);
+    row->customerGroup.clear();
+    for (int i = 0; i < 2; ++i) {
+        auto guest = MakeShared<CustomerLevelData>();
+        guest->orderList = {"Fish"};
+        guest->isCustomerAlreadyAtStation = true;
+        guest->holdCustomerUntilServed = i == 0;
+        row->customerGroup.Add(guest);
+    }
+    auto first = AddSeat("Seat1");
+    auto second = AddSeat("Seat2");
+    auto arrival = kitchen->AddComponent<CustomerArrivalHandler>();
+    arrival->customerTypeDataCollection.customerList.Add(type);
+    arrival->SetUpCustomerArrival();
+    arrival->StartCustomerCreation();
+    RunSeconds(1);
+    EXPECT_EQ(arrival->GetRemainingCustomers(), 1) << "the held customer stops the next arrival";
+    auto held = first->isEmpty ? second : first;
+    held->ExitCustomer(EXITCONDITION::OUTOFPATIENCE);
+    RunSeconds(1);
+    EXPECT_EQ(arrival->GetRemainingCustomers(), 0);
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+#include "KitchenFixture.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/scene/Scene.h"
+#include "game/kitchen/level/CuisineTables.h"
+
+namespace {
+
+/// The first kitchen's scene with its shipped catalogue, cooked through by the chef's two hands.
+class KitchenSceneTest : public KitchenTest {
+protected:
+    KitchenSceneTest() {
+        SceneLoader::SetContentFolder(std::string(PANTROVA_SOURCE_DIR) + "/content");
+        CuisineTables::SetContentFolder(std::string(PANTROVA_SOURCE_DIR) + "/content");
+        manager->foodData1 = FoodData::ReadCatalogue("W01_C01");
+        SceneManager::LoadScene("W01_C01_Kitchen", LoadSceneMode::Additive);
+        for (int i = 0; i < 3; ++i)
+            Engine::RunFrame(0.01f);
+        if (!Object::Find("Chef/LeftHand")) ADD_FAILURE() << "the kitchen scene did not load";
+        registry->SetStationHandler();
+        registry->SetContainerHandler();
+        chefHands = {Object::Find("Chef/LeftHand")->GetComponent<ContainerControl>(),
+                     Object::Find("Chef/RightHand")->GetComponent<ContainerControl>()};
+        for (auto& station : registry->stationControls)
+            station->chefHands = chefHands;
+    }
+
+    Ref<StationControl> Named(const std::string& path) { return Object::Find(path)->GetComponent<StationControl>(); }
+
+    List<Ref<ContainerControl>> chefHands;
+};
+
+TEST_F(KitchenSceneTest, TheSceneRegistersItsStationsAndStorageSlots) {
+    EXPECT_EQ(registry->stationControls.Count(), 10);
+    EXPECT_EQ(registry->containerControls.Count(), 3);
+    auto grill = Named("Grill1");
+    EXPECT_EQ(grill->stationType, StationType::ProcessStation);
+    EXPECT_FLOAT_EQ(grill->processTime, 5);
+    EXPECT_FALSE(grill->isLocked);
+    EXPECT_TRUE(Named("Grill2")->isLocked); // opens at level 3
+    EXPECT_EQ(grill->stationStatus, StationStatus::Empty);
+    EXPECT_TRUE(registry->GetStationWithName("Station02"));
+}
+
+TEST_F(KitchenSceneTest, ARawFishGrilledAndToppedWithLemonGainsItsLayersAndValue) {
+    Named("FishCrate")->OnThisStationReached();
+    RunSeconds(0.05f, 0.01f);
+    ASSERT_EQ(chefHands[0]->containerStatus, ContainerStatus::Full);
+    auto fish = chefHands[0]->food;
+    EXPECT_EQ(fish->foodName, "RawFish");
+
+    auto grill = Named("Grill1");
+    grill->OnThisStationReached();
+    RunSeconds(5.2f);
+    EXPECT_EQ(fish->foodName, "Fish");
+    grill->OnThisStationReached();
+    ASSERT_EQ(chefHands[0]->food, fish);
+
+    auto lemon = Named("ToppingBoard/Lemon");
+    lemon->OnThisStationReached();
+    RunSeconds(1.4f);
+    EXPECT_EQ(fish->foodName, "FishLemon");
+    EXPECT_EQ(fish->earnCoin, 5 + 2);
+    EXPECT_EQ(fish->spriteRenderers[0]->sprite, "c01_fish_lemon");
+    lemon->OnThisStationReached();
+    EXPECT_EQ(chefHands[0]->food, fish);
+    EXPECT_EQ(fish->foodProcessStateEnd, "Station01,Station02,Station03");
+}
+
+TEST_F(KitchenSceneTest, AForgottenFishBurnsOnTheGrillAndTheBinTakesIt) {
+    Named("FishCrate")->OnThisStationReached();
+    RunSeconds(0.05f, 0.01f);
+    auto fish = chefHands[0]->food;
+    auto grill = Named("Grill1");
+    grill->OnThisStationReached();
+    RunSeconds(5.2f + 6.2f);
+    EXPECT_EQ(fish->foodStatus, FoodState::Burn);
+    EXPECT_EQ(fish->spriteRenderers[0]->sprite, "c01_fish_burnt");
+    grill->OnThisStationReached();
+    ASSERT_EQ(chefHands[0]->food, fish);
+    Named("TrashBin")->OnThisStationReached();
+    EXPECT_EQ(chefHands[0]->containerStatus, ContainerStatus::Empty);
+}
+
+} // namespace
