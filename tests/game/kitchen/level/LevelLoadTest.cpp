@@ -1,6 +1,7 @@
 #include "LevelRulesFixture.h"
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,8 @@ class LevelLoadTest : public LevelRulesTest {
 protected:
     LevelLoadTest() { CuisineTables::SetContentFolder(temp.Path()); }
     ~LevelLoadTest() override { CuisineTables::SetContentFolder("build/content"); }
+
+    testing_support::TempFolder temp;
 
     void Write(const std::string& file, const std::string& text) {
         auto folder = std::filesystem::path(temp.Path()) / "cuisines" / "w01_c01";
