@@ -1,5 +1,5 @@
 // pantrova: the game.
-#include "engine/host/GameHost.h"
+#include "app/GameLaunch.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -55,8 +55,9 @@ int main(int argc, char** argv) {
     }
     if (options.height > options.width) std::swap(options.width, options.height);
     try {
-        GameHost host(options);
-        return host.Run();
+        GameLaunch launch(options, GameLaunch::DefaultServed(options.content));
+        launch.LaunchGame();
+        return launch.Host().Run();
     } catch (const HostError& e) {
         std::cerr << "pantrova: " << e.what() << "\n";
         return 1;

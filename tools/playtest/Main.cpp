@@ -4,9 +4,9 @@
 #include "playtest/PlayRunner.h"
 #include "playtest/PlayScript.h"
 
+#include "app/GameLaunch.h"
 #include "base/Random.h"
 #include "engine/core/Engine.h"
-#include "engine/host/GameHost.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -73,9 +73,10 @@ int Play(const Settings& s) {
     Random::Seed(s.seed);
     std::size_t next = s.from;
     try {
-        GameHost host(options);
-        PlayRunner runner(host, PlayOptions{s.shots, s.seed}, carry);
+        GameLaunch launch(options, GameLaunch::DefaultServed(options.content));
+        PlayRunner runner(launch.Host(), PlayOptions{s.shots, s.seed}, carry);
         try {
+            launch.LaunchGame();
             runner.Settle();
         } catch (const std::exception& e) {
             std::cout << "the game failed to start: " << e.what() << "\n" << runner.Dump();

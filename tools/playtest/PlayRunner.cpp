@@ -1,5 +1,6 @@
 #include "playtest/PlayRunner.h"
 
+#include "playtest/PlaySave.h"
 #include "playtest/PlayWorld.h"
 
 #include "base/Errors.h"
@@ -222,7 +223,12 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
             wanted += (i > at + 2 ? " " : "") + w[i];
         return play_world::TextOf(arg(1)) == wanted;
     }
-    if (kind == "save" || kind == "event") Fail("the condition " + kind + " is not available yet");
+    if (kind == "save") {
+        // A value of * holds for anything present.
+        auto value = play_save::ValueAt(host.Data().Files(), arg(1));
+        return value && (arg(2) == "*" || *value == arg(2));
+    }
+    if (kind == "event") Fail("the condition " + kind + " is not available yet");
     Fail("there is no condition \"" + kind + "\"");
 }
 

@@ -31,14 +31,18 @@ std::string WindowSentence(const std::string& message) {
 
 GameHost::GameHost(const HostOptions& o) : options(o) {
     if (hostOpen) throw HostError("The game is already running in this process.");
-    if (!std::filesystem::is_directory(options.content / "scenes"))
-        throw HostError("The game's data folder " + options.content.string() +
-                        " is missing or incomplete; build it with make content.");
-    try {
-        dataFolder = std::make_unique<platform::DataFolder>(options.data.empty() ? platform::DefaultDataFolder()
-                                                                                 : options.data.string());
-    } catch (const std::exception& e) {
-        throw HostError(e.what());
+    CheckContent(options.content);
+    if (options.sharedClock) clock = options.sharedClock;
+    if (options.claimedData) {
+        data = options.claimedData;
+    } else {
+        try {
+            ownData = std::make_unique<platform::DataFolder>(options.data.empty() ? platform::DefaultDataFolder()
+                                                                                  : options.data.string());
+        } catch (const std::exception& e) {
+            throw HostError(e.what());
+        }
+        data = ownData.get();
     }
     DisplayOptions d;
     d.window.width = options.width;
@@ -64,8 +68,14 @@ GameHost::~GameHost() {
     Button::ClickSounds().Remove(clickSounds);
     Audio::Close();
     display.reset();
-    dataFolder.reset();
+    ownData.reset();
     hostOpen = false;
+}
+
+void GameHost::CheckContent(const std::filesystem::path& content) {
+    if (!std::filesystem::is_directory(content / "scenes"))
+        throw HostError("The game's data folder " + content.string() +
+                        " is missing or incomplete; build it with make content.");
 }
 
 void GameHost::SetStartScene(std::string name) {
@@ -89,8 +99,10 @@ bool GameHost::PumpEvents() {
 }
 
 void GameHost::Frame(float realSeconds) {
+    if (options.beforeFrame) options.beforeFrame();
     Engine::RunFrame(realSeconds);
     if (!options.headless) display->Present();
+    if (options.afterFrame) options.afterFrame();
 }
 
 int GameHost::Run() {

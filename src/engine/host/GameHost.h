@@ -4,6 +4,7 @@
 #include "platform/files/DataFolder.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,13 @@ struct HostOptions {
     bool fullscreen = false;
     /// Draws off screen, for tools: no display is needed.
     bool headless = false;
+    /// A data folder already claimed by the caller, used instead of claiming `data`; it must outlive the host.
+    platform::DataFolder* claimedData = nullptr;
+    /// The wall clock the caller's services run on, used instead of the host's own; it must outlive the host.
+    AdjustableClock* sharedClock = nullptr;
+    /// Called at the start of every frame, before the engine's input, and at its end after drawing.
+    std::function<void()> beforeFrame;
+    std::function<void()> afterFrame;
 };
 
 /// A reason the game can't start, in one sentence for the player.
@@ -37,6 +45,9 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
+    /// Throws HostError when `content` is not a built data folder.
+    static void CheckContent(const std::filesystem::path& content);
+
     static void SetStartScene(std::string name);
     static const std::string& StartScene();
 
@@ -51,14 +62,16 @@ public:
 
     Display& Screen() { return *display; }
     const HostOptions& Options() const { return options; }
-    platform::DataFolder& Data() { return *dataFolder; }
+    platform::DataFolder& Data() { return *data; }
     /// The game's wall clock; tools move it.
-    AdjustableClock& Clock() { return clock; }
+    AdjustableClock& Clock() { return *clock; }
 
 private:
     HostOptions options;
-    std::unique_ptr<platform::DataFolder> dataFolder;
+    std::unique_ptr<platform::DataFolder> ownData;
+    platform::DataFolder* data = nullptr;
     std::unique_ptr<Display> display;
-    AdjustableClock clock;
+    AdjustableClock ownClock;
+    AdjustableClock* clock = &ownClock;
     ListenerId clickSounds = 0;
 };

@@ -1,8 +1,10 @@
 #include "game/core/persistence/DataProvider.h"
 
+#include "base/Json.h"
 #include "base/Text.h"
 #include "game/analytics/QelTechEvents.h"
 #include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/ServerLogHandler.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/FacadeAnalyticsState.h"
@@ -16,6 +18,7 @@
 #include "game/core/persistence/SaveSystem.h"
 #include "game/core/persistence/TutorialDataHandler.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/config/RemoteConfigController.h"
 #include "game/events/EventManager.h"
 #include "game/meta/achievements/ACSaveData.h"
 #include "game/meta/challenges/DCSaveData.h"
@@ -64,7 +67,7 @@ void DataProvider::Start() {
     // The timers live in the in-save preferences, so the timer service stores them once the save is loaded.
     if (auto timers = TimerFramework::TimerManager::instance)
         timers->SetPrefStore(std::make_shared<FacadeTimerPrefStore>());
-    // TODO(remote-config): subscribe RemoteConfigDataFetched to the remote-configuration controller's fetched event.
+    RemoteConfigController::remoteConfigFetched.Add(this, &DataProvider::RemoteConfigDataFetched);
     // TODO(cloud-save): subscribe OnCloudDataSync to CloudSaveController.OnGameDataChanged.
 }
 
@@ -119,11 +122,22 @@ void DataProvider::LoadSpecificData() {
     // RewardStorageDataHandler.SetBaseRewardStorageData and GlobalInventoryHandler.SetBaseUpgradeData.
 }
 
+void DataProvider::RemoteConfigDataFetched(bool) {
+    if (const auto* cuisines = CuisineData())
+        WorldCuisineInfo.ConstructAllWorldCuisineList(*cuisines,
+                                                      [this](const std::string& id, int& world, int& cuisine) {
+                                                          return ConvertGivenCuisineIDToNumber(id, world, cuisine);
+                                                      });
+    // TODO(daily-login): DailyLoginController.OnRemoteFetchComplete.
+    RemoteConfigController::remoteConfigFetched.Remove(this, &DataProvider::RemoteConfigDataFetched);
+}
+
 void DataProvider::SetRemoteData(Shared<GameRemoteData::RemoteData> remoteData) {
     remoteDataHandler = MakeShared<GameRemoteData::RemoteDataHandler>(remoteData);
     // TODO(devtools): with masterDeviceData, MasterDeviceHandler.IsMasterDeviceFeatureEnable = isFeatureEnable and
     // MasterDeviceHandler.MasterDevicesCsvRemote = devicesCsv.
-    // TODO(remote-config): with serverLogData, ServerLogHandler.SetServerLogConfigData.
+    if (remoteData && remoteData->serverLogData)
+        ServerLogHandler::SetServerLogConfigData(ToJson(*remoteData->serverLogData));
     // Before the first load the grants wait for the next installation.
     if (progressionHandler) GrantInitialValuesIfRemaining();
     // TODO(cloud-save): with cloudSaveData and the cloud-save controller, its four thresholds.

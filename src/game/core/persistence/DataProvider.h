@@ -7,6 +7,7 @@
 #include "game/core/persistence/SaveEnvironment.h"
 #include "game/core/persistence/records/CompletionData.h"
 #include "game/core/persistence/records/PowerUpData.h"
+#include "game/core/remote/files/AllCuisineInfoData.h"
 
 #include <functional>
 #include <memory>
@@ -72,6 +73,8 @@ public:
     void overrideLocalData(GameData data, bool reset);
     void LoadGame();
     void LoadSpecificData();
+    /// The first report of fetched remote values: builds the world and cuisine list. Runs once a run.
+    void RemoteConfigDataFetched(bool isLatestRCFetched);
     /// Installs remote data; a fresh save then gets its first-run grants, once.
     void SetRemoteData(Shared<GameRemoteData::RemoteData> remoteData);
     /// The first-run grants when they are still due. A save that already holds a completed level only clears the
@@ -154,6 +157,8 @@ public:
     bool CheckFameLevelID(const std::string& fameLevelId) const;
     bool CheckIfCurrentLevelIDExistsInRange(const std::string& startLevelId, const std::string& endLevelId) const;
     bool IsLatestCuisine(const std::string& cuisineId) const;
+    /// The current world is the last of `WorldCuisineInfo` and the current cuisine at or beyond its last.
+    bool IsLastCuisineOfLastWorld() const;
     int GetMaxLevelsCount(int cuisine) const;
     int GetMaxLevelsCount(const std::string& cuisineId) const;
     int GetNumberOfLevelsInCuisne(int cuisine) const;
@@ -325,6 +330,8 @@ public:
     Shared<SaveSpace::RemoteFilesHandler> remoteFilesHandler;
     Shared<GamePrefHandler> prefHandler;
     Shared<GameRemoteData::RemoteDataHandler> remoteDataHandler;
+    /// The worlds of the game and their cuisines, built from the remote cuisine list.
+    AllCuisineInfoData::AllCuisineInfo WorldCuisineInfo;
     Shared<UserRateUsDataHandler> userRateUsDataHandler;
     Shared<GameVarSystem::GameVarSaveDataHandler> gameVarSaveDataHandler;
     Shared<DailyChallengeSystem::DCSaveDataHandler> dcSaveDataHandler;

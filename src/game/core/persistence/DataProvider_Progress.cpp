@@ -7,29 +7,12 @@
 #include "game/core/persistence/PlayerStateLog.h"
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/records/InventoryJsonGroup.h"
 #include "game/events/EventManager.h"
 
 namespace {
 
-/// One default item of a cuisine.
-struct InventorySubGroup {
-    INVENTORYTYPE type = INVENTORYTYPE::POSTER;
-    std::string id;
-    int placeId = 0;
-    RECORD(InventorySubGroup, type, id, placeId)
-};
-
-struct InventoryDataGroup {
-    int world = 0;
-    int cuisine = 0;
-    List<InventorySubGroup> item;
-    RECORD(InventoryDataGroup, world, cuisine, item)
-};
-
-struct InventoryJsonGroup {
-    List<InventoryDataGroup> defaultDataList;
-    RECORD(InventoryJsonGroup, defaultDataList)
-};
+using RemoteUtility::InventoryJsonGroup;
 
 std::optional<InventoryJsonGroup> ReadDefaultInventory(const std::string& text) {
     if (text.empty()) return std::nullopt;
@@ -220,6 +203,12 @@ bool DataProvider::IsLatestCuisine(const std::string& cuisineId) const {
     GetLatestCuisineID(lastWorld, lastCuisine);
     ConvertCuisineIDToNumber(cuisineId, world, cuisine);
     return lastWorld == world && lastCuisine == cuisine;
+}
+
+bool DataProvider::IsLastCuisineOfLastWorld() const {
+    const auto& worlds = WorldCuisineInfo._allCuisineList;
+    if (worlds.empty()) return false;
+    return worldNumber() == worlds.Count() - 1 && cuisineNumber() >= worlds.back().cuisineList.Count() - 1;
 }
 
 int DataProvider::GetMaxLevelsCount(const std::string& cuisineId) const {

@@ -6,6 +6,7 @@
 #include "game/core/persistence/PlayerStateLog.h"
 #include "game/core/persistence/SaveHandlers.h"
 #include "game/events/EventManager.h"
+#include "game/meta/challenges/GameEventsHelper.h"
 
 EconomyHandler::EconomyHandler(Shared<EconomyData> newEconomy) : economy(newEconomy) {
     if (!economy) economy = MakeShared<EconomyData>();
@@ -97,5 +98,6 @@ void EconomyHandler::FireFameEvent() {
     if (at >= 0) records[at].level = levelNow;
     facade.shouldShowFameScreen = true;
     facade.shouldFameTutorialTrigger = levelBefore == 0;
-    // TODO(game-events): GameEventsHelper.FireEventReachFameLevel(ToText(levelNow)).
+    // The announcement is done; an event bus that is not there must not undo the fame change for its caller.
+    Try("FireEventReachFameLevel", [&] { GameEventsHelper::FireEventReachFameLevel(levelNow); });
 }

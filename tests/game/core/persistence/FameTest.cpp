@@ -34,6 +34,7 @@ protected:
         return *fame;
     }
     void Initialise() {
+        facade->RemoteConfigDataFetched(true);
         timers->OnRemoteDataFetch(false);
         timers->ProjectInitDone();
     }

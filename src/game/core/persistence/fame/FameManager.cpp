@@ -35,21 +35,6 @@ void FameManager::Start() {
     // TODO(cloud-save): subscribe ResetOnLogout to CloudSaveController.OnGameDataChanged.
 }
 
-List<List<std::string>> FameManager::AllCuisines() const {
-    // TODO(remote-files): read DataProvider.WorldCuisineInfo.allCuisineList once the world list is built.
-    List<List<std::string>> worlds;
-    const auto* cuisines = Facade().CuisineData();
-    if (!cuisines) return worlds;
-    for (const auto& entry : cuisines->cuisineUnlockData) {
-        int world = 0, cuisine = 0;
-        if (!Facade().ConvertGivenCuisineIDToNumber(entry.cuisineID, world, cuisine) || world < 0) continue;
-        while (worlds.Count() <= world)
-            worlds.Add({});
-        worlds[world].Add(entry.cuisineID);
-    }
-    return worlds;
-}
-
 void FameManager::Init() {
     if (_ifInitialized) return;
     auto& facade = Facade();
@@ -74,9 +59,9 @@ void FameManager::SetFameData(bool updateDisplay) {
     auto& facade = Facade();
     const auto* cuisines = facade.CuisineData();
     _currentFameData.clear();
-    auto worlds = AllCuisines();
+    const auto& worlds = facade.WorldCuisineInfo._allCuisineList;
     for (int w = 0; w < worlds.Count(); ++w)
-        for (int c = 0; c < worlds[w].Count(); ++c) {
+        for (int c = 0; c < worlds[w].cuisineList.Count(); ++c) {
             CuisineFameDetails details;
             // The cuisine's own id, also inside a live event, where the facade's ids all name the event.
             details.cuisineID = facade.OwnCuisineID(w, c);

@@ -73,8 +73,6 @@ private:
     void TimerUpdate1(const std::string& cuisineId, const std::string& text, float seconds);
     void CompleteCallback(const std::string& name, const std::string& group, float deltaTime);
     void RunningTimersUpdate();
-    /// Every cuisine of the game by world, from the remote cuisine list.
-    List<List<std::string>> AllCuisines() const;
 
     bool _ifInitialized = false;
     bool completionHooked = false;

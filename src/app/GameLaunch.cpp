@@ -1,0 +1,63 @@
+#include "app/GameLaunch.h"
+
+#include "game/core/GameBootstrap.h"
+
+#include <iostream>
+
+namespace {
+const char* const appVersion = PANTROVA_VERSION;
+}
+
+std::filesystem::path GameLaunch::DefaultServed(const std::filesystem::path& content) {
+    // A build tree keeps its built data in build/content and the served sources in content/served.
+    auto source = (content / ".." / ".." / "content" / "served").lexically_normal();
+    if (std::filesystem::is_directory(source)) return source;
+    return content / "served";
+}
+
+GameLaunch::GameLaunch(HostOptions options, const std::filesystem::path& served) {
+    // Before the services claim the data folder and start the local server.
+    GameHost::CheckContent(options.content);
+    local::DesktopServicesOptions desktop;
+    if (!options.data.empty()) desktop.dataFolder = options.data.string();
+    desktop.contentFolder = options.content.string();
+    desktop.servedFolder = served.string();
+    try {
+        services = std::make_unique<local::DesktopServices>(desktop);
+    } catch (const std::exception& e) {
+        throw HostError(e.what());
+    }
+    for (auto& problem : services->Problems())
+        std::cerr << "pantrova: " << problem << "\n";
+
+    options.claimedData = &services->Data();
+    options.sharedClock = &services->Clock();
+    options.beforeFrame = [this] { services->Poll(); };
+    options.afterFrame = [this] { services->Save(); };
+    host = std::make_unique<GameHost>(options);
+}
+
+void GameLaunch::LaunchGame() {
+    GamePlatform platform;
+    platform.services.files = &services->Data().Files();
+    platform.services.content = &services->Content();
+    platform.services.http = &services->Http();
+    platform.services.reachability = &services->Reachability();
+    platform.services.device = &services->Device();
+    platform.services.preferences = &services->Preferences();
+    platform.services.clock = &services->Clock();
+    platform.services.appVersion = appVersion;
+    platform.services.backendUrl = services->BackendUrl();
+    platform.analytics.service = &services->Analytics();
+    platform.analytics.crashes = &services->Crashes();
+    platform.analytics.attribution = &services->Attribution();
+    platform.analytics.social = &services->SocialEvents();
+    platform.remoteConfig = &services->RemoteConfig();
+    GameBootstrap::Launch(platform);
+}
+
+GameLaunch::~GameLaunch() {
+    GameBootstrap::Shutdown();
+    host.reset();
+    services->Save();
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/host/GameHost.h"
+#include "local/DesktopServices.h"
+
+#include <filesystem>
+#include <memory>
+
+/// The game on this desktop: the desktop services, the host on their data folder and clock, and, from
+/// LaunchGame, the game on them. The services poll at the start of every frame and save at its end and when this ends.
+/// One at a time in a process.
+class GameLaunch {
+public:
+    /// `served`: the files the local server serves. Throws HostError with a sentence for the player.
+    GameLaunch(HostOptions options, const std::filesystem::path& served);
+    ~GameLaunch();
+    GameLaunch(const GameLaunch&) = delete;
+    GameLaunch& operator=(const GameLaunch&) = delete;
+
+    /// Installs the services in the game and creates its long-lived objects; once, before the first frame.
+    void LaunchGame();
+
+    GameHost& Host() { return *host; }
+    local::DesktopServices& Services() { return *services; }
+
+    /// The folder the local server serves, beside the game's built data folder in a build tree, else inside it.
+    static std::filesystem::path DefaultServed(const std::filesystem::path& content);
+
+private:
+    std::unique_ptr<local::DesktopServices> services;
+    std::unique_ptr<GameHost> host;
+};

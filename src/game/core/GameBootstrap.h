@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/scene/Object.h"
+#include "game/analytics/AnalyticsServiceWrapper.h"
+#include "game/core/foundation/GameServices.h"
+
+namespace platform {
+class RemoteConfigService;
+}
+
+/// What the game needs from the platform at launch. Every service must outlive the game.
+struct GamePlatform {
+    GameServiceSet services;
+    AnalyticsSinks analytics;
+    platform::RemoteConfigService* remoteConfig = nullptr;
+};
+
+/// The one place that starts the game on its platform: installs the services and creates the long-lived objects
+/// in their order, each kept across scene loads. Timers ("Timers": the timer service with the life, unlimited-life
+/// and fame managers) come before the player state ("DataProvider"), so that the facade can hand the timer service
+/// its store when it loads; the remote configuration ("ThirdPartyController") comes last and starts once the save
+/// is loaded, so that its first installation grants a fresh save its first-run values.
+class GameBootstrap : public Component {
+public:
+    /// Once a process, before the first frame; a second call throws InvalidOperationError.
+    static void Launch(const GamePlatform& platform);
+    static bool Launched();
+    /// Destroys the long-lived objects at once and removes the services, while the services still live; the
+    /// app calls it before it lets them go.
+    static void Shutdown();
+
+    /// The names of the long-lived objects, in creation order.
+    static constexpr const char* TimersObject = "Timers";
+    static constexpr const char* DataProviderObject = "DataProvider";
+    static constexpr const char* BackgroundObject = "SingletonHelper";
+    static constexpr const char* RemoteConfigObject = "ThirdPartyController";
+
+private:
+    void Start() override;
+
+    AUTHORED(GameBootstrap)
+};

@@ -1,0 +1,58 @@
+#include "game/core/GameBootstrap.h"
+
+#include "base/Errors.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/EconomyHandler.h"
+#include "game/core/remote/RemoteFixture.h"
+#include "platform/files/DiskFileStore.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// One process launching the game, shutting it down and launching it again on the same data folder.
+struct GameLaunchCycle : ::testing::Test {
+    remote_test::RemoteServices services;
+    platform::DiskFileStore shipped{std::string(PANTROVA_SOURCE_DIR) + "/content",
+                                    platform::DiskFileStore::Access::ReadOnly};
+
+    GamePlatform Platform() {
+        GamePlatform platform;
+        platform.services.files = &services.files;
+        platform.services.content = &shipped;
+        platform.services.http = &services.http;
+        platform.services.reachability = &services.reachability;
+        platform.services.device = &services.device;
+        platform.services.preferences = &services.preferences;
+        platform.services.clock = &services.clock;
+        platform.services.appVersion = "1.2.3";
+        platform.services.backendUrl = "http://backend.test/";
+        platform.remoteConfig = &services.remote;
+        return platform;
+    }
+    void Launch() {
+        GameBootstrap::Launch(Platform());
+        services.Frames(5);
+    }
+    ~GameLaunchCycle() override { GameBootstrap::Shutdown(); }
+};
+
+TEST_F(GameLaunchCycle, AFirstLaunchWritesEveryPartAndGrantsOnceAcrossRelaunches) {
+    Launch();
+    ASSERT_TRUE(DataProvider::instance);
+    for (auto part : AllGameDataParts())
+        EXPECT_TRUE(services.files.Exists("tarvo/save/" + std::string(EnumName(part)) + ".tarvo")) << EnumName(part);
+    EXPECT_EQ(DataProvider::instance->economy->GetGems(), 50);
+
+    GameBootstrap::Shutdown();
+    EXPECT_FALSE(DataProvider::instance) << "the long-lived objects go with the launch";
+    Launch();
+    EXPECT_EQ(DataProvider::instance->economy->GetGems(), 50) << "a relaunch grants nothing more";
+}
+
+TEST_F(GameLaunchCycle, ASecondLaunchInOneProcessIsRefused) {
+    Launch();
+    EXPECT_THROW(GameBootstrap::Launch(Platform()), InvalidOperationError);
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "playtest/PlaySave.h"
+
+#include "playtest/PlayRunner.h"
+
+#include "base/Json.h"
+#include "base/Text.h"
+#include "base/codecs/NrbfString.h"
+#include "platform/files/FileStore.h"
+
+#include <cstdint>
+#include <span>
+
+namespace play_save {
+
+namespace {
+std::vector<std::string> Segments(const std::string& path) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        auto dot = path.find('.', start);
+        parts.push_back(path.substr(start, dot - start));
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return parts;
+}
+
+const JsonValue* Step(const JsonValue& at, const std::string& segment) {
+    if (at.IsObject()) return at.Find(segment);
+    if (!at.IsArray()) return nullptr;
+    auto equals = segment.find('=');
+    if (equals != std::string::npos) {
+        auto key = segment.substr(0, equals);
+        auto wanted = segment.substr(equals + 1);
+        for (auto& item : at.Items()) {
+            auto* member = item.IsObject() ? item.Find(key) : nullptr;
+            if (member && (member->IsString() ? member->AsString() : WriteJson(*member)) == wanted) return &item;
+        }
+        return nullptr;
+    }
+    int index = 0;
+    if (!TryParseInt(segment, index) || index < 0 || index >= at.Size()) return nullptr;
+    return &at.At(index);
+}
+} // namespace
+
+std::optional<std::string> ValueAt(const platform::FileStore& files, const std::string& path) {
+    auto segments = Segments(path);
+    if (segments[0].empty()) throw PlayFailure("a save path starts with the part's name, as ECONOMY_DATA.Gem");
+    auto bytes = files.Read("tarvo/save/" + segments[0] + ".tarvo");
+    if (!bytes) return std::nullopt;
+    JsonValue root;
+    try {
+        auto data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+        root = ParseJson(DecodeNrbfString(std::span<const std::uint8_t>(data, bytes->size())));
+    } catch (const std::exception& e) {
+        throw PlayFailure("the save part " + segments[0] + " does not read: " + e.what());
+    }
+    const JsonValue* at = &root;
+    for (std::size_t i = 1; i < segments.size() && at; ++i)
+        at = Step(*at, segments[i]);
+    if (!at) return std::nullopt;
+    return at->IsString() ? at->AsString() : WriteJson(*at);
+}
+
+} // namespace play_save

@@ -1,0 +1,16 @@
+#pragma once
+// What a play script reads of the save as it is on disk.
+#include <optional>
+#include <string>
+
+namespace platform {
+class FileStore;
+}
+
+namespace play_save {
+/// The value at a dotted path into the save: the first word names the part ("ECONOMY_DATA" is the file
+/// tarvo/save/ECONOMY_DATA.tarvo), the others name members, array positions, or "key=value" to pick the first
+/// array element whose member key is that text. A text value comes without quotes, anything else as compact
+/// JSON. Nothing when the file or the path is missing; throws PlayFailure when the file does not decode.
+std::optional<std::string> ValueAt(const platform::FileStore& files, const std::string& path);
+} // namespace play_save
