@@ -19,6 +19,7 @@ protected:
         fame = timerObject->AddComponent<UI::FameManager>();
         Launch();
         facade->economy->AddFame(0, 0, 10, false);
+        facade->RemoteConfigDataFetched(true);
         timers->OnRemoteDataFetch(false);
         timers->ProjectInitDone();
     }
