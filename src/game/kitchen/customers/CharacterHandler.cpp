@@ -10,15 +10,11 @@
 #include "engine/ui/Label.h"
 #include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/kitchen/customers/KitchenContext.h"
 
 #include <algorithm>
 
 REGISTER(CharacterHandler)
-
-float CustomerWalkTime() {
-    // TODO(remote-records): customerWalkTime of the functionality controls once the game reaches the remote set.
-    return 2;
-}
 
 void ConstantMovement::SetDestination(const Ref<Object>& agent, const Ref<Object>& destination, float seconds,
                                       std::function<void(bool)> reached) {
