@@ -111,6 +111,12 @@ int Tweens::KillAll(bool complete) {
     return ForEach([](const tween_detail::Node&) { return true; },
                    [complete](tween_detail::Node& n) { n.Kill(complete); });
 }
+int Tweens::PauseAll() {
+    return ForEach([](const tween_detail::Node&) { return true; }, [](tween_detail::Node& n) { n.playing = false; });
+}
+int Tweens::PlayAll() {
+    return ForEach([](const tween_detail::Node&) { return true; }, [](tween_detail::Node& n) { n.playing = true; });
+}
 int Tweens::Count() {
     return ForEach([](const tween_detail::Node&) { return true; }, [](tween_detail::Node&) {});
 }

@@ -26,6 +26,8 @@ public:
     static bool IsTweening(std::string_view id);
     static bool IsTweening(const Lifetime& target);
     static int KillAll(bool complete = false);
+    static int PauseAll();
+    static int PlayAll();
     /// Live tweens, paused ones included.
     static int Count();
 

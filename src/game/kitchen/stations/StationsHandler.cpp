@@ -11,6 +11,7 @@
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationSave.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
+#include "game/kitchen/stations/food/DrinkProcess.h"
 
 REGISTER(StationsHandler)
 
@@ -97,7 +98,8 @@ void StationsHandler::ResetStations() {
         if (!s) continue;
         if (auto p = s->GetComponent<ProcessControl>()) p->SetEnabled(false);
         if (auto b = s->GetComponent<BurnProcess>()) b->SetEnabled(false);
-        // TODO(kitchen-stations): disable the drink and side-dish clocks.
+        for (auto& brew : s->GetComponents<DrinkProcess>())
+            brew->SetEnabled(false);
         for (auto& slot : s->stackContainers)
             if (slot) slot->containerStatus = ContainerStatus::Empty;
         for (auto* effect : {&s->processVFX, &s->burnVFX, &s->processedVFX, &s->externalProcessVFX, &s->noBurnVFX,

@@ -1,0 +1,40 @@
+#pragma once
+#include "base/Event.h"
+#include "engine/scene/Object.h"
+
+class CanvasGroup;
+class DisplayLoadingTask;
+
+/// Owns the loading overlay that covers every scene switch: creates it once from its template, shows it before
+/// a scene load and fades it out after. The first manager stays across scene loads; a later one destroys itself.
+class LoadingManager : public Component {
+public:
+    static Ref<LoadingManager> instance;
+
+    void ShowLoading();
+    /// Fades the overlay out over half a second and hides it (destroys it with DestroyAfterLoading).
+    Routine HideLoading();
+    /// The scene switch's notice that a load begins.
+    void PreLoading();
+
+    bool DestroyAfterLoading = false;
+    bool ReparentEnabled = true;
+    Ref<Object> LoadingCanvasRef;
+    Ref<DisplayLoadingTask> LoadingTaskRef;
+    Ref<Object> LoadingCanvasObj;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    Ref<CanvasGroup> FirstGroup() const;
+
+    ListenerId preLoadingListener = 0;
+
+    AUTHORED(LoadingManager, DestroyAfterLoading, ReparentEnabled, LoadingCanvasRef)
+    OPERATIONS(LoadingManager, ShowLoading)
+    FIELD_MARKS(LoadingManager, Required(LoadingCanvasRef))
+};

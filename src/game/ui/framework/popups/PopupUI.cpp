@@ -1,0 +1,113 @@
+#include "game/ui/framework/popups/PopupUI.h"
+
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/ui/framework/popups/PopupHandler.h"
+#include "game/ui/framework/screenflow/ScreenUI.h"
+
+namespace Kelvane::Popup {
+
+REGISTER(PopupUI)
+REGISTER(Popup1Btn)
+REGISTER(Popup2Btn)
+REGISTER(Popup3Btn)
+REGISTER(PopupBackgroundClick)
+
+using ScreenFlow::ScreenUI;
+
+std::string PopupUI::textTitle() const {
+    return _textTitle ? _textTitle->text : std::string();
+}
+void PopupUI::SetTextTitle(const std::string& text) {
+    _textTitle->SetText(text);
+}
+std::string PopupUI::textBody() const {
+    return _textBody ? _textBody->text : std::string();
+}
+void PopupUI::SetTextBody(const std::string& text) {
+    _textBody->SetText(text);
+}
+
+void PopupUI::SetDictionaryData(const Dict<std::string, std::string>& data) {
+    QelDebug::Log("Set Data from Dictionary.....!");
+    if (data.Contains(KEY_TITLE_TEXT) && _textTitle) SetTextTitle(data[KEY_TITLE_TEXT]);
+    if (data.Contains(KEY_BOBY_TEXT) && _textBody) SetTextBody(data[KEY_BOBY_TEXT]);
+}
+
+Routine PopupUI::PlayInAnim() {
+    co_await WaitWhile([this] { return pauseInAnimation; });
+    ScreenUI::SetTrigger(_animator, _inAnimCondition);
+    co_await WaitUntil([this] { return ScreenUI::IsCurrentAnimatorStateName(_animator, _enterState); });
+    co_await WaitWhile([this] { return ScreenUI::IsCurrentAnimatorStateTimeComplete(_animator); });
+}
+
+Routine PopupUI::PlayOutAnim() {
+    ScreenUI::SetTrigger(_animator, _outAnimCondition);
+    co_await WaitUntil([this] { return ScreenUI::IsCurrentAnimatorStateName(_animator, _exitState); });
+    co_await WaitWhile([this] { return ScreenUI::IsCurrentAnimatorStateTimeComplete(_animator); });
+}
+
+void PopupUI::CloseWith(int action) {
+    uiPopupHandler->OnPopupbuttonclick(action);
+}
+
+void Popup1Btn::CancelPopUp() {
+    CloseWith(0);
+}
+
+void Popup1Btn::playBackgroundButtonSound() {
+    uiPopupHandler->playBackgroundButtonSound();
+}
+
+void Popup1Btn::SetDictionaryData(const Dict<std::string, std::string>& data) {
+    if (data.Contains(KEY_BTN_1_NAME) && _textBtn1) _textBtn1->SetText(data[KEY_BTN_1_NAME]);
+    PopupUI::SetDictionaryData(data);
+}
+
+void Popup1Btn::ClickSound() {
+    // TODO(audio): the interface click sound of the audio controller.
+}
+
+void Popup2Btn::CancelPopUp() {
+    CloseWith(0);
+}
+
+void Popup2Btn::SetDictionaryData(const Dict<std::string, std::string>& data) {
+    QelDebug::Log("Set Data from Dictionary..");
+    if (data.Contains(KEY_BTN_2_NAME) && _textBtn2) _textBtn2->SetText(data[KEY_BTN_2_NAME]);
+    Popup1Btn::SetDictionaryData(data);
+}
+
+void Popup2Btn::SecondAction() {
+    CloseWith(1);
+}
+
+void Popup2Btn::PlayClickSFX() {
+    // TODO(audio): the interface click sound of the audio controller.
+}
+
+void Popup3Btn::CancelPopUp() {
+    CloseWith(0);
+}
+
+void Popup3Btn::SetDictionaryData(const Dict<std::string, std::string>& data) {
+    QelDebug::Log("Set Data from Dictionary");
+    if (data.Contains(KEY_BTN_3_NAME) && _textBtn3) _textBtn3->SetText(data[KEY_BTN_3_NAME]);
+    Popup2Btn::SetDictionaryData(data);
+}
+
+void Popup3Btn::SecondAction() {
+    QelDebug::Log("Second action of PopUp3btn");
+    CloseWith(1);
+}
+
+void Popup3Btn::ThirdAction() {
+    QelDebug::Log("Third action");
+    CloseWith(2);
+}
+
+void PopupBackgroundClick::OnBackgroundClickCall() {
+    QelDebug::Log("Bg click");
+    if (popUpHandler) popUpHandler->PopUPbackgroundHandle();
+}
+
+} // namespace Kelvane::Popup

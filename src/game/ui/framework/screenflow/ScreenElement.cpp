@@ -1,0 +1,86 @@
+#include "game/ui/framework/screenflow/ScreenElement.h"
+
+#include "base/Text.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/ui/framework/screenflow/ScreenFlow.h"
+
+namespace Kelvane::ScreenFlow {
+
+std::shared_ptr<ScreenElement> ScreenElement::CreateScreen(std::string screenName, std::string group) {
+    auto element = std::make_shared<ScreenElement>();
+    element->screenName = std::move(screenName);
+    element->screenGroup = std::move(group);
+    return element;
+}
+
+std::shared_ptr<ScreenElement> ScreenElement::Clone() const {
+    auto copy = std::make_shared<ScreenElement>();
+    copy->mDetails = mDetails;
+    copy->screenUI = screenUI;
+    copy->screenFlow = screenFlow;
+    copy->screenName = screenName;
+    copy->screenGroup = screenGroup;
+    copy->cameraMotionBeforeScreenIn = cameraMotionBeforeScreenIn;
+    copy->screenParams = screenParams;
+    return copy;
+}
+
+void ScreenElement::EnterState(const std::shared_ptr<StateMachine::IState>&, const std::any&) {
+    auto* details = screenFlow->GetScreenDetails(screenName);
+    if (!details) {
+        // A scene without this screen: the switch ends with input back on rather than hanging.
+        mDetails.reset();
+        QelDebug::LogError("No UI details for the screen " + screenName);
+        screenFlow->isSwitchAnimPending = false;
+        screenFlow->EnableInput(true);
+        return;
+    }
+    mDetails = *details;
+    // TODO(live-events): a screen without UI inside a live event waits for the event screen to load and takes
+    // the provider's event screen UI as its own before going on.
+    switch (mDetails->_uiMode) {
+    case UIMode::EnableDisable: screenUI = mDetails->_screenUI; break;
+    case UIMode::InitintiateDestroy: {
+        auto copy = Instantiate(mDetails->_screenUI->ObjectRef(), Vec3{}, 0, {});
+        copy->SetParent(screenFlow->GetUIParent(), false);
+        screenUI = copy->GetComponent<ScreenUI>();
+        break;
+    }
+    case UIMode::None: break;
+    }
+    if (screenUI) {
+        screenUI->mScreenFlow = screenFlow;
+        screenUI->screenParams = screenParams;
+    }
+    if (cameraMotionBeforeScreenIn) {
+        auto self = weak_from_this();
+        cameraMotionBeforeScreenIn([self] {
+            if (auto element = self.lock()) element->EnableScreen();
+        });
+    } else
+        EnableScreen();
+}
+
+void ScreenElement::EnableScreen() {
+    cameraMotionBeforeScreenIn = nullptr;
+    if (screenUI) screenUI->ObjectRef()->SetActive(true);
+    screenFlow->StartRoutine(screenFlow->PlayEnterAnimation());
+}
+
+void ScreenElement::ExitState(const std::shared_ptr<StateMachine::IState>&) {
+    if (!screenUI) return;
+    try {
+        auto mode = mDetails ? mDetails->_uiMode : UIMode::None;
+        if (mode == UIMode::EnableDisable)
+            screenUI->ObjectRef()->SetActive(false);
+        else if (mode == UIMode::InitintiateDestroy)
+            Destroy(screenUI->ObjectRef());
+        screenUI = {};
+    } catch (const std::exception& e) {
+        QelDebug::LogError(Format("Exist State Fails {0}", e.what()));
+        AnalyticsMediator::FireEvent("ScreenElement_ExitState", std::string(e.what()));
+    }
+}
+
+} // namespace Kelvane::ScreenFlow

@@ -1,0 +1,52 @@
+#pragma once
+#include "base/Containers.h"
+#include "base/Event.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Object.h"
+#include "game/ui/framework/screenflow/StateMachine.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Kelvane::ScreenFlow {
+
+class ScreenElement;
+class ScreenFlow;
+
+/// The scenes a switch loads: `intermediateScene` (none when empty) first and alone, shown while `sceneNames` load.
+struct SceneSwitchData {
+    std::string intermediateScene;
+    List<std::string> sceneNames;
+};
+
+/// The game's decision which scenes a switch between two screens needs.
+class IScreenSwitchHelper {
+public:
+    virtual ~IScreenSwitchHelper() = default;
+    /// None when the scenes stay.
+    virtual std::optional<SceneSwitchData> SwitchingScreen(const std::shared_ptr<ScreenElement>& from,
+                                                           const std::shared_ptr<ScreenElement>& to) = 0;
+    virtual void ShowProgress(float progress) = 0;
+};
+
+/// The flow's state-switch helper: holds a switch back while the scenes of the new screen load.
+class ScreenSwitcher : public StateMachine::IStateSwitchHelper {
+public:
+    std::weak_ptr<StateMachine::StateMachine> stateMachine;
+    Ref<ScreenFlow> screenFlow;
+    bool isSceneSwitching = false;
+    std::shared_ptr<IScreenSwitchHelper> screenSwitchHelper;
+
+    bool StateSwitching(const std::shared_ptr<StateMachine::IState>& from,
+                        const std::shared_ptr<StateMachine::IState>& to) override;
+    /// The new scenes are in place: enters the held-back screen.
+    void SceneLoadSuccess();
+    /// Loads the scenes of a switch, then calls SceneLoadSuccess.
+    Routine StartSceneLoading(SceneSwitchData data);
+
+    /// Raised when a scene loading starts.
+    static Event<>& PreLoading();
+};
+
+} // namespace Kelvane::ScreenFlow

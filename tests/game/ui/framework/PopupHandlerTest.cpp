@@ -1,0 +1,184 @@
+#include "engine/ui/Canvas.h"
+#include "game/ui/framework/FrameworkFixture.h"
+
+using namespace framework_testing;
+
+namespace {
+class PopupHandlerTest : public FrameworkTest {
+protected:
+    void Show(const std::string& name, std::vector<std::string>* closes = nullptr) {
+        popups->ShowPopup(records.at(name), [closes, name](int action) {
+            if (closes) closes->push_back(name + " " + std::to_string(action));
+        });
+    }
+    void Close() {
+        popups->CancelTopmostPopUp();
+        Frames(8);
+    }
+};
+} // namespace
+
+TEST_F(PopupHandlerTest, EqualPriorityWaitsAndHigherOpensOver) {
+    for (auto [name, priority] : {std::pair{"A", 5}, {"B", 5}, {"C", 6}})
+        AddPopup(name, priority);
+    Show("A");
+    Show("B");
+    Show("C");
+    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(popups->popupQueue.size(), 1u);
+    Close();
+    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"A"}));
+    Close();
+    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"B"}));
+}
+
+TEST_F(PopupHandlerTest, TheQueueServesHigherPrioritiesFirstInArrivalOrder) {
+    for (auto [name, priority] : {std::pair{"Top", 9}, {"Low", 1}, {"MidA", 3}, {"MidB", 3}})
+        AddPopup(name, priority);
+    for (auto name : {"Top", "Low", "MidA", "MidB"})
+        Show(name);
+    std::vector<std::string> order;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ(OpenNames().size(), 1u);
+        order.push_back(OpenNames()[0]);
+        Close();
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Top", "MidA", "MidB", "Low"}));
+    EXPECT_TRUE(popups->IsAllPopupClosed());
+}
+
+TEST_F(PopupHandlerTest, AvoidQueueAndADisabledQueueOpenAtOnce) {
+    AddPopup("Open", 9);
+    AddPopup("Download", 1, false, true);
+    AddPopup("Other", 1);
+    Show("Open");
+    Show("Download");
+    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"Open", "Download"}));
+    remote->functionalityControl = nullptr;
+    Show("Other");
+    EXPECT_EQ(OpenNames().size(), 3u);
+}
+
+TEST_F(PopupHandlerTest, BackAndBackgroundCloseOnlyTheTopmostWithMinusOne) {
+    AddPopup("A", 9, true);
+    AddPopup("B", 10, true);
+    std::vector<std::string> closes;
+    Show("A", &closes);
+    Frames(8);
+    Show("B", &closes);
+    Input::PressKey(Key::Escape); // ignored while B enters
+    Frames(2);
+    Input::ReleaseKey(Key::Escape);
+    Frames(8);
+    EXPECT_EQ(OpenNames().size(), 2u);
+    Input::PressKey(Key::Escape);
+    Frames(1);
+    Input::ReleaseKey(Key::Escape);
+    Frames(8);
+    EXPECT_EQ(closes, (std::vector<std::string>{"B -1"}));
+    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"A"}));
+    popups->PopUPbackgroundHandle();
+    Frames(8);
+    EXPECT_EQ(closes, (std::vector<std::string>{"B -1", "A -1"}));
+    popups->PopUPbackgroundHandle(); // with nothing open: nothing happens
+}
+
+TEST_F(PopupHandlerTest, TheDimAndTheScreenFollowTheOpenPopups) {
+    auto hub = AddScreen("Hub");
+    flow->InitScreenFlow("Hub");
+    AddPopup("A", 1);
+    std::vector<bool> told;
+    popups->isAnyPopupOpenCallback.Add([&](bool allClosed) { told.push_back(allClosed); });
+    Show("A");
+    EXPECT_FALSE(hub->IsEnabled());
+    EXPECT_EQ(linker->_uiPopupParent->ChildCount(), 2);
+    Close();
+    Frames(1);
+    EXPECT_TRUE(hub->IsEnabled());
+    EXPECT_EQ(linker->_uiPopupParent->ChildCount(), 0);
+    EXPECT_EQ(told, (std::vector<bool>{false, true}));
+}
+
+TEST_F(PopupHandlerTest, TheDimCoversTheStoreForPurchasePopups) {
+    AddPopup("OfferPackPannelPopup", 1);
+    AddPopup("noInternetPopup", 2);
+    Show("OfferPackPannelPopup");
+    auto top = popups->GetTopMostPopup();
+    ASSERT_TRUE(top);
+    ASSERT_TRUE(top->Parent());
+    dim = top->Parent()->GetComponentInChildren<PopupBackgroundClick>();
+    ASSERT_TRUE(dim);
+    auto canvas = dim->ObjectRef()->AddComponent<Canvas>();
+    Show("noInternetPopup");
+    EXPECT_TRUE(canvas->overrideSorting);
+    EXPECT_EQ(canvas->sortingOrder, 22);
+    Close();
+    EXPECT_FALSE(canvas->overrideSorting);
+}
+
+// Faults mended: each was a hang, a double close or a stale popup in the running game.
+TEST_F(PopupHandlerTest, PopupsThatClearLeftQueuedHoldNothingBackAndOpenAfterTheNextClose) {
+    AddPopup("A", 5);
+    AddPopup("B", 5);
+    Show("A");
+    Show("B");
+    EXPECT_TRUE(popups->pHasActiveOrQueuedPopups());
+    popups->Clear();
+    EXPECT_FALSE(popups->pHasActiveOrQueuedPopups());
+    EXPECT_EQ(popups->popupQueue.size(), 1u);
+    Show("A");
+    Close();
+    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"B"}));
+}
+
+TEST_F(PopupHandlerTest, HidingAQueuedPopupWithdrawsItAndRunsItsAction) {
+    AddPopup("A", 5, true);
+    AddPopup("Processing", 5, true);
+    std::vector<std::string> closes;
+    Show("A", &closes);
+    Show("Processing", &closes);
+    popups->HidePopup(records.at("Processing"));
+    EXPECT_EQ(closes, (std::vector<std::string>{"Processing -1"}));
+    EXPECT_TRUE(popups->popupQueue.empty());
+    // A showing still waiting for another's entry is withdrawn the same way.
+    AddPopup("C", 9, true);
+    Show("C", &closes);
+    popups->HidePopup(records.at("C"));
+    Frames(20);
+    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(closes.back(), "C -1");
+}
+
+TEST_F(PopupHandlerTest, ASecondHideDuringTheExitClosesOnceAndRunsBothCompletions) {
+    AddPopup("A", 5, true);
+    Show("A");
+    Frames(8);
+    int told = 0;
+    popups->isAnyPopupOpenCallback.Add([&](bool) { ++told; });
+    std::vector<int> done;
+    popups->HidePopup(records.at("A"), [&](int a) { done.push_back(1); });
+    Frames(1);
+    popups->HidePopup(records.at("A"), [&](int a) { done.push_back(2); });
+    popups->CancelTopmostPopUp();
+    Frames(10);
+    EXPECT_EQ(done, (std::vector<int>{1, 2}));
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(popups->IsAllPopupClosed());
+}
+
+TEST_F(PopupHandlerTest, AMissingOrEscapingTemplateOpensNothingAndLeavesNoDim) {
+    AddPopup("A", 5);
+    popups->_popupList.push_back({"Gone", "Gone", 1});
+    popups->_popupList.push_back({"Escape", "../../scenes/Escape", 1});
+    std::ofstream(content / "scenes/Escape.yaml") << "name: Escape\ncomponents:\n  Popup1Btn: {}\n";
+    for (auto name : {"Gone", "Escape"}) {
+        auto record = MakeShared<Kelvane::Popup::Popup>(name);
+        popups->ShowPopup(record);
+        EXPECT_TRUE(popups->IsAllPopupClosed());
+        EXPECT_FALSE(popups->pHasActiveOrQueuedPopups());
+        Frames(1);
+        EXPECT_EQ(linker->_uiPopupParent->ChildCount(), 0);
+    }
+    Show("A");
+    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"A"}));
+}

@@ -1,0 +1,126 @@
+#include "game/ui/framework/FrameworkFixture.h"
+
+using namespace framework_testing;
+namespace SM = Kelvane::StateMachine;
+
+namespace {
+struct Recorder : SM::IState {
+    std::string name;
+    std::vector<std::string>* log;
+    Recorder(std::string name, std::vector<std::string>* log) : name(std::move(name)), log(log) {}
+    void EnterState(const std::shared_ptr<SM::IState>&, const std::any&) override { log->push_back("enter " + name); }
+    void UpdateState() override { log->push_back("update " + name); }
+    void ExitState(const std::shared_ptr<SM::IState>&) override { log->push_back("exit " + name); }
+};
+struct Busy : SM::IStateSwitchHelper {
+    bool StateSwitching(const std::shared_ptr<SM::IState>&, const std::shared_ptr<SM::IState>&) override {
+        return false;
+    }
+};
+
+class ScreenFlowTest : public FrameworkTest {};
+} // namespace
+
+TEST(StateMachine, AHelperHoldsTheEntryBackUntilItFinishes) {
+    std::vector<std::string> log;
+    auto a = std::make_shared<Recorder>("a", &log), b = std::make_shared<Recorder>("b", &log);
+    SM::StateMachine machine;
+    machine.InitWithState(a);
+    machine.SetStateSwitcherHelper(std::make_shared<Busy>());
+    EXPECT_FALSE(machine.SwitchState(b));
+    EXPECT_EQ(machine.currentState(), nullptr);
+    EXPECT_EQ(machine.previousState(), a);
+    machine.UpdateMachine();
+    machine.cbStateSwitchHelperFinished();
+    machine.UpdateMachine();
+    EXPECT_EQ(machine.currentState(), b);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter a", "exit a", "enter b", "update b"}));
+}
+
+TEST_F(ScreenFlowTest, ASwitchPlaysBothAnimationsWithInputOff) {
+    auto hub = AddScreen("Hub", true), map = AddScreen("Map", true);
+    flow->InitScreenFlow("Hub");
+    Frames(6);
+    EXPECT_TRUE(hub->ObjectRef()->ActiveSelf());
+    EXPECT_FALSE(flow->isSwitchPending());
+    EXPECT_TRUE(events->IsEnabled());
+
+    flow->SwitchToScreen("Map");
+    Frames(1);
+    EXPECT_TRUE(flow->isSwitchAnimPending);
+    EXPECT_FALSE(events->IsEnabled());
+    EXPECT_EQ(hub->animator->CurrentStateName(), "Exit");
+    EXPECT_FALSE(map->ObjectRef()->ActiveSelf());
+    Frames(6);
+    EXPECT_FALSE(hub->ObjectRef()->ActiveSelf());
+    EXPECT_TRUE(map->ObjectRef()->ActiveSelf());
+    EXPECT_EQ(map->animator->CurrentStateName(), "Enter");
+    Frames(6);
+    EXPECT_FALSE(flow->isSwitchPending());
+    EXPECT_TRUE(events->IsEnabled());
+    EXPECT_EQ(flow->currentScreen()->screenName, "Map");
+    EXPECT_EQ(flow->previousScreen()->screenName, "Hub");
+    EXPECT_EQ(map->mScreenFlow, flow);
+}
+
+TEST_F(ScreenFlowTest, WithoutAnimationsASwitchEndsInsideTheCall) {
+    auto hub = AddScreen("Hub"), map = AddScreen("Map");
+    flow->InitScreenFlow("Hub");
+    flow->SwitchToScreen("Map");
+    EXPECT_FALSE(flow->isSwitchPending());
+    EXPECT_TRUE(events->IsEnabled());
+    EXPECT_FALSE(hub->ObjectRef()->ActiveSelf());
+    EXPECT_TRUE(map->ObjectRef()->ActiveSelf());
+    // Switching to the current screen exits and enters it again.
+    flow->SwitchToScreen("Map");
+    EXPECT_TRUE(map->ObjectRef()->ActiveSelf());
+    EXPECT_EQ(flow->previousScreen()->screenName, "Map");
+}
+
+TEST_F(ScreenFlowTest, DontPlayOutAnimSkipsOnlyTheExit) {
+    auto hub = AddScreen("Hub", true), map = AddScreen("Map", true);
+    flow->InitScreenFlow("Hub");
+    Frames(6);
+    hub->dontPlayOutAnim = true;
+    flow->SwitchToScreen("Map");
+    EXPECT_FALSE(hub->ObjectRef()->ActiveSelf());
+    EXPECT_TRUE(flow->isSwitchAnimPending);
+    Frames(6);
+    EXPECT_FALSE(flow->isSwitchAnimPending);
+}
+
+TEST_F(ScreenFlowTest, TheCameraHookRunsOnceAndHoldsTheScreenBackUntilItContinues) {
+    AddScreen("Hub");
+    auto map = AddScreen("Map");
+    flow->InitScreenFlow("Hub");
+    int calls = 0;
+    std::function<void()> proceed;
+    flow->GetScreen("Map")->cameraMotionBeforeScreenIn = [&](std::function<void()> next) {
+        ++calls;
+        proceed = next;
+    };
+    flow->SwitchToScreen("Map");
+    EXPECT_FALSE(map->ObjectRef()->ActiveSelf());
+    EXPECT_TRUE(flow->isSwitchAnimPending);
+    proceed();
+    EXPECT_TRUE(map->ObjectRef()->ActiveSelf());
+    flow->SwitchToScreen("Hub");
+    flow->SwitchToScreen("Map");
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(map->ObjectRef()->ActiveSelf());
+}
+
+TEST_F(ScreenFlowTest, DetailsAreSharedByNameAndAMissingScreenLeavesInputOn) {
+    auto hub = AddScreen("Hub");
+    linker->_screens.push_back({"Hub", UIMode::EnableDisable, {}});
+    auto other = Object::Create("Other")->AddComponent<ScreenUI>();
+    linker->SetScreenUI("Hub", other);
+    EXPECT_EQ(linker->_screens[0]._screenUI, other);
+    EXPECT_EQ(linker->_screens[1]._screenUI, other);
+
+    flow->_screenInfos.push_back({"Nowhere", "Game_UI_Scene"});
+    flow->InitScreenFlow("Hub");
+    flow->SwitchToScreen("Nowhere");
+    EXPECT_FALSE(flow->isSwitchPending());
+    EXPECT_TRUE(events->IsEnabled());
+}
