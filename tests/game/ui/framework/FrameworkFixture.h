@@ -7,7 +7,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "game/core/persistence/PlayerStateFixture.h"
-#include "game/ui/framework/popups/PopupHandler.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/ScreenFlow.h"
 #include "support/TempFolder.h"
 
@@ -38,7 +38,7 @@ clips:
     curves: [{ property: localScale.x, keys: [[0, 1], [0.2, 1]] }]
 )";
 
-/// A scene with an input event system, a UI linker with screen and popup parents, a flow and a popup handler,
+/// A scene with an input event system, a UI linker with screen and popup parents, a flow and the game's popup flow,
 /// over a player facade whose remote settings switch the popup queue on. Popup templates are written to a content
 /// folder of the test's own.
 class FrameworkTest : public player_state_testing::PlayerStateTest {
@@ -62,7 +62,7 @@ protected:
         dim = background->AddComponent<PopupBackgroundClick>();
         dim->background = background->AddComponent<Image>();
         dim->background->color = Color{0, 0, 0, 0.6f};
-        popups = Object::Create("PopupFlow")->AddComponent<PopupHandler>();
+        popups = Object::Create("PopupFlow")->AddComponent<VxPopupFlow>();
         popups->_screenFlow = flow;
         popups->_popupBackGround = dim;
         flow->SetupNewScene();
@@ -110,7 +110,7 @@ protected:
     Ref<UILinker> linker;
     Ref<ScreenFlow> flow;
     Ref<PopupBackgroundClick> dim;
-    Ref<PopupHandler> popups;
+    Ref<VxPopupFlow> popups;
     std::map<std::string, Shared<Kelvane::Popup::Popup>> records;
 };
 

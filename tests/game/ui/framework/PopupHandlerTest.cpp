@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 #include "game/ui/framework/FrameworkFixture.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
 
 using namespace framework_testing;
 
@@ -181,4 +182,27 @@ TEST_F(PopupHandlerTest, AMissingOrEscapingTemplateOpensNothingAndLeavesNoDim) {
     }
     Show("A");
     EXPECT_EQ(OpenNames(), (std::vector<std::string>{"A"}));
+}
+
+TEST_F(PopupHandlerTest, LowGemsLeadsToTheStoreWhosePurchaseCallsBackOnlyWhileTheCallerLives) {
+    AddPopup("lowGemsPopup", 5);
+    AddPopup("gemStorePopup", 6);
+    auto global = popups->ObjectRef()->AddComponent<GlobalPopupController>();
+    auto caller = Object::Create("Screen")->AddComponent<ScreenUI>();
+    int called = 0;
+    global->ShowLowGemsPopup(*caller, [&] { ++called; });
+    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"lowGemsPopup"}));
+    popups->OnPopupbuttonclick(1);
+    Frames(2);
+    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"gemStorePopup"}));
+    global->InvokeReturnCallback();
+    global->InvokeReturnCallback();
+    EXPECT_EQ(called, 1);
+
+    // A store opened for a screen that is gone by the purchase calls nothing.
+    global->ShowIapPopup(*caller, [&] { ++called; });
+    DestroyImmediate(caller->ObjectRef());
+    global->InvokeReturnCallback();
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(global->HasReturnCallback());
 }

@@ -1,4 +1,5 @@
 #include "game/core/remote/config/RemoteConfigController.h"
+#include "game/ui/framework/screenflow/ProjectInitialization.h"
 
 #include "base/Json.h"
 #include "base/Text.h"
@@ -40,7 +41,7 @@ Routine RemoteConfigController::ProcessRemoteDataSetup() {
 
     SetRemoteFetchedData();
     pIsReadyToUse = true;
-    // TODO(startup): ProjectInitialization::OnDependentProcessComplete().
+    if (ProjectInitialization::instance) ProjectInitialization::instance->OnDependentProcessComplete();
     RemoteConfigHandler::SharedInstance()->StartRemoteProcess();
     OnLogEventAction(StatusColor::Blue, "RC");
 }

@@ -1,4 +1,5 @@
 #include "game/ui/framework/popups/PopupHandler.h"
+#include "game/ui/framework/popups/PopupLink.h"
 
 #include "base/Text.h"
 #include "engine/assets/SceneLoader.h"
@@ -67,7 +68,7 @@ bool PopupHandler::pDisableQueue() {
 
 bool PopupHandler::pHasActiveOrQueuedPopups() const {
     // Popups left queued by Clear wait for the next close and hold nothing back while none is open.
-    return !mActivePopupList.empty() || !mOpening.empty() || (mDequeuePending && !popupQueue.empty());
+    return !mActivePopupList.empty() || !mOpening.empty() || (!popupQueue.empty() && !mQueueStrandedByClear);
 }
 
 List<PopupDetails> PopupHandler::GetPopupList() const {
@@ -175,6 +176,7 @@ Routine PopupHandler::startEnterPopUp(Shared<Popup> popup) {
     if (popup->myPopupDictionary) ui->SetDictionaryData(*popup->myPopupDictionary);
     RemoveFirst(mOpening, popup);
     mActivePopupList.push_back(popup);
+    mQueueStrandedByClear = false;
     if (mActivePopupList.Count() > 1)
         SetBackgroundPopupLayerIndex(mActivePopupList[mActivePopupList.Count() - 2], popup);
     mEventSystems = FindObjectsOfType<EventSystem>();
@@ -271,11 +273,18 @@ Routine PopupHandler::PlayOutAnimSpecific(Shared<Popup> popup) {
     if (closing->popupObject) Destroy(closing->popupObject);
     if (!mActivePopupList.empty())
         RaiseTopmost();
-    else {
-        if (mPopupBackgroundClick) Destroy(mPopupBackgroundClick->ObjectRef());
-        mPopupBackgroundClick = {};
-        EnableCurrentScreen(true);
-    }
+    else
+        DropBackground();
+    FinishClose();
+}
+
+void PopupHandler::DropBackground() {
+    if (mPopupBackgroundClick) Destroy(mPopupBackgroundClick->ObjectRef());
+    mPopupBackgroundClick = {};
+    EnableCurrentScreen(true);
+}
+
+void PopupHandler::FinishClose() {
     EnableInput(true);
     isAnyPopupOpenCallback(IsAllPopupClosed());
     mPopupActionNumber = -1;
@@ -334,17 +343,10 @@ Routine PopupHandler::PlayOutAnimation() {
                 RaiseTopmost();
             else
                 QelDebug::LogError("mActivePopup Does not contain popupui(Play Out)");
-        } else {
-            if (mPopupBackgroundClick) Destroy(mPopupBackgroundClick->ObjectRef());
-            mPopupBackgroundClick = {};
-            EnableCurrentScreen(true);
-        }
+        } else
+            DropBackground();
     }
-    EnableInput(true);
-    isAnyPopupOpenCallback(IsAllPopupClosed());
-    mPopupActionNumber = -1;
-    mIsPopupAnimPending = false;
-    StartRoutine(TryDequeue());
+    FinishClose();
 }
 
 void PopupHandler::ForceActionWithoutCancelPopup(int action) {
@@ -366,9 +368,7 @@ Routine PopupHandler::TryDequeue() {
     }
     mActivePopupUI = {};
     mPopupDetails.reset();
-    mDequeuePending = true;
     co_await WaitEndOfFrame();
-    mDequeuePending = false;
     if (popupQueue.empty() || !mActivePopupList.empty()) co_return;
     auto next = popupQueue.front();
     popupQueue.pop_front();
@@ -405,7 +405,8 @@ void PopupHandler::Clear() {
     mActivePopupUI = {};
     mPopupDetails.reset();
     mIsPopupAnimPending = false;
-    // TODO(popup-link): set PopupLink.allPopupClosed.
+    mQueueStrandedByClear = !popupQueue.empty();
+    if (auto link = PopupLink::instance) link->allPopupClosed = true;
 }
 
 Color PopupHandler::SetBGColor(float alpha) {

@@ -87,6 +87,10 @@ private:
     Ref<Object> LoadTemplate(const PopupDetails& details) const;
     void CreateOrRaiseBackground();
     void RaiseTopmost();
+    /// The last popup has gone: the dim goes and the screen takes its back key again.
+    void DropBackground();
+    /// Input on, listeners told, the action number reset and the queue tried.
+    void FinishClose();
     void EnableInput(bool enabled);
     void EnableCurrentScreen(bool enabled);
     /// Ends a showing that never opened: its action runs as a close would.
@@ -104,7 +108,8 @@ private:
     List<Shared<Popup>> mOpening;
     /// Popups whose exit has started.
     List<Shared<Popup>> mClosing;
-    bool mDequeuePending = false;
+    /// Clear left popups queued with none open: they wait for the next close without holding screens back.
+    bool mQueueStrandedByClear = false;
 
 public:
     AUTHORED(PopupHandler, folderName, _popupList, _screenFlow, _popupBackGround)

@@ -50,7 +50,7 @@ public:
     void EnableInput(bool enabled);
 
     /// The back key on a shown screen; the game's flow decides where it leads.
-    virtual void GoBack() {}
+    virtual void BackKey() {}
     /// Plays the current screen's enter animation with input off, then tells its controller.
     Routine PlayEnterAnimation();
 

@@ -29,17 +29,82 @@ void ScreenSwitcher::SceneLoadSuccess() {
     if (auto machine = stateMachine.lock()) machine->cbStateSwitchHelperFinished();
 }
 
+bool ScreenSwitcher::CheckIfSceneIsExsistsInBuildSettings(const std::string& scene) const {
+    return buildSettingsScenes.Contains(scene);
+}
+
 Routine ScreenSwitcher::StartSceneLoading(SceneSwitchData data) {
+    QelDebug::Log("scene loading start");
     PreLoading()();
-    // TODO(scene-groups): load through the intermediate scene, add the content-network scenes and report progress.
-    bool first = true;
-    for (const auto& name : data.sceneNames) {
-        QelDebug::Log("Scene Switch - " + name);
-        auto load = SceneManager::LoadSceneAsync(name, first ? LoadSceneMode::Single : LoadSceneMode::Additive);
-        first = false;
+    if (data.intermediateScene.empty()) {
+        if (data.sceneNames.Count() > 1)
+            co_await LoadAdditive(data.sceneNames);
+        else if (data.sceneNames.Count() == 1) {
+            QelDebug::Log("Scene Switch - " + data.sceneNames[0]);
+            auto load = SceneManager::LoadSceneAsync(data.sceneNames[0], LoadSceneMode::Single);
+            co_await WaitUntil([load] { return load->IsDone(); });
+        }
+        co_await WaitFrame();
+    } else {
+        QelDebug::Log("Scene Switch - " + data.intermediateScene);
+        auto load = SceneManager::LoadSceneAsync(data.intermediateScene, LoadSceneMode::Single);
         co_await WaitUntil([load] { return load->IsDone(); });
+        QelDebug::Log("scene loaded - " + data.intermediateScene);
+        co_await WaitFrame();
+        co_await LoadAdditive(data.sceneNames);
+        std::string names;
+        for (const auto& name : data.sceneNames)
+            names += name;
+        QelDebug::Log("scene loaded - " + names);
+        co_await WaitFrame();
+        QelDebug::Log("Unload Scene Switch - " + data.intermediateScene);
+        auto unload = SceneManager::UnloadSceneAsync(data.intermediateScene);
+        co_await WaitUntil([unload] { return unload->IsDone(); });
+        QelDebug::Log("scene unloaded");
+        // TODO(loading-screens): wait for the loading overlay to hide.
+        co_await WaitFrame();
     }
     SceneLoadSuccess();
+    QelDebug::Log("scene loading end");
+    // TODO(story): hand out the stars when the narration follows the loading screen.
+}
+
+Routine ScreenSwitcher::LoadAdditive(List<std::string> names) {
+    // TODO(content-delivery): scenes that do not ship with the build load through the content network.
+    List<Shared<SceneLoad>> loads;
+    for (const auto& name : names) {
+        QelDebug::Log("Scene Switch - " + name);
+        auto load = SceneManager::LoadSceneAsync(name, LoadSceneMode::Additive);
+        load->allowSceneActivation = false;
+        loads.push_back(load);
+    }
+    auto progress = [loads, names] {
+        float sum = 0;
+        for (const auto& load : loads)
+            sum += load->Progress();
+        return names.empty() ? 1.0f : sum / static_cast<float>(names.Count());
+    };
+    auto helper = screenSwitchHelper;
+    // The engine builds loads one after another and holds each held-back one at 0.9 in front of the rest, so
+    // the first being ready is all that can be waited for; the others build and activate right behind it.
+    auto ready = [loads] { return loads.empty() || loads[0]->Progress() >= 0.89f || loads[0]->IsDone(); };
+    while (!ready()) {
+        if (helper) helper->ShowProgress(0);
+        co_await WaitFrame();
+    }
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        QelDebug::Log("ACTIVATING SCENE" + names[static_cast<std::ptrdiff_t>(i)]);
+        loads[static_cast<std::ptrdiff_t>(i)]->allowSceneActivation = true;
+    }
+    auto done = [loads] {
+        for (const auto& load : loads)
+            if (!load->IsDone()) return false;
+        return true;
+    };
+    while (!done()) {
+        if (helper) helper->ShowProgress(progress());
+        co_await WaitFrame();
+    }
 }
 
 } // namespace Kelvane::ScreenFlow

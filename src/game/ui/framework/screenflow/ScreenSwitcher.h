@@ -42,9 +42,20 @@ public:
                         const std::shared_ptr<StateMachine::IState>& to) override;
     /// The new scenes are in place: enters the held-back screen.
     void SceneLoadSuccess();
-    /// Loads the scenes of a switch, then calls SceneLoadSuccess.
-    Routine StartSceneLoading(SceneSwitchData data);
+    /// The scenes that ship with the program.
+    const List<std::string> buildSettingsScenes{"SplashScreen",  "IntroMenuScene", "IntermediateScene",
+                                                "Game_UI_Scene", "World_UI_Scene", "AssetLoaderScene"};
 
+    /// Loads the scenes of a switch, behind the intermediate scene when there is one, then calls SceneLoadSuccess.
+    /// No time limit: a load that never ends keeps the new screen waiting.
+    Routine StartSceneLoading(SceneSwitchData data);
+    bool CheckIfSceneIsExsistsInBuildSettings(const std::string& scene) const;
+
+private:
+    /// Loads the scenes beside the loaded ones and activates them together once all are ready.
+    Routine LoadAdditive(List<std::string> names);
+
+public:
     /// Raised when a scene loading starts.
     static Event<>& PreLoading();
 };

@@ -20,9 +20,17 @@ void ScreenUI::SetTrigger(const Ref<Animator>& animator, const std::string& trig
     }
 }
 
+namespace {
+/// An animator without a controller, or one that does not run, never reaches a state: nothing to wait for.
+bool Idle(const Ref<Animator>& animator) {
+    return !animator->Controller() || !animator->IsActiveAndEnabled();
+}
+} // namespace
+
 bool ScreenUI::IsCurrentAnimatorStateName(const Ref<Animator>& animator, const std::string& state) {
     if (!animator) return false;
     try {
+        if (Idle(animator)) return true;
         return animator->IsInState(state);
     } catch (const std::exception&) {
         QelDebug::LogError(Format("IsCurrentAnimatorStateName {0}", state));
@@ -33,6 +41,7 @@ bool ScreenUI::IsCurrentAnimatorStateName(const Ref<Animator>& animator, const s
 bool ScreenUI::IsCurrentAnimatorStateTimeComplete(const Ref<Animator>& animator) {
     if (!animator) return false;
     try {
+        if (Idle(animator)) return false;
         return animator->NormalizedTime() < 1;
     } catch (const std::exception& e) {
         QelDebug::LogError(e.what());
@@ -66,7 +75,7 @@ void ScreenUI::Update() {
 void ScreenUI::GoBack() {
     if (!mScreenFlow) return;
     try {
-        mScreenFlow->GoBack();
+        mScreenFlow->BackKey();
     } catch (const std::exception& e) {
         QelDebug::LogError(Format("Go Back Fails {0}", e.what()));
     }

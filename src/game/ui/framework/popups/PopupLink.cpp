@@ -1,0 +1,107 @@
+#include "game/ui/framework/popups/PopupLink.h"
+
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/foundation/singletons/SingleInstance.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/RemoteDataHandler.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "platform/prefs/Preferences.h"
+
+REGISTER(PopupLink)
+
+namespace {
+constexpr const char* CommunityIndexKey = "COMMUNITY_POPUP_NEXT_APPEAR_INDEX";
+
+bool DueAtThisLevel(const char* key) {
+    int shownAt = GameServices::Preferences().GetInt(key, -1);
+    return shownAt == -1 || !DataProvider::instance || shownAt != DataProvider::instance->levelNumber();
+}
+} // namespace
+
+void PopupLink::Awake() {
+    ClaimSingleInstance(instance, *this);
+}
+
+void PopupLink::OnDestroy() {
+    ReleaseSingleInstance(instance, *this);
+}
+
+void PopupLink::Start() {
+    if (instance.TryGet() != this) return;
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance())
+        popups->isAnyPopupOpenCallback.Add(this, &PopupLink::PopupOpenCloseHappened);
+    // TODO(ui-tutorials): listen to the trigger manager's fired triggers with TriggerListener.
+}
+
+bool PopupLink::TriggerListener(const std::string& triggerId, const std::string&, float) {
+    StartRoutine(WaitingScreenChange(triggerId));
+    return false;
+}
+
+Routine PopupLink::WaitingScreenChange(std::string triggerId) {
+    co_await WaitWhile([] {
+        auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+        return flow && flow->isSwitchAnimPending;
+    });
+    if (triggerId == "ResturantEnterTrigger") {
+        if (CanShowCommunityPopup()) ShowCommunityPopup();
+    } else if (triggerId == "FacebookConnectTrigger") {
+        // TODO(backend-login): remember the level of the offer when the player is not logged in.
+    } else if (triggerId == "ChefRushTutorial_PopupTrigger")
+        QelDebug::Log("Trigger Test : ********************************************");
+}
+
+void PopupLink::PopupOpenCloseHappened(bool allClosed) {
+    allPopupClosed = allClosed;
+    // TODO(game-link): enable the restaurant camera's input (with a return to rest) when all popups are closed on
+    // the restaurant or the world, or on the decor tab; disable it otherwise.
+}
+
+bool PopupLink::CanShowFacebookPopup() const {
+    return DueAtThisLevel("FBPopupShowLevel");
+}
+
+bool PopupLink::CanShowRateUsPopup() const {
+    return DueAtThisLevel("RateUsPopupShowLevel");
+}
+
+bool PopupLink::CanShowCommunityPopup() {
+    auto facade = DataProvider::instance;
+    if (!facade || !facade->remoteDataHandler) return false;
+    auto community = facade->remoteDataHandler->GetCommunityData();
+    if (!community) return false;
+    int stored = facade->GetPlayer_PrefNew(CommunityIndexKey);
+    int index = stored == -1 ? 0 : stored;
+    std::string due = index >= 0 && index < community->levelsIDsToShow.Count() ? community->levelsIDsToShow[index] : "";
+    // TODO(kitchen-flow): also not while a tutorial blocks the back key.
+    if (due != facade->GetCurrentLevelID() || !community->visibility) return false;
+    facade->SetPlayer_PrefNew(CommunityIndexKey, index + 1);
+    return true;
+}
+
+void PopupLink::ShowCommunityPopup() {
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance(); popups && popups->_globalPopups)
+        popups->_globalPopups->ShowCommunityPopup(true);
+}
+
+void PopupLink::HideOfferPopup(std::function<void()> callback) {
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance(); popups && popups->_globalPopups)
+        popups->_globalPopups->HideOfferPackPannel(std::move(callback));
+}
+
+void PopupLink::UpdateDownloadProgress(const std::string& status, float progress, int) {
+    assetDownloadProgressText = status;
+    assetDownloadCurrentProgression = progress;
+    if (_assetBundleDownloadProgressUpdated) _assetBundleDownloadProgressUpdated();
+}
+
+void PopupLink::RegisterAssetBundleDownloadProgressUpdatedCallback(std::function<void()> callback) {
+    _assetBundleDownloadProgressUpdated = std::move(callback);
+}
+
+void PopupLink::UnRegisterAssetBundleDownloadProgressUpdatedCallback() {
+    _assetBundleDownloadProgressUpdated = nullptr;
+}

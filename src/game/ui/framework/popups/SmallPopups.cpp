@@ -1,0 +1,73 @@
+#include "game/ui/framework/popups/SmallPopups.h"
+
+#include "engine/animation/tween/Tween.h"
+#include "game/ui/framework/popups/PopupUI.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+
+#include <algorithm>
+
+namespace Kelvane::Popup {
+
+REGISTER(ConfirmationPopup)
+REGISTER(DialogBoxPopup)
+
+void ConfirmationPopup::UpdateInputText() {
+    const std::string& typed = userInput->text;
+    UpdateOkayButtonVisibility(typed.size() > 4);
+    // Only the boxes that exist are written, and those past the typed length are blanked.
+    for (std::ptrdiff_t i = 0; i < inputUI.Count(); ++i) {
+        if (!inputUI[i]) continue;
+        auto at = static_cast<std::size_t>(i);
+        inputUI[i]->SetText(at < typed.size() ? std::string(1, typed[at]) : std::string());
+    }
+}
+
+void ConfirmationPopup::ValidateCombination() {
+    if (userInput->text == combination) {
+        // TODO(audio): the interface click sound of the audio controller.
+        Clear();
+        if (successCallback) successCallback();
+        if (auto popup = GetComponent<Popup1Btn>()) popup->CancelPopUp();
+        return;
+    }
+    if (failureCallback) failureCallback();
+    Clear();
+    Tween::ShakePosition(ObjectRef(), 1, Vec3{static_cast<float>(shakeTh), 0, 0}, 10);
+}
+
+void ConfirmationPopup::Clear() {
+    if (userInput) userInput->SetText("");
+    for (auto& box : inputUI)
+        if (box) box->SetText("");
+}
+
+void ConfirmationPopup::UpdateOkayButtonVisibility(bool enabled) {
+    if (OkayButtonEnabled) OkayButtonEnabled->SetActive(enabled);
+    if (OkayButtonDisabled) OkayButtonDisabled->SetActive(!enabled);
+}
+
+void DialogBoxPopup::Show(std::string message, std::string title, std::string yes, std::string no,
+                          std::function<void(bool)> answer) {
+    DialogBoxPopup::message = std::move(message);
+    DialogBoxPopup::title = std::move(title);
+    DialogBoxPopup::yes = std::move(yes);
+    DialogBoxPopup::no = std::move(no);
+    DialogBoxPopup::callback = std::move(answer);
+    if (auto flow = VxPopupFlow::Instance()) flow->ShowPopup(flow->dialogBoxPopUp);
+}
+
+void DialogBoxPopup::Start() {
+    if (Txt_Title) Txt_Title->SetText(title);
+    if (Txt_Message) Txt_Message->SetText(message);
+    if (TxtYes) TxtYes->SetText(yes);
+    if (TxtNo) TxtNo->SetText(no);
+    mCallback = callback;
+    if (BtnNo) BtnNo->ObjectRef()->SetActive(!no.empty());
+}
+
+void DialogBoxPopup::OnCommand(bool answer) {
+    // TODO(audio): the interface click sound of the audio controller.
+    if (mCallback) mCallback(answer);
+}
+
+} // namespace Kelvane::Popup

@@ -1,0 +1,73 @@
+#include "game/ui/framework/screenflow/ProjectInitialization.h"
+#include "game/core/foundation/singletons/SingleInstance.h"
+
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/foundation/timers/TimeTracker.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/records/PlayerData.h"
+#include "game/core/remote/config/RemoteConfigController.h"
+#include "game/online/backend/CloudSaveController.h"
+#include "game/ui/framework/screenflow/SceneSwitch.h"
+
+REGISTER(ProjectInitialization)
+REGISTER(GameLoader)
+
+void ProjectInitialization::Awake() {
+    if (!ClaimSingleInstance(instance, *this)) return;
+}
+
+void ProjectInitialization::OnDestroy() {
+    ReleaseSingleInstance(instance, *this);
+}
+
+void ProjectInitialization::Start() {
+    if (instance.TryGet() == this) StartRoutine(StartUp());
+}
+
+Routine ProjectInitialization::StartUp() {
+    if (AllInitializationDone)
+        OnAllInitializationDone();
+    else
+        SetStatus(FeatureNames::REMOTECONFIG_FILL_DEFAULT);
+    co_await WaitUntil([] { return RemoteConfigController::pIsReadyToUse; });
+    // TODO(inbox): give the inbox the current language and, when the remote inbox settings enable it, hook it to
+    // screen changes.
+}
+
+void ProjectInitialization::SetStatus(FeatureNames status) {
+    currentFeatureInit = status;
+    if (status == FeatureNames::REMOTECONFIG_FILL_DEFAULT) {
+        if (auto third = ThirdPartyController::Instance(); third && third->_remoteConfigManager)
+            third->_remoteConfigManager->StartRemoteDataSetup();
+        if (auto tracker = FindObjectOfType<TimeTracker>()) tracker->RegisterTimer(TIMERIDS::REMOTECONFIGINIT);
+    } else if (status == FeatureNames::REMOTESTORAGE_INIT_START) {
+        // TODO(achievements): start the achievement system, then the daily challenges.
+        OnAllInitializationDone();
+    }
+}
+
+void ProjectInitialization::OnDependentProcessComplete() {
+    if (com::tarvo::qel::server::core::CloudSaveController::IsReadyToUse && RemoteConfigController::pIsReadyToUse)
+        SetStatus(FeatureNames::REMOTESTORAGE_INIT_START);
+}
+
+void ProjectInitialization::OnAllInitializationDone() {
+    _onAllInitDoneCallback();
+    if (AllInitializationDone) return;
+    AllInitializationDone = true;
+    auto player = DataProvider::instance ? DataProvider::instance->GetPlayerData() : nullptr;
+    UI::SceneSwitch::ifFirstTime = !player || player->playerName.empty();
+}
+
+void ProjectInitialization::onallinitdonecallback() {
+    QelDebug::Log("ALL INIT DONE CALLBACK!");
+}
+
+void GameLoader::Start() {
+    if (!DataProvider::instance) return;
+    auto player = DataProvider::instance->GetPlayerData();
+    if (!player) return;
+    ++player->sessionNumber;
+    if (Debugs) QelDebug::Log("SessionNumber " + std::to_string(player->sessionNumber));
+    // TODO(ui-tutorials): initialise the UI tutorial manager.
+}

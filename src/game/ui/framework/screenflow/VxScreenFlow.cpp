@@ -1,0 +1,254 @@
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/core/foundation/singletons/SingleInstance.h"
+
+#include "base/Text.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/logging/Console.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/foundation/timers/PlayerIdleTimerManager.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/screenflow/SceneSwitch.h"
+#include "game/ui/framework/screenflow/ScreenStack.h"
+
+namespace UI {
+
+REGISTER(VxScreenFlow)
+
+namespace {
+struct ElementRow {
+    VxScreenFlow::Element VxScreenFlow::* field;
+    Screens screen;
+    const char* name;
+    const char* group;
+};
+
+const ElementRow Rows[] = {
+    {&VxScreenFlow::genderSelectScreen, Screens::GenderSelect, "GenderSelectScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::kitchenScreen, Screens::Kitchen, "KitchenScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::goalNotReachedScreen, Screens::GoalNotReached, "GoalNotReachedScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::levelNotCompletedScreen, Screens::LevelNotCompleted, "LevelNotCompletedScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::resturantScreen, Screens::Resturant, "ResturantScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::levelCompletedScreen, Screens::LevelCompleted, "LevelCompletedScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::upgradeScreen, Screens::Upgrade, "UpgradeScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::powerupSelectScreen, Screens::PowerupSelect, "PowerupSelectScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::itemDeliveredScreen, Screens::ItemDelivered, "ItemDeliveredScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::dailyRewardScreen, Screens::DailyReward, "DailyRewardScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::quitWarningScreen, Screens::QuitWarning, "QuitWarningScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::levelFailedScreen, Screens::LevelFailed, "LevelFailedScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::levelGoalsScreen, Screens::LevelGoals, "LevelGoalsScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::worldScreen, Screens::World, "WorldScreen", "World_UI_Scene"},
+    {&VxScreenFlow::settingsScreenMainMenu, Screens::SettingsMain, "SettingsScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::settingsScreenWorld, Screens::SettingsWorld, "SettingsScreen", "World_UI_Scene"},
+    {&VxScreenFlow::addHeartScreenMainMenu, Screens::AddHeartMain, "AddHeartScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::addHeartScreenWorld, Screens::AddHeartWorld, "AddHeartScreen", "World_UI_Scene"},
+    {&VxScreenFlow::pauseScreenMainMenu, Screens::Pause, "PauseScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::pauseScreenWorld, Screens::Pause, "PauseScreen", "World_UI_Scene"},
+    {&VxScreenFlow::gemStoreScreenMainMenu, Screens::GemStoreMain, "GemStoreScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::gemStoreScreenWorld, Screens::GemStoreWorld, "GemStoreScreen", "World_UI_Scene"},
+    {&VxScreenFlow::diaryScreenMainMenu, Screens::DiaryMain, "DiaryScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::diaryScreenWorld, Screens::DiaryWorld, "DiaryScreen", "World_UI_Scene"},
+    {&VxScreenFlow::narrativeScreenMainMenu, Screens::NarrativeMain, "NarrativeScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::narrativeScreenWorld, Screens::NarrativeWorld, "NarrativeScreen", "World_UI_Scene"},
+    {&VxScreenFlow::needGemScreenMainMenu, Screens::NeedGemMain, "NeedGemScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::needGemScreenWorld, Screens::NeedGemWorld, "NeedGemScreen", "World_UI_Scene"},
+    {&VxScreenFlow::episodeScreenMainMenu, Screens::EpisodeMain, "EpisodeScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::episodeScreenWorld, Screens::EpisodeWorld, "EpisodeScreen", "World_UI_Scene"},
+    {&VxScreenFlow::narrativeRewardMainMenu, Screens::NarrativeReward, "NarrativeRewardScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::narrativeRewardWorld, Screens::NarrativeReward, "NarrativeRewardScreen", "World_UI_Scene"},
+    {&VxScreenFlow::delayScreen, Screens::Delay, "DelayScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::deliveryScreen, Screens::Delivery, "DeliveryScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::fameRewardMainMenu, Screens::FameRewardMainMenu, "FameRewardScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::fameRewardWorld, Screens::FameRewardWorld, "FameRewardScreen", "World_UI_Scene"},
+    {&VxScreenFlow::leaderboardRewardMainMenu, Screens::LeaderboardRewardMain, "LeaderboardRewardScreen",
+     "Game_UI_Scene"},
+    {&VxScreenFlow::leaderboardRewardWorld, Screens::LeaderboardRewardWorld, "LeaderboardRewardScreen",
+     "World_UI_Scene"},
+    {&VxScreenFlow::replayWarningScreen, Screens::ReplayWarning, "ReplayWarningScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::creditsScreenMainMenu, Screens::CreditsMain, "CreditsScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::creditsScreenWorld, Screens::CreditsWorld, "CreditsScreen", "World_UI_Scene"},
+    {&VxScreenFlow::stackScreen, Screens::Stack, "StackScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::starCollectionScreen, Screens::StarCollection, "StarCollectionScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::wheelScreenMainMenu, Screens::WheelMain, "WheelScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::wheelScreenWorld, Screens::WheelWorld, "WheelScreen", "World_UI_Scene"},
+    {&VxScreenFlow::dailyChallengeScreenMainMenu, Screens::DailyChallengeMain, "DailyChallengeScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::dailyChallengeScreenWorld, Screens::DailyChallengeWorld, "DailyChallengeScreen", "World_UI_Scene"},
+    {&VxScreenFlow::loginScreen, Screens::FacebookLoginScreen, "LoginScreen", "IntroMenuScene"},
+    {&VxScreenFlow::achievementScreenMainMenu, Screens::AchievementMain, "AchievementScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::achievementScreenWorld, Screens::AchievementWorld, "AchievementScreen", "World_UI_Scene"},
+    {&VxScreenFlow::FestiveScreenMainMenu, Screens::FestiveMain, "FestiveScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::FestiveScreenWorld, Screens::FestiveWorld, "FestiveScreen", "World_UI_Scene"},
+    {&VxScreenFlow::eventScreen, Screens::Event, "EventScreen", "Event_UI_Scene"},
+    {&VxScreenFlow::gameEventScreen, Screens::EventGame, "GameEventScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::mapEventScreen, Screens::EventMap, "MapEventScreen", "Event_UI_Scene"},
+    {&VxScreenFlow::settingsScreenIntroMenu, Screens::SettingsIntro, "SettingsScreen", "IntroMenuScene"},
+    {&VxScreenFlow::OfferPackRewardScreen, Screens::OfferPackReward, "OfferPackRewardScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::eventLevelFailedScreen, Screens::EventLevelFailedScreen, "EventLevelFailedScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::eventGoalNotReachedScreen, Screens::EventGoalNotReachedScreen, "EventGoalNotReachedScreen",
+     "Game_UI_Scene"},
+    {&VxScreenFlow::eventLevelCompletedScreen, Screens::EventLevelCompletedScreen, "EventLevelCompleteScreen",
+     "Game_UI_Scene"},
+    {&VxScreenFlow::eventPowerupSelectScreen, Screens::EventPowerupSelect, "EventPowerupSelectScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::eventLevelNotCompletedScreen, Screens::EventLevelNotCompleted, "EventLevelNotCompletedScreen",
+     "Game_UI_Scene"},
+    {&VxScreenFlow::eventLevelGoalsScreen, Screens::EventLevelGoals, "EventLevelGoalsScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::eventQuitWarningScreen, Screens::EventQuitWarningScreen, "EventQuitWarningScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::giftBoxRewardMainMenu, Screens::GiftBoxRewardsScreen, "GiftBoxRewardsScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::playerNameCustomizationScreen, Screens::PlayerNameCustomizationScreen,
+     "PlayerNameCustomizationScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::inGameScreen, Screens::None, "InGameScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::intermediateScreen, Screens::None, "LoadingScreen", "IntermediateScene"},
+    {&VxScreenFlow::introVideoScreen, Screens::None, "IntroVideoScreen", "IntroMenuScene"},
+    {&VxScreenFlow::assetLoaderScreen, Screens::None, "AssetLoaderScreen", "AssetLoaderScene"},
+    {&VxScreenFlow::PlayerCustomizationPrefab, Screens::None, "PlayerCustomizationPrefab", "Game_UI_Scene"},
+    {&VxScreenFlow::playerCustomizationScreenWorld, Screens::None, "PlayerCustomizationPrefab", "World_UI_Scene"},
+    {&VxScreenFlow::StreakAdRewardScreen, Screens::None, "RewardStreakAdScreen", "Game_UI_Scene"},
+    {&VxScreenFlow::StreakAdRewardWorldScreen, Screens::None, "RewardStreakAdScreen", "World_UI_Scene"}};
+} // namespace
+
+void VxScreenFlow::Awake() {
+    if (!ClaimSingleInstance(_sMyscreenFlow, *this)) return;
+    for (const auto& row : Rows)
+        this->*row.field = ScreenElement::CreateScreen(row.name, row.group);
+    mScreens = AllElements();
+    screenSwitchHelper = std::make_shared<SceneSwitch>();
+}
+
+void VxScreenFlow::Start() {
+    if (_sMyscreenFlow.TryGet() != this) return;
+    InitScreenFlow(loginScreen);
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance(); popups && !listening) {
+        popups->isAnyPopupOpenCallback.Add(this, &VxScreenFlow::OnPopupOpenClosed);
+        listening = true;
+    }
+}
+
+void VxScreenFlow::OnDisable() {
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance(); popups && listening)
+        popups->isAnyPopupOpenCallback.Remove(this, &VxScreenFlow::OnPopupOpenClosed);
+    listening = false;
+}
+
+void VxScreenFlow::OnDestroy() {
+    ReleaseSingleInstance(_sMyscreenFlow, *this);
+}
+
+List<VxScreenFlow::Element> VxScreenFlow::AllElements() const {
+    List<Element> all;
+    for (const auto& row : Rows)
+        all.push_back(this->*row.field);
+    return all;
+}
+
+Screens VxScreenFlow::GetScreensEnum(const Element& element) const {
+    if (!element) return Screens::None;
+    for (const auto& row : Rows)
+        if (this->*row.field == element) return row.screen;
+    return Screens::None;
+}
+
+VxScreenFlow::Element VxScreenFlow::GetScreenElement(Screens screen) const {
+    switch (screen) {
+    case Screens::None:
+    case Screens::NeedGemWorld: return nullptr;
+    case Screens::PlayerCustomizationPrefab: return PlayerCustomizationPrefab;
+    case Screens::playerCustomizationScreenWorld: return playerCustomizationScreenWorld;
+    default: break;
+    }
+    for (const auto& row : Rows)
+        if (row.screen == screen) return this->*row.field;
+    return nullptr;
+}
+
+bool VxScreenFlow::IsScreenAlreadyInQueue(const Element& element) const {
+    for (const auto& record : screenQueue)
+        if (record.toScreen && element && record.toScreen->screenName == element->screenName) return true;
+    return false;
+}
+
+bool VxScreenFlow::TryEnqueueScreen(const Element& element) {
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (Kelvane::Popup::PopupHandler::pDisableQueue() || !popups || !popups->pHasActiveOrQueuedPopups()) return false;
+    const auto& details = popups->mActivepopupDetails();
+    if (details && details->_avoidQueue) return false;
+    screenQueue.push_back({element, backScreenElement});
+    QelDebug::Log("Screen EnQueue => " + element->screenName);
+    return true;
+}
+
+void VxScreenFlow::SwitchToScreen(Element element) {
+    if (!element) throw ArgumentError("No screen to switch to", "element");
+    if (TryEnqueueScreen(element)) return;
+    if (!beforeScreenChanged.Empty()) {
+        currentActiveScreen = GetScreensEnum(element);
+        try {
+            beforeScreenChanged(currentActiveScreen);
+        } catch (const std::exception& e) {
+            ConsoleError(Format("Issue is before screen switch event - {0} -> {1}", element->screenName, e.what()));
+        }
+    }
+    screenSwitchList.push_back(
+        Format("{0} : {1} : {2}", element->screenName, element->screenGroup, EnumName(currentActiveScreen)));
+    isScreenSwitched = false;
+    auto target = element;
+    auto manager = ScreenStackManager::instance;
+    auto runner = manager ? manager->_updatedScreenStackManager : Ref<NewScreenStackManager>();
+    if (!runner || (!runner->isStackSystemActive && !runner->CheckForAvailableScreenTrigger(currentActiveScreen)))
+        lastActiveScreen = currentActiveScreen;
+    else if (runner->isStackScreenActive) {
+        runner->ExecuteStackTrigger();
+        return;
+    } else
+        target = stackScreen;
+    ScreenFlow::SwitchToScreen(target);
+    if (element != stackScreen) currentActiveScreen = GetScreensEnum(element);
+    // TODO(ui-tutorials): once no scene switch is pending, tell the trigger manager the new screen.
+    if (auto idle = FindObjectOfType<TimerFramework::PlayerIdleTimerManager>())
+        idle->ResetPlayerIdleTimer(static_cast<int>(GetScreensEnum(element)));
+    AnalyticsMediator::FireScreenNameEvent(element->screenName, element->screenGroup);
+    if (screenSwitchRoutine) StopRoutine(screenSwitchRoutine);
+    screenSwitchRoutine = StartRoutine(ScreenSwitched());
+}
+
+Routine VxScreenFlow::ScreenSwitched() {
+    while (isSwitchAnimPending)
+        co_await WaitFrame();
+    isScreenSwitched = true;
+    screenChanged(currentActiveScreen);
+}
+
+void VxScreenFlow::GoBack() {
+    // TODO(kitchen-flow): not while the game manager ignores the back key for a tutorial.
+    if (backScreenElement) SwitchToScreen(backScreenElement);
+    StartRoutine(Dequeue());
+}
+
+void VxScreenFlow::BackKey() {
+    if (backScreenElement) {
+        SwitchToScreen(backScreenElement);
+        return;
+    }
+    if (currentActiveScreen == Screens::Resturant && !isThisLastScreen.Empty()) {
+        isThisLastScreen(true);
+        return;
+    }
+    // TODO(world-map): on the world screen, ask it to go to the restaurant.
+}
+
+void VxScreenFlow::OnPopupOpenClosed(bool) {
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (popups && !popups->pHasActiveOrQueuedPopups()) StartRoutine(Dequeue());
+}
+
+Routine VxScreenFlow::Dequeue() {
+    if (Kelvane::Popup::PopupHandler::pDisableQueue()) co_return;
+    while (isSwitchAnimPending)
+        co_await WaitFrame();
+    if (screenQueue.empty()) co_return;
+    auto record = screenQueue.front();
+    screenQueue.pop_front();
+    QelDebug::Log("Screen DeQueue => " + record.toScreen->screenName);
+    backScreenElement = record.backScreen;
+    SwitchToScreen(record.toScreen);
+}
+
+} // namespace UI
