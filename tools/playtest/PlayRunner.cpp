@@ -17,7 +17,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
+#include "playtest/Autoplay.h"
 #include <chrono>
+
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -29,7 +31,7 @@ constexpr double untilLimitSeconds = 120;
 /// A frame that takes longer than this in real time counts as the game hanging.
 constexpr double hangSeconds = 10;
 
-const char* const laterCommands[] = {"autoplay", "service", "network"};
+const char* const laterCommands[] = {"service", "network"};
 
 [[noreturn]] void Fail(const std::string& reason) {
     throw PlayFailure(reason);
@@ -179,6 +181,9 @@ void PlayRunner::Execute(const PlayLine& line) {
             if (f >= untilLimitSeconds * 60) Fail("still not true after 120 s");
             Frames(1);
         }
+    } else if (c == "autoplay") {
+        need(2, "autoplay SECONDS");
+        Autoplay(Number(w[1], "seconds"));
     } else if (c == "monkey") {
         need(2, "monkey TAPS");
         Monkey(static_cast<int>(Number(w[1], "the number of taps")));
@@ -277,6 +282,21 @@ void PlayRunner::Back() {
     Frames(1);
     Input::ReleaseKey(Key::Escape);
     Frames(2);
+}
+
+void PlayRunner::Autoplay(float seconds) {
+    // A player's pace: a look at the screen and at most one tap every 20 frames, three a second.
+    const int look = 20;
+    for (int f = 0; f < seconds * 60; f += look) {
+        if (auto point = autoplay::NextTap()) {
+            Input::PressPointer(0, *point);
+            Frames(1);
+            Input::ReleasePointer(0, *point);
+            Frames(look - 1);
+        } else {
+            Frames(look);
+        }
+    }
 }
 
 void PlayRunner::Monkey(int taps) {

@@ -54,6 +54,8 @@ private:
     void Drag(float x1, float y1, float x2, float y2);
     void Back();
     void Monkey(int taps);
+    /// Plays the kitchen for `seconds` by taps alone, judging from the screen.
+    void Autoplay(float seconds);
     void Background(double seconds);
     void Shot(const std::string& name) const;
     std::string Stats() const;

@@ -10,15 +10,11 @@
 #include "engine/ui/Label.h"
 #include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/kitchen/customers/KitchenContext.h"
 
 #include <algorithm>
 
 REGISTER(CharacterHandler)
-
-float CustomerWalkTime() {
-    // TODO(remote-records): customerWalkTime of the functionality controls once the game reaches the remote set.
-    return 2;
-}
 
 void ConstantMovement::SetDestination(const Ref<Object>& agent, const Ref<Object>& destination, float seconds,
                                       std::function<void(bool)> reached) {
@@ -95,7 +91,7 @@ void CharacterHandler::PlayAnim(const std::string& name, float speed, bool loop,
     lastCallback = nullptr;
     if (animation) {
         animation->timeScale = speed;
-        if (animation->HasAnimation(name)) animation->SetAnimation(0, name, loop);
+        if (animation->Valid() && animation->HasAnimation(name)) animation->SetAnimation(0, name, loop);
         Vec3 scale = animation->transform().localScale;
         scale.x = flip ? -std::abs(scale.x) : std::abs(scale.x);
         animation->transform().localScale = scale;
@@ -107,7 +103,7 @@ void CharacterHandler::PlayOneShotAnim(const std::string& name, float speed) {
     playingOneShotAnimation = true;
     if (!animation) return;
     animation->timeScale = speed;
-    if (animation->HasAnimation(name)) animation->SetAnimation(0, name, false);
+    if (animation->Valid() && animation->HasAnimation(name)) animation->SetAnimation(0, name, false);
 }
 
 void CharacterHandler::LoopAnimations(const List<std::string>& names, float speed, int, float timeFactor) {
@@ -122,13 +118,13 @@ void CharacterHandler::LoopAnimations(const List<std::string>& names, float spee
 void CharacterHandler::NextInCycle() {
     if (loopList.Count() == 0) return;
     animIndex = animIndex + 1 >= loopList.Count() ? 0 : animIndex + 1;
-    if (animation && animation->HasAnimation(loopList[animIndex]))
+    if (animation && animation->Valid() && animation->HasAnimation(loopList[animIndex]))
         animation->SetAnimation(0, loopList[animIndex], false);
     lastCallback = [this] { NextInCycle(); };
 }
 
 void CharacterHandler::SetCallbacks() {
-    if (!animation) return;
+    if (!animation || !animation->Valid()) return;
     animation->State().onComplete.Add(*this, [this](const SkeletonTrackEntry&) { OnAnimationCompleteCallback(); });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "game/kitchen/customers/CharacterTransform.h"
 #include "game/kitchen/customers/CustomerData.h"
+#include "game/kitchen/customers/KitchenContext.h"
 
 #include <functional>
 #include <memory>
@@ -37,9 +38,6 @@ public:
 private:
     Routine UpdateLoop();
 };
-
-/// The seconds a constant-time walk of a customer takes.
-float CustomerWalkTime();
 
 /// Animation, walking and visibility of every walking character other than the player chef.
 class CharacterHandler : public Component {

@@ -228,13 +228,13 @@ bool CharacterTransform::MoveTransform(Vec3 destination, std::function<void()> r
 bool CharacterTransform::MoveTransform(const List<Vec3>& destinations, std::function<void()> reached) {
     try {
         if (destinations.Count() == 0) throw InvalidOperationError("No destination was given");
-        if (!obstacleArea) throw InvalidOperationError("The obstacle polygon is not set");
         Vec3 from = Position();
         int chosen = -1;
         float shortest = std::numeric_limits<float>::max();
         for (int i = 0; i < destinations.Count(); ++i) {
             Vec3 candidate = destinations[i];
-            bool blocked = CheckIfPointsIntersectOverlap(from.XY(), candidate.XY(), *obstacleArea);
+            // A floor drawn without a counter has nothing in the way.
+            bool blocked = obstacleArea && CheckIfPointsIntersectOverlap(from.XY(), candidate.XY(), *obstacleArea);
             if (boundaryArea && !Inside(Ring(boundaryArea, "boundary"), candidate.XY()))
                 candidate = Vec3(NormalizedThepointOutsideBoundary(candidate.XY()));
             List<Vec3> path = PathTo(candidate, blocked);

@@ -33,8 +33,11 @@ void CustomerArrivalHandler::SetUpCustomerArrival() {
 }
 
 void CustomerArrivalHandler::StartCustomerCreation() {
-    // TODO(remote-records): the remote customer-type table with its level-range overrides.
+    // The installed remote table when it has kinds, else the built-in one.
+    // TODO(player-profile): the level-range overrides of the remote table, which need the player's progress.
     currentLevelCustomerData = customerTypeDataCollection.customerList;
+    auto installed = InstalledCustomerTypes();
+    if (installed.Count() > 0) currentLevelCustomerData = installed;
     runState = CustomerArrivalState::CREATING_CUSTOMERS;
     creator = StartRoutine(CreationRoutine());
 }

@@ -189,9 +189,58 @@ void CustomerControl::OnCustomerReachedTable(bool) {
 }
 
 void CustomerControl::ExecuteCustomerBehaviour() {
-    // TODO(kitchen-customers-types): the special types' own openings and extra behaviour.
+    // TODO(kitchen-customers-types): the order-forgetting, picky and yeti openings; they open as normal ones here.
+    switch (customerType.customerTypeName) {
+    case CustomerType::FOODIE: MakeFoodieCustomer(); return;
+    case CustomerType::TIPIGNORANT: isTipIgnoreTypeActive = true; break;
+    default: break;
+    }
     isOrderSet = true;
     if (holder) holder->ActivateOrderOpen(currentOrderList, customerType);
+}
+
+void CustomerControl::MakeFoodieCustomer() {
+    // Orders left by an earlier foodie who went away unserved are not this customer's.
+    foodieOrderList.clear();
+    for (const auto& name : currentOrderList)
+        if (name != "NULL") foodieOrderList.push_back(name);
+    isOrderSet = true;
+    if (foodieOrderList.empty()) return;
+    std::string first = foodieOrderList.front();
+    foodieOrderList.pop_front();
+    SendFoodieOrder(first, true);
+}
+
+void CustomerControl::SendFoodieOrder(const std::string& newOrder, bool isInitiating) {
+    if (!holder) return;
+    if (isInitiating)
+        holder->ActivateOrderOpen(List<std::string>{newOrder}, customerType);
+    else
+        holder->ReactivateOrderOpen(List<std::string>{newOrder}, customerType);
+}
+
+bool CustomerControl::FoodieAdvance() {
+    if (foodieOrderList.empty()) {
+        ExitCustomer(EXITCONDITION::SERVED);
+        return true;
+    }
+    std::string next = foodieOrderList.front();
+    foodieOrderList.pop_front();
+    SendFoodieOrder(next, false);
+    return false;
+}
+
+void CustomerControl::FunCustomerRefill(CHARACTEREMOTES mood) {
+    if (customerType.customerTypeName != CustomerType::FUNCUSTOMER) return;
+    auto registry = FindObjectOfType<CustomerHandler>();
+    if (!registry) return;
+    for (auto& seat : registry->customersList) {
+        if (!seat || !seat->patienceHandler || !seat->isCustomerAffected()) continue;
+        if (mood == CHARACTEREMOTES::HAPPY)
+            seat->patienceHandler->RefillPatience(seat->customerType, 100);
+        else
+            seat->patienceHandler->RefillPatience(seat->customerType, customerType.patienceRegainVal);
+    }
 }
 
 void CustomerControl::OnInputAccepted() {
@@ -248,6 +297,12 @@ void CustomerControl::OnThisStationReached() {
 }
 
 void CustomerControl::AfterServe() {
+    if (customerType.customerTypeName == CustomerType::FOODIE) {
+        if (holder) holder->MarkFoodieServed();
+        if (FoodieAdvance()) return;
+        if (patienceHandler) patienceHandler->RefillPatience(customerType, 20.f);
+        return;
+    }
     if (customerType.customerTypeName == CustomerType::SPECIAL && CanCustomerExit()) {
         if (auto registry = FindObjectOfType<CustomerHandler>()) registry->RefillAllCustomerPatience();
     }
@@ -351,6 +406,7 @@ void CustomerControl::ExitCustomer(EXITCONDITION condition) {
     case EXITCONDITION::SERVED: {
         onCustomerServedCallback(Ref(this));
         if (rules) {
+            FunCustomerRefill(mood);
             if (mood == CHARACTEREMOTES::HAPPY) {
                 rules->HappyCustomerServed();
             } else if (mood == CHARACTEREMOTES::GRUMPY) {
@@ -511,12 +567,8 @@ void CustomerControl::AutoServeFood() {
         if (auto rules = Rules()) rules->EatablesServed(resolved->orderType);
         OnCustomerServed(GetFoodBaseCost(*resolved));
         // TODO(game-events): FireEventServe with the order's id, type and group.
+        AfterServe();
         if (isExiting) break;
-        if (CanCustomerExit()) {
-            AfterServe();
-            break;
-        }
-        if (patienceHandler) patienceHandler->RefillPatience(customerType, 20.f);
     }
 }
 
@@ -544,4 +596,43 @@ void CustomerControl::TweenOver() {
 
 void CustomerControl::CheckMark(bool isEnable) {
     if (checkMarkImg) checkMarkImg->object().SetActive(isEnable);
+}
+
+void CustomerControl::PausePatienceWithDelay(float delay, bool isSelfieVFX) {
+    pausePatienceDelay = isSelfieVFX ? PatienceFreezeDelay : PatienceRefillDelay;
+    routinesInProgress.Add(StartRoutine(PauseAfter(pausePatienceDelay, std::max(0.f, delay - pausePatienceDelay))));
+}
+
+Routine CustomerControl::PauseAfter(float wait, float seconds) {
+    co_await WaitSeconds(wait);
+    if (!isExiting) PausePatience(seconds);
+}
+
+void CustomerControl::RefillPatienceWithDelay(float delay) {
+    routinesInProgress.Add(StartRoutine(RefillAfter(delay)));
+}
+
+Routine CustomerControl::RefillAfter(float wait) {
+    co_await WaitSeconds(wait);
+    if (patienceHandler) {
+        patienceHandler->RefillPatience();
+        patienceHandler->ResetCustomerAnimations();
+    }
+}
+
+void CustomerControl::ShowSelfieVFXWithDelay(float delay) {
+    SelfieHideTime = std::max(0.f, delay - PatienceFreezeDelay);
+    routinesInProgress.Add(StartRoutine(EffectAfter(PatienceFreezeDelay, SelfieHideTime, selfieVFX)));
+}
+
+void CustomerControl::ShowCandyVFXWithDelay(float delay) {
+    CandyHideTime = delay;
+    routinesInProgress.Add(StartRoutine(EffectAfter(PatienceRefillDelay, CandyHideTime, candyVFX)));
+}
+
+Routine CustomerControl::EffectAfter(float wait, float shown, Ref<ParticleSystem> effect) {
+    co_await WaitSeconds(wait);
+    Effect(effect, true);
+    co_await WaitSeconds(shown);
+    Effect(effect, false);
 }

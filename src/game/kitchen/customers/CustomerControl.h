@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "engine/routines/Routine.h"
 #include "game/kitchen/customers/CustomerData.h"
+#include "game/kitchen/customers/PatienceHandler.h"
 #include "game/kitchen/stations/ABaseStation.h"
 
 #include <cstdint>
@@ -98,9 +99,22 @@ public:
     void RefillPatience();
     void ResumePatience();
     void PausePatience(float delay);
+    /// Booster effects on this seat; the delays are the kitchen HUD's freeze and refill delays.
+    void PausePatienceWithDelay(float delay, bool isSelfieVFX);
+    void RefillPatienceWithDelay(float delay);
+    void ShowSelfieVFXWithDelay(float delay);
+    void ShowCandyVFXWithDelay(float delay);
+    float PatienceFreezeDelay = 0.5f;
+    float PatienceRefillDelay = 0.2f;
+    float SelfieHideTime = 0, CandyHideTime = 0, pausePatienceDelay = 0;
     /// The picky customer's order switch when its patience runs out; hides its switch timer.
     void TweenOver();
     void OnSwiped();
+    /// Queues a foodie's orders and opens the first alone.
+    void MakeFoodieCustomer();
+    void SendFoodieOrder(const std::string& newOrder, bool isInitiating);
+    /// Opens the foodie's next order; true when none was left and the visit has ended.
+    bool FoodieAdvance();
     void EnableTapInput() { swipeDelayCompleted = true; }
 
     bool IsEmpty() const { return isEmpty; }
@@ -206,6 +220,10 @@ private:
     void OnElatedAnimationCompleted();
     void OnCustomerReachedExit(bool isReached);
     void WalkOut();
+    void FunCustomerRefill(CHARACTEREMOTES mood);
+    Routine PauseAfter(float wait, float seconds);
+    Routine RefillAfter(float wait);
+    Routine EffectAfter(float wait, float shown, Ref<ParticleSystem> effect);
     void ReleaseHandFood(const Ref<ContainerControl>& hand);
 
 public:

@@ -83,7 +83,7 @@ void FoodImageSlot::RemoveFoodPositionalYOffset() {
     if (frontObjRef) frontObjRef->transform().localPosition.y = 0;
 }
 
-void OrderHolder::Start() {
+void OrderHolder::Awake() {
     DeactivateOrder();
     control = object().GetComponentInParent<CustomerControl>();
     if (!control) {

@@ -75,7 +75,7 @@ public:
     void OrderShowCallback(const CustomerTypeData& type);
 
 protected:
-    void Start() override;
+    void Awake() override;
 
 private:
     Routine OrderTrayAnimationDelay(List<std::string> orders, CustomerTypeData type);

@@ -421,20 +421,21 @@ void PlayerAnimControl::Start() {
     }
     PlayLoopAnim(idleAnim, 1);
     PlayerDefaultDirection();
-    if (animation) animation->State().onComplete.Add(*this, [this](const SkeletonTrackEntry&) { CompleteAnimation(); });
+    if (animation && animation->Valid())
+        animation->State().onComplete.Add(*this, [this](const SkeletonTrackEntry&) { CompleteAnimation(); });
 }
 
 void PlayerAnimControl::PlayLoopAnim(const std::string& name, float speed) {
     if (playingOneShotAnimation || !animation) return;
     animation->timeScale = speed;
-    if (animation->HasAnimation(name)) animation->SetAnimation(0, name, true);
+    if (animation->Valid() && animation->HasAnimation(name)) animation->SetAnimation(0, name, true);
 }
 
 void PlayerAnimControl::PlayAnim(const std::string& name, float speed) {
     playingOneShotAnimation = true;
     if (!animation) return;
     animation->timeScale = speed;
-    if (animation->HasAnimation(name)) animation->SetAnimation(0, name, false);
+    if (animation->Valid() && animation->HasAnimation(name)) animation->SetAnimation(0, name, false);
 }
 
 void PlayerAnimControl::CompleteAnimation() {

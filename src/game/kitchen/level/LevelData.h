@@ -5,7 +5,7 @@
 #include "game/core/persistence/records/PowerUpData.h"
 #include "game/kitchen/customers/CustomerTypeData.h"
 #include "game/kitchen/level/GoalType.h"
-#include "game/meta/hub/LevelCompleteRewardStructure.h"
+#include "game/kitchen/level/LevelDifficulty.h"
 
 #include <cstdint>
 #include <optional>

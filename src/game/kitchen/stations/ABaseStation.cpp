@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
 
@@ -40,9 +41,8 @@ void ABaseStation::UnregisterTimerCallback(const Delegate<Ref<ABaseStation>, std
 Ref<StationControl> ABaseStation::GetAsStation() {
     return GetComponent<StationControl>();
 }
-// TODO(kitchen-customers): the object's CustomerControl once that class lands.
 Ref<CustomerControl> ABaseStation::GetAsCustomer() {
-    return {};
+    return GetComponent<CustomerControl>();
 }
 Ref<ContainerControl> ABaseStation::GetAsContainer() {
     return GetComponent<ContainerControl>();

@@ -8,6 +8,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/stations/ProcessControl.h"
+#include "game/kitchen/stations/StationClock.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/Food.h"
 
@@ -93,9 +94,7 @@ void BurnProcess::Update() {
 }
 
 void BurnProcess::ProgressBarUpdate() {
-    float angle = DialAngle(startTime, burnTime);
-    if (burnBarRotatingHand) burnBarRotatingHand->transform().localRotation = -angle;
-    StationControl::SetSpriteRadial(burnBarImg, angle);
+    station_clock::TurnDial(burnBarRotatingHand, burnBarImg, startTime, burnTime);
 }
 
 void BurnProcess::Burn() {

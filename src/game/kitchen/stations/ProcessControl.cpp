@@ -8,6 +8,8 @@
 #include "game/kitchen/level/PowerupData.h"
 #include "game/kitchen/stations/BitwiseOperation.h"
 #include "game/kitchen/stations/BurnProcess.h"
+#include "game/kitchen/stations/StationAnimation.h"
+#include "game/kitchen/stations/StationClock.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/kitchen/stations/food/Food.h"
@@ -28,26 +30,7 @@ namespace {
 GameManager* Manager() {
     return GameManager::instance ? &*GameManager::instance : nullptr;
 }
-
-bool PowerUpActive(POWERUP kind) {
-    auto* manager = Manager();
-    return manager && manager->currentPowerUpList.Contains(kind);
-}
-
-/// The boost modifiers of the catalogue entries of a kind, in catalogue order.
-List<float> Modifiers(POWERUP kind) {
-    List<float> found;
-    auto* manager = Manager();
-    if (!manager || !manager->referenceProvider || !manager->referenceProvider->powerupData) return found;
-    for (const auto& entry : manager->referenceProvider->powerupData->powerups)
-        if (entry.powerupType == kind) found.Add(entry.boostModifier);
-    return found;
-}
-
-void AppendName(std::string& joined, const std::string& name) {
-    if (!joined.empty()) joined += ",";
-    joined += name;
-}
+using station_clock::AppendStep;
 } // namespace
 
 void ProcessControl::BeginRun(bool markProcessing, bool setParticleColour, bool loopAudio) {
@@ -81,16 +64,14 @@ void ProcessControl::BeginRun(bool markProcessing, bool setParticleColour, bool 
 }
 
 void ProcessControl::CookingBoostPowerup() {
-    if (!PowerUpActive(POWERUP::COOKINGBOOST)) return;
-    for (float modifier : Modifiers(POWERUP::COOKINGBOOST)) {
+    for (float modifier : station_clock::ActiveModifiers(POWERUP::COOKINGBOOST)) {
         processTime *= modifier;
         stationControl->ActiveVFX(stationControl->cookingBoostVFX, true, 0);
     }
 }
 
 void ProcessControl::InstantCookingPowerup() {
-    if (!PowerUpActive(POWERUP::INSTANTCOOKING)) return;
-    for (float modifier : Modifiers(POWERUP::INSTANTCOOKING))
+    for (float modifier : station_clock::ActiveModifiers(POWERUP::INSTANTCOOKING))
         processTime = modifier;
 }
 
@@ -105,7 +86,7 @@ void ProcessControl::OnEnable() {
     if (processTime > 0) InstantCookingPowerup();
     auto& s = *stationControl;
     s.OnProcessStarted();
-    if (s.food) AppendName(s.food->foodProcessStateStart, EnumName(s.station));
+    if (s.food) AppendStep(s.food->foodProcessStateStart, EnumName(s.station));
     s.OnInteractionStart(s.food);
     burnProcess = GetComponent<BurnProcess>();
 }
@@ -120,6 +101,17 @@ void ProcessControl::Update() {
     Complete();
 }
 
+void ProcessControl::FinishFood(Food& food) {
+    auto& s = *stationControl;
+    if (food.foodStatus != FoodState::ReadyToServe) {
+        bool staysRaw = s.stationType == StationType::RawStation || s.stationType == StationType::MixingStation ||
+                        s.isRawAfterFryer;
+        food.foodStatus = staysRaw ? FoodState::Raw : FoodState::ReadyToServe;
+    }
+    SetPriorityData();
+    AppendStep(food.foodProcessStateEnd, EnumName(s.station));
+}
+
 void ProcessControl::Complete() {
     auto& s = *stationControl;
     s.isProcessing = false;
@@ -129,13 +121,7 @@ void ProcessControl::Complete() {
     if (food) {
         food->processes = food->processes | s.station;
         food->lastProcessType = s.stationType;
-        if (food->foodStatus != FoodState::ReadyToServe) {
-            bool staysRaw = s.stationType == StationType::RawStation || s.stationType == StationType::MixingStation ||
-                            s.isRawAfterFryer;
-            food->foodStatus = staysRaw ? FoodState::Raw : FoodState::ReadyToServe;
-        }
-        SetPriorityData();
-        AppendName(food->foodProcessStateEnd, EnumName(s.station));
+        FinishFood(*food);
     }
     s.OnInteractionEnd(food);
     if (food) {
@@ -157,10 +143,16 @@ void ProcessControl::Complete() {
     // TODO(audio): play itemReadyAudio once.
     SetEnabled(false);
     s.OnProcessTimerCompleted("foodProcess");
-    // TODO(kitchen-stations-animation): the station animation's process-end animation.
     bool foodStays = s.food && s.food == food;
     if (foodStays && s.burnTime > 0 && burnProcess) burnProcess->SetEnabled(true);
-    if (foodStays && s.stationType == StationType::ToppingStation) food->PlayFoodAnim("empty");
+    AfterCompletion(foodStays);
+}
+
+void ProcessControl::AfterCompletion(bool foodStays) {
+    if (stationControl->stationAnimationScr)
+        stationControl->stationAnimationScr->PlayProcessEndAnimation(*stationControl);
+    if (foodStays && stationControl->stationType == StationType::ToppingStation)
+        stationControl->food->PlayFoodAnim("empty");
 }
 
 void ProcessControl::OnDisable() {
@@ -173,18 +165,15 @@ void ProcessControl::SetPriorityData() {
     auto& food = *stationControl->food;
     std::string name = EnumName(stationControl->station);
     food.steps.Add(name);
-    AppendName(food.foodSteps, name);
+    AppendStep(food.foodSteps, name);
 }
 
 void ProcessControl::ProgressBarUpdate1() {
-    float angle = DialAngle(startTime, processTime);
-    if (processBarRotatingHand) processBarRotatingHand->transform().localRotation = -angle;
-    StationControl::SetSpriteRadial(processBarImg, angle);
+    station_clock::TurnDial(processBarRotatingHand, processBarImg, startTime, processTime);
 }
 
 void ProcessControl::ProgressBarUpdate() {
-    float angle = DialAngle(startTime, processTime);
-    if (processBarRotatingHand) processBarRotatingHand->transform().localRotation = -angle;
+    station_clock::TurnDial(processBarRotatingHand, {}, startTime, processTime);
 }
 
 void ProcessControl::ReduceProcessTime(float time, float burnTime) {
@@ -215,7 +204,7 @@ void JuicerProcessControl::OnEnable() {
     s.OnProcessStarted();
     if (s.food) s.food->ObjectRef()->SetActive(false);
     _playProcessAnim = true;
-    if (s.food) AppendName(s.food->foodProcessStateStart, EnumName(s.station));
+    if (s.food) AppendStep(s.food->foodProcessStateStart, EnumName(s.station));
     s.OnInteractionStart(s.food);
     burnProcess = GetComponent<BurnProcess>();
 }
@@ -228,50 +217,29 @@ void JuicerProcessControl::Update() {
         ProgressBarUpdate();
         if (_playProcessAnim) {
             _playProcessAnim = false;
-            // TODO(kitchen-stations-animation): looping tap animations of the station and of its food.
+            auto& s = *stationControl;
+            if (s.stationAnimationScr && s.food)
+                s.stationAnimationScr->PlayTapAnimation(s.stationLevel, true, s.food->initialStep);
         }
         return;
     }
     Complete();
 }
 
-void JuicerProcessControl::Complete() {
+void JuicerProcessControl::FinishFood(Food& food) {
     auto& s = *stationControl;
-    s.isProcessing = false;
-    startTime = 0;
-    s.stationStatus = StationStatus::Full;
-    Ref<Food> food = s.food;
-    if (food) {
-        food->processes = food->processes | s.station;
-        food->lastProcessType = s.stationType;
-        bool staysRaw = s.stationType == StationType::RawStation || s.isRawAfterFryer;
-        food->foodStatus = staysRaw ? FoodState::Raw : FoodState::ReadyToServe;
-        std::string name = EnumName(s.station);
-        food->steps.Add(name);
-        AppendName(food->foodSteps, name);
-        AppendName(food->foodProcessStateEnd, name);
-    }
-    s.OnInteractionEnd(food);
-    if (food) {
-        food->SetScale(FoodLocation::Station, 1);
-        food->SetYOffset(FoodLocation::Station);
-        food->UpdateFoodSprites(stationControl, true, false);
-    }
-    s.SetProgressBar(false, false);
-    if (food && s.earnCoin > 0) food->AddCoin(s.earnCoin);
-    if (food && s.externalContainer) {
-        food->ObjectRef()->SetParent(s.externalContainer, false);
-        food->transform().localPosition = Vec3{};
-    }
-    if (processTime == 0 && food) {
-        if (auto hand = s.GetEmptyContainer()) s.GetFoodFromStation(hand);
-    }
-    s.ActiveVFX(s.processVFX, false, 0);
-    SetEnabled(false);
-    s.OnProcessTimerCompleted("foodProcess");
-    bool foodStays = s.food && s.food == food;
-    if (foodStays && s.burnTime > 0 && burnProcess) burnProcess->SetEnabled(true);
-    // TODO(kitchen-stations-animation): idle animations of the station and of its food.
+    bool staysRaw = s.stationType == StationType::RawStation || s.isRawAfterFryer;
+    food.foodStatus = staysRaw ? FoodState::Raw : FoodState::ReadyToServe;
+    std::string name = EnumName(s.station);
+    food.steps.Add(name);
+    AppendStep(food.foodSteps, name);
+    AppendStep(food.foodProcessStateEnd, name);
+}
+
+void JuicerProcessControl::AfterCompletion(bool) {
+    // TODO(kitchen-stations-animation): the food animation driver's idle animation for foodLevel.
+    if (stationControl->stationAnimationScr)
+        stationControl->stationAnimationScr->PlayIdleAnimation(stationControl->stationLevel);
 }
 
 void JuicerProcessControl::OnDisable() {

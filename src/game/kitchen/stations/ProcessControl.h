@@ -2,6 +2,7 @@
 #include "game/kitchen/stations/AProcessProvider.h"
 
 class StationControl;
+class Food;
 class BurnProcess;
 class SpriteRenderer;
 class Transform;
@@ -36,7 +37,11 @@ protected:
     void Update() override;
     void OnDisable() override;
     /// The run's completion; the food may be gone already after a run of time 0.
-    virtual void Complete();
+    void Complete();
+    /// The finished food's state and steps.
+    virtual void FinishFood(Food& food);
+    /// What follows the completion notification; `foodStays` when the food is still on the station.
+    virtual void AfterCompletion(bool foodStays);
     void BeginRun(bool markProcessing, bool setParticleColour, bool loopAudio);
 
 public:
@@ -54,7 +59,8 @@ protected:
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;
-    void Complete() override;
+    void FinishFood(Food& food) override;
+    void AfterCompletion(bool foodStays) override;
 
 public:
     AUTHORED(JuicerProcessControl)

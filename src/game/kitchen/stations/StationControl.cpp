@@ -1,4 +1,5 @@
 #include "game/kitchen/stations/StationControl.h"
+#include "game/kitchen/stations/StationAnimation.h"
 
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -7,6 +8,7 @@
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/events/EventManager.h"
+#include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/stations/BitwiseOperation.h"
@@ -29,16 +31,24 @@ GameManager* Manager() {
 
 // ---- Taps and arrival ----
 
-void StationControl::OnInputAccepted() {
-    if (!isAcceptingInput) {
+namespace {
+/// A tap counts while the station takes input and a level is started; a refused one is logged.
+bool TapAllowed(const StationControl& station, const char* notStartedMessage) {
+    if (!station.isAcceptingInput) {
         QelDebug::Log("@#$ input returned as isAcceptingInput is false", "");
-        return;
+        return false;
     }
+    if (!Manager() || !Manager()->isGameStart) {
+        QelDebug::Log(notStartedMessage, "");
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+void StationControl::OnInputAccepted() {
+    if (!TapAllowed(*this, "@#$ input returned as isGamestart is false")) return;
     auto* manager = Manager();
-    if (!manager || !manager->isGameStart) {
-        QelDebug::Log("@#$ input returned as isGamestart is false", "");
-        return;
-    }
     inputAcceptedCallback(Ref<ABaseStation>(Ref(this)));
     // TODO(tutorials): stop with "@#$ input returned as tutorial condition is false" while
     // TutorialController.TutorialCondition is false.
@@ -50,7 +60,8 @@ void StationControl::OnInputAccepted() {
     } else {
         CheckMark(true);
     }
-    // TODO(kitchen-stations-animation): the station animation's tap animation for stationLevel while not Busy.
+    if (stationAnimationScr && stationStatus != StationStatus::Busy)
+        stationAnimationScr->PlayTapAnimation(stationLevel);
     PlayFoodSpineAnim(stationLevel);
     if (stationData.stationName == "W01_C01_Station_Drink_Orange_Juice" &&
         !manager->isFirstTimeCoffeeStationPlayerMovementSkip && GameManager::IsW01C01L01Running()) {
@@ -58,8 +69,10 @@ void StationControl::OnInputAccepted() {
         OnThisStationReached();
         return;
     }
-    // TODO(kitchen-customers): PlayerMovementController.AddDestination(MoveData{wayPoints, this}); the path is
-    // TutorialWayPoints for "W02_C04_Station_Drink_VanillaMilkShake_Data" during the "Vanilla_MilkShake_Kiwi" tutorial.
+    // TODO(tutorials): TutorialWayPoints for "W02_C04_Station_Drink_VanillaMilkShake_Data" while the current food
+    // tutorial is "Vanilla_MilkShake_Kiwi".
+    if (playerMovementController)
+        playerMovementController->AddDestination(MoveData{wayPoints, Ref<ABaseStation>(Ref(this))});
 }
 
 void StationControl::OnExternalInputAccepted() {
@@ -67,19 +80,13 @@ void StationControl::OnExternalInputAccepted() {
         QelDebug::Log("@#$ input returned as HasExternalFoodOccupied is false", "");
         return;
     }
-    if (!isAcceptingInput) {
-        QelDebug::Log("@#$ input returned as isAcceptingInput is false", "");
-        return;
-    }
-    auto* manager = Manager();
-    if (!manager || !manager->isGameStart) {
-        QelDebug::Log("@#$ input returned as isGameStart is false", "");
-        return;
-    }
+    if (!TapAllowed(*this, "@#$ input returned as isGameStart is false")) return;
     inputAcceptedCallback(Ref<ABaseStation>(Ref(this)));
     CheckMarkExternalContainer(true);
+    if (stationAnimationScr) stationAnimationScr->PlayTapAnimation(stationLevel);
     PlayFoodSpineAnim(stationLevel);
-    // TODO(kitchen-customers): PlayerMovementController.AddDestination(MoveData{wayPoints, this}).
+    if (playerMovementController)
+        playerMovementController->AddDestination(MoveData{wayPoints, Ref<ABaseStation>(Ref(this))});
 }
 
 void StationControl::OnThisStationReached() {
@@ -118,12 +125,15 @@ Routine StationControl::CreateRawFoodItemWithEndOfFrame() {
 }
 
 void StationControl::CreateReadyFoodItem() {
-    if (GetEmptyContainer()) CreateRawItem();
+    bool handFree = playerMovementController ? static_cast<bool>(playerMovementController->GetEmptyContainer())
+                                             : static_cast<bool>(GetEmptyContainer());
+    if (handFree) CreateRawItem();
 }
 
 void StationControl::ProcessStation() {
-    // TODO(kitchen-customers): offer PlayerMovementController.GerOrderPriorityContainer(this) first when accepted.
-    Ref<ContainerControl> offered = GetValidContainer();
+    Ref<ContainerControl> offered;
+    if (playerMovementController) offered = CheckContainer(playerMovementController->GerOrderPriorityContainer(*this));
+    if (!offered) offered = GetValidContainer();
     if (offered && stationStatus == StationStatus::Empty) {
         PutFoodOnStation(offered);
         if (process) process->SetEnabled(true);
@@ -168,7 +178,8 @@ Ref<Food> StationControl::MakeFood(const Ref<Object>& parent) {
 }
 
 void StationControl::CreateRawItem() {
-    if (stationStatus == StationStatus::Busy || !GetEmptyContainer()) return;
+    if (stationStatus == StationStatus::Busy) return;
+    if (playerMovementController ? !playerMovementController->GetEmptyContainer() : !GetEmptyContainer()) return;
     food = MakeFood(container);
     food->foodData = rawFoodData1 ? rawFoodData1 : food->foodData;
     food->processes = station;
@@ -187,18 +198,22 @@ void StationControl::TrashStation() {
     auto levelRules = manager ? manager->levelDataHandler : Ref<LevelDataHandler>();
     if (levelRules && levelRules->isSubGoalFailed) return;
     if (!GetFullContainer()) return;
-    // The burnt item goes first, else the cheapest; the first such hand wins.
+    // The burnt item goes first, else the cheapest.
     Ref<ContainerControl> hand;
-    for (const auto& h : Hands())
-        if (h && h->containerStatus == ContainerStatus::Full && h->food && h->food->foodStatus == FoodState::Burn) {
-            hand = h;
-            break;
-        }
-    if (!hand) {
+    if (playerMovementController) {
+        hand = playerMovementController->GetBurnFood();
+        if (!hand) hand = playerMovementController->GetLowCostFood();
+    } else {
         for (const auto& h : Hands())
-            if (h && h->containerStatus == ContainerStatus::Full && h->food &&
-                (!hand || h->food->earnCoin < hand->food->earnCoin))
+            if (h && h->containerStatus == ContainerStatus::Full && h->food && h->food->foodStatus == FoodState::Burn) {
                 hand = h;
+                break;
+            }
+        if (!hand)
+            for (const auto& h : Hands())
+                if (h && h->containerStatus == ContainerStatus::Full && h->food &&
+                    (!hand || h->food->earnCoin < hand->food->earnCoin))
+                    hand = h;
     }
     if (!hand) return;
     Ref<Food> trashed = hand->food;
@@ -207,7 +222,7 @@ void StationControl::TrashStation() {
     Destroy(trashed->ObjectRef());
     hand->food = {};
     hand->containerStatus = ContainerStatus::Empty;
-    // TODO(kitchen-customers): PlayerMovementController.HideTray().
+    if (playerMovementController) playerMovementController->HideTray();
     OnItemTrashCompleted(trashed);
     if (levelRules) levelRules->ItemTrashed(1);
     ItemPlaced();
@@ -220,6 +235,10 @@ void StationControl::TrashStation() {
 }
 
 // ---- Hands and foods ----
+
+const List<Ref<ContainerControl>>& StationControl::Hands() const {
+    return playerMovementController ? playerMovementController->containers : chefHands;
+}
 
 bool StationControl::Accepts(const Food& held) const {
     if (held.foodStatus == FoodState::Burn) return false;
@@ -277,7 +296,7 @@ void StationControl::PutFoodOnStation(const Ref<ContainerControl>& hand) {
     food->Redraw(true);
     hand->food = {};
     hand->containerStatus = ContainerStatus::Empty;
-    // TODO(kitchen-customers): PlayerMovementController.HideTray().
+    if (playerMovementController) playerMovementController->HideTray();
     ItemPlaced();
     ItemNewPlaced(food);
     currentFoodName = food->foodName;
@@ -292,7 +311,7 @@ void StationControl::GetFoodFromStation(const Ref<ContainerControl>& hand) {
     stationStatus = StationStatus::Empty;
     ActiveVFX(burnVFX, false, 0);
     ActiveVFX(processedVFX, false, 0);
-    // TODO(kitchen-customers): PlayerMovementController.ShowTray().
+    if (playerMovementController) playerMovementController->ShowTray();
     ItemPickedUp();
     taken->_currentBaseStation = Ref<ABaseStation>(hand);
     ItemNewPickedUp(taken);
@@ -314,7 +333,7 @@ void StationControl::SwapFoodFromStation(const Ref<ContainerControl>& hand) {
     hand->Hold(a, FoodLocation::Hand);
     a->Redraw(false);
     a->PlayFoodAnim("empty");
-    // TODO(kitchen-customers): PlayerMovementController.ShowTray().
+    if (playerMovementController) playerMovementController->ShowTray();
     ItemNewPickedUp(a);
     ItemNewPlaced(b);
     ItemPlaced();
@@ -567,12 +586,16 @@ void StationControl::OnEnable() {
 
 void StationControl::Start() {
     SetUpBehaviour();
-    // TODO(kitchen-customers): playerMovementController = FindObjectOfType<PlayerMovementController>(), chefHands =
-    // its containers; helperPlayerControl = FindObjectOfType<AssistantControl>().
+    playerMovementController = FindObjectOfType<PlayerMovementController>();
+    // TODO(kitchen-customers): helperPlayerControl = FindObjectOfType<AssistantControl>() once the assistant lands.
     process = GetComponent<ProcessControl>();
     for (auto* effect :
          {&defaultVFX, &processVFX, &externalProcessVFX, &burnVFX, &processedVFX, &burnTimerVFX, &showReadyFoodVFX})
         ActiveVFX(*effect, false, 0);
+    if (stationAnimationScr) {
+        stationAnimationScr->Init(*this);
+        stationAnimationScr->PlayIdleAnimation(stationLevel);
+    }
     if (!rawFoodData1 && Manager()) rawFoodData1 = Manager()->foodData1;
     if (stationButtonRef) stationButtonRef->RegisterCallback(Delegate<>(this, &StationControl::OnInputAccepted));
     if (externalContainer && externalContainerButtonRef)

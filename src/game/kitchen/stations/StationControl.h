@@ -9,6 +9,7 @@
 
 class ContainerControl;
 class ProcessControl;
+class StationAnimation;
 class FoodData;
 
 /// A station and the food created or processed there.
@@ -71,6 +72,7 @@ public:
     Ref<ProcessControl> process;
     float processTime = 0;
     float burnTime = 0;
+    Ref<StationAnimation> stationAnimationScr;
     bool isRawAfterFryer = false;
     StationBehaviourData behaviourData;
     std::shared_ptr<IStationObserver> behaviourManager = std::make_shared<StationObserver>();
@@ -212,9 +214,10 @@ public:
     void OnGamePause();
     void OnGameResume();
 
-    /// The chef's hand slots in the mover's order, taken from the chef's mover at start.
+    /// The chef's hand slots when the scene has no chef's mover (a station on its own).
     List<Ref<ContainerControl>> chefHands;
-    const List<Ref<ContainerControl>>& Hands() const { return chefHands; }
+    /// The chef's hand slots in the mover's order.
+    const List<Ref<ContainerControl>>& Hands() const;
     /// Makes a food object from the game manager's template under `parent`, named after the food counter.
     Ref<Food> MakeFood(const Ref<Object>& parent);
 
@@ -235,5 +238,5 @@ public:
              disableSwap, isFoodSeperate, defaultVFX, processVFX, externalProcessVFX, processedVFX, burnVFX,
              cookingBoostVFX, noBurnVFX, upgradeVFX, knivesUpgradeVFX, burnTimerVFX, showReadyFoodVFX,
              UseSpecialVFXColor, ParticleSystemColor, processAudio, itemReadyAudio, burnAudio, checkMarkAudio,
-             trashAudio, isRawAfterFryer, behaviourData, containers)
+             trashAudio, stationAnimationScr, isRawAfterFryer, behaviourData, containers)
 };

@@ -1,11 +1,17 @@
 #include "game/kitchen/stations/StationsHandler.h"
 
+#include "engine/animation/tween/Tween.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/events/EventManager.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/stations/BurnProcess.h"
 #include "game/kitchen/stations/ProcessControl.h"
+#include "game/kitchen/stations/StationAnimation.h"
 #include "game/kitchen/stations/StationControl.h"
+#include "game/kitchen/stations/StationSave.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
+#include "game/kitchen/stations/food/DrinkProcess.h"
 
 REGISTER(StationsHandler)
 
@@ -92,7 +98,8 @@ void StationsHandler::ResetStations() {
         if (!s) continue;
         if (auto p = s->GetComponent<ProcessControl>()) p->SetEnabled(false);
         if (auto b = s->GetComponent<BurnProcess>()) b->SetEnabled(false);
-        // TODO(kitchen-stations): disable the drink and side-dish clocks.
+        for (auto& brew : s->GetComponents<DrinkProcess>())
+            brew->SetEnabled(false);
         for (auto& slot : s->stackContainers)
             if (slot) slot->containerStatus = ContainerStatus::Empty;
         for (auto* effect : {&s->processVFX, &s->burnVFX, &s->processedVFX, &s->externalProcessVFX, &s->noBurnVFX,
@@ -101,6 +108,7 @@ void StationsHandler::ResetStations() {
         s->SetProgressBar(false, false);
         s->stationStatus = StationStatus::Empty;
         s->food = {};
+        if (s->stationAnimationScr) s->stationAnimationScr->PlayIdleAnimation(s->stationLevel);
         s->OnStationReset();
     }
 }
@@ -130,4 +138,82 @@ void StationsHandler::SetUpgradedStation(const std::string& itemId) {
 
 void StationsHandler::PauseResumeAllStationAnimation(bool) {
     // TODO(kitchen-stations-animation): pause or resume every station's skeletons.
+}
+
+void StationsHandler::UpgradeJump(const Ref<Object>& target, std::function<void()> landed) {
+    // TODO(audio): itemUpgradedAudio at volume 1.
+    Tween::Jump(target, target->transform().Position(), jumpPower, 1, jumpDuration).OnComplete(std::move(landed));
+}
+
+void StationsHandler::PlayFameVFX(const Ref<Object>&) {
+    // TODO(presentation): the fame fly effect from the origin to fameVFXTarget, raising fameVFXUpdateUICallback
+    // when it lands.
+}
+
+void StationsHandler::OnKitchenItemUpgraded(const std::string& itemID, bool isSubStation,
+                                            std::function<void()> onCompleted) {
+    auto done = [onCompleted] {
+        if (onCompleted) onCompleted();
+    };
+    List<std::string> ids;
+    for (std::size_t start = 0;;) {
+        auto comma = itemID.find(',', start);
+        ids.Add(itemID.substr(start, comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    List<Ref<StationControl>> upgraded;
+    for (const auto& s : stationControls)
+        for (const auto& id : ids)
+            if (s && s->stationData.stationName == id && !s->isLocked) {
+                if (!isSubStation) {
+                    upgraded.Add(s);
+                    continue;
+                }
+                // Inside a live event a sub-station shows nothing, yet the event stack goes on.
+                if (EventManager::IsInsideEvent()) {
+                    done();
+                    return;
+                }
+                if (!s->stationAnimationScr) continue;
+                UpgradeJump(s->stationAnimationScr->ObjectRef(), [this, s, done] {
+                    s->SetStationData();
+                    PlayFameVFX(s->stationAnimationScr->ObjectRef());
+                    done();
+                });
+                return;
+            }
+    // TODO(presentation): disable the camera input and pan to the first station outside live events.
+    if (!upgraded.empty()) {
+        auto first = upgraded[0];
+        for (int i = 1; i < upgraded.Count(); ++i) {
+            auto other = upgraded[i];
+            UpgradeJump(other->ObjectRef(), [other] { other->SetStationData(); });
+        }
+        UpgradeJump(first->ObjectRef(), [this, first, upgraded, done] {
+            first->SetStationData();
+            for (const auto& s : upgraded)
+                PlayFameVFX(s->ObjectRef());
+            done();
+        });
+        itemsUpgraded = EventManager::IsInsideEvent() ? 1 : upgraded.Count();
+        if (!EventManager::IsInsideEvent()) isCameraPanShownForUpgrade = true;
+        return;
+    }
+    int savedLevel = SavedStationLevel(itemID, true);
+    for (const auto& c : containerControls) {
+        if (!c || c->storageID > savedLevel || c->isUpgraded) continue;
+        c->isUpgraded = true;
+        UpgradeJump(c->ObjectRef(), [this, c, done] {
+            c->SetContainerData();
+            c->PlayUpgradeVFX();
+            PlayFameVFX(c->ObjectRef());
+            done();
+        });
+        isCameraPanShownForUpgrade = true;
+        itemsUpgraded = 1;
+        return;
+    }
+    QelDebug::Log("No station or container found for current id", "");
+    done();
 }

@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "engine/scene/Object.h"
 
+#include <functional>
 #include <string>
 
 class StationControl;
@@ -46,8 +47,18 @@ public:
     void ResetStationCheckMark();
     void SetUpgradedStation(const std::string& itemId);
     void PauseResumeAllStationAnimation(bool isPause);
+    /// Presents a delivered station or storage upgrade: the upgraded stations (ids joined by ",") jump and take
+    /// their new level, or the storage slot the upgrade opens does. `onCompleted` runs exactly once, after the
+    /// last fame flight is launched, or at once when nothing is shown.
+    void OnKitchenItemUpgraded(const std::string& itemID, bool isSubStation, std::function<void()> onCompleted);
     void SetNumberOfUpgradedItems(int n) { itemsUpgraded = n; }
     int GetNumberOfUpgradedItems() const { return itemsUpgraded; }
 
+private:
+    /// One jump in place; `landed` runs when it ends.
+    void UpgradeJump(const Ref<Object>& target, std::function<void()> landed);
+    void PlayFameVFX(const Ref<Object>& origin);
+
+public:
     AUTHORED(StationsHandler, jumpPower, jumpDuration, jumpInterval, itemUpgradedAudio)
 };

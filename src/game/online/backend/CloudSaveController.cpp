@@ -16,6 +16,10 @@
 #include "game/online/backend/signin/StoredAccounts.h"
 #include "game/online/services/device/DeviceProfile.h"
 #include "game/online/services/device/UserDeviceInfo.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/screenflow/ProjectInitialization.h"
+#include "game/ui/framework/screenflow/SceneSwitch.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "platform/prefs/Preferences.h"
 
 namespace com::tarvo::qel::server::core {
@@ -231,7 +235,7 @@ void CloudSaveController::ContinueWithLocalData(LoginType type, Color color, boo
     LoginService::CallLoginStatusAction(type, color, fromCloud);
     if (!IsReadyToUse) {
         IsReadyToUse = true;
-        // TODO(startup): ProjectInitialization.OnDependentProcessComplete().
+        if (ProjectInitialization::instance) ProjectInitialization::instance->OnDependentProcessComplete();
     }
     // TODO(story): UserDataHandler.SyncUserNarrativeData with the narrative level table.
     ServiceConfig::isCloudDataCompareDone = true;
@@ -239,11 +243,16 @@ void CloudSaveController::ContinueWithLocalData(LoginType type, Color color, boo
 }
 
 Routine CloudSaveController::SwitchScene() {
-    // TODO(startup): wait until ProjectInitialization.AllInitializationDone.
-    co_await WaitUntil([] { return true; });
+    co_await WaitUntil(
+        [] { return ProjectInitialization::instance && ProjectInitialization::instance->AllInitializationDone; });
     AnalyticsMediator::FireEvent("game_all_initialization_success");
-    // TODO(screen-flow): DisplayLoadingTask in the build's loading mode, SceneSwitch.ifSwitchingToGameScene, clear
-    // the flow's back target, PopupHandler.Clear, and switch to the flow's asset-loader screen.
+    // TODO(loading-screens): DisplayLoadingTask in the build's loading mode.
+    UI::SceneSwitch::ifSwitchingToGameScene = true;
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    if (!flow) co_return;
+    flow->backScreenElement = nullptr;
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance()) popups->Clear();
+    flow->SwitchToScreen(flow->assetLoaderScreen);
 }
 
 void CloudSaveController::StartDevAuthentication(const std::string& id, bool skip, bool deleteCloud,
@@ -395,7 +404,8 @@ void CloudSaveController::OnSaveData(bool isSuccess, const std::string& status, 
 void CloudSaveController::LogoutFromCurrentAndLoginAgain(LoginType type, bool upload) {
     Logout(upload, [self = Ref<CloudSaveController>(this), type] {
         if (!self) return;
-        // TODO(startup): ProjectInitialization.SetStatus(0).
+        if (ProjectInitialization::instance)
+            ProjectInitialization::instance->SetStatus(FeatureNames::REMOTECONFIG_FILL_DEFAULT);
         self->StartAuthentication(type, false);
     });
 }

@@ -1,8 +1,8 @@
 #include "CustomerFixture.h"
 
-namespace {
+constexpr Stations GrilledFishProcess = Stations::Station01 | Stations::Station02;
 
-constexpr Stations Grilled = Stations::Station01 | Stations::Station02;
+namespace {
 
 TEST_F(CustomerTest, AServedCustomerPaysFoodAndTipLeavesAndItsCoinsAreBanked) {
     Play(GOALTYPE::COINS, 100);
@@ -16,7 +16,7 @@ TEST_F(CustomerTest, AServedCustomerPaysFoodAndTipLeavesAndItsCoinsAreBanked) {
     EXPECT_EQ(seat->GetPendingOrderList(), (List<std::string>{"GrilledFish"}));
 
     GiveHand(0, Stations::Station01, 3); // not what was ordered
-    GiveHand(1, Grilled, 10);
+    GiveHand(1, GrilledFishProcess, 10);
     seat->OnThisStationReached();
     EXPECT_EQ(events, (List<std::string>{"served", "coins"}));
     EXPECT_EQ(seat->currentCost.GetStoredValue(), 17) << "ceil(0.5 * 10 + 10 + 2)";
@@ -165,6 +165,56 @@ TEST_F(CustomerTest, ArrivalsFillFreeSeatsAndAHeldCustomerWhoLeavesReleasesTheHo
     held->ExitCustomer(EXITCONDITION::OUTOFPATIENCE);
     RunSeconds(1);
     EXPECT_EQ(arrival->GetRemainingCustomers(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CustomerTest, AFoodieOrdersOneAtATimeAndNeverInheritsALeftoverQueue) {
+    Play(GOALTYPE::SERVECUSTOMERS, 5);
+    type.customerTypeName = CustomerType::FOODIE;
+    auto seat = AddSeat();
+    seat->foodieOrderList = {"LemonFish", "LemonFish"}; // left by a foodie who went away unserved
+    int served = 0;
+    seat->RegisterCustomerServedCallback(Delegate<Ref<CustomerControl>>([&](auto) { ++served; }));
+    Seat(seat, {"Fish", "GrilledFish"});
+    ASSERT_EQ(seat->holder->GetCurrentOrders().Count(), 1);
+    EXPECT_EQ(seat->holder->GetCurrentOrders()[0]->orderName, "Fish");
+    EXPECT_EQ(seat->foodieOrderList.size(), 1u);
+    GiveHand(0, Stations::Station01, 4);
+    seat->OnThisStationReached();
+    ASSERT_EQ(seat->holder->GetCurrentOrders().Count(), 1);
+    EXPECT_EQ(seat->holder->GetCurrentOrders()[0]->orderName, "GrilledFish");
+    GiveHand(0, GrilledFishProcess, 6);
+    seat->OnThisStationReached();
+    EXPECT_EQ(served, 1);
+    EXPECT_TRUE(seat->isExiting);
+    EXPECT_EQ(rules->levelData.servedCustomers, 1);
+}
+
+} // namespace
+
+#include "engine/assets/SceneLoader.h"
+
+namespace {
+
+TEST_F(CustomerTest, TheSeatTemplateMakesAWorkingSeat) {
+    SceneLoader::SetContentFolder(std::string(PANTROVA_SOURCE_DIR) + "/content");
+    auto object = SceneLoader::Instantiate("kitchen/customers/Seat", kitchen);
+    Engine::RunFrame(0.01f);
+    auto seat = object->GetComponent<CustomerControl>();
+    ASSERT_TRUE(seat);
+    ASSERT_TRUE(seat->holder);
+    EXPECT_EQ(seat->holder->itemSlots.Count(), 3);
+    ASSERT_TRUE(seat->patienceHandler);
+    EXPECT_EQ(seat->patienceHandler->patienceSlotList.Count(), 5);
+    EXPECT_EQ(seat->playerServeWaypoint.Count(), 1);
+    seats->SetCustomerController();
+    seat->CreateCustomer(CustomerData{}, type, {"Fish"}, 0, true);
+    RunSeconds(1);
+    EXPECT_TRUE(seat->isOrderOpened());
+    EXPECT_TRUE(seat->holder->object().ActiveSelf());
 }
 
 } // namespace

@@ -18,15 +18,17 @@ std::string Customer(int level, const std::string& mode = "NORMAL") {
 
 class LevelLoadTest : public LevelRulesTest {
 protected:
-    LevelLoadTest() { CuisineTables::SetContentFolder(temp.Path()); }
+    LevelLoadTest() { CuisineTables::SetContentFolder(tables.Path()); }
+    testing_support::TempFolder tables;
     ~LevelLoadTest() override { CuisineTables::SetContentFolder("build/content"); }
 
+    testing_support::TempFolder temp;
+
     void Write(const std::string& file, const std::string& text) {
-        auto folder = std::filesystem::path(temp.Path()) / "cuisines" / "w01_c01";
+        auto folder = std::filesystem::path(tables.Path()) / "cuisines" / "w01_c01";
         std::filesystem::create_directories(folder);
         std::ofstream(folder / file, std::ios::binary) << text;
     }
-    testing_support::TempFolder temp;
 
     Shared<LevelData> Row(int levelNumber, int customers = 1) {
         auto r = MakeShared<LevelData>();

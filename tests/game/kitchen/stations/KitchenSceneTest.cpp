@@ -82,3 +82,55 @@ TEST_F(KitchenSceneTest, AForgottenFishBurnsOnTheGrillAndTheBinTakesIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KitchenSceneTest, AStorageSlotParksAFoodAndGivesItBackStale) {
+    Named("FishCrate")->OnThisStationReached();
+    RunSeconds(0.05f, 0.01f);
+    auto fish = chefHands[0]->food;
+    ASSERT_TRUE(fish);
+    auto slot = Object::Find("PlateRack/Slot1")->GetComponent<ContainerControl>();
+    ASSERT_FALSE(slot->isLocked);
+    EXPECT_TRUE(Object::Find("PlateRack/Slot2")->GetComponent<ContainerControl>()->isLocked);
+    List<std::string> events;
+    slot->RegisterFoodItemPlaced([&](Ref<Food>) { events.Add("placed"); });
+    slot->RegisterFoodItemPicked([&](Ref<Food>) { events.Add("picked"); });
+
+    slot->OnThisStationReached();
+    EXPECT_EQ(slot->food, fish);
+    EXPECT_EQ(chefHands[0]->containerStatus, ContainerStatus::Empty);
+    EXPECT_FALSE(fish->isFresh);
+    EXPECT_TRUE(fish->isOnSideTray);
+
+    slot->OnThisStationReached();
+    EXPECT_EQ(slot->containerStatus, ContainerStatus::Empty);
+    EXPECT_EQ(chefHands[1]->food, fish); // the last empty hand
+    EXPECT_FALSE(fish->isFresh);
+    EXPECT_EQ(events, (List<std::string>{"placed", "picked"}));
+}
+
+TEST_F(KitchenSceneTest, AFullSlotAndTwoFullHandsSwapPlacedBeforePicked) {
+    auto crate = Named("FishCrate");
+    crate->OnThisStationReached();
+    RunSeconds(0.05f, 0.01f);
+    auto slot = Object::Find("PlateRack/Slot1")->GetComponent<ContainerControl>();
+    slot->OnThisStationReached();
+    auto stored = slot->food;
+    crate->OnThisStationReached();
+    RunSeconds(0.05f, 0.01f);
+    crate->OnThisStationReached();
+    RunSeconds(0.05f, 0.01f);
+    ASSERT_EQ(chefHands[0]->containerStatus, ContainerStatus::Full);
+    ASSERT_EQ(chefHands[1]->containerStatus, ContainerStatus::Full);
+    List<std::string> events;
+    slot->RegisterFoodItemPlaced([&](Ref<Food>) { events.Add("placed"); });
+    slot->RegisterFoodItemPicked([&](Ref<Food>) { events.Add("picked"); });
+    slot->OnThisStationReached();
+    EXPECT_NE(slot->food, stored);
+    EXPECT_TRUE(chefHands[0]->food == stored || chefHands[1]->food == stored);
+    EXPECT_EQ(slot->containerStatus, ContainerStatus::Full);
+    EXPECT_EQ(events, (List<std::string>{"placed", "picked"}));
+}
+
+} // namespace

@@ -199,3 +199,32 @@ TEST_F(KitchenTest, APurchasableStationIsMarkedProcessedOnceItsLockIsApplied) {
 }
 
 } // namespace
+
+#include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "game/kitchen/stations/StationAnimation.h"
+
+namespace {
+
+TEST_F(KitchenTest, ABinWithAnAnimationPlaysNothingForTheTrashedItem) {
+    auto bin = AddStation(StationType::TrashStation, Stations::Station15, 0, 0);
+    auto animation = bin->ObjectRef()->AddComponent<StationAnimation>();
+    animation->stationSkeletonAnim = bin->ObjectRef()->AddComponent<SkeletonAnimation>();
+    animation->processingAnimationData.animations.animationList = {"lid_open", "lid_close"};
+    animation->Init(*bin);
+    GiveHand(0, Stations::Station01, 3);
+    EXPECT_NO_THROW(bin->OnThisStationReached());
+    EXPECT_EQ(hands[0]->containerStatus, ContainerStatus::Empty);
+}
+
+TEST(StationAnimationLists, FoodDependentListsNeedTheirFood) {
+    StationAnimation::StationAnimationData data;
+    data.animations.animationList = {"idle"};
+    EXPECT_EQ(*data.GetStationAnimationList(0, "Fish"), List<std::string>{"idle"});
+    data.isFoodDependentAnimation = true;
+    data.foodDependentAnimationData.Add({"Fish", {{{"sizzle0"}}, {{"sizzle1"}}}});
+    EXPECT_EQ(*data.GetStationAnimationList(1, "Fish"), List<std::string>{"sizzle1"});
+    EXPECT_FALSE(data.GetStationAnimationList(0, "Cake"));
+    EXPECT_EQ(*data.GetStationAnimationList(0, ""), List<std::string>{"idle"});
+}
+
+} // namespace

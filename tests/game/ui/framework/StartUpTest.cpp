@@ -1,6 +1,7 @@
 #include "game/core/persistence/PlayerStateFixture.h"
 #include "game/core/persistence/records/PlayerData.h"
 #include "game/core/remote/config/RemoteConfigController.h"
+#include "game/online/backend/CloudSaveController.h"
 #include "game/ui/framework/popups/PopupLink.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
@@ -9,7 +10,7 @@ namespace {
 class StartUpTest : public player_state_testing::PlayerStateTest {};
 } // namespace
 
-TEST_F(StartUpTest, TheRemoteReportCompletesStartUpAndALaterOneRunsTheListenersAgain) {
+TEST_F(StartUpTest, TheSecondReadyProcessCompletesStartUpAndALaterReportRunsTheListenersAgain) {
     Launch();
     auto init = Object::Create("Init")->AddComponent<ProjectInitialization>();
     int told = 0;
@@ -18,6 +19,9 @@ TEST_F(StartUpTest, TheRemoteReportCompletesStartUpAndALaterOneRunsTheListenersA
     init->OnDependentProcessComplete();
     EXPECT_FALSE(init->AllInitializationDone); // the remote settings are not ready yet
     RemoteConfigController::pIsReadyToUse = true;
+    init->OnDependentProcessComplete();
+    EXPECT_FALSE(init->AllInitializationDone); // nor the cloud save
+    com::tarvo::qel::server::core::CloudSaveController::IsReadyToUse = true;
     init->OnDependentProcessComplete();
     EXPECT_TRUE(init->AllInitializationDone);
     EXPECT_EQ(init->currentFeatureInit, FeatureNames::REMOTESTORAGE_INIT_START);

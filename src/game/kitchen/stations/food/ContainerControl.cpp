@@ -6,6 +6,7 @@
 #include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/events/EventManager.h"
+#include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/stations/StationSave.h"
 #include "game/kitchen/stations/food/Food.h"
@@ -14,7 +15,7 @@ REGISTER(ContainerControl)
 REGISTER(TrayControl)
 
 void ContainerControl::Start() {
-    // TODO(kitchen-customers): playerMovementController = FindObjectOfType<PlayerMovementController>().
+    playerMovementController = FindObjectOfType<PlayerMovementController>();
     if (stationButtonRef) stationButtonRef->RegisterCallback(Delegate<>(this, &ContainerControl::OnInputAccepted));
     HideCheckMark();
     SetContainerData();
@@ -26,7 +27,8 @@ void ContainerControl::OnInputAccepted() {
     inputAcceptedCallback(Ref<ABaseStation>(Ref(this)));
     // TODO(tutorials): stop here while TutorialController.TutorialCondition is false.
     CheckMark(true);
-    // TODO(kitchen-customers): PlayerMovementController.AddDestination(MoveData{wayPoints, this}).
+    if (playerMovementController)
+        playerMovementController->AddDestination(MoveData{wayPoints, Ref<ABaseStation>(Ref(this))});
     onStationInteracted(ObjectRef());
 }
 
@@ -47,9 +49,64 @@ void ContainerControl::Hold(const Ref<Food>& held, FoodLocation location) {
     containerStatus = ContainerStatus::Full;
 }
 
+namespace {
+void Release(const Ref<ContainerControl>& slot) {
+    slot->food = {};
+    slot->containerStatus = ContainerStatus::Empty;
+}
+} // namespace
+
+void ContainerControl::Store(const Ref<Food>& stored) {
+    Hold(stored, FoodLocation::Tray);
+    stored->isOnSideTray = true;
+    stored->isInPlayersHand = false;
+    stored->_currentBaseStation = Ref<ABaseStation>(Ref(this));
+    stored->isFresh = false;
+}
+
+void ContainerControl::GiveTo(const Ref<ContainerControl>& hand) {
+    Ref<Food> given = food;
+    hand->Hold(given, FoodLocation::Hand);
+    given->isOnSideTray = false;
+    given->isInPlayersHand = true;
+    given->_currentBaseStation = Ref<ABaseStation>(Ref(this));
+}
+
 void ContainerControl::StorageStation() {
-    // TODO(kitchen-customers): the exchange picks hands through PlayerMovementController (GetFullContainer,
-    // GetFullContainerForStorage, GetEmptyContainer, GetContainerForSwapItem) and refreshes its trays.
+    auto& chef = playerMovementController;
+    if (!chef) return;
+    const auto& hands = chef->containers;
+    int full = 0;
+    for (const auto& hand : hands)
+        if (hand && hand->containerStatus == ContainerStatus::Full) ++full;
+    if (containerStatus == ContainerStatus::Empty) {
+        auto hand = full == 1 ? chef->GetFullContainer() : chef->GetFullContainerForStorage();
+        if (!hand || !hand->food) return;
+        Store(hand->food);
+        Release(hand);
+        chef->HideTray();
+        ItemPlacedOnStorage(food);
+        return;
+    }
+    if (containerStatus != ContainerStatus::Full) return;
+    if (full < hands.Count()) {
+        auto hand = chef->GetEmptyContainer();
+        if (!hand || !food) return;
+        Ref<Food> given = food;
+        GiveTo(hand);
+        Release(Ref(this));
+        chef->ShowTray();
+        ItemPickedFromStorage(given);
+        return;
+    }
+    auto hand = chef->GetContainerForSwapItem();
+    if (!hand || !hand->food || !food) return;
+    Ref<Food> fromHand = hand->food;
+    Ref<Food> fromSlot = food;
+    GiveTo(hand);
+    Store(fromHand);
+    ItemPlacedOnStorage(fromHand);
+    ItemPickedFromStorage(fromSlot);
 }
 
 void ContainerControl::SetContainerData() {
@@ -115,7 +172,7 @@ void ContainerHandler::FetchAndRemoveDuplicates() {
 }
 
 void TrayControl::Start() {
-    // TODO(kitchen-customers): playerMovementController = FindObjectOfType<PlayerMovementController>().
+    playerMovementController = FindObjectOfType<PlayerMovementController>();
 }
 
 void TrayControl::ClearTray() {

@@ -64,6 +64,11 @@ public:
 protected:
     void Start() override;
 
+private:
+    /// Takes a food from a hand onto this storage slot, or gives this slot's food to the hand.
+    void Store(const Ref<Food>& stored);
+    void GiveTo(const Ref<ContainerControl>& hand);
+
 public:
     AUTHORED(ContainerControl, isStorage, trayName, stationData, storageID, type, stationContainer, checkMarkImg,
              checkMarkImgOLD, trayObj, direction, upgradeVFX)

@@ -7,6 +7,8 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/PowerupData.h"
 #include "game/kitchen/stations/ProcessControl.h"
+#include "game/kitchen/stations/StationAnimation.h"
+#include "game/kitchen/stations/StationClock.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/kitchen/stations/food/Food.h"
@@ -18,21 +20,7 @@ namespace {
 GameManager* Manager() {
     return GameManager::instance ? &*GameManager::instance : nullptr;
 }
-
-List<float> Modifiers(POWERUP kind) {
-    List<float> found;
-    auto* manager = Manager();
-    if (!manager || !manager->currentPowerUpList.Contains(kind)) return found;
-    if (!manager->referenceProvider || !manager->referenceProvider->powerupData) return found;
-    for (const auto& entry : manager->referenceProvider->powerupData->powerups)
-        if (entry.powerupType == kind) found.Add(entry.boostModifier);
-    return found;
-}
-
-void AppendName(std::string& joined, const std::string& name) {
-    if (!joined.empty()) joined += ",";
-    joined += name;
-}
+using station_clock::AppendStep;
 
 /// The items of the brew being prepared: the drinks created for it, or the station's item.
 List<Ref<Food>> BrewItems(const StationControl& s, bool drink) {
@@ -77,19 +65,19 @@ void DrinkProcess::OnEnable() {
     InstantCookingPowerup();
     playProcessAnim = false;
     for (auto& item : BrewItems(s, IsDrink()))
-        AppendName(item->foodProcessStateStart, EnumName(s.station));
+        AppendStep(item->foodProcessStateStart, EnumName(s.station));
     s.OnInteractionStart(s.food);
 }
 
 void DrinkProcess::CookingBoostPowerup() {
-    for (float modifier : Modifiers(POWERUP::COOKINGBOOST)) {
+    for (float modifier : station_clock::ActiveModifiers(POWERUP::COOKINGBOOST)) {
         processTime *= modifier;
         stationControl->ActiveVFX(stationControl->cookingBoostVFX, true, 0);
     }
 }
 
 void DrinkProcess::InstantCookingPowerup() {
-    for (float modifier : Modifiers(POWERUP::INSTANTCOOKING))
+    for (float modifier : station_clock::ActiveModifiers(POWERUP::INSTANTCOOKING))
         processTime = modifier;
 }
 
@@ -97,7 +85,7 @@ void DrinkProcess::SetPriorityData() {
     auto& item = *stationControl->food;
     std::string name = EnumName(stationControl->station);
     item.steps.Add(name);
-    AppendName(item.foodSteps, name);
+    AppendStep(item.foodSteps, name);
 }
 
 void DrinkProcess::Update() {
@@ -136,7 +124,7 @@ void DrinkProcess::Complete() {
         s.stationStatus = StationStatus::Full;
     }
     s.ActiveVFX(ProcessEffect(), false, 0);
-    if (s.food) AppendName(s.food->foodProcessStateEnd, EnumName(s.station));
+    if (s.food) AppendStep(s.food->foodProcessStateEnd, EnumName(s.station));
     s.SetProgressBar(false, false);
     s.OnProcessTimerCompleted("drinkProcess");
     for (auto& item : items)
@@ -153,12 +141,9 @@ void DrinkProcess::OnDisable() {
 }
 
 void DrinkProcess::ProgressBarUpdate1() {
-    float angle = DialAngle(startTime, processTime);
-    if (processBarRotatingHand) processBarRotatingHand->transform().localRotation = -angle;
-    StationControl::SetSpriteRadial(processBarImg, angle);
+    station_clock::TurnDial(processBarRotatingHand, processBarImg, startTime, processTime);
 }
 
 void DrinkProcess::ProgressBarUpdate() {
-    float angle = DialAngle(startTime, processTime);
-    if (processBarRotatingHand) processBarRotatingHand->transform().localRotation = -angle;
+    station_clock::TurnDial(processBarRotatingHand, {}, startTime, processTime);
 }

@@ -6,6 +6,7 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/records/PlayerData.h"
 #include "game/core/remote/config/RemoteConfigController.h"
+#include "game/online/backend/CloudSaveController.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 
 REGISTER(ProjectInitialization)
@@ -46,9 +47,8 @@ void ProjectInitialization::SetStatus(FeatureNames status) {
 }
 
 void ProjectInitialization::OnDependentProcessComplete() {
-    // TODO(backend-login): also wait for the cloud save's IsReadyToUse; until the login exists every player takes
-    // the path of one who pressed Play without logging in, whose local save is ready at once.
-    if (RemoteConfigController::pIsReadyToUse) SetStatus(FeatureNames::REMOTESTORAGE_INIT_START);
+    if (com::tarvo::qel::server::core::CloudSaveController::IsReadyToUse && RemoteConfigController::pIsReadyToUse)
+        SetStatus(FeatureNames::REMOTESTORAGE_INIT_START);
 }
 
 void ProjectInitialization::OnAllInitializationDone() {

@@ -1,0 +1,51 @@
+#pragma once
+#include "game/kitchen/customers/CharacterHandler.h"
+
+#include <deque>
+#include <string>
+
+class ABaseStation;
+
+/// When the assistant works in the kitchen: from a level of a cuisine on.
+struct AssistantLockParameters {
+    std::string CuisineId = "W01_C01";
+    int LevelNo = 3;
+    bool IsAssistantUnlocked() const;
+};
+
+/// The kitchen assistant: stirs the topping stations the chef has started, one after another, and rests between.
+class AssistantControl : public CharacterHandler {
+public:
+    std::deque<Ref<ABaseStation>> stationStack;
+    Ref<ABaseStation> currentWorkingStation;
+    Ref<Object> restPosition;
+    Ref<Object> restOutsidePosition;
+    std::string cooking = "eat", cookingCompleted = "happy", walking = "walk", idleAnimation = "idle";
+    bool isBusy = false;
+    bool isOnRestingStation = true;
+    std::string assistantEntry;
+    AssistantLockParameters assistantLockParams;
+    float defaultSpeed = 1;
+
+    void SetNearestDestination(const Ref<ABaseStation>& finalStation);
+    void ResetAssistant(bool isAssistantOutside, bool setVisibility);
+    void StopAndResetAssistant(const std::string& anim, bool isInitialize);
+    void CheckAssistantVisibility();
+    void Pause() { PauseAnimation(); }
+    void Resume() { ResumeAnimation(); }
+
+protected:
+    void Update() override;
+
+private:
+    void GoToRestingStation(const Ref<Object>& rest, float speedFactor);
+    void OnStartTakingNextTask();
+    void OnAssistantReachedDestination();
+    void OnStationWorkCompleted(Ref<ABaseStation> station, std::string processType);
+    void OnWorkCompletedPlayed();
+    Delegate<Ref<ABaseStation>, std::string> completion;
+
+public:
+    AUTHORED(AssistantControl, restPosition, restOutsidePosition, cooking, cookingCompleted, walking, idleAnimation,
+             assistantEntry, defaultSpeed)
+};

@@ -1,0 +1,240 @@
+#include "game/kitchen/customers/ChefController.h"
+
+#include "engine/animation/particles/ParticleSystem.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/animation/skeleton/SkeletonState.h"
+#include "game/kitchen/level/GameManager.h"
+
+REGISTER(ChefController)
+REGISTER(BoosterTrail)
+REGISTER(ChefOVAbility3Vfx)
+
+namespace {
+
+void Flash(const Ref<ParticleSystem>& effect, bool on) {
+    if (!effect) return;
+    effect->object().SetActive(on);
+    if (on) effect->Play();
+}
+
+List<Vec3> Positions(const List<Ref<Object>>& points, bool reversed) {
+    List<Vec3> out;
+    for (const auto& p : points)
+        if (p) out.Add(p->transform().Position());
+    if (reversed) std::reverse(out.begin(), out.end());
+    return out;
+}
+
+} // namespace
+
+void ChefController::OnEnable() {
+    character.player = ObjectRef();
+    character._speed = speed;
+    character.Init();
+}
+
+void ChefController::OnDisable() {
+    character.Disable();
+}
+
+void ChefController::Start() {
+    // TODO(remote-records): show the chef only once the level of chefUnlockLevelID is unlocked.
+    if (anim && anim->Valid())
+        anim->State().onComplete.Add(*this, [this](const SkeletonTrackEntry& e) { CompleteAnimation(e.animation); });
+    PlayAnim(GameManager::IsW01C01L01Running() ? firstLevelAnim : idleAnim, 1, true);
+}
+
+void ChefController::Update() {
+    if (isAnticipationPlay) {
+        isAnticipationPlay = false;
+        PlayAnim(anticipationAnim, 1, false);
+    }
+    Vec3 p = transform().Position();
+    p.z = p.y > -4.5f ? minZ : maxZ;
+    transform().SetPosition(p);
+}
+
+std::string ChefController::CurrentAnimation() const {
+    if (!anim || !anim->Valid()) return {};
+    auto current = anim->State().Current(0);
+    return current ? current->animation : std::string();
+}
+
+void ChefController::PlayAnim(const std::string& animName, float speedValue, bool isLoop) {
+    if (!anim || !anim->Valid() || !anim->HasAnimation(animName)) return;
+    anim->timeScale = speedValue;
+    anim->SetAnimation(0, animName, isLoop);
+}
+
+void ChefController::PlayChefAnim(int index, CHARACTEREMOTES charMots) {
+    if (booster != BOOSTER::NA || isTutPlay) return;
+    auto counted = [&](int& current, int limit) {
+        current += index;
+        if (current < limit) return false;
+        current = 0;
+        return true;
+    };
+    switch (charMots) {
+    case CHARACTEREMOTES::GRUMPY:
+        if (counted(curGrumpyIndex, grumpyIndex)) PlayAnim(worriedAnim, 1, false);
+        break;
+    case CHARACTEREMOTES::ANGRY:
+        if (counted(curAngryIndex, angryIndex)) PlayAnim(worriedAnim, 1, false);
+        break;
+    case CHARACTEREMOTES::PISSEDOFF:
+        if (counted(curLeavingIndex, leavingIndex)) PlayAnim(worriedAnim, 1, false);
+        break;
+    case CHARACTEREMOTES::TRASH:
+        if (curTrashIndex >= trashIndex) {
+            PlayAnim(concernAnim, 1, false);
+            trashIndex = 1;
+        }
+        break;
+    case CHARACTEREMOTES::BURN:
+        if (curBurnIndex >= burnIndex) {
+            PlayAnim(concernAnim, 1, false);
+            burnIndex = 1;
+        }
+        break;
+    default: break;
+    }
+    // TODO(audio): the chef's line of that kind sets the tooltip text.
+}
+
+void ChefController::PlayBoosterVFX(int index) {
+    if (index > 0 && index - 1 < boosterVFX.Count()) Flash(boosterVFX[index - 1], false);
+    if (index < boosterVFX.Count()) Flash(boosterVFX[index], true);
+}
+
+void ChefController::HideBoosterVFX() {
+    for (auto& glow : boosterVFX)
+        if (glow) glow->object().SetActive(false);
+}
+
+void ChefController::ActivateZMask(bool setActive) {
+    if (zMask) zMask->SetActive(setActive);
+}
+
+void ChefController::Face(float x) {
+    if (!anim) return;
+    Vec3& s = anim->transform().localScale;
+    s.x = std::abs(s.x) * x;
+}
+
+void ChefController::ChefFreezeBoosterActive() {
+    if (booster != BOOSTER::NA) return;
+    booster = BOOSTER::PAUSEPATIENCE;
+    resetToDefaulPositionPath = freezeWaypointList;
+    isAnticipationPlay = true;
+}
+
+void ChefController::ChefRestoreBoosterActive() {
+    if (booster != BOOSTER::NA) return;
+    booster = BOOSTER::REFILLPATIENCE;
+    resetToDefaulPositionPath = restoreWaypointList;
+    isAnticipationPlay = true;
+}
+
+void ChefController::ChefServeAllBoosterActive() {
+    if (booster != BOOSTER::NA) return;
+    booster = BOOSTER::AUTOSERVECUSTOMERS;
+    Face(1);
+    resetToDefaulPositionPath = serveAllWaypointList;
+    PlayAnim(anticipationAbility3Anim, 1, false);
+    // Without an anticipation clip the dash follows at once.
+    if (!anim || !anim->Valid() || !anim->HasAnimation(anticipationAbility3Anim))
+        CompleteAnimation(anticipationAbility3Anim);
+}
+
+void ChefController::WalkAbility(const List<Ref<Object>>& path, float speedFactor, float animSpeed,
+                                 std::string arrival) {
+    Face(1);
+    character.speedMultipler = speedFactor;
+    if (CurrentAnimation() != runAnim) PlayAnim(runAnim, animSpeed, true);
+    bool freeze = booster == BOOSTER::PAUSEPATIENCE;
+    character.FollowPathTransform(Positions(path, false), [this, arrival, freeze] {
+        PlayAnim(arrival, 1, false);
+        StartRoutine(AfterArrival(arrival, freeze));
+    });
+}
+
+Routine ChefController::AfterArrival(std::string animation, bool freeze) {
+    if (freeze) {
+        co_await WaitSeconds(0.5f);
+        StartRoutine(FlashFor(flashLightVFX, custFlashLightVFX, 0, 2));
+    } else {
+        co_await WaitSeconds(0.2f);
+        StartRoutine(FlashFor(candyVFX, {}, 0, 0.8f));
+    }
+    // Without the act's clip the chef turns back at once.
+    if (!anim || !anim->Valid() || !anim->HasAnimation(animation)) MoveToDefaultPosition(resetToDefaulPositionPath);
+}
+
+Routine ChefController::FlashFor(Ref<ParticleSystem> a, Ref<ParticleSystem> b, float wait, float shown) {
+    if (wait > 0) co_await WaitSeconds(wait);
+    Flash(a, true);
+    Flash(b, true);
+    co_await WaitSeconds(shown);
+    Flash(a, false);
+    Flash(b, false);
+}
+
+void ChefController::MoveToDefaultPosition(const List<Ref<Object>>& resetPath) {
+    Face(-1);
+    if (CurrentAnimation() != runAnim) PlayAnim(runAnim, 1, true);
+    character.FollowPathTransform(Positions(resetPath, true), [this] {
+        booster = BOOSTER::NA;
+        Face(1);
+        PlayAnim(idleAnim, 1, true);
+    });
+}
+
+void ChefController::CompleteAnimation(const std::string& finished) {
+    if (finished == worriedAnim || finished == concernAnim) PlayAnim(idleAnim, 1, true);
+    if (finished == boosterFreezePatienceAnim || finished == boosterRestorePatienceAnim)
+        MoveToDefaultPosition(resetToDefaulPositionPath);
+    if (finished == boosterServeAllCustAnim) PlayAnim(idleAnim, 1, true);
+    if (finished == anticipationAnim && booster == BOOSTER::PAUSEPATIENCE) {
+        if (boosterVFX.Count() > 0 && boosterVFX[0]) boosterVFX[0]->object().SetActive(false);
+        WalkAbility(freezeWaypointList, chefSpeedFreeze, chefAnimSpeedFreeze, boosterFreezePatienceAnim);
+    } else if (finished == anticipationAnim && booster == BOOSTER::REFILLPATIENCE) {
+        if (boosterVFX.Count() > 1 && boosterVFX[1]) boosterVFX[1]->object().SetActive(false);
+        WalkAbility(restoreWaypointList, chefSpeedRestore, chefAnimSpeedRestore, boosterRestorePatienceAnim);
+    }
+    if (finished == anticipationAbility3Anim && booster == BOOSTER::AUTOSERVECUSTOMERS) {
+        // TODO(animation): the trail animator's "boosterTrailTrigger"; its clip events end the dash.
+        if (anim) anim->object().SetActive(false);
+        if (chefTrailVfxObj) chefTrailVfxObj->SetActive(true);
+        if (boosterVFX.Count() > 2 && boosterVFX[2]) boosterVFX[2]->object().SetActive(false);
+    }
+    if (finished == stopAnim) PlayAnim(idleAnim, 1, true);
+}
+
+void ChefController::FinishTrail() {
+    if (anim) anim->object().SetActive(true);
+    if (chefTrailVFX_1) chefTrailVFX_1->object().SetActive(false);
+    booster = BOOSTER::NA;
+}
+
+void ChefController::EnableOV() {
+    StartRoutine(StopSkid());
+}
+
+Routine ChefController::StopSkid() {
+    PlayAnim(stopSkidAnim, 2, false);
+    co_await WaitEndOfFrame();
+    if (anim) anim->object().SetActive(true);
+}
+
+void ChefController::DisableOV() {
+    booster = BOOSTER::NA;
+}
+
+void ChefController::SetToIdle() {
+    StartRoutine(IdleAfterFirstLevel());
+}
+
+Routine ChefController::IdleAfterFirstLevel() {
+    co_await WaitRealSeconds(0.3f);
+    if (CurrentAnimation() == firstLevelAnim) PlayAnim(idleAnim, 1, true);
+}

@@ -1,0 +1,21 @@
+#include "game/ui/settings/SettingsScreenData.h"
+
+#include "game/core/foundation/GameServices.h"
+#include "game/online/services/device/UserDeviceInfo.h"
+#include "game/ui/framework/presentation/audio/AudioSettings.h"
+#include "platform/prefs/Preferences.h"
+
+void SettingsScreenData::UpdateGameObj() {
+    IsSoundOn = AudioSettings::SoundOn();
+    IsMusicOn = AudioSettings::MusicOn();
+}
+
+void SettingsScreenData::TogglePreference(std::string_view key) {
+    auto& prefs = GameServices::Preferences();
+    int value = prefs.GetInt(key, 0);
+    if (value == 0 || value == 1) prefs.SetInt(key, 1 - value);
+}
+
+const std::string& SettingsScreenData::UniqueID() {
+    return UserDeviceInfo::Udid();
+}

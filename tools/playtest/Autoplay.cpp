@@ -1,0 +1,109 @@
+#include "playtest/Autoplay.h"
+
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/input/EventSystem.h"
+#include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
+#include "game/kitchen/customers/CustomerControl.h"
+#include "game/kitchen/customers/OrderHolder.h"
+#include "game/kitchen/customers/PlayerMovementController.h"
+#include "game/kitchen/stations/StationControl.h"
+#include "game/kitchen/stations/food/ContainerControl.h"
+#include "game/kitchen/stations/food/Food.h"
+#include "game/kitchen/stations/food/Order.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace autoplay {
+namespace {
+
+std::optional<Vec2> Where(const ABaseStation& place) {
+    Ref<Object> target = place.stationButtonRef ? place.stationButtonRef->ObjectRef() : place.ObjectRef();
+    auto report = EventSystem::Check(target);
+    if (report.state != Visibility::Visible) return std::nullopt;
+    return report.screenCenter;
+}
+
+std::vector<Stations> Steps(const std::string& recipe) {
+    std::vector<Stations> steps;
+    std::string part;
+    for (char c : recipe + ",") {
+        if (c == ',') {
+            Stations s{};
+            if (!part.empty() && TryParseEnum(part, s)) steps.push_back(s);
+            part.clear();
+        } else if (c != ' ') {
+            part += c;
+        }
+    }
+    return steps;
+}
+
+Stations Union(const std::vector<Stations>& steps) {
+    std::int32_t bits = 0;
+    for (auto s : steps)
+        bits |= ToInt(s);
+    return static_cast<Stations>(bits);
+}
+
+bool Has(Stations set, Stations bit) {
+    return (ToInt(set) & ToInt(bit)) != 0;
+}
+
+std::optional<Vec2> StationOf(Stations bit, StationType kind = StationType::None) {
+    for (const auto& station : FindObjectsOfType<StationControl>()) {
+        bool fits = kind != StationType::None ? station->stationType == kind : station->station == bit;
+        if (!fits) continue;
+        if (auto at = Where(*station)) return at;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Vec2> NextTap() {
+    auto chef = FindObjectOfType<PlayerMovementController>();
+    if (!chef || !chef->isMovingCompleted || !chef->moveQue.empty() || !chef->newDestination.empty())
+        return std::nullopt;
+    auto seats = FindObjectsOfType<CustomerControl>();
+    for (const auto& seat : seats)
+        if (seat->coinImage && seat->coinImage->object().ActiveInHierarchy())
+            if (auto at = Where(*seat)) return at;
+
+    struct Wanted {
+        Ref<CustomerControl> seat;
+        std::vector<Stations> steps;
+    };
+    std::vector<Wanted> wanted;
+    for (const auto& seat : seats)
+        if (seat->isOrderOpened())
+            for (const auto& order : seat->holder->GetCurrentOrders())
+                wanted.push_back({seat, Steps(order->recipe)});
+
+    List<Ref<Food>> held;
+    for (const auto& hand : chef->containers)
+        if (hand && hand->containerStatus == ContainerStatus::Full && hand->food) held.Add(hand->food);
+
+    for (const auto& food : held)
+        for (const auto& w : wanted)
+            if (food->processes == Union(w.steps))
+                if (auto at = Where(*w.seat)) return at;
+    for (const auto& food : held)
+        if (food->foodStatus == FoodState::Burn) return StationOf({}, StationType::TrashStation);
+
+    for (const auto& w : wanted) {
+        if (w.steps.empty()) continue;
+        Stations all = Union(w.steps);
+        for (const auto& food : held) {
+            if ((ToInt(food->processes) & ~ToInt(all)) != 0) continue;
+            for (auto step : w.steps)
+                if (!Has(food->processes, step)) return StationOf(step);
+        }
+        if (held.Count() < chef->containers.Count()) return StationOf(w.steps.front());
+    }
+    if (held.Count() == chef->containers.Count() && held.Count() > 0) return StationOf({}, StationType::TrashStation);
+    return std::nullopt;
+}
+
+} // namespace autoplay
