@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Lifetime.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -56,7 +57,8 @@ using HttpCallback = std::function<void(const HttpResponse&)>;
 /// runs inside a later Poll, which the frame loop calls once per frame, so answers always arrive in a later frame.
 /// Certificates are checked. While the network is switched off every request fails as it would with no
 /// connection.
-class HttpClient {
+/// Derives from Lifetime so that a request handle outliving its client can tell and leave it alone.
+class HttpClient : public Lifetime {
 public:
     virtual ~HttpClient() = default;
 

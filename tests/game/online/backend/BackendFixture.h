@@ -53,6 +53,7 @@ protected:
     ~BackendTest() override {
         SetLogHook({});
         if (cloudHolder) DestroyImmediate(cloudHolder);
+        server.reset();
     }
 
     /// The save and the controller, as start-up makes them.
@@ -135,9 +136,10 @@ protected:
     platform::CurlHttpClient curl{control};
     /// Reachable while the client's network is on.
     platform::DesktopReachability reachability{curl, control};
-    std::unique_ptr<local::LocalServer> server;
+    // The server's log writes into these from its own thread, so they must outlive it.
     std::vector<std::string> serverLines;
     std::vector<std::string> logged;
+    std::unique_ptr<local::LocalServer> server;
     Ref<Object> cloudHolder;
     Ref<CloudSaveController> cloud;
 };

@@ -13,5 +13,5 @@ std::shared_ptr<PendingHttp> PendingHttp::Send(platform::HttpClient& client, pla
 }
 
 PendingHttp::~PendingHttp() {
-    if (!done) client.Cancel(id);
+    if (!done && clientAlive.Alive()) client.Cancel(id);
 }

@@ -17,9 +17,10 @@ public:
     const platform::HttpResponse& Response() const { return response; }
 
 private:
-    explicit PendingHttp(platform::HttpClient& client) : client(client) {}
+    explicit PendingHttp(platform::HttpClient& client) : client(client), clientAlive(client.Token()) {}
 
     platform::HttpClient& client;
+    LifetimeToken clientAlive;
     platform::HttpRequestId id = 0;
     bool done = false;
     platform::HttpResponse response;
