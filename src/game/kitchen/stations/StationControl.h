@@ -114,6 +114,8 @@ public:
     void TrashStation();
     void DrinkStation();
     void SideDishStation();
+    /// Hands a finished food to a free hand; true when the station is empty and can start a new one.
+    bool ReadyForNewFood();
 
     // Hands and foods.
     Ref<ContainerControl> GetEmptyContainer() const;

@@ -39,13 +39,7 @@ void StationControl::DrinkStation() {
         }
         if (!IsBothDrinkEmpty()) return;
     } else {
-        auto empty = GetEmptyContainer();
-        if (empty && stationStatus == StationStatus::Full) {
-            GetFoodFromStation(empty);
-            StopBurnProcess();
-            return;
-        }
-        if (stationStatus != StationStatus::Empty) return;
+        if (!ReadyForNewFood()) return;
     }
     auto slot = LastEmptySlot(stackContainers);
     bool twoDrinks = EventManager::IsInsideEvent() && foodLevel >= 2 && containers.Count() >= 2;
@@ -80,14 +74,18 @@ void StationControl::DrinkStation() {
     }
 }
 
-void StationControl::SideDishStation() {
+bool StationControl::ReadyForNewFood() {
     auto empty = GetEmptyContainer();
     if (empty && stationStatus == StationStatus::Full) {
         GetFoodFromStation(empty);
         StopBurnProcess();
-        return;
+        return false;
     }
-    if (stationStatus != StationStatus::Empty) return;
+    return stationStatus == StationStatus::Empty;
+}
+
+void StationControl::SideDishStation() {
+    if (!ReadyForNewFood()) return;
     auto slot = LastEmptySlot(stackContainers);
     food = MakeFood(slot ? slot->ObjectRef() : container);
     food->foodData = rawFoodData1 ? rawFoodData1 : food->foodData;
