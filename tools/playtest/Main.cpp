@@ -7,6 +7,7 @@
 #include "app/GameLaunch.h"
 #include "base/Random.h"
 #include "engine/core/Engine.h"
+#include "engine/host/GameHost.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -29,6 +30,7 @@ struct Settings {
     std::string content;
     std::string size = "1920x1080";
     std::uint32_t seed = 1;
+    std::string scene;
     // Between the first process and the ones it starts.
     std::string lines;
     std::string carry;
@@ -77,6 +79,7 @@ int Play(const Settings& s) {
         PlayRunner runner(launch.Host(), PlayOptions{s.shots, s.seed}, carry);
         try {
             launch.LaunchGame();
+            if (!s.scene.empty()) GameHost::SetStartScene(s.scene);
             runner.Settle();
         } catch (const std::exception& e) {
             std::cout << "the game failed to start: " << e.what() << "\n" << runner.Dump();
@@ -120,6 +123,8 @@ int Spawn(const Settings& s) {
                                   s.carry,
                                   "--from",
                                   std::to_string(s.from),
+                                  "--scene",
+                                  s.scene,
                                   "-"};
     std::vector<char*> argv;
     for (auto& a : args)
@@ -183,6 +188,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", s.seed, "the random seed")->capture_default_str();
     app.add_option("--size", s.size, "the screen size, WIDTHxHEIGHT")->capture_default_str();
     app.add_option("--content", s.content, "the game's built data folder")->capture_default_str();
+    app.add_option("--scene", s.scene, "start in this scene instead of the game's first one, to try a scene alone");
     app.add_option("--lines", s.lines)->group("");
     app.add_option("--carry", s.carry)->group("");
     app.add_option("--from", s.from)->group("");
