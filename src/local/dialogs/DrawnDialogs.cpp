@@ -58,7 +58,10 @@ void DrawnDialogs::Ask(const Question& question, std::function<void(bool)> onAns
 void DrawnDialogs::PlayVideo(double seconds, std::function<void(bool)> onEnd) {
     auto dialog = Build(VideoTemplate);
     auto countdown = dialog->AddComponent<VideoCountdown>();
-    if (auto counter = dialog->FindChild("Card/Counter")) countdown->counter = counter->GetComponent<Label>();
+    if (auto counter = dialog->FindChild("Card/Progress/Label")) countdown->counter = counter->GetComponent<Label>();
+    if (auto fill = dialog->FindChild("Card/Progress/Fill")) countdown->progress = fill->GetComponent<Image>();
+    if (auto logo = dialog->FindChild("Card/Logo")) countdown->logo = logo->GetComponent<RectTransform>();
+    countdown->seconds = seconds;
     countdown->skipButton = dialog->FindChild("Card/Skip");
     countdown->closeButton = dialog->FindChild("Card/Close");
     countdown->secondsLeft = seconds;
@@ -70,7 +73,13 @@ void DrawnDialogs::PlayVideo(double seconds, std::function<void(bool)> onEnd) {
 
 void VideoCountdown::Update() {
     if (Finished()) return;
+    if (!started && logo) logoAt = logo->anchoredPosition;
+    started = true;
     secondsLeft -= Time::UnscaledDeltaTime();
+    double played = seconds - std::max(secondsLeft, 0.0);
+    if (progress && seconds > 0) progress->fillAmount = static_cast<float>(played / seconds);
+    if (logo)
+        logo->anchoredPosition = logoAt + Vec2(0, static_cast<float>(16 * std::sin(played * 2 * 3.14159265 * 1.2)));
     if (counter) counter->SetText(std::to_string(static_cast<int>(std::ceil(std::max(secondsLeft, 0.0)))));
     if (!Finished()) return;
     if (skipButton) skipButton->SetActive(false);

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/services/ServiceDialogs.h"
 
 #include <functional>
@@ -20,9 +22,13 @@ public:
 };
 
 /// Counts the video down on real time, so that it runs while the game stands still, and then offers Close.
+/// While it runs, the logo bobs and the bar fills.
 class VideoCountdown : public Component {
 public:
     Ref<Label> counter;
+    Ref<Image> progress;
+    Ref<RectTransform> logo;
+    double seconds = 0;
     Ref<Object> skipButton;
     Ref<Object> closeButton;
     double secondsLeft = 0;
@@ -31,6 +37,10 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    Vec2 logoAt;
+    bool started = false;
 
     AUTHORED(VideoCountdown)
 };

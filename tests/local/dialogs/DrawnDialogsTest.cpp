@@ -3,6 +3,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,8 @@ TEST_F(DrawnDialogsTest, AVideoOffersSkipWhileItRunsAndCloseAtItsEnd) {
     Frames(30);
     EXPECT_TRUE(Object::Find("VideoOverlay/Card/Skip"));
     EXPECT_FALSE(Object::Find("VideoOverlay/Card/Close"));
-    EXPECT_EQ(Text("VideoOverlay/Card/Counter"), "2");
+    EXPECT_EQ(Text("VideoOverlay/Card/Progress/Label"), "2");
+    EXPECT_NEAR(Object::Find("VideoOverlay/Card/Progress/Fill")->GetComponent<Image>()->fillAmount, 0.25f, 0.02f);
     Frames(100);
     EXPECT_FALSE(Object::Find("VideoOverlay/Card/Skip"));
     Tap("VideoOverlay/Card/Close");
