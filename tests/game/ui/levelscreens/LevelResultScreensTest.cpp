@@ -101,9 +101,10 @@ TEST_F(LevelCompletedScreenTest, AVideoMultipliesANormalLevelOnceItsVideoComplet
     EXPECT_EQ(screen->doubleRewardMultiplier->text, "x1.5");
 }
 
-TEST_F(LevelCompletedScreenTest, ContinueGoesBackToTheHubWithTheKitchenReset) {
+TEST_F(LevelCompletedScreenTest, ContinueGrowsInAndGoesBackToTheHub) {
     Win(LEVEL_DIFFICULTY::NORMAL);
-    Frames(10);
+    Frames(20);
+    EXPECT_FLOAT_EQ(screen->continueButton->transform().localScale.x, 1);
     screen->Continue();
     Frames(20);
     EXPECT_EQ(Current(), "ResturantScreen");
