@@ -32,7 +32,7 @@ void ResturantScreenController::InitFillData(bool shouldUpdateFameData) {
 
 void ResturantScreenController::RefreshHUD() {
     auto provider = DataProvider::instance.TryGet();
-    if (!provider) return;
+    if (!provider || !provider->economy) return;
     Write(levelNumberText, ToText(provider->levelNumber() + 1));
     Write(goldText, ToText(provider->GetCurrency()));
     Write(gemText, ToText(provider->economy->GetGems()));
@@ -40,7 +40,7 @@ void ResturantScreenController::RefreshHUD() {
 
 void ResturantScreenController::UpdateFameUIData() {
     auto provider = DataProvider::instance.TryGet();
-    if (!provider) return;
+    if (!provider || !provider->economy) return;
     int world = provider->worldNumber(), cuisine = provider->cuisineNumber();
     int level = provider->GetFameLevel(world, cuisine);
     int required = provider->GetFameRequiredForNextLevel(world, cuisine);

@@ -8,6 +8,7 @@
 #include "game/core/foundation/widgets/SmallComponents.h"
 #include "game/core/foundation/widgets/TarvoUtilities.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/backend/ServiceConfig.h"
@@ -145,7 +146,7 @@ void SettingsScreenController::CopySupportID() {
     if (!popUpToast) return;
     if (popUpToast->object().ActiveSelf()) popUpToast->IncrementTimer();
     popUpToast->object().SetActive(true);
-    popUpToast->ShowUpWithtext("PLAYER ID COPIED");
+    popUpToast->ShowUpWithtext(LocalizationManager::GetTranslation("PLAYER ID COPIED", "Common_UI"));
 }
 
 void SettingsScreenController::Help() {
