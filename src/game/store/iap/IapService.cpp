@@ -144,9 +144,12 @@ bool IapService::IsValidScreenToShowReward() {
 void IapService::PurchaseProduct(const std::string& productID, PurchaseNote note) {
     if (note.kind == PurchaseKind::None) note = NoteFor(productID);
     note.productId = productID;
-    active = {listenerOwner, OnPurchaseSuccessAction, OnPurchaseFailedAction, std::move(note)};
     Log("PurchaseProduct : " + productID);
+    // A purchase already in the store keeps its screen; this one can only fail at once, to its own screen.
+    auto inStore = IapManager::Instance().IsPurchaseInProgress() ? std::optional<ActivePurchase>(active) : std::nullopt;
+    active = {listenerOwner, OnPurchaseSuccessAction, OnPurchaseFailedAction, std::move(note)};
     IapManager::Instance().BuyProductById(productID);
+    if (inStore) active = std::move(*inStore);
 }
 
 std::optional<ProductData> IapService::GetProductDataById(const std::string& productID) {
