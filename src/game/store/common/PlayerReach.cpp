@@ -8,6 +8,7 @@
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/kitchen/level/PowerupData.h"
+#include "game/online/backend/InternetChecker.h"
 #include "platform/files/FileStore.h"
 
 #include <memory>
@@ -66,6 +67,11 @@ Ref<UnlimitedLifeManager> UnlimitedLives() {
     auto unlimited = TimerObject()->GetComponent<UnlimitedLifeManager>();
     if (!unlimited) throw NullReferenceError("The timer service carries no unlimited-life manager.");
     return unlimited;
+}
+
+bool InternetAvailable() {
+    using com::tarvo::qel::server::core::InternetChecker;
+    return InternetChecker::instance ? InternetChecker::isInternetAvailable : InternetChecker::IsInternetReachable();
 }
 
 const PowerupData& Powerups() {

@@ -25,6 +25,9 @@ void AddBankNotes(int amount);
 Ref<LifeManager> Lives();
 Ref<UnlimitedLifeManager> UnlimitedLives();
 
+/// The connectivity monitor's answer; the platform's while no monitor runs.
+bool InternetAvailable();
+
 /// The shipped catalog of power-ups and boosters, read once.
 const PowerupData& Powerups();
 
