@@ -15,12 +15,14 @@
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/GamePrefHandler.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/records/RAdRecords.h"
 #include "game/core/remote/spritedirs/SpriteDirectory.h"
 #include "game/events/EventManager.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/PowerupData.h"
 #include "game/meta/challenges/GameEventsHelper.h"
+#include "game/store/ads/AdVideoPlayer.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -87,9 +89,7 @@ void LevelCompletedScreen::OnEnable() {
     }
     for (const auto& grown : {continueButton, continueButtonWithVfx, watchAdButton})
         if (grown) grown->transform().localScale = Vec3::Zero();
-    // TODO(ads): the rewarded-video button (AdVideoPlayer.SetActive) outside events; until a video can play, its
-    // button stays hidden.
-    LevelScreens::SetActive(watchAdButton, false);
+    if (adVideoPlayer) adVideoPlayer->SetActive(!LevelScreens::InsideEvent());
     // TODO(live-events): mark the entered player progression's level won.
     SetBankNotesRewardPanel(false);
     // TODO(screen-links): register as UILink.levelCompleted once the UI link keeps the screens.
@@ -229,11 +229,14 @@ void LevelCompletedScreen::Grant(int coins, int gems, int bankNotes, bool bankNo
 
 void LevelCompletedScreen::CheckForHardLevelRewardMultipler() {
     bool hard = LevelScreens::GetLastLoadedLevelDifficulty() == LEVEL_DIFFICULTY::HARD;
-    if (LevelScreens::InsideEvent()) LevelScreens::SetActive(watchAdButton, false);
+    bool insideEvent = LevelScreens::InsideEvent();
+    if (insideEvent) LevelScreens::SetActive(watchAdButton, false);
+    if (!insideEvent && adVideoPlayer) adVideoPlayer->disableInitilizationOnScreenEnable = false;
     if (!hard) return;
     QelDebug::Log(Format("User Earned - Coins -> {0} = Bank -> {1}", _data.totalCoins, _data.totalBankNotes));
+    if (!insideEvent && adVideoPlayer) adVideoPlayer->disableInitilizationOnScreenEnable = true;
     UpdateRewardAfterAds(2);
-    LevelScreens::SetActive(watchAdButton, false);
+    if (!insideEvent && adVideoPlayer) adVideoPlayer->SetActive(false);
 }
 
 void LevelCompletedScreen::UpdateRewardAfterAds(float multiplier) {
@@ -268,8 +271,11 @@ void LevelCompletedScreen::RewardedVideoCompleted() {
     AnalyticsMediator::FireEvent("Video_Ad_Completed", "LevelCompleted", "COINMULTIPLIER",
                                  DataProvider::GetSessionNumber(), provider ? provider->levelNumber() : 0,
                                  provider ? provider->cuisineNumber() : 0);
-    UpdateRewardAfterAds(provider ? provider->GetCoinMultiplierOnLevelCompleted() : 1);
-    LevelScreens::SetActive(watchAdButton, false);
+    const auto* property = adVideoPlayer ? adVideoPlayer->pADProperty() : nullptr;
+    float multiplier = property ? property->videoAdsInventory.coinMultiplyValue
+                                : (provider ? provider->GetCoinMultiplierOnLevelCompleted() : 1.f);
+    UpdateRewardAfterAds(multiplier);
+    if (adVideoPlayer) adVideoPlayer->SetActive(false);
 }
 
 void LevelCompletedScreen::RewardedVideoClosed() {

@@ -1,4 +1,5 @@
 #include "LevelScreensFixture.h"
+#include "game/online/backend/InternetChecker.h"
 #include "game/ui/levelscreens/GoalNotReachedScreenController.h"
 
 namespace {
@@ -99,4 +100,26 @@ TEST_F(GoalNotMetPopupTest, TheBackKeyFlagIsItsOwnPopupsWhateverThePopupHandlerD
     EXPECT_FALSE(popupUI->isDeviceBackButtonCancel());
     popupObject->SetActive(false);
     EXPECT_TRUE(popupUI->isDeviceBackButtonCancel());
+}
+
+TEST_F(GoalNotMetPopupTest, AWatchedVideoResumesOnceWithoutGems) {
+    GameRemoteData::videoAdProperty video;
+    video.adID = "LevelSecondaryGoalFail";
+    video.visibility = true;
+    video.UnlockAt = "W01_C01_L001";
+    remote->videoAdVisibility->videoAdProperty.Add(video);
+    com::tarvo::qel::server::core::InternetChecker::isInternetAvailable = true;
+    popup->withAdGO = Object::Create("WithAd", popupObject);
+    popup->withoutAdGO = Object::Create("WithoutAd", popupObject);
+    SetGems(100);
+    Open();
+    EXPECT_TRUE(popup->withAdGO->ActiveSelf());
+    EXPECT_FALSE(popup->withoutAdGO->ActiveSelf());
+    popup->RewardedVideoCompleted();
+    popup->RewardedVideoCompleted();
+    popup->Continue();
+    Frames(10);
+    EXPECT_EQ(Gems(), 100);
+    EXPECT_EQ(Current(), "KitchenScreen");
+    com::tarvo::qel::server::core::InternetChecker::isInternetAvailable = false;
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/persistence/EconomyHandler.h"
+#include "game/core/remote/records/RAdRecords.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/ui/framework/FrameworkFixture.h"
@@ -25,6 +26,7 @@ protected:
         levels->mainGoalFailData.attemptData = {Offer(30, 15, 3), Offer(60, 25, 4)};
         levels->subGoalFailData.attemptData = {Offer(20, 90, 9), Offer(40, 95, 9)};
         remote->levelData = levels;
+        remote->videoAdVisibility = MakeShared<GameRemoteData::RVideoAdVisibility>();
         Frames(2);
     }
     ~LevelScreensTest() override {
