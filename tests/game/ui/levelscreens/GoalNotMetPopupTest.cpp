@@ -8,25 +8,15 @@ namespace {
 class GoalNotMetPopupTest : public LevelScreensTest {
 protected:
     GoalNotMetPopupTest() {
-        rules->levelNotCompletedData.goalType = GOALTYPE::SERVECUSTOMERS;
-        rules->levelNotCompletedData.goalRequiredCount = 10;
-        rules->levelNotCompletedData.goalFinalCount = 6;
-        rules->levelNotCompletedData.mainGoalAttemptCount = 1;
-        rules->levelNotCompletedData.subGoalAttemptCount = 2;
+        Lose(GOALTYPE::SERVECUSTOMERS, 10, 6, 1, 2);
         rules->levelNotCompletedData.goalFailType = GOALFAILTYPE::PRIMARY;
-        popupObject = Object::Create("GoalNotMetPopup");
-        popupObject->SetActive(false);
+        popup = NewScreen<GoalNotReachedScreenController>("GoalNotMetPopup", popupObject);
         popupUI = popupObject->AddComponent<Kelvane::Popup::Popup1Btn>();
         popupUI->SetDeviceBackButtonCancel(true);
-        popup = popupObject->AddComponent<GoalNotReachedScreenController>();
         popup->GraceTimeText = NewLabel(popupObject, "Time");
         popup->GraceCustomerText = NewLabel(popupObject, "Customers");
         popup->retryCostWithoutAd = NewLabel(popupObject, "Price");
         popup->CloseButton = Object::Create("Close", popupObject)->AddComponent<Button>();
-        popup->warningPopup = Object::Create("Warning", popupObject);
-        popup->oneGO = Object::Create("One", popupObject);
-        popup->twoGO = Object::Create("Two", popupObject);
-        popup->threeGO = Object::Create("Three", popupObject);
     }
     ~GoalNotMetPopupTest() override { DestroyImmediate(popupObject); }
 

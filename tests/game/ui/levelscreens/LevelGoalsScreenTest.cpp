@@ -8,9 +8,7 @@ namespace {
 class LevelGoalsScreenTest : public LevelScreensTest {
 protected:
     LevelGoalsScreenTest() {
-        screenObject = Object::Create("LevelGoalsScreen");
-        screenObject->SetActive(false);
-        screen = screenObject->AddComponent<LevelGoalsScreenController>();
+        screen = NewScreen<LevelGoalsScreenController>("LevelGoalsScreen", screenObject);
         for (auto* row : {&screen->mainGoal, &screen->secondaryGoal, &screen->tertiaryGoal}) {
             row->holder = Object::Create("Row", screenObject);
             row->goalIcon = NewImage(row->holder, "Icon");

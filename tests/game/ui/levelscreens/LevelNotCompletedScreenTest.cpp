@@ -10,23 +10,16 @@ namespace {
 class LevelNotCompletedScreenTest : public LevelScreensTest {
 protected:
     LevelNotCompletedScreenTest() {
-        rules->levelNotCompletedData.goalType = GOALTYPE::SERVECUSTOMERS;
-        rules->levelNotCompletedData.goalRequiredCount = 60;
-        rules->levelNotCompletedData.goalFinalCount = 30;
-        rules->levelNotCompletedData.mainGoalAttemptCount = 2;
-        rules->levelNotCompletedData.subGoalAttemptCount = 1;
+        Lose(GOALTYPE::SERVECUSTOMERS, 60, 30, 2, 1);
         rules->levelNotCompletedData.remainTime = 12;
         auto row = MakeShared<LevelData>();
         row->levelTime = 60;
         rules->currentLoadedLevel = row;
         rules->loadedlevelJson = ToJson(*row);
-        screenObject = Object::Create("LevelNotCompletedScreen");
-        screenObject->SetActive(false);
-        screen = screenObject->AddComponent<LevelNotCompletedScreen>();
+        screen = NewScreen<LevelNotCompletedScreen>("LevelNotCompletedScreen", screenObject);
         screen->goalFillRectTrans = Object::Create("Fill", screenObject)->AddComponent<RectTransform>();
         screen->addedCustomers = NewLabel(screenObject, "Customers");
         screen->addedTime = NewLabel(screenObject, "Time");
-        screen->warningPopup = Object::Create("Warning", screenObject);
     }
     ~LevelNotCompletedScreenTest() override { DestroyImmediate(screenObject); }
 

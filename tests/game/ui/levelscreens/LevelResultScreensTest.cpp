@@ -27,9 +27,7 @@ protected:
     LevelCompletedScreenTest() {
         rules->levelCompletedData.totalCoins = 125;
         rules->levelCompletedData.happyCustomerCount = 4;
-        screenObject = Object::Create("LevelCompletedScreen");
-        screenObject->SetActive(false);
-        screen = screenObject->AddComponent<LevelCompletedScreen>();
+        screen = NewScreen<LevelCompletedScreen>("LevelCompletedScreen", screenObject);
         screen->totalText = NewLabel(screenObject, "Total");
         screen->doubleRewardMultiplier = NewLabel(screenObject, "Multiplier");
         screen->totalBankNotesText = NewLabel(screenObject, "Notes");
@@ -121,13 +119,7 @@ protected:
         facade->SetPlayerPref("SUBGOALFAILEDATTEMPT", 1);
         rules->levelNotCompletedData.goalType = GOALTYPE::SERVECUSTOMERS;
         rules->levelNotCompletedData.subGoalType = GOALTYPE::TRASH;
-        screenObject = Object::Create("LevelFailedScreen");
-        screenObject->SetActive(false);
-        screen = screenObject->AddComponent<LevelFailedScreenController>();
-        screen->warningPopup = Object::Create("Warning", screenObject);
-        screen->oneGO = Object::Create("One", screenObject);
-        screen->twoGO = Object::Create("Two", screenObject);
-        screen->threeGO = Object::Create("Three", screenObject);
+        screen = NewScreen<LevelFailedScreenController>("LevelFailedScreen", screenObject);
     }
     ~LevelFailedScreenTest() override { DestroyImmediate(screenObject); }
 

@@ -41,6 +41,30 @@ protected:
         return offer;
     }
 
+    /// The fail record of a lost level: its main goal's target and reached count, and the run's fail counts.
+    void Lose(GOALTYPE goal, int required, int reached, int mainGoalFails, int subGoalFails) {
+        auto& data = rules->levelNotCompletedData;
+        data.goalType = goal;
+        data.goalRequiredCount = required;
+        data.goalFinalCount = reached;
+        data.mainGoalAttemptCount = mainGoalFails;
+        data.subGoalAttemptCount = subGoalFails;
+    }
+    /// A screen component on a new inactive object, with the result rows' layouts and the warning when it has them.
+    template <class T>
+    Ref<T> NewScreen(const std::string& name, Ref<Object>& object) {
+        object = Object::Create(name);
+        object->SetActive(false);
+        auto screen = object->AddComponent<T>();
+        if constexpr (requires { screen->threeGO; }) {
+            screen->oneGO = Object::Create("One", object);
+            screen->twoGO = Object::Create("Two", object);
+            screen->threeGO = Object::Create("Three", object);
+        }
+        if constexpr (requires { screen->warningPopup; }) screen->warningPopup = Object::Create("Warning", object);
+        return screen;
+    }
+
     int Gems() const { return facade->economy->GetGems(); }
     void SetGems(int gems) { facade->economy->AddGems(gems - Gems()); }
     std::string Current() const { return vx->currentScreen() ? vx->currentScreen()->screenName : "none"; }
