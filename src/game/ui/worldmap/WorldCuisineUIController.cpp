@@ -1,5 +1,6 @@
 #include "game/ui/worldmap/WorldCuisineUIController.h"
 
+#include "base/Errors.h"
 #include "base/Text.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
@@ -202,6 +203,8 @@ void WorldCuisineUIController::PlayAnimation(const std::string& name, float spee
                       logCategory);
         return;
     }
+    // The rig loads when its object first wakes; a set-up before that must read it now.
+    Try("Building rig", [&] { CuisineAnimation->Initialize(false); });
     if (!CuisineAnimation->HasAnimation(name)) {
         QelDebug::Log("Gameobject -> " + object().Name() + " has no animation " + name, logCategory);
         return;
