@@ -29,8 +29,10 @@ TransitionHandler& Transitions() {
     return *DataProvider::instance->transitionHandler;
 }
 
-UI::VxScreenFlow& Flow() {
-    return *UI::VxScreenFlow::_sMyscreenFlow;
+/// The switch to the asset-loader screen that enters a cuisine or world; nothing without the game's flow.
+void SwitchToAssetLoader() {
+    UI::SceneSwitch::ifSwitchingToGameScene = true;
+    if (auto flow = UI::VxScreenFlow::_sMyscreenFlow) flow->SwitchToScreen(flow->assetLoaderScreen);
 }
 
 Kelvane::Popup::VxPopupFlow* PopupFlow() {
@@ -200,7 +202,8 @@ void WorldCuisineUIController::ShowProgress(const std::string& text, float progr
 void WorldCuisineUIController::OnDownloadProgress(float p) {
     QelDebug::Log(Format("Downlaod Progress - {0}", p));
     currentProgression = std::min(1.0f, previousProgression + std::min(p, 1.0f) * (1 - previousProgression));
-    std::string text = ToText(static_cast<int>(std::ceil(currentProgression * 100))) + "%";
+    // A hair below the whole percent still rounds to it: 0.4 + 0.5 x 0.6 is 70%, not 71%.
+    std::string text = ToText(static_cast<int>(std::ceil(currentProgression * 100 - 0.001f))) + "%";
     if (auto link = PopupLink::instance) link->UpdateDownloadProgress(text, currentProgression, 0);
 }
 
@@ -348,12 +351,10 @@ void WorldCuisineUIController::OnBundleRequirement() {
 void WorldCuisineUIController::EnterCuisine() {
     Transitions().SetNextScene(SCENETYPE::GAME, Data().worldNumber(), _index);
     Data().ChangeCurrentCuisine(Data().worldNumber(), _index);
-    UI::SceneSwitch::ifSwitchingToGameScene = true;
-    Flow().SwitchToScreen(Flow().assetLoaderScreen);
+    SwitchToAssetLoader();
 }
 
 void WorldCuisineUIController::EnterWorld() {
     Data().ChangeCurrentWorld(WorldToMove);
-    UI::SceneSwitch::ifSwitchingToGameScene = true;
-    Flow().SwitchToScreen(Flow().assetLoaderScreen);
+    SwitchToAssetLoader();
 }
