@@ -19,7 +19,7 @@ protected:
         fs::create_directories(source);
         fs::copy(TestArt(), source / "art", fs::copy_options::recursive);
         Write(source / "scenes/Kitchen.yaml", "name: Kitchen\n");
-        Write(source / "audio/click.sfx", "voices: [{ wave: sine, freq: 900, time: 0.02 }]\n");
+        Write(source / "audio/click.sfx", "voices: [{ wave: sine, freq: 900, time: 0.02, volume: 0.5 }]\n");
         Write(source / "audio/door.wav", "RIFF....WAVE");
         Write(source / "served/world.json", "{}");
         Write(temp.path / "system/Round.ttf", "font bytes");
