@@ -22,6 +22,7 @@
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/kitchen/stations/food/Food.h"
+#include "game/ui/framework/presentation/audio/AudioHandler.h"
 
 #include <iostream>
 
@@ -73,6 +74,7 @@ void GameManager::FetchAllReferences() {
     customerArrivalHandler = FindObjectOfType<CustomerArrivalHandler>();
     comboHandler = FindObjectOfType<ComboBarHandler>();
     playerController = FindObjectOfType<PlayerMovementController>();
+    audioHandler = FindObjectOfType<AudioHandler>();
     // TODO(kitchen-customers): assitantConroller (ResetAssistant(true, true)), npchandler and chefController.
     // TODO(decor): decorHandler, layoutController and InitRestaurantLayout outside a live event.
     referenceProvider = FindObjectOfType<DataReferenceProvider>();
@@ -286,7 +288,7 @@ Routine GameManager::PlayLevelCompleteEffects(bool isWin) {
         DestroyAllFoods();
         if (referenceProvider && referenceProvider->levelCompletedVFX && !IsW01C01L01Running())
             referenceProvider->levelCompletedVFX->SetActive(true);
-        // TODO(audio): the win music, once.
+        if (audioHandler) audioHandler->PlaySFX(audioHandler->audioSource, audioHandler->winMusic, false);
     } else {
         DestroyAllFoods();
     }

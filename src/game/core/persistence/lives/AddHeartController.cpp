@@ -9,6 +9,7 @@
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/core/remote/records/RLifeData.h"
 #include "game/events/EventManager.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
 
 REGISTER(AddHeartController)
 REGISTER(AddHeartPopupController)
@@ -110,7 +111,7 @@ bool AddHeartController::BuyFullRefill() {
 }
 
 void AddHeartController::GetLifeByGem() {
-    // TODO(audio): the popup plays the click sound.
+    if (auto audio = AudioController::instance) audio->PlayClickSound();
     if (Count() >= MaxLife()) {
         CheckForLifeGotFull();
         return;

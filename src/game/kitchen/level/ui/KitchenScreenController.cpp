@@ -14,6 +14,7 @@
 #include "game/kitchen/level/PowerupData.h"
 #include "game/kitchen/level/PowerupInventory.h"
 #include "game/kitchen/level/ui/PowerupUIController.h"
+#include "game/ui/framework/links/GameLink.h"
 
 REGISTER(KitchenScreenController)
 
@@ -59,8 +60,10 @@ void KitchenScreenController::OnEnable() {
     ListenToLevelRules();
     if (auto provider = DataProvider::instance.TryGet())
         if (currentCuisineLevelInfo) currentCuisineLevelInfo->SetText(provider->GetCurrentLevelID());
-    if (manager && !manager->isGameStart) InitKitchenUI();
-    // TODO(audio): the kitchen music when a level starts here.
+    if (manager && !manager->isGameStart) {
+        InitKitchenUI();
+        if (auto link = GameLink::instance) link->InGameMusic();
+    }
     // TODO(screens): the device back button opens the pause screen.
 }
 
