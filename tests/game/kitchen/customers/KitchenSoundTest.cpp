@@ -1,4 +1,5 @@
 #include "CustomerFixture.h"
+#include "game/kitchen/customers/ChefController.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/presentation/audio/AudioHandler.h"
 #include "game/ui/framework/presentation/audio/SoundSource.h"
@@ -140,6 +141,25 @@ TEST_F(KitchenSoundTest, AnUpgradeJumpPlaysTheUpgradeSoundOnTheGlobalSource) {
     EXPECT_EQ(controller->audioSource->LastOneShot(), "upgrade");
     EXPECT_FLOAT_EQ(controller->audioSource->volume, 1);
     DestroyImmediate(controller->ObjectRef());
+}
+
+TEST_F(KitchenSoundTest, AChefReactionPicksTheLastLineOfItsKindForTheTooltip) {
+    auto chef = Object::Create("Mentor", kitchen)->AddComponent<ChefController>();
+    chef->audioList = {{"hello", CHEFAUDIOTYPE::NONE, "line_hello", "linea_hola", "chef_hello"},
+                       {"bin 1", CHEFAUDIOTYPE::TRASH, "line_bin1", "linea_bin1", "chef_bin_1"},
+                       {"bin 2", CHEFAUDIOTYPE::TRASH, "line_bin2", "linea_bin2", "chef_bin_2"}};
+    EXPECT_EQ(chef->GetAudio(CHEFAUDIOTYPE::TRASH), "line_bin2");
+    EXPECT_EQ(chef->tooltipKey, "chef_bin_2");
+    EXPECT_EQ(chef->GetAudio(CHEFAUDIOTYPE::BURN), "line_hello") << "a kind with no line falls back to the first";
+    chef->isSecondLanguage = true;
+    EXPECT_EQ(chef->GetAudio(CHEFAUDIOTYPE::TRASH), "linea_bin2");
+
+    chef->tooltipKey.clear();
+    chef->curGrumpyIndex = 0;
+    chef->PlayChefAnim(1, CHARACTEREMOTES::GRUMPY);
+    EXPECT_EQ(chef->tooltipKey, "") << "the first of three grumpy reports brings no reaction";
+    chef->PlayChefAnim(1, CHARACTEREMOTES::TRASH);
+    EXPECT_EQ(chef->tooltipKey, "chef_bin_2");
 }
 
 } // namespace
