@@ -111,6 +111,7 @@ protected:
 
 private:
     void PlaceCharacters();
+    void CountSocialLoginPromotion();
     void PlaceCharacter(const Ref<SkeletonGraphic>& character, const Ref<Object>& anchor, bool isAvatar);
     void ShowInfoRows();
     void FireWinAnalytics();

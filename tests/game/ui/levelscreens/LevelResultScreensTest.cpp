@@ -1,6 +1,7 @@
 #include "LevelScreensFixture.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/records/RServiceRecords.h"
 #include "game/core/remote/records/RSettingsRecords.h"
 #include "game/ui/levelscreens/LevelCompletedScreen.h"
 #include "game/ui/levelscreens/LevelFailedScreenController.h"
@@ -159,4 +160,17 @@ TEST_F(LevelFailedScreenTest, LeaveEndsTheLevelAsLost) {
     rules->RegisterResultListener([&](bool won) { quitHeard = !won; });
     screen->Leave();
     EXPECT_TRUE(quitHeard);
+}
+
+TEST_F(LevelCompletedScreenTest, TheSocialLoginCountersCountAndWrapAtTheirLimits) {
+    remote->socialLoginConfig = MakeShared<GameRemoteData::RSocialLoginConfig>();
+    remote->socialLoginConfig->socialUnlockLvl = "W01_C01_L001";
+    remote->socialLoginConfig->socialPromoFreq = 3;
+    remote->socialLoginConfig->socialTooltipFreq = 2;
+    facade->SetPlayerPref("socialPromoFreq", 3);
+    facade->SetPlayerPref("socialTTFreq", 1);
+    Win(LEVEL_DIFFICULTY::NORMAL);
+    EXPECT_EQ(facade->GetPlayerPref("socialPromoFreq"), 0);
+    EXPECT_EQ(facade->GetPlayerPref("socialTTFreq"), 2);
+    EXPECT_EQ(facade->GetPlayerPref("socialPromoShown"), 0);
 }
