@@ -100,3 +100,23 @@ TEST_F(LevelGoalsScreenTest, TheFailBannerTextOutlivesTheScreen) {
     EXPECT_EQ(LevelGoalsScreenController::GetSubGoalDescription(GOALTYPE::BURNEDITEMS), "SubGoal_BurnedItems");
     EXPECT_EQ(LevelGoalsScreenController::GetSubGoalDescription(GOALTYPE::ANGRYCUSTOMERS), "");
 }
+
+TEST_F(LevelGoalsScreenTest, ThePowerupStripShowsTheChosenPowerupsOnlyAndHidesWithoutAny) {
+    Goals(GOALTYPE::NA, GOALTYPE::NA);
+    screen->powerupInfoGO = Object::Create("Powerups", screenObject);
+    for (auto name : {"Slot1", "Slot2"}) {
+        auto slot = Object::Create(name, screen->powerupInfoGO);
+        slot->SetActive(false);
+        screen->powerUpIcons.Add(NewImage(slot, "Icon"));
+    }
+    manager->currentPowerUpList = {POWERUP::NOBURN};
+    screenObject->SetActive(true);
+    Frames(8);
+    EXPECT_TRUE(screen->powerupInfoGO->ActiveSelf());
+    EXPECT_TRUE(screen->powerUpIcons[0]->object().Parent()->ActiveSelf());
+    EXPECT_FALSE(screen->powerUpIcons[1]->object().Parent()->ActiveSelf());
+
+    manager->currentPowerUpList = {};
+    screen->ShowInitLevelGoals();
+    EXPECT_FALSE(screen->powerupInfoGO->ActiveSelf());
+}
