@@ -6,6 +6,7 @@
 #include "game/core/persistence/PlayerStateLog.h"
 #include "game/core/remote/records/RCuisineData.h"
 #include "game/online/backend/CloudSaveController.h"
+#include "game/ui/hub/ResturantScreenController.h"
 
 REGISTER(UI::FameManager)
 
@@ -85,9 +86,9 @@ void FameManager::SetFameData(bool updateDisplay) {
                 player_state_log::Error("No idle payouts for cuisine position " + ToText(c));
             _currentFameData.Add(details);
         }
-    // TODO(world-map, hub): refresh the world map (InitFillData(true, false)) when it is the current screen, or
-    // the hub (InitFillData(updateDisplay)).
-    (void)updateDisplay;
+    // TODO(world-map): refresh the world map (InitFillData(true, false)) when it is the current screen.
+    if (auto hub = ResturantScreenController::resturant.TryGet(); hub && hub->ObjectRef()->ActiveInHierarchy())
+        hub->InitFillData(updateDisplay);
 }
 
 void FameManager::AssignCompletedEarning() {
@@ -167,7 +168,8 @@ void FameManager::RunningTimersUpdate() {
 
 void FameManager::CompleteCallback(const std::string& name, const std::string& group, float) {
     if (group != idleTimerGroup) return;
-    // TODO(hub): show the hub's IdleEarningNotificationIcon.
+    if (auto hub = ResturantScreenController::resturant.TryGet(); hub && hub->IdleEarningNotificationIcon)
+        hub->IdleEarningNotificationIcon->SetActive(true);
     int world = 0, cuisine = 0;
     Facade().ConvertGivenCuisineIDToNumber(name, world, cuisine);
     Facade().SetPlayer_PrefNew(name, ReadyFlag);
