@@ -15,6 +15,7 @@
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/online/backend/InternetChecker.h"
+#include "game/store/ads/AdVideoPlayer.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
@@ -142,7 +143,15 @@ void WorldScreenController::InitFillData(bool updateFame, bool initButtons) {
     }
     RefreshUI();
     // TODO(cta): initialise the wheel, daily-challenge, achievement and new-mail badges.
-    // TODO(rewarded-video): show the coin-video button with the world coin's HUD sprites.
+    if (adVideoPlayerCoin) {
+        adVideoPlayerCoin->object().SetActive(true);
+        if (auto provider = CommonDataReferenceProvider::instance) {
+            const auto& sprites = provider->commonSpriteDirectory;
+            if (adVideoPlayerCoin->graphics) adVideoPlayerCoin->graphics->SetSprite(sprites.GetWorldCoinHUDImage());
+            if (adVideoPlayerCoin->graphicsDisabled)
+                adVideoPlayerCoin->graphicsDisabled->SetSprite(sprites.GetWorldCoinDisabledHUDImage());
+        }
+    }
 }
 
 void WorldScreenController::UpdateFameUIData() {

@@ -13,6 +13,7 @@ class Image;
 class Label;
 class Slider;
 class WorldCuisineUIController;
+#include "game/store/ads/AdVideoPlayer.h"
 namespace UI {
 class FameManager;
 }
@@ -50,6 +51,8 @@ public:
     Ref<Object> adsButton;
     Ref<Object> coinsAdsButton;
     Ref<Object> gemIcon;
+    Ref<AdVideoPlayer> adVideoPlayerGem;
+    Ref<AdVideoPlayer> adVideoPlayerCoin;
     float freeSpinTooltipRecurDelay = 60;
 
     Ref<UI::FameManager> fameManager;
@@ -72,6 +75,8 @@ public:
 
     // Rewarded videos.
     void RewardedVideoClosed();
+    void RewardedVideoCompleted();
+    void RewardedCoinsVideoCompleted();
     void RewardedVideoFailed();
     void ShowAdFailedPopup();
 
@@ -107,6 +112,8 @@ private:
     void SetInboxOption();
     void TutorialCheck();
     void CountCoinsUp();
+    /// Counts the coin label up to the balance once the coins have landed, then hears coin changes again.
+    void CoinsLanded();
     void Navigate(const std::shared_ptr<Kelvane::ScreenFlow::ScreenElement>& element);
 
     ListenerId lifeListener = 0;
@@ -120,10 +127,11 @@ public:
     AUTHORED(WorldScreenController, rootObject, playerNameText, goldText, gemText, lifeText, lifeTimerText,
              unlimitedLifeSymbol, fameLevel, fameCountRatio, fameFG, playerProfileImage, CoinHudImage,
              cuisineUIControllers, sceneCamera, restaurantBtnAudio, episodeScreenAudio, inboxButton, coinVfxSetting,
-             adsButton, coinsAdsButton, gemIcon, freeSpinTooltipRecurDelay)
+             adsButton, coinsAdsButton, gemIcon, adVideoPlayerGem, adVideoPlayerCoin, freeSpinTooltipRecurDelay)
     FIELD_MARKS(WorldScreenController, Sound(restaurantBtnAudio), Sound(episodeScreenAudio))
     OPERATIONS(WorldScreenController, GoToResturant, SelectResturant, OpenDiaryScreen, OpenFestiveScreen,
                OpenNarrativeScreen, OpenPlayerCustomizationScreen, OpenGemStore, OpenOffer, OpenSettingsScreen,
                OpenEpisodeScreen, OpenStreakAdReward, OpenAddHeartScreen, PlayButtonClickSound, PopForCountDown,
-               RewardedVideoClosed, RewardedVideoFailed, ShowAdFailedPopup, OpenWheelScreen)
+               RewardedVideoClosed, RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoFailed,
+               ShowAdFailedPopup, OpenWheelScreen)
 };
