@@ -25,6 +25,7 @@
 #include "game/ui/framework/presentation/camera/CameraController.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/worldmap/AnticipationPopupController.h"
 #include "game/ui/worldmap/CommonDataReferenceProvider.h"
 #include "game/ui/worldmap/WorldCuisineUIController.h"
 #include "platform/prefs/Preferences.h"
@@ -91,7 +92,10 @@ void WorldScreenController::OnEnable() {
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance())
         popups->isAnyPopupOpenCallback.Add(this, &WorldScreenController::OnPopupOpened);
     // TODO(spin-wheel): hide the free-spin badge and begin the free-spin tooltip once the wheel exists.
-    // TODO(achievements, daily-challenges): the teaser status of their buttons once the features exist.
+    SetAnticipationFeatureStatus(GameRemoteData::FeatureName::Achievement, achievementAnticiSlider, achCTARef,
+                                 achievementAnticiVfx);
+    SetAnticipationFeatureStatus(GameRemoteData::FeatureName::DailyChallenge, dialyChallengeAnticiSlider, dcCTARef,
+                                 dialyChallengeAnticiVfx);
     TutorialCheck();
 }
 
@@ -110,7 +114,7 @@ void WorldScreenController::OnDisable() {
     // The free-spin tooltip timer must not outlive the map: after a move to another world it would fire on a
     // destroyed screen.
     DeActivateSpinwheel();
-    // TODO(level-play): clear GameManager.shouldUpdateAnticipation once the teasers exist.
+    FeatureAnticipation::shouldUpdateAnticipation = false;
     if (UI::VxScreenFlow::_sMyscreenFlow && Flow().GetUiLinker()) Flow().GetUiLinker()->ResetGlobalAvatar();
 }
 
@@ -222,16 +226,6 @@ void WorldScreenController::TutorialCheck() {
     if (rootObject) rootObject->SetActive(true);
 }
 
-void WorldScreenController::OnPopupOpened(bool) {
-    DeActivateSpinwheel();
-    // TODO(spin-wheel): force-close the free-spin tooltips and, once no popup is open, rebuild the new-mail badge
-    // and ActivateSpinToolTip.
-}
-
-void WorldScreenController::DeActivateSpinwheel() {
-    // TODO(spin-wheel): stop the repeating free-spin tooltip timer and its routine once the tooltip exists.
-}
-
 // ---- Navigation ----
 
 void WorldScreenController::Navigate(const std::shared_ptr<Kelvane::ScreenFlow::ScreenElement>& element) {
@@ -314,10 +308,4 @@ void WorldScreenController::PlayButtonClickSound() {
 
 void WorldScreenController::PopForCountDown() {
     QelDebug::Log("wait for count down to finish.......");
-}
-
-void WorldScreenController::OpenWheelScreen() {
-    PlayButtonClickSound();
-    // TODO(cta): remove the wheel button's badge.
-    Navigate(Flow().wheelScreenWorld);
 }

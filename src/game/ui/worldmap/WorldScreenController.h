@@ -2,18 +2,19 @@
 #include "base/Containers.h"
 #include "base/Event.h"
 #include "base/Maths.h"
+#include "engine/draw/Camera.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Slider.h"
+#include "game/core/remote/records/RUnlockRecords.h"
+#include "game/store/ads/AdVideoPlayer.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 
 #include <memory>
 #include <string>
 
-#include "engine/draw/Camera.h"
 class Image;
 class Label;
-class Slider;
 class WorldCuisineUIController;
-#include "game/store/ads/AdVideoPlayer.h"
 namespace UI {
 class FameManager;
 }
@@ -51,6 +52,12 @@ public:
     Ref<Object> adsButton;
     Ref<Object> coinsAdsButton;
     Ref<Object> gemIcon;
+    Ref<Object> achCTARef;
+    Ref<Object> dcCTARef;
+    Ref<Slider> achievementAnticiSlider;
+    Ref<Slider> dialyChallengeAnticiSlider;
+    Ref<Object> achievementAnticiVfx;
+    Ref<Object> dialyChallengeAnticiVfx;
     Ref<AdVideoPlayer> adVideoPlayerGem;
     Ref<AdVideoPlayer> adVideoPlayerCoin;
     float freeSpinTooltipRecurDelay = 60;
@@ -97,6 +104,11 @@ public:
     void PopForCountDown();
 
     // Feature buttons.
+    /// Whether the feature is teased; shows its teaser slider (animated after a finished level) and icon.
+    bool SetAnticipationFeatureStatus(GameRemoteData::FeatureName feature, const Ref<Slider>& slider,
+                                      const Ref<Object>& icon, const Ref<Object>& effect);
+    void OpenDailyChallengeScreen();
+    void OpenAchievementScreen();
     void OpenWheelScreen();
     void DeActivateSpinwheel();
     void OnPopupOpened(bool noneOpen);
@@ -127,11 +139,13 @@ public:
     AUTHORED(WorldScreenController, rootObject, playerNameText, goldText, gemText, lifeText, lifeTimerText,
              unlimitedLifeSymbol, fameLevel, fameCountRatio, fameFG, playerProfileImage, CoinHudImage,
              cuisineUIControllers, sceneCamera, restaurantBtnAudio, episodeScreenAudio, inboxButton, coinVfxSetting,
-             adsButton, coinsAdsButton, gemIcon, adVideoPlayerGem, adVideoPlayerCoin, freeSpinTooltipRecurDelay)
+             adsButton, coinsAdsButton, gemIcon, achCTARef, dcCTARef, achievementAnticiSlider,
+             dialyChallengeAnticiSlider, achievementAnticiVfx, dialyChallengeAnticiVfx, adVideoPlayerGem,
+             adVideoPlayerCoin, freeSpinTooltipRecurDelay)
     FIELD_MARKS(WorldScreenController, Sound(restaurantBtnAudio), Sound(episodeScreenAudio))
     OPERATIONS(WorldScreenController, GoToResturant, SelectResturant, OpenDiaryScreen, OpenFestiveScreen,
                OpenNarrativeScreen, OpenPlayerCustomizationScreen, OpenGemStore, OpenOffer, OpenSettingsScreen,
                OpenEpisodeScreen, OpenStreakAdReward, OpenAddHeartScreen, PlayButtonClickSound, PopForCountDown,
                RewardedVideoClosed, RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoFailed,
-               ShowAdFailedPopup, OpenWheelScreen)
+               ShowAdFailedPopup, OpenDailyChallengeScreen, OpenAchievementScreen, OpenWheelScreen)
 };
