@@ -13,9 +13,11 @@
 #include "game/core/persistence/fame/FameManager.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/store/ads/AdVideoPlayer.h"
+#include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
@@ -58,6 +60,11 @@ void SetText(const Ref<Label>& label, const std::string& text) {
 }
 
 } // namespace
+
+void WorldScreenController::Awake() {
+    for (auto& object : guildReferences)
+        if (object) Destroy(object);
+}
 
 void WorldScreenController::Start() {
     StartRoutine(EnableCameraInputWhenReady());
@@ -300,6 +307,22 @@ void WorldScreenController::OpenAddHeartScreen() {
     PlayButtonClickSound();
     auto popups = Kelvane::Popup::VxPopupFlow::Instance();
     if (popups && popups->_globalPopups) popups->_globalPopups->ShowLowLifePopup();
+}
+
+void WorldScreenController::ShowPlayerCustomizationScreen() {
+    PlayButtonClickSound();
+    auto config = Data().remoteDataHandler->GetPlayerCustomizationConfigData();
+    if (!config || !config->isFeatureEnabled) return;
+    if (auto link = UILink::instance; link && !link->CanOpenScreen()) return;
+    // TODO(ui-tutorials): also nothing while a tutorial moves the camera.
+    if (Data().GetPlayer_PrefNew("pc_onboardState") <= 1) return;
+    Navigate(Flow().playerCustomizationScreenWorld);
+    // TODO(avatar): GameManager.HideNPCCustomers once the avatar screen exists.
+}
+
+void WorldScreenController::ShowGuildCompensationPopup() {
+    PlayButtonClickSound();
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance()) popups->ShowPopup(popups->guildCompensationPopup);
 }
 
 void WorldScreenController::PlayButtonClickSound() {

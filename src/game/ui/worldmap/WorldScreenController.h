@@ -48,6 +48,8 @@ public:
     std::string restaurantBtnAudio;
     std::string episodeScreenAudio;
     Ref<Object> inboxButton;
+    /// Objects of the scene that this map removes when it is created.
+    List<Ref<Object>> guildReferences;
     VFX::FlyVFXSettings coinVfxSetting;
     Ref<Object> adsButton;
     Ref<Object> coinsAdsButton;
@@ -100,6 +102,9 @@ public:
     void OpenEpisodeScreen();
     void OpenStreakAdReward();
     void OpenAddHeartScreen();
+    /// Only with the avatar feature on, a screen that may open now and the avatar's onboarding past its start.
+    void ShowPlayerCustomizationScreen();
+    void ShowGuildCompensationPopup();
     void PlayButtonClickSound();
     void PopForCountDown();
 
@@ -114,6 +119,7 @@ public:
     void OnPopupOpened(bool noneOpen);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
@@ -138,14 +144,15 @@ private:
 public:
     AUTHORED(WorldScreenController, rootObject, playerNameText, goldText, gemText, lifeText, lifeTimerText,
              unlimitedLifeSymbol, fameLevel, fameCountRatio, fameFG, playerProfileImage, CoinHudImage,
-             cuisineUIControllers, sceneCamera, restaurantBtnAudio, episodeScreenAudio, inboxButton, coinVfxSetting,
-             adsButton, coinsAdsButton, gemIcon, achCTARef, dcCTARef, achievementAnticiSlider,
+             cuisineUIControllers, sceneCamera, restaurantBtnAudio, episodeScreenAudio, inboxButton, guildReferences,
+             coinVfxSetting, adsButton, coinsAdsButton, gemIcon, achCTARef, dcCTARef, achievementAnticiSlider,
              dialyChallengeAnticiSlider, achievementAnticiVfx, dialyChallengeAnticiVfx, adVideoPlayerGem,
              adVideoPlayerCoin, freeSpinTooltipRecurDelay)
     FIELD_MARKS(WorldScreenController, Sound(restaurantBtnAudio), Sound(episodeScreenAudio))
     OPERATIONS(WorldScreenController, GoToResturant, SelectResturant, OpenDiaryScreen, OpenFestiveScreen,
                OpenNarrativeScreen, OpenPlayerCustomizationScreen, OpenGemStore, OpenOffer, OpenSettingsScreen,
-               OpenEpisodeScreen, OpenStreakAdReward, OpenAddHeartScreen, PlayButtonClickSound, PopForCountDown,
-               RewardedVideoClosed, RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoFailed,
-               ShowAdFailedPopup, OpenDailyChallengeScreen, OpenAchievementScreen, OpenWheelScreen)
+               OpenEpisodeScreen, OpenStreakAdReward, OpenAddHeartScreen, ShowPlayerCustomizationScreen,
+               ShowGuildCompensationPopup, PlayButtonClickSound, PopForCountDown, RewardedVideoClosed,
+               RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoFailed, ShowAdFailedPopup,
+               OpenDailyChallengeScreen, OpenAchievementScreen, OpenWheelScreen)
 };
