@@ -9,15 +9,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/foundation/logging/QelDebug.h"
-#include "game/kitchen/level/BaseBooster.h"
-#include "game/kitchen/level/ui/PowerupUIController.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/kitchen/level/BaseBooster.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/ui/LevelPause.h"
+#include "game/kitchen/level/ui/PowerupUIController.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
@@ -272,9 +272,8 @@ void KitchenScreenController::UpdateGoal(int value) {
     if (value == 0 && currentGoalText) currentGoalText->SetText("0/" + ToText(targetGoal));
     currentGoal = value;
     StartRoutine(CountGoal(value));
-    _fraction = _initialGoal != 0
-                    ? Clamp(static_cast<float>(value) / static_cast<float>(_initialGoal), 0.0f, 1.0f)
-                    : (value > 0 ? 1.0f : 0.0f);
+    _fraction = _initialGoal != 0 ? Clamp(static_cast<float>(value) / static_cast<float>(_initialGoal), 0.0f, 1.0f)
+                                  : (value > 0 ? 1.0f : 0.0f);
     if (!goalFillBar) return;
     if (value == 0) {
         goalFillBar->fillAmount = 0;
@@ -282,8 +281,8 @@ void KitchenScreenController::UpdateGoal(int value) {
     }
     Ref<Image> bar = goalFillBar;
     float fraction = _fraction;
-    Tween::To<float>(*goalFillBar, [bar] { return bar->fillAmount; }, [bar](float v) { bar->fillAmount = v; },
-                     fraction, 0.3f)
+    Tween::To<float>(
+        *goalFillBar, [bar] { return bar->fillAmount; }, [bar](float v) { bar->fillAmount = v; }, fraction, 0.3f)
         .OnComplete([this, fraction] { CompleteMainGoal(fraction); });
 }
 
@@ -301,7 +300,8 @@ Routine KitchenScreenController::CountGoal(int value) {
         CoinIconAnimator->SetTrigger("OnEnter");
     }
     auto show = [this, final](int v) {
-        if (currentGoalText) currentGoalText->SetText(ToText(Clamp(v, 0, std::max(final, 0))) + "/" + ToText(targetGoal));
+        if (currentGoalText)
+            currentGoalText->SetText(ToText(Clamp(v, 0, std::max(final, 0))) + "/" + ToText(targetGoal));
     };
     while (current < final) {
         ++current;
@@ -357,8 +357,8 @@ void KitchenScreenController::IncrementRunTimeHappyCustomerCountKitchenHUD() {
     auto rules = Rules();
     if (!rules) return;
     int count = rules->GetLevelRuntimeHappyCustomerCount();
-    QelDebug::Log(Format("update hud with latest RunTime happy customer count. Now total happy customer count is: {0}",
-                         count));
+    QelDebug::Log(
+        Format("update hud with latest RunTime happy customer count. Now total happy customer count is: {0}", count));
     if (HappyCustomerCount) HappyCustomerCount->SetText(ToText(count));
 }
 
@@ -417,9 +417,9 @@ void KitchenScreenController::PauseButtonActivated(bool on) {
 void KitchenScreenController::Pause() {
     if (auto audio = AudioController::instance) audio->PlayPauseSFX();
     // TODO(tutorials): nothing more while an in-level tutorial runs (TutorialController.isTutorialOn).
-    auto manager = Manager();
-    if (manager) manager->isGameRunning = false;
     Time::SetTimeScale(Time::TimeScale() != 0 ? 0.0f : 1.0f);
+    // A second tap only comes where no pause screen covers the button (a kitchen played on its own): it resumes.
+    if (auto manager = Manager()) manager->isGameRunning = Time::TimeScale() != 0;
     auto flow = UI::VxScreenFlow::_sMyscreenFlow;
     if (!flow) return;
     flow->backScreenElement = flow->kitchenScreen;
