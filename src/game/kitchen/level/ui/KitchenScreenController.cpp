@@ -19,6 +19,7 @@
 #include "game/kitchen/level/ui/LevelPause.h"
 #include "game/kitchen/level/ui/PowerupUIController.h"
 #include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/presentation/GenericUtilities.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
@@ -35,18 +36,6 @@ GameManager* Manager() {
 LevelDataHandler* Rules() {
     auto manager = Manager();
     return manager ? manager->levelDataHandler.TryGet() : nullptr;
-}
-
-/// The kinds that count upwards; the others count events that fail the goal.
-bool IsPositive(GOALTYPE kind) {
-    switch (kind) {
-    case GOALTYPE::SERVEDISHES:
-    case GOALTYPE::HAPPYCUSTOMERS:
-    case GOALTYPE::SERVESNACKS:
-    case GOALTYPE::SERVEDRINKS:
-    case GOALTYPE::SERVEMAINDISH: return true;
-    default: return false;
-    }
 }
 
 void Show(const Ref<Object>& object, bool on) {
@@ -79,8 +68,7 @@ void KitchenScreenController::OnEnable() {
     if (manager) manager->isGameRunning = true;
     // TODO(tutorials): the pause button's tutorial look (RefreshHUDForTutorial) while an in-level tutorial runs.
     PauseButtonActivated(true);
-    for (auto& button : cheatButtons)
-        Show(button, false);
+    ShowCheatButtons();
     SetPowerUpPanels(false);
     if (!InitPowerUpPanel(true)) SetPowerUpPanels(true);
     ListenToLevel();
@@ -339,7 +327,7 @@ void KitchenScreenController::ShowSubValue(GOALTYPE kind, int value, int target,
         return;
     }
     if (text) text->object().SetActive(false);
-    if (IsPositive(kind)) Show(status, true);
+    if (GenericUtilities::IfPositive(kind)) Show(status, true);
 }
 
 void KitchenScreenController::UpdateSubGoal(int value) {
