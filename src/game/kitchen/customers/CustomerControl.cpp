@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/animation/tween/Tween.h"
 #include "engine/core/Time.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -95,6 +96,9 @@ void Effect(const Ref<ParticleSystem>& effect, bool on) {
 
 void CustomerControl::Start() {
     playerMovementController = FindObjectOfType<PlayerMovementController>();
+    if (customerMoodImage)
+        moodIconStart = {customerMoodImage->transform().localPosition, customerMoodImage->transform().localScale,
+                         customerMoodImage->color, true};
     if (stationButtonRef) stationButtonRef->RegisterCallback(Delegate<>(*this, [this] { OnInputAccepted(); }));
     // TODO(game-link): both piles show the world's coin reward sprite of the common sprite directory; until it is
     // reachable they keep their authored sprite.
@@ -409,6 +413,7 @@ void CustomerControl::ExitCustomer(EXITCONDITION condition) {
             FunCustomerRefill(mood);
             if (mood == CHARACTEREMOTES::HAPPY) {
                 rules->HappyCustomerServed();
+                MoveHappyIconAndCount();
             } else if (mood == CHARACTEREMOTES::GRUMPY) {
                 rules->GrumpyCustomerServed();
             } else {
@@ -575,6 +580,28 @@ void CustomerControl::AutoServeFood() {
 void CustomerControl::SetCustomerMoodIcon(bool state) {
     if (customerMoodImageCanvas) customerMoodImageCanvas->SetActive(state);
     if (customerMoodImage) customerMoodImage->object().SetActive(state);
+}
+
+void CustomerControl::MoveHappyIconAndCount() {
+    if (!customerMoodImage) return;
+    auto icon = customerMoodImage->ObjectRef();
+    Vec3 raised = moodIconStart.position + Vec3{0, MoodIconYPosAfterServing, 0};
+    Tween::LocalMove(icon, raised, MoodIconAnimDelay);
+    Tween::Scale(icon, moodIconStart.scale * MoodIconScaleAfterServing, MoodIconAnimDelay)
+        .OnComplete([seat = Ref(this)] {
+            if (seat) seat->ResetPosAndScale(true);
+        });
+    Tween::Fade(icon, 0, MoodIconAnimDelay);
+}
+
+void CustomerControl::ResetPosAndScale(bool) {
+    // TODO(hud-effects): with the flag, the patience-collected effect with the remaining hearts at the coin pile.
+    SetCustomerMoodIcon(false);
+    if (!customerMoodImage || !moodIconStart.captured) return;
+    auto& t = customerMoodImage->transform();
+    t.localPosition = moodIconStart.position;
+    t.localScale = moodIconStart.scale;
+    customerMoodImage->color = moodIconStart.color;
 }
 
 void CustomerControl::RefillPatience() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Containers.h"
 #include "base/Event.h"
+#include "base/Maths.h"
 #include "engine/routines/Routine.h"
 #include "game/kitchen/customers/CustomerData.h"
 #include "game/kitchen/customers/PatienceHandler.h"
@@ -96,6 +97,10 @@ public:
     void TriggerOrderGivenCallback() { onCustomerOrderGivenCallback(Ref(this)); }
     void CurrentPatience() { customerCurrentPatience(Ref(this)); }
     void SetCustomerMoodIcon(bool state);
+    /// A served happy customer's icon rises, grows and fades; then it hides and takes its start place again.
+    void MoveHappyIconAndCount();
+    void ResetPosAndScale(bool showPatienceFlyVfx);
+    float MoodIconAnimDelay = 0.8f, MoodIconYPosAfterServing = 0.8f, MoodIconScaleAfterServing = 1.4f;
     void RefillPatience();
     void ResumePatience();
     void PausePatience(float delay);
@@ -213,6 +218,14 @@ protected:
     void Start() override;
 
 private:
+    /// Where the mood icon stands before a served customer's icon animation.
+    struct MoodIconStart {
+        Vec3 position;
+        Vec3 scale{1, 1, 1};
+        Color color = Color::White();
+        bool captured = false;
+    } moodIconStart;
+
     void OnCustomerReachedTable(bool isReached);
     void ExecuteCustomerBehaviour();
     void OnOrderServed(const Shared<Order>& order);
@@ -230,6 +243,7 @@ public:
     AUTHORED(CustomerControl, playerServeWaypoint, customerSpawnPoint, customerReachPoint, customer, holder,
              patienceHandler, coinImage, extraTipImage, tipIgnoringcoinImage, tipIgnoringextraTipImage, coinText,
              MenuImage, hidingImage, loyalImage, orderForgettingImage, checkMarkImg, customerMoodImageCanvas,
-             customerMoodImage, selfieVFX, candyVFX, coinDropVFX, extraTipDropVFX, unlockAtLevel)
+             customerMoodImage, MoodIconAnimDelay, MoodIconYPosAfterServing, MoodIconScaleAfterServing, selfieVFX,
+             candyVFX, coinDropVFX, extraTipDropVFX, unlockAtLevel)
     OPERATIONS(CustomerControl, AutoServeFood, EnableTapInput)
 };

@@ -1,4 +1,5 @@
 #include "game/kitchen/stations/StationControl.h"
+#include "game/kitchen/customers/AssistantControl.h"
 #include "game/kitchen/stations/StationAnimation.h"
 
 #include "engine/animation/particles/ParticleSystem.h"
@@ -100,7 +101,8 @@ void StationControl::OnThisStationReached() {
     case StationType::MixingStation: ProcessStation(); break;
     case StationType::ToppingStation:
         ProcessStation();
-        // TODO(kitchen-customers): when Busy and an assistant exists, AssistantControl.SetNearestDestination(this).
+        if (stationStatus == StationStatus::Busy && helperPlayerControl)
+            helperPlayerControl->SetNearestDestination(Ref<ABaseStation>(Ref(this)));
         break;
     case StationType::TrashStation: TrashStation(); break;
     case StationType::ReadyFoodStation: StartRoutine(CreateReadyFoodItemWithEndOfFrame()); break;
@@ -587,7 +589,7 @@ void StationControl::OnEnable() {
 void StationControl::Start() {
     SetUpBehaviour();
     playerMovementController = FindObjectOfType<PlayerMovementController>();
-    // TODO(kitchen-customers): helperPlayerControl = FindObjectOfType<AssistantControl>() once the assistant lands.
+    helperPlayerControl = FindObjectOfType<AssistantControl>(true);
     process = GetComponent<ProcessControl>();
     for (auto* effect :
          {&defaultVFX, &processVFX, &externalProcessVFX, &burnVFX, &processedVFX, &burnTimerVFX, &showReadyFoodVFX})
