@@ -414,6 +414,9 @@ void KitchenScreenController::Pause() {
     flow->SwitchToScreen(flow->pauseScreenMainMenu);
 }
 
+// TODO(tooltips): RemainingGoldTooltip, SubGoalToolTip and TertiaryGoalToolTip show a HUDGoalToolTip with the
+// kind and the amount still missing, once that tooltip component exists.
+
 void KitchenScreenController::OnLevelCompleted(bool won) {
     if (!won) return;
     Show(customerGoalStatus, true);
