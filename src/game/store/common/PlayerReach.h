@@ -6,6 +6,9 @@
 class LifeManager;
 class UnlimitedLifeManager;
 class PowerupData;
+namespace SpriteReference {
+class CommonSpriteDirectory;
+}
 
 /// The store's short ways to the player state, the lives on the timer service's object and the built-in power-up
 /// catalog. Each throws when what it reaches does not exist, so that a grant fails loudly instead of vanishing.
@@ -30,5 +33,10 @@ bool InternetAvailable();
 
 /// The shipped catalog of power-ups and boosters, read once.
 const PowerupData& Powerups();
+
+/// The shipped sprite directory of rewards, coins and boosters, read once.
+const SpriteReference::CommonSpriteDirectory& Sprites();
+/// The reward icon of a kind (the power-up's own icon for a power-up).
+std::string RewardSprite(int rewardType, int itemType);
 
 } // namespace StoreReach
