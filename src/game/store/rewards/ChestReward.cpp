@@ -6,6 +6,7 @@
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 
+REGISTER(RewardFramework::ChestRewardFlow)
 REGISTER(RewardFramework::ChestReward)
 
 namespace RewardFramework {

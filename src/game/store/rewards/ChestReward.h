@@ -36,8 +36,9 @@ public:
 
 protected:
     /// The collection being shown.
-    virtual const RewardCollection& Shown() const = 0;
-    virtual void OnCollectSequeneComplete() = 0;
+    virtual const RewardCollection& Shown() const { return shown; }
+    virtual void OnCollectSequeneComplete() {}
+    RewardCollection shown;
     virtual void OnAnimationComplete();
     void ShowReward();
     void PlayEffect(const Ref<Object>& effect);
