@@ -104,7 +104,8 @@ std::string FameRewardScreenController::ChestName(const std::string& cuisineId, 
 void FameRewardScreenController::Fill() {
     if (auto flow = VxScreenFlow::_sMyscreenFlow) flow->backScreenElement = nullptr;
     auto& facade = *DataProvider::instance;
-    DrawChest(ChestName(facade.GetCurrentCuisineID(), facade.GetFameLevel(facade.worldNumber(), facade.cuisineNumber())));
+    DrawChest(
+        ChestName(facade.GetCurrentCuisineID(), facade.GetFameLevel(facade.worldNumber(), facade.cuisineNumber())));
     AnalyticsMediator::Fire_RewardCollection(_rewards.list, "location_fame", "type_reward", "fame_rewards");
     RewardFramework::RewardHandler::GiveRewards(_rewards);
     FireChestSummary("Restaurant");
@@ -150,8 +151,7 @@ void LeaderboardRewardScreenController::Fill() {
             AnalyticsMediator::Fire_Boost_Sourced(item.val1, static_cast<POWERUP>(item.val2), "Leaderboard",
                                                   "type_reward", "leaderboard_rewards");
         else if (item.type == RewardType::Bank_Cash)
-            AnalyticsMediator::Fire_BankNotes_Sourced(item.val1, "Leaderboard", "type_reward",
-                                                      "leaderboard_rewards");
+            AnalyticsMediator::Fire_BankNotes_Sourced(item.val1, "Leaderboard", "type_reward", "leaderboard_rewards");
     }
 }
 
