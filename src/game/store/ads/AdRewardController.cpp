@@ -84,7 +84,8 @@ void StoreFreeGemPopupController::FlyGemVFX() {
     flight.callback = [self] {
         if (self) self->OnGemVFXEnd();
     };
-    flight.CalcPath().Play(false);
+    flight.CalcPath();
+    StoreReach::Fly(flight, false);
 }
 
 void StoreFreeGemPopupController::OnGemVFXEnd() {

@@ -299,7 +299,8 @@ void RewardStreakAdScreenController::FlyVFX(int index) {
     if (!destination) return;
     flight.originPos = StreakRewards[index]->Image->object().transform().Position();
     flight.destinationPos = destination->transform().Position();
-    flight.CalcPath().Play(false);
+    flight.CalcPath();
+    StoreReach::Fly(flight, false);
 }
 
 } // namespace Pantrova

@@ -12,6 +12,8 @@
 #include "game/kitchen/level/PowerupData.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/store/rewards/RewardItem.h"
+#include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
+#include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 #include "platform/files/FileStore.h"
 
 #include <memory>
@@ -85,6 +87,15 @@ const PowerupData& Powerups() {
         catalog = std::make_unique<PowerupData>(PowerupData::FromJson(*text));
     }
     return *catalog;
+}
+
+void Fly(VFX::FlyVFXSettings& flight, bool unscaled) {
+    if (VFX::FlyVFXManager::instance) {
+        flight.Play(unscaled);
+    } else if (flight.callback) {
+        auto landed = flight.callback;
+        landed();
+    }
 }
 
 const SpriteReference::CommonSpriteDirectory& Sprites() {

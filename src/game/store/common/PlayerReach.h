@@ -6,6 +6,9 @@
 class LifeManager;
 class UnlimitedLifeManager;
 class PowerupData;
+namespace VFX {
+struct FlyVFXSettings;
+}
 namespace SpriteReference {
 class CommonSpriteDirectory;
 }
@@ -33,6 +36,10 @@ bool InternetAvailable();
 
 /// The shipped catalog of power-ups and boosters, read once.
 const PowerupData& Powerups();
+
+/// Plays a flight on the fly-effect manager; without one (a scene that has none) the flight lands at once, so its
+/// callback still runs.
+void Fly(VFX::FlyVFXSettings& flight, bool unscaled);
 
 /// The shipped sprite directory of rewards, coins and boosters, read once.
 const SpriteReference::CommonSpriteDirectory& Sprites();

@@ -195,7 +195,8 @@ void IAPRewardScreenController::CollectButton() {
         trail.callback = [self] {
             if (self) self->CheckAllTrailOver();
         };
-        trail.CalcPath().Play(true);
+        trail.CalcPath();
+        StoreReach::Fly(trail, true);
     }
     if (flown == 0) ResetAndClose();
 }

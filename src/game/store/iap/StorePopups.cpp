@@ -92,7 +92,8 @@ void UIPreRegisterPopupController::PlayFlyVFX(Vec3 origin, bool ifShowCoin, bool
     if (!destination) return;
     flight.originPos = origin;
     flight.destinationPos = destination->transform().Position();
-    flight.CalcPath().Play(false);
+    flight.CalcPath();
+    StoreReach::Fly(flight, false);
 }
 
 Routine UIPreRegisterPopupController::ContinueLater() {

@@ -152,6 +152,7 @@ void RewardContainer::HideAllSlots() {
 void RewardContainer::ShowSlot(int count) {
     while (slotList.Count() < count) {
         auto copy = Instantiate(slotTemplate, content);
+        copy->SetName("Slot" + ToText(slotList.Count() + 1));
         copy->SetActive(true);
         slotList.Add(copy->GetComponent<RewardSlot>());
     }
@@ -334,7 +335,8 @@ Routine RewardContainer::CollectSequence(std::function<void()> completion) {
         flight.destinationPos = flight.destinationObj->transform().Position();
         flight.originPos = at;
         // TODO(audio): the kind's trail sound of the audio controller when the flyer lands.
-        flight.CalcPath().Play(false);
+        flight.CalcPath();
+        StoreReach::Fly(flight, false);
     }
     co_await WaitSeconds(0.75f);
     for (auto kind : noted) {
