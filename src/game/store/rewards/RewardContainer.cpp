@@ -193,7 +193,10 @@ void RewardContainer::SetSlots(const List<RewardItem>& items) {
 float RewardContainer::SlotWidth() const {
     float spacing = horizontalLayoutGroup ? horizontalLayoutGroup->spacing : 0;
     auto rect = slotTemplate ? slotTemplate->GetComponent<RectTransform>() : Ref<RectTransform>();
-    return spacing + (rect ? rect->Size().x : 0);
+    // A template that has not been laid out yet has no rectangle; its authored size stands in.
+    float width = rect ? rect->Size().x : 0;
+    if (width <= 0 && rect) width = rect->sizeDelta.x;
+    return spacing + width;
 }
 
 void RewardContainer::PlaceRow(int n, float w) {
@@ -271,6 +274,8 @@ void RewardContainer::SetSlotsWithoutAnimation(const List<RewardItem>& items, st
         SetSlotValue(i, items[i]);
     }
     EnableScrolling(n);
+    // The row must have its size before it moves, or the scroll view holds it at its start.
+    Canvas::UpdateAll();
     float w = SlotWidth();
     PlaceRow(n, w);
     auto row = content ? content->GetComponent<RectTransform>() : Ref<RectTransform>();
