@@ -257,7 +257,7 @@ Routine IAPUiController::EntryAnimation() {
     co_await WaitRealSeconds(slotGapTime);
     // A list of fewer than two gem slots has fewer cards to bring in.
     for (int i = 0; i < 2 && i < _gemList.Count(); ++i)
-        _gemList[i]->Play("BundleItem_IN");
+        if (_gemList[i]->ObjectRef()->ActiveInHierarchy()) _gemList[i]->Play("BundleItem_IN");
     DisableIAPTabLayouts();
 }
 
