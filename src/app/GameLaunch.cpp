@@ -53,6 +53,7 @@ void GameLaunch::LaunchGame() {
     platform.analytics.attribution = &services->Attribution();
     platform.analytics.social = &services->SocialEvents();
     platform.remoteConfig = &services->RemoteConfig();
+    platform.contentDelivery = &services->ContentDelivery();
     GameBootstrap::Launch(platform);
 }
 

@@ -10,7 +10,9 @@
 #include "game/core/remote/addressables/AddressableService.h"
 #include "game/ui/framework/loading/DisplayLoadingTask.h"
 #include "game/ui/framework/loading/LoadingManager.h"
+#include "game/ui/framework/popups/DownloadPopups.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/PopupLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
@@ -156,8 +158,32 @@ Routine AssetLoaderScreenLoader::LoadEventSceneWithDelay() {
 void AssetLoaderScreenLoader::OnDownloadFailed() {
     auto popups = Kelvane::Popup::VxPopupFlow::Instance();
     if (popups && popups->_globalPopups) popups->_globalPopups->AssetDownloadFailedPopup("");
-    // TODO(popup-link): register this loader for the popup's closed and try-again callbacks on PopupLink and make
-    // the popup ignore background taps; until then its buttons call the two operations below.
+    StartRoutine(WireFailedPopup());
+}
+
+Routine AssetLoaderScreenLoader::WireFailedPopup() {
+    // The popup registers itself in the link as it opens, which can wait for another popup's animation.
+    co_await WaitUntil([] {
+        auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+        return !popups || !PopupLink::instance || popups->assetBundleDownloadFailedPopup->popupObject;
+    });
+    auto link = PopupLink::instance;
+    if (!link) co_return;
+    Ref<AssetLoaderScreenLoader> self(this);
+    link->RegisterAssetBundleDownloadFailedPopupClosedCallback([self] {
+        if (self) self->AssetBundleDownloadFailedClosedClicked();
+    });
+    link->RegisterAssetBundleDownloadFailedTryAgainClickedCallback([self] {
+        if (self) self->AssetBundleDownloadFailedTryAgainClicked();
+    });
+    if (link->assetDownloadFailed) link->assetDownloadFailed->DisableBgTapCancel();
+}
+
+void AssetLoaderScreenLoader::OnDisable() {
+    if (auto link = PopupLink::instance) {
+        link->UnRegisterAssetBundleDownloadFailedPopupClosedCallback();
+        link->UnRegisterAssetBundleDownloadFailedTryAgainClickedCallback();
+    }
 }
 
 void AssetLoaderScreenLoader::AssetBundleDownloadFailedClosedClicked() {

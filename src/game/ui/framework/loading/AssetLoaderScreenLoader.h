@@ -25,6 +25,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDisable() override;
 
 private:
     Routine StartLoadSceneSequence();
@@ -34,6 +35,8 @@ private:
     void OnAddressableLoad(int status);
     void OnBundleLoadingCompleted();
     void OnDownloadFailed();
+    /// Hands the failed popup's two buttons to this loader once the popup is open.
+    Routine WireFailedPopup();
     void LoadGameScene();
     void LoadWorldScene();
     Routine LoadEventSceneWithDelay();

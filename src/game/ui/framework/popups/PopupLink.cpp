@@ -5,6 +5,8 @@
 #include "game/core/foundation/singletons/SingleInstance.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/popups/DownloadPopups.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
@@ -56,8 +58,15 @@ Routine PopupLink::WaitingScreenChange(std::string triggerId) {
 
 void PopupLink::PopupOpenCloseHappened(bool allClosed) {
     allPopupClosed = allClosed;
-    // TODO(game-link): enable the restaurant camera's input (with a return to rest) when all popups are closed on
-    // the restaurant or the world, or on the decor tab; disable it otherwise.
+    auto game = GameLink::instance;
+    if (!game) return;
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    bool panning =
+        flow && (flow->currentActiveScreen == Screens::Resturant || flow->currentActiveScreen == Screens::World);
+    if (allClosed && (panning || currentUpgradeTab == UpgradeTab::Decor))
+        game->EnableCameraInput(true);
+    else
+        game->DisableCameraInput();
 }
 
 bool PopupLink::CanShowFacebookPopup() const {
@@ -104,4 +113,66 @@ void PopupLink::RegisterAssetBundleDownloadProgressUpdatedCallback(std::function
 
 void PopupLink::UnRegisterAssetBundleDownloadProgressUpdatedCallback() {
     _assetBundleDownloadProgressUpdated = nullptr;
+}
+
+void PopupLink::UpdateCuisineInfoPopup(const std::string& title, const std::string& info,
+                                       const std::string& cuisineId) {
+    _cuisineInfoTitleText = title;
+    _cuisineInfoText = info;
+    _currentPopupCuisineID = cuisineId;
+    if (assetBundleCuisineInfoPopup) assetBundleCuisineInfoPopup->UpdatePopup();
+}
+
+namespace {
+template <class Popup>
+void SetSlot(const Ref<Popup>& popup, std::function<void()> Popup::* slot, std::function<void()> callback) {
+    if (popup) (*popup).*slot = std::move(callback);
+}
+} // namespace
+
+void PopupLink::RegisterAssetBundleDownloadFailedPopupClosedCallback(Callback callback) {
+    SetSlot(assetDownloadFailed, &AssetDownloadFailedPopupController::_assetBundleDownloadFailedPopupClosed,
+            std::move(callback));
+}
+void PopupLink::UnRegisterAssetBundleDownloadFailedPopupClosedCallback(const Callback&) {
+    SetSlot(assetDownloadFailed, &AssetDownloadFailedPopupController::_assetBundleDownloadFailedPopupClosed, nullptr);
+}
+void PopupLink::RegisterAssetBundleDownloadFailedTryAgainClickedCallback(Callback callback) {
+    SetSlot(assetDownloadFailed, &AssetDownloadFailedPopupController::_assetBundleDownloadFailedTryAgainClicked,
+            std::move(callback));
+}
+void PopupLink::UnRegisterAssetBundleDownloadFailedTryAgainClickedCallback(const Callback&) {
+    SetSlot(assetDownloadFailed, &AssetDownloadFailedPopupController::_assetBundleDownloadFailedTryAgainClicked,
+            nullptr);
+}
+void PopupLink::RegisterAssetBundleDownloadSuccessPopupClosedCallback(Callback callback) {
+    SetSlot(assetDownloadSuccess, &AssetDownloadSuccessPopupController::_assetBundleDownloadSuccessPopupClosed,
+            std::move(callback));
+}
+void PopupLink::UnRegisterAssetBundleDownloadSuccessPopupClosedCallback(const Callback&) {
+    SetSlot(assetDownloadSuccess, &AssetDownloadSuccessPopupController::_assetBundleDownloadSuccessPopupClosed,
+            nullptr);
+}
+void PopupLink::RegisterAssetBundleDownloadSuccessEnterRestaurantClickedCallback(Callback callback) {
+    SetSlot(assetDownloadSuccess,
+            &AssetDownloadSuccessPopupController::_assetBundleDownloadSuccessEnterRestaurantClicked,
+            std::move(callback));
+}
+void PopupLink::UnRegisterAssetBundleDownloadSuccessEnterRestaurantClickedCallback(const Callback&) {
+    SetSlot(assetDownloadSuccess,
+            &AssetDownloadSuccessPopupController::_assetBundleDownloadSuccessEnterRestaurantClicked, nullptr);
+}
+void PopupLink::RegisterCuisineInfoPopupDownloadClickCallback(Callback callback) {
+    SetSlot(assetBundleCuisineInfoPopup, &AssetBundleCuisineInfoPopup::_cuisineInfoPopupDownloadClicked,
+            std::move(callback));
+}
+void PopupLink::UnRegisterCuisineInfoPopupDownloadClickCallback(const Callback&) {
+    SetSlot(assetBundleCuisineInfoPopup, &AssetBundleCuisineInfoPopup::_cuisineInfoPopupDownloadClicked, nullptr);
+}
+void PopupLink::RegisterCuisineInfoPopupCloseClickCallback(Callback callback) {
+    SetSlot(assetBundleCuisineInfoPopup, &AssetBundleCuisineInfoPopup::_cuisineInfoPopupCloseClicked,
+            std::move(callback));
+}
+void PopupLink::UnRegisterCuisineInfoPopupCloseClickCallback(const Callback&) {
+    SetSlot(assetBundleCuisineInfoPopup, &AssetBundleCuisineInfoPopup::_cuisineInfoPopupCloseClicked, nullptr);
 }
