@@ -1,4 +1,5 @@
 #include "game/core/persistence/FacadeAnalyticsState.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
 
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
@@ -59,8 +60,10 @@ int FacadeAnalyticsState::SessionNumber() const {
     return DataProvider::GetSessionNumber();
 }
 std::string FacadeAnalyticsState::CurrentScreenName() const {
-    // TODO(screens): the name of VxScreenFlow's current screen.
-    NotAvailable("The current screen");
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    if (!flow) NotAvailable("The current screen");
+    auto current = flow->currentScreen();
+    return current ? current->screenName : std::string();
 }
 
 std::int64_t FacadeAnalyticsState::Coins() const {
