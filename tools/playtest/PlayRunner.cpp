@@ -199,8 +199,8 @@ void PlayRunner::Execute(const PlayLine& line) {
             Frames(1);
         }
     } else if (c == "autoplay") {
-        need(2, "autoplay SECONDS");
-        Autoplay(Number(w[1], "seconds"));
+        if (w.size() > 2) Fail("write it as: autoplay, or autoplay SECONDS to give up sooner");
+        Autoplay(w.size() == 2 ? Number(w[1], "seconds") : 600);
     } else if (c == "monkey") {
         need(2, "monkey TAPS");
         Monkey(static_cast<int>(Number(w[1], "the number of taps")));
@@ -346,18 +346,14 @@ void PlayRunner::Back() {
 }
 
 void PlayRunner::Autoplay(float seconds) {
-    // A player's pace: a look at the screen and at most one tap every 20 frames, three a second.
-    const int look = 20;
-    for (int f = 0; f < seconds * 60; f += look) {
-        if (auto point = autoplay::NextTap()) {
-            Input::PressPointer(0, *point);
-            Frames(1);
-            Input::ReleasePointer(0, *point);
-            Frames(look - 1);
-        } else {
-            Frames(look);
-        }
-    }
+    auto failure = autoplay::PlayLevel([this](int n) { Frames(n); },
+                                       [this](Vec2 point) {
+                                           Input::PressPointer(0, point);
+                                           Frames(1);
+                                           Input::ReleasePointer(0, point);
+                                       },
+                                       seconds);
+    if (failure) Fail(*failure);
 }
 
 void PlayRunner::Monkey(int taps) {

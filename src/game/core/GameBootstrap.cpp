@@ -16,6 +16,7 @@
 #include "game/core/remote/config/RemoteConfigControllerData.h"
 #include "game/core/remote/config/RemoteConfigHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
+#include "game/kitchen/level/CuisineTables.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/ui/framework/links/GameLink.h"
@@ -137,8 +138,9 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     links->AddComponent<UI::ScreenStackManager>()->_updatedScreenStackManager =
         links->AddComponent<NewScreenStackManager>();
 
-    // A launch without a host (the unit tests) has no content folder to build the interface from.
+    // A launch without a host (the unit tests) has no content folder to read the cuisines and the interface from.
     if (SceneLoader::ContentFolder().empty()) return;
+    CuisineTables::SetContentFolder(SceneLoader::ContentFolder().string());
     for (const char* name : {AudioObject, LoadingObject, EffectsObject}) {
         auto object = SceneLoader::Instantiate(std::string("ui/framework/") + name);
         DontDestroyOnLoad(object);

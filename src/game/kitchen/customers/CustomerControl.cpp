@@ -96,8 +96,8 @@ void Effect(const Ref<ParticleSystem>& effect, bool on) {
 void CustomerControl::Start() {
     playerMovementController = FindObjectOfType<PlayerMovementController>();
     if (stationButtonRef) stationButtonRef->RegisterCallback(Delegate<>(*this, [this] { OnInputAccepted(); }));
-    for (auto& pile : {coinImage, tipIgnoringcoinImage})
-        if (pile) pile->sprite = "hud_coin_pile";
+    // TODO(game-link): both piles show the world's coin reward sprite of the common sprite directory; until it is
+    // reachable they keep their authored sprite.
     HideCoin();
     SetCustomerStation();
     tickmarkcount = 0;

@@ -19,6 +19,7 @@
 #include "game/online/services/device/UserDeviceInfo.h"
 #include "game/ui/framework/loading/DisplayLoadingTask.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/settings/SettingsScreenData.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
@@ -464,7 +465,7 @@ void CloudSaveController::FinishLogout() {
     if (hadSound) prefs.SetInt("IsSound", sound);
     if (hadMusic) prefs.SetInt("IsMusic", music);
     prefs.SetInt(IsServerLoginOnceSkipKey, loginOnceSkip);
-    // TODO(settings): SettingsScreenData.UpdateGameObj.
+    SettingsScreenData::UpdateGameObj();
 }
 
 // ---- Device preferences ----

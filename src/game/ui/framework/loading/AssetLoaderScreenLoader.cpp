@@ -10,13 +10,12 @@
 #include "game/core/remote/addressables/AddressableService.h"
 #include "game/ui/framework/loading/DisplayLoadingTask.h"
 #include "game/ui/framework/loading/LoadingManager.h"
-#include "game/ui/framework/popups/DownloadPopups.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
-#include "game/ui/framework/popups/PopupLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/worldmap/downloads/AssetDownloadPopups.h"
 #include "platform/content/ContentDelivery.h"
 
 REGISTER(AssetLoaderScreenLoader)
@@ -158,32 +157,19 @@ Routine AssetLoaderScreenLoader::LoadEventSceneWithDelay() {
 void AssetLoaderScreenLoader::OnDownloadFailed() {
     auto popups = Kelvane::Popup::VxPopupFlow::Instance();
     if (popups && popups->_globalPopups) popups->_globalPopups->AssetDownloadFailedPopup("");
-    StartRoutine(WireFailedPopup());
-}
-
-Routine AssetLoaderScreenLoader::WireFailedPopup() {
-    // The popup registers itself in the link as it opens, which can wait for another popup's animation.
-    co_await WaitUntil([] {
-        auto popups = Kelvane::Popup::VxPopupFlow::Instance();
-        return !popups || !PopupLink::instance || popups->assetBundleDownloadFailedPopup->popupObject;
-    });
-    auto link = PopupLink::instance;
-    if (!link) co_return;
     Ref<AssetLoaderScreenLoader> self(this);
-    link->RegisterAssetBundleDownloadFailedPopupClosedCallback([self] {
-        if (self) self->AssetBundleDownloadFailedClosedClicked();
-    });
-    link->RegisterAssetBundleDownloadFailedTryAgainClickedCallback([self] {
-        if (self) self->AssetBundleDownloadFailedTryAgainClicked();
-    });
-    if (link->assetDownloadFailed) link->assetDownloadFailed->DisableBgTapCancel();
+    AssetDownloadFailedPopupController::RegisterCallbacks(
+        [self] {
+            if (self) self->AssetBundleDownloadFailedClosedClicked();
+        },
+        [self] {
+            if (self) self->AssetBundleDownloadFailedTryAgainClicked();
+        });
+    if (auto failed = AssetDownloadFailedPopupController::shown) failed->DisableBgTapCancel();
 }
 
 void AssetLoaderScreenLoader::OnDisable() {
-    if (auto link = PopupLink::instance) {
-        link->UnRegisterAssetBundleDownloadFailedPopupClosedCallback();
-        link->UnRegisterAssetBundleDownloadFailedTryAgainClickedCallback();
-    }
+    AssetDownloadFailedPopupController::UnRegisterCallbacks();
 }
 
 void AssetLoaderScreenLoader::AssetBundleDownloadFailedClosedClicked() {

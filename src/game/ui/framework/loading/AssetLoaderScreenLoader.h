@@ -35,8 +35,6 @@ private:
     void OnAddressableLoad(int status);
     void OnBundleLoadingCompleted();
     void OnDownloadFailed();
-    /// Hands the failed popup's two buttons to this loader once the popup is open.
-    Routine WireFailedPopup();
     void LoadGameScene();
     void LoadWorldScene();
     Routine LoadEventSceneWithDelay();

@@ -6,7 +6,6 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/ui/framework/links/GameLink.h"
-#include "game/ui/framework/popups/DownloadPopups.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
@@ -113,66 +112,4 @@ void PopupLink::RegisterAssetBundleDownloadProgressUpdatedCallback(std::function
 
 void PopupLink::UnRegisterAssetBundleDownloadProgressUpdatedCallback() {
     _assetBundleDownloadProgressUpdated = nullptr;
-}
-
-void PopupLink::UpdateCuisineInfoPopup(const std::string& title, const std::string& info,
-                                       const std::string& cuisineId) {
-    _cuisineInfoTitleText = title;
-    _cuisineInfoText = info;
-    _currentPopupCuisineID = cuisineId;
-    if (assetBundleCuisineInfoPopup) assetBundleCuisineInfoPopup->UpdatePopup();
-}
-
-namespace {
-template <class Popup>
-void SetSlot(const Ref<Popup>& popup, std::function<void()> Popup::* slot, std::function<void()> callback) {
-    if (popup) (*popup).*slot = std::move(callback);
-}
-} // namespace
-
-void PopupLink::RegisterAssetBundleDownloadFailedPopupClosedCallback(Callback callback) {
-    SetSlot(assetDownloadFailed, &AssetDownloadFailedPopupController::_assetBundleDownloadFailedPopupClosed,
-            std::move(callback));
-}
-void PopupLink::UnRegisterAssetBundleDownloadFailedPopupClosedCallback(const Callback&) {
-    SetSlot(assetDownloadFailed, &AssetDownloadFailedPopupController::_assetBundleDownloadFailedPopupClosed, nullptr);
-}
-void PopupLink::RegisterAssetBundleDownloadFailedTryAgainClickedCallback(Callback callback) {
-    SetSlot(assetDownloadFailed, &AssetDownloadFailedPopupController::_assetBundleDownloadFailedTryAgainClicked,
-            std::move(callback));
-}
-void PopupLink::UnRegisterAssetBundleDownloadFailedTryAgainClickedCallback(const Callback&) {
-    SetSlot(assetDownloadFailed, &AssetDownloadFailedPopupController::_assetBundleDownloadFailedTryAgainClicked,
-            nullptr);
-}
-void PopupLink::RegisterAssetBundleDownloadSuccessPopupClosedCallback(Callback callback) {
-    SetSlot(assetDownloadSuccess, &AssetDownloadSuccessPopupController::_assetBundleDownloadSuccessPopupClosed,
-            std::move(callback));
-}
-void PopupLink::UnRegisterAssetBundleDownloadSuccessPopupClosedCallback(const Callback&) {
-    SetSlot(assetDownloadSuccess, &AssetDownloadSuccessPopupController::_assetBundleDownloadSuccessPopupClosed,
-            nullptr);
-}
-void PopupLink::RegisterAssetBundleDownloadSuccessEnterRestaurantClickedCallback(Callback callback) {
-    SetSlot(assetDownloadSuccess,
-            &AssetDownloadSuccessPopupController::_assetBundleDownloadSuccessEnterRestaurantClicked,
-            std::move(callback));
-}
-void PopupLink::UnRegisterAssetBundleDownloadSuccessEnterRestaurantClickedCallback(const Callback&) {
-    SetSlot(assetDownloadSuccess,
-            &AssetDownloadSuccessPopupController::_assetBundleDownloadSuccessEnterRestaurantClicked, nullptr);
-}
-void PopupLink::RegisterCuisineInfoPopupDownloadClickCallback(Callback callback) {
-    SetSlot(assetBundleCuisineInfoPopup, &AssetBundleCuisineInfoPopup::_cuisineInfoPopupDownloadClicked,
-            std::move(callback));
-}
-void PopupLink::UnRegisterCuisineInfoPopupDownloadClickCallback(const Callback&) {
-    SetSlot(assetBundleCuisineInfoPopup, &AssetBundleCuisineInfoPopup::_cuisineInfoPopupDownloadClicked, nullptr);
-}
-void PopupLink::RegisterCuisineInfoPopupCloseClickCallback(Callback callback) {
-    SetSlot(assetBundleCuisineInfoPopup, &AssetBundleCuisineInfoPopup::_cuisineInfoPopupCloseClicked,
-            std::move(callback));
-}
-void PopupLink::UnRegisterCuisineInfoPopupCloseClickCallback(const Callback&) {
-    SetSlot(assetBundleCuisineInfoPopup, &AssetBundleCuisineInfoPopup::_cuisineInfoPopupCloseClicked, nullptr);
 }

@@ -7,11 +7,6 @@
 
 enum class UpgradeTab { Kitchen = 0, Interior = 1, Decor = 2, any = 3 };
 
-class AssetBundleCuisineInfoPopup;
-class AssetDownloadFailedPopupController;
-class AssetDownloadProgressionPopupController;
-class AssetDownloadSuccessPopupController;
-
 /// Connects popups with the rest of the game: the popups that triggers ask for, what the download popups read when
 /// they open, and the restaurant camera's input, which is off while any popup is open. One per game.
 class PopupLink : public Component {
@@ -30,11 +25,6 @@ public:
     std::string assetDownloadProgressText;
     float assetDownloadCurrentProgression = 0;
     std::function<void()> _assetBundleDownloadProgressUpdated;
-    /// The last shown instance of each download popup; each registers itself when it is shown.
-    Ref<AssetDownloadFailedPopupController> assetDownloadFailed;
-    Ref<AssetDownloadSuccessPopupController> assetDownloadSuccess;
-    Ref<AssetDownloadProgressionPopupController> assetDownloadProgression;
-    Ref<AssetBundleCuisineInfoPopup> assetBundleCuisineInfoPopup;
 
     /// A fired trigger: shows its popup once no switch animation runs. Answers false.
     bool TriggerListener(const std::string& triggerId, const std::string& groupId, float delay);
@@ -49,24 +39,6 @@ public:
     void InitVariables() { allPopupClosed = true; }
     void RegisterAssetBundleDownloadProgressUpdatedCallback(std::function<void()> callback);
     void UnRegisterAssetBundleDownloadProgressUpdatedCallback();
-    /// Stores the texts and refreshes the open cuisine-information popup.
-    void UpdateCuisineInfoPopup(const std::string& title, const std::string& info, const std::string& cuisineId);
-
-    // One slot each on the registered popup: a register replaces the callback there, an unregister clears it;
-    // both do nothing while that popup was never shown.
-    using Callback = std::function<void()>;
-    void RegisterAssetBundleDownloadFailedPopupClosedCallback(Callback callback);
-    void UnRegisterAssetBundleDownloadFailedPopupClosedCallback(const Callback& = nullptr);
-    void RegisterAssetBundleDownloadFailedTryAgainClickedCallback(Callback callback);
-    void UnRegisterAssetBundleDownloadFailedTryAgainClickedCallback(const Callback& = nullptr);
-    void RegisterAssetBundleDownloadSuccessPopupClosedCallback(Callback callback);
-    void UnRegisterAssetBundleDownloadSuccessPopupClosedCallback(const Callback& = nullptr);
-    void RegisterAssetBundleDownloadSuccessEnterRestaurantClickedCallback(Callback callback);
-    void UnRegisterAssetBundleDownloadSuccessEnterRestaurantClickedCallback(const Callback& = nullptr);
-    void RegisterCuisineInfoPopupDownloadClickCallback(Callback callback);
-    void UnRegisterCuisineInfoPopupDownloadClickCallback(const Callback& = nullptr);
-    void RegisterCuisineInfoPopupCloseClickCallback(Callback callback);
-    void UnRegisterCuisineInfoPopupCloseClickCallback(const Callback& = nullptr);
 
 protected:
     void Awake() override;

@@ -1,11 +1,10 @@
 #include "game/core/remote/addressables/AddressableService.h"
 #include "game/ui/framework/FrameworkFixture.h"
 #include "game/ui/framework/loading/AssetLoaderScreenLoader.h"
-#include "game/ui/framework/popups/DownloadPopups.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
-#include "game/ui/framework/popups/PopupLink.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/worldmap/downloads/AssetDownloadPopups.h"
 #include "platform/content/ContentDelivery.h"
 
 using namespace framework_testing;
@@ -82,7 +81,6 @@ TEST_F(FrameworkTest, CloseOnAFailedDownloadLoadsTheGroupThePlayerCameFrom) {
 TEST_F(FrameworkTest, TheFailedPopupsButtonsReachTheLoaderTryAgainDownloadsAgainAndCloseGoesBack) {
     LateFailingDelivery delivery;
     AddressableService::Install(&delivery, "http://cdn.test/catalog.json");
-    auto link = Object::Create("PopupLink")->AddComponent<PopupLink>();
     popups->_globalPopups = popups->ObjectRef()->AddComponent<GlobalPopupController>();
     {
         std::ofstream file(content / "ui/Popups/assetBundleDownloadFailedPopup.yaml");
@@ -101,7 +99,7 @@ TEST_F(FrameworkTest, TheFailedPopupsButtonsReachTheLoaderTryAgainDownloadsAgain
     Frames(3);
     delivery.FailPending();
     Frames(3);
-    auto failed = link->assetDownloadFailed;
+    auto failed = AssetDownloadFailedPopupController::shown;
     ASSERT_TRUE(failed) << "the failed download opened its popup";
     EXPECT_FALSE(failed->GetComponent<Popup2Btn>()->_isBackgroundTapCancel) << "only its buttons close it";
     ASSERT_EQ(OpenNames(), std::vector<std::string>{"assetBundleDownloadFailedPopup"});
@@ -114,7 +112,7 @@ TEST_F(FrameworkTest, TheFailedPopupsButtonsReachTheLoaderTryAgainDownloadsAgain
     ASSERT_GT(delivery.asked.size(), asked);
     EXPECT_EQ(delivery.asked.back(), "World_W02_Scene") << "the same scene once more";
 
-    failed = link->assetDownloadFailed;
+    failed = AssetDownloadFailedPopupController::shown;
     ASSERT_TRUE(failed) << "failed again, the popup is back";
     failed->OnClosedClicked();
     Frames(3);
