@@ -21,12 +21,14 @@
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigController.h"
 #include "game/events/EventManager.h"
+#include "game/kitchen/level/CuisineTables.h"
 #include "game/meta/achievements/ACSaveData.h"
 #include "game/meta/challenges/DCSaveData.h"
 #include "game/meta/gamevars/GameVarSaveData.h"
 #include "game/meta/streak/ChefStreakSaveData.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/upgrades/cta/CTASaveData.h"
+#include "game/upgrades/market/UpgradeMarketHandler.h"
 
 REGISTER(DataProvider)
 
@@ -120,8 +122,11 @@ void DataProvider::LoadSpecificData() {
     userRateUsDataHandler = MakeShared<UserRateUsDataHandler>(root.userRateUsSaveData());
     eventProgressData = root.eventProgressData;
     if (playerData->isInitialSave) isInitialValuesSettingRemainning = true;
-    // TODO(upgrades, remote-files): refresh the base tables: UpgradeMarketHandler.SetBaseUpgradeData,
-    // RewardStorageDataHandler.SetBaseRewardStorageData and GlobalInventoryHandler.SetBaseUpgradeData.
+    // TODO(remote-files): the downloaded market of a cuisine through StorageDataHandler.GetUpgradeMarketJSON, and
+    // refresh RewardStorageDataHandler.SetBaseRewardStorageData and GlobalInventoryHandler.SetBaseUpgradeData.
+    upgradeMarketHandler = MakeShared<UI::UpgradeMarketHandler>(
+        UI::UpgradeMarketHandler::ReadBuiltInTexts(CuisineTables::ContentFolder()), nullptr);
+    upgradeMarketHandler->SetBaseUpgradeData();
 }
 
 void DataProvider::RemoteConfigDataFetched(bool) {
