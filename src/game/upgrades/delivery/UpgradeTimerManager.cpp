@@ -35,9 +35,15 @@ bool ParseTimerName(const std::string& name, std::string& itemId, int& stationIn
 void UpgradeTimerManager::Init(Shared<UI::UpgradeData> upgradeData, const std::string& cuisineId) {
     _upgradeData = std::move(upgradeData);
     _cuisineID = cuisineId;
-    if (_ifInitialized || !TimerManager::instance) return;
-    TimerManager::instance->onTimerComplete.Add(this, &UpgradeTimerManager::CompleteCallback);
-    _ifInitialized = true;
+    auto current = TimerManager::instance;
+    if (!current || current.TryGet() == subscribedTo.TryGet()) return;
+    current->onTimerComplete.Add(this, &UpgradeTimerManager::CompleteCallback);
+    subscribedTo = current;
+}
+
+UpgradeTimerManager& UpgradeTimerManager::Instance() {
+    static UpgradeTimerManager instance;
+    return instance;
 }
 
 std::string UpgradeTimerManager::GroupName() const {

@@ -2,12 +2,15 @@
 #include "base/Event.h"
 #include "base/Handle.h"
 #include "base/Lifetime.h"
+#include "engine/scene/Object.h"
 #include "game/core/foundation/timers/TimerItem.h"
 #include "game/upgrades/market/UpgradeMarket.h"
 
 #include <string>
 
 namespace TimerFramework {
+
+class TimerManager;
 
 /// What a finished delivery handed over: the item, its tab, the step that was delivered and the fame it granted.
 struct DeliveredUpgrade {
@@ -24,7 +27,11 @@ struct DeliveredUpgrade {
 /// once. Needs the timer service and the player-state facade.
 class UpgradeTimerManager : public Lifetime {
 public:
-    /// Remembers the content and the cuisine on every call; the first call subscribes to the timer service.
+    /// The game's one delivery handler; the upgrade screen and the hub's delivery status share it, so that each
+    /// finished timer is delivered once.
+    static UpgradeTimerManager& Instance();
+
+    /// Remembers the content and the cuisine on every call; subscribes once to each timer service.
     void Init(Shared<UI::UpgradeData> upgradeData, const std::string& cuisineId);
 
     /// Creates the item's timer unless one of that name runs.
@@ -60,7 +67,7 @@ private:
 
     Shared<UI::UpgradeData> _upgradeData;
     std::string _cuisineID;
-    bool _ifInitialized = false;
+    Ref<TimerManager> subscribedTo;
 };
 
 } // namespace TimerFramework
