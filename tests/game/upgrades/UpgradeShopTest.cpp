@@ -20,15 +20,15 @@ protected:
     /// Starts (or restarts) the game with the shipped first market and an open shop over it.
     void Open(const std::string& market = ReadSource("content/upgrades/W01_C01_UpgradeMarketData.json")) {
         shop.reset();
-        deliveries.reset();
         delivered.clear();
         Start();
         facade->upgradeMarketHandler = MakeShared<UpgradeMarketHandler>(List<std::string>{market}, nullptr);
         facade->upgradeMarketHandler->SetBaseUpgradeData();
         data = facade->GetUpgradeData();
-        deliveries = std::make_unique<TimerFramework::UpgradeTimerManager>();
+        deliveries = &TimerFramework::UpgradeTimerManager::Instance();
         deliveries->Init(data, "W01_C01");
-        deliveries->onItemDelivered.Add(*deliveries, [this](const TimerFramework::DeliveredUpgrade& d) {
+        deliveries->onItemDelivered.Remove(listener);
+        listener = deliveries->onItemDelivered.Add([this](const TimerFramework::DeliveredUpgrade& d) {
             delivered.push_back(d.item->GetTimerID() + " step " + std::to_string(d.deliveredStep) + " fame " +
                                 std::to_string(d.fame));
         });
@@ -52,7 +52,10 @@ protected:
     int Fame() { return facade->economy->GetFame(0, 0); }
 
     Shared<UpgradeData> data;
-    std::unique_ptr<TimerFramework::UpgradeTimerManager> deliveries;
+    ~UpgradeShopTest() override { TimerFramework::UpgradeTimerManager::Instance().onItemDelivered.Remove(listener); }
+
+    TimerFramework::UpgradeTimerManager* deliveries = nullptr;
+    ListenerId listener{};
     std::unique_ptr<UpgradeShop> shop;
     std::vector<std::string> delivered;
 };

@@ -28,6 +28,7 @@
 #include "game/meta/streak/ChefStreakSaveData.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/upgrades/cta/CTASaveData.h"
+#include "game/upgrades/delivery/UpgradeTimerManager.h"
 #include "game/upgrades/market/UpgradeMarketHandler.h"
 
 REGISTER(DataProvider)
@@ -127,6 +128,8 @@ void DataProvider::LoadSpecificData() {
     upgradeMarketHandler = MakeShared<UI::UpgradeMarketHandler>(
         UI::UpgradeMarketHandler::ReadBuiltInTexts(CuisineTables::ContentFolder()), nullptr);
     upgradeMarketHandler->SetBaseUpgradeData();
+    // Deliveries are handled wherever their timers end, also before any upgrade view has opened.
+    TimerFramework::UpgradeTimerManager::Instance().Init(GetUpgradeData(), GetCurrentCuisineID());
 }
 
 void DataProvider::RemoteConfigDataFetched(bool) {

@@ -39,6 +39,8 @@ public:
     /// Finishes the timer at once; its delivery runs within the call.
     void DeliverNow(const std::string& name, UI::UpgradeTab tab);
     void ModifyTimer(const std::string& name, int seconds);
+    UpgradeTimerManager(const UpgradeTimerManager&) = delete;
+    UpgradeTimerManager& operator=(const UpgradeTimerManager&) = delete;
     /// Seconds left; 0 without such a timer.
     float GetTime(const std::string& name) const;
     bool IsDelivering(const std::string& name) const;
@@ -61,6 +63,7 @@ public:
     Delegate<const std::string&, const std::string&, std::int64_t, bool> upgradeNotificationCallback;
 
 private:
+    UpgradeTimerManager() = default;
     void CompleteCallback(const std::string& name, const std::string& groupName, float remaining);
     void DeliverItem(UI::UpgradeItem& item, UI::UpgradeTab tab);
     void Notify(const std::string& name, UI::UpgradeTab tab, int seconds, bool started);
