@@ -28,6 +28,7 @@
 #include "game/meta/streak/ChefStreakSaveData.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/upgrades/cta/CTASaveData.h"
+#include "game/upgrades/delivery/EventStackManager.h"
 #include "game/upgrades/delivery/UpgradeTimerManager.h"
 #include "game/upgrades/market/UpgradeMarketHandler.h"
 
@@ -108,7 +109,7 @@ void DataProvider::LoadSpecificData() {
     tutorialhandler = MakeShared<SaveSpace::TutorialDataHandler>(root.progressionData->tutorialSaveData);
     uiSaveDataHandler = MakeShared<UiSaveHandler>(root.uiSaveData);
     playerData = root.playerData;
-    // TODO(restaurant-events): eventStackManager = a new EventStackManager.
+    eventStackManager = MakeShared<GameEventData::EventStackManager>();
     prefHandler =
         MakeShared<GamePrefHandler>(root.prefData, [](std::string_view line) { player_state_log::Error(line); });
     root.prefData = prefHandler->GetPrefStorage();

@@ -34,6 +34,9 @@ class DCSaveDataHandler;
 namespace AchievementSystem {
 class ACSaveDataHandler;
 }
+namespace GameEventData {
+class EventStackManager;
+}
 namespace UI {
 class UpgradeMarketHandler;
 struct UpgradeData;
@@ -348,6 +351,8 @@ public:
     Shared<CTA::CTASaveDataHandler> ctaSaveDataHandler;
     /// The upgrade markets of every cuisine; built with the handlers.
     Shared<UI::UpgradeMarketHandler> upgradeMarketHandler;
+    /// The queued upgrade shows; a new, empty one after each load.
+    Shared<GameEventData::EventStackManager> eventStackManager;
 
     /// The market content of the current cuisine, or of a world and cuisine (0-based); new content with empty
     /// lists when the cuisine has no market.

@@ -4,6 +4,7 @@
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/ProgressionHandler.h"
+#include "game/upgrades/delivery/EventStackManager.h"
 
 namespace UI {
 
@@ -77,6 +78,11 @@ void DecorShop::Obtain(DecorUpgrade& item) {
     item.decorStatus = DecorStatus::Bought;
     item.ifPurchased = true;
     facade.SaveAllGame();
+    if (auto stack = facade.eventStackManager) {
+        using namespace GameEventData;
+        stack->AddEvent(std::make_shared<BaseGameEvent>(std::make_shared<DecorUpgradeData>(item)));
+        stack->decorItemPurchased = true;
+    }
     onDecorObtained(item);
 }
 

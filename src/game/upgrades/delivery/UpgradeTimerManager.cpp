@@ -8,6 +8,7 @@
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/kitchen/stations/StationSave.h"
+#include "game/upgrades/delivery/EventStackManager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -161,8 +162,14 @@ void UpgradeTimerManager::DeliverItem(UI::UpgradeItem& item, UI::UpgradeTab tab)
     item.ifDelivering = false;
     item.upgradeLevel = UI::UpgradeLevel{SavedItemLevel(item, tab), steps};
     facade.SaveAllGame();
-    // TODO(delivery-screen): FireEventUpgrade, queue the kitchen or interior event on the post-upgrade event stack
-    // and put the delivery screen on the screen stack once those exist.
+    if (auto stack = facade.eventStackManager) {
+        using namespace GameEventData;
+        bool kitchen = tab == UI::UpgradeTab::Kitchen;
+        stack->AddEvent(std::make_shared<BaseGameEvent>(std::make_shared<KitchenUpgradeData>(
+            kitchen ? EventIdentifier::KITCHEN_UPGRADE_EVENT : EventIdentifier::INTERIRO_UPGRADE_EVENT, item)));
+        (kitchen ? stack->kitchenItemPurchased : stack->interiorItemPurchased) = true;
+    }
+    // TODO(delivery-screen): FireEventUpgrade and the delivery screen on the screen stack once they exist.
     onItemDelivered(delivered);
 }
 
