@@ -66,7 +66,7 @@ void UpgradeScreenController::OnEnable() {
     });
     shop = std::make_unique<UpgradeShop>(data, cuisineId, timers);
     if (auto remote = facade->remoteDataHandler) {
-        if (auto economy = remote->GetEconomyData())
+        if (auto economy = remote->GetEconomyData(); economy && !economy->timeToGemConversionJson.values.empty())
             shop->timeToGem = LinearInterpolation(economy->timeToGemConversionJson);
         if (auto cuisines = remote->GetCuisineData())
             shop->cutoffSeconds = cuisines->deliveryAdCutoffValueData.GetUpgradeMarketAdCutoffTime(cuisineId);
@@ -87,15 +87,15 @@ void UpgradeScreenController::OnDisable() {
 }
 
 void UpgradeScreenController::OpenKitchen() {
-    currentTab = UpgradeTab::Kitchen;
-    if (!shop) return;
-    selectedIndex = RecommendationLogic::RecoIndex(*data, shop->Recommendation(), currentTab);
-    FillList();
-    ShowPanel();
+    ShowTab(UpgradeTab::Kitchen);
 }
 
 void UpgradeScreenController::OpenInterior() {
-    currentTab = UpgradeTab::Interior;
+    ShowTab(UpgradeTab::Interior);
+}
+
+void UpgradeScreenController::ShowTab(UpgradeTab tab) {
+    currentTab = tab;
     if (!shop) return;
     selectedIndex = RecommendationLogic::RecoIndex(*data, shop->Recommendation(), currentTab);
     FillList();

@@ -50,6 +50,7 @@ protected:
     void Update() override;
 
 private:
+    void ShowTab(UpgradeTab tab);
     void FillList();
     void ClearRows();
     void ShowPanel();

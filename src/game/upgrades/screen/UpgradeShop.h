@@ -55,8 +55,8 @@ public:
 
     /// Seconds at or below which a video delivers at once.
     float cutoffSeconds = 900;
-    /// Remaining seconds to gems.
-    LinearInterpolation timeToGem{List<float>{}, List<float>{}};
+    /// Remaining seconds to gems; a gem a minute until the remote table arrives.
+    LinearInterpolation timeToGem{List<float>{0, 3600}, List<float>{0, 60}};
     /// The gem price of the latest tick and the timer it belongs to.
     int selectedItemDeliverNowCost = 0;
     std::string selectedItemTimerId;
