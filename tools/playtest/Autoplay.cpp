@@ -6,10 +6,13 @@
 #include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/customers/OrderHolder.h"
 #include "game/kitchen/customers/PlayerMovementController.h"
+#include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/kitchen/stations/food/Food.h"
 #include "game/kitchen/stations/food/Order.h"
+
+#include "base/Text.h"
 
 #include <algorithm>
 #include <string>
@@ -103,6 +106,27 @@ std::optional<Vec2> NextTap() {
         if (held.Count() < chef->containers.Count()) return StationOf(w.steps.front());
     }
     if (held.Count() == chef->containers.Count() && held.Count() > 0) return StationOf({}, StationType::TrashStation);
+    return std::nullopt;
+}
+
+bool LevelRunning() {
+    auto manager = GameManager::instance;
+    return manager && manager->isGameStart;
+}
+
+std::optional<std::string> PlayLevel(const std::function<void(int)>& frames, const std::function<void(Vec2)>& tap,
+                                     float limitSeconds) {
+    if (!LevelRunning()) return "no kitchen level is running";
+    const int look = 20;
+    for (int f = 0; LevelRunning(); f += look) {
+        if (f >= limitSeconds * 60) return "the level was still running after " + ToText(limitSeconds) + " s";
+        if (auto point = NextTap()) {
+            tap(*point);
+            frames(look - 1);
+        } else {
+            frames(look);
+        }
+    }
     return std::nullopt;
 }
 

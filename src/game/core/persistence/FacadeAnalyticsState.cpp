@@ -1,10 +1,15 @@
 #include "game/core/persistence/FacadeAnalyticsState.h"
 
+#include "base/Text.h"
+
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/events/EventManager.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/LevelData.h"
+#include "game/kitchen/level/LevelDataHandler.h"
 #include "game/meta/achievements/ACSaveData.h"
 #include "game/meta/challenges/DCSaveData.h"
 
@@ -131,24 +136,46 @@ void FacadeAnalyticsState::SetInSavePrefInt(const std::string& key, int value) {
     Facade().SetPlayer_PrefNew(key, value);
 }
 
-// TODO(level-play): the level's time, goals, equipped power-ups, timer and main-goal attempts.
+static const LevelDataHandler& Rules() {
+    auto manager = GameManager::instance.TryGet();
+    auto rules = manager ? manager->levelDataHandler.TryGet() : nullptr;
+    if (!rules) NotAvailable("The level rules");
+    return *rules;
+}
+
+static const LevelData& LoadedLevel() {
+    auto row = Rules().currentLoadedLevel;
+    if (!row) NotAvailable("The loaded level");
+    return *row;
+}
+
 int FacadeAnalyticsState::LevelTime() const {
-    NotAvailable("The level time");
+    return static_cast<int>(LoadedLevel().levelTime);
 }
 int FacadeAnalyticsState::LevelTimeUsed() const {
-    NotAvailable("The level time");
+    return Rules().GetGameTimeCount();
 }
 std::string FacadeAnalyticsState::LevelGoalsText() const {
-    NotAvailable("The level goals");
+    // The goals that are set, each as its kind and target: "COINS:40,TRASH:2".
+    const auto& row = LoadedLevel();
+    std::string text = EnumName(row.goalType) + ":" + ToText(static_cast<int>(row.goalTarget));
+    if (row.subTarget != GOALTYPE::NA)
+        text += "," + EnumName(row.subTarget) + ":" + ToText(static_cast<int>(row.subTargetGoal));
+    if (row.tertiaryTarget != GOALTYPE::NA)
+        text += "," + EnumName(row.tertiaryTarget) + ":" + ToText(static_cast<int>(row.tertiaryTargetGoal));
+    return text;
 }
 std::vector<POWERUP> FacadeAnalyticsState::EquippedPowerUps() const {
-    NotAvailable("The equipped power-ups");
+    auto manager = GameManager::instance.TryGet();
+    if (!manager) return {};
+    return std::vector<POWERUP>(manager->currentPowerUpList.begin(), manager->currentPowerUpList.end());
 }
 int FacadeAnalyticsState::LevelTimeLeft() const {
-    NotAvailable("The level timer");
+    return static_cast<int>(Rules().currentCountingTime);
 }
 int FacadeAnalyticsState::MainGoalAttempts() const {
-    NotAvailable("The main-goal attempts");
+    auto manager = GameManager::instance.TryGet();
+    return manager ? manager->GetMainGoalAttempts() : 0;
 }
 
 // TODO(chef-streak): the streak's state and abilities.

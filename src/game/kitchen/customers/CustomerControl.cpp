@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/animation/tween/Tween.h"
 #include "engine/core/Time.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -26,6 +27,8 @@
 #include "game/kitchen/stations/food/Food.h"
 #include "game/kitchen/stations/food/FoodData.h"
 #include "game/kitchen/stations/food/Order.h"
+#include "game/ui/framework/presentation/audio/AudioHandler.h"
+#include "game/ui/framework/presentation/audio/SoundSource.h"
 
 #include <cmath>
 
@@ -95,9 +98,12 @@ void Effect(const Ref<ParticleSystem>& effect, bool on) {
 
 void CustomerControl::Start() {
     playerMovementController = FindObjectOfType<PlayerMovementController>();
+    if (customerMoodImage)
+        moodIconStart = {customerMoodImage->transform().localPosition, customerMoodImage->transform().localScale,
+                         customerMoodImage->color, true};
     if (stationButtonRef) stationButtonRef->RegisterCallback(Delegate<>(*this, [this] { OnInputAccepted(); }));
-    for (auto& pile : {coinImage, tipIgnoringcoinImage})
-        if (pile) pile->sprite = "hud_coin_pile";
+    // TODO(game-link): both piles show the world's coin reward sprite of the common sprite directory; until it is
+    // reachable they keep their authored sprite.
     HideCoin();
     SetCustomerStation();
     tickmarkcount = 0;
@@ -184,7 +190,7 @@ void CustomerControl::OnCustomerReachedTable(bool) {
         customer->LoopAnimations(customerData.idleCycleList, 1, 0, 1);
         customer->SetReachTime(Time::RealtimeSinceStartup());
     }
-    // TODO(audio): the seat's order pop-up sound.
+    PlaySeatAudio(orderHolderPopupAudio);
     showCustomerTooltip = true;
 }
 
@@ -383,7 +389,13 @@ void CustomerControl::OnCustomerServed(int foodValue) {
     lastFoodCollected = coins;
     OrderCollectionDAta.Add(foodValue, static_cast<float>(coins - foodValue));
     currentCost.AddVal(coins);
-    // TODO(audio): the item-served sound.
+    PlaySeatAudio(itemServedAuidio);
+}
+
+void CustomerControl::PlaySeatAudio(const std::string& clip) {
+    auto game = GameManager::instance;
+    if (!audioSource || !game || !game->audioHandler) return;
+    game->audioHandler->PlaySFX(audioSource, clip, false);
 }
 
 bool CustomerControl::isOrderOpened() const {
@@ -409,6 +421,7 @@ void CustomerControl::ExitCustomer(EXITCONDITION condition) {
             FunCustomerRefill(mood);
             if (mood == CHARACTEREMOTES::HAPPY) {
                 rules->HappyCustomerServed();
+                MoveHappyIconAndCount();
             } else if (mood == CHARACTEREMOTES::GRUMPY) {
                 rules->GrumpyCustomerServed();
             } else {
@@ -575,6 +588,28 @@ void CustomerControl::AutoServeFood() {
 void CustomerControl::SetCustomerMoodIcon(bool state) {
     if (customerMoodImageCanvas) customerMoodImageCanvas->SetActive(state);
     if (customerMoodImage) customerMoodImage->object().SetActive(state);
+}
+
+void CustomerControl::MoveHappyIconAndCount() {
+    if (!customerMoodImage) return;
+    auto icon = customerMoodImage->ObjectRef();
+    Vec3 raised = moodIconStart.position + Vec3{0, MoodIconYPosAfterServing, 0};
+    Tween::LocalMove(icon, raised, MoodIconAnimDelay);
+    Tween::Scale(icon, moodIconStart.scale * MoodIconScaleAfterServing, MoodIconAnimDelay)
+        .OnComplete([seat = Ref(this)] {
+            if (seat) seat->ResetPosAndScale(true);
+        });
+    Tween::Fade(icon, 0, MoodIconAnimDelay);
+}
+
+void CustomerControl::ResetPosAndScale(bool) {
+    // TODO(hud-effects): with the flag, the patience-collected effect with the remaining hearts at the coin pile.
+    SetCustomerMoodIcon(false);
+    if (!customerMoodImage || !moodIconStart.captured) return;
+    auto& t = customerMoodImage->transform();
+    t.localPosition = moodIconStart.position;
+    t.localScale = moodIconStart.scale;
+    customerMoodImage->color = moodIconStart.color;
 }
 
 void CustomerControl::RefillPatience() {

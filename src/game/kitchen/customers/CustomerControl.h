@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Containers.h"
 #include "base/Event.h"
+#include "base/Maths.h"
 #include "engine/routines/Routine.h"
 #include "game/kitchen/customers/CustomerData.h"
 #include "game/kitchen/customers/PatienceHandler.h"
@@ -15,6 +16,7 @@ class ContainerControl;
 class Label;
 class OrderHolder;
 class PatienceHandler;
+class SoundSource;
 struct Order;
 
 enum class EXITCONDITION : std::int32_t { OUTOFPATIENCE = 0, SERVED = 1, TIMEREXPIRED = 2, NA = 3 };
@@ -43,6 +45,10 @@ public:
     Ref<Object> customerMoodImageCanvas;
     Ref<SpriteRenderer> customerMoodImage;
     Ref<ParticleSystem> selfieVFX, candyVFX, coinDropVFX, extraTipDropVFX;
+    /// The seat's sound source; a seat without one is silent.
+    Ref<SoundSource> audioSource;
+    std::string itemServedAuidio, grumpyAudio, angryAudio, orderHolderPopupAudio, orderMaleAudio, orderFemaleAudio,
+        coinCollectAudio;
     int unlockAtLevel = 0;
 
     List<std::string> currentOrderList;
@@ -96,6 +102,10 @@ public:
     void TriggerOrderGivenCallback() { onCustomerOrderGivenCallback(Ref(this)); }
     void CurrentPatience() { customerCurrentPatience(Ref(this)); }
     void SetCustomerMoodIcon(bool state);
+    /// A served happy customer's icon rises, grows and fades; then it hides and takes its start place again.
+    void MoveHappyIconAndCount();
+    void ResetPosAndScale(bool showPatienceFlyVfx);
+    float MoodIconAnimDelay = 0.8f, MoodIconYPosAfterServing = 0.8f, MoodIconScaleAfterServing = 1.4f;
     void RefillPatience();
     void ResumePatience();
     void PausePatience(float delay);
@@ -209,10 +219,21 @@ public:
     void RegisterInputObserver(Delegate<Ref<Object>> d) { onStationInteracted.Add(std::move(d)); }
     void UnRegisterInputObserver(const Delegate<Ref<Object>>& d) { onStationInteracted.Remove(d); }
 
+    /// Plays a clip once on the seat's source through the level's audio handler.
+    void PlaySeatAudio(const std::string& clip);
+
 protected:
     void Start() override;
 
 private:
+    /// Where the mood icon stands before a served customer's icon animation.
+    struct MoodIconStart {
+        Vec3 position;
+        Vec3 scale{1, 1, 1};
+        Color color = Color::White();
+        bool captured = false;
+    } moodIconStart;
+
     void OnCustomerReachedTable(bool isReached);
     void ExecuteCustomerBehaviour();
     void OnOrderServed(const Shared<Order>& order);
@@ -230,6 +251,10 @@ public:
     AUTHORED(CustomerControl, playerServeWaypoint, customerSpawnPoint, customerReachPoint, customer, holder,
              patienceHandler, coinImage, extraTipImage, tipIgnoringcoinImage, tipIgnoringextraTipImage, coinText,
              MenuImage, hidingImage, loyalImage, orderForgettingImage, checkMarkImg, customerMoodImageCanvas,
-             customerMoodImage, selfieVFX, candyVFX, coinDropVFX, extraTipDropVFX, unlockAtLevel)
+             customerMoodImage, MoodIconAnimDelay, MoodIconYPosAfterServing, MoodIconScaleAfterServing, selfieVFX,
+             candyVFX, coinDropVFX, extraTipDropVFX, audioSource, itemServedAuidio, grumpyAudio, angryAudio,
+             orderHolderPopupAudio, orderMaleAudio, orderFemaleAudio, coinCollectAudio, unlockAtLevel)
     OPERATIONS(CustomerControl, AutoServeFood, EnableTapInput)
+    FIELD_MARKS(CustomerControl, Sound(itemServedAuidio), Sound(grumpyAudio), Sound(angryAudio),
+                Sound(orderHolderPopupAudio), Sound(orderMaleAudio), Sound(orderFemaleAudio), Sound(coinCollectAudio))
 };

@@ -2,12 +2,14 @@
 
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/animation/skeleton/SkeletonState.h"
+#include "engine/animation/tween/Tween.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/customers/PatienceHandler.h"
 #include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/stations/food/Food.h"
 #include "game/kitchen/stations/food/FoodData.h"
 #include "game/kitchen/stations/food/Order.h"
 
@@ -43,15 +45,24 @@ void FoodImageSlot::Set(const Shared<Order>& ord, bool) {
 
 void FoodImageSlot::GetFoodProcess(const std::string& foodName) {
     auto catalogue = Catalogue();
-    if (!catalogue) return;
-    for (const auto& info : catalogue->foodInfos) {
-        if (info.foodName != foodName) continue;
-        for (int i = 0; i < layers.Count() && i < info.foodSpriteLayers.Count(); ++i) {
-            if (!layers[i]) continue;
-            layers[i]->sprite = info.foodSpriteLayers[i].sprite;
-            layers[i]->SetEnabled(!layers[i]->sprite.empty());
-        }
-        return;
+    if (!catalogue || catalogue->foodInfos.Count() == 0) return;
+    const FoodInfo* entry = &catalogue->foodInfos[0];
+    for (const auto& info : catalogue->foodInfos)
+        if (info.foodName == foodName) entry = &info;
+    if (layers.Count() > 0 && layers[0]) {
+        frontObjRef = layers[0]->object().Parent();
+        if (frontObjRef) frontObjRef->transform().localPosition.y = entry->positionOffsets.order;
+    }
+    float size = entry->scaleOverrides.order;
+    for (int i = 0; i < layers.Count() && i < entry->foodSpriteLayers.Count(); ++i) {
+        if (!layers[i]) continue;
+        const auto& look = entry->foodSpriteLayers[i].foodUpgradeData;
+        const auto& sprites = look.offStationSprites;
+        int level = Clamp(Food::GetFoodLevel(look.stations), 0, std::max(0, sprites.Count() - 1));
+        layers[i]->sprite = sprites.Count() > 0 ? sprites[level] : std::string();
+        layers[i]->SetEnabled(!layers[i]->sprite.empty());
+        layers[i]->transform().localScale = {0, 0, 1};
+        Tween::Scale(layers[i]->ObjectRef(), Vec3{size, size, 1}, scaleTime).SetEase(easeToPlay);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Containers.h"
+#include "engine/animation/tween/Ease.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "game/kitchen/customers/CustomerTypeData.h"
@@ -21,6 +22,9 @@ public:
     Ref<SpriteRenderer> coverImage;
     Ref<Object> frontObjRef;
     bool hidden = true;
+    /// How the food grows into the slot when it is drawn.
+    float scaleTime = 0.25f;
+    Ease easeToPlay = Ease::OutBack;
 
     void Set(const Shared<Order>& ord, bool isUnhiding);
     void GetFoodProcess(const std::string& foodName);
@@ -30,7 +34,7 @@ public:
     void ActivateAll();
     void RemoveFoodPositionalYOffset();
 
-    AUTHORED(FoodImageSlot, layers, coverImage, frontObjRef)
+    AUTHORED(FoodImageSlot, layers, coverImage, frontObjRef, scaleTime, easeToPlay)
 };
 
 /// A seat's order bubble: the menu card, the open orders in their slots and the patience bar.

@@ -3,6 +3,7 @@
 
 #include "base/Errors.h"
 #include "base/Text.h"
+#include "engine/assets/SceneLoader.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/kitchen/level/LevelDataCreator.h"
 
@@ -11,8 +12,9 @@
 #include <sstream>
 
 namespace {
+/// Empty until set: the scenes' content folder is used then.
 std::string& Folder() {
-    static std::string folder = "build/content";
+    static std::string folder;
     return folder;
 }
 } // namespace
@@ -21,13 +23,15 @@ void CuisineTables::SetContentFolder(std::string folder) {
     Folder() = std::move(folder);
 }
 
-const std::string& CuisineTables::ContentFolder() {
-    return Folder();
+std::string CuisineTables::ContentFolder() {
+    if (!Folder().empty()) return Folder();
+    auto scenes = SceneLoader::ContentFolder();
+    return scenes.empty() ? std::string("build/content") : scenes.string();
 }
 
 std::optional<std::string> CuisineTables::ReadTable(const std::string& cuisineId, bool endless) {
-    auto path =
-        std::filesystem::path(Folder()) / "cuisines" / ToLower(cuisineId) / (endless ? "endless.csv" : "levels.csv");
+    auto path = std::filesystem::path(ContentFolder()) / "cuisines" / ToLower(cuisineId) /
+                (endless ? "endless.csv" : "levels.csv");
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;

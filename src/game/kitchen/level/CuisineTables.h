@@ -9,7 +9,8 @@
 class CuisineTables {
 public:
     static void SetContentFolder(std::string folder);
-    static const std::string& ContentFolder();
+    /// The folder set here, else the one the scenes are read from.
+    static std::string ContentFolder();
     /// The table text, or nothing when the cuisine ships none.
     static std::optional<std::string> ReadTable(const std::string& cuisineId, bool endless);
 

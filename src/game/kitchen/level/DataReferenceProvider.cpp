@@ -1,9 +1,12 @@
 #include "game/kitchen/level/DataReferenceProvider.h"
 
 #include "base/Errors.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/kitchen/customers/ChefController.h"
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/PowerupData.h"
+#include "game/kitchen/stations/food/FoodData.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +15,11 @@
 REGISTER(DataReferenceProvider)
 
 void DataReferenceProvider::Awake() {
+    std::string cuisine = foodCatalogue;
+    if (auto provider = DataProvider::instance.TryGet(); provider && cuisine.empty())
+        cuisine = provider->GetCurrentCuisineID();
+    if (!foodData1 && !cuisine.empty())
+        Try("Reading the food catalogue", [&] { foodData1 = FoodData::ReadCatalogue(cuisine); });
     if (powerupData || powerupCatalog.empty()) return;
     std::ifstream in(std::filesystem::path(CuisineTables::ContentFolder()) / powerupCatalog, std::ios::binary);
     if (!in) return;

@@ -24,11 +24,14 @@ public:
 
     /// The shipped power-up catalog, relative to the read-only data folder; read when the scene starts.
     std::string powerupCatalog = "config/powerups.json";
+    /// The cuisine whose food catalogue the scene's stations and customers use, read when the scene starts;
+    /// empty for the player's current cuisine.
+    std::string foodCatalogue;
 
 protected:
     void Awake() override;
     void Start() override;
 
 public:
-    AUTHORED(DataReferenceProvider, levelCompletedVFX, endlessLevelData, powerupCatalog)
+    AUTHORED(DataReferenceProvider, levelCompletedVFX, chefController, endlessLevelData, powerupCatalog, foodCatalogue)
 };

@@ -10,10 +10,13 @@
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/kitchen/customers/AssistantControl.h"
+#include "game/kitchen/customers/ChefController.h"
 #include "game/kitchen/customers/ComboBarHandler.h"
 #include "game/kitchen/customers/CustomerArrivalHandler.h"
 #include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/customers/CustomerHandler.h"
+#include "game/kitchen/customers/NPCHandler.h"
 #include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/LevelDataHandler.h"
@@ -23,6 +26,7 @@
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/kitchen/stations/food/Food.h"
+#include "game/ui/framework/presentation/audio/AudioHandler.h"
 
 #include <iostream>
 
@@ -37,7 +41,7 @@ DataProvider* Provider() {
     return DataProvider::instance.TryGet();
 }
 
-bool InsideLiveEvent() {
+bool InLiveEvent() {
     return EventManager::IsInsideEvent();
 }
 
@@ -73,8 +77,12 @@ void GameManager::FetchAllReferences() {
     levelDataHandler = FindObjectOfType<LevelDataHandler>();
     customerArrivalHandler = FindObjectOfType<CustomerArrivalHandler>();
     comboHandler = FindObjectOfType<ComboBarHandler>();
+    assitantConroller = FindObjectOfType<AssistantControl>();
+    if (assitantConroller) assitantConroller->ResetAssistant(true, true);
+    npchandler = FindObjectOfType<NPCHandler>();
     playerController = FindObjectOfType<PlayerMovementController>();
-    // TODO(kitchen-customers): assitantConroller (ResetAssistant(true, true)), npchandler and chefController.
+    audioHandler = FindObjectOfType<AudioHandler>();
+    chefController = FindObjectOfType<ChefController>();
     // TODO(decor): decorHandler, layoutController and InitRestaurantLayout outside a live event.
     referenceProvider = FindObjectOfType<DataReferenceProvider>();
     if (referenceProvider) {
@@ -113,7 +121,7 @@ void GameManager::OnStartGameTriggered() {
 
 void GameManager::StartGame() {
     isFirstTimeCoffeeStationPlayerMovementSkip = false;
-    bool inEvent = InsideLiveEvent();
+    bool inEvent = InLiveEvent();
     auto unlimited = FindObjectOfType<UnlimitedLifeManager>();
     if (!unlimited || !unlimited->_isUnlimitedLifeOn || inEvent) {
         if (auto lives = FindObjectOfType<LifeManager>()) lives->SubtractLife();
@@ -121,6 +129,7 @@ void GameManager::StartGame() {
         unlimited->_isLevelStartedWithUnlimitedLife = true;
     }
     UnlockStations();
+    if (npchandler) npchandler->RemoveAllCustomers();
     // TODO(facade): DataProvider.ResetAllLevelStateData; the level rules hold fresh records at every load.
     LoadLevelData();
     if (levelDataHandler) {
@@ -131,7 +140,7 @@ void GameManager::StartGame() {
         }
     }
     if (comboHandler) comboHandler->SetUICallbacks();
-    // TODO(kitchen-customers): AssistantControl.ResetAssistant(false, true).
+    if (assitantConroller) assitantConroller->ResetAssistant(false, true);
     isGameStart = true;
     if (playerController) playerController->SetSuperShoePowerup();
     IncrementRetryCount();
@@ -194,13 +203,13 @@ Routine GameManager::DelayCounter(float delay, std::function<void()> onDelayComp
 
 void GameManager::OnGamePaused() {
     Time::SetTimeScale(0);
-    // TODO(kitchen-customers): AssistantControl.Pause when an assistant is present.
+    if (assitantConroller) assitantConroller->Pause();
     if (playerController) playerController->Pause();
 }
 
 void GameManager::OnGameResumed() {
     Time::SetTimeScale(1);
-    // TODO(kitchen-customers): AssistantControl.Resume when an assistant is present.
+    if (assitantConroller) assitantConroller->Resume();
     if (playerController) playerController->Resume();
 }
 
@@ -208,9 +217,11 @@ void GameManager::SelectivePause(bool pauseComboBar, bool pauseCustomerArrival, 
                                  bool pauseStationTimer) {
     if (pauseComboBar && comboHandler) comboHandler->Pause();
     if (pauseCustomerArrival && customerArrivalHandler) customerArrivalHandler->Pause();
-    // TODO(kitchen-customers): CustomerControl.PausePatience on every customer when pausePatience is set.
     if (pauseGameTimer && levelDataHandler) levelDataHandler->PauseTimer();
     if (pauseStationTimer) pauseProcessStation = true;
+    if (pausePatience && customerHandler)
+        for (auto& customer : customerHandler->customersList)
+            if (customer && customer->patienceHandler) customer->patienceHandler->ForcePausePatience();
 }
 
 void GameManager::SelectiveResume() {
@@ -281,15 +292,23 @@ void GameManager::OnLevelCompleted(bool isWin) {
 }
 
 Routine GameManager::PlayLevelCompleteEffects(bool isWin) {
-    // TODO(kitchen-customers): the customers' and chefs' elated or sad animations, the assistant's reset.
+    auto chef = playerController ? playerController->playerAnimControl : Ref<PlayerAnimControl>();
+    bool assistantWorks = assitantConroller && assitantConroller->assistantLockParams.IsAssistantUnlocked();
     if (isWin) {
+        if (customerHandler) customerHandler->PlayAnimationOnAllCustomers();
+        ResetPlayer();
         ResetStationsAndContainers();
         DestroyAllFoods();
+        if (chef) chef->PlayAnim(chef->elatedAnim, 1);
+        if (assistantWorks) assitantConroller->StopAndResetAssistant(assitantConroller->elated, false);
         if (referenceProvider && referenceProvider->levelCompletedVFX && !IsW01C01L01Running())
             referenceProvider->levelCompletedVFX->SetActive(true);
-        // TODO(audio): the win music, once.
+        if (audioHandler) audioHandler->PlaySFX(audioHandler->audioSource, audioHandler->winMusic, false);
     } else {
+        ResetPlayer();
         DestroyAllFoods();
+        if (assistantWorks) assitantConroller->StopAndResetAssistant(assitantConroller->sad, false);
+        if (chef) chef->PlayAnim(chef->sadAnim, 1);
     }
     co_await WaitSeconds(levelCompleteEffectsDelay);
     if (isWin && levelDataHandler) levelDataHandler->OnLevelCompleteEffectsDelayCompleted();
@@ -309,9 +328,9 @@ void GameManager::ResetLevelForRestrauntView(bool isWin) {
         float reward = failMultiplier * static_cast<float>(coins);
         if (provider && provider->economy) provider->economy->AddCurrency(world, RoundToInt(reward));
         AnalyticsMediator::Fire_Coin_Sourced(static_cast<int>(reward), "location_levelFail", "type_reward",
-                                             InsideLiveEvent() ? "level_Fail" : "level_fail");
+                                             InLiveEvent() ? "level_Fail" : "level_fail");
     };
-    if (InsideLiveEvent()) {
+    if (InLiveEvent()) {
         if (isWin && provider && provider->economy) {
             provider->economy->AddCurrency(world, coins);
             AnalyticsMediator::Fire_Coin_Sourced(coins, "location_levelcomplete", "type_reward", "level_win");
@@ -365,11 +384,11 @@ void GameManager::ResetKitchen(bool isWin) {
     if (customerArrivalHandler) customerArrivalHandler->StopCustomerGeneration();
     if (customerHandler) customerHandler->ResetCustomers();
     if (comboHandler) comboHandler->ResetComboBar();
-    // TODO(kitchen-customers): the chef presentation's HideBoosterVFX.
     ResetPlayer();
     if (stationsHandler) stationsHandler->ResetStationCheckMark();
     ResetStationsAndContainers();
     isGameStart = false;
+    if (referenceProvider && referenceProvider->chefController) referenceProvider->chefController->HideBoosterVFX();
 }
 
 void GameManager::DestroyAllFoods() {
@@ -386,11 +405,16 @@ void GameManager::OnPlayerWalkCompleted() {
 }
 
 void GameManager::ResetPlayerAfterSadAnimation() {
-    // TODO(kitchen-customers): OnPlayerWalkCompleted as the chef animation's one-shot completion.
+    auto chef = playerController ? playerController->playerAnimControl : Ref<PlayerAnimControl>();
+    if (!chef) return;
+    chef->OnAnimationCompletedCallback = [manager = Ref(this)] {
+        if (manager) manager->OnPlayerWalkCompleted();
+    };
 }
 
 void GameManager::LevelOnePlayerPosition() {
-    // TODO(kitchen-customers): PlayerMovementController.MoveToLevelOnePosition, then the chef's SetToIdle.
+    if (playerController) playerController->MoveToLevelOnePosition();
+    if (chefController) chefController->SetToIdle();
 }
 
 void GameManager::ContinueAfterLevelCompleted() {
@@ -400,7 +424,7 @@ void GameManager::ContinueAfterLevelCompleted() {
 }
 
 void GameManager::StartNPCHandler() {
-    // TODO(kitchen-customers): NPCHandler.StartNPCHandler when a restaurant-view character handler exists.
+    if (npchandler) npchandler->StartNPCHandler();
 }
 
 void GameManager::OnLevelQuitConfirmed() {

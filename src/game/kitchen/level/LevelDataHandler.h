@@ -183,6 +183,9 @@ private:
     Routine TimerRoutine(Shared<LevelData> row, float startSeconds, bool isContinue);
     Routine StartLevelEndSequence();
     Routine StartSubGoalFailedSequence(bool tertiaryFailed);
+    /// The exit-goal fail: waits for a customer who turns to leave, stops and shows them, pauses the game, and
+    /// sends them on once the game runs again.
+    Routine CheckAnimationFlip();
     void StartEndSequenceOnce();
     void OnLevelResult(bool won);
     void FireResultListener(bool won);

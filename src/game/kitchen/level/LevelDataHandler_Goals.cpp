@@ -1,5 +1,11 @@
 #include "base/Text.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/core/Time.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/kitchen/customers/CharacterHandler.h"
+#include "game/kitchen/customers/ChefController.h"
+#include "game/kitchen/customers/CustomerControl.h"
+#include "game/kitchen/customers/CustomerHandler.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
@@ -202,7 +208,8 @@ void LevelDataHandler::OnComboBarUsed(int ability) {
 }
 
 void LevelDataHandler::PlayChefAnimation(int index, CHARACTEREMOTES emote) {
-    // TODO(kitchen-customers): ChefController.PlayEmote(index, emote) on the scene's chef presentation.
+    auto manager = Manager();
+    if (manager && manager->chefController) manager->chefController->PlayChefAnim(index, emote);
 }
 
 void LevelDataHandler::OnSubGoalMet() {
@@ -271,7 +278,11 @@ Routine LevelDataHandler::StartSubGoalFailedSequence(bool tertiaryFailed) {
     co_await WaitRealSeconds(SubgoalFailPanelStartDelay);
     // TODO(fail-highlight): HighlightForSubGoalFailObject and HighlightSubGoalHUDObject of the failed kind.
     if (auto manager = Manager()) manager->OnGameResumed();
-    // TODO(kitchen-customers): CheckAnimationFlip for an exit goal; its per-frame check ends with this sequence.
+    if (currentLoadedLevel && (currentLoadedLevel->subTarget == GOALTYPE::CUSTOMERSEXITED ||
+                               currentLoadedLevel->tertiaryTarget == GOALTYPE::CUSTOMERSEXITED)) {
+        if (checkAnimFlip) checkAnimFlip.Stop();
+        checkAnimFlip = StartRoutine(CheckAnimationFlip());
+    }
     co_await WaitRealSeconds(SubgoalFailPanelEndDelay);
     if (checkAnimFlip) checkAnimFlip.Stop();
     ResetLevelFailHighlights();
@@ -279,6 +290,28 @@ Routine LevelDataHandler::StartSubGoalFailedSequence(bool tertiaryFailed) {
     // TODO(screens): GameLink.PauseGame.
     if (auto manager = Manager()) manager->OnGamePaused();
     isLevelEndSequenceBegan = false;
+}
+
+Routine LevelDataHandler::CheckAnimationFlip() {
+    // TODO(fail-highlight): hide the patch image, the fail text and the HUD's fail pointer; then show the cut-off
+    // mask at the first leaving customer with the text, the icon and the pointer.
+    List<Ref<CustomerControl>> leaving;
+    while (leaving.Count() == 0) {
+        co_await WaitFrame();
+        auto manager = Manager();
+        if (!manager || !manager->customerHandler) continue;
+        for (auto& seat : manager->customerHandler->customersList) {
+            if (!seat || seat->isLocked || !seat->customer || !seat->customer->animation) continue;
+            if (seat->customer->animation->transform().localScale.x == -1) leaving.Add(seat);
+        }
+    }
+    for (auto& seat : leaving)
+        if (seat && seat->customer) seat->customer->StopMovement();
+    if (auto manager = Manager()) manager->OnGamePaused();
+    while (Time::TimeScale() != 1)
+        co_await WaitFrame();
+    for (auto& seat : leaving)
+        if (seat && seat->customer) seat->customer->SetDestination(seat->customerSpawnPoint);
 }
 
 void LevelDataHandler::ResetLevelFailHighlights() {

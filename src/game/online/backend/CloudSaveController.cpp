@@ -20,6 +20,7 @@
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/settings/SettingsScreenData.h"
 #include "platform/prefs/Preferences.h"
 
 namespace com::tarvo::qel::server::core {
@@ -459,7 +460,7 @@ void CloudSaveController::FinishLogout() {
     if (hadSound) prefs.SetInt("IsSound", sound);
     if (hadMusic) prefs.SetInt("IsMusic", music);
     prefs.SetInt(IsServerLoginOnceSkipKey, loginOnceSkip);
-    // TODO(settings): SettingsScreenData.UpdateGameObj.
+    SettingsScreenData::UpdateGameObj();
 }
 
 // ---- Device preferences ----

@@ -6,6 +6,9 @@
 #include "game/core/persistence/PlayerStateLog.h"
 #include "game/core/remote/records/RCuisineData.h"
 #include "game/online/backend/CloudSaveController.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/hub/ResturantScreenController.h"
+#include "game/ui/worldmap/WorldScreenController.h"
 
 REGISTER(UI::FameManager)
 
@@ -85,9 +88,11 @@ void FameManager::SetFameData(bool updateDisplay) {
                 player_state_log::Error("No idle payouts for cuisine position " + ToText(c));
             _currentFameData.Add(details);
         }
-    // TODO(world-map, hub): refresh the world map (InitFillData(true, false)) when it is the current screen, or
-    // the hub (InitFillData(updateDisplay)).
-    (void)updateDisplay;
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    if (flow && flow->currentActiveScreen == Screens::World)
+        if (auto map = WorldScreenController::linked) map->InitFillData(true, false);
+    if (flow && flow->currentActiveScreen == Screens::Resturant)
+        if (auto hub = ResturantScreenController::resturant.TryGet()) hub->InitFillData(updateDisplay);
 }
 
 void FameManager::AssignCompletedEarning() {
@@ -152,9 +157,10 @@ void FameManager::CreateAndStartCountDown(const std::string& cuisineId) {
     // fameCompleteDuration.
 }
 
-void FameManager::TimerUpdate1(const std::string& cuisineId, const std::string&, float) {
+void FameManager::TimerUpdate1(const std::string& cuisineId, const std::string& text, float seconds) {
     NoteRunning(cuisineId);
-    // TODO(world-map): when runningFameWorldTimers holds _currentWorldNumber, WorldScreenController.UpdateTimerUI.
+    if (auto map = WorldScreenController::linked; map && runningFameWorldTimers.Contains(_currentWorldNumber))
+        map->UpdateTimerUI(cuisineId, text, seconds);
 }
 
 void FameManager::RunningTimersUpdate() {
@@ -167,7 +173,8 @@ void FameManager::RunningTimersUpdate() {
 
 void FameManager::CompleteCallback(const std::string& name, const std::string& group, float) {
     if (group != idleTimerGroup) return;
-    // TODO(hub): show the hub's IdleEarningNotificationIcon.
+    if (auto hub = ResturantScreenController::resturant.TryGet(); hub && hub->IdleEarningNotificationIcon)
+        hub->IdleEarningNotificationIcon->SetActive(true);
     int world = 0, cuisine = 0;
     Facade().ConvertGivenCuisineIDToNumber(name, world, cuisine);
     Facade().SetPlayer_PrefNew(name, ReadyFlag);

@@ -189,7 +189,7 @@ void Food::SetOrderInLayer(int order) {
         if (renderer) renderer->sortingOrder = order;
 }
 
-int Food::GetFoodLevel(Stations bit) const {
+int Food::GetFoodLevel(Stations bit) {
     auto station = FirstStationWithBit(bit);
     return station ? station->foodLevel : 0;
 }

@@ -74,7 +74,7 @@ public:
     void ResetFoodScale();
     void SetOrderInLayer(int order);
     /// The food level of the first registered station with this bit; 0 when none.
-    int GetFoodLevel(Stations bit) const;
+    static int GetFoodLevel(Stations bit);
     /// The cook time of the first registered station with this bit at its saved level; 0 when none.
     float GetStationProcessTime(Stations bit) const;
     int GetCost() const { return earnCoin; }
