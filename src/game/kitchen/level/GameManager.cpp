@@ -20,11 +20,13 @@
 #include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/LevelDataHandler.h"
+#include "game/store/ads/AdManager.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/kitchen/level/ui/PauseScreenController.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/kitchen/stations/food/Food.h"
+#include "game/ui/framework/presentation/audio/AudioHandler.h"
 
 #include <iostream>
 
@@ -79,6 +81,7 @@ void GameManager::FetchAllReferences() {
     if (assitantConroller) assitantConroller->ResetAssistant(true, true);
     npchandler = FindObjectOfType<NPCHandler>();
     playerController = FindObjectOfType<PlayerMovementController>();
+    audioHandler = FindObjectOfType<AudioHandler>();
     chefController = FindObjectOfType<ChefController>();
     // TODO(decor): decorHandler, layoutController and InitRestaurantLayout outside a live event.
     referenceProvider = FindObjectOfType<DataReferenceProvider>();
@@ -300,7 +303,7 @@ Routine GameManager::PlayLevelCompleteEffects(bool isWin) {
         if (assistantWorks) assitantConroller->StopAndResetAssistant(assitantConroller->elated, false);
         if (referenceProvider && referenceProvider->levelCompletedVFX && !IsW01C01L01Running())
             referenceProvider->levelCompletedVFX->SetActive(true);
-        // TODO(audio): the win music, once.
+        if (audioHandler) audioHandler->PlaySFX(audioHandler->audioSource, audioHandler->winMusic, false);
     } else {
         ResetPlayer();
         DestroyAllFoods();
@@ -527,7 +530,8 @@ bool GameManager::IsW01C01L01Running() {
 
 void GameManager::OnApplicationFocus(bool hasFocus) {
     isPaused = !hasFocus;
-    // TODO(ads): AdManager.OnApplicationPauseAds(isPaused); TODO(game-services): InitLandscapeSupport on regaining.
+    AdManager::OnApplicationPauseAds(isPaused);
+    // TODO(game-services): InitLandscapeSupport on regaining.
     if (!hasFocus) CheckForHomeButtonPause();
 }
 
