@@ -39,6 +39,14 @@ Ref<T> OnTimers() {
     return timers ? timers->GetComponent<T>() : Ref<T>();
 }
 
+/// The timer service's idle-tap timer, made on the timer service's object when it has none yet.
+Ref<TimerFramework::PlayerIdleTimerManager> IdleTimer() {
+    if (auto idle = FindObjectOfType<TimerFramework::PlayerIdleTimerManager>()) return idle;
+    auto timers = Timers();
+    return timers ? timers->ObjectRef()->AddComponent<TimerFramework::PlayerIdleTimerManager>()
+                  : Ref<TimerFramework::PlayerIdleTimerManager>();
+}
+
 } // namespace
 
 void ResturantScreenController::OnEnable() {
@@ -46,8 +54,7 @@ void ResturantScreenController::OnEnable() {
     buttonConfig.emplace(levelBasedButtonShow);
     resturant = Ref(this);
 
-    if (auto idle = FindObjectOfType<TimerFramework::PlayerIdleTimerManager>())
-        idle->onPlayerIdleTimer.Add(this, &ResturantScreenController::IdleTimerListener);
+    if (auto idle = IdleTimer()) idle->onPlayerIdleTimer.Add(this, &ResturantScreenController::IdleTimerListener);
     if (nudgeHand) nudgeHand->SetActive(false);
     ifNudging = false;
 
