@@ -47,6 +47,7 @@ void GameLaunch::LaunchGame() {
     platform.services.reachability = &services->Reachability();
     platform.services.device = &services->Device();
     platform.services.preferences = &services->Preferences();
+    platform.services.clipboard = &services->Clipboard();
     platform.services.clock = &services->Clock();
     platform.services.appVersion = appVersion;
     platform.services.backendUrl = services->BackendUrl();
