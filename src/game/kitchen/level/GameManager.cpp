@@ -25,6 +25,7 @@
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/kitchen/stations/food/Food.h"
+#include "game/ui/framework/presentation/camera/CameraController.h"
 
 #include <iostream>
 
@@ -109,8 +110,31 @@ void GameManager::LoadCuisine() {
     lastLoadedLevelDifficulty = row->difficulty;
 }
 
+void GameManager::SetCameraToKitchen(std::function<void()> callback) {
+    auto camera = camController ? camController : FindObjectOfType<CameraController>();
+    if (!camera) return;
+    camera->DisableCameraInput();
+    camera->MoveToKitchen(std::move(callback));
+}
+
+void GameManager::SetCameraToRestaurant(std::function<void()> callback) {
+    auto camera = camController ? camController : FindObjectOfType<CameraController>();
+    if (!camera) return;
+    camera->EnableCameraInputAndSetPostion();
+    camera->MoveToInitialRestraunt(std::move(callback));
+}
+
+void GameManager::MoveCameraToResturant(std::function<void()> afterCameraMove) {
+    auto camera = camController ? camController : FindObjectOfType<CameraController>();
+    if (camera) camera->BackToResturant(std::move(afterCameraMove));
+}
+
+void GameManager::MoveCameraToKitchen(std::function<void()> afterCameraMove) {
+    SetCameraToKitchen(std::move(afterCameraMove));
+}
+
 void GameManager::OnStartGameTriggered() {
-    // TODO(camera): SetCameraToKitchen.
+    SetCameraToKitchen();
     StartGame();
     if (IsW01C01L01Running() && !IsGameLevelStartFirstTime()) LevelOnePlayerPosition();
     SetIsGameLevelStartFirstTime(true);
@@ -158,7 +182,7 @@ void GameManager::LoadLevelData() {
     LoadCuisine();
     if (customerArrivalHandler) customerArrivalHandler->SetUpCustomerArrival();
     if (comboHandler) comboHandler->ResetComboBar();
-    // TODO(camera): CameraController.DisableCameraInput.
+    if (camController) camController->DisableCameraInput();
 }
 
 void GameManager::UnlockStations() {
@@ -180,6 +204,7 @@ void GameManager::SetGameForGraceLevel() {
     float start = levelDataHandler->isLoadingGraceLevel ? static_cast<float>(levelDataHandler->GetGraceLevelTimeAdded())
                                                         : row->levelTime;
     levelDataHandler->StartTimer(row, start, true);
+    if (camController) camController->DisableCameraInput();
     OnGameResumed();
 }
 
@@ -435,7 +460,7 @@ void GameManager::OnLevelQuitConfirmed() {
 }
 
 void GameManager::OnLevelFailedDelayCompleted() {
-    // TODO(camera): CameraController.EnableCameraInput.
+    if (camController) camController->EnableCameraInput();
     if (levelDataHandler) levelDataHandler->ResetGraceValues();
     // TODO(screens): the restaurant screen (or the daily-challenge screen) with MoveCameraToResturant; inside a
     // live event OpenEventMapScene or the event screen.
