@@ -38,6 +38,8 @@ GameLaunch::GameLaunch(HostOptions options, const std::filesystem::path& served)
 }
 
 void GameLaunch::LaunchGame() {
+    // The store, the video and the sign-ins ask the player through dialogs drawn in the game's window.
+    services->UseDialogs(dialogs);
     GamePlatform platform;
     platform.services.files = &services->Data().Files();
     platform.services.content = &services->Content();

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/host/GameHost.h"
 #include "local/DesktopServices.h"
+#include "local/dialogs/DrawnDialogs.h"
 
 #include <filesystem>
 #include <memory>
@@ -26,6 +27,8 @@ public:
     static std::filesystem::path DefaultServed(const std::filesystem::path& content);
 
 private:
+    /// Before the services, which ask through them until they end.
+    local::DrawnDialogs dialogs;
     std::unique_ptr<local::DesktopServices> services;
     std::unique_ptr<GameHost> host;
 };

@@ -58,8 +58,7 @@ DesktopServices::DesktopServices(DesktopServicesOptions options)
       reporting(ReportingFolder(data), clock, control), contentDelivery(http, contentCache, &content),
       store(dialogs, control, PriceList(content, problems)), video(dialogs, control),
       social(dialogs, control, credentials), games(dialogs, control, credentials) {
-    // TODO(service-dialogs): the interface layer draws the store, video and sign-in dialogs and hands them in
-    // through UseDialogs; until then they answer by themselves.
+    // Until the running game hands in its drawn dialogs (UseDialogs), as in tests, they answer by themselves.
     dialogs.target = &automaticDialogs;
     if (!preferences.Problem().empty()) problems.push_back(preferences.Problem());
     backendUrl = ConfiguredBackend(data.Files(), content);

@@ -71,6 +71,7 @@ public:
     platform::HttpClient& Http() { return http; }
     platform::Reachability& Reachability() { return reachability; }
     platform::AnalyticsService& Analytics() { return reporting; }
+    LocalReporting& Reporting() { return reporting; }
     platform::CrashReporter& Crashes() { return reporting; }
     platform::AttributionService& Attribution() { return reporting; }
     platform::SocialAppEvents& SocialEvents() { return reporting; }

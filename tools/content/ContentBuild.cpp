@@ -163,13 +163,18 @@ private:
                 Relative(ext == ".sfx" ? fs::path(file).replace_extension(".wav") : file, options.source / "audio");
             Job job;
             if (ext == ".sfx") {
-                job = {Kind::Sound, {file}, {}, [file, output, out = options.out] {
+                job = {Kind::Sound, {file}, {}, [file, output, out = options.out, &log = log] {
                            std::vector<float> samples;
                            try {
-                               samples = Synthesize(ParseSfx(ReadFile(file)));
+                               SfxRecipe recipe = ParseSfx(ReadFile(file));
+                               samples = Synthesize(recipe);
+                               CheckSound(samples, recipe.loop);
                            } catch (const std::exception& e) {
                                throw std::runtime_error(fmt::format("{}: {}", file.string(), e.what()));
                            }
+                           Loudness loudness = Measure(samples);
+                           log << fmt::format("sound {}: {:.2f} s, peak {:.1f} dB, rms {:.1f} dB\n", output,
+                                              double(samples.size()) / kSampleRate, loudness.peakDb, loudness.rmsDb);
                            fs::create_directories((out / "audio" / output).parent_path());
                            WriteFileAtomically(out / "audio" / output, EncodeWav(samples));
                            return std::vector<std::string>{"audio/" + output};

@@ -1,8 +1,11 @@
 #include "content/Synth.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace content {
 
@@ -117,8 +120,65 @@ std::vector<float> Synthesize(const SfxRecipe& recipe, int sampleRate) {
     }
     std::vector<float> out(count);
     for (size_t i = 0; i < count; ++i)
-        out[i] = float(std::clamp(mix[i] * recipe.volume, -1.0, 1.0));
+        out[i] = float(mix[i] * recipe.volume);
     return out;
+}
+
+namespace {
+
+double Decibels(double level) {
+    return level > 0 ? 20 * std::log10(level) : -200;
+}
+
+/// The largest step and bend of the samples from `first` for `count` samples, read around the loop.
+std::pair<double, double> LargestStepAndBend(const std::vector<float>& s, size_t first, size_t count) {
+    const size_t n = s.size();
+    auto at = [&](size_t i) { return double(s[i % n]); };
+    double step = 0, bend = 0;
+    for (size_t i = first; i < first + count; ++i) {
+        step = std::max(step, std::abs(at(i + 1) - at(i)));
+        bend = std::max(bend, std::abs(at(i + 2) - 2 * at(i + 1) + at(i)));
+    }
+    return {step, bend};
+}
+
+} // namespace
+
+Loudness Measure(const std::vector<float>& samples) {
+    double peak = 0, sum = 0;
+    for (float s : samples) {
+        peak = std::max(peak, double(std::abs(s)));
+        sum += double(s) * s;
+    }
+    return {Decibels(peak), samples.empty() ? -200 : Decibels(std::sqrt(sum / double(samples.size())))};
+}
+
+void CheckSound(const std::vector<float>& samples, bool loop, int sampleRate) {
+    if (samples.empty()) throw std::runtime_error("the sound is empty");
+    for (size_t i = 0; i < samples.size(); ++i)
+        if (!(std::abs(samples[i]) < kPeakLimit))
+            throw std::runtime_error(fmt::format("the sound clips at {:.3f} s (peak {:.2f}, limit {:.3f}); lower its "
+                                                 "volume",
+                                                 double(i) / sampleRate, std::abs(samples[i]), kPeakLimit));
+    if (!loop) return;
+    // Two milliseconds each side of the join, without the three samples that cross it.
+    const size_t n = samples.size();
+    const size_t side = std::min<size_t>(size_t(sampleRate / 500), n / 4);
+    if (side < 4) throw std::runtime_error("the loop is too short to join");
+    auto [endStep, endBend] = LargestStepAndBend(samples, n - 2 - side, side);
+    auto [startStep, startBend] = LargestStepAndBend(samples, 0, side);
+    auto [joinStep, joinBend] = LargestStepAndBend(samples, n - 2, 2);
+    const double quantum = 2.0 / 32767; // what 16-bit rounding alone may add
+    const double step = std::max(endStep, startStep) + quantum;
+    const double bend = std::max(endBend, startBend) + 2 * quantum;
+    if (joinStep > 1.5 * step)
+        throw std::runtime_error(fmt::format("the loop's end does not meet its start: it jumps {:.4f} where the sound "
+                                             "moves at most {:.4f}",
+                                             joinStep, step));
+    if (joinBend > 1.5 * bend)
+        throw std::runtime_error(fmt::format("the loop's end does not run on into its start: its slope turns by "
+                                             "{:.4f} where the sound's turns at most {:.4f}",
+                                             joinBend, bend));
 }
 
 std::string EncodeWav(const std::vector<float>& samples, int sampleRate) {

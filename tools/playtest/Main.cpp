@@ -76,7 +76,11 @@ int Play(const Settings& s) {
     std::size_t next = s.from;
     try {
         GameLaunch launch(options, GameLaunch::DefaultServed(options.content));
-        PlayRunner runner(launch.Host(), PlayOptions{s.shots, s.seed}, carry);
+        PlayOptions play{s.shots, s.seed};
+        play.control = &launch.Services().Control();
+        play.http = &launch.Services().Http();
+        play.analyticsLog = launch.Services().Reporting().AnalyticsLogPath();
+        PlayRunner runner(launch.Host(), play, carry);
         try {
             launch.LaunchGame();
             if (!s.scene.empty()) GameHost::SetStartScene(s.scene);

@@ -1,5 +1,8 @@
 #include "playtest/PlayRunner.h"
 
+#include "platform/net/HttpClient.h"
+#include "platform/services/ServiceControl.h"
+
 #include "playtest/PlaySave.h"
 #include "playtest/PlayWorld.h"
 
@@ -31,8 +34,6 @@ constexpr double untilLimitSeconds = 120;
 /// A frame that takes longer than this in real time counts as the game hanging.
 constexpr double hangSeconds = 10;
 
-const char* const laterCommands[] = {"service", "network"};
-
 [[noreturn]] void Fail(const std::string& reason) {
     throw PlayFailure(reason);
 }
@@ -53,10 +54,15 @@ TimeSpan ParseShift(const std::string& word) {
 }
 } // namespace
 
+// One line each: the clock shift, then "n 0|1" for the network, "s NAME MODE" per service, "a TEXT" per
+// allowed error.
 std::string PlayCarry::Save() const {
     std::string s = std::to_string(clockShiftTicks) + "\n";
+    s += std::string("n ") + (networkOn ? "1" : "0") + "\n";
+    for (auto& [name, mode] : services)
+        s += "s " + name + " " + mode + "\n";
     for (auto& a : allowedErrors)
-        s += a + "\n";
+        s += "a " + a + "\n";
     return s;
 }
 
@@ -65,8 +71,16 @@ PlayCarry PlayCarry::Load(const std::string& text) {
     std::istringstream in(text);
     std::string line;
     if (std::getline(in, line)) c.clockShiftTicks = std::stoll(line);
-    while (std::getline(in, line))
-        c.allowedErrors.push_back(line);
+    while (std::getline(in, line)) {
+        if (line.size() < 2) continue;
+        std::string rest = line.substr(2);
+        if (line[0] == 'n') c.networkOn = rest == "1";
+        if (line[0] == 'a') c.allowedErrors.push_back(rest);
+        if (line[0] == 's') {
+            auto space = rest.find(' ');
+            c.services.emplace_back(rest.substr(0, space), space == std::string::npos ? "" : rest.substr(space + 1));
+        }
+    }
     return c;
 }
 
@@ -75,6 +89,11 @@ PlayRunner::PlayRunner(GameHost& host, PlayOptions options, PlayCarry& carry)
     SetLogHook([this](std::string_view message, std::string_view) { errors.emplace_back(message); });
     // The same seed gives the same run: the wall clock starts at one moment and moves with the frames.
     host.Clock().Freeze(DateTime(2026, 6, 1, 12, 0, 0, DateTimeKind::Utc) + TimeSpan(carry.clockShiftTicks));
+    // The services are as the script left them before the restart.
+    if (this->options.control)
+        for (auto& [name, mode] : carry.services)
+            this->options.control->Set(name, platform::ServiceControl::ParseMode(mode));
+    if (this->options.http) this->options.http->SetNetworkEnabled(carry.networkOn);
 }
 
 PlayRunner::~PlayRunner() {
@@ -150,8 +169,6 @@ void PlayRunner::Execute(const PlayLine& line) {
     auto need = [&](std::size_t n, const char* form) {
         if (w.size() != n) Fail(std::string("write it as: ") + form);
     };
-    for (auto later : laterCommands)
-        if (c == later) Fail(c + " is not available yet");
     if (c == "tap") {
         Tap(w);
     } else if (c == "drag") {
@@ -196,6 +213,15 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "background") {
         need(2, "background SECONDS");
         Background(Number(w[1], "seconds"));
+    } else if (c == "service") {
+        if (w.size() < 3) Fail("write it as: service NAME normal|fail|cancel|late SECONDS");
+        std::string mode = w[2];
+        for (std::size_t i = 3; i < w.size(); ++i)
+            mode += " " + w[i];
+        SetService(w[1], mode);
+    } else if (c == "network") {
+        if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) Fail("write it as: network on, or network off");
+        SetNetwork(w[1] == "on");
     } else if (c == "allow-error") {
         if (w.size() < 2) Fail("write it as: allow-error TEXT");
         carry.allowedErrors.push_back(line.text.substr(line.text.find_first_of(" \t") + 1));
@@ -233,8 +259,43 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
         auto value = play_save::ValueAt(host.Data().Files(), arg(1));
         return value && (arg(2) == "*" || *value == arg(2));
     }
-    if (kind == "event") Fail("the condition " + kind + " is not available yet");
+    if (kind == "event") return EventRecorded(arg(1));
     Fail("there is no condition \"" + kind + "\"");
+}
+
+void PlayRunner::SetService(const std::string& name, const std::string& mode) {
+    if (!options.control) Fail("this game has no local services to set");
+    platform::ServiceMode parsed;
+    try {
+        parsed = platform::ServiceControl::ParseMode(mode);
+    } catch (const std::invalid_argument&) {
+        Fail("a service mode is normal, fail, cancel or late SECONDS, not \"" + mode + "\"");
+    }
+    options.control->Set(name, parsed);
+    std::erase_if(carry.services, [&](const auto& entry) { return entry.first == name; });
+    carry.services.emplace_back(name, mode);
+    Frames(1);
+}
+
+void PlayRunner::SetNetwork(bool on) {
+    if (!options.http) Fail("this game has no network to switch");
+    options.http->SetNetworkEnabled(on);
+    carry.networkOn = on;
+    Frames(1);
+}
+
+bool PlayRunner::EventRecorded(const std::string& name) const {
+    if (options.analyticsLog.empty()) Fail("this game keeps no analytics log");
+    // The log moves to "<name>.1" when it grows large; both are read.
+    for (const auto& path : {options.analyticsLog + ".1", options.analyticsLog}) {
+        std::ifstream in(path);
+        std::string line;
+        while (std::getline(in, line)) {
+            auto event = play_save::EventNameOf(line);
+            if (event && *event == name) return true;
+        }
+    }
+    return false;
 }
 
 void PlayRunner::Tap(const std::vector<std::string>& w) {

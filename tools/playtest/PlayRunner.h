@@ -8,16 +8,28 @@
 
 class GameHost;
 class Object;
+namespace platform {
+class HttpClient;
+class ServiceControl;
+} // namespace platform
 
 struct PlayOptions {
     std::string shots = ".";
     std::uint32_t seed = 1;
+    /// The local services' switchboard and network switch, for `service` and `network`.
+    platform::ServiceControl* control = nullptr;
+    platform::HttpClient* http = nullptr;
+    /// The analytics log of the local reporting, read by the `event` condition.
+    std::string analyticsLog;
 };
 
 /// What carries over to the process that goes on after a restart or a kill.
 struct PlayCarry {
     std::int64_t clockShiftTicks = 0;
     std::vector<std::string> allowedErrors;
+    /// Service name and mode as written in the script, in the order set.
+    std::vector<std::pair<std::string, std::string>> services;
+    bool networkOn = true;
     std::string Save() const;
     static PlayCarry Load(const std::string& text);
 };
@@ -57,6 +69,9 @@ private:
     /// Plays the kitchen for `seconds` by taps alone, judging from the screen.
     void Autoplay(float seconds);
     void Background(double seconds);
+    void SetService(const std::string& name, const std::string& mode);
+    void SetNetwork(bool on);
+    bool EventRecorded(const std::string& name) const;
     void Shot(const std::string& name) const;
     std::string Stats() const;
     float Number(const std::string& word, const char* what) const;

@@ -63,4 +63,14 @@ std::optional<std::string> ValueAt(const platform::FileStore& files, const std::
     return at->IsString() ? at->AsString() : WriteJson(*at);
 }
 
+std::optional<std::string> EventNameOf(const std::string& line) {
+    try {
+        JsonValue record = ParseJson(line);
+        const JsonValue* event = record.IsObject() ? record.Find("event") : nullptr;
+        if (event && event->IsString()) return event->AsString();
+    } catch (const FormatError&) {
+    }
+    return std::nullopt;
+}
+
 } // namespace play_save

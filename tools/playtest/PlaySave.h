@@ -13,4 +13,6 @@ namespace play_save {
 /// array element whose member key is that text. A text value comes without quotes, anything else as compact
 /// JSON. Nothing when the file or the path is missing; throws PlayFailure when the file does not decode.
 std::optional<std::string> ValueAt(const platform::FileStore& files, const std::string& path);
+/// The event name of one line of the analytics log; nothing for other records or lines that don't read.
+std::optional<std::string> EventNameOf(const std::string& line);
 } // namespace play_save

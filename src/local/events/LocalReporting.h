@@ -43,6 +43,9 @@ public:
     void TrackEvent(std::string_view name, const platform::TextPairs& pairs) override;
     void LogAppEvent(std::string_view name, const platform::EventParameters& parameters) override;
 
+    /// The file of analytics events, one JSON record per line.
+    const std::string& AnalyticsLogPath() const { return analytics.Path(); }
+
 private:
     std::string Stamp() const;
 

@@ -19,7 +19,7 @@ protected:
         fs::create_directories(source);
         fs::copy(TestArt(), source / "art", fs::copy_options::recursive);
         Write(source / "scenes/Kitchen.yaml", "name: Kitchen\n");
-        Write(source / "audio/click.sfx", "voices: [{ wave: sine, freq: 900, time: 0.02 }]\n");
+        Write(source / "audio/click.sfx", "voices: [{ wave: sine, freq: 900, time: 0.02, volume: 0.5 }]\n");
         Write(source / "audio/door.wav", "RIFF....WAVE");
         Write(source / "served/world.json", "{}");
         Write(temp.path / "system/Round.ttf", "font bytes");
@@ -165,4 +165,19 @@ TEST_F(ContentBuildTest, RefusesFoldersItCannotBuildFrom) {
 TEST(ContentFonts, TheGameFontsAreInstalled) {
     for (const content::FontSource& font : content::DefaultFonts())
         EXPECT_TRUE(fs::is_regular_file(font.path)) << font.path << " (install " << font.package << ")";
+}
+
+TEST_F(ContentBuildTest, ASoundThatClipsOrALoopWithASeamIsNotMade) {
+    Write(source / "audio/loud.sfx", "voices: [{ wave: square, freq: 441, time: 0.1 }]\n");
+    Write(source / "audio/cut.sfx",
+          "loop: true\nlength: 0.1\nvoices: [{ freq: 445, time: 0.1, attack: 0, volume: 0.5 }]\n");
+
+    content::BuildReport report = Build();
+    ASSERT_EQ(report.errors.size(), 2u);
+    std::string all = report.errors[0] + "\n" + report.errors[1];
+    EXPECT_NE(all.find("loud.sfx: the sound clips"), std::string::npos) << all;
+    EXPECT_NE(all.find("cut.sfx: the loop's end"), std::string::npos) << all;
+    EXPECT_FALSE(fs::exists(out / "audio/loud.wav"));
+    EXPECT_FALSE(fs::exists(out / "audio/cut.wav"));
+    EXPECT_NE(log.str().find("sound click.wav: 0.07 s, peak -6.0 dB"), std::string::npos) << log.str();
 }

@@ -78,13 +78,55 @@ TEST(Synth, ToneHasItsPitchAndStaysInRange) {
 }
 
 TEST(Synth, LoopFoldsItsTailOntoItsStart) {
-    const char* recipe = "tempo: 60\nloop: true\nvoices: [{ wave: sine, notes: \"r A4\", release: 0.5 }]";
+    const char* recipe = "tempo: 60\nloop: true\nvolume: 0.5\nvoices: [{ wave: sine, notes: \"r A4\", release: 0.5 }]";
     std::vector<float> samples = Synthesize(ParseSfx(recipe));
     ASSERT_EQ(samples.size(), 88200u);
     float early = 0;
     for (size_t i = 0; i < 2000; ++i)
         early = std::max(early, std::abs(samples[i]));
     EXPECT_GT(early, 0.3f); // the release of A4 rings on at the start of the next repeat
+    EXPECT_NO_THROW(content::CheckSound(samples, true));
+}
+
+TEST(SoundCheck, RefusesClippingAndSeams) {
+    auto tone = [](size_t count, double cycles, double level, double (*shape)(double)) {
+        std::vector<float> s(count);
+        for (size_t i = 0; i < count; ++i)
+            s[i] = float(level * shape(2 * 3.14159265358979 * cycles * double(i) / double(count)));
+        return s;
+    };
+    auto sine = [](double x) { return std::sin(x); };
+    struct Case {
+        const char* what;
+        std::vector<float> samples;
+        bool loop;
+        const char* fault; ///< nullptr when the sound passes
+    } cases[] = {
+        {"a quiet one-shot", Synthesize(ParseSfx("voices: [{ freq: 440, time: 0.1, volume: 0.5 }]")), false, nullptr},
+        {"a full-scale square", Synthesize(ParseSfx("voices: [{ wave: square, freq: 441, time: 0.1 }]")), false,
+         "clips"},
+        {"two voices adding past full scale",
+         Synthesize(ParseSfx("voices: [{ freq: 440, time: 0.1, volume: 0.6 }, { freq: 440, time: 0.1, volume: 0.6 }]")),
+         false, "clips"},
+        {"a whole number of cycles", tone(1000, 10, 0.5, sine), true, nullptr},
+        {"a loop cut at a crest", tone(1000, 10.25, 0.5, sine), true, "does not meet"},
+        {"the same cut as a one-shot", tone(1000, 10.25, 0.5, sine), false, nullptr},
+        {"a loop cut where the wave turns back", tone(1000, 10.5, 0.5, sine), true, "slope"},
+        {"an arch that meets itself at a corner", tone(1000, 0.5, 0.5, sine), true, "slope"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.fault) {
+            EXPECT_NO_THROW(content::CheckSound(c.samples, c.loop));
+            continue;
+        }
+        try {
+            content::CheckSound(c.samples, c.loop);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(Synth, NoiseIsTheSameOnEveryBuild) {

@@ -42,6 +42,9 @@ platform::Reachability& GameServices::Reachability() {
 platform::Device& GameServices::Device() {
     return Need(Installed().device, "device");
 }
+platform::Clipboard& GameServices::Clipboard() {
+    return Need(Installed().clipboard, "clipboard");
+}
 platform::Preferences& GameServices::Preferences() {
     return Need(Installed().preferences, "preferences");
 }

@@ -3,6 +3,7 @@
 
 namespace platform {
 class Device;
+class Clipboard;
 class FileStore;
 class HttpClient;
 class Preferences;
@@ -20,6 +21,8 @@ struct GameServiceSet {
     platform::HttpClient* http = nullptr;
     platform::Reachability* reachability = nullptr;
     platform::Device* device = nullptr;
+    /// The system clipboard's text.
+    platform::Clipboard* clipboard = nullptr;
     /// The platform preferences, outside the save.
     platform::Preferences* preferences = nullptr;
     const WallClock* clock = nullptr;
@@ -48,6 +51,7 @@ public:
     static platform::HttpClient& Http();
     static platform::Reachability& Reachability();
     static platform::Device& Device();
+    static platform::Clipboard& Clipboard();
     static platform::Preferences& Preferences();
     static const WallClock& Clock();
     static const std::string& AppVersion();

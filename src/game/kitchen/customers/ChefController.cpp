@@ -74,31 +74,44 @@ void ChefController::PlayChefAnim(int index, CHARACTEREMOTES charMots) {
         current = 0;
         return true;
     };
+    // The line of a reaction has the number of its mood.
+    auto react = [&](const std::string& animation) {
+        GetAudio(static_cast<CHEFAUDIOTYPE>(charMots));
+        PlayAnim(animation, 1, false);
+    };
     switch (charMots) {
     case CHARACTEREMOTES::GRUMPY:
-        if (counted(curGrumpyIndex, grumpyIndex)) PlayAnim(worriedAnim, 1, false);
+        if (counted(curGrumpyIndex, grumpyIndex)) react(worriedAnim);
         break;
     case CHARACTEREMOTES::ANGRY:
-        if (counted(curAngryIndex, angryIndex)) PlayAnim(worriedAnim, 1, false);
+        if (counted(curAngryIndex, angryIndex)) react(worriedAnim);
         break;
     case CHARACTEREMOTES::PISSEDOFF:
-        if (counted(curLeavingIndex, leavingIndex)) PlayAnim(worriedAnim, 1, false);
+        if (counted(curLeavingIndex, leavingIndex)) react(worriedAnim);
         break;
     case CHARACTEREMOTES::TRASH:
         if (curTrashIndex >= trashIndex) {
-            PlayAnim(concernAnim, 1, false);
+            react(concernAnim);
             trashIndex = 1;
         }
         break;
     case CHARACTEREMOTES::BURN:
         if (curBurnIndex >= burnIndex) {
-            PlayAnim(concernAnim, 1, false);
+            react(concernAnim);
             burnIndex = 1;
         }
         break;
     default: break;
     }
-    // TODO(audio): the chef's line of that kind sets the tooltip text.
+}
+
+std::string ChefController::GetAudio(CHEFAUDIOTYPE chefAudioType) {
+    if (audioList.Count() == 0) return {};
+    const MultiLanguageAudio* line = &audioList[0];
+    for (const auto& entry : audioList)
+        if (entry.chefAudioType == chefAudioType) line = &entry;
+    tooltipKey = line->localizedText;
+    return isSecondLanguage ? line->secondLanguageAudio : line->enlishAudio;
 }
 
 void ChefController::PlayBoosterVFX(int index) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/persistence/records/PowerUpData.h"
 #include "game/kitchen/customers/CharacterTransform.h"
+#include "game/kitchen/customers/ChefLines.h"
 #include "game/kitchen/customers/PatienceHandler.h"
 
 #include <string>
@@ -38,9 +39,14 @@ public:
     List<Ref<Object>> resetToDefaulPositionPath;
     /// The line the chef's tooltip shows.
     std::string tooltipKey;
+    List<MultiLanguageAudio> audioList;
+    bool isSecondLanguage = false;
 
     void PlayAnim(const std::string& animName, float speedValue, bool isLoop);
     void PlayChefAnim(int index, CHARACTEREMOTES charMots);
+    /// Picks the chef's line of that kind (the last entry of the kind, else the first of the list), shows its
+    /// subtitle in the tooltip and answers its clip in the chosen language; nothing when the list is empty.
+    std::string GetAudio(CHEFAUDIOTYPE chefAudioType);
     void ChefTooltipOnTiggerFailed(const std::string& dialogue) { tooltipKey = dialogue; }
     void ChefFreezeBoosterActive();
     void ChefRestoreBoosterActive();
@@ -80,7 +86,7 @@ public:
              worriedAnim, anticipationAnim, anticipationAbility3Anim, stopAnim, stopSkidAnim, firstLevelAnim,
              grumpyIndex, angryIndex, leavingIndex, trashIndex, burnIndex, chefSpeedFreeze, chefSpeedRestore,
              chefAnimSpeedFreeze, chefAnimSpeedRestore, minZ, maxZ, speed, flashLightVFX, custFlashLightVFX, candyVFX,
-             chefTrailVFX_1, chefTrailVfxObj, boosterVFX, zMask, animatedHand)
+             chefTrailVFX_1, chefTrailVfxObj, boosterVFX, zMask, animatedHand, audioList, isSecondLanguage)
 };
 
 /// Called by the serve-all trail animation when the dash ends.

@@ -27,6 +27,8 @@
 #include "game/kitchen/stations/food/Food.h"
 #include "game/kitchen/stations/food/FoodData.h"
 #include "game/kitchen/stations/food/Order.h"
+#include "game/ui/framework/presentation/audio/AudioHandler.h"
+#include "game/ui/framework/presentation/audio/SoundSource.h"
 
 #include <cmath>
 
@@ -188,7 +190,7 @@ void CustomerControl::OnCustomerReachedTable(bool) {
         customer->LoopAnimations(customerData.idleCycleList, 1, 0, 1);
         customer->SetReachTime(Time::RealtimeSinceStartup());
     }
-    // TODO(audio): the seat's order pop-up sound.
+    PlaySeatAudio(orderHolderPopupAudio);
     showCustomerTooltip = true;
 }
 
@@ -387,7 +389,13 @@ void CustomerControl::OnCustomerServed(int foodValue) {
     lastFoodCollected = coins;
     OrderCollectionDAta.Add(foodValue, static_cast<float>(coins - foodValue));
     currentCost.AddVal(coins);
-    // TODO(audio): the item-served sound.
+    PlaySeatAudio(itemServedAuidio);
+}
+
+void CustomerControl::PlaySeatAudio(const std::string& clip) {
+    auto game = GameManager::instance;
+    if (!audioSource || !game || !game->audioHandler) return;
+    game->audioHandler->PlaySFX(audioSource, clip, false);
 }
 
 bool CustomerControl::isOrderOpened() const {

@@ -16,6 +16,7 @@ class ContainerControl;
 class Label;
 class OrderHolder;
 class PatienceHandler;
+class SoundSource;
 struct Order;
 
 enum class EXITCONDITION : std::int32_t { OUTOFPATIENCE = 0, SERVED = 1, TIMEREXPIRED = 2, NA = 3 };
@@ -44,6 +45,10 @@ public:
     Ref<Object> customerMoodImageCanvas;
     Ref<SpriteRenderer> customerMoodImage;
     Ref<ParticleSystem> selfieVFX, candyVFX, coinDropVFX, extraTipDropVFX;
+    /// The seat's sound source; a seat without one is silent.
+    Ref<SoundSource> audioSource;
+    std::string itemServedAuidio, grumpyAudio, angryAudio, orderHolderPopupAudio, orderMaleAudio, orderFemaleAudio,
+        coinCollectAudio;
     int unlockAtLevel = 0;
 
     List<std::string> currentOrderList;
@@ -214,6 +219,9 @@ public:
     void RegisterInputObserver(Delegate<Ref<Object>> d) { onStationInteracted.Add(std::move(d)); }
     void UnRegisterInputObserver(const Delegate<Ref<Object>>& d) { onStationInteracted.Remove(d); }
 
+    /// Plays a clip once on the seat's source through the level's audio handler.
+    void PlaySeatAudio(const std::string& clip);
+
 protected:
     void Start() override;
 
@@ -244,6 +252,9 @@ public:
              patienceHandler, coinImage, extraTipImage, tipIgnoringcoinImage, tipIgnoringextraTipImage, coinText,
              MenuImage, hidingImage, loyalImage, orderForgettingImage, checkMarkImg, customerMoodImageCanvas,
              customerMoodImage, MoodIconAnimDelay, MoodIconYPosAfterServing, MoodIconScaleAfterServing, selfieVFX,
-             candyVFX, coinDropVFX, extraTipDropVFX, unlockAtLevel)
+             candyVFX, coinDropVFX, extraTipDropVFX, audioSource, itemServedAuidio, grumpyAudio, angryAudio,
+             orderHolderPopupAudio, orderMaleAudio, orderFemaleAudio, coinCollectAudio, unlockAtLevel)
     OPERATIONS(CustomerControl, AutoServeFood, EnableTapInput)
+    FIELD_MARKS(CustomerControl, Sound(itemServedAuidio), Sound(grumpyAudio), Sound(angryAudio),
+                Sound(orderHolderPopupAudio), Sound(orderMaleAudio), Sound(orderFemaleAudio), Sound(coinCollectAudio))
 };

@@ -268,7 +268,8 @@ void PatienceHandler::Step(float seconds) {
         if (!angryTriggerCalled && mood == CHARACTEREMOTES::ANGRY) {
             if (rules && customerControl) rules->AngryThresholdReached(customerControl->ObjectRef());
             angryTriggerCalled = true;
-            // TODO(audio): the seat's angry sound; TODO(analytics): "First_Time_Customer_Angry" once per install.
+            if (customerControl) customerControl->PlaySeatAudio(customerControl->angryAudio);
+            // TODO(analytics): "First_Time_Customer_Angry" once per install.
         }
         AnimationAndIcon(mood);
         float now = Time::RealtimeSinceStartup();

@@ -29,14 +29,15 @@ public:
 
 protected:
     /// Holds HUD booster button `slot` for the seconds and counts the use for the level.
-    static void HoldButtonAndCount(int slot, float seconds);
+    void HoldButtonAndCount(int slot, float seconds);
 };
 
 class PatienceFeeze : public BaseBooster {
 public:
     PatienceFeeze() : BaseBooster(BOOSTER::PAUSEPATIENCE) {}
     void TriggerPowerUp(const List<Ref<CustomerControl>>& customers) override;
-    /// F: seconds the patience stands still. TODO(remote): the freezTime of the combo-bar record's patienceFreezData.
+    /// F: seconds the patience stands still while no remote combo-bar record is held; the record's
+    /// `patienceFreezData` replaces it.
     float freezTime = 5;
 };
 
@@ -44,7 +45,8 @@ class PatienceRefill : public BaseBooster {
 public:
     PatienceRefill() : BaseBooster(BOOSTER::REFILLPATIENCE) {}
     void TriggerPowerUp(const List<Ref<CustomerControl>>& customers) override;
-    /// R: seconds the refilled patience stands still. TODO(remote): patienceRefillData's freezTime.
+    /// R: seconds the refilled patience stands still while no remote combo-bar record is held; the record's
+    /// `patienceRefillData` replaces it.
     float freezTime = 3;
 };
 

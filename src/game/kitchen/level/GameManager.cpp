@@ -25,6 +25,7 @@
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/kitchen/stations/food/Food.h"
+#include "game/ui/framework/presentation/audio/AudioHandler.h"
 #include "game/ui/framework/presentation/camera/CameraController.h"
 
 #include <iostream>
@@ -80,6 +81,7 @@ void GameManager::FetchAllReferences() {
     if (assitantConroller) assitantConroller->ResetAssistant(true, true);
     npchandler = FindObjectOfType<NPCHandler>();
     playerController = FindObjectOfType<PlayerMovementController>();
+    audioHandler = FindObjectOfType<AudioHandler>();
     chefController = FindObjectOfType<ChefController>();
     // TODO(decor): decorHandler, layoutController and InitRestaurantLayout outside a live event.
     referenceProvider = FindObjectOfType<DataReferenceProvider>();
@@ -325,7 +327,7 @@ Routine GameManager::PlayLevelCompleteEffects(bool isWin) {
         if (assistantWorks) assitantConroller->StopAndResetAssistant(assitantConroller->elated, false);
         if (referenceProvider && referenceProvider->levelCompletedVFX && !IsW01C01L01Running())
             referenceProvider->levelCompletedVFX->SetActive(true);
-        // TODO(audio): the win music, once.
+        if (audioHandler) audioHandler->PlaySFX(audioHandler->audioSource, audioHandler->winMusic, false);
     } else {
         ResetPlayer();
         DestroyAllFoods();

@@ -120,7 +120,7 @@ void BurnProcess::Burn() {
     s.SetProgressBar(false, false);
     if (manager && manager->levelDataHandler) manager->levelDataHandler->ItemBurned(ObjectRef());
     s.OnBurnTimerCompleted();
-    // TODO(audio): play burnAudio once.
+    s.PlayAudio(s.burnAudio, false);
     SetEnabled(false);
     s.ActiveVFX(s.processedVFX, false, 0);
     s.ActiveVFX(s.burnVFX, true, 0);

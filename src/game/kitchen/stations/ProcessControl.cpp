@@ -59,7 +59,7 @@ void ProcessControl::BeginRun(bool markProcessing, bool setParticleColour, bool 
                 ColorRange{food->ProcessingParticleSystemColor, food->ProcessingParticleSystemColor};
         s.ActiveVFX(s.processVFX, true, s.processVFX->transform().localPosition.z);
     }
-    (void)loopAudio; // TODO(audio): play processAudio, looping except at a topping station.
+    s.PlayAudio(s.processAudio, loopAudio);
     CookingBoostPowerup();
 }
 
@@ -82,7 +82,7 @@ void ProcessControl::OnEnable() {
         SetEnabled(false);
         return;
     }
-    BeginRun(true, true, stationControl && stationControl->stationType != StationType::ToppingStation);
+    BeginRun(true, true, owner->stationType != StationType::ToppingStation);
     if (processTime > 0) InstantCookingPowerup();
     auto& s = *stationControl;
     s.OnProcessStarted();
@@ -140,7 +140,7 @@ void ProcessControl::Complete() {
         if (auto hand = s.GetEmptyContainer()) s.GetFoodFromStation(hand);
     }
     s.ActiveVFX(s.processVFX, false, 0);
-    // TODO(audio): play itemReadyAudio once.
+    s.PlayAudio(s.itemReadyAudio, false);
     SetEnabled(false);
     s.OnProcessTimerCompleted("foodProcess");
     bool foodStays = s.food && s.food == food;

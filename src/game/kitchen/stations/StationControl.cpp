@@ -19,6 +19,8 @@
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/kitchen/stations/food/Food.h"
+#include "game/ui/framework/presentation/audio/AudioHandler.h"
+#include "game/ui/framework/presentation/audio/SoundSource.h"
 
 #include <cmath>
 
@@ -229,7 +231,7 @@ void StationControl::TrashStation() {
     if (levelRules) levelRules->ItemTrashed(1);
     ItemPlaced();
     ItemNewPlaced({});
-    // TODO(audio): play trashAudio on the station's source.
+    PlayAudio(trashAudio, false);
     if (DataProvider::instance && DataProvider::instance->GetPlayerPref("First_Time_Food_Trash") < 0) {
         DataProvider::instance->SetPlayerPref("First_Time_Food_Trash", 1);
         // TODO(analytics): AnalyticsMediator.Fire_Event_WorldID("First_Time_Food_Trash", level, cuisine, world).
@@ -398,7 +400,7 @@ void ShowMark(const Ref<SpriteRenderer>& mark, bool on) {
 } // namespace
 
 void StationControl::CheckMark(bool isEnable) {
-    // TODO(audio): play checkMarkAudio when switching on while not Busy.
+    if (isEnable && stationStatus != StationStatus::Busy) PlayAudio(checkMarkAudio, false);
     ShowMark(checkMarkImgNew, isEnable);
 }
 
@@ -407,6 +409,7 @@ void StationControl::CheckMarkDouble(bool isEnable) {
 }
 
 void StationControl::CheckMarkExternalContainer(bool isEnable) {
+    if (isEnable && stationStatus != StationStatus::Busy) PlayAudio(checkMarkAudio, false);
     if (externalContainer && checkMarkImgExternalNew) {
         ShowMark(checkMarkImgExternalNew, isEnable);
         return;
@@ -572,14 +575,27 @@ void StationControl::UnRegisterGamePauseCallbacks() {
 }
 
 void StationControl::OnGamePause() {
-    // TODO(audio): mute the station's audio source; TODO(kitchen-stations-animation): freeze the skeletons.
+    auto* manager = Manager();
+    if (audioSource && manager && manager->audioHandler) manager->audioHandler->MuteAudio(audioSource);
+    // TODO(kitchen-stations-animation): freeze the skeletons.
 }
 
-void StationControl::OnGameResume() {}
+void StationControl::OnGameResume() {
+    auto* manager = Manager();
+    if (audioSource && manager && manager->audioHandler) manager->audioHandler->UnMuteAudio(audioSource);
+    // TODO(kitchen-stations-animation): let the skeletons run again.
+}
+
+void StationControl::PlayAudio(const std::string& clip, bool loop) {
+    auto* manager = Manager();
+    if (!audioSource || !manager || !manager->audioHandler) return;
+    manager->audioHandler->PlaySFX(audioSource, clip, loop);
+}
 
 // ---- Lifecycle ----
 
 void StationControl::OnEnable() {
+    audioSource = GetComponent<SoundSource>();
     if (auto* manager = Manager())
         manager->RegisterAllReferenceFetchedCallback(Delegate<>(this, &StationControl::RegisterGamePauseCallbacks));
     for (auto* mark : {&checkMarkImgNew, &checkMarkImg2New, &checkMarkImgExternalNew})
@@ -591,6 +607,7 @@ void StationControl::Start() {
     playerMovementController = FindObjectOfType<PlayerMovementController>();
     helperPlayerControl = FindObjectOfType<AssistantControl>(true);
     process = GetComponent<ProcessControl>();
+    audioSource = GetComponent<SoundSource>();
     for (auto* effect :
          {&defaultVFX, &processVFX, &externalProcessVFX, &burnVFX, &processedVFX, &burnTimerVFX, &showReadyFoodVFX})
         ActiveVFX(*effect, false, 0);

@@ -9,6 +9,7 @@
 
 class ContainerControl;
 class ProcessControl;
+class SoundSource;
 class StationAnimation;
 class FoodData;
 
@@ -66,6 +67,8 @@ public:
     bool UseSpecialVFXColor = false;
     Color ParticleSystemColor = Color::White();
     std::string processAudio, itemReadyAudio, burnAudio, checkMarkAudio, trashAudio;
+    /// The station's own sound source, taken from its object; a station without one is silent.
+    Ref<SoundSource> audioSource;
     StationStatus stationStatus = StationStatus::Empty;
     StationType stationType = StationType::None;
     Ref<Food> food;
@@ -148,6 +151,9 @@ public:
     void ActiveVFX(const Ref<ParticleSystem>& effect, bool isEnable, float overrideZ);
     void StopVFX(const Ref<ParticleSystem>& effect);
     void ShowFoodReadyVFX(Ref<StationControl> station);
+    /// Plays a clip on the station's source through the level's audio handler; a looping clip plays until
+    /// the next one replaces it or the source stops.
+    void PlayAudio(const std::string& clip, bool loop);
 
     // Dials.
     void SetProgressBar(bool activeProcessBar, bool activeBurnBar);
@@ -241,4 +247,6 @@ public:
              cookingBoostVFX, noBurnVFX, upgradeVFX, knivesUpgradeVFX, burnTimerVFX, showReadyFoodVFX,
              UseSpecialVFXColor, ParticleSystemColor, processAudio, itemReadyAudio, burnAudio, checkMarkAudio,
              trashAudio, stationAnimationScr, isRawAfterFryer, behaviourData, containers)
+    FIELD_MARKS(StationControl, Sound(processAudio), Sound(itemReadyAudio), Sound(burnAudio), Sound(checkMarkAudio),
+                Sound(trashAudio))
 };

@@ -12,6 +12,8 @@
 #include "game/kitchen/stations/StationSave.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/kitchen/stations/food/DrinkProcess.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/presentation/audio/SoundSource.h"
 
 REGISTER(StationsHandler)
 
@@ -107,6 +109,7 @@ void StationsHandler::ResetStations() {
             s->ActiveVFX(*effect, false, 0);
         s->SetProgressBar(false, false);
         s->stationStatus = StationStatus::Empty;
+        if (s->audioSource) s->audioSource->Stop();
         s->food = {};
         if (s->stationAnimationScr) s->stationAnimationScr->PlayIdleAnimation(s->stationLevel);
         s->OnStationReset();
@@ -141,7 +144,7 @@ void StationsHandler::PauseResumeAllStationAnimation(bool) {
 }
 
 void StationsHandler::UpgradeJump(const Ref<Object>& target, std::function<void()> landed) {
-    // TODO(audio): itemUpgradedAudio at volume 1.
+    if (auto audio = AudioController::instance) audio->PlaySFX(itemUpgradedAudio, 1);
     Tween::Jump(target, target->transform().Position(), jumpPower, 1, jumpDuration).OnComplete(std::move(landed));
 }
 

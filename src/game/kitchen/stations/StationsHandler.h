@@ -61,4 +61,5 @@ private:
 
 public:
     AUTHORED(StationsHandler, jumpPower, jumpDuration, jumpInterval, itemUpgradedAudio)
+    FIELD_MARKS(StationsHandler, Sound(itemUpgradedAudio))
 };

@@ -17,6 +17,7 @@
 #include "game/online/services/device/DeviceProfile.h"
 #include "game/online/services/device/UserDeviceInfo.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/settings/SettingsScreenData.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
@@ -459,7 +460,7 @@ void CloudSaveController::FinishLogout() {
     if (hadSound) prefs.SetInt("IsSound", sound);
     if (hadMusic) prefs.SetInt("IsMusic", music);
     prefs.SetInt(IsServerLoginOnceSkipKey, loginOnceSkip);
-    // TODO(settings): SettingsScreenData.UpdateGameObj.
+    SettingsScreenData::UpdateGameObj();
 }
 
 // ---- Device preferences ----

@@ -1,20 +1,36 @@
 #pragma once
 #include "base/Reflect.h"
+#include "game/store/iap/ProductData.h"
+#include "game/store/rewards/RewardCollection.h"
+
+#include <cstdint>
+#include <string>
 
 namespace iap {
 
-/// A store product as the screens show it. The store client's product object it wraps is never saved, so the
-/// saved form is an empty object.
-struct ProductData {
-    RECORD(ProductData)
+/// What a purchase was started for.
+enum class PurchaseKind : std::int32_t { None = 0, StoreSlot = 1, Offer = 2, EventPass = 3 };
+ENUM_NAMES(PurchaseKind, None, StoreSlot, Offer, EventPass)
+
+/// The note a selling screen leaves when it starts a purchase, so that the purchase can be granted when that screen
+/// is gone: the store slot, or the offer with the rewards it showed, or the event pass.
+struct PurchaseNote {
+    PurchaseKind kind = PurchaseKind::None;
+    std::string productId;
+    std::string offerID;
+    RewardFramework::RewardCollection offerRewards;
+    float dollarPrice = 0;
+
+    RECORD(PurchaseNote, kind, productId, offerID, offerRewards, dollarPrice)
 };
 
-/// A purchase whose reward is still to be granted, kept in the player record until granted.
+/// A purchase whose outcome is still to be handed out, kept in the player record until it is.
 struct ProductPendingReward {
     ProductData currentProductData;
     bool error = false;
+    PurchaseNote note;
 
-    RECORD(ProductPendingReward, currentProductData, error)
+    RECORD(ProductPendingReward, currentProductData, error, note)
 };
 
 } // namespace iap

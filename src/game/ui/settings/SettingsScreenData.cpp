@@ -3,6 +3,7 @@
 #include "game/core/foundation/GameServices.h"
 #include "game/online/services/device/UserDeviceInfo.h"
 #include "game/ui/framework/presentation/audio/AudioSettings.h"
+#include "platform/device/Device.h"
 #include "platform/prefs/Preferences.h"
 
 void SettingsScreenData::UpdateGameObj() {
@@ -14,6 +15,10 @@ void SettingsScreenData::TogglePreference(std::string_view key) {
     auto& prefs = GameServices::Preferences();
     int value = prefs.GetInt(key, 0);
     if (value == 0 || value == 1) prefs.SetInt(key, 1 - value);
+}
+
+void SettingsScreenData::CopyToClipboard(const std::string& text) {
+    GameServices::Clipboard().SetText(text);
 }
 
 const std::string& SettingsScreenData::UniqueID() {

@@ -13,6 +13,8 @@ public:
     static void UpdateGameObj();
     /// Flips a setting between on (0) and off (1); any other value is left as it is.
     static void TogglePreference(std::string_view key);
+    /// Puts the text on the system clipboard.
+    static void CopyToClipboard(const std::string& text);
     /// The device id the player quotes to support.
     static const std::string& UniqueID();
 };

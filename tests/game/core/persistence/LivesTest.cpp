@@ -243,7 +243,7 @@ TEST_F(AddHeartTest, HeadingsAndTipsFollowTheCount) {
         EXPECT_EQ(view.shownTipKey, c.tip) << c.lives;
         EXPECT_EQ(view.refillShown, c.refill) << c.lives;
         EXPECT_EQ(view.doneButtonShown, !c.refill) << c.lives;
-        EXPECT_EQ(view.refillCostText, "12");
+        EXPECT_EQ(view.shownRefillCost, "12");
         DestroyImmediate(view.ObjectRef());
     }
 }

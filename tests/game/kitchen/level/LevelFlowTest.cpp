@@ -82,24 +82,26 @@ TEST_F(LevelFlowTest, PausingByButtonOrLostFocusFreezesTheTimerUntilResumed) {
     auto pauseObject = Object::Create("Pause");
     pauseObject->SetActive(false);
     auto pause = pauseObject->AddComponent<PauseScreenController>();
-    hud->pauseScreen = pauseObject;
-    pause->kitchenHud = hudObject;
     manager->LoadCuisine();
     hudObject->SetActive(true); // opening the HUD starts the level
     ASSERT_TRUE(manager->isGameStart);
     RunSeconds(1);
     float left = rules->currentCountingTime;
 
+    // The screen flow answers the pause button by showing the pause screen, and Resume by going back.
     hud->Pause();
+    pauseObject->SetActive(true);
     RunSeconds(2);
     EXPECT_FLOAT_EQ(rules->currentCountingTime, left);
+    EXPECT_FALSE(manager->isGameRunning);
     pause->Resume();
+    pauseObject->SetActive(false);
     RunSeconds(1);
     EXPECT_LT(rules->currentCountingTime, left);
+    EXPECT_TRUE(manager->isGameRunning);
 
     left = rules->currentCountingTime;
     manager->OnApplicationPauseByEditor(true);
-    EXPECT_TRUE(pauseObject->ActiveSelf());
     RunSeconds(2);
     EXPECT_FLOAT_EQ(rules->currentCountingTime, left);
     DestroyImmediate(pauseObject);

@@ -1,68 +1,136 @@
 #include "LevelRulesFixture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/core/persistence/EconomyHandler.h"
 #include "game/kitchen/level/BaseBooster.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/PowerupData.h"
 #include "game/kitchen/level/PowerupInventory.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
-#include "game/kitchen/level/ui/PowerUpSelectScreenController.h"
+#include "game/kitchen/level/ui/PauseScreenController.h"
+#include "game/kitchen/level/ui/PowerupSelectScreenController.h"
 #include "game/kitchen/level/ui/PowerupUIController.h"
 #include "game/kitchen/level/ui/PowerupsPanelController.h"
+#include "game/kitchen/level/ui/PurchasePowerUpController.h"
+#include "game/kitchen/powerups/PowerupShop.h"
+#include "engine/draw/Screen.h"
+
+#include <tuple>
 
 namespace {
 
-PowerupClass Entry(POWERUP kind) {
+PowerupClass Entry(POWERUP kind, int gemCost = 10) {
     PowerupClass e;
     e.powerupType = kind;
+    e.gemCost = gemCost;
+    e.afterPurchasepowerupCount = 3;
+    return e;
+}
+
+PowerupClass Booster(BOOSTER kind, int unlockAtLevel = 0) {
+    PowerupClass e;
+    e.ingamePowerUpType = kind;
+    e.unlockAtLevel = unlockAtLevel;
+    e.defaultPowerupCnt = 2;
+    e.afterPurchasepowerupCount = 3;
+    e.gemCost = 15;
     return e;
 }
 
 } // namespace
 
-/// A pre-level screen with a panel of two power-up buttons over a catalog of NOBURN and SUPERSHOES.
+/// A pre-level screen with a panel of two power-up buttons over a catalog of NOBURN and SUPERSHOES, and a HUD with
+/// one booster button per combo tier.
 class PowerupScreensTest : public LevelRulesTest {
 protected:
     PowerupScreensTest() {
         auto references = kitchen->AddComponent<DataReferenceProvider>();
         references->powerupData = MakeShared<PowerupData>();
         references->powerupData->powerups = {Entry(POWERUP::NOBURN), Entry(POWERUP::SUPERSHOES)};
+        references->powerupData->powerUpVisibility = {"noburn", "supershoes"};
+        references->powerupData->inGamepowerUps = {Booster(BOOSTER::PAUSEPATIENCE), Booster(BOOSTER::REFILLPATIENCE),
+                                                   Booster(BOOSTER::AUTOSERVECUSTOMERS)};
         manager->referenceProvider = references;
         screenObject = Object::Create("PowerupSelect");
         screenObject->SetActive(false);
-        screen = screenObject->AddComponent<PowerUpSelectScreenController>();
+        screen = screenObject->AddComponent<PowerupSelectScreenController>();
         panel = screenObject->AddComponent<PowerupsPanelController>();
         for (int i = 0; i < 2; ++i)
-            panel->powerupButtons.Add(Object::Create("Button", screenObject)->AddComponent<UI::PowerupUIController>());
-        screen->panel = panel;
+            panel->powerups.Add(Object::Create("Button", screenObject)->AddComponent<UI::PowerupUIController>());
+        screen->powerupsPanel = panel;
+
+        hudObject = Object::Create("Hud");
+        hudObject->SetActive(false);
+        hud = hudObject->AddComponent<KitchenScreenController>();
+        for (auto kind : {BOOSTER::PAUSEPATIENCE, BOOSTER::REFILLPATIENCE, BOOSTER::AUTOSERVECUSTOMERS}) {
+            auto button = Object::Create("Booster", hudObject)->AddComponent<UI::PowerupUIController>();
+            button->powerup.ingamePowerUpType = kind;
+            button->boosterUiHandler = button->object().AddComponent<BoosterUIHandler>();
+            hud->inGamePowerups_Vertical.Add(button);
+            hud->inGameBoosterUIHandlers_Vertical.Add(button->boosterUiHandler);
+        }
+        hud->inGamePowerups_Horizontal = hud->inGamePowerups_Vertical;
+        hud->inGameBoosterUIHandlers_Horizontal = hud->inGameBoosterUIHandlers_Vertical;
     }
-    ~PowerupScreensTest() override { DestroyImmediate(screenObject); }
+    ~PowerupScreensTest() override {
+        DestroyImmediate(screenObject);
+        DestroyImmediate(hudObject);
+    }
+
+    /// Opens the HUD over a running level, so that it starts nothing.
+    void OpenHud() {
+        Play(GOALTYPE::COINS, 10);
+        manager->isGameStart = true;
+        hudObject->SetActive(true);
+    }
+    Ref<UI::PowerupUIController> BoosterButton(int slot) { return hud->inGamePowerups_Vertical[slot]; }
 
     Ref<Object> screenObject;
-    Ref<PowerUpSelectScreenController> screen;
+    Ref<PowerupSelectScreenController> screen;
     Ref<PowerupsPanelController> panel;
+    Ref<Object> hudObject;
+    Ref<KitchenScreenController> hud;
 };
 
 TEST_F(PowerupScreensTest, PlaySpendsEachChosenPowerupOnceAndAppliesIt) {
     PowerupInventory::Add(POWERUP::NOBURN, 2);
+    PowerupInventory::Add(POWERUP::SUPERSHOES, 1);
     screenObject->SetActive(true);
-    panel->powerupButtons[0]->UseOrBuyPreLevelBooster();
-    panel->powerupButtons[0]->UseOrBuyPreLevelBooster();
+    panel->powerups[0]->UseOrBuyPreLevelBooster();
+    panel->powerups[0]->UseOrBuyPreLevelBooster();
+    panel->powerups[1]->UseOrBuyPreLevelBooster();
     screen->Play();
     EXPECT_EQ(PowerupInventory::Owned(POWERUP::NOBURN), 1);
-    EXPECT_EQ(manager->currentPowerUpList, (List<POWERUP>{POWERUP::NOBURN}));
+    EXPECT_EQ(PowerupInventory::Owned(POWERUP::SUPERSHOES), 0);
+    EXPECT_EQ(manager->currentPowerUpList, (List<POWERUP>{POWERUP::NOBURN, POWERUP::SUPERSHOES}));
+    EXPECT_EQ(Pref(GameManager::LevelPrefs::POWERUPSTREAK), 1);
+}
+
+TEST_F(PowerupScreensTest, ChoosingAndUnchoosingLeavesNothingChosen) {
+    PowerupInventory::Add(POWERUP::NOBURN, 1);
+    screenObject->SetActive(true);
+    panel->powerups[0]->UseOrBuyPreLevelBooster();
+    ASSERT_EQ(manager->PowerUpUseList.Count(), 1);
+    panel->powerups[0]->Minimize();
+    EXPECT_EQ(manager->PowerUpUseList.Count(), 0);
+    EXPECT_EQ(panel->RuntimePowerUps.Count(), 0);
+    screen->Play();
+    EXPECT_EQ(PowerupInventory::Owned(POWERUP::NOBURN), 1);
+    EXPECT_EQ(Pref(GameManager::LevelPrefs::POWERUPSTREAK), 0) << "a start without power-ups resets the streak";
 }
 
 TEST_F(PowerupScreensTest, AReplayRestoresOnlyTheRememberedPowerupsStillOwned) {
     PowerupInventory::Add(POWERUP::NOBURN, 1);
     PowerupInventory::Add(POWERUP::SUPERSHOES, 1);
     screenObject->SetActive(true);
-    panel->powerupButtons[0]->UseOrBuyPreLevelBooster();
-    panel->powerupButtons[1]->UseOrBuyPreLevelBooster();
+    panel->powerups[0]->UseOrBuyPreLevelBooster();
+    panel->powerups[1]->UseOrBuyPreLevelBooster();
     screen->Play();
     panel->SetRuntimePowerUps(); // the replay after a fail remembers the choice
     ASSERT_EQ(manager->runtimePowerUpList.Count(), 2);
     PowerupInventory::Add(POWERUP::NOBURN, 1); // one NOBURN again, no SUPERSHOES left
 
+    screenObject->SetActive(false);
     screenObject->SetActive(true);
     ASSERT_EQ(manager->PowerUpUseList.Count(), 1);
     EXPECT_EQ(manager->PowerUpUseList[0]->powerup.powerupType, POWERUP::NOBURN);
@@ -71,58 +139,161 @@ TEST_F(PowerupScreensTest, AReplayRestoresOnlyTheRememberedPowerupsStillOwned) {
     EXPECT_EQ(PowerupInventory::Owned(POWERUP::NOBURN), 0);
 }
 
-TEST_F(PowerupScreensTest, AHeldBoosterButtonSpendsNothing) {
-    auto hudObject = Object::Create("Hud");
-    hudObject->SetActive(false);
-    auto hud = hudObject->AddComponent<KitchenScreenController>();
-    auto button = Object::Create("Freeze", hudObject)->AddComponent<UI::PowerupUIController>();
-    button->boosterUiHandler = button->object().AddComponent<BoosterUIHandler>();
-    hud->rightPowerUps.Add(button);
-    hud->topPowerUps.Add(button);
-    button->powerup.ingamePowerUpType = BOOSTER::PAUSEPATIENCE;
-    button->isUnlocked = true;
-    PowerupInventory::Add(BOOSTER::PAUSEPATIENCE, 2);
-    button->boosterUiHandler->Hold();
-    hud->PowerupCallbackUseList(0);
-    EXPECT_EQ(PowerupInventory::Owned(BOOSTER::PAUSEPATIENCE), 2);
-    button->boosterUiHandler->ArmBooster();
-    hud->PowerupCallbackUseList(0);
-    EXPECT_EQ(PowerupInventory::Owned(BOOSTER::PAUSEPATIENCE), 1);
-    EXPECT_EQ(button->count, 1);
-    DestroyImmediate(hudObject);
+TEST_F(PowerupScreensTest, BuyingAPreLevelPowerupWithExactlyItsPriceAddsOneAndChoosesIt) {
+    PowerupShop::AddGems(10 - PowerupShop::Gems());
+    screenObject->SetActive(true);
+    panel->PowerupCallbackBuyList(panel->powerups[0]);
+    EXPECT_EQ(PowerupShop::Gems(), 0);
+    EXPECT_EQ(PowerupInventory::Owned(POWERUP::NOBURN), 1) << "one, whatever the pack size shown";
+    ASSERT_EQ(manager->PowerUpUseList.Count(), 1);
+    panel->PowerupCallbackBuyList(panel->powerups[1]);
+    EXPECT_EQ(PowerupInventory::Owned(POWERUP::SUPERSHOES), 0) << "too few gems buy nothing";
 }
 
-TEST(KitchenHud, TimerShowsMinutesAndTwoDigitSeconds) {
-    EXPECT_EQ(KitchenScreenController::TimerText(125), "2:05");
-    EXPECT_EQ(KitchenScreenController::TimerText(59), "0:59");
-    EXPECT_EQ(KitchenScreenController::TimerText(0), "0:00");
+TEST_F(PowerupScreensTest, ThePurchasePopupTakesNoGemsWhileATutorialBlocksThePurchase) {
+    PowerupShop::AddGems(25 - PowerupShop::Gems());
+    screenObject->SetActive(true);
+    auto popupObject = Object::Create("Purchase");
+    popupObject->SetActive(false);
+    auto popup = popupObject->AddComponent<PurchasePowerUpController>();
+    popup->popUpRef = panel->powerups[0];
+    popupObject->SetActive(true);
+
+    manager->ignoreBackForTutorial = true;
+    popup->BuyPowerUp();
+    EXPECT_EQ(PowerupShop::Gems(), 25);
+    EXPECT_EQ(PowerupInventory::Owned(POWERUP::NOBURN), 0);
+
+    manager->ignoreBackForTutorial = false;
+    popup->BuyPowerUp();
+    EXPECT_EQ(PowerupShop::Gems(), 15);
+    EXPECT_EQ(PowerupInventory::Owned(POWERUP::NOBURN), 1);
+    DestroyImmediate(popupObject);
+}
+
+TEST_F(PowerupScreensTest, ABoosterUseSpendsOneButNeverGoesBelowZeroAndAHeldButtonSpendsNothing) {
+    OpenHud();
+    PowerupInventory::Add(BOOSTER::PAUSEPATIENCE, 2 - PowerupInventory::Owned(BOOSTER::PAUSEPATIENCE));
+    BoosterButton(0)->boosterUiHandler->Hold();
+    hud->PowerupCallbackUseList(0);
+    EXPECT_EQ(PowerupInventory::Owned(BOOSTER::PAUSEPATIENCE), 2);
+    BoosterButton(0)->boosterUiHandler->ArmBooster();
+    hud->PowerupCallbackUseList(0);
+    hud->PowerupCallbackUseList(0);
+    EXPECT_EQ(PowerupInventory::Owned(BOOSTER::PAUSEPATIENCE), 0);
+    // A tutorial lets a use at 0 through; the count stays at 0 and is not saved as -1.
+    BoosterButton(0)->boosterUiHandler->ArmBooster();
+    hud->PowerupCallbackUseList(0);
+    EXPECT_EQ(PowerupInventory::Owned(BOOSTER::PAUSEPATIENCE), 0);
+    EXPECT_EQ(BoosterButton(0)->count, 0);
 }
 
 TEST_F(PowerupScreensTest, ABoosterHoldsItsButtonForItsSecondsAndCountsTheUse) {
-    auto hudObject = Object::Create("Hud");
-    hudObject->SetActive(false);
-    auto hud = hudObject->AddComponent<KitchenScreenController>();
-    auto button = Object::Create("Refill", hudObject)->AddComponent<UI::PowerupUIController>();
-    auto handler = button->object().AddComponent<BoosterUIHandler>();
-    button->boosterUiHandler = handler;
-    hud->rightPowerUps = {button, button};
-    hud->topPowerUps = hud->rightPowerUps;
-    hudObject->SetActive(true);
-    Play(GOALTYPE::COINS, 10);
+    OpenHud();
     PatienceRefill refill;
     refill.freezTime = 2;
     refill.TriggerPowerUp({});
+    auto handler = hud->inGameBoosterUIHandlers_Vertical[1];
     EXPECT_FALSE(handler->canTrigger);
     EXPECT_EQ(rules->levelData.combo2_used, 1);
     RunSeconds(2.5f);
     EXPECT_TRUE(handler->canTrigger);
-    DestroyImmediate(hudObject);
+    AutoServeCustomers serveAll;
+    serveAll.TriggerPowerUp({});
+    RunSeconds(2.5f);
+    EXPECT_FALSE(hud->inGameBoosterUIHandlers_Vertical[2]->canTrigger) << "serve-all holds its button 3 s";
+    RunSeconds(1);
+    EXPECT_TRUE(hud->inGameBoosterUIHandlers_Vertical[2]->canTrigger);
+}
+
+TEST_F(PowerupScreensTest, BoosterSlotsUnlockByProgressAndTheirTutorialAndGrantTheirDefaultsOnce) {
+    // Progress level 0: a booster of unlock level 1 unlocks on this very level, once its tutorial has run.
+    // The panel shows as soon as the progress reaches the unlock level, before the tutorial has run.
+    struct Case {
+        int unlockAtLevel;
+        bool tutorialRun;
+        bool panelShown;
+        bool unlocked;
+    };
+    for (auto c : {Case{0, false, true, true}, Case{1, false, true, false}, Case{1, true, true, true},
+                   Case{2, true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "unlock level " << c.unlockAtLevel << ", tutorial " << c.tutorialRun);
+        manager->referenceProvider->powerupData->inGamepowerUps = {Booster(BOOSTER::PAUSEPATIENCE, c.unlockAtLevel),
+                                                                   Booster(BOOSTER::REFILLPATIENCE, 99),
+                                                                   Booster(BOOSTER::AUTOSERVECUSTOMERS, 99)};
+        facade->SetPlayer_PrefNew("InGamePowerUP_0", -1);
+        facade->SetPlayer_PrefNew("InGamePowerUP_FTUE_0", c.tutorialRun ? 1 : -1);
+        PowerupInventory::Add(BOOSTER::PAUSEPATIENCE, -PowerupInventory::Owned(BOOSTER::PAUSEPATIENCE));
+        EXPECT_EQ(hud->InitPowerUpPanel(true), c.panelShown);
+        EXPECT_EQ(BoosterButton(0)->isUnlocked, c.unlocked);
+        hud->InitPowerUpPanel(true);
+        EXPECT_EQ(PowerupInventory::Owned(BOOSTER::PAUSEPATIENCE), c.unlocked ? 2 : 0) << "granted once";
+    }
+}
+
+TEST_F(PowerupScreensTest, NarrowScreensTakeTheRowOfBoosters) {
+    for (auto [w, h, horizontal] : {std::tuple{2048.f, 1536.f, true}, {1920.f, 1080.f, false}, {2340.f, 1080.f, false}}) {
+        Screen::SetSize(w, h);
+        hud->SetPowerUpPanels(false);
+        EXPECT_EQ(hud->usingHorizontalPowerUpLayouts, horizontal) << w << "x" << h;
+    }
+    Screen::SetSize(1920, 1080);
+}
+
+TEST_F(PowerupScreensTest, PowerupsPickedOnThePauseScreenAreSpentOnceWhenItCloses) {
+    OpenHud();
+    PowerupInventory::Add(POWERUP::NOBURN, 1);
+    auto pauseObject = Object::Create("Pause");
+    pauseObject->SetActive(false);
+    auto pause = pauseObject->AddComponent<PauseScreenController>();
+    for (int i = 0; i < 2; ++i)
+        pause->powerups.Add(Object::Create("Slot", pauseObject)->AddComponent<UI::PowerupUIController>());
+    pauseObject->SetActive(true);
+    EXPECT_EQ(Time::TimeScale(), 0);
+
+    pause->powerups[1]->UseOrBuyPreLevelBooster(); // none owned: the purchase popup would open
+    pause->OnPowerUpPurchaseCompletedList(pause->powerups[1]);
+    EXPECT_EQ(PowerupInventory::Owned(POWERUP::SUPERSHOES), 1) << "bought and saved at once";
+    pause->powerups[0]->UseOrBuyPreLevelBooster();
+    pause->PowerupCallbackMinimizeList(pause->powerups[0]);
+    pause->powerups[0]->UseOrBuyPreLevelBooster();
+    pause->Resume();
+    pauseObject->SetActive(false); // the flow goes back: the power-ups are set again
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_EQ(PowerupInventory::Owned(POWERUP::NOBURN), 0);
+    EXPECT_EQ(PowerupInventory::Owned(POWERUP::SUPERSHOES), 0) << "bought on the screen and spent on closing";
+    EXPECT_EQ(manager->currentPowerUpList, (List<POWERUP>{POWERUP::SUPERSHOES, POWERUP::NOBURN}));
+
+    PowerupInventory::Add(POWERUP::NOBURN, 1);
+    pauseObject->SetActive(true);
+    pause->powerups[0]->UseOrBuyPreLevelBooster();
+    EXPECT_TRUE(pause->runtimePowerUps.empty()) << "an active power-up cannot be picked again";
+    DestroyImmediate(pauseObject);
+}
+
+TEST(KitchenHud, TimerTextDialColourAndComboFill) {
+    EXPECT_EQ(KitchenScreenController::TimerText(125), "2:05");
+    EXPECT_EQ(KitchenScreenController::TimerText(59), "0:59");
+    EXPECT_EQ(KitchenScreenController::TimerText(0), "0:00");
+
+    auto object = Object::Create("Hud");
+    object->SetActive(false);
+    auto hud = object->AddComponent<KitchenScreenController>();
+    hud->NormalDialColor = {0, 1, 0, 1};
+    hud->AlertDialColor = {1, 0, 0, 1};
+    EXPECT_EQ(hud->DialColor(60), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(hud->DialColor(45), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(hud->DialColor(30), (Color{0.5f, 0.5f, 0, 1}));
+    EXPECT_EQ(hud->DialColor(15), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(hud->DialColor(3), (Color{1, 0, 0, 1}));
+    DestroyImmediate(object);
+
+    EXPECT_FLOAT_EQ(KitchenScreenController::ComboFillX(0), -260);
+    EXPECT_FLOAT_EQ(KitchenScreenController::ComboFillX(50), -130);
+    EXPECT_FLOAT_EQ(KitchenScreenController::ComboFillX(100), 0);
 }
 
 TEST_F(PowerupScreensTest, HudGoalPanelsShowProgressThenTheirState) {
-    auto hudObject = Object::Create("Hud");
-    hudObject->SetActive(false);
-    auto hud = hudObject->AddComponent<KitchenScreenController>();
     auto label = [&](const char* name) { return Object::Create(name, hudObject)->AddComponent<Label>(); };
     hud->currentGoalText = label("Goal");
     hud->subGoalText = label("Sub");
@@ -133,9 +304,14 @@ TEST_F(PowerupScreensTest, HudGoalPanelsShowProgressThenTheirState) {
     manager->isGameStart = true; // a running level: opening the HUD starts nothing
     hudObject->SetActive(true);
     hud->InitFillData();
+    EXPECT_EQ(hud->currentGoalText->GetText(), "0/120");
 
     hud->UpdateGoal(45);
-    EXPECT_EQ(hud->currentGoalText->GetText(), "45/120");
+    RunSeconds(2);
+    EXPECT_EQ(hud->currentGoalText->GetText(), "45/120") << "counted up to the value";
+    hud->UpdateGoal(30);
+    RunSeconds(2);
+    EXPECT_EQ(hud->currentGoalText->GetText(), "30/120") << "and down again";
     hud->UpdateSubGoal(1);
     EXPECT_EQ(hud->subGoalText->GetText(), "1/3");
     hud->UpdateSubGoal(3);
@@ -143,5 +319,4 @@ TEST_F(PowerupScreensTest, HudGoalPanelsShowProgressThenTheirState) {
     EXPECT_EQ(hud->tertiaryGoalText->GetText(), "1") << "a target of 1 shows what is left";
     hud->UpdateTertiaryGoal(1);
     EXPECT_FALSE(hud->tertiarygoalStatus->ActiveSelf()) << "a negative goal shows no check";
-    DestroyImmediate(hudObject);
 }

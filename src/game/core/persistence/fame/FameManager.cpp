@@ -6,6 +6,8 @@
 #include "game/core/persistence/PlayerStateLog.h"
 #include "game/core/remote/records/RCuisineData.h"
 #include "game/online/backend/CloudSaveController.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/worldmap/WorldScreenController.h"
 
 REGISTER(UI::FameManager)
 
@@ -85,9 +87,11 @@ void FameManager::SetFameData(bool updateDisplay) {
                 player_state_log::Error("No idle payouts for cuisine position " + ToText(c));
             _currentFameData.Add(details);
         }
-    // TODO(world-map, hub): refresh the world map (InitFillData(true, false)) when it is the current screen, or
-    // the hub (InitFillData(updateDisplay)).
+    // TODO(hub): refresh the hub (InitFillData(updateDisplay)) when it is the current screen.
     (void)updateDisplay;
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    if (flow && flow->currentActiveScreen == Screens::World)
+        if (auto map = WorldScreenController::linked) map->InitFillData(true, false);
 }
 
 void FameManager::AssignCompletedEarning() {
@@ -152,9 +156,10 @@ void FameManager::CreateAndStartCountDown(const std::string& cuisineId) {
     // fameCompleteDuration.
 }
 
-void FameManager::TimerUpdate1(const std::string& cuisineId, const std::string&, float) {
+void FameManager::TimerUpdate1(const std::string& cuisineId, const std::string& text, float seconds) {
     NoteRunning(cuisineId);
-    // TODO(world-map): when runningFameWorldTimers holds _currentWorldNumber, WorldScreenController.UpdateTimerUI.
+    if (auto map = WorldScreenController::linked; map && runningFameWorldTimers.Contains(_currentWorldNumber))
+        map->UpdateTimerUI(cuisineId, text, seconds);
 }
 
 void FameManager::RunningTimersUpdate() {

@@ -9,12 +9,38 @@
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/core/remote/records/RLifeData.h"
 #include "game/events/EventManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
 
 REGISTER(AddHeartController)
 REGISTER(AddHeartPopupController)
 REGISTER(AddHeartScreenController)
 
 namespace {
+
+Ref<Kelvane::Popup::GlobalPopupController> GlobalPopups() {
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
+    return popups ? popups->_globalPopups : Ref<Kelvane::Popup::GlobalPopupController>();
+}
+
+void Click() {
+    if (auto audio = AudioController::instance.TryGet()) audio->PlayClickSound();
+}
+
+void Write(const Ref<Label>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+void Show(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
 
 Ref<UnlimitedLifeManager> Unlimited() {
     auto timers = TimerFramework::TimerManager::instance;
@@ -67,7 +93,7 @@ void AddHeartController::OnDisable() {
 void AddHeartController::InitFillData() {
     int count = Count();
     int maximum = MaxLife();
-    gemText = ToText(DataProvider::instance->economy->GetGems());
+    shownGems = ToText(DataProvider::instance->economy->GetGems());
     bool unlimited = _isUnlimitedLifeOn;
     if (unlimited) {
         shownHeadingKey = unlimitedLifeKey;
@@ -79,16 +105,32 @@ void AddHeartController::InitFillData() {
         shownHeadingKey = livesKey;
         shownTipKey = halfTipKey;
     } else {
-        timerText.clear();
+        shownTimer.clear();
         shownHeadingKey = livesFullKey;
         shownTipKey = fullTipKey;
     }
-    // TODO(localization): show the translations of the two keys from the sheet "Common_UI".
-    refillCostText = ToText(Price());
+    shownRefillCost = ToText(Price());
     bool noNeedToRefill = count == maximum || unlimited;
     refillShown = !noNeedToRefill;
     doneButtonShown = noNeedToRefill;
     // TODO(ads): switch the rewarded-video button of the placement on when a refill is needed, off otherwise.
+    ShowView();
+}
+
+void AddHeartController::ShowView() {
+    Write(gemText, shownGems);
+    Write(headingLoc, LocalizationManager::GetTranslation(shownHeadingKey, "Common_UI"));
+    Write(tipLoc, LocalizationManager::GetTranslation(shownTipKey, "Common_UI"));
+    Write(refillCostText, shownRefillCost);
+    Write(lives, livesText);
+    Write(timerText, shownTimer);
+    Show(unlimitedLifeSymbol, unlimitedSymbolShown);
+    Show(refillWithAd, refillShown);
+    Show(doneButtonMaxLife, doneButtonShown);
+}
+
+void AddHeartController::PlayButtonClickSound() {
+    Click();
 }
 
 bool AddHeartController::BuyFullRefill() {
@@ -96,26 +138,43 @@ bool AddHeartController::BuyFullRefill() {
     int price = Price();
     auto& economy = *DataProvider::instance->economy;
     if (economy.GetGems() < price) {
-        // TODO(popups): GlobalPopupController.ShowLowGemsPopup with LowGemsPopupCallback.
         player_state_log::Log("Not enough gems for a refill");
+        if (auto global = GlobalPopups())
+            global->ShowLowGemsPopup(*this, [self = Ref(this)] {
+                if (self) self->LowGemsPopupCallback();
+            });
         return false;
     }
     economy.AddGems(-price);
     Lives()->AddLife(MaxLife());
     DataProvider::instance->SaveGame(GameDataEnum::ECONOMY_DATA);
     if (_addHeartCompleted) _addHeartCompleted();
-    // TODO(analytics): AnalyticsMediator.Fire_Gem_Sinked(price, "life_for_gems", "type_conversion", "life_buy"); the
-    // screen also sends FireLifePurchasedEvent(price, 0, false).
     return true;
 }
 
 void AddHeartController::GetLifeByGem() {
-    // TODO(audio): the popup plays the click sound.
     if (Count() >= MaxLife()) {
         CheckForLifeGotFull();
         return;
     }
-    if (BuyFullRefill()) CheckForLifeGotFull();
+    int price = Price();
+    if (BuyFullRefill()) Refilled(price);
+}
+
+void AddHeartController::Refilled(int price) {
+    CheckForLifeGotFull();
+    AnalyticsMediator::Fire_Gem_Sinked(price, "life_for_gems", "type_conversion", "life_buy");
+}
+
+void AddHeartPopupController::GetLifeByGem() {
+    Click();
+    AddHeartController::GetLifeByGem();
+}
+
+void AddHeartScreenController::Refilled(int price) {
+    AnalyticsMediator::FireLifePurchasedEvent(price, 0, false);
+    AnalyticsMediator::Fire_Gem_Sinked(price, "life_for_gems", "type_conversion", "life_buy");
+    CheckForLifeGotFull();
 }
 
 void AddHeartController::LowGemsPopupCallback() {
@@ -139,7 +198,8 @@ void AddHeartController::RewardedVideoClosed() {
 
 void AddHeartController::RewardedVideoFailed() {
     player_state_log::Log("Ad not available - Add heart Screen - Show Popup :: Video Ad not available....");
-    // TODO(popups): GlobalPopupController.ShowAdFailedPopup; TODO(analytics): "Video_Ad_Failed".
+    if (auto global = GlobalPopups()) global->ShowAdFailedPopup();
+    // TODO(analytics): "Video_Ad_Failed" with "AddHeartMain", "LIVESCREEN", the session, level and cuisine.
 }
 
 void AddHeartController::AddVideoLives() {
@@ -159,7 +219,8 @@ void AddHeartController::LifeUpdate(const std::string& count, const std::string&
     _isUnlimitedLifeOn = shown;
     unlimitedSymbolShown = shown;
     livesText = shown ? std::string() : count;
-    timerText = shown ? unlimitedTime : timer;
+    shownTimer = shown ? unlimitedTime : timer;
+    ShowView();
 }
 
 void AddHeartController::UnlimitedLifeChangeCallback(bool unlimited) {
@@ -185,13 +246,16 @@ void AddHeartPopupController::OnDisable() {
 
 void AddHeartPopupController::UpdateRewardAfterAds() {
     AddVideoLives();
-    // TODO(popups): hide the low-lives popup at once; TODO(analytics): FireVideoAdRewardGivenEvent.
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet()) popups->HidePopup(popups->lowLifePopup);
+    // TODO(analytics): FireVideoAdRewardGivenEvent with "AddHeartMain", "LIVESCREEN" and reward type "LIFE".
     CheckForLifeGotFull();
 }
 
 void AddHeartPopupController::CheckForLifeGotFull() {
-    // TODO(popups): PopupHandler.HidePopupWithDelay of VxPopupFlow.lowLifePopup.
-    if (Count() >= MaxLife()) hideRequested = true;
+    if (Count() < MaxLife()) return;
+    hideRequested = true;
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
+        popups->HidePopupWithDelay(popups->lowLifePopup);
 }
 
 void AddHeartScreenController::UpdateRewardAfterAds() {
@@ -211,7 +275,25 @@ void AddHeartScreenController::CheckForLifeGotFull() {
 }
 
 void AddHeartScreenController::Close() {
-    // TODO(screens): outside a live event GameLink.EnableCameraInput(true) and VxScreenFlow.GoBack; inside one,
-    // switch to the event screen.
+    Click();
     closeRequested = true;
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
+    if (EventManager::IsInsideEvent()) {
+        if (flow) flow->SwitchToScreen(flow->eventScreen);
+        return;
+    }
+    if (auto link = GameLink::instance.TryGet()) link->EnableCameraInput(true);
+    if (flow) flow->GoBack();
+}
+
+void AddHeartScreenController::OnEnable() {
+    if (auto link = GameLink::instance.TryGet()) link->DisableCameraInput();
+    if (EventManager::IsInsideEvent())
+        if (auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet()) flow->backScreenElement = flow->eventScreen;
+    closeRequested = false;
+    AddHeartController::OnEnable();
+    if (auto provider = DataProvider::instance.TryGet())
+        AnalyticsMediator::FireEvent("Buy_Life_Opened", DataProvider::GetSessionNumber(), provider->levelNumber(),
+                                     provider->cuisineNumber());
+    AnalyticsMediator::Fire_IAP_Popup_Show_Event("AUTO_POP", "ADD_HEART", "");
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+class Image;
+class Label;
 class LifeManager;
 class UnlimitedLifeManager;
 
@@ -17,7 +19,7 @@ public:
     void InitFillData();
     /// A full refill for gems. With the lives already full (a second tap, or the retry after the low-gems popup)
     /// nothing is spent.
-    void GetLifeByGem();
+    virtual void GetLifeByGem();
     /// After the low-gems popup: the purchase is tried again.
     void LowGemsPopupCallback();
     void GetLifeByAds();
@@ -33,6 +35,7 @@ public:
                     const std::string& unlimitedTime);
     void LifeChangeCallback(int nextLife, int full, bool isFull, int count, bool unlimited);
     void UnlimitedLifeChangeCallback(bool unlimited);
+    void PlayButtonClickSound();
 
     /// Called after every successful refill, when set by whoever opens the view.
     std::function<void()> _addHeartCompleted;
@@ -42,16 +45,23 @@ public:
     std::string livesKey, livesFullKey, noLivesLeftKey, unlimitedLifeKey;
     std::string fullTipKey, halfTipKey, emptyTipKey, unlimitedLifeTipKey;
 
-    // What the view shows; the labels bind to these.
-    // TODO(ui-views): bind headingLoc, tipLoc, lives, timerText, refillCostText, gemText, heartImage,
-    // unlimitedLifeSymbol, refillWithAd and doneButtonMaxLife once the view components exist.
-    std::string shownHeadingKey, shownTipKey, livesText, timerText, refillCostText, gemText;
+    Ref<Label> headingLoc, tipLoc, lives, timerText, refillCostText, gemText;
+    Ref<Image> heartImage;
+    Ref<Object> unlimitedLifeSymbol, refillWithAd, doneButtonMaxLife;
+
+    // What the view shows, written to the labels and objects above when they are bound.
+    std::string shownHeadingKey, shownTipKey, livesText, shownTimer, shownRefillCost, shownGems;
     bool unlimitedSymbolShown = false;
     bool refillShown = false;
     bool doneButtonShown = false;
 
     AUTHORED(AddHeartController, livesKey, livesFullKey, noLivesLeftKey, unlimitedLifeKey, fullTipKey, halfTipKey,
-             emptyTipKey, unlimitedLifeTipKey, videoLives)
+             emptyTipKey, unlimitedLifeTipKey, videoLives, headingLoc, tipLoc, lives, timerText, refillCostText,
+             gemText, heartImage, unlimitedLifeSymbol, refillWithAd, doneButtonMaxLife)
+    OPERATIONS(AddHeartController, GetLifeByGem, GetLifeByAds, PlayButtonClickSound)
+    FIELD_MARKS(AddHeartController, TextKey(livesKey), TextKey(livesFullKey), TextKey(noLivesLeftKey),
+                TextKey(unlimitedLifeKey), TextKey(fullTipKey), TextKey(halfTipKey), TextKey(emptyTipKey),
+                TextKey(unlimitedLifeTipKey))
 
 protected:
     void OnEnable() override;
@@ -64,6 +74,10 @@ protected:
     /// Spends the price and fills the lives; false when the gems did not suffice.
     bool BuyFullRefill();
     void AddVideoLives();
+    /// After a full refill for gems: the view follows and the spend is reported.
+    virtual void Refilled(int price);
+    /// Writes what the view shows to its bound labels and objects.
+    void ShowView();
 
     bool _isUnlimitedLifeOn = false;
 
@@ -78,6 +92,7 @@ class AddHeartPopupController : public AddHeartController {
 public:
     static inline Ref<AddHeartPopupController> Instance;
 
+    void GetLifeByGem() override;
     void UpdateRewardAfterAds() override;
     void CheckForLifeGotFull() override;
     /// Set once the popup asked to be hidden.
@@ -97,9 +112,17 @@ public:
     void CheckForLifeGotFull() override;
     void DoneButton() { Close(); }
     void Close();
+
+protected:
+    void Refilled(int price) override;
+
+public:
     /// Set once the screen asked to leave.
     bool closeRequested = false;
 
     AUTHORED(AddHeartScreenController)
     OPERATIONS(AddHeartScreenController, DoneButton, Close)
+
+protected:
+    void OnEnable() override;
 };

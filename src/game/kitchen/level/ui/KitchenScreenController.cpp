@@ -2,18 +2,27 @@
 
 #include "base/Maths.h"
 #include "base/Text.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/animation/tween/Tween.h"
 #include "engine/core/Time.h"
-#include "engine/draw/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/core/persistence/DataProvider.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/kitchen/level/BaseBooster.h"
-#include "game/kitchen/level/DataReferenceProvider.h"
+#include "game/kitchen/level/ui/PowerupUIController.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
-#include "game/kitchen/level/PowerupData.h"
-#include "game/kitchen/level/PowerupInventory.h"
-#include "game/kitchen/level/ui/PowerupUIController.h"
+#include "game/kitchen/level/ui/LevelPause.h"
+#include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
+#include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
 
 REGISTER(KitchenScreenController)
 
@@ -28,19 +37,31 @@ LevelDataHandler* Rules() {
     return manager ? manager->levelDataHandler.TryGet() : nullptr;
 }
 
+/// The kinds that count upwards; the others count events that fail the goal.
 bool IsPositive(GOALTYPE kind) {
     switch (kind) {
-    case GOALTYPE::ANGRYCUSTOMERS:
-    case GOALTYPE::ANGRYTHREASHOLD:
-    case GOALTYPE::CUSTOMERSEXITED:
-    case GOALTYPE::TRASH:
-    case GOALTYPE::BURNEDITEMS: return false;
-    default: return true;
+    case GOALTYPE::SERVEDISHES:
+    case GOALTYPE::HAPPYCUSTOMERS:
+    case GOALTYPE::SERVESNACKS:
+    case GOALTYPE::SERVEDRINKS:
+    case GOALTYPE::SERVEMAINDISH: return true;
+    default: return false;
     }
 }
 
 void Show(const Ref<Object>& object, bool on) {
     if (object) object->SetActive(on);
+}
+
+void SetAnimatorTrigger(const Ref<Animator>& animator, const char* name) {
+    if (animator) animator->SetTrigger(name);
+}
+
+void PlayEffect(VFX::FlyVFXSettings& settings) {
+    if (VFX::FlyVFXManager::instance)
+        settings.Play(false);
+    else if (settings.callback)
+        settings.callback();
 }
 
 } // namespace
@@ -51,42 +72,84 @@ std::string KitchenScreenController::TimerText(int seconds) {
 
 void KitchenScreenController::OnEnable() {
     IncrementRunTimeHappyCustomerCountKitchenHUD();
+    for (auto& pointer : {NoMoreCustomerPointer, TimeUpPointer, SubGoalFailPointer, TertiaryGoalFailPointer})
+        Show(pointer, false);
+    ApplyRemoteThresholds();
     auto manager = Manager();
     if (manager) manager->isGameRunning = true;
+    // TODO(tutorials): the pause button's tutorial look (RefreshHUDForTutorial) while an in-level tutorial runs.
     PauseButtonActivated(true);
+    for (auto& button : cheatButtons)
+        Show(button, false);
     SetPowerUpPanels(false);
     if (!InitPowerUpPanel(true)) SetPowerUpPanels(true);
-    ListenToLevelRules();
-    if (auto provider = DataProvider::instance.TryGet())
+    ListenToLevel();
+    if (manager && !manager->isGameStart) {
+        InitKitchenUI();
+        if (GameLink::instance) GameLink::instance->InGameMusic();
+    }
+    SetCombobarUnlockText();
+    if (auto flow = UI::VxScreenFlow::_sMyscreenFlow) flow->backScreenElement = flow->pauseScreenMainMenu;
+    if (auto link = GameLink::instance) {
+        link->DisableCameraInput();
+        link->MoveCameraToKitchen();
+    }
+    if (auto provider = DataProvider::instance.TryGet()) {
+        if (provider->GetPlayerPref("FTUE_Game_ScreenAppears") < 0) {
+            AnalyticsMediator::FireEvent("FTUE_Game_ScreenAppears");
+            provider->SetPlayerPref("FTUE_Game_ScreenAppears", 1);
+        }
         if (currentCuisineLevelInfo) currentCuisineLevelInfo->SetText(provider->GetCurrentLevelID());
-    if (manager && !manager->isGameStart) InitKitchenUI();
-    // TODO(audio): the kitchen music when a level starts here.
-    // TODO(screens): the device back button opens the pause screen.
+    }
+    if (manager) manager->CheckForHomeButtonPause();
 }
 
 void KitchenScreenController::OnDisable() {
     if (auto manager = Manager()) manager->isGameRunning = false;
+    StopListening();
 }
 
-void KitchenScreenController::ListenToLevelRules() {
+void KitchenScreenController::ApplyRemoteThresholds() {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider || !provider->remoteDataHandler || !provider->remoteDataHandler->GetRemoteData()) return;
+    auto record = provider->remoteDataHandler->GetRemoteData()->rKitchenScreenData;
+    if (!record) return;
+    _timerAnimationThreshold = record->TimerAnimationThreshold;
+    _timerTickSFXThreshold = record->TimerTickSFXThreshold;
+}
+
+void KitchenScreenController::ListenToLevel() {
     auto rules = Rules();
     if (!rules) return;
+    StopListening();
     rules->LevelEndAutoCoinCollectDelay = LevelEndAutoCoinCollectDelay;
     rules->LevelEndResultDisplayDelay = LevelEndResultDisplayDelay;
     rules->SubgoalFailPanelStartDelay = SubgoalFailPanelStartDelay;
     rules->SubgoalFailPanelEndDelay = SubgoalFailPanelEndDelay;
-    rules->timerCallback.Remove(this, &KitchenScreenController::UpdateTimer);
     rules->timerCallback.Add(this, &KitchenScreenController::UpdateTimer);
-    rules->goalUpdate.Remove(this, &KitchenScreenController::UpdateGoal);
     rules->goalUpdate.Add(this, &KitchenScreenController::UpdateGoal);
-    rules->subgoalUpdate.Remove(this, &KitchenScreenController::UpdateSubGoal);
     rules->subgoalUpdate.Add(this, &KitchenScreenController::UpdateSubGoal);
-    rules->tertiarygoalUpdate.Remove(this, &KitchenScreenController::UpdateTertiaryGoal);
     rules->tertiarygoalUpdate.Add(this, &KitchenScreenController::UpdateTertiaryGoal);
+    rules->RegisterLevelResultCallback(Delegate<bool>(this, &KitchenScreenController::OnLevelCompleted));
+    ListenToComboBar(true);
+    listening = true;
+}
+
+void KitchenScreenController::StopListening() {
+    if (!listening) return;
+    listening = false;
+    ListenToComboBar(false);
+    auto rules = Rules();
+    if (!rules) return;
+    rules->timerCallback.Remove(this, &KitchenScreenController::UpdateTimer);
+    rules->goalUpdate.Remove(this, &KitchenScreenController::UpdateGoal);
+    rules->subgoalUpdate.Remove(this, &KitchenScreenController::UpdateSubGoal);
+    rules->tertiarygoalUpdate.Remove(this, &KitchenScreenController::UpdateTertiaryGoal);
+    rules->UnRegisterLevelResultCallback(Delegate<bool>(this, &KitchenScreenController::OnLevelCompleted));
 }
 
 void KitchenScreenController::InitKitchenUI() {
-    currentGoal = targetGoal = currentTime = 0;
+    currentGoal = targetGoal = currentTime = currentSubGoal = currentTertiaryGoal = 0;
     InitFillData();
     auto manager = Manager();
     auto rules = Rules();
@@ -104,25 +167,40 @@ void KitchenScreenController::InitKitchenUI() {
 void KitchenScreenController::InitFillData() {
     auto rules = Rules();
     if (!rules) return;
+    Show(customerGoalStatus, false);
     auto row = rules->GetLoadedLevel();
     UpdateRaminingCustomer(static_cast<int>(row->customerCount));
     UpdateTimer(static_cast<int>(row->levelTime), 1);
     _levelGoalsData = rules->GetLevelGoals();
-    targetGoal = _levelGoalsData.goalCount;
+    targetGoal = _initialGoal = _levelGoalsData.goalCount;
+    if (targetGoalText) targetGoalText->SetText(ToText(targetGoal));
+    // TODO(sprites): the goal and sub-goal sprites of their kinds from the sprite directory.
     ShowSubPanel(_levelGoalsData.subGoalType, _levelGoalsData.subGoalCount, SubGoalObject, subGoalText, subgoalImage,
                  subgoalStatus);
     ShowSubPanel(_levelGoalsData.tertiaryGoalType, _levelGoalsData.tertiaryGoalCount, TertiaryGoalObject,
                  tertiaryGoalText, tertiarygoalImage, tertiarygoalStatus);
     UpdateGoal(0);
+    for (auto& rect : comboFillRectTrans)
+        if (rect) rect->anchoredPosition = {ComboFillX(0), 0};
+    if (comboSKFill) comboSKFill->fillAmount = 0;
+    if (comboText) comboText->object().SetActive(false);
+    DeactivateAllCombo();
+    CompleteMainGoal(0);
+    if (TimerIconAnimator) TimerIconAnimator->ResetTrigger("OnEnter");
+    if (RedAlertAnimator) RedAlertAnimator->ResetTrigger("OnEnter");
+    auto& buttons = inGamePowerups();
+    if (buttons.Count() > 2 && buttons[2]) buttons[2]->ResetTimerAlert();
+    if (RedAlertGroup) RedAlertGroup->alpha = 0;
+    timerTickElapse = 0;
 }
 
 void KitchenScreenController::ShowSubPanel(GOALTYPE kind, int count, const Ref<Object>& panel, const Ref<Label>& text,
                                            const Ref<Image>& icon, const Ref<Object>& status) {
     bool shown = kind != GOALTYPE::NA;
     Show(panel, shown);
-    if (!shown) return;
-    // TODO(sprites): the goal sprite of the kind from the sprite directory.
+    if (icon) icon->object().SetActive(shown);
     Show(status, false);
+    if (!shown) return;
     if (text) text->SetText(ToText(count));
     ShowSubValue(kind, 0, count, text, status);
 }
@@ -130,8 +208,48 @@ void KitchenScreenController::ShowSubPanel(GOALTYPE kind, int count, const Ref<O
 void KitchenScreenController::UpdateTimer(int seconds, float fill) {
     if (timerText) timerText->SetText(TimerText(seconds));
     currentTime = seconds;
-    if (TimerDial) TimerDial->fillAmount = fill;
+    _fraction = fill;
+    if (TimerDial) {
+        TimerDial->fillAmount = fill;
+        TimerDial->color = DialColor(seconds);
+    }
+    TimerAlerts(seconds);
     if (seconds < 1) PauseButtonActivated(false);
+}
+
+void KitchenScreenController::TimerAlerts(int seconds) {
+    if (seconds <= _timerAnimationThreshold) {
+        SetAnimatorTrigger(TimerIconAnimator, "OnEnter");
+        auto& buttons = inGamePowerups();
+        if (buttons.Count() > 2 && buttons[2]) buttons[2]->ShowTimerAlert();
+    }
+    if (seconds > _timerTickSFXThreshold) return;
+    SetAnimatorTrigger(RedAlertAnimator, "OnEnter");
+    if (timerTickElapse <= 0 && !timerRedAlertTickAudio.empty())
+        if (auto audio = AudioController::instance) audio->PlaySFX(timerRedAlertTickAudio, 1);
+    timerTickElapse += Time::DeltaTime();
+    if (timerTickElapse >= 0.75f) timerTickElapse = 0;
+}
+
+Color KitchenScreenController::DialColor(int seconds) const {
+    float s = static_cast<float>(seconds);
+    if (s > StartAlertTransitionTime) return NormalDialColor;
+    float span = StartAlertTransitionTime - EndAlertTransitionTime;
+    float t = span > 0 ? Clamp((s - EndAlertTransitionTime) / span, 0.0f, 1.0f) : 0.0f;
+    float a = 1 - t;
+    return {NormalDialColor.r + (AlertDialColor.r - NormalDialColor.r) * a,
+            NormalDialColor.g + (AlertDialColor.g - NormalDialColor.g) * a,
+            NormalDialColor.b + (AlertDialColor.b - NormalDialColor.b) * a,
+            NormalDialColor.a + (AlertDialColor.a - NormalDialColor.a) * a};
+}
+
+void KitchenScreenController::ResetTimer(int seconds, float fill) {
+    if (timerText) timerText->SetText(TimerText(seconds));
+    if (TimerDial) {
+        Ref<Image> dial = TimerDial;
+        Tween::To<float>(
+            *TimerDial, [dial] { return dial->fillAmount; }, [dial](float v) { dial->fillAmount = v; }, fill, 0.2f);
+    }
 }
 
 void KitchenScreenController::UpdateRaminingCustomer(int n) {
@@ -139,14 +257,74 @@ void KitchenScreenController::UpdateRaminingCustomer(int n) {
     bool endless =
         rules && rules->currentLoadedLevel && rules->currentLoadedLevel->levelMode == LevelMode::INFINITECUSTOMERS;
     Show(infiniteCustomerImage, endless);
-    if (customerText) customerText->SetText(endless ? std::string() : ToText(n));
+    if (!customerText) return;
+    if (endless) {
+        customerText->SetText("");
+        return;
+    }
+    int shown = 0;
+    if (!TryParseInt(customerText->GetText(), shown)) shown = 0;
+    if (shown != n) SetAnimatorTrigger(CustomerIconAnimator, "OnEnter");
+    customerText->SetText(ToText(n));
 }
 
 void KitchenScreenController::UpdateGoal(int value) {
+    if (value == 0 && currentGoalText) currentGoalText->SetText("0/" + ToText(targetGoal));
     currentGoal = value;
-    if (currentGoalText) currentGoalText->SetText(ToText(value) + "/" + ToText(targetGoal));
-    float fraction = targetGoal > 0 ? Clamp(static_cast<float>(value) / static_cast<float>(targetGoal), 0.0f, 1.0f) : 0;
-    if (goalFillBar) goalFillBar->fillAmount = fraction;
+    StartRoutine(CountGoal(value));
+    _fraction = _initialGoal != 0
+                    ? Clamp(static_cast<float>(value) / static_cast<float>(_initialGoal), 0.0f, 1.0f)
+                    : (value > 0 ? 1.0f : 0.0f);
+    if (!goalFillBar) return;
+    if (value == 0) {
+        goalFillBar->fillAmount = 0;
+        return;
+    }
+    Ref<Image> bar = goalFillBar;
+    float fraction = _fraction;
+    Tween::To<float>(*goalFillBar, [bar] { return bar->fillAmount; }, [bar](float v) { bar->fillAmount = v; },
+                     fraction, 0.3f)
+        .OnComplete([this, fraction] { CompleteMainGoal(fraction); });
+}
+
+Routine KitchenScreenController::CountGoal(int value) {
+    currentGoal = value;
+    int final = value;
+    int current = 0;
+    if (currentGoalText) {
+        auto text = currentGoalText->GetText();
+        if (!TryParseInt(text.substr(0, text.find('/')), current)) current = 0;
+    }
+    float elapsed = 0;
+    if (CoinIconAnimator) {
+        co_await WaitSeconds(coinAnimationDelay);
+        CoinIconAnimator->SetTrigger("OnEnter");
+    }
+    auto show = [this, final](int v) {
+        if (currentGoalText) currentGoalText->SetText(ToText(Clamp(v, 0, std::max(final, 0))) + "/" + ToText(targetGoal));
+    };
+    while (current < final) {
+        ++current;
+        elapsed += Time::DeltaTime();
+        current = static_cast<int>(Lerp(static_cast<float>(current), static_cast<float>(final), elapsed / 1.0f));
+        show(current);
+        co_await WaitSeconds(0.01f);
+    }
+    while (current > final) {
+        --current;
+        elapsed += Time::DeltaTime();
+        current = static_cast<int>(Lerp(static_cast<float>(current), static_cast<float>(final), elapsed / 1.0f));
+        show(current);
+        co_await WaitSeconds(0.01f);
+    }
+    show(final);
+    co_await WaitFrame();
+}
+
+void KitchenScreenController::CompleteMainGoal(float value) {
+    bool complete = value >= 1;
+    if (starImage) starImage->sprite = complete ? starCompleteImage : starInCompleteImage;
+    Show(starVfx, complete);
 }
 
 void KitchenScreenController::ShowSubValue(GOALTYPE kind, int value, int target, const Ref<Label>& text,
@@ -165,21 +343,70 @@ void KitchenScreenController::ShowSubValue(GOALTYPE kind, int value, int target,
 }
 
 void KitchenScreenController::UpdateSubGoal(int value) {
+    currentSubGoal = value;
     ShowSubValue(_levelGoalsData.subGoalType, value, _levelGoalsData.subGoalCount, subGoalText, subgoalStatus);
 }
 
 void KitchenScreenController::UpdateTertiaryGoal(int value) {
+    currentTertiaryGoal = value;
     ShowSubValue(_levelGoalsData.tertiaryGoalType, value, _levelGoalsData.tertiaryGoalCount, tertiaryGoalText,
                  tertiarygoalStatus);
 }
 
 void KitchenScreenController::IncrementRunTimeHappyCustomerCountKitchenHUD() {
     auto rules = Rules();
-    if (rules && HappyCustomerCount) HappyCustomerCount->SetText(ToText(rules->GetLevelRuntimeHappyCustomerCount()));
+    if (!rules) return;
+    int count = rules->GetLevelRuntimeHappyCustomerCount();
+    QelDebug::Log(Format("update hud with latest RunTime happy customer count. Now total happy customer count is: {0}",
+                         count));
+    if (HappyCustomerCount) HappyCustomerCount->SetText(ToText(count));
+}
+
+void KitchenScreenController::CoinCollected(Vec3 position, int coins, int tip, std::function<void()> callback) {
+    VFX::FlyVFXSettings flight;
+    flight.duration = 0.8f;
+    flight.flyVFXPrefabType = VFX::VFXPrefabType::GoldCoinWithTrail;
+    flight.ifStraight = false;
+    flight.section = 0.5f;
+    flight.deviation = 2;
+    flight.originPos = position;
+    flight.destinationPos = coinFlyTarget ? coinFlyTarget->transform().Position() : position;
+    flight.CalcPath();
+    if (VFX::FlyVFXManager::instance) flight.Play(false);
+    VFX::FlyVFXSettings popUp;
+    popUp.duration = 0.6f;
+    popUp.flyVFXPrefabType = VFX::VFXPrefabType::CoinCollection;
+    popUp.callback = std::move(callback);
+    popUp.destinationPos = position + Vec3{1, 1, 0};
+    popUp.originPos = position + Vec3{1, 0, 0};
+    popUp.param1 = coins + tip;
+    PlayEffect(popUp);
+}
+
+void KitchenScreenController::PatienceEffectOnCoinCollect(float patience, Vec3 position) {
+    VFX::FlyVFXSettings effect;
+    effect.duration = 0.6f;
+    effect.flyVFXPrefabType = VFX::VFXPrefabType::PatienceEffect;
+    effect.originPos = position + Vec3{-1.2f, 0, 0};
+    effect.destinationPos = position + Vec3{-1.2f, 2, 0};
+    effect.param1 = static_cast<int>(patience);
+    PlayEffect(effect);
 }
 
 void KitchenScreenController::EffectOnTrashItem(float value) {
-    // TODO(screens): the trash fly effect above the bin with the truncated value.
+    auto rules = Rules();
+    Vec3 at = rules && rules->BurnedStationObject ? rules->BurnedStationObject->transform().Position() : Vec3{};
+    EffectOnTrashItem(value, at);
+}
+
+void KitchenScreenController::EffectOnTrashItem(float value, Vec3 position) {
+    VFX::FlyVFXSettings effect;
+    effect.duration = 0.6f;
+    effect.flyVFXPrefabType = VFX::VFXPrefabType::TrashEffect;
+    effect.originPos = position;
+    effect.destinationPos = position + Vec3{0, 2, 0};
+    effect.param1 = static_cast<int>(value);
+    PlayEffect(effect);
 }
 
 void KitchenScreenController::PauseButtonActivated(bool on) {
@@ -188,91 +415,20 @@ void KitchenScreenController::PauseButtonActivated(bool on) {
 }
 
 void KitchenScreenController::Pause() {
-    // TODO(tutorials): nothing more while an in-level tutorial runs.
+    if (auto audio = AudioController::instance) audio->PlayPauseSFX();
+    // TODO(tutorials): nothing more while an in-level tutorial runs (TutorialController.isTutorialOn).
     auto manager = Manager();
-    if (manager && !manager->CanPauseGame) return;
     if (manager) manager->isGameRunning = false;
     Time::SetTimeScale(Time::TimeScale() != 0 ? 0.0f : 1.0f);
-    // TODO(screens): switch to the pause screen through the screen flow, with the kitchen as the back target.
-    Show(pauseScreen, true);
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    if (!flow) return;
+    flow->backScreenElement = flow->kitchenScreen;
+    flow->SwitchToScreen(flow->pauseScreenMainMenu);
 }
 
-List<Ref<UI::PowerupUIController>>& KitchenScreenController::ActiveLayout() {
-    return horizontalLayout ? topPowerUps : rightPowerUps;
-}
-
-void KitchenScreenController::SetPowerUpPanels(bool disable) {
-    float aspect = Screen::Height() > 0 ? Screen::Width() / Screen::Height() : 16.0f / 9.0f;
-    // TODO(live-events): the horizontal layout inside a live event too.
-    horizontalLayout = aspect < 1.7f;
-    Show(topPowerUpPanelObj, horizontalLayout && !disable);
-    Show(rightPowerUpPanelObj, !horizontalLayout && !disable);
-    for (auto& button : ActiveLayout())
-        if (button && button->boosterUiHandler) button->boosterUiHandler->canTrigger = true;
-}
-
-bool KitchenScreenController::InitPowerUpPanel(bool resetFtue) {
-    auto manager = Manager();
-    if (!manager || !manager->referenceProvider || !manager->referenceProvider->powerupData) return false;
-    const auto& catalog = *manager->referenceProvider->powerupData;
-    // TODO(facade): the remote booster list (DataProvider.GetInGamePowerUpClassData) dressed with these icons.
-    auto provider = DataProvider::instance.TryGet();
-    int progress = provider ? provider->levelNumber() : 0;
-    bool anyUnlocked = false;
-    auto& layout = ActiveLayout();
-    for (int k = 0; k < layout.Count() && k < catalog.inGamepowerUps.Count(); ++k) {
-        if (!layout[k]) continue;
-        const auto& entry = catalog.inGamepowerUps[k];
-        bool unlocked = progress + 1 >= entry.unlockAtLevel;
-        anyUnlocked = anyUnlocked || unlocked;
-        layout[k]->InitInGamePowerUp(
-            k, entry, entry.unlockAtLevel, PowerupInventory::Owned(entry.ingamePowerUpType),
-            Delegate<int>(this, &KitchenScreenController::PowerupCallbackUseList),
-            Delegate<Ref<UI::PowerupUIController>>(this, &KitchenScreenController::OnPowerUpPurchaseCompletedList),
-            unlocked);
-    }
-    return anyUnlocked;
-}
-
-void KitchenScreenController::PowerupCallbackUseList(int slot) {
-    auto& layout = ActiveLayout();
-    if (slot < 0 || slot >= layout.Count() || !layout[slot]) return;
-    auto& button = *layout[slot];
-    bool accepted = !button.boosterUiHandler || button.boosterUiHandler->canTrigger;
-    if (accepted) {
-        // TODO(tutorials): a use that the UI tutorial made free costs nothing and completes its step.
-        int left = PowerupInventory::SpendBooster(button.powerup.ingamePowerUpType, false);
-        // TODO(kitchen-customers): fire the booster of combo tier `slot` (ComboBarHandler.TriggerPowerUpNew), which
-        // holds the button's handler while its effect plays.
-        button.UpdateCount(left);
-        InGamePowerUpValueChanged(button.powerup);
-    }
-    // TODO(kitchen-customers): after a serve-all, CustomerHandler.ResumePatienceAllCustomers.
-}
-
-void KitchenScreenController::OnPowerUpPurchaseCompletedList(Ref<UI::PowerupUIController> button) {
-    if (!button) return;
-    PowerupInventory::Add(button->powerup.ingamePowerUpType, button->powerup.afterPurchasepowerupCount);
-    if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
-    button->UpdateCount(PowerupInventory::Owned(button->powerup.ingamePowerUpType));
-    InGamePowerUpValueChanged(button->powerup);
-}
-
-void KitchenScreenController::ResetInGameBoosterStates() {
-    auto& layout = ActiveLayout();
-    for (int k = 0; k < layout.Count(); ++k) {
-        if (!layout[k] || !layout[k]->boosterUiHandler) continue;
-        Shared<BaseBooster> booster;
-        if (k == 0) booster = Shared<BaseBooster>(MakeShared<PatienceFeeze>());
-        if (k == 1) booster = Shared<BaseBooster>(MakeShared<PatienceRefill>());
-        if (k == 2) booster = Shared<BaseBooster>(MakeShared<AutoServeCustomers>());
-        layout[k]->boosterUiHandler->ResetTriggerUIWait(booster);
-    }
-}
-
-void KitchenScreenController::HoldBoosterButton(int slot, float seconds) {
-    auto& layout = ActiveLayout();
-    if (slot < 0 || slot >= layout.Count() || !layout[slot] || !layout[slot]->boosterUiHandler) return;
-    auto& handler = *layout[slot]->boosterUiHandler;
-    handler.TriggerUIWait(handler.selectedBooster, seconds);
+void KitchenScreenController::OnLevelCompleted(bool won) {
+    if (!won) return;
+    Show(customerGoalStatus, true);
+    if (customerText) customerText->SetText("");
+    Show(infiniteCustomerImage, false);
 }

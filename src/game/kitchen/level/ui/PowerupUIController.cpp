@@ -1,11 +1,26 @@
 #include "game/kitchen/level/ui/PowerupUIController.h"
 
 #include "base/Text.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/animation/particles/ParticleSystem.h"
+#include "engine/animation/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/ProgressionHandler.h"
+#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/kitchen/customers/CustomerHandler.h"
 #include "game/kitchen/level/BaseBooster.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/PowerupInventory.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/presentation/audio/AudioClipSets.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
 
 #include <algorithm>
 
@@ -13,69 +28,260 @@ namespace UI {
 
 REGISTER(PowerupUIController)
 
-bool PowerupUIController::uiTutorialActive = false;
+namespace {
 
-void PowerupUIController::InitInGamePowerUp(int slot, PowerupClass entry, int unlockLevel, int ownedCount,
-                                            Delegate<int> useCallback,
-                                            Delegate<Ref<PowerupUIController>> purchaseCallback, bool unlocked) {
-    index_ = slot;
-    powerup = std::move(entry);
-    IsInGameBooster = true;
-    callbackInGameUseList = std::move(useCallback);
-    callbackBuyList = std::move(purchaseCallback);
-    isUnlocked = unlocked;
-    if (PowerUpIcon) PowerUpIcon->sprite = powerup.powerupIcon;
-    if (PowerUpIcon) PowerUpIcon->grey = !unlocked;
-    if (gemPriceCountText) gemPriceCountText->SetText(ToText(powerup.gemCost));
-    if (lockGO) lockGO->SetActive(!unlocked);
-    UpdateCount(ownedCount);
+void Show(const Ref<Object>& object, bool on) {
+    if (object) object->SetActive(on);
 }
 
-void PowerupUIController::Init(int slot, PowerupClass entry, int ownedCount,
-                               Delegate<Ref<PowerupUIController>> useCallback, bool unlocked) {
+std::string Text(const std::string& key) {
+    return key.empty() ? std::string() : LocalizationManager::GetTranslation(key, "Common_UI");
+}
+
+int InSavePref(const std::string& key) {
+    auto provider = DataProvider::instance.TryGet();
+    return provider ? provider->GetPlayer_PrefNew(key) : -1;
+}
+
+void SetInSavePref(const std::string& key, int value) {
+    if (auto provider = DataProvider::instance.TryGet()) provider->SetPlayer_PrefNew(key, value);
+}
+
+void SaveEconomy() {
+    if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+}
+
+bool IgnoredForTutorial() {
+    auto manager = GameManager::instance.TryGet();
+    return manager && manager->ignoreBackForTutorial;
+}
+
+} // namespace
+
+std::string PowerupUIController::SlotPref(const std::string& prefix) const {
+    return prefix + ToText(index_);
+}
+
+int PowerupUIController::ProgressLevel() {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider) return 0;
+    if (provider->cuisineNumber() == 0) return provider->levelNumber();
+    return provider->progressionHandler ? provider->progressionHandler->GetTotalLevelPlayed() : 0;
+}
+
+void PowerupUIController::CommonFill(int slot, PowerupClass entry, int ownedCount) {
     index_ = slot;
     powerup = std::move(entry);
-    IsInGameBooster = false;
-    callbackUseList = std::move(useCallback);
-    isUnlocked = unlocked;
-    if (PowerUpIcon) PowerUpIcon->sprite = powerup.powerupIcon;
+    if (powerupNameLoc) powerupNameLoc->SetText(Text(powerup.powerupName));
+    if (PowerUpIcon && !powerup.powerupIcon.empty()) PowerUpIcon->sprite = powerup.powerupIcon;
+    count = std::max(ownedCount, 0);
+    if (countText) countText->SetText(ToText(count));
     if (gemPriceCountText) gemPriceCountText->SetText(ToText(powerup.gemCost));
-    if (lockGO) lockGO->SetActive(!unlocked);
-    UpdateCount(ownedCount);
+    if (powerupDesLoc) {
+        powerupDesLoc->SetText(Text(powerup.discription));
+        powerupDesLoc->object().SetActive(false);
+    }
+    Show(minimizeButton, false);
+}
+
+void PowerupUIController::ShowName(bool on) {
+    if (powerupNameLoc) powerupNameLoc->object().SetActive(on);
+}
+
+void PowerupUIController::SetBackground(const std::string& sprite) {
+    if (BGImage && !sprite.empty()) BGImage->sprite = sprite;
+}
+
+void PowerupUIController::Init(int slot, PowerupClass entry, int ownedCount, ButtonCallback useCallback,
+                               ButtonCallback minimizeCallback, ButtonCallback purchaseCallback,
+                               std::function<void()> refreshCallback, std::function<void()> purchaseCloseCallback,
+                               bool unlocked) {
+    IsInGameBooster = false;
+    isUnlocked = unlocked;
+    callbackUseList = std::move(useCallback);
+    callMinimizeList = std::move(minimizeCallback);
+    callbackBuyList = std::move(purchaseCallback);
+    callbackRefreshPowerups = std::move(refreshCallback);
+    callbackForPurchasePowerupClose = std::move(purchaseCloseCallback);
+    CommonFill(slot, std::move(entry), ownedCount);
+    Show(BestTag, false);
+    if (animator) {
+        animator->ResetTrigger("OnEnter");
+        animator->SetTrigger("OnExit");
+    }
+    if (unlocked || InSavePref(SlotPref("SuperBooster_")) > 0) {
+        isUnlocked = true;
+        ShowName(true);
+        Show(lockGO, false);
+        if (unlockText) unlockText->object().SetActive(false);
+        Show(countGO, count != 0);
+        Show(plusIcon, count == 0);
+        SetBackground(NonSelectedPowerUpBG);
+        SetInSavePref(SlotPref("SuperBooster_"), 1);
+    } else {
+        ShowName(false);
+        Show(countGO, false);
+        Show(plusIcon, false);
+        Show(lockGO, true);
+        if (unlockText) {
+            unlockText->object().SetActive(true);
+            unlockText->SetText(Text("PowerupSelectScreen_UnlocksLater"));
+        }
+        SetBackground(DisabledPowerUpBG);
+    }
+    SetLockedIcon(!isUnlocked);
+    PlaySelectedVFX(false);
+    auto manager = GameManager::instance.TryGet();
+    if (isUnlocked && manager && manager->levelDataHandler &&
+        powerup.powerupType == manager->levelDataHandler->GetRecommendedPowerUp()) {
+        if (vfxRecommend) vfxRecommend->Play();
+        Show(BestTag, true);
+    }
+}
+
+void PowerupUIController::InitInGamePowerUp(int slot, PowerupClass entry, int unlockLevel, int ownedCount,
+                                            Delegate<int> useCallback, ButtonCallback purchaseCallback,
+                                            std::function<void()> refreshCallback,
+                                            std::function<void()> purchaseCloseCallback, bool resetFtue) {
+    IsInGameBooster = true;
+    callbackInGameUseList = std::move(useCallback);
+    callbackBuyInGameList = std::move(purchaseCallback);
+    callbackRefreshPowerups = std::move(refreshCallback);
+    callbackForPurchasePowerupClose = std::move(purchaseCloseCallback);
+    CommonFill(slot, std::move(entry), ownedCount);
+    Show(buttonShine, true);
+    // TODO(tutorials): with resetFtue, set the slot's FTUE pref to -1 when its unlock tutorial will run again
+    // (CheckIfPowerupFtueWillTrigger over the trigger data).
+    if (CheckPowerupUnlock(unlockLevel) && CheckPowerupFtueUnlock(unlockLevel)) {
+        isUnlocked = true;
+        if (InSavePref(SlotPref("InGamePowerUP_")) < 1) {
+            PowerupInventory::Add(powerup.ingamePowerUpType, powerup.defaultPowerupCnt);
+            SaveEconomy();
+            count = std::max(PowerupInventory::Owned(powerup.ingamePowerUpType), 0);
+        }
+        ShowName(true);
+        Show(lockGO, false);
+        if (unlockText) unlockText->object().SetActive(false);
+        SetInSavePref(SlotPref("InGamePowerUP_"), 1);
+        SaveEconomy();
+        UpdateCount(count);
+        SetBackground(NonSelectedPowerUpBG);
+    } else {
+        isUnlocked = false;
+        ShowName(false);
+        Show(countGO, false);
+        Show(lockGO, true);
+        if (unlockText) {
+            unlockText->object().SetActive(true);
+            unlockText->SetText(Text("PowerupSelectScreen_UnlocksLater"));
+        }
+        Show(plusIcon, false);
+        SetBackground(DisabledPowerUpBG);
+        Show(buttonShine, false);
+    }
+    SetShinning(false);
+    SetLockedIcon(!isUnlocked);
+}
+
+bool PowerupUIController::CheckPowerupUnlock(int level) const {
+    return ProgressLevel() + 1 >= level || InSavePref(SlotPref("InGamePowerUP_")) > 0;
+}
+
+bool PowerupUIController::CheckPowerupFtueUnlock(int level) const {
+    return level != ProgressLevel() + 1 || CheckFTUEUnlockPrefValue();
+}
+
+bool PowerupUIController::CheckFTUEUnlockPrefValue() const {
+    return InSavePref(SlotPref(IngamePowerupPrefix)) > 0;
 }
 
 void PowerupUIController::UpdateCount(int n) {
     count = std::max(n, 0);
     if (countText) countText->SetText(ToText(count));
-    ShowCount();
+    Show(countGO, count != 0);
+    Show(plusIcon, count == 0);
 }
 
-void PowerupUIController::ShowCount() {
-    bool shown = isUnlocked && !isSelected;
-    if (countGO) countGO->SetActive(shown && count != 0);
-    if (plusIcon) plusIcon->SetActive(shown && count == 0);
-}
-
-void PowerupUIController::UserOrBuyInGameBooster() {
-    if (!isUnlocked) return;
-    // TODO(tutorials): nothing while an in-level tutorial runs.
-    int owned = PowerupInventory::Owned(powerup.ingamePowerUpType);
-    if (owned < 1 && (owned != 0 || !uiTutorialActive)) {
-        NewBuy();
-        return;
+void PowerupUIController::PlaySelectedVFX(bool on) {
+    for (auto& vfx : {vfx1, vfx2}) {
+        if (!vfx) continue;
+        vfx->object().SetActive(on);
+        if (on)
+            vfx->Play();
+        else
+            vfx->Stop();
     }
-    if (boosterUiHandler && !boosterUiHandler->canTrigger) return;
-    // TODO(kitchen-customers): nothing when no customer has an open order (CustomerHandler.IsAnyOrderOpened).
-    // TODO(analytics): "PowerUp_Select" and the booster-spent event.
-    callbackInGameUseList(index_);
+}
+
+void PowerupUIController::SetSelected(bool playVfx) {
+    if (animator) {
+        animator->ResetTrigger("OnExit");
+        animator->SetTrigger("OnEnter");
+    }
+    SetSelectedStateUI();
+    PlaySelectedVFX(playVfx);
+    SetBackground(SelectedPowerUpBG);
+}
+
+void PowerupUIController::SetSelectedStateUI() {
+    Show(plusIcon, false);
+    Show(countGO, false);
+    Show(minimizeButton, true);
+}
+
+void PowerupUIController::SetUnselected(int n) {
+    if (animator) {
+        animator->ResetTrigger("OnEnter");
+        animator->SetTrigger("OnExit");
+    }
+    count = std::max(n, 0);
+    if (countText) countText->SetText(ToText(count));
+    Show(plusIcon, count == 0);
+    if (powerupDesLoc) powerupDesLoc->object().SetActive(false);
+    Show(minimizeButton, false);
+    Show(countGO, true);
+    PlaySelectedVFX(false);
+    SetBackground(NonSelectedPowerUpBG);
+    AnalyticsMediator::FirePowerUpEvent("PowerUp_Close", powerup.AnalyticsName);
+}
+
+void PowerupUIController::SetShinning(bool on) {
+    if (!shileVFX) return;
+    shileVFX->Stop();
+    if (on) shileVFX->Play();
+}
+
+void PowerupUIController::SetLockedIcon(bool locked) {
+    if (PowerUpIcon) PowerUpIcon->grey = locked;
+}
+
+void PowerupUIController::ShowTimerAlert() {
+    if (alertAnimator && isUnlocked && PowerupInventory::Owned(powerup.ingamePowerUpType) >= 1)
+        alertAnimator->SetTrigger("OnEnter");
+}
+
+void PowerupUIController::ResetTimerAlert() {
+    if (alertAnimator) alertAnimator->ResetTrigger("OnEnter");
+}
+
+void PowerupUIController::PlayClip(const std::string& clip) {
+    if (clip.empty()) return;
+    if (auto audio = AudioController::instance) audio->PlaySFX(clip, 1);
 }
 
 void PowerupUIController::UseOrBuyPreLevelBooster() {
-    if (!isUnlocked) return;
-    if (PowerupInventory::Owned(powerup.powerupType) < 1) {
+    auto flow = VxScreenFlow::_sMyscreenFlow;
+    if ((flow && flow->isSwitchAnimPending) || !isUnlocked) return;
+    // TODO(ui-tutorials): complete the current tutorial step when it has made this booster free.
+    if (PowerupInventory::Owned(powerup.powerupType) < 1)
         NewBuy();
-        return;
-    }
+    else
+        Use();
+}
+
+void PowerupUIController::Use() {
+    if (powerupAudio) PlayClip(powerupAudio->GetPowerupEquipAudio(powerup.powerupType));
+    AnalyticsMediator::FirePowerUpEvent("PowerUp_Select", powerup.AnalyticsName);
     if (auto manager = GameManager::instance.TryGet()) {
         auto& list = manager->PowerUpUseList;
         bool already = std::any_of(list.begin(), list.end(), [this](const Ref<PowerupUIController>& b) {
@@ -86,30 +292,65 @@ void PowerupUIController::UseOrBuyPreLevelBooster() {
     callbackUseList(Ref(this));
 }
 
-void PowerupUIController::NewBuy() {
+void PowerupUIController::UserOrBuyInGameBooster() {
+    // TODO(tutorials): nothing while an in-level tutorial runs (TutorialController.isTutorialOn).
+    if (!isUnlocked) return;
+    int owned = PowerupInventory::Owned(powerup.ingamePowerUpType);
+    // TODO(ui-tutorials): a UI tutorial (UITutorialManager.ifUITutActive) lets a booster be used at a count of 0.
+    bool uiTutorialActive = false;
+    if (owned < 1 && (owned != 0 || !uiTutorialActive)) {
+        NewBuy();
+        return;
+    }
+    bool accepts = !boosterUiHandler || boosterUiHandler->canTrigger;
+    UseInGame(index_);
+    if (accepts && Ref(this)) {
+        auto root = Ref(&object());
+        Tween::Scale(root, 0.8f, 0.01f).OnComplete([root] {
+            if (root) root->transform().localScale = {1, 1, 1};
+        });
+    }
+}
+
+void PowerupUIController::UseInGame(int slot) {
+    if (boosterUiHandler && !boosterUiHandler->canTrigger) return;
     auto manager = GameManager::instance.TryGet();
-    if (manager && manager->ignoreBackForTutorial) return;
-    if (manager) manager->isGameRunning = false;
-    // TODO(screens): open the purchase popup for this button (GlobalPopupController.ShowPowerUpPurchasepopup).
+    if (!manager || !manager->customerHandler || !manager->customerHandler->IsAnyOrderOpened()) return;
+    if (powerupAudio) PlayClip(powerupAudio->powerupSelectedAudio);
+    int before = PowerupInventory::Owned(powerup.ingamePowerUpType);
+    AnalyticsMediator::FirePowerUpEvent("PowerUp_Select", powerup.AnalyticsName);
+    // TODO(live-events): Fire_Ft_BoostSpent_Event inside a live event.
+    AnalyticsMediator::Fire_BoostSpent_Event(AnalyticsValue(std::string()), EnumName(powerup.ingamePowerUpType),
+                                             powerup.defaultPowerupCnt, analyticsLocation, before);
+    callbackInGameUseList(slot);
+    SetShinning(false);
+}
+
+void PowerupUIController::NewBuy() {
+    if (IgnoredForTutorial()) return;
+    if (auto audio = AudioController::instance) audio->PlayClickSound();
+    if (auto manager = GameManager::instance.TryGet()) manager->isGameRunning = false;
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (popups && popups->_globalPopups) popups->_globalPopups->ShowPowerUpPurchasepopup(Ref(this));
 }
 
 void PowerupUIController::Buy() {
-    auto manager = GameManager::instance.TryGet();
-    if (manager && manager->ignoreBackForTutorial) return;
-    callbackBuyList(Ref(this));
-    // TODO(analytics): "PowerUp_Purchased" and the booster-purchase event.
+    if (IgnoredForTutorial()) return;
+    if (powerup.powerupType != POWERUP::NA)
+        callbackBuyList(Ref(this));
+    else
+        callbackBuyInGameList(Ref(this));
+    if (powerupAudio) PlayClip(powerupAudio->powerupBoughtAudio);
+    AnalyticsMediator::FirePowerUpPurchasedEvent(powerup.AnalyticsName, powerup.gemCost, 0, "Gem",
+                                                 powerup.AnalyticsName);
+    AnalyticsMediator::Fire_BoostPurchase_Event(AnalyticsValue(std::string()), powerup.powerupType,
+                                                powerup.afterPurchasepowerupCount);
 }
 
-void PowerupUIController::SetSelected() {
-    isSelected = true;
-    if (selectedGO) selectedGO->SetActive(true);
-    ShowCount();
-}
-
-void PowerupUIController::SetUnselected(int n) {
-    isSelected = false;
-    if (selectedGO) selectedGO->SetActive(false);
-    UpdateCount(n);
+void PowerupUIController::Minimize() {
+    if (IgnoredForTutorial()) return;
+    if (powerupAudio) PlayClip(powerupAudio->powerupRemovedAudio);
+    callMinimizeList(Ref(this));
 }
 
 } // namespace UI

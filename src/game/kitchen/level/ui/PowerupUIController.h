@@ -3,60 +3,115 @@
 #include "engine/scene/Object.h"
 #include "game/kitchen/level/PowerupData.h"
 
+#include <functional>
+#include <string>
+
 class Label;
 class Image;
+class Animator;
+class ParticleSystem;
 class BoosterUIHandler;
+class PowerupUIAudio;
 
 namespace UI {
 
 /// One button for one catalog entry: a pre-level power-up to select, or an in-level booster to fire. It keeps
-/// no inventory; its count is what the panel gives it.
+/// no inventory: its count comes from the player's inventory, and it reports use, purchase and minimise to the
+/// panel that filled it.
 class PowerupUIController : public Component {
 public:
+    using ButtonCallback = Delegate<Ref<PowerupUIController>>;
+
+    /// Pre-level fill: the pre-level panel and the pause screen.
+    void Init(int slot, PowerupClass entry, int ownedCount, ButtonCallback useCallback, ButtonCallback minimizeCallback,
+              ButtonCallback purchaseCallback, std::function<void()> refreshCallback,
+              std::function<void()> purchaseCloseCallback, bool unlocked);
+    /// In-level fill: the HUD's booster panel.
     void InitInGamePowerUp(int slot, PowerupClass entry, int unlockLevel, int ownedCount, Delegate<int> useCallback,
-                           Delegate<Ref<PowerupUIController>> purchaseCallback, bool unlocked);
-    void Init(int slot, PowerupClass entry, int ownedCount, Delegate<Ref<PowerupUIController>> useCallback,
-              bool unlocked);
+                           ButtonCallback purchaseCallback, std::function<void()> refreshCallback,
+                           std::function<void()> purchaseCloseCallback, bool resetFtue);
+
     void UpdateCount(int n);
-    /// In-level tap: use one owned booster, or buy when none is owned (a tutorial may allow a use at 0).
-    void UserOrBuyInGameBooster();
-    /// Pre-level tap: select when owned, else buy.
-    void UseOrBuyPreLevelBooster();
-    /// Called after the gems were taken; nothing while a tutorial blocks purchases.
-    void Buy();
-    void SetSelected();
+    void SetSelected(bool playVfx = true);
+    void SetSelectedStateUI();
     void SetUnselected(int n);
+    void SetShinning(bool on);
+    void SetLockedIcon(bool locked);
+    void ShowTimerAlert();
+    void ResetTimerAlert();
+
+    /// Unlock rules of an in-level slot for a booster that unlocks at level `level`.
+    bool CheckPowerupUnlock(int level) const;
+    bool CheckPowerupFtueUnlock(int level) const;
+    bool CheckFTUEUnlockPrefValue() const;
+    /// The progress level P: the level number in the first cuisine, else the levels played over all cuisines.
+    static int ProgressLevel();
+
+    // Bound to the button's controls.
+    void UseOrBuyPreLevelBooster();
+    void UserOrBuyInGameBooster();
+    void Minimize();
+    void ButtonListener() {}
+    /// Called by the purchase popup after it took the gems; nothing while a tutorial blocks purchases.
+    void Buy();
 
     PowerupClass powerup;
     int index_ = 0;
     int count = 0;
     bool isUnlocked = false;
-    bool isSelected = false;
     bool IsInGameBooster = false;
+    std::string analyticsLocation = "PowerUpSelection";
+    Ref<Animator> animator;
+    Ref<Animator> alertAnimator;
+    Ref<Label> powerupNameLoc;
+    Ref<Label> powerupDesLoc;
     Ref<Label> countText;
     Ref<Label> gemPriceCountText;
-    Ref<Image> PowerUpIcon;
+    Ref<Label> unlockText;
     Ref<Object> countGO;
     Ref<Object> plusIcon;
+    Ref<Object> minimizeButton;
     Ref<Object> lockGO;
-    Ref<Object> selectedGO;
+    Ref<Object> buttonShine;
+    Ref<Object> UseButton;
+    Ref<Object> BestTag;
+    Ref<ParticleSystem> vfx1, vfx2, vfxRecommend, shileVFX;
+    Ref<Image> BGImage;
+    std::string SelectedPowerUpBG, NonSelectedPowerUpBG, DisabledPowerUpBG;
+    Ref<Image> PowerUpIcon;
     Ref<BoosterUIHandler> boosterUiHandler;
+    Ref<PowerupUIAudio> powerupAudio;
 
-    /// Whether a UI tutorial runs; during one a booster can be used at a count of 0.
-    static bool uiTutorialActive;
+    static inline const std::string IngamePowerupPrefix = "InGamePowerUP_FTUE_";
+
+    // Callbacks out, whichever the fill set.
+    ButtonCallback callbackUseList;
+    ButtonCallback callMinimizeList;
+    ButtonCallback callbackBuyList;
+    Delegate<int> callbackInGameUseList;
+    ButtonCallback callbackBuyInGameList;
+    std::function<void()> callbackRefreshPowerups;
+    std::function<void()> callbackForPurchasePowerupClose;
 
 private:
-    void ShowCount();
+    void Use();
+    void UseInGame(int slot);
     void NewBuy();
-
-    Delegate<int> callbackInGameUseList;
-    Delegate<Ref<PowerupUIController>> callbackUseList;
-    Delegate<Ref<PowerupUIController>> callbackBuyList;
+    void ShowName(bool on);
+    void SetBackground(const std::string& sprite);
+    void PlaySelectedVFX(bool on);
+    void PlayClip(const std::string& clip);
+    void CommonFill(int slot, PowerupClass entry, int ownedCount);
+    std::string SlotPref(const std::string& prefix) const;
 
 public:
-    AUTHORED(PowerupUIController, index_, IsInGameBooster, countText, gemPriceCountText, PowerUpIcon, countGO, plusIcon,
-             lockGO, selectedGO, boosterUiHandler)
-    OPERATIONS(PowerupUIController, UserOrBuyInGameBooster, UseOrBuyPreLevelBooster)
+    AUTHORED(PowerupUIController, powerup, index_, IsInGameBooster, analyticsLocation, animator, alertAnimator, powerupNameLoc,
+             powerupDesLoc, countText, gemPriceCountText, unlockText, countGO, plusIcon, minimizeButton, lockGO,
+             buttonShine, UseButton, BestTag, vfx1, vfx2, vfxRecommend, shileVFX, BGImage, SelectedPowerUpBG,
+             NonSelectedPowerUpBG, DisabledPowerUpBG, PowerUpIcon, boosterUiHandler, powerupAudio)
+    FIELD_MARKS(PowerupUIController, Sprite(SelectedPowerUpBG), Sprite(NonSelectedPowerUpBG),
+                Sprite(DisabledPowerUpBG))
+    OPERATIONS(PowerupUIController, UserOrBuyInGameBooster, UseOrBuyPreLevelBooster, Minimize, ButtonListener)
 };
 
 } // namespace UI

@@ -1,12 +1,18 @@
 #include "game/kitchen/level/ui/PowerupsPanelController.h"
 
+#include "engine/ui/Image.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
-#include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/GameManager.h"
-#include "game/kitchen/level/LevelDataHandler.h"
-#include "game/kitchen/level/PowerupData.h"
 #include "game/kitchen/level/PowerupInventory.h"
+#include "game/kitchen/level/ui/PowerUpInfoPopupController.h"
 #include "game/kitchen/level/ui/PowerupUIController.h"
+#include "game/kitchen/powerups/PowerupCatalog.h"
+#include "game/kitchen/powerups/PowerupShop.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
 
 #include <algorithm>
 
@@ -14,77 +20,198 @@ REGISTER(PowerupsPanelController)
 
 namespace {
 
-bool HasKind(const List<Ref<UI::PowerupUIController>>& list, POWERUP kind) {
-    return std::any_of(list.begin(), list.end(),
-                       [kind](const Ref<UI::PowerupUIController>& b) { return b && b->powerup.powerupType == kind; });
+using Button = PowerupsPanelController::Button;
+
+bool HasKind(const List<Button>& list, POWERUP kind) {
+    return std::any_of(list.begin(), list.end(), [kind](const Button& b) { return b && b->powerup.powerupType == kind; });
+}
+
+void AddOnce(List<Button>& list, const Button& button) {
+    if (std::find(list.begin(), list.end(), button) == list.end()) list.Add(button);
+}
+
+void ClickSound() {
+    if (auto audio = AudioController::instance) audio->PlayClickSound();
+}
+
+void SaveEconomy() {
+    if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
 }
 
 } // namespace
 
-void PowerupsPanelController::InitPowerUpPanel() {
+void PowerupsPanelController::OnEnable() {
     auto manager = GameManager::instance.TryGet();
     if (!manager) return;
-    manager->currentPowerUpList = {};
     manager->PowerUpUseList = {};
-    if (!isPowerUpSelectScreen) manager->runtimePowerUpList = {};
-    if (manager->referenceProvider && manager->referenceProvider->powerupData) {
-        const auto& catalog = *manager->referenceProvider->powerupData;
-        auto provider = DataProvider::instance.TryGet();
-        int level = provider ? provider->levelNumber() : 0;
-        // TODO(facade): the remote catalog and the level's visible kinds (its powerupVisibility column).
-        for (int k = 0; k < powerupButtons.Count() && k < catalog.powerups.Count(); ++k) {
-            if (!powerupButtons[k]) continue;
-            const auto& entry = catalog.powerups[k];
-            powerupButtons[k]->Init(
-                k, entry, PowerupInventory::Owned(entry.powerupType),
-                Delegate<Ref<UI::PowerupUIController>>(this, &PowerupsPanelController::PowerupCallbackUseList),
-                level + 1 >= entry.unlockAtLevel);
-        }
+    manager->currentPowerUpList = {};
+    lastPowerupUI = nullptr;
+    levelPowerups = PowerupCatalog::PowerupVis();
+    // TODO(level-screens): shouldShowAdPowerUpButton = GameManager.AdPowerUpButtonVis of the loaded level.
+    RefreshAllPowerups();
+    if (isPowerUpSelectScreen) {
+        SetDefaultPowerupsState();
+        SetPowerUpUseListFromRuntimeList();
     }
-    if (isPowerUpSelectScreen) RestoreRememberedChoice();
     RuntimePowerUps = {};
     manager->runtimePowerUpList = {};
 }
 
-void PowerupsPanelController::RestoreRememberedChoice() {
-    auto manager = GameManager::instance.TryGet();
-    List<POWERUP> remembered;
-    for (auto& button : manager->runtimePowerUpList)
-        if (button) remembered.Add(button->powerup.powerupType);
-    // A remembered power-up the player no longer owns is not chosen again: starting the level would spend it.
-    auto owned = PowerupInventory::StillOwned(remembered);
-    for (auto& button : powerupButtons) {
-        if (!button || std::find(owned.begin(), owned.end(), button->powerup.powerupType) == owned.end()) continue;
-        button->SetSelected();
-        if (!HasKind(manager->PowerUpUseList, button->powerup.powerupType)) manager->PowerUpUseList.Add(button);
-        RuntimePowerUps.Add(button);
+void PowerupsPanelController::FillButton(int slot, const PowerupClass& entry) {
+    if (slot >= powerups.Count() || !powerups[slot]) return;
+    powerups[slot]->Init(slot, entry, PowerupInventory::Owned(entry.powerupType),
+                         UI::PowerupUIController::ButtonCallback(this, &PowerupsPanelController::PowerupCallbackUseList),
+                         UI::PowerupUIController::ButtonCallback(this, &PowerupsPanelController::PowerupCallbackMinimizeList),
+                         UI::PowerupUIController::ButtonCallback(this, &PowerupsPanelController::OnPowerUpPurchaseCompletedList),
+                         [this] { AfterIAPStorePowerupPurchaseCallback(); }, nullptr, PowerupCatalog::IsUnlocked(entry));
+}
+
+void PowerupsPanelController::RefreshAllPowerups() {
+    auto catalog = PowerupCatalog::PowerUpClassData();
+    for (int k = 0; k < levelPowerups.Count(); ++k)
+        for (auto& e : catalog)
+            if (e.powerupType == levelPowerups[k]) FillButton(k, PowerupCatalog::Dressed(e, levelPowerups[k]));
+    if (levelPowerups.Count() >= powerups.Count() || levelPowerups.Count() < 3) return;
+    for (auto& e : catalog) {
+        if (e.powerupType != POWERUP::NA) continue;
+        FillButton(3, PowerupCatalog::Dressed(e, levelPowerups[2]));
+        break;
     }
 }
 
-void PowerupsPanelController::PowerupCallbackUseList(Ref<UI::PowerupUIController> button) {
+void PowerupsPanelController::AfterIAPStorePowerupPurchaseCallback() {
+    List<Button> selected;
+    for (auto& button : powerups)
+        if (button && button->minimizeButton && button->minimizeButton->ActiveSelf()) selected.Add(button);
+    RefreshAllPowerups();
+    for (auto& button : selected)
+        button->SetSelectedStateUI();
+}
+
+void PowerupsPanelController::SetDefaultPowerupsState() {
+    auto manager = GameManager::instance.TryGet();
+    for (auto& button : powerups) {
+        if (!button) continue;
+        POWERUP kind = button->powerup.powerupType;
+        // A remembered power-up the player no longer owns is not chosen again: starting the level would spend it.
+        if (HasKind(manager->runtimePowerUpList, kind) && PowerupInventory::Owned(kind) >= 1) button->SetSelected();
+    }
+}
+
+void PowerupsPanelController::SetPowerUpUseListFromRuntimeList() {
+    auto manager = GameManager::instance.TryGet();
+    for (auto& remembered : manager->runtimePowerUpList) {
+        if (!remembered || PowerupInventory::Owned(remembered->powerup.powerupType) < 1) continue;
+        if (!HasKind(manager->PowerUpUseList, remembered->powerup.powerupType))
+            manager->PowerUpUseList.Add(remembered);
+    }
+}
+
+void PowerupsPanelController::PowerupCallbackUseList(Button button) {
     if (!button) return;
     button->SetSelected();
-    if (!HasKind(RuntimePowerUps, button->powerup.powerupType)) RuntimePowerUps.Add(button);
+    UIUpdate();
+    AddOnce(RuntimePowerUps, button);
 }
 
-void PowerupsPanelController::PowerupCallbackMinimizeList(Ref<UI::PowerupUIController> button) {
+void PowerupsPanelController::PowerupCallbackMinimizeList(Button button) {
+    ClickSound();
     if (!button) return;
-    auto manager = GameManager::instance.TryGet();
-    auto drop = [&button](List<Ref<UI::PowerupUIController>>& list) {
-        std::erase_if(list, [&button](const Ref<UI::PowerupUIController>& b) {
-            return !b || b->powerup.powerupType == button->powerup.powerupType;
-        });
-    };
-    if (manager) drop(manager->PowerUpUseList);
-    drop(RuntimePowerUps);
-    button->SetUnselected(PowerupInventory::Owned(button->powerup.powerupType));
+    POWERUP kind = button->powerup.powerupType;
+    if (auto manager = GameManager::instance.TryGet()) {
+        auto& list = manager->PowerUpUseList;
+        auto it = std::find_if(list.begin(), list.end(), [kind](const Button& b) { return b && b->powerup.powerupType == kind; });
+        if (it != list.end()) {
+            button->SetUnselected(PowerupInventory::Owned(kind));
+            list.erase(it);
+        }
+    }
+    if (selectPowerupText) selectPowerupText->SetActive(true);
+    UIUpdate();
+    std::erase(RuntimePowerUps, button);
 }
 
-void PowerupsPanelController::OnPowerUpPurchaseCompletedList(Ref<UI::PowerupUIController> button) {
+void PowerupsPanelController::OnPowerUpPurchaseCompletedList(Button button) {
+    ClickSound();
     if (!button) return;
-    PowerupInventory::Add(button->powerup.powerupType, button->powerup.afterPurchasepowerupCount);
-    if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
-    button->UpdateCount(PowerupInventory::Owned(button->powerup.powerupType));
+    // A purchase adds one, whatever pack size the popup shows.
+    PowerupInventory::Add(button->powerup.powerupType, 1);
+    SaveEconomy();
+    if (auto manager = GameManager::instance.TryGet()) {
+        auto& list = manager->PowerUpUseList;
+        if (std::find(list.begin(), list.end(), button) == list.end()) {
+            list.Add(button);
+            button->SetSelected();
+        }
+    }
+    UIUpdate();
+    AddOnce(RuntimePowerUps, button);
+}
+
+bool PowerupsPanelController::TakeGems(const Button& button) {
+    if (!PowerupShop::HasGems(button->powerup.gemCost)) {
+        ShowIAPPopupOnLowGems();
+        return false;
+    }
+    PowerupShop::AddGems(-button->powerup.gemCost);
+    return true;
+}
+
+void PowerupsPanelController::PowerupCallbackBuyList(Button button) {
+    ClickSound();
+    if (!button || !TakeGems(button)) return;
+    OnPowerUpPurchaseCompletedList(button);
+    AnalyticsMediator::Fire_Gem_Sinked(button->powerup.gemCost, "booster_porchase", "type_conversion", "booster_buy");
+    AnalyticsMediator::Fire_Boost_Sourced(button->powerup.afterPurchasepowerupCount, button->powerup.powerupType,
+                                          "location_booster_purchase", "type_reward", "booster_buy");
+}
+
+void PowerupsPanelController::ShowIAPPopupOnLowGems() {
+    PowerupShop::ShowLowGems(*this, [this] { OnInAppPopupComplete(); });
+}
+
+void PowerupsPanelController::OnInAppPopupComplete() {
+    QelDebug::Log("On IAP Completed........");
+}
+
+void PowerupsPanelController::Select(const Button& button) {
+    if (lastPowerupUI == button) return;
+    if (lastPowerupUI) lastPowerupUI->SetUnselected(PowerupInventory::Owned(lastPowerupUI->powerup.powerupType));
+    lastPowerupUI = button;
+    button->SetSelected();
+}
+
+void PowerupsPanelController::PowerupCallbackUse(int slot) {
+    ClickSound();
+    if (slot < 0 || slot >= powerups.Count() || !powerups[slot] || lastPowerupUI == powerups[slot]) return;
+    Select(powerups[slot]);
+    UIUpdate();
+    incrementPowerUpStreak();
+}
+
+void PowerupsPanelController::PowerupCallbackBuy(int slot) {
+    ClickSound();
+    if (slot < 0 || slot >= powerups.Count() || !powerups[slot] || !TakeGems(powerups[slot])) return;
+    OnPowerUpPurchaseCompleted(slot);
+    AnalyticsMediator::Fire_Gem_Sinked(powerups[slot]->powerup.gemCost, "booster_purchase", "type_conversion",
+                                       "booster_buy");
+}
+
+void PowerupsPanelController::OnPowerUpPurchaseCompleted(int slot) {
+    ClickSound();
+    if (slot < 0 || slot >= powerups.Count() || !powerups[slot]) return;
+    PowerupInventory::Add(powerups[slot]->powerup.powerupType, 1);
+    SaveEconomy();
+    Select(powerups[slot]);
+    UIUpdate();
+}
+
+void PowerupsPanelController::PowerupCallbackMinimize(int) {
+    ClickSound();
+    if (lastPowerupUI) lastPowerupUI->SetUnselected(PowerupInventory::Owned(lastPowerupUI->powerup.powerupType));
+    lastPowerupUI = nullptr;
+    if (selectPowerupText) selectPowerupText->SetActive(true);
+    UIUpdate();
 }
 
 void PowerupsPanelController::SetRuntimePowerUps() {
@@ -94,14 +221,25 @@ void PowerupsPanelController::SetRuntimePowerUps() {
         manager->runtimePowerUpList.Add(button);
 }
 
-void PowerupsPanelController::IncrementPowerUpStreak() {
+void PowerupsPanelController::ShowInfoPopup() {
+    ClickSound();
+    if (InfoButton)
+        PowerUpInfoPopupController::InfoButtonPosition = InfoButton->object().transform().Position();
+    else
+        QelDebug::Log("Image reference not assigned in editor");
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (popups && popups->_globalPopups) popups->_globalPopups->ShowPowerUpInfopopup();
+}
+
+void PowerupsPanelController::incrementPowerUpStreak() {
     auto provider = DataProvider::instance.TryGet();
     if (!provider) return;
     auto key = GameManager::PrefKey(GameManager::LevelPrefs::POWERUPSTREAK);
-    provider->SetPlayerPref(key, std::max(0, provider->GetPlayerPref(key)) + 1);
+    int value = provider->GetPlayerPref(key);
+    provider->SetPlayerPref(key, value != -1 && value != 0 ? value + 1 : 1);
 }
 
-void PowerupsPanelController::ResetPowerUpStreak() {
+void PowerupsPanelController::resetPowerUpStreak() {
     if (auto provider = DataProvider::instance.TryGet())
         provider->SetPlayerPref(GameManager::PrefKey(GameManager::LevelPrefs::POWERUPSTREAK), 0);
 }

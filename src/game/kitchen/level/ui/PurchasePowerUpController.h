@@ -1,27 +1,48 @@
 #pragma once
 #include "engine/scene/Object.h"
 
+#include <functional>
+
 class Label;
+class Image;
 namespace UI {
 class PowerupUIController;
 }
 
-/// The purchase popup: sells one pack of a power-up or booster for gems.
+/// The purchase popup: sells one pack of a power-up or booster for gems to the button that opened it. An in-level
+/// booster's popup pauses the level while it is open.
 class PurchasePowerUpController : public Component {
 public:
-    /// Opens for the button; an in-level booster pauses the level meanwhile.
-    void Open(const Ref<UI::PowerupUIController>& button);
-    /// Takes the gems and lets the button record the purchase. While a tutorial blocks purchases nothing is taken
-    /// and nothing is reported as bought.
+    /// Takes the gems and lets the button record the purchase; with too few gems it leads to the gem store. While
+    /// a tutorial blocks purchases (under which the button would grant nothing) it takes nothing and reports no
+    /// purchase.
     void BuyPowerUp();
-    void OnClick_Close() { HidePopup(); }
+    void OnClick_Close();
     void HidePopup();
+    /// The gem store closed.
+    void PurchaseStatusCallback();
 
     Ref<UI::PowerupUIController> popUpRef;
+    Ref<Image> powerUpIcon;
+    Ref<Label> powerupNameText;
     Ref<Label> powerUpGemsCostText;
-    Ref<Label> gemBalanceCountText;
+    Ref<Label> totalGemsText;
+    Ref<Label> powerUpDescText;
     Ref<Label> powerUpCountText;
+    Ref<Label> gemBalanceCountText;
+    Ref<Object> _buyButton;
+    std::function<void()> closePopupCallback;
 
-    AUTHORED(PurchasePowerUpController, powerUpGemsCostText, gemBalanceCountText, powerUpCountText)
+protected:
+    void OnEnable() override;
+
+private:
+    void ShowGems();
+    bool IsBooster() const;
+    void SetBuyable(bool on);
+
+public:
+    AUTHORED(PurchasePowerUpController, powerUpIcon, powerupNameText, powerUpGemsCostText, totalGemsText,
+             powerUpDescText, powerUpCountText, gemBalanceCountText, _buyButton)
     OPERATIONS(PurchasePowerUpController, BuyPowerUp, OnClick_Close, HidePopup)
 };

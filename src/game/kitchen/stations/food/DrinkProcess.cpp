@@ -60,7 +60,7 @@ void DrinkProcess::OnEnable() {
     }
     if (IsDrink() && s.food) SetPriorityData();
     s.ActiveVFX(ProcessEffect(), true, 0);
-    // TODO(audio): processAudio, once for drinks and looping for side dishes.
+    s.PlayAudio(s.processAudio, !IsDrink());
     CookingBoostPowerup();
     InstantCookingPowerup();
     playProcessAnim = false;
@@ -130,7 +130,7 @@ void DrinkProcess::Complete() {
     for (auto& item : items)
         item->foodStatus = FoodState::ReadyToServe;
     s.OnInteractionEnd(s.food);
-    // TODO(audio): itemReadyAudio once.
+    s.PlayAudio(s.itemReadyAudio, false);
     SetEnabled(false);
 }
 

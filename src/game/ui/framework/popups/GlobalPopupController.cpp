@@ -5,6 +5,7 @@
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/ui/framework/popups/PopupLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 
 namespace Kelvane::Popup {
@@ -214,7 +215,7 @@ void GlobalPopupController::LowGemsPopupCallback(int action) {
         Show(Flow().gemStorePopup); // the stored return callback stays for the store's purchase
     } else if (action == 0) {
         QelDebug::Log("Low Gems Popup click 0");
-        // TODO(audio): the interface click sound of the audio controller.
+        if (auto audio = AudioController::instance) audio->PlayClickSound();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/ui/framework/popups/PopupHandler.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/screenflow/ScreenUI.h"
 
 namespace Kelvane::Popup {
@@ -64,7 +65,7 @@ void Popup1Btn::SetDictionaryData(const Dict<std::string, std::string>& data) {
 }
 
 void Popup1Btn::ClickSound() {
-    // TODO(audio): the interface click sound of the audio controller.
+    if (auto audio = AudioController::instance) audio->PlayClickSound();
 }
 
 void Popup2Btn::CancelPopUp() {
@@ -82,7 +83,7 @@ void Popup2Btn::SecondAction() {
 }
 
 void Popup2Btn::PlayClickSFX() {
-    // TODO(audio): the interface click sound of the audio controller.
+    if (auto audio = AudioController::instance) audio->PlayClickSound();
 }
 
 void Popup3Btn::CancelPopUp() {

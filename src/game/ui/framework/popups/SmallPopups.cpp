@@ -3,6 +3,7 @@
 #include "engine/animation/tween/Tween.h"
 #include "game/ui/framework/popups/PopupUI.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ void ConfirmationPopup::UpdateInputText() {
 
 void ConfirmationPopup::ValidateCombination() {
     if (userInput->text == combination) {
-        // TODO(audio): the interface click sound of the audio controller.
+        if (auto audio = AudioController::instance) audio->PlayClickSound();
         Clear();
         if (successCallback) successCallback();
         if (auto popup = GetComponent<Popup1Btn>()) popup->CancelPopUp();
@@ -66,7 +67,7 @@ void DialogBoxPopup::Start() {
 }
 
 void DialogBoxPopup::OnCommand(bool answer) {
-    // TODO(audio): the interface click sound of the audio controller.
+    if (auto audio = AudioController::instance) audio->PlayClickSound();
     if (mCallback) mCallback(answer);
 }
 

@@ -9,6 +9,7 @@
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/ScreenStack.h"
+#include "game/ui/worldmap/WorldScreenController.h"
 
 namespace UI {
 
@@ -231,7 +232,8 @@ void VxScreenFlow::BackKey() {
         isThisLastScreen(true);
         return;
     }
-    // TODO(world-map): on the world screen, ask it to go to the restaurant.
+    if (currentActiveScreen == Screens::World)
+        if (auto map = WorldScreenController::linked) map->GoToResturant();
 }
 
 void VxScreenFlow::OnPopupOpenClosed(bool) {

@@ -1,6 +1,8 @@
 #include "game/ui/framework/presentation/audio/AudioHandler.h"
 
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/stations/StationControl.h"
+#include "game/kitchen/stations/StationsHandler.h"
 #include "game/ui/framework/presentation/audio/AudioSettings.h"
 #include "game/ui/framework/presentation/audio/SoundSource.h"
 
@@ -31,8 +33,16 @@ void AudioHandler::MusicToggled() {
 }
 
 void AudioHandler::SoundToggled() {
-    // TODO(kitchen-stations): stop (IsSound 1) or play (IsSound 0) the source of every station of
-    // GameManager.stationsHandler.stationControls that has one.
+    auto game = GameManager::instance;
+    if (!game || !game->stationsHandler) return;
+    int value = AudioSettings::SoundValue();
+    for (const auto& station : game->stationsHandler->stationControls) {
+        if (!station || !station->audioSource) continue;
+        if (value == 1)
+            station->audioSource->Stop();
+        else if (value == 0)
+            station->audioSource->Play();
+    }
 }
 
 void AudioHandler::PlaySFX(const Ref<SoundSource>& source, const std::string& sfx, bool isLoop) {

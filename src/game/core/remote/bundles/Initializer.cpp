@@ -1,0 +1,187 @@
+#include "game/core/remote/bundles/Initializer.h"
+
+#include "base/Json.h"
+#include "base/Text.h"
+#include "engine/core/Time.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/remote/bundles/AssetBundleManager.h"
+#include "game/core/remote/bundles/BundleCache.h"
+#include "platform/files/FileStore.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Reachability.h"
+
+#include <charconv>
+
+namespace Kelvane::AssetBundles {
+
+namespace {
+
+std::string Join(const std::string& base, const std::string& name) {
+    return base.empty() ? name : base + "/" + name;
+}
+
+} // namespace
+
+bool Initializer::isDone() const {
+    if (failedDone) return true;
+    return mManifestLoadDone && (!waitForBundleInfoFill || bundleInfoFilled) &&
+           (!waitForBundleInfoFetch || bundleInfoFetched);
+}
+
+bool Initializer::CanDownloadManifest() const {
+    auto reach = GameServices::Reachability().Status();
+    if (reach == platform::NetworkReach::None || downloadMode == DownloadMode::Offline) return false;
+    return !(reach == platform::NetworkReach::CarrierData && downloadMode == DownloadMode::WiFiOnly);
+}
+
+bool Initializer::CanLoadFromStreaming(const std::string& bundleName) const {
+    if (!streamingManifest || !manifest) return false;
+    if (auto it = streamingFileStatus.find(Join(streamingAssetsBundlePathBase, bundleName));
+        it != streamingFileStatus.end() && it->second != 200)
+        return false;
+    return manifest->GetAssetBundleHash(bundleName) == streamingManifest->GetAssetBundleHash(bundleName);
+}
+
+void Initializer::SaveManifestLocally(const std::string& bytes) {
+    try {
+        GameServices::Files().Write(mManifestDownloadPath, bytes);
+    } catch (const std::exception& e) {
+        QelDebug::Log(Format("SaveManifestLocally Exception {0}", e.what()));
+    }
+}
+
+void Initializer::ConstructBase() {
+    serverBundleUrlBase = platformAgnosticBundleUrl;
+    if (serverBundleUrlBase.ends_with("/")) serverBundleUrlBase.pop_back();
+    mManifestServerUrl = serverBundleUrlBase + "/" + GetPlatformName();
+    streamingAssetsSubfolder = "Android";
+    // The writable data folder and the shipped content are file stores; paths are relative to them.
+    mManifestDownloadPath = manifestAssetName;
+    if (fallbackManifestFromStreamingAssets) {
+        streamingAssetsBundlePathBase = streamingAssetsSubfolder;
+        mManifestStreamingAssetPath = Join(streamingAssetsBundlePathBase, GetPlatformName());
+    }
+}
+
+Routine Initializer::StartInitSequence() {
+    ConstructBase();
+    while (!BundleCache::ready())
+        co_await WaitEndOfFrame();
+    if (CanDownloadManifest()) co_await DownloadManifest(mManifestServerUrl);
+    if (!manifest) LoadManifest(mManifestDownloadPath, false);
+    if (!manifest && fallbackManifestFromStreamingAssets) LoadManifest(mManifestStreamingAssetPath, true);
+    if (!manifest) {
+        requestError = RequestError::ManifestFailed;
+        // Reported as done with its error: the manager and the game's facade must not wait for ever.
+        failedDone = true;
+        co_return;
+    }
+    mManifestLoadDone = true;
+    if (fallbackManifestFromStreamingAssets) LoadManifest(mManifestStreamingAssetPath, true);
+    if (streamingManifest) FillFileExistInfo();
+    FillBundleCachingInfos();
+    bundleInfoFilled = true;
+    if (manager && manager->bundleSizeData) {
+        FillBundleSizeInfosLocal();
+        co_return;
+    }
+    co_await FillBundleSizeInfos();
+}
+
+Routine Initializer::TimeoutAfter(float seconds) {
+    co_await WaitRealSeconds(seconds);
+    mTimeout = true;
+}
+
+Routine Initializer::DownloadManifest(std::string url) {
+    mTimeout = false;
+    if (manager) manager->StartRoutine(TimeoutAfter(initTimeout));
+    auto request = WebRequest::Get(url);
+    while (!request->IsDone() && !mTimeout)
+        co_await WaitFrame();
+    if (mTimeout || request->Failed()) co_return;
+    SaveManifestLocally(request->Response().body);
+    LoadManifest(mManifestDownloadPath, false);
+}
+
+void Initializer::LoadManifest(const std::string& path, bool shipped) {
+    auto& store = shipped ? GameServices::Content() : GameServices::Files();
+    auto bytes = store.Read(path);
+    if (!bytes) return;
+    ReadManifestBundle(*bytes);
+}
+
+void Initializer::ReadManifestBundle(const std::string& bytes) {
+    auto bundle = AssetBundle::Parse(bytes);
+    if (!bundle) return;
+    auto text = bundle->LoadAsset(manifestAssetName);
+    if (!text) return;
+    BundleManifest read;
+    try {
+        FromJsonOverlay(read, *text);
+    } catch (const std::exception& e) {
+        QelDebug::LogError(std::string("Bundle manifest unreadable: ") + e.what());
+        return;
+    }
+    if (!manifest)
+        manifest = std::move(read);
+    else
+        streamingManifest = std::move(read);
+}
+
+void Initializer::FillFileExistInfo() {
+    for (const auto& name : manifest->GetAllAssetBundles()) {
+        std::string path = Join(streamingAssetsBundlePathBase, name);
+        streamingFileStatus[path] = GameServices::Content().Exists(path) ? 200 : 404;
+    }
+}
+
+void Initializer::FillBundleCachingInfos() {
+    bundleInfos = std::make_shared<Dict<std::string, Shared<BundleInfo>>>();
+    for (const auto& name : manifest->GetAllAssetBundles()) {
+        auto info = MakeShared<BundleInfo>();
+        info->name = name;
+        info->hash = manifest->GetAssetBundleHash(name);
+        info->isCached = BundleCache::IsVersionCached(serverBundleUrlBase + "/" + name, info->hash);
+        info->canFetchFromStreaming = CanLoadFromStreaming(name);
+        bundleInfos->Set(name, info);
+    }
+    // TODO(live-events): a BundleInfo for every active live-event schedule's bundle path once the schedules exist.
+}
+
+void Initializer::FillBundleSizeInfosLocal() {
+    for (const auto& [name, info] : *bundleInfos)
+        if (info->downloadSize == 0 && !info->canFetchFromStreaming)
+            info->downloadSize = manager->bundleSizeData->GetFileSize(name);
+    bundleInfoFetched = true;
+}
+
+bool Initializer::NeedsSize(const BundleInfo& info) const {
+    return info.downloadSize == 0 && !info.isCached && !info.canFetchFromStreaming;
+}
+
+Routine Initializer::FillBundleSizeInfos() {
+    for (const auto& [name, info] : *bundleInfos)
+        if (NeedsSize(*info) && manager) manager->StartRoutine(FillingBundleInfos(info));
+    while (true) {
+        bool waiting = false;
+        for (const auto& [name, info] : *bundleInfos)
+            waiting = waiting || NeedsSize(*info);
+        if (!waiting) break;
+        co_await WaitFrame();
+    }
+    bundleInfoFetched = true;
+}
+
+Routine Initializer::FillingBundleInfos(Shared<BundleInfo> info) {
+    while (info->downloadSize == 0) {
+        co_await WaitFrame();
+        // The content network answers no header-only request here, so the size is that of the answer's body.
+        auto request = WebRequest::Get(serverBundleUrlBase + "/" + info->name);
+        co_await WaitUntil([request] { return request->IsDone(); });
+        if (!request->Failed()) info->downloadSize = request->Response().body.size();
+    }
+}
+
+} // namespace Kelvane::AssetBundles

@@ -1,0 +1,152 @@
+#include "engine/draw/Screen.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/kitchen/customers/CustomerHandler.h"
+#include "game/kitchen/level/BaseBooster.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/PowerupInventory.h"
+#include "game/kitchen/level/ui/KitchenScreenController.h"
+#include "engine/ui/RectTransform.h"
+#include "game/kitchen/level/ui/PowerupUIController.h"
+#include "game/kitchen/level/BaseBooster.h"
+#include "game/kitchen/level/ui/PowerupUIController.h"
+#include "game/kitchen/powerups/PowerupCatalog.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+
+namespace {
+
+void Show(const Ref<Object>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+void ClickSound() {
+    if (auto audio = AudioController::instance) audio->PlayClickSound();
+}
+
+bool InsideLiveEvent() {
+    // TODO(live-events): EventManager.IsInsideEvent.
+    return false;
+}
+
+void SetGameRunning() {
+    if (auto manager = GameManager::instance.TryGet()) manager->isGameRunning = true;
+}
+
+} // namespace
+
+bool KitchenScreenController::CheckForTabResolution() {
+    float height = Screen::Height();
+    return height > 0 && Screen::Width() / height < 1.7f;
+}
+
+List<Ref<UI::PowerupUIController>>& KitchenScreenController::inGamePowerups() {
+    return usingHorizontalPowerUpLayouts ? inGamePowerups_Horizontal : inGamePowerups_Vertical;
+}
+
+List<Ref<BoosterUIHandler>>& KitchenScreenController::inGameBoosterUIHandlers() {
+    return usingHorizontalPowerUpLayouts ? inGameBoosterUIHandlers_Horizontal : inGameBoosterUIHandlers_Vertical;
+}
+
+List<Ref<Object>>& KitchenScreenController::inGamePowerupsObjects() {
+    return usingHorizontalPowerUpLayouts ? inGamePowerupsObjects_Horizontal : inGamePowerupsObjects_Vertical;
+}
+
+void KitchenScreenController::SetPowerUpPanels(bool disable) {
+    usingHorizontalPowerUpLayouts = CheckForTabResolution() || InsideLiveEvent();
+    Show(topPowerUpPanelObj, usingHorizontalPowerUpLayouts && !disable);
+    Show(rightPowerUpPanelObj, !usingHorizontalPowerUpLayouts && !disable);
+    for (auto& handler : inGameBoosterUIHandlers())
+        if (handler) handler->canTrigger = true;
+}
+
+void KitchenScreenController::InitBoosterButton(int slot, const Ref<UI::PowerupUIController>& button,
+                                                const PowerupClass& entry, bool resetFtue, bool catalogFromRemote,
+                                                bool& anyUnlocked) {
+    int owned = PowerupInventory::Owned(entry.ingamePowerUpType);
+    if (!anyUnlocked) anyUnlocked = button->CheckPowerupUnlock(entry.unlockAtLevel);
+    std::function<void()> refill = [this] { InitPowerUpPanel(true); };
+    std::function<void()> running = [] { SetGameRunning(); };
+    // The two catalogs wire the refresh and the purchase-close callbacks the other way round.
+    button->InitInGamePowerUp(
+        slot, entry, entry.unlockAtLevel, owned, Delegate<int>(this, &KitchenScreenController::PowerupCallbackUseList),
+        UI::PowerupUIController::ButtonCallback(this, &KitchenScreenController::OnPowerUpPurchaseCompletedList),
+        catalogFromRemote ? refill : running, catalogFromRemote ? running : refill, resetFtue);
+}
+
+bool KitchenScreenController::InitPowerUpPanel(bool resetFtue) {
+    auto catalog = PowerupCatalog::InGamePowerUpClassData();
+    auto& buttons = inGamePowerups();
+    bool anyUnlocked = false;
+    for (int k = 0; k < inGameBoosters.Count() && k < buttons.Count(); ++k) {
+        if (!buttons[k]) continue;
+        if (catalog.Count() > 0) {
+            for (auto& e : catalog) {
+                if (e.ingamePowerUpType != buttons[k]->powerup.ingamePowerUpType) continue;
+                InitBoosterButton(k, buttons[k], PowerupCatalog::Dressed(e, inGameBoosters[k]), resetFtue, true,
+                                  anyUnlocked);
+            }
+            continue;
+        }
+        for (auto& j : buttons) {
+            if (!j || j->powerup.ingamePowerUpType != inGameBoosters[k]) continue;
+            auto builtIn = PowerupCatalog::GetInGamePowerupData(inGameBoosters[k]);
+            if (builtIn) InitBoosterButton(k, buttons[k], *builtIn, resetFtue, false, anyUnlocked);
+        }
+    }
+    return anyUnlocked;
+}
+
+void KitchenScreenController::PowerupCallbackUseList(int slot) {
+    ClickSound();
+    auto& buttons = inGamePowerups();
+    auto& handlers = inGameBoosterUIHandlers();
+    if (slot < 0 || slot >= buttons.Count() || !buttons[slot]) return;
+    auto& button = *buttons[slot];
+    Ref<BoosterUIHandler> handler = slot < handlers.Count() ? handlers[slot] : button.boosterUiHandler;
+    BOOSTER kind = button.powerup.ingamePowerUpType;
+    if (!handler || handler->canTrigger) {
+        // TODO(ui-tutorials): a use that the UI tutorial made free (UITutorialManager.isCurrenBoosterItemFree) adds
+        // 0, clears that flag and completes the tutorial step.
+        // The count never drops below 0, even for a use at 0 that a tutorial lets through.
+        PowerupInventory::SpendBooster(kind, false);
+        ComboBarTriggerNew(slot);
+        if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+        button.UpdateCount(PowerupInventory::Owned(kind));
+        InGamePowerUpValueChanged(button.powerup);
+    }
+    if (kind == BOOSTER::AUTOSERVECUSTOMERS)
+        if (auto manager = GameManager::instance.TryGet(); manager && manager->customerHandler)
+            manager->customerHandler->ResumePatienceAllCustomers();
+}
+
+void KitchenScreenController::OnPowerUpPurchaseCompletedList(Ref<UI::PowerupUIController> button) {
+    ClickSound();
+    if (!button) return;
+    PowerupInventory::Add(button->powerup.ingamePowerUpType, button->powerup.afterPurchasepowerupCount);
+    if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+    button->UpdateCount(PowerupInventory::Owned(button->powerup.ingamePowerUpType));
+    InGamePowerUpValueChanged(button->powerup);
+}
+
+void KitchenScreenController::PowerupCallbackMinimizeList(Ref<UI::PowerupUIController>) {
+    ClickSound();
+}
+
+void KitchenScreenController::ResetInGameBoosterStates() {
+    auto& handlers = inGameBoosterUIHandlers();
+    for (int k = 0; k < handlers.Count(); ++k) {
+        if (!handlers[k]) continue;
+        handlers[k]->canTrigger = true;
+        Shared<BaseBooster> booster;
+        if (k == 0) booster = Shared<BaseBooster>(MakeShared<PatienceFeeze>());
+        if (k == 1) booster = Shared<BaseBooster>(MakeShared<PatienceRefill>());
+        if (k == 2) booster = Shared<BaseBooster>(MakeShared<AutoServeCustomers>());
+        if (booster) handlers[k]->ResetTriggerUIWait(booster);
+    }
+}
+
+void KitchenScreenController::HoldBoosterButton(int slot, float seconds) {
+    auto& handlers = inGameBoosterUIHandlers();
+    if (slot < 0 || slot >= handlers.Count() || !handlers[slot]) return;
+    auto& handler = *handlers[slot];
+    handler.TriggerUIWait(handler.selectedBooster, seconds);
+}

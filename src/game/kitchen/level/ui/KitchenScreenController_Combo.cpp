@@ -1,0 +1,137 @@
+#include "base/Text.h"
+#include "engine/animation/particles/ParticleSystem.h"
+#include "engine/animation/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/kitchen/customers/ComboBarHandler.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/ui/KitchenScreenController.h"
+#include "engine/ui/RectTransform.h"
+#include "game/kitchen/level/ui/PowerupUIController.h"
+#include "game/kitchen/level/BaseBooster.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+
+namespace {
+
+ComboBarHandler* ComboBar() {
+    auto manager = GameManager::instance.TryGet();
+    return manager ? manager->comboHandler.TryGet() : nullptr;
+}
+
+void Show(const Ref<Object>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+template <class T>
+const Ref<T>* At(const List<Ref<T>>& list, int i) {
+    return i >= 0 && i < list.Count() && list[i] ? &list[i] : nullptr;
+}
+
+} // namespace
+
+void KitchenScreenController::ListenToComboBar(bool on) {
+    auto bar = ComboBar();
+    if (!bar) return;
+    bar->onTierUpdated.Remove(this, &KitchenScreenController::OnTierUpdated);
+    bar->onThresholdReachCallback.Remove(this, &KitchenScreenController::OnTierFilled);
+    bar->comboBarTriggerredCallback.Remove(this, &KitchenScreenController::OnComboFired);
+    if (!on) return;
+    bar->onTierUpdated.Add(this, &KitchenScreenController::OnTierUpdated);
+    bar->onThresholdReachCallback.Add(this, &KitchenScreenController::OnTierFilled);
+    bar->comboBarTriggerredCallback.Add(this, &KitchenScreenController::OnComboFired);
+}
+
+void KitchenScreenController::OnTierUpdated(int tier, float points) {
+    UpdateComboBar(tier, points);
+    auto bar = ComboBar();
+    if (!bar || bar->currentTierIndex < 0 || bar->currentTierIndex >= bar->comboTierList.Count()) return;
+    float range = bar->comboTierList[bar->currentTierIndex].tier.defaultTime.timeRange;
+    OnServeComboFilled(range > 0 ? bar->GetTimeSince() / range : 1);
+}
+
+void KitchenScreenController::OnTierFilled(int, const ComboTierState& state) {
+    auto bar = ComboBar();
+    if (bar && bar->activeTierIndex >= 0) ActivateCombo(bar->activeTierIndex);
+    CustomerServed(state.GetPhaseVFX());
+}
+
+void KitchenScreenController::OnComboFired() {
+    DeactivateAllCombo();
+}
+
+void KitchenScreenController::UpdateComboBar(int tier, float points) {
+    if (auto rect = At(comboFillRectTrans, tier)) (*rect)->anchoredPosition = {ComboFillX(points), 0};
+}
+
+void KitchenScreenController::ActivateCombo(int tier) {
+    DeactivateAllCombo();
+    for (int k = 0; k < comboActives.Count() || k < comboInactives.Count(); ++k) {
+        if (auto inactive = At(comboInactives, k)) Show(*inactive, k != tier);
+        if (auto active = At(comboActives, k)) Show(*active, k == tier);
+    }
+}
+
+void KitchenScreenController::DeactivateAllCombo() {
+    for (auto& inactive : comboInactives)
+        Show(inactive, true);
+    for (auto& active : comboActives)
+        Show(active, false);
+}
+
+void KitchenScreenController::CustomerServed(int phaseEffect) {
+    if (phaseEffect != 0 && comboText) {
+        if (phaseEffect - 1 < comboFillAudio.Count() && !comboFillAudio[phaseEffect - 1].empty())
+            if (auto audio = AudioController::instance) audio->PlaySFX(comboFillAudio[phaseEffect - 1], 1);
+        comboText->SetText(ToText(phaseEffect) + "X");
+        auto textObject = Ref(&comboText->object());
+        textObject->SetActive(true);
+        textObject->transform().localScale = {1, 1, 1};
+        Tween::PunchScale(textObject, {0.4f, 0.4f, 0.4f}, 0.7f, 5, 0.5f).OnComplete([this] { ComboTextAnimEnd(); });
+    } else if (comboText) {
+        comboText->object().SetActive(false);
+    }
+    if (comboBarVFX)
+        for (auto& particles : comboBarVFX->GetComponentsInChildren<ParticleSystem>(true))
+            if (particles) particles->Play();
+}
+
+void KitchenScreenController::ComboTextAnimEnd() {
+    if (!comboText) return;
+    comboText->object().transform().localScale = {1, 1, 1};
+    comboText->object().SetActive(false);
+}
+
+void KitchenScreenController::OnServeComboFilled(float fraction) {
+    if (comboSKFill) comboSKFill->fillAmount = 1 - fraction;
+}
+
+void KitchenScreenController::SetCombobarUnlockText() {
+    auto bar = ComboBar();
+    auto provider = DataProvider::instance.TryGet();
+    if (!bar || !provider) return;
+    bool firstCuisine = provider->worldNumber() < 1 && provider->cuisineNumber() < 1;
+    int level = provider->levelNumber();
+    for (int i = 0; i < bar->comboTierList.Count(); ++i) {
+        int unlockAt = bar->comboTierList[i].tier.UnlockedAtLevel;
+        bool locked = firstCuisine && level < unlockAt;
+        if (auto lock = At(comboLockGO, i)) Show(*lock, locked);
+        if (auto text = At(comboUnlockText, i)) {
+            (*text)->object().SetActive(locked);
+            (*text)->SetText("Lvl " + ToText(unlockAt + 1));
+        }
+    }
+}
+
+void KitchenScreenController::ComboBarTrigger() {
+    if (auto bar = ComboBar()) bar->OnPowerUpTriggered();
+}
+
+void KitchenScreenController::ComboBarTriggerNew(int tier) {
+    if (auto bar = ComboBar()) bar->TriggerPowerUpNew(tier);
+}
+
+void KitchenScreenController::ComboBarFill() {
+    if (auto bar = ComboBar()) bar->OnCustomerServed();
+}

@@ -1,0 +1,242 @@
+#include "game/kitchen/level/ui/PowerupSelectScreenController.h"
+
+#include "base/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/EconomyHandler.h"
+#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/kitchen/customers/AssistantControl.h"
+#include "game/ui/framework/presentation/camera/CameraController.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/LevelDataHandler.h"
+#include "game/kitchen/level/PowerupInventory.h"
+#include "game/kitchen/level/ui/LevelSprites.h"
+#include "game/kitchen/level/ui/PowerupUIController.h"
+#include "game/kitchen/level/ui/PowerupsPanelController.h"
+#include "game/kitchen/powerups/PowerupShop.h"
+#include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/levelscreens/GoalNotMetTexts.h"
+
+#include <algorithm>
+
+REGISTER(PowerupSelectScreenController)
+
+namespace {
+
+void Show(const Ref<Object>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+bool IsPositive(GOALTYPE kind) {
+    switch (kind) {
+    case GOALTYPE::SERVEDISHES:
+    case GOALTYPE::HAPPYCUSTOMERS:
+    case GOALTYPE::SERVESNACKS:
+    case GOALTYPE::SERVEDRINKS:
+    case GOALTYPE::SERVEMAINDISH: return true;
+    default: return false;
+    }
+}
+
+int Coins() {
+    auto provider = DataProvider::instance.TryGet();
+    return provider && provider->economy ? provider->economy->GetCurrency() : 0;
+}
+
+/// Glides the camera to the kitchen or the restaurant, then goes on; at once without a camera.
+void MoveCamera(bool toKitchen, std::function<void()> done) {
+    auto manager = GameManager::instance.TryGet();
+    if (!manager || !manager->camController) {
+        if (done) done();
+        return;
+    }
+    if (toKitchen)
+        manager->camController->MoveToKitchen(std::move(done));
+    else
+        manager->camController->MoveToInitialRestraunt(std::move(done));
+}
+
+void ClickSound() {
+    if (auto audio = AudioController::instance) audio->PlayClickSound();
+}
+
+} // namespace
+
+void PowerupSelectScreenController::OnEnable() {
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    Show(blurredBg, !flow || flow->lastActiveScreen != Screens::EventGame);
+    // TODO(milestones): the milestone meter of the screen (MilestoneUIHandler.SetMilestoneMeter).
+    // TODO(upgrades): the upgrade prompt after a failed try in a market that is not fully upgraded.
+    Show(oneGO, false);
+    Show(twoGO, false);
+    Show(threeGO, false);
+    if (PlayBtn) PlayBtn->interactable = true;
+    if (UpgradeBtn) UpgradeBtn->interactable = true;
+    Show(upgCTARefGO, !isMustHaveUpgradeDone);
+    auto provider = DataProvider::instance.TryGet();
+    if (level && provider)
+        level->SetText(LocalizationManager::GetTranslation("PowerupSelectScreen_Level",
+                                                           {{"value1", ToText(provider->levelNumber() + 1)}},
+                                                           "Common_UI"));
+    Show(PlayButtonStarObject, !(provider && provider->IsEndlessLevel()));
+    auto manager = GameManager::instance.TryGet();
+    if (manager && manager->levelDataHandler) levelGoalsData = manager->levelDataHandler->GetLevelGoals();
+    if (goldText) goldText->SetText(ToText(Coins()));
+    if (gemText) gemText->SetText(ToText(PowerupShop::Gems()));
+    if (CoinHUDImage) CoinHUDImage->sprite = LevelSprites::CoinHUDImage();
+    ShowGoals();
+    if (auto link = GameLink::instance) link->DisableCameraInput();
+    SetPlayButtons(false);
+    if (provider) provider->RegisterGemsUpdatedCallback(Delegate<>(this, &PowerupSelectScreenController::OnGemUpdated));
+    Show(AssistantObj_Parent, manager && manager->assitantConroller &&
+                                  manager->assitantConroller->assistantLockParams.IsAssistantUnlocked());
+}
+
+void PowerupSelectScreenController::OnDisable() {
+    if (auto provider = DataProvider::instance.TryGet())
+        provider->UnregisterGemsUpdatedCallback(Delegate<>(this, &PowerupSelectScreenController::OnGemUpdated));
+}
+
+void PowerupSelectScreenController::ShowGoals() {
+    const auto& g = levelGoalsData;
+    if (g.subGoalType == GOALTYPE::NA) {
+        ShowGoal(oneGoalImg, oneGoalText, oneGoalDialogueBoxText, g.goalType, g.goalCount, GOALFAILTYPE::PRIMARY, true);
+        Show(oneGO, true);
+    } else if (g.tertiaryGoalType == GOALTYPE::NA) {
+        ShowGoal(twoGoalImg, twoGoalText, twoGoalDialogueBoxText, g.goalType, g.goalCount, GOALFAILTYPE::PRIMARY, true);
+        ShowGoal(twoSubgoalImg, twoSubgoalText, twoSubgoalDialogueBoxText, g.subGoalType, g.subGoalCount,
+                 GOALFAILTYPE::SECONDARY, false);
+        Show(twoGO, true);
+    } else {
+        ShowGoal(threeGoalImg, threeGoalText, threeGoalDialogueBoxText, g.goalType, g.goalCount, GOALFAILTYPE::PRIMARY,
+                 true);
+        ShowGoal(threeSubgoalImg, threeSubgoalText, threeSubgoalDialogueBoxText, g.subGoalType, g.subGoalCount,
+                 GOALFAILTYPE::SECONDARY, false);
+        ShowGoal(threeTertiaryGoalImg, threeTertiaryGoalText, threeTertiarygoalDialogueBoxText, g.tertiaryGoalType,
+                 g.tertiaryGoalCount, GOALFAILTYPE::TERTIARY, false);
+        Show(threeGO, true);
+    }
+}
+
+void PowerupSelectScreenController::ShowGoal(const Ref<Image>& image, const Ref<Label>& count, const Ref<Label>& hint,
+                                             GOALTYPE kind, int target, GOALFAILTYPE failType, bool main) {
+    PopulateLevelFailDiaglogueBox(hint, kind, failType);
+    if (image) image->sprite = main ? LevelSprites::Goal(kind) : LevelSprites::SubGoal(kind);
+    if (!count) return;
+    count->SetText(ToText(target));
+    count->object().SetActive(main || IsPositive(kind));
+}
+
+void PowerupSelectScreenController::PopulateLevelFailDiaglogueBox(const Ref<Label>& label, GOALTYPE kind,
+                                                                  GOALFAILTYPE failType) {
+    if (!label) {
+        QelDebug::Log("<color=red>text is null</color>");
+        return;
+    }
+    auto dialogue = GoalNotMetTexts::DialogueFor(kind);
+    if (dialogue.key.empty()) return;
+    int count = -1;
+    if (dialogue.withNumber) {
+        if (failType == GOALFAILTYPE::PRIMARY) count = levelGoalsData.goalCount;
+        else if (failType == GOALFAILTYPE::SECONDARY) count = levelGoalsData.subGoalCount;
+        else if (failType == GOALFAILTYPE::TERTIARY) count = levelGoalsData.tertiaryGoalCount;
+        else return;
+    }
+    label->SetText(GoalNotMetTexts::GetTranslation(dialogue.key, count, -1));
+}
+
+void PowerupSelectScreenController::SetPlayButtons(bool showDouble) {
+    auto manager = GameManager::instance.TryGet();
+    bool doublePanel = showDouble && manager && manager->PowerUpUseList.Count() == 0;
+    Show(SinglePlayPanel, !doublePanel);
+    Show(DoublePlayPanel, doublePanel);
+}
+
+void PowerupSelectScreenController::OnGemUpdated() {
+    if (gemText) gemText->SetText(ToText(PowerupShop::Gems()));
+}
+
+void PowerupSelectScreenController::SpendChosenPowerups() {
+    auto manager = GameManager::instance.TryGet();
+    if (!manager) return;
+    if (manager->PowerUpUseList.Count() == 0) {
+        PowerupsPanelController::resetPowerUpStreak();
+        return;
+    }
+    PowerupsPanelController::incrementPowerUpStreak();
+    for (auto& button : manager->PowerUpUseList) {
+        if (!button) continue;
+        POWERUP kind = button->powerup.powerupType;
+        int before = PowerupInventory::Owned(kind);
+        // TODO(ui-tutorials): a power-up that the UI tutorial made free adds 0 and completes the tutorial step.
+        PowerupInventory::Add(kind, -1);
+        auto& active = manager->currentPowerUpList;
+        if (std::find(active.begin(), active.end(), kind) == active.end()) active.Add(kind);
+        AnalyticsMediator::Fire_BoostSpent_Event(AnalyticsValue(std::string()), EnumName(kind), -1,
+                                                 "PowerupSelectScreen", before);
+        // TODO(game-events): GameEventsHelper.FireEventUsePowerUp for a kind other than NA.
+    }
+    if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+}
+
+void PowerupSelectScreenController::Play() {
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (popups && popups->pHasActiveOrQueuedPopups()) return;
+    if (UpgradeBtn) UpgradeBtn->interactable = false;
+    if (auto audio = AudioController::instance) audio->ClickSoundOnPlayButton();
+    if (auto link = GameLink::instance) link->EnableCameraInput(false);
+    if (powerupsPanel && powerupsPanel->selectPowerupText) powerupsPanel->selectPowerupText->SetActive(true);
+    bool withVideo = powerupsPanel && powerupsPanel->playWithVideoPowerup;
+    if (!withVideo) SpendChosenPowerups();
+    if (powerupsPanel) powerupsPanel->playWithVideoPowerup = false;
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    if (!flow) return;
+    flow->backScreenElement = nullptr;
+    // TODO(live-events): eventLevelGoalsScreen inside a live event.
+    auto next = flow->levelGoalsScreen;
+    next->cameraMotionBeforeScreenIn = [](std::function<void()> done) { MoveCamera(true, std::move(done)); };
+    flow->SwitchToScreen(next);
+    // TODO(level-screens): UILink.ShowLevelGoals; TODO(devtools): FPSAuditing.FpsAuditingStart.
+}
+
+void PowerupSelectScreenController::Close() {
+    ClickSound();
+    auto provider = DataProvider::instance.TryGet();
+    if (provider) AnalyticsMediator::FireEvent("Level_Screen_Close", provider->levelNumber(), provider->cuisineNumber());
+    if (powerupsPanel) {
+        if (powerupsPanel->selectPowerupText) powerupsPanel->selectPowerupText->SetActive(true);
+        if (powerupsPanel->lastPowerupUI) {
+            powerupsPanel->lastPowerupUI->SetUnselected(0);
+            powerupsPanel->lastPowerupUI = nullptr;
+        }
+    }
+    if (auto manager = GameManager::instance.TryGet()) manager->runtimePowerUpList = {};
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    if (!flow) return;
+    flow->backScreenElement = nullptr;
+    // TODO(live-events): the event map or the event game screen inside a live event.
+    auto next = flow->stackScreen;
+    if (flow->lastActiveScreen != Screens::Resturant)
+        next->cameraMotionBeforeScreenIn = [](std::function<void()> done) { MoveCamera(false, std::move(done)); };
+    flow->SwitchToScreen(next);
+}
+
+void PowerupSelectScreenController::OpenUpgradeScreen() {
+    if (PlayBtn) PlayBtn->interactable = false;
+    ClickSound();
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    if (!flow) return;
+    flow->backScreenElement = flow->resturantScreen;
+    if (flow->lastActiveScreen != Screens::Resturant)
+        flow->upgradeScreen->cameraMotionBeforeScreenIn = [](std::function<void()> done) {
+            MoveCamera(false, std::move(done));
+        };
+    flow->SwitchToScreen(flow->upgradeScreen);
+}

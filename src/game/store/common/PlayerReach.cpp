@@ -1,0 +1,87 @@
+#include "game/store/common/PlayerReach.h"
+
+#include "base/Errors.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/timers/TimerManager.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/lives/LifeManager.h"
+#include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/kitchen/level/PowerupData.h"
+#include "game/online/backend/InternetChecker.h"
+#include "platform/files/FileStore.h"
+
+#include <memory>
+
+namespace StoreReach {
+
+namespace {
+EconomyHandler& Economy() {
+    auto& economy = DataProvider::instance->economy;
+    if (!economy) throw NullReferenceError("The player state has no economy yet.");
+    return *economy;
+}
+
+Ref<Object> TimerObject() {
+    auto timers = TimerFramework::TimerManager::instance;
+    if (!timers) throw NullReferenceError("The timer service does not exist.");
+    return timers->ObjectRef();
+}
+} // namespace
+
+int Gems() {
+    return Economy().GetGems();
+}
+
+int Coins() {
+    return Economy().GetCurrency(World());
+}
+
+int BankNotes() {
+    return Economy().GetWorldBankNotes();
+}
+
+int World() {
+    return DataProvider::instance->worldNumber();
+}
+
+void AddGems(int amount) {
+    Economy().AddGems(amount);
+}
+
+void AddCoins(int world, int amount) {
+    Economy().AddCurrency(world, amount);
+}
+
+void AddBankNotes(int amount) {
+    Economy().AddBankNotes(amount);
+}
+
+Ref<LifeManager> Lives() {
+    auto lives = TimerObject()->GetComponent<LifeManager>();
+    if (!lives) throw NullReferenceError("The timer service carries no life manager.");
+    return lives;
+}
+
+Ref<UnlimitedLifeManager> UnlimitedLives() {
+    auto unlimited = TimerObject()->GetComponent<UnlimitedLifeManager>();
+    if (!unlimited) throw NullReferenceError("The timer service carries no unlimited-life manager.");
+    return unlimited;
+}
+
+bool InternetAvailable() {
+    using com::tarvo::qel::server::core::InternetChecker;
+    return InternetChecker::instance ? InternetChecker::isInternetAvailable : InternetChecker::IsInternetReachable();
+}
+
+const PowerupData& Powerups() {
+    static std::unique_ptr<PowerupData> catalog;
+    if (!catalog) {
+        auto text = GameServices::Content().Read("config/powerups.json");
+        if (!text) throw InvalidOperationError("The power-up catalog config/powerups.json is missing.");
+        catalog = std::make_unique<PowerupData>(PowerupData::FromJson(*text));
+    }
+    return *catalog;
+}
+
+} // namespace StoreReach

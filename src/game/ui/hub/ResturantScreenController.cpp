@@ -1,0 +1,148 @@
+#include "game/ui/hub/ResturantScreenController.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/timers/PlayerIdleTimerManager.h"
+#include "game/core/foundation/timers/TimerManager.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/fame/FameManager.h"
+#include "game/core/persistence/lives/LifeManager.h"
+#include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/online/backend/CloudSaveController.h"
+#include "game/online/backend/InternetChecker.h"
+#include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/loading/DisplayLoadingTask.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+
+#include <chrono>
+
+REGISTER(ResturantScreenController)
+
+namespace {
+
+Ref<TimerFramework::TimerManager> Timers() {
+    return TimerFramework::TimerManager::instance;
+}
+
+template <class T>
+Ref<T> OnTimers() {
+    auto timers = Timers();
+    return timers ? timers->GetComponent<T>() : Ref<T>();
+}
+
+} // namespace
+
+void ResturantScreenController::OnEnable() {
+    // TODO(ads): AdRewardController.InitializeStoreGem of its shared instance.
+    buttonConfig.emplace(levelBasedButtonShow);
+    resturant = Ref(this);
+
+    if (auto idle = FindObjectOfType<TimerFramework::PlayerIdleTimerManager>())
+        idle->onPlayerIdleTimer.Add(this, &ResturantScreenController::IdleTimerListener);
+    if (nudgeHand) nudgeHand->SetActive(false);
+    ifNudging = false;
+
+    if (auto lives = OnTimers<LifeManager>())
+        lives->RegisterLifeUpdate(LifeManager::LifeUpdate(this, &ResturantScreenController::LifeUpdate));
+    // TODO(upgrades): DeliveryStatusController.Init of the delivery status view.
+    if (auto unlimited = OnTimers<UnlimitedLifeManager>())
+        unlimited->OnUnlimitedLifeToggled.Add(this, &ResturantScreenController::UnlimitedLifeChangeCallback);
+    // TODO(offers): OfferManager.RegisterTimerUpdateCallback and RegisterTimerCompleteCallback.
+    // TODO(upgrades): CTAManager.CreateTrees.
+    InitFillData(true);
+    if (auto link = GameLink::instance.TryGet()) link->RestrauntMusic();
+
+    if (auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet()) {
+        flow->backScreenElement = nullptr;
+        flow->homeScreenElement = flow->resturantScreen;
+    }
+    if (auto provider = DataProvider::instance.TryGet()) {
+        provider->SetPlayerPref(GameManager::PrefKey(GameManager::LevelPrefs::SUBGOALFAILEDATTEMPT), 0);
+        provider->SetPlayerPref(GameManager::PrefKey(GameManager::LevelPrefs::MAINGOALFAILEDATTEMPT), 0);
+    }
+    RegisterCoinEffectCallbacks();
+    // TODO(game-link): GameLink.ShowNPCCustomers, the restaurant's walking customers.
+    // TODO(chef-streak): the chef-streak manager, SwitchingFromWorld and the WaitForScreenSwitch check.
+    // TODO(avatar): CheckForCustomisationPopup.
+    // TODO(store): the ShowPendingRewards routine (IapService.ProcessPendingReward after the switch).
+    // TODO(offers): the CheckOfferSystemCountDown routine.
+    // TODO(achievements): AchievementSystemManager.AchievementPreviousDataMigrator.
+    // TODO(inbox): the support chat's new-message listener, the inbox language and SetupInboxOption.
+    DisplayLoadingTask::SetProgressBarLoading();
+    // TODO(daily-login): GameLink.GetDailyLoginController and OpenDailyLoginPopup.
+    // TODO(level-difficulty): LevelDifficulty.SwitchUI with the game manager's theme for the current level.
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
+        popups->isAnyPopupOpenCallback.Add(this, &ResturantScreenController::OnPopupOpened);
+    // TODO(social-login): the WaitForScreenSwitchAndCheckFBReward routine.
+    // TODO(achievements): the ShowAchievementToast subscription.
+    // TODO(tooltips): the ShowUpgradeToolTip routine.
+    // TODO(upgrades): the ShowPendingFameLevelUpRewards routine.
+    if (auto lives = OnTimers<LifeManager>()) lives->LoadLifeData();
+    // TODO(notifications): NotificationHandler.Initialize.
+    // TODO(milestones): outside live events, the milestone meter of the hub.
+    // TODO(wheel): hide the free-spin tooltip and its badge, then ActivateSpinToolTip.
+    // TODO(achievements): the teasers of the achievement and daily-challenge buttons.
+    // TODO(avatar): CheckCustomisationNotification.
+    ShowIdleEarningBadge();
+    StartRoutine(CheckLocalizationUpdatePopup());
+    // TODO(tooltips): GameSceneTooltipManager.StartShowingTooltip and the player's barks.
+}
+
+void ResturantScreenController::Start() {
+    using com::tarvo::qel::server::core::CloudSaveController;
+    if (!CloudSaveController::IsLoggedIn() && com::tarvo::qel::server::core::InternetChecker::IsInternetReachable())
+        if (auto cloud = CloudSaveController::Instance.TryGet())
+            cloud->StartAuthentication(com::tarvo::qel::server::login::LoginType::Auto, true);
+    if (auto provider = DataProvider::instance.TryGet(); provider && provider->ifResturantFirstVisit) {
+        provider->ifResturantFirstVisit = false;
+        if (!FiredGameLoadedEvent) {
+            FiredGameLoadedEvent = true;
+            if (auto manager = GameManager::instance.TryGet()) {
+                auto since = std::chrono::system_clock::now() - manager->startLoadTime;
+                AnalyticsMediator::FireGameLoaded(
+                    static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(since).count()));
+            }
+        }
+    }
+    // TODO(ads): AdManager.Init.
+    if (auto vfx = VFX::FlyVFXManager::instance.TryGet()) vfx->VFXDiaryTransform = VFXPos;
+}
+
+void ResturantScreenController::OnDisable() {
+    if (auto idle = FindObjectOfType<TimerFramework::PlayerIdleTimerManager>())
+        idle->onPlayerIdleTimer.Remove(this, &ResturantScreenController::IdleTimerListener);
+    if (auto lives = OnTimers<LifeManager>())
+        lives->UnRegisterLifeUpdate(LifeManager::LifeUpdate(this, &ResturantScreenController::LifeUpdate));
+    if (auto unlimited = OnTimers<UnlimitedLifeManager>())
+        unlimited->OnUnlimitedLifeToggled.Remove(this, &ResturantScreenController::UnlimitedLifeChangeCallback);
+    // TODO(wheel): remove FreeSpinTimerCompleteCallback and DeActivateSpinwheel.
+    CancelInvoke();
+    HideAllTooltips();
+    UnRegisterCoinEffectCallbacks();
+    // TODO(game-link): GameLink.HideNPCCustomers.
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
+        popups->isAnyPopupOpenCallback.Remove(this, &ResturantScreenController::OnPopupOpened);
+    // TODO(achievements): the game manager's shouldUpdateAnticipation = false.
+}
+
+void ResturantScreenController::ShowIdleEarningBadge() {
+    if (!IdleEarningNotificationIcon) return;
+    auto provider = DataProvider::instance.TryGet();
+    auto fame = OnTimers<UI::FameManager>();
+    bool shown = false;
+    if (provider && fame) {
+        for (const auto& id : fame->completedEarning) {
+            int world = 0, cuisine = 0;
+            provider->ConvertGivenCuisineIDToNumber(id, world, cuisine);
+            if (world == provider->worldNumber()) shown = true;
+        }
+    }
+    IdleEarningNotificationIcon->SetActive(shown);
+}

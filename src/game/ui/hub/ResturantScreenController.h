@@ -1,0 +1,115 @@
+#pragma once
+#include "base/Containers.h"
+#include "base/Event.h"
+#include "engine/scene/Object.h"
+#include "game/ui/hub/RcButtonsValidate.h"
+
+#include <optional>
+#include <string>
+
+class CanvasGroup;
+class Image;
+class Label;
+class RectTransform;
+
+/// The restaurant hub: the head-up display over the restaurant view (level, coins, gems, lives with their
+/// timer, fame), the feature buttons and the small cues of the hub. The screen flow enables its object each
+/// time the hub becomes the current screen and disables it when another screen replaces it; every listener
+/// the enable adds, the disable removes. Other features reach the hub through `resturant`, which keeps
+/// pointing at it while it is hidden.
+class ResturantScreenController : public Component {
+public:
+    /// The hub of the loaded game scene, shown or hidden; set by every enable, never cleared by the hub.
+    static inline Ref<ResturantScreenController> resturant;
+    /// The game-loaded report went out in this run of the application.
+    static inline bool FiredGameLoadedEvent = false;
+
+    // Display (ResturantScreenController_Hud.cpp).
+    void InitFillData(bool shouldUpdateFameData);
+    void RefreshHUD();
+    void UpdateFameUIData();
+    void LifeUpdate(const std::string& lives, const std::string& timer, bool unlimited,
+                    const std::string& unlimitedTimer);
+    void UnlimitedLifeChangeCallback(bool unlimited);
+    void RegisterCoinEffectCallbacks();
+    void UnRegisterCoinEffectCallbacks();
+    void OnCoinsUpdatedCallback();
+    void OnGemsUpdatedCallback();
+    /// An earned star has reached the story bar.
+    void StarReachDiaryCallBack();
+
+    // Buttons (ResturantScreenController_Buttons.cpp).
+    /// Play: with no lives (and no unlimited lives) the low-life popup, else the power-up screen, or the level
+    /// goals when the first levels skip it.
+    void OpenKitchenScreen();
+    void ShowLowLifePopup();
+    void GoToWorldMap();
+    void OpenAddHeartScreen();
+    void OpenGemStore();
+    void OpenSettingsScreen();
+    void PlayButtonClickSound();
+    void ClickSoundOnPlayButton();
+    void SetCoinAndGemScreenPos();
+
+    // Cues (ResturantScreenController_Cues.cpp).
+    void OnPopupOpened(bool isAllpopupClosed);
+    void HideAllTooltips();
+    void IdleTimerListener(float seconds, int screen);
+    void TryShowNudgeHand();
+    void HideNudgeHand();
+    void WaitNudgeGap();
+    bool IsNudging() const { return ifNudging; }
+
+    Ref<CanvasGroup> resturantScreenPannelCanvasGroup;
+    Ref<Label> playerNameText;
+    Ref<Label> levelNumberText;
+    Ref<Label> goldText;
+    Ref<Label> gemText;
+    Ref<Label> lifeText;
+    Ref<Label> lifeTimerText;
+    Ref<Label> fameLevel;
+    Ref<Label> fameCountRatio;
+    Ref<Object> unlimitedLifeSymbol;
+    Ref<RectTransform> fameFG;
+    Ref<Image> fameBG;
+    float fameFillHeight = 40;
+    float fameFillMin = 0;
+    float fameFillMax = 300;
+    Ref<Object> narrativeBarVFX;
+    /// Where fly effects aimed at the story bar land.
+    Ref<Object> VFXPos;
+    Ref<Object> coinIcon;
+    Ref<Object> gemIcon;
+    Ref<Object> IdleEarningNotificationIcon;
+    List<ButtonValidateList> levelBasedButtonShow;
+    std::string worldMapBtnAudio;
+    Ref<Object> nudgeHand;
+    float nudgeDuration = 3;
+    float nudgeGap = 10;
+
+    Vec3 CoinsIconPos;
+    Vec3 gemsIconPos;
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    void ShowIdleEarningBadge();
+    Routine CheckLocalizationUpdatePopup();
+    static bool CanSkipPowerUp();
+
+    std::optional<RcButtonsValidate> buttonConfig;
+    bool ifNudging = false;
+    bool coinCallbacksOn = false;
+
+public:
+    AUTHORED(ResturantScreenController, resturantScreenPannelCanvasGroup, playerNameText, levelNumberText, goldText,
+             gemText, lifeText, lifeTimerText, fameLevel, fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG,
+             fameFillHeight, fameFillMin, fameFillMax, narrativeBarVFX, VFXPos, coinIcon, gemIcon,
+             IdleEarningNotificationIcon, levelBasedButtonShow, worldMapBtnAudio, nudgeHand, nudgeDuration, nudgeGap)
+    OPERATIONS(ResturantScreenController, OpenKitchenScreen, GoToWorldMap, OpenAddHeartScreen, OpenGemStore,
+               OpenSettingsScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap)
+    FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
+};

@@ -1,0 +1,143 @@
+#include "game/ui/hub/ResturantScreenController.h"
+
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/foundation/timers/TimerManager.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/lives/LifeManager.h"
+#include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/RemoteDataHandler.h"
+#include "game/events/EventManager.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/links/UILink.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/presentation/audio/AudioHandler.h"
+#include "game/ui/framework/presentation/audio/SoundSource.h"
+#include "game/ui/framework/screenflow/SceneSwitch.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+
+#include <algorithm>
+
+namespace {
+
+Ref<UI::VxScreenFlow> Flow() {
+    return UI::VxScreenFlow::_sMyscreenFlow;
+}
+
+bool CanOpen() {
+    auto link = UILink::instance.TryGet();
+    return link && link->CanOpenScreen();
+}
+
+void Click() {
+    if (auto audio = AudioController::instance.TryGet()) audio->PlayClickSound();
+}
+
+/// Sets the back screen and switches, when the flow exists.
+void SwitchWithBack(UI::VxScreenFlow::Element UI::VxScreenFlow::*target, UI::VxScreenFlow::Element back) {
+    auto flow = Flow().TryGet();
+    if (!flow) return;
+    flow->backScreenElement = std::move(back);
+    flow->SwitchToScreen(flow->*target);
+}
+
+void SwitchFromHub(UI::VxScreenFlow::Element UI::VxScreenFlow::*target) {
+    auto flow = Flow().TryGet();
+    if (flow) SwitchWithBack(target, flow->resturantScreen);
+}
+
+} // namespace
+
+void ResturantScreenController::OpenKitchenScreen() {
+    auto timers = TimerFramework::TimerManager::instance.TryGet();
+    auto lives = timers ? timers->GetComponent<LifeManager>() : Ref<LifeManager>();
+    auto unlimited = timers ? timers->GetComponent<UnlimitedLifeManager>() : Ref<UnlimitedLifeManager>();
+    int count = lives ? lives->GetLifeConditions(EventManager::CurrentEvent) : 0;
+    if (count < 1 && !(unlimited && unlimited->_isUnlimitedLifeOn)) {
+        ShowLowLifePopup();
+        return;
+    }
+    auto flow = Flow().TryGet();
+    if (!flow) return;
+    flow->backScreenElement = flow->resturantScreen;
+    if (CanSkipPowerUp()) {
+        // The first levels go past the power-up screen with no power-up chosen.
+        if (auto manager = GameManager::instance.TryGet()) manager->runtimePowerUpList = {};
+        flow->SwitchToScreen(flow->levelGoalsScreen);
+        return;
+    }
+    flow->SwitchToScreen(flow->powerupSelectScreen);
+}
+
+bool ResturantScreenController::CanSkipPowerUp() {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider || EventManager::IsInsideEvent()) return false;
+    if (provider->worldNumber() > 0 || provider->cuisineNumber() > 0) return false;
+    auto global = provider->remoteDataHandler->GetGlobalGameData();
+    if (!global) return false;
+    const auto& skips = global->screenSkipData.powerUpSkipList;
+    return std::find(skips.begin(), skips.end(), provider->levelNumber() + 1) != skips.end();
+}
+
+void ResturantScreenController::ShowLowLifePopup() {
+    QelDebug::Log("Show Low life Popup");
+    HideAllTooltips();
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
+        if (auto global = popups->_globalPopups.TryGet()) global->ShowLowLifePopup();
+}
+
+void ResturantScreenController::GoToWorldMap() {
+    if (!CanOpen()) return;
+    if (auto audio = AudioController::instance.TryGet(); audio && !worldMapBtnAudio.empty())
+        audio->PlaySFX(worldMapBtnAudio, 1);
+    auto provider = DataProvider::instance.TryGet();
+    if (auto link = GameLink::instance.TryGet(); link && provider)
+        link->SetWorldScene(provider->worldNumber(), provider->cuisineNumber());
+    if (auto manager = GameManager::instance.TryGet(); manager && manager->audioHandler)
+        manager->audioHandler->StopMusic();
+    if (auto audio = AudioController::instance.TryGet(); audio && audio->worldMapAudioSource) {
+        audio->worldMapAudioSource->Stop();
+        audio->worldMapAudioSource->clip.clear();
+    }
+    UI::SceneSwitch::ifSwitchingToGameScene = false;
+    if (provider) AnalyticsMediator::FireEvent("World_Map_Entered", provider->levelNumber(), provider->cuisineNumber());
+    SwitchWithBack(&UI::VxScreenFlow::assetLoaderScreen, nullptr);
+}
+
+void ResturantScreenController::OpenAddHeartScreen() {
+    if (!CanOpen()) return;
+    SwitchFromHub(&UI::VxScreenFlow::addHeartScreenMainMenu);
+}
+
+void ResturantScreenController::OpenGemStore() {
+    if (!CanOpen()) return;
+    Click();
+    if (auto provider = DataProvider::instance.TryGet())
+        AnalyticsMediator::FireEvent("IAP_Shop_Opened", DataProvider::GetSessionNumber(), provider->levelNumber(),
+                                     provider->cuisineNumber());
+    AnalyticsMediator::Fire_IAP_Popup_Show_Event("CLICK_BUTTON", "SHOP", "");
+    SwitchFromHub(&UI::VxScreenFlow::gemStoreScreenMainMenu);
+}
+
+void ResturantScreenController::OpenSettingsScreen() {
+    if (!CanOpen()) return;
+    Click();
+    SwitchFromHub(&UI::VxScreenFlow::settingsScreenMainMenu);
+    // TODO(support): remove the support badge (CTAManager.Remove of supportCTARef's ID) and Init it again.
+}
+
+void ResturantScreenController::PlayButtonClickSound() {
+    Click();
+}
+
+void ResturantScreenController::ClickSoundOnPlayButton() {
+    if (auto audio = AudioController::instance.TryGet()) audio->ClickSoundOnPlayButton();
+}
+
+void ResturantScreenController::SetCoinAndGemScreenPos() {
+    if (coinIcon) CoinsIconPos = coinIcon->transform().Position();
+    if (gemIcon) gemsIconPos = gemIcon->transform().Position();
+}

@@ -1,0 +1,62 @@
+#include "game/ui/hub/ResturantScreenController.h"
+
+#include "game/core/foundation/GameServices.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "platform/prefs/Preferences.h"
+
+namespace {
+
+constexpr const char* LastVersionKey = "App_Last_Version";
+constexpr const char* LanguageNoticeKey = "ShownLocalizationNotAvailablePopup";
+
+bool SwitchAnimPending() {
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
+    return flow && flow->isSwitchAnimPending;
+}
+
+} // namespace
+
+void ResturantScreenController::OnPopupOpened(bool isAllpopupClosed) {
+    // TODO(wheel): DeActivateSpinwheel and hide the FreeSpinWheel tooltips; when all closed, ActivateSpinToolTip.
+    // TODO(inbox): when all closed, CTAManager.CreateNewMailTree and newMailCTARef.Init.
+    (void)isAllpopupClosed;
+}
+
+void ResturantScreenController::HideAllTooltips() {
+    // TODO(tooltips): TooltipManager.HideAllTooltipForcefully and the customer and player barks, any exception
+    // logged as "HideAllTooltips {0}".
+}
+
+void ResturantScreenController::IdleTimerListener(float, int) {
+    TryShowNudgeHand();
+}
+
+void ResturantScreenController::TryShowNudgeHand() {
+    if (ifNudging) return;
+    ifNudging = true;
+    // TODO(ui-tutorials): the hand stays hidden while a UI tutorial runs (UITutorialManager.ifUITutActive).
+    if (nudgeHand) nudgeHand->SetActive(true);
+    Invoke("HideNudgeHand", nudgeDuration);
+    Invoke("WaitNudgeGap", nudgeDuration + nudgeGap);
+}
+
+void ResturantScreenController::HideNudgeHand() {
+    if (nudgeHand) nudgeHand->SetActive(false);
+}
+
+void ResturantScreenController::WaitNudgeGap() {
+    ifNudging = false;
+}
+
+Routine ResturantScreenController::CheckLocalizationUpdatePopup() {
+    co_await WaitWhile([] { return SwitchAnimPending(); });
+    co_await WaitEndOfFrame();
+    // TODO(ui-tutorials): stop while a UI tutorial runs.
+    auto& prefs = GameServices::Preferences();
+    if (prefs.GetString(LastVersionKey).empty() || prefs.GetInt(LanguageNoticeKey, 0) != 0) co_return;
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
+    if (!popups) co_return;
+    popups->ShowPopup(popups->localizationNotAvailablePopup);
+    prefs.SetInt(LanguageNoticeKey, 1);
+}

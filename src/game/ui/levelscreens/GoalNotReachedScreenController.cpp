@@ -1,0 +1,305 @@
+#include "game/ui/levelscreens/GoalNotReachedScreenController.h"
+
+#include "base/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/kitchen/customers/CustomerArrivalHandler.h"
+#include "game/kitchen/customers/CustomerControl.h"
+#include "game/kitchen/customers/CustomerHandler.h"
+#include "game/kitchen/customers/PatienceHandler.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/LevelDataHandler.h"
+#include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/PopupUI.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/levelscreens/GoalNotMetTexts.h"
+#include "game/ui/levelscreens/LevelScreenLinks.h"
+
+REGISTER(GoalNotReachedScreenController)
+
+namespace {
+
+GameRemoteData::AttemptCount MainGoalFailCost(int attempt) {
+    auto provider = DataProvider::instance;
+    return provider ? provider->GetLevelFailContinueCost(attempt) : GameRemoteData::AttemptCount{};
+}
+
+GameRemoteData::AttemptCount SubGoalFailCost(int attempt) {
+    auto provider = DataProvider::instance;
+    return provider ? provider->GetSubGoalFailContinueCost(attempt) : GameRemoteData::AttemptCount{};
+}
+
+AnalyticsMediator::GoalTexts GoalStrings(GOALTYPE main, int mainRequired, int mainReached, GOALTYPE side,
+                                         int sideRequired, int sideReached) {
+    return {std::string(EnumName(main)), std::string(EnumName(side)), ToText(mainRequired),
+            ToText(sideRequired),        ToText(mainReached),         ToText(sideReached)};
+}
+
+} // namespace
+
+void GoalNotReachedScreenController::OnEnable() {
+    // TODO(screen-links): register as UILink.goalNotReached once the UI link keeps the screens.
+    _data = LevelScreens::GetLevelNotCompletedData();
+    auto& flow = LevelScreens::Flow();
+    flow.backScreenElement = LevelScreens::InsideEvent() ? flow.eventLevelFailedScreen : flow.levelFailedScreen;
+    if (GemCountText)
+        GemCountText->SetText(ToText(LevelScreens::GetGem()));
+    else
+        QelDebug::LogWarning("GemCountText or GameLink.instance is null. Need to set it up in editor");
+    InitfillData();
+    if (CloseButton) CloseButton->interactable = true;
+    if (auto game = GameLink::instance) game->DisableCameraInput();
+    // TODO(tooltips): TooltipManager.HideAllTooltipForcefully.
+    if (auto vfx = VFX::FlyVFXManager::instance) vfx->CompleteAllTweens();
+    LevelScreens::SetActive(warningPopup, false);
+    decision.Begin();
+    _chefStreakPopupAnimationPlayed = false;
+}
+
+void GoalNotReachedScreenController::Start() {
+    SetBackButtonCancel(false);
+}
+
+void GoalNotReachedScreenController::OnDisable() {
+    SetBackButtonCancel(true);
+    if (auto game = GameLink::instance) game->EnableCameraInput(false);
+}
+
+void GoalNotReachedScreenController::SetBackButtonCancel(bool cancel) {
+    // The popup's own component: by the time the popup is disabled the handler may describe another popup.
+    if (auto popup = GetComponent<Kelvane::Popup::PopupUI>()) popup->SetDeviceBackButtonCancel(cancel);
+}
+
+void GoalNotReachedScreenController::InitfillData() {
+    isMainGoalFailed = false;
+    isSubGoalFailed = false;
+    offer = GoalNotMetOffer::For(_data, MainGoalFailCost, SubGoalFailCost);
+    GraceExtraCustomers = offer.graceExtraCustomers;
+    GraceExtraTime = offer.graceExtraTime;
+    retryCost = offer.retryCost;
+
+    bool secondChance = _data.remainTime != 0;
+    Ref<Label> graceBox;
+    if (secondChance) {
+        auto manager = LevelScreens::Manager();
+        auto arrival = manager ? manager->customerArrivalHandler : Ref<CustomerArrivalHandler>();
+        if (arrival && arrival->GetRemainingCustomers() == 0) {
+            // TODO(fail-highlight): highlight the customer-count icon and show the no-more-customers pointer.
+            HighlightedHUD = LevelFailHighlightHUD::CustomerCountIcon;
+        }
+        LevelScreens::SetText(HeadingText, LevelScreens::Translate("LevelFail_GoalNotReached"));
+        graceBox = GraceSecondChanceDialogueBoxText;
+    } else {
+        // TODO(fail-highlight): highlight the timer icon and show the time-up pointer.
+        HighlightedHUD = LevelFailHighlightHUD::TimerIcon;
+        LevelScreens::SetText(HeadingText, LevelScreens::Translate("LevelFail_ByTime"));
+        bool endless = LevelScreens::GetLevelMode() == LevelMode::INFINITECUSTOMERS;
+        LevelScreens::SetActive(secondOffer, !endless);
+        LevelScreens::SetActive(plusIcon, !endless);
+        graceBox = GraceTimeAndCustomerDialogueBoxText;
+    }
+    LevelScreens::SetActive(LevelFailGraceOffer_SecondChance, secondChance);
+    LevelScreens::SetActive(LevelFailGraceOffer_TimeAndCustomers, !secondChance);
+    if (secondChance)
+        LevelScreens::SetText(graceBox, GoalNotMetTexts::GetTranslation("Second_Chance_GoalNotMetPopup"));
+    else
+        LevelScreens::SetText(graceBox, GoalNotMetTexts::GetTranslation("ExtraTime_ExtraCustomer_GoalNotMetPopup",
+                                                                        GraceExtraTime, GraceExtraCustomers));
+    if (GraceTimeText && GraceCustomerText) {
+        GraceTimeText->SetText("+" + ToText(GraceExtraTime) + " Sec");
+        GraceCustomerText->SetText("+" + ToText(GraceExtraCustomers));
+    } else {
+        QelDebug::LogWarning("The grace labels of the goal-not-met popup are not set");
+    }
+
+    for (const auto& text : {GraceTimeAndCustomerDialogueBoxText, GraceSecondChanceDialogueBoxText})
+        if (text) LevelScreens::SetActive(text->object().Parent(), false);
+    auto outcome = FillRows(_data, true);
+    isMainGoalFailed = outcome.mainGoalFailed;
+    isSubGoalFailed = outcome.subGoalFailed;
+
+    LevelScreens::SetActive(withoutAdGO, false);
+    LevelScreens::SetActive(withAdGO, false);
+    // TODO(ads): withAdGO instead while the remote video property "LevelSecondaryGoalFail" is visible and
+    // unlocked and the device is online; the video has no service to play it yet.
+    LevelScreens::SetActive(withoutAdGO, true);
+    LevelScreens::SetText(retryCostWithoutAd, ToText(retryCost));
+    LevelScreens::SetText(retryCostWithAd, ToText(retryCost));
+}
+
+void GoalNotReachedScreenController::Continue() {
+    if (decision.IsDecided()) return;
+    LevelScreens::PlayClickSound();
+    UnHighlightLevelFailHUD();
+    int gems = LevelScreens::GetGem();
+    // TODO(tutorials): free while UITutorialManager.isCurrenButtonItemFree.
+    bool free = false;
+    if (gems < retryCost && !free) {
+        LevelScreens::ShowIAPPopup(*this, [this] { OnInAppPopupComplete(); });
+        return;
+    }
+    if (!decision.TryAcceptContinue()) return;
+    if (!free) LevelScreens::AddGem(-retryCost);
+    ButtonEnableContinue(free);
+}
+
+void GoalNotReachedScreenController::ButtonEnableContinue(bool free) {
+    QelDebug::Log("Call Resume Level From here");
+    FireContinueAnalytics(free ? 0 : retryCost);
+    if (!free) AnalyticsMediator::Fire_Gem_Sinked(retryCost, "level_continue", "type_purchase", "level_continue");
+    OnResetSubGoalAccepted(false, free);
+    DisablePointerArrowsForKitchenScreenTopHUD();
+    IncreasePatience();
+    ResumeWithGraceWhenDue();
+    // TODO(chef-streak): Fire_Streak_Event_Continue while the unlocked, latest streak is in state START.
+}
+
+void GoalNotReachedScreenController::FireContinueAnalytics(int gemsSpent) {
+    std::string inEvent = LevelScreens::InsideEvent() ? "Yes" : "No";
+    auto manager = LevelScreens::Manager();
+    if (isMainGoalFailed && _data.goalFailType == GOALFAILTYPE::PRIMARY) {
+        AnalyticsMediator::MainGoal_Fail_Continue(manager ? manager->GetMainGoalAttempts() : 0,
+                                                  GoalStrings(_data.goalType, _data.goalRequiredCount,
+                                                              _data.goalFinalCount, _data.subGoalType,
+                                                              _data.subGoalRequiredCount, _data.subGoalFinalCount),
+                                                  inEvent, gemsSpent);
+        return;
+    }
+    auto goals = isSubGoalFailed ? GoalStrings(_data.goalType, _data.goalRequiredCount, _data.goalFinalCount,
+                                               _data.subGoalType, _data.subGoalRequiredCount, _data.subGoalFinalCount)
+                                 : GoalStrings(_data.goalType, _data.goalRequiredCount, _data.goalFinalCount,
+                                               _data.tertiaryGoalType, _data.tertiaryGoalRequiredCount,
+                                               _data.tertiaryGoalFinalCount);
+    AnalyticsMediator::SubGoal_Fail_Continue(manager ? manager->GetSubGoalAttempts() : 0, goals, inEvent, gemsSpent);
+}
+
+void GoalNotReachedScreenController::OnResetSubGoalAccepted(bool usedAds, bool free) {
+    if (auto rules = LevelScreens::Rules()) rules->OnLevelFailSubGoalReset();
+    LevelScreens::StartResetSubGoal();
+    auto& flow = LevelScreens::Flow();
+    flow.SwitchToScreen(flow.kitchenScreen);
+    HideThisPopup(nullptr);
+    if (!LevelScreens::InsideEvent() && !free)
+        AnalyticsMediator::FireLevelProgressSpentEvent(usedAds ? 0 : retryCost, 0, usedAds,
+                                                       std::string(EnumName(_data.subGoalType)));
+}
+
+void GoalNotReachedScreenController::ResumeWithGraceWhenDue() {
+    auto manager = LevelScreens::Manager();
+    if (!manager || !manager->customerArrivalHandler) return;
+    if (_data.remainTime == 0 || manager->customerArrivalHandler->GetRemainingCustomers() == 0)
+        OnGraceLevelPurchaseCompleted();
+}
+
+void GoalNotReachedScreenController::OnGraceLevelPurchaseCompleted() {
+    LevelScreens::ResetInGameBoosterStates();
+    LevelScreens::StartGraceLevel();
+    HideThisPopup(nullptr);
+}
+
+void GoalNotReachedScreenController::IncreasePatience() {
+    auto manager = LevelScreens::Manager();
+    if (!manager || !manager->customerHandler) return;
+    for (const auto& customer : manager->customerHandler->customersList) {
+        if (!customer || !customer->object().ActiveInHierarchy() || !customer->patienceHandler) continue;
+        if (customer->patienceHandler->currentPatienceValue < PatienceToIncrease)
+            customer->patienceHandler->RefillPatience(PatienceToIncrease);
+    }
+}
+
+void GoalNotReachedScreenController::UnHighlightLevelFailHUD() {
+    // TODO(fail-highlight): return the highlighted timer or customer-count icon, and the sub-goal or tertiary
+    // goal object of the kitchen HUD, to their normal layer (LevelDataHandler.UnHighLightLevelFailObject).
+}
+
+void GoalNotReachedScreenController::DisablePointerArrowsForKitchenScreenTopHUD() {
+    // TODO(fail-highlight): return the four kitchen HUD pointers to their layer and hide them.
+}
+
+void GoalNotReachedScreenController::OnInAppPopupComplete() {
+    QelDebug::Log("Goal Not Reached - On IAP Completed........");
+    LevelScreens::SetText(GemCountText, ToText(LevelScreens::GetGem()));
+}
+
+void GoalNotReachedScreenController::ShowAd() {
+    if (decision.IsDecided()) return;
+    LevelScreens::PlayClickSound();
+    // TODO(ads): AdService.ShowVideoAd at GoalNotReached / CONTINUE, answered by the three video callbacks.
+}
+
+void GoalNotReachedScreenController::RewardedVideoFailed() {
+    QelDebug::Log("Ad not available - Goal not reached Screen - Show Popup :: Video Ad not available....");
+    LevelScreens::ShowAdFailedPopup();
+}
+
+void GoalNotReachedScreenController::RewardedVideoClosed() {}
+
+void GoalNotReachedScreenController::RewardedVideoCompleted() {
+    if (!decision.TryAcceptContinue()) return;
+    UpdateRewardAfterAds();
+    auto type = LevelScreens::GetGoalNotReachedData().subGoalType;
+    if (type == GOALTYPE::CUSTOMERSEXITED || type == GOALTYPE::ANGRYCUSTOMERS) IncreasePatience();
+}
+
+void GoalNotReachedScreenController::UpdateRewardAfterAds() {
+    FireContinueAnalytics(0);
+    UnHighlightLevelFailHUD();
+    DisablePointerArrowsForKitchenScreenTopHUD();
+    OnResetSubGoalAccepted(true, false);
+    ResumeWithGraceWhenDue();
+}
+
+void GoalNotReachedScreenController::Close() {
+    LevelScreens::PlayClickSound();
+    switch (decision.PressClose(LevelScreens::InsideEvent(), LevelScreens::UnlimitedLivesOn())) {
+    case GoalNotMetDecision::ClosePress::Ignored: return;
+    case GoalNotMetDecision::ClosePress::Warned:
+        LevelScreens::SetActive(warningPopup, true);
+        DisablePointerArrowsForKitchenScreenTopHUD();
+        return;
+    case GoalNotMetDecision::ClosePress::Closed: break;
+    }
+    if (CloseButton) CloseButton->interactable = false;
+    UnHighlightLevelFailHUD();
+    Ref<GoalNotReachedScreenController> self(this);
+    HideThisPopup([self](int) {
+        if (self) self->GoalNotMetHidePopupCallback();
+    });
+}
+
+void GoalNotReachedScreenController::HideThisPopup(std::function<void(int)> completion) {
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (!popups) return;
+    auto record = LevelScreens::InsideEvent() ? popups->eventGoalNotMetPopup : popups->goalNotMetPopup;
+    if (completion)
+        popups->HidePopup(record, std::move(completion));
+    else
+        popups->HidePopup(record);
+}
+
+void GoalNotReachedScreenController::GoalNotMetHidePopupCallback() {
+    _chefStreakPopupAnimationPlayed = false;
+    // TODO(chef-streak): the popup "ChefStreakGiveupPopup" instead while a running streak of the latest cuisine
+    // would be lost.
+    auto& flow = LevelScreens::Flow();
+    flow.SwitchToScreen(LevelScreens::InsideEvent() ? flow.eventLevelFailedScreen : flow.levelFailedScreen);
+}
+
+void GoalNotReachedScreenController::OnApplicationPause(bool pause) {
+    if (pause) ChefStreakLostOnLeaving();
+}
+
+void GoalNotReachedScreenController::OnApplicationQuit() {
+    ChefStreakLostOnLeaving();
+}
+
+void GoalNotReachedScreenController::ChefStreakLostOnLeaving() {
+    // TODO(chef-streak): leaving the app with the popup open loses an unlocked, latest chef streak: the lost event,
+    // "CHEFSTREAKCOUNT" and both cached counts to 0, and the save sent to the cloud.
+}

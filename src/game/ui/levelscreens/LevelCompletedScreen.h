@@ -1,0 +1,155 @@
+#pragma once
+#include "base/Containers.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Object.h"
+#include "game/kitchen/level/RunTimeLevelData.h"
+#include "game/ui/framework/widgets/LevelDifficulty.h"
+
+#include <functional>
+#include <string>
+
+class Animator;
+class CanvasGroup;
+class Image;
+class Label;
+class ParticleSystem;
+class RectTransform;
+class SkeletonGraphic;
+class Slider;
+class MiscProgressionItem;
+
+/// The screen after a won level: the level's statistics, the level-complete rewards of its difficulty (a HARD
+/// level doubled at once, a normal one multiplied by a video), the count-ups, and Continue, which sends the
+/// level's star to the hub and goes on to the next screen. Its entry animation raises ActivateAfterAnimation
+/// and the characters' poses. The screen is shown in place: everything is set up again at each enabling.
+class LevelCompletedScreen : public Component {
+public:
+    /// The enabled screen, or empty.
+    static Ref<LevelCompletedScreen> Instance;
+
+    void LevelCompleted();
+    void GiveAdditionalRewards();
+    void CheckForHardLevelRewardMultipler();
+    void UpdateRewardAfterAds(float multiplier);
+    void RewardedVideoCompleted();
+    void RewardedVideoClosed();
+    void RewardedVideoFailed();
+    void ShowAdFailedPopup();
+    void DelayPostLevelIncrementEffects();
+    void OnInfoButtonClick();
+    void InfoPanelEnabled(bool isEnabled);
+    void DisableInfoPanelClick();
+    void ToggleScreenInteractivity(bool isOn);
+    void SetBankNotesRewardPanel(bool showValue);
+    int GetCoinDoublePowerup() const;
+
+    // Continue routing.
+    void Continue();
+    bool WillLeaderBoardActivate() const;
+    bool CheckIfLeaderboardActive() const;
+    bool IsLeaderboardGratificationReqd() const;
+    bool ShowProgressBar() const;
+    void ShowStarToDiary(const Ref<Object>& star);
+    void ResetContinueButtons();
+    void AnimateButtons(const Ref<Object>& target, std::function<void()> linked);
+    void AnimateButtonsClose(const Ref<Object>& target, std::function<void()> linked);
+    void PostLevelDelayContinueWithStarVfx();
+
+    // After the entry animation.
+    void ActivateAfterAnimation();
+    void ShowEventAfterScreenAnimation();
+    void DisableStreakEventPanel();
+    void GenerateMiscProgItems();
+    void MilestoneRewardRoutine();
+    void ClearMiscProgItems();
+    void SetPlayerAssitantToFistPosition();
+    void SwitchCharactersToStanding();
+    void PlayCharactersAnimation();
+    void PlayPlayerjumpAnimation();
+    void ForceFullyEnableEventSystem();
+
+    const LevelCompletedData& Data() const { return _data; }
+    bool IsPostLevelComplete() const { return isPostLevelComplete; }
+
+    Ref<Object> levelCompletedScreenPanel;
+    Ref<Object> levelCompletedScreenTopPanel;
+    Ref<Object> levelCompletedScreenBottomPanel;
+    Ref<CanvasGroup> levelCompleteScreenPannelCanvasGroup;
+    Ref<Label> goldText, gemText, levelText, levelBGText, totalText, incomeText, tipsText, totalBankNotesText;
+    Ref<Label> happyText, grumpyText, angryText, leftText, dishesServedText, dishesTrashedText, dishesBurnedText;
+    Ref<Label> tipsEarnedText, patienceCollectedText, HappyCustomersServedText, doubleRewardMultiplier;
+    Ref<Label> streakEventMilestoneCount, continueButtonText, playerNameTag;
+    Ref<Object> doubleRewardImage, cointooltip, happyObj, grumpyObj, angryObj, leftObj, dishesServedObj;
+    Ref<Object> dishesTrashedObj, patienceCollectedObj, dishesBurnedObj, tipsEarnedObj, dontBurn, tipBoostIcon;
+    Ref<Object> eventLevelCompletedBG, InfoPanel, BankNotesRewardIconObj, streakEventPanel, fireWorksVfx;
+    Ref<Object> preAnimatedStar;
+    List<Ref<Object>> infoObjects;
+    Ref<Image> CoinHUDImage, CoinHUDImage2, CoinStackImage, HappyCustomerServedImage;
+    Ref<Slider> streakEventbar;
+    Ref<Object> continueButtonStar, continueButtonWithVfx, continueButtonWithoutVfx, continueButtonStarOnLeaderBoard;
+    Ref<Object> starCurveDestination, miscProgParent;
+    Ref<Object> assistantStandingPosParent, playerStandingPosParent, assistantFistPoseParent, playerFistPoseParent;
+    Ref<Object> continueButton, watchAdButton;
+    Ref<ParticleSystem> coinsDoubledVFX;
+    std::string starAppearingAudio;
+    UI::LevelDifficulty levelSpeicficSpriteData;
+    Ref<SkeletonGraphic> assistantSkelRef;
+    Ref<SkeletonGraphic> playerSkelRef;
+    List<Ref<MiscProgressionItem>> itemsList;
+    float scoreIncrementDuration = 1;
+    // The characters' clips in the rigs' clip set.
+    std::string playerIdleAnimation = "idle";
+    std::string assistantIdleAnimation = "idle";
+    std::string fistBumpAnimation = "cheer";
+    std::string succeedAnimation = "wave";
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void PlaceCharacters();
+    void PlaceCharacter(const Ref<SkeletonGraphic>& character, const Ref<Object>& anchor, bool isAvatar);
+    void ShowInfoRows();
+    void FireWinAnalytics();
+    void ContinueButtonSetUp();
+    void SetContinueButtonsInteractable(bool interactable);
+    void ChooseNextScreen(bool moveToResturantBeforeSwitch);
+    void Grant(int coins, int gems, int bankNotes, bool bankNotesGiven, int fallbackGrants);
+    Routine WaitForSwitchAnimation();
+    Routine ButtonEntryRoutine();
+    Routine ShowMiscProgItems();
+    static void CountUp(const Ref<Label>& label, int from, int to, float seconds);
+
+    LevelCompletedData _data;
+    int persistentScore = 0;
+    bool isPostLevelComplete = false;
+    bool isLeaderBoardOpen = false;
+    bool _ifLeaderboardReward = false;
+    bool showMiscProgUI = false;
+    int counter = 0;
+    bool starProgressBarShowNarrative = false;
+
+public:
+    AUTHORED(LevelCompletedScreen, levelCompletedScreenPanel, levelCompletedScreenTopPanel,
+             levelCompletedScreenBottomPanel, levelCompleteScreenPannelCanvasGroup, goldText, gemText, levelText,
+             levelBGText, totalText, incomeText, tipsText, totalBankNotesText, happyText, grumpyText, angryText,
+             leftText, dishesServedText, dishesTrashedText, dishesBurnedText, tipsEarnedText, patienceCollectedText,
+             HappyCustomersServedText, doubleRewardMultiplier, streakEventMilestoneCount, continueButtonText,
+             playerNameTag, doubleRewardImage, cointooltip, happyObj, grumpyObj, angryObj, leftObj, dishesServedObj,
+             dishesTrashedObj, patienceCollectedObj, dishesBurnedObj, tipsEarnedObj, dontBurn, tipBoostIcon,
+             eventLevelCompletedBG, InfoPanel, BankNotesRewardIconObj, streakEventPanel, fireWorksVfx, preAnimatedStar,
+             infoObjects, CoinHUDImage, CoinHUDImage2, CoinStackImage, HappyCustomerServedImage, streakEventbar,
+             continueButtonStar, continueButtonWithVfx, continueButtonWithoutVfx, continueButtonStarOnLeaderBoard,
+             starCurveDestination, miscProgParent, assistantStandingPosParent, playerStandingPosParent,
+             assistantFistPoseParent, playerFistPoseParent, continueButton, watchAdButton, coinsDoubledVFX,
+             starAppearingAudio, levelSpeicficSpriteData, assistantSkelRef, playerSkelRef, itemsList,
+             scoreIncrementDuration, playerIdleAnimation, assistantIdleAnimation, fistBumpAnimation, succeedAnimation)
+    FIELD_MARKS(LevelCompletedScreen, Required(totalText), Required(continueButton), Sound(starAppearingAudio))
+    OPERATIONS(LevelCompletedScreen, Continue, RewardedVideoCompleted, RewardedVideoClosed, RewardedVideoFailed,
+               DelayPostLevelIncrementEffects, OnInfoButtonClick, InfoPanelEnabled, DisableInfoPanelClick,
+               ToggleScreenInteractivity, PostLevelDelayContinueWithStarVfx, ActivateAfterAnimation,
+               DisableStreakEventPanel, GenerateMiscProgItems, MilestoneRewardRoutine, SetPlayerAssitantToFistPosition,
+               SwitchCharactersToStanding, PlayCharactersAnimation, PlayPlayerjumpAnimation,
+               ForceFullyEnableEventSystem)
+};

@@ -1,0 +1,173 @@
+#include "engine/animation/animator/Animator.h"
+#include "engine/animation/tween/Tween.h"
+#include "engine/animation/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/online/backend/CloudSaveController.h"
+#include "game/online/backend/InternetChecker.h"
+#include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/levelscreens/LevelCompletedScreen.h"
+#include "game/ui/levelscreens/LevelScreenLinks.h"
+
+using com::tarvo::qel::server::core::CloudSaveController;
+using com::tarvo::qel::server::core::InternetChecker;
+
+namespace {
+
+constexpr const char* openTween = "Button_Animation_Open";
+constexpr const char* closeTween = "Button_Animation_Close";
+constexpr float starFlight = 1.4f;
+
+/// The star's arrival at the hub brings the camera back to the restaurant; it outlives the screen.
+void StarReachedDiary() {
+    // TODO(hub-screens): UILink.StarReachedDiaryCallback, the hub's diary reaction; it takes its branch without a
+    // next conversation.
+    if (auto game = GameLink::instance) game->MoveCameraToRestraunt();
+    if (auto manager = GameManager::instance) manager->postLevelStarTransition = false;
+}
+
+} // namespace
+
+bool LevelCompletedScreen::CheckIfLeaderboardActive() const {
+    // TODO(leaderboard): true when the last popup shown since the start was another popup than the leaderboard.
+    return false;
+}
+
+bool LevelCompletedScreen::WillLeaderBoardActivate() const {
+    // The leaderboard does not exist yet, so it never opens.
+    // TODO(leaderboard): false for the first three levels of "W01_C01" and when neither the tier changed nor a
+    // customer was happy; otherwise CheckIfLeaderboardActive.
+    return false;
+}
+
+bool LevelCompletedScreen::IsLeaderboardGratificationReqd() const {
+    return _ifLeaderboardReward || persistentScore > 0;
+}
+
+bool LevelCompletedScreen::ShowProgressBar() const {
+    // TODO(story): true when this level's star completes the current conversation of the episode; false as well
+    // when the episode has no such conversation, so that Continue never fails past the last one.
+    return false;
+}
+
+void LevelCompletedScreen::ContinueButtonSetUp() {
+    isLeaderBoardOpen = WillLeaderBoardActivate();
+    LevelScreens::SetActive(continueButtonStar, false);
+    // The two keys are used as the design names them.
+    LevelScreens::SetText(continueButtonText,
+                          LevelScreens::Translate(isLeaderBoardOpen ? "LevelCompleteScreen_Continue"
+                                                                    : "LevelCompleteScreen_LeaderBoardComplete"));
+    LevelScreens::SetActive(continueButtonWithoutVfx, isLeaderBoardOpen);
+    LevelScreens::SetActive(continueButtonWithVfx, !isLeaderBoardOpen);
+    if (!WillLeaderBoardActivate()) Invoke("PostLevelDelayContinueWithStarVfx", 3);
+    LevelScreens::SetActive(continueButtonStarOnLeaderBoard, !_data.isEndlessLevel && isLeaderBoardOpen);
+}
+
+void LevelCompletedScreen::PostLevelDelayContinueWithStarVfx() {
+    if (!continueButtonWithVfx) return;
+    if (auto animator = continueButtonWithVfx->GetComponent<Animator>()) animator->SetTrigger("StarAppears");
+}
+
+Routine LevelCompletedScreen::ButtonEntryRoutine() {
+    co_await WaitWhile([] {
+        auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+        return flow && flow->isSwitchAnimPending;
+    });
+    Ref<LevelCompletedScreen> self(this);
+    AnimateButtons(continueButton, [self] {
+        if (!CloudSaveController::IsLoggedIn() && InternetChecker::IsInternetReachable())
+            if (auto cloud = CloudSaveController::Instance)
+                cloud->StartAuthentication(com::tarvo::qel::server::login::LoginType::Auto, true);
+        if (self) self->AnimateButtons(self->watchAdButton, {});
+    });
+}
+
+void LevelCompletedScreen::AnimateButtons(const Ref<Object>& target, std::function<void()> linked) {
+    if (!target) return;
+    Tweens::Kill(closeTween);
+    Ref<Object> object = target;
+    Tween::Scale(object, 1.2f, 0.3f).SetId(openTween).OnComplete([object, linked] {
+        if (object) Tween::Scale(object, 1.f, 0.1f);
+        if (linked) linked();
+    });
+}
+
+void LevelCompletedScreen::AnimateButtonsClose(const Ref<Object>& target, std::function<void()> linked) {
+    if (!target) return;
+    Tweens::Kill(openTween);
+    Tween::Scale(target, 0.f, 0.2f).SetId(closeTween);
+    if (linked) linked();
+}
+
+void LevelCompletedScreen::Continue() {
+    bool insideEvent = LevelScreens::InsideEvent();
+    if (!insideEvent) ClearMiscProgItems();
+    LevelScreens::SetActive(fireWorksVfx, false);
+    LevelScreens::SetActive(preAnimatedStar, false);
+    LevelScreens::PlayClickSound();
+    Ref<LevelCompletedScreen> self(this);
+    AnimateButtonsClose(continueButton, [self] {
+        if (self) self->AnimateButtonsClose(self->watchAdButton, {});
+    });
+    LevelScreens::SetActive(levelCompletedScreenBottomPanel, false);
+    if (!insideEvent)
+        if (auto manager = LevelScreens::Manager()) manager->ContinueAfterLevelCompleted();
+
+    auto& flow = LevelScreens::Flow();
+    if (insideEvent) {
+        // TODO(live-events): the event map through the asset-loader screen, or the event's level reward popup.
+        flow.backScreenElement = nullptr;
+        flow.SwitchToScreen(flow.gameEventScreen);
+    } else if (_data.isEndlessLevel) {
+        ChooseNextScreen(true);
+    } else if (ShowProgressBar()) {
+        // TODO(story): the story progress bar, whose end chooses the next screen.
+    } else {
+        // TODO(story): StoryManager.GiveStars and SaveStarProgress.
+        starProgressBarShowNarrative = false;
+        ShowStarToDiary(isLeaderBoardOpen ? continueButtonStarOnLeaderBoard : continueButtonStar);
+        LevelScreens::SetActive(continueButtonStar, !isLeaderBoardOpen);
+        LevelScreens::SetActive(continueButtonStarOnLeaderBoard, WillLeaderBoardActivate());
+        if (levelCompleteScreenPannelCanvasGroup) levelCompleteScreenPannelCanvasGroup->interactable = true;
+        flow.SwitchToScreen(flow.resturantScreen);
+    }
+
+    if (auto game = GameLink::instance) game->RestrauntMusic();
+    CloudSaveController::SendGameDataToCloud(false);
+    LevelScreens::SetActive(InfoPanel, false);
+    ResetContinueButtons();
+}
+
+void LevelCompletedScreen::ChooseNextScreen(bool moveToResturantBeforeSwitch) {
+    // TODO(daily-challenges): the daily-challenge screen, with the restaurant as its back screen, while a
+    // challenge is ready to claim.
+    // TODO(upgrades): the upgrade screen on the tab that the remote screen-skip rule forces.
+    auto& flow = LevelScreens::Flow();
+    if (moveToResturantBeforeSwitch && flow.resturantScreen) {
+        flow.resturantScreen->cameraMotionBeforeScreenIn = [](std::function<void()> continuation) {
+            if (auto game = GameLink::instance) game->MoveCameraToRestraunt();
+            if (continuation) continuation();
+        };
+    }
+    flow.SwitchToScreen(flow.resturantScreen);
+}
+
+void LevelCompletedScreen::ShowStarToDiary(const Ref<Object>& star) {
+    if (auto manager = LevelScreens::Manager()) manager->postLevelStarTransition = true;
+    auto vfx = VFX::FlyVFXManager::instance;
+    if (!star || !vfx || !vfx->VFXDiaryTransform) {
+        StarReachedDiary();
+        return;
+    }
+    vfx->CreateCustomCurvePathVFX({star}, starCurveDestination, {vfx->VFXDiaryTransform}, true, starFlight, 0, false,
+                                  StarReachedDiary);
+}
+
+void LevelCompletedScreen::ResetContinueButtons() {
+    LevelScreens::SetActive(continueButtonWithVfx, false);
+    LevelScreens::SetActive(continueButtonWithoutVfx, false);
+}

@@ -1,0 +1,224 @@
+#include "game/ui/levelscreens/LevelScreenLinks.h"
+
+#include "base/Errors.h"
+#include "base/Json.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/foundation/timers/TimerManager.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/core/remote/spritedirs/SpriteDirectory.h"
+#include "game/events/EventManager.h"
+#include "game/kitchen/level/CuisineTables.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/LevelDataHandler.h"
+#include "game/kitchen/level/ui/KitchenScreenController.h"
+#include "game/online/backend/InternetChecker.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using com::tarvo::qel::server::core::InternetChecker;
+
+namespace LevelScreens {
+
+namespace {
+
+Shared<EconomyHandler> Economy() {
+    auto provider = DataProvider::instance;
+    return provider ? provider->economy : nullptr;
+}
+
+int WorldNumber() {
+    auto provider = DataProvider::instance;
+    return provider ? provider->worldNumber() : 0;
+}
+
+std::string ReadContentFile(const std::string& name) {
+    std::ifstream in(std::filesystem::path(CuisineTables::ContentFolder()) / name, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+Ref<GameManager> Manager() {
+    return GameManager::instance;
+}
+
+Ref<LevelDataHandler> Rules() {
+    auto manager = Manager();
+    return manager ? manager->levelDataHandler : Ref<LevelDataHandler>();
+}
+
+UI::VxScreenFlow& Flow() {
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    if (!flow) throw NullReferenceError("The screen flow is not there");
+    return *flow;
+}
+
+bool InsideEvent() {
+    return EventManager::IsInsideEvent();
+}
+
+LevelGoalsData GetLevelGoals() {
+    auto rules = Rules();
+    return rules ? rules->GetLevelGoals() : LevelGoalsData{};
+}
+
+LevelNotCompletedData GetLevelNotCompletedData() {
+    auto rules = Rules();
+    return rules ? rules->levelNotCompletedData : LevelNotCompletedData{};
+}
+
+LevelCompletedData GetLevelCompletedData() {
+    auto rules = Rules();
+    return rules ? rules->levelCompletedData : LevelCompletedData{};
+}
+
+GoalNotReachedData GetGoalNotReachedData() {
+    auto rules = Rules();
+    return rules ? rules->goalNotReachedData : GoalNotReachedData{};
+}
+
+LevelMode GetLevelMode() {
+    auto rules = Rules();
+    return rules && rules->currentLoadedLevel ? rules->currentLoadedLevel->levelMode : LevelMode::NORMAL;
+}
+
+void SetLastLoadedLevelDifficulty() {
+    auto manager = Manager();
+    auto rules = Rules();
+    if (manager && rules) manager->lastLoadedLevelDifficulty = rules->GetCurrentLevelDifficulty();
+}
+
+LEVEL_DIFFICULTY GetLastLoadedLevelDifficulty() {
+    auto manager = Manager();
+    return manager ? manager->lastLoadedLevelDifficulty : LEVEL_DIFFICULTY::EASY;
+}
+
+bool IsHardLevel() {
+    auto rules = Rules();
+    return rules && rules->GetCurrentLevelDifficulty() > LEVEL_DIFFICULTY::NORMAL;
+}
+
+int GetGem() {
+    auto economy = Economy();
+    return economy ? economy->GetGems() : 0;
+}
+
+void AddGem(int value) {
+    if (auto economy = Economy()) {
+        economy->AddGems(value);
+        DataProvider::instance->OnGemUpdated();
+    }
+}
+
+int GetCoin() {
+    auto economy = Economy();
+    return economy ? economy->GetCurrency(WorldNumber()) : 0;
+}
+
+void AddCoin(int value) {
+    if (auto economy = Economy()) {
+        economy->AddCurrency(WorldNumber(), value);
+        DataProvider::instance->OnCoinUpdated();
+    }
+}
+
+void AddBankNotes(int value) {
+    if (auto economy = Economy()) economy->AddBankNotes(value);
+}
+
+int GetLife() {
+    auto economy = Economy();
+    if (!economy) return 0;
+    return InsideEvent() ? economy->GetEventLife(EventManager::CurrentEvent) : economy->GetLife();
+}
+
+bool UnlimitedLivesOn() {
+    auto timers = TimerFramework::TimerManager::instance;
+    auto unlimited = timers ? timers->GetComponent<UnlimitedLifeManager>() : Ref<UnlimitedLifeManager>();
+    return unlimited && unlimited->_isUnlimitedLifeOn;
+}
+
+void StartResetSubGoal() {
+    if (auto rules = Rules()) rules->OnResetSubGoalAccepted();
+    if (auto manager = Manager()) manager->FireGameResumedDelegate();
+}
+
+void StartGraceLevel() {
+    auto manager = Manager();
+    if (!manager) return;
+    manager->SetGameForGraceLevel();
+    manager->FireGameResumedDelegate();
+}
+
+void ResetInGameBoosterStates() {
+    if (auto kitchen = FindObjectOfType<KitchenScreenController>()) kitchen->ResetInGameBoosterStates();
+}
+
+SpriteReference::SpriteDirectory& Sprites() {
+    static SpriteReference::SpriteDirectory sprites = [] {
+        SpriteReference::SpriteDirectory read;
+        std::string text = ReadContentFile("config/SpriteDirectory.json");
+        if (!text.empty()) Try("Reading the level sprites", [&] { FromJsonOverlay(read, text); });
+        return read;
+    }();
+    return sprites;
+}
+
+void SetSprite(const Ref<Image>& image, const std::string& sprite) {
+    if (image && !sprite.empty()) image->SetSprite(sprite);
+}
+
+void ShowGoalStatus(const Ref<Image>& status, bool complete) {
+    // The marks of the sprite directory: 1 complete, 2 incomplete.
+    SetSprite(status, Sprites().GetLevelGoalStatusSprite(static_cast<LevelGoalStatus>(complete ? 1 : 2)));
+}
+
+void SetText(const Ref<Label>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+void SetActive(const Ref<Object>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void PlayClickSound() {
+    if (auto audio = AudioController::instance) audio->PlayClickSound();
+}
+
+void ShowIAPPopup(const Lifetime& owner, std::function<void()> onReturn) {
+    AnalyticsMediator::Fire_IAP_Shop_NotEnoughGems();
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    auto global = popups ? popups->_globalPopups : Ref<Kelvane::Popup::GlobalPopupController>();
+    if (!global) return;
+    if (!InternetChecker::isInternetAvailable) {
+        global->ShowNoInternetPopup();
+        return;
+    }
+    QelDebug::Log("show iap pop up");
+    global->ShowIapPopup(owner, std::move(onReturn));
+}
+
+void ShowAdFailedPopup() {
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (popups && popups->_globalPopups) popups->_globalPopups->ShowAdFailedPopup();
+}
+
+std::string Translate(const std::string& key) {
+    return LocalizationManager::GetTranslation(key, "Common_UI");
+}
+
+} // namespace LevelScreens

@@ -1,0 +1,74 @@
+#pragma once
+#include "engine/scene/Object.h"
+#include "game/kitchen/level/LevelData.h"
+#include "game/kitchen/level/LevelDifficulty.h"
+#include "game/kitchen/level/RunTimeLevelData.h"
+
+#include <functional>
+#include <string>
+
+class LevelDataHandler;
+class GameManager;
+class Image;
+class Label;
+namespace SpriteReference {
+class SpriteDirectory;
+}
+namespace UI {
+class VxScreenFlow;
+}
+
+/// What the screens around a level ask of the game core: the level's records and goals, the player's balances
+/// and lives, the continue and result steps of the level, and the level screens' sprites. Each answer is read
+/// at the time of the call; nothing is kept. A missing game manager or player state answers zero or empty and
+/// the steps do nothing.
+// TODO(game-link): these are operations of the game link; once it offers them, the screens call it instead.
+namespace LevelScreens {
+
+Ref<GameManager> Manager();
+Ref<LevelDataHandler> Rules();
+UI::VxScreenFlow& Flow();
+bool InsideEvent();
+
+LevelGoalsData GetLevelGoals();
+LevelNotCompletedData GetLevelNotCompletedData();
+LevelCompletedData GetLevelCompletedData();
+GoalNotReachedData GetGoalNotReachedData();
+LevelMode GetLevelMode();
+/// The loaded level's difficulty, kept by the game manager for the screens after it.
+void SetLastLoadedLevelDifficulty();
+LEVEL_DIFFICULTY GetLastLoadedLevelDifficulty();
+/// Whether the loaded level is hard; the goals screen's look follows it.
+bool IsHardLevel();
+
+int GetGem();
+void AddGem(int value);
+int GetCoin();
+void AddCoin(int value);
+void AddBankNotes(int value);
+/// The lives of the entered live event, or the ordinary ones outside events.
+int GetLife();
+bool UnlimitedLivesOn();
+
+/// The level resumes with its timer running after a paid reset of the failed goal.
+void StartResetSubGoal();
+/// The level reloads with the remaining customers and time plus the grace.
+void StartGraceLevel();
+void ResetInGameBoosterStates();
+
+/// The level screens' sprites, read once from the content folder.
+SpriteReference::SpriteDirectory& Sprites();
+/// Shows the sprite on the image; an empty name leaves the image as it is.
+void SetSprite(const Ref<Image>& image, const std::string& sprite);
+/// The goal status mark of a result row.
+void ShowGoalStatus(const Ref<Image>& status, bool complete);
+void SetText(const Ref<Label>& label, const std::string& text);
+void SetActive(const Ref<Object>& object, bool active);
+void PlayClickSound();
+/// Not enough gems for a continue: the gem store, whose return calls `onReturn` while `owner` lives; offline
+/// the no-internet popup.
+void ShowIAPPopup(const Lifetime& owner, std::function<void()> onReturn);
+void ShowAdFailedPopup();
+std::string Translate(const std::string& key);
+
+} // namespace LevelScreens

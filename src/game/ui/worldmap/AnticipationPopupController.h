@@ -1,0 +1,57 @@
+#pragma once
+#include "game/core/remote/records/RUnlockRecords.h"
+#include "game/ui/framework/popups/PopupUI.h"
+
+#include <string>
+
+class Slider;
+
+/// The player's way towards a teased feature's unlock level, as the level rules report it.
+struct FeatureAnticipationProgress {
+    /// 0 to 1; 1 when the feature is not teased or already open.
+    float progress = 1;
+    int levelsLeft = 0;
+    int cuisinesLeft = 0;
+    int worldsLeft = 0;
+    int completed = 0;
+    int target = 0;
+};
+
+/// The teaser of a feature that opens later: how many levels are still to be completed and the way there. Its
+/// only parameter is the feature; any value outside the teased features closes it at once.
+class AnticipationPopupController : public Kelvane::Popup::Popup1Btn {
+public:
+    using FeatureName = GameRemoteData::FeatureName;
+
+    Ref<Label> titleText;
+    Ref<Label> infoText;
+    Ref<Label> targetGoalText;
+    Ref<Label> timerText;
+    Ref<Image> icon;
+    Ref<Image> background;
+    Ref<Object> timerBar;
+    Ref<Slider> slider;
+    std::string achievementIcon;
+    std::string dailyChallengeIcon;
+    std::string chefstreakIcon;
+    std::string chefstreakBackground;
+    std::string featuresBackground;
+
+    FeatureName currentFeaturePopup = FeatureName::None;
+
+    /// Fills the popup for the feature; false (and nothing shown) for a feature that is not teased.
+    bool SetUpFeature(FeatureName feature, const FeatureAnticipationProgress& progress);
+    void PlayClickSound();
+    /// The key's translation, or the English default when it is empty.
+    static void I2Translation(const Ref<Label>& label, const std::string& key, const std::string& defaultText);
+
+protected:
+    void OnEnable() override;
+
+public:
+    AUTHORED(AnticipationPopupController, titleText, infoText, targetGoalText, timerText, icon, background, timerBar,
+             slider, achievementIcon, dailyChallengeIcon, chefstreakIcon, chefstreakBackground, featuresBackground)
+    FIELD_MARKS(AnticipationPopupController, Sprite(achievementIcon), Sprite(dailyChallengeIcon),
+                Sprite(chefstreakIcon), Sprite(chefstreakBackground), Sprite(featuresBackground))
+    OPERATIONS(AnticipationPopupController, PlayClickSound)
+};

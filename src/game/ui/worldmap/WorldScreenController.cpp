@@ -1,0 +1,314 @@
+#include "game/ui/worldmap/WorldScreenController.h"
+
+#include "base/Text.h"
+#include "engine/draw/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/foundation/timers/TimerManager.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/fame/FameManager.h"
+#include "game/core/persistence/lives/LifeManager.h"
+#include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/online/backend/InternetChecker.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/presentation/GenericUtilities.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/presentation/audio/PlayBgMusic.h"
+#include "game/ui/framework/presentation/audio/SoundSource.h"
+#include "game/ui/framework/presentation/camera/CameraController.h"
+#include "game/ui/framework/screenflow/SceneSwitch.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/worldmap/CommonDataReferenceProvider.h"
+#include "game/ui/worldmap/WorldCuisineUIController.h"
+#include "platform/prefs/Preferences.h"
+
+#include <algorithm>
+
+REGISTER(WorldScreenController)
+
+namespace {
+
+constexpr const char* firstVisitKey = "First_Time_Enter_WorldMap";
+constexpr float coinCountSeconds = 0.5f;
+
+DataProvider& Data() {
+    return *DataProvider::instance;
+}
+
+UI::VxScreenFlow& Flow() {
+    return *UI::VxScreenFlow::_sMyscreenFlow;
+}
+
+template <class T>
+Ref<T> OnTimers() {
+    auto timers = TimerFramework::TimerManager::instance;
+    return timers ? timers->GetComponent<T>() : Ref<T>();
+}
+
+void SetText(const Ref<Label>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+} // namespace
+
+void WorldScreenController::Start() {
+    StartRoutine(EnableCameraInputWhenReady());
+}
+
+Routine WorldScreenController::EnableCameraInputWhenReady() {
+    co_await WaitWhile([] { return UI::VxScreenFlow::_sMyscreenFlow && Flow().isSwitchAnimPending; });
+    // TODO(ui-tutorials): wait while a UI tutorial is active instead of one frame.
+    co_await WaitFrame();
+    if (auto camera = FindObjectOfType<CameraController>()) camera->EnableCameraInput();
+}
+
+void WorldScreenController::OnEnable() {
+    linked = Ref(this);
+    fameManager = OnTimers<UI::FameManager>();
+    // TODO(chef-streak): the chef-streak check (CheckChefStreak) once the streak manager exists.
+    if (auto lives = OnTimers<LifeManager>())
+        lives->RegisterLifeUpdate(LifeManager::LifeUpdate(this, &WorldScreenController::LifeUpdate));
+    InitFillData(true, true);
+    if (UI::VxScreenFlow::_sMyscreenFlow) {
+        Flow().backScreenElement = nullptr;
+        Flow().homeScreenElement = Flow().worldScreen;
+    }
+    if (fameManager)
+        fameManager->RegisterIdleEarningUpdatedCallback(
+            Delegate<int, int>(this, &WorldScreenController::RefreshIdleEarning));
+    if (auto unlimited = OnTimers<UnlimitedLifeManager>())
+        unlimited->OnUnlimitedLifeToggled.Add(this, &WorldScreenController::UnlimitedLifeChangeCallback);
+    RegisterCoinEffectCallbacks();
+    // TODO(cta): CTAManager.CreateTrees once the call-to-action badges exist.
+    SetInboxOption();
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance())
+        popups->isAnyPopupOpenCallback.Add(this, &WorldScreenController::OnPopupOpened);
+    // TODO(spin-wheel): hide the free-spin badge and begin the free-spin tooltip once the wheel exists.
+    // TODO(achievements, daily-challenges): the teaser status of their buttons once the features exist.
+    TutorialCheck();
+}
+
+void WorldScreenController::OnDisable() {
+    // TODO(tooltips): TooltipManager.HideAllTooltipForcefully once the tooltips exist.
+    if (auto lives = OnTimers<LifeManager>())
+        lives->UnRegisterLifeUpdate(LifeManager::LifeUpdate(this, &WorldScreenController::LifeUpdate));
+    if (fameManager)
+        fameManager->UnRegisterIdleEarningUpdatedCallback(
+            Delegate<int, int>(this, &WorldScreenController::RefreshIdleEarning));
+    if (auto unlimited = OnTimers<UnlimitedLifeManager>())
+        unlimited->OnUnlimitedLifeToggled.Remove(this, &WorldScreenController::UnlimitedLifeChangeCallback);
+    UnRegisterCoinEffectCallbacks();
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance())
+        popups->isAnyPopupOpenCallback.Remove(this, &WorldScreenController::OnPopupOpened);
+    // The free-spin tooltip timer must not outlive the map: after a move to another world it would fire on a
+    // destroyed screen.
+    DeActivateSpinwheel();
+    // TODO(level-play): clear GameManager.shouldUpdateAnticipation once the teasers exist.
+    if (UI::VxScreenFlow::_sMyscreenFlow && Flow().GetUiLinker()) Flow().GetUiLinker()->ResetGlobalAvatar();
+}
+
+void WorldScreenController::OnDestroy() {
+    // TODO(avatar): release the avatar background's asset through the content service.
+}
+
+void WorldScreenController::InitFillData(bool updateFame, bool initButtons) {
+    if (!DataProvider::instance) return;
+    if (auto provider = CommonDataReferenceProvider::instance) {
+        const auto& sprites = provider->commonSpriteDirectory;
+        if (CoinHudImage) CoinHudImage->SetSprite(sprites.GetWorldCoinHUDImage());
+        if (playerProfileImage)
+            playerProfileImage->SetSprite(sprites.GetProfileImageSprite(Data().GetPlayerData()->playerGender));
+    }
+    SetText(playerNameText, Data().GetPlayerName());
+    SetText(goldText, ToText(Data().GetCurrency()));
+    SetText(gemText, ToText(Data().economy->GetGems()));
+    // TODO(avatar): the avatar background (SetAvatarBg).
+    if (updateFame) UpdateFameUIData();
+    // TODO(story): the story stars bar once the narrative exists.
+    if (auto holder = WorldCuisineRefHolder::instance) cuisineUIControllers = holder->cuisineUIControllers;
+    if (initButtons)
+        for (int i = 0; i < cuisineUIControllers.Count(); ++i)
+            if (cuisineUIControllers[i]) cuisineUIControllers[i]->Init(i, sceneCamera, false);
+    if (!GameServices::Preferences().HasKey(firstVisitKey)) {
+        GameServices::Preferences().SetInt(firstVisitKey, 1);
+        AnalyticsMediator::Fire_Event_WorldID(firstVisitKey, Data().levelNumber(), Data().cuisineNumber(),
+                                              Data().worldNumber());
+    }
+    RefreshUI();
+    // TODO(cta): initialise the wheel, daily-challenge, achievement and new-mail badges.
+    // TODO(rewarded-video): show the coin-video button with the world coin's HUD sprites.
+}
+
+void WorldScreenController::UpdateFameUIData() {
+    int world = Data().worldNumber();
+    int cuisine = Data().cuisineNumber();
+    int level = Data().GetFameLevel(world, cuisine);
+    int required = Data().FameRequiredByOwnId(world, cuisine);
+    int fame = Data().GetFame(world, cuisine);
+    float ratio = required > 0 ? std::clamp(static_cast<float>(fame) / static_cast<float>(required), 0.0f, 1.0f) : 0;
+    SetText(fameLevel, ToText(level));
+    if (required < 1) {
+        std::string full = LocalizationManager::GetTranslation("Full", "Common_UI");
+        SetText(fameCountRatio, full);
+        SetText(fameLevel, full);
+        if (fameFG) fameFG->fillAmount = 1;
+        return;
+    }
+    SetText(fameCountRatio, ToText(fame) + "/" + ToText(required));
+    if (!fameFG) return;
+    if (ratio == 0) {
+        fameFG->object().SetActive(false);
+        return;
+    }
+    fameFG->object().SetActive(true);
+    fameFG->fillAmount = ratio;
+}
+
+void WorldScreenController::UnlimitedLifeChangeCallback(bool) {
+    InitFillData(true, false);
+}
+
+void WorldScreenController::LifeUpdate(const std::string& lifeCount, const std::string& timer, bool unlimited,
+                                       const std::string& unlimitedTimer) {
+    if (unlimitedLifeSymbol) unlimitedLifeSymbol->SetActive(unlimited);
+    SetText(lifeText, unlimited ? std::string() : lifeCount);
+    SetText(lifeTimerText, unlimited ? unlimitedTimer : timer);
+}
+
+void WorldScreenController::OnCoinsUpdatedCallback() {
+    CountCoinsUp();
+}
+
+void WorldScreenController::CountCoinsUp() {
+    if (goldText) GenericUtilities::ShowIncrementEffect(goldText, Data().GetCurrency(), coinCountSeconds, false);
+}
+
+void WorldScreenController::RegisterCoinEffectCallbacks() {
+    if (coinListenerOn || !DataProvider::instance) return;
+    Data().RegisterCoinUpdatedCallback(Delegate<>(this, &WorldScreenController::OnCoinsUpdatedCallback));
+    coinListenerOn = true;
+}
+
+void WorldScreenController::UnRegisterCoinEffectCallbacks() {
+    if (!coinListenerOn || !DataProvider::instance) return;
+    Data().UnregisterCoinUpdatedCallback(Delegate<>(this, &WorldScreenController::OnCoinsUpdatedCallback));
+    coinListenerOn = false;
+}
+
+void WorldScreenController::SetInboxOption() {
+    if (!inboxButton) return;
+    // TODO(inbox): show the button when the remote inbox configuration enables it and its level is reached.
+    inboxButton->SetActive(false);
+}
+
+void WorldScreenController::TutorialCheck() {
+    // TODO(ui-tutorials): hide the root while "WorldMapTutorial", "World_1_to_2_Tutorial",
+    // "World_2_intro_Tutorial" or a "NewCuisineTutorialCuisine_" sequence is active.
+    if (rootObject) rootObject->SetActive(true);
+}
+
+void WorldScreenController::OnPopupOpened(bool) {
+    DeActivateSpinwheel();
+    // TODO(spin-wheel): force-close the free-spin tooltips and, once no popup is open, rebuild the new-mail badge
+    // and ActivateSpinToolTip.
+}
+
+void WorldScreenController::DeActivateSpinwheel() {
+    // TODO(spin-wheel): stop the repeating free-spin tooltip timer and its routine once the tooltip exists.
+}
+
+// ---- Navigation ----
+
+void WorldScreenController::Navigate(const std::shared_ptr<Kelvane::ScreenFlow::ScreenElement>& element) {
+    Flow().backScreenElement = Flow().worldScreen;
+    Flow().SwitchToScreen(element);
+}
+
+void WorldScreenController::GoToResturant() {
+    if (auto audio = AudioController::instance; audio && !restaurantBtnAudio.empty())
+        audio->PlaySFX(restaurantBtnAudio, 1);
+    if (auto music = PlayBgMusic::worldMusicIntance; music && music->audioSource) music->audioSource->Stop();
+    Data().transitionHandler->SetNextScene(SCENETYPE::GAME, Data().worldNumber(), Data().cuisineNumber());
+    UI::SceneSwitch::ifSwitchingToGameScene = true;
+    Flow().SwitchToScreen(Flow().assetLoaderScreen);
+}
+
+void WorldScreenController::SelectResturant() {
+    Flow().SwitchToScreen(Flow().stackScreen);
+}
+
+void WorldScreenController::OpenDiaryScreen() {
+    Navigate(Flow().diaryScreenWorld);
+}
+
+void WorldScreenController::OpenFestiveScreen() {
+    Navigate(Flow().FestiveScreenWorld);
+}
+
+void WorldScreenController::OpenNarrativeScreen() {
+    Navigate(Flow().narrativeScreenWorld);
+}
+
+void WorldScreenController::OpenPlayerCustomizationScreen() {
+    Navigate(Flow().playerCustomizationScreenWorld);
+}
+
+void WorldScreenController::OpenGemStore() {
+    PlayButtonClickSound();
+    AnalyticsMediator::FireEvent("IAP_Shop_Opened", DataProvider::GetSessionNumber(), Data().levelNumber(),
+                                 Data().cuisineNumber());
+    // TODO(store): the store-shown event ("CLICK_BUTTON", "SHOP", no product).
+    Navigate(Flow().gemStoreScreenWorld);
+}
+
+void WorldScreenController::OpenOffer() {
+    Navigate(Flow().gemStoreScreenWorld);
+}
+
+void WorldScreenController::OpenSettingsScreen() {
+    PlayButtonClickSound();
+    Navigate(Flow().settingsScreenWorld);
+}
+
+void WorldScreenController::OpenEpisodeScreen() {
+    if (auto audio = AudioController::instance; audio && !episodeScreenAudio.empty())
+        audio->PlaySFX(episodeScreenAudio, 1);
+    Navigate(Flow().episodeScreenWorld);
+}
+
+void WorldScreenController::OpenStreakAdReward() {
+    PlayButtonClickSound();
+    // TODO(screens): only when UILink.CanOpenScreen allows it.
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (!com::tarvo::qel::server::core::InternetChecker::isInternetAvailable) {
+        if (popups && popups->_globalPopups) popups->_globalPopups->ShowNoInternetPopup();
+        return;
+    }
+    Navigate(Flow().StreakAdRewardWorldScreen);
+}
+
+void WorldScreenController::OpenAddHeartScreen() {
+    PlayButtonClickSound();
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (popups && popups->_globalPopups) popups->_globalPopups->ShowLowLifePopup();
+}
+
+void WorldScreenController::PlayButtonClickSound() {
+    if (auto audio = AudioController::instance) audio->PlayClickSound();
+}
+
+void WorldScreenController::PopForCountDown() {
+    QelDebug::Log("wait for count down to finish.......");
+}
+
+void WorldScreenController::OpenWheelScreen() {
+    PlayButtonClickSound();
+    // TODO(cta): remove the wheel button's badge.
+    Navigate(Flow().wheelScreenWorld);
+}

@@ -1,0 +1,129 @@
+#pragma once
+#include "base/Containers.h"
+#include "base/Event.h"
+#include "base/Maths.h"
+#include "engine/scene/Object.h"
+#include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/draw/Camera.h"
+class Image;
+class Label;
+class Slider;
+class WorldCuisineUIController;
+namespace UI {
+class FameManager;
+}
+namespace Kelvane::ScreenFlow {
+class ScreenElement;
+}
+
+/// The world map of one world: the head-up display (name, coins, gems, lives, the current cuisine's fame), one
+/// building per cuisine, the way back into the restaurant and the world-side feature screens. One per world
+/// scene. While enabled it is the map the rest of the game reaches (`linked`), the flow's home screen, and its
+/// listeners (lives, unlimited lives, coins, idle earnings, popups) are registered; disabling removes them all.
+class WorldScreenController : public Component {
+public:
+    /// The map the rest of the game talks to; it reads as absent once the map's object is gone.
+    static inline Ref<WorldScreenController> linked;
+
+    Ref<Object> rootObject;
+    Ref<Label> playerNameText;
+    Ref<Label> goldText;
+    Ref<Label> gemText;
+    Ref<Label> lifeText;
+    Ref<Label> lifeTimerText;
+    Ref<Object> unlimitedLifeSymbol;
+    Ref<Label> fameLevel;
+    Ref<Label> fameCountRatio;
+    Ref<Image> fameFG;
+    Ref<Image> playerProfileImage;
+    Ref<Image> CoinHudImage;
+    List<Ref<WorldCuisineUIController>> cuisineUIControllers;
+    Ref<Camera> sceneCamera;
+    std::string restaurantBtnAudio;
+    std::string episodeScreenAudio;
+    Ref<Object> inboxButton;
+    VFX::FlyVFXSettings coinVfxSetting;
+    Ref<Object> adsButton;
+    Ref<Object> coinsAdsButton;
+    Ref<Object> gemIcon;
+    float freeSpinTooltipRecurDelay = 60;
+
+    Ref<UI::FameManager> fameManager;
+
+    void InitFillData(bool updateFame, bool initButtons);
+    void UpdateFameUIData();
+    void UnlimitedLifeChangeCallback(bool unlimited);
+    void LifeUpdate(const std::string& lifeCount, const std::string& timer, bool unlimited,
+                    const std::string& unlimitedTimer);
+    void OnCoinsUpdatedCallback();
+    void RegisterCoinEffectCallbacks();
+    void UnRegisterCoinEffectCallbacks();
+
+    // Idle earnings.
+    void RefreshUI();
+    void RefreshIdleEarning(int world, int cuisine);
+    void UpdateTimerUI(const std::string& cuisineId, const std::string& timeText, float secondsLeft);
+    /// Pays a ready earning of the 1-based cuisine number once; a badge that is no longer ready pays nothing.
+    void IdleEarningCollected(int world, int cuisineNumber, Vec3 tapPosition);
+
+    // Rewarded videos.
+    void RewardedVideoClosed();
+    void RewardedVideoFailed();
+    void ShowAdFailedPopup();
+
+    // Navigation.
+    void GoToResturant();
+    void SelectResturant();
+    void OpenDiaryScreen();
+    void OpenFestiveScreen();
+    void OpenNarrativeScreen();
+    void OpenPlayerCustomizationScreen();
+    void OpenGemStore();
+    void OpenOffer();
+    void OpenSettingsScreen();
+    void OpenEpisodeScreen();
+    void OpenStreakAdReward();
+    void OpenAddHeartScreen();
+    void PlayButtonClickSound();
+    void PopForCountDown();
+
+    // Feature buttons.
+    void OpenWheelScreen();
+    void DeActivateSpinwheel();
+    void OnPopupOpened(bool noneOpen);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Routine EnableCameraInputWhenReady();
+    void SetInboxOption();
+    void TutorialCheck();
+    void CountCoinsUp();
+    void Navigate(const std::shared_ptr<Kelvane::ScreenFlow::ScreenElement>& element);
+
+    ListenerId lifeListener = 0;
+    ListenerId unlimitedListener = 0;
+    ListenerId coinListener = 0;
+    ListenerId idleListener = 0;
+    ListenerId popupListener = 0;
+    bool coinListenerOn = false;
+
+public:
+    AUTHORED(WorldScreenController, rootObject, playerNameText, goldText, gemText, lifeText, lifeTimerText,
+             unlimitedLifeSymbol, fameLevel, fameCountRatio, fameFG, playerProfileImage, CoinHudImage,
+             cuisineUIControllers, sceneCamera, restaurantBtnAudio, episodeScreenAudio, inboxButton, coinVfxSetting,
+             adsButton, coinsAdsButton, gemIcon, freeSpinTooltipRecurDelay)
+    FIELD_MARKS(WorldScreenController, Sound(restaurantBtnAudio), Sound(episodeScreenAudio))
+    OPERATIONS(WorldScreenController, GoToResturant, SelectResturant, OpenDiaryScreen, OpenFestiveScreen,
+               OpenNarrativeScreen, OpenPlayerCustomizationScreen, OpenGemStore, OpenOffer, OpenSettingsScreen,
+               OpenEpisodeScreen, OpenStreakAdReward, OpenAddHeartScreen, PlayButtonClickSound, PopForCountDown,
+               RewardedVideoClosed, RewardedVideoFailed, ShowAdFailedPopup, OpenWheelScreen)
+};

@@ -1,0 +1,214 @@
+#include "StoreFixture.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/store/ads/AdManager.h"
+#include "game/store/ads/AdService.h"
+#include "game/store/ads/AdVideoPlayer.h"
+#include "game/store/rewards/RewardHandler.h"
+#include "platform/services/RewardedVideo.h"
+
+#include <deque>
+
+namespace {
+
+using store_testing::StoreTest;
+
+/// A video service whose shown video ends at the next Poll, watched or skipped as `watchToTheEnd` says.
+class FakeVideo : public platform::RewardedVideoService {
+public:
+    bool available = true;
+    bool watchToTheEnd = true;
+    std::vector<std::string> shown;
+
+    void Initialize(std::string_view, platform::RewardedVideoEvents given) override { events = std::move(given); }
+    void SetConsent(bool) override {}
+    void SetMetaData(std::string_view, std::string_view) override {}
+    std::string AdvertisingId() const override { return "ad-id"; }
+    bool IsRewardedVideoAvailable() const override { return available; }
+    void ShowRewardedVideo(std::string_view placement) override {
+        shown.emplace_back(placement);
+        due.push_back([this] {
+            events.opened();
+            if (watchToTheEnd) {
+                events.ended();
+                events.rewarded("reward", 1);
+            }
+            events.closed();
+        });
+    }
+    void OnApplicationPause(bool) override {}
+    void Poll() override {
+        auto now = std::move(due);
+        due.clear();
+        for (auto& call : now)
+            call();
+    }
+
+private:
+    platform::RewardedVideoEvents events;
+    std::deque<std::function<void()>> due;
+};
+
+/// Rewarded video on a fake service, with the "StreakRewards" placement capped at three videos an hour, ten
+/// minutes apart.
+class AdTest : public StoreTest {
+protected:
+    AdTest() {
+        GameRemoteData::videoAdProperty streak;
+        streak.adID = "StreakRewards";
+        streak.visibility = true;
+        streak.UnlockAt = "W01_C01_L001";
+        streak.isCappingAd = true;
+        streak.frequency = 3600;
+        streak.maxAdsPerCycle = 3;
+        streak.timeBetweenAds = 600;
+        streak.placementID = "StreakRewards";
+        remote->videoAdVisibility->videoAdProperty = {streak};
+        AdManager::UseService(&video, "0000abcd");
+        AdManager::Init();
+    }
+    ~AdTest() override {
+        AdManager::UseService(nullptr, {});
+        if (buttonObject) DestroyImmediate(buttonObject);
+    }
+
+    void Request() {
+        AdService::ShowVideoAd(
+            Screens::StreakAdReward, PointName::STREAKREWARDSCREEN, [this] { outcomes.push_back("closed"); },
+            [this] { outcomes.push_back("completed"); }, [this] { outcomes.push_back("failed"); }, "StreakRewards");
+    }
+    AdVideoPlayer& Button() {
+        if (buttonObject) DestroyImmediate(buttonObject);
+        buttonObject = Object::Create("AdButton");
+        buttonObject->SetActive(false);
+        auto player = buttonObject->AddComponent<AdVideoPlayer>();
+        player->placement = AdCapPlacement::StreakRewards;
+        player->screenName = Screens::StreakAdReward;
+        player->pointName = PointName::STREAKREWARDSCREEN;
+        // Like every owner, the test grants in the completion handler; the grant's save keeps the button's count.
+        player->OnVideoPlaybackComplete.Add([this] {
+            ++completions;
+            RewardFramework::RewardHandler::GiveReward(Item(RewardFramework::RewardType::Gem, 1));
+        });
+        buttonObject->SetActive(true);
+        button = player;
+        return *player;
+    }
+    /// What the button shows: a capped placement with a gap is available exactly when it may show an ad.
+    bool Available() {
+        button->Refresh();
+        return button->showAd;
+    }
+    void Watch() {
+        button->WatchAdVideo();
+        video.Poll();
+    }
+    void Pass(int seconds) {
+        clock.Advance(TimeSpan::FromSeconds(seconds));
+        timers->StartAdCapTimers();
+        timers->StartAdDiffCapTimers();
+        Engine::RunFrame(0.02f);
+    }
+
+    FakeVideo video;
+    std::vector<std::string> outcomes;
+    Ref<Object> buttonObject;
+    Ref<AdVideoPlayer> button;
+    int completions = 0;
+};
+
+TEST_F(AdTest, AWatchedVideoClosesThenCompletesASkippedOneOnlyClosesAndTheLatestRequestWins) {
+    Start();
+    services.reachability.status = platform::NetworkReach::LocalNetwork;
+    Request();
+    video.Poll();
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"closed", "completed"}));
+
+    outcomes.clear();
+    video.watchToTheEnd = false;
+    Request();
+    video.Poll();
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"closed"}));
+
+    outcomes.clear();
+    video.watchToTheEnd = true;
+    AdService::ShowVideoAd(
+        Screens::StreakAdReward, PointName::STREAKREWARDSCREEN, [this] { outcomes.push_back("first closed"); },
+        [this] { outcomes.push_back("first completed"); }, {}, "");
+    Request();
+    video.Poll();
+    video.Poll();
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"closed", "completed"}));
+    EXPECT_EQ(services.preferences.GetInt("AdWatchCount"), 3);
+}
+
+TEST_F(AdTest, NoVideoInTimeFailsAndNoNetworkOrNoScreenAsksForNothing) {
+    Start();
+    remote->adIdData->videoAdWaitingTime = 0;
+    video.available = false;
+    Request();
+    Engine::RunFrame(0.02f);
+    Engine::RunFrame(0.02f);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"failed"}));
+
+    outcomes.clear();
+    video.available = true;
+    AdService::ShowVideoAd(Screens::None, PointName::STREAKREWARDSCREEN, {}, {}, {}, "");
+    services.reachability.status = platform::NetworkReach::None;
+    Request();
+    video.Poll();
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_TRUE(video.shown.empty());
+}
+
+TEST_F(AdTest, TheWatchCountReportsItsMilestonesOnce) {
+    Start();
+    std::vector<std::string> events;
+    auto listener =
+        AnalyticsManager::SetEventAction([&](std::string name, std::string) { events.push_back(std::move(name)); });
+    for (int i = 0; i < 5; ++i)
+        AdService::TrackVideoAdWatchedCount();
+    AnalyticsManager::RemoveEventAction(listener);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Video_Ad_watched_3"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Video_Ad_watched_5"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Video_Ad_watched_4"), 0);
+}
+
+TEST_F(AdTest, ACappedButtonWaitsBetweenVideosAndAfterItsLastOneAcrossRestarts) {
+    Start();
+    Button();
+    ASSERT_TRUE(button->pIsInitialized);
+    EXPECT_TRUE(Available());
+
+    Watch();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(button->pWatchCount(), 1);
+    EXPECT_FALSE(Available()) << "the gap between videos";
+    Pass(601);
+    EXPECT_TRUE(Available());
+
+    Watch();
+    Pass(601);
+    Watch();
+    EXPECT_EQ(button->pWatchCount(), 3);
+    Pass(601);
+    EXPECT_FALSE(Available()) << "the cycle's wait after its last video";
+
+    Start();
+    Button();
+    EXPECT_FALSE(Available()) << "the wait survives a restart";
+    EXPECT_EQ(button->pWatchCount(), 3);
+    Pass(3600);
+    EXPECT_TRUE(Available());
+    EXPECT_EQ(button->pWatchCount(), 0);
+}
+
+TEST_F(AdTest, AnInvisibleOrLockedPlacementHidesItsButton) {
+    remote->videoAdVisibility->videoAdProperty[0].UnlockAt = "W01_C01_L009";
+    Start();
+    Button();
+    EXPECT_FALSE(button->pIsInitialized);
+    float left = 0;
+    EXPECT_FALSE(button->IsAdAvailable(left));
+}
+
+} // namespace

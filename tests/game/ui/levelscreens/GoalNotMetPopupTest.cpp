@@ -1,0 +1,102 @@
+#include "LevelScreensFixture.h"
+#include "game/ui/levelscreens/GoalNotReachedScreenController.h"
+
+namespace {
+
+/// The goal-not-met popup over a level lost by time with one main-goal fail and two sub-goal fails.
+class GoalNotMetPopupTest : public LevelScreensTest {
+protected:
+    GoalNotMetPopupTest() {
+        rules->levelNotCompletedData.goalType = GOALTYPE::SERVECUSTOMERS;
+        rules->levelNotCompletedData.goalRequiredCount = 10;
+        rules->levelNotCompletedData.goalFinalCount = 6;
+        rules->levelNotCompletedData.mainGoalAttemptCount = 1;
+        rules->levelNotCompletedData.subGoalAttemptCount = 2;
+        rules->levelNotCompletedData.goalFailType = GOALFAILTYPE::PRIMARY;
+        popupObject = Object::Create("GoalNotMetPopup");
+        popupObject->SetActive(false);
+        popupUI = popupObject->AddComponent<Kelvane::Popup::Popup1Btn>();
+        popupUI->SetDeviceBackButtonCancel(true);
+        popup = popupObject->AddComponent<GoalNotReachedScreenController>();
+        popup->GraceTimeText = NewLabel(popupObject, "Time");
+        popup->GraceCustomerText = NewLabel(popupObject, "Customers");
+        popup->retryCostWithoutAd = NewLabel(popupObject, "Price");
+        popup->CloseButton = Object::Create("Close", popupObject)->AddComponent<Button>();
+        popup->warningPopup = Object::Create("Warning", popupObject);
+        popup->oneGO = Object::Create("One", popupObject);
+        popup->twoGO = Object::Create("Two", popupObject);
+        popup->threeGO = Object::Create("Three", popupObject);
+    }
+    ~GoalNotMetPopupTest() override { DestroyImmediate(popupObject); }
+
+    void Open() {
+        popupObject->SetActive(true);
+        Frames(1);
+    }
+
+    Ref<Object> popupObject;
+    Ref<Kelvane::Popup::Popup1Btn> popupUI;
+    Ref<GoalNotReachedScreenController> popup;
+};
+
+} // namespace
+
+TEST_F(GoalNotMetPopupTest, ShowsTheGraceThatTheContinueGrantsAtThePriceOfTheLargerFailCount) {
+    Open();
+    EXPECT_EQ(popup->GraceTimeText->text, "+15 Sec"); // main-goal entry 1, not the sub-goal entry of attempt 2
+    EXPECT_EQ(popup->GraceCustomerText->text, "+3");
+    EXPECT_EQ(popup->retryCostWithoutAd->text, "40"); // sub-goal entry 2
+    EXPECT_EQ(popup->Highlighted(), GoalNotReachedScreenController::LevelFailHighlightHUD::TimerIcon);
+    EXPECT_TRUE(popup->oneGO->ActiveSelf());
+    EXPECT_FALSE(popup->twoGO->ActiveSelf());
+}
+
+TEST_F(GoalNotMetPopupTest, ASecondTapChargesNothingAndResumesNothing) {
+    SetGems(100);
+    Open();
+    popup->Continue();
+    Frames(10);
+    EXPECT_EQ(Gems(), 60);
+    EXPECT_EQ(Current(), "KitchenScreen");
+    popup->Continue();
+    popup->RewardedVideoCompleted();
+    popup->Close();
+    popup->Close();
+    Frames(10);
+    EXPECT_EQ(Gems(), 60);
+    EXPECT_EQ(Current(), "KitchenScreen");
+    EXPECT_FALSE(popup->warningPopup->ActiveSelf());
+}
+
+TEST_F(GoalNotMetPopupTest, WithoutEnoughGemsNothingIsTakenAndThePopupStays) {
+    SetGems(39);
+    Open();
+    popup->Continue();
+    Frames(5);
+    EXPECT_EQ(Gems(), 39);
+    EXPECT_NE(Current(), "KitchenScreen");
+    SetGems(40);
+    popup->Continue(); // the same showing can still be bought once the gems are there
+    Frames(10);
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_EQ(Current(), "KitchenScreen");
+}
+
+TEST_F(GoalNotMetPopupTest, GivingUpWarnsFirstThenLeadsToTheFailScreen) {
+    Open();
+    popup->Close();
+    EXPECT_TRUE(popup->warningPopup->ActiveSelf());
+    EXPECT_TRUE(popup->CloseButton->interactable);
+    popup->Close();
+    EXPECT_FALSE(popup->CloseButton->interactable);
+    popup->GoalNotMetHidePopupCallback();
+    Frames(10);
+    EXPECT_EQ(Current(), "LevelFailedScreen");
+}
+
+TEST_F(GoalNotMetPopupTest, TheBackKeyFlagIsItsOwnPopupsWhateverThePopupHandlerDescribes) {
+    Open();
+    EXPECT_FALSE(popupUI->isDeviceBackButtonCancel());
+    popupObject->SetActive(false);
+    EXPECT_TRUE(popupUI->isDeviceBackButtonCancel());
+}

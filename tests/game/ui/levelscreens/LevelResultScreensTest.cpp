@@ -1,0 +1,169 @@
+#include "LevelScreensFixture.h"
+#include "game/core/foundation/timers/TimerManager.h"
+#include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/records/RSettingsRecords.h"
+#include "game/ui/levelscreens/LevelCompletedScreen.h"
+#include "game/ui/levelscreens/LevelFailedScreenController.h"
+
+namespace {
+
+LevelCompleteRewardStructure Row(LEVEL_DIFFICULTY difficulty, List<CostTypes> entries) {
+    LevelCompleteRewardStructure row;
+    row.levelDifficulty = difficulty;
+    row.completeRewardTypes = std::move(entries);
+    return row;
+}
+
+CostTypes Pay(CurrencyType type, int amount) {
+    CostTypes entry;
+    entry.currencyType = type;
+    entry.currencyAmount = amount;
+    return entry;
+}
+
+/// The level-complete screen over a won level of 125 coins.
+class LevelCompletedScreenTest : public LevelScreensTest {
+protected:
+    LevelCompletedScreenTest() {
+        rules->levelCompletedData.totalCoins = 125;
+        rules->levelCompletedData.happyCustomerCount = 4;
+        screenObject = Object::Create("LevelCompletedScreen");
+        screenObject->SetActive(false);
+        screen = screenObject->AddComponent<LevelCompletedScreen>();
+        screen->totalText = NewLabel(screenObject, "Total");
+        screen->doubleRewardMultiplier = NewLabel(screenObject, "Multiplier");
+        screen->totalBankNotesText = NewLabel(screenObject, "Notes");
+        screen->continueButton = Object::Create("Continue", screenObject);
+        remote->levelCompletedRewardsData = MakeShared<GameRemoteData::RLevelCompletedRewardsData>();
+    }
+    ~LevelCompletedScreenTest() override { DestroyImmediate(screenObject); }
+
+    void Win(LEVEL_DIFFICULTY difficulty) {
+        manager->lastLoadedLevelDifficulty = difficulty;
+        screenObject->SetActive(true);
+        Frames(1);
+    }
+    int Coins() const { return facade->economy->GetCurrency(0); }
+    int Notes() const { return facade->economy->GetWorldBankNotes(); }
+    void Rewards(List<LevelCompleteRewardStructure> rows) {
+        remote->levelCompletedRewardsData->levelCompleteRewards = rows;
+    }
+
+    Ref<Object> screenObject;
+    Ref<LevelCompletedScreen> screen;
+};
+
+} // namespace
+
+TEST_F(LevelCompletedScreenTest, EveryRowOfTheDifficultyPaysAndTheOthersDoNot) {
+    Rewards({Row(LEVEL_DIFFICULTY::NORMAL, {Pay(CurrencyType::WorldCoin, 50)}),
+             Row(LEVEL_DIFFICULTY::EASY, {Pay(CurrencyType::WorldCoin, 1000)}),
+             Row(LEVEL_DIFFICULTY::NORMAL, {Pay(CurrencyType::Gems, 2), Pay(CurrencyType::BankNotes, 5)})});
+    int coins = Coins(), gems = Gems(), notes = Notes();
+    Win(LEVEL_DIFFICULTY::NORMAL);
+    EXPECT_EQ(Coins() - coins, 50);
+    EXPECT_EQ(Gems() - gems, 2);
+    EXPECT_EQ(Notes() - notes, 5);
+    EXPECT_EQ(screen->Data().totalBankNotes, 5);
+    EXPECT_TRUE(screen->totalBankNotesText->object().ActiveSelf());
+}
+
+TEST_F(LevelCompletedScreenTest, AHardLevelPaysItsCoinsTwiceAtOnce) {
+    Rewards({Row(LEVEL_DIFFICULTY::HARD, {Pay(CurrencyType::Gems, 5)})});
+    int coins = Coins(), gems = Gems();
+    Win(LEVEL_DIFFICULTY::HARD);
+    EXPECT_EQ(Coins() - coins, 125);
+    EXPECT_EQ(Gems() - gems, 5);
+    EXPECT_EQ(screen->doubleRewardMultiplier->text, "x2");
+}
+
+TEST_F(LevelCompletedScreenTest, AnEmptyListOrAnEmptyRowPaysTheFallbackAndAnUnlistedDifficultyNothing) {
+    struct Case {
+        List<LevelCompleteRewardStructure> rows;
+        int coins;
+    };
+    for (const auto& c : {Case{{}, 10}, Case{{Row(LEVEL_DIFFICULTY::NORMAL, {})}, 10},
+                          Case{{Row(LEVEL_DIFFICULTY::EASY, {Pay(CurrencyType::WorldCoin, 7)})}, 0}}) {
+        Rewards(c.rows);
+        int coins = Coins();
+        Win(LEVEL_DIFFICULTY::NORMAL);
+        EXPECT_EQ(Coins() - coins, c.coins) << c.rows.Count();
+        screenObject->SetActive(false);
+    }
+}
+
+TEST_F(LevelCompletedScreenTest, AVideoMultipliesANormalLevelOnceItsVideoCompletes) {
+    Rewards({Row(LEVEL_DIFFICULTY::NORMAL, {Pay(CurrencyType::Gems, 1)})});
+    Win(LEVEL_DIFFICULTY::NORMAL);
+    int coins = Coins();
+    screen->UpdateRewardAfterAds(1.5f);
+    EXPECT_EQ(Coins() - coins, 63); // 187.5 rounds to the even 188
+    EXPECT_EQ(screen->doubleRewardMultiplier->text, "x1.5");
+}
+
+TEST_F(LevelCompletedScreenTest, ContinueGoesBackToTheHubWithTheKitchenReset) {
+    Win(LEVEL_DIFFICULTY::NORMAL);
+    Frames(10);
+    screen->Continue();
+    Frames(20);
+    EXPECT_EQ(Current(), "ResturantScreen");
+    EXPECT_FALSE(manager->postLevelStarTransition); // without a star target the star lands at once
+}
+
+namespace {
+
+/// The level-failed screen after a lost level with fail counters set.
+class LevelFailedScreenTest : public LevelScreensTest {
+protected:
+    LevelFailedScreenTest() {
+        facade->SetPlayerPref("MAINGOALFAILEDATTEMPT", 2);
+        facade->SetPlayerPref("SUBGOALFAILEDATTEMPT", 1);
+        rules->levelNotCompletedData.goalType = GOALTYPE::SERVECUSTOMERS;
+        rules->levelNotCompletedData.subGoalType = GOALTYPE::TRASH;
+        screenObject = Object::Create("LevelFailedScreen");
+        screenObject->SetActive(false);
+        screen = screenObject->AddComponent<LevelFailedScreenController>();
+        screen->warningPopup = Object::Create("Warning", screenObject);
+        screen->oneGO = Object::Create("One", screenObject);
+        screen->twoGO = Object::Create("Two", screenObject);
+        screen->threeGO = Object::Create("Three", screenObject);
+    }
+    ~LevelFailedScreenTest() override { DestroyImmediate(screenObject); }
+
+    Ref<Object> screenObject;
+    Ref<LevelFailedScreenController> screen;
+};
+
+} // namespace
+
+TEST_F(LevelFailedScreenTest, EnteringClearsTheContinueCountersAndShowsTheRowsOfTheGoals) {
+    screenObject->SetActive(true);
+    EXPECT_EQ(facade->GetPlayerPref("MAINGOALFAILEDATTEMPT"), 0);
+    EXPECT_EQ(facade->GetPlayerPref("SUBGOALFAILEDATTEMPT"), 0);
+    EXPECT_EQ(facade->GetPlayerPref("First_Time_Level_Fail"), 1);
+    EXPECT_TRUE(screen->twoGO->ActiveSelf());
+    EXPECT_FALSE(screen->oneGO->ActiveSelf());
+}
+
+TEST_F(LevelFailedScreenTest, ReplayWithoutLivesGoesOnWhileUnlimitedLivesAreOn) {
+    facade->economy->AddLife(-facade->economy->GetLife(), "");
+    auto timers = Object::Create("Timers");
+    auto unlimited = timers->AddComponent<UnlimitedLifeManager>();
+    TimerFramework::TimerManager::instance = timers->AddComponent<TimerFramework::TimerManager>();
+    screenObject->SetActive(true);
+    Frames(2);
+    unlimited->_isUnlimitedLifeOn = true;
+    screen->Replay();
+    Frames(10);
+    EXPECT_EQ(Current(), "PowerupSelectScreen");
+    EXPECT_TRUE(OpenNames().empty());
+    DestroyImmediate(timers);
+}
+
+TEST_F(LevelFailedScreenTest, LeaveEndsTheLevelAsLost) {
+    screenObject->SetActive(true);
+    bool quitHeard = false;
+    rules->RegisterResultListener([&](bool won) { quitHeard = !won; });
+    screen->Leave();
+    EXPECT_TRUE(quitHeard);
+}

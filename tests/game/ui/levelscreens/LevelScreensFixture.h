@@ -1,0 +1,58 @@
+#pragma once
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/core/persistence/EconomyHandler.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/LevelDataHandler.h"
+#include "game/ui/framework/FrameworkFixture.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+
+/// The game's flow with the screens around a level, a kitchen with its level rules, and a player with gems.
+class LevelScreensTest : public framework_testing::FrameworkTest {
+protected:
+    LevelScreensTest() {
+        for (auto name : {"LoginScreen", "KitchenScreen", "LevelFailedScreen", "PowerupSelectScreen", "ResturantScreen",
+                          "LevelGoalsScreen"})
+            AddScreen(name);
+        vx = Object::Create("GameFlow")->AddComponent<UI::VxScreenFlow>();
+        popups->_screenFlow = vx;
+        kitchen = Object::Create("Kitchen");
+        manager = kitchen->AddComponent<GameManager>();
+        rules = kitchen->AddComponent<LevelDataHandler>();
+        manager->levelDataHandler = rules;
+        auto levels = MakeShared<GameRemoteData::RLevelData>();
+        levels->mainGoalFailData.attemptData = {Offer(30, 15, 3), Offer(60, 25, 4)};
+        levels->subGoalFailData.attemptData = {Offer(20, 90, 9), Offer(40, 95, 9)};
+        remote->levelData = levels;
+        Frames(2);
+    }
+    ~LevelScreensTest() override {
+        DestroyImmediate(kitchen);
+        GameManager::instance = {};
+    }
+
+    static GameRemoteData::AttemptCount Offer(int cost, int extraTime, int extraCustomers) {
+        GameRemoteData::AttemptCount offer;
+        offer.retryCost = cost;
+        offer.graceLevelData = {extraCustomers, extraTime};
+        return offer;
+    }
+
+    int Gems() const { return facade->economy->GetGems(); }
+    void SetGems(int gems) { facade->economy->AddGems(gems - Gems()); }
+    std::string Current() const { return vx->currentScreen() ? vx->currentScreen()->screenName : "none"; }
+
+    /// A label under `parent`, for a screen's reference.
+    static Ref<Label> NewLabel(const Ref<Object>& parent, const std::string& name) {
+        return Object::Create(name, parent)->AddComponent<Label>();
+    }
+    static Ref<Image> NewImage(const Ref<Object>& parent, const std::string& name) {
+        return Object::Create(name, parent)->AddComponent<Image>();
+    }
+
+    Ref<UI::VxScreenFlow> vx;
+    Ref<Object> kitchen;
+    Ref<GameManager> manager;
+    Ref<LevelDataHandler> rules;
+};
