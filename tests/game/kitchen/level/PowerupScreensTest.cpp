@@ -1,4 +1,5 @@
 #include "LevelRulesFixture.h"
+#include "engine/draw/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/persistence/EconomyHandler.h"
@@ -13,7 +14,6 @@
 #include "game/kitchen/level/ui/PowerupsPanelController.h"
 #include "game/kitchen/level/ui/PurchasePowerUpController.h"
 #include "game/kitchen/powerups/PowerupShop.h"
-#include "engine/draw/Screen.h"
 
 #include <tuple>
 
@@ -232,7 +232,8 @@ TEST_F(PowerupScreensTest, BoosterSlotsUnlockByProgressAndTheirTutorialAndGrantT
 }
 
 TEST_F(PowerupScreensTest, NarrowScreensTakeTheRowOfBoosters) {
-    for (auto [w, h, horizontal] : {std::tuple{2048.f, 1536.f, true}, {1920.f, 1080.f, false}, {2340.f, 1080.f, false}}) {
+    for (auto [w, h, horizontal] :
+         {std::tuple{2048.f, 1536.f, true}, {1920.f, 1080.f, false}, {2340.f, 1080.f, false}}) {
         Screen::SetSize(w, h);
         hud->SetPowerUpPanels(false);
         EXPECT_EQ(hud->usingHorizontalPowerUpLayouts, horizontal) << w << "x" << h;
@@ -319,4 +320,19 @@ TEST_F(PowerupScreensTest, HudGoalPanelsShowProgressThenTheirState) {
     EXPECT_EQ(hud->tertiaryGoalText->GetText(), "1") << "a target of 1 shows what is left";
     hud->UpdateTertiaryGoal(1);
     EXPECT_FALSE(hud->tertiarygoalStatus->ActiveSelf()) << "a negative goal shows no check";
+}
+
+TEST_F(PowerupScreensTest, OnlyABoostersPurchasePopupPausesTheLevelWhileItIsOpen) {
+    OpenHud();
+    screenObject->SetActive(true);
+    for (auto [button, pauses] : {std::pair{BoosterButton(0), true}, {panel->powerups[0], false}}) {
+        auto popupObject = Object::Create("Purchase");
+        popupObject->SetActive(false);
+        popupObject->AddComponent<PurchasePowerUpController>()->popUpRef = button;
+        popupObject->SetActive(true);
+        EXPECT_EQ(Time::TimeScale(), pauses ? 0 : 1);
+        popupObject->GetComponent<PurchasePowerUpController>()->OnClick_Close();
+        EXPECT_EQ(Time::TimeScale(), 1);
+        DestroyImmediate(popupObject);
+    }
 }

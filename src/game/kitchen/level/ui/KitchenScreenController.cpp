@@ -9,16 +9,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/foundation/logging/QelDebug.h"
-#include "game/kitchen/level/BaseBooster.h"
-#include "game/kitchen/level/ui/PowerupUIController.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/kitchen/level/BaseBooster.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/ui/LevelPause.h"
+#include "game/kitchen/level/ui/PowerupUIController.h"
 #include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/presentation/GenericUtilities.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
@@ -35,18 +36,6 @@ GameManager* Manager() {
 LevelDataHandler* Rules() {
     auto manager = Manager();
     return manager ? manager->levelDataHandler.TryGet() : nullptr;
-}
-
-/// The kinds that count upwards; the others count events that fail the goal.
-bool IsPositive(GOALTYPE kind) {
-    switch (kind) {
-    case GOALTYPE::SERVEDISHES:
-    case GOALTYPE::HAPPYCUSTOMERS:
-    case GOALTYPE::SERVESNACKS:
-    case GOALTYPE::SERVEDRINKS:
-    case GOALTYPE::SERVEMAINDISH: return true;
-    default: return false;
-    }
 }
 
 void Show(const Ref<Object>& object, bool on) {
@@ -79,8 +68,7 @@ void KitchenScreenController::OnEnable() {
     if (manager) manager->isGameRunning = true;
     // TODO(tutorials): the pause button's tutorial look (RefreshHUDForTutorial) while an in-level tutorial runs.
     PauseButtonActivated(true);
-    for (auto& button : cheatButtons)
-        Show(button, false);
+    ShowCheatButtons();
     SetPowerUpPanels(false);
     if (!InitPowerUpPanel(true)) SetPowerUpPanels(true);
     ListenToLevel();
@@ -272,9 +260,8 @@ void KitchenScreenController::UpdateGoal(int value) {
     if (value == 0 && currentGoalText) currentGoalText->SetText("0/" + ToText(targetGoal));
     currentGoal = value;
     StartRoutine(CountGoal(value));
-    _fraction = _initialGoal != 0
-                    ? Clamp(static_cast<float>(value) / static_cast<float>(_initialGoal), 0.0f, 1.0f)
-                    : (value > 0 ? 1.0f : 0.0f);
+    _fraction = _initialGoal != 0 ? Clamp(static_cast<float>(value) / static_cast<float>(_initialGoal), 0.0f, 1.0f)
+                                  : (value > 0 ? 1.0f : 0.0f);
     if (!goalFillBar) return;
     if (value == 0) {
         goalFillBar->fillAmount = 0;
@@ -282,8 +269,8 @@ void KitchenScreenController::UpdateGoal(int value) {
     }
     Ref<Image> bar = goalFillBar;
     float fraction = _fraction;
-    Tween::To<float>(*goalFillBar, [bar] { return bar->fillAmount; }, [bar](float v) { bar->fillAmount = v; },
-                     fraction, 0.3f)
+    Tween::To<float>(
+        *goalFillBar, [bar] { return bar->fillAmount; }, [bar](float v) { bar->fillAmount = v; }, fraction, 0.3f)
         .OnComplete([this, fraction] { CompleteMainGoal(fraction); });
 }
 
@@ -301,7 +288,8 @@ Routine KitchenScreenController::CountGoal(int value) {
         CoinIconAnimator->SetTrigger("OnEnter");
     }
     auto show = [this, final](int v) {
-        if (currentGoalText) currentGoalText->SetText(ToText(Clamp(v, 0, std::max(final, 0))) + "/" + ToText(targetGoal));
+        if (currentGoalText)
+            currentGoalText->SetText(ToText(Clamp(v, 0, std::max(final, 0))) + "/" + ToText(targetGoal));
     };
     while (current < final) {
         ++current;
@@ -339,7 +327,7 @@ void KitchenScreenController::ShowSubValue(GOALTYPE kind, int value, int target,
         return;
     }
     if (text) text->object().SetActive(false);
-    if (IsPositive(kind)) Show(status, true);
+    if (GenericUtilities::IfPositive(kind)) Show(status, true);
 }
 
 void KitchenScreenController::UpdateSubGoal(int value) {
@@ -357,8 +345,8 @@ void KitchenScreenController::IncrementRunTimeHappyCustomerCountKitchenHUD() {
     auto rules = Rules();
     if (!rules) return;
     int count = rules->GetLevelRuntimeHappyCustomerCount();
-    QelDebug::Log(Format("update hud with latest RunTime happy customer count. Now total happy customer count is: {0}",
-                         count));
+    QelDebug::Log(
+        Format("update hud with latest RunTime happy customer count. Now total happy customer count is: {0}", count));
     if (HappyCustomerCount) HappyCustomerCount->SetText(ToText(count));
 }
 
@@ -417,14 +405,17 @@ void KitchenScreenController::PauseButtonActivated(bool on) {
 void KitchenScreenController::Pause() {
     if (auto audio = AudioController::instance) audio->PlayPauseSFX();
     // TODO(tutorials): nothing more while an in-level tutorial runs (TutorialController.isTutorialOn).
-    auto manager = Manager();
-    if (manager) manager->isGameRunning = false;
     Time::SetTimeScale(Time::TimeScale() != 0 ? 0.0f : 1.0f);
+    // A second tap only comes where no pause screen covers the button (a kitchen played on its own): it resumes.
+    if (auto manager = Manager()) manager->isGameRunning = Time::TimeScale() != 0;
     auto flow = UI::VxScreenFlow::_sMyscreenFlow;
     if (!flow) return;
     flow->backScreenElement = flow->kitchenScreen;
     flow->SwitchToScreen(flow->pauseScreenMainMenu);
 }
+
+// TODO(tooltips): RemainingGoldTooltip, SubGoalToolTip and TertiaryGoalToolTip show a HUDGoalToolTip with the
+// kind and the amount still missing, once that tooltip component exists.
 
 void KitchenScreenController::OnLevelCompleted(bool won) {
     if (!won) return;

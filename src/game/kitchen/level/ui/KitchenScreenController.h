@@ -48,6 +48,15 @@ public:
 
     // Bound to the screen's controls.
     void Pause();
+    // Developer hooks, shown only with the kitchen cheats on.
+    void TestCheat();
+    void TestComplete();
+    void TestNotComplete();
+    void TestGoalNotReached();
+    void TestAddPatience(int n);
+    void TestAddHappyCustomer(int n);
+    void UpdateGoalCheat(int value);
+    void UpdateSubGoalCheat(int value);
     void ComboBarTrigger();
     void ComboBarTriggerNew(int tier);
     void ComboBarFill();
@@ -154,8 +163,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnApplicationQuit() override;
 
 private:
+    void ShowCheatButtons();
     void ListenToLevel();
     void StopListening();
     void ApplyRemoteThresholds();
@@ -190,15 +201,16 @@ public:
              PatienceRefillDelay, CustomerExitTurnBackDelay, timerText, TimerDial, customerText, infiniteCustomerImage,
              customerGoalStatus, RedAlertGroup, TimerIconAnimator, CoinIconAnimator, CustomerIconAnimator,
              RedAlertAnimator, NoMoreCustomerPointer, TimeUpPointer, SubGoalFailPointer, TertiaryGoalFailPointer,
-             currentGoalText, targetGoalText, goalImage, goalFillBar, starImage, starCompleteImage,
-             starInCompleteImage, starVfx, SubGoalObject, subGoalText, subgoalImage, subgoalStatus,
-             TertiaryGoalObject, tertiaryGoalText, tertiarygoalImage, tertiarygoalStatus, HappyCustomerCount,
-             comboInactives, comboActives, comboFillRectTrans, comboUnlockText, comboLockGO, comboSKFill, comboBarVFX,
-             comboText, comboFillAudio, timerRedAlertTickAudio, coinFlyTarget, pauseBtn, cheatButtons,
-             currentCuisineLevelInfo, inGameBoosters, topPowerUpPanelObj, rightPowerUpPanelObj,
-             inGamePowerupsObjects_Horizontal, inGamePowerupsObjects_Vertical, inGamePowerups_Horizontal,
-             inGamePowerups_Vertical, inGameBoosterUIHandlers_Horizontal, inGameBoosterUIHandlers_Vertical)
-    FIELD_MARKS(KitchenScreenController, Sprite(starCompleteImage), Sprite(starInCompleteImage),
-                Sound(comboFillAudio), Sound(timerRedAlertTickAudio))
-    OPERATIONS(KitchenScreenController, Pause, ComboBarTrigger, ComboBarTriggerNew, ComboBarFill)
+             currentGoalText, targetGoalText, goalImage, goalFillBar, starImage, starCompleteImage, starInCompleteImage,
+             starVfx, SubGoalObject, subGoalText, subgoalImage, subgoalStatus, TertiaryGoalObject, tertiaryGoalText,
+             tertiarygoalImage, tertiarygoalStatus, HappyCustomerCount, comboInactives, comboActives,
+             comboFillRectTrans, comboUnlockText, comboLockGO, comboSKFill, comboBarVFX, comboText, comboFillAudio,
+             timerRedAlertTickAudio, coinFlyTarget, pauseBtn, cheatButtons, currentCuisineLevelInfo, inGameBoosters,
+             topPowerUpPanelObj, rightPowerUpPanelObj, inGamePowerupsObjects_Horizontal, inGamePowerupsObjects_Vertical,
+             inGamePowerups_Horizontal, inGamePowerups_Vertical, inGameBoosterUIHandlers_Horizontal,
+             inGameBoosterUIHandlers_Vertical)
+    FIELD_MARKS(KitchenScreenController, Sprite(starCompleteImage), Sprite(starInCompleteImage), Sound(comboFillAudio),
+                Sound(timerRedAlertTickAudio))
+    OPERATIONS(KitchenScreenController, Pause, ComboBarTrigger, ComboBarTriggerNew, ComboBarFill, TestCheat,
+               TestComplete, TestNotComplete, TestGoalNotReached, TestAddPatience, TestAddHappyCustomer)
 };

@@ -1,13 +1,11 @@
 #include "engine/draw/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/kitchen/customers/CustomerHandler.h"
 #include "game/kitchen/level/BaseBooster.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/PowerupInventory.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
-#include "engine/ui/RectTransform.h"
-#include "game/kitchen/level/ui/PowerupUIController.h"
-#include "game/kitchen/level/BaseBooster.h"
 #include "game/kitchen/level/ui/PowerupUIController.h"
 #include "game/kitchen/powerups/PowerupCatalog.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
@@ -63,7 +61,9 @@ void KitchenScreenController::InitBoosterButton(int slot, const Ref<UI::PowerupU
                                                 bool& anyUnlocked) {
     int owned = PowerupInventory::Owned(entry.ingamePowerUpType);
     if (!anyUnlocked) anyUnlocked = button->CheckPowerupUnlock(entry.unlockAtLevel);
-    std::function<void()> refill = [this] { InitPowerUpPanel(true); };
+    std::function<void()> refill = [self = Ref(this)] {
+        if (self) self->InitPowerUpPanel(true);
+    };
     std::function<void()> running = [] { SetGameRunning(); };
     // The two catalogs wire the refresh and the purchase-close callbacks the other way round.
     button->InitInGamePowerUp(

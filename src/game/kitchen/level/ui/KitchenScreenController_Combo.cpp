@@ -6,11 +6,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/kitchen/customers/ComboBarHandler.h"
+#include "game/kitchen/level/BaseBooster.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
-#include "engine/ui/RectTransform.h"
 #include "game/kitchen/level/ui/PowerupUIController.h"
-#include "game/kitchen/level/BaseBooster.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 
 namespace {

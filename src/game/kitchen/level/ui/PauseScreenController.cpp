@@ -139,19 +139,22 @@ void PauseScreenController::Close() {
 
 void PauseScreenController::FillSlot(int slot, const PowerupClass& entry, POWERUP iconOf, bool unlocked) {
     if (slot >= powerups.Count() || !powerups[slot]) return;
-    powerups[slot]->Init(slot, PowerupCatalog::Dressed(entry, iconOf), PowerupInventory::Owned(entry.powerupType),
-                         UI::PowerupUIController::ButtonCallback(this, &PauseScreenController::PowerupCallbackUseList),
-                         UI::PowerupUIController::ButtonCallback(this, &PauseScreenController::PowerupCallbackMinimizeList),
-                         UI::PowerupUIController::ButtonCallback(this, &PauseScreenController::OnPowerUpPurchaseCompletedList),
-                         [this] { AfterIAPStorePowerupPurchaseCallback(); }, nullptr, unlocked);
+    powerups[slot]->Init(
+        slot, PowerupCatalog::Dressed(entry, iconOf), PowerupInventory::Owned(entry.powerupType),
+        UI::PowerupUIController::ButtonCallback(this, &PauseScreenController::PowerupCallbackUseList),
+        UI::PowerupUIController::ButtonCallback(this, &PauseScreenController::PowerupCallbackMinimizeList),
+        UI::PowerupUIController::ButtonCallback(this, &PauseScreenController::OnPowerUpPurchaseCompletedList),
+        [self = Ref(this)] {
+            if (self) self->AfterIAPStorePowerupPurchaseCallback();
+        },
+        nullptr, unlocked);
 }
 
 void PauseScreenController::InitPowerUpPanel() {
     auto catalog = PowerupCatalog::PowerUpClassData();
     for (int i = 0; i < _levelPowerups.Count(); ++i)
         for (auto& e : catalog)
-            if (e.powerupType == _levelPowerups[i])
-                FillSlot(i, e, e.powerupType, PowerupCatalog::IsUnlocked(e));
+            if (e.powerupType == _levelPowerups[i]) FillSlot(i, e, e.powerupType, PowerupCatalog::IsUnlocked(e));
     if (_levelPowerups.Count() >= powerups.Count() || _levelPowerups.Count() < 3) return;
     for (auto& e : catalog) {
         if (e.powerupType != POWERUP::NA) continue;
@@ -260,7 +263,8 @@ void PauseScreenController::ShowQuitPopUp() {
 
 void PauseScreenController::ShowInfoPopup() {
     ClickSound();
-    if (auto popups = PopupFlow(); popups && popups->_globalPopups) popups->_globalPopups->ShowPowerUpInfopopupOnPause();
+    if (auto popups = PopupFlow(); popups && popups->_globalPopups)
+        popups->_globalPopups->ShowPowerUpInfopopupOnPause();
 }
 
 void QuitWarningController::OnEnable() {
@@ -283,7 +287,9 @@ void QuitWarningController::Quit() {
     manager->ResetStreak();
     if (manager->levelDataHandler) manager->levelDataHandler->SetLooseData(GOALFAILTYPE::NA);
     auto provider = DataProvider::instance.TryGet();
-    int retry = provider ? std::max(0, provider->GetPlayerPref(GameManager::PrefKey(GameManager::LevelPrefs::RETRYCOUNT)) - 1) : 0;
+    int retry =
+        provider ? std::max(0, provider->GetPlayerPref(GameManager::PrefKey(GameManager::LevelPrefs::RETRYCOUNT)) - 1)
+                 : 0;
     AnalyticsMediator::LevelQuitArgs args;
     if (manager->levelDataHandler) {
         const auto& record = manager->levelDataHandler->levelNotCompletedData;

@@ -10,7 +10,6 @@
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/customers/AssistantControl.h"
-#include "game/ui/framework/presentation/camera/CameraController.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/PowerupInventory.h"
@@ -20,7 +19,9 @@
 #include "game/kitchen/powerups/PowerupShop.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/presentation/GenericUtilities.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/presentation/camera/CameraController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/levelscreens/GoalNotMetTexts.h"
 
@@ -32,17 +33,6 @@ namespace {
 
 void Show(const Ref<Object>& object, bool on) {
     if (object) object->SetActive(on);
-}
-
-bool IsPositive(GOALTYPE kind) {
-    switch (kind) {
-    case GOALTYPE::SERVEDISHES:
-    case GOALTYPE::HAPPYCUSTOMERS:
-    case GOALTYPE::SERVESNACKS:
-    case GOALTYPE::SERVEDRINKS:
-    case GOALTYPE::SERVEMAINDISH: return true;
-    default: return false;
-    }
 }
 
 int Coins() {
@@ -82,9 +72,8 @@ void PowerupSelectScreenController::OnEnable() {
     Show(upgCTARefGO, !isMustHaveUpgradeDone);
     auto provider = DataProvider::instance.TryGet();
     if (level && provider)
-        level->SetText(LocalizationManager::GetTranslation("PowerupSelectScreen_Level",
-                                                           {{"value1", ToText(provider->levelNumber() + 1)}},
-                                                           "Common_UI"));
+        level->SetText(LocalizationManager::GetTranslation(
+            "PowerupSelectScreen_Level", {{"value1", ToText(provider->levelNumber() + 1)}}, "Common_UI"));
     Show(PlayButtonStarObject, !(provider && provider->IsEndlessLevel()));
     auto manager = GameManager::instance.TryGet();
     if (manager && manager->levelDataHandler) levelGoalsData = manager->levelDataHandler->GetLevelGoals();
@@ -128,10 +117,13 @@ void PowerupSelectScreenController::ShowGoals() {
 void PowerupSelectScreenController::ShowGoal(const Ref<Image>& image, const Ref<Label>& count, const Ref<Label>& hint,
                                              GOALTYPE kind, int target, GOALFAILTYPE failType, bool main) {
     PopulateLevelFailDiaglogueBox(hint, kind, failType);
-    if (image) image->sprite = main ? LevelSprites::Goal(kind) : LevelSprites::SubGoal(kind);
+    if (image) {
+        image->sprite = main ? LevelSprites::Goal(kind) : LevelSprites::SubGoal(kind);
+        image->object().SetActive(!image->sprite.empty());
+    }
     if (!count) return;
     count->SetText(ToText(target));
-    count->object().SetActive(main || IsPositive(kind));
+    count->object().SetActive(main || GenericUtilities::IfPositive(kind));
 }
 
 void PowerupSelectScreenController::PopulateLevelFailDiaglogueBox(const Ref<Label>& label, GOALTYPE kind,
@@ -144,10 +136,14 @@ void PowerupSelectScreenController::PopulateLevelFailDiaglogueBox(const Ref<Labe
     if (dialogue.key.empty()) return;
     int count = -1;
     if (dialogue.withNumber) {
-        if (failType == GOALFAILTYPE::PRIMARY) count = levelGoalsData.goalCount;
-        else if (failType == GOALFAILTYPE::SECONDARY) count = levelGoalsData.subGoalCount;
-        else if (failType == GOALFAILTYPE::TERTIARY) count = levelGoalsData.tertiaryGoalCount;
-        else return;
+        if (failType == GOALFAILTYPE::PRIMARY)
+            count = levelGoalsData.goalCount;
+        else if (failType == GOALFAILTYPE::SECONDARY)
+            count = levelGoalsData.subGoalCount;
+        else if (failType == GOALFAILTYPE::TERTIARY)
+            count = levelGoalsData.tertiaryGoalCount;
+        else
+            return;
     }
     label->SetText(GoalNotMetTexts::GetTranslation(dialogue.key, count, -1));
 }
@@ -209,7 +205,8 @@ void PowerupSelectScreenController::Play() {
 void PowerupSelectScreenController::Close() {
     ClickSound();
     auto provider = DataProvider::instance.TryGet();
-    if (provider) AnalyticsMediator::FireEvent("Level_Screen_Close", provider->levelNumber(), provider->cuisineNumber());
+    if (provider)
+        AnalyticsMediator::FireEvent("Level_Screen_Close", provider->levelNumber(), provider->cuisineNumber());
     if (powerupsPanel) {
         if (powerupsPanel->selectPowerupText) powerupsPanel->selectPowerupText->SetActive(true);
         if (powerupsPanel->lastPowerupUI) {

@@ -16,6 +16,13 @@ public:
     void Play();
     void Close();
     void OpenUpgradeScreen();
+    // The rewarded-ad offers; their play buttons stay hidden.
+    void ShowAd();
+    void ShowAdToPlayWithPowerUp();
+    void RewardedVideoClosed();
+    void RewardedVideoCompleted();
+    void RewardedVideoCompletedWithPower();
+    void RewardedVideoFailed();
     void SetPlayButtons(bool showDouble);
     bool GetVideoAdButtonCondition() const { return false; }
     void OnGemUpdated();
@@ -61,5 +68,5 @@ public:
              threeGoalText, threeSubgoalText, threeTertiaryGoalText, threeGoalDialogueBoxText,
              threeSubgoalDialogueBoxText, threeTertiarygoalDialogueBoxText, SinglePlayPanel, DoublePlayPanel, PlayBtn,
              UpgradeBtn, upgCTARefGO, powerupsPanel, AssistantObj_Parent, PlayButtonStarObject, blurredBg)
-    OPERATIONS(PowerupSelectScreenController, Play, Close, OpenUpgradeScreen)
+    OPERATIONS(PowerupSelectScreenController, Play, Close, OpenUpgradeScreen, ShowAd, ShowAdToPlayWithPowerUp)
 };

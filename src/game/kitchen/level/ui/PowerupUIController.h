@@ -39,6 +39,10 @@ public:
     void SetLockedIcon(bool locked);
     void ShowTimerAlert();
     void ResetTimerAlert();
+    /// The dynamic booster hint: the shine, a pulse repeated with rests, the tapping hand and the waiting fill.
+    void SetPowerupDtAnimation(bool on);
+    void SetCheatDTTimer(float duration, float value);
+    void SetCheatColor(bool, const std::string&) {}
 
     /// Unlock rules of an in-level slot for a booster that unlocks at level `level`.
     bool CheckPowerupUnlock(int level) const;
@@ -81,6 +85,9 @@ public:
     Ref<Image> PowerUpIcon;
     Ref<BoosterUIHandler> boosterUiHandler;
     Ref<PowerupUIAudio> powerupAudio;
+    Ref<Object> powerupRootObject;
+    Ref<Object> handAnimate;
+    Ref<Image> dTIndicationImage;
 
     static inline const std::string IngamePowerupPrefix = "InGamePowerUP_FTUE_";
 
@@ -103,14 +110,17 @@ private:
     void PlayClip(const std::string& clip);
     void CommonFill(int slot, PowerupClass entry, int ownedCount);
     std::string SlotPref(const std::string& prefix) const;
+    std::string HintTweenId() const;
+    Ref<Object> HintRoot();
+    void PlayHintPop();
 
 public:
-    AUTHORED(PowerupUIController, powerup, index_, IsInGameBooster, analyticsLocation, animator, alertAnimator, powerupNameLoc,
-             powerupDesLoc, countText, gemPriceCountText, unlockText, countGO, plusIcon, minimizeButton, lockGO,
-             buttonShine, UseButton, BestTag, vfx1, vfx2, vfxRecommend, shileVFX, BGImage, SelectedPowerUpBG,
-             NonSelectedPowerUpBG, DisabledPowerUpBG, PowerUpIcon, boosterUiHandler, powerupAudio)
-    FIELD_MARKS(PowerupUIController, Sprite(SelectedPowerUpBG), Sprite(NonSelectedPowerUpBG),
-                Sprite(DisabledPowerUpBG))
+    AUTHORED(PowerupUIController, powerup, index_, IsInGameBooster, analyticsLocation, animator, alertAnimator,
+             powerupNameLoc, powerupDesLoc, countText, gemPriceCountText, unlockText, countGO, plusIcon, minimizeButton,
+             lockGO, buttonShine, UseButton, BestTag, vfx1, vfx2, vfxRecommend, shileVFX, BGImage, SelectedPowerUpBG,
+             NonSelectedPowerUpBG, DisabledPowerUpBG, PowerUpIcon, boosterUiHandler, powerupAudio, powerupRootObject,
+             handAnimate, dTIndicationImage)
+    FIELD_MARKS(PowerupUIController, Sprite(SelectedPowerUpBG), Sprite(NonSelectedPowerUpBG), Sprite(DisabledPowerUpBG))
     OPERATIONS(PowerupUIController, UserOrBuyInGameBooster, UseOrBuyPreLevelBooster, Minimize, ButtonListener)
 };
 

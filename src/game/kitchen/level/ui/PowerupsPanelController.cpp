@@ -23,7 +23,8 @@ namespace {
 using Button = PowerupsPanelController::Button;
 
 bool HasKind(const List<Button>& list, POWERUP kind) {
-    return std::any_of(list.begin(), list.end(), [kind](const Button& b) { return b && b->powerup.powerupType == kind; });
+    return std::any_of(list.begin(), list.end(),
+                       [kind](const Button& b) { return b && b->powerup.powerupType == kind; });
 }
 
 void AddOnce(List<Button>& list, const Button& button) {
@@ -59,11 +60,15 @@ void PowerupsPanelController::OnEnable() {
 
 void PowerupsPanelController::FillButton(int slot, const PowerupClass& entry) {
     if (slot >= powerups.Count() || !powerups[slot]) return;
-    powerups[slot]->Init(slot, entry, PowerupInventory::Owned(entry.powerupType),
-                         UI::PowerupUIController::ButtonCallback(this, &PowerupsPanelController::PowerupCallbackUseList),
-                         UI::PowerupUIController::ButtonCallback(this, &PowerupsPanelController::PowerupCallbackMinimizeList),
-                         UI::PowerupUIController::ButtonCallback(this, &PowerupsPanelController::OnPowerUpPurchaseCompletedList),
-                         [this] { AfterIAPStorePowerupPurchaseCallback(); }, nullptr, PowerupCatalog::IsUnlocked(entry));
+    powerups[slot]->Init(
+        slot, entry, PowerupInventory::Owned(entry.powerupType),
+        UI::PowerupUIController::ButtonCallback(this, &PowerupsPanelController::PowerupCallbackUseList),
+        UI::PowerupUIController::ButtonCallback(this, &PowerupsPanelController::PowerupCallbackMinimizeList),
+        UI::PowerupUIController::ButtonCallback(this, &PowerupsPanelController::OnPowerUpPurchaseCompletedList),
+        [self = Ref(this)] {
+            if (self) self->AfterIAPStorePowerupPurchaseCallback();
+        },
+        nullptr, PowerupCatalog::IsUnlocked(entry));
 }
 
 void PowerupsPanelController::RefreshAllPowerups() {
@@ -102,8 +107,7 @@ void PowerupsPanelController::SetPowerUpUseListFromRuntimeList() {
     auto manager = GameManager::instance.TryGet();
     for (auto& remembered : manager->runtimePowerUpList) {
         if (!remembered || PowerupInventory::Owned(remembered->powerup.powerupType) < 1) continue;
-        if (!HasKind(manager->PowerUpUseList, remembered->powerup.powerupType))
-            manager->PowerUpUseList.Add(remembered);
+        if (!HasKind(manager->PowerUpUseList, remembered->powerup.powerupType)) manager->PowerUpUseList.Add(remembered);
     }
 }
 
@@ -120,7 +124,8 @@ void PowerupsPanelController::PowerupCallbackMinimizeList(Button button) {
     POWERUP kind = button->powerup.powerupType;
     if (auto manager = GameManager::instance.TryGet()) {
         auto& list = manager->PowerUpUseList;
-        auto it = std::find_if(list.begin(), list.end(), [kind](const Button& b) { return b && b->powerup.powerupType == kind; });
+        auto it = std::find_if(list.begin(), list.end(),
+                               [kind](const Button& b) { return b && b->powerup.powerupType == kind; });
         if (it != list.end()) {
             button->SetUnselected(PowerupInventory::Owned(kind));
             list.erase(it);
