@@ -20,12 +20,12 @@
 #include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/LevelDataHandler.h"
-#include "game/store/ads/AdManager.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/kitchen/level/ui/PauseScreenController.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/kitchen/stations/food/Food.h"
+#include "game/store/ads/AdManager.h"
 #include "game/ui/framework/presentation/audio/AudioHandler.h"
 #include "game/ui/framework/presentation/camera/CameraController.h"
 
