@@ -1,6 +1,7 @@
 #include "base/Json.h"
 #include "base/Random.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/kitchen/customers/CustomerArrivalHandler.h"
 #include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
@@ -20,8 +21,9 @@ Shared<LevelData> LevelDataHandler::LoadGraceLevelData() {
     // for the main-goal attempt count; until then the offer's own numbers are used.
     int extraCustomers = graceCustomersCount;
     int extraTime = graceTime;
-    // TODO(kitchen-customers): add CustomerArrivalHandler.GetRemainingCustomers() to the count.
-    int remaining = 0;
+    auto manager = GameManager::instance;
+    int remaining =
+        manager && manager->customerArrivalHandler ? manager->customerArrivalHandler->GetRemainingCustomers() : 0;
     int count = remaining + extraCustomers;
     row->customerCount = static_cast<float>(count);
     row->customerGroup = AddGraceCustomers(row->customerGroup, count);
