@@ -57,6 +57,7 @@ void GameLaunch::LaunchGame() {
     platform.remoteConfig = &services->RemoteConfig();
     platform.store = &services->Store();
     platform.rewardedVideo = &services->RewardedVideo();
+    platform.contentDelivery = &services->ContentDelivery();
     GameBootstrap::Launch(platform);
 }
 

@@ -101,7 +101,7 @@ bool GameHost::PumpEvents() {
 void GameHost::Frame(float realSeconds) {
     if (options.beforeFrame) options.beforeFrame();
     Engine::RunFrame(realSeconds);
-    if (!options.headless) display->Present();
+    display->Present();
     if (options.afterFrame) options.afterFrame();
 }
 

@@ -123,6 +123,12 @@ void Window::SetFullscreen(bool on) {
 }
 
 void Window::Present() {
+    // Nobody sees a headless frame, and it stays readable for pictures; but the driver must still be made to
+    // run the frame's work, or a software driver keeps every frame's buffers until one enormous flush.
+    if (headless) {
+        glFlush();
+        return;
+    }
     SDL_GL_SwapWindow(window);
 }
 

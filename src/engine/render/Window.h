@@ -52,6 +52,7 @@ public:
     int GlMajorVersion() const { return glMajor; }
 
     void SetFullscreen(bool on);
+    /// Shows the frame drawn; a headless window only makes the driver run the frame's work.
     void Present();
 
     SDL_Window* Handle() const { return window; }

@@ -1,6 +1,8 @@
 #include "game/core/GameBootstrap.h"
 
 #include "base/Errors.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/host/GameHost.h"
 #include "engine/scene/Object.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/SingletonHelper.h"
@@ -9,16 +11,23 @@
 #include "game/core/persistence/fame/FameManager.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/addressables/AddressableService.h"
 #include "game/core/remote/config/RemoteConfigController.h"
 #include "game/core/remote/config/RemoteConfigControllerData.h"
 #include "game/core/remote/config/RemoteConfigHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
+#include "game/kitchen/level/CuisineTables.h"
+#include "game/online/backend/CloudSaveController.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/store/StoreServices.h"
+#include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/links/UILink.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/screenflow/ProjectInitialization.h"
+#include "game/ui/framework/screenflow/ScreenStack.h"
 
 #include <vector>
-
-REGISTER(GameBootstrap)
 
 namespace {
 bool launched = false;
@@ -29,6 +38,41 @@ Ref<Object> Persistent(const char* name) {
     DontDestroyOnLoad(object);
     persistent.push_back(object);
     return object;
+}
+
+/// The popups of a language switch, reached through the popup flow once it exists; before that they show nothing.
+LocalizationPopups LanguagePopups() {
+    using Kelvane::Popup::Popup;
+    using Kelvane::Popup::VxPopupFlow;
+    auto withTexts = [](const Shared<Popup>& popup, const std::string& title, const std::string& message) {
+        if (title.empty() && message.empty())
+            popup->myPopupDictionary.reset();
+        else
+            popup->myPopupDictionary = Dict<std::string, std::string>{{"title_text", title}, {"body_text", message}};
+        VxPopupFlow::Instance()->ShowPopup(popup, nullptr);
+    };
+    LocalizationPopups popups;
+    popups.showProcessing = [withTexts](const std::string& title, const std::string& message) {
+        if (auto flow = VxPopupFlow::Instance()) withTexts(flow->loadingPopup, title, message);
+    };
+    popups.hideProcessing = [](std::function<void()> onHidden) {
+        auto flow = VxPopupFlow::Instance();
+        if (!flow) {
+            if (onHidden) onHidden();
+            return;
+        }
+        flow->HidePopup(flow->loadingPopup, [onHidden = std::move(onHidden)](int) {
+            if (onHidden) onHidden();
+        });
+    };
+    popups.showNoInternet = [] {
+        if (auto flow = VxPopupFlow::Instance(); flow && flow->_globalPopups)
+            flow->_globalPopups->ShowNoInternetPopup();
+    };
+    popups.showError = [withTexts](const std::string& title, const std::string& message) {
+        if (auto flow = VxPopupFlow::Instance()) withTexts(flow->localizationNotAvailablePopup, title, message);
+    };
+    return popups;
 }
 } // namespace
 
@@ -44,6 +88,7 @@ void GameBootstrap::Shutdown() {
     persistent.clear();
     StoreServices::Remove();
     Kelvane::RemoteConfig::RemoteConfigHandler::UseService(nullptr);
+    AddressableService::Install(nullptr, "");
     GameServices::Install({});
     launched = false;
 }
@@ -60,9 +105,11 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     LocalizationEnvironment localization;
     localization.buildContent = platform.services.content;
     localization.remoteLocalizationUrl = GameServices::BackendUrl() + "cdn/common/localization";
-    // TODO(popups): hand the language-switch popups in once the popup flow exists.
+    localization.popups = LanguagePopups();
     LocalizationManager::Install(std::move(localization));
     LocalizationManager::Initialize();
+    if (platform.contentDelivery)
+        AddressableService::Install(platform.contentDelivery, GameServices::BackendUrl() + "cdn/catalog.json");
 
     auto timers = Persistent(TimersObject);
     timers->AddComponent<TimerFramework::TimerManager>();
@@ -81,13 +128,26 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
         com::tarvo::qel::backend::data::RemoteConfigControllerData::Load(GameServices::Content()));
     holder->_remoteConfigManager = controller;
     // TODO(remote-files): add the remote-files downloader here once the player-state facade answers its host.
-    remote->AddComponent<GameBootstrap>();
     StoreServices::Install(platform.store, platform.rewardedVideo, platform.adAppKey);
     // TODO(game-manager): the game manager (frame rate, analytics user properties, ads, offers) comes here.
-    // TODO(startup): the start-up sequence object comes here and takes over starting the remote configuration.
-}
 
-void GameBootstrap::Start() {
-    // The player-state facade, made earlier, has loaded the save in its own Start by now.
-    if (auto controller = ObjectRef()->GetComponent<RemoteConfigController>()) controller->StartRemoteDataSetup();
+    Persistent(CloudSaveObject)->AddComponent<com::tarvo::qel::server::core::CloudSaveController>();
+    // Starts the remote configuration in its Start, after the player-state facade has loaded the save in its own.
+    Persistent(StartUpObject)->AddComponent<ProjectInitialization>();
+
+    auto links = Persistent(LinksObject);
+    links->AddComponent<GameLink>();
+    links->AddComponent<UILink>();
+    links->AddComponent<UI::ScreenStackManager>()->_updatedScreenStackManager =
+        links->AddComponent<NewScreenStackManager>();
+
+    // A launch without a host (the unit tests) has no content folder to read the cuisines and the interface from.
+    if (SceneLoader::ContentFolder().empty()) return;
+    CuisineTables::SetContentFolder(SceneLoader::ContentFolder().string());
+    for (const char* name : {AudioObject, LoadingObject, EffectsObject}) {
+        auto object = SceneLoader::Instantiate(std::string("ui/framework/") + name);
+        DontDestroyOnLoad(object);
+        persistent.push_back(object);
+    }
+    GameHost::SetStartScene(StartScene);
 }

@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/scene/Object.h"
 #include "game/analytics/AnalyticsServiceWrapper.h"
 #include "game/core/foundation/GameServices.h"
 
 namespace platform {
+class ContentDelivery;
 class RemoteConfigService;
 class StoreClient;
 class RewardedVideoService;
@@ -18,14 +18,19 @@ struct GamePlatform {
     platform::RewardedVideoService* rewardedVideo = nullptr;
     /// The ad service's application key: a build setting.
     std::string adAppKey;
+    /// The keyed content of the content network; its catalog is "cdn/catalog.json" of the backend.
+    platform::ContentDelivery* contentDelivery = nullptr;
 };
 
 /// The one place that starts the game on its platform: installs the services and creates the long-lived objects
 /// in their order, each kept across scene loads. Timers ("Timers": the timer service with the life, unlimited-life
 /// and fame managers) come before the player state ("DataProvider"), so that the facade can hand the timer service
-/// its store when it loads; the remote configuration ("ThirdPartyController") comes last and starts once the save
-/// is loaded, so that its first installation grants a fresh save its first-run values.
-class GameBootstrap : public Component {
+/// its store when it loads; the remote configuration ("ThirdPartyController") and the cloud save follow, then the
+/// start-up sequence ("ProjectInitialization"), which starts the remote configuration once the save is loaded, so
+/// that its first installation grants a fresh save its first-run values. Then the links of the screens, and the
+/// interface made from its templates: sound ("AudioController"), the loading overlay ("LoadingManager") and the
+/// fly-to-counter effects ("FlyVFXManager"). The first scene is "SplashScreen".
+class GameBootstrap {
 public:
     /// Once a process, before the first frame; a second call throws InvalidOperationError.
     static void Launch(const GamePlatform& platform);
@@ -39,9 +44,13 @@ public:
     static constexpr const char* DataProviderObject = "DataProvider";
     static constexpr const char* BackgroundObject = "SingletonHelper";
     static constexpr const char* RemoteConfigObject = "ThirdPartyController";
+    static constexpr const char* CloudSaveObject = "CloudSaveController";
+    static constexpr const char* StartUpObject = "ProjectInitialization";
+    static constexpr const char* LinksObject = "Links";
+    /// Made from the templates of the same name in ui/framework/.
+    static constexpr const char* AudioObject = "AudioController";
+    static constexpr const char* LoadingObject = "LoadingManager";
+    static constexpr const char* EffectsObject = "FlyVFXManager";
 
-private:
-    void Start() override;
-
-    AUTHORED(GameBootstrap)
+    static constexpr const char* StartScene = "SplashScreen";
 };

@@ -4,6 +4,11 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/remote/RemoteFixture.h"
+#include "game/core/remote/config/RemoteConfigController.h"
+#include "game/online/backend/CloudSaveController.h"
+#include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/links/UILink.h"
+#include "game/ui/framework/screenflow/ProjectInitialization.h"
 #include "platform/files/DiskFileStore.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +53,23 @@ TEST_F(GameLaunchCycle, AFirstLaunchWritesEveryPartAndGrantsOnceAcrossRelaunches
     EXPECT_FALSE(DataProvider::instance) << "the long-lived objects go with the launch";
     Launch();
     EXPECT_EQ(DataProvider::instance->economy->GetGems(), 50) << "a relaunch grants nothing more";
+}
+
+TEST_F(GameLaunchCycle, StartUpIsCompleteOnceTheRemoteSettingsAndTheCloudSaveAreReady) {
+    Launch();
+    auto startUp = ProjectInitialization::instance;
+    auto cloud = com::tarvo::qel::server::core::CloudSaveController::Instance;
+    ASSERT_TRUE(startUp);
+    ASSERT_TRUE(cloud);
+    ASSERT_TRUE(GameLink::instance);
+    ASSERT_TRUE(UILink::instance);
+    services.Frames(10, 5); // past the wait for an analytics back end that the tests do not have
+    EXPECT_TRUE(RemoteConfigController::pIsReadyToUse) << "the start-up sequence started the remote settings";
+    EXPECT_FALSE(startUp->AllInitializationDone) << "the cloud save waits for Play";
+
+    cloud->ContinueWithLocalDataOnNoInternet();
+    services.Frames(2);
+    EXPECT_TRUE(startUp->AllInitializationDone);
 }
 
 TEST_F(GameLaunchCycle, ASecondLaunchInOneProcessIsRefused) {

@@ -1,4 +1,5 @@
 #include "game/core/persistence/FacadeAnalyticsState.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
 
 #include "base/Text.h"
 
@@ -64,8 +65,10 @@ int FacadeAnalyticsState::SessionNumber() const {
     return DataProvider::GetSessionNumber();
 }
 std::string FacadeAnalyticsState::CurrentScreenName() const {
-    // TODO(screens): the name of VxScreenFlow's current screen.
-    NotAvailable("The current screen");
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    if (!flow) NotAvailable("The current screen");
+    auto current = flow->currentScreen();
+    return current ? current->screenName : std::string();
 }
 
 std::int64_t FacadeAnalyticsState::Coins() const {

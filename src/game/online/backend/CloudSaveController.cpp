@@ -4,6 +4,7 @@
 #include "base/time/WallClock.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/singletons/SingleInstance.h"
 #include "game/core/persistence/DataProvider.h"
@@ -16,6 +17,7 @@
 #include "game/online/backend/signin/StoredAccounts.h"
 #include "game/online/services/device/DeviceProfile.h"
 #include "game/online/services/device/UserDeviceInfo.h"
+#include "game/ui/framework/loading/DisplayLoadingTask.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
@@ -247,7 +249,10 @@ Routine CloudSaveController::SwitchScene() {
     co_await WaitUntil(
         [] { return ProjectInitialization::instance && ProjectInitialization::instance->AllInitializationDone; });
     AnalyticsMediator::FireEvent("game_all_initialization_success");
-    // TODO(loading-screens): DisplayLoadingTask in the build's loading mode.
+    if (auto dev = DevSettings::instance; dev && dev->data.useAssetBundle)
+        DisplayLoadingTask::SetAssetBundleLoading();
+    else
+        DisplayLoadingTask::SetStaticLoading();
     UI::SceneSwitch::ifSwitchingToGameScene = true;
     auto flow = UI::VxScreenFlow::_sMyscreenFlow;
     if (!flow) co_return;

@@ -1,5 +1,6 @@
 #include "game/core/remote/config/RemoteConfigController.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
 
 #include "base/Json.h"
 #include "base/Text.h"
@@ -117,7 +118,15 @@ void RemoteConfigController::Log(std::string_view text) {
 }
 
 void RemoteConfigController::Start() {
-    // TODO(screens): register OnPreScreenChanged with VxScreenFlow::RegisterAnyBeforeScreenChangeCallback.
+    StartRoutine(ListenToScreenChanges());
+}
+
+Routine RemoteConfigController::ListenToScreenChanges() {
+    // The game's flow is made with the intro menu, after this controller.
+    co_await WaitUntil([] { return static_cast<bool>(UI::VxScreenFlow::_sMyscreenFlow); });
+    if (!lazyApplyDone)
+        preScreenListener = UI::VxScreenFlow::_sMyscreenFlow->beforeScreenChanged.Add(
+            this, &RemoteConfigController::OnPreScreenChanged);
 }
 
 void RemoteConfigController::OnPreScreenChanged(Screens target) {
@@ -127,7 +136,7 @@ void RemoteConfigController::OnPreScreenChanged(Screens target) {
     lazyApplyDone = true;
     SetRemoteFetchedData();
     StartRemoteFileDownloads();
-    // TODO(screens): unregister OnPreScreenChanged from the screen flow.
+    if (auto flow = UI::VxScreenFlow::_sMyscreenFlow) flow->beforeScreenChanged.Remove(preScreenListener);
     OnLogEventAction(StatusColor::Green, "RC");
     Log("OnPreScreenChanged : New fetched data is loaded");
 }

@@ -65,11 +65,13 @@ public:
 private:
     void Start() override;
     void StartRemoteFileDownloads();
+    Routine ListenToScreenChanges();
 
     com::tarvo::qel::backend::data::RemoteConfigControllerData remoteConfigControllerAndroidData;
     Shared<GameRemoteData::RemoteData> installed;
     bool setupStarted = false;
     bool lazyApplyDone = false;
+    ListenerId preScreenListener = 0;
 
     AUTHORED(RemoteConfigController)
 };

@@ -15,6 +15,7 @@
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/worldmap/downloads/AssetDownloadPopups.h"
 #include "platform/content/ContentDelivery.h"
 
 REGISTER(AssetLoaderScreenLoader)
@@ -156,8 +157,19 @@ Routine AssetLoaderScreenLoader::LoadEventSceneWithDelay() {
 void AssetLoaderScreenLoader::OnDownloadFailed() {
     auto popups = Kelvane::Popup::VxPopupFlow::Instance();
     if (popups && popups->_globalPopups) popups->_globalPopups->AssetDownloadFailedPopup("");
-    // TODO(popup-link): register this loader for the popup's closed and try-again callbacks on PopupLink and make
-    // the popup ignore background taps; until then its buttons call the two operations below.
+    Ref<AssetLoaderScreenLoader> self(this);
+    AssetDownloadFailedPopupController::RegisterCallbacks(
+        [self] {
+            if (self) self->AssetBundleDownloadFailedClosedClicked();
+        },
+        [self] {
+            if (self) self->AssetBundleDownloadFailedTryAgainClicked();
+        });
+    if (auto failed = AssetDownloadFailedPopupController::shown) failed->DisableBgTapCancel();
+}
+
+void AssetLoaderScreenLoader::OnDisable() {
+    AssetDownloadFailedPopupController::UnRegisterCallbacks();
 }
 
 void AssetLoaderScreenLoader::AssetBundleDownloadFailedClosedClicked() {

@@ -25,6 +25,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDisable() override;
 
 private:
     Routine StartLoadSceneSequence();

@@ -5,6 +5,8 @@
 #include "game/core/foundation/singletons/SingleInstance.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/online/backend/CloudSaveController.h"
+#include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
@@ -49,15 +51,26 @@ Routine PopupLink::WaitingScreenChange(std::string triggerId) {
     if (triggerId == "ResturantEnterTrigger") {
         if (CanShowCommunityPopup()) ShowCommunityPopup();
     } else if (triggerId == "FacebookConnectTrigger") {
-        // TODO(backend-login): remember the level of the offer when the player is not logged in.
+        if (!CanShowFacebookPopup()) co_return;
+        // TODO(ui-tutorials): wait to the end of the frame during a switch or a UI tutorial, and stop when one is
+        // active then.
+        if (!com::tarvo::qel::server::core::CloudSaveController::IsLoggedIn() && DataProvider::instance)
+            GameServices::Preferences().SetInt("FBPopupShowLevel", DataProvider::instance->levelNumber());
     } else if (triggerId == "ChefRushTutorial_PopupTrigger")
         QelDebug::Log("Trigger Test : ********************************************");
 }
 
 void PopupLink::PopupOpenCloseHappened(bool allClosed) {
     allPopupClosed = allClosed;
-    // TODO(game-link): enable the restaurant camera's input (with a return to rest) when all popups are closed on
-    // the restaurant or the world, or on the decor tab; disable it otherwise.
+    auto game = GameLink::instance;
+    if (!game) return;
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    bool panning =
+        flow && (flow->currentActiveScreen == Screens::Resturant || flow->currentActiveScreen == Screens::World);
+    if (allClosed && (panning || currentUpgradeTab == UpgradeTab::Decor))
+        game->EnableCameraInput(true);
+    else
+        game->DisableCameraInput();
 }
 
 bool PopupLink::CanShowFacebookPopup() const {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/ui/framework/loading/LoadingManager.h"
 #include "game/ui/framework/screenflow/ScreenFlow.h"
 
 namespace Kelvane::ScreenFlow {
@@ -61,7 +62,7 @@ Routine ScreenSwitcher::StartSceneLoading(SceneSwitchData data) {
         auto unload = SceneManager::UnloadSceneAsync(data.intermediateScene);
         co_await WaitUntil([unload] { return unload->IsDone(); });
         QelDebug::Log("scene unloaded");
-        // TODO(loading-screens): wait for the loading overlay to hide.
+        if (auto loading = LoadingManager::instance) co_await loading->HideLoading();
         co_await WaitFrame();
     }
     SceneLoadSuccess();

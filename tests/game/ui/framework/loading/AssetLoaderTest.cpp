@@ -1,8 +1,10 @@
 #include "game/core/remote/addressables/AddressableService.h"
 #include "game/ui/framework/FrameworkFixture.h"
 #include "game/ui/framework/loading/AssetLoaderScreenLoader.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/worldmap/downloads/AssetDownloadPopups.h"
 #include "platform/content/ContentDelivery.h"
 
 using namespace framework_testing;
@@ -36,6 +38,23 @@ struct FailingDelivery : platform::ContentDelivery {
     void Poll() override {}
 };
 
+/// Downloads fail when the test says so, as they do over the network, a frame or more later.
+struct LateFailingDelivery : FailingDelivery {
+    std::vector<std::function<void(const platform::ContentDownload&)>> pending;
+    std::shared_ptr<const platform::ContentDownload>
+    Download(const std::vector<std::string>&, std::function<void(const platform::ContentDownload&)> onDone) override {
+        pending.push_back(std::move(onDone));
+        return std::make_shared<platform::ContentDownload>();
+    }
+    void FailPending() {
+        auto waiting = std::move(pending);
+        pending.clear();
+        FailedDownload failed;
+        for (auto& onDone : waiting)
+            onDone(failed);
+    }
+};
+
 } // namespace
 
 TEST_F(FrameworkTest, CloseOnAFailedDownloadLoadsTheGroupThePlayerCameFrom) {
@@ -57,4 +76,45 @@ TEST_F(FrameworkTest, CloseOnAFailedDownloadLoadsTheGroupThePlayerCameFrom) {
     Frames(3);
     EXPECT_EQ(delivery.asked.back(), "Game_W01C01_Scene");
     EXPECT_EQ(loader->transitionData->sceneName, "Game_W01C01_Scene");
+}
+
+TEST_F(FrameworkTest, TheFailedPopupsButtonsReachTheLoaderTryAgainDownloadsAgainAndCloseGoesBack) {
+    LateFailingDelivery delivery;
+    AddressableService::Install(&delivery, "http://cdn.test/catalog.json");
+    popups->_globalPopups = popups->ObjectRef()->AddComponent<GlobalPopupController>();
+    {
+        std::ofstream file(content / "ui/Popups/assetBundleDownloadFailedPopup.yaml");
+        file << "name: assetBundleDownloadFailedPopup\nactive: false\ntag: Popup\ncomponents:\n"
+                "  Popup2Btn: { _isBackgroundTapCancel: true }\n"
+                "  AssetDownloadFailedPopupController: { remainingSizeText: $Remaining }\n"
+                "children:\n  - { name: Remaining, components: { Label: {} } }\n";
+    }
+    popups->_popupList.push_back({"assetBundleDownloadFailedPopup", "assetBundleDownloadFailedPopup", 90, true});
+    auto init = Object::Create("Init")->AddComponent<ProjectInitialization>();
+    init->AllInitializationDone = true;
+    auto& transitions = *DataProvider::instance->transitionHandler;
+    transitions.currentLoaded = TransitionHandler::GetTransitionData(SCENETYPE::GAME, 0, 0);
+    transitions.SetNextScene(SCENETYPE::WORLD, 1, 0);
+    Object::Create("AssetLoader")->AddComponent<AssetLoaderScreenLoader>();
+    Frames(3);
+    delivery.FailPending();
+    Frames(3);
+    auto failed = AssetDownloadFailedPopupController::shown;
+    ASSERT_TRUE(failed) << "the failed download opened its popup";
+    EXPECT_FALSE(failed->GetComponent<Popup2Btn>()->_isBackgroundTapCancel) << "only its buttons close it";
+    ASSERT_EQ(OpenNames(), std::vector<std::string>{"assetBundleDownloadFailedPopup"});
+
+    auto asked = delivery.asked.size();
+    failed->OnTryAgainClicked();
+    Frames(3);
+    delivery.FailPending();
+    Frames(3);
+    ASSERT_GT(delivery.asked.size(), asked);
+    EXPECT_EQ(delivery.asked.back(), "World_W02_Scene") << "the same scene once more";
+
+    failed = AssetDownloadFailedPopupController::shown;
+    ASSERT_TRUE(failed) << "failed again, the popup is back";
+    failed->OnClosedClicked();
+    Frames(3);
+    EXPECT_EQ(delivery.asked.back(), "Game_W01C01_Scene") << "back to where the player was";
 }

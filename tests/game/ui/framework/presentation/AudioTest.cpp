@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "game/core/foundation/FoundationFixture.h"
 #include "game/core/persistence/records/PowerUpData.h"
 #include "game/ui/framework/presentation/audio/AudioClipSets.h"
@@ -39,6 +40,24 @@ TEST_F(AudioFixture, OneShotsFollowTheSoundSettingAndTakeTheirCallsVolume) {
     services.RunFrames(10, 0.02f);
     EXPECT_EQ(Own().LastOneShot(), "coin");
     EXPECT_FLOAT_EQ(Own().volume, 0.3f);
+}
+
+TEST_F(AudioFixture, TheEnginesChannelsFollowTheSettingsAtOnceSoButtonClicksFallSilentToo) {
+    services.RunFrames(1);
+    EXPECT_EQ(Audio::SoundVolume(), 1);
+    EXPECT_EQ(Audio::MusicVolume(), 1);
+    Set("IsSound", 1);
+    services.RunFrames(1);
+    EXPECT_EQ(Audio::SoundVolume(), 0);
+    EXPECT_EQ(Audio::MusicVolume(), 1);
+    Set("IsMusic", 1);
+    Set("IsSound", 0);
+    services.RunFrames(1);
+    EXPECT_EQ(Audio::SoundVolume(), 1);
+    EXPECT_EQ(Audio::MusicVolume(), 0);
+    Set("IsMusic", 0);
+    services.RunFrames(1);
+    EXPECT_EQ(Audio::MusicVolume(), 1);
 }
 
 TEST_F(AudioFixture, ASecondControllerDestroysItselfAndTheFirstStays) {

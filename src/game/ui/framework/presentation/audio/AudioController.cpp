@@ -1,5 +1,6 @@
 #include "game/ui/framework/presentation/audio/AudioController.h"
 
+#include "engine/audio/Audio.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/singletons/SingleInstance.h"
 #include "game/ui/framework/presentation/audio/AudioSettings.h"
@@ -17,6 +18,20 @@ void AudioController::Awake() {
 
 void AudioController::OnDestroy() {
     ReleaseSingleInstance(instance, *this);
+}
+
+void AudioController::Update() {
+    if (instance.TryGet() != this) return;
+    // Buttons click through the engine, and music may play there without a source of ours: the engine's two
+    // channels follow the settings, so a switch silences everything at once.
+    bool sound = AudioSettings::SoundOn();
+    bool music = AudioSettings::MusicOn();
+    if (applied && sound == soundApplied && music == musicApplied) return;
+    Audio::SetSoundVolume(sound ? 1.0f : 0.0f);
+    Audio::SetMusicVolume(music ? 1.0f : 0.0f);
+    soundApplied = sound;
+    musicApplied = music;
+    applied = true;
 }
 
 void AudioController::PlaySoundClip(const std::string& clip, float customVolume) {

@@ -45,9 +45,14 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
     Routine PlayLater(std::string clip, float delay, float volume);
+
+    bool applied = false;
+    bool soundApplied = true;
+    bool musicApplied = true;
 
     AUTHORED(AudioController, worldMapAudioSource, _click, _playButtonClick, pauseClick, UpgradeSFX, coinVfxTrailAudio,
              gemVfxTrailAudio, banknotesVfxTrailAudio, boosterVfxTrailAudio)

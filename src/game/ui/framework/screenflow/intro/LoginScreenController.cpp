@@ -7,9 +7,9 @@
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/remote/localization/LocalizationManager.h"
+#include "game/online/backend/CloudSaveController.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
-#include "game/ui/framework/screenflow/ProjectInitialization.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/framework/screenflow/intro/SplashScreenHandler.h"
 #include "platform/prefs/Preferences.h"
@@ -71,17 +71,12 @@ void LoginScreenController::Play() {
     FunTimeManager::TrackLoadingScreenEvent();
     Prefs().SetInt(consentKey, 1);
     SetState(LocalizationManager::GetTranslation("Login_LoggingIn", "Common_UI"), false);
-    // TODO(backend-login): CloudSaveController.ContinueWithLocalDataOnNoInternet decides on the cloud save and makes
-    // the switch below; until the login exists the screen takes the road of a player without one.
-    StartRoutine(ContinueWhenInitialised());
-}
-
-Routine LoginScreenController::ContinueWhenInitialised() {
-    co_await WaitUntil([] {
-        auto init = ::ProjectInitialization::instance;
-        return init && init->AllInitializationDone;
-    });
-    if (auto flow = VxScreenFlow::_sMyscreenFlow) flow->SwitchToScreen(flow->assetLoaderScreen);
+    // The cloud save goes on with the local save, is then ready to use, and opens the asset-loader screen once
+    // start-up is complete; it decides on the cloud copy later.
+    if (auto cloud = com::tarvo::qel::server::core::CloudSaveController::Instance)
+        cloud->ContinueWithLocalDataOnNoInternet();
+    else
+        QelDebug::LogError("No cloud save to continue with");
 }
 
 void LoginScreenController::SetState(const std::string& text, bool showButtons) {

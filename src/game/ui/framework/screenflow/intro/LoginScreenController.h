@@ -38,7 +38,6 @@ protected:
 private:
     Routine Decide();
     void Play();
-    Routine ContinueWhenInitialised();
 
     bool playing = false;
 

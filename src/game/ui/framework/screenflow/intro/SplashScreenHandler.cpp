@@ -9,6 +9,7 @@
 #include "game/analytics/timing/SplashScreenAnalyticsHandler.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/online/backend/GlobalConfigData.h"
 #include "platform/files/FileStore.h"
 #include "platform/prefs/Preferences.h"
 
@@ -75,7 +76,7 @@ void SplashScreenHandler::StartServices() {
     try {
         FunTimeManager::TrackSplashScreenEvent();
         // TODO(devtools): DevSettingManager.Init once the developer tools exist.
-        // TODO(backend-login): GlobalConfigData.Init on its instance once the backend login exists.
+        com::tarvo::qel::init::GlobalConfigData::Instance().Init();
         SplashScreenAnalyticsHandler(GameServices::Http(), GameServices::Preferences(), GameServices::Clock(),
                                      GameServices::BackendUrl(), GameServices::GameToken())
             .Send();
