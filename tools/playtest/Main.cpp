@@ -72,9 +72,9 @@ int Play(const Settings& s) {
     }
     // Play is silent, and must not depend on the machine having a sound card.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // On a software OpenGL driver one drawing thread per game keeps many parallel scripts from starving each
+    // On a software OpenGL driver two drawing threads per game keep many parallel scripts from starving each
     // other; a real graphics card ignores this.
-    setenv("LP_NUM_THREADS", "1", 0);
+    setenv("LP_NUM_THREADS", "2", 0);
     Random::Seed(s.seed);
     std::size_t next = s.from;
     try {

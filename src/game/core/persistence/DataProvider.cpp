@@ -21,12 +21,16 @@
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigController.h"
 #include "game/events/EventManager.h"
+#include "game/kitchen/level/CuisineTables.h"
 #include "game/meta/achievements/ACSaveData.h"
 #include "game/meta/challenges/DCSaveData.h"
 #include "game/meta/gamevars/GameVarSaveData.h"
 #include "game/meta/streak/ChefStreakSaveData.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/upgrades/cta/CTASaveData.h"
+#include "game/upgrades/delivery/EventStackManager.h"
+#include "game/upgrades/delivery/UpgradeTimerManager.h"
+#include "game/upgrades/market/UpgradeMarketHandler.h"
 
 REGISTER(DataProvider)
 
@@ -105,7 +109,7 @@ void DataProvider::LoadSpecificData() {
     tutorialhandler = MakeShared<SaveSpace::TutorialDataHandler>(root.progressionData->tutorialSaveData);
     uiSaveDataHandler = MakeShared<UiSaveHandler>(root.uiSaveData);
     playerData = root.playerData;
-    // TODO(restaurant-events): eventStackManager = a new EventStackManager.
+    eventStackManager = MakeShared<GameEventData::EventStackManager>();
     prefHandler =
         MakeShared<GamePrefHandler>(root.prefData, [](std::string_view line) { player_state_log::Error(line); });
     root.prefData = prefHandler->GetPrefStorage();
@@ -120,8 +124,13 @@ void DataProvider::LoadSpecificData() {
     userRateUsDataHandler = MakeShared<UserRateUsDataHandler>(root.userRateUsSaveData());
     eventProgressData = root.eventProgressData;
     if (playerData->isInitialSave) isInitialValuesSettingRemainning = true;
-    // TODO(upgrades, remote-files): refresh the base tables: UpgradeMarketHandler.SetBaseUpgradeData,
-    // RewardStorageDataHandler.SetBaseRewardStorageData and GlobalInventoryHandler.SetBaseUpgradeData.
+    // TODO(remote-files): the downloaded market of a cuisine through StorageDataHandler.GetUpgradeMarketJSON, and
+    // refresh RewardStorageDataHandler.SetBaseRewardStorageData and GlobalInventoryHandler.SetBaseUpgradeData.
+    upgradeMarketHandler = MakeShared<UI::UpgradeMarketHandler>(
+        UI::UpgradeMarketHandler::ReadBuiltInTexts(CuisineTables::ContentFolder()), nullptr);
+    upgradeMarketHandler->SetBaseUpgradeData();
+    // Deliveries are handled wherever their timers end, also before any upgrade view has opened.
+    TimerFramework::UpgradeTimerManager::Instance().Init(GetUpgradeData(), GetCurrentCuisineID());
 }
 
 void DataProvider::RemoteConfigDataFetched(bool) {

@@ -34,6 +34,13 @@ class DCSaveDataHandler;
 namespace AchievementSystem {
 class ACSaveDataHandler;
 }
+namespace GameEventData {
+class EventStackManager;
+}
+namespace UI {
+class UpgradeMarketHandler;
+struct UpgradeData;
+} // namespace UI
 namespace CTA {
 class CTASaveDataHandler;
 }
@@ -342,6 +349,15 @@ public:
     Shared<AchievementSystem::ACSaveDataHandler> acSaveDataHandler;
     Shared<ChefStreakSaveDataHandler> chefStreakHandler;
     Shared<CTA::CTASaveDataHandler> ctaSaveDataHandler;
+    /// The upgrade markets of every cuisine; built with the handlers.
+    Shared<UI::UpgradeMarketHandler> upgradeMarketHandler;
+    /// The queued upgrade shows; a new, empty one after each load.
+    Shared<GameEventData::EventStackManager> eventStackManager;
+
+    /// The market content of the current cuisine, or of a world and cuisine (0-based); new content with empty
+    /// lists when the cuisine has no market.
+    Shared<UI::UpgradeData> GetUpgradeData() const;
+    Shared<UI::UpgradeData> GetUpgradeData(int world, int cuisine) const;
 
     bool isInitialValuesSettingRemainning = false;
     bool isOldDataFound = false;

@@ -2,6 +2,7 @@
 #include "game/core/persistence/PlayerStateLog.h"
 #include "game/core/persistence/SaveSystem.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/upgrades/market/UpgradeMarketHandler.h"
 
 #include <algorithm>
 
@@ -100,4 +101,16 @@ List<int> DataProvider::GetEndlessIndexPattern(int, int) const {
 
 float DataProvider::GetTrashValue() const {
     return remoteDataHandler->GetCuisineData()->trashData.GetCuisineTrashItemValue(GetCurrentCuisineID());
+}
+
+Shared<UI::UpgradeData> DataProvider::GetUpgradeData() const {
+    return GetUpgradeData(worldNumber(), cuisineNumber());
+}
+
+Shared<UI::UpgradeData> DataProvider::GetUpgradeData(int world, int cuisine) const {
+    if (upgradeMarketHandler) {
+        auto market = upgradeMarketHandler->GetUpgradeMarketData(OwnCuisineID(world, cuisine));
+        if (market->upgradeJson) return market->upgradeJson;
+    }
+    return MakeShared<UI::UpgradeData>();
 }

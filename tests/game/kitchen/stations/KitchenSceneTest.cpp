@@ -15,7 +15,7 @@ protected:
         AnimationAssets::SetContentFolder(std::string(PANTROVA_SOURCE_DIR) + "/content");
         CuisineTables::SetContentFolder(std::string(PANTROVA_SOURCE_DIR) + "/content");
         manager->foodData1 = FoodData::ReadCatalogue("W01_C01");
-        SceneManager::LoadScene("W01_C01_Kitchen", LoadSceneMode::Additive);
+        SceneManager::LoadScene("Game_W01C01_Scene", LoadSceneMode::Additive);
         for (int i = 0; i < 3; ++i)
             Engine::RunFrame(0.01f);
         if (!Object::Find("Chef/LeftHand")) ADD_FAILURE() << "the kitchen scene did not load";

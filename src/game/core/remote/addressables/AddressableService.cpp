@@ -26,6 +26,10 @@ struct ServiceState {
     std::map<int, RoutineSubscription> sceneRoutines;
     int nextSceneRoutine = 0;
     bool sceneListenerAdded = false;
+    /// While the catalog is being fetched, the queries wait for it, as the content system chains every
+    /// operation behind its initialisation.
+    bool catalogLoading = false;
+    std::vector<std::function<void()>> waitingForCatalog;
 };
 
 ServiceState& State() {
@@ -49,6 +53,13 @@ AsyncOperationStatus StatusOf(const platform::ContentDownload& download) {
     return download.Succeeded() ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
 }
 
+/// True when `query` was kept to run once the catalog fetch in flight has ended.
+bool WaitForCatalog(std::function<void()> query) {
+    if (!State().catalogLoading) return false;
+    State().waitingForCatalog.push_back(std::move(query));
+    return true;
+}
+
 /// Scene routines run to their end; the finished ones are dropped when another starts.
 void KeepSceneRoutine(RoutineSubscription routine) {
     auto& routines = State().sceneRoutines;
@@ -65,6 +76,8 @@ QueueEntries::iterator FindEntry(QueueEntries& entries, const std::string& key) 
 void AddressableService::Install(platform::ContentDelivery* delivery, std::string catalogUrl) {
     State().delivery = delivery;
     State().catalogUrl = std::move(catalogUrl);
+    State().catalogLoading = false;
+    State().waitingForCatalog.clear();
 }
 
 void AddressableService::Init(std::function<void()> onDone) {
@@ -72,10 +85,16 @@ void AddressableService::Init(std::function<void()> onDone) {
         State().sceneListenerAdded = true;
         SceneManager::SceneUnloaded().Add([](Scene scene) { OnSceneUnloaded(scene); });
     }
+    State().catalogLoading = true;
     Delivery().LoadCatalog(State().catalogUrl, [onDone = std::move(onDone)](bool loaded) {
         auto status = loaded ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
         Log(Format("Addressable Init - {0}", EnumName(status)));
+        State().catalogLoading = false;
+        auto waiting = std::move(State().waitingForCatalog);
+        State().waitingForCatalog.clear();
         if (loaded && onDone) onDone();
+        for (auto& query : waiting)
+            query();
     });
 }
 
@@ -85,6 +104,7 @@ float AddressableService::Megabytes(long long bytes) {
 
 void AddressableService::GetAddressableSize(const std::string& key,
                                             std::function<void(AsyncOperationStatus, float)> listener) {
+    if (WaitForCatalog([key, listener] { GetAddressableSize(key, listener); })) return;
     auto bytes = Delivery().DownloadSize({key});
     if (!bytes) {
         LogError(Format("Fail to get size - {0} to load -> {1}", key, "unknown key"));
@@ -105,6 +125,7 @@ void AddressableService::IsDownloadRequiredForAddresable(const std::string& key,
 
 void AddressableService::IsDownloadRequired(const std::vector<std::string>& keys,
                                             std::function<void(bool, float)> listener) {
+    if (WaitForCatalog([keys, listener] { IsDownloadRequired(keys, listener); })) return;
     auto bytes = Delivery().DownloadSize(keys);
     if (!bytes) {
         LogError(Format("Fail to get size - {0} to load -> {1}", Joined(keys), "unknown key"));
@@ -118,6 +139,7 @@ void AddressableService::IsDownloadRequired(const std::vector<std::string>& keys
 
 void AddressableService::IsDownloadRequiredForLabel(const std::vector<std::string>& labels,
                                                     std::function<void(bool, float)> listener) {
+    if (WaitForCatalog([labels, listener] { IsDownloadRequiredForLabel(labels, listener); })) return;
     auto keys = Delivery().KeysWithLabels(labels);
     if (keys.empty()) {
         LogError(Format("Fail to get label - {0} to load -> {1}", Joined(labels), "no location"));

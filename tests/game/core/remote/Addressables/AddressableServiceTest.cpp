@@ -191,3 +191,15 @@ TEST(AddressableService, ScenesLoadedByKeyAreTrackedUntilUnloaded) {
     EXPECT_FALSE(AddressableService::LoadedScenes().Contains("W01_C01"));
     EXPECT_FALSE(AddressableService::UnLoadSceneAddressable("W01_C01")) << "the second unload finds nothing";
 }
+
+TEST(AddressableService, AQueryMadeWhileTheCatalogLoadsIsAnsweredOnceItHasLoaded) {
+    Content c;
+    AddressableService::Init({});
+    std::vector<std::pair<bool, float>> answers;
+    AddressableService::IsDownloadRequiredForAddresable(
+        "W01_C02", [&](bool needed, float mb) { answers.emplace_back(needed, mb); });
+    EXPECT_TRUE(answers.empty()) << "the catalog has not arrived yet";
+    c.Frames(2);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], std::make_pair(true, 1.5f));
+}

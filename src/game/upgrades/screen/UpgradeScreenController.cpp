@@ -1,0 +1,219 @@
+#include "game/upgrades/screen/UpgradeScreenController.h"
+
+#include "base/Text.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/core/foundation/timers/TimerManager.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/EconomyHandler.h"
+#include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/core/remote/records/RCuisineData.h"
+#include "game/core/remote/records/REconomyData.h"
+#include "game/kitchen/level/CuisineTables.h"
+#include "game/upgrades/market/UpgradeDataIconsHolder.h"
+#include "game/upgrades/screen/UpgradeRecommendation.h"
+
+#include <cmath>
+
+REGISTER(UI::UpgradeScreenController)
+
+namespace UI {
+
+namespace {
+
+std::string Text(const std::string& key) {
+    return LocalizationManager::GetTranslation(key, "Common_UI");
+}
+
+void SetLabel(const Ref<Label>& label, std::string text) {
+    if (label) label->SetText(std::move(text));
+}
+
+void Show(const Ref<Object>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+std::string PriceText(const Prices& price) {
+    std::string text;
+    auto add = [&](int amount, const char* key) {
+        if (amount <= 0) return;
+        if (!text.empty()) text += "  ";
+        text += std::to_string(amount) + " " + Text(key);
+    };
+    add(price.coins, "UpgradeScreen_Coins");
+    add(price.gems, "UpgradeScreen_Gems");
+    add(price.bankNotes, "UpgradeScreen_BankNotes");
+    return text.empty() ? Text("UpgradeScreen_Free") : text;
+}
+
+} // namespace
+
+void UpgradeScreenController::OnEnable() {
+    auto* facade = DataProvider::instance.TryGet();
+    if (!facade) return;
+    std::string cuisineId = facade->GetCurrentCuisineID();
+    data = facade->GetUpgradeData();
+    UpgradeDataIconsHolder::Read(CuisineTables::ContentFolder(), cuisineId).ApplyTo(*data);
+    auto& timers = TimerFramework::UpgradeTimerManager::Instance();
+    timers.Init(data, cuisineId);
+    deliveredListener = timers.onItemDelivered.Add(*this, [this](const TimerFramework::DeliveredUpgrade&) {
+        FillList();
+        ShowPanel();
+        RefreshHUD();
+    });
+    shop = std::make_unique<UpgradeShop>(data, cuisineId, timers);
+    if (auto remote = facade->remoteDataHandler) {
+        if (auto economy = remote->GetEconomyData(); economy && !economy->timeToGemConversionJson.values.empty())
+            shop->timeToGem = LinearInterpolation(economy->timeToGemConversionJson);
+        if (auto cuisines = remote->GetCuisineData())
+            shop->cutoffSeconds = cuisines->deliveryAdCutoffValueData.GetUpgradeMarketAdCutoffTime(cuisineId);
+    }
+    // The items are filled before the timers tick, so an overdue delivery meets the saved levels.
+    shop->FillItems();
+    if (auto service = TimerFramework::TimerManager::instance) service->StartUpgradeTimers(cuisineId);
+    selectedIndex = RecommendationLogic::RecoIndex(*data, shop->Recommendation(), currentTab);
+    FillList();
+    ShowPanel();
+    RefreshHUD();
+}
+
+void UpgradeScreenController::OnDisable() {
+    ClearRows();
+    shop.reset();
+    TimerFramework::UpgradeTimerManager::Instance().onItemDelivered.Remove(deliveredListener);
+}
+
+void UpgradeScreenController::OpenKitchen() {
+    ShowTab(UpgradeTab::Kitchen);
+}
+
+void UpgradeScreenController::OpenInterior() {
+    ShowTab(UpgradeTab::Interior);
+}
+
+void UpgradeScreenController::ShowTab(UpgradeTab tab) {
+    currentTab = tab;
+    if (!shop) return;
+    selectedIndex = RecommendationLogic::RecoIndex(*data, shop->Recommendation(), currentTab);
+    FillList();
+    ShowPanel();
+}
+
+void UpgradeScreenController::Select(int index) {
+    selectedIndex = index;
+    ShowPanel();
+}
+
+void UpgradeScreenController::ClearRows() {
+    for (const auto& row : rows)
+        if (row) Destroy(row);
+    rows.clear();
+}
+
+void UpgradeScreenController::FillList() {
+    ClearRows();
+    if (!data || !listContent) return;
+    const auto& items = currentTab == UpgradeTab::Kitchen ? data->kitchenUpgradeItems : data->interiorUpgradeItems;
+    for (int i = 0; i < items.Count(); ++i) {
+        const auto& item = items[i];
+        auto row = SceneLoader::Instantiate(rowTemplate, listContent);
+        if (!row) continue;
+        if (auto name = row->FindChild("Name")) SetLabel(name->GetComponent<Label>(), Text(item.nameKey));
+        if (auto level = row->FindChild("Level")) {
+            std::string text = item.ifLocked ? Format(Text("UpgradeScreen_UnlocksAt"), item.unlockAtLevel + 1)
+                                             : Format("{0}/{1}", item.upgradeLevel.current, item.upgrades.Count());
+            SetLabel(level->GetComponent<Label>(), text);
+        }
+        if (auto icon = row->FindChild("Icon"))
+            if (auto image = icon->GetComponent<Image>(); image && !item.upgrades.empty()) {
+                int step = std::clamp(item.upgradeLevel.current, 0, item.upgrades.Count() - 1);
+                image->SetSprite(item.upgrades[step].icon);
+            }
+        if (auto mark = row->FindChild("Recommended"))
+            mark->SetActive(RecommendationLogic::CheckIfRecommended(*data, shop->Recommendation(), currentTab, item));
+        if (auto button = row->GetComponent<Button>()) button->onClick.Add(*this, [this, i] { Select(i); });
+        rows.Add(row);
+    }
+}
+
+void UpgradeScreenController::ShowPanel() {
+    UpgradeItem* item = shop ? shop->ItemAt(currentTab, selectedIndex) : nullptr;
+    Show(buyButton, false);
+    Show(deliverNowButton, false);
+    Show(maxedMark, false);
+    if (!item) {
+        SetLabel(itemName, "");
+        SetLabel(itemLevel, "");
+        SetLabel(priceText, "");
+        SetLabel(deliveryText, "");
+        return;
+    }
+    SetLabel(itemName, Text(item->nameKey));
+    int steps = item->upgrades.Count();
+    SetLabel(itemLevel, Format(Text("UpgradeScreen_Level"), std::min(item->upgradeLevel.current, steps), steps));
+    if (itemIcon && steps > 0)
+        itemIcon->SetSprite(item->upgrades[std::clamp(item->upgradeLevel.current, 0, steps - 1)].icon);
+    if (item->upgradeLevel.IsFullyUpgraded() || steps == 0) {
+        Show(maxedMark, true);
+        SetLabel(priceText, Text("UpgradeScreen_Maxed"));
+        SetLabel(deliveryText, "");
+        return;
+    }
+    const Upgrade& step = item->upgrades[std::max(0, item->upgradeLevel.current)];
+    if (item->ifDelivering) {
+        Show(deliverNowButton, true);
+        SetLabel(priceText, "");
+    } else {
+        Show(buyButton, !item->ifLocked);
+        SetLabel(priceText, item->ifLocked ? Format(Text("UpgradeScreen_UnlocksAt"), item->unlockAtLevel + 1)
+                                           : PriceText(Prices::Of(step.upgradeCost)));
+        SetLabel(deliveryText, step.deliveryTime.TotalSeconds() > 0
+                                   ? Format(Text("UpgradeScreen_DeliveryTime"), step.deliveryTime.ToString())
+                                   : "");
+    }
+}
+
+void UpgradeScreenController::Update() {
+    UpgradeItem* item = shop ? shop->ItemAt(currentTab, selectedIndex) : nullptr;
+    if (!item || !item->ifDelivering) return;
+    float remaining = TimerFramework::UpgradeTimerManager::Instance().GetTime(item->GetTimerID());
+    shop->OnTimerTick(item->GetTimerID(), remaining);
+    SetLabel(deliveryText,
+             DeliveryTime::FromSeconds(static_cast<std::int64_t>(std::ceil(std::max(0.0f, remaining)))).ToString());
+    SetLabel(deliverNowCostText, std::to_string(shop->selectedItemDeliverNowCost));
+}
+
+void UpgradeScreenController::UpgradeCallback() {
+    if (!shop) return;
+    auto result = shop->Buy(currentTab, selectedIndex);
+    // TODO(currency-popups): the gem-to-coin conversion popup on a coin or bank-note shortfall and the gem store
+    // offer on a gem shortfall.
+    if (result != UpgradeShop::BuyResult::Bought) return;
+    FillList();
+    ShowPanel();
+    RefreshHUD();
+}
+
+void UpgradeScreenController::DeliverNowCallback() {
+    if (!shop) return;
+    // TODO(currency-popups): the gem store offer when the gems are short.
+    shop->DeliverNow(currentTab, selectedIndex);
+    RefreshHUD();
+}
+
+void UpgradeScreenController::RewardedVideoCompleted() {
+    if (!shop) return;
+    shop->ReduceDeliveryTime(currentTab, selectedIndex);
+}
+
+void UpgradeScreenController::RefreshHUD() {
+    auto* facade = DataProvider::instance.TryGet();
+    if (!facade) return;
+    SetLabel(gemText, std::to_string(facade->economy->GetGems()));
+    SetLabel(coinText, std::to_string(facade->economy->GetCurrency(facade->worldNumber())));
+}
+
+} // namespace UI

@@ -1,0 +1,73 @@
+#pragma once
+#include "engine/scene/Object.h"
+#include "game/upgrades/delivery/UpgradeTimerManager.h"
+#include "game/upgrades/screen/UpgradeShop.h"
+
+#include <memory>
+#include <string>
+
+class Label;
+class Image;
+
+namespace UI {
+
+/// The upgrade screen's kitchen and interior tabs: a list of the cuisine's items and the panel of the selected
+/// one, with its step picture, price and buy button, or while it is under delivery the remaining time and the
+/// deliver-now price. Each opening fills the items from the save, removes the rows of the earlier opening and
+/// selects the recommended item of the shown tab.
+class UpgradeScreenController : public Component {
+public:
+    void OpenKitchen();
+    void OpenInterior();
+    void UpgradeCallback();
+    void DeliverNowCallback();
+    void RewardedVideoCompleted();
+    /// Selects the row at that position of the shown tab.
+    void Select(int index);
+
+    UpgradeTab CurrentTab() const { return currentTab; }
+    int SelectedIndex() const { return selectedIndex; }
+    UpgradeShop* Shop() const { return shop.get(); }
+    int RowCount() const { return rows.Count(); }
+
+    Ref<Object> listContent;
+    std::string rowTemplate = "ui/upgrades/UpgradeRow";
+    Ref<Image> itemIcon;
+    Ref<Label> itemName;
+    Ref<Label> itemLevel;
+    Ref<Label> priceText;
+    Ref<Label> deliveryText;
+    Ref<Label> deliverNowCostText;
+    Ref<Object> buyButton;
+    Ref<Object> deliverNowButton;
+    Ref<Object> maxedMark;
+    Ref<Label> gemText;
+    Ref<Label> coinText;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void ShowTab(UpgradeTab tab);
+    void FillList();
+    void ClearRows();
+    void ShowPanel();
+    void RefreshHUD();
+
+    Shared<UpgradeData> data;
+    std::unique_ptr<UpgradeShop> shop;
+    List<Ref<Object>> rows;
+    UpgradeTab currentTab = UpgradeTab::Kitchen;
+    int selectedIndex = 0;
+    ListenerId deliveredListener{};
+
+public:
+    AUTHORED(UpgradeScreenController, listContent, rowTemplate, itemIcon, itemName, itemLevel, priceText, deliveryText,
+             deliverNowCostText, buyButton, deliverNowButton, maxedMark, gemText, coinText)
+    OPERATIONS(UpgradeScreenController, OpenKitchen, OpenInterior, UpgradeCallback, DeliverNowCallback,
+               RewardedVideoCompleted)
+};
+
+} // namespace UI

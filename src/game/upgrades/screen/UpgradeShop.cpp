@@ -1,0 +1,115 @@
+#include "game/upgrades/screen/UpgradeShop.h"
+
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/SaveHandlers.h"
+#include "game/upgrades/screen/UpgradeRecommendation.h"
+
+#include <algorithm>
+
+namespace UI {
+
+UpgradeShop::UpgradeShop(Shared<UpgradeData> data_, std::string cuisineId_,
+                         TimerFramework::UpgradeTimerManager& timers_)
+    : data(std::move(data_)), cuisineId(std::move(cuisineId_)), timers(timers_) {}
+
+void UpgradeShop::FillItems() {
+    int level = DataProvider::instance->levelNumber();
+    auto fill = [&](List<UpgradeItem>& items, UpgradeTab tab) {
+        for (auto& item : items) {
+            item.ifLocked = level < item.unlockAtLevel;
+            item.upgradeLevel =
+                UpgradeLevel{TimerFramework::UpgradeTimerManager::SavedItemLevel(item, tab), item.upgrades.Count()};
+            item.ifDelivering = timers.IsDelivering(item.GetTimerID());
+            item.currentDeliveryTime = DeliveryTime::FromSeconds(100);
+        }
+    };
+    fill(data->kitchenUpgradeItems, UpgradeTab::Kitchen);
+    fill(data->interiorUpgradeItems, UpgradeTab::Interior);
+    RecommendationLogic::IncorrectRecommendationFix(*data, Recommendation());
+}
+
+SaveSpace::RecommendationData& UpgradeShop::Recommendation() {
+    auto& list = DataProvider::instance->uiSaveDataHandler->GetUiSaveData()->recommendationDataList;
+    for (auto& entry : list)
+        if (entry.cuisineID == cuisineId) return entry;
+    list.Add(SaveSpace::RecommendationData(cuisineId));
+    DataProvider::instance->SaveAllGame();
+    return list[list.Count() - 1];
+}
+
+UpgradeItem* UpgradeShop::ItemAt(UpgradeTab tab, int index) const {
+    auto& items = tab == UpgradeTab::Kitchen ? data->kitchenUpgradeItems : data->interiorUpgradeItems;
+    if (tab == UpgradeTab::Decor || tab == UpgradeTab::any || index < 0 || index >= items.Count()) return nullptr;
+    return &items[index];
+}
+
+UpgradeShop::BuyResult UpgradeShop::Buy(UpgradeTab tab, int index, bool itemFree) {
+    UpgradeItem* item = ItemAt(tab, index);
+    if (!item) return BuyResult::NoItem;
+    if (item->ifDelivering || timers.IsDelivering(item->GetTimerID())) return BuyResult::UnderDelivery;
+    if (item->ifLocked) return BuyResult::Locked;
+    if (item->upgradeLevel.IsFullyUpgraded() || item->upgradeLevel.current >= item->upgrades.Count())
+        return BuyResult::FullyUpgraded;
+    const Upgrade& step = item->upgrades[std::max(0, item->upgradeLevel.current)];
+    bool recommended = RecommendationLogic::CheckIfRecommended(*data, Recommendation(), tab, *item);
+
+    auto& facade = *DataProvider::instance;
+    auto& economy = *facade.economy;
+    Prices price = Prices::Of(step.upgradeCost);
+    if (itemFree && !step.upgradeCost.CurrencyCost.empty()) price = {};
+    if (economy.GetGems() < price.gems) return BuyResult::ShortOfGems;
+    if (economy.GetCurrency(facade.worldNumber()) < price.coins) return BuyResult::ShortOfCoins;
+    if (economy.GetWorldBankNotes() < price.bankNotes) return BuyResult::ShortOfBankNotes;
+
+    // TODO(analytics): the gem, coin and bank-note sink events and the spend event of the purchase.
+    if (price.gems > 0) economy.AddGems(-price.gems);
+    if (price.coins > 0) economy.AddCurrency(facade.worldNumber(), -price.coins);
+    if (price.bankNotes > 0) economy.AddBankNotes(-price.bankNotes);
+    if (recommended) RecommendationLogic::GoToNextRecommendation(*data, Recommendation());
+
+    item->ifDelivering = true;
+    // The new timer is stored with the balances already lowered; the save below holds both once more, so no
+    // moment has the price taken without its delivery.
+    timers.StartUpgrade(item->GetTimerID(), tab, static_cast<int>(step.deliveryTime.TotalSeconds()));
+    facade.SaveAllGame();
+    return BuyResult::Bought;
+}
+
+void UpgradeShop::OnTimerTick(const std::string& timerId, float remainingSeconds) {
+    selectedItemTimerId = timerId;
+    selectedItemDeliverNowCost = DeliveryRules::DeliverNowPrice(timeToGem, remainingSeconds);
+}
+
+int UpgradeShop::DeliverNowPrice(const UpgradeItem& item) const {
+    if (selectedItemTimerId == item.GetTimerID()) return selectedItemDeliverNowCost;
+    return DeliveryRules::DeliverNowPrice(timeToGem, timers.GetTime(item.GetTimerID()));
+}
+
+UpgradeShop::DeliverNowResult UpgradeShop::DeliverNow(UpgradeTab tab, int index, bool itemFree) {
+    UpgradeItem* item = ItemAt(tab, index);
+    if (!item || !timers.IsDelivering(item->GetTimerID())) return DeliverNowResult::NotDelivering;
+    int price = itemFree ? 0 : DeliverNowPrice(*item);
+    auto& economy = *DataProvider::instance->economy;
+    if (economy.GetGems() < price) return DeliverNowResult::ShortOfGems;
+    // TODO(analytics): the gem sink of the delivery-time reduction.
+    if (price > 0) economy.AddGems(-price);
+    // The finished timer's completion saves the payment together with the delivery.
+    timers.DeliverNow(item->GetTimerID(), tab);
+    return DeliverNowResult::Delivered;
+}
+
+DeliveryRules::AdOutcome UpgradeShop::ReduceDeliveryTime(UpgradeTab tab, int index) {
+    UpgradeItem* item = ItemAt(tab, index);
+    if (!item || !timers.IsDelivering(item->GetTimerID())) return {};
+    auto outcome = DeliveryRules::AdReduction(timers.GetTime(item->GetTimerID()), cutoffSeconds);
+    if (outcome.deliverNow) {
+        timers.DeliverNow(item->GetTimerID(), tab);
+    } else {
+        _timeToReduce = outcome.secondsTakenOff;
+        timers.ModifyTimer(item->GetTimerID(), -outcome.secondsTakenOff);
+    }
+    return outcome;
+}
+
+} // namespace UI

@@ -1,0 +1,186 @@
+#include "game/upgrades/screen/UpgradeShop.h"
+#include "../store/StoreFixture.h"
+#include "base/Json.h"
+#include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/ProgressionHandler.h"
+#include "game/kitchen/stations/StationSave.h"
+#include "game/upgrades/delivery/UpgradeTimerManager.h"
+#include "game/upgrades/market/UpgradeMarketHandler.h"
+
+#include <gtest/gtest.h>
+
+using namespace UI;
+
+namespace {
+
+const char* Grill = "W01_C01_Station_Grill";
+
+class UpgradeShopTest : public store_testing::StoreTest {
+protected:
+    /// Starts (or restarts) the game with the shipped first market and an open shop over it.
+    void Open(const std::string& market = ReadSource("content/upgrades/W01_C01_UpgradeMarketData.json")) {
+        shop.reset();
+        delivered.clear();
+        Start();
+        facade->upgradeMarketHandler = MakeShared<UpgradeMarketHandler>(List<std::string>{market}, nullptr);
+        facade->upgradeMarketHandler->SetBaseUpgradeData();
+        data = facade->GetUpgradeData();
+        deliveries = &TimerFramework::UpgradeTimerManager::Instance();
+        deliveries->Init(data, "W01_C01");
+        deliveries->onItemDelivered.Remove(listener);
+        listener = deliveries->onItemDelivered.Add([this](const TimerFramework::DeliveredUpgrade& d) {
+            delivered.push_back(d.item->GetTimerID() + " step " + std::to_string(d.deliveredStep) + " fame " +
+                                std::to_string(d.fame));
+        });
+        shop = std::make_unique<UpgradeShop>(data, "W01_C01", *deliveries);
+        shop->timeToGem = LinearInterpolation(List<float>{0, 3600}, List<float>{0, 60});
+        shop->cutoffSeconds = 60;
+        shop->FillItems();
+        timers->StartUpgradeTimers("W01_C01");
+    }
+    void Fund(int coins, int gems, int bankNotes = 0) {
+        facade->economy->AddCurrency(0, coins - Coins());
+        facade->economy->AddGems(gems - Gems());
+        facade->economy->AddBankNotes(bankNotes - BankNotes());
+    }
+    void Pass(int seconds) {
+        clock.Advance(TimeSpan::FromSeconds(seconds));
+        timers->StartUpgradeTimers("W01_C01");
+        for (int i = 0; i < 8; ++i)
+            Engine::RunFrame(0.02f);
+    }
+    int Fame() { return facade->economy->GetFame(0, 0); }
+
+    Shared<UpgradeData> data;
+    ~UpgradeShopTest() override { TimerFramework::UpgradeTimerManager::Instance().onItemDelivered.Remove(listener); }
+
+    TimerFramework::UpgradeTimerManager* deliveries = nullptr;
+    ListenerId listener{};
+    std::unique_ptr<UpgradeShop> shop;
+    std::vector<std::string> delivered;
+};
+
+std::string OneItemMarket(const std::string& cost, int seconds) {
+    return R"({"cuisineID": "W01_C01", "upgradeJson": {"kitchenUpgradeItems": [{"itemID": "W01_C01_Station_Grill",
+        "stationLevelIncrement": 1, "upgrades": [{"fame": 10, "upgradeCost": {"CurrencyCost": [)" +
+           cost + R"(]}, "deliveryTime": {"seconds": )" + std::to_string(seconds) + "}}, {}]}]}}";
+}
+
+} // namespace
+
+TEST_F(UpgradeShopTest, BuyingTakesTheExactPriceOnceAndSurvivesARestartWithItsDelivery) {
+    Open();
+    Fund(1000, 10);
+    ASSERT_EQ(shop->Buy(UpgradeTab::Kitchen, 0), UpgradeShop::BuyResult::Bought);
+    EXPECT_EQ(Coins(), 850);
+    EXPECT_EQ(Gems(), 10);
+    EXPECT_EQ(shop->Recommendation().recommIndex, 1);
+    // A second press before the button goes away pays nothing.
+    EXPECT_EQ(shop->Buy(UpgradeTab::Kitchen, 0), UpgradeShop::BuyResult::UnderDelivery);
+    EXPECT_EQ(Coins(), 850);
+
+    Open();
+    EXPECT_EQ(Coins(), 850);
+    EXPECT_TRUE(deliveries->IsDelivering(data->kitchenUpgradeItems[0].GetTimerID()));
+    EXPECT_TRUE(data->kitchenUpgradeItems[0].ifDelivering);
+    EXPECT_EQ(data->kitchenUpgradeItems[0].upgradeLevel.current, 0);
+    EXPECT_EQ(shop->Recommendation().recommIndex, 1);
+}
+
+TEST_F(UpgradeShopTest, ShortfallsAreCheckedGemsFirstAndSpendNothing) {
+    struct Case {
+        int coins, gems, bankNotes;
+        UpgradeShop::BuyResult expected;
+    };
+    const Case cases[] = {
+        {100, 4, 9, UpgradeShop::BuyResult::ShortOfGems},
+        {60, 5, 9, UpgradeShop::BuyResult::ShortOfCoins},
+        {100, 5, 2, UpgradeShop::BuyResult::ShortOfBankNotes},
+        {100, 5, 3, UpgradeShop::BuyResult::Bought},
+    };
+    for (const auto& c : cases) {
+        Open(OneItemMarket(R"({"currencyType": 0, "currencyAmount": 100}, {"currencyType": 1, "currencyAmount": 5},
+                              {"currencyType": 3, "currencyAmount": 3})",
+                           60));
+        timers->RemoveTimer(data->kitchenUpgradeItems[0].GetTimerID(), deliveries->GroupName());
+        shop->FillItems();
+        Fund(c.coins, c.gems, c.bankNotes);
+        EXPECT_EQ(shop->Buy(UpgradeTab::Kitchen, 0), c.expected) << c.coins << "/" << c.gems << "/" << c.bankNotes;
+        bool bought = c.expected == UpgradeShop::BuyResult::Bought;
+        EXPECT_EQ(Coins(), bought ? 0 : c.coins);
+        EXPECT_EQ(Gems(), bought ? 0 : c.gems);
+        EXPECT_EQ(BankNotes(), bought ? 0 : c.bankNotes);
+        EXPECT_EQ(deliveries->IsDelivering(data->kitchenUpgradeItems[0].GetTimerID()), bought);
+    }
+}
+
+TEST_F(UpgradeShopTest, GemsFinishTheDeliveryRaisingTheStationAndItsFameOnce) {
+    Open();
+    Fund(1000, 10);
+    ASSERT_EQ(shop->Buy(UpgradeTab::Kitchen, 0), UpgradeShop::BuyResult::Bought);
+    // Another item's tick does not price this one: 30 s left cost half a gem, so one.
+    shop->OnTimerTick("someone$1$0", 3000);
+    EXPECT_EQ(shop->DeliverNowPrice(data->kitchenUpgradeItems[0]), 1);
+    ASSERT_EQ(shop->DeliverNow(UpgradeTab::Kitchen, 0), UpgradeShop::DeliverNowResult::Delivered);
+    EXPECT_EQ(Gems(), 9);
+    EXPECT_EQ(SavedStationLevel(Grill, true), 1);
+    EXPECT_EQ(Fame(), 60);
+    EXPECT_EQ(delivered, (std::vector<std::string>{std::string(Grill) + "$1$0 step 0 fame 60"}));
+    EXPECT_EQ(data->kitchenUpgradeItems[0].upgradeLevel.current, 1);
+    EXPECT_FALSE(data->kitchenUpgradeItems[0].ifDelivering);
+
+    Open();
+    EXPECT_EQ(SavedStationLevel(Grill, true), 1);
+    EXPECT_EQ(Fame(), 60);
+    EXPECT_EQ(Gems(), 9);
+    EXPECT_EQ(data->kitchenUpgradeItems[0].upgradeLevel.current, 1);
+}
+
+TEST_F(UpgradeShopTest, DeliveriesThatEndWhileAwayPayTheirOwnStepsOnce) {
+    Open();
+    facade->setLevelNumber(1);
+    shop->FillItems();
+    Fund(1000, 10);
+    ASSERT_EQ(shop->Buy(UpgradeTab::Kitchen, 0), UpgradeShop::BuyResult::Bought); // grill, 30 s
+    ASSERT_EQ(shop->Buy(UpgradeTab::Kitchen, 2), UpgradeShop::BuyResult::Bought); // berry machine, 60 s
+    timers->StopUpgradeTimers("W01_C01");
+    clock.Advance(TimeSpan::FromSeconds(600));
+
+    Open();
+    Pass(0);
+    EXPECT_EQ(SavedStationLevel(Grill, true), 1);
+    EXPECT_EQ(SavedStationLevel("W01_C01_Station_Drink_Berry", true), 1);
+    EXPECT_EQ(Fame(), 60 + 55);
+    EXPECT_EQ(delivered.size(), 2u);
+    EXPECT_EQ(facade->increaseFameToValue, (List<int>{60, 55}));
+
+    Open();
+    Pass(600);
+    EXPECT_EQ(Fame(), 115);
+    EXPECT_TRUE(delivered.empty());
+}
+
+TEST_F(UpgradeShopTest, VideosHalveTheTimeAboveTheCutOffAndDeliverBelowIt) {
+    struct Case {
+        int seconds;
+        int left;
+        bool delivers;
+    };
+    const Case cases[] = {{300, 150, false}, {151, 76, false}, {60, 0, true}};
+    for (const auto& c : cases) {
+        Open(OneItemMarket("", c.seconds));
+        timers->RemoveTimer(data->kitchenUpgradeItems[0].GetTimerID(), deliveries->GroupName());
+        facade->GetProgressionHandler()->GetProgressionData()->upgradeData = {};
+        shop->FillItems();
+        ASSERT_EQ(shop->Buy(UpgradeTab::Kitchen, 0), UpgradeShop::BuyResult::Bought);
+        auto outcome = shop->ReduceDeliveryTime(UpgradeTab::Kitchen, 0);
+        EXPECT_EQ(outcome.deliverNow, c.delivers) << c.seconds;
+        std::string id = data->kitchenUpgradeItems[0].GetTimerID();
+        if (c.delivers) {
+            EXPECT_FALSE(deliveries->IsDelivering(id));
+            EXPECT_EQ(SavedStationLevel(Grill, true), 1);
+        } else {
+            EXPECT_FLOAT_EQ(deliveries->GetTime(id), static_cast<float>(c.left)) << c.seconds;
+        }
+    }
+}
