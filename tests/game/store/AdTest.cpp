@@ -53,16 +53,7 @@ private:
 class AdTest : public StoreTest {
 protected:
     AdTest() {
-        GameRemoteData::videoAdProperty streak;
-        streak.adID = "StreakRewards";
-        streak.visibility = true;
-        streak.UnlockAt = "W01_C01_L001";
-        streak.isCappingAd = true;
-        streak.frequency = 3600;
-        streak.maxAdsPerCycle = 3;
-        streak.timeBetweenAds = 600;
-        streak.placementID = "StreakRewards";
-        remote->videoAdVisibility->videoAdProperty = {streak};
+        remote->videoAdVisibility->videoAdProperty = {CappedPlacement("StreakRewards", 3600, 3, 600)};
         AdManager::UseService(&video, "0000abcd");
         AdManager::Init();
     }

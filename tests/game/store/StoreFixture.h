@@ -75,6 +75,20 @@ protected:
         return slot;
     }
 
+    /// A visible, unlocked, capped placement of that id.
+    static GameRemoteData::videoAdProperty CappedPlacement(std::string id, int frequency, int maxAds, int gap) {
+        GameRemoteData::videoAdProperty entry;
+        entry.adID = id;
+        entry.placementID = std::move(id);
+        entry.visibility = true;
+        entry.UnlockAt = "W01_C01_L001";
+        entry.isCappingAd = true;
+        entry.frequency = frequency;
+        entry.maxAdsPerCycle = maxAds;
+        entry.timeBetweenAds = gap;
+        return entry;
+    }
+
     static std::string ReadSource(const std::string& relative);
 
     Ref<Object> timerObject;

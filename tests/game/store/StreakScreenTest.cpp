@@ -16,15 +16,7 @@ using store_testing::StoreTest;
 class StreakScreenTest : public StoreTest {
 protected:
     StreakScreenTest() {
-        GameRemoteData::videoAdProperty streak;
-        streak.adID = "StreakRewards";
-        streak.visibility = true;
-        streak.UnlockAt = "W01_C01_L001";
-        streak.isCappingAd = true;
-        streak.frequency = 3600;
-        streak.maxAdsPerCycle = 4;
-        streak.timeBetweenAds = 60;
-        remote->videoAdVisibility->videoAdProperty = {streak};
+        remote->videoAdVisibility->videoAdProperty = {CappedPlacement("StreakRewards", 3600, 4, 60)};
         remote->streakAdRewards->streakRewards = {Set("Small", 10), Set("Big", 100)};
     }
     ~StreakScreenTest() override {

@@ -103,7 +103,7 @@ TEST(UpgradeMarketTest, ShippedFirstMarketKeepsItsDataRules) {
     auto market = FromJson<UpgradeMarket>(ReadSource("content/upgrades/W01_C01_UpgradeMarketData.json"));
     auto icons = FromJson<UpgradeDataIconsHolder>(ReadSource("content/upgrades/icons/W01_C01_UpgradeIcons.json"));
     const auto& data = *market.upgradeJson;
-    std::string scene = ReadSource("content/scenes/W01_C01_Kitchen.yaml");
+    std::string scene = ReadSource("content/scenes/Game_W01C01_Scene.yaml");
     ASSERT_EQ(market.cuisineID, "W01_C01");
     ASSERT_FALSE(data.kitchenUpgradeItems.empty());
 

@@ -88,7 +88,7 @@ void AnalyticsMediator::Fire_Reward(const RewardItem& item, const std::string& l
             Fire_Boost_Sourced(item.val1, state().PowerUpEntryType(item.val2), location, sourceType, idType);
             break;
         case SpinPowerupBooster:
-            // TODO(rewards): the power-up entry is the item's pVal1, which RewardItem does not carry yet.
+            Fire_Boost_Sourced(item.val1, state().PowerUpEntryType(item.pVal1), location, sourceType, idType);
             break;
         case SpinJackpot: {
             auto powerUp = state().PowerUpEntryType(item.val2); // must exist, whatever val2 is
@@ -171,8 +171,9 @@ void AnalyticsMediator::RewardAnalytics(const Rewards& rewards) {
             case Coin: Fire_Coin_Sourced(item.val1, location, type, id); break;
             case Gem: Fire_Gem_Sourced(item.val1, location, type, id); break;
             case Powerup:
-                // TODO(rewards): the quantity and the power-up entry are the item's pVal1 and pVal2, which
-                // RewardItem does not carry yet.
+                if (Instance())
+                    Fire_Boost_Sourced(item.pVal1, AnalyticsGameState::Current().PowerUpEntryType(item.pVal2), location,
+                                       type, id);
                 break;
             case BankCash:
                 if (Instance()) Fire_BankNotes_Sourced(item.val1, location, type, id);

@@ -1,5 +1,6 @@
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/events/EventManager.h"
 
 #include "base/Errors.h"
 #include "base/Json.h"
@@ -20,6 +21,8 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/meta/challenges/GameEventsHelper.h"
+#include "game/ui/framework/links/UILink.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
 
 REGISTER(LevelDataHandler)
 
@@ -332,7 +335,8 @@ void LevelDataHandler::FireLevelFailedEvents() {
 }
 
 void LevelDataHandler::ShowGoalNotMetPopUp() {
-    // TODO(screens): open VxPopupFlow.goalNotMetPopup (eventGoalNotMetPopup inside a live event).
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance())
+        popups->ShowPopup(EventManager::IsInsideEvent() ? popups->eventGoalNotMetPopup : popups->goalNotMetPopup);
 }
 
 void LevelDataHandler::FireResultListener(bool won) {
@@ -372,7 +376,8 @@ void LevelDataHandler::ResetGraceValues() {
 }
 
 void LevelDataHandler::OnLevelCompleteEffectsDelayCompleted() {
-    // TODO(screens): UILink.LevelCompleted, then reset the level tutorial.
+    if (auto link = UILink::instance) link->LevelCompleted();
+    // TODO(tutorials): reset the level tutorial.
 }
 
 void LevelDataHandler::SetGoalMet() {

@@ -20,6 +20,7 @@ REGISTER(AdVideoPlayer)
 
 namespace {
 using GameRemoteData::Directions;
+bool adGroupsTicking = false;
 
 void PlayClick() {
     if (auto audio = AudioController::instance) audio->PlayClickSound();
@@ -168,7 +169,10 @@ void AdVideoPlayer::Refresh() {
         float ignored = 0;
         active = pIsInitialized && !IsTimerRunning(ignored);
     }
-    if (!active) {
+    // The ad groups tick for the rest of the process once started. Starting them again would re-read every ad
+    // timer from the clock, inside the completion that called this.
+    if (!active && !adGroupsTicking) {
+        adGroupsTicking = true;
         timers.StartAdCapTimers();
         timers.StartAdDiffCapTimers();
     }

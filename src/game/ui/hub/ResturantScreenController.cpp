@@ -15,6 +15,8 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
+#include "game/store/ads/AdRewardController.h"
+#include "game/store/iap/IapService.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/loading/DisplayLoadingTask.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -40,7 +42,7 @@ Ref<T> OnTimers() {
 } // namespace
 
 void ResturantScreenController::OnEnable() {
-    // TODO(ads): AdRewardController.InitializeStoreGem of its shared instance.
+    AdRewardController::InitializeStoreGem();
     buttonConfig.emplace(levelBasedButtonShow);
     resturant = Ref(this);
 
@@ -71,7 +73,7 @@ void ResturantScreenController::OnEnable() {
     // TODO(game-link): GameLink.ShowNPCCustomers, the restaurant's walking customers.
     // TODO(chef-streak): the chef-streak manager, SwitchingFromWorld and the WaitForScreenSwitch check.
     // TODO(avatar): CheckForCustomisationPopup.
-    // TODO(store): the ShowPendingRewards routine (IapService.ProcessPendingReward after the switch).
+    StartRoutine(ShowPendingRewards());
     // TODO(offers): the CheckOfferSystemCountDown routine.
     // TODO(achievements): AchievementSystemManager.AchievementPreviousDataMigrator.
     // TODO(inbox): the support chat's new-message listener, the inbox language and SetupInboxOption.
@@ -145,4 +147,14 @@ void ResturantScreenController::ShowIdleEarningBadge() {
         }
     }
     IdleEarningNotificationIcon->SetActive(shown);
+}
+
+Routine ResturantScreenController::ShowPendingRewards() {
+    co_await WaitWhile([] {
+        auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
+        return flow && flow->isSwitchAnimPending;
+    });
+    co_await WaitEndOfFrame();
+    // TODO(ui-tutorials): not while a UI tutorial is active (UITutorialManager.ifUITutActive).
+    iap::IapService::ProcessPendingReward();
 }

@@ -98,6 +98,8 @@ protected:
 private:
     void ShowIdleEarningBadge();
     Routine CheckLocalizationUpdatePopup();
+    /// Hands out the next waiting purchase once the switch to the hub has ended.
+    Routine ShowPendingRewards();
     static bool CanSkipPowerUp();
 
     std::optional<RcButtonsValidate> buttonConfig;
