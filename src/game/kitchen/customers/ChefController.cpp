@@ -1,5 +1,6 @@
 #include "game/kitchen/customers/ChefController.h"
 
+#include "engine/animation/animator/Animator.h"
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/animation/skeleton/SkeletonState.h"
@@ -215,9 +216,9 @@ void ChefController::CompleteAnimation(const std::string& finished) {
         WalkAbility(restoreWaypointList, chefSpeedRestore, chefAnimSpeedRestore, boosterRestorePatienceAnim);
     }
     if (finished == anticipationAbility3Anim && booster == BOOSTER::AUTOSERVECUSTOMERS) {
-        // TODO(animation): the trail animator's "boosterTrailTrigger"; its clip events end the dash.
         if (anim) anim->object().SetActive(false);
         if (chefTrailVfxObj) chefTrailVfxObj->SetActive(true);
+        if (trailAnimator) trailAnimator->SetTrigger("boosterTrailTrigger");
         if (boosterVFX.Count() > 2 && boosterVFX[2]) boosterVFX[2]->object().SetActive(false);
     }
     if (finished == stopAnim) PlayAnim(idleAnim, 1, true);

@@ -10,6 +10,7 @@
 #include <string>
 
 class ParticleSystem;
+class Animator;
 class SkeletonAnimation;
 
 /// The mentor chef of the kitchen: reacts to upset customers and wasted food, and acts out the three combo-bar
@@ -33,6 +34,8 @@ public:
     BOOSTER booster = BOOSTER::NA;
     Ref<ParticleSystem> flashLightVFX, custFlashLightVFX, candyVFX, chefTrailVFX_1;
     Ref<Object> chefTrailVfxObj;
+    /// The serve-all trail's animator; its clip's events end the dash.
+    Ref<Animator> trailAnimator;
     List<Ref<ParticleSystem>> boosterVFX;
     Ref<Object> zMask, animatedHand;
     bool isTutPlay = false;
@@ -86,7 +89,8 @@ public:
              worriedAnim, anticipationAnim, anticipationAbility3Anim, stopAnim, stopSkidAnim, firstLevelAnim,
              grumpyIndex, angryIndex, leavingIndex, trashIndex, burnIndex, chefSpeedFreeze, chefSpeedRestore,
              chefAnimSpeedFreeze, chefAnimSpeedRestore, minZ, maxZ, speed, flashLightVFX, custFlashLightVFX, candyVFX,
-             chefTrailVFX_1, chefTrailVfxObj, boosterVFX, zMask, animatedHand, audioList, isSecondLanguage)
+             chefTrailVFX_1, chefTrailVfxObj, trailAnimator, boosterVFX, zMask, animatedHand, audioList,
+             isSecondLanguage)
 };
 
 /// Called by the serve-all trail animation when the dash ends.

@@ -28,7 +28,15 @@ void CustomerArrivalHandler::SetUpCustomerArrival() {
             Delegate<Ref<CustomerControl>>(*this, [this](Ref<CustomerControl> c) { OnCustomerReachTable(c); }));
     }
     // TODO(triggers): load the kitchen triggers and register their customer listeners.
-    // TODO(kitchen-level): pre-placed food in the hands and on the process stations of the row.
+    if (levelData && manager && manager->levelDataHandler) {
+        auto& rules = *manager->levelDataHandler;
+        for (const auto& inHand : {levelData->readyFoodInHand_1, levelData->readyFoodInHand_2})
+            if (!inHand.empty()) rules.GetFoodReadyInPlayerHand(inHand);
+        if (!levelData->itemOnProcessStation_1.empty() && levelData->timeElapsedItem_1 > 0)
+            rules.GetItemOnProcessStation(levelData->itemOnProcessStation_1, levelData->timeElapsedItem_1);
+        if (!levelData->itemOnProcessStation_2.empty() && levelData->timeElapsedItem_2 > 0)
+            rules.GetItemOnProcessStation(levelData->itemOnProcessStation_2, levelData->timeElapsedItem_2);
+    }
     currentCustomerIndexToHoldUntilServed = -1;
 }
 

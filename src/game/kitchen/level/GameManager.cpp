@@ -20,13 +20,14 @@
 #include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/LevelDataHandler.h"
-#include "game/store/ads/AdManager.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/kitchen/level/ui/PauseScreenController.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/kitchen/stations/food/Food.h"
+#include "game/store/ads/AdManager.h"
 #include "game/ui/framework/presentation/audio/AudioHandler.h"
+#include "game/ui/framework/presentation/camera/CameraController.h"
 
 #include <iostream>
 
@@ -112,8 +113,31 @@ void GameManager::LoadCuisine() {
     lastLoadedLevelDifficulty = row->difficulty;
 }
 
+void GameManager::SetCameraToKitchen(std::function<void()> callback) {
+    auto camera = camController ? camController : FindObjectOfType<CameraController>();
+    if (!camera) return;
+    camera->DisableCameraInput();
+    camera->MoveToKitchen(std::move(callback));
+}
+
+void GameManager::SetCameraToRestaurant(std::function<void()> callback) {
+    auto camera = camController ? camController : FindObjectOfType<CameraController>();
+    if (!camera) return;
+    camera->EnableCameraInputAndSetPostion();
+    camera->MoveToInitialRestraunt(std::move(callback));
+}
+
+void GameManager::MoveCameraToResturant(std::function<void()> afterCameraMove) {
+    auto camera = camController ? camController : FindObjectOfType<CameraController>();
+    if (camera) camera->BackToResturant(std::move(afterCameraMove));
+}
+
+void GameManager::MoveCameraToKitchen(std::function<void()> afterCameraMove) {
+    SetCameraToKitchen(std::move(afterCameraMove));
+}
+
 void GameManager::OnStartGameTriggered() {
-    // TODO(camera): SetCameraToKitchen.
+    SetCameraToKitchen();
     StartGame();
     if (IsW01C01L01Running() && !IsGameLevelStartFirstTime()) LevelOnePlayerPosition();
     SetIsGameLevelStartFirstTime(true);
@@ -161,7 +185,7 @@ void GameManager::LoadLevelData() {
     LoadCuisine();
     if (customerArrivalHandler) customerArrivalHandler->SetUpCustomerArrival();
     if (comboHandler) comboHandler->ResetComboBar();
-    // TODO(camera): CameraController.DisableCameraInput.
+    if (camController) camController->DisableCameraInput();
 }
 
 void GameManager::UnlockStations() {
@@ -183,6 +207,7 @@ void GameManager::SetGameForGraceLevel() {
     float start = levelDataHandler->isLoadingGraceLevel ? static_cast<float>(levelDataHandler->GetGraceLevelTimeAdded())
                                                         : row->levelTime;
     levelDataHandler->StartTimer(row, start, true);
+    if (camController) camController->DisableCameraInput();
     OnGameResumed();
 }
 
@@ -438,7 +463,7 @@ void GameManager::OnLevelQuitConfirmed() {
 }
 
 void GameManager::OnLevelFailedDelayCompleted() {
-    // TODO(camera): CameraController.EnableCameraInput.
+    if (camController) camController->EnableCameraInput();
     if (levelDataHandler) levelDataHandler->ResetGraceValues();
     // TODO(screens): the restaurant screen (or the daily-challenge screen) with MoveCameraToResturant; inside a
     // live event OpenEventMapScene or the event screen.

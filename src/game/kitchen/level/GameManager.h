@@ -121,6 +121,11 @@ public:
     void RegisterAllReferenceFetchedCallback(Delegate<> cb) { _allReferencesFetched.Add(std::move(cb)); }
     void UnRegisterAllReferenceFetchedCallback(const Delegate<>& cb) { _allReferencesFetched.Remove(cb); }
     void SetCameraController(const Ref<CameraController>& controller) { camController = controller; }
+    /// Camera moves of the kitchen camera; the callback, when given, runs when the camera arrives.
+    void SetCameraToKitchen(std::function<void()> callback = {});
+    void SetCameraToRestaurant(std::function<void()> callback = {});
+    void MoveCameraToResturant(std::function<void()> afterCameraMove = {});
+    void MoveCameraToKitchen(std::function<void()> afterCameraMove = {});
     void LoadCuisine();
 
     // Level start.

@@ -15,6 +15,7 @@
 #include "game/kitchen/customers/CustomerArrivalHandler.h"
 #include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/customers/CustomerHandler.h"
+#include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/GameManager.h"
@@ -57,7 +58,7 @@ void CountStreak(GameManager::LevelPrefs grows, GameManager::LevelPrefs ends) {
 void LevelDataHandler::Start() {
     // TODO(screens): add UILink.UpdateTimer to timerCallback and the three goal updates to the HUD's goal labels;
     // the kitchen HUD listens to them directly until the link facade exists.
-    // TODO(kitchen-customers): playerMovementController = FindObjectOfType<PlayerMovementController>().
+    playerMovementController = FindObjectOfType<PlayerMovementController>();
 }
 
 Shared<LevelData> LevelDataHandler::PickEndlessRow(int cuisineNumber, int levelToLoad) {

@@ -186,6 +186,7 @@ private:
     /// The exit-goal fail: waits for a customer who turns to leave, stops and shows them, pauses the game, and
     /// sends them on once the game runs again.
     Routine CheckAnimationFlip();
+    Routine DelayedPutItemOnProcessStation(Ref<StationControl> station, float elapsedSeconds);
     void StartEndSequenceOnce();
     void OnLevelResult(bool won);
     void FireResultListener(bool won);

@@ -1,6 +1,8 @@
 #include "KitchenFixture.h"
+#include "engine/animation/data/AnimationAssets.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/scene/Scene.h"
+#include "game/kitchen/customers/ChefController.h"
 #include "game/kitchen/level/CuisineTables.h"
 
 namespace {
@@ -10,6 +12,7 @@ class KitchenSceneTest : public KitchenTest {
 protected:
     KitchenSceneTest() {
         SceneLoader::SetContentFolder(std::string(PANTROVA_SOURCE_DIR) + "/content");
+        AnimationAssets::SetContentFolder(std::string(PANTROVA_SOURCE_DIR) + "/content");
         CuisineTables::SetContentFolder(std::string(PANTROVA_SOURCE_DIR) + "/content");
         manager->foodData1 = FoodData::ReadCatalogue("W01_C01");
         SceneManager::LoadScene("Game_W01C01_Scene", LoadSceneMode::Additive);
@@ -131,6 +134,23 @@ TEST_F(KitchenSceneTest, AFullSlotAndTwoFullHandsSwapPlacedBeforePicked) {
     EXPECT_TRUE(chefHands[0]->food == stored || chefHands[1]->food == stored);
     EXPECT_EQ(slot->containerStatus, ContainerStatus::Full);
     EXPECT_EQ(events, (List<std::string>{"placed", "picked"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KitchenSceneTest, TheMentorsServeAllDashEndsThroughItsTrailAnimation) {
+    auto mentor = Object::Find("Mentor")->GetComponent<ChefController>();
+    ASSERT_TRUE(mentor);
+    mentor->ChefServeAllBoosterActive();
+    RunSeconds(0.6f);
+    EXPECT_EQ(mentor->booster, BOOSTER::AUTOSERVECUSTOMERS);
+    EXPECT_FALSE(Object::Find("Mentor/Body"));
+    RunSeconds(2.5f);
+    EXPECT_EQ(mentor->booster, BOOSTER::NA);
+    EXPECT_TRUE(Object::Find("Mentor/Body"));
+    EXPECT_FALSE(Object::Find("Mentor/Trail"));
 }
 
 } // namespace

@@ -2,12 +2,13 @@
 
 #include "base/Maths.h"
 #include "engine/draw/Screen.h"
+#include "game/ui/framework/presentation/camera/CameraController.h"
 
 REGISTER(CanvasScalingModifier)
 
 void CanvasScalingModifier::Awake() {
     float ratio = Screen::Width() / Screen::Height();
     bool tablet = ratio < tabCutoff;
-    canvasScaler->matchWidthOrHeight = tablet ? tabFactor : phoneFactor;
-    // TODO(camera): CameraController.SetCameraSettings(tablet, ratio) once the restaurant camera exists.
+    CameraController::SetCameraSettings(tablet, ratio);
+    if (canvasScaler) canvasScaler->matchWidthOrHeight = tablet ? tabFactor : phoneFactor;
 }

@@ -1,7 +1,8 @@
 #pragma once
 #include "engine/ui/Canvas.h"
 
-/// Chooses how the interface scales by the screen's shape: a ratio of width to height below tabCutoff is a tablet.
+/// Chooses how the interface and the game camera fit the screen's shape: a ratio of width to height below tabCutoff
+/// is a tablet. Without a canvas scaler only the camera's shape is set.
 class CanvasScalingModifier : public Component {
 public:
     Ref<CanvasScaler> canvasScaler;
