@@ -64,6 +64,8 @@ int Play(const Settings& s) {
     options.content = s.content;
     options.data = s.data;
     options.headless = true;
+    // Nobody looks at the frames in between: a frame is drawn for each picture and for the figures of stats.
+    options.drawEachFrame = false;
     char x = 0;
     if (std::sscanf(s.size.c_str(), "%d%c%d", &options.width, &x, &options.height) != 3 || x != 'x' ||
         options.width < 16 || options.height < 16) {

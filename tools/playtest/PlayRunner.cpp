@@ -152,6 +152,7 @@ PlayRunner::Outcome PlayRunner::Run(const std::vector<PlayLine>& lines, std::siz
             std::cout << Dump();
             try {
                 std::filesystem::create_directories(options.shots);
+                host.Screen().DrawFrame();
                 host.Screen().SaveScreenshot(picture);
                 std::cout << "picture: " << picture << "\n";
             } catch (const std::exception& shot) {
@@ -389,6 +390,7 @@ void PlayRunner::Background(double seconds) {
 
 void PlayRunner::Shot(const std::string& name) const {
     std::filesystem::create_directories(options.shots);
+    host.Screen().DrawFrame();
     host.Screen().SaveScreenshot((std::filesystem::path(options.shots) / (name + ".png")).string());
 }
 
@@ -397,6 +399,8 @@ std::string PlayRunner::Dump() const {
 }
 
 std::string PlayRunner::Stats() const {
+    // The draw calls are those of a frame drawn now.
+    host.Screen().DrawFrame();
     long pages = 0, resident = 0;
     if (std::ifstream statm("/proc/self/statm"); statm) statm >> pages >> resident;
     int objects = 0;

@@ -51,6 +51,7 @@ GameHost::GameHost(const HostOptions& o) : options(o) {
     d.window.headless = options.headless;
     d.window.vsync = !options.headless;
     d.content = options.content;
+    d.drawEachFrame = options.drawEachFrame;
     try {
         display = std::make_unique<Display>(d);
     } catch (const render::WindowError& e) {

@@ -19,6 +19,8 @@ struct HostOptions {
     bool fullscreen = false;
     /// Draws off screen, for tools: no display is needed.
     bool headless = false;
+    /// False: frames are drawn only when asked (`Screen().DrawFrame()`), as a tool does before a picture.
+    bool drawEachFrame = true;
     /// A data folder already claimed by the caller, used instead of claiming `data`; it must outlive the host.
     platform::DataFolder* claimedData = nullptr;
     /// The wall clock the caller's services run on, used instead of the host's own; it must outlive the host.

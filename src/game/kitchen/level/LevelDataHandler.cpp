@@ -23,6 +23,7 @@
 #include "game/meta/challenges/GameEventsHelper.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/screenflow/ScreenFlow.h"
 
 REGISTER(LevelDataHandler)
 
@@ -376,7 +377,9 @@ void LevelDataHandler::ResetGraceValues() {
 }
 
 void LevelDataHandler::OnLevelCompleteEffectsDelayCompleted() {
-    if (auto link = UILink::instance) link->LevelCompleted();
+    // A kitchen tried on its own has no screen flow to show the result in.
+    if (auto link = UILink::instance; link && FindObjectOfType<Kelvane::ScreenFlow::ScreenFlow>())
+        link->LevelCompleted();
     // TODO(tutorials): reset the level tutorial.
 }
 
