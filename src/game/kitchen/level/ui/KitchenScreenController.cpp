@@ -17,6 +17,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/ui/LevelPause.h"
+#include "game/kitchen/level/ui/LevelSprites.h"
 #include "game/kitchen/level/ui/PowerupUIController.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
@@ -162,7 +163,8 @@ void KitchenScreenController::InitFillData() {
     _levelGoalsData = rules->GetLevelGoals();
     targetGoal = _initialGoal = _levelGoalsData.goalCount;
     if (targetGoalText) targetGoalText->SetText(ToText(targetGoal));
-    // TODO(sprites): the goal and sub-goal sprites of their kinds from the sprite directory.
+    for (auto& image : {goalImage, targetGoalImage})
+        if (image) image->sprite = LevelSprites::Goal(_levelGoalsData.goalType);
     ShowSubPanel(_levelGoalsData.subGoalType, _levelGoalsData.subGoalCount, SubGoalObject, subGoalText, subgoalImage,
                  subgoalStatus);
     ShowSubPanel(_levelGoalsData.tertiaryGoalType, _levelGoalsData.tertiaryGoalCount, TertiaryGoalObject,
@@ -189,6 +191,7 @@ void KitchenScreenController::ShowSubPanel(GOALTYPE kind, int count, const Ref<O
     if (icon) icon->object().SetActive(shown);
     Show(status, false);
     if (!shown) return;
+    if (icon) icon->sprite = LevelSprites::SubGoal(kind);
     if (text) text->SetText(ToText(count));
     ShowSubValue(kind, 0, count, text, status);
 }
