@@ -55,6 +55,8 @@ void GameLaunch::LaunchGame() {
     platform.analytics.attribution = &services->Attribution();
     platform.analytics.social = &services->SocialEvents();
     platform.remoteConfig = &services->RemoteConfig();
+    platform.store = &services->Store();
+    platform.rewardedVideo = &services->RewardedVideo();
     GameBootstrap::Launch(platform);
 }
 

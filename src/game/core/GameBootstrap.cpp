@@ -14,6 +14,7 @@
 #include "game/core/remote/config/RemoteConfigHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
+#include "game/store/StoreServices.h"
 
 #include <vector>
 
@@ -41,6 +42,7 @@ void GameBootstrap::Shutdown() {
     for (auto it = persistent.rbegin(); it != persistent.rend(); ++it)
         if (*it) DestroyImmediate(*it);
     persistent.clear();
+    StoreServices::Remove();
     Kelvane::RemoteConfig::RemoteConfigHandler::UseService(nullptr);
     GameServices::Install({});
     launched = false;
@@ -80,6 +82,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     holder->_remoteConfigManager = controller;
     // TODO(remote-files): add the remote-files downloader here once the player-state facade answers its host.
     remote->AddComponent<GameBootstrap>();
+    StoreServices::Install(platform.store, platform.rewardedVideo, platform.adAppKey);
     // TODO(game-manager): the game manager (frame rate, analytics user properties, ads, offers) comes here.
     // TODO(startup): the start-up sequence object comes here and takes over starting the remote configuration.
 }

@@ -5,13 +5,19 @@
 
 namespace platform {
 class RemoteConfigService;
-}
+class StoreClient;
+class RewardedVideoService;
+} // namespace platform
 
 /// What the game needs from the platform at launch. Every service must outlive the game.
 struct GamePlatform {
     GameServiceSet services;
     AnalyticsSinks analytics;
     platform::RemoteConfigService* remoteConfig = nullptr;
+    platform::StoreClient* store = nullptr;
+    platform::RewardedVideoService* rewardedVideo = nullptr;
+    /// The ad service's application key: a build setting.
+    std::string adAppKey;
 };
 
 /// The one place that starts the game on its platform: installs the services and creates the long-lived objects

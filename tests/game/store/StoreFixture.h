@@ -29,6 +29,7 @@ protected:
         remote->economyData = MakeShared<GameRemoteData::REconomyData>();
         remote->adIdData = MakeShared<GameRemoteData::RAdIdData>();
         files.Write("config/powerups.json", ReadSource("content/config/powerups.json"));
+        files.Write("config/CommonSpriteDirectory.json", ReadSource("content/config/CommonSpriteDirectory.json"));
     }
     ~StoreTest() override {
         if (timerObject) DestroyImmediate(timerObject);

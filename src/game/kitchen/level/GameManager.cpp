@@ -20,6 +20,7 @@
 #include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/LevelDataHandler.h"
+#include "game/store/ads/AdManager.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/kitchen/level/ui/PauseScreenController.h"
 #include "game/kitchen/stations/StationControl.h"
@@ -529,7 +530,8 @@ bool GameManager::IsW01C01L01Running() {
 
 void GameManager::OnApplicationFocus(bool hasFocus) {
     isPaused = !hasFocus;
-    // TODO(ads): AdManager.OnApplicationPauseAds(isPaused); TODO(game-services): InitLandscapeSupport on regaining.
+    AdManager::OnApplicationPauseAds(isPaused);
+    // TODO(game-services): InitLandscapeSupport on regaining.
     if (!hasFocus) CheckForHomeButtonPause();
 }
 

@@ -17,10 +17,10 @@
 #include "game/online/services/device/DeviceProfile.h"
 #include "game/online/services/device/UserDeviceInfo.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
-#include "game/ui/settings/SettingsScreenData.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/settings/SettingsScreenData.h"
 #include "platform/prefs/Preferences.h"
 
 namespace com::tarvo::qel::server::core {

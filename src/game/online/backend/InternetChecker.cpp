@@ -4,6 +4,7 @@
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/singletons/SingleInstance.h"
 #include "game/online/backend/CloudSaveController.h"
+#include "game/store/iap/IapService.h"
 #include "platform/net/Reachability.h"
 
 namespace com::tarvo::qel::server::core {
@@ -54,8 +55,8 @@ void InternetChecker::OnNetworkAvailable() {
         if (auto cloudSave = CloudSaveController::Instance)
             cloudSave->StartAuthentication(login::LoginType::Auto, true);
     isInternetAvailable = true;
-    // TODO(store): when GameManager.IsIapInitByGameManagerFirst and IapManager.CanRetryIapInitialization,
-    // IapService.InitIap.
+    if (iap::IapService::IsIapInitByGameManagerFirst && iap::IapService::CanRetryIapInitialization())
+        iap::IapService::InitIap();
 }
 
 } // namespace com::tarvo::qel::server::core

@@ -1,14 +1,19 @@
 #include "game/store/common/PlayerReach.h"
 
 #include "base/Errors.h"
+#include "base/Json.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/spritedirs/CommonSpriteDirectory.h"
 #include "game/kitchen/level/PowerupData.h"
 #include "game/online/backend/InternetChecker.h"
+#include "game/store/rewards/RewardItem.h"
+#include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
+#include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 #include "platform/files/FileStore.h"
 
 #include <memory>
@@ -82,6 +87,33 @@ const PowerupData& Powerups() {
         catalog = std::make_unique<PowerupData>(PowerupData::FromJson(*text));
     }
     return *catalog;
+}
+
+void Fly(VFX::FlyVFXSettings& flight, bool unscaled) {
+    if (VFX::FlyVFXManager::instance) {
+        flight.Play(unscaled);
+    } else if (flight.callback) {
+        auto landed = flight.callback;
+        landed();
+    }
+}
+
+const SpriteReference::CommonSpriteDirectory& Sprites() {
+    static std::unique_ptr<SpriteReference::CommonSpriteDirectory> directory;
+    if (!directory) {
+        auto text = GameServices::Content().Read("config/CommonSpriteDirectory.json");
+        if (!text) throw InvalidOperationError("The sprite directory config/CommonSpriteDirectory.json is missing.");
+        directory = std::make_unique<SpriteReference::CommonSpriteDirectory>(
+            FromJson<SpriteReference::CommonSpriteDirectory>(*text));
+        directory->currentWorldID = [] { return DataProvider::instance->GetCurrentWorldID(); };
+    }
+    return *directory;
+}
+
+std::string RewardSprite(int rewardType, int itemType) {
+    if (rewardType == static_cast<int>(RewardFramework::RewardType::Powerup))
+        if (auto entry = Powerups().GetPowerup(static_cast<POWERUP>(itemType))) return entry->powerupIcon;
+    return Sprites().GetNewRewardSprite(static_cast<RewardFramework::RewardType>(rewardType), itemType);
 }
 
 } // namespace StoreReach

@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/core/remote/records/RStoreRecords.h"
+#include "game/store/common/PlayerReach.h"
 #include "game/store/iap/IapService.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 
@@ -37,7 +38,8 @@ void UIIAPPendingPurchase::FlyGemVFX() {
     flight.deviation = -1;
     flight.originPos = iconImage->object().transform().Position();
     flight.destinationPos = gemTarget->transform().Position();
-    flight.CalcPath().Play(false);
+    flight.CalcPath();
+    StoreReach::Fly(flight, false);
 }
 
 void UIIAPPendingPurchase::onClose() {

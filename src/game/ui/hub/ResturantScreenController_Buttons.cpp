@@ -37,14 +37,14 @@ void Click() {
 }
 
 /// Sets the back screen and switches, when the flow exists.
-void SwitchWithBack(UI::VxScreenFlow::Element UI::VxScreenFlow::*target, UI::VxScreenFlow::Element back) {
+void SwitchWithBack(UI::VxScreenFlow::Element UI::VxScreenFlow::* target, UI::VxScreenFlow::Element back) {
     auto flow = Flow().TryGet();
     if (!flow) return;
     flow->backScreenElement = std::move(back);
     flow->SwitchToScreen(flow->*target);
 }
 
-void SwitchFromHub(UI::VxScreenFlow::Element UI::VxScreenFlow::*target) {
+void SwitchFromHub(UI::VxScreenFlow::Element UI::VxScreenFlow::* target) {
     auto flow = Flow().TryGet();
     if (flow) SwitchWithBack(target, flow->resturantScreen);
 }

@@ -93,7 +93,8 @@ void ResturantScreenController::OnCoinsUpdatedCallback() {
 }
 
 void ResturantScreenController::OnGemsUpdatedCallback() {
-    if (gemText) GenericUtilities::ShowIncrementEffect(gemText, DataProvider::instance->economy->GetGems(), 0.5f, false);
+    if (gemText)
+        GenericUtilities::ShowIncrementEffect(gemText, DataProvider::instance->economy->GetGems(), 0.5f, false);
 }
 
 void ResturantScreenController::StarReachDiaryCallBack() {

@@ -126,9 +126,8 @@ void GoalNotReachedScreenController::InitfillData() {
 
     LevelScreens::SetActive(withoutAdGO, false);
     LevelScreens::SetActive(withAdGO, false);
-    // TODO(ads): withAdGO instead while the remote video property "LevelSecondaryGoalFail" is visible and
-    // unlocked and the device is online; the video has no service to play it yet.
-    LevelScreens::SetActive(withoutAdGO, true);
+    bool video = LevelScreens::VideoOfferAvailable("LevelSecondaryGoalFail");
+    LevelScreens::SetActive(video ? withAdGO : withoutAdGO, true);
     LevelScreens::SetText(retryCostWithoutAd, ToText(retryCost));
     LevelScreens::SetText(retryCostWithAd, ToText(retryCost));
 }
@@ -230,7 +229,9 @@ void GoalNotReachedScreenController::OnInAppPopupComplete() {
 void GoalNotReachedScreenController::ShowAd() {
     if (decision.IsDecided()) return;
     LevelScreens::PlayClickSound();
-    // TODO(ads): AdService.ShowVideoAd at GoalNotReached / CONTINUE, answered by the three video callbacks.
+    LevelScreens::ShowVideoAd(
+        Screens::GoalNotReached, PointName::CONTINUE, *this, [this] { RewardedVideoClosed(); },
+        [this] { RewardedVideoCompleted(); }, [this] { RewardedVideoFailed(); });
 }
 
 void GoalNotReachedScreenController::RewardedVideoFailed() {
@@ -248,6 +249,10 @@ void GoalNotReachedScreenController::RewardedVideoCompleted() {
 }
 
 void GoalNotReachedScreenController::UpdateRewardAfterAds() {
+    auto provider = DataProvider::instance;
+    AnalyticsMediator::FireVideoAdRewardGivenEvent("GoalNotReached", "CONTINUE", DataProvider::GetSessionNumber(),
+                                                   provider ? provider->levelNumber() : 0, "SUB_GOAL_FAIL_CONTINUE", 0,
+                                                   0, 0, 0, provider ? provider->cuisineNumber() : 0);
     FireContinueAnalytics(0);
     UnHighlightLevelFailHUD();
     DisablePointerArrowsForKitchenScreenTopHUD();

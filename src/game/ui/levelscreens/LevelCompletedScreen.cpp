@@ -9,18 +9,24 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/diagnostics/FPSAuditing.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/widgets/SmallComponents.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/GamePrefHandler.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/records/RAdRecords.h"
+#include "game/core/remote/records/RServiceRecords.h"
 #include "game/core/remote/spritedirs/SpriteDirectory.h"
 #include "game/events/EventManager.h"
+#include "game/kitchen/customers/AssistantControl.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/PowerupData.h"
 #include "game/meta/challenges/GameEventsHelper.h"
+#include "game/store/ads/AdVideoPlayer.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -29,6 +35,7 @@
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/levelscreens/LevelCompleteRewards.h"
 #include "game/ui/levelscreens/LevelScreenLinks.h"
+#include "platform/prefs/Preferences.h"
 
 #include <algorithm>
 
@@ -87,9 +94,7 @@ void LevelCompletedScreen::OnEnable() {
     }
     for (const auto& grown : {continueButton, continueButtonWithVfx, watchAdButton})
         if (grown) grown->transform().localScale = Vec3::Zero();
-    // TODO(ads): the rewarded-video button (AdVideoPlayer.SetActive) outside events; until a video can play, its
-    // button stays hidden.
-    LevelScreens::SetActive(watchAdButton, false);
+    if (adVideoPlayer) adVideoPlayer->SetActive(!LevelScreens::InsideEvent());
     // TODO(live-events): mark the entered player progression's level won.
     SetBankNotesRewardPanel(false);
     // TODO(screen-links): register as UILink.levelCompleted once the UI link keeps the screens.
@@ -114,7 +119,7 @@ void LevelCompletedScreen::OnEnable() {
     Try("Game event", [&] { GameEventsHelper::FireEventEarn(_data.tipsEarned, coinsThroughTip); });
     ContinueButtonSetUp();
     if (levelCompleteScreenPannelCanvasGroup) levelCompleteScreenPannelCanvasGroup->interactable = true;
-    // TODO(social-login): the social-login promotion counters once the level unlocks it.
+    CountSocialLoginPromotion();
     CheckForHardLevelRewardMultipler();
     StartRoutine(ButtonEntryRoutine());
     // TODO(kitchen-characters): hide the in-level characters (GameManager.SetGamplayCharacterVisibility).
@@ -135,10 +140,26 @@ Routine LevelCompletedScreen::WaitForSwitchAnimation() {
     });
 }
 
+void LevelCompletedScreen::CountSocialLoginPromotion() {
+    auto provider = DataProvider::instance;
+    auto remote = provider ? provider->remoteDataHandler : nullptr;
+    auto config = remote ? remote->GetSocialLoginConfig() : nullptr;
+    if (!config || !provider->CheckUnlockWithLevelID(config->socialUnlockLvl)) return;
+    provider->SetPlayerPref("socialPromoShown", 0);
+    // TODO(social-login): FacebookRewardTooltip.tooltipShown = false.
+    // Cyclic counters read by the social-login promotion: a missing one counts from 0, a negative one stays.
+    const auto& prefs = GameServices::Preferences();
+    for (const auto& [key, limit] : {std::pair{"socialPromoFreq", config->socialPromoFreq},
+                                     std::pair{"socialTTFreq", config->socialTooltipFreq}}) {
+        int stored = prefs.HasKey(key) ? prefs.GetInt(key, 0) : 0;
+        if (stored >= 0) provider->SetPlayerPref(key, stored < limit ? stored + 1 : 0);
+    }
+}
+
 void LevelCompletedScreen::PlaceCharacters() {
-    // TODO(assistant): the assistant's unlock (AssistantLockParameters.IsAssistantUnlocked); until it is known the
-    // assistant stays away and the avatar stands alone.
-    bool assistantUnlocked = false;
+    auto manager = LevelScreens::Manager();
+    bool assistantUnlocked =
+        manager && manager->assitantConroller && manager->assitantConroller->assistantLockParams.IsAssistantUnlocked();
     if (assistantUnlocked) {
         PlaceCharacter(playerSkelRef, playerFistPoseParent, true);
         PlaceCharacter(assistantSkelRef, assistantFistPoseParent, false);
@@ -229,11 +250,14 @@ void LevelCompletedScreen::Grant(int coins, int gems, int bankNotes, bool bankNo
 
 void LevelCompletedScreen::CheckForHardLevelRewardMultipler() {
     bool hard = LevelScreens::GetLastLoadedLevelDifficulty() == LEVEL_DIFFICULTY::HARD;
-    if (LevelScreens::InsideEvent()) LevelScreens::SetActive(watchAdButton, false);
+    bool insideEvent = LevelScreens::InsideEvent();
+    if (insideEvent) LevelScreens::SetActive(watchAdButton, false);
+    if (!insideEvent && adVideoPlayer) adVideoPlayer->disableInitilizationOnScreenEnable = false;
     if (!hard) return;
     QelDebug::Log(Format("User Earned - Coins -> {0} = Bank -> {1}", _data.totalCoins, _data.totalBankNotes));
+    if (!insideEvent && adVideoPlayer) adVideoPlayer->disableInitilizationOnScreenEnable = true;
     UpdateRewardAfterAds(2);
-    LevelScreens::SetActive(watchAdButton, false);
+    if (!insideEvent && adVideoPlayer) adVideoPlayer->SetActive(false);
 }
 
 void LevelCompletedScreen::UpdateRewardAfterAds(float multiplier) {
@@ -268,8 +292,11 @@ void LevelCompletedScreen::RewardedVideoCompleted() {
     AnalyticsMediator::FireEvent("Video_Ad_Completed", "LevelCompleted", "COINMULTIPLIER",
                                  DataProvider::GetSessionNumber(), provider ? provider->levelNumber() : 0,
                                  provider ? provider->cuisineNumber() : 0);
-    UpdateRewardAfterAds(provider ? provider->GetCoinMultiplierOnLevelCompleted() : 1);
-    LevelScreens::SetActive(watchAdButton, false);
+    const auto* property = adVideoPlayer ? adVideoPlayer->pADProperty() : nullptr;
+    float multiplier = property ? property->videoAdsInventory.coinMultiplyValue
+                                : (provider ? provider->GetCoinMultiplierOnLevelCompleted() : 1.f);
+    UpdateRewardAfterAds(multiplier);
+    if (adVideoPlayer) adVideoPlayer->SetActive(false);
 }
 
 void LevelCompletedScreen::RewardedVideoClosed() {
@@ -356,9 +383,14 @@ void LevelCompletedScreen::FireWinAnalytics() {
             levelSpeicficSpriteData.SwitchUI(UI::LevelDifficulty::EventName::Hard, *this);
         return;
     }
-    // TODO(fps-audit): end the frame-rate sampling and report its minimum, average and maximum.
     auto provider = DataProvider::instance;
     AnalyticsMediator::LevelWinArgs win;
+    if (auto manager = LevelScreens::Manager(); manager && manager->fpsAuditing) {
+        manager->fpsAuditing->FpsAuditingEnd();
+        win.fpsMin = manager->fpsAuditing->MinFPS();
+        win.fpsAvg = manager->fpsAuditing->AvgFPS(0);
+        win.fpsMax = manager->fpsAuditing->MaxFPS();
+    }
     win.sourceCoin = _data.totalCoins;
     win.sourceGem = LevelScreens::GetGem();
     win.customerServed = served;

@@ -17,6 +17,7 @@ class RectTransform;
 class SkeletonGraphic;
 class Slider;
 class MiscProgressionItem;
+class AdVideoPlayer;
 
 /// The screen after a won level: the level's statistics, the level-complete rewards of its difficulty (a HARD
 /// level doubled at once, a normal one multiplied by a video), the count-ups, and Continue, which sends the
@@ -91,6 +92,7 @@ public:
     Ref<Object> assistantStandingPosParent, playerStandingPosParent, assistantFistPoseParent, playerFistPoseParent;
     Ref<Object> continueButton, watchAdButton;
     Ref<ParticleSystem> coinsDoubledVFX;
+    Ref<AdVideoPlayer> adVideoPlayer;
     std::string starAppearingAudio;
     UI::LevelDifficulty levelSpeicficSpriteData;
     Ref<SkeletonGraphic> assistantSkelRef;
@@ -109,6 +111,7 @@ protected:
 
 private:
     void PlaceCharacters();
+    void CountSocialLoginPromotion();
     void PlaceCharacter(const Ref<SkeletonGraphic>& character, const Ref<Object>& anchor, bool isAvatar);
     void ShowInfoRows();
     void FireWinAnalytics();
@@ -143,7 +146,7 @@ public:
              continueButtonStar, continueButtonWithVfx, continueButtonWithoutVfx, continueButtonStarOnLeaderBoard,
              starCurveDestination, miscProgParent, assistantStandingPosParent, playerStandingPosParent,
              assistantFistPoseParent, playerFistPoseParent, continueButton, watchAdButton, coinsDoubledVFX,
-             starAppearingAudio, levelSpeicficSpriteData, assistantSkelRef, playerSkelRef, itemsList,
+             adVideoPlayer, starAppearingAudio, levelSpeicficSpriteData, assistantSkelRef, playerSkelRef, itemsList,
              scoreIncrementDuration, playerIdleAnimation, assistantIdleAnimation, fistBumpAnimation, succeedAnimation)
     FIELD_MARKS(LevelCompletedScreen, Required(totalText), Required(continueButton), Sound(starAppearingAudio))
     OPERATIONS(LevelCompletedScreen, Continue, RewardedVideoCompleted, RewardedVideoClosed, RewardedVideoFailed,

@@ -10,6 +10,7 @@
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/hub/ResturantScreenController.h"
 #include "game/ui/levelscreens/LevelCompletedScreen.h"
 #include "game/ui/levelscreens/LevelScreenLinks.h"
 
@@ -24,8 +25,8 @@ constexpr float starFlight = 1.4f;
 
 /// The star's arrival at the hub brings the camera back to the restaurant; it outlives the screen.
 void StarReachedDiary() {
-    // TODO(hub-screens): UILink.StarReachedDiaryCallback, the hub's diary reaction; it takes its branch without a
-    // next conversation.
+    // TODO(screen-links): through UILink.StarReachedDiaryCallback once the UI link keeps the screens.
+    if (auto hub = ResturantScreenController::resturant) hub->StarReachDiaryCallBack();
     if (auto game = GameLink::instance) game->MoveCameraToRestraunt();
     if (auto manager = GameManager::instance) manager->postLevelStarTransition = false;
 }

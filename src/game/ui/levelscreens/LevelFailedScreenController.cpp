@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/diagnostics/FPSAuditing.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/DataProvider.h"
@@ -177,7 +178,12 @@ void LevelFailedScreenController::FireLossAnalytics() {
     overall.sourceCoin = _data.coinsCollected;
     overall.coinBalance = LevelScreens::GetCoin() + _data.coinsCollected;
     overall.targetCoin = _data.goalRequiredCount;
-    // TODO(fps-audit): end the frame-rate sampling and report its minimum, average and maximum.
+    if (manager && manager->fpsAuditing) {
+        manager->fpsAuditing->FpsAuditingEnd();
+        overall.fpsMin = manager->fpsAuditing->MinFPS();
+        overall.fpsAvg = manager->fpsAuditing->AvgFPS(0);
+        overall.fpsMax = manager->fpsAuditing->MaxFPS();
+    }
     AnalyticsMediator::FireLevelOverallFailEvent(overall);
     AnalyticsMediator::Fire_Lose_Event(_data.goalFinalCount, std::string(EnumName(_data.goalType)),
                                        _data.goalRequiredCount, GoalName(_data, _data.goalFailType));

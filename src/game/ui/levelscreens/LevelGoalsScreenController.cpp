@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/remote/spritedirs/SpriteDirectory.h"
@@ -201,8 +202,16 @@ std::string LevelGoalsScreenController::GetSubGoalDescription(GOALTYPE type) {
 
 void LevelGoalsScreenController::ShowAd() {
     LevelScreens::PlayClickSound();
-    // TODO(ads): AdService.ShowVideoAd at LevelGoalScreen / LEVELGOALSCREEN with the three ad events; the video
-    // grants nothing.
+    LevelScreens::ShowVideoAd(
+        Screens::LevelGoalScreen, PointName::LEVELGOALSCREEN, *this, {},
+        [] {
+            QelDebug::Log("Ad completed - Powerup Screen - Show Popup :: Give Reward....");
+            auto provider = DataProvider::instance;
+            AnalyticsMediator::FireVideoAdRewardGivenEvent(
+                "LevelGoalScreen", "CONTINUE", DataProvider::GetSessionNumber(), provider ? provider->levelNumber() : 0,
+                "LEVEL_GOAL_FAILED", 0, 0, 0, LevelScreens::GetCoin(), provider ? provider->cuisineNumber() : 0);
+        },
+        [] { LevelScreens::ShowAdFailedPopup(); });
 }
 
 void LevelGoalsScreenController::ChangeChefAlexExpression() {

@@ -99,9 +99,8 @@ void LevelNotCompletedScreen::InitFillData() {
     LevelScreens::SetText(retryCostWithoutAd, ToText(retryCost));
     LevelScreens::SetText(retryCostWithAd, ToText(retryCost));
     LevelScreens::SetActive(withAdGO, false);
-    // TODO(ads): withAdGO instead while the remote video property "LevelMainGoalFail" is visible and unlocked and
-    // the device is online; the video has no service to play it yet.
-    LevelScreens::SetActive(withoutAdGO, true);
+    LevelScreens::SetActive(withoutAdGO, false);
+    LevelScreens::SetActive(LevelScreens::VideoOfferAvailable("LevelMainGoalFail") ? withAdGO : withoutAdGO, true);
     LevelScreens::SetActive(customerTextObj, LevelScreens::GetLevelMode() != LevelMode::INFINITECUSTOMERS);
 }
 
@@ -152,7 +151,9 @@ void LevelNotCompletedScreen::ShowAd() {
     if (decision.IsDecided()) return;
     LevelScreens::PlayClickSound();
     LevelScreens::SetActive(warningPopup, false);
-    // TODO(ads): AdService.ShowVideoAd at LevelNotCompleted / CONTINUE, answered by the three video callbacks.
+    LevelScreens::ShowVideoAd(
+        Screens::LevelNotCompleted, PointName::CONTINUE, *this, [this] { RewardedVideoClosed(); },
+        [this] { RewardedVideoCompleted(); }, [this] { RewardedVideoFailed(); });
 }
 
 void LevelNotCompletedScreen::RewardedVideoClosed() {}
@@ -163,6 +164,10 @@ void LevelNotCompletedScreen::RewardedVideoFailed() {
 
 void LevelNotCompletedScreen::RewardedVideoCompleted() {
     if (!decision.TryAcceptContinue()) return;
+    auto provider = DataProvider::instance;
+    AnalyticsMediator::FireVideoAdRewardGivenEvent(
+        "LevelNotCompleted", "CONTINUE", DataProvider::GetSessionNumber(), provider ? provider->levelNumber() : 0,
+        "LEVEL_NOT_COMPLETED", 0, 0, 0, LevelScreens::GetCoin(), provider ? provider->cuisineNumber() : 0);
     LevelScreens::SetActive(withAdGO, false);
     LevelScreens::SetActive(withoutAdGO, true);
     auto manager = LevelScreens::Manager();

@@ -10,6 +10,7 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/core/remote/spritedirs/SpriteDirectory.h"
 #include "game/events/EventManager.h"
@@ -18,6 +19,7 @@
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/online/backend/InternetChecker.h"
+#include "game/store/ads/AdService.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
@@ -215,6 +217,38 @@ void ShowIAPPopup(const Lifetime& owner, std::function<void()> onReturn) {
 void ShowAdFailedPopup() {
     auto popups = Kelvane::Popup::VxPopupFlow::Instance();
     if (popups && popups->_globalPopups) popups->_globalPopups->ShowAdFailedPopup();
+}
+
+bool VideoOfferAvailable(const std::string& adId) {
+    auto provider = DataProvider::instance;
+    if (!provider || !provider->remoteDataHandler) return false;
+    auto property = provider->remoteDataHandler->GetAdProperty(adId);
+    return property && property->visibility && provider->CheckUnlockWithLevelID(property->UnlockAt) &&
+           InternetChecker::isInternetAvailable;
+}
+
+void FireAdEvent(const std::string& eventName, Screens screen, PointName point) {
+    auto provider = DataProvider::instance;
+    AnalyticsMediator::FireEvent(eventName, std::string(EnumName(screen)), std::string(EnumName(point)),
+                                 DataProvider::GetSessionNumber(), provider ? provider->levelNumber() : 0,
+                                 provider ? provider->cuisineNumber() : 0);
+}
+
+void ShowVideoAd(Screens screen, PointName point, const Lifetime& owner, std::function<void()> closed,
+                 std::function<void()> completed, std::function<void()> failed) {
+    auto alive = owner.Token();
+    // The failed popup shows before its event is sent; the other events go first.
+    auto guard = [alive, screen, point](std::string eventName, std::function<void()> then, bool eventLast) {
+        return [alive, screen, point, eventName = std::move(eventName), then = std::move(then), eventLast] {
+            if (!alive.Alive()) return;
+            if (!eventLast) FireAdEvent(eventName, screen, point);
+            if (then) then();
+            if (eventLast) FireAdEvent(eventName, screen, point);
+        };
+    };
+    AdService::ShowVideoAd(screen, point, guard("Video_Ad_Closed", std::move(closed), false),
+                           guard("Video_Ad_Completed", std::move(completed), false),
+                           guard("Video_Ad_Failed", std::move(failed), true), "");
 }
 
 std::string Translate(const std::string& key) {

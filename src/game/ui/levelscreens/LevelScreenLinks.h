@@ -3,6 +3,8 @@
 #include "game/kitchen/level/LevelData.h"
 #include "game/kitchen/level/LevelDifficulty.h"
 #include "game/kitchen/level/RunTimeLevelData.h"
+#include "game/store/ads/AdTypes.h"
+#include "game/ui/screens/Screens.h"
 
 #include <functional>
 #include <string>
@@ -69,6 +71,15 @@ void PlayClickSound();
 /// the no-internet popup.
 void ShowIAPPopup(const Lifetime& owner, std::function<void()> onReturn);
 void ShowAdFailedPopup();
+/// Whether the remote video placement exists, is visible, is unlocked by the player's level and the device is
+/// online: then a continue may be bought with a video.
+bool VideoOfferAvailable(const std::string& adId);
+/// Asks for a rewarded video at the screen and point; the callbacks run only while `owner` lives. Each outcome
+/// sends its ad event ("Video_Ad_Closed", "Video_Ad_Completed", "Video_Ad_Failed") first.
+void ShowVideoAd(Screens screen, PointName point, const Lifetime& owner, std::function<void()> closed,
+                 std::function<void()> completed, std::function<void()> failed);
+/// Sends an ad event with the screen and point names, the session, the level and the cuisine.
+void FireAdEvent(const std::string& eventName, Screens screen, PointName point);
 std::string Translate(const std::string& key);
 
 } // namespace LevelScreens

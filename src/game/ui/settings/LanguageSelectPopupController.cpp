@@ -27,7 +27,8 @@ void LanguageTabController::Init(const std::string& title, const std::string& co
 
 void LanguageSelectPopupController::OnEnable() {
     currentLanguage = LocalizationManager::CurrentLanguage();
-    currentLanguageCode = std::string(EnumName(LocalizationManager::GetLanguageCode(LocalizationManager::CurrentLanguageCode())));
+    currentLanguageCode =
+        std::string(EnumName(LocalizationManager::GetLanguageCode(LocalizationManager::CurrentLanguageCode())));
     if (languageSelectTitle) languageSelectTitle->Translate("LanguageSelectPopup_Title");
     SetLanguageSelectScreen();
     if (AudioController::instance)

@@ -50,8 +50,8 @@ std::string TrueFalse(bool value) {
 
 } // namespace
 
-std::shared_ptr<Kelvane::ScreenFlow::ScreenElement> SettingsScreenController::BackScreenOnOpen(
-    const UI::VxScreenFlow& flow, bool inIntroScene) {
+std::shared_ptr<Kelvane::ScreenFlow::ScreenElement>
+SettingsScreenController::BackScreenOnOpen(const UI::VxScreenFlow& flow, bool inIntroScene) {
     return inIntroScene ? flow.loginScreen : flow.homeScreenElement;
 }
 
@@ -205,7 +205,8 @@ Routine SettingsScreenController::feedbackTask() {
     auto provider = DataProvider::instance.TryGet();
     mail.userType = SupportMail::UserType(provider ? provider->GetIAPCount() : 0);
     co_await WaitForToken();
-    QelDebug::Log(appInstanceToken.empty() ? "The installation token is not available" : "The installation token is available");
+    QelDebug::Log(appInstanceToken.empty() ? "The installation token is not available"
+                                           : "The installation token is available");
     mail.token = appInstanceToken;
     AnalyticsMediator::Help_And_Support_Click("");
     if (!GameServices::Device().OpenUrl(mail.Link())) QelDebug::LogWarning("The mail program could not be opened");

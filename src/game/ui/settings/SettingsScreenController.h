@@ -73,8 +73,8 @@ private:
     bool tokenReady = false;
 
 public:
-    AUTHORED(SettingsScreenController, soundBtn, musicBtn, _versionText, _playerUniqueIDText, popUpToast,
-             creditsButton, privacyPolicyUrl, supportEmail)
+    AUTHORED(SettingsScreenController, soundBtn, musicBtn, _versionText, _playerUniqueIDText, popUpToast, creditsButton,
+             privacyPolicyUrl, supportEmail)
     OPERATIONS(SettingsScreenController, ToggleSound, ToggleMusic, OpenCreditsScreen, ChangeLanguage, TermsOfService,
                PrivacyPolicy, RedirectToStore, CopySupportID, Help, Close)
 };

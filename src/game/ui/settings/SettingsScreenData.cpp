@@ -1,6 +1,8 @@
 #include "game/ui/settings/SettingsScreenData.h"
 
+#include "base/Errors.h"
 #include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/online/services/device/UserDeviceInfo.h"
 #include "game/ui/framework/presentation/audio/AudioSettings.h"
 #include "platform/device/Device.h"
@@ -18,7 +20,11 @@ void SettingsScreenData::TogglePreference(std::string_view key) {
 }
 
 void SettingsScreenData::CopyToClipboard(const std::string& text) {
-    GameServices::Clipboard().SetText(text);
+    try {
+        GameServices::Clipboard().SetText(text);
+    } catch (const InvalidOperationError& e) {
+        QelDebug::LogWarning(std::string("Nothing copied: ") + e.what());
+    }
 }
 
 const std::string& SettingsScreenData::UniqueID() {

@@ -39,9 +39,8 @@ void AnticipationPopupController::OnEnable() {
     if (popupParamsData && !popupParamsData->empty()) {
         if (const auto* value = std::any_cast<FeatureName>(&popupParamsData->at(0))) feature = *value;
     }
-    // TODO(level-play): the progress of GameManager.GetFeatureAnticipationProgress once the level rules offer it;
-    // until then the teaser shows the way as done.
-    if (!SetUpFeature(feature, {})) CancelPopUp();
+    // TODO(level-play): GameManager.GetFeatureAnticipationProgress plugs into FeatureAnticipation once it exists.
+    if (!SetUpFeature(feature, FeatureAnticipation::ProgressOf(feature))) CancelPopUp();
 }
 
 bool AnticipationPopupController::SetUpFeature(FeatureName feature, const FeatureAnticipationProgress& progress) {

@@ -2,6 +2,7 @@
 #include "game/core/remote/records/RUnlockRecords.h"
 #include "game/ui/framework/popups/PopupUI.h"
 
+#include <functional>
 #include <string>
 
 class Slider;
@@ -15,6 +16,22 @@ struct FeatureAnticipationProgress {
     int worldsLeft = 0;
     int completed = 0;
     int target = 0;
+};
+
+/// Where the screens learn whether a feature is teased and how far the player is towards it. The level rules plug
+/// in here; until they do no feature is teased.
+struct FeatureAnticipation {
+    static inline std::function<bool(GameRemoteData::FeatureName)> checkAnticipation;
+    static inline std::function<FeatureAnticipationProgress(GameRemoteData::FeatureName)> progress;
+    /// Set when a level was finished since the map was last left: teaser sliders then animate from the step before.
+    static inline bool shouldUpdateAnticipation = false;
+
+    static bool IsTeased(GameRemoteData::FeatureName feature) {
+        return checkAnticipation && checkAnticipation(feature);
+    }
+    static FeatureAnticipationProgress ProgressOf(GameRemoteData::FeatureName feature) {
+        return progress ? progress(feature) : FeatureAnticipationProgress{};
+    }
 };
 
 /// The teaser of a feature that opens later: how many levels are still to be completed and the way there. Its

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Containers.h"
+#include "engine/draw/Camera.h"
 #include "engine/scene/Object.h"
 #include "game/ui/framework/loading/TransitionHandler.h"
 
@@ -8,7 +9,6 @@
 
 class Animator;
 class Canvas;
-#include "engine/draw/Camera.h"
 class Image;
 class Label;
 class SkeletonGraphic;

@@ -13,8 +13,11 @@
 #include "game/core/persistence/fame/FameManager.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/online/backend/InternetChecker.h"
+#include "game/store/ads/AdVideoPlayer.h"
+#include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
@@ -24,6 +27,7 @@
 #include "game/ui/framework/presentation/camera/CameraController.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/worldmap/AnticipationPopupController.h"
 #include "game/ui/worldmap/CommonDataReferenceProvider.h"
 #include "game/ui/worldmap/WorldCuisineUIController.h"
 #include "platform/prefs/Preferences.h"
@@ -56,6 +60,11 @@ void SetText(const Ref<Label>& label, const std::string& text) {
 }
 
 } // namespace
+
+void WorldScreenController::Awake() {
+    for (auto& object : guildReferences)
+        if (object) Destroy(object);
+}
 
 void WorldScreenController::Start() {
     StartRoutine(EnableCameraInputWhenReady());
@@ -90,7 +99,10 @@ void WorldScreenController::OnEnable() {
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance())
         popups->isAnyPopupOpenCallback.Add(this, &WorldScreenController::OnPopupOpened);
     // TODO(spin-wheel): hide the free-spin badge and begin the free-spin tooltip once the wheel exists.
-    // TODO(achievements, daily-challenges): the teaser status of their buttons once the features exist.
+    SetAnticipationFeatureStatus(GameRemoteData::FeatureName::Achievement, achievementAnticiSlider, achCTARef,
+                                 achievementAnticiVfx);
+    SetAnticipationFeatureStatus(GameRemoteData::FeatureName::DailyChallenge, dialyChallengeAnticiSlider, dcCTARef,
+                                 dialyChallengeAnticiVfx);
     TutorialCheck();
 }
 
@@ -109,7 +121,7 @@ void WorldScreenController::OnDisable() {
     // The free-spin tooltip timer must not outlive the map: after a move to another world it would fire on a
     // destroyed screen.
     DeActivateSpinwheel();
-    // TODO(level-play): clear GameManager.shouldUpdateAnticipation once the teasers exist.
+    FeatureAnticipation::shouldUpdateAnticipation = false;
     if (UI::VxScreenFlow::_sMyscreenFlow && Flow().GetUiLinker()) Flow().GetUiLinker()->ResetGlobalAvatar();
 }
 
@@ -142,7 +154,15 @@ void WorldScreenController::InitFillData(bool updateFame, bool initButtons) {
     }
     RefreshUI();
     // TODO(cta): initialise the wheel, daily-challenge, achievement and new-mail badges.
-    // TODO(rewarded-video): show the coin-video button with the world coin's HUD sprites.
+    if (adVideoPlayerCoin) {
+        adVideoPlayerCoin->object().SetActive(true);
+        if (auto provider = CommonDataReferenceProvider::instance) {
+            const auto& sprites = provider->commonSpriteDirectory;
+            if (adVideoPlayerCoin->graphics) adVideoPlayerCoin->graphics->SetSprite(sprites.GetWorldCoinHUDImage());
+            if (adVideoPlayerCoin->graphicsDisabled)
+                adVideoPlayerCoin->graphicsDisabled->SetSprite(sprites.GetWorldCoinDisabledHUDImage());
+        }
+    }
 }
 
 void WorldScreenController::UpdateFameUIData() {
@@ -211,16 +231,6 @@ void WorldScreenController::TutorialCheck() {
     // TODO(ui-tutorials): hide the root while "WorldMapTutorial", "World_1_to_2_Tutorial",
     // "World_2_intro_Tutorial" or a "NewCuisineTutorialCuisine_" sequence is active.
     if (rootObject) rootObject->SetActive(true);
-}
-
-void WorldScreenController::OnPopupOpened(bool) {
-    DeActivateSpinwheel();
-    // TODO(spin-wheel): force-close the free-spin tooltips and, once no popup is open, rebuild the new-mail badge
-    // and ActivateSpinToolTip.
-}
-
-void WorldScreenController::DeActivateSpinwheel() {
-    // TODO(spin-wheel): stop the repeating free-spin tooltip timer and its routine once the tooltip exists.
 }
 
 // ---- Navigation ----
@@ -299,16 +309,26 @@ void WorldScreenController::OpenAddHeartScreen() {
     if (popups && popups->_globalPopups) popups->_globalPopups->ShowLowLifePopup();
 }
 
+void WorldScreenController::ShowPlayerCustomizationScreen() {
+    PlayButtonClickSound();
+    auto config = Data().remoteDataHandler->GetPlayerCustomizationConfigData();
+    if (!config || !config->isFeatureEnabled) return;
+    if (auto link = UILink::instance; link && !link->CanOpenScreen()) return;
+    // TODO(ui-tutorials): also nothing while a tutorial moves the camera.
+    if (Data().GetPlayer_PrefNew("pc_onboardState") <= 1) return;
+    Navigate(Flow().playerCustomizationScreenWorld);
+    // TODO(avatar): GameManager.HideNPCCustomers once the avatar screen exists.
+}
+
+void WorldScreenController::ShowGuildCompensationPopup() {
+    PlayButtonClickSound();
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance()) popups->ShowPopup(popups->guildCompensationPopup);
+}
+
 void WorldScreenController::PlayButtonClickSound() {
     if (auto audio = AudioController::instance) audio->PlayClickSound();
 }
 
 void WorldScreenController::PopForCountDown() {
     QelDebug::Log("wait for count down to finish.......");
-}
-
-void WorldScreenController::OpenWheelScreen() {
-    PlayButtonClickSound();
-    // TODO(cta): remove the wheel button's badge.
-    Navigate(Flow().wheelScreenWorld);
 }

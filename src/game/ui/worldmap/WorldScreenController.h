@@ -2,16 +2,18 @@
 #include "base/Containers.h"
 #include "base/Event.h"
 #include "base/Maths.h"
+#include "engine/draw/Camera.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Slider.h"
+#include "game/core/remote/records/RUnlockRecords.h"
+#include "game/store/ads/AdVideoPlayer.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 
 #include <memory>
 #include <string>
 
-#include "engine/draw/Camera.h"
 class Image;
 class Label;
-class Slider;
 class WorldCuisineUIController;
 namespace UI {
 class FameManager;
@@ -46,10 +48,20 @@ public:
     std::string restaurantBtnAudio;
     std::string episodeScreenAudio;
     Ref<Object> inboxButton;
+    /// Objects of the scene that this map removes when it is created.
+    List<Ref<Object>> guildReferences;
     VFX::FlyVFXSettings coinVfxSetting;
     Ref<Object> adsButton;
     Ref<Object> coinsAdsButton;
     Ref<Object> gemIcon;
+    Ref<Object> achCTARef;
+    Ref<Object> dcCTARef;
+    Ref<Slider> achievementAnticiSlider;
+    Ref<Slider> dialyChallengeAnticiSlider;
+    Ref<Object> achievementAnticiVfx;
+    Ref<Object> dialyChallengeAnticiVfx;
+    Ref<AdVideoPlayer> adVideoPlayerGem;
+    Ref<AdVideoPlayer> adVideoPlayerCoin;
     float freeSpinTooltipRecurDelay = 60;
 
     Ref<UI::FameManager> fameManager;
@@ -72,6 +84,8 @@ public:
 
     // Rewarded videos.
     void RewardedVideoClosed();
+    void RewardedVideoCompleted();
+    void RewardedCoinsVideoCompleted();
     void RewardedVideoFailed();
     void ShowAdFailedPopup();
 
@@ -88,15 +102,24 @@ public:
     void OpenEpisodeScreen();
     void OpenStreakAdReward();
     void OpenAddHeartScreen();
+    /// Only with the avatar feature on, a screen that may open now and the avatar's onboarding past its start.
+    void ShowPlayerCustomizationScreen();
+    void ShowGuildCompensationPopup();
     void PlayButtonClickSound();
     void PopForCountDown();
 
     // Feature buttons.
+    /// Whether the feature is teased; shows its teaser slider (animated after a finished level) and icon.
+    bool SetAnticipationFeatureStatus(GameRemoteData::FeatureName feature, const Ref<Slider>& slider,
+                                      const Ref<Object>& icon, const Ref<Object>& effect);
+    void OpenDailyChallengeScreen();
+    void OpenAchievementScreen();
     void OpenWheelScreen();
     void DeActivateSpinwheel();
     void OnPopupOpened(bool noneOpen);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
@@ -107,6 +130,8 @@ private:
     void SetInboxOption();
     void TutorialCheck();
     void CountCoinsUp();
+    /// Counts the coin label up to the balance once the coins have landed, then hears coin changes again.
+    void CoinsLanded();
     void Navigate(const std::shared_ptr<Kelvane::ScreenFlow::ScreenElement>& element);
 
     ListenerId lifeListener = 0;
@@ -119,11 +144,15 @@ private:
 public:
     AUTHORED(WorldScreenController, rootObject, playerNameText, goldText, gemText, lifeText, lifeTimerText,
              unlimitedLifeSymbol, fameLevel, fameCountRatio, fameFG, playerProfileImage, CoinHudImage,
-             cuisineUIControllers, sceneCamera, restaurantBtnAudio, episodeScreenAudio, inboxButton, coinVfxSetting,
-             adsButton, coinsAdsButton, gemIcon, freeSpinTooltipRecurDelay)
+             cuisineUIControllers, sceneCamera, restaurantBtnAudio, episodeScreenAudio, inboxButton, guildReferences,
+             coinVfxSetting, adsButton, coinsAdsButton, gemIcon, achCTARef, dcCTARef, achievementAnticiSlider,
+             dialyChallengeAnticiSlider, achievementAnticiVfx, dialyChallengeAnticiVfx, adVideoPlayerGem,
+             adVideoPlayerCoin, freeSpinTooltipRecurDelay)
     FIELD_MARKS(WorldScreenController, Sound(restaurantBtnAudio), Sound(episodeScreenAudio))
     OPERATIONS(WorldScreenController, GoToResturant, SelectResturant, OpenDiaryScreen, OpenFestiveScreen,
                OpenNarrativeScreen, OpenPlayerCustomizationScreen, OpenGemStore, OpenOffer, OpenSettingsScreen,
-               OpenEpisodeScreen, OpenStreakAdReward, OpenAddHeartScreen, PlayButtonClickSound, PopForCountDown,
-               RewardedVideoClosed, RewardedVideoFailed, ShowAdFailedPopup, OpenWheelScreen)
+               OpenEpisodeScreen, OpenStreakAdReward, OpenAddHeartScreen, ShowPlayerCustomizationScreen,
+               ShowGuildCompensationPopup, PlayButtonClickSound, PopForCountDown, RewardedVideoClosed,
+               RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoFailed, ShowAdFailedPopup,
+               OpenDailyChallengeScreen, OpenAchievementScreen, OpenWheelScreen)
 };

@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "base/time/TimerUtility.h"
 #include "engine/draw/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -8,6 +9,8 @@
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/GameDataEnum.h"
 #include "game/core/persistence/fame/FameManager.h"
+#include "game/core/remote/records/RAdRecords.h"
+#include "game/store/ads/AdVideoPlayer.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
@@ -71,13 +74,7 @@ void WorldScreenController::IdleEarningCollected(int world, int cuisineNumber, V
         coinVfxSetting.destinationPos = coinVfxSetting.destinationObj->transform().Position();
     Ref<WorldScreenController> self(this);
     coinVfxSetting.callback = [self] {
-        if (!self || !self->goldText) return;
-        GenericUtilities::ShowIncrementEffect(
-            self->goldText, Data().GetCurrency(), landingCountSeconds, false,
-            [self] {
-                if (self) self->RegisterCoinEffectCallbacks();
-            },
-            coinTrailSound);
+        if (self) self->CoinsLanded();
     };
     coinVfxSetting.CalcPath().Play(false);
     RefreshUI();
@@ -100,5 +97,93 @@ void WorldScreenController::ShowAdFailedPopup() {
     if (popups && popups->_globalPopups) popups->_globalPopups->ShowAdFailedPopup();
 }
 
-// TODO(rewarded-video): RewardedVideoCompleted and RewardedCoinsVideoCompleted pay the placement inventory of the
-// map's two video buttons once those buttons exist.
+void WorldScreenController::CoinsLanded() {
+    if (!goldText) return;
+    Ref<WorldScreenController> self(this);
+    GenericUtilities::ShowIncrementEffect(
+        goldText, Data().GetCurrency(), landingCountSeconds, false,
+        [self] {
+            if (self) self->RegisterCoinEffectCallbacks();
+        },
+        coinTrailSound);
+}
+
+namespace {
+
+const GameRemoteData::VideoAdsInventory* InventoryOf(const Ref<AdVideoPlayer>& player) {
+    auto* property = player ? player->pADProperty() : nullptr;
+    return property ? &property->videoAdsInventory : nullptr;
+}
+
+Vec3 PositionOf(const Ref<Object>& object) {
+    return object ? object->transform().Position() : Vec3{};
+}
+
+void VideoCompletedEvent() {
+    AnalyticsMediator::FireEvent("Video_Ad_Completed", "Resturant", "WORLD", DataProvider::GetSessionNumber(),
+                                 Data().levelNumber(), Data().cuisineNumber());
+    QelDebug::Log("Ad completed - Restaurant Screen - Show Popup :: Give Reward....");
+}
+
+} // namespace
+
+void WorldScreenController::RewardedVideoCompleted() {
+    VideoCompletedEvent();
+    UnRegisterCoinEffectCallbacks();
+    const auto* inventory = InventoryOf(adVideoPlayerGem);
+    int gems = inventory ? inventory->gems : 0;
+    AnalyticsMediator::Fire_Gem_Sourced(gems, "location_ads_WorldMap", "type_reward", "ads");
+    Data().economy->AddGems(gems);
+    Data().SaveGame(GameDataEnum::ECONOMY_DATA);
+    VFX::FlyVFXSettings flight;
+    flight.flyVFXPrefabType = VFX::VFXPrefabType::GemWithTrail;
+    flight.duration = 0.7f;
+    flight.originPos = PositionOf(adsButton);
+    flight.destinationPos = PositionOf(gemIcon);
+    flight.ifStraight = false;
+    flight.section = 0.6f;
+    flight.deviation = 4;
+    Ref<WorldScreenController> self(this);
+    flight.callback = [self] {
+        if (!self) return;
+        auto done = [self] {
+            if (self) self->RegisterCoinEffectCallbacks();
+        };
+        if (self->gemText)
+            GenericUtilities::ShowIncrementEffect(self->gemText, Data().economy->GetGems(), landingCountSeconds, false,
+                                                  done, coinTrailSound);
+        else
+            done();
+    };
+    flight.CalcPath().Play(false);
+    AnalyticsMediator::FireVideoAdRewardGivenEvent("World", "WORLD", DataProvider::GetSessionNumber(),
+                                                   Data().levelNumber(), "GEMS", gems, 0, gems, 0,
+                                                   Data().cuisineNumber());
+}
+
+void WorldScreenController::RewardedCoinsVideoCompleted() {
+    VideoCompletedEvent();
+    int balance = Data().GetCurrency();
+    UnRegisterCoinEffectCallbacks();
+    const auto* inventory = InventoryOf(adVideoPlayerCoin);
+    int coins = inventory ? inventory->coins : 0;
+    AnalyticsMediator::Fire_Coin_Sourced(coins, "location_ads", "type_reward", "ads");
+    Data().economy->AddCurrency(Data().worldNumber(), coins);
+    Data().SaveGame(GameDataEnum::ECONOMY_DATA);
+    VFX::FlyVFXSettings flight;
+    flight.flyVFXPrefabType = VFX::VFXPrefabType::GoldCoinWithTrail;
+    flight.duration = 0.7f;
+    flight.originPos = PositionOf(coinsAdsButton);
+    flight.destinationPos = PositionOf(coinVfxSetting.destinationObj);
+    flight.ifStraight = false;
+    flight.section = 0.6f;
+    flight.deviation = 4;
+    Ref<WorldScreenController> self(this);
+    flight.callback = [self] {
+        if (self) self->CoinsLanded();
+    };
+    flight.CalcPath().Play(false);
+    AnalyticsMediator::FireVideoAdRewardGivenEvent("Resturant", "HUD", DataProvider::GetSessionNumber(),
+                                                   Data().levelNumber(), "COINS", coins, coins, 0, balance,
+                                                   Data().cuisineNumber());
+}

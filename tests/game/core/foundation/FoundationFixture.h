@@ -80,7 +80,19 @@ public:
     int64_t MemoryKb() const override { return -1; }
     std::string DeviceModel() const override { return "test"; }
     std::string DeviceName() const override { return "test"; }
-    bool OpenUrl(std::string_view) override { return false; }
+    /// Records the addresses asked for and opens nothing.
+    bool OpenUrl(std::string_view url) override {
+        opened.emplace_back(url);
+        return false;
+    }
+    std::vector<std::string> opened;
+};
+
+class TestClipboard : public platform::Clipboard {
+public:
+    std::string text;
+    std::string GetText() const override { return text; }
+    void SetText(std::string_view value) override { text = value; }
 };
 
 /// A data folder of its own with every service the foundation uses installed, and a frozen clock.
@@ -91,6 +103,7 @@ struct Services {
     RecordingHttp http;
     FixedReachability reachability;
     TestDevice device;
+    TestClipboard clipboard;
     AdjustableClock clock;
 
     Services() {
@@ -101,6 +114,7 @@ struct Services {
         set.http = &http;
         set.reachability = &reachability;
         set.device = &device;
+        set.clipboard = &clipboard;
         set.preferences = &preferences;
         set.clock = &clock;
         set.appVersion = "1.2.3";

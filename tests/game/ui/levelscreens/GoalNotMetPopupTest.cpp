@@ -1,4 +1,5 @@
 #include "LevelScreensFixture.h"
+#include "game/online/backend/InternetChecker.h"
 #include "game/ui/levelscreens/GoalNotReachedScreenController.h"
 
 namespace {
@@ -7,25 +8,15 @@ namespace {
 class GoalNotMetPopupTest : public LevelScreensTest {
 protected:
     GoalNotMetPopupTest() {
-        rules->levelNotCompletedData.goalType = GOALTYPE::SERVECUSTOMERS;
-        rules->levelNotCompletedData.goalRequiredCount = 10;
-        rules->levelNotCompletedData.goalFinalCount = 6;
-        rules->levelNotCompletedData.mainGoalAttemptCount = 1;
-        rules->levelNotCompletedData.subGoalAttemptCount = 2;
+        Lose(GOALTYPE::SERVECUSTOMERS, 10, 6, 1, 2);
         rules->levelNotCompletedData.goalFailType = GOALFAILTYPE::PRIMARY;
-        popupObject = Object::Create("GoalNotMetPopup");
-        popupObject->SetActive(false);
+        popup = NewScreen<GoalNotReachedScreenController>("GoalNotMetPopup", popupObject);
         popupUI = popupObject->AddComponent<Kelvane::Popup::Popup1Btn>();
         popupUI->SetDeviceBackButtonCancel(true);
-        popup = popupObject->AddComponent<GoalNotReachedScreenController>();
         popup->GraceTimeText = NewLabel(popupObject, "Time");
         popup->GraceCustomerText = NewLabel(popupObject, "Customers");
         popup->retryCostWithoutAd = NewLabel(popupObject, "Price");
         popup->CloseButton = Object::Create("Close", popupObject)->AddComponent<Button>();
-        popup->warningPopup = Object::Create("Warning", popupObject);
-        popup->oneGO = Object::Create("One", popupObject);
-        popup->twoGO = Object::Create("Two", popupObject);
-        popup->threeGO = Object::Create("Three", popupObject);
     }
     ~GoalNotMetPopupTest() override { DestroyImmediate(popupObject); }
 
@@ -99,4 +90,26 @@ TEST_F(GoalNotMetPopupTest, TheBackKeyFlagIsItsOwnPopupsWhateverThePopupHandlerD
     EXPECT_FALSE(popupUI->isDeviceBackButtonCancel());
     popupObject->SetActive(false);
     EXPECT_TRUE(popupUI->isDeviceBackButtonCancel());
+}
+
+TEST_F(GoalNotMetPopupTest, AWatchedVideoResumesOnceWithoutGems) {
+    GameRemoteData::videoAdProperty video;
+    video.adID = "LevelSecondaryGoalFail";
+    video.visibility = true;
+    video.UnlockAt = "W01_C01_L001";
+    remote->videoAdVisibility->videoAdProperty.Add(video);
+    com::tarvo::qel::server::core::InternetChecker::isInternetAvailable = true;
+    popup->withAdGO = Object::Create("WithAd", popupObject);
+    popup->withoutAdGO = Object::Create("WithoutAd", popupObject);
+    SetGems(100);
+    Open();
+    EXPECT_TRUE(popup->withAdGO->ActiveSelf());
+    EXPECT_FALSE(popup->withoutAdGO->ActiveSelf());
+    popup->RewardedVideoCompleted();
+    popup->RewardedVideoCompleted();
+    popup->Continue();
+    Frames(10);
+    EXPECT_EQ(Gems(), 100);
+    EXPECT_EQ(Current(), "KitchenScreen");
+    com::tarvo::qel::server::core::InternetChecker::isInternetAvailable = false;
 }

@@ -8,9 +8,7 @@ namespace {
 class LevelGoalsScreenTest : public LevelScreensTest {
 protected:
     LevelGoalsScreenTest() {
-        screenObject = Object::Create("LevelGoalsScreen");
-        screenObject->SetActive(false);
-        screen = screenObject->AddComponent<LevelGoalsScreenController>();
+        screen = NewScreen<LevelGoalsScreenController>("LevelGoalsScreen", screenObject);
         for (auto* row : {&screen->mainGoal, &screen->secondaryGoal, &screen->tertiaryGoal}) {
             row->holder = Object::Create("Row", screenObject);
             row->goalIcon = NewImage(row->holder, "Icon");
@@ -101,4 +99,24 @@ TEST_F(LevelGoalsScreenTest, TheFailBannerTextOutlivesTheScreen) {
     EXPECT_EQ(LevelGoalsScreenController::GetSubGoalDescription(GOALTYPE::TRASH), "SubGoal_Trash_Failed");
     EXPECT_EQ(LevelGoalsScreenController::GetSubGoalDescription(GOALTYPE::BURNEDITEMS), "SubGoal_BurnedItems");
     EXPECT_EQ(LevelGoalsScreenController::GetSubGoalDescription(GOALTYPE::ANGRYCUSTOMERS), "");
+}
+
+TEST_F(LevelGoalsScreenTest, ThePowerupStripShowsTheChosenPowerupsOnlyAndHidesWithoutAny) {
+    Goals(GOALTYPE::NA, GOALTYPE::NA);
+    screen->powerupInfoGO = Object::Create("Powerups", screenObject);
+    for (auto name : {"Slot1", "Slot2"}) {
+        auto slot = Object::Create(name, screen->powerupInfoGO);
+        slot->SetActive(false);
+        screen->powerUpIcons.Add(NewImage(slot, "Icon"));
+    }
+    manager->currentPowerUpList = {POWERUP::NOBURN};
+    screenObject->SetActive(true);
+    Frames(8);
+    EXPECT_TRUE(screen->powerupInfoGO->ActiveSelf());
+    EXPECT_TRUE(screen->powerUpIcons[0]->object().Parent()->ActiveSelf());
+    EXPECT_FALSE(screen->powerUpIcons[1]->object().Parent()->ActiveSelf());
+
+    manager->currentPowerUpList = {};
+    screen->ShowInitLevelGoals();
+    EXPECT_FALSE(screen->powerupInfoGO->ActiveSelf());
 }

@@ -1,6 +1,7 @@
 #include "LevelScreensFixture.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/records/RServiceRecords.h"
 #include "game/core/remote/records/RSettingsRecords.h"
 #include "game/ui/levelscreens/LevelCompletedScreen.h"
 #include "game/ui/levelscreens/LevelFailedScreenController.h"
@@ -27,9 +28,7 @@ protected:
     LevelCompletedScreenTest() {
         rules->levelCompletedData.totalCoins = 125;
         rules->levelCompletedData.happyCustomerCount = 4;
-        screenObject = Object::Create("LevelCompletedScreen");
-        screenObject->SetActive(false);
-        screen = screenObject->AddComponent<LevelCompletedScreen>();
+        screen = NewScreen<LevelCompletedScreen>("LevelCompletedScreen", screenObject);
         screen->totalText = NewLabel(screenObject, "Total");
         screen->doubleRewardMultiplier = NewLabel(screenObject, "Multiplier");
         screen->totalBankNotesText = NewLabel(screenObject, "Notes");
@@ -101,9 +100,10 @@ TEST_F(LevelCompletedScreenTest, AVideoMultipliesANormalLevelOnceItsVideoComplet
     EXPECT_EQ(screen->doubleRewardMultiplier->text, "x1.5");
 }
 
-TEST_F(LevelCompletedScreenTest, ContinueGoesBackToTheHubWithTheKitchenReset) {
+TEST_F(LevelCompletedScreenTest, ContinueGrowsInAndGoesBackToTheHub) {
     Win(LEVEL_DIFFICULTY::NORMAL);
-    Frames(10);
+    Frames(20);
+    EXPECT_FLOAT_EQ(screen->continueButton->transform().localScale.x, 1);
     screen->Continue();
     Frames(20);
     EXPECT_EQ(Current(), "ResturantScreen");
@@ -120,13 +120,7 @@ protected:
         facade->SetPlayerPref("SUBGOALFAILEDATTEMPT", 1);
         rules->levelNotCompletedData.goalType = GOALTYPE::SERVECUSTOMERS;
         rules->levelNotCompletedData.subGoalType = GOALTYPE::TRASH;
-        screenObject = Object::Create("LevelFailedScreen");
-        screenObject->SetActive(false);
-        screen = screenObject->AddComponent<LevelFailedScreenController>();
-        screen->warningPopup = Object::Create("Warning", screenObject);
-        screen->oneGO = Object::Create("One", screenObject);
-        screen->twoGO = Object::Create("Two", screenObject);
-        screen->threeGO = Object::Create("Three", screenObject);
+        screen = NewScreen<LevelFailedScreenController>("LevelFailedScreen", screenObject);
     }
     ~LevelFailedScreenTest() override { DestroyImmediate(screenObject); }
 
@@ -166,4 +160,17 @@ TEST_F(LevelFailedScreenTest, LeaveEndsTheLevelAsLost) {
     rules->RegisterResultListener([&](bool won) { quitHeard = !won; });
     screen->Leave();
     EXPECT_TRUE(quitHeard);
+}
+
+TEST_F(LevelCompletedScreenTest, TheSocialLoginCountersCountAndWrapAtTheirLimits) {
+    remote->socialLoginConfig = MakeShared<GameRemoteData::RSocialLoginConfig>();
+    remote->socialLoginConfig->socialUnlockLvl = "W01_C01_L001";
+    remote->socialLoginConfig->socialPromoFreq = 3;
+    remote->socialLoginConfig->socialTooltipFreq = 2;
+    facade->SetPlayerPref("socialPromoFreq", 3);
+    facade->SetPlayerPref("socialTTFreq", 1);
+    Win(LEVEL_DIFFICULTY::NORMAL);
+    EXPECT_EQ(facade->GetPlayerPref("socialPromoFreq"), 0);
+    EXPECT_EQ(facade->GetPlayerPref("socialTTFreq"), 2);
+    EXPECT_EQ(facade->GetPlayerPref("socialPromoShown"), 0);
 }

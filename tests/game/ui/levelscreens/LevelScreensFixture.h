@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/persistence/EconomyHandler.h"
+#include "game/core/remote/records/RAdRecords.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/ui/framework/FrameworkFixture.h"
@@ -25,6 +26,7 @@ protected:
         levels->mainGoalFailData.attemptData = {Offer(30, 15, 3), Offer(60, 25, 4)};
         levels->subGoalFailData.attemptData = {Offer(20, 90, 9), Offer(40, 95, 9)};
         remote->levelData = levels;
+        remote->videoAdVisibility = MakeShared<GameRemoteData::RVideoAdVisibility>();
         Frames(2);
     }
     ~LevelScreensTest() override {
@@ -37,6 +39,30 @@ protected:
         offer.retryCost = cost;
         offer.graceLevelData = {extraCustomers, extraTime};
         return offer;
+    }
+
+    /// The fail record of a lost level: its main goal's target and reached count, and the run's fail counts.
+    void Lose(GOALTYPE goal, int required, int reached, int mainGoalFails, int subGoalFails) {
+        auto& data = rules->levelNotCompletedData;
+        data.goalType = goal;
+        data.goalRequiredCount = required;
+        data.goalFinalCount = reached;
+        data.mainGoalAttemptCount = mainGoalFails;
+        data.subGoalAttemptCount = subGoalFails;
+    }
+    /// A screen component on a new inactive object, with the result rows' layouts and the warning when it has them.
+    template <class T>
+    Ref<T> NewScreen(const std::string& name, Ref<Object>& object) {
+        object = Object::Create(name);
+        object->SetActive(false);
+        auto screen = object->AddComponent<T>();
+        if constexpr (requires { screen->threeGO; }) {
+            screen->oneGO = Object::Create("One", object);
+            screen->twoGO = Object::Create("Two", object);
+            screen->threeGO = Object::Create("Three", object);
+        }
+        if constexpr (requires { screen->warningPopup; }) screen->warningPopup = Object::Create("Warning", object);
+        return screen;
     }
 
     int Gems() const { return facade->economy->GetGems(); }

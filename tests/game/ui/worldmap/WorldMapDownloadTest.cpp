@@ -52,7 +52,7 @@ struct OneMissingKey : platform::ContentDelivery {
 class WorldMapDownloadTest : public FrameworkTest {
 protected:
     WorldMapDownloadTest() {
-        UseLevelCounts({{"W01_C01", 3}, {"W01_C02", 3}, {"W01_C03", 3}});
+        UseLevelCounts({{"W01_C01", 3}, {"W01_C02", 3}, {"W01_C03", 3}, {"W02_C01", 3}});
         facade->RemoteConfigDataFetched(true);
         facade->progressionHandler->GetProgressionData()->completionData = {{0, 0, 3}, {0, 1, 0}};
         AddressableService::Install(&delivery, "http://cdn.test/catalog.json");
@@ -150,4 +150,28 @@ TEST_F(WorldMapDownloadTest, ADragOfTheMapIsNoTap) {
         Frames(3);
         EXPECT_EQ(Open("assetBundleCuisineInfoPopup"), opens) << frames << " frames of finger movement";
     }
+}
+
+TEST_F(WorldMapDownloadTest, TheNextWorldOpensOnlyOnceItsGateCuisineIsComplete) {
+    auto button = Object::Create("NextWorld")->AddComponent<WorldCuisineUIController>();
+    button->IsWorldTransitionButton = true;
+    button->WorldToMove = 1;
+    button->unlockCusineId = "W01_C03";
+    button->Init(3, nullptr, false);
+    facade->progressionHandler->GetProgressionData()->completionData = {{0, 0, 3}, {0, 1, 3}, {0, 2, 2}};
+    button->CuisineClick();
+    Frames(3);
+    ASSERT_TRUE(Open("assetBundleCuisineInfoPopup"));
+    EXPECT_EQ(PopupLink::instance->_cuisineInfoText, "AssetBundleCuisineInfo_CompleteToUnlock");
+    EXPECT_EQ(PopupLink::instance->_currentPopupCuisineID, "W02");
+    EXPECT_FALSE(PopupLink::instance->_showDownloadButton);
+    AssetBundleCuisineInfoPopup::shown->object().SetActive(false);
+    Frames(3);
+
+    facade->progressionHandler->GetProgressionData()->completionData = {{0, 0, 3}, {0, 1, 3}, {0, 2, 3}};
+    button->CuisineClick();
+    Frames(3);
+    EXPECT_EQ(facade->transitionHandler->nextSceneToLoad->sceneName, "World_W02_Scene");
+    EXPECT_EQ(facade->lastEnteredWorldNumber(), 0) << "the world the player came from";
+    EXPECT_FALSE(Open("assetBundleCuisineInfoPopup"));
 }

@@ -7,6 +7,7 @@
 #include "game/core/remote/records/RCuisineData.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/hub/ResturantScreenController.h"
 #include "game/ui/worldmap/WorldScreenController.h"
 
 REGISTER(UI::FameManager)
@@ -87,11 +88,11 @@ void FameManager::SetFameData(bool updateDisplay) {
                 player_state_log::Error("No idle payouts for cuisine position " + ToText(c));
             _currentFameData.Add(details);
         }
-    // TODO(hub): refresh the hub (InitFillData(updateDisplay)) when it is the current screen.
-    (void)updateDisplay;
     auto flow = UI::VxScreenFlow::_sMyscreenFlow;
     if (flow && flow->currentActiveScreen == Screens::World)
         if (auto map = WorldScreenController::linked) map->InitFillData(true, false);
+    if (flow && flow->currentActiveScreen == Screens::Resturant)
+        if (auto hub = ResturantScreenController::resturant.TryGet()) hub->InitFillData(updateDisplay);
 }
 
 void FameManager::AssignCompletedEarning() {
@@ -172,7 +173,8 @@ void FameManager::RunningTimersUpdate() {
 
 void FameManager::CompleteCallback(const std::string& name, const std::string& group, float) {
     if (group != idleTimerGroup) return;
-    // TODO(hub): show the hub's IdleEarningNotificationIcon.
+    if (auto hub = ResturantScreenController::resturant.TryGet(); hub && hub->IdleEarningNotificationIcon)
+        hub->IdleEarningNotificationIcon->SetActive(true);
     int world = 0, cuisine = 0;
     Facade().ConvertGivenCuisineIDToNumber(name, world, cuisine);
     Facade().SetPlayer_PrefNew(name, ReadyFlag);

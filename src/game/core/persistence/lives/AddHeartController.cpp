@@ -1,23 +1,26 @@
 #include "game/core/persistence/lives/AddHeartController.h"
 
 #include "base/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/PlayerStateLog.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/core/remote/records/RAdRecords.h"
 #include "game/core/remote/records/RLifeData.h"
 #include "game/events/EventManager.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "game/analytics/AnalyticsMediator.h"
-#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/store/ads/AdService.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/screens/Screens.h"
 
 REGISTER(AddHeartController)
 REGISTER(AddHeartPopupController)
@@ -113,7 +116,7 @@ void AddHeartController::InitFillData() {
     bool noNeedToRefill = count == maximum || unlimited;
     refillShown = !noNeedToRefill;
     doneButtonShown = noNeedToRefill;
-    // TODO(ads): switch the rewarded-video button of the placement on when a refill is needed, off otherwise.
+    // TODO(ads): the video button as an AdVideoPlayer of its placement, so that its caps and cooldown show.
     ShowView();
 }
 
@@ -183,27 +186,56 @@ void AddHeartController::LowGemsPopupCallback() {
 }
 
 void AddHeartController::GetLifeByAds() {
-    // TODO(ads): AdService.ShowVideoAd for the screen AddHeartMain and the point LIVESCREEN with the three outcome
-    // callbacks and an empty placement name.
+    Click();
+    Ref<AddHeartController> self(this);
+    auto guard = [self](void (AddHeartController::*handler)()) {
+        return [self, handler] {
+            if (self) (self.TryGet()->*handler)();
+        };
+    };
+    AdService::ShowVideoAd(
+        Screens::AddHeartMain, PointName::LIVESCREEN, guard(&AddHeartController::RewardedVideoClosed),
+        guard(&AddHeartController::RewardedVideoCompleted), guard(&AddHeartController::RewardedVideoFailed), "");
+}
+
+void AddHeartController::ReportVideo(const std::string& eventName) {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider) return;
+    AnalyticsMediator::FireEvent(eventName, "AddHeartMain", "LIVESCREEN", DataProvider::GetSessionNumber(),
+                                 provider->levelNumber(), provider->cuisineNumber());
+}
+
+void AddHeartController::ReportVideoReward() {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider) return;
+    AnalyticsMediator::FireVideoAdRewardGivenEvent("AddHeartMain", "LIVESCREEN", DataProvider::GetSessionNumber(),
+                                                   provider->levelNumber(), "LIFE", VideoLives(), 0, 0, 0,
+                                                   provider->cuisineNumber());
+}
+
+int AddHeartController::VideoLives() const {
+    auto provider = DataProvider::instance.TryGet();
+    auto inventory = provider && !videoPlacementId.empty() ? provider->GetAdsInventory(videoPlacementId) : std::nullopt;
+    return inventory ? inventory->lives : videoLives;
 }
 
 void AddHeartController::RewardedVideoCompleted() {
-    // TODO(analytics): "Video_Ad_Completed" with "AddHeartMain", "LIVESCREEN", the session, level and cuisine.
+    ReportVideo("Video_Ad_Completed");
     UpdateRewardAfterAds();
 }
 
 void AddHeartController::RewardedVideoClosed() {
-    // TODO(analytics): "Video_Ad_Closed" with "AddHeartMain", "LIVESCREEN", the session, level and cuisine.
+    ReportVideo("Video_Ad_Closed");
 }
 
 void AddHeartController::RewardedVideoFailed() {
     player_state_log::Log("Ad not available - Add heart Screen - Show Popup :: Video Ad not available....");
     if (auto global = GlobalPopups()) global->ShowAdFailedPopup();
-    // TODO(analytics): "Video_Ad_Failed" with "AddHeartMain", "LIVESCREEN", the session, level and cuisine.
+    ReportVideo("Video_Ad_Failed");
 }
 
 void AddHeartController::AddVideoLives() {
-    Lives()->AddLife(videoLives);
+    Lives()->AddLife(VideoLives());
     DataProvider::instance->SaveGame(GameDataEnum::ECONOMY_DATA);
     if (_addHeartCompleted) _addHeartCompleted();
 }
@@ -247,7 +279,7 @@ void AddHeartPopupController::OnDisable() {
 void AddHeartPopupController::UpdateRewardAfterAds() {
     AddVideoLives();
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet()) popups->HidePopup(popups->lowLifePopup);
-    // TODO(analytics): FireVideoAdRewardGivenEvent with "AddHeartMain", "LIVESCREEN" and reward type "LIFE".
+    ReportVideoReward();
     CheckForLifeGotFull();
 }
 
@@ -259,7 +291,8 @@ void AddHeartPopupController::CheckForLifeGotFull() {
 }
 
 void AddHeartScreenController::UpdateRewardAfterAds() {
-    // TODO(analytics): FireLifePurchasedEvent(0, 0, true) and FireVideoAdRewardGivenEvent first.
+    AnalyticsMediator::FireLifePurchasedEvent(0, 0, true);
+    ReportVideoReward();
     AddVideoLives();
     CheckForLifeGotFull();
 }

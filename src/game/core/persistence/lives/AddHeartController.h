@@ -39,7 +39,8 @@ public:
 
     /// Called after every successful refill, when set by whoever opens the view.
     std::function<void()> _addHeartCompleted;
-    /// The lives a video grants (the placement's `videoAdsInventory.lives`).
+    /// The remote video placement whose `videoAdsInventory.lives` a video grants; `videoLives` without one.
+    std::string videoPlacementId;
     int videoLives = 1;
 
     std::string livesKey, livesFullKey, noLivesLeftKey, unlimitedLifeKey;
@@ -56,8 +57,8 @@ public:
     bool doneButtonShown = false;
 
     AUTHORED(AddHeartController, livesKey, livesFullKey, noLivesLeftKey, unlimitedLifeKey, fullTipKey, halfTipKey,
-             emptyTipKey, unlimitedLifeTipKey, videoLives, headingLoc, tipLoc, lives, timerText, refillCostText,
-             gemText, heartImage, unlimitedLifeSymbol, refillWithAd, doneButtonMaxLife)
+             emptyTipKey, unlimitedLifeTipKey, videoPlacementId, videoLives, headingLoc, tipLoc, lives, timerText,
+             refillCostText, gemText, heartImage, unlimitedLifeSymbol, refillWithAd, doneButtonMaxLife)
     OPERATIONS(AddHeartController, GetLifeByGem, GetLifeByAds, PlayButtonClickSound)
     FIELD_MARKS(AddHeartController, TextKey(livesKey), TextKey(livesFullKey), TextKey(noLivesLeftKey),
                 TextKey(unlimitedLifeKey), TextKey(fullTipKey), TextKey(halfTipKey), TextKey(emptyTipKey),
@@ -76,6 +77,9 @@ protected:
     void AddVideoLives();
     /// After a full refill for gems: the view follows and the spend is reported.
     virtual void Refilled(int price);
+    int VideoLives() const;
+    void ReportVideo(const std::string& eventName);
+    void ReportVideoReward();
     /// Writes what the view shows to its bound labels and objects.
     void ShowView();
 

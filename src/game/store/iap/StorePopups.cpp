@@ -1,0 +1,130 @@
+#include "game/store/iap/StorePopups.h"
+
+#include "base/Json.h"
+#include "base/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/core/remote/spritedirs/CommonSpriteDirectory.h"
+#include "game/store/ads/AdService.h"
+#include "game/store/common/PlayerReach.h"
+#include "game/store/rewards/RewardHandler.h"
+#include "game/store/rewards/RewardManager.h"
+#include "game/ui/framework/popups/PopupUI.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+#include "platform/prefs/Preferences.h"
+
+REGISTER(UIPreRegisterPopupController)
+REGISTER(LowCoinsPopupController)
+REGISTER(NeedGemScreenController)
+REGISTER(TelevisionWatchAdPopupController)
+
+namespace {
+void PlayClick() {
+    if (auto audio = AudioController::instance) audio->PlayClickSound();
+}
+constexpr const char* PreRegisterChest = "preRegisterRewardAndriod";
+} // namespace
+
+void UIPreRegisterPopupController::OnEnable() {
+    InitFillData();
+}
+
+void UIPreRegisterPopupController::InitFillData() {
+    if (preRegisterResponseText)
+        preRegisterResponseText->SetText(LocalizationManager::GetTranslation("IAP_preregisterResponse", "Common_UI"));
+    if (header) header->SetText(LocalizationManager::GetTranslation("IAP_preregisterHeader", "Common_UI"));
+    auto manager = RewardFramework::RewardManager::instance;
+    std::string storage = manager && manager->chestTableText ? manager->chestTableText() : std::string();
+    auto kept = GameServices::Preferences().GetString("preRegisterReward01");
+    if (!storage.empty() && storage.find(PreRegisterChest) != std::string::npos) {
+        const auto* stored = manager->GetRewardCollection(PreRegisterChest, false);
+        _rewards = stored ? *stored : RewardFramework::RewardCollection{};
+        QelDebug::Log("got the pre-register reward data from storage data ");
+    } else if (kept.empty()) {
+        _rewards = _reward1;
+    } else {
+        _rewards = FromJson<RewardFramework::RewardCollection>(kept);
+        QelDebug::Log("got the pre-register reward data from playerpref");
+    }
+    if (!_rewards.list.empty()) {
+        const auto& first = _rewards.list[0];
+        if (rewardIcon) rewardIcon->SetSprite(StoreReach::Sprites().GetNewRewardSprite(first.type, first.val2));
+        if (value) value->SetText(ToText(first.val1));
+    }
+    GiveRewards();
+    DataProvider::instance->SetPreRegisterRewardGiven(true);
+    // TODO(cloud-save): CloudSaveDataProvider.SetPreRegisterRewardGiven(true) on the downloaded cloud copy too.
+}
+
+void UIPreRegisterPopupController::GiveRewards() {
+    AnalyticsMediator::Fire_RewardCollection(_rewards.list, "location_pre_reg_reward", "type_reward",
+                                             "pre_registration_reward");
+    RewardFramework::RewardHandler::GiveRewards(_rewards);
+    AnalyticsMediator::Fire_Pre_Registration_Reward_Event();
+}
+
+void UIPreRegisterPopupController::Continue() {
+    bool gem = !_rewards.list.empty() && _rewards.list[0].type == RewardFramework::RewardType::Gem;
+    if (rewardIcon) PlayFlyVFX(rewardIcon->object().transform().Position(), !gem, gem);
+    StartRoutine(ContinueLater());
+}
+
+void UIPreRegisterPopupController::PlayFlyVFX(Vec3 origin, bool ifShowCoin, bool ifShowGem) {
+    VFX::FlyVFXSettings flight;
+    flight.duration = 1.2f;
+    flight.ifStraight = false;
+    flight.section = 0.5f;
+    Ref<Object> destination;
+    if (ifShowGem) {
+        flight.flyVFXPrefabType = VFX::VFXPrefabType::GemWithTrail;
+        flight.deviation = -1;
+        destination = gemTarget;
+    } else if (ifShowCoin) {
+        flight.flyVFXPrefabType = VFX::VFXPrefabType::GoldCoinWithTrail;
+        flight.deviation = 1;
+        destination = coinTarget;
+    }
+    if (!destination) return;
+    flight.originPos = origin;
+    flight.destinationPos = destination->transform().Position();
+    flight.CalcPath();
+    StoreReach::Fly(flight, false);
+}
+
+Routine UIPreRegisterPopupController::ContinueLater() {
+    co_await WaitSeconds(1);
+    ContinieGame();
+}
+
+void UIPreRegisterPopupController::ContinieGame() {
+    if (auto one = popup ? popup->ObjectRef()->GetComponent<Kelvane::Popup::Popup1Btn>() : nullptr) one->CancelPopUp();
+    PlayClick();
+    // TODO(cloud-save): AsyncLoginController.OnLocalDataOverrideCloudData(false) of the cloud-save controller, so
+    // that the login flow goes on with the local data.
+}
+
+void LowCoinsPopupController::OnEnable() {
+    if (CoinImage) CoinImage->SetSprite(StoreReach::Sprites().GetWorldCoinHUDImage());
+}
+
+void LowCoinsPopupController::ButtonSFX() {
+    PlayClick();
+}
+
+void TelevisionWatchAdPopupController::WatchAdButton() {
+    PlayClick();
+    AdService::ShowVideoAd(screenName, pointName, rewardedVideoClosed, rewardedVideoCompleted, rewardedVideoFailed, "");
+}
+
+void TelevisionWatchAdPopupController::BuyWithGemsButton() {
+    PlayClick();
+}
+
+void TelevisionWatchAdPopupController::PlayTapSfx() {
+    PlayClick();
+}

@@ -1,0 +1,222 @@
+#include "game/store/rewards/RewardScreens.h"
+
+#include "base/Text.h"
+#include "base/time/TimerUtility.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/ui/Label.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/SaveHandlers.h"
+#include "game/core/persistence/lives/LifeManager.h"
+#include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/persistence/records/UiSaveData.h"
+#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/online/backend/CloudSaveController.h"
+#include "game/store/common/PlayerReach.h"
+#include "game/store/rewards/RewardContainer.h"
+#include "game/store/rewards/RewardHandler.h"
+#include "game/store/rewards/RewardManager.h"
+#include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/popups/PopupUI.h"
+#include "game/ui/framework/screenflow/ScreenUI.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+
+#include <any>
+#include <map>
+
+REGISTER(UI::RewardScreenBase)
+REGISTER(UI::FameRewardScreenController)
+REGISTER(UI::LeaderboardRewardScreenController)
+REGISTER(UI::OfferRewardScreenController)
+
+namespace UI {
+
+namespace {
+using RewardFramework::RewardType;
+
+void CameraInput(bool on) {
+    if (auto link = GameLink::instance) {
+        if (on)
+            link->EnableCameraInput(false);
+        else
+            link->DisableCameraInput();
+    }
+}
+} // namespace
+
+void RewardScreenBase::OnEnable() {
+    CameraInput(false);
+    if (rewardContainer) rewardContainer->HideAllSlots();
+    if (continueGO) continueGO->SetActive(false);
+    if (chestClickGO) chestClickGO->SetActive(true);
+    Fill();
+    PlayEffect(vfxBG);
+    if (rewardContainer) rewardContainer->PlaySound(rewardContainer->rewardChestReceiveAudio);
+}
+
+void RewardScreenBase::OnCollectSequeneComplete() {
+    Closing();
+}
+
+void RewardScreenBase::DrawChest(const std::string& chestName) {
+    auto manager = RewardFramework::RewardManager::instance;
+    const auto* drawn = manager ? manager->GetRewardCollection(chestName, true) : nullptr;
+    _rewards = drawn ? *drawn : RewardFramework::RewardCollection{};
+    if (rewardContainer) rewardContainer->SetHUD();
+}
+
+void RewardScreenBase::FireChestSummary(const std::string& source) const {
+    int gems = 0, coins = 0;
+    std::string kinds, values;
+    for (const auto& item : _rewards.list) {
+        if (item.type == RewardType::Coin) {
+            coins += item.val1;
+            kinds += "Coin";
+            values += ToText(item.val1);
+        } else if (item.type == RewardType::Gem) {
+            gems += item.val1;
+            kinds += ", Gem";
+            values += ", " + ToText(item.val1);
+        }
+    }
+    AnalyticsMediator::FireChestCollectedEvent(source, gems, coins, kinds, values);
+}
+
+void RewardScreenBase::FirePowerupAnalytics(const std::string& location, const std::string& sourceType,
+                                            const std::string& idType) const {
+    if (!AnalyticsMediator::Instance()) return;
+    // The count and the kind are the item's own stored values.
+    for (const auto& item : _rewards.list)
+        if (item.type == RewardType::Powerup)
+            AnalyticsMediator::Fire_Boost_Sourced(item.val1, static_cast<POWERUP>(item.val2), location, sourceType,
+                                                  idType);
+}
+
+void RewardScreenBase::SwitchToRestaurant() const {
+    if (auto flow = VxScreenFlow::_sMyscreenFlow) flow->SwitchToScreen(flow->resturantScreen);
+}
+
+std::string FameRewardScreenController::ChestName(const std::string& cuisineId, int fameLevel) {
+    return cuisineId + "_Fame_Level" + ToText(fameLevel);
+}
+
+void FameRewardScreenController::Fill() {
+    if (auto flow = VxScreenFlow::_sMyscreenFlow) flow->backScreenElement = nullptr;
+    auto& facade = *DataProvider::instance;
+    DrawChest(
+        ChestName(facade.GetCurrentCuisineID(), facade.GetFameLevel(facade.worldNumber(), facade.cuisineNumber())));
+    AnalyticsMediator::Fire_RewardCollection(_rewards.list, "location_fame", "type_reward", "fame_rewards");
+    RewardFramework::RewardHandler::GiveRewards(_rewards);
+    FireChestSummary("Restaurant");
+    AnalyticsMediator::Fire_Fame_Reward_Event("Fame_Rewards");
+    FirePowerupAnalytics("location_fame", "type_reward", "fame_rewards");
+}
+
+void FameRewardScreenController::Closing() {
+    CameraInput(true);
+    com::tarvo::qel::server::core::CloudSaveController::SendGameDataToCloud(false);
+    SwitchToRestaurant();
+}
+
+void LeaderboardRewardScreenController::Fill() {
+    auto& facade = *DataProvider::instance;
+    auto cuisine = facade.GetCurrentCuisineID();
+    auto ui = facade.uiSaveDataHandler->GetUiSaveData();
+    const SaveSpace::LeaderboardStatus* status = nullptr;
+    for (const auto& entry : ui->leaderboardStatuses)
+        if (entry.cuisineID == cuisine) status = &entry;
+    if (!status) {
+        SaveSpace::LeaderboardStatus fresh;
+        fresh.cuisineID = cuisine;
+        ui->leaderboardStatuses.Add(fresh);
+        facade.SaveGame(GameDataEnum::UISAVE_DATA);
+        status = &ui->leaderboardStatuses.back();
+    }
+    DrawChest(cuisine + "_Tier" + ToText(status->tier));
+    RewardFramework::RewardHandler::GiveRewards(_rewards);
+    FireChestSummary("Leaderboard");
+    int gems = 0, coins = 0;
+    for (const auto& item : _rewards.list) {
+        if (item.type == RewardType::Gem) gems += item.val1;
+        if (item.type == RewardType::Coin) coins += item.val1;
+    }
+    if (gems > 0) AnalyticsMediator::Fire_Gem_Sourced(gems, "Leaderboard", "type_reward", "leaderboard_rewards");
+    AnalyticsMediator::FireLeaderboardRewardRecievedEvent("Leaderboard", gems, coins);
+    AnalyticsMediator::First_Time_Leaderboard_reward();
+    for (const auto& item : _rewards.list) {
+        if (item.type == RewardType::Coin)
+            AnalyticsMediator::Fire_Coin_Sourced(item.val1, "Leaderboard", "type_reward", "leaderboard_rewards");
+        else if (item.type == RewardType::Powerup && AnalyticsMediator::Instance())
+            AnalyticsMediator::Fire_Boost_Sourced(item.val1, static_cast<POWERUP>(item.val2), "Leaderboard",
+                                                  "type_reward", "leaderboard_rewards");
+        else if (item.type == RewardType::Bank_Cash)
+            AnalyticsMediator::Fire_BankNotes_Sourced(item.val1, "Leaderboard", "type_reward", "leaderboard_rewards");
+    }
+}
+
+void LeaderboardRewardScreenController::Closing() {
+    CameraInput(true);
+    if (auto one = popup ? popup->ObjectRef()->GetComponent<Kelvane::Popup::Popup1Btn>() : nullptr) one->CancelPopUp();
+}
+
+void OfferRewardScreenController::OnEnable() {
+    CameraInput(false);
+    if (rewardContainer) rewardContainer->HideAllSlots();
+    if (continueGO) continueGO->SetActive(false);
+    if (chestClickGO) chestClickGO->SetActive(true);
+    Fill();
+}
+
+void OfferRewardScreenController::Fill() {
+    auto screen = ObjectRef()->GetComponent<Kelvane::ScreenFlow::ScreenUI>();
+    if (screen && screen->screenParams && screen->screenParams->Count() >= 2) {
+        _rewards = std::any_cast<RewardFramework::RewardCollection>((*screen->screenParams)[0]);
+        titleKey = std::any_cast<std::string>((*screen->screenParams)[1]);
+    }
+    if (!rewardContainer) return;
+    rewardContainer->SetHUD();
+    int lives = 0;
+    float next = 0, unlimitedLeft = 0;
+    bool unlimited = false;
+    StoreReach::Lives()->GetLifeStatus(lives, next, unlimited, unlimitedLeft);
+    int gem = 0, coin = 0, notes = 0, lifeCount = 0;
+    std::string timer;
+    for (const auto& item : _rewards.list) {
+        switch (item.type) {
+        case RewardType::Coin: coin = StoreReach::Coins() - item.val1; break;
+        case RewardType::Gem: gem = StoreReach::Gems() - item.val1; break;
+        case RewardType::Bank_Cash: notes = StoreReach::BankNotes() - item.val1; break;
+        case RewardType::Infinite_Life:
+            if (unlimitedLeft - static_cast<float>(item.val1) <= 0) {
+                unlimited = false;
+                lifeCount = lives;
+                timer = next > 0 ? TimerUtility::GetTimeWithoutSuffix(next)
+                                 : LocalizationManager::GetTranslation("Full", "Common_UI");
+            } else {
+                unlimited = true;
+                timer = StoreReach::UnlimitedLives()->TimeInStrings(unlimitedLeft - static_cast<float>(item.val1));
+            }
+            break;
+        case RewardType::Life:
+            lifeCount = std::max(lives - item.val1, 0);
+            timer = next <= 0 ? "00:00" : TimerUtility::GetTimeWithoutSuffix(next);
+            break;
+        default: break;
+        }
+    }
+    rewardContainer->SetHUDWithCustomValues(gem, coin, notes, lifeCount, timer, unlimited);
+    rewardContainer->PlaySound(rewardContainer->rewardChestReceiveAudio);
+    if (text)
+        text->SetText(LocalizationManager::GetTranslation("OfferPack_Reward_Description_qel", "Common_UI") + " " +
+                      LocalizationManager::GetTranslation(titleKey, "Common_UI") + "!");
+    ChestClicked();
+    // TODO(avatar): the avatar background (GameLink.GetAvatarBackgroundData) behind the pack.
+}
+
+void OfferRewardScreenController::Closing() {
+    CameraInput(true);
+    if (auto flow = VxScreenFlow::_sMyscreenFlow) flow->GoBack();
+}
+
+} // namespace UI

@@ -1,0 +1,21 @@
+#include "game/store/rewards/RewardSlot.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+REGISTER(RewardFramework::RewardSlot)
+
+namespace RewardFramework {
+
+void RewardSlot::SetRewardSlot(const std::string& sprite, const std::string& text) {
+    if (iconImage) iconImage->SetSprite(sprite);
+    if (textComp) textComp->SetText(text);
+}
+
+void RewardSlot::SetLocaizationTextBasedOnRewardType(const std::string& key) {
+    // TODO(tooltips): hand the key to the slot's Tooltip (its localizationKey) once tooltips exist.
+    descriptionKey = key;
+}
+
+} // namespace RewardFramework

@@ -1,0 +1,30 @@
+#include "game/ui/levelscreens/GoalNotMetPopupToolTipManager.h"
+
+REGISTER(GoalNotMetPopupToolTipManager)
+
+void GoalNotMetPopupToolTipManager::SetToolTip(const Ref<Object>& toolTip) {
+    SetToolTip(toolTip, ToolTipDelay);
+}
+
+void GoalNotMetPopupToolTipManager::SetToolTip(const Ref<Object>& toolTip, float delay) {
+    StopAllRoutines();
+    if (!toolTip) return;
+    if (toolTip->ActiveSelf()) {
+        toolTip->SetActive(false);
+        return;
+    }
+    for (const auto& other : ToolTipRefs)
+        if (other) other->SetActive(false);
+    // TODO(tooltips): TooltipManager.HideTooltipImplicitly when a tooltip manager exists.
+    toolTip->SetActive(true);
+    StartRoutine(HideLater(toolTip, delay));
+}
+
+void GoalNotMetPopupToolTipManager::ToggleToolTip(const std::string& path) {
+    SetToolTip(object().FindChild(path));
+}
+
+Routine GoalNotMetPopupToolTipManager::HideLater(Ref<Object> toolTip, float delay) {
+    co_await WaitRealSeconds(delay);
+    if (toolTip) toolTip->SetActive(false);
+}

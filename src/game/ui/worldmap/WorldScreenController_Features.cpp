@@ -1,0 +1,91 @@
+#include "engine/animation/tween/Tween.h"
+#include "engine/ui/Slider.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/worldmap/AnticipationPopupController.h"
+#include "game/ui/worldmap/WorldScreenController.h"
+
+#include <any>
+
+namespace {
+
+constexpr float teaserSliderSeconds = 1;
+
+void Show(const Ref<Object>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+/// The teaser popup of a feature, with the feature as its one parameter.
+void ShowTeaser(GameRemoteData::FeatureName feature) {
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (!popups) return;
+    auto params = MakeShared<List<std::any>>();
+    params->Add(feature);
+    popups->ShowPopup(popups->featureAnticipationPopup, nullptr, params);
+}
+
+} // namespace
+
+bool WorldScreenController::SetAnticipationFeatureStatus(GameRemoteData::FeatureName feature, const Ref<Slider>& slider,
+                                                         const Ref<Object>& icon, const Ref<Object>& effect) {
+    if (!FeatureAnticipation::IsTeased(feature)) {
+        if (slider) slider->object().SetActive(false);
+        return false;
+    }
+    auto progress = FeatureAnticipation::ProgressOf(feature);
+    float end = progress.progress;
+    float start = end;
+    if (FeatureAnticipation::shouldUpdateAnticipation) {
+        Show(effect, true);
+        if (progress.target > 1)
+            start = static_cast<float>(progress.completed - 1) / static_cast<float>(progress.target - 1);
+    }
+    if (slider) {
+        slider->SetValue(start);
+        Ref<Slider> bar = slider;
+        Ref<Object> vfx = effect;
+        Tween::To<float>(
+            *slider, [bar] { return bar->value; }, [bar](float v) { bar->SetValue(v); }, end, teaserSliderSeconds)
+            .OnComplete([vfx] { Show(vfx, false); });
+        slider->object().SetActive(end < 1);
+    }
+    Show(icon, true);
+    return true;
+}
+
+void WorldScreenController::OpenDailyChallengeScreen() {
+    PlayButtonClickSound();
+    // TODO(cta): remove the daily-challenge button's badge (CTAManager.Remove of dcCTARef's id).
+    if (FeatureAnticipation::IsTeased(GameRemoteData::FeatureName::DailyChallenge)) {
+        ShowTeaser(GameRemoteData::FeatureName::DailyChallenge);
+        return;
+    }
+    Navigate(UI::VxScreenFlow::_sMyscreenFlow->dailyChallengeScreenWorld);
+}
+
+void WorldScreenController::OpenAchievementScreen() {
+    PlayButtonClickSound();
+    // TODO(cta): remove the achievement button's badge (CTAManager.Remove of achCTARef's id).
+    if (FeatureAnticipation::IsTeased(GameRemoteData::FeatureName::Achievement)) {
+        ShowTeaser(GameRemoteData::FeatureName::Achievement);
+        return;
+    }
+    Navigate(UI::VxScreenFlow::_sMyscreenFlow->achievementScreenWorld);
+}
+
+void WorldScreenController::OpenWheelScreen() {
+    PlayButtonClickSound();
+    // TODO(cta): remove the wheel button's badge.
+    Navigate(UI::VxScreenFlow::_sMyscreenFlow->wheelScreenWorld);
+}
+
+void WorldScreenController::OnPopupOpened(bool) {
+    DeActivateSpinwheel();
+    // TODO(spin-wheel): force-close the free-spin tooltips and, once no popup is open, rebuild the new-mail badge
+    // and ActivateSpinToolTip.
+}
+
+void WorldScreenController::DeActivateSpinwheel() {
+    // TODO(spin-wheel): stop the repeating free-spin tooltip timer and its routine once the tooltip exists.
+}

@@ -1,0 +1,107 @@
+#include "StoreFixture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/store/rewards/ChestReward.h"
+#include "game/store/rewards/RewardContainer.h"
+#include "game/store/rewards/RewardManager.h"
+#include "game/store/rewards/RewardScreens.h"
+#include "game/store/rewards/RewardSlot.h"
+
+namespace {
+
+using namespace RewardFramework;
+using store_testing::StoreTest;
+
+/// A chest over a container whose slot template is a bare slot.
+class ChestTest : public StoreTest {
+protected:
+    ~ChestTest() override {
+        if (root) DestroyImmediate(root);
+        if (rewardsObject) DestroyImmediate(rewardsObject);
+    }
+    void Build() {
+        root = Object::Create("Chest");
+        root->SetActive(false);
+        auto row = Object::Create("Row", root);
+        row->AddComponent<RectTransform>();
+        auto slot = Object::Create("Slot", root);
+        slot->AddComponent<RectTransform>()->sizeDelta = {200, 200};
+        slot->AddComponent<RewardSlot>();
+        slot->SetActive(false);
+        container = root->AddComponent<RewardContainer>();
+        container->content = row;
+        container->slotTemplate = slot;
+        continueButton = Object::Create("Continue", root);
+    }
+    RewardCollection Many(int count) {
+        RewardCollection collection;
+        for (int i = 0; i < count; ++i)
+            collection.list.Add(Item(RewardType::Coin, 10 * (i + 1)));
+        return collection;
+    }
+    int ShownSlots() {
+        int shown = 0;
+        for (const auto& slot : container->slotList)
+            if (slot->ObjectRef()->ActiveSelf()) ++shown;
+        return shown;
+    }
+
+    Ref<Object> root, continueButton, rewardsObject;
+    Ref<RewardContainer> container;
+};
+
+TEST_F(ChestTest, WithoutAnOpenAnimationTheFirstTapRevealsNothingAndTheSecondRevealsEverything) {
+    Start();
+    Build();
+    auto chest = root->AddComponent<ChestReward>();
+    chest->rewardContainer = container;
+    chest->continueGO = continueButton;
+    root->SetActive(true);
+    bool collected = false;
+    chest->StartClaimSequence(Many(5), [&] { collected = true; });
+    chest->ChestClicked();
+    EXPECT_EQ(ShownSlots(), 0);
+    chest->ChestClicked();
+    EXPECT_EQ(ShownSlots(), 5);
+    EXPECT_TRUE(continueButton->ActiveSelf());
+    EXPECT_EQ(container->slotList[4]->pRewardItem.val1, 50);
+    chest->Continue();
+    for (int i = 0; i < 300 && !collected; ++i)
+        Engine::RunFrame(0.02f);
+    EXPECT_TRUE(collected);
+}
+
+TEST_F(ChestTest, TheRowPagesByThreeAndDescriptionsFallBackToDefault) {
+    EXPECT_EQ(RewardContainer::RowStart(1, 240), 240);
+    EXPECT_EQ(RewardContainer::RowStart(2, 240), 120);
+    EXPECT_EQ(RewardContainer::RowStart(5, 240), 0);
+    EXPECT_EQ(RewardContainer::PageMove(5, 3, 240), 480);
+    EXPECT_EQ(RewardContainer::PageMove(5, 2, 240), 0);
+    EXPECT_EQ(RewardContainer::PageMove(9, 6, 240), 720);
+
+    RewardContainer keys;
+    EXPECT_EQ(keys.DescriptionKey(Item(RewardType::Powerup, 1, static_cast<int>(POWERUP::TIPBOOST))), "QEL_FAME_BTS");
+    EXPECT_EQ(keys.DescriptionKey(Item(RewardType::Powerup, 1, static_cast<int>(POWERUP::COINDOUBLER))),
+              "QEL_FAME_B2XR");
+    EXPECT_EQ(keys.DescriptionKey(Item(RewardType::Booster, 1, 2)), "QEL_FAME_BCANDY");
+    EXPECT_EQ(keys.DescriptionKey(Item(RewardType::Booster, 1, 0)), "default");
+    EXPECT_EQ(keys.DescriptionKey(Item(RewardType::Booster, 1, 4)), "default");
+    EXPECT_EQ(keys.DescriptionKey(Item(RewardType::Decor, 1)), "default");
+}
+
+TEST_F(ChestTest, AFameScreenGrantsItsChestWhenItOpensOrTheDefaultWhenTheTableLacksIt) {
+    Start();
+    rewardsObject = Object::Create("Rewards");
+    auto manager = rewardsObject->AddComponent<RewardManager>();
+    manager->chestTableText = [] { return std::string(R"({"chestRewards":[]})"); };
+    manager->defaultReward.list = {Item(RewardType::Gem, 4)};
+    Build();
+    auto screen = root->AddComponent<UI::FameRewardScreenController>();
+    screen->rewardContainer = container;
+    int gems = Gems();
+    root->SetActive(true);
+    EXPECT_EQ(Gems(), gems + 4);
+    EXPECT_EQ(ShownSlots(), 0) << "granted before the chest is tapped";
+}
+
+} // namespace
