@@ -19,6 +19,8 @@
 #include "game/kitchen/level/ui/LevelPause.h"
 #include "game/kitchen/level/ui/LevelSprites.h"
 #include "game/kitchen/level/ui/PowerupUIController.h"
+#include "game/kitchen/stations/StationControl.h"
+#include "game/kitchen/stations/StationsHandler.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
@@ -385,8 +387,13 @@ void KitchenScreenController::PatienceEffectOnCoinCollect(float patience, Vec3 p
 }
 
 void KitchenScreenController::EffectOnTrashItem(float value) {
-    auto rules = Rules();
-    Vec3 at = rules && rules->BurnedStationObject ? rules->BurnedStationObject->transform().Position() : Vec3{};
+    // The charge rises over the bin that took the item.
+    Vec3 at{};
+    auto manager = Manager();
+    if (manager && manager->stationsHandler)
+        for (auto& station : manager->stationsHandler->GetStationControls())
+            if (station && station->stationType == StationType::TrashStation)
+                at = station->object().transform().Position();
     EffectOnTrashItem(value, at);
 }
 
