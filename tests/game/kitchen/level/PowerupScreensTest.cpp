@@ -336,3 +336,33 @@ TEST_F(PowerupScreensTest, OnlyABoostersPurchasePopupPausesTheLevelWhileItIsOpen
         DestroyImmediate(popupObject);
     }
 }
+
+TEST_F(PowerupScreensTest, ThePreLevelScreenShowsTheLayoutOfTheLevelsGoalCount) {
+    auto layout = [&](const char* name) {
+        auto object = Object::Create(name, screenObject);
+        return object;
+    };
+    auto label = [&](const Ref<Object>& parent) { return Object::Create("Label", parent)->AddComponent<Label>(); };
+    screen->oneGO = layout("One");
+    screen->twoGO = layout("Two");
+    screen->threeGO = layout("Three");
+    screen->twoGoalText = label(screen->twoGO);
+    screen->twoSubgoalText = label(screen->twoGO);
+    screen->twoSubgoalDialogueBoxText = label(screen->twoGO);
+    screen->twoSubgoalDialogueBoxText->SetText("unchanged");
+
+    Play(GOALTYPE::COINS, 300, GOALTYPE::TRASH, 1);
+    screenObject->SetActive(true);
+    EXPECT_FALSE(screen->oneGO->ActiveSelf());
+    EXPECT_TRUE(screen->twoGO->ActiveSelf());
+    EXPECT_FALSE(screen->threeGO->ActiveSelf());
+    EXPECT_EQ(screen->twoGoalText->GetText(), "300");
+    EXPECT_FALSE(screen->twoSubgoalText->object().ActiveSelf()) << "a no-trash goal shows no count";
+    EXPECT_NE(screen->twoSubgoalDialogueBoxText->GetText(), "unchanged") << "it shows how the goal is failed";
+
+    screenObject->SetActive(false);
+    Play(GOALTYPE::COINS, 300, GOALTYPE::HAPPYCUSTOMERS, 4);
+    screenObject->SetActive(true);
+    EXPECT_TRUE(screen->twoSubgoalText->object().ActiveSelf()) << "a counted goal shows its target";
+    EXPECT_EQ(screen->twoSubgoalText->GetText(), "4");
+}

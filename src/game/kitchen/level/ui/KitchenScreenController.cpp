@@ -17,7 +17,10 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/ui/LevelPause.h"
+#include "game/kitchen/level/ui/LevelSprites.h"
 #include "game/kitchen/level/ui/PowerupUIController.h"
+#include "game/kitchen/stations/StationControl.h"
+#include "game/kitchen/stations/StationsHandler.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
@@ -162,7 +165,8 @@ void KitchenScreenController::InitFillData() {
     _levelGoalsData = rules->GetLevelGoals();
     targetGoal = _initialGoal = _levelGoalsData.goalCount;
     if (targetGoalText) targetGoalText->SetText(ToText(targetGoal));
-    // TODO(sprites): the goal and sub-goal sprites of their kinds from the sprite directory.
+    for (auto& image : {goalImage, targetGoalImage})
+        if (image) image->sprite = LevelSprites::Goal(_levelGoalsData.goalType);
     ShowSubPanel(_levelGoalsData.subGoalType, _levelGoalsData.subGoalCount, SubGoalObject, subGoalText, subgoalImage,
                  subgoalStatus);
     ShowSubPanel(_levelGoalsData.tertiaryGoalType, _levelGoalsData.tertiaryGoalCount, TertiaryGoalObject,
@@ -189,6 +193,7 @@ void KitchenScreenController::ShowSubPanel(GOALTYPE kind, int count, const Ref<O
     if (icon) icon->object().SetActive(shown);
     Show(status, false);
     if (!shown) return;
+    if (icon) icon->sprite = LevelSprites::SubGoal(kind);
     if (text) text->SetText(ToText(count));
     ShowSubValue(kind, 0, count, text, status);
 }
@@ -382,8 +387,13 @@ void KitchenScreenController::PatienceEffectOnCoinCollect(float patience, Vec3 p
 }
 
 void KitchenScreenController::EffectOnTrashItem(float value) {
-    auto rules = Rules();
-    Vec3 at = rules && rules->BurnedStationObject ? rules->BurnedStationObject->transform().Position() : Vec3{};
+    // The charge rises over the bin that took the item.
+    Vec3 at{};
+    auto manager = Manager();
+    if (manager && manager->stationsHandler)
+        for (auto& station : manager->stationsHandler->GetStationControls())
+            if (station && station->stationType == StationType::TrashStation)
+                at = station->object().transform().Position();
     EffectOnTrashItem(value, at);
 }
 

@@ -123,6 +123,7 @@ public:
     Ref<Label> currentGoalText;
     Ref<Label> targetGoalText;
     Ref<Image> goalImage;
+    Ref<Image> targetGoalImage;
     Ref<Image> goalFillBar;
     Ref<Image> starImage;
     std::string starCompleteImage = "icon_star";
@@ -201,9 +202,9 @@ public:
              PatienceRefillDelay, CustomerExitTurnBackDelay, timerText, TimerDial, customerText, infiniteCustomerImage,
              customerGoalStatus, RedAlertGroup, TimerIconAnimator, CoinIconAnimator, CustomerIconAnimator,
              RedAlertAnimator, NoMoreCustomerPointer, TimeUpPointer, SubGoalFailPointer, TertiaryGoalFailPointer,
-             currentGoalText, targetGoalText, goalImage, goalFillBar, starImage, starCompleteImage, starInCompleteImage,
-             starVfx, SubGoalObject, subGoalText, subgoalImage, subgoalStatus, TertiaryGoalObject, tertiaryGoalText,
-             tertiarygoalImage, tertiarygoalStatus, HappyCustomerCount, comboInactives, comboActives,
+             currentGoalText, targetGoalText, goalImage, targetGoalImage, goalFillBar, starImage, starCompleteImage,
+             starInCompleteImage, starVfx, SubGoalObject, subGoalText, subgoalImage, subgoalStatus, TertiaryGoalObject,
+             tertiaryGoalText, tertiarygoalImage, tertiarygoalStatus, HappyCustomerCount, comboInactives, comboActives,
              comboFillRectTrans, comboUnlockText, comboLockGO, comboSKFill, comboBarVFX, comboText, comboFillAudio,
              timerRedAlertTickAudio, coinFlyTarget, pauseBtn, cheatButtons, currentCuisineLevelInfo, inGameBoosters,
              topPowerUpPanelObj, rightPowerUpPanelObj, inGamePowerupsObjects_Horizontal, inGamePowerupsObjects_Vertical,

@@ -19,6 +19,7 @@ const SpriteReference::SpriteDirectory* Directory() {
         read = true;
         std::ifstream in(std::filesystem::path(CuisineTables::ContentFolder()) / "config/SpriteDirectory.json",
                          std::ios::binary);
+        if (!in) return nullptr;
         std::ostringstream text;
         text << in.rdbuf();
         Try("Reading the sprite directory", [&] {

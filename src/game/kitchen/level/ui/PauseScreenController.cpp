@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator/Animator.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/diagnostics/FPSAuditing.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/views/UIWidgets.h"
 #include "game/core/persistence/DataProvider.h"
@@ -300,7 +301,12 @@ void QuitWarningController::Quit() {
     }
     args.noBurnStatus = IsActive(POWERUP::NOBURN);
     args.retryCount = retry;
-    // TODO(devtools): end the frame-rate statistics and report their minimum, average and maximum.
+    if (auto& fps = manager->fpsAuditing) {
+        fps->FpsAuditingEnd();
+        args.fpsMin = fps->MinFPS();
+        args.fpsAvg = fps->AvgFPS(0);
+        args.fpsMax = fps->MaxFPS();
+    }
     AnalyticsMediator::FireLevelQuitEvent(args);
     // TODO(chef-streak): the streak-lost event and the reset of the chef streak of the latest cuisine.
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/diagnostics/FPSAuditing.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
@@ -199,7 +200,9 @@ void PowerupSelectScreenController::Play() {
     auto next = flow->levelGoalsScreen;
     next->cameraMotionBeforeScreenIn = [](std::function<void()> done) { MoveCamera(true, std::move(done)); };
     flow->SwitchToScreen(next);
-    // TODO(level-screens): UILink.ShowLevelGoals; TODO(devtools): FPSAuditing.FpsAuditingStart.
+    // TODO(level-screens): UILink.ShowLevelGoals.
+    if (auto manager = GameManager::instance.TryGet(); manager && manager->fpsAuditing)
+        manager->fpsAuditing->FpsAuditingStart();
 }
 
 void PowerupSelectScreenController::Close() {
