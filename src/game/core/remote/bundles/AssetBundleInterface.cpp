@@ -38,6 +38,18 @@ void Start(const Ref<Component>& runner, Routine routine) {
     if (runner) runner->StartRoutine(std::move(routine));
 }
 
+/// The initialised manager, after telling whether `bundle` is already on the device; none, after reporting the
+/// failed download, when it could not be brought up.
+AssetBundleManager* ReadyManager(const std::string& bundle, const AssetBundleInterface::Callbacks& callbacks) {
+    auto* manager = Manager();
+    if (!manager || !manager->isInitialised()) {
+        if (callbacks.downloadFailed) callbacks.downloadFailed();
+        return nullptr;
+    }
+    if (callbacks.downloadRequirement) callbacks.downloadRequirement(!manager->IsBundleDownloadNeeded(bundle, true));
+    return manager;
+}
+
 } // namespace
 
 AssetBundleInterface::AssetBundleInterface() {
@@ -108,28 +120,16 @@ Routine AssetBundleInterface::StartLoading(Callbacks callbacks, bool unloadPrevi
     TransitionData record = transition ? *transition : NextScene();
     if (currentDownloadingBundleList.Contains(record.bundleName)) co_return;
     co_await BringManagerUp();
-    auto* manager = Manager();
-    if (!manager || !manager->isInitialised()) {
-        if (callbacks.downloadFailed) callbacks.downloadFailed();
-        co_return;
-    }
+    if (!ReadyManager(record.bundleName, callbacks)) co_return;
     isAlreadyInitialized = true;
-    if (callbacks.downloadRequirement)
-        callbacks.downloadRequirement(!manager->IsBundleDownloadNeeded(record.bundleName, true));
     LoadBundle(record, std::move(callbacks), unloadPrevious, Kind::Scene, sceneRunner);
 }
 
 Routine AssetBundleInterface::IStartLoadingCommonAssets(Callbacks callbacks, bool unloadPrevious,
                                                         std::string bundleName, Ref<Component> runner) {
     co_await BringManagerUp();
-    auto* manager = Manager();
-    if (!manager || !manager->isInitialised()) {
-        if (callbacks.downloadFailed) callbacks.downloadFailed();
-        co_return;
-    }
+    if (!ReadyManager(bundleName, callbacks)) co_return;
     isAlreadyInitialized = true;
-    if (callbacks.downloadRequirement)
-        callbacks.downloadRequirement(!manager->IsBundleDownloadNeeded(bundleName, true));
     TransitionData record;
     record.bundleName = bundleName;
     LoadBundle(record, std::move(callbacks), unloadPrevious, Kind::Common, runner);
