@@ -21,6 +21,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/meta/challenges/GameEventsHelper.h"
+#include "game/tutorials/controller/TutorialController.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/ScreenFlow.h"
@@ -380,7 +381,7 @@ void LevelDataHandler::OnLevelCompleteEffectsDelayCompleted() {
     // A kitchen tried on its own has no screen flow to show the result in.
     if (auto link = UILink::instance; link && FindObjectOfType<Kelvane::ScreenFlow::ScreenFlow>())
         link->LevelCompleted();
-    // TODO(tutorials): reset the level tutorial.
+    if (auto tutorials = TutorialController::instance) tutorials->ResetTutorial();
 }
 
 void LevelDataHandler::SetGoalMet() {
