@@ -125,13 +125,14 @@ bool TutorialController::isFoodTutorialAvailable() const {
 void TutorialController::OnCoinShown(Ref<CustomerControl> seat) {
     if (!seat || !seat->IsCoinOnTable() || !clickDisablePatch || !clickDisablePatch->ActiveSelf()) return;
     seat->RegisterCoinCollectedCallback(Delegate<Ref<CustomerControl>>(this, &TutorialController::OnCoinsCollected));
-    SetCanvasLayer(seat->ObjectRef(), "Tutorial", 1);
+    // The coins are pictures of the seat here, so the seat rises with them and takes the tap above the blocker.
+    SetObjectLayer(seat->ObjectRef(), "Tutorial", 1);
 }
 
 void TutorialController::OnCoinsCollected(Ref<CustomerControl> seat) {
     if (!seat) return;
     seat->UnRegisterCoinCollectedCallback(Delegate<Ref<CustomerControl>>(this, &TutorialController::OnCoinsCollected));
-    SetCanvasLayer(seat->ObjectRef(), "Default", 0);
+    SetObjectLayer(seat->ObjectRef(), "Default", 0);
 }
 
 void TutorialController::OnLevelResultForTutorials(bool won) {

@@ -123,6 +123,8 @@ public:
     /// Sorting order of objects lifted above the overlay.
     int layerNum = 3;
     Dict<TOOLTIPCHARPOSITION, Vec2> characterPositions;
+    /// The object the running scripted step waits for; empty when none runs.
+    Ref<Object> handTarget;
 
     /// Raised once per level with its result (true: won); the tutorials and hints of this object listen here.
     Event<bool> levelResultForTutorials;
@@ -176,6 +178,10 @@ public:
     void StageChef(const ChefAnimations& anim, bool tapToContinue);
     /// Returns the chef to order 0 on "Default", pose `Idle`, speed 1, no loop.
     void ResetChefStaging();
+    /// Shows the scripted tap hand on the target (placed when the target has a hand reference) and remembers the
+    /// target in `handTarget` until the tutorial ends, so that a player script can follow the steps.
+    void ShowTutorialHand(const Ref<Object>& target);
+    void HideTutorialHand();
     /// Puts the hand on the target's hand reference; false (hand untouched) when the target has none.
     bool PlaceHand(const Ref<Object>& hand, const Ref<Object>& target);
     /// Highlight-circle mode: shows the target's circle, fades the overlay out and remembers the circle.

@@ -170,6 +170,21 @@ void TutorialController::ResetChefStaging() {
     if (chef->animatedHand) chef->animatedHand->SetActive(false);
 }
 
+void TutorialController::ShowTutorialHand(const Ref<Object>& target) {
+    if (!tutHandAnimated) return;
+    // A target without a hand reference gets the hand just below its middle, pointing up at it.
+    if (!PlaceHand(tutHandAnimated, target) && target) {
+        Vec3 at = target->transform().Position();
+        tutHandAnimated->transform().SetPosition(Vec3{at.x + 0.3f, at.y - 0.2f, at.z});
+    }
+    tutHandAnimated->SetActive(true);
+    handTarget = target;
+}
+
+void TutorialController::HideTutorialHand() {
+    if (tutHandAnimated) tutHandAnimated->SetActive(false);
+}
+
 bool TutorialController::PlaceHand(const Ref<Object>& hand, const Ref<Object>& target) {
     if (!hand || !target) return false;
     auto reference = target->GetComponentInChildren<StationHandReference>(true);

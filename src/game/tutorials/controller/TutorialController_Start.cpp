@@ -8,6 +8,8 @@
 #include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelData.h"
+#include "game/tutorials/scripted/TutorialCoinsCollect.h"
+#include "game/tutorials/scripted/TutorialFoodItem.h"
 
 namespace {
 
@@ -19,7 +21,9 @@ bool Setting(bool DevSettingsData::* flag) {
 } // namespace
 
 void TutorialController::FindTutorialComponents() {
-    // TODO(tutorials): the scripted tutorials of this object, each found by its type.
+    auto& self = object();
+    foodTutorial = self.GetComponent<TutorialFoodItem>();
+    coinTutorial = self.GetComponent<TutorialCoinsCollect>();
     // TODO(hints): the burn tutorial, the dynamic hints and the ongoing-foods tracker, each found by its type.
 }
 
@@ -51,13 +55,13 @@ void TutorialController::InitializeFoodItemUnlocked() {
 
 void TutorialController::EnableFoodTutorial() {
     if (totalTutorialCustomers < 1) return;
-    // TODO(tutorials): enable the food item tutorial.
+    if (foodTutorial) foodTutorial->SetEnabled(true);
     isTutorialOn = true;
     if (auto manager = GameManager::instance) manager->ignoreBackForTutorial = true;
 }
 
 void TutorialController::ShowCoinTutorial() {
-    // TODO(tutorials): enable the coin collection tutorial.
+    if (coinTutorial) coinTutorial->SetEnabled(true);
     AnalyticsMediator::CallByName("FTUE_Coin_Collected_FT");
 }
 
@@ -66,6 +70,5 @@ void TutorialController::ShowCustomTutorial(int, std::function<void()>) {
 }
 
 std::string TutorialController::GetCurrentFoodTutorialId() const {
-    // TODO(tutorials): the order the food item tutorial teaches.
-    return {};
+    return foodTutorial ? foodTutorial->_currentTutorialName : std::string();
 }
