@@ -16,6 +16,7 @@
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/tutorials/data/TutorialData.h"
+#include "game/ui/framework/screenflow/ScreenFlow.h"
 
 REGISTER(TutorialController)
 
@@ -96,7 +97,9 @@ void TutorialController::LevelStarted() {
         _levelDataHandler->RegisterResultCallbackForTutorial(
             Delegate<bool>(this, &TutorialController::OnLevelResultForTutorials));
     auto* settings = DevSettings::instance.TryGet();
-    if (!settings || settings->data.showTutorial) OnLevelStart();
+    // A kitchen tried on its own, with no screen flow around it, is played without the lessons.
+    bool inGame = static_cast<bool>(FindObjectOfType<Kelvane::ScreenFlow::ScreenFlow>());
+    if (inGame && (!settings || settings->data.showTutorial)) OnLevelStart();
 }
 
 void TutorialController::CopyKitchenLists() {

@@ -8,8 +8,11 @@
 #include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelData.h"
+#include "game/tutorials/scripted/TutorialBooster.h"
 #include "game/tutorials/scripted/TutorialCoinsCollect.h"
 #include "game/tutorials/scripted/TutorialFoodItem.h"
+#include "game/tutorials/scripted/TutorialFoodItemUnlocked.h"
+#include "game/tutorials/scripted/TutorialNewCustomerType.h"
 
 namespace {
 
@@ -24,6 +27,9 @@ void TutorialController::FindTutorialComponents() {
     auto& self = object();
     foodTutorial = self.GetComponent<TutorialFoodItem>();
     coinTutorial = self.GetComponent<TutorialCoinsCollect>();
+    newCustomerTypeTutorial = self.GetComponent<TutorialNewCustomerType>();
+    foodItemUnlocked = self.GetComponent<TutorialFoodItemUnlocked>();
+    tutorialBooster = self.GetComponent<TutorialBooster>();
     // TODO(hints): the burn tutorial, the dynamic hints and the ongoing-foods tracker, each found by its type.
 }
 
@@ -34,9 +40,10 @@ void TutorialController::OnLevelStart() {
         if (seat)
             seat->RegisterCoinsShownCallback(Delegate<Ref<CustomerControl>>(this, &TutorialController::OnCoinShown));
     if (totalTutorialCustomers >= 1) EnableFoodTutorial();
-    // TODO(tutorials): combo bar, storage tray, new customer type and booster tutorials.
+    // TODO(tutorials): the combo bar and storage tray tutorials.
     // TODO(hints): burn tutorial after the combo bar tutorial, dynamic booster hint after the storage tray tutorial.
-    (void)Setting(&DevSettingsData::showNewCustomerTutorial);
+    if (newCustomerTypeTutorial && Setting(&DevSettingsData::showNewCustomerTutorial)) newCustomerTypeTutorial->Init();
+    if (tutorialBooster && Setting(&DevSettingsData::showInGameBoosterTutorial)) tutorialBooster->Init();
     if (EventManager::IsInsideEvent())
         StartRoutine(InitializeFoodItemTutorialWithDelay());
     else
@@ -50,7 +57,7 @@ Routine TutorialController::InitializeFoodItemTutorialWithDelay() {
 }
 
 void TutorialController::InitializeFoodItemUnlocked() {
-    // TODO(tutorials): the food item unlocked tutorial.
+    if (foodItemUnlocked) foodItemUnlocked->Init();
 }
 
 void TutorialController::EnableFoodTutorial() {
