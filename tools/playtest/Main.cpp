@@ -85,6 +85,9 @@ int Play(const Settings& s) {
         play.control = &launch.Services().Control();
         play.http = &launch.Services().Http();
         play.analyticsLog = launch.Services().Reporting().AnalyticsLogPath();
+        play.attributionLog = launch.Services().Reporting().AttributionLogPath();
+        if (launch.Services().RunsLocalServer())
+            play.serverRecords = launch.Services().Data().PlatformPath() + "/server/records.sqlite";
         PlayRunner runner(launch.Host(), play, carry);
         try {
             launch.LaunchGame();
