@@ -225,6 +225,9 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "network") {
         if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) Fail("write it as: network on, or network off");
         SetNetwork(w[1] == "on");
+    } else if (c == "serve") {
+        if (w.size() != 3) Fail("write it as: serve PATH FILE, or serve PATH nothing");
+        Serve(line, w[1], w[2]);
     } else if (c == "allow-error") {
         if (w.size() < 2) Fail("write it as: allow-error TEXT");
         carry.allowedErrors.push_back(line.text.substr(line.text.find_first_of(" \t") + 1));
@@ -290,6 +293,26 @@ void PlayRunner::SetService(const std::string& name, const std::string& mode) {
     options.control->Set(name, parsed);
     std::erase_if(carry.services, [&](const auto& entry) { return entry.first == name; });
     carry.services.emplace_back(name, mode);
+    Frames(1);
+}
+
+void PlayRunner::Serve(const PlayLine& line, const std::string& path, const std::string& file) {
+    if (options.served.empty()) Fail("this game serves no files of its own");
+    std::filesystem::path relative(path);
+    relative = relative.lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
+        Fail("a served path stays below the served folder: " + path);
+    auto target = std::filesystem::path(options.served) / relative;
+    std::error_code error;
+    if (file == "nothing") {
+        std::filesystem::remove(target, error);
+    } else {
+        auto source = std::filesystem::path(line.file).parent_path() / file;
+        if (!std::filesystem::is_regular_file(source)) Fail("there is no file " + source.string());
+        std::filesystem::create_directories(target.parent_path(), error);
+        std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, error);
+    }
+    if (error) Fail("can't change the served file " + path + ": " + error.message());
     Frames(1);
 }
 
