@@ -4,6 +4,8 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/host/GameHost.h"
 #include "engine/scene/Object.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/analytics/timing/AnalyticsTimerService.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/SingletonHelper.h"
 #include "game/core/foundation/timers/TimerManager.h"
@@ -17,6 +19,7 @@
 #include "game/core/remote/config/RemoteConfigHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/level/CuisineTables.h"
+#include "game/meta/challenges/GameEventsManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/store/StoreServices.h"
@@ -118,6 +121,10 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     timers->AddComponent<UI::FameManager>();
 
     Persistent(DataProviderObject)->AddComponent<DataProvider>();
+    auto analytics = Persistent(AnalyticsObject);
+    analytics->AddComponent<AnalyticsMediator>();
+    analytics->AddComponent<AnalyticsTimerService>();
+    analytics->AddComponent<GameEventsManager>();
     Persistent(BackgroundObject)->AddComponent<SingletonHelper>();
 
     Kelvane::RemoteConfig::RemoteConfigHandler::UseService(platform.remoteConfig);
