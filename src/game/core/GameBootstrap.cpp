@@ -20,6 +20,7 @@
 #include "game/core/remote/files/RemoteFilesDownloadController.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/level/CuisineTables.h"
+#include "game/meta/challenges/GameEventsManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/store/StoreServices.h"
@@ -124,6 +125,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     auto analytics = Persistent(AnalyticsObject);
     analytics->AddComponent<AnalyticsMediator>();
     analytics->AddComponent<AnalyticsTimerService>();
+    analytics->AddComponent<GameEventsManager>();
     Persistent(BackgroundObject)->AddComponent<SingletonHelper>();
 
     Kelvane::RemoteConfig::RemoteConfigHandler::UseService(platform.remoteConfig);
