@@ -11,6 +11,7 @@
 #include "game/tutorials/scripted/TutorialBooster.h"
 #include "game/tutorials/scripted/TutorialCoinsCollect.h"
 #include "game/tutorials/scripted/TutorialComboBar.h"
+#include "game/tutorials/scripted/TutorialCustom.h"
 #include "game/tutorials/scripted/TutorialFoodItem.h"
 #include "game/tutorials/scripted/TutorialFoodItemUnlocked.h"
 #include "game/tutorials/scripted/TutorialNewCustomerType.h"
@@ -34,6 +35,7 @@ void TutorialController::FindTutorialComponents() {
     tutorialBooster = self.GetComponent<TutorialBooster>();
     comboBarTutorial = self.GetComponent<TutorialComboBar>();
     storageTrayTutorial = self.GetComponent<TutorialStorageTray>();
+    customTutorial = self.GetComponent<TutorialCustom>();
     // TODO(hints): the burn tutorial, the dynamic hints and the ongoing-foods tracker, each found by its type.
 }
 
@@ -78,8 +80,8 @@ void TutorialController::ShowCoinTutorial() {
     AnalyticsMediator::CallByName("FTUE_Coin_Collected_FT");
 }
 
-void TutorialController::ShowCustomTutorial(int, std::function<void()>) {
-    // TODO(tutorials): start the custom tutorial with that index and end callback.
+void TutorialController::ShowCustomTutorial(int tutIndex, std::function<void()> customTutOverAction) {
+    if (customTutorial) customTutorial->Init(tutIndex, std::move(customTutOverAction));
 }
 
 std::string TutorialController::GetCurrentFoodTutorialId() const {
