@@ -191,7 +191,7 @@ void TooltipController::SetOkayButton(bool shown) {
 void TooltipController::Place() {
     auto manager = TooltipManager::instance;
     if (!_trans || !rect || !manager) return;
-    rect->SetAnchoredPosition(manager->WorldToCanvas(_trans->transform().Position() + _offset));
+    rect->SetAnchoredPosition(manager->TargetToCanvas(_trans, _offset));
 }
 
 void TooltipController::LateUpdate() {

@@ -145,14 +145,25 @@ void TooltipManager::TooltipCloseAnimStart() {
 
 Vec2 TooltipManager::WorldToCanvas(Vec3 position) {
     EnsureMainCamera();
+    auto camera = _mainCamera ? _mainCamera : Camera::Main();
+    Vec2 world{position.x, position.y};
+    return ScreenToCanvas(camera ? camera->WorldToScreenPoint(world) : world);
+}
+
+Vec2 TooltipManager::TargetToCanvas(const Ref<Object>& target, Vec3 offset) {
+    auto at = target->transform().Position() + offset;
+    auto canvas = target->GetComponent<RectTransform>() ? target->GetComponentInParent<Canvas>() : Ref<Canvas>{};
+    if (!canvas) return WorldToCanvas(at);
+    return ScreenToCanvas(canvas->RootCanvas()->WorldToScreen(Vec2{at.x, at.y}));
+}
+
+Vec2 TooltipManager::ScreenToCanvas(Vec2 screen) {
     auto canvasRect = tooltipCanvas ? tooltipCanvas->GetComponent<RectTransform>() : Ref<RectTransform>{};
     auto size = canvasRect ? canvasRect->Size() : Screen::Size();
     cw = size.x;
     ch = size.y;
     cw2 = cw / 2;
     ch2 = ch / 2;
-    auto camera = _mainCamera ? _mainCamera : Camera::Main();
-    Vec2 screen = camera ? camera->WorldToScreenPoint(Vec2{position.x, position.y}) : Vec2{position.x, position.y};
     Vec2 viewport{screen.x / Screen::Width(), screen.y / Screen::Height()};
     return {viewport.x * cw - cw2, viewport.y * ch - ch2};
 }

@@ -63,6 +63,8 @@ public:
     }
     /// The canvas point of a world position, from the centre of the normal canvas.
     Vec2 WorldToCanvas(Vec3 position);
+    /// The canvas point of a target: an interface object by its own canvas, a scene object by the camera.
+    Vec2 TargetToCanvas(const Ref<Object>& target, Vec3 offset);
 
     Ref<Object> GetTooltipGameObject(TooltipType type, bool isUnderUI);
     Ref<Object> GetTooltipPrefab(TooltipType type) const;
@@ -89,6 +91,7 @@ protected:
 
 private:
     void EnsureMainCamera();
+    Vec2 ScreenToCanvas(Vec2 screen);
     Ref<RectTransform> ParentFor(bool isUnderUI) const;
 
     Ref<Camera> _mainCamera;
