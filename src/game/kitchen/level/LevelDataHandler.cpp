@@ -100,7 +100,8 @@ Shared<LevelData> LevelDataHandler::LoadCuisine(int cuisineNumber, int levelToLo
     std::string cuisineId = provider ? provider->ConvertCuisineNumberToCuisineID(world, cuisineNumber)
                                      : Format("W{0:D2}_C{1:D2}", world + 1, cuisineNumber + 1);
     // TODO(facade): prefer the downloaded table of DataProvider.GetCuisineData over the shipped one.
-    loadedCuisine = CuisineTables::Load(cuisineId, CuisineTables::ReadTable(cuisineId, false), baseCuisineData, false);
+    auto table = levelTable.empty() ? CuisineTables::ReadTable(cuisineId, false) : CuisineTables::ReadFile(levelTable);
+    loadedCuisine = CuisineTables::Load(cuisineId, table, baseCuisineData, false);
 
     Shared<LevelData> row;
     if (levelToLoad >= 0 && levelToLoad < loadedCuisine->levelList.Count()) {
