@@ -13,7 +13,7 @@
 #include "game/core/remote/records/RCuisineData.h"
 #include "game/core/remote/records/REconomyData.h"
 #include "game/kitchen/level/CuisineTables.h"
-#include "game/upgrades/market/UpgradeDataIconsHolder.h"
+#include "game/upgrades/market/CurrentMarket.h"
 #include "game/upgrades/screen/UpgradeRecommendation.h"
 
 #include <cmath>
@@ -55,8 +55,7 @@ void UpgradeScreenController::OnEnable() {
     auto* facade = DataProvider::instance.TryGet();
     if (!facade) return;
     std::string cuisineId = facade->GetCurrentCuisineID();
-    data = facade->GetUpgradeData();
-    UpgradeDataIconsHolder::Read(CuisineTables::ContentFolder(), cuisineId).ApplyTo(*data);
+    data = CurrentMarket();
     auto& timers = TimerFramework::UpgradeTimerManager::Instance();
     timers.Init(data, cuisineId);
     deliveredListener = timers.onItemDelivered.Add(*this, [this](const TimerFramework::DeliveredUpgrade&) {
