@@ -38,8 +38,8 @@ public:
     Ref<Object> truck;
     std::string deliveryItemPrefab = "ui/upgrades/DeliveredItem";
     std::string deliveryUnboxingAudio = "upgrade";
-    float truckOpenSeconds = 0.9f;
-    float boxOpenSeconds = 0.7f;
+    float truckOpenSeconds = 2.5f;
+    float boxOpenSeconds = 1.0f;
 
 protected:
     void OnEnable() override;

@@ -271,7 +271,6 @@ Routine DeliveryScreenController::OpenLevelUpPage() {
                         ? RewardFramework::RewardManager::instance->GetRewardCollection(chestName, true)
                         : nullptr;
     if (fameRewardsContainer && rewards) {
-        fameRewardsContainer->SetHUD();
         fameRewardsContainer->SetSlotsWithoutAnimation(rewards->list, {});
     }
     co_await WaitSeconds(1);

@@ -7,5 +7,7 @@ REGISTER(UpgradeButton)
 void UpgradeButton::OpenUpgradeScreen() {
     auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
     if (!flow || flow->isSwitchPending()) return;
+    // Leaving the upgrade screen goes through the stack screen, where the delivery screen of a purchase waits.
+    flow->backScreenElement = flow->stackScreen;
     flow->SwitchToScreen(flow->upgradeScreen);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/scene/Object.h"
 
-/// The hub's upgrade button: opens the upgrade screen.
+/// The hub's upgrade button: opens the upgrade screen, whose way back is the stack screen.
 class UpgradeButton : public Component {
 public:
     void OpenUpgradeScreen();
