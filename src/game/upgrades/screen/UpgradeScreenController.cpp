@@ -13,6 +13,13 @@
 #include "game/core/remote/records/RCuisineData.h"
 #include "game/core/remote/records/REconomyData.h"
 #include "game/kitchen/level/CuisineTables.h"
+#include "game/store/ads/AdService.h"
+#include "game/store/ads/AdTypes.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/PopupLink.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/screens/Screens.h"
+#include "game/upgrades/delivery/DeliveryPopups.h"
 #include "game/upgrades/market/CurrentMarket.h"
 #include "game/upgrades/screen/UpgradeRecommendation.h"
 
@@ -58,10 +65,16 @@ void UpgradeScreenController::OnEnable() {
     data = CurrentMarket();
     auto& timers = TimerFramework::UpgradeTimerManager::Instance();
     timers.Init(data, cuisineId);
-    deliveredListener = timers.onItemDelivered.Add(*this, [this](const TimerFramework::DeliveredUpgrade&) {
+    deliveredListener = timers.onItemDelivered.Add(*this, [this](const TimerFramework::DeliveredUpgrade& delivered) {
         FillList();
         ShowPanel();
         RefreshHUD();
+        if (auto link = PopupLink::instance) link->IsItemDeliveryVFXPending = true;
+        if (delivered.instant || !delivered.item) return;
+        DeliverySystem::SimpleDeliveryPopupController::tempDeliveredItem = *delivered.item;
+        DeliverySystem::SimpleDeliveryPopupController::tempDeliveredItemUpgradeTab = delivered.tab;
+        if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
+            popups->ShowPopup(popups->simpleDeliveryPopup);
     });
     shop = std::make_unique<UpgradeShop>(data, cuisineId, timers);
     if (auto remote = facade->remoteDataHandler) {
@@ -142,6 +155,7 @@ void UpgradeScreenController::ShowPanel() {
     UpgradeItem* item = shop ? shop->ItemAt(currentTab, selectedIndex) : nullptr;
     Show(buyButton, false);
     Show(deliverNowButton, false);
+    Show(videoButton, false);
     Show(maxedMark, false);
     if (!item) {
         SetLabel(itemName, "");
@@ -164,6 +178,7 @@ void UpgradeScreenController::ShowPanel() {
     const Upgrade& step = item->upgrades[std::max(0, item->upgradeLevel.current)];
     if (item->ifDelivering) {
         Show(deliverNowButton, true);
+        Show(videoButton, true);
         SetLabel(priceText, "");
     } else {
         Show(buyButton, !item->ifLocked);
@@ -203,9 +218,24 @@ void UpgradeScreenController::DeliverNowCallback() {
     RefreshHUD();
 }
 
+void UpgradeScreenController::WatchVideo() {
+    auto self = Ref(this);
+    auto failed = [] {
+        auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+        if (popups && popups->_globalPopups) popups->_globalPopups->ShowAdFailedPopup();
+    };
+    AdService::ShowVideoAd(
+        Screens::Upgrade, PointName::REDUCEDELIVERYTIME, [] {},
+        [self] {
+            if (self) self->RewardedVideoCompleted();
+        },
+        failed, "");
+}
+
 void UpgradeScreenController::RewardedVideoCompleted() {
     if (!shop) return;
     shop->ReduceDeliveryTime(currentTab, selectedIndex);
+    if (shop) ShowPanel();
 }
 
 void UpgradeScreenController::RefreshHUD() {
