@@ -11,6 +11,7 @@
 #include "game/core/foundation/timers/TimerPrefStore.h"
 #include "game/core/remote/config/RemoteConfigController.h"
 #include "game/online/backend/CloudSaveController.h"
+#include "game/ui/framework/screenflow/ProjectInitialization.h"
 
 #include <algorithm>
 
@@ -25,8 +26,15 @@ void TimerManager::Awake() {
         *this, [this](com::tarvo::qel::server::core::CloudSaveController::DataState state) {
             OnCloudOverrideLocal(static_cast<int>(state));
         });
-    // TODO(project-init): wait for ProjectInitialization.instance, then register ProjectInitDone with its
-    // RegisterAllInitDoneCallback.
+    StartRoutine(RegisterProjectInitDone());
+}
+
+Routine TimerManager::RegisterProjectInitDone() {
+    co_await WaitUntil([] { return bool(ProjectInitialization::instance); });
+    if (ProjectInitialization::instance->AllInitializationDone)
+        ProjectInitDone();
+    else
+        ProjectInitialization::instance->_onAllInitDoneCallback.Add(*this, [this] { ProjectInitDone(); });
 }
 
 void TimerManager::OnDestroy() {

@@ -126,6 +126,7 @@ protected:
 
 private:
     void Init();
+    Routine RegisterProjectInitDone();
     /// The fame, life and unlimited-life managers on this object, each started inside its own error handling.
     void InitPlayerStateManagers();
     void ResetPlayerStateManagers();
