@@ -13,6 +13,7 @@
 #include "game/core/remote/records/RCuisineData.h"
 #include "game/core/remote/records/REconomyData.h"
 #include "game/kitchen/level/CuisineTables.h"
+#include "game/store/conversion/CurrencyShortfall.h"
 #include "game/upgrades/market/UpgradeDataIconsHolder.h"
 #include "game/upgrades/screen/UpgradeRecommendation.h"
 
@@ -189,8 +190,16 @@ void UpgradeScreenController::Update() {
 void UpgradeScreenController::UpgradeCallback() {
     if (!shop) return;
     auto result = shop->Buy(currentTab, selectedIndex);
-    // TODO(currency-popups): the gem-to-coin conversion popup on a coin or bank-note shortfall and the gem store
-    // offer on a gem shortfall.
+    using Result = UpgradeShop::BuyResult;
+    if (result == Result::ShortOfGems || result == Result::ShortOfCoins || result == Result::ShortOfBankNotes) {
+        const UpgradeItem* item = shop->ItemAt(currentTab, selectedIndex);
+        Prices price = Prices::Of(item->upgrades[std::max(0, item->upgradeLevel.current)].upgradeCost);
+        Ref<UpgradeScreenController> self(this);
+        CurrencyShortfall::Offer(*this, {price.coins, price.gems, price.bankNotes}, [self] {
+            if (self) self->UpgradeCallback();
+        });
+        return;
+    }
     if (result != UpgradeShop::BuyResult::Bought) return;
     FillList();
     ShowPanel();
@@ -199,8 +208,12 @@ void UpgradeScreenController::UpgradeCallback() {
 
 void UpgradeScreenController::DeliverNowCallback() {
     if (!shop) return;
-    // TODO(currency-popups): the gem store offer when the gems are short.
-    shop->DeliverNow(currentTab, selectedIndex);
+    if (shop->DeliverNow(currentTab, selectedIndex) == UpgradeShop::DeliverNowResult::ShortOfGems) {
+        Ref<UpgradeScreenController> self(this);
+        CurrencyShortfall::OfferGems(*this, [self] {
+            if (self) self->RefreshHUD();
+        });
+    }
     RefreshHUD();
 }
 
