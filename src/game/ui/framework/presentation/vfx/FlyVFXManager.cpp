@@ -103,11 +103,7 @@ Ref<Object> FlyVFXManager::StartFlight(const FlyVFXSettings& settings) {
 void FlyVFXManager::PlayVFX(const FlyVFXSettings& settings, bool isUnscaled) {
     if (settings.flyVFXPrefabType == VFXPrefabType::None) return;
     Ref<Object> effect = StartFlight(settings);
-    if (!effect) {
-        // A flight whose effect is missing still lands, so that whoever waits for it goes on.
-        if (settings.callback) settings.callback();
-        return;
-    }
+    if (!effect) return;
     Tween flight = settings.ifStraight
                        ? Tween::Move(effect, settings.destinationPos, settings.duration)
                        : Tween::Path(effect, List<Vec3>{settings.path[0], settings.path[1], settings.path[2]},
