@@ -38,30 +38,39 @@ for cuisine in "${cuisines[@]}"; do
   while [ "$level" -le "$levels" ]; do
     tries=$((tries + 1))
     name=$(printf '%s_L%03d' "$id" "$level")
-    printf '# scene: %s\nexpect text Goal/Level %s\nautoplay\ndump\nrestart\nwait 1\ndump\n' "$scene" "$name" > "$work/level.play"
-    if ! "$play" --content "$content" --data "$data" --shots "$work" --scene "$scene" "$work/level.play" > "$work/out.txt" 2>&1; then
+    # A level played alone that is lost keeps its kitchen open; the clock past its end tells it was lost.
+    limit=$(awk -F, -v n="$level" 'NR > 1 && $1 == n { print $2 + 30; exit }' "$root/content/cuisines/$cuisine/levels.csv")
+    printf '# scene: %s\nexpect text Goal/Level %s\nautoplay %s\ndump\nrestart\nwait 1\ndump\n' "$scene" "$name" "$limit" > "$work/level.play"
+    "$play" --content "$content" --data "$data" --shots "$work" --scene "$scene" "$work/level.play" > "$work/out.txt" 2>&1
+    status=$?
+    rm -f "$work"/dump*
+    csplit -s -f "$work/dump" "$work/out.txt" '/^screen: /' '{*}' 2>/dev/null
+    goal=$(label Goal/Value "$work/dump01")
+    left=$(label Timer/Value "$work/dump01")
+    if [ "$status" -eq 0 ]; then
+      # The first dump is the ended level, the second the level the kitchen opens next.
+      next=$(label Goal/Level "$work/dump02")
+    elif grep -q "the level was still running" "$work/out.txt"; then
+      next=$name
+    else
       echo "$name  try $tries  the play tool failed:"
-      grep -v '^tap \|^text ' "$work/out.txt" | tail -n 20
+      grep -v '^tap \|^text \|^  at ' "$work/out.txt" | tail -n 20
       failed=1
       break 2
     fi
-    # The first dump is the ended level, the second the level the kitchen opens next.
-    csplit -s -f "$work/dump" "$work/out.txt" '/^screen: /' '{1}' 2>/dev/null
-    goal=$(label Goal/Value "$work/dump01")
-    left=$(label Timer/Value "$work/dump01")
-    next=$(label Goal/Level "$work/dump02")
     reached=${goal%%/*}
     target=${goal##*/}
     if [ "$next" != "$name" ]; then
-      echo "$name  won   try $tries  goal $goal ($((reached - target >= 0 ? reached - target : reached - target)))  time left $left"
+      printf '%s  won   try %d  goal %-9s margin %+d  time left %s\n' "$name" "$tries" "$goal" $((reached - target)) "$left"
       level=$((level + 1))
       tries=0
-    elif [ "$tries" -ge 3 ]; then
-      echo "$name  lost  try $tries  goal $goal  time left $left: lost three times"
-      failed=1
-      break 2
     else
-      echo "$name  lost  try $tries  goal $goal  time left $left"
+      printf '%s  lost  try %d  goal %-9s margin %+d  time left %s\n' "$name" "$tries" "$goal" $((reached - target)) "$left"
+      if [ "$tries" -ge 3 ]; then
+        echo "$name lost three times"
+        failed=1
+        break 2
+      fi
     fi
   done
 done

@@ -303,12 +303,23 @@ const char* Bool(bool b) {
 
 } // namespace
 
+namespace {
+/// A level is never shorter than the one before it: the load may ease after a hard level, the clock does not.
+void NeverShorter(std::vector<LevelRow>& rows, int from) {
+    for (auto& row : rows) {
+        row.time = std::max(row.time, from);
+        from = row.time;
+    }
+}
+} // namespace
+
 std::vector<LevelRow> GenerateLevels(const CuisineSpec& spec) {
     Generator gen(spec, 0);
     std::vector<LevelRow> rows;
     std::set<int> hard(spec.hard.begin(), spec.hard.end());
     for (int n = 1; n <= spec.levels; ++n)
         rows.push_back(gen.Level(n, hard.contains(n), false));
+    NeverShorter(rows, 0);
     return rows;
 }
 
@@ -317,6 +328,8 @@ std::vector<LevelRow> GenerateEndless(const CuisineSpec& spec) {
     std::vector<LevelRow> rows;
     for (int n = 1; n <= spec.endlessLevels; ++n)
         rows.push_back(gen.Level(n, true, true));
+    auto normal = GenerateLevels(spec);
+    NeverShorter(rows, normal.empty() ? 0 : normal.back().time);
     return rows;
 }
 
