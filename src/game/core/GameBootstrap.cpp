@@ -4,6 +4,8 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/host/GameHost.h"
 #include "engine/scene/Object.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/analytics/timing/AnalyticsTimerService.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/SingletonHelper.h"
 #include "game/core/foundation/timers/TimerManager.h"
@@ -118,6 +120,9 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     timers->AddComponent<UI::FameManager>();
 
     Persistent(DataProviderObject)->AddComponent<DataProvider>();
+    auto analytics = Persistent(AnalyticsObject);
+    analytics->AddComponent<AnalyticsMediator>();
+    analytics->AddComponent<AnalyticsTimerService>();
     Persistent(BackgroundObject)->AddComponent<SingletonHelper>();
 
     Kelvane::RemoteConfig::RemoteConfigHandler::UseService(platform.remoteConfig);

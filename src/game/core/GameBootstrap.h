@@ -42,6 +42,7 @@ public:
     /// The names of the long-lived objects, in creation order.
     static constexpr const char* TimersObject = "Timers";
     static constexpr const char* DataProviderObject = "DataProvider";
+    static constexpr const char* AnalyticsObject = "Analytics";
     static constexpr const char* BackgroundObject = "SingletonHelper";
     static constexpr const char* RemoteConfigObject = "ThirdPartyController";
     static constexpr const char* CloudSaveObject = "CloudSaveController";

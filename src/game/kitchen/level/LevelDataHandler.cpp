@@ -1,5 +1,6 @@
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/analytics/timing/FunTimeManager.h"
 #include "game/events/EventManager.h"
 
 #include "base/Errors.h"
@@ -60,6 +61,12 @@ void LevelDataHandler::Start() {
     // TODO(screens): add UILink.UpdateTimer to timerCallback and the three goal updates to the HUD's goal labels;
     // the kitchen HUD listens to them directly until the link facade exists.
     playerMovementController = FindObjectOfType<PlayerMovementController>();
+    StartRoutine(ReportSceneShown());
+}
+
+Routine LevelDataHandler::ReportSceneShown() {
+    co_await WaitEndOfFrame();
+    FunTimeManager::TrackRestaurantScreenEvent();
 }
 
 Shared<LevelData> LevelDataHandler::PickEndlessRow(int cuisineNumber, int levelToLoad) {

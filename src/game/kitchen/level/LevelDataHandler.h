@@ -180,6 +180,8 @@ protected:
     void Start() override;
 
 private:
+    /// The start-up timing checkpoint of the restaurant scene, at the end of its first frame.
+    Routine ReportSceneShown();
     Routine TimerRoutine(Shared<LevelData> row, float startSeconds, bool isContinue);
     Routine StartLevelEndSequence();
     Routine StartSubGoalFailedSequence(bool tertiaryFailed);
