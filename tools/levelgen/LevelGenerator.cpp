@@ -169,7 +169,8 @@ private:
     static int MainTarget(const std::string& goal, int customers, int items, int coins, double share) {
         if (goal == "SERVECUSTOMERS") return std::min(customers, static_cast<int>(std::ceil(customers * share)));
         if (goal == "SERVEDISHES") return std::min(items, static_cast<int>(std::ceil(items * share)));
-        if (goal == "PATIENCE") return RoundTo(customers * 75.0 * share, 10);
+        // Patience is banked in hearts: each served customer brings the hearts left of five.
+        if (goal == "PATIENCE") return RoundTo(customers * 3.0 * share, 1);
         // Coins: each item pays its value and a tip of about its value again when served in good time.
         return RoundTo(coins * 2.0 * share, 5);
     }

@@ -171,6 +171,8 @@ TEST_P(CuisineContent, GoalsAreKindsTheRulesCountAndTargetsThatCanBeReached) {
         EXPECT_GT(row->goalTarget, 0) << at;
         if (row->goalType == GOALTYPE::SERVECUSTOMERS) EXPECT_LE(row->goalTarget, customers) << at;
         if (row->goalType == GOALTYPE::SERVEDISHES) EXPECT_LE(row->goalTarget, items) << at;
+        // Each served customer banks the hearts it has left, five at most.
+        if (row->goalType == GOALTYPE::PATIENCE) EXPECT_LE(row->goalTarget, 5 * customers) << at;
         for (auto [kind, target] :
              {std::pair{row->subTarget, row->subTargetGoal}, std::pair{row->tertiaryTarget, row->tertiaryTargetGoal}}) {
             if (kind == GOALTYPE::NA) continue;
