@@ -198,6 +198,22 @@ TEST_P(CuisineContent, GoalsAreKindsTheRulesCountAndTargetsThatCanBeReached) {
     EXPECT_GE(subKinds.size(), 6u) << c.id;
 }
 
+TEST_P(CuisineContent, DishesAndStationsComeInOneAtATime) {
+    Cuisine c(GetParam());
+    std::set<std::string> foods;
+    std::map<int, int> stationsOpening;
+    for (const auto& [bit, level] : c.opensAt)
+        if (level > 1) ++stationsOpening[level];
+    for (const auto& row : c.normal) {
+        int newFoods = 0;
+        for (const auto& customer : row->customerGroup)
+            for (const auto& food : customer->orderList)
+                if (food != "NULL" && foods.insert(food).second) ++newFoods;
+        EXPECT_LE(newFoods, 1) << c.id << " level " << row->levelNumber;
+        EXPECT_LE(stationsOpening[row->levelNumber], 1) << c.id << " level " << row->levelNumber;
+    }
+}
+
 TEST_P(CuisineContent, TheMenuHasTenThingsToOrderAndSomeTakeThreeSteps) {
     Cuisine c(GetParam());
     ASSERT_TRUE(c.catalogue);
