@@ -13,6 +13,8 @@
 #include "game/kitchen/stations/food/Food.h"
 #include "game/kitchen/stations/food/Order.h"
 #include "game/tutorials/controller/TutorialController.h"
+#include "game/ui/tooltips/TooltipController.h"
+#include "game/ui/tooltips/TooltipManager.h"
 
 #include "base/Text.h"
 
@@ -71,6 +73,13 @@ std::optional<Vec2> NextTap() {
     auto chef = FindObjectOfType<PlayerMovementController>();
     if (!chef || !chef->isMovingCompleted || !chef->moveQue.empty() || !chef->newDestination.empty())
         return std::nullopt;
+    // A player reads a lesson's text and taps it away when it asks for that.
+    if (auto tooltips = TooltipManager::instance)
+        for (const auto& shown : tooltips->LiveTooltips())
+            if (shown->tooltipType == TooltipType::Tutorial && shown->IfCloseOnClick() && !shown->IsClosing()) {
+                auto report = EventSystem::Check(shown->ObjectRef());
+                if (report.state == Visibility::Visible) return report.screenCenter;
+            }
     // A player follows the tutorial's steps while one runs; a step on the combo chef wants the combo bar fired.
     if (auto tutorials = TutorialController::instance; tutorials && tutorials->isTutorialOn && tutorials->handTarget) {
         if (auto place = tutorials->handTarget->GetComponent<ABaseStation>()) return Where(*place);

@@ -11,6 +11,7 @@
 #include "game/kitchen/stations/StationHandReference.h"
 #include "game/tutorials/data/Tutorial.h"
 #include "game/tutorials/data/TutorialData.h"
+#include "game/ui/tooltips/TooltipManager.h"
 
 namespace {
 
@@ -116,17 +117,23 @@ void TutorialController::ShowGuideTooltip(const GuideTooltip& tooltip, std::func
     } else {
         PlaceCharacter(rightCharacter, position);
     }
+    // The guide was just placed: the anchors' positions are read only after the canvases are laid out again.
+    Canvas::UpdateAll();
     ShowTooltipAt(tooltip, anchor, direction, offset, std::move(onCloseStart), std::move(onClosed));
 }
 
-void TutorialController::ShowTooltipAt(const GuideTooltip& tooltip, const Ref<Object>&, float, Vec3,
-                                       std::function<void()> onCloseStart, std::function<void()> onClosed) {
-    // TODO(tooltips): show a tooltip of type Tutorial at the anchor with the offset, direction, text key,
-    // close-on-tap and tap-to-continue flags, and hand it both callbacks. Until the tooltip service exists the
-    // tooltip counts as closed on the next frame, so that no guide waits for a tap that cannot come.
-    QelDebug::Log("Tutorial tooltip: " + tooltip.textKey, "Tutorial");
-    if (!onCloseStart && !onClosed) return;
-    StartRoutine(CloseTooltipNextFrame(std::move(onCloseStart), std::move(onClosed)));
+void TutorialController::ShowTooltipAt(const GuideTooltip& guide, const Ref<Object>& anchor, float direction,
+                                       Vec3 offset, std::function<void()> onCloseStart,
+                                       std::function<void()> onClosed) {
+    if (!TooltipManager::instance) {
+        // No tooltip service (a kitchen tried on its own): the tooltip counts as closed on the next frame, so that
+        // no lesson waits for a tap that cannot come.
+        if (onCloseStart || onClosed) StartRoutine(CloseTooltipNextFrame(std::move(onCloseStart), std::move(onClosed)));
+        return;
+    }
+    tooltip.ShowTooltipForTutorial(TooltipType::Tutorial, anchor, Direction(static_cast<DirectionEnum>(direction)),
+                                   guide.textKey, false, guide.closeOnTap, std::move(onCloseStart), offset, 0,
+                                   std::move(onClosed), guide.tapToContinue);
 }
 
 Routine TutorialController::CloseTooltipNextFrame(std::function<void()> onCloseStart, std::function<void()> onClosed) {
@@ -136,7 +143,7 @@ Routine TutorialController::CloseTooltipNextFrame(std::function<void()> onCloseS
 }
 
 void TutorialController::CloseAllTooltips() {
-    // TODO(tooltips): force-close every tooltip that is showing.
+    if (auto manager = TooltipManager::instance) manager->HideAllTooltipForcefully();
 }
 
 Ref<ChefController> TutorialController::TutorialChef() const {

@@ -13,6 +13,8 @@
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/tutorials/controller/TutorialController.h"
+#include "game/tutorials/data/TutorialData.h"
 #include "game/ui/framework/screenflow/ScreenElement.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/tooltips/TooltipManager.h"
@@ -162,8 +164,9 @@ void TooltipController::SetTutorialText(const TooltipArgs& args) {
         text += "\n" + Part("#bbafa9", tapSize, LocalizationManager::GetTranslation("FTUE_continue_qel", TextSet));
     }
     if (tooltipText) tooltipText->SetText(WithPlayerName(text));
-    // TODO(tutorials): on the kitchen screen the scale is the in-level tutorial data's tooltipScaleMultiplier.
     float scale = ftue->tutorialPanelScaleMultiplier;
+    if (auto tutorials = TutorialController::instance; kitchen && tutorials && tutorials->tutorialData)
+        scale = tutorials->tutorialData->tooltipScaleMultiplier;
     ObjectRef()->transform().localScale = Vec3{scale, scale, scale};
     SetOkayButton(args.okayButton);
 }
