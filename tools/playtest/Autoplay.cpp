@@ -2,6 +2,7 @@
 
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/Label.h"
 #include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
 #include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/customers/OrderHolder.h"
@@ -77,7 +78,8 @@ std::optional<Vec2> NextTap() {
     if (auto tooltips = TooltipManager::instance)
         for (const auto& shown : tooltips->LiveTooltips())
             if (shown->tooltipType == TooltipType::Tutorial && shown->IfCloseOnClick() && !shown->IsClosing()) {
-                auto report = EventSystem::Check(shown->ObjectRef());
+                auto bubble = shown->tooltipText ? shown->tooltipText->ObjectRef() : shown->ObjectRef();
+                auto report = EventSystem::Check(bubble);
                 if (report.state == Visibility::Visible) return report.screenCenter;
             }
     // A player follows the tutorial's steps while one runs; a step on the combo chef wants the combo bar fired.
