@@ -8,6 +8,8 @@
 #include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelData.h"
+#include "game/tutorials/data/TutorialData.h"
+#include "game/tutorials/hints/OnGoingFoodsManager.h"
 #include "game/tutorials/scripted/TutorialBooster.h"
 #include "game/tutorials/scripted/TutorialCoinsCollect.h"
 #include "game/tutorials/scripted/TutorialComboBar.h"
@@ -36,7 +38,8 @@ void TutorialController::FindTutorialComponents() {
     comboBarTutorial = self.GetComponent<TutorialComboBar>();
     storageTrayTutorial = self.GetComponent<TutorialStorageTray>();
     customTutorial = self.GetComponent<TutorialCustom>();
-    // TODO(hints): the burn tutorial, the dynamic hints and the ongoing-foods tracker, each found by its type.
+    onGoingFoodsManager = self.GetComponent<OnGoingFoodsManager>();
+    // TODO(hints): the burn tutorial and the dynamic hints, each found by its type.
 }
 
 void TutorialController::OnLevelStart() {
@@ -56,7 +59,8 @@ void TutorialController::OnLevelStart() {
         StartRoutine(InitializeFoodItemTutorialWithDelay());
     else
         InitializeFoodItemUnlocked();
-    // TODO(hints): the ongoing-foods tracker, then the dynamic food, coin and burn hints.
+    if (onGoingFoodsManager) onGoingFoodsManager->Init(tutorialData ? tutorialData->_foodData : FoodData{});
+    // TODO(hints): the dynamic food, coin and burn hints, in this order.
 }
 
 Routine TutorialController::InitializeFoodItemTutorialWithDelay() {
