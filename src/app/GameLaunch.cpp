@@ -6,12 +6,19 @@
 
 namespace {
 const char* const appVersion = PANTROVA_VERSION;
-}
+// How far above the data folder a build tree's served sources are looked for.
+constexpr int maxServedDepth = 3;
+} // namespace
 
 std::filesystem::path GameLaunch::DefaultServed(const std::filesystem::path& content) {
-    // A build tree keeps its built data in build/content and the served sources in content/served.
-    auto source = (content / ".." / ".." / "content" / "served").lexically_normal();
-    if (std::filesystem::is_directory(source)) return source;
+    // A build tree keeps its built data under build/ (build/content, build/<preset>/test-content) and the served
+    // sources in content/served of the tree: the nearest such folder above the data folder.
+    auto folder = std::filesystem::absolute(content).lexically_normal();
+    for (int up = 0; up < maxServedDepth && folder.has_relative_path(); ++up) {
+        folder = folder.parent_path();
+        auto source = folder / "content" / "served";
+        if (std::filesystem::is_directory(source)) return source;
+    }
     return content / "served";
 }
 
