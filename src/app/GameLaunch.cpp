@@ -6,18 +6,16 @@
 
 namespace {
 const char* const appVersion = PANTROVA_VERSION;
-// How far above the data folder a build tree's served sources are looked for.
-constexpr int maxServedDepth = 3;
-} // namespace
+}
 
 std::filesystem::path GameLaunch::DefaultServed(const std::filesystem::path& content) {
-    // A build tree keeps its built data under build/ (build/content, build/<preset>/test-content) and the served
-    // sources in content/served of the tree: the nearest such folder above the data folder.
-    auto folder = std::filesystem::absolute(content).lexically_normal();
-    for (int up = 0; up < maxServedDepth && folder.has_relative_path(); ++up) {
-        folder = folder.parent_path();
+    // A build tree keeps its built data in a folder below the checkout (build/content, build/release/test-content)
+    // and the served sources in content/served of the checkout: the nearest folder above that has them.
+    auto absolute = std::filesystem::absolute(content).lexically_normal();
+    for (auto folder = absolute.parent_path(); !folder.empty(); folder = folder.parent_path()) {
         auto source = folder / "content" / "served";
         if (std::filesystem::is_directory(source)) return source;
+        if (folder == folder.parent_path()) break;
     }
     return content / "served";
 }

@@ -23,8 +23,7 @@ public:
     GameHost& Host() { return *host; }
     local::DesktopServices& Services() { return *services; }
 
-    /// The folder the local server serves: content/served of the build tree that holds the game's built data
-    /// folder (up to three levels above it), else the data folder's own served/.
+    /// The folder the local server serves, beside the game's built data folder in a build tree, else inside it.
     static std::filesystem::path DefaultServed(const std::filesystem::path& content);
 
 private:

@@ -117,6 +117,21 @@ TEST(TimerManager, ASubscriberMayRecreateTheTimerThatCompleted) {
     EXPECT_EQ(t.manager->GetTimer("Cap", "AdCapGrp"), 30);
 }
 
+TEST(TimerManager, TheSaveAfterACompletionHoldsWhatItsSubscribersGranted) {
+    Services s;
+    Timers t(s);
+    t.Initialise();
+    t.manager->CreateNewTimer("Oven", "UpgradeGrp", 10);
+    int savesWhenGranted = -1;
+    t.manager->onTimerComplete.Add([&](const std::string&, const std::string&, float) {
+        t.store->values["OvenLevel"] = "2";
+        savesWhenGranted = t.store->saves;
+    });
+    t.manager->FinishTimer("Oven", "UpgradeGrp");
+    EXPECT_GT(t.store->saves, savesWhenGranted) << "no save came after the grant";
+    EXPECT_TRUE(t.store->Stored().timerItemDataList.empty());
+}
+
 TEST(TimerManager, UpgradeTimersRunOnlyForTheCurrentCuisine) {
     Services s;
     Timers t(s);

@@ -171,8 +171,10 @@ void TimerManager::TimerCompleteCallback(const std::string& name, const std::str
     auto timer = Find(name, groupName);
     if (!timer) return;
     std::erase(timers, timer);
-    SaveTimers();
+    // The subscribers grant what the countdown was for (a delivered item, a refilled life); the save comes after
+    // them so that the timer's removal and that grant land in one save and a kill in between loses neither.
     onTimerComplete(timer->name, timer->groupName, timer->GetTimerInFloat());
+    SaveTimers();
 }
 
 bool TimerManager::IsGroupRunning(const std::string& group) const {
