@@ -15,6 +15,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
+#include "game/online/social/FacebookRewardHandler.h"
 #include "game/store/ads/AdRewardController.h"
 #include "game/store/iap/IapService.h"
 #include "game/ui/framework/links/GameLink.h"
@@ -89,7 +90,7 @@ void ResturantScreenController::OnEnable() {
     // TODO(level-difficulty): LevelDifficulty.SwitchUI with the game manager's theme for the current level.
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
         popups->isAnyPopupOpenCallback.Add(this, &ResturantScreenController::OnPopupOpened);
-    // TODO(social-login): the WaitForScreenSwitchAndCheckFBReward routine.
+    FacebookLoginSystem::FacebookRewardHandler::OnRestaurantShown();
     // TODO(achievements): the ShowAchievementToast subscription.
     // TODO(tooltips): the ShowUpgradeToolTip routine.
     // TODO(upgrades): the ShowPendingFameLevelUpRewards routine.
