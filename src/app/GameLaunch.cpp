@@ -9,9 +9,14 @@ const char* const appVersion = PANTROVA_VERSION;
 }
 
 std::filesystem::path GameLaunch::DefaultServed(const std::filesystem::path& content) {
-    // A build tree keeps its built data in build/content and the served sources in content/served.
-    auto source = (content / ".." / ".." / "content" / "served").lexically_normal();
-    if (std::filesystem::is_directory(source)) return source;
+    // A build tree keeps its built data in a folder below the checkout (build/content, build/release/test-content)
+    // and the served sources in content/served of the checkout: the nearest folder above that has them.
+    auto absolute = std::filesystem::absolute(content).lexically_normal();
+    for (auto folder = absolute.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        auto source = folder / "content" / "served";
+        if (std::filesystem::is_directory(source)) return source;
+        if (folder == folder.parent_path()) break;
+    }
     return content / "served";
 }
 

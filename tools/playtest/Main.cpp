@@ -31,6 +31,8 @@ struct Settings {
     std::string size = "1920x1080";
     std::uint32_t seed = 1;
     std::string scene;
+    // The run's copy of the served files, made by the first process.
+    std::string served;
     // Between the first process and the ones it starts.
     std::string lines;
     std::string carry;
@@ -80,11 +82,16 @@ int Play(const Settings& s) {
     Random::Seed(s.seed);
     std::size_t next = s.from;
     try {
-        GameLaunch launch(options, GameLaunch::DefaultServed(options.content));
+        GameLaunch launch(options, s.served.empty() ? GameLaunch::DefaultServed(options.content)
+                                                    : std::filesystem::path(s.served));
         PlayOptions play{s.shots, s.seed};
+        play.served = s.served;
         play.control = &launch.Services().Control();
         play.http = &launch.Services().Http();
         play.analyticsLog = launch.Services().Reporting().AnalyticsLogPath();
+        play.attributionLog = launch.Services().Reporting().AttributionLogPath();
+        if (launch.Services().RunsLocalServer())
+            play.serverRecords = launch.Services().Data().PlatformPath() + "/server/records.sqlite";
         PlayRunner runner(launch.Host(), play, carry);
         try {
             launch.LaunchGame();
@@ -134,6 +141,8 @@ int Spawn(const Settings& s) {
                                   std::to_string(s.from),
                                   "--scene",
                                   s.scene,
+                                  "--served",
+                                  s.served,
                                   "-"};
     std::vector<char*> argv;
     for (auto& a : args)
@@ -171,6 +180,15 @@ int Supervise(Settings s) {
     bool freshData = s.data.empty();
     if (freshData) s.data = temp + "/data";
     s.lines = temp + "/script";
+    // The script may change what the local server serves: it changes a copy.
+    s.served = temp + "/served";
+    std::error_code copyError;
+    std::filesystem::copy(GameLaunch::DefaultServed(s.content), s.served, std::filesystem::copy_options::recursive,
+                          copyError);
+    if (copyError) {
+        std::cerr << "pantrova-playtest: can't copy the served files: " << copyError.message() << "\n";
+        return 2;
+    }
     s.carry = temp + "/carry";
     WriteFile(s.lines, SavePlayLines(lines));
     WriteFile(s.carry, PlayCarry{}.Save());
@@ -198,6 +216,7 @@ int main(int argc, char** argv) {
     app.add_option("--size", s.size, "the screen size, WIDTHxHEIGHT")->capture_default_str();
     app.add_option("--content", s.content, "the game's built data folder")->capture_default_str();
     app.add_option("--scene", s.scene, "start in this scene instead of the game's first one, to try a scene alone");
+    app.add_option("--served", s.served)->group("");
     app.add_option("--lines", s.lines)->group("");
     app.add_option("--carry", s.carry)->group("");
     app.add_option("--from", s.from)->group("");

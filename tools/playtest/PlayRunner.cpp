@@ -3,6 +3,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/services/ServiceControl.h"
 
+#include "local/server/SqliteDatabase.h"
 #include "playtest/PlaySave.h"
 #include "playtest/PlayWorld.h"
 
@@ -24,6 +25,7 @@
 #include <chrono>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -223,6 +225,9 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "network") {
         if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) Fail("write it as: network on, or network off");
         SetNetwork(w[1] == "on");
+    } else if (c == "serve") {
+        if (w.size() != 3) Fail("write it as: serve PATH FILE, or serve PATH nothing");
+        Serve(line, w[1], w[2]);
     } else if (c == "allow-error") {
         if (w.size() < 2) Fail("write it as: allow-error TEXT");
         carry.allowedErrors.push_back(line.text.substr(line.text.find_first_of(" \t") + 1));
@@ -260,7 +265,20 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
         auto value = play_save::ValueAt(host.Data().Files(), arg(1));
         return value && (arg(2) == "*" || *value == arg(2));
     }
-    if (kind == "event") return EventRecorded(arg(1));
+    auto rest = [&](std::size_t from) {
+        return std::vector<std::string>(w.begin() + static_cast<long>(std::min(at + from, w.size())), w.end());
+    };
+    auto count = [&](std::size_t i) {
+        std::int64_t wanted = 0;
+        if (!TryParseInt64(arg(i), wanted)) Fail("the condition " + kind + " needs a count, not \"" + arg(i) + "\"");
+        return wanted;
+    };
+    if (kind == "event") return EventCount(arg(1), rest(2)) > 0;
+    if (kind == "events") return EventCount(arg(1), rest(3)) == count(2);
+    if (kind == "posted")
+        return ServerRowCount("SELECT COUNT(*) FROM metrics WHERE json_extract(body, '$.eventName') = ?", arg(1)) ==
+               count(2);
+    if (kind == "profiles") return ServerRowCount("SELECT COUNT(*) FROM profiles", "") == count(1);
     Fail("there is no condition \"" + kind + "\"");
 }
 
@@ -278,6 +296,26 @@ void PlayRunner::SetService(const std::string& name, const std::string& mode) {
     Frames(1);
 }
 
+void PlayRunner::Serve(const PlayLine& line, const std::string& path, const std::string& file) {
+    if (options.served.empty()) Fail("this game serves no files of its own");
+    std::filesystem::path relative(path);
+    relative = relative.lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
+        Fail("a served path stays below the served folder: " + path);
+    auto target = std::filesystem::path(options.served) / relative;
+    std::error_code error;
+    if (file == "nothing") {
+        std::filesystem::remove(target, error);
+    } else {
+        auto source = std::filesystem::path(line.file).parent_path() / file;
+        if (!std::filesystem::is_regular_file(source)) Fail("there is no file " + source.string());
+        std::filesystem::create_directories(target.parent_path(), error);
+        std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, error);
+    }
+    if (error) Fail("can't change the served file " + path + ": " + error.message());
+    Frames(1);
+}
+
 void PlayRunner::SetNetwork(bool on) {
     if (!options.http) Fail("this game has no network to switch");
     options.http->SetNetworkEnabled(on);
@@ -285,18 +323,30 @@ void PlayRunner::SetNetwork(bool on) {
     Frames(1);
 }
 
-bool PlayRunner::EventRecorded(const std::string& name) const {
+int PlayRunner::EventCount(const std::string& name, const std::vector<std::string>& wanted) const {
     if (options.analyticsLog.empty()) Fail("this game keeps no analytics log");
+    int count = 0;
     // The log moves to "<name>.1" when it grows large; both are read.
-    for (const auto& path : {options.analyticsLog + ".1", options.analyticsLog}) {
-        std::ifstream in(path);
-        std::string line;
-        while (std::getline(in, line)) {
-            auto event = play_save::EventNameOf(line);
-            if (event && *event == name) return true;
+    for (const auto& log : {options.analyticsLog, options.attributionLog}) {
+        if (log.empty()) continue;
+        for (const auto& path : {log + ".1", log}) {
+            std::ifstream in(path);
+            std::string line;
+            while (std::getline(in, line))
+                if (play_save::EventMatches(line, name, wanted)) ++count;
         }
     }
-    return false;
+    return count;
+}
+
+std::int64_t PlayRunner::ServerRowCount(const char* sql, const std::string& text) const {
+    if (options.serverRecords.empty()) Fail("this game runs no local server");
+    if (!std::filesystem::exists(options.serverRecords)) return 0;
+    local::SqliteDatabase database(options.serverRecords);
+    auto row = database.Prepare(sql);
+    if (!text.empty()) row.Bind(1, text);
+    row.Step();
+    return row.Integer(0);
 }
 
 void PlayRunner::Tap(const std::vector<std::string>& w) {

@@ -21,6 +21,12 @@ struct PlayOptions {
     platform::HttpClient* http = nullptr;
     /// The analytics log of the local reporting, read by the `event` condition.
     std::string analyticsLog;
+    /// The run's own copy of the files the local server serves, which `serve` changes.
+    std::string served;
+    /// The events sent to the attribution service, read by the same conditions.
+    std::string attributionLog;
+    /// The local server's database, when the game runs one.
+    std::string serverRecords;
 };
 
 /// What carries over to the process that goes on after a restart or a kill.
@@ -71,7 +77,11 @@ private:
     void Background(double seconds);
     void SetService(const std::string& name, const std::string& mode);
     void SetNetwork(bool on);
-    bool EventRecorded(const std::string& name) const;
+    /// The analytics events of that name with every KEY=VALUE parameter of `wanted`.
+    void Serve(const PlayLine& line, const std::string& path, const std::string& file);
+    int EventCount(const std::string& name, const std::vector<std::string>& wanted) const;
+    /// Rows of the local server's database: launch metrics named `text`, or saved device profiles.
+    std::int64_t ServerRowCount(const char* sql, const std::string& text) const;
     void Shot(const std::string& name) const;
     std::string Stats() const;
     float Number(const std::string& word, const char* what) const;

@@ -73,4 +73,31 @@ std::optional<std::string> EventNameOf(const std::string& line) {
     return std::nullopt;
 }
 
+bool EventMatches(const std::string& line, const std::string& name, const std::vector<std::string>& wanted) {
+    JsonValue record;
+    try {
+        record = ParseJson(line);
+    } catch (const FormatError&) {
+        return false;
+    }
+    const JsonValue* event = record.IsObject() ? record.Find("event") : nullptr;
+    if (!event || !event->IsString() || (name != "*" && event->AsString() != name)) return false;
+    const JsonValue* parameters = record.Find("parameters");
+    for (const auto& pair : wanted) {
+        auto equals = pair.find('=');
+        if (equals == std::string::npos) throw PlayFailure("write an event parameter as KEY=VALUE: " + pair);
+        const JsonValue* value =
+            parameters && parameters->IsObject() ? parameters->Find(pair.substr(0, equals)) : nullptr;
+        if (!value) return false;
+        std::string text = pair.substr(equals + 1);
+        if (value->IsNumber()) {
+            double number = 0;
+            if (!TryParseDouble(text, number) || number != value->AsDouble()) return false;
+        } else if ((value->IsString() ? value->AsString() : WriteJson(*value)) != text) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace play_save

@@ -2,6 +2,7 @@
 // What a play script reads of the save as it is on disk.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 class FileStore;
@@ -15,4 +16,7 @@ namespace play_save {
 std::optional<std::string> ValueAt(const platform::FileStore& files, const std::string& path);
 /// The event name of one line of the analytics log; nothing for other records or lines that don't read.
 std::optional<std::string> EventNameOf(const std::string& line);
+/// Whether a line of the analytics log is the event `name` (any event for "*") and has every parameter of `wanted`,
+/// each written KEY=VALUE; a number is compared as a number, anything else as the text it holds.
+bool EventMatches(const std::string& line, const std::string& name, const std::vector<std::string>& wanted);
 } // namespace play_save

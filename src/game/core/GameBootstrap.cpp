@@ -4,6 +4,8 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/host/GameHost.h"
 #include "engine/scene/Object.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/analytics/timing/AnalyticsTimerService.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/SingletonHelper.h"
 #include "game/core/foundation/timers/TimerManager.h"
@@ -15,8 +17,10 @@
 #include "game/core/remote/config/RemoteConfigController.h"
 #include "game/core/remote/config/RemoteConfigControllerData.h"
 #include "game/core/remote/config/RemoteConfigHandler.h"
+#include "game/core/remote/files/RemoteFilesDownloadController.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/level/CuisineTables.h"
+#include "game/meta/challenges/GameEventsManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/online/social/SignInServices.h"
@@ -120,6 +124,10 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     timers->AddComponent<UI::FameManager>();
 
     Persistent(DataProviderObject)->AddComponent<DataProvider>();
+    auto analytics = Persistent(AnalyticsObject);
+    analytics->AddComponent<AnalyticsMediator>();
+    analytics->AddComponent<AnalyticsTimerService>();
+    analytics->AddComponent<GameEventsManager>();
     Persistent(BackgroundObject)->AddComponent<SingletonHelper>();
 
     Kelvane::RemoteConfig::RemoteConfigHandler::UseService(platform.remoteConfig);
@@ -129,7 +137,9 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     controller->SetBuiltInData(
         com::tarvo::qel::backend::data::RemoteConfigControllerData::Load(GameServices::Content()));
     holder->_remoteConfigManager = controller;
-    // TODO(remote-files): add the remote-files downloader here once the player-state facade answers its host.
+    auto files = remote->AddComponent<RemoteFilesDownloadController>();
+    files->SetHost(DataProvider::instance->RemoteFiles());
+    holder->_remoteFilesDownloadManager = files;
     StoreServices::Install(platform.store, platform.rewardedVideo, platform.adAppKey);
     // TODO(game-manager): the game manager (frame rate, analytics user properties, ads, offers) comes here.
 
@@ -153,5 +163,8 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
         DontDestroyOnLoad(object);
         persistent.push_back(object);
     }
+    auto tooltips = SceneLoader::Instantiate("ui/tooltips/TooltipManager");
+    DontDestroyOnLoad(tooltips);
+    persistent.push_back(tooltips);
     GameHost::SetStartScene(StartScene);
 }

@@ -45,6 +45,7 @@ public:
 
     /// The file of analytics events, one JSON record per line.
     const std::string& AnalyticsLogPath() const { return analytics.Path(); }
+    const std::string& AttributionLogPath() const { return attribution.Path(); }
 
 private:
     std::string Stamp() const;

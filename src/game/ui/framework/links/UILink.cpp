@@ -48,7 +48,18 @@ void UILink::OnDestroy() {
 }
 
 void UILink::Start() {
-    if (auto flow = UI::VxScreenFlow::_sMyscreenFlow) flow->screenChanged.Add(this, &UILink::OnScreenChanged);
+    ListenToScreenFlow();
+}
+
+void UILink::Update() {
+    ListenToScreenFlow();
+}
+
+void UILink::ListenToScreenFlow() {
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    if (!flow || flow == listenedFlow) return;
+    listenedFlow = flow;
+    flow->screenChanged.Add(this, &UILink::OnScreenChanged);
 }
 
 bool UILink::InsideEvent() {

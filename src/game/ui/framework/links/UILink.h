@@ -10,6 +10,9 @@
 namespace Kelvane::ScreenFlow {
 class ScreenElement;
 }
+namespace UI {
+class VxScreenFlow;
+}
 
 enum class UpgradeTab : std::int32_t { None = 0, Kitchen = 1, Interior = 2, Decor = 3 };
 ENUM_NAMES(UpgradeTab, None, Kitchen, Interior, Decor)
@@ -80,10 +83,14 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    /// Listens to the screen flow of the loaded interface scene, which is made again with each game scene.
+    void ListenToScreenFlow();
     Routine FunTimeTrackingCall(Screens screen);
+    Ref<UI::VxScreenFlow> listenedFlow;
     static bool InsideEvent();
 
     AUTHORED(UILink)
