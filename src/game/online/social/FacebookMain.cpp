@@ -187,6 +187,8 @@ void FacebookMain::OnLoginResult(const LoginResult* result) {
     }
     auto social = SignInServices::Social();
     if (social && social->IsLoggedIn()) {
+        // The guest confirmation's account login, if one ran, has succeeded: its switch of account follows.
+        AsyncLoginController::awaitingAccountLogin = false;
         FacebookLoginSystem::FacebookRewardTooltip::DisableTooltipUI();
         if (auto flow = VxPopupFlow::Instance()) {
             FacebookLoginSystem::SocialPopupSetup setup;

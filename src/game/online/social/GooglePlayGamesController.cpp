@@ -117,6 +117,8 @@ void GooglePlayGamesController::SignIn() {
 }
 
 void GooglePlayGamesController::SignInSucceeded() {
+    // The guest confirmation's account login, if one ran, has succeeded: its switch of account follows.
+    AsyncLoginController::awaitingAccountLogin = false;
     auto games = SignInServices::Games();
     SetGpgsUserId(games->UserId());
     SetGpgsDisplayName(games->DisplayName());

@@ -345,3 +345,21 @@ TEST_F(SocialLogin, NoAccessTokenReachesALogAnAnalyticsEventOrAFile) {
         EXPECT_EQ(written.find(token), std::string::npos);
     }
 }
+
+TEST_F(SocialLogin, AGuestConfirmationWhoseAccountLoginFailsLetsTheNextLoginStartAfresh) {
+    auto& logins = StartGame().LoginController();
+    ServiceConfig::ConnectAccessToken = "held-device-token";
+    ServiceConfig::LastLoginTypeForDevice = "facebook";
+    logins.ShowGuestConfirmationPopUp([] {});
+    logins.ConfirmGuestConfirmation();
+    EXPECT_EQ(ServiceConfig::ConnectAccessToken, "held-device-token") << "the account login runs";
+
+    LoginResult cancelled{.cancelled = true};
+    FacebookMain::OnLoginResult(&cancelled);
+    EXPECT_TRUE(ServiceConfig::ConnectAccessToken.empty());
+    EXPECT_EQ(AsyncLoginController::GetDataSyncState(), SyncState::SyncFailed);
+
+    ServiceConfig::ConnectAccessToken = "a-later-login";
+    FacebookMain::OnLoginResult(&cancelled);
+    EXPECT_EQ(ServiceConfig::ConnectAccessToken, "a-later-login") << "a later failed link leaves other logins alone";
+}
