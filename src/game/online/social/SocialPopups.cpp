@@ -12,8 +12,15 @@ namespace FacebookLoginSystem {
 using Kelvane::Popup::VxPopupFlow;
 
 bool SocialPopups::InGameOrWorldScene() {
-    const auto name = SceneManager::ActiveScene().Name();
-    return name.find("Game_") != std::string::npos || name.find("World_") != std::string::npos;
+    auto isGameOrWorld = [](const std::string& name) {
+        return name.find("Game_") != std::string::npos || name.find("World_") != std::string::npos;
+    };
+    if (isGameOrWorld(SceneManager::ActiveScene().Name())) return true;
+    // A scene group loads behind the intermediate scene, whose unloading leaves no loaded scene active: then the
+    // loaded scenes tell.
+    for (int i = 0; i < SceneManager::SceneCount(); ++i)
+        if (isGameOrWorld(SceneManager::SceneAt(i).Name())) return true;
+    return false;
 }
 
 void SocialPopups::Show(const Shared<Kelvane::Popup::Popup>& popup, SocialPopupSetup setup) {
