@@ -10,9 +10,12 @@
 #include "game/kitchen/level/LevelData.h"
 #include "game/tutorials/scripted/TutorialBooster.h"
 #include "game/tutorials/scripted/TutorialCoinsCollect.h"
+#include "game/tutorials/scripted/TutorialComboBar.h"
+#include "game/tutorials/scripted/TutorialCustom.h"
 #include "game/tutorials/scripted/TutorialFoodItem.h"
 #include "game/tutorials/scripted/TutorialFoodItemUnlocked.h"
 #include "game/tutorials/scripted/TutorialNewCustomerType.h"
+#include "game/tutorials/scripted/TutorialStorageTray.h"
 
 namespace {
 
@@ -30,6 +33,9 @@ void TutorialController::FindTutorialComponents() {
     newCustomerTypeTutorial = self.GetComponent<TutorialNewCustomerType>();
     foodItemUnlocked = self.GetComponent<TutorialFoodItemUnlocked>();
     tutorialBooster = self.GetComponent<TutorialBooster>();
+    comboBarTutorial = self.GetComponent<TutorialComboBar>();
+    storageTrayTutorial = self.GetComponent<TutorialStorageTray>();
+    customTutorial = self.GetComponent<TutorialCustom>();
     // TODO(hints): the burn tutorial, the dynamic hints and the ongoing-foods tracker, each found by its type.
 }
 
@@ -40,8 +46,10 @@ void TutorialController::OnLevelStart() {
         if (seat)
             seat->RegisterCoinsShownCallback(Delegate<Ref<CustomerControl>>(this, &TutorialController::OnCoinShown));
     if (totalTutorialCustomers >= 1) EnableFoodTutorial();
-    // TODO(tutorials): the combo bar and storage tray tutorials.
-    // TODO(hints): burn tutorial after the combo bar tutorial, dynamic booster hint after the storage tray tutorial.
+    if (comboBarTutorial) comboBarTutorial->Init();
+    // TODO(hints): initialise the burn tutorial here.
+    if (storageTrayTutorial) storageTrayTutorial->Init();
+    // TODO(hints): initialise the dynamic booster hint here.
     if (newCustomerTypeTutorial && Setting(&DevSettingsData::showNewCustomerTutorial)) newCustomerTypeTutorial->Init();
     if (tutorialBooster && Setting(&DevSettingsData::showInGameBoosterTutorial)) tutorialBooster->Init();
     if (EventManager::IsInsideEvent())
@@ -72,8 +80,8 @@ void TutorialController::ShowCoinTutorial() {
     AnalyticsMediator::CallByName("FTUE_Coin_Collected_FT");
 }
 
-void TutorialController::ShowCustomTutorial(int, std::function<void()>) {
-    // TODO(tutorials): start the custom tutorial with that index and end callback.
+void TutorialController::ShowCustomTutorial(int tutIndex, std::function<void()> customTutOverAction) {
+    if (customTutorial) customTutorial->Init(tutIndex, std::move(customTutOverAction));
 }
 
 std::string TutorialController::GetCurrentFoodTutorialId() const {
