@@ -3,6 +3,9 @@
 #include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/stations/food/FoodData.h"
+#include "game/tutorials/data/TutorialData.h"
 
 namespace DynamicHintRule {
 
@@ -22,6 +25,12 @@ Shared<GameRemoteData::RDynamicTutData> Data() {
     auto provider = DataProvider::instance;
     auto remote = provider ? provider->remoteDataHandler : nullptr;
     return remote && remote->GetRemoteData() ? remote->GetDynamicTutData() : nullptr;
+}
+
+FoodData Catalogue(const Shared<TutorialData>& data) {
+    if (data && !data->_foodData.foodInfos.empty()) return data->_foodData;
+    auto game = GameManager::instance;
+    return game && game->foodData1 ? *game->foodData1 : FoodData{};
 }
 
 bool Switched(bool DevSettingsData::* hintSwitch) {

@@ -7,6 +7,8 @@
 #include <string>
 
 struct DevSettingsData;
+class FoodData;
+class TutorialData;
 
 /// What every dynamic hint asks before it watches a level: the remote entry of the current cuisine, the level
 /// window and the developer switches.
@@ -27,6 +29,8 @@ Shared<GameRemoteData::RDynamicTutData> Data();
 inline bool InWindow(bool on, int start, int end, int level) {
     return on && start - 1 <= level && level < end;
 }
+/// The food catalogue of the tutorial data, else the kitchen's own when the data holds none.
+FoodData Catalogue(const Shared<TutorialData>& data);
 /// The developer switch for in-level tutorials and the hint's own switch; on without developer settings.
 bool Switched(bool DevSettingsData::* hintSwitch);
 
