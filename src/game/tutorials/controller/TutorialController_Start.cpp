@@ -8,6 +8,10 @@
 #include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelData.h"
+#include "game/tutorials/hints/OnGoingFoodsManager.h"
+#include "game/tutorials/hints/TutorialDTBurn.h"
+#include "game/tutorials/hints/TutorialDTCoin.h"
+#include "game/tutorials/hints/TutorialDTFood.h"
 #include "game/tutorials/scripted/TutorialBooster.h"
 #include "game/tutorials/scripted/TutorialCoinsCollect.h"
 #include "game/tutorials/scripted/TutorialComboBar.h"
@@ -36,7 +40,11 @@ void TutorialController::FindTutorialComponents() {
     comboBarTutorial = self.GetComponent<TutorialComboBar>();
     storageTrayTutorial = self.GetComponent<TutorialStorageTray>();
     customTutorial = self.GetComponent<TutorialCustom>();
-    // TODO(hints): the burn tutorial, the dynamic hints and the ongoing-foods tracker, each found by its type.
+    onGoingFoodsManager = self.GetComponent<OnGoingFoodsManager>();
+    dtFoodController = self.GetComponent<TutorialDTFood>();
+    dtCoinController = self.GetComponent<TutorialDTCoin>();
+    dtBurnController = self.GetComponent<TutorialDTBurn>();
+    // TODO(hints): the burn tutorial and the dynamic booster hint, each found by its type.
 }
 
 void TutorialController::OnLevelStart() {
@@ -56,7 +64,11 @@ void TutorialController::OnLevelStart() {
         StartRoutine(InitializeFoodItemTutorialWithDelay());
     else
         InitializeFoodItemUnlocked();
-    // TODO(hints): the ongoing-foods tracker, then the dynamic food, coin and burn hints.
+    // The tracker first: the hints take over its list and register after it, so it hears every event first.
+    if (onGoingFoodsManager) onGoingFoodsManager->Init();
+    if (dtFoodController) dtFoodController->Init();
+    if (dtCoinController) dtCoinController->Init();
+    if (dtBurnController) dtBurnController->Init();
 }
 
 Routine TutorialController::InitializeFoodItemTutorialWithDelay() {
