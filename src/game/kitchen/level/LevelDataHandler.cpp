@@ -74,7 +74,9 @@ Shared<LevelData> LevelDataHandler::PickEndlessRow(int cuisineNumber, int levelT
     int world = provider ? provider->worldNumber() : 0;
     std::string endlessId = provider ? provider->ConvertCuisineNumberToEndlessCuisineID(world, cuisineNumber)
                                      : Format("W{0:D2}_C{1:D2}E", world + 1, cuisineNumber + 1);
-    if (!loadedEndlessCuisine || loadedEndlessCuisine->cuisineID != endlessId) {
+    if ((!loadedEndlessCuisine || loadedEndlessCuisine->cuisineID != endlessId) && provider) {
+        loadedEndlessCuisine = provider->GetCuisineDataFromEndless(world, cuisineNumber);
+    } else if (!loadedEndlessCuisine || loadedEndlessCuisine->cuisineID != endlessId) {
         CuisineData fallback;
         auto manager = Manager();
         if (manager && manager->referenceProvider) fallback = manager->referenceProvider->endlessLevelData;
@@ -106,9 +108,15 @@ Shared<LevelData> LevelDataHandler::LoadCuisine(int cuisineNumber, int levelToLo
     int world = provider ? provider->worldNumber() : 0;
     std::string cuisineId = provider ? provider->ConvertCuisineNumberToCuisineID(world, cuisineNumber)
                                      : Format("W{0:D2}_C{1:D2}", world + 1, cuisineNumber + 1);
-    // TODO(facade): prefer the downloaded table of DataProvider.GetCuisineData over the shipped one.
-    auto table = levelTable.empty() ? CuisineTables::ReadTable(cuisineId, false) : CuisineTables::ReadFile(levelTable);
-    loadedCuisine = CuisineTables::Load(cuisineId, table, baseCuisineData, false);
+    // The facade prefers a downloaded table to the one that ships; a kitchen played alone reads the shipped one,
+    // and a scene with a table of its own plays that.
+    if (!levelTable.empty())
+        loadedCuisine = CuisineTables::Load(cuisineId, CuisineTables::ReadFile(levelTable), baseCuisineData, false);
+    else if (provider)
+        loadedCuisine = provider->GetCuisineData(world, cuisineNumber);
+    else
+        loadedCuisine =
+            CuisineTables::Load(cuisineId, CuisineTables::ReadTable(cuisineId, false), baseCuisineData, false);
 
     Shared<LevelData> row;
     if (levelToLoad >= 0 && levelToLoad < loadedCuisine->levelList.Count()) {

@@ -163,8 +163,7 @@ public:
     std::string loadedlevelJson;
     int remainingTime = 0;
     float currentCountingTime = 0;
-    /// The result records of the last end; the result screens read them.
-    // TODO(facade): hand them to DataProvider.levelCompletedData, levelNotCompletedData and goalNotReachedData.
+    /// The result records of the last end; the result screens read them, and the facade is handed a copy.
     LevelCompletedData levelCompletedData;
     LevelNotCompletedData levelNotCompletedData;
     GoalNotReachedData goalNotReachedData;
