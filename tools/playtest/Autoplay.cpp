@@ -1,5 +1,6 @@
 #include "playtest/Autoplay.h"
 
+#include "engine/core/Time.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/EventSystem.h"
 #include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
@@ -122,7 +123,8 @@ std::optional<Vec2> NextTap() {
 
 bool LevelRunning() {
     auto manager = GameManager::instance;
-    return manager && manager->isGameStart;
+    // A missed goal stops the game under its offer; the level is over for the player until they buy a continue.
+    return manager && manager->isGameStart && (manager->isGameRunning || Time::TimeScale() != 0);
 }
 
 std::optional<std::string> PlayLevel(const std::function<void(int)>& frames, const std::function<void(Vec2)>& tap,

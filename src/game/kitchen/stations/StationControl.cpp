@@ -1,4 +1,5 @@
 #include "game/kitchen/stations/StationControl.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "game/kitchen/customers/AssistantControl.h"
 #include "game/kitchen/level/FirstTimeEvents.h"
 #include "game/kitchen/stations/StationAnimation.h"
@@ -579,13 +580,18 @@ void StationControl::UnRegisterGamePauseCallbacks() {
 void StationControl::OnGamePause() {
     auto* manager = Manager();
     if (audioSource && manager && manager->audioHandler) manager->audioHandler->MuteAudio(audioSource);
-    // TODO(kitchen-stations-animation): freeze the skeletons.
+    PauseResumeStationAnimation(true);
 }
 
 void StationControl::OnGameResume() {
     auto* manager = Manager();
     if (audioSource && manager && manager->audioHandler) manager->audioHandler->UnMuteAudio(audioSource);
-    // TODO(kitchen-stations-animation): let the skeletons run again.
+    PauseResumeStationAnimation(false);
+}
+
+void StationControl::PauseResumeStationAnimation(bool isPause) {
+    for (auto& skeleton : object().GetComponentsInChildren<SkeletonRenderer>(true))
+        skeleton->freeze = isPause;
 }
 
 void StationControl::PlayAudio(const std::string& clip, bool loop) {
