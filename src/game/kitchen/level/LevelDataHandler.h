@@ -209,7 +209,11 @@ private:
     bool levelFailedEventsFired = false;
 
 public:
-    AUTHORED(LevelDataHandler, onLevelLostCoinMultiplier, graceCustomersCount, graceTime)
+    /// A table of the data folder that this scene plays in place of its cuisine's own, to try a kitchen with
+    /// rows of its own; empty in the game's kitchens.
+    std::string levelTable;
+
+    AUTHORED(LevelDataHandler, onLevelLostCoinMultiplier, graceCustomersCount, graceTime, levelTable)
     OPERATIONS(LevelDataHandler, InstantExpireTimer, SetGoalMet, InstantSubGoalExpire, InstantTertiaryGoalExpire,
                OnLevelQuitConfirmed, OnResetSubGoalAccepted, OnLevelFailSubGoalReset)
 };

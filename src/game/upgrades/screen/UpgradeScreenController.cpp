@@ -13,7 +13,15 @@
 #include "game/core/remote/records/RCuisineData.h"
 #include "game/core/remote/records/REconomyData.h"
 #include "game/kitchen/level/CuisineTables.h"
+#include "game/store/ads/AdService.h"
+#include "game/store/ads/AdTypes.h"
 #include "game/store/conversion/CurrencyShortfall.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/PopupLink.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/screens/Screens.h"
+#include "game/upgrades/delivery/DeliveryPopups.h"
+#include "game/upgrades/market/CurrentMarket.h"
 #include "game/upgrades/market/UpgradeDataIconsHolder.h"
 #include "game/upgrades/screen/UpgradeRecommendation.h"
 
@@ -56,14 +64,19 @@ void UpgradeScreenController::OnEnable() {
     auto* facade = DataProvider::instance.TryGet();
     if (!facade) return;
     std::string cuisineId = facade->GetCurrentCuisineID();
-    data = facade->GetUpgradeData();
-    UpgradeDataIconsHolder::Read(CuisineTables::ContentFolder(), cuisineId).ApplyTo(*data);
+    data = CurrentMarket();
     auto& timers = TimerFramework::UpgradeTimerManager::Instance();
     timers.Init(data, cuisineId);
-    deliveredListener = timers.onItemDelivered.Add(*this, [this](const TimerFramework::DeliveredUpgrade&) {
+    deliveredListener = timers.onItemDelivered.Add(*this, [this](const TimerFramework::DeliveredUpgrade& delivered) {
         FillList();
         ShowPanel();
         RefreshHUD();
+        if (auto link = PopupLink::instance) link->IsItemDeliveryVFXPending = true;
+        if (delivered.instant || !delivered.item) return;
+        DeliverySystem::SimpleDeliveryPopupController::tempDeliveredItem = *delivered.item;
+        DeliverySystem::SimpleDeliveryPopupController::tempDeliveredItemUpgradeTab = delivered.tab;
+        if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
+            popups->ShowPopup(popups->simpleDeliveryPopup);
     });
     shop = std::make_unique<UpgradeShop>(data, cuisineId, timers);
     if (auto remote = facade->remoteDataHandler) {
@@ -144,6 +157,7 @@ void UpgradeScreenController::ShowPanel() {
     UpgradeItem* item = shop ? shop->ItemAt(currentTab, selectedIndex) : nullptr;
     Show(buyButton, false);
     Show(deliverNowButton, false);
+    Show(videoButton, false);
     Show(maxedMark, false);
     if (!item) {
         SetLabel(itemName, "");
@@ -166,6 +180,7 @@ void UpgradeScreenController::ShowPanel() {
     const Upgrade& step = item->upgrades[std::max(0, item->upgradeLevel.current)];
     if (item->ifDelivering) {
         Show(deliverNowButton, true);
+        Show(videoButton, true);
         SetLabel(priceText, "");
     } else {
         Show(buyButton, !item->ifLocked);
@@ -217,9 +232,24 @@ void UpgradeScreenController::DeliverNowCallback() {
     RefreshHUD();
 }
 
+void UpgradeScreenController::WatchVideo() {
+    auto self = Ref(this);
+    auto failed = [] {
+        auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+        if (popups && popups->_globalPopups) popups->_globalPopups->ShowAdFailedPopup();
+    };
+    AdService::ShowVideoAd(
+        Screens::Upgrade, PointName::REDUCEDELIVERYTIME, [] {},
+        [self] {
+            if (self) self->RewardedVideoCompleted();
+        },
+        failed, "");
+}
+
 void UpgradeScreenController::RewardedVideoCompleted() {
     if (!shop) return;
     shop->ReduceDeliveryTime(currentTab, selectedIndex);
+    if (shop) ShowPanel();
 }
 
 void UpgradeScreenController::RefreshHUD() {
