@@ -11,6 +11,7 @@
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/kitchen/stations/food/Food.h"
 #include "game/kitchen/stations/food/Order.h"
+#include "game/tutorials/controller/TutorialController.h"
 
 #include "base/Text.h"
 
@@ -69,6 +70,9 @@ std::optional<Vec2> NextTap() {
     auto chef = FindObjectOfType<PlayerMovementController>();
     if (!chef || !chef->isMovingCompleted || !chef->moveQue.empty() || !chef->newDestination.empty())
         return std::nullopt;
+    // A player follows the tutorial's steps while one runs.
+    if (auto tutorials = TutorialController::instance; tutorials && tutorials->isTutorialOn && tutorials->handTarget)
+        if (auto place = tutorials->handTarget->GetComponent<ABaseStation>()) return Where(*place);
     auto seats = FindObjectsOfType<CustomerControl>();
     for (const auto& seat : seats)
         if (seat->coinImage && seat->coinImage->object().ActiveInHierarchy())

@@ -17,8 +17,10 @@
 #include "game/core/remote/config/RemoteConfigController.h"
 #include "game/core/remote/config/RemoteConfigControllerData.h"
 #include "game/core/remote/config/RemoteConfigHandler.h"
+#include "game/core/remote/files/RemoteFilesDownloadController.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/level/CuisineTables.h"
+#include "game/meta/challenges/GameEventsManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/store/StoreServices.h"
@@ -123,6 +125,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     auto analytics = Persistent(AnalyticsObject);
     analytics->AddComponent<AnalyticsMediator>();
     analytics->AddComponent<AnalyticsTimerService>();
+    analytics->AddComponent<GameEventsManager>();
     Persistent(BackgroundObject)->AddComponent<SingletonHelper>();
 
     Kelvane::RemoteConfig::RemoteConfigHandler::UseService(platform.remoteConfig);
@@ -132,7 +135,9 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     controller->SetBuiltInData(
         com::tarvo::qel::backend::data::RemoteConfigControllerData::Load(GameServices::Content()));
     holder->_remoteConfigManager = controller;
-    // TODO(remote-files): add the remote-files downloader here once the player-state facade answers its host.
+    auto files = remote->AddComponent<RemoteFilesDownloadController>();
+    files->SetHost(DataProvider::instance->RemoteFiles());
+    holder->_remoteFilesDownloadManager = files;
     StoreServices::Install(platform.store, platform.rewardedVideo, platform.adAppKey);
     // TODO(game-manager): the game manager (frame rate, analytics user properties, ads, offers) comes here.
 
@@ -154,5 +159,8 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
         DontDestroyOnLoad(object);
         persistent.push_back(object);
     }
+    auto tooltips = SceneLoader::Instantiate("ui/tooltips/TooltipManager");
+    DontDestroyOnLoad(tooltips);
+    persistent.push_back(tooltips);
     GameHost::SetStartScene(StartScene);
 }

@@ -154,7 +154,7 @@ void GameManager::StartGame() {
     }
     UnlockStations();
     if (npchandler) npchandler->RemoveAllCustomers();
-    // TODO(facade): DataProvider.ResetAllLevelStateData; the level rules hold fresh records at every load.
+    if (auto provider = DataProvider::instance) provider->ResetAllLevelStateData();
     LoadLevelData();
     if (levelDataHandler) {
         levelDataHandler->RegisterResultListener(Delegate<bool>(this, &GameManager::OnLevelCompleted));

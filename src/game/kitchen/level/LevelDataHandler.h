@@ -163,8 +163,7 @@ public:
     std::string loadedlevelJson;
     int remainingTime = 0;
     float currentCountingTime = 0;
-    /// The result records of the last end; the result screens read them.
-    // TODO(facade): hand them to DataProvider.levelCompletedData, levelNotCompletedData and goalNotReachedData.
+    /// The result records of the last end; the result screens read them, and the facade is handed a copy.
     LevelCompletedData levelCompletedData;
     LevelNotCompletedData levelNotCompletedData;
     GoalNotReachedData goalNotReachedData;
@@ -210,7 +209,11 @@ private:
     bool levelFailedEventsFired = false;
 
 public:
-    AUTHORED(LevelDataHandler, onLevelLostCoinMultiplier, graceCustomersCount, graceTime)
+    /// A table of the data folder that this scene plays in place of its cuisine's own, to try a kitchen with
+    /// rows of its own; empty in the game's kitchens.
+    std::string levelTable;
+
+    AUTHORED(LevelDataHandler, onLevelLostCoinMultiplier, graceCustomersCount, graceTime, levelTable)
     OPERATIONS(LevelDataHandler, InstantExpireTimer, SetGoalMet, InstantSubGoalExpire, InstantTertiaryGoalExpire,
                OnLevelQuitConfirmed, OnResetSubGoalAccepted, OnLevelFailSubGoalReset)
 };
