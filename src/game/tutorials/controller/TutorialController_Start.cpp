@@ -8,8 +8,10 @@
 #include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelData.h"
-#include "game/tutorials/data/TutorialData.h"
 #include "game/tutorials/hints/OnGoingFoodsManager.h"
+#include "game/tutorials/hints/TutorialDTBurn.h"
+#include "game/tutorials/hints/TutorialDTCoin.h"
+#include "game/tutorials/hints/TutorialDTFood.h"
 #include "game/tutorials/scripted/TutorialBooster.h"
 #include "game/tutorials/scripted/TutorialCoinsCollect.h"
 #include "game/tutorials/scripted/TutorialComboBar.h"
@@ -39,7 +41,10 @@ void TutorialController::FindTutorialComponents() {
     storageTrayTutorial = self.GetComponent<TutorialStorageTray>();
     customTutorial = self.GetComponent<TutorialCustom>();
     onGoingFoodsManager = self.GetComponent<OnGoingFoodsManager>();
-    // TODO(hints): the burn tutorial and the dynamic hints, each found by its type.
+    dtFoodController = self.GetComponent<TutorialDTFood>();
+    dtCoinController = self.GetComponent<TutorialDTCoin>();
+    dtBurnController = self.GetComponent<TutorialDTBurn>();
+    // TODO(hints): the burn tutorial and the dynamic booster hint, each found by its type.
 }
 
 void TutorialController::OnLevelStart() {
@@ -59,8 +64,11 @@ void TutorialController::OnLevelStart() {
         StartRoutine(InitializeFoodItemTutorialWithDelay());
     else
         InitializeFoodItemUnlocked();
-    if (onGoingFoodsManager) onGoingFoodsManager->Init(tutorialData ? tutorialData->_foodData : FoodData{});
-    // TODO(hints): the dynamic food, coin and burn hints, in this order.
+    // The tracker first: the hints take over its list and register after it, so it hears every event first.
+    if (onGoingFoodsManager) onGoingFoodsManager->Init();
+    if (dtFoodController) dtFoodController->Init();
+    if (dtCoinController) dtCoinController->Init();
+    if (dtBurnController) dtBurnController->Init();
 }
 
 Routine TutorialController::InitializeFoodItemTutorialWithDelay() {

@@ -13,12 +13,12 @@
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/level/GameManager.h"
-#include "game/tutorials/controller/TutorialController.h"
-#include "game/tutorials/data/TutorialData.h"
 #include "game/ui/framework/screenflow/ScreenElement.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/tooltips/TooltipManager.h"
 
+#include "game/tutorials/controller/TutorialController.h"
+#include "game/tutorials/data/TutorialData.h"
 #include <array>
 #include <cctype>
 
@@ -165,8 +165,8 @@ void TooltipController::SetTutorialText(const TooltipArgs& args) {
     }
     if (tooltipText) tooltipText->SetText(WithPlayerName(text));
     float scale = ftue->tutorialPanelScaleMultiplier;
-    if (auto tutorials = TutorialController::instance; kitchen && tutorials && tutorials->tutorialData)
-        scale = tutorials->tutorialData->tooltipScaleMultiplier;
+    auto tutorials = TutorialController::instance;
+    if (kitchen && tutorials && tutorials->tutorialData) scale = tutorials->tutorialData->tooltipScaleMultiplier;
     ObjectRef()->transform().localScale = Vec3{scale, scale, scale};
     SetOkayButton(args.okayButton);
 }
