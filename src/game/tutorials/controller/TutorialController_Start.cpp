@@ -9,6 +9,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelData.h"
 #include "game/tutorials/hints/OnGoingFoodsManager.h"
+#include "game/tutorials/hints/TutorialDTBooster.h"
 #include "game/tutorials/hints/TutorialDTBurn.h"
 #include "game/tutorials/hints/TutorialDTCoin.h"
 #include "game/tutorials/hints/TutorialDTFood.h"
@@ -38,7 +39,8 @@ void TutorialController::FindTutorialComponents() {
     dtFoodController = self.GetComponent<TutorialDTFood>();
     dtCoinController = self.GetComponent<TutorialDTCoin>();
     dtBurnController = self.GetComponent<TutorialDTBurn>();
-    // TODO(hints): the burn tutorial and the dynamic booster hint, each found by its type.
+    dtBoosterController = self.GetComponent<TutorialDTBooster>();
+    // TODO(hints): the burn tutorial, found by its type.
 }
 
 void TutorialController::OnLevelStart() {
@@ -49,7 +51,8 @@ void TutorialController::OnLevelStart() {
             seat->RegisterCoinsShownCallback(Delegate<Ref<CustomerControl>>(this, &TutorialController::OnCoinShown));
     if (totalTutorialCustomers >= 1) EnableFoodTutorial();
     // TODO(tutorials): the combo bar and storage tray tutorials.
-    // TODO(hints): burn tutorial after the combo bar tutorial, dynamic booster hint after the storage tray tutorial.
+    // TODO(hints): the burn tutorial after the combo bar tutorial.
+    if (dtBoosterController) dtBoosterController->Init();
     if (newCustomerTypeTutorial && Setting(&DevSettingsData::showNewCustomerTutorial)) newCustomerTypeTutorial->Init();
     if (tutorialBooster && Setting(&DevSettingsData::showInGameBoosterTutorial)) tutorialBooster->Init();
     if (EventManager::IsInsideEvent())
