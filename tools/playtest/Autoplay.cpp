@@ -1,6 +1,5 @@
 #include "playtest/Autoplay.h"
 
-#include "engine/core/Time.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/EventSystem.h"
 #include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
@@ -8,10 +7,12 @@
 #include "game/kitchen/customers/OrderHolder.h"
 #include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/kitchen/stations/food/Food.h"
 #include "game/kitchen/stations/food/Order.h"
+#include "game/tutorials/controller/TutorialController.h"
 
 #include "base/Text.h"
 
@@ -70,6 +71,9 @@ std::optional<Vec2> NextTap() {
     auto chef = FindObjectOfType<PlayerMovementController>();
     if (!chef || !chef->isMovingCompleted || !chef->moveQue.empty() || !chef->newDestination.empty())
         return std::nullopt;
+    // A player follows the tutorial's steps while one runs.
+    if (auto tutorials = TutorialController::instance; tutorials && tutorials->isTutorialOn && tutorials->handTarget)
+        if (auto place = tutorials->handTarget->GetComponent<ABaseStation>()) return Where(*place);
     auto seats = FindObjectsOfType<CustomerControl>();
     for (const auto& seat : seats)
         if (seat->coinImage && seat->coinImage->object().ActiveInHierarchy())
@@ -112,8 +116,10 @@ std::optional<Vec2> NextTap() {
 
 bool LevelRunning() {
     auto manager = GameManager::instance;
+    if (!manager || !manager->isGameStart) return false;
     // A missed goal stops the game under its offer; the level is over for the player until they buy a continue.
-    return manager && manager->isGameStart && (manager->isGameRunning || Time::TimeScale() != 0);
+    auto rules = manager->levelDataHandler;
+    return !(rules && (rules->AreLevelFailedEventsFired() || rules->isSubGoalFailed));
 }
 
 std::optional<std::string> PlayLevel(const std::function<void(int)>& frames, const std::function<void(Vec2)>& tap,

@@ -159,5 +159,8 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
         DontDestroyOnLoad(object);
         persistent.push_back(object);
     }
+    auto tooltips = SceneLoader::Instantiate("ui/tooltips/TooltipManager");
+    DontDestroyOnLoad(tooltips);
+    persistent.push_back(tooltips);
     GameHost::SetStartScene(StartScene);
 }

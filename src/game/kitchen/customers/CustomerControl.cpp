@@ -27,6 +27,7 @@
 #include "game/kitchen/stations/food/Food.h"
 #include "game/kitchen/stations/food/FoodData.h"
 #include "game/kitchen/stations/food/Order.h"
+#include "game/tutorials/controller/TutorialController.h"
 #include "game/ui/framework/presentation/audio/AudioHandler.h"
 #include "game/ui/framework/presentation/audio/SoundSource.h"
 
@@ -201,7 +202,7 @@ void CustomerControl::OnInputAccepted() {
     auto manager = GameManager::instance;
     if (!isAcceptingInput || !swipeDelayCompleted || !manager || !manager->isGameStart) return;
     inputAcceptedCallback(Ref<ABaseStation>(this));
-    // TODO(tutorials): stop here when the tutorial forbids the tap.
+    if (auto tutorials = TutorialController::instance; tutorials && !tutorials->TutorialCondition()) return;
     if (isCoinCollected || isTipIgnoreTypeActive) {
         CheckMark(true);
         ++tickmarkcount;

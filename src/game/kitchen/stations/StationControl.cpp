@@ -20,6 +20,7 @@
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/kitchen/stations/food/Food.h"
+#include "game/tutorials/controller/TutorialController.h"
 #include "game/ui/framework/presentation/audio/AudioHandler.h"
 #include "game/ui/framework/presentation/audio/SoundSource.h"
 
@@ -54,8 +55,10 @@ void StationControl::OnInputAccepted() {
     if (!TapAllowed(*this, "@#$ input returned as isGamestart is false")) return;
     auto* manager = Manager();
     inputAcceptedCallback(Ref<ABaseStation>(Ref(this)));
-    // TODO(tutorials): stop with "@#$ input returned as tutorial condition is false" while
-    // TutorialController.TutorialCondition is false.
+    if (auto tutorials = TutorialController::instance; tutorials && !tutorials->TutorialCondition()) {
+        QelDebug::Log("@#$ input returned as tutorial condition is false", "");
+        return;
+    }
     if (HasExternalFoodOccupied()) {
         QelDebug::Log("@#$ input returned as HasExternalFoodOccupied is true", "");
         CheckMarkExternalContainer(true);
@@ -86,6 +89,7 @@ void StationControl::OnExternalInputAccepted() {
     }
     if (!TapAllowed(*this, "@#$ input returned as isGameStart is false")) return;
     inputAcceptedCallback(Ref<ABaseStation>(Ref(this)));
+    if (auto tutorials = TutorialController::instance; tutorials && !tutorials->TutorialCondition()) return;
     CheckMarkExternalContainer(true);
     if (stationAnimationScr) stationAnimationScr->PlayTapAnimation(stationLevel);
     PlayFoodSpineAnim(stationLevel);

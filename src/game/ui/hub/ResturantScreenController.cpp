@@ -91,7 +91,8 @@ void ResturantScreenController::OnEnable() {
         popups->isAnyPopupOpenCallback.Add(this, &ResturantScreenController::OnPopupOpened);
     // TODO(social-login): the WaitForScreenSwitchAndCheckFBReward routine.
     // TODO(achievements): the ShowAchievementToast subscription.
-    // TODO(tooltips): the ShowUpgradeToolTip routine.
+    // TODO(cta): the ShowUpgradeToolTip routine; it shows upgradeToolTip only while the upgrade badge of upgCTARef
+    // exists in the call-to-action trees.
     // TODO(upgrades): the ShowPendingFameLevelUpRewards routine.
     if (auto lives = OnTimers<LifeManager>()) lives->LoadLifeData();
     // TODO(notifications): NotificationHandler.Initialize.
@@ -101,7 +102,7 @@ void ResturantScreenController::OnEnable() {
     // TODO(avatar): CheckCustomisationNotification.
     ShowIdleEarningBadge();
     StartRoutine(CheckLocalizationUpdatePopup());
-    // TODO(tooltips): GameSceneTooltipManager.StartShowingTooltip and the player's barks.
+    // TODO(barks): GameSceneTooltipManager.StartShowingTooltip and the player's barks.
 }
 
 void ResturantScreenController::Start() {
