@@ -8,6 +8,7 @@
 #include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
+#include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/kitchen/stations/food/Food.h"
@@ -71,9 +72,15 @@ std::optional<Vec2> NextTap() {
     auto chef = FindObjectOfType<PlayerMovementController>();
     if (!chef || !chef->isMovingCompleted || !chef->moveQue.empty() || !chef->newDestination.empty())
         return std::nullopt;
-    // A player follows the tutorial's steps while one runs.
-    if (auto tutorials = TutorialController::instance; tutorials && tutorials->isTutorialOn && tutorials->handTarget)
+    // A player follows the tutorial's steps while one runs; a step on the combo chef wants the combo bar fired.
+    if (auto tutorials = TutorialController::instance; tutorials && tutorials->isTutorialOn && tutorials->handTarget) {
         if (auto place = tutorials->handTarget->GetComponent<ABaseStation>()) return Where(*place);
+        if (auto hud = FindObjectOfType<KitchenScreenController>())
+            if (auto combo = hud->object().FindChild("Combo")) {
+                auto report = EventSystem::Check(combo);
+                if (report.state == Visibility::Visible) return report.screenCenter;
+            }
+    }
     auto seats = FindObjectsOfType<CustomerControl>();
     for (const auto& seat : seats)
         if (seat->coinImage && seat->coinImage->object().ActiveInHierarchy())

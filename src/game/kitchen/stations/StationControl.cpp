@@ -1,6 +1,7 @@
 #include "game/kitchen/stations/StationControl.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "game/kitchen/customers/AssistantControl.h"
+#include "game/kitchen/level/FirstTimeEvents.h"
 #include "game/kitchen/stations/StationAnimation.h"
 
 #include "engine/animation/particles/ParticleSystem.h"
@@ -237,10 +238,7 @@ void StationControl::TrashStation() {
     ItemPlaced();
     ItemNewPlaced({});
     PlayAudio(trashAudio, false);
-    if (DataProvider::instance && DataProvider::instance->GetPlayerPref("First_Time_Food_Trash") < 0) {
-        DataProvider::instance->SetPlayerPref("First_Time_Food_Trash", 1);
-        // TODO(analytics): AnalyticsMediator.Fire_Event_WorldID("First_Time_Food_Trash", level, cuisine, world).
-    }
+    ReportFirstTimeKitchenEvent("First_Time_Food_Trash");
 }
 
 // ---- Hands and foods ----
