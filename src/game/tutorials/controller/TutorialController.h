@@ -10,7 +10,6 @@
 #include "game/core/persistence/TutorialDataHandler.h"
 #include "game/tutorials/data/Tutorial.h"
 #include "game/tutorials/data/TutorialRecords.h"
-#include "game/ui/tooltips/TooltipFromCode.h"
 
 #include <functional>
 #include <string>
@@ -126,9 +125,6 @@ public:
     Dict<TOOLTIPCHARPOSITION, Vec2> characterPositions;
     /// The object the running scripted step waits for; empty when none runs.
     Ref<Object> handTarget;
-
-    /// The description of the guide tooltips the scripted tutorials show.
-    TooltipFromCode tooltip;
 
     /// Raised once per level with its result (true: won); the tutorials and hints of this object listen here.
     Event<bool> levelResultForTutorials;

@@ -11,6 +11,9 @@
 #include "game/kitchen/stations/StationHandReference.h"
 #include "game/tutorials/data/Tutorial.h"
 #include "game/tutorials/data/TutorialData.h"
+#include "game/tutorials/hints/SFXData.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/tooltips/TooltipFromCode.h"
 #include "game/ui/tooltips/TooltipManager.h"
 
 namespace {
@@ -122,18 +125,21 @@ void TutorialController::ShowGuideTooltip(const GuideTooltip& tooltip, std::func
     ShowTooltipAt(tooltip, anchor, direction, offset, std::move(onCloseStart), std::move(onClosed));
 }
 
-void TutorialController::ShowTooltipAt(const GuideTooltip& guide, const Ref<Object>& anchor, float direction,
+void TutorialController::ShowTooltipAt(const GuideTooltip& tooltip, const Ref<Object>& anchor, float direction,
                                        Vec3 offset, std::function<void()> onCloseStart,
                                        std::function<void()> onClosed) {
-    if (!TooltipManager::instance) {
-        // No tooltip service (a kitchen tried on its own): the tooltip counts as closed on the next frame, so that
-        // no lesson waits for a tap that cannot come.
-        if (onCloseStart || onClosed) StartRoutine(CloseTooltipNextFrame(std::move(onCloseStart), std::move(onClosed)));
+    QelDebug::Log("Tutorial tooltip: " + tooltip.textKey, "Tutorial");
+    if (TooltipManager::instance) {
+        TooltipFromCode().ShowTooltipForTutorial(TooltipType::Tutorial, anchor,
+                                                 Direction(static_cast<DirectionEnum>(static_cast<int>(direction))),
+                                                 tooltip.textKey, false, tooltip.closeOnTap, std::move(onCloseStart),
+                                                 offset, 0, std::move(onClosed), tooltip.tapToContinue);
         return;
     }
-    tooltip.ShowTooltipForTutorial(TooltipType::Tutorial, anchor, Direction(static_cast<DirectionEnum>(direction)),
-                                   guide.textKey, false, guide.closeOnTap, std::move(onCloseStart), offset, 0,
-                                   std::move(onClosed), guide.tapToContinue);
+    // Without the tooltip service the tooltip counts as closed on the next frame, so that no guide waits for a
+    // tap that cannot come.
+    if (!onCloseStart && !onClosed) return;
+    StartRoutine(CloseTooltipNextFrame(std::move(onCloseStart), std::move(onClosed)));
 }
 
 Routine TutorialController::CloseTooltipNextFrame(std::function<void()> onCloseStart, std::function<void()> onClosed) {
@@ -143,7 +149,7 @@ Routine TutorialController::CloseTooltipNextFrame(std::function<void()> onCloseS
 }
 
 void TutorialController::CloseAllTooltips() {
-    if (auto manager = TooltipManager::instance) manager->HideAllTooltipForcefully();
+    if (auto tooltips = TooltipManager::instance) tooltips->HideAllTooltipForcefully();
 }
 
 Ref<ChefController> TutorialController::TutorialChef() const {
@@ -221,7 +227,8 @@ void TutorialController::HideHighlightCircles(const List<Ref<Object>>& shown) {
 }
 
 void TutorialController::PlayTutorialSound(SFXName sound) {
-    // TODO(ui-tutorials): play the first entry of that name of the UI tutorial manager's sound list at its volume
-    // through the audio controller; until that list exists no tutorial sound plays.
-    QelDebug::Log("Tutorial sound: " + EnumName(sound), "Tutorial");
+    // The tutorials' sound list; a sound the list lacks is skipped.
+    auto entry = SFXData::Shipped()->Find(sound);
+    auto audio = AudioController::instance;
+    if (entry && audio) audio->PlaySFX(entry->clip, entry->volume);
 }
