@@ -182,6 +182,7 @@ void TutorialController::ResetChefStaging() {
 }
 
 void TutorialController::ShowTutorialHand(const Ref<Object>& target) {
+    handTarget = target;
     if (!tutHandAnimated) return;
     // A target without a hand reference gets the hand just below its middle, pointing up at it.
     if (!PlaceHand(tutHandAnimated, target) && target) {
@@ -189,7 +190,6 @@ void TutorialController::ShowTutorialHand(const Ref<Object>& target) {
         tutHandAnimated->transform().SetPosition(Vec3{at.x + 0.3f, at.y - 0.2f, at.z});
     }
     tutHandAnimated->SetActive(true);
-    handTarget = target;
 }
 
 void TutorialController::HideTutorialHand() {

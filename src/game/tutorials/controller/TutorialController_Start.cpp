@@ -15,9 +15,12 @@
 #include "game/tutorials/hints/TutorialDTFood.h"
 #include "game/tutorials/scripted/TutorialBooster.h"
 #include "game/tutorials/scripted/TutorialCoinsCollect.h"
+#include "game/tutorials/scripted/TutorialComboBar.h"
+#include "game/tutorials/scripted/TutorialCustom.h"
 #include "game/tutorials/scripted/TutorialFoodItem.h"
 #include "game/tutorials/scripted/TutorialFoodItemUnlocked.h"
 #include "game/tutorials/scripted/TutorialNewCustomerType.h"
+#include "game/tutorials/scripted/TutorialStorageTray.h"
 
 namespace {
 
@@ -35,6 +38,9 @@ void TutorialController::FindTutorialComponents() {
     newCustomerTypeTutorial = self.GetComponent<TutorialNewCustomerType>();
     foodItemUnlocked = self.GetComponent<TutorialFoodItemUnlocked>();
     tutorialBooster = self.GetComponent<TutorialBooster>();
+    comboBarTutorial = self.GetComponent<TutorialComboBar>();
+    storageTrayTutorial = self.GetComponent<TutorialStorageTray>();
+    customTutorial = self.GetComponent<TutorialCustom>();
     onGoingFoodsManager = self.GetComponent<OnGoingFoodsManager>();
     dtFoodController = self.GetComponent<TutorialDTFood>();
     dtCoinController = self.GetComponent<TutorialDTCoin>();
@@ -50,8 +56,9 @@ void TutorialController::OnLevelStart() {
         if (seat)
             seat->RegisterCoinsShownCallback(Delegate<Ref<CustomerControl>>(this, &TutorialController::OnCoinShown));
     if (totalTutorialCustomers >= 1) EnableFoodTutorial();
-    // TODO(tutorials): the combo bar and storage tray tutorials.
-    // TODO(hints): the burn tutorial after the combo bar tutorial.
+    if (comboBarTutorial) comboBarTutorial->Init();
+    // TODO(hints): initialise the burn tutorial here.
+    if (storageTrayTutorial) storageTrayTutorial->Init();
     if (dtBoosterController) dtBoosterController->Init();
     if (newCustomerTypeTutorial && Setting(&DevSettingsData::showNewCustomerTutorial)) newCustomerTypeTutorial->Init();
     if (tutorialBooster && Setting(&DevSettingsData::showInGameBoosterTutorial)) tutorialBooster->Init();
@@ -87,8 +94,8 @@ void TutorialController::ShowCoinTutorial() {
     AnalyticsMediator::CallByName("FTUE_Coin_Collected_FT");
 }
 
-void TutorialController::ShowCustomTutorial(int, std::function<void()>) {
-    // TODO(tutorials): start the custom tutorial with that index and end callback.
+void TutorialController::ShowCustomTutorial(int tutIndex, std::function<void()> customTutOverAction) {
+    if (customTutorial) customTutorial->Init(tutIndex, std::move(customTutOverAction));
 }
 
 std::string TutorialController::GetCurrentFoodTutorialId() const {
