@@ -471,7 +471,10 @@ void GameManager::OnLevelFailedDelayCompleted() {
     if (auto flow = UI::VxScreenFlow::_sMyscreenFlow; flow && flow->resturantScreen && !EventManager::IsInsideEvent()) {
         Ref<GameManager> self(this);
         flow->resturantScreen->cameraMotionBeforeScreenIn = [self](std::function<void()> continuation) {
-            if (self) self->MoveCameraToResturant(std::move(continuation));
+            if (self)
+                self->MoveCameraToResturant(std::move(continuation));
+            else if (continuation)
+                continuation();
         };
         flow->SwitchToScreen(flow->resturantScreen);
     }
@@ -483,8 +486,10 @@ void GameManager::OpenEventMapScene() {
 }
 
 Routine GameManager::WaitForScreenAnimation() {
-    // TODO(screens): wait while the screen flow's isSwitchAnimPending.
-    co_return;
+    co_await WaitWhile([] {
+        auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+        return flow && flow->isSwitchAnimPending;
+    });
 }
 
 Routine GameManager::WaitForQuit() {

@@ -15,6 +15,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
+#include "game/online/social/FacebookRewardHandler.h"
 #include "game/store/ads/AdRewardController.h"
 #include "game/store/ads/AdVideoPlayer.h"
 #include "game/store/iap/IapService.h"
@@ -90,9 +91,10 @@ void ResturantScreenController::OnEnable() {
     // TODO(level-difficulty): LevelDifficulty.SwitchUI with the game manager's theme for the current level.
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
         popups->isAnyPopupOpenCallback.Add(this, &ResturantScreenController::OnPopupOpened);
-    // TODO(social-login): the WaitForScreenSwitchAndCheckFBReward routine.
+    FacebookLoginSystem::FacebookRewardHandler::OnRestaurantShown();
     // TODO(achievements): the ShowAchievementToast subscription.
-    // TODO(tooltips): the ShowUpgradeToolTip routine.
+    // TODO(cta): the ShowUpgradeToolTip routine; it shows upgradeToolTip only while the upgrade badge of upgCTARef
+    // exists in the call-to-action trees.
     // TODO(upgrades): the ShowPendingFameLevelUpRewards routine.
     if (auto lives = OnTimers<LifeManager>()) lives->LoadLifeData();
     // TODO(notifications): NotificationHandler.Initialize.
@@ -102,7 +104,7 @@ void ResturantScreenController::OnEnable() {
     // TODO(avatar): CheckCustomisationNotification.
     ShowIdleEarningBadge();
     StartRoutine(CheckLocalizationUpdatePopup());
-    // TODO(tooltips): GameSceneTooltipManager.StartShowingTooltip and the player's barks.
+    // TODO(barks): GameSceneTooltipManager.StartShowingTooltip and the player's barks.
 }
 
 void ResturantScreenController::Start() {

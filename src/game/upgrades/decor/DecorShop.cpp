@@ -4,7 +4,9 @@
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/ProgressionHandler.h"
+#include "game/upgrades/delivery/DeliveryScreenQueue.h"
 #include "game/upgrades/delivery/EventStackManager.h"
+#include "game/upgrades/fame/FameGains.h"
 
 namespace UI {
 
@@ -71,18 +73,16 @@ int DecorShop::VideoWatched(int group, int index) {
 void DecorShop::Obtain(DecorUpgrade& item) {
     auto& facade = *DataProvider::instance;
     facade.inventory->AddInventoryData(facade.worldNumber(), facade.cuisineNumber(), item.inventoryType, item.itemID);
-    if (item.fame > 0) {
-        facade.economy->AddFame(item.fame, true);
-        facade.increaseFameToValue.Add(item.fame);
-    }
+    FameGains::Add(item.fame);
     item.decorStatus = DecorStatus::Bought;
     item.ifPurchased = true;
-    facade.SaveAllGame();
     if (auto stack = facade.eventStackManager) {
         using namespace GameEventData;
         stack->AddEvent(std::make_shared<BaseGameEvent>(std::make_shared<DecorUpgradeData>(item)));
         stack->decorItemPurchased = true;
     }
+    facade.SaveAllGame();
+    QueueDeliveryScreen();
     onDecorObtained(item);
 }
 

@@ -1,9 +1,8 @@
 #include "game/upgrades/delivery/EventStackManager.h"
 
-#include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
-#include "platform/prefs/Preferences.h"
+#include "game/upgrades/fame/PendingLevelUp.h"
 
 #include <utility>
 
@@ -50,9 +49,8 @@ void EventStackManager::AddEvent(std::shared_ptr<BaseGameEvent> event) {
 
 void EventStackManager::SetShowFameScreenAsPlayerPref(int currentFame, int currentFameLevel, int requiredFame) {
     int fame = DataProvider::instance ? DataProvider::instance->GetFame() : 0;
-    GameServices::Preferences().SetString(DeliveryStatusKey,
-                                          std::to_string(currentFame) + "/" + std::to_string(currentFameLevel) + "/" +
-                                              std::to_string(requiredFame) + "/" + std::to_string(fame));
+    UI::PendingLevelUp::Write(std::to_string(currentFame) + "/" + std::to_string(currentFameLevel) + "/" +
+                              std::to_string(requiredFame) + "/" + std::to_string(fame));
 }
 
 void EventStackManager::FireEvent() {

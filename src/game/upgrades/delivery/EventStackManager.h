@@ -60,8 +60,6 @@ public:
 /// shows first and together, then the others one at a time; the EXIT event, queued last, ends the run.
 class EventStackManager {
 public:
-    static constexpr std::string_view DeliveryStatusKey = "UpgradeDeliveryStatus";
-
     void AddEvent(std::shared_ptr<BaseGameEvent> event);
     /// Starts a run with the queued events; refused while a run still holds events.
     void FireEvent();

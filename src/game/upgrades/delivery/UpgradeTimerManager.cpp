@@ -8,7 +8,9 @@
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/kitchen/stations/StationSave.h"
+#include "game/upgrades/delivery/DeliveryScreenQueue.h"
 #include "game/upgrades/delivery/EventStackManager.h"
+#include "game/upgrades/fame/FameGains.h"
 
 #include <algorithm>
 #include <charconv>
@@ -155,13 +157,12 @@ void UpgradeTimerManager::DeliverItem(UI::UpgradeItem& item, UI::UpgradeTab tab)
         // A step already at its last level was paid before; only a raise grants its fame.
         if (raised && step.fame > 0) {
             delivered.fame = step.fame;
-            facade.economy->AddFame(step.fame, true);
-            facade.increaseFameToValue.Add(step.fame);
+            UI::FameGains::Add(step.fame);
         }
     }
     item.ifDelivering = false;
     item.upgradeLevel = UI::UpgradeLevel{SavedItemLevel(item, tab), steps};
-    facade.SaveAllGame();
+    // The event writes a pending fame level-up, which the same save holds as the fame that raised it.
     if (auto stack = facade.eventStackManager) {
         using namespace GameEventData;
         bool kitchen = tab == UI::UpgradeTab::Kitchen;
@@ -169,7 +170,8 @@ void UpgradeTimerManager::DeliverItem(UI::UpgradeItem& item, UI::UpgradeTab tab)
             kitchen ? EventIdentifier::KITCHEN_UPGRADE_EVENT : EventIdentifier::INTERIRO_UPGRADE_EVENT, item)));
         (kitchen ? stack->kitchenItemPurchased : stack->interiorItemPurchased) = true;
     }
-    // TODO(delivery-screen): FireEventUpgrade and the delivery screen on the screen stack once they exist.
+    facade.SaveAllGame();
+    UI::QueueDeliveryScreen();
     onItemDelivered(delivered);
 }
 

@@ -13,6 +13,15 @@
 #include "game/core/remote/records/RCuisineData.h"
 #include "game/core/remote/records/REconomyData.h"
 #include "game/kitchen/level/CuisineTables.h"
+#include "game/store/ads/AdService.h"
+#include "game/store/ads/AdTypes.h"
+#include "game/store/conversion/CurrencyShortfall.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/PopupLink.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/screens/Screens.h"
+#include "game/upgrades/delivery/DeliveryPopups.h"
+#include "game/upgrades/market/CurrentMarket.h"
 #include "game/upgrades/market/UpgradeDataIconsHolder.h"
 #include "game/upgrades/screen/UpgradeRecommendation.h"
 
@@ -55,14 +64,19 @@ void UpgradeScreenController::OnEnable() {
     auto* facade = DataProvider::instance.TryGet();
     if (!facade) return;
     std::string cuisineId = facade->GetCurrentCuisineID();
-    data = facade->GetUpgradeData();
-    UpgradeDataIconsHolder::Read(CuisineTables::ContentFolder(), cuisineId).ApplyTo(*data);
+    data = CurrentMarket();
     auto& timers = TimerFramework::UpgradeTimerManager::Instance();
     timers.Init(data, cuisineId);
-    deliveredListener = timers.onItemDelivered.Add(*this, [this](const TimerFramework::DeliveredUpgrade&) {
+    deliveredListener = timers.onItemDelivered.Add(*this, [this](const TimerFramework::DeliveredUpgrade& delivered) {
         FillList();
         ShowPanel();
         RefreshHUD();
+        if (auto link = PopupLink::instance) link->IsItemDeliveryVFXPending = true;
+        if (delivered.instant || !delivered.item) return;
+        DeliverySystem::SimpleDeliveryPopupController::tempDeliveredItem = *delivered.item;
+        DeliverySystem::SimpleDeliveryPopupController::tempDeliveredItemUpgradeTab = delivered.tab;
+        if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
+            popups->ShowPopup(popups->simpleDeliveryPopup);
     });
     shop = std::make_unique<UpgradeShop>(data, cuisineId, timers);
     if (auto remote = facade->remoteDataHandler) {
@@ -143,6 +157,7 @@ void UpgradeScreenController::ShowPanel() {
     UpgradeItem* item = shop ? shop->ItemAt(currentTab, selectedIndex) : nullptr;
     Show(buyButton, false);
     Show(deliverNowButton, false);
+    Show(videoButton, false);
     Show(maxedMark, false);
     if (!item) {
         SetLabel(itemName, "");
@@ -165,6 +180,7 @@ void UpgradeScreenController::ShowPanel() {
     const Upgrade& step = item->upgrades[std::max(0, item->upgradeLevel.current)];
     if (item->ifDelivering) {
         Show(deliverNowButton, true);
+        Show(videoButton, true);
         SetLabel(priceText, "");
     } else {
         Show(buyButton, !item->ifLocked);
@@ -189,8 +205,16 @@ void UpgradeScreenController::Update() {
 void UpgradeScreenController::UpgradeCallback() {
     if (!shop) return;
     auto result = shop->Buy(currentTab, selectedIndex);
-    // TODO(currency-popups): the gem-to-coin conversion popup on a coin or bank-note shortfall and the gem store
-    // offer on a gem shortfall.
+    using Result = UpgradeShop::BuyResult;
+    if (result == Result::ShortOfGems || result == Result::ShortOfCoins || result == Result::ShortOfBankNotes) {
+        const UpgradeItem* item = shop->ItemAt(currentTab, selectedIndex);
+        Prices price = Prices::Of(item->upgrades[std::max(0, item->upgradeLevel.current)].upgradeCost);
+        Ref<UpgradeScreenController> self(this);
+        CurrencyShortfall::Offer(*this, {price.coins, price.gems, price.bankNotes}, [self] {
+            if (self) self->UpgradeCallback();
+        });
+        return;
+    }
     if (result != UpgradeShop::BuyResult::Bought) return;
     FillList();
     ShowPanel();
@@ -199,14 +223,33 @@ void UpgradeScreenController::UpgradeCallback() {
 
 void UpgradeScreenController::DeliverNowCallback() {
     if (!shop) return;
-    // TODO(currency-popups): the gem store offer when the gems are short.
-    shop->DeliverNow(currentTab, selectedIndex);
+    if (shop->DeliverNow(currentTab, selectedIndex) == UpgradeShop::DeliverNowResult::ShortOfGems) {
+        Ref<UpgradeScreenController> self(this);
+        CurrencyShortfall::OfferGems(*this, [self] {
+            if (self) self->RefreshHUD();
+        });
+    }
     RefreshHUD();
+}
+
+void UpgradeScreenController::WatchVideo() {
+    auto self = Ref(this);
+    auto failed = [] {
+        auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+        if (popups && popups->_globalPopups) popups->_globalPopups->ShowAdFailedPopup();
+    };
+    AdService::ShowVideoAd(
+        Screens::Upgrade, PointName::REDUCEDELIVERYTIME, [] {},
+        [self] {
+            if (self) self->RewardedVideoCompleted();
+        },
+        failed, "");
 }
 
 void UpgradeScreenController::RewardedVideoCompleted() {
     if (!shop) return;
     shop->ReduceDeliveryTime(currentTab, selectedIndex);
+    if (shop) ShowPanel();
 }
 
 void UpgradeScreenController::RefreshHUD() {

@@ -21,6 +21,8 @@ public:
     void OpenInterior();
     void UpgradeCallback();
     void DeliverNowCallback();
+    /// The rewarded video that speeds the shown item's delivery up.
+    void WatchVideo();
     void RewardedVideoCompleted();
     /// Selects the row at that position of the shown tab.
     void Select(int index);
@@ -40,6 +42,7 @@ public:
     Ref<Label> deliverNowCostText;
     Ref<Object> buyButton;
     Ref<Object> deliverNowButton;
+    Ref<Object> videoButton;
     Ref<Object> maxedMark;
     Ref<Label> gemText;
     Ref<Label> coinText;
@@ -65,8 +68,8 @@ private:
 
 public:
     AUTHORED(UpgradeScreenController, listContent, rowTemplate, itemIcon, itemName, itemLevel, priceText, deliveryText,
-             deliverNowCostText, buyButton, deliverNowButton, maxedMark, gemText, coinText)
-    OPERATIONS(UpgradeScreenController, OpenKitchen, OpenInterior, UpgradeCallback, DeliverNowCallback,
+             deliverNowCostText, buyButton, deliverNowButton, videoButton, maxedMark, gemText, coinText)
+    OPERATIONS(UpgradeScreenController, OpenKitchen, OpenInterior, UpgradeCallback, DeliverNowCallback, WatchVideo,
                RewardedVideoCompleted)
 };
 

@@ -11,6 +11,7 @@
 #include "game/core/foundation/timers/TimerPrefStore.h"
 #include "game/core/remote/config/RemoteConfigController.h"
 #include "game/online/backend/CloudSaveController.h"
+#include "game/ui/framework/screenflow/ProjectInitialization.h"
 
 #include <algorithm>
 
@@ -25,8 +26,15 @@ void TimerManager::Awake() {
         *this, [this](com::tarvo::qel::server::core::CloudSaveController::DataState state) {
             OnCloudOverrideLocal(static_cast<int>(state));
         });
-    // TODO(project-init): wait for ProjectInitialization.instance, then register ProjectInitDone with its
-    // RegisterAllInitDoneCallback.
+    StartRoutine(JoinStartUp());
+}
+
+Routine TimerManager::JoinStartUp() {
+    co_await WaitUntil([] { return static_cast<bool>(ProjectInitialization::instance); });
+    auto startUp = ProjectInitialization::instance;
+    startUp->_onAllInitDoneCallback.Add(this, &TimerManager::ProjectInitDone);
+    // A start-up that finished before this service existed (a later scene load) raises nothing more.
+    if (startUp->AllInitializationDone) ProjectInitDone();
 }
 
 void TimerManager::OnDestroy() {
