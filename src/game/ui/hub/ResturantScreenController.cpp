@@ -17,6 +17,7 @@
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/social/FacebookRewardHandler.h"
 #include "game/store/ads/AdRewardController.h"
+#include "game/store/ads/AdVideoPlayer.h"
 #include "game/store/iap/IapService.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/loading/DisplayLoadingTask.h"
