@@ -19,6 +19,8 @@
 #include "game/ui/framework/popups/PopupLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/screens/Screens.h"
+#include "game/upgrades/cta/CTAManager.h"
+#include "game/upgrades/cta/CTAReference.h"
 #include "game/upgrades/delivery/DeliveryPopups.h"
 #include "game/upgrades/market/CurrentMarket.h"
 #include "game/upgrades/screen/UpgradeRecommendation.h"
@@ -90,6 +92,7 @@ void UpgradeScreenController::OnEnable() {
     FillList();
     ShowPanel();
     RefreshHUD();
+    RefreshTabBadges();
 }
 
 void UpgradeScreenController::OnDisable() {
@@ -112,6 +115,22 @@ void UpgradeScreenController::ShowTab(UpgradeTab tab) {
     selectedIndex = RecommendationLogic::RecoIndex(*data, shop->Recommendation(), currentTab);
     FillList();
     ShowPanel();
+}
+
+void UpgradeScreenController::RefreshTabBadges() {
+    auto* facade = DataProvider::instance.TryGet();
+    if (!facade) return;
+    for (const auto& badge : {kitchenCTARef, interiorCTARef})
+        if (badge) badge->Init(facade->GetCurrentWorldID(), facade->GetCurrentCuisineID(), "", "");
+}
+
+void UpgradeScreenController::LookAt(int index) {
+    if (index < 0 || index >= rows.Count() || !rows[index]) return;
+    if (auto badge = rows[index]->GetComponent<CTA::CTAReference>()) {
+        CTA::CTAManager::Instance().Remove(badge->ID());
+        badge->Set();
+    }
+    RefreshTabBadges();
 }
 
 void UpgradeScreenController::Select(int index) {
@@ -146,7 +165,17 @@ void UpgradeScreenController::FillList() {
             }
         if (auto mark = row->FindChild("Recommended"))
             mark->SetActive(RecommendationLogic::CheckIfRecommended(*data, shop->Recommendation(), currentTab, item));
-        if (auto button = row->GetComponent<Button>()) button->onClick.Add(*this, [this, i] { Select(i); });
+        if (auto badge = row->GetComponent<CTA::CTAReference>()) {
+            badge->type =
+                currentTab == UpgradeTab::Kitchen ? CTA::CTARefType::KitchenItem : CTA::CTARefType::InteriorItem;
+            auto* facade = DataProvider::instance.TryGet();
+            if (facade) badge->Init(facade->GetCurrentWorldID(), facade->GetCurrentCuisineID(), "", item.GetTimerID());
+        }
+        if (auto button = row->GetComponent<Button>())
+            button->onClick.Add(*this, [this, i] {
+                LookAt(i);
+                Select(i);
+            });
         rows.Add(row);
     }
 }
