@@ -60,11 +60,9 @@ void ResturantScreenController::OnEnable() {
 
     if (auto lives = OnTimers<LifeManager>())
         lives->RegisterLifeUpdate(LifeManager::LifeUpdate(this, &ResturantScreenController::LifeUpdate));
-    // TODO(upgrades): DeliveryStatusController.Init of the delivery status view.
     if (auto unlimited = OnTimers<UnlimitedLifeManager>())
         unlimited->OnUnlimitedLifeToggled.Add(this, &ResturantScreenController::UnlimitedLifeChangeCallback);
     // TODO(offers): OfferManager.RegisterTimerUpdateCallback and RegisterTimerCompleteCallback.
-    // TODO(upgrades): CTAManager.CreateTrees.
     InitFillData(true);
     if (auto link = GameLink::instance.TryGet()) link->RestrauntMusic();
 
@@ -92,7 +90,6 @@ void ResturantScreenController::OnEnable() {
     // TODO(social-login): the WaitForScreenSwitchAndCheckFBReward routine.
     // TODO(achievements): the ShowAchievementToast subscription.
     // TODO(tooltips): the ShowUpgradeToolTip routine.
-    // TODO(upgrades): the ShowPendingFameLevelUpRewards routine.
     if (auto lives = OnTimers<LifeManager>()) lives->LoadLifeData();
     // TODO(notifications): NotificationHandler.Initialize.
     // TODO(milestones): outside live events, the milestone meter of the hub.

@@ -4,6 +4,7 @@
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/upgrades/cta/CTAManager.h"
 #include "game/upgrades/cta/CTAReference.h"
+#include "game/upgrades/screen/ShowUpgradeScreen.h"
 
 REGISTER(UpgradeButton)
 
@@ -21,7 +22,5 @@ void UpgradeButton::OpenUpgradeScreen() {
         CTA::CTAManager::Instance().Remove(badge->ID());
         badge->Set();
     }
-    // Leaving the upgrade screen goes through the stack screen, where the delivery screen of a purchase waits.
-    flow->backScreenElement = flow->stackScreen;
-    flow->SwitchToScreen(flow->upgradeScreen);
+    UI::ShowUpgradeScreen();
 }

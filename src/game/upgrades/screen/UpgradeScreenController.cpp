@@ -23,6 +23,7 @@
 #include "game/upgrades/cta/CTAReference.h"
 #include "game/upgrades/delivery/DeliveryPopups.h"
 #include "game/upgrades/market/CurrentMarket.h"
+#include "game/upgrades/screen/ShowUpgradeScreen.h"
 #include "game/upgrades/screen/UpgradeRecommendation.h"
 
 #include <cmath>
@@ -88,6 +89,12 @@ void UpgradeScreenController::OnEnable() {
     // The items are filled before the timers tick, so an overdue delivery meets the saved levels.
     shop->FillItems();
     if (auto service = TimerFramework::TimerManager::instance) service->StartUpgradeTimers(cuisineId);
+    // A forced opening follows the recommendation's tab.
+    switch (TakeForcedUpgradeTab()) {
+    case ScreenSkip::UpgradeTab::Kitchen: currentTab = UpgradeTab::Kitchen; break;
+    case ScreenSkip::UpgradeTab::Interior: currentTab = UpgradeTab::Interior; break;
+    default: break;
+    }
     selectedIndex = RecommendationLogic::RecoIndex(*data, shop->Recommendation(), currentTab);
     FillList();
     ShowPanel();
