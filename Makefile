@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BIN := build/release/bin
 CTEST_ARGS ?=
 
-.PHONY: play test bench format soak deps release sanitize content clean
+.PHONY: play test bench format soak deps release sanitize content campaign clean
 
 deps:
 	@bash tools/deps.sh
@@ -26,6 +26,11 @@ play: content
 
 test: content
 	@cd build/release && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+
+# Plays the levels of every cuisine that has a kitchen scene from a new save, by autoplay alone, and prints each
+# level's margin; the cuisines without a scene are named at the end.
+campaign: content
+	@tools/campaign/campaign.sh
 
 bench: content
 	@$(BIN)/pantrova-bench

@@ -9,6 +9,8 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
 REGISTER(EventSystem)
 
 namespace {
@@ -133,6 +135,10 @@ VisibilityReport EventSystem::Check(const Ref<Object>& object) {
     report.screenCenter = view.ToScreen(world);
     if (entry.alpha <= 0 || (entry.renderable && !entry.renderable->Visible())) {
         report.state = Visibility::Transparent;
+        return report;
+    }
+    if (Vec3 scale = object->transform().LossyScale(); std::abs(scale.x) < 1e-4f || std::abs(scale.y) < 1e-4f) {
+        report.state = Visibility::Shrunk;
         return report;
     }
     Vec2 s = report.screenCenter;

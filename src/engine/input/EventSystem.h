@@ -17,8 +17,9 @@ struct HitResult {
     std::string PathText() const;
 };
 
-enum class Visibility { Visible, Missing, Inactive, NotDrawn, Transparent, OffScreen, Covered };
-ENUM_NAMES(Visibility, Visible, Missing, Inactive, NotDrawn, Transparent, OffScreen, Covered)
+/// `Shrunk`: scaled to nothing on an axis (a button that has not grown in yet), so neither seen nor tapped.
+enum class Visibility { Visible, Missing, Inactive, NotDrawn, Transparent, Shrunk, OffScreen, Covered };
+ENUM_NAMES(Visibility, Visible, Missing, Inactive, NotDrawn, Transparent, Shrunk, OffScreen, Covered)
 
 struct VisibilityReport {
     ::Visibility state = Visibility::Missing;
@@ -43,7 +44,8 @@ public:
 
     /// The hit test over the one drawing order, as the next tap at this screen point would see it.
     static HitResult HitTest(Vec2 screen);
-    /// Whether an object is there to be tapped: active, drawn, on screen and not covered at its centre.
+    /// Whether an object is there to be tapped: active, drawn with some size, on screen and not covered at its
+    /// centre.
     static VisibilityReport Check(const Ref<Object>& object);
 
     /// Dispatches this frame's pointers; the input phase calls it.

@@ -17,10 +17,13 @@
 #include "game/core/remote/config/RemoteConfigController.h"
 #include "game/core/remote/config/RemoteConfigControllerData.h"
 #include "game/core/remote/config/RemoteConfigHandler.h"
+#include "game/core/remote/files/RemoteFilesDownloadController.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/level/CuisineTables.h"
+#include "game/meta/challenges/GameEventsManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
+#include "game/online/social/SignInServices.h"
 #include "game/store/StoreServices.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/links/UILink.h"
@@ -89,6 +92,7 @@ void GameBootstrap::Shutdown() {
         if (*it) DestroyImmediate(*it);
     persistent.clear();
     StoreServices::Remove();
+    SignInServices::Remove();
     Kelvane::RemoteConfig::RemoteConfigHandler::UseService(nullptr);
     AddressableService::Install(nullptr, "");
     GameServices::Install({});
@@ -123,6 +127,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     auto analytics = Persistent(AnalyticsObject);
     analytics->AddComponent<AnalyticsMediator>();
     analytics->AddComponent<AnalyticsTimerService>();
+    analytics->AddComponent<GameEventsManager>();
     Persistent(BackgroundObject)->AddComponent<SingletonHelper>();
 
     Kelvane::RemoteConfig::RemoteConfigHandler::UseService(platform.remoteConfig);
@@ -132,11 +137,15 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     controller->SetBuiltInData(
         com::tarvo::qel::backend::data::RemoteConfigControllerData::Load(GameServices::Content()));
     holder->_remoteConfigManager = controller;
-    // TODO(remote-files): add the remote-files downloader here once the player-state facade answers its host.
+    auto files = remote->AddComponent<RemoteFilesDownloadController>();
+    files->SetHost(DataProvider::instance->RemoteFiles());
+    holder->_remoteFilesDownloadManager = files;
     StoreServices::Install(platform.store, platform.rewardedVideo, platform.adAppKey);
     // TODO(game-manager): the game manager (frame rate, analytics user properties, ads, offers) comes here.
 
     Persistent(CloudSaveObject)->AddComponent<com::tarvo::qel::server::core::CloudSaveController>();
+    SignInServices::Install(platform.social, platform.games, platform.credentials);
+    SignInServices::AddComponents(*persistent.back());
     // Starts the remote configuration in its Start, after the player-state facade has loaded the save in its own.
     Persistent(StartUpObject)->AddComponent<ProjectInitialization>();
 
@@ -154,5 +163,8 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
         DontDestroyOnLoad(object);
         persistent.push_back(object);
     }
+    auto tooltips = SceneLoader::Instantiate("ui/tooltips/TooltipManager");
+    DontDestroyOnLoad(tooltips);
+    persistent.push_back(tooltips);
     GameHost::SetStartScene(StartScene);
 }

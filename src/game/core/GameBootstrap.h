@@ -7,6 +7,9 @@ class ContentDelivery;
 class RemoteConfigService;
 class StoreClient;
 class RewardedVideoService;
+class SocialNetwork;
+class GamesSignIn;
+class CredentialStore;
 } // namespace platform
 
 /// What the game needs from the platform at launch. Every service must outlive the game.
@@ -16,6 +19,9 @@ struct GamePlatform {
     platform::RemoteConfigService* remoteConfig = nullptr;
     platform::StoreClient* store = nullptr;
     platform::RewardedVideoService* rewardedVideo = nullptr;
+    platform::SocialNetwork* social = nullptr;
+    platform::GamesSignIn* games = nullptr;
+    platform::CredentialStore* credentials = nullptr;
     /// The ad service's application key: a build setting.
     std::string adAppKey;
     /// The keyed content of the content network; its catalog is "cdn/catalog.json" of the backend.
@@ -25,11 +31,12 @@ struct GamePlatform {
 /// The one place that starts the game on its platform: installs the services and creates the long-lived objects
 /// in their order, each kept across scene loads. Timers ("Timers": the timer service with the life, unlimited-life
 /// and fame managers) come before the player state ("DataProvider"), so that the facade can hand the timer service
-/// its store when it loads; the remote configuration ("ThirdPartyController") and the cloud save follow, then the
-/// start-up sequence ("ProjectInitialization"), which starts the remote configuration once the save is loaded, so
-/// that its first installation grants a fresh save its first-run values. Then the links of the screens, and the
-/// interface made from its templates: sound ("AudioController"), the loading overlay ("LoadingManager") and the
-/// fly-to-counter effects ("FlyVFXManager"). The first scene is "SplashScreen".
+/// its store when it loads; the analytics bus ("Analytics": the analytics mediator, the play-time tracker and the
+/// gameplay event bus) reads the facade as it wakes; the remote configuration ("ThirdPartyController") and the cloud
+/// save follow, then the start-up sequence ("ProjectInitialization"), which starts the remote configuration once the
+/// save is loaded, so that its first installation grants a fresh save its first-run values. Then the links of the
+/// screens, and the interface made from its templates: sound ("AudioController"), the loading overlay
+/// ("LoadingManager") and the fly-to-counter effects ("FlyVFXManager"). The first scene is "SplashScreen".
 class GameBootstrap {
 public:
     /// Once a process, before the first frame; a second call throws InvalidOperationError.

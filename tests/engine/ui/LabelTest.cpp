@@ -76,6 +76,10 @@ TEST_F(LabelTest, CameraCanvasTakesTapsThroughItsCamera) {
     EXPECT_NEAR(report.screenCenter.x, 100, 0.01f);
     corner->GetComponent<RectTransform>()->SetAnchoredPosition({-500, 100});
     EXPECT_EQ(EventSystem::Check(corner).state, Visibility::OffScreen);
+    corner->GetComponent<RectTransform>()->SetAnchoredPosition({100, 100});
+    corner->transform().localScale = {1, 0, 1};
+    EXPECT_EQ(EventSystem::Check(corner).state, Visibility::Shrunk) << "a button that has not grown in";
+    corner->transform().localScale = Vec3::One();
     corner->GetComponent<Image>()->color = Color::Clear();
     EXPECT_EQ(EventSystem::Check(corner).state, Visibility::Transparent);
     corner->SetActive(false);

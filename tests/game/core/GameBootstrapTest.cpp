@@ -1,10 +1,12 @@
 #include "game/core/GameBootstrap.h"
 
 #include "base/Errors.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/remote/RemoteFixture.h"
 #include "game/core/remote/config/RemoteConfigController.h"
+#include "game/meta/challenges/GameEventsManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/links/UILink.h"
@@ -63,6 +65,8 @@ TEST_F(GameLaunchCycle, StartUpIsCompleteOnceTheRemoteSettingsAndTheCloudSaveAre
     ASSERT_TRUE(cloud);
     ASSERT_TRUE(GameLink::instance);
     ASSERT_TRUE(UILink::instance);
+    EXPECT_TRUE(GameEventsManager::instance()) << "the level's gameplay events have a bus to go to";
+    EXPECT_TRUE(AnalyticsMediator::Instance());
     services.Frames(10, 5); // past the wait for an analytics back end that the tests do not have
     EXPECT_TRUE(RemoteConfigController::pIsReadyToUse) << "the start-up sequence started the remote settings";
     EXPECT_FALSE(startUp->AllInitializationDone) << "the cloud save waits for Play";

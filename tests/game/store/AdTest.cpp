@@ -4,9 +4,10 @@
 #include "game/store/ads/AdService.h"
 #include "game/store/ads/AdVideoPlayer.h"
 #include "game/store/rewards/RewardHandler.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/presentation/audio/PlayBgMusic.h"
+#include "game/ui/framework/presentation/audio/SoundSource.h"
 #include "platform/services/RewardedVideo.h"
-
-#include <deque>
 
 namespace {
 
@@ -18,6 +19,8 @@ public:
     bool available = true;
     bool watchToTheEnd = true;
     std::vector<std::string> shown;
+    /// Runs while a shown video plays, after the service said it opened.
+    std::function<void()> whilePlaying;
 
     void Initialize(std::string_view, platform::RewardedVideoEvents given) override { events = std::move(given); }
     void SetConsent(bool) override {}
@@ -26,8 +29,9 @@ public:
     bool IsRewardedVideoAvailable() const override { return available; }
     void ShowRewardedVideo(std::string_view placement) override {
         shown.emplace_back(placement);
-        due.push_back([this] {
+        later.Add([this] {
             events.opened();
+            if (whilePlaying) whilePlaying();
             if (watchToTheEnd) {
                 events.ended();
                 events.rewarded("reward", 1);
@@ -36,16 +40,11 @@ public:
         });
     }
     void OnApplicationPause(bool) override {}
-    void Poll() override {
-        auto now = std::move(due);
-        due.clear();
-        for (auto& call : now)
-            call();
-    }
+    void Poll() override { later.RunDue(); }
 
 private:
     platform::RewardedVideoEvents events;
-    std::deque<std::function<void()>> due;
+    store_testing::LaterCalls later;
 };
 
 /// Rewarded video on a fake service, with the "StreakRewards" placement capped at three videos an hour, ten
@@ -130,6 +129,30 @@ TEST_F(AdTest, AWatchedVideoClosesThenCompletesASkippedOneOnlyClosesAndTheLatest
     video.Poll();
     EXPECT_EQ(outcomes, (std::vector<std::string>{"closed", "completed"}));
     EXPECT_EQ(services.preferences.GetInt("AdWatchCount"), 3);
+}
+
+TEST_F(AdTest, TheMusicHoldsWhileAVideoPlaysAndGoesOnAfterIt) {
+    Start();
+    services.reachability.status = platform::NetworkReach::LocalNetwork;
+    auto audio = Object::Create("Audio");
+    audio->AddComponent<AudioController>();
+    auto map = Object::Create("WorldMap");
+    auto music = map->AddComponent<SoundSource>();
+    map->AddComponent<PlayBgMusic>()->music = "music";
+    Engine::RunFrame(0.02f);
+    ASSERT_TRUE(music->IsPlaying());
+
+    std::vector<bool> playing;
+    video.whilePlaying = [&] { playing.push_back(music->IsPlaying()); };
+    Request();
+    video.Poll();
+    video.watchToTheEnd = false;
+    Request();
+    video.Poll();
+    EXPECT_EQ(playing, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(music->IsPlaying());
+    DestroyImmediate(map);
+    DestroyImmediate(audio);
 }
 
 TEST_F(AdTest, NoVideoInTimeFailsAndNoNetworkOrNoScreenAsksForNothing) {

@@ -2,7 +2,6 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/store/iap/IapService.h"
 
-#include <deque>
 #include <map>
 
 /// Stands for a selling screen.
@@ -30,7 +29,7 @@ public:
         callbacks = std::move(given);
         for (const auto& [id, kind] : products)
             catalog.try_emplace(id, platform::StoreProduct{id, kind, id, "", "$1.99", 1.99, "USD", true});
-        due.push_back([this] {
+        later.Add([this] {
             ready = true;
             callbacks.initialized();
         });
@@ -43,7 +42,7 @@ public:
     }
     void Purchase(const std::string& id) override {
         ++purchases;
-        due.push_back([this, id] {
+        later.Add([this, id] {
             auto product = catalog.at(id);
             if (answer)
                 callbacks.purchaseFailed(product, *answer);
@@ -55,16 +54,11 @@ public:
     void FetchAdditionalProducts(const std::vector<ProductRequest>&, std::function<void(bool)> onDone) override {
         onDone(true);
     }
-    void Poll() override {
-        auto now = std::move(due);
-        due.clear();
-        for (auto& call : now)
-            call();
-    }
+    void Poll() override { later.RunDue(); }
 
 private:
     platform::StoreCallbacks callbacks;
-    std::deque<std::function<void()>> due;
+    store_testing::LaterCalls later;
     bool ready = false;
 };
 

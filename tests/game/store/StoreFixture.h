@@ -10,9 +10,27 @@
 #include "game/core/remote/records/RStoreRecords.h"
 #include "game/store/rewards/RewardItem.h"
 
+#include <deque>
+#include <functional>
 #include <string>
 
 namespace store_testing {
+
+/// Calls held until the next `RunDue`, the way a platform service answers on a later poll. A call may queue
+/// another; that one waits for the poll after.
+class LaterCalls {
+public:
+    void Add(std::function<void()> call) { due.push_back(std::move(call)); }
+    void RunDue() {
+        auto now = std::move(due);
+        due.clear();
+        for (auto& call : now)
+            call();
+    }
+
+private:
+    std::deque<std::function<void()>> due;
+};
 
 /// The player state with the timer service's object (lives, unlimited lives), the store's remote records and
 /// the shipped power-up catalog. `Start` launches, `Restart` is a new process on the same folder.

@@ -17,6 +17,7 @@
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/core/persistence/SaveHandlers.h"
 #include "game/core/persistence/SaveSystem.h"
+#include "game/core/persistence/StorageDataHandler.h"
 #include "game/core/persistence/TutorialDataHandler.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigController.h"
@@ -31,8 +32,17 @@
 #include "game/upgrades/delivery/EventStackManager.h"
 #include "game/upgrades/delivery/UpgradeTimerManager.h"
 #include "game/upgrades/market/UpgradeMarketHandler.h"
+#include "platform/files/FileStore.h"
 
 REGISTER(DataProvider)
+
+namespace {
+/// A reward document shipped with the game, by its name; empty without one.
+std::string BuiltInRewardText(const std::string& name) {
+    if (!GameServices::IsInstalled()) return {};
+    return GameServices::Content().Read("config/rewards/" + name + ".json").value_or(std::string());
+}
+} // namespace
 
 Ref<DataProvider> DataProvider::instance;
 
@@ -51,6 +61,7 @@ void DataProvider::Awake() {
     }
     instance = Ref<DataProvider>(this);
     saveSystemData = std::make_unique<SaveSystem>(GameServices::Files(), GameServices::Preferences(), *this);
+    CreateStorage();
     LocalDataMigration migration(GameServices::Files(), *this);
     if (auto old = migration.TakeOldGameData()) SetGameDataFromOldData(std::move(*old));
     DontDestroyOnLoad(ObjectRef());
@@ -124,11 +135,17 @@ void DataProvider::LoadSpecificData() {
     userRateUsDataHandler = MakeShared<UserRateUsDataHandler>(root.userRateUsSaveData());
     eventProgressData = root.eventProgressData;
     if (playerData->isInitialSave) isInitialValuesSettingRemainning = true;
-    // TODO(remote-files): the downloaded market of a cuisine through StorageDataHandler.GetUpgradeMarketJSON, and
-    // refresh RewardStorageDataHandler.SetBaseRewardStorageData and GlobalInventoryHandler.SetBaseUpgradeData.
-    upgradeMarketHandler = MakeShared<UI::UpgradeMarketHandler>(
-        UI::UpgradeMarketHandler::ReadBuiltInTexts(CuisineTables::ContentFolder()), nullptr);
+    if (!upgradeMarketHandler)
+        upgradeMarketHandler = MakeShared<UI::UpgradeMarketHandler>(
+            UI::UpgradeMarketHandler::ReadBuiltInTexts(CuisineTables::ContentFolder()),
+            [this](const std::string& cuisineId) {
+                return storageHandler ? storageHandler->GetUpgradeMarketJSON(cuisineId) : std::string();
+            });
     upgradeMarketHandler->SetBaseUpgradeData();
+    rewardStorageDataHandler.SetBaseRewardStorageData(BuiltInRewardText("chestRewards"),
+                                                      BuiltInRewardText("spinWheelSettings"),
+                                                      BuiltInRewardText("spinWheelRewardCollection"));
+    // TODO(global-inventory): GlobalInventoryHandler.SetBaseUpgradeData once the global inventory exists.
     // Deliveries are handled wherever their timers end, also before any upgrade view has opened.
     TimerFramework::UpgradeTimerManager::Instance().Init(GetUpgradeData(), GetCurrentCuisineID());
 }

@@ -8,6 +8,8 @@
 #include "game/core/persistence/records/CompletionData.h"
 #include "game/core/persistence/records/PowerUpData.h"
 #include "game/core/remote/files/AllCuisineInfoData.h"
+#include "game/core/remote/files/RewardStorageDataHandler.h"
+#include "game/kitchen/level/RunTimeLevelData.h"
 
 #include <functional>
 #include <memory>
@@ -15,6 +17,16 @@
 #include <string>
 
 class TransitionHandler;
+class StorageDataHandler;
+class RemoteFileLists;
+class RemoteFilesHost;
+struct CuisineDataProvider;
+struct PowerupClass;
+struct LevelCompleteRewardStructure;
+struct LinearInterpolationData;
+namespace Trigger {
+struct TriggerList;
+}
 
 class SaveSystem;
 class EconomyHandler;
@@ -287,6 +299,54 @@ public:
     List<int> GetEndlessIndexPattern(int world, int cuisine) const;
     float GetTrashValue() const;
 
+    // ---- Stored content, level tables and hand-off records (DataProvider_Storage.cpp) ----
+
+    /// Reads the content storage directory (writing an empty one first when there is none) and keeps a new
+    /// handler over it.
+    Shared<StorageDataHandler> LoadStorage();
+    /// What the remote-files download needs of the game, answered by this facade.
+    std::shared_ptr<RemoteFilesHost> RemoteFiles();
+    /// The regular level table of a cuisine: the stored downloaded table when there is a readable one, else the
+    /// built-in table (the one shipped with the game, else the kitchen's list).
+    CuisineDataProvider GetCuisineData(int world, int cuisine);
+    CuisineDataProvider GetCuisineData(int cuisine);
+    CuisineDataProvider GetCuisineDataFromEndless(int world, int cuisine);
+
+    RunTimeLevelData GetRTLevelData() const { return levelData; }
+    void SetRuntimeLVData(RunTimeLevelData record) { levelData = std::move(record); }
+    GoalNotReachedData GetGoalNotReachData() const { return goalNotReachedData; }
+    void SetGoalNotReached(GoalNotReachedData record) { goalNotReachedData = std::move(record); }
+    LevelCompletedData GetLevelCompletedData() const { return levelCompletedData; }
+    void SetWinData(LevelCompletedData record) { levelCompletedData = std::move(record); }
+    LevelNotCompletedData GetLevelNotCompletedData() const { return levelNotCompletedData; }
+    void SetLooseData(LevelNotCompletedData record) { levelNotCompletedData = std::move(record); }
+    void ResetAllLevelStateData();
+
+    List<PowerupClass> GetPowerUpClassData() const;
+    List<PowerupClass> GetInGamePowerUpClassData() const;
+    List<std::string> GetPowerupUpVis() const;
+    List<LevelCompleteRewardStructure> GetLevelCompleteRewards() const;
+    LinearInterpolationData GetGemToCoinData() const;
+    LinearInterpolationData GetGemToBankNotesData() const;
+    LinearInterpolationData GetTimeToGemData() const;
+    Trigger::TriggerList GetTriggerData() const;
+    std::string GetRewardStorageDataForChestRewards() const;
+    std::string GetRewardStorageDataForSpinWheelSettings() const;
+    std::string GetRewardStorageDataForSpinWheelRewardCollection() const;
+
+    /// The content storage directory; present from creation over the save system's directory.
+    Shared<StorageDataHandler> storageHandler;
+    /// The chest and spin-wheel reward documents: built-in, each replaced by its downloaded file.
+    GameRemoteData::RewardStorageDataHandler rewardStorageDataHandler;
+    RunTimeLevelData levelData;
+    GoalNotReachedData goalNotReachedData;
+    LevelCompletedData levelCompletedData;
+    LevelNotCompletedData levelNotCompletedData;
+    /// Raised by the remote-files download when a whole list is stored: success, and whether a file was new.
+    Event<bool, bool> onDCFilesLoaded;
+    Event<bool, bool> onAchFilesLoaded;
+    Event<> onChestFilesLoaded;
+
     // ---- Change notifications ----
 
     void OnCoinUpdated() { coinUpdatedCallback(); }
@@ -395,9 +455,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    void CreateStorage();
+    std::string StoredTable(const std::string& cuisineId) const;
     static int CountOrMinusOne(const std::optional<List<int>>& thresholds, int fame);
 
     std::unique_ptr<SaveSystem> saveSystemData;
+    std::unique_ptr<RemoteFileLists> fileLists;
     /// The live-event progression text the save hands over and takes back.
     // TODO(live-events): hand it to EventManager.SetProgressionString and read EventManager.GetProgressionString.
     std::string eventProgression;

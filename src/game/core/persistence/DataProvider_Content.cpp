@@ -6,14 +6,6 @@
 
 #include <algorithm>
 
-// TODO(level-play): GetCuisineData and GetCuisineDataFromEndless over the stored level tables (StorageDataHandler
-// .GetCuisineCsvNew) and the built-in tables of the level data handler, parsed with LevelDataBridge, once the level
-// records exist. A stored endless table that does not parse is then logged and replaced by the built-in endless
-// table, as a regular table is, instead of reaching the level flow.
-// TODO(level-play): the level hand-off records (levelData, goalNotReachedData, levelCompletedData,
-// levelNotCompletedData) with their getters, setters and ResetAllLevelStateData.
-// TODO(remote-files): LoadStorage over a StorageDataHandler with the remote file lists.
-
 std::optional<std::string> DataProvider::SaveFileByName(const std::string& text, const std::string& fileName) {
     return saveSystem().SaveFileByName(text, fileName);
 }

@@ -7,6 +7,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelData.h"
 #include "game/kitchen/level/LevelDataHandler.h"
+#include "game/tutorials/controller/TutorialController.h"
 
 REGISTER(CustomerArrivalHandler)
 
@@ -60,7 +61,8 @@ Routine CustomerArrivalHandler::CreationRoutine() {
         if (seat && !isPaused && currentCustomerIndexToHoldUntilServed == -1) {
             auto row = GetNextCustomer();
             isForFirstCustomer = false;
-            // TODO(tutorials): enable the food tutorial for a tutorial customer.
+            if (row->isTutorialCustomer)
+                if (auto tutorials = TutorialController::instance) tutorials->EnableFoodTutorial();
             auto look = GetCustomerData(row->customerName);
             auto rules = GetCustomerTypeData(row->customerType);
             seat->CreateCustomer(look.value_or(CustomerData{}), rules, row->orderList, currentCustomerIndex - 1,

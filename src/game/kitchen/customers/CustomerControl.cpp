@@ -1,4 +1,5 @@
 #include "game/kitchen/customers/CustomerControl.h"
+#include "game/analytics/AnalyticsMediator.h"
 
 #include "base/Text.h"
 #include "engine/animation/particles/ParticleSystem.h"
@@ -27,6 +28,7 @@
 #include "game/kitchen/stations/food/Food.h"
 #include "game/kitchen/stations/food/FoodData.h"
 #include "game/kitchen/stations/food/Order.h"
+#include "game/tutorials/controller/TutorialController.h"
 #include "game/ui/framework/presentation/audio/AudioHandler.h"
 #include "game/ui/framework/presentation/audio/SoundSource.h"
 
@@ -102,12 +104,14 @@ void CustomerControl::Start() {
         moodIconStart = {customerMoodImage->transform().localPosition, customerMoodImage->transform().localScale,
                          customerMoodImage->color, true};
     if (stationButtonRef) stationButtonRef->RegisterCallback(Delegate<>(*this, [this] { OnInputAccepted(); }));
+    if (patienceHandler) patienceHandler->patienceValueUpdate.Add(*this, [this](float v) { UpdatePatienceBar(v); });
     // TODO(game-link): both piles show the world's coin reward sprite of the common sprite directory; until it is
     // reachable they keep their authored sprite.
     HideCoin();
     SetCustomerStation();
     tickmarkcount = 0;
     CheckMark(false);
+    DisableTweenObject();
     baseStationData = StationData{};
 }
 
@@ -121,6 +125,7 @@ void CustomerControl::CreateCustomer(const CustomerData& custData, const Custome
                                      const List<std::string>& order, int customerIndex,
                                      bool isCustomerAlreadyAtStation) {
     currentCustomerIndex = customerIndex;
+    ++visitCount;
     customerType = typeData;
     SetOrder(order);
     SetAesthetic(custData);
@@ -162,7 +167,8 @@ void CustomerControl::SetOrder(const List<std::string>& orderList) {
                 break;
             }
         currentOrderList = List<std::string>{snack, snack, snack};
-        // TODO(analytics): FireNulOrderException with the missing name, the customer index and the type's name.
+        AnalyticsMediator::FireNulOrderException(missing, std::to_string(currentCustomerIndex),
+                                                 EnumName(customerType.customerTypeName));
     } else {
         currentOrderList = orderList;
     }
@@ -194,66 +200,11 @@ void CustomerControl::OnCustomerReachedTable(bool) {
     showCustomerTooltip = true;
 }
 
-void CustomerControl::ExecuteCustomerBehaviour() {
-    // TODO(kitchen-customers-types): the order-forgetting, picky and yeti openings; they open as normal ones here.
-    switch (customerType.customerTypeName) {
-    case CustomerType::FOODIE: MakeFoodieCustomer(); return;
-    case CustomerType::TIPIGNORANT: isTipIgnoreTypeActive = true; break;
-    default: break;
-    }
-    isOrderSet = true;
-    if (holder) holder->ActivateOrderOpen(currentOrderList, customerType);
-}
-
-void CustomerControl::MakeFoodieCustomer() {
-    // Orders left by an earlier foodie who went away unserved are not this customer's.
-    foodieOrderList.clear();
-    for (const auto& name : currentOrderList)
-        if (name != "NULL") foodieOrderList.push_back(name);
-    isOrderSet = true;
-    if (foodieOrderList.empty()) return;
-    std::string first = foodieOrderList.front();
-    foodieOrderList.pop_front();
-    SendFoodieOrder(first, true);
-}
-
-void CustomerControl::SendFoodieOrder(const std::string& newOrder, bool isInitiating) {
-    if (!holder) return;
-    if (isInitiating)
-        holder->ActivateOrderOpen(List<std::string>{newOrder}, customerType);
-    else
-        holder->ReactivateOrderOpen(List<std::string>{newOrder}, customerType);
-}
-
-bool CustomerControl::FoodieAdvance() {
-    if (foodieOrderList.empty()) {
-        ExitCustomer(EXITCONDITION::SERVED);
-        return true;
-    }
-    std::string next = foodieOrderList.front();
-    foodieOrderList.pop_front();
-    SendFoodieOrder(next, false);
-    return false;
-}
-
-void CustomerControl::FunCustomerRefill(CHARACTEREMOTES mood) {
-    if (customerType.customerTypeName != CustomerType::FUNCUSTOMER) return;
-    auto registry = FindObjectOfType<CustomerHandler>();
-    if (!registry) return;
-    for (auto& seat : registry->customersList) {
-        if (!seat || !seat->patienceHandler || !seat->isCustomerAffected()) continue;
-        if (mood == CHARACTEREMOTES::HAPPY)
-            seat->patienceHandler->RefillPatience(seat->customerType, 100);
-        else
-            seat->patienceHandler->RefillPatience(seat->customerType, customerType.patienceRegainVal);
-    }
-}
-
 void CustomerControl::OnInputAccepted() {
     auto manager = GameManager::instance;
     if (!isAcceptingInput || !swipeDelayCompleted || !manager || !manager->isGameStart) return;
     inputAcceptedCallback(Ref<ABaseStation>(this));
-    // TODO(tutorials): stop here when the tutorial forbids the tap.
+    if (auto tutorials = TutorialController::instance; tutorials && !tutorials->TutorialCondition()) return;
     if (isCoinCollected || isTipIgnoreTypeActive) {
         CheckMark(true);
         ++tickmarkcount;
@@ -303,6 +254,10 @@ void CustomerControl::OnThisStationReached() {
 }
 
 void CustomerControl::AfterServe() {
+    if (customerType.customerTypeName == CustomerType::YETTICUSTOMER) {
+        if (holder) holder->MarkYetiServed();
+        SendYetiOrder(false);
+    }
     if (customerType.customerTypeName == CustomerType::FOODIE) {
         if (holder) holder->MarkFoodieServed();
         if (FoodieAdvance()) return;
@@ -460,6 +415,7 @@ void CustomerControl::ExitCustomer(EXITCONDITION condition) {
         break;
     }
     onCustomerExitStartedCallback(Ref(this));
+    if (customerType.customerTypeName == CustomerType::PICKYCUSTOMER) TweenOver();
     Effect(selfieVFX, false);
     Effect(candyVFX, false);
     for (auto& r : routinesInProgress)
@@ -559,6 +515,7 @@ void CustomerControl::ResetCustomer() {
     isExiting = false;
     SetCustomerStation();
     Effect(selfieVFX, false);
+    DisableTweenObject();
 }
 
 void CustomerControl::AutoServeCustomers() {
@@ -622,11 +579,6 @@ void CustomerControl::ResumePatience() {
 
 void CustomerControl::PausePatience(float delay) {
     if (patienceHandler) patienceHandler->PausePatience(delay);
-}
-
-void CustomerControl::TweenOver() {
-    // TODO(kitchen-customers-types): the picky customer's order switch.
-    ExitCustomer(EXITCONDITION::OUTOFPATIENCE);
 }
 
 void CustomerControl::CheckMark(bool isEnable) {

@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "base/Maths.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/ControlEvent.h"
 #include "game/kitchen/customers/CustomerData.h"
 #include "game/kitchen/customers/PatienceHandler.h"
 #include "game/kitchen/stations/ABaseStation.h"
@@ -45,6 +46,12 @@ public:
     Ref<Object> customerMoodImageCanvas;
     Ref<SpriteRenderer> customerMoodImage;
     Ref<ParticleSystem> selfieVFX, candyVFX, coinDropVFX, extraTipDropVFX;
+    /// The picky customer's order-switch timer: its icons, the filler drawn over the background's height.
+    Ref<Object> timerBGIcon, timerIcon;
+    Ref<SpriteRenderer> timerFillerImage, timerBGImage;
+    /// Raised when a yeti has sat down and asked for its first order; the yeti's content answers with
+    /// `YetiAdvance`, which lets it go on to its other orders after the first serve.
+    ControlEvent<> onYetiSeated;
     /// The seat's sound source; a seat without one is silent.
     Ref<SoundSource> audioSource;
     std::string itemServedAuidio, grumpyAudio, angryAudio, orderHolderPopupAudio, orderMaleAudio, orderFemaleAudio,
@@ -117,8 +124,23 @@ public:
     float PatienceFreezeDelay = 0.5f;
     float PatienceRefillDelay = 0.2f;
     float SelfieHideTime = 0, CandyHideTime = 0, pausePatienceDelay = 0;
-    /// The picky customer's order switch when its patience runs out; hides its switch timer.
+    /// The picky customer's order switch when its patience first runs out, its exit at the second; every exit of
+    /// a picky customer ends here to hide the switch timer.
     void TweenOver();
+    /// Shows the picky customer's switch timer.
+    void UpdateFillBar();
+    void DisableTweenObject();
+    /// Draws the picky customer's switch timer for a patience value; other kinds draw nothing.
+    void UpdatePatienceBar(float value);
+    /// A random open-order index other than `excludeIndex`; 0 when there is none.
+    int GetRandomOrder(int excludeIndex) const;
+    void MakeNormalOrder();
+    void MakeOrderForgettingCustomer();
+    void MakePickyCustomer();
+    void MakeYetiCustomer();
+    void SendYetiOrder(bool isInitiating);
+    /// Arms the yeti's switch to its remaining orders; called from content.
+    void YetiAdvance() { SendYetiOrder(false); }
     void OnSwiped();
     /// Queues a foodie's orders and opens the first alone.
     void MakeFoodieCustomer();
@@ -242,6 +264,10 @@ private:
     void OnCustomerReachedExit(bool isReached);
     void WalkOut();
     void FunCustomerRefill(CHARACTEREMOTES mood);
+    /// Hides the orders and reveals them one at a time; ends at its first look after this visit has ended.
+    Routine StartOrderForgettingSystem(CustomerTypeData oFCData, int visit);
+    /// Counts the customers seated here, so that a routine of an earlier visit can tell it is over.
+    int visitCount = 0;
     Routine PauseAfter(float wait, float seconds);
     Routine RefillAfter(float wait);
     Routine EffectAfter(float wait, float shown, Ref<ParticleSystem> effect);
@@ -252,9 +278,10 @@ public:
              patienceHandler, coinImage, extraTipImage, tipIgnoringcoinImage, tipIgnoringextraTipImage, coinText,
              MenuImage, hidingImage, loyalImage, orderForgettingImage, checkMarkImg, customerMoodImageCanvas,
              customerMoodImage, MoodIconAnimDelay, MoodIconYPosAfterServing, MoodIconScaleAfterServing, selfieVFX,
-             candyVFX, coinDropVFX, extraTipDropVFX, audioSource, itemServedAuidio, grumpyAudio, angryAudio,
-             orderHolderPopupAudio, orderMaleAudio, orderFemaleAudio, coinCollectAudio, unlockAtLevel)
-    OPERATIONS(CustomerControl, AutoServeFood, EnableTapInput)
+             candyVFX, coinDropVFX, extraTipDropVFX, timerBGIcon, timerIcon, timerFillerImage, timerBGImage,
+             onYetiSeated, audioSource, itemServedAuidio, grumpyAudio, angryAudio, orderHolderPopupAudio,
+             orderMaleAudio, orderFemaleAudio, coinCollectAudio, unlockAtLevel)
+    OPERATIONS(CustomerControl, AutoServeFood, EnableTapInput, YetiAdvance)
     FIELD_MARKS(CustomerControl, Sound(itemServedAuidio), Sound(grumpyAudio), Sound(angryAudio),
                 Sound(orderHolderPopupAudio), Sound(orderMaleAudio), Sound(orderFemaleAudio), Sound(coinCollectAudio))
 };

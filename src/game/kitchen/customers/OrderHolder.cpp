@@ -195,6 +195,10 @@ void OrderHolder::ReactivateOrderOpen(const List<std::string>& customerOrderList
         AddOrderToPlayer(order->recipe, type.customerTypeName);
         ++slotIndex;
     }
+    if (type.customerTypeName == CustomerType::PICKYCUSTOMER) {
+        if (slotIndex == 0) return;
+        if (control) control->UpdateFillBar();
+    }
     if (patienceHandler) {
         if (type.customerTypeName == CustomerType::YETTICUSTOMER)
             patienceHandler->ReactivatedYeti(type, yetiRemainingPatience);
@@ -258,8 +262,10 @@ void OrderHolder::DeactivateOrder() {
 
 void OrderHolder::OrderServed(const Shared<Order>& orderServed) {
     if (!orderServed) return;
+    // A loyal customer takes any ready food in place of its first open order.
+    bool loyal = control && control->customerType.customerTypeName == CustomerType::LOYAL;
     for (auto& [index, order] : currentOrders) {
-        if (order != orderServed && order->orderName != orderServed->orderName) continue;
+        if (!loyal && order != orderServed && order->orderName != orderServed->orderName) continue;
         if (index < itemSlots.Count() && itemSlots[index]) DisableSlotItem(itemSlots[index]);
         if (control) RemovOrderFromPlayer(order->recipe, control->customerType.customerTypeName);
         currentOrders.Remove(index);

@@ -30,9 +30,12 @@ std::string CuisineTables::ContentFolder() {
 }
 
 std::optional<std::string> CuisineTables::ReadTable(const std::string& cuisineId, bool endless) {
-    auto path = std::filesystem::path(ContentFolder()) / "cuisines" / ToLower(cuisineId) /
-                (endless ? "endless.csv" : "levels.csv");
-    std::ifstream in(path, std::ios::binary);
+    return ReadFile(
+        (std::filesystem::path("cuisines") / ToLower(cuisineId) / (endless ? "endless.csv" : "levels.csv")).string());
+}
+
+std::optional<std::string> CuisineTables::ReadFile(const std::string& path) {
+    std::ifstream in(std::filesystem::path(ContentFolder()) / path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();

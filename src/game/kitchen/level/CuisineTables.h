@@ -13,6 +13,8 @@ public:
     static std::string ContentFolder();
     /// The table text, or nothing when the cuisine ships none.
     static std::optional<std::string> ReadTable(const std::string& cuisineId, bool endless);
+    /// A table of the data folder by its path there, or nothing when it is missing.
+    static std::optional<std::string> ReadFile(const std::string& path);
 
     /// The rows of a table text, or of `fallback` when there is no text or it is broken; a broken table is logged
     /// and reported. Both tables take the same road, so a broken endless table leaves the built-in endless list.

@@ -28,6 +28,7 @@
 #include "game/store/ads/AdManager.h"
 #include "game/ui/framework/presentation/audio/AudioHandler.h"
 #include "game/ui/framework/presentation/camera/CameraController.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
 
 #include <iostream>
 
@@ -154,7 +155,7 @@ void GameManager::StartGame() {
     }
     UnlockStations();
     if (npchandler) npchandler->RemoveAllCustomers();
-    // TODO(facade): DataProvider.ResetAllLevelStateData; the level rules hold fresh records at every load.
+    if (auto provider = DataProvider::instance) provider->ResetAllLevelStateData();
     LoadLevelData();
     if (levelDataHandler) {
         levelDataHandler->RegisterResultListener(Delegate<bool>(this, &GameManager::OnLevelCompleted));
@@ -465,8 +466,18 @@ void GameManager::OnLevelQuitConfirmed() {
 void GameManager::OnLevelFailedDelayCompleted() {
     if (camController) camController->EnableCameraInput();
     if (levelDataHandler) levelDataHandler->ResetGraceValues();
-    // TODO(screens): the restaurant screen (or the daily-challenge screen) with MoveCameraToResturant; inside a
-    // live event OpenEventMapScene or the event screen.
+    // TODO(daily-challenges): the daily-challenge screen, with the restaurant as its back screen, while one is done.
+    // TODO(live-events): inside a live event OpenEventMapScene or the event screen.
+    if (auto flow = UI::VxScreenFlow::_sMyscreenFlow; flow && flow->resturantScreen && !EventManager::IsInsideEvent()) {
+        Ref<GameManager> self(this);
+        flow->resturantScreen->cameraMotionBeforeScreenIn = [self](std::function<void()> continuation) {
+            if (self)
+                self->MoveCameraToResturant(std::move(continuation));
+            else if (continuation)
+                continuation();
+        };
+        flow->SwitchToScreen(flow->resturantScreen);
+    }
     ContinueAfterLevelCompleted();
 }
 
@@ -475,8 +486,10 @@ void GameManager::OpenEventMapScene() {
 }
 
 Routine GameManager::WaitForScreenAnimation() {
-    // TODO(screens): wait while the screen flow's isSwitchAnimPending.
-    co_return;
+    co_await WaitWhile([] {
+        auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+        return flow && flow->isSwitchAnimPending;
+    });
 }
 
 Routine GameManager::WaitForQuit() {

@@ -22,6 +22,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/meta/challenges/GameEventsHelper.h"
+#include "game/tutorials/controller/TutorialController.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/ScreenFlow.h"
@@ -74,7 +75,9 @@ Shared<LevelData> LevelDataHandler::PickEndlessRow(int cuisineNumber, int levelT
     int world = provider ? provider->worldNumber() : 0;
     std::string endlessId = provider ? provider->ConvertCuisineNumberToEndlessCuisineID(world, cuisineNumber)
                                      : Format("W{0:D2}_C{1:D2}E", world + 1, cuisineNumber + 1);
-    if (!loadedEndlessCuisine || loadedEndlessCuisine->cuisineID != endlessId) {
+    if ((!loadedEndlessCuisine || loadedEndlessCuisine->cuisineID != endlessId) && provider) {
+        loadedEndlessCuisine = provider->GetCuisineDataFromEndless(world, cuisineNumber);
+    } else if (!loadedEndlessCuisine || loadedEndlessCuisine->cuisineID != endlessId) {
         CuisineData fallback;
         auto manager = Manager();
         if (manager && manager->referenceProvider) fallback = manager->referenceProvider->endlessLevelData;
@@ -106,8 +109,15 @@ Shared<LevelData> LevelDataHandler::LoadCuisine(int cuisineNumber, int levelToLo
     int world = provider ? provider->worldNumber() : 0;
     std::string cuisineId = provider ? provider->ConvertCuisineNumberToCuisineID(world, cuisineNumber)
                                      : Format("W{0:D2}_C{1:D2}", world + 1, cuisineNumber + 1);
-    // TODO(facade): prefer the downloaded table of DataProvider.GetCuisineData over the shipped one.
-    loadedCuisine = CuisineTables::Load(cuisineId, CuisineTables::ReadTable(cuisineId, false), baseCuisineData, false);
+    // A scene with a level table of its own plays that; otherwise the facade prefers a downloaded table to the one
+    // that ships, and a kitchen played alone reads the shipped one.
+    if (!levelTable.empty())
+        loadedCuisine = CuisineTables::Load(cuisineId, CuisineTables::ReadFile(levelTable), baseCuisineData, false);
+    else if (provider)
+        loadedCuisine = provider->GetCuisineData(world, cuisineNumber);
+    else
+        loadedCuisine =
+            CuisineTables::Load(cuisineId, CuisineTables::ReadTable(cuisineId, false), baseCuisineData, false);
 
     Shared<LevelData> row;
     if (levelToLoad >= 0 && levelToLoad < loadedCuisine->levelList.Count()) {
@@ -387,7 +397,7 @@ void LevelDataHandler::OnLevelCompleteEffectsDelayCompleted() {
     // A kitchen tried on its own has no screen flow to show the result in.
     if (auto link = UILink::instance; link && FindObjectOfType<Kelvane::ScreenFlow::ScreenFlow>())
         link->LevelCompleted();
-    // TODO(tutorials): reset the level tutorial.
+    if (auto tutorials = TutorialController::instance) tutorials->ResetTutorial();
 }
 
 void LevelDataHandler::SetGoalMet() {

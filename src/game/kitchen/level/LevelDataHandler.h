@@ -102,6 +102,16 @@ public:
     void MetSubgoalByCheat();
     void MetTertiarygoalByCheat();
     void ResetLevelFailHighlights();
+    /// Shows the fail banner and lifts the kitchen object the failed goal of `kind` is about above the dimmed
+    /// kitchen: the bin, the station that burnt the last item, or the angry customer under the cut-out mask.
+    void HighlightForSubGoalFailObject(GOALTYPE kind);
+    /// Lifts the HUD's sub-goal or tertiary panel of `kind` and shows its fail pointer.
+    void HighlightSubGoalHUDObject(GOALTYPE kind);
+    void ShowCutOffMask(const Ref<Object>& customer);
+    /// Draws every sprite, canvas and skeleton on `object` and below it on the tutorial layer at `upIndex`.
+    static void SubGoalFailHighLightObject(const Ref<Object>& object, int upIndex);
+    /// Returns what `SubGoalFailHighLightObject` lifted to the default layer at order 0.
+    static void UnHighLightLevelFailObject(const Ref<Object>& object);
 
     // Continue after a fail.
     Shared<LevelData> LoadGraceLevelData();
@@ -163,13 +173,14 @@ public:
     std::string loadedlevelJson;
     int remainingTime = 0;
     float currentCountingTime = 0;
-    /// The result records of the last end; the result screens read them.
-    // TODO(facade): hand them to DataProvider.levelCompletedData, levelNotCompletedData and goalNotReachedData.
+    /// The result records of the last end; the result screens read them, and the facade is handed a copy.
     LevelCompletedData levelCompletedData;
     LevelNotCompletedData levelNotCompletedData;
     GoalNotReachedData goalNotReachedData;
     Ref<Object> customerAngryObject;
     Ref<Object> BurnedStationObject;
+    /// The kitchen object the fail presentation lifted, returned by `ResetLevelFailHighlights`.
+    Ref<Object> highlightedFailObject;
     /// Waits of the end sequence and the fail presentation; the kitchen HUD may replace them.
     float LevelEndAutoCoinCollectDelay = 1.2f;
     float LevelEndResultDisplayDelay = 1.2f;
@@ -210,7 +221,11 @@ private:
     bool levelFailedEventsFired = false;
 
 public:
-    AUTHORED(LevelDataHandler, onLevelLostCoinMultiplier, graceCustomersCount, graceTime)
+    /// A table of the data folder that this scene plays in place of its cuisine's own, to try a kitchen with
+    /// rows of its own; empty in the game's kitchens.
+    std::string levelTable;
+
+    AUTHORED(LevelDataHandler, onLevelLostCoinMultiplier, graceCustomersCount, graceTime, levelTable)
     OPERATIONS(LevelDataHandler, InstantExpireTimer, SetGoalMet, InstantSubGoalExpire, InstantTertiaryGoalExpire,
                OnLevelQuitConfirmed, OnResetSubGoalAccepted, OnLevelFailSubGoalReset)
 };

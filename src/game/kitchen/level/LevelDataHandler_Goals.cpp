@@ -2,6 +2,7 @@
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/core/Time.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
 #include "game/kitchen/customers/CharacterHandler.h"
 #include "game/kitchen/customers/ChefController.h"
 #include "game/kitchen/customers/CustomerControl.h"
@@ -276,7 +277,11 @@ void LevelDataHandler::OnSubGoalNotReached(bool subFailed, bool tertiaryFailed) 
 
 Routine LevelDataHandler::StartSubGoalFailedSequence(bool tertiaryFailed) {
     co_await WaitRealSeconds(SubgoalFailPanelStartDelay);
-    // TODO(fail-highlight): HighlightForSubGoalFailObject and HighlightSubGoalHUDObject of the failed kind.
+    if (currentLoadedLevel) {
+        GOALTYPE kind = tertiaryFailed ? currentLoadedLevel->tertiaryTarget : currentLoadedLevel->subTarget;
+        HighlightForSubGoalFailObject(kind);
+        HighlightSubGoalHUDObject(kind);
+    }
     if (auto manager = Manager()) manager->OnGameResumed();
     if (currentLoadedLevel && (currentLoadedLevel->subTarget == GOALTYPE::CUSTOMERSEXITED ||
                                currentLoadedLevel->tertiaryTarget == GOALTYPE::CUSTOMERSEXITED)) {
@@ -312,10 +317,6 @@ Routine LevelDataHandler::CheckAnimationFlip() {
         co_await WaitFrame();
     for (auto& seat : leaving)
         if (seat && seat->customer) seat->customer->SetDestination(seat->customerSpawnPoint);
-}
-
-void LevelDataHandler::ResetLevelFailHighlights() {
-    // TODO(fail-highlight): un-highlight the remembered object and the burnt item in hand; hide the patch and mask.
 }
 
 namespace {
@@ -411,6 +412,7 @@ void LevelDataHandler::SetWinData() {
     d.timeRemaining = levelData.timeRemaining;
     d.isEndlessLevel = levelData.isEndless;
     levelCompletedData = d;
+    if (auto provider = DataProvider::instance) provider->SetWinData(d);
 }
 
 void LevelDataHandler::SetLooseData(GOALFAILTYPE failType) {
@@ -431,6 +433,7 @@ void LevelDataHandler::SetLooseData(GOALFAILTYPE failType) {
     d.tertiaryGoalFinalCount = levelData.tertiaryGoalCount;
     d.goalFailType = failType;
     levelNotCompletedData = d;
+    if (auto provider = DataProvider::instance) provider->SetLooseData(d);
 }
 
 void LevelDataHandler::SetGoalNotReachedData() {
@@ -438,4 +441,5 @@ void LevelDataHandler::SetGoalNotReachedData() {
     // The required counts of this record stay 0.
     FillGoalCounts(d, levelData, currentLoadedLevel.TryGet(), false);
     goalNotReachedData = d;
+    if (auto provider = DataProvider::instance) provider->SetGoalNotReached(d);
 }

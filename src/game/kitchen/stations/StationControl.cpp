@@ -1,5 +1,7 @@
 #include "game/kitchen/stations/StationControl.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "game/kitchen/customers/AssistantControl.h"
+#include "game/kitchen/level/FirstTimeEvents.h"
 #include "game/kitchen/stations/StationAnimation.h"
 
 #include "engine/animation/particles/ParticleSystem.h"
@@ -19,6 +21,7 @@
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/kitchen/stations/food/Food.h"
+#include "game/tutorials/controller/TutorialController.h"
 #include "game/ui/framework/presentation/audio/AudioHandler.h"
 #include "game/ui/framework/presentation/audio/SoundSource.h"
 
@@ -53,8 +56,10 @@ void StationControl::OnInputAccepted() {
     if (!TapAllowed(*this, "@#$ input returned as isGamestart is false")) return;
     auto* manager = Manager();
     inputAcceptedCallback(Ref<ABaseStation>(Ref(this)));
-    // TODO(tutorials): stop with "@#$ input returned as tutorial condition is false" while
-    // TutorialController.TutorialCondition is false.
+    if (auto tutorials = TutorialController::instance; tutorials && !tutorials->TutorialCondition()) {
+        QelDebug::Log("@#$ input returned as tutorial condition is false", "");
+        return;
+    }
     if (HasExternalFoodOccupied()) {
         QelDebug::Log("@#$ input returned as HasExternalFoodOccupied is true", "");
         CheckMarkExternalContainer(true);
@@ -85,6 +90,7 @@ void StationControl::OnExternalInputAccepted() {
     }
     if (!TapAllowed(*this, "@#$ input returned as isGameStart is false")) return;
     inputAcceptedCallback(Ref<ABaseStation>(Ref(this)));
+    if (auto tutorials = TutorialController::instance; tutorials && !tutorials->TutorialCondition()) return;
     CheckMarkExternalContainer(true);
     if (stationAnimationScr) stationAnimationScr->PlayTapAnimation(stationLevel);
     PlayFoodSpineAnim(stationLevel);
@@ -232,10 +238,7 @@ void StationControl::TrashStation() {
     ItemPlaced();
     ItemNewPlaced({});
     PlayAudio(trashAudio, false);
-    if (DataProvider::instance && DataProvider::instance->GetPlayerPref("First_Time_Food_Trash") < 0) {
-        DataProvider::instance->SetPlayerPref("First_Time_Food_Trash", 1);
-        // TODO(analytics): AnalyticsMediator.Fire_Event_WorldID("First_Time_Food_Trash", level, cuisine, world).
-    }
+    ReportFirstTimeKitchenEvent("First_Time_Food_Trash");
 }
 
 // ---- Hands and foods ----
@@ -577,13 +580,18 @@ void StationControl::UnRegisterGamePauseCallbacks() {
 void StationControl::OnGamePause() {
     auto* manager = Manager();
     if (audioSource && manager && manager->audioHandler) manager->audioHandler->MuteAudio(audioSource);
-    // TODO(kitchen-stations-animation): freeze the skeletons.
+    PauseResumeStationAnimation(true);
 }
 
 void StationControl::OnGameResume() {
     auto* manager = Manager();
     if (audioSource && manager && manager->audioHandler) manager->audioHandler->UnMuteAudio(audioSource);
-    // TODO(kitchen-stations-animation): let the skeletons run again.
+    PauseResumeStationAnimation(false);
+}
+
+void StationControl::PauseResumeStationAnimation(bool isPause) {
+    for (auto& skeleton : object().GetComponentsInChildren<SkeletonRenderer>(true))
+        skeleton->freeze = isPause;
 }
 
 void StationControl::PlayAudio(const std::string& clip, bool loop) {

@@ -3,6 +3,7 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/online/backend/AsyncLoginController.h"
+#include "game/ui/tooltips/Tooltip.h"
 
 namespace com::tarvo::qel::server::core {
 
@@ -51,7 +52,9 @@ void CloudSyncViewController::Refresh() {
     default: tooltipKey = "No internet"; break;
     }
     if (wifiBG) wifiBG->SetColor(background);
-    // TODO(tooltips): set the tooltip's key and show it with its own size and offset.
+    if (!tooltip) return;
+    tooltip->localizationKey = tooltipKey;
+    tooltip->ShowTooltip(tooltip->width, tooltip->height, tooltip->offset);
 }
 
 Routine CloudSyncViewController::HideLater() {

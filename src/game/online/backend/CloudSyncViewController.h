@@ -8,6 +8,7 @@
 
 class Image;
 class Animator;
+class Tooltip;
 
 namespace com::tarvo::qel::server::core {
 
@@ -28,6 +29,7 @@ public:
     Color syncFailedColor{0.9f, 0.3f, 0.2f, 1};
     Color syncSuccessColor{0.3f, 0.8f, 0.4f, 1};
     Color syncNoInternetColor{0.6f, 0.6f, 0.6f, 1};
+    Ref<Tooltip> tooltip;
 
 private:
     void OnEnable() override;
@@ -41,7 +43,7 @@ private:
     std::string tooltipKey;
 
     AUTHORED(CloudSyncViewController, wifiBG, wifiImage, wifiIndicatorAnimator, syncInProgressColor, syncFailedColor,
-             syncSuccessColor, syncNoInternetColor)
+             syncSuccessColor, syncNoInternetColor, tooltip)
 };
 
 } // namespace com::tarvo::qel::server::core

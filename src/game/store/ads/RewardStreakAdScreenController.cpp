@@ -97,7 +97,7 @@ void RewardStreakAdScreenController::LifeUpdate(const std::string& life, const s
 }
 
 void RewardStreakAdScreenController::Start() {
-    StartRoutine(StartSequence());
+    sequence = StartRoutine(StartSequence());
 }
 
 Routine RewardStreakAdScreenController::StartSequence() {
@@ -233,8 +233,8 @@ void RewardStreakAdScreenController::OnVideoComplete() {
         facade.SetPlayer_PrefNew(adVideoPlayer->countID, 0);
     facade.SetPlayer_PrefNew(rewardResetKey, 1);
     facade.SaveGame(GameDataEnum::PREF_STORAGE);
-    StopAllRoutines();
-    StartRoutine(StartSequence());
+    StopRoutine(sequence);
+    sequence = StartRoutine(StartSequence());
 }
 
 void RewardStreakAdScreenController::OnVideoClosed() {

@@ -84,6 +84,8 @@ private:
     void FlyVFX(int index);
     void FireAdEvent(const std::string& eventName);
     ListenerId lifeListener{};
+    /// The running sequence; a new one replaces it, while the counters' count-ups go on.
+    RoutineHandle sequence;
 };
 
 } // namespace Pantrova

@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/ui/tooltips/Tooltip.h"
 
 REGISTER(RewardFramework::RewardSlot)
 
@@ -14,8 +15,8 @@ void RewardSlot::SetRewardSlot(const std::string& sprite, const std::string& tex
 }
 
 void RewardSlot::SetLocaizationTextBasedOnRewardType(const std::string& key) {
-    // TODO(tooltips): hand the key to the slot's Tooltip (its localizationKey) once tooltips exist.
     descriptionKey = key;
+    if (tooltip) tooltip->localizationKey = key;
 }
 
 } // namespace RewardFramework

@@ -7,6 +7,7 @@
 class Label;
 class Image;
 class CanvasGroup;
+class Tooltip;
 
 namespace RewardFramework {
 
@@ -17,6 +18,8 @@ public:
     Ref<Image> iconImage;
     Ref<Image> BgImg;
     Ref<CanvasGroup> canvasGroup;
+    /// Optional: its key follows the reward's description.
+    Ref<Tooltip> tooltip;
 
     RewardType pRewardType = RewardType::None;
     RewardItem pRewardItem;
@@ -26,7 +29,7 @@ public:
     void SetRewardSlot(const std::string& sprite, const std::string& text);
     void SetLocaizationTextBasedOnRewardType(const std::string& key);
 
-    AUTHORED(RewardSlot, textComp, iconImage, BgImg, canvasGroup)
+    AUTHORED(RewardSlot, textComp, iconImage, BgImg, canvasGroup, tooltip)
 };
 
 } // namespace RewardFramework

@@ -15,7 +15,9 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
+#include "game/online/social/FacebookRewardHandler.h"
 #include "game/store/ads/AdRewardController.h"
+#include "game/store/ads/AdVideoPlayer.h"
 #include "game/store/iap/IapService.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/loading/DisplayLoadingTask.h"
@@ -87,9 +89,15 @@ void ResturantScreenController::OnEnable() {
     // TODO(level-difficulty): LevelDifficulty.SwitchUI with the game manager's theme for the current level.
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
         popups->isAnyPopupOpenCallback.Add(this, &ResturantScreenController::OnPopupOpened);
-    // TODO(social-login): the WaitForScreenSwitchAndCheckFBReward routine.
+    FacebookLoginSystem::FacebookRewardHandler::OnRestaurantShown();
     // TODO(achievements): the ShowAchievementToast subscription.
+<<<<<<< HEAD
     // TODO(tooltips): the ShowUpgradeToolTip routine.
+=======
+    // TODO(cta): the ShowUpgradeToolTip routine; it shows upgradeToolTip only while the upgrade badge of upgCTARef
+    // exists in the call-to-action trees.
+    // TODO(upgrades): the ShowPendingFameLevelUpRewards routine.
+>>>>>>> main
     if (auto lives = OnTimers<LifeManager>()) lives->LoadLifeData();
     // TODO(notifications): NotificationHandler.Initialize.
     // TODO(milestones): outside live events, the milestone meter of the hub.
@@ -98,7 +106,7 @@ void ResturantScreenController::OnEnable() {
     // TODO(avatar): CheckCustomisationNotification.
     ShowIdleEarningBadge();
     StartRoutine(CheckLocalizationUpdatePopup());
-    // TODO(tooltips): GameSceneTooltipManager.StartShowingTooltip and the player's barks.
+    // TODO(barks): GameSceneTooltipManager.StartShowingTooltip and the player's barks.
 }
 
 void ResturantScreenController::Start() {

@@ -1,8 +1,10 @@
 #include "game/ui/hub/ResturantScreenController.h"
 
 #include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/tooltips/TooltipManager.h"
 #include "platform/prefs/Preferences.h"
 
 namespace {
@@ -24,8 +26,12 @@ void ResturantScreenController::OnPopupOpened(bool isAllpopupClosed) {
 }
 
 void ResturantScreenController::HideAllTooltips() {
-    // TODO(tooltips): TooltipManager.HideAllTooltipForcefully and the customer and player barks, any exception
-    // logged as "HideAllTooltips {0}".
+    try {
+        if (auto tooltips = TooltipManager::instance) tooltips->HideAllTooltipForcefully();
+        // TODO(barks): stop the customer and player barks here.
+    } catch (const std::exception& error) {
+        QelDebug::Log(Format("HideAllTooltips {0}", error.what()));
+    }
 }
 
 void ResturantScreenController::IdleTimerListener(float, int) {

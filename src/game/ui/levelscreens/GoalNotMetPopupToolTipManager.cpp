@@ -1,4 +1,5 @@
 #include "game/ui/levelscreens/GoalNotMetPopupToolTipManager.h"
+#include "game/ui/tooltips/TooltipManager.h"
 
 REGISTER(GoalNotMetPopupToolTipManager)
 
@@ -15,7 +16,7 @@ void GoalNotMetPopupToolTipManager::SetToolTip(const Ref<Object>& toolTip, float
     }
     for (const auto& other : ToolTipRefs)
         if (other) other->SetActive(false);
-    // TODO(tooltips): TooltipManager.HideTooltipImplicitly when a tooltip manager exists.
+    if (auto tooltips = TooltipManager::instance) tooltips->HideTooltipImplicitly();
     toolTip->SetActive(true);
     StartRoutine(HideLater(toolTip, delay));
 }

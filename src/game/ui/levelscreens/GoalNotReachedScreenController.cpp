@@ -20,6 +20,7 @@
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/levelscreens/GoalNotMetTexts.h"
 #include "game/ui/levelscreens/LevelScreenLinks.h"
+#include "game/ui/tooltips/TooltipManager.h"
 
 REGISTER(GoalNotReachedScreenController)
 
@@ -55,7 +56,7 @@ void GoalNotReachedScreenController::OnEnable() {
     InitfillData();
     if (CloseButton) CloseButton->interactable = true;
     if (auto game = GameLink::instance) game->DisableCameraInput();
-    // TODO(tooltips): TooltipManager.HideAllTooltipForcefully.
+    if (auto tooltips = TooltipManager::instance) tooltips->HideAllTooltipForcefully();
     if (auto vfx = VFX::FlyVFXManager::instance) vfx->CompleteAllTweens();
     LevelScreens::SetActive(warningPopup, false);
     decision.Begin();

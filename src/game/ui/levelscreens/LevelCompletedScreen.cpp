@@ -37,6 +37,7 @@
 #include "game/ui/levelscreens/LevelScreenLinks.h"
 #include "platform/prefs/Preferences.h"
 
+#include "game/ui/tooltips/Tooltip.h"
 #include <algorithm>
 
 REGISTER(LevelCompletedScreen)
@@ -191,7 +192,8 @@ void LevelCompletedScreen::LevelCompleted() {
     LevelScreens::SetText(tipsEarnedText, Times(_data.tipsEarned));
     if (!LevelScreens::InsideEvent()) ShowInfoRows();
     GiveAdditionalRewards();
-    // TODO(tooltips): the coin tooltip's first parameter is totalCoins.
+    if (auto tip = cointooltip ? cointooltip->GetComponent<Tooltip>() : Ref<Tooltip>{})
+        tip->param1 = ToText(_data.totalCoins);
     bool happy = _data.happyCustomerCount != 0;
     if (HappyCustomerServedImage) HappyCustomerServedImage->object().SetActive(happy);
     if (HappyCustomersServedText) HappyCustomersServedText->object().SetActive(happy);

@@ -28,6 +28,7 @@
 #include "game/ui/levelscreens/LevelScreenLinks.h"
 #include "game/upgrades/screenskip/ScreenSkipRules.h"
 
+#include "game/ui/tooltips/TooltipManager.h"
 #include <algorithm>
 
 using com::tarvo::qel::server::core::CloudSaveController;
@@ -96,7 +97,7 @@ void LevelFailedScreenController::OnEnable() {
         AnalyticsMediator::Fire_Event_WorldID("First_Time_Level_Fail", levelIndex, cuisine, world);
         AnalyticsMediator::Fire_Event_WorldID("First_Time_Life_Lost", levelIndex, cuisine, world);
     }
-    // TODO(tooltips): TooltipManager.HideAllTooltipForcefully.
+    if (auto tooltips = TooltipManager::instance) tooltips->HideAllTooltipForcefully();
     SetPref(GameManager::LevelPrefs::SUBGOALFAILEDATTEMPT, 0);
     SetPref(GameManager::LevelPrefs::MAINGOALFAILEDATTEMPT, 0);
     ResetChefStreak();

@@ -32,6 +32,7 @@
 #include "game/ui/worldmap/WorldCuisineUIController.h"
 #include "platform/prefs/Preferences.h"
 
+#include "game/ui/tooltips/TooltipManager.h"
 #include <algorithm>
 
 REGISTER(WorldScreenController)
@@ -107,7 +108,7 @@ void WorldScreenController::OnEnable() {
 }
 
 void WorldScreenController::OnDisable() {
-    // TODO(tooltips): TooltipManager.HideAllTooltipForcefully once the tooltips exist.
+    if (auto tooltips = TooltipManager::instance) tooltips->HideAllTooltipForcefully();
     if (auto lives = OnTimers<LifeManager>())
         lives->UnRegisterLifeUpdate(LifeManager::LifeUpdate(this, &WorldScreenController::LifeUpdate));
     if (fameManager)

@@ -15,6 +15,7 @@
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/store/ads/AdService.h"
 #include "game/store/ads/AdTypes.h"
+#include "game/store/conversion/CurrencyShortfall.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/PopupLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -23,6 +24,7 @@
 #include "game/upgrades/cta/CTAReference.h"
 #include "game/upgrades/delivery/DeliveryPopups.h"
 #include "game/upgrades/market/CurrentMarket.h"
+#include "game/upgrades/market/UpgradeDataIconsHolder.h"
 #include "game/upgrades/screen/ShowUpgradeScreen.h"
 #include "game/upgrades/screen/UpgradeRecommendation.h"
 
@@ -239,8 +241,16 @@ void UpgradeScreenController::Update() {
 void UpgradeScreenController::UpgradeCallback() {
     if (!shop) return;
     auto result = shop->Buy(currentTab, selectedIndex);
-    // TODO(currency-popups): the gem-to-coin conversion popup on a coin or bank-note shortfall and the gem store
-    // offer on a gem shortfall.
+    using Result = UpgradeShop::BuyResult;
+    if (result == Result::ShortOfGems || result == Result::ShortOfCoins || result == Result::ShortOfBankNotes) {
+        const UpgradeItem* item = shop->ItemAt(currentTab, selectedIndex);
+        Prices price = Prices::Of(item->upgrades[std::max(0, item->upgradeLevel.current)].upgradeCost);
+        Ref<UpgradeScreenController> self(this);
+        CurrencyShortfall::Offer(*this, {price.coins, price.gems, price.bankNotes}, [self] {
+            if (self) self->UpgradeCallback();
+        });
+        return;
+    }
     if (result != UpgradeShop::BuyResult::Bought) return;
     FillList();
     ShowPanel();
@@ -249,8 +259,12 @@ void UpgradeScreenController::UpgradeCallback() {
 
 void UpgradeScreenController::DeliverNowCallback() {
     if (!shop) return;
-    // TODO(currency-popups): the gem store offer when the gems are short.
-    shop->DeliverNow(currentTab, selectedIndex);
+    if (shop->DeliverNow(currentTab, selectedIndex) == UpgradeShop::DeliverNowResult::ShortOfGems) {
+        Ref<UpgradeScreenController> self(this);
+        CurrencyShortfall::OfferGems(*this, [self] {
+            if (self) self->RefreshHUD();
+        });
+    }
     RefreshHUD();
 }
 

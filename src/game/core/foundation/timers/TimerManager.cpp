@@ -26,15 +26,15 @@ void TimerManager::Awake() {
         *this, [this](com::tarvo::qel::server::core::CloudSaveController::DataState state) {
             OnCloudOverrideLocal(static_cast<int>(state));
         });
-    StartRoutine(RegisterProjectInitDone());
+    StartRoutine(JoinStartUp());
 }
 
-Routine TimerManager::RegisterProjectInitDone() {
-    co_await WaitUntil([] { return bool(ProjectInitialization::instance); });
-    if (ProjectInitialization::instance->AllInitializationDone)
-        ProjectInitDone();
-    else
-        ProjectInitialization::instance->_onAllInitDoneCallback.Add(*this, [this] { ProjectInitDone(); });
+Routine TimerManager::JoinStartUp() {
+    co_await WaitUntil([] { return static_cast<bool>(ProjectInitialization::instance); });
+    auto startUp = ProjectInitialization::instance;
+    startUp->_onAllInitDoneCallback.Add(this, &TimerManager::ProjectInitDone);
+    // A start-up that finished before this service existed (a later scene load) raises nothing more.
+    if (startUp->AllInitializationDone) ProjectInitDone();
 }
 
 void TimerManager::OnDestroy() {

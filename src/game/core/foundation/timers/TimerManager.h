@@ -2,6 +2,7 @@
 #include "base/Containers.h"
 #include "base/Event.h"
 #include "base/time/DateTime.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "game/core/foundation/timers/TimerItem.h"
 
@@ -126,7 +127,8 @@ protected:
 
 private:
     void Init();
-    Routine RegisterProjectInitDone();
+    /// Waits for the start-up sequence, then hears when all initialisation is done.
+    Routine JoinStartUp();
     /// The fame, life and unlimited-life managers on this object, each started inside its own error handling.
     void InitPlayerStateManagers();
     void ResetPlayerStateManagers();

@@ -17,6 +17,14 @@ void RemoteFilesDownloadController::SetHost(std::shared_ptr<RemoteFilesHost> giv
     host = std::move(given);
 }
 
+std::string RemoteFilesDownloadController::ResolveUrl(const std::string& url) {
+    // A listed address without a scheme names a file of the game's own backend, whatever address it runs at.
+    if (url.find("://") != std::string::npos) return url;
+    std::string base = GameServices::BackendUrl();
+    if (!base.empty() && base.back() != '/') base += '/';
+    return base + (url.starts_with('/') ? url.substr(1) : url);
+}
+
 RemoteFilesHost& RemoteFilesDownloadController::Host() const {
     if (!host) throw InvalidOperationError("RemoteFilesDownloadController has no host");
     return *host;
@@ -110,7 +118,7 @@ Routine RemoteFilesDownloadController::DownloadFile(List<FileInfo> targets, Comp
             continue;
         }
         platform::HttpRequest request;
-        request.url = info.url;
+        request.url = ResolveUrl(info.url);
         request.service = "cdn";
         auto pending = PendingHttp::Send(GameServices::Http(), std::move(request));
         co_await pending.get();

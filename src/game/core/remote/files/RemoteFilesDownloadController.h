@@ -42,6 +42,8 @@ public:
                                                                  const std::string& currentCuisineId);
     /// An id or version that could leave the data folder once built into a file name.
     static bool IsUnsafeName(const GameRemoteData::FileInfo& info);
+    /// The address to fetch: a listed address with a scheme as it is, one without relative to the backend.
+    static std::string ResolveUrl(const std::string& url);
     static void SetEventAction(Delegate<const std::string&, const std::string&> listener);
 
     void UpgradeFilesDownloadComplete(bool newlyDownloaded);

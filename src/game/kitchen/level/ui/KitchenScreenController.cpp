@@ -27,6 +27,7 @@
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/tooltips/HUDGoalToolTip.h"
 
 REGISTER(KitchenScreenController)
 
@@ -424,8 +425,31 @@ void KitchenScreenController::Pause() {
     flow->SwitchToScreen(flow->pauseScreenMainMenu);
 }
 
-// TODO(tooltips): RemainingGoldTooltip, SubGoalToolTip and TertiaryGoalToolTip show a HUDGoalToolTip with the
-// kind and the amount still missing, once that tooltip component exists.
+namespace {
+
+void ShowGoalTooltip(const Object& screen, const std::string& path, GOALTYPE kind, int missing) {
+    auto object = screen.FindChild(path);
+    auto tooltip = object ? object->GetComponent<HUDGoalToolTip>() : Ref<HUDGoalToolTip>{};
+    if (!tooltip) return;
+    tooltip->SetGoalType(kind);
+    tooltip->param1 = missing < 1 ? std::string("0") : ToText(missing);
+    tooltip->ShowTooltip();
+}
+
+} // namespace
+
+void KitchenScreenController::RemainingGoldTooltip(const std::string& tooltipPath) {
+    ShowGoalTooltip(object(), tooltipPath, _levelGoalsData.goalType, targetGoal - currentGoal);
+}
+
+void KitchenScreenController::SubGoalToolTip(const std::string& tooltipPath) {
+    ShowGoalTooltip(object(), tooltipPath, _levelGoalsData.subGoalType, _levelGoalsData.subGoalCount - currentSubGoal);
+}
+
+void KitchenScreenController::TertiaryGoalToolTip(const std::string& tooltipPath) {
+    ShowGoalTooltip(object(), tooltipPath, _levelGoalsData.tertiaryGoalType,
+                    _levelGoalsData.tertiaryGoalCount - currentTertiaryGoal);
+}
 
 void KitchenScreenController::OnLevelCompleted(bool won) {
     if (!won) return;

@@ -48,6 +48,10 @@ public:
 
     // Bound to the screen's controls.
     void Pause();
+    /// Show the goal tooltip found at that path below the screen, with the amount still missing.
+    void RemainingGoldTooltip(const std::string& tooltipPath);
+    void SubGoalToolTip(const std::string& tooltipPath);
+    void TertiaryGoalToolTip(const std::string& tooltipPath);
     // Developer hooks, shown only with the kitchen cheats on.
     void TestCheat();
     void TestComplete();
@@ -212,6 +216,7 @@ public:
              inGameBoosterUIHandlers_Vertical)
     FIELD_MARKS(KitchenScreenController, Sprite(starCompleteImage), Sprite(starInCompleteImage), Sound(comboFillAudio),
                 Sound(timerRedAlertTickAudio))
-    OPERATIONS(KitchenScreenController, Pause, ComboBarTrigger, ComboBarTriggerNew, ComboBarFill, TestCheat,
-               TestComplete, TestNotComplete, TestGoalNotReached, TestAddPatience, TestAddHappyCustomer)
+    OPERATIONS(KitchenScreenController, Pause, RemainingGoldTooltip, SubGoalToolTip, TertiaryGoalToolTip,
+               ComboBarTrigger, ComboBarTriggerNew, ComboBarFill, TestCheat, TestComplete, TestNotComplete,
+               TestGoalNotReached, TestAddPatience, TestAddHappyCustomer)
 };

@@ -24,6 +24,7 @@
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/settings/SettingsScreenData.h"
 
+#include "game/ui/tooltips/TooltipManager.h"
 #include <algorithm>
 
 REGISTER(PauseScreenController)
@@ -82,7 +83,7 @@ Routine CloseWarning(Ref<Object> popup) {
 } // namespace
 
 void PauseScreenController::OnEnable() {
-    // TODO(tooltips): TooltipManager.HideAllTooltipForcefully.
+    if (auto tooltips = TooltipManager::instance) tooltips->HideAllTooltipForcefully();
     if (auto vfx = VFX::FlyVFXManager::instance) vfx->CloseRunningVfx();
     if (auto manager = Manager()) manager->isGameRunning = false;
     // TODO(restaurant-view): hide the restaurant-view characters (HideNPCCustomers).

@@ -10,6 +10,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/stations/StationSave.h"
 #include "game/kitchen/stations/food/Food.h"
+#include "game/tutorials/controller/TutorialController.h"
 
 REGISTER(ContainerControl)
 REGISTER(TrayControl)
@@ -25,7 +26,7 @@ void ContainerControl::Start() {
 void ContainerControl::OnInputAccepted() {
     if (!isAcceptingInput || !GameManager::instance || !GameManager::instance->isGameStart) return;
     inputAcceptedCallback(Ref<ABaseStation>(Ref(this)));
-    // TODO(tutorials): stop here while TutorialController.TutorialCondition is false.
+    if (auto tutorials = TutorialController::instance; tutorials && !tutorials->TutorialCondition()) return;
     CheckMark(true);
     if (playerMovementController)
         playerMovementController->AddDestination(MoveData{wayPoints, Ref<ABaseStation>(Ref(this))});

@@ -1,0 +1,227 @@
+#pragma once
+#include "base/Containers.h"
+#include "base/Event.h"
+#include "base/Handle.h"
+#include "base/Maths.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/core/persistence/TutorialDataHandler.h"
+#include "game/tutorials/data/Tutorial.h"
+#include "game/tutorials/data/TutorialRecords.h"
+
+#include <functional>
+#include <string>
+
+class ABaseStation;
+class StationControl;
+class CustomerControl;
+class ContainerControl;
+class LevelDataHandler;
+class PlayerMovementController;
+class ChefController;
+class TutorialData;
+struct LevelData;
+
+class TutorialFoodItem;
+class TutorialCoinsCollect;
+class TutorialCustom;
+class TutorialBurn;
+class TutorialStorageTray;
+class TutorialComboBar;
+class TutorialNewCustomerType;
+class TutorialFoodItemUnlocked;
+class TutorialBooster;
+class TutorialDTFood;
+class TutorialDTCoin;
+class TutorialDTBurn;
+class TutorialDTBooster;
+class OnGoingFoodsManager;
+
+/// What a scripted tutorial asks the guide tooltip to show.
+struct GuideTooltip {
+    TOOLTIPCHARPOSITION position = TOOLTIPCHARPOSITION::RIGHT_TOP;
+    std::string textKey;
+    bool closeOnTap = false;
+    bool tapToContinue = false;
+    /// No tooltip: only the guide characters are hidden.
+    bool skip = false;
+    /// The tutorial's own offset; chef-driven placement adds the anchor's height to it.
+    Vec3 offset;
+    /// Chef-driven placement adds this height instead of the data asset's `tooltipYOffset`.
+    float chefHeightOverride = -1;
+};
+
+/// The one object of a kitchen scene that owns every in-level tutorial. The tutorials and hints are components of
+/// its object; at each level start it finds them and starts them in a fixed order. It offers them the tutorial
+/// pause (customers, timer, patience and combo bar stand still; stations keep cooking), the tap gate that swallows a
+/// wrong tap, completion saving, the overlays, guide characters, hands and tutorial chef, and the staging rules they
+/// share (tooltip placement, lifting above the overlay, highlight circles, sounds, hand placement).
+///
+/// Kitchen objects call `TutorialCondition` after their input-accepted listeners and stop when it is false. Callers
+/// read `instance` at the time of use: it is empty outside a kitchen scene.
+class TutorialController : public Component {
+public:
+    static inline Ref<TutorialController> instance;
+
+    Ref<TutorialFoodItem> foodTutorial;
+    Ref<TutorialCoinsCollect> coinTutorial;
+    Ref<TutorialCustom> customTutorial;
+    Ref<TutorialBurn> burnTutorial;
+    Ref<TutorialStorageTray> storageTrayTutorial;
+    Ref<TutorialComboBar> comboBarTutorial;
+    Ref<TutorialNewCustomerType> newCustomerTypeTutorial;
+    Ref<TutorialFoodItemUnlocked> foodItemUnlocked;
+    Ref<TutorialBooster> tutorialBooster;
+    Ref<TutorialDTFood> dtFoodController;
+    Ref<TutorialDTCoin> dtCoinController;
+    Ref<TutorialDTBurn> dtBurnController;
+    Ref<TutorialDTBooster> dtBoosterController;
+    Ref<OnGoingFoodsManager> onGoingFoodsManager;
+    /// The kitchen's data asset, read at the first level start from `tutorialDataFile` (a cuisine id).
+    Shared<TutorialData> tutorialData;
+    std::string tutorialDataFile = "W01_C01";
+    bool isTutorialOn = false;
+    /// Raised with true when the tutorial pause starts and with false when it ends.
+    Event<bool> OnTutorialStateChanged;
+    bool isLastObjectWrong = false;
+    /// The inactive template of a guide's step list.
+    Ref<Tutorial> tutorialObject;
+    Ref<CustomerControl> _currentCustomer;
+    CURRENTTUTORIALTYPE _currentTutorialType = CURRENTTUTORIALTYPE::NONE;
+    int _currentLevelNum = 0;
+    int totalTutorialCustomers = 0;
+    int currentTutorialCustomer = 0;
+    Ref<Image> _patch;
+    Ref<Object> _characterParent;
+    List<Ref<ABaseStation>> inputAcceptorList;
+    List<Ref<StationControl>> stationControls;
+    List<Ref<CustomerControl>> customerControls;
+    List<Ref<ContainerControl>> containerControls;
+    Ref<Object> clickDisablePatch;
+    Ref<Object> clickDisablePatchNew;
+    Ref<Label> _levelNumText;
+    Ref<LevelDataHandler> _levelDataHandler;
+    Shared<LevelData> _currentLevelData;
+    Ref<Object> leftCharacter;
+    Ref<Object> rightCharacter;
+    Ref<Object> toolTipLeftPosition;
+    Ref<Object> toolTipRightPosition;
+    /// The kitchen screen's refresh for tutorials while it is shown; call it after changing `isTutorialOn`.
+    std::function<void()> isTutorial;
+    Ref<PlayerMovementController> _player;
+    Ref<Canvas> _patchCanvas;
+    Ref<Object> tutHandAnimatedDTBurn;
+    Ref<Object> tutHandAnimatedDTFood;
+    Ref<Object> tutHandAnimated;
+    Ref<Object> tutHandStatic;
+    /// The food item tutorial ended with a level result and must not restart on its next enabling.
+    bool isTutorialShown = false;
+    /// The tutorial chef; its first child carries the `ChefController` that chef-driven tutorials animate.
+    Ref<Object> chefController;
+    /// Sorting order of objects lifted above the overlay.
+    int layerNum = 3;
+    Dict<TOOLTIPCHARPOSITION, Vec2> characterPositions;
+    /// The object the running scripted step waits for; empty when none runs.
+    Ref<Object> handTarget;
+
+    /// Raised once per level with its result (true: won); the tutorials and hints of this object listen here.
+    Event<bool> levelResultForTutorials;
+
+    bool isGamePausedOnTut() const { return m_isGamePausedOnTutorial; }
+    /// Storing a different value raises `OnTutorialStateChanged`; the same value does nothing.
+    void SetIsGamePausedOnTut(bool value);
+
+    // Level start and the tutorials.
+    void EnableFoodTutorial();
+    void ShowCoinTutorial();
+    void ShowCustomTutorial(int tutIndex, std::function<void()> customTutOverAction);
+    bool IsTutorialAvailable() const { return totalTutorialCustomers >= 1; }
+    bool isFoodTutorialAvailable() const;
+    std::string GetCurrentFoodTutorialId() const;
+
+    // The tutorial pause and the tap gate.
+    void PauseGameOnTutorial();
+    void ResumeGameAfterTutorial();
+    /// False while a scripted tutorial runs and the last tap was on a wrong object.
+    bool TutorialCondition() const { return !(isTutorialOn && isLastObjectWrong); }
+    void ResetTutorial();
+
+    // Completion.
+    void SaveDataForTutorial(TUTORIALID id);
+    void SaveDataForTutorial(const std::string& id);
+    static bool IsTutorialCompleted(TUTORIALID id);
+    static bool IsTutorialCompleted(const std::string& id);
+
+    // Staging shared by the scripted tutorials.
+    /// Fades the overlay to 0.5 (on) or 0.01 (off) over 0.3 s; the object is active exactly when `isEnable`.
+    void SetBlackPatchLayer(const Ref<Image>& overlay, bool isEnable, bool canAnimate = false);
+    void SetBlackPatch(bool isEnable) { SetBlackPatchLayer(_patch, isEnable); }
+    void ShowClickBlockers(bool on);
+    List<Ref<StationControl>> GetStationList(const std::string& stationNumString) const;
+    /// Every sprite renderer, canvas and skeleton under the object to that layer and order; the object then also
+    /// takes taps above the overlays of a lower order.
+    void SetObjectLayer(const Ref<Object>& target, const std::string& layer, int order);
+    void LiftObject(const Ref<Object>& target) { SetObjectLayer(target, "Tutorial", layerNum); }
+    void DropObject(const Ref<Object>& target) { SetObjectLayer(target, "Default", 0); }
+    /// Only the canvases under the object (the coins on a table).
+    static void SetCanvasLayer(const Ref<Object>& target, const std::string& layer, int order);
+    /// Places the guide and shows the tooltip; the callbacks run when it starts to close and when it has closed.
+    void ShowGuideTooltip(const GuideTooltip& tooltip, std::function<void()> onCloseStart,
+                          std::function<void()> onClosed);
+    void HideGuideCharacters();
+    void CloseAllTooltips();
+    /// The tutorial chef's controller, or empty.
+    Ref<ChefController> TutorialChef() const;
+    /// Chef-driven staging: the chef above the overlay, playing the pose; `tapToContinue` shows its tap hand.
+    void StageChef(const ChefAnimations& anim, bool tapToContinue);
+    /// Returns the chef to order 0 on "Default", pose `Idle`, speed 1, no loop.
+    void ResetChefStaging();
+    /// Shows the scripted tap hand on the target (placed when the target has a hand reference) and remembers the
+    /// target in `handTarget` until the tutorial ends, so that a player script can follow the steps.
+    void ShowTutorialHand(const Ref<Object>& target);
+    void HideTutorialHand();
+    /// Puts the hand on the target's hand reference; false (hand untouched) when the target has none.
+    bool PlaceHand(const Ref<Object>& hand, const Ref<Object>& target);
+    /// Highlight-circle mode: shows the target's circle, fades the overlay out and remembers the circle.
+    void ShowHighlightCircle(const Ref<Object>& target, List<Ref<Object>>& shown);
+    static void HideHighlightCircles(const List<Ref<Object>>& shown);
+    void PlayTutorialSound(SFXName sound);
+    /// A data-driven analytics name: the mediator operation of that name when there is one, and the event.
+    static void FireTutorialAnalytics(const std::string& name);
+    bool IsChefDriven() const;
+    bool IsHighlightCircleMode() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void LevelStarted();
+    void OnLevelStart();
+    void CopyKitchenLists();
+    void FindTutorialComponents();
+    void InitializeFoodItemUnlocked();
+    Routine InitializeFoodItemTutorialWithDelay();
+    void OnLevelResultForTutorials(bool won);
+    void OnCoinShown(Ref<CustomerControl> seat);
+    void OnCoinsCollected(Ref<CustomerControl> seat);
+    void RegisterWithGameManager();
+    void ShowTooltipAt(const GuideTooltip& tooltip, const Ref<Object>& anchor, float direction, Vec3 offset,
+                       std::function<void()> onCloseStart, std::function<void()> onClosed);
+    Routine CloseTooltipNextFrame(std::function<void()> onCloseStart, std::function<void()> onClosed);
+
+    bool m_isGamePausedOnTutorial = false;
+    bool registeredLevelStart = false;
+    List<Ref<Object>> liftedWithGroup;
+
+public:
+    AUTHORED(TutorialController, tutorialDataFile, tutorialObject, _patch, _characterParent, clickDisablePatch,
+             clickDisablePatchNew, _levelNumText, leftCharacter, rightCharacter, toolTipLeftPosition,
+             toolTipRightPosition, _patchCanvas, tutHandAnimatedDTBurn, tutHandAnimatedDTFood, tutHandAnimated,
+             tutHandStatic, chefController, layerNum)
+    OPERATIONS(TutorialController, PauseGameOnTutorial, ResumeGameAfterTutorial, ResetTutorial)
+};

@@ -1,0 +1,229 @@
+#include "game/tutorials/controller/TutorialController.h"
+
+#include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/animation/tween/Tween.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/kitchen/customers/ChefController.h"
+#include "game/kitchen/stations/StationHandReference.h"
+#include "game/tutorials/data/Tutorial.h"
+#include "game/tutorials/data/TutorialData.h"
+#include "game/ui/tooltips/TooltipFromCode.h"
+#include "game/ui/tooltips/TooltipManager.h"
+
+namespace {
+
+constexpr float TopLeft = 315;
+constexpr float TopRight = 45;
+
+bool IsLeft(TOOLTIPCHARPOSITION position) {
+    return position == TOOLTIPCHARPOSITION::LEFT_TOP || position == TOOLTIPCHARPOSITION::LEFT_MIDDLE ||
+           position == TOOLTIPCHARPOSITION::LEFT_BOTTOM;
+}
+
+void PlaceCharacter(const Ref<Object>& character, Vec2 position) {
+    if (!character) return;
+    character->SetActive(true);
+    if (auto rect = character->GetComponent<RectTransform>())
+        rect->anchoredPosition = position;
+    else
+        character->transform().localPosition = Vec3{position.x, position.y, 0};
+}
+
+float AnchorHeight(const Ref<Object>& anchor) {
+    return anchor ? anchor->transform().Position().y : 0;
+}
+
+} // namespace
+
+void TutorialController::SetBlackPatchLayer(const Ref<Image>& overlay, bool isEnable, bool) {
+    if (!overlay) return;
+    Tween::Fade(Ref<Component>(overlay), isEnable ? 0.5f : 0.01f, 0.3f);
+    overlay->object().SetActive(isEnable);
+}
+
+void TutorialController::ShowClickBlockers(bool on) {
+    if (clickDisablePatch) clickDisablePatch->SetActive(on);
+    if (clickDisablePatchNew) clickDisablePatchNew->SetActive(on);
+}
+
+void TutorialController::SetObjectLayer(const Ref<Object>& target, const std::string& layer, int order) {
+    if (!target) return;
+    for (auto& sprite : target->GetComponentsInChildren<SpriteRenderer>(true)) {
+        sprite->sortingLayerName = layer;
+        sprite->sortingOrder = order;
+    }
+    for (auto& canvas : target->GetComponentsInChildren<Canvas>(true)) {
+        canvas->sortingLayerName = layer;
+        canvas->sortingOrder = order;
+    }
+    for (auto& skeleton : target->GetComponentsInChildren<SkeletonRenderer>(true)) {
+        skeleton->sortingLayerName = layer;
+        skeleton->sortingOrder = order;
+    }
+    // A tap area without a picture of its own hits at the default place of the order; a sorting group carries
+    // the whole object, tap area included, to the lifted place, so a lifted target takes taps over the blockers.
+    liftedWithGroup.RemoveAll([](const Ref<Object>& o) { return !o; });
+    bool lifted = layer != "Default" || order != 0;
+    auto group = target->GetComponent<SortingGroup>();
+    if (lifted) {
+        if (!group && !liftedWithGroup.Contains(target)) {
+            group = target->AddComponent<SortingGroup>();
+            liftedWithGroup.Add(target);
+        }
+        if (group && liftedWithGroup.Contains(target)) {
+            group->sortingLayerName = layer;
+            group->sortingOrder = order;
+        }
+    } else if (group && liftedWithGroup.Contains(target)) {
+        DestroyImmediate(Ref<Component>(group));
+        liftedWithGroup.Remove(target);
+    }
+}
+
+void TutorialController::SetCanvasLayer(const Ref<Object>& target, const std::string& layer, int order) {
+    if (!target) return;
+    for (auto& canvas : target->GetComponentsInChildren<Canvas>(true)) {
+        canvas->sortingLayerName = layer;
+        canvas->sortingOrder = order;
+    }
+}
+
+void TutorialController::HideGuideCharacters() {
+    if (leftCharacter) leftCharacter->SetActive(false);
+    if (rightCharacter) rightCharacter->SetActive(false);
+}
+
+void TutorialController::ShowGuideTooltip(const GuideTooltip& tooltip, std::function<void()> onCloseStart,
+                                          std::function<void()> onClosed) {
+    if (_characterParent) _characterParent->SetActive(true);
+    HideGuideCharacters();
+    if (tooltip.skip) return;
+    Ref<Object> anchor = toolTipRightPosition;
+    float direction = TopLeft;
+    Vec3 offset = tooltip.offset;
+    Vec2 position = characterPositions.Contains(tooltip.position) ? characterPositions[tooltip.position] : Vec2{};
+    if (IsChefDriven()) {
+        auto chef = TutorialChef();
+        anchor = chef ? chef->ObjectRef() : Ref<Object>();
+        float extra = tooltip.chefHeightOverride >= 0 ? tooltip.chefHeightOverride : tutorialData->tooltipYOffset;
+        offset = offset + Vec3{0, AnchorHeight(anchor) + extra, 0};
+    } else if (IsLeft(tooltip.position)) {
+        PlaceCharacter(leftCharacter, position);
+        anchor = toolTipLeftPosition;
+        direction = TopRight;
+    } else {
+        PlaceCharacter(rightCharacter, position);
+    }
+    ShowTooltipAt(tooltip, anchor, direction, offset, std::move(onCloseStart), std::move(onClosed));
+}
+
+void TutorialController::ShowTooltipAt(const GuideTooltip& tooltip, const Ref<Object>& anchor, float direction,
+                                       Vec3 offset, std::function<void()> onCloseStart,
+                                       std::function<void()> onClosed) {
+    QelDebug::Log("Tutorial tooltip: " + tooltip.textKey, "Tutorial");
+    if (TooltipManager::instance) {
+        TooltipFromCode().ShowTooltipForTutorial(TooltipType::Tutorial, anchor,
+                                                 Direction(static_cast<DirectionEnum>(static_cast<int>(direction))),
+                                                 tooltip.textKey, false, tooltip.closeOnTap, std::move(onCloseStart),
+                                                 offset, 0, std::move(onClosed), tooltip.tapToContinue);
+        return;
+    }
+    // Without the tooltip service the tooltip counts as closed on the next frame, so that no guide waits for a
+    // tap that cannot come.
+    if (!onCloseStart && !onClosed) return;
+    StartRoutine(CloseTooltipNextFrame(std::move(onCloseStart), std::move(onClosed)));
+}
+
+Routine TutorialController::CloseTooltipNextFrame(std::function<void()> onCloseStart, std::function<void()> onClosed) {
+    co_await WaitFrame();
+    if (onCloseStart) onCloseStart();
+    if (onClosed) onClosed();
+}
+
+void TutorialController::CloseAllTooltips() {
+    if (auto tooltips = TooltipManager::instance) tooltips->HideAllTooltipForcefully();
+}
+
+Ref<ChefController> TutorialController::TutorialChef() const {
+    if (!chefController || chefController->ChildCount() == 0) return {};
+    return chefController->Child(0)->GetComponent<ChefController>();
+}
+
+void TutorialController::StageChef(const ChefAnimations& anim, bool tapToContinue) {
+    auto chef = TutorialChef();
+    if (!chef) return;
+    chef->isTutPlay = true;
+    for (auto& skeleton : chef->object().GetComponentsInChildren<SkeletonRenderer>(true)) {
+        skeleton->sortingLayerName = "Tutorial";
+        skeleton->sortingOrder = layerNum;
+    }
+    chef->ActivateZMask(true);
+    chef->PlayAnim(EnumName(anim.animPose), anim.animPlayingSpeed, anim.isLoop);
+    if (chef->animatedHand) chef->animatedHand->SetActive(tapToContinue);
+}
+
+void TutorialController::ResetChefStaging() {
+    auto chef = TutorialChef();
+    if (!chef) return;
+    chef->isTutPlay = false;
+    for (auto& skeleton : chef->object().GetComponentsInChildren<SkeletonRenderer>(true)) {
+        skeleton->sortingLayerName = "Default";
+        skeleton->sortingOrder = 0;
+    }
+    chef->ActivateZMask(false);
+    chef->PlayAnim(EnumName(ChefAnimPoses::Idle), 1, false);
+    if (chef->animatedHand) chef->animatedHand->SetActive(false);
+}
+
+void TutorialController::ShowTutorialHand(const Ref<Object>& target) {
+    handTarget = target;
+    if (!tutHandAnimated) return;
+    // A target without a hand reference gets the hand just below its middle, pointing up at it.
+    if (!PlaceHand(tutHandAnimated, target) && target) {
+        Vec3 at = target->transform().Position();
+        tutHandAnimated->transform().SetPosition(Vec3{at.x + 0.3f, at.y - 0.2f, at.z});
+    }
+    tutHandAnimated->SetActive(true);
+}
+
+void TutorialController::HideTutorialHand() {
+    if (tutHandAnimated) tutHandAnimated->SetActive(false);
+}
+
+bool TutorialController::PlaceHand(const Ref<Object>& hand, const Ref<Object>& target) {
+    if (!hand || !target) return false;
+    auto reference = target->GetComponentInChildren<StationHandReference>(true);
+    if (!reference) return false;
+    reference->FlipHandXY(hand);
+    reference->RotateAroundYAxis(hand);
+    Vec2 offset = reference->GetHandOffset();
+    Vec3 at = reference->transform().Position();
+    hand->transform().SetPosition(Vec3{at.x + offset.x, at.y + offset.y, at.z});
+    return true;
+}
+
+void TutorialController::ShowHighlightCircle(const Ref<Object>& target, List<Ref<Object>>& shown) {
+    if (!target) return;
+    auto marker = target->GetComponentInChildren<HighligtedCircleObjectRef>(true);
+    if (!marker) return;
+    SetBlackPatch(false);
+    auto circle = marker->Circle();
+    if (!circle) return;
+    circle->SetActive(true);
+    shown.Add(circle);
+}
+
+void TutorialController::HideHighlightCircles(const List<Ref<Object>>& shown) {
+    for (auto& circle : shown)
+        if (circle) circle->SetActive(false);
+}
+
+void TutorialController::PlayTutorialSound(SFXName sound) {
+    // TODO(ui-tutorials): play the first entry of that name of the UI tutorial manager's sound list at its volume
+    // through the audio controller; until that list exists no tutorial sound plays.
+    QelDebug::Log("Tutorial sound: " + EnumName(sound), "Tutorial");
+}

@@ -1,0 +1,43 @@
+#include "game/ui/tooltips/Tooltip.h"
+
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/ui/tooltips/TooltipManager.h"
+
+REGISTER(Tooltip)
+
+TooltipArgs Tooltip::Args(const std::string& key) const {
+    TooltipArgs args;
+    args.type = type;
+    args.trans = trans;
+    args.direction = direction;
+    args.key = key;
+    args.param1 = param1;
+    args.param2 = param2;
+    args.ifTimed = ifTimed;
+    args.offset = offset;
+    args.lifeTime = lifeTime;
+    args.ifCloseOnClick = ifCloseOnClick;
+    args.ifCloseOnOtherOpen = ifCloseOnOtherOpen;
+    args.ifFollowTrans = ifFollowTrans;
+    args.isUnderUI = IsUnderUI;
+    args.tapToContinue = tapToContinue;
+    args.okayButton = okayButton;
+    return args;
+}
+
+void Tooltip::ShowTooltip() {
+    if (auto manager = TooltipManager::instance) manager->ShowTooltip(Args(localizationKey));
+}
+
+void Tooltip::ShowTooltip(float w, float h, Vec3 customOffset) {
+    QelDebug::Log(trans ? trans->Name() : std::string());
+    offset = customOffset;
+    if (auto manager = TooltipManager::instance) manager->SetWidthHeightTootlTip(w, h);
+    ShowTooltip();
+}
+
+void Tooltip::ShowTooltipTranslated(const std::string& message) {
+    auto args = Args(message);
+    args.isUnderUI = args.tapToContinue = args.okayButton = false;
+    if (auto manager = TooltipManager::instance) manager->ShowTooltip(args);
+}

@@ -1,0 +1,257 @@
+#include "game/ui/tooltips/TooltipController.h"
+
+#include "base/Text.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/ui/framework/screenflow/ScreenElement.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/tooltips/TooltipManager.h"
+
+#include "game/tutorials/controller/TutorialController.h"
+#include "game/tutorials/data/TutorialData.h"
+#include <array>
+#include <cctype>
+
+REGISTER(TooltipController)
+
+namespace {
+
+constexpr const char* TextSet = "Common_UI";
+constexpr const char* ExitState = "TooltipInOut";
+
+struct AnchorPoint {
+    DirectionEnum direction;
+    Vec2 point;
+};
+
+// Where the bubble hangs on its own rectangle for each side; the sprite index is the row's place.
+constexpr std::array<AnchorPoint, 8> Anchors{{
+    {DirectionEnum::Top, {0.5f, 0}},
+    {DirectionEnum::TopRight, {0, 0}},
+    {DirectionEnum::Right, {0, 0.5f}},
+    {DirectionEnum::BottomRight, {0, 1}},
+    {DirectionEnum::Bottom, {0.5f, 1}},
+    {DirectionEnum::BottomLeft, {1, 1}},
+    {DirectionEnum::Left, {1, 0.5f}},
+    {DirectionEnum::TopLeft, {1, 0}},
+}};
+
+Shared<GameRemoteData::RFTUEGlobalData> FtueSettings() {
+    auto provider = DataProvider::instance;
+    auto remote = provider ? provider->remoteDataHandler : nullptr;
+    auto data = remote && remote->GetRemoteData() ? remote->GetFTUEGlobalData() : nullptr;
+    return data ? data : MakeShared<GameRemoteData::RFTUEGlobalData>();
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool OnKitchenScreen() {
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    auto screen = flow ? flow->currentScreen() : nullptr;
+    return screen && EqualsIgnoringCase(screen->screenName, "KitchenScreen");
+}
+
+std::string WithPlayerName(const std::string& text) {
+    auto provider = DataProvider::instance;
+    if (!provider || text.find("#Player#") == std::string::npos) return text;
+    return Replace(text, "#Player#", provider->GetPlayerName());
+}
+
+std::string Part(std::string_view colour, int sizePercent, const std::string& text) {
+    return Format("<{0}><size={1}%>{2}</size></color>", colour, sizePercent, text);
+}
+
+bool LevelRunning() {
+    auto manager = GameManager::instance;
+    return manager && manager->isGameRunning;
+}
+
+} // namespace
+
+void TooltipController::Init(const TooltipArgs& args) {
+    Store(args);
+    _toolTipCloseStartCallback = args.toolTipCloseStartCallback;
+    _tooltipClosedCallback = args.tooltipClosedCallback;
+    if (tooltipType != TooltipType::FreeSpinWheel && tooltipType != TooltipType::CustomisationShare)
+        SetAnchors(args.direction);
+    if (animator) animator->SetTrigger("Enter");
+    rect = GetComponent<RectTransform>();
+    if (args.key.empty()) {
+        ShowBubble(false);
+    } else {
+        ShowBubble(true);
+        SetText(args);
+        Place();
+    }
+    if (_ifTimed) timedExit = StartRoutine(TimedExit());
+}
+
+void TooltipController::ShowWithText(const TooltipArgs& args) {
+    Store(args);
+    SetAnchors(args.direction);
+    if (animator) animator->SetTrigger("Enter");
+    rect = GetComponent<RectTransform>();
+    ShowBubble(true);
+    if (tooltipText) tooltipText->SetText(LocalizationManager::GetTranslation(args.key, TextSet));
+    Place();
+    if (_ifTimed) timedExit = StartRoutine(TimedExit());
+}
+
+void TooltipController::Store(const TooltipArgs& args) {
+    _trans = args.trans;
+    _ifTimed = args.ifTimed;
+    _lifeTime = args.lifeTime;
+    _ifCloseOnClick = args.ifCloseOnClick;
+    _ifCloseOnOtherOpen = args.ifCloseOnOtherOpen;
+    _ifFollowTrans = args.ifFollowTrans;
+    _offset = args.offset;
+    _ifEnabled = args.tapToContinue;
+    _okayButton = args.okayButton;
+}
+
+void TooltipController::SetAnchors(Direction direction) {
+    for (std::size_t i = 0; i < Anchors.size(); ++i) {
+        if (Anchors[i].direction != direction.value) continue;
+        if (backgroundRect) {
+            backgroundRect->anchorMin = backgroundRect->anchorMax = backgroundRect->pivot = Anchors[i].point;
+            backgroundRect->SetAnchoredPosition({0, 0});
+        }
+        if (backgroundImage && i < tooltipSprites.size()) backgroundImage->SetSprite(tooltipSprites[i]);
+        return;
+    }
+}
+
+void TooltipController::ShowBubble(bool shown) {
+    if (backgroundImage) backgroundImage->SetEnabled(shown);
+    if (tooltipText) tooltipText->SetEnabled(shown);
+}
+
+void TooltipController::SetText(const TooltipArgs& args) {
+    if (tooltipType == TooltipType::Tutorial) {
+        SetTutorialText(args);
+        return;
+    }
+    auto text = LocalizationManager::GetTranslation(args.key, TextSet);
+    text = Replace(text, "{[value1]}", args.param1);
+    if (tooltipText) tooltipText->SetText(WithPlayerName(text));
+}
+
+void TooltipController::SetTutorialText(const TooltipArgs& args) {
+    auto ftue = FtueSettings();
+    bool kitchen = OnKitchenScreen();
+    int mainSize = static_cast<int>(ftue->tutorialTooltipTextSizeMultiplier * 100);
+    bool tapLine =
+        args.tapToContinue && (kitchen ? ftue->tapToContinueTextTutorialData : ftue->tapToContinueTextTutorialSteps);
+    auto text = Part("#664532", mainSize, LocalizationManager::GetTranslation(args.key, TextSet));
+    if (tapLine) {
+        int tapSize = static_cast<int>(ftue->tapToContinueTextSizeMultiplier * 100);
+        text += "\n" + Part("#bbafa9", tapSize, LocalizationManager::GetTranslation("FTUE_continue_qel", TextSet));
+    }
+    if (tooltipText) tooltipText->SetText(WithPlayerName(text));
+    float scale = ftue->tutorialPanelScaleMultiplier;
+    auto tutorials = TutorialController::instance;
+    if (kitchen && tutorials && tutorials->tutorialData) scale = tutorials->tutorialData->tooltipScaleMultiplier;
+    ObjectRef()->transform().localScale = Vec3{scale, scale, scale};
+    SetOkayButton(args.okayButton);
+}
+
+void TooltipController::SetOkayButton(bool shown) {
+    auto layout = ObjectRef()->GetComponentInChildren<VerticalLayoutGroup>(true);
+    if (shown) {
+        if (okayButtonRef) {
+            okayButtonRef->ObjectRef()->SetActive(true);
+            okayButtonRef->onClick.RemoveAllListeners();
+            // TODO(ui-tutorials): the okay button's one listener calls UITutorialManager.NormalBGClicked.
+        } else {
+            QelDebug::LogError("okay button reference in tooltip missing");
+        }
+    } else if (okayButtonRef) {
+        okayButtonRef->ObjectRef()->SetActive(false);
+    }
+    if (layout) {
+        layout->padding.top = shown ? 20 : 10;
+        layout->padding.bottom = shown ? 60 : 30;
+        layout->SetDirty();
+    }
+}
+
+void TooltipController::Place() {
+    auto manager = TooltipManager::instance;
+    if (!_trans || !rect || !manager) return;
+    rect->SetAnchoredPosition(manager->TargetToCanvas(_trans, _offset));
+}
+
+void TooltipController::LateUpdate() {
+    if (_ifFollowTrans) Place();
+}
+
+void TooltipController::ForcedClose() {
+    StartExit();
+}
+
+void TooltipController::ClickClose() {
+    if (_ifCloseOnClick) StartExit();
+}
+
+void TooltipController::OtherOpenClose() {
+    if (_ifCloseOnOtherOpen) StartExit();
+}
+
+bool TooltipController::IsClosing() const {
+    for (const auto& exit : exits)
+        if (exit.IsRunning()) return true;
+    return false;
+}
+
+void TooltipController::StartExit() {
+    if (!ObjectRef()->ActiveInHierarchy()) return;
+    auto index = static_cast<int>(exits.size());
+    exits.Add({});
+    exits[index] = StartRoutine(DoExitAnimation(index));
+}
+
+Routine TooltipController::DoExitAnimation(int index) {
+    if (animator) animator->SetTrigger("Exit");
+    if (auto manager = TooltipManager::instance) manager->TooltipCloseAnimStart();
+    if (_toolTipCloseStartCallback) _toolTipCloseStartCallback();
+    if (animator && animator->IsActiveAndEnabled() && animator->Controller()) {
+        co_await WaitUntil([self = Ref(this)] { return !self || self->animator->IsInState(ExitState); });
+        co_await WaitWhile([self = Ref(this)] { return self && self->animator->NormalizedTime() < 1; });
+    } else {
+        co_await WaitFrame();
+    }
+    // Only one exit finishes: the others and the timed exit end here.
+    timedExit.Stop();
+    for (int i = 0; i < static_cast<int>(exits.size()); ++i)
+        if (i != index) exits[i].Stop();
+    exits.clear();
+    auto closed = _tooltipClosedCallback;
+    if (auto manager = TooltipManager::instance) manager->TooltipAnimComplete();
+    if (closed) closed();
+    ObjectRef()->SetActive(false);
+}
+
+Routine TooltipController::TimedExit() {
+    float waited = 0;
+    while (waited < _lifeTime) {
+        co_await WaitFrame();
+        waited += LevelRunning() ? Time::DeltaTime() : Time::UnscaledDeltaTime();
+    }
+    ForcedClose();
+}

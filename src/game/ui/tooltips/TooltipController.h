@@ -1,0 +1,75 @@
+#pragma once
+#include "base/Containers.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Object.h"
+#include "game/ui/tooltips/TooltipTypes.h"
+
+#include <functional>
+#include <string>
+
+class Animator;
+class Button;
+class Image;
+class Label;
+class RectTransform;
+
+/// One tooltip object of the pool: lays out the bubble on the side of its target, fills its text, follows the
+/// target, closes by its rules and plays its exit before it goes back to the pool (inactive). Only the tooltip
+/// service shows it; callers close it through the service.
+class TooltipController : public Component {
+public:
+    TooltipType tooltipType = TooltipType::None;
+    Ref<Label> tooltipText;
+    Ref<Animator> animator;
+    Ref<RectTransform> backgroundRect;
+    Ref<Image> backgroundImage;
+    /// One bubble sprite per direction, in the order of the directions.
+    List<std::string> tooltipSprites;
+    Ref<Button> okayButtonRef;
+
+    void Init(const TooltipArgs& args);
+    /// The plain translation of the key, without markup, substitutions or callbacks.
+    void ShowWithText(const TooltipArgs& args);
+    void SetAnchors(Direction direction);
+    void ForcedClose();
+    void ClickClose();
+    void OtherOpenClose();
+
+    bool IfCloseOnOtherOpen() const { return _ifCloseOnOtherOpen; }
+    bool IfCloseOnClick() const { return _ifCloseOnClick; }
+    const Ref<Object>& Target() const { return _trans; }
+    /// Whether the exit has started and not yet finished.
+    bool IsClosing() const;
+
+    AUTHORED(TooltipController, tooltipType, tooltipText, animator, backgroundRect, backgroundImage, tooltipSprites,
+             okayButtonRef)
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void Store(const TooltipArgs& args);
+    void SetText(const TooltipArgs& args);
+    void SetTutorialText(const TooltipArgs& args);
+    void SetOkayButton(bool shown);
+    void ShowBubble(bool shown);
+    void Place();
+    void StartExit();
+    Routine DoExitAnimation(int index);
+    Routine TimedExit();
+
+    bool _ifTimed = false;
+    float _lifeTime = 0;
+    bool _ifCloseOnClick = true;
+    bool _ifCloseOnOtherOpen = false;
+    bool _ifFollowTrans = false;
+    Ref<Object> _trans;
+    Vec3 _offset;
+    Ref<RectTransform> rect;
+    bool _ifEnabled = false;
+    bool _okayButton = false;
+    std::function<void()> _toolTipCloseStartCallback;
+    std::function<void()> _tooltipClosedCallback;
+    List<RoutineHandle> exits;
+    RoutineHandle timedExit;
+};

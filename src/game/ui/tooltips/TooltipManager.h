@@ -1,0 +1,100 @@
+#pragma once
+#include "base/Containers.h"
+#include "base/Event.h"
+#include "engine/scene/Object.h"
+#include "game/ui/tooltips/TooltipTypes.h"
+
+#include <functional>
+
+class Camera;
+class Canvas;
+class RectTransform;
+class TooltipController;
+
+/// The one tooltip service: owns the tooltip canvases and a pool of tooltip objects per kind, shows a tooltip at
+/// an object, and hides tooltips by kind, implicitly (any touch) or all at once. Pooled objects are reused for the
+/// life of the game and never destroyed by it. Callers read `instance` at the time of use; it is empty until the
+/// service starts.
+class TooltipManager : public Component {
+public:
+    static inline Ref<TooltipManager> instance;
+
+    /// Raised by every implicit hide; tooltips that live outside this service close with it.
+    Event<> TriggerHideToolTips;
+
+    Ref<Canvas> tooltipCanvas;
+    Ref<Canvas> TooltipTutorialCanvas;
+    Ref<Canvas> tooltipCanvasUnderUI;
+    Ref<RectTransform> tooltipCanvasRectTrans;
+    Ref<RectTransform> tooltipCanvasUnderUIRectTrans;
+    Ref<RectTransform> TooltipTutorialCanvasUIRectTrans;
+    Ref<Object> noneTooltipPrefab;
+    Ref<Object> barkTooltipPrefab;
+    Ref<Object> uiTooltipPrefab;
+    Ref<Object> tutTooltipPrefab;
+    Ref<Object> freeSpinWheelTooltipPrefab;
+    Ref<Object> customisationShareTooltipPrefab;
+
+    /// Every tooltip object ever made, live or idle.
+    List<Ref<Object>> tooltips;
+    float cw = 0, ch = 0, cw2 = 0, ch2 = 0;
+    /// Scale of every tooltip shown from now on; unset while either is 0 or less.
+    float w = -1, h = -1;
+
+    void ShowTooltip(const TooltipArgs& args);
+    /// The plain translation of the key, on the normal or under-interface canvas.
+    void ShowTooltipWithText(const TooltipArgs& args);
+    void HideTooltipImplicitly();
+    /// Never throws: a failure is logged.
+    void HideAllTooltipForcefully();
+    void HideTooltip(TooltipType type);
+
+    /// A single listener each; a new one replaces the previous.
+    void RegisterTooltipClosed(std::function<void()> listener) { _tooltipAnimComplete = std::move(listener); }
+    void UnRegisterTooltipClosed() { _tooltipAnimComplete = {}; }
+    void RegisterTooltipCloseStart(std::function<void()> listener) { _tooltipCloseAnimStart = std::move(listener); }
+    void UnRegisterTooltipCloseStartListener() { _tooltipCloseAnimStart = {}; }
+    void TooltipAnimComplete();
+    void TooltipCloseAnimStart();
+
+    void SetWidthHeightTootlTip(float width, float height) {
+        w = width;
+        h = height;
+    }
+    /// The canvas point of a world position, from the centre of the normal canvas.
+    Vec2 WorldToCanvas(Vec3 position);
+    /// The canvas point of a target: an interface object by its own canvas, a scene object by the camera.
+    Vec2 TargetToCanvas(const Ref<Object>& target, Vec3 offset);
+
+    Ref<Object> GetTooltipGameObject(TooltipType type, bool isUnderUI);
+    Ref<Object> GetTooltipPrefab(TooltipType type) const;
+    /// Starts the exit of every other live tooltip that closes when another opens.
+    void TooltipOpened(const Ref<TooltipController>& controller);
+
+    Ref<Camera> MainCamera() const { return _mainCamera; }
+    void SetMainCamera(const Ref<Camera>& camera);
+
+    /// The live tooltip objects (active in the hierarchy), in pool order.
+    List<Ref<TooltipController>> LiveTooltips() const;
+
+    AUTHORED(TooltipManager, tooltipCanvas, TooltipTutorialCanvas, tooltipCanvasUnderUI, tooltipCanvasRectTrans,
+             tooltipCanvasUnderUIRectTrans, TooltipTutorialCanvasUIRectTrans, noneTooltipPrefab, barkTooltipPrefab,
+             uiTooltipPrefab, tutTooltipPrefab, freeSpinWheelTooltipPrefab, customisationShareTooltipPrefab)
+    FIELD_MARKS(TooltipManager, Required(tooltipCanvas), Required(TooltipTutorialCanvas),
+                Required(TooltipTutorialCanvasUIRectTrans), Required(barkTooltipPrefab), Required(uiTooltipPrefab),
+                Required(tutTooltipPrefab))
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    void EnsureMainCamera();
+    Vec2 ScreenToCanvas(Vec2 screen);
+    Ref<RectTransform> ParentFor(bool isUnderUI) const;
+
+    Ref<Camera> _mainCamera;
+    std::function<void()> _tooltipAnimComplete;
+    std::function<void()> _tooltipCloseAnimStart;
+};

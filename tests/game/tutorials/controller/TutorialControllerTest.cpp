@@ -1,0 +1,80 @@
+#include "game/tutorials/controller/TutorialController.h"
+#include "game/kitchen/stations/KitchenFixture.h"
+
+/// A kitchen with the tutorial controller on its own object and one grill.
+class TutorialControllerTest : public KitchenTest {
+protected:
+    TutorialControllerTest() {
+        holder = Object::Create("Tutorials");
+        controller = holder->AddComponent<TutorialController>();
+        grill = AddStation(StationType::ProcessStation, Stations::Station02, 5, 6);
+        controller->OnTutorialStateChanged.Add([this](bool paused) { changes.Add(paused); });
+        Engine::RunFrame(0.01f);
+    }
+    ~TutorialControllerTest() override { DestroyImmediate(holder); }
+
+    Ref<Object> holder;
+    Ref<TutorialController> controller;
+    Ref<StationControl> grill;
+    List<bool> changes;
+};
+
+TEST_F(TutorialControllerTest, ThePauseIsAnnouncedOnceButAppliedEveryTime) {
+    controller->PauseGameOnTutorial();
+    rules->isTimerPaused = false;
+    controller->PauseGameOnTutorial();
+    EXPECT_EQ(changes, (List<bool>{true}));
+    EXPECT_TRUE(rules->isTimerPaused) << "the second pause still pauses the level";
+    EXPECT_FALSE(manager->pauseProcessStation) << "stations keep cooking under the tutorial pause";
+
+    controller->ResumeGameAfterTutorial();
+    controller->ResumeGameAfterTutorial();
+    EXPECT_EQ(changes, (List<bool>{true, false}));
+    EXPECT_FALSE(rules->isTimerPaused);
+    EXPECT_FALSE(controller->isGamePausedOnTut());
+}
+
+TEST_F(TutorialControllerTest, TheTapGateClosesOnlyForAWrongTapDuringAScriptedTutorial) {
+    struct Case {
+        bool on, wrong, open;
+    };
+    for (auto [on, wrong, open] :
+         {Case{false, false, true}, Case{false, true, true}, Case{true, false, true}, Case{true, true, false}}) {
+        controller->isTutorialOn = on;
+        controller->isLastObjectWrong = wrong;
+        EXPECT_EQ(controller->TutorialCondition(), open) << on << wrong;
+    }
+    controller->ResetTutorial();
+    EXPECT_TRUE(controller->TutorialCondition());
+}
+
+TEST_F(TutorialControllerTest, ACompletedIdIsListedOnce) {
+    controller->SaveDataForTutorial(TUTORIALID::COIN_TUTORIAL);
+    controller->SaveDataForTutorial("COIN_TUTORIAL");
+    controller->SaveDataForTutorial("PAUSEPATIENCE");
+    auto& list = facade->tutorialhandler->GetTutorialSaveData()->completedTutorials;
+    EXPECT_EQ(list, (List<std::string>{"COIN_TUTORIAL", "PAUSEPATIENCE"}));
+    EXPECT_TRUE(TutorialController::IsTutorialCompleted(TUTORIALID::COIN_TUTORIAL));
+    EXPECT_FALSE(TutorialController::IsTutorialCompleted(TUTORIALID::VIP));
+}
+
+TEST_F(TutorialControllerTest, ALiftedStationTakesTapsAboveTheBlockersAndDropsBackToTheDefaultPlace) {
+    auto picture = Object::Create("Picture", grill->ObjectRef());
+    auto sprite = picture->AddComponent<SpriteRenderer>();
+    controller->LiftObject(grill->ObjectRef());
+    EXPECT_EQ(sprite->sortingLayerName, "Tutorial");
+    EXPECT_EQ(sprite->sortingOrder, 3);
+    auto group = grill->object().GetComponent<SortingGroup>();
+    ASSERT_TRUE(group) << "the tap area rises with the pictures";
+    EXPECT_EQ(group->sortingLayerName, "Tutorial");
+    controller->DropObject(grill->ObjectRef());
+    EXPECT_EQ(sprite->sortingLayerName, "Default");
+    EXPECT_EQ(sprite->sortingOrder, 0);
+    EXPECT_FALSE(grill->object().GetComponent<SortingGroup>());
+}
+
+TEST_F(TutorialControllerTest, StationsAreFoundByTheirMemberName) {
+    controller->stationControls = registry->stationControls;
+    EXPECT_EQ(controller->GetStationList("Station02").Count(), 1);
+    EXPECT_EQ(controller->GetStationList("Station03").Count(), 0);
+}

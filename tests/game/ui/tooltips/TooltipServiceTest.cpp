@@ -1,0 +1,226 @@
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/persistence/PlayerStateFixture.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/ui/tooltips/ClickSources.h"
+#include "game/ui/tooltips/HUDGoalToolTip.h"
+#include "game/ui/tooltips/TooltipController.h"
+#include "game/ui/tooltips/TooltipFromCode.h"
+#include "game/ui/tooltips/TooltipManager.h"
+
+namespace {
+
+/// A tooltip service with its three canvases and a template per kind: a bubble image with a label.
+class TooltipServiceTest : public player_state_testing::PlayerStateTest {
+protected:
+    TooltipServiceTest() {
+        remote->ftueGlobalData = MakeShared<GameRemoteData::RFTUEGlobalData>();
+        Launch();
+        root = Object::Create("Tooltips");
+        manager = root->AddComponent<TooltipManager>();
+        for (auto [canvas, rect, name] :
+             {std::tuple{&manager->tooltipCanvas, &manager->tooltipCanvasRectTrans, "Normal"},
+              {&manager->tooltipCanvasUnderUI, &manager->tooltipCanvasUnderUIRectTrans, "Under"},
+              {&manager->TooltipTutorialCanvas, &manager->TooltipTutorialCanvasUIRectTrans, "Tutorial"}}) {
+            auto object = Object::Create(name, root);
+            *canvas = object->AddComponent<Canvas>();
+            *rect = object->AddComponent<RectTransform>();
+        }
+        manager->barkTooltipPrefab = Template(TooltipType::Bark);
+        manager->uiTooltipPrefab = Template(TooltipType::UI);
+        manager->tutTooltipPrefab = Template(TooltipType::Tutorial);
+        manager->freeSpinWheelTooltipPrefab = Template(TooltipType::FreeSpinWheel);
+        target = Object::Create("Target");
+    }
+    ~TooltipServiceTest() override {
+        DestroyImmediate(root);
+        DestroyImmediate(target);
+        Time::SetTimeScale(1);
+    }
+
+    static Ref<Object> Template(TooltipType type) {
+        auto object = Object::CreateTemplate(std::string(EnumName(type)) + "Tooltip");
+        object->AddComponent<RectTransform>();
+        auto controller = object->AddComponent<TooltipController>();
+        controller->tooltipType = type;
+        auto bubble = Object::Create("Bubble", object);
+        controller->backgroundRect = bubble->AddComponent<RectTransform>();
+        controller->backgroundImage = bubble->AddComponent<Image>();
+        controller->tooltipSprites = {"s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7"};
+        controller->tooltipText = Object::Create("Text", bubble)->AddComponent<Label>();
+        return object;
+    }
+
+    TooltipArgs Args(TooltipType type, bool closeOnOtherOpen = false, bool closeOnClick = true) {
+        TooltipArgs args;
+        args.type = type;
+        args.trans = target;
+        args.key = "Hint";
+        args.ifCloseOnOtherOpen = closeOnOtherOpen;
+        args.ifCloseOnClick = closeOnClick;
+        return args;
+    }
+    Ref<TooltipController> Show(const TooltipArgs& args) {
+        manager->ShowTooltip(args);
+        return manager->LiveTooltips().back();
+    }
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            Engine::RunFrame(1.0f / 60);
+    }
+    static bool Live(const Ref<TooltipController>& tooltip) { return tooltip->ObjectRef()->ActiveInHierarchy(); }
+
+    Ref<Object> root, target;
+    Ref<TooltipManager> manager;
+};
+
+TEST_F(TooltipServiceTest, OpeningOneClosesOnlyTheOthersThatCloseOnOtherOpen) {
+    auto first = Show(Args(TooltipType::Bark, true));
+    auto plain = Show(Args(TooltipType::Bark));
+    auto second = Show(Args(TooltipType::Bark, true));
+    Frames(2);
+    EXPECT_FALSE(Live(first));
+    EXPECT_TRUE(Live(plain));
+    EXPECT_TRUE(Live(second));
+    EXPECT_EQ(manager->tooltips.size(), 3u);
+}
+
+TEST_F(TooltipServiceTest, ATouchClosesTooltipsThatCloseOnClickAndTellsTheOthers) {
+    int told = 0;
+    manager->TriggerHideToolTips.Add([&] { ++told; });
+    auto closing = Show(Args(TooltipType::UI));
+    auto staying = Show(Args(TooltipType::UI, false, false));
+    Input::PressPointer(0, {10, 10});
+    Frames(3);
+    Input::ReleasePointer(0, {10, 10});
+    Frames(2);
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(Live(closing));
+    EXPECT_TRUE(Live(staying));
+}
+
+TEST_F(TooltipServiceTest, AClosedTooltipReturnsToThePoolAndRunsItsCallbacksOnce) {
+    int starts = 0, closes = 0, managerCloses = 0;
+    manager->RegisterTooltipClosed([&] { ++managerCloses; });
+    auto args = Args(TooltipType::UI);
+    args.toolTipCloseStartCallback = [&] { ++starts; };
+    args.tooltipClosedCallback = [&] { ++closes; };
+    auto tooltip = Show(args);
+    manager->HideAllTooltipForcefully();
+    manager->HideTooltip(TooltipType::UI);
+    Frames(3);
+    EXPECT_FALSE(Live(tooltip));
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(managerCloses, 1);
+    EXPECT_EQ(starts, 2);
+    auto again = Show(Args(TooltipType::UI));
+    EXPECT_TRUE(again.SameAs(tooltip));
+    EXPECT_EQ(manager->tooltips.size(), 1u);
+}
+
+TEST_F(TooltipServiceTest, TheSizeOfOneTooltipStaysForEveryLaterOne) {
+    auto tooltip = root->AddComponent<Tooltip>();
+    tooltip->type = TooltipType::UI;
+    tooltip->trans = target;
+    tooltip->localizationKey = "Hint";
+    tooltip->ShowTooltip(1.2f, 1.2f, Vec3{0, 1, 0});
+    auto later = Show(Args(TooltipType::Bark));
+    for (const auto& live : manager->LiveTooltips()) {
+        EXPECT_FLOAT_EQ(live->ObjectRef()->transform().localScale.x, 1.2f);
+        EXPECT_FLOAT_EQ(live->ObjectRef()->transform().localScale.z, 1);
+    }
+    EXPECT_TRUE(later->ObjectRef()->Parent().SameAs(manager->TooltipTutorialCanvasUIRectTrans->ObjectRef()));
+}
+
+TEST_F(TooltipServiceTest, TheBubbleHangsOnTheSideOfItsDirection) {
+    auto args = Args(TooltipType::UI);
+    args.direction = Direction(DirectionEnum::BottomLeft);
+    auto tooltip = Show(args);
+    EXPECT_EQ(tooltip->backgroundRect->pivot, (Vec2{1, 1}));
+    EXPECT_EQ(tooltip->backgroundImage->sprite, "s5");
+
+    auto wheel = manager->freeSpinWheelTooltipPrefab->GetComponent<TooltipController>();
+    wheel->backgroundImage->sprite = "wheel";
+    args.type = TooltipType::FreeSpinWheel;
+    auto spin = Show(args);
+    EXPECT_EQ(spin->backgroundImage->sprite, "wheel");
+}
+
+TEST_F(TooltipServiceTest, AnEmptyKeyShowsAnInvisibleBubble) {
+    auto args = Args(TooltipType::UI);
+    args.key = "";
+    auto tooltip = Show(args);
+    EXPECT_TRUE(Live(tooltip));
+    EXPECT_FALSE(tooltip->backgroundImage->IsEnabled());
+    EXPECT_FALSE(tooltip->tooltipText->IsEnabled());
+}
+
+TEST_F(TooltipServiceTest, ATutorialTextShowsTheTapLineOnlyWhenItsPlaceAllowsIt) {
+    remote->ftueGlobalData->tutorialTooltipTextSizeMultiplier = 1.1f;
+    remote->ftueGlobalData->tapToContinueTextSizeMultiplier = 0.8f;
+    auto args = Args(TooltipType::Tutorial);
+    args.tapToContinue = true;
+    for (bool allowed : {false, true}) {
+        remote->ftueGlobalData->tapToContinueTextTutorialSteps = allowed;
+        auto text = Show(args)->tooltipText->text;
+        EXPECT_EQ(text.find("<#664532><size=110%>Hint</size></color>"), 0u) << text;
+        EXPECT_EQ(text.find("<#bbafa9><size=80%>") != std::string::npos, allowed) << text;
+        manager->HideAllTooltipForcefully();
+        Frames(2);
+    }
+}
+
+TEST_F(TooltipServiceTest, ATimedTooltipOutsideALevelClosesInRealTimeWhileTheGameStands) {
+    auto args = Args(TooltipType::UI);
+    args.ifTimed = true;
+    args.lifeTime = 0.5f;
+    auto tooltip = Show(args);
+    Time::SetTimeScale(0);
+    Frames(20);
+    EXPECT_TRUE(Live(tooltip));
+    Frames(20);
+    EXPECT_FALSE(Live(tooltip));
+}
+
+TEST_F(TooltipServiceTest, TheGoalTooltipNeedsAGoalType) {
+    auto goal = root->AddComponent<HUDGoalToolTip>();
+    goal->type = TooltipType::UI;
+    goal->trans = target;
+    goal->locKeys = {{GOALTYPE::COINS, "Goal_Coins"}};
+    goal->ShowTooltip();
+    EXPECT_TRUE(manager->LiveTooltips().empty());
+
+    goal->SetGoalType(GOALTYPE::COINS);
+    goal->ShowTooltip();
+    ASSERT_EQ(manager->LiveTooltips().size(), 1u);
+    EXPECT_EQ(manager->LiveTooltips()[0]->tooltipText->text, "Goal_Coins");
+
+    goal->SetGoalType(GOALTYPE::TRASH);
+    goal->ShowTooltip();
+    EXPECT_FALSE(manager->LiveTooltips().back()->backgroundImage->IsEnabled());
+}
+
+TEST_F(TooltipServiceTest, AMarkedTooltipIsNotShownByATapWhileATutorialIgnoresBack) {
+    auto kitchen = Object::Create("Kitchen");
+    auto game = kitchen->AddComponent<GameManager>();
+    game->ignoreBackForTutorial = true;
+    auto tooltip = root->AddComponent<Tooltip>();
+    tooltip->type = TooltipType::UI;
+    tooltip->localizationKey = "Hint";
+    tooltip->skipForTutorial = true;
+    PointerEvent tap;
+    root->AddComponent<UIClickShowTooltip>()->tooltip = tooltip;
+    root->GetComponent<UIClickShowTooltip>()->OnPointerClick(tap);
+    EXPECT_TRUE(manager->LiveTooltips().empty());
+    root->AddComponent<SpriteClickShowTooltip>()->tooltip = tooltip;
+    root->GetComponent<SpriteClickShowTooltip>()->OnPointerClick(tap);
+    EXPECT_EQ(manager->LiveTooltips().size(), 1u);
+    DestroyImmediate(kitchen);
+    GameManager::instance = {};
+}
+
+} // namespace

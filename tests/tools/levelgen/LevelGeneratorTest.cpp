@@ -1,0 +1,166 @@
+#include "levelgen/LevelGenerator.h"
+#include "levelgen/CuisineSpec.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <sstream>
+
+using namespace levelgen;
+
+namespace {
+
+// A small kitchen: a grill with two toppings, a drink and a ready snack over twelve levels.
+const char* kSpec = R"({
+ "cuisine": "W09_C01", "levels": 12, "seed": 5, "customers": ["ann", "bo", "cy"],
+ "stations": [
+  {"id": "crate", "station": "Station01", "type": "RawStation", "level": 1},
+  {"id": "grill", "station": "Station02", "type": "ProcessStation", "level": 1, "coins": 5, "burns": true},
+  {"id": "salt", "station": "Station03", "type": "ToppingStation", "level": 1, "coins": 2},
+  {"id": "tea", "station": "Station07", "type": "DrinkStation", "level": 2, "coins": 4},
+  {"id": "herbs", "station": "Station04", "type": "ToppingStation", "level": 4, "coins": 2},
+  {"id": "cake", "station": "Station09", "type": "ReadyFoodStation", "level": 6, "coins": 6},
+  {"id": "bin", "station": "Station15", "type": "TrashStation", "level": 1}],
+ "menu": [
+  {"food": "Fish", "steps": ["Station01", "Station02"], "kind": "main", "level": 1},
+  {"food": "Tea", "steps": ["Station07"], "kind": "drink", "level": 2},
+  {"food": "SaltFish", "steps": ["Station01", "Station02", "Station03"], "kind": "main", "level": 3},
+  {"food": "HerbFish", "steps": ["Station01", "Station02", "Station04"], "kind": "main", "level": 4},
+  {"food": "Cake", "steps": ["Station09"], "kind": "snack", "level": 6},
+  {"food": "SaltHerbFish", "steps": ["Station01", "Station02", "Station03", "Station04"], "kind": "main", "level": 8}],
+ "customerTypes": [{"type": "NORMAL", "level": 1}, {"type": "VIP", "level": 5}],
+ "mainGoals": [{"goal": "SERVECUSTOMERS", "level": 1}, {"goal": "COINS", "level": 2}, {"goal": "SERVEDISHES", "level": 3}],
+ "subGoals": [{"goal": "BURNEDITEMS", "level": 3}, {"goal": "SERVEDRINKS", "level": 5}, {"goal": "SERVESNACKS", "level": 7}],
+ "hard": [6, 12]
+})";
+
+nlohmann::json Spec() {
+    return nlohmann::json::parse(kSpec);
+}
+
+CuisineSpec Parse(const nlohmann::json& doc) {
+    return ParseCuisineSpec(doc.dump());
+}
+
+} // namespace
+
+TEST(LevelGenerator, EachDishFirstComesAtItsLevelAsTheFirstCustomersOrder) {
+    auto spec = Parse(Spec());
+    auto levels = GenerateLevels(spec);
+    ASSERT_EQ(levels.size(), 12u);
+    std::set<std::string> seen;
+    for (const auto& level : levels) {
+        for (const auto& c : level.customers)
+            for (const auto& food : c.orders) {
+                const DishSpec* dish = spec.Dish(food);
+                ASSERT_TRUE(dish) << food;
+                EXPECT_GE(level.number, dish->level) << food << " before its level";
+                seen.insert(food);
+            }
+        for (const auto& d : spec.menu)
+            if (d.level == level.number) EXPECT_EQ(level.customers.front().orders, std::vector<std::string>{d.food});
+    }
+    EXPECT_EQ(seen.size(), spec.menu.size());
+}
+
+TEST(LevelGenerator, NewCustomerTypesAndSubGoalsArriveAtTheirLevelAndHardLevelsStandOut) {
+    auto spec = Parse(Spec());
+    auto levels = GenerateLevels(spec);
+    for (const auto& level : levels) {
+        bool vip = std::any_of(level.customers.begin(), level.customers.end(), [](auto& c) { return c.type == "VIP"; });
+        if (level.number < 5) EXPECT_FALSE(vip) << level.number;
+        if (level.number == 5) EXPECT_TRUE(vip);
+        EXPECT_EQ(level.difficulty == "HARD", level.number == 6 || level.number == 12) << level.number;
+    }
+    EXPECT_EQ(levels[2].sub, "BURNEDITEMS");
+    EXPECT_EQ(levels[4].sub, "SERVEDRINKS");
+    EXPECT_EQ(levels[6].sub, "SERVESNACKS");
+    EXPECT_EQ(levels[0].goal, "SERVECUSTOMERS");
+    EXPECT_EQ(levels[1].goal, "COINS");
+    // More customers on a hard level than on the level after it.
+    EXPECT_GT(levels[5].customers.size(), levels[6].customers.size());
+    auto endless = GenerateEndless(spec);
+    for (const auto& row : endless) {
+        EXPECT_EQ(row.difficulty, "HARD");
+        EXPECT_GE(row.time, levels.back().time);
+    }
+}
+
+TEST(LevelGenerator, TheTableHasFortyCellsALineNullForUnusedFoodAndNoFinalLineFeed) {
+    auto spec = Parse(Spec());
+    auto levels = GenerateLevels(spec);
+    std::string text = WriteTable(levels);
+    ASSERT_FALSE(text.empty());
+    EXPECT_NE(text.back(), '\n');
+    EXPECT_EQ(text, WriteTable(GenerateLevels(Parse(Spec()))));
+    std::istringstream lines(text);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line.rfind("LevelNumber,LevelTime,", 0), 0u);
+    int rows = 0;
+    while (std::getline(lines, line)) {
+        ++rows;
+        std::vector<std::string> cells;
+        std::stringstream in(line);
+        for (std::string cell; std::getline(in, cell, ',');)
+            cells.push_back(cell);
+        if (line.back() == ',') cells.emplace_back();
+        ASSERT_EQ(cells.size(), 40u) << line;
+        for (int col = 17; col < 27; ++col)
+            EXPECT_FALSE(cells[col].empty()) << line;
+        EXPECT_EQ(cells[22], "NULL");
+    }
+    std::size_t customers = 0;
+    for (const auto& l : levels)
+        customers += l.customers.size();
+    EXPECT_EQ(static_cast<std::size_t>(rows), customers);
+
+    auto other = Spec();
+    other["seed"] = 6;
+    EXPECT_NE(WriteTable(GenerateLevels(Parse(other))), text);
+}
+
+TEST(CuisineSpecCheck, NamesWhatMakesADescriptionUnfit) {
+    EXPECT_EQ(CheckCuisineSpec(Parse(Spec())), std::vector<std::string>{"a menu needs at least ten things to order"});
+    struct Case {
+        const char* fault;
+        std::function<void(nlohmann::json&)> change;
+    };
+    const Case cases[] = {
+        {"dishes Tea and SaltFish both come at level 2", [](auto& d) { d["menu"][2]["level"] = 2; }},
+        {"HerbFish is ordered at level 3 before its stations open", [](auto& d) { d["menu"][3]["level"] = 3; }},
+        {"stations tea and herbs both open at level 2", [](auto& d) { d["stations"][4]["level"] = 2; }},
+        {"COINS cannot be a sub-goal", [](auto& d) { d["subGoals"][0]["goal"] = "COINS"; }},
+        {"HAPPYCUSTOMERS cannot be a main goal", [](auto& d) { d["mainGoals"][2]["goal"] = "HAPPYCUSTOMERS"; }},
+        {"the last level must be a hard one", [](auto& d) { d["hard"] = {6}; }},
+        {"the kitchen needs its bin (a TrashStation on Station15) from the first level",
+         [](auto& d) { d["stations"][6]["level"] = 2; }},
+        {"Tea: grill (ProcessStation) cannot be step 1", [](auto& d) { d["menu"][1]["steps"] = {"Station02"}; }},
+        {"customer types NORMAL and VIP both come at level 1", [](auto& d) { d["customerTypes"][1]["level"] = 1; }},
+    };
+    for (const auto& c : cases) {
+        auto doc = Spec();
+        c.change(doc);
+        auto faults = CheckCuisineSpec(Parse(doc));
+        std::string found;
+        for (const auto& f : faults)
+            found += "\n  " + f;
+        EXPECT_NE(std::find(faults.begin(), faults.end(), c.fault), faults.end()) << c.fault << ", found:" << found;
+    }
+}
+
+TEST(CuisineSpecCheck, TheCatalogueMustMakeEachDishByItsSteps) {
+    auto spec = Parse(Spec());
+    std::string foods = R"({"foodInfos": [
+        {"foodName": "Fish", "foodRecipeSequence": "Station01, Station02"},
+        {"foodName": "Tea", "foodRecipeSequence": "Station08"}]})";
+    auto faults = CheckAgainstCatalogue(spec, foods);
+    EXPECT_NE(
+        std::find(faults.begin(), faults.end(), "Tea is made by Station07 here but by Station08 in the catalogue"),
+        faults.end());
+    EXPECT_NE(std::find(faults.begin(), faults.end(), "Cake is not in the food catalogue"), faults.end());
+    EXPECT_EQ(std::count_if(faults.begin(), faults.end(), [](auto& f) { return f.rfind("Fish ", 0) == 0; }), 0);
+}

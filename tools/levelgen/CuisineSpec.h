@@ -1,0 +1,105 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace levelgen {
+
+/// A station of the kitchen as the levels see it. `level` is the first level number (from 1) at which it can
+/// be used; the kitchen scene writes the same moment as `unlockAtLevel` = level - 1.
+struct StationSpec {
+    std::string id;      // the station's stationName
+    std::string station; // its bit, a Stations member name such as "Station02"
+    std::string type;    // a StationType member name
+    int level = 1;
+    int coins = 0;      // what the station adds to a food at its first food level
+    bool burns = false; // a food left on it burns
+};
+
+/// One thing a customer can order: a food of the catalogue, made by its steps in order.
+struct DishSpec {
+    std::string food;
+    std::vector<std::string> steps; // Stations member names
+    std::string kind;               // "main", "snack", "drink" or "side"
+    int level = 1;                  // first level that orders it
+};
+
+/// Something that comes into the levels at a level number: a customer type, a goal kind, a power-up.
+struct Arrival {
+    std::string name;
+    int level = 1;
+};
+
+/// Two ends of a value that follows the difficulty from the first level (0) to the last (1).
+struct Range {
+    double from = 0;
+    double to = 0;
+    double At(double x) const { return from + (to - from) * x; }
+};
+
+/// A hand-written level, for the first lessons: what it names replaces what the generator would choose.
+struct ScriptedCustomer {
+    std::string name;
+    std::string type = "NORMAL";
+    std::vector<std::string> orders;
+    bool tutorial = false;
+    bool hold = false;
+    bool seated = false;
+    std::string trigger;
+};
+
+struct ScriptedLevel {
+    int level = 0;
+    std::optional<int> time;
+    std::optional<std::string> goal;
+    std::optional<int> target;
+    std::optional<int> waveSpeed;
+    std::vector<std::string> readyFood;
+    std::vector<ScriptedCustomer> customers;
+};
+
+/// The short description of a cuisine (cuisine.json) from which its tables are generated.
+struct CuisineSpec {
+    std::string cuisine; // W01_C01
+    int levels = 0;
+    unsigned seed = 1;
+    std::vector<std::string> customers; // character names of the guests
+    std::vector<StationSpec> stations;
+    std::vector<DishSpec> menu;
+    std::vector<Arrival> customerTypes;
+    std::vector<Arrival> mainGoals;
+    std::vector<Arrival> subGoals;
+    std::vector<Arrival> tertiaryGoals;
+    std::vector<Arrival> powerups;
+    std::vector<int> hard; // hard level numbers
+    int easyUntil = 4;     // levels up to this one are marked EASY
+    Range customerCount{3, 14};
+    Range ordersPerCustomer{1, 2.2};
+    Range secondsPerItem{9, 5.5};
+    Range waveSpeed{4, 2};
+    Range goalShare{0.75, 0.9};
+    int endlessLevels = 5;
+    std::vector<ScriptedLevel> scripted;
+
+    const StationSpec* Station(const std::string& bit) const;
+    const DishSpec* Dish(const std::string& food) const;
+    /// The level from which every step of the dish can be made.
+    int DishReady(const DishSpec& dish) const;
+};
+
+/// Reads a description; throws std::runtime_error naming every mistake found.
+CuisineSpec ParseCuisineSpec(const std::string& json);
+
+/// The mistakes that make a description unfit for a campaign (several new things at one level, a dish before its
+/// stations, an unknown goal kind ...); empty when it is sound.
+std::vector<std::string> CheckCuisineSpec(const CuisineSpec& spec);
+
+} // namespace levelgen
+
+namespace levelgen {
+
+/// The dishes of the description that the food catalogue (foods.json text) lacks, or makes by other steps.
+std::vector<std::string> CheckAgainstCatalogue(const CuisineSpec& spec, const std::string& foodsJson);
+
+} // namespace levelgen
