@@ -2,7 +2,7 @@
 # Plays every level of every cuisine that has a kitchen scene, in order, from a new save, by the play tool's
 # autoplay alone, and prints each level's margin: the goal reached against its target and the time left.
 #   tools/campaign/campaign.sh [CUISINE ...]      (default: every folder under content/cuisines)
-# A lost level is tried again, three tries in all; the run stops at a level that is lost three times and then
+# A lost level is tried again with other random numbers, three tries in all; the run stops at a level that is lost three times and then
 # exits 1. Cuisines without a scene are listed and skipped. CONTENT (default build/content) is the data folder.
 set -uo pipefail
 
@@ -25,13 +25,15 @@ label() { sed -n "s|^text .*/$1 \[[^]]*\] \"\(.*\)\"$|\1|p" "$2" | head -n 1; }
 
 failed=0
 missing=()
+playable=()
 for cuisine in "${cuisines[@]}"; do
   id=$(echo "$cuisine" | tr '[:lower:]' '[:upper:]')
+  if [ -f "$content/scenes/Game_${id/_/}_Scene.yaml" ]; then playable+=("$cuisine"); else missing+=("$id"); fi
+done
+
+for cuisine in "${playable[@]}"; do
+  id=$(echo "$cuisine" | tr '[:lower:]' '[:upper:]')
   scene="Game_${id/_/}_Scene"
-  if [ ! -f "$content/scenes/$scene.yaml" ]; then
-    missing+=("$id")
-    continue
-  fi
   levels=$(cut -d, -f1 "$root/content/cuisines/$cuisine/levels.csv" | tail -n +2 | uniq | wc -l)
   level=1
   tries=0
@@ -41,12 +43,13 @@ for cuisine in "${cuisines[@]}"; do
     # A level played alone that is lost keeps its kitchen open; the clock past its end tells it was lost.
     limit=$(awk -F, -v n="$level" 'NR > 1 && $1 == n { print $2 + 30; exit }' "$root/content/cuisines/$cuisine/levels.csv")
     printf '# scene: %s\nexpect text Goal/Level %s\nautoplay %s\ndump\nrestart\nwait 1\ndump\n' "$scene" "$name" "$limit" > "$work/level.play"
-    "$play" --content "$content" --data "$data" --shots "$work" --scene "$scene" "$work/level.play" > "$work/out.txt" 2>&1
+    "$play" --content "$content" --data "$data" --shots "$work" --seed "$tries" --scene "$scene" "$work/level.play" > "$work/out.txt" 2>&1
     status=$?
     rm -f "$work"/dump*
     csplit -s -f "$work/dump" "$work/out.txt" '/^screen: /' '{*}' 2>/dev/null
     goal=$(label Goal/Value "$work/dump01")
     left=$(label Timer/Value "$work/dump01")
+    sub=$(label SubGoal/Value "$work/dump01")
     if [ "$status" -eq 0 ]; then
       # The first dump is the ended level, the second the level the kitchen opens next.
       next=$(label Goal/Level "$work/dump02")
@@ -61,11 +64,11 @@ for cuisine in "${cuisines[@]}"; do
     reached=${goal%%/*}
     target=${goal##*/}
     if [ "$next" != "$name" ]; then
-      printf '%s  won   try %d  goal %-9s margin %+d  time left %s\n' "$name" "$tries" "$goal" $((reached - target)) "$left"
+      printf '%s  won   try %d  goal %-9s margin %+d  time left %s  sub-goal %s\n' "$name" "$tries" "$goal" $((reached - target)) "$left" "${sub:--}"
       level=$((level + 1))
       tries=0
     else
-      printf '%s  lost  try %d  goal %-9s margin %+d  time left %s\n' "$name" "$tries" "$goal" $((reached - target)) "$left"
+      printf '%s  lost  try %d  goal %-9s margin %+d  time left %s  sub-goal %s\n' "$name" "$tries" "$goal" $((reached - target)) "$left" "${sub:--}"
       if [ "$tries" -ge 3 ]; then
         echo "$name lost three times"
         failed=1

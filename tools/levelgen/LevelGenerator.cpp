@@ -93,7 +93,7 @@ public:
                 row.customers.push_back({c.type, c.name, c.orders, c.trigger, c.hold, c.tutorial, c.seated});
             row.readyFood = script->readyFood;
         } else {
-            Customers(row, at, x, easy, hard, fresh, KindFor(sub), endless);
+            Customers(row, at, x, easy, fresh, KindFor(sub), endless);
         }
 
         int items = 0, coins = 0;
@@ -205,9 +205,9 @@ private:
         tertiaryUsed[goal] = at;
     }
 
-    void Customers(LevelRow& row, int at, double x, bool easy, bool hard, const DishSpec* fresh, const char* needKind,
+    void Customers(LevelRow& row, int at, double x, bool easy, const DishSpec* fresh, const char* needKind,
                    bool endless) {
-        int count = std::max(1, static_cast<int>(std::lround(spec.customerCount.At(x))) + (hard ? 1 : 0));
+        int count = std::max(1, static_cast<int>(std::lround(spec.customerCount.At(x))));
         double perCustomer = easy ? 1.0 : spec.ordersPerCustomer.At(x);
         std::vector<const DishSpec*> pool;
         for (const auto& d : spec.menu)
