@@ -63,6 +63,9 @@ void GameLaunch::LaunchGame() {
     platform.remoteConfig = &services->RemoteConfig();
     platform.store = &services->Store();
     platform.rewardedVideo = &services->RewardedVideo();
+    platform.social = &services->Social();
+    platform.games = &services->Games();
+    platform.credentials = &services->Credentials();
     platform.contentDelivery = &services->ContentDelivery();
     GameBootstrap::Launch(platform);
 }

@@ -1,5 +1,6 @@
 #include "playtest/Autoplay.h"
 
+#include "engine/core/Time.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/EventSystem.h"
 #include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
@@ -7,6 +8,7 @@
 #include "game/kitchen/customers/OrderHolder.h"
 #include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/kitchen/stations/food/Food.h"
@@ -70,9 +72,15 @@ std::optional<Vec2> NextTap() {
     auto chef = FindObjectOfType<PlayerMovementController>();
     if (!chef || !chef->isMovingCompleted || !chef->moveQue.empty() || !chef->newDestination.empty())
         return std::nullopt;
-    // A player follows the tutorial's steps while one runs.
-    if (auto tutorials = TutorialController::instance; tutorials && tutorials->isTutorialOn && tutorials->handTarget)
+    // A player follows the tutorial's steps while one runs; a step on the combo chef wants the combo bar fired.
+    if (auto tutorials = TutorialController::instance; tutorials && tutorials->isTutorialOn && tutorials->handTarget) {
         if (auto place = tutorials->handTarget->GetComponent<ABaseStation>()) return Where(*place);
+        if (auto hud = FindObjectOfType<KitchenScreenController>())
+            if (auto combo = hud->object().FindChild("Combo")) {
+                auto report = EventSystem::Check(combo);
+                if (report.state == Visibility::Visible) return report.screenCenter;
+            }
+    }
     auto seats = FindObjectsOfType<CustomerControl>();
     for (const auto& seat : seats)
         if (seat->coinImage && seat->coinImage->object().ActiveInHierarchy())
@@ -115,7 +123,8 @@ std::optional<Vec2> NextTap() {
 
 bool LevelRunning() {
     auto manager = GameManager::instance;
-    return manager && manager->isGameStart;
+    // A missed goal stops the game under its offer; the level is over for the player until they buy a continue.
+    return manager && manager->isGameStart && (manager->isGameRunning || Time::TimeScale() != 0);
 }
 
 std::optional<std::string> PlayLevel(const std::function<void(int)>& frames, const std::function<void(Vec2)>& tap,

@@ -23,6 +23,7 @@
 #include "game/meta/challenges/GameEventsManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
+#include "game/online/social/SignInServices.h"
 #include "game/store/StoreServices.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/links/UILink.h"
@@ -91,6 +92,7 @@ void GameBootstrap::Shutdown() {
         if (*it) DestroyImmediate(*it);
     persistent.clear();
     StoreServices::Remove();
+    SignInServices::Remove();
     Kelvane::RemoteConfig::RemoteConfigHandler::UseService(nullptr);
     AddressableService::Install(nullptr, "");
     GameServices::Install({});
@@ -142,6 +144,8 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     // TODO(game-manager): the game manager (frame rate, analytics user properties, ads, offers) comes here.
 
     Persistent(CloudSaveObject)->AddComponent<com::tarvo::qel::server::core::CloudSaveController>();
+    SignInServices::Install(platform.social, platform.games, platform.credentials);
+    SignInServices::AddComponents(*persistent.back());
     // Starts the remote configuration in its Start, after the player-state facade has loaded the save in its own.
     Persistent(StartUpObject)->AddComponent<ProjectInitialization>();
 

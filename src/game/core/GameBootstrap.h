@@ -7,6 +7,9 @@ class ContentDelivery;
 class RemoteConfigService;
 class StoreClient;
 class RewardedVideoService;
+class SocialNetwork;
+class GamesSignIn;
+class CredentialStore;
 } // namespace platform
 
 /// What the game needs from the platform at launch. Every service must outlive the game.
@@ -16,6 +19,9 @@ struct GamePlatform {
     platform::RemoteConfigService* remoteConfig = nullptr;
     platform::StoreClient* store = nullptr;
     platform::RewardedVideoService* rewardedVideo = nullptr;
+    platform::SocialNetwork* social = nullptr;
+    platform::GamesSignIn* games = nullptr;
+    platform::CredentialStore* credentials = nullptr;
     /// The ad service's application key: a build setting.
     std::string adAppKey;
     /// The keyed content of the content network; its catalog is "cdn/catalog.json" of the backend.

@@ -38,7 +38,7 @@ LocalSocialNetwork::LoginResult LocalSocialNetwork::LoggedIn() {
         credentials.Set("social.accessToken", *token);
     }
     result.accessToken = *token;
-    result.rawResult = R"({"user_id":")" + result.userId + R"("})";
+    result.rawResult = R"({"user_id":")" + result.userId + R"(","access_token":")" + result.accessToken + R"("})";
     loggedIn = true;
     return result;
 }

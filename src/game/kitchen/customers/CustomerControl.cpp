@@ -1,4 +1,5 @@
 #include "game/kitchen/customers/CustomerControl.h"
+#include "game/analytics/AnalyticsMediator.h"
 
 #include "base/Text.h"
 #include "engine/animation/particles/ParticleSystem.h"
@@ -166,7 +167,8 @@ void CustomerControl::SetOrder(const List<std::string>& orderList) {
                 break;
             }
         currentOrderList = List<std::string>{snack, snack, snack};
-        // TODO(analytics): FireNulOrderException with the missing name, the customer index and the type's name.
+        AnalyticsMediator::FireNulOrderException(missing, std::to_string(currentCustomerIndex),
+                                                 EnumName(customerType.customerTypeName));
     } else {
         currentOrderList = orderList;
     }

@@ -1,4 +1,5 @@
 #include "game/kitchen/customers/PatienceHandler.h"
+#include "game/kitchen/level/FirstTimeEvents.h"
 
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/core/Time.h"
@@ -269,7 +270,7 @@ void PatienceHandler::Step(float seconds) {
             if (rules && customerControl) rules->AngryThresholdReached(customerControl->ObjectRef());
             angryTriggerCalled = true;
             if (customerControl) customerControl->PlaySeatAudio(customerControl->angryAudio);
-            // TODO(analytics): "First_Time_Customer_Angry" once per install.
+            ReportFirstTimeKitchenEvent("First_Time_Customer_Angry");
         }
         AnimationAndIcon(mood);
         float now = Time::RealtimeSinceStartup();

@@ -466,16 +466,15 @@ void GameManager::OnLevelQuitConfirmed() {
 void GameManager::OnLevelFailedDelayCompleted() {
     if (camController) camController->EnableCameraInput();
     if (levelDataHandler) levelDataHandler->ResetGraceValues();
-    // TODO(live-events): inside a live event OpenEventMapScene, or the event screen with SetCameraToRestaurant.
-    // TODO(daily-challenges): the daily-challenge screen, with the restaurant as its back screen, while a
-    // challenge is completed.
-    if (auto flow = UI::VxScreenFlow::_sMyscreenFlow; flow && flow->resturantScreen) {
+    // TODO(daily-challenges): the daily-challenge screen, with the restaurant as its back screen, while one is done.
+    // TODO(live-events): inside a live event OpenEventMapScene or the event screen.
+    if (auto flow = UI::VxScreenFlow::_sMyscreenFlow; flow && flow->resturantScreen && !EventManager::IsInsideEvent()) {
         Ref<GameManager> self(this);
-        flow->resturantScreen->cameraMotionBeforeScreenIn = [self](std::function<void()> done) {
+        flow->resturantScreen->cameraMotionBeforeScreenIn = [self](std::function<void()> continuation) {
             if (self)
-                self->MoveCameraToResturant(std::move(done));
-            else if (done)
-                done();
+                self->MoveCameraToResturant(std::move(continuation));
+            else if (continuation)
+                continuation();
         };
         flow->SwitchToScreen(flow->resturantScreen);
     }

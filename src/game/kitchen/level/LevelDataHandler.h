@@ -102,6 +102,16 @@ public:
     void MetSubgoalByCheat();
     void MetTertiarygoalByCheat();
     void ResetLevelFailHighlights();
+    /// Shows the fail banner and lifts the kitchen object the failed goal of `kind` is about above the dimmed
+    /// kitchen: the bin, the station that burnt the last item, or the angry customer under the cut-out mask.
+    void HighlightForSubGoalFailObject(GOALTYPE kind);
+    /// Lifts the HUD's sub-goal or tertiary panel of `kind` and shows its fail pointer.
+    void HighlightSubGoalHUDObject(GOALTYPE kind);
+    void ShowCutOffMask(const Ref<Object>& customer);
+    /// Draws every sprite, canvas and skeleton on `object` and below it on the tutorial layer at `upIndex`.
+    static void SubGoalFailHighLightObject(const Ref<Object>& object, int upIndex);
+    /// Returns what `SubGoalFailHighLightObject` lifted to the default layer at order 0.
+    static void UnHighLightLevelFailObject(const Ref<Object>& object);
 
     // Continue after a fail.
     Shared<LevelData> LoadGraceLevelData();
@@ -169,6 +179,8 @@ public:
     GoalNotReachedData goalNotReachedData;
     Ref<Object> customerAngryObject;
     Ref<Object> BurnedStationObject;
+    /// The kitchen object the fail presentation lifted, returned by `ResetLevelFailHighlights`.
+    Ref<Object> highlightedFailObject;
     /// Waits of the end sequence and the fail presentation; the kitchen HUD may replace them.
     float LevelEndAutoCoinCollectDelay = 1.2f;
     float LevelEndResultDisplayDelay = 1.2f;

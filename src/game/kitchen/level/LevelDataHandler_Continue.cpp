@@ -1,6 +1,8 @@
 #include "base/Json.h"
 #include "base/Random.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/records/RLevelData.h"
 #include "game/kitchen/customers/CustomerArrivalHandler.h"
 #include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/GameManager.h"
@@ -17,11 +19,19 @@ Shared<LevelData> LevelDataHandler::LoadGraceLevelData() {
     QelDebug::Log("in load grace level");
     auto row = MakeShared<LevelData>();
     FromJsonOverlay(*row, loadedlevelJson);
-    // TODO(remote): take extraCustomers and extraTime from the continue entry of DataProvider.GetLevelFailContinueCost
-    // for the main-goal attempt count; until then the offer's own numbers are used.
+    // The continue entry the offer showed, for the main-goal attempt count; without remote offers, the scene's own.
     int extraCustomers = graceCustomersCount;
     int extraTime = graceTime;
     auto manager = GameManager::instance;
+    if (auto provider = DataProvider::instance; provider && manager) {
+        try {
+            auto entry = provider->GetLevelFailContinueCost(manager->GetMainGoalAttempts());
+            extraCustomers = entry.graceLevelData.extraCustomers;
+            extraTime = entry.graceLevelData.extraTime;
+        } catch (const std::exception& e) {
+            QelDebug::Log(std::string("No continue offer: ") + e.what());
+        }
+    }
     int remaining =
         manager && manager->customerArrivalHandler ? manager->customerArrivalHandler->GetRemainingCustomers() : 0;
     int count = remaining + extraCustomers;

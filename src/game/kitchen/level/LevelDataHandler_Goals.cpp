@@ -277,7 +277,11 @@ void LevelDataHandler::OnSubGoalNotReached(bool subFailed, bool tertiaryFailed) 
 
 Routine LevelDataHandler::StartSubGoalFailedSequence(bool tertiaryFailed) {
     co_await WaitRealSeconds(SubgoalFailPanelStartDelay);
-    // TODO(fail-highlight): HighlightForSubGoalFailObject and HighlightSubGoalHUDObject of the failed kind.
+    if (currentLoadedLevel) {
+        GOALTYPE kind = tertiaryFailed ? currentLoadedLevel->tertiaryTarget : currentLoadedLevel->subTarget;
+        HighlightForSubGoalFailObject(kind);
+        HighlightSubGoalHUDObject(kind);
+    }
     if (auto manager = Manager()) manager->OnGameResumed();
     if (currentLoadedLevel && (currentLoadedLevel->subTarget == GOALTYPE::CUSTOMERSEXITED ||
                                currentLoadedLevel->tertiaryTarget == GOALTYPE::CUSTOMERSEXITED)) {
@@ -313,10 +317,6 @@ Routine LevelDataHandler::CheckAnimationFlip() {
         co_await WaitFrame();
     for (auto& seat : leaving)
         if (seat && seat->customer) seat->customer->SetDestination(seat->customerSpawnPoint);
-}
-
-void LevelDataHandler::ResetLevelFailHighlights() {
-    // TODO(fail-highlight): un-highlight the remembered object and the burnt item in hand; hide the patch and mask.
 }
 
 namespace {

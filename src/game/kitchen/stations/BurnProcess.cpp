@@ -1,4 +1,5 @@
 #include "game/kitchen/stations/BurnProcess.h"
+#include "game/kitchen/level/FirstTimeEvents.h"
 
 #include "engine/animation/animator/Animator.h"
 #include "engine/core/Time.h"
@@ -125,10 +126,7 @@ void BurnProcess::Burn() {
     s.ActiveVFX(s.processedVFX, false, 0);
     s.ActiveVFX(s.burnVFX, true, 0);
     s.OnProcessTimerCompleted("burnProcess");
-    if (DataProvider::instance && DataProvider::instance->GetPlayerPref("First_Time_Food_Burnt") < 0) {
-        DataProvider::instance->SetPlayerPref("First_Time_Food_Burnt", 1);
-        // TODO(analytics): AnalyticsMediator.Fire_Event_WorldID("First_Time_Food_Burnt", level, cuisine, world).
-    }
+    ReportFirstTimeKitchenEvent("First_Time_Food_Burnt");
 }
 
 void BurnProcess::OnDisable() {

@@ -1,4 +1,5 @@
 #include "game/kitchen/stations/EventItemUpgradeData.h"
+#include "game/analytics/QelTechEvents.h"
 
 #include "game/core/foundation/logging/QelDebug.h"
 
@@ -16,9 +17,10 @@ int EventItemUpgradeData::GetEventItemUpgradeLevel(const std::string& itemName, 
                 if (entry.LevelNo == levelNumber) return entry.StationLevel;
         }
     } catch (const std::exception& error) {
-        QelDebug::LogError("Event Upgrade data => Error - " + std::string(error.what()) + " : Item - " + itemName +
-                           " : Level - " + std::to_string(levelNumber));
-        // TODO(analytics): technical event "Event Upgrade data " with the same text.
+        std::string text = "Error - " + std::string(error.what()) + " : Item - " + itemName + " : Level - " +
+                           std::to_string(levelNumber);
+        QelDebug::LogError("Event Upgrade data => " + text);
+        QelTechEvents::FireEvent("Event Upgrade data ", text);
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "game/kitchen/stations/StationControl.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "game/kitchen/customers/AssistantControl.h"
+#include "game/kitchen/level/FirstTimeEvents.h"
 #include "game/kitchen/stations/StationAnimation.h"
 
 #include "engine/animation/particles/ParticleSystem.h"
@@ -236,10 +238,7 @@ void StationControl::TrashStation() {
     ItemPlaced();
     ItemNewPlaced({});
     PlayAudio(trashAudio, false);
-    if (DataProvider::instance && DataProvider::instance->GetPlayerPref("First_Time_Food_Trash") < 0) {
-        DataProvider::instance->SetPlayerPref("First_Time_Food_Trash", 1);
-        // TODO(analytics): AnalyticsMediator.Fire_Event_WorldID("First_Time_Food_Trash", level, cuisine, world).
-    }
+    ReportFirstTimeKitchenEvent("First_Time_Food_Trash");
 }
 
 // ---- Hands and foods ----
@@ -581,13 +580,18 @@ void StationControl::UnRegisterGamePauseCallbacks() {
 void StationControl::OnGamePause() {
     auto* manager = Manager();
     if (audioSource && manager && manager->audioHandler) manager->audioHandler->MuteAudio(audioSource);
-    // TODO(kitchen-stations-animation): freeze the skeletons.
+    PauseResumeStationAnimation(true);
 }
 
 void StationControl::OnGameResume() {
     auto* manager = Manager();
     if (audioSource && manager && manager->audioHandler) manager->audioHandler->UnMuteAudio(audioSource);
-    // TODO(kitchen-stations-animation): let the skeletons run again.
+    PauseResumeStationAnimation(false);
+}
+
+void StationControl::PauseResumeStationAnimation(bool isPause) {
+    for (auto& skeleton : object().GetComponentsInChildren<SkeletonRenderer>(true))
+        skeleton->freeze = isPause;
 }
 
 void StationControl::PlayAudio(const std::string& clip, bool loop) {

@@ -221,6 +221,8 @@ public:
     void UnRegisterGamePauseCallbacks();
     void OnGamePause();
     void OnGameResume();
+    /// Freezes or lets run the skeletons of the station and of the food on it.
+    void PauseResumeStationAnimation(bool isPause);
 
     /// The chef's hand slots when the scene has no chef's mover (a station on its own).
     List<Ref<ContainerControl>> chefHands;

@@ -139,8 +139,9 @@ void StationsHandler::SetUpgradedStation(const std::string& itemId) {
         if (c) c->SetContainerData();
 }
 
-void StationsHandler::PauseResumeAllStationAnimation(bool) {
-    // TODO(kitchen-stations-animation): pause or resume every station's skeletons.
+void StationsHandler::PauseResumeAllStationAnimation(bool isPause) {
+    for (const auto& station : stationControls)
+        if (station) station->PauseResumeStationAnimation(isPause);
 }
 
 void StationsHandler::UpgradeJump(const Ref<Object>& target, std::function<void()> landed) {

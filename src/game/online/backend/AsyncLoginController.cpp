@@ -4,6 +4,11 @@
 #include "game/online/backend/CloudDataCompare.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/ServiceConfig.h"
+#include "game/online/social/FacebookMain.h"
+#include "game/online/social/GooglePlayGamesController.h"
+#include "game/online/social/SocialPopups.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
 
 #include <algorithm>
 #include <cctype>
@@ -68,25 +73,44 @@ void AsyncLoginController::OnLoginRequestCallback(LoginType type, bool success, 
 
 void AsyncLoginController::ShowGuestConfirmationPopUp(std::function<void()> onCancel) {
     guestConfirmationCancel = std::move(onCancel);
-    // TODO(popups): show VxPopupFlow's SocialLoginConfirmationOnGuestPopUp, with its FacebookCallbackHandler's
-    // EnableButtonBasedOnType(LastLoginTypeForDevice) and its buttons bound to ConfirmGuestConfirmation and
-    // CancelGuestConfirmation.
+    auto flow = Kelvane::Popup::VxPopupFlow::Instance();
+    if (!flow) return;
+    FacebookLoginSystem::SocialPopupSetup setup;
+    setup.loginTypeText = ServiceConfig::LastLoginTypeForDevice;
+    setup.lockBack = true;
+    setup.confirm = [self = cloudSaveController] {
+        if (self) self->LoginController().ConfirmGuestConfirmation();
+    };
+    setup.cancel = [self = cloudSaveController] {
+        if (self) self->LoginController().CancelGuestConfirmation();
+    };
+    // The popup's buttons close it.
+    FacebookLoginSystem::SocialPopups::Show(flow->SocialLoginConfirmationOnGuestPopUp, std::move(setup));
 }
 
 void AsyncLoginController::ConfirmGuestConfirmation() {
     guestConfirmationCancel = nullptr;
-    // TODO(social-login): FacebookMain.CallFbLogin when LastLoginTypeForDevice lower-cased is "facebook", else
-    // GooglePlayGamesController.SignIn; a failed, cancelled or offline account login then calls
-    // AccountLoginAfterConfirmationFailed. Until those logins exist the confirmation cannot lead anywhere.
-    AccountLoginAfterConfirmationFailed();
-    // TODO(popups): hide the confirmation popup.
+    awaitingAccountLogin = true;
+    std::string type = ServiceConfig::LastLoginTypeForDevice;
+    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (type == "facebook")
+        FacebookMain::CallFbLogin();
+    else if (auto games = GooglePlayGamesController::Instance)
+        games->SignIn();
+    else
+        AccountLoginFailed();
 }
 
 void AsyncLoginController::CancelGuestConfirmation() {
-    // TODO(popups): hide the confirmation popup.
     auto cancel = std::move(guestConfirmationCancel);
     guestConfirmationCancel = nullptr;
     if (cancel) cancel();
+}
+
+void AsyncLoginController::AccountLoginFailed() {
+    if (!awaitingAccountLogin) return;
+    awaitingAccountLogin = false;
+    if (auto cloud = CloudSaveController::Instance) cloud->LoginController().AccountLoginAfterConfirmationFailed();
 }
 
 // A held token with no decision would stop every later login at its first step for the rest of the run.
@@ -102,10 +126,16 @@ void AsyncLoginController::CompareData(GameData cloud) {
 }
 
 bool AsyncLoginController::MayShowDecision() {
-    // TODO(screen-flow): require the screen flow, a current screen that is neither Screens.Kitchen nor
-    // Screens.EventGame, and a shown popup (if any) other than "MilestoneStatusPopup" and "LeaderboardMainPopup".
+    // Never inside a level. Without a screen flow (a game driven without its interface) no level is on screen.
+    if (auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+        flow && (flow->currentActiveScreen == Screens::Kitchen || flow->currentActiveScreen == Screens::EventGame))
+        return false;
     // TODO(ui-tutorials): require the UI tutorial manager and no active tutorial; until it exists this counts as
     // passed.
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance()) {
+        const auto shown = popups->GetTopMostName();
+        if (shown && (*shown == "MilestoneStatusPopup" || *shown == "LeaderboardMainPopup")) return false;
+    }
     return true;
 }
 

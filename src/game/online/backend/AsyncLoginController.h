@@ -44,6 +44,11 @@ public:
     bool IsGuestConfirmationShown() const { return guestConfirmationCancel != nullptr; }
     /// Drops the device login's token, so that the next automatic login starts afresh.
     void AccountLoginAfterConfirmationFailed();
+    /// The sign-ins report an account login that failed, was cancelled or found no network; it matters only
+    /// while the guest confirmation's account login runs.
+    static void AccountLoginFailed();
+    /// Set from a confirmed guest confirmation until its account login has succeeded or failed.
+    static inline bool awaitingAccountLogin = false;
 
     /// Holds the copy until the player may see the decision's popup; replaces a pending one.
     void CompareData(GameData cloud);

@@ -7,6 +7,7 @@
 #include "game/online/backend/AsyncLoginController.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/CloudSaveDataProvider.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
 
 #include <cstdlib>
 
@@ -65,8 +66,8 @@ void CloudDataCompare::Decide(AsyncLoginController& controller, GameData cloud) 
     if (outcome == Outcome::Ask) {
         AnalyticsMediator::FireEvent("clouddata_compare_popup");
         isAwaitingChoice = true;
-        // TODO(popups): GlobalPopupController.ShowCloudSaveComparisionPopup, whose CloudDataCompareController fills
-        // both columns and whose confirmed choice calls ChooseLocal or ChooseCloud.
+        if (auto popups = Kelvane::Popup::VxPopupFlow::Instance(); popups && popups->_globalPopups)
+            popups->_globalPopups->ShowCloudSaveComparisionPopup();
         return;
     }
     if (outcome == Outcome::Cloud)
@@ -95,13 +96,11 @@ void CloudDataCompare::SendChoiceAnalytics(const char* choice) {
 }
 
 void CloudDataCompare::ChooseLocal(AsyncLoginController& controller) {
-    SendChoiceAnalytics("Local");
     isAwaitingChoice = false;
     controller.OnLocalDataOverrideCloudData(false);
 }
 
 void CloudDataCompare::ChooseCloud(AsyncLoginController& controller) {
-    SendChoiceAnalytics("Cloud");
     isAwaitingChoice = false;
     controller.OnCloudDataOverrideLocalData();
 }

@@ -24,17 +24,19 @@ public:
     /// The silent rule alone; `cloudFirst` is H: more purchases in the cloud or a pending forced update.
     static Outcome SilentOutcome(const Figures& local, const Figures& cloud, bool forceUpdate);
 
-    /// The comparison popup's choices, after its confirmation.
+    /// The comparison popup's choices, after their confirmation.
     static void ChooseLocal(AsyncLoginController& controller);
     static void ChooseCloud(AsyncLoginController& controller);
 
     /// The comparison waits for the player's choice.
     static inline bool isAwaitingChoice = false;
 
+    /// The analytics of a choice, sent when it is made, before its confirmation.
+    static void SendChoiceAnalytics(const char* choice);
+
 private:
     static Figures LocalFigures();
     static Figures CloudFigures();
-    static void SendChoiceAnalytics(const char* choice);
 };
 
 } // namespace com::tarvo::qel::server::core

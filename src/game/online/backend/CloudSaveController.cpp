@@ -14,9 +14,11 @@
 #include "game/online/backend/CloudSaveDataProvider.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/backend/ServiceConfig.h"
-#include "game/online/backend/signin/StoredAccounts.h"
 #include "game/online/services/device/DeviceProfile.h"
 #include "game/online/services/device/UserDeviceInfo.h"
+#include "game/online/social/FacebookMain.h"
+#include "game/online/social/GooglePlayGamesController.h"
+#include "game/online/social/SocialPopups.h"
 #include "game/ui/framework/loading/DisplayLoadingTask.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
@@ -422,7 +424,10 @@ void CloudSaveController::Logout(bool upload, std::function<void()> then) {
         upload && SendGameDataToCloud(false, [self = Ref<CloudSaveController>(this), then](bool uploaded) {
             if (!self) return;
             if (!uploaded) {
-                // TODO(popups): close the loading popup and show the login-failed popup.
+                // The player can try again: the save and the current login stay.
+                FacebookLoginSystem::SocialPopups::HideLoading();
+                if (auto popups = Kelvane::Popup::VxPopupFlow::Instance())
+                    FacebookLoginSystem::SocialPopups::Show(popups->facebookLoginFailedPopup, {});
                 return;
             }
             self->FinishLogout();
@@ -515,12 +520,8 @@ void CloudSaveController::SetThresholdsFromRemote() {
 }
 
 login::LoginService::AccountIds CloudSaveController::StoredAccountIds() {
-    // TODO(social-login): facebookAccessToken from FacebookMain.FacebookAccessToken once the credential store
-    // reaches the game.
-    return {FacebookMain::FacebookUserId(),
-            {},
-            GooglePlayGamesController::GpgsUserId(),
-            AppleLoginController::AppleUserId()};
+    return {FacebookMain::FacebookUserId(), FacebookMain::FacebookAccessToken(),
+            GooglePlayGamesController::GpgsUserId(), AppleLoginController::AppleUserId()};
 }
 
 } // namespace com::tarvo::qel::server::core

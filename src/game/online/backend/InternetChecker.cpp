@@ -5,6 +5,7 @@
 #include "game/core/foundation/singletons/SingleInstance.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/store/iap/IapService.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "platform/net/Reachability.h"
 
 namespace com::tarvo::qel::server::core {
@@ -51,7 +52,10 @@ void InternetChecker::Update() {
 }
 
 void InternetChecker::OnNetworkAvailable() {
-    if (!isInternetAvailable && !CloudSaveController::IsLoggedIn() && currentScreen == Screens::Resturant)
+    // The flow's own screen when it runs; otherwise the one last reported.
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    const auto screen = flow ? std::optional<Screens>(flow->currentActiveScreen) : currentScreen;
+    if (!isInternetAvailable && !CloudSaveController::IsLoggedIn() && screen == Screens::Resturant)
         if (auto cloudSave = CloudSaveController::Instance)
             cloudSave->StartAuthentication(login::LoginType::Auto, true);
     isInternetAvailable = true;

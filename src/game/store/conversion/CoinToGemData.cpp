@@ -10,10 +10,15 @@
 
 namespace UI {
 
-CoinToGemData::CoinToGemData(int missing, int gems) : missingGold(missing), gemCost(gems) {
+namespace {
+LinearInterpolationData CurrentTable() {
     auto economy = DataProvider::instance->remoteDataHandler->GetEconomyData();
-    rateData = ForCoins() ? economy->gemToCoinConversionJson : economy->gemToBankNotesConversionJson;
-    linInt = LinearInterpolation(rateData);
+    return CoinToGemData::ForCoins() ? economy->gemToCoinConversionJson : economy->gemToBankNotesConversionJson;
+}
+} // namespace
+
+CoinToGemData::CoinToGemData(int missing, int gems)
+    : missingGold(missing), gemCost(gems), rateData(CurrentTable()), linInt(rateData) {
     if (!IsPriced()) QelDebug::LogError("The conversion table " + rateData.dataName + " has no point to price from");
 }
 

@@ -90,7 +90,10 @@ void TutorialController::LevelStarted() {
     if (tutorialData && provider && provider->remoteDataHandler)
         if (auto remote = provider->remoteDataHandler->GetCustomerTypeData())
             tutorialData->ApplyRemoteCustomerTypes(remote->customerList);
-    ResumeGameAfterTutorial();
+    // Only a tutorial pause left from before is ended: the level start holds its own clock until the kitchen is
+    // in view, and a resume now would start it early.
+    CancelInvoke("PauseGameOnTutorial");
+    if (m_isGamePausedOnTutorial) ResumeGameAfterTutorial();
     CopyKitchenLists();
     _player = manager ? manager->playerController : Ref<PlayerMovementController>();
     if (_levelDataHandler)

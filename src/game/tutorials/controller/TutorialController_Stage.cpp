@@ -11,6 +11,8 @@
 #include "game/kitchen/stations/StationHandReference.h"
 #include "game/tutorials/data/Tutorial.h"
 #include "game/tutorials/data/TutorialData.h"
+#include "game/ui/tooltips/TooltipFromCode.h"
+#include "game/ui/tooltips/TooltipManager.h"
 
 namespace {
 
@@ -119,12 +121,19 @@ void TutorialController::ShowGuideTooltip(const GuideTooltip& tooltip, std::func
     ShowTooltipAt(tooltip, anchor, direction, offset, std::move(onCloseStart), std::move(onClosed));
 }
 
-void TutorialController::ShowTooltipAt(const GuideTooltip& tooltip, const Ref<Object>&, float, Vec3,
-                                       std::function<void()> onCloseStart, std::function<void()> onClosed) {
-    // TODO(tooltips): show a tooltip of type Tutorial at the anchor with the offset, direction, text key,
-    // close-on-tap and tap-to-continue flags, and hand it both callbacks. Until the tooltip service exists the
-    // tooltip counts as closed on the next frame, so that no guide waits for a tap that cannot come.
+void TutorialController::ShowTooltipAt(const GuideTooltip& tooltip, const Ref<Object>& anchor, float direction,
+                                       Vec3 offset, std::function<void()> onCloseStart,
+                                       std::function<void()> onClosed) {
     QelDebug::Log("Tutorial tooltip: " + tooltip.textKey, "Tutorial");
+    if (TooltipManager::instance) {
+        TooltipFromCode().ShowTooltipForTutorial(TooltipType::Tutorial, anchor,
+                                                 Direction(static_cast<DirectionEnum>(static_cast<int>(direction))),
+                                                 tooltip.textKey, false, tooltip.closeOnTap, std::move(onCloseStart),
+                                                 offset, 0, std::move(onClosed), tooltip.tapToContinue);
+        return;
+    }
+    // Without the tooltip service the tooltip counts as closed on the next frame, so that no guide waits for a
+    // tap that cannot come.
     if (!onCloseStart && !onClosed) return;
     StartRoutine(CloseTooltipNextFrame(std::move(onCloseStart), std::move(onClosed)));
 }
@@ -136,7 +145,7 @@ Routine TutorialController::CloseTooltipNextFrame(std::function<void()> onCloseS
 }
 
 void TutorialController::CloseAllTooltips() {
-    // TODO(tooltips): force-close every tooltip that is showing.
+    if (auto tooltips = TooltipManager::instance) tooltips->HideAllTooltipForcefully();
 }
 
 Ref<ChefController> TutorialController::TutorialChef() const {
@@ -171,6 +180,7 @@ void TutorialController::ResetChefStaging() {
 }
 
 void TutorialController::ShowTutorialHand(const Ref<Object>& target) {
+    handTarget = target;
     if (!tutHandAnimated) return;
     // A target without a hand reference gets the hand just below its middle, pointing up at it.
     if (!PlaceHand(tutHandAnimated, target) && target) {
@@ -178,7 +188,6 @@ void TutorialController::ShowTutorialHand(const Ref<Object>& target) {
         tutHandAnimated->transform().SetPosition(Vec3{at.x + 0.3f, at.y - 0.2f, at.z});
     }
     tutHandAnimated->SetActive(true);
-    handTarget = target;
 }
 
 void TutorialController::HideTutorialHand() {

@@ -8,11 +8,18 @@
 #include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelData.h"
+#include "game/tutorials/hints/OnGoingFoodsManager.h"
+#include "game/tutorials/hints/TutorialDTBurn.h"
+#include "game/tutorials/hints/TutorialDTCoin.h"
+#include "game/tutorials/hints/TutorialDTFood.h"
 #include "game/tutorials/scripted/TutorialBooster.h"
 #include "game/tutorials/scripted/TutorialCoinsCollect.h"
+#include "game/tutorials/scripted/TutorialComboBar.h"
+#include "game/tutorials/scripted/TutorialCustom.h"
 #include "game/tutorials/scripted/TutorialFoodItem.h"
 #include "game/tutorials/scripted/TutorialFoodItemUnlocked.h"
 #include "game/tutorials/scripted/TutorialNewCustomerType.h"
+#include "game/tutorials/scripted/TutorialStorageTray.h"
 
 namespace {
 
@@ -30,7 +37,14 @@ void TutorialController::FindTutorialComponents() {
     newCustomerTypeTutorial = self.GetComponent<TutorialNewCustomerType>();
     foodItemUnlocked = self.GetComponent<TutorialFoodItemUnlocked>();
     tutorialBooster = self.GetComponent<TutorialBooster>();
-    // TODO(hints): the burn tutorial, the dynamic hints and the ongoing-foods tracker, each found by its type.
+    comboBarTutorial = self.GetComponent<TutorialComboBar>();
+    storageTrayTutorial = self.GetComponent<TutorialStorageTray>();
+    customTutorial = self.GetComponent<TutorialCustom>();
+    onGoingFoodsManager = self.GetComponent<OnGoingFoodsManager>();
+    dtFoodController = self.GetComponent<TutorialDTFood>();
+    dtCoinController = self.GetComponent<TutorialDTCoin>();
+    dtBurnController = self.GetComponent<TutorialDTBurn>();
+    // TODO(hints): the burn tutorial and the dynamic booster hint, each found by its type.
 }
 
 void TutorialController::OnLevelStart() {
@@ -40,15 +54,21 @@ void TutorialController::OnLevelStart() {
         if (seat)
             seat->RegisterCoinsShownCallback(Delegate<Ref<CustomerControl>>(this, &TutorialController::OnCoinShown));
     if (totalTutorialCustomers >= 1) EnableFoodTutorial();
-    // TODO(tutorials): the combo bar and storage tray tutorials.
-    // TODO(hints): burn tutorial after the combo bar tutorial, dynamic booster hint after the storage tray tutorial.
+    if (comboBarTutorial) comboBarTutorial->Init();
+    // TODO(hints): initialise the burn tutorial here.
+    if (storageTrayTutorial) storageTrayTutorial->Init();
+    // TODO(hints): initialise the dynamic booster hint here.
     if (newCustomerTypeTutorial && Setting(&DevSettingsData::showNewCustomerTutorial)) newCustomerTypeTutorial->Init();
     if (tutorialBooster && Setting(&DevSettingsData::showInGameBoosterTutorial)) tutorialBooster->Init();
     if (EventManager::IsInsideEvent())
         StartRoutine(InitializeFoodItemTutorialWithDelay());
     else
         InitializeFoodItemUnlocked();
-    // TODO(hints): the ongoing-foods tracker, then the dynamic food, coin and burn hints.
+    // The tracker first: the hints take over its list and register after it, so it hears every event first.
+    if (onGoingFoodsManager) onGoingFoodsManager->Init();
+    if (dtFoodController) dtFoodController->Init();
+    if (dtCoinController) dtCoinController->Init();
+    if (dtBurnController) dtBurnController->Init();
 }
 
 Routine TutorialController::InitializeFoodItemTutorialWithDelay() {
@@ -72,8 +92,8 @@ void TutorialController::ShowCoinTutorial() {
     AnalyticsMediator::CallByName("FTUE_Coin_Collected_FT");
 }
 
-void TutorialController::ShowCustomTutorial(int, std::function<void()>) {
-    // TODO(tutorials): start the custom tutorial with that index and end callback.
+void TutorialController::ShowCustomTutorial(int tutIndex, std::function<void()> customTutOverAction) {
+    if (customTutorial) customTutorial->Init(tutIndex, std::move(customTutOverAction));
 }
 
 std::string TutorialController::GetCurrentFoodTutorialId() const {

@@ -6,6 +6,9 @@
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
+#include "game/tutorials/controller/TutorialController.h"
+#include "game/tutorials/data/TutorialData.h"
+#include "game/tutorials/hints/DynamicHintRule.h"
 
 REGISTER(OnGoingFoodsManager)
 
@@ -13,8 +16,10 @@ void OnGoingFoodsManager::Awake() {
     _instance = Ref(this);
 }
 
-void OnGoingFoodsManager::Init(const FoodData& catalogue) {
-    _foodData = catalogue;
+void OnGoingFoodsManager::Init() {
+    auto controller = TutorialController::instance;
+    tutorialData = controller ? controller->tutorialData : nullptr;
+    _foodData = DynamicHintRule::Catalogue(tutorialData);
     onGoingFoodList = {};
     stationControls = {};
     containerControls = {};

@@ -9,6 +9,7 @@
 class ABaseStation;
 class ContainerControl;
 class StationControl;
+class TutorialData;
 struct Order;
 struct StationFoodData;
 
@@ -20,6 +21,7 @@ public:
     static inline Ref<OnGoingFoodsManager> _instance;
     static Ref<OnGoingFoodsManager> Instance() { return _instance; }
 
+    Shared<TutorialData> tutorialData;
     FoodData _foodData;
     List<Ref<StationControl>> stationControls;
     List<Ref<ContainerControl>> containerControls;
@@ -27,7 +29,7 @@ public:
     List<OnGoingFoodList> onGoingFoodList;
 
     /// At every level start, before the dynamic hints: an empty list and the handlers on the level's stations.
-    void Init(const FoodData& catalogue);
+    void Init();
     const List<OnGoingFoodList>& GetAllOnGoingFood() const { return onGoingFoodList; }
 
     void FinalLevelResult(bool result);

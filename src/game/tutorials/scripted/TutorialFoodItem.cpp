@@ -4,6 +4,7 @@
 
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/diagnostics/DevSettings.h"
+#include "game/core/persistence/DataProvider.h"
 #include "game/kitchen/customers/ChefController.h"
 #include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/level/GameManager.h"
@@ -477,7 +478,6 @@ void TutorialFoodItem::ContinueAfterCustomer() {
     auto* settings = DevSettings::instance.TryGet();
     bool coinDue = currentTutorialCustomer == 1 && (!settings || settings->data.showCoinTutorial) &&
                    !TutorialController::IsTutorialCompleted(TUTORIALID::COIN_TUTORIAL);
-    // TODO(tutorials): a custom tutorial triggered by the level row after this customer.
     if (coinDue) {
         controller->ShowCoinTutorial();
         for (auto& seat : controller->customerControls)
@@ -486,6 +486,7 @@ void TutorialFoodItem::ContinueAfterCustomer() {
                     Delegate<Ref<CustomerControl>>(this, &TutorialFoodItem::OnCoinsCollectedAfterCoinTutorial));
         return;
     }
+    if (StartCustomTutorial()) return;
     if (AllCustomersDone()) {
         totalTutorialCustomers = 0;
         currentTutorialCustomer = 0;
@@ -503,8 +504,34 @@ void TutorialFoodItem::OnCoinsCollectedAfterCoinTutorial(Ref<CustomerControl>) {
         if (seat)
             seat->UnRegisterCoinCollectedCallback(
                 Delegate<Ref<CustomerControl>>(this, &TutorialFoodItem::OnCoinsCollectedAfterCoinTutorial));
+    if (StartCustomTutorial()) return;
     ResetTutorial();
     controller->Invoke("ResumeGameAfterTutorial", 0.1f);
+}
+
+int TutorialFoodItem::CustomTutorialIndex() const {
+    auto* provider = DataProvider::instance.TryGet();
+    if (!tutorialData || !levelRow || !provider || currentTutorialCustomer < 1) return -1;
+    auto levelId = provider->GetCurrentLevelID();
+    auto& list = tutorialData->customTutorialInfo;
+    int first = list.FindIndex([&](const CustomTutorialInfo& info) { return info.levelID == levelId; });
+    if (first < 0 || currentTutorialCustomer > levelRow->customerGroup.Count()) return -1;
+    auto& customer = *levelRow->customerGroup[currentTutorialCustomer - 1];
+    if (customer.triggerName.empty() || customer.triggerAfterServed != currentTutorialCustomer) return -1;
+    bool named =
+        list.FindIndex([&](const CustomTutorialInfo& info) { return info.tutorialName == customer.triggerName; }) >= 0;
+    if (!named || list[first].triggerAfterCustomerServed != currentTutorialCustomer) return -1;
+    return first;
+}
+
+bool TutorialFoodItem::StartCustomTutorial() {
+    int index = CustomTutorialIndex();
+    if (index < 0) return false;
+    ResetTutorial();
+    Controller()->ShowCustomTutorial(index, [] {
+        if (auto controller = TutorialController::instance) controller->ResumeGameAfterTutorial();
+    });
+    return true;
 }
 
 void TutorialFoodItem::OnCustomerServed(Ref<CustomerControl> seat) {

@@ -82,6 +82,9 @@ private:
     void LiftTarget();
     void DropLifted();
     void ContinueAfterCustomer();
+    /// The custom tutorial the level row triggers after the customers done so far, or -1.
+    int CustomTutorialIndex() const;
+    bool StartCustomTutorial();
     void FinishCustomerWithoutGuide();
     void ResetTutorial();
     void EndTutorial();

@@ -15,7 +15,9 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
+#include "game/online/social/FacebookRewardHandler.h"
 #include "game/store/ads/AdRewardController.h"
+#include "game/store/ads/AdVideoPlayer.h"
 #include "game/store/iap/IapService.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/loading/DisplayLoadingTask.h"
@@ -89,7 +91,7 @@ void ResturantScreenController::OnEnable() {
     // TODO(level-difficulty): LevelDifficulty.SwitchUI with the game manager's theme for the current level.
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
         popups->isAnyPopupOpenCallback.Add(this, &ResturantScreenController::OnPopupOpened);
-    // TODO(social-login): the WaitForScreenSwitchAndCheckFBReward routine.
+    FacebookLoginSystem::FacebookRewardHandler::OnRestaurantShown();
     // TODO(achievements): the ShowAchievementToast subscription.
     // TODO(cta): the ShowUpgradeToolTip routine; it shows upgradeToolTip only while the upgrade badge of upgCTARef
     // exists in the call-to-action trees.

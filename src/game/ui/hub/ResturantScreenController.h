@@ -2,11 +2,13 @@
 #include "base/Containers.h"
 #include "base/Event.h"
 #include "engine/scene/Object.h"
+#include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 #include "game/ui/hub/RcButtonsValidate.h"
 
 #include <optional>
 #include <string>
 
+class AdVideoPlayer;
 class CanvasGroup;
 class Image;
 class Label;
@@ -51,6 +53,25 @@ public:
     void ClickSoundOnPlayButton();
     void SetCoinAndGemScreenPos();
 
+    // Rewarded videos and the lives bank (ResturantScreenController_Videos.cpp). A completed video grants the
+    // amount of its button's remote placement at once and saves it; the counter keeps its number until the
+    // reward's flight lands, then counts up.
+    void RewardedVideoAdStarted();
+    void RewardedVideoCompleted();
+    void RewardedCoinsVideoCompleted();
+    void RewardedVideoClosed();
+    void RewardedVideoFailed();
+    void UpdateRewardAfterAds();
+    void UpdateCoinsRewardAfterAds();
+    void ShowAdFailedPopup();
+    void ShowPopup();
+    void FlyGemVFX();
+    void FlyCoinVFX();
+    void OnGemVFXEnd();
+    void OnCoinVFXEnd();
+    /// The lives-bank popup online, else the no-internet popup; the click is reported either way.
+    void ShowLivesBank();
+
     // Cues (ResturantScreenController_Cues.cpp).
     void OnPopupOpened(bool isAllpopupClosed);
     void HideAllTooltips();
@@ -83,6 +104,13 @@ public:
     Ref<Object> IdleEarningNotificationIcon;
     List<ButtonValidateList> levelBasedButtonShow;
     std::string worldMapBtnAudio;
+    Ref<AdVideoPlayer> adVideoPlayerGem;
+    Ref<AdVideoPlayer> adVideoPlayerCoin;
+    /// Where the gem and coin flights of the videos start.
+    Ref<Object> adsButton;
+    Ref<Object> coinAdsButton;
+    VFX::FlyVFXSettings gemVfxSetting;
+    VFX::FlyVFXSettings coinVfxSetting;
     Ref<Object> nudgeHand;
     float nudgeDuration = 3;
     float nudgeGap = 10;
@@ -110,8 +138,11 @@ public:
     AUTHORED(ResturantScreenController, resturantScreenPannelCanvasGroup, playerNameText, levelNumberText, goldText,
              gemText, lifeText, lifeTimerText, fameLevel, fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG,
              fameFillHeight, fameFillMin, fameFillMax, narrativeBarVFX, VFXPos, coinIcon, gemIcon,
-             IdleEarningNotificationIcon, levelBasedButtonShow, worldMapBtnAudio, nudgeHand, nudgeDuration, nudgeGap)
+             IdleEarningNotificationIcon, levelBasedButtonShow, worldMapBtnAudio, adVideoPlayerGem, adVideoPlayerCoin,
+             adsButton, coinAdsButton, gemVfxSetting, coinVfxSetting, nudgeHand, nudgeDuration, nudgeGap)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, GoToWorldMap, OpenAddHeartScreen, OpenGemStore,
-               OpenSettingsScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap)
+               OpenSettingsScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap,
+               RewardedVideoAdStarted, RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed,
+               RewardedVideoFailed, ShowAdFailedPopup, ShowPopup, ShowLivesBank)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
 };

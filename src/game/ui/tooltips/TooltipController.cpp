@@ -17,6 +17,8 @@
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/tooltips/TooltipManager.h"
 
+#include "game/tutorials/controller/TutorialController.h"
+#include "game/tutorials/data/TutorialData.h"
 #include <array>
 #include <cctype>
 
@@ -162,8 +164,9 @@ void TooltipController::SetTutorialText(const TooltipArgs& args) {
         text += "\n" + Part("#bbafa9", tapSize, LocalizationManager::GetTranslation("FTUE_continue_qel", TextSet));
     }
     if (tooltipText) tooltipText->SetText(WithPlayerName(text));
-    // TODO(tutorials): on the kitchen screen the scale is the in-level tutorial data's tooltipScaleMultiplier.
     float scale = ftue->tutorialPanelScaleMultiplier;
+    auto tutorials = TutorialController::instance;
+    if (kitchen && tutorials && tutorials->tutorialData) scale = tutorials->tutorialData->tooltipScaleMultiplier;
     ObjectRef()->transform().localScale = Vec3{scale, scale, scale};
     SetOkayButton(args.okayButton);
 }

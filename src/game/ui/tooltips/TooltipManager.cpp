@@ -151,9 +151,11 @@ Vec2 TooltipManager::WorldToCanvas(Vec3 position) {
 }
 
 Vec2 TooltipManager::TargetToCanvas(const Ref<Object>& target, Vec3 offset) {
-    auto at = target->transform().Position() + offset;
     auto canvas = target->GetComponent<RectTransform>() ? target->GetComponentInParent<Canvas>() : Ref<Canvas>{};
-    if (!canvas) return WorldToCanvas(at);
+    if (!canvas) return WorldToCanvas(target->transform().Position() + offset);
+    // An interface target placed in this frame has its transform only after the rectangles are applied.
+    Canvas::UpdateAll();
+    auto at = target->transform().Position() + offset;
     return ScreenToCanvas(canvas->RootCanvas()->WorldToScreen(Vec2{at.x, at.y}));
 }
 

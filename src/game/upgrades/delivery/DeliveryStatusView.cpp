@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/ui/framework/presentation/camera/CameraController.h"
+#include "game/ui/tooltips/TooltipManager.h"
 #include "game/upgrades/delivery/DeliveryStatusController.h"
 #include "game/upgrades/delivery/TimerUtility.h"
 #include "game/upgrades/delivery/UpgradeTimerManager.h"
@@ -66,7 +67,9 @@ void DeliverySystemIconHandler::OnClickDeliverySystemButton() {
         else
             camera->EnableCameraInput();
     }
-    // TODO(tooltips): hide every tooltip at once while the panel is open, and let them show again when it closes.
+    if (open)
+        if (auto tooltips = TooltipManager::instance) tooltips->HideAllTooltipForcefully();
+    // TODO(barks): stop the restaurant barks while the panel is open and start them again when it closes.
 }
 
 void DeliverySystemIconHandler::TimerRunningCallback(const std::string&, float time) {

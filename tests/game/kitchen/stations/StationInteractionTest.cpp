@@ -1,4 +1,5 @@
 #include "KitchenFixture.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
 
 namespace {
 
@@ -71,6 +72,20 @@ TEST_F(KitchenTest, StationPauseHoldsCookAndBurnClocks) {
     manager->ResumeStationTimer();
     RunSeconds(1.2f);
     EXPECT_EQ(grill->stationStatus, StationStatus::Full);
+}
+
+TEST_F(KitchenTest, AGamePauseFreezesTheSkeletonsOfTheStationAndItsFood) {
+    auto grill = AddStation(StationType::ProcessStation, Stations::Station02, 1, 1, {Accepts(Stations::Station01)});
+    auto body = Object::Create("Body", grill->ObjectRef())->AddComponent<SkeletonAnimation>();
+    GiveHand(0, Stations::Station01)->object().AddComponent<SkeletonAnimation>();
+    grill->OnThisStationReached();
+    grill->RegisterGamePauseCallbacks(); // as when the game manager has fetched its references
+    manager->FireGamePausedDelegate();
+    for (auto& skeleton : grill->object().GetComponentsInChildren<SkeletonAnimation>(true))
+        EXPECT_TRUE(skeleton->freeze);
+    EXPECT_EQ(grill->object().GetComponentsInChildren<SkeletonAnimation>(true).Count(), 2) << "the food is there";
+    manager->FireGameResumedDelegate();
+    EXPECT_FALSE(body->freeze);
 }
 
 TEST_F(KitchenTest, AFullStationSwapsOrHandsOutByItsKind) {

@@ -29,6 +29,14 @@ using SyncState = AsyncLoginController::DataSyncState;
 class BackendTest : public player_state_testing::PlayerStateTest {
 protected:
     BackendTest() {
+        // A new game: nothing of an earlier one's login is held.
+        ServiceConfig::ConnectAccessToken.clear();
+        ServiceConfig::ServerUserId.clear();
+        ServiceConfig::isCloudDataCompareDone = false;
+        ServiceConfig::LastLoginTypeForDevice.clear();
+        AsyncLoginController::dataSyncState = SyncState::None;
+        AsyncLoginController::awaitingAccountLogin = false;
+        CloudSaveController::IsReadyToUse = false;
         platform::MakeFolders(serverFolder / "served");
         local::LocalServerOptions options;
         options.dataFolder = serverFolder.Path();

@@ -2,7 +2,8 @@
 #include "game/online/backend/CloudDataCompare.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/backend/LoginService.h"
-#include "game/online/backend/signin/StoredAccounts.h"
+#include "game/online/social/FacebookMain.h"
+#include "game/online/social/GooglePlayGamesController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "game/core/remote/spritedirs/SpriteDirectory.h"
+#include "game/analytics/AnalyticsMediator.h"
 
 #include "base/Errors.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -30,7 +31,7 @@ std::string SpriteDirectory::GetGoalSprite(GOALTYPE goal) const {
 std::string SpriteDirectory::GetSubgoalSprite(GOALTYPE goal) const {
     if (const SubGoalPair* entry = FirstOf(subgoalList, &SubGoalPair::subgoalType, goal)) return entry->sprite;
     LogError(Format("No sprite for subgoal {0} in directory", EnumName(goal)));
-    // TODO(analytics): AnalyticsMediator.Fire_NoSubGoalSpriteError with the type's name.
+    AnalyticsMediator::Fire_NoSubGoalSpriteError(EnumName(goal));
     return subgoalList.empty() ? std::string() : subgoalList.front().sprite;
 }
 

@@ -1,4 +1,6 @@
 #include "game/kitchen/stations/food/Food.h"
+#include "game/analytics/QelTechEvents.h"
+#include "game/core/persistence/DataProvider.h"
 
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/particles/ParticleSystem.h"
@@ -124,7 +126,11 @@ void Food::EnableFood(int layerIndex, const std::string& sprite, const std::stri
         std::string where = "Food Name - " + foodName + " : Index - " + std::to_string(layerIndex) + " : spineAnim - " +
                             animationName + " ";
         QelDebug::LogError("Food Null Error - " + where + "Erorr = " + error.what());
-        // TODO(analytics): technical event "Enable Food Null" with the skeleton flag, foodID and cuisine id.
+        auto provider = DataProvider::instance;
+        QelTechEvents::FireEvent("Enable Food Null", std::string("Food Spine - ") +
+                                                         (skeletonData.empty() ? "False" : "True") + " : FoodID - " +
+                                                         foodID + " :" + where + ": CuisineID - " +
+                                                         (provider ? provider->GetCurrentLevelID() : std::string()));
     }
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+#include "base/Containers.h"
+#include "base/Handle.h"
+#include "game/core/remote/records/RDynamicTutData.h"
+
+#include <optional>
+#include <string>
+
+struct DevSettingsData;
+class FoodData;
+class TutorialData;
+
+/// What every dynamic hint asks before it watches a level: the remote entry of the current cuisine, the level
+/// window and the developer switches.
+namespace DynamicHintRule {
+
+/// Zero-based numbers of the level being played; -1 when no level is known.
+struct LevelNumbers {
+    int world = -1;
+    int cuisine = -1;
+    int level = -1;
+};
+
+std::string CurrentCuisineId();
+LevelNumbers CurrentLevel();
+/// The remote hint record, or none before the configuration is known.
+Shared<GameRemoteData::RDynamicTutData> Data();
+/// Start and end are one-based and both included.
+inline bool InWindow(bool on, int start, int end, int level) {
+    return on && start - 1 <= level && level < end;
+}
+/// The food catalogue of the tutorial data, else the kitchen's own when the data holds none.
+FoodData Catalogue(const Shared<TutorialData>& data);
+/// The developer switch for in-level tutorials and the hint's own switch; on without developer settings.
+bool Switched(bool DevSettingsData::* hintSwitch);
+
+template <class Entry>
+std::optional<Entry> ForCuisine(const List<Entry>& entries, const std::string& cuisineId) {
+    for (const auto& entry : entries)
+        if (entry.cuisineId == cuisineId) return entry;
+    return std::nullopt;
+}
+
+} // namespace DynamicHintRule

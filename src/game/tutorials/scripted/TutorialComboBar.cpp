@@ -1,0 +1,200 @@
+#include "game/tutorials/scripted/TutorialComboBar.h"
+
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/diagnostics/DevSettings.h"
+#include "game/kitchen/customers/ChefController.h"
+#include "game/kitchen/customers/ComboBarHandler.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/stations/StationControl.h"
+#include "game/tutorials/controller/TutorialController.h"
+#include "game/tutorials/data/TutorialData.h"
+
+REGISTER(TutorialComboBar)
+
+namespace {
+
+void BlockBack(bool on) {
+    if (auto manager = GameManager::instance) manager->ignoreBackForTutorial = on;
+}
+
+} // namespace
+
+Ref<ComboBarHandler> TutorialComboBar::Bar() const {
+    auto manager = GameManager::instance;
+    return manager ? manager->comboHandler : Ref<ComboBarHandler>();
+}
+
+void TutorialComboBar::Listen(bool unlock, bool served, bool fired) {
+    auto bar = Bar();
+    if (!bar) return;
+    if (unlock != unlockListening) {
+        Delegate<int> d(this, &TutorialComboBar::ComboBarUnlockCallback);
+        unlock ? bar->comboUnlockedCallback.Add(d) : bar->comboUnlockedCallback.Remove(d);
+        unlockListening = unlock;
+    }
+    if (served != servedListening) {
+        Delegate<> d(this, &TutorialComboBar::OnComboTutorialCustomerServed);
+        served ? bar->orderServedCallback.Add(d) : bar->orderServedCallback.Remove(d);
+        servedListening = served;
+    }
+    if (fired != firedListening) {
+        Delegate<> d(this, &TutorialComboBar::ComboBarTriggerred);
+        fired ? bar->comboBarTriggerredCallback.Add(d) : bar->comboBarTriggerredCallback.Remove(d);
+        firedListening = fired;
+    }
+}
+
+void TutorialComboBar::Init() {
+    auto controller = TutorialController::instance;
+    auto* settings = DevSettings::instance.TryGet();
+    if (!controller || (settings && !settings->data.showCombobarTutorial) || isComboBarTutorialInited) return;
+    if (TutorialController::IsTutorialCompleted(TUTORIALID::COMBO_BAR1) &&
+        TutorialController::IsTutorialCompleted(TUTORIALID::COMBO_BAR2) &&
+        TutorialController::IsTutorialCompleted(TUTORIALID::COMBO_BAR3)) {
+        isComboBarTutorialInited = true;
+        return;
+    }
+    if (!resultListening) {
+        controller->levelResultForTutorials.Add(this, &TutorialComboBar::LevelResult);
+        resultListening = true;
+    }
+    Listen(true, false, false);
+    auto manager = GameManager::instance;
+    comboBarTriggerObject = manager && manager->chefController ? manager->chefController->ObjectRef() : Ref<Object>();
+    _currentLevelNum = controller->_currentLevelNum;
+    // The bar announces a tier's unlock while the level starts, before this lesson listens: a tier that unlocked
+    // at this level start is taught as if the announcement had been heard.
+    if (auto bar = Bar())
+        for (int i = 0; i < bar->comboTierList.Count(); ++i) {
+            auto& tier = bar->comboTierList[i].tier;
+            if (!tier.isLocked && tier.UnlockedAtLevel == _currentLevelNum) {
+                ComboBarUnlockCallback(i);
+                break;
+            }
+        }
+}
+
+void TutorialComboBar::ComboBarUnlockCallback(int index) {
+    auto controller = TutorialController::instance;
+    auto bar = Bar();
+    if (!bar || index < 0 || index >= bar->comboTierList.Count()) return;
+    _currentComboTier = bar->comboTierList[index].tier;
+    Listen(false, false, false);
+    if (_currentLevelNum != _currentComboTier.UnlockedAtLevel ||
+        TutorialController::IsTutorialCompleted(_currentComboTier.nameData))
+        return;
+    if (!controller->tutorialData) return;
+    auto& infos = controller->tutorialData->_comboBarTutorialInfo;
+    if (index >= infos.Count() || infos[index].barInfoTextSteps.Count() < 2) return;
+    Listen(false, true, false);
+    currentComboBarIndex = index;
+    _currentComboTutorialData = infos[index];
+    comboCustomerServeMax = _currentComboTutorialData.fulfillAfterOrderServed;
+    ShowComboBarTutorialStep(true);
+}
+
+void TutorialComboBar::ShowComboBarTutorialStep(bool closeOnTap) {
+    auto controller = TutorialController::instance;
+    controller->PauseGameOnTutorial();
+    paused = true;
+    controller->CloseAllTooltips();
+    controller->SetBlackPatch(true);
+    auto& texts = _currentComboTutorialData.barInfoTextSteps;
+    std::string text = comboBarStepIndex < texts.Count() ? texts[comboBarStepIndex] : std::string();
+    if (_currentComboTutorialData.aspectRatioSpecificOffset.Count() > 0)
+        ApplyAspectRatioOffset(_currentComboTutorialData.aspectRatioSpecificOffset, customToolTipOffset);
+    else
+        customToolTipOffset = _currentComboTutorialData.tooltipOffset;
+    GuideTooltip tooltip;
+    tooltip.position = TOOLTIPCHARPOSITION::LEFT_BOTTOM;
+    tooltip.textKey = text;
+    tooltip.closeOnTap = closeOnTap;
+    tooltip.offset = customToolTipOffset;
+    BlockBack(true);
+    // The second text stays until the booster fires; only the first gives the level back when it closes.
+    std::function<void()> closeStart, closed;
+    if (closeOnTap) {
+        closeStart = [self = Ref(this)] {
+            if (!self) return;
+            TutorialController::instance->SetBlackPatch(false);
+            TutorialController::instance->HideGuideCharacters();
+        };
+        closed = [self = Ref(this)] {
+            if (!self) return;
+            BlockBack(false);
+            self->paused = false;
+            TutorialController::instance->ResumeGameAfterTutorial();
+        };
+    }
+    controller->ShowGuideTooltip(tooltip, std::move(closeStart), std::move(closed));
+    if (controller->IsChefDriven()) controller->StageChef(_currentComboTutorialData.chefAnims, false);
+}
+
+void TutorialComboBar::OnComboTutorialCustomerServed() {
+    auto controller = TutorialController::instance;
+    if (++comboCustomerServeCounter < comboCustomerServeMax) return;
+    AnalyticsMediator::CallByName("FTUE_Combo_reached");
+    BlockBack(true);
+    controller->isTutorialOn = true;
+    if (controller->isTutorial) controller->isTutorial();
+    controller->_currentTutorialType = CURRENTTUTORIALTYPE::COMBO_BAR_TUTORIAL;
+    comboBarStepIndex = 1;
+    _tutorialID = _currentComboTier.nameData;
+    if (auto bar = Bar()) bar->CompletelyFillComboBar(currentComboBarIndex);
+    Listen(false, false, true);
+    comboCustomerServeCounter = 0;
+    controller->LiftObject(comboBarTriggerObject);
+    controller->ShowTutorialHand(comboBarTriggerObject);
+    ShowComboBarTutorialStep(false);
+    for (auto& station : controller->stationControls)
+        if (station) station->PauseAllProcess();
+}
+
+void TutorialComboBar::ComboBarTriggerred() {
+    auto controller = TutorialController::instance;
+    AnalyticsMediator::CallByName("FTUE_Combo_Activated");
+    controller->DropObject(comboBarTriggerObject);
+    Listen(false, false, false);
+    controller->HideTutorialHand();
+    controller->ResumeGameAfterTutorial();
+    paused = false;
+    for (auto& station : controller->stationControls)
+        if (station) station->ResumeAllProcess();
+    auto id = _tutorialID;
+    ResetComboBarTutorial();
+    controller->SaveDataForTutorial(id);
+}
+
+void TutorialComboBar::ResetComboBarTutorial() {
+    auto controller = TutorialController::instance;
+    controller->HideTutorialHand();
+    controller->handTarget = {};
+    if (controller->clickDisablePatch) controller->clickDisablePatch->SetActive(false);
+    _currentComboTutorialData = {};
+    currentComboBarIndex = -1;
+    comboBarStepIndex = 0;
+    comboCustomerServeCounter = 0;
+    comboCustomerServeMax = 0;
+    controller->SetBlackPatch(false);
+    controller->HideGuideCharacters();
+    controller->CloseAllTooltips();
+    Listen(false, false, false);
+    controller->isTutorialOn = false;
+    if (controller->isTutorial) controller->isTutorial();
+    if (controller->IsChefDriven()) controller->ResetChefStaging();
+}
+
+void TutorialComboBar::LevelResult(bool) {
+    auto controller = TutorialController::instance;
+    controller->levelResultForTutorials.Remove(this, &TutorialComboBar::LevelResult);
+    resultListening = false;
+    if (comboBarTriggerObject) controller->DropObject(comboBarTriggerObject);
+    if (paused) {
+        controller->ResumeGameAfterTutorial();
+        for (auto& station : controller->stationControls)
+            if (station) station->ResumeAllProcess();
+        BlockBack(false);
+        paused = false;
+    }
+    ResetComboBarTutorial();
+}

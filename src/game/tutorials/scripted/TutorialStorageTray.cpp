@@ -1,0 +1,325 @@
+#include "game/tutorials/scripted/TutorialStorageTray.h"
+
+#include "engine/input/Input.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/diagnostics/DevSettings.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/events/EventManager.h"
+#include "game/kitchen/customers/PlayerMovementController.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/stations/StationControl.h"
+#include "game/kitchen/stations/StationsHandler.h"
+#include "game/kitchen/stations/food/ContainerControl.h"
+#include "game/tutorials/controller/TutorialController.h"
+#include "game/tutorials/data/TutorialData.h"
+
+REGISTER(TutorialStorageTray)
+
+namespace {
+
+constexpr const char* TapPref = "FTUE_tap_on_storage_tray";
+
+Ref<StationsHandler> Registry() {
+    auto manager = GameManager::instance;
+    return manager ? manager->stationsHandler : Ref<StationsHandler>();
+}
+
+} // namespace
+
+void TutorialStorageTray::Awake() {
+    SetEnabled(false);
+}
+
+Ref<ABaseStation> TutorialStorageTray::Storage() const {
+    return StorageObject ? Ref<ABaseStation>(StorageObject->GetComponent<ContainerControl>()) : Ref<ABaseStation>();
+}
+
+void TutorialStorageTray::Init() {
+    if (EventManager::IsInsideEvent()) return;
+    StartRoutine(InitWithDelay());
+}
+
+Routine TutorialStorageTray::InitWithDelay() {
+    co_await WaitSeconds(0);
+    if (IsStorageStationUnlocked()) Initialize();
+}
+
+bool TutorialStorageTray::IsStorageStationUnlocked() const {
+    auto controller = TutorialController::instance;
+    auto* settings = DevSettings::instance.TryGet();
+    auto storage = Storage();
+    return controller && controller->_currentLevelNum + 1 >= 3 &&
+           !TutorialController::IsTutorialCompleted(TUTORIALID::STORAGE_TRAY_TUTORIAL) &&
+           (!settings || settings->data.showStorageTrayTutorial) && !isStorageTutorialInited && storage &&
+           !storage->IsStationLocked();
+}
+
+void TutorialStorageTray::Initialize() {
+    auto controller = TutorialController::instance;
+    if (!resultListening) {
+        controller->levelResultForTutorials.Add(this, &TutorialStorageTray::LevelResult);
+        resultListening = true;
+    }
+    isStorageTutorialInited = true;
+    auto registry = Registry();
+    foodToBeStored = registry ? registry->GetStationWithName(FoodStationId) : Ref<StationControl>();
+    if (auto slot = StorageObject ? StorageObject->GetComponent<ContainerControl>() : Ref<ContainerControl>();
+        slot && !storageListening) {
+        slot->RegisterForOnStorageReached(Delegate<>(this, &TutorialStorageTray::ItemTrashed));
+        storageListening = true;
+    }
+    StartStorageTrayTutorial();
+}
+
+void TutorialStorageTray::StartStorageTrayTutorial() {
+    auto controller = TutorialController::instance;
+    SetEnabled(true);
+    if (auto manager = GameManager::instance) manager->ignoreBackForTutorial = true;
+    controller->_currentTutorialType = CURRENTTUTORIALTYPE::STORAGE_TRAY;
+    isStorageTrayTutorialStarted = true;
+    SetStorageTutorialData();
+    AnalyticsMediator::FireEvent("FTUE_Storage_tray_tutorial_Start");
+}
+
+void TutorialStorageTray::SetStorageTutorialData() {
+    auto controller = TutorialController::instance;
+    isTutorialIntroTooltip = true;
+    controller->ShowClickBlockers(true);
+    auto registry = Registry();
+    std::string stationName = registry && foodToBeStored ? registry->GetStationNameByStation(foodToBeStored) : "";
+    auto* provider = DataProvider::instance.TryGet();
+    if (provider && provider->GetCurrentCuisineID() == "W01_C01" && registry && controller->_player)
+        if (auto coffee = registry->GetStationByStationID("W01_C01_Station_Drink_Cold_Coffee"))
+            controller->_player->MoveToPosition(coffee->wayPoints);
+    auto info =
+        controller->tutorialData ? controller->tutorialData->_storageTrayTutorialInfo : StorageTrayTutorialInfo{};
+    tutorialName = info.tutorialName;
+    tutorialID = "C1_Tray_Station," + stationName;
+    _currentTutorialName = tutorialName;
+    if (controller->tutorialObject) {
+        auto copy = Instantiate(controller->tutorialObject, ObjectRef());
+        copy->object().SetName(tutorialName);
+        copy->tutorialName = tutorialName;
+        copy->tutorialID = tutorialID;
+        copy->tapToContinueText = info.tapToContinueText;
+        copy->tapToContinue = info.tapToContinue;
+        copy->toolTipOffset = info.toolTipOffset;
+        TutorialSteps step;
+        if (info.storageTutorialInfo.Count() > 0) {
+            auto& first = info.storageTutorialInfo[0];
+            step.stepName = first.stationName;
+            step._stepsText = {first.messageText};
+            step.stepTextAndPositions = first.stepTextAndPositions;
+            controller->PlayTutorialSound(first.storageTrayTutSFX);
+        }
+        step.stepObject = Storage();
+        copy->stepsList.Add(std::move(step));
+        _currentTutorialObject = copy;
+        _recipeTutorialAssetsList.Add(copy);
+    }
+    _tutorialObjectList = {Storage()};
+    controller->PauseGameOnTutorial();
+    RegisterTutorialActivityListener(true);
+    customToolTipOffset = _currentTutorialObject ? _currentTutorialObject->toolTipOffset : Vec3{};
+    ShowTooltipMSG(TOOLTIPCHARPOSITION::LEFT_BOTTOM, info.tapToContinueText, true, info.tapToContinue);
+    controller->isTutorialOn = true;
+    if (controller->isTutorial) controller->isTutorial();
+}
+
+void TutorialStorageTray::RegisterTutorialActivityListener(bool on) {
+    auto controller = TutorialController::instance;
+    if (!controller || activityListening == on) return;
+    activityListening = on;
+    Delegate<Ref<ABaseStation>> tapped(this, &TutorialStorageTray::OnMouseClicked);
+    for (auto& target : controller->inputAcceptorList) {
+        if (!target) continue;
+        if (on)
+            target->RegisterInputAcceptedCallback(tapped);
+        else
+            target->UnRegisterInputAcceptedCallback(tapped);
+    }
+}
+
+void TutorialStorageTray::ShowTooltipMSG(TOOLTIPCHARPOSITION position, const std::string& text, bool closeOnTap,
+                                         bool tapToContinue) {
+    auto controller = TutorialController::instance;
+    GuideTooltip tooltip;
+    tooltip.position = position;
+    tooltip.textKey = text;
+    tooltip.closeOnTap = closeOnTap;
+    tooltip.tapToContinue = tapToContinue;
+    tooltip.offset = controller->IsChefDriven() ? customToolTipOffset : Vec3{};
+    controller->ShowGuideTooltip(
+        tooltip,
+        [self = Ref(this)] {
+            if (self) self->TooltipCloseStartCallback();
+        },
+        [self = Ref(this)] {
+            if (self) self->TooltipClosedCallback();
+        });
+    if (controller->IsChefDriven() && controller->tutorialData) {
+        ChefAnimations anim = controller->tutorialData->_storageTrayTutorialInfo.chefAnim;
+        if (!isTutorialIntroTooltip && _currentTutorialObject && _currentTutorialObject->stepsList.Count() > 0) {
+            auto& subs = _currentTutorialObject->stepsList[0].stepTextAndPositions;
+            if (indexVal >= 0 && indexVal < subs.Count()) anim = subs[indexVal].chefAnim;
+        }
+        controller->StageChef(anim, false);
+    }
+    if (!_currentTutorialObject) return;
+    if (isTutorialIntroTooltip) {
+        TutorialController::FireTutorialAnalytics(_currentTutorialObject->analyticsEventNameOnStart);
+    } else if (_currentTutorialObject->stepsList.Count() > 0) {
+        auto& subs = _currentTutorialObject->stepsList[0].stepTextAndPositions;
+        int index = currentStationStepsCounter - 1;
+        if (index >= 0 && index < subs.Count())
+            TutorialController::FireTutorialAnalytics(subs[index].analyticsEventName);
+    }
+}
+
+void TutorialStorageTray::TooltipCloseStartCallback() {
+    auto controller = TutorialController::instance;
+    controller->SetBlackPatch(false);
+    if (controller->_characterParent) controller->_characterParent->SetActive(false);
+}
+
+void TutorialStorageTray::TooltipClosedCallback() {
+    if (!isTutorialIntroTooltip) return;
+    isTutorialIntroTooltip = false;
+    GoForTutorialNextStep();
+}
+
+void TutorialStorageTray::GoForTutorialNextStep() {
+    if (_tutorialObjectList.Count() == 0 || !_tutorialObjectList[0]) return;
+    ShowTutorialHand(_tutorialObjectList[_currentTutObjectCounter]);
+    LiftTargetAndChef();
+}
+
+void TutorialStorageTray::LiftTargetAndChef() {
+    auto controller = TutorialController::instance;
+    auto target = _tutorialObjectList[_currentTutObjectCounter];
+    highlightedObject = target ? target->ObjectRef() : Ref<Object>();
+    controller->LiftObject(highlightedObject);
+    if (controller->_player) controller->SetObjectLayer(controller->_player->ObjectRef(), "Tutorial", 4);
+}
+
+void TutorialStorageTray::DropTargetAndChef() {
+    auto controller = TutorialController::instance;
+    if (highlightedObject) controller->DropObject(highlightedObject);
+    if (controller->_player) controller->DropObject(controller->_player->ObjectRef());
+}
+
+void TutorialStorageTray::ShowTutorialHand(const Ref<ABaseStation>& target) {
+    auto controller = TutorialController::instance;
+    if (controller->clickDisablePatch) controller->clickDisablePatch->SetActive(false);
+    if (!target || target->object().FindChild("tutorialHand")) return;
+    indexVal = currentStationStepsCounter - 1;
+    const StepTextAndPosition* sub = nullptr;
+    if (_currentTutorialObject && _currentTutorialObject->stepsList.Count() > 0) {
+        auto& subs = _currentTutorialObject->stepsList[0].stepTextAndPositions;
+        if (indexVal >= 0 && indexVal < subs.Count()) sub = &subs[indexVal];
+    }
+    if (sub) {
+        aspectRatioSpecific = sub->aspectRatioSpecificOffset;
+        controller->PlayTutorialSound(sub->tutorialSubStepSFXType);
+        if (aspectRatioSpecific.Count() > 0)
+            ApplyAspectRatioOffset(aspectRatioSpecific, customToolTipOffset);
+        else
+            customToolTipOffset = sub->tooltipOffset;
+    }
+    controller->ShowTutorialHand(target->ObjectRef());
+    checkForWrongClick = true;
+    ShowTooltipMSG(sub ? sub->_position : TOOLTIPCHARPOSITION::LEFT_BOTTOM, sub ? sub->_stepsText : "", false,
+                   sub && sub->_tapToContinue);
+}
+
+void TutorialStorageTray::OnMouseClicked(Ref<ABaseStation> tapped) {
+    auto controller = TutorialController::instance;
+    auto target = _tutorialObjectList.Count() > 0 ? _tutorialObjectList[0] : Ref<ABaseStation>();
+    if (!tapped || !tapped.SameAs(target)) {
+        controller->isLastObjectWrong = true;
+        return;
+    }
+    DropTargetAndChef();
+    controller->SetBlackPatch(false);
+    checkForWrongClick = false;
+    isValidClick = true;
+    controller->ShowClickBlockers(false);
+    controller->isLastObjectWrong = false;
+    controller->CloseAllTooltips();
+    HideTutorialHand();
+    if (controller->IsChefDriven()) controller->ResetChefStaging();
+}
+
+void TutorialStorageTray::Update() {
+    if (!checkForWrongClick) return;
+    if (Input::GetMouseButtonDown(0)) isValidClick = false;
+    if (Input::GetMouseButtonUp(0) && !isValidClick) {
+        auto controller = TutorialController::instance;
+        controller->isLastObjectWrong = true;
+        controller->SetBlackPatch(true);
+        LiftTargetAndChef();
+    }
+}
+
+void TutorialStorageTray::HideTutorialHand() {
+    auto* provider = DataProvider::instance.TryGet();
+    if (provider && provider->GetPlayerPref(TapPref) == -1) {
+        provider->SetPlayerPref(TapPref, 1);
+        TutorialController::FireTutorialAnalytics(TapPref);
+    }
+    if (auto controller = TutorialController::instance) controller->HideTutorialHand();
+}
+
+void TutorialStorageTray::ItemTrashed() {
+    auto controller = TutorialController::instance;
+    ResetStorageTutorial();
+    foodToBeStored = {};
+    controller->Invoke("ResumeGameAfterTutorial", 0.1f);
+    controller->_currentTutorialType = CURRENTTUTORIALTYPE::NONE;
+    if (auto manager = GameManager::instance) manager->ignoreBackForTutorial = false;
+    for (auto& station : controller->stationControls)
+        if (station) station->ResumeAllProcess();
+}
+
+void TutorialStorageTray::LevelResult(bool won) {
+    auto controller = TutorialController::instance;
+    if (won) controller->SaveDataForTutorial(TUTORIALID::STORAGE_TRAY_TUTORIAL);
+    controller->levelResultForTutorials.Remove(this, &TutorialStorageTray::LevelResult);
+    resultListening = false;
+    bool running = isStorageTutorialInited;
+    ResetStorageTutorial();
+    // A level that ends during the lesson does not keep the next one waiting.
+    if (running) {
+        controller->ResumeGameAfterTutorial();
+        if (auto manager = GameManager::instance) manager->ignoreBackForTutorial = false;
+    }
+}
+
+void TutorialStorageTray::ResetStorageTutorial() {
+    auto controller = TutorialController::instance;
+    if (foodToBeStored) controller->DropObject(foodToBeStored->ObjectRef());
+    DropTargetAndChef();
+    HideTutorialHand();
+    controller->handTarget = {};
+    isStorageTutorialInited = false;
+    controller->ShowClickBlockers(false);
+    controller->isLastObjectWrong = false;
+    controller->isTutorialOn = false;
+    if (controller->isTutorial) controller->isTutorial();
+    checkForWrongClick = false;
+    _currentTutObjectCounter = 0;
+    currentStationStepsCounter = 1;
+    _currentTutorialName = {};
+    _tutorialObjectList = {};
+    for (auto& copy : _recipeTutorialAssetsList)
+        if (copy) Destroy(copy->ObjectRef());
+    _recipeTutorialAssetsList = {};
+    _currentTutorialObject = {};
+    RegisterTutorialActivityListener(false);
+    if (storageListening)
+        if (auto slot = StorageObject ? StorageObject->GetComponent<ContainerControl>() : Ref<ContainerControl>())
+            slot->UnRegisterStorageReached(Delegate<>(this, &TutorialStorageTray::ItemTrashed));
+    storageListening = false;
+    SetEnabled(false);
+    highlightedObject = {};
+}
