@@ -1,19 +1,22 @@
 #include "playtest/Autoplay.h"
 
-#include "engine/core/Time.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
 #include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/customers/OrderHolder.h"
 #include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/kitchen/stations/food/Food.h"
 #include "game/kitchen/stations/food/Order.h"
 #include "game/tutorials/controller/TutorialController.h"
+#include "game/ui/tooltips/TooltipController.h"
+#include "game/ui/tooltips/TooltipManager.h"
 
 #include "base/Text.h"
 
@@ -72,13 +75,22 @@ std::optional<Vec2> NextTap() {
     auto chef = FindObjectOfType<PlayerMovementController>();
     if (!chef || !chef->isMovingCompleted || !chef->moveQue.empty() || !chef->newDestination.empty())
         return std::nullopt;
+    // A player reads a tutorial text that waits for a tap, then taps on.
+    if (auto tooltips = TooltipManager::instance)
+        for (const auto& tooltip : tooltips->LiveTooltips())
+            if (tooltip->tooltipType == TooltipType::Tutorial && tooltip->IfCloseOnClick() && !tooltip->IsClosing() &&
+                tooltip->backgroundRect)
+                return tooltip->backgroundRect->WorldCenter();
     // A player follows the tutorial's steps while one runs; a step on the combo chef wants the combo bar fired.
     if (auto tutorials = TutorialController::instance; tutorials && tutorials->isTutorialOn && tutorials->handTarget) {
         if (auto place = tutorials->handTarget->GetComponent<ABaseStation>()) return Where(*place);
         if (auto hud = FindObjectOfType<KitchenScreenController>())
             if (auto combo = hud->object().FindChild("Combo")) {
+                bool onCombo = false;
+                for (auto at = tutorials->handTarget; at && !onCombo; at = at->Parent())
+                    onCombo = at == combo;
                 auto report = EventSystem::Check(combo);
-                if (report.state == Visibility::Visible) return report.screenCenter;
+                if (onCombo && report.state == Visibility::Visible) return report.screenCenter;
             }
     }
     auto seats = FindObjectsOfType<CustomerControl>();
@@ -123,8 +135,10 @@ std::optional<Vec2> NextTap() {
 
 bool LevelRunning() {
     auto manager = GameManager::instance;
+    if (!manager || !manager->isGameStart) return false;
     // A missed goal stops the game under its offer; the level is over for the player until they buy a continue.
-    return manager && manager->isGameStart && (manager->isGameRunning || Time::TimeScale() != 0);
+    auto rules = manager->levelDataHandler;
+    return !(rules && (rules->AreLevelFailedEventsFired() || rules->isSubGoalFailed));
 }
 
 std::optional<std::string> PlayLevel(const std::function<void(int)>& frames, const std::function<void(Vec2)>& tap,

@@ -11,6 +11,8 @@
 #include "game/kitchen/stations/StationHandReference.h"
 #include "game/tutorials/data/Tutorial.h"
 #include "game/tutorials/data/TutorialData.h"
+#include "game/tutorials/hints/SFXData.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/tooltips/TooltipFromCode.h"
 #include "game/ui/tooltips/TooltipManager.h"
 
@@ -118,6 +120,8 @@ void TutorialController::ShowGuideTooltip(const GuideTooltip& tooltip, std::func
     } else {
         PlaceCharacter(rightCharacter, position);
     }
+    // The guide was just placed: the anchors' positions are read only after the canvases are laid out again.
+    Canvas::UpdateAll();
     ShowTooltipAt(tooltip, anchor, direction, offset, std::move(onCloseStart), std::move(onClosed));
 }
 
@@ -223,7 +227,8 @@ void TutorialController::HideHighlightCircles(const List<Ref<Object>>& shown) {
 }
 
 void TutorialController::PlayTutorialSound(SFXName sound) {
-    // TODO(ui-tutorials): play the first entry of that name of the UI tutorial manager's sound list at its volume
-    // through the audio controller; until that list exists no tutorial sound plays.
-    QelDebug::Log("Tutorial sound: " + EnumName(sound), "Tutorial");
+    // The tutorials' sound list; a sound the list lacks is skipped.
+    auto entry = SFXData::Shipped()->Find(sound);
+    auto audio = AudioController::instance;
+    if (entry && audio) audio->PlaySFX(entry->clip, entry->volume);
 }

@@ -9,6 +9,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelData.h"
 #include "game/tutorials/hints/OnGoingFoodsManager.h"
+#include "game/tutorials/hints/TutorialDTBooster.h"
 #include "game/tutorials/hints/TutorialDTBurn.h"
 #include "game/tutorials/hints/TutorialDTCoin.h"
 #include "game/tutorials/hints/TutorialDTFood.h"
@@ -44,7 +45,8 @@ void TutorialController::FindTutorialComponents() {
     dtFoodController = self.GetComponent<TutorialDTFood>();
     dtCoinController = self.GetComponent<TutorialDTCoin>();
     dtBurnController = self.GetComponent<TutorialDTBurn>();
-    // TODO(hints): the burn tutorial and the dynamic booster hint, each found by its type.
+    dtBoosterController = self.GetComponent<TutorialDTBooster>();
+    // TODO(hints): the burn tutorial, found by its type.
 }
 
 void TutorialController::OnLevelStart() {
@@ -55,9 +57,9 @@ void TutorialController::OnLevelStart() {
             seat->RegisterCoinsShownCallback(Delegate<Ref<CustomerControl>>(this, &TutorialController::OnCoinShown));
     if (totalTutorialCustomers >= 1) EnableFoodTutorial();
     if (comboBarTutorial) comboBarTutorial->Init();
-    // TODO(hints): initialise the burn tutorial here.
+    // TODO(hints): the burn tutorial after the combo bar tutorial.
     if (storageTrayTutorial) storageTrayTutorial->Init();
-    // TODO(hints): initialise the dynamic booster hint here.
+    if (dtBoosterController) dtBoosterController->Init();
     if (newCustomerTypeTutorial && Setting(&DevSettingsData::showNewCustomerTutorial)) newCustomerTypeTutorial->Init();
     if (tutorialBooster && Setting(&DevSettingsData::showInGameBoosterTutorial)) tutorialBooster->Init();
     if (EventManager::IsInsideEvent())

@@ -5,6 +5,7 @@
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/stations/food/FoodData.h"
+#include "game/tutorials/controller/TutorialController.h"
 #include "game/tutorials/data/TutorialData.h"
 
 namespace DynamicHintRule {
@@ -31,6 +32,13 @@ FoodData Catalogue(const Shared<TutorialData>& data) {
     if (data && !data->_foodData.foodInfos.empty()) return data->_foodData;
     auto game = GameManager::instance;
     return game && game->foodData1 ? *game->foodData1 : FoodData{};
+}
+
+void PointHandAt(const Ref<Object>& hand, const Ref<Object>& target) {
+    auto controller = TutorialController::instance;
+    if (!hand || !target || (controller && controller->PlaceHand(hand, target))) return;
+    Vec3 at = target->transform().Position();
+    hand->transform().SetPosition(Vec3{at.x + 0.3f, at.y - 0.2f, at.z});
 }
 
 bool Switched(bool DevSettingsData::* hintSwitch) {

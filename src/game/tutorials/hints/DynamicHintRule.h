@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Containers.h"
 #include "base/Handle.h"
+#include "engine/scene/Object.h"
 #include "game/core/remote/records/RDynamicTutData.h"
 
 #include <optional>
@@ -31,6 +32,9 @@ inline bool InWindow(bool on, int start, int end, int level) {
 }
 /// The food catalogue of the tutorial data, else the kitchen's own when the data holds none.
 FoodData Catalogue(const Shared<TutorialData>& data);
+/// Puts a hint's hand on the target's hand reference, or beside the target when it has none, as the scripted
+/// tutorials' hand goes.
+void PointHandAt(const Ref<Object>& hand, const Ref<Object>& target);
 /// The developer switch for in-level tutorials and the hint's own switch; on without developer settings.
 bool Switched(bool DevSettingsData::* hintSwitch);
 

@@ -236,7 +236,7 @@ void TutorialDTBurn::ShowTutorialHand() {
     if (!tutHandAnimated) return;
     tutHandAnimated->SetActive(true);
     isHandOn = true;
-    if (auto controller = TutorialController::instance) controller->PlaceHand(tutHandAnimated, target);
+    DynamicHintRule::PointHandAt(tutHandAnimated, target);
 }
 
 void TutorialDTBurn::HideTutorialHand() {

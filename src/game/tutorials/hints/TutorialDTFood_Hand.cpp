@@ -3,6 +3,7 @@
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/tutorials/controller/TutorialController.h"
+#include "game/tutorials/hints/DynamicHintRule.h"
 #include "game/tutorials/hints/TutorialDTFood.h"
 
 namespace {
@@ -55,7 +56,7 @@ void TutorialDTFood::ShowTutorialHand() {
     tutHandAnimated->SetActive(true);
     HighlightedCircle(target);
     isHandOn = true;
-    if (auto controller = TutorialController::instance) controller->PlaceHand(tutHandAnimated, target);
+    DynamicHintRule::PointHandAt(tutHandAnimated, target);
 }
 
 Ref<Object> TutorialDTFood::UpdatedGO(const std::string& stationName) const {

@@ -1,0 +1,108 @@
+#include "engine/core/Engine.h"
+#include "game/tutorials/hints/TutorialDTCoin.h"
+#include "game/tutorials/hints/TutorialDTFood.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A food hint with its tracked orders and foods in progress set by hand, as its kitchen events would leave them.
+class FoodHintOrdersTest : public testing::Test {
+protected:
+    FoodHintOrdersTest() {
+        holder = Object::Create("Hints");
+        hint = holder->AddComponent<TutorialDTFood>();
+        for (auto name : {"Crate", "Grill", "Board"})
+            stations.Add(Object::Create(name));
+    }
+    ~FoodHintOrdersTest() override {
+        DestroyImmediate(holder);
+        for (auto& station : stations)
+            DestroyImmediate(station);
+    }
+
+    Shared<OrderData> Order(const Ref<CustomerControl>& customer, int cost,
+                            const std::string& recipe = "Station01,Station02,Station03") {
+        auto order = MakeShared<OrderData>();
+        order->_customer = customer;
+        order->_foodBaseCost = cost;
+        order->_orderRecipe = order->_orderRemainingRecipe = recipe;
+        order->_goList = stations;
+        hint->_orderDataList.Add(order);
+        return order;
+    }
+    void Food(const std::string& started, const std::string& finished, int steps, int subStep) {
+        hint->onGoingFoodList = {};
+        OnGoingFoodList entry;
+        entry._ogfRecipeProgressStart = started;
+        entry._ogfRecipeProgressEnd = finished;
+        entry._ogfStepCounter = steps;
+        entry._ogfSubStepCounter = subStep;
+        hint->onGoingFoodList.Add(entry);
+        hint->RefreshODList();
+    }
+
+    Ref<Object> holder;
+    Ref<TutorialDTFood> hint;
+    List<Ref<Object>> stations;
+    Ref<CustomerControl> first = Object::Create("GuestA")->AddComponent<CustomerControl>();
+    Ref<CustomerControl> second = Object::Create("GuestB")->AddComponent<CustomerControl>();
+};
+
+TEST_F(FoodHintOrdersTest, ThePriorityIsTheDearestOrderOfTheFirstWaitingGuest) {
+    Order(first, 40);
+    auto dearest = Order(first, 60);
+    Order(second, 90);
+    hint->SetPriorityFood();
+    EXPECT_TRUE(hint->isPriorityItemTaken);
+    EXPECT_EQ(hint->_pfTemp, dearest);
+    EXPECT_TRUE(dearest->_priorityItem);
+    EXPECT_FALSE(hint->_priorityOrderData._priorityItem);
+
+    hint->_orderDataList = {};
+    auto earlier = Order(first, 50);
+    Order(first, 50);
+    hint->SetPriorityFood();
+    EXPECT_EQ(hint->_pfTemp, earlier);
+}
+
+TEST_F(FoodHintOrdersTest, AnOrderFollowsItsFoodStepByStep) {
+    auto order = Order(first, 40);
+    struct Case {
+        std::string started, finished;
+        int steps, subStep, expectedStep;
+    };
+    for (const auto& c : {Case{"Station01,Station02", "Station01", 1, 1, 1},
+                          Case{"Station01,Station02", "Station01,Station02", 2, 2, 1},
+                          Case{"Station01,Station02", "Station01,Station02", 2, 3, 2}}) {
+        Food(c.started, c.finished, c.steps, c.subStep);
+        EXPECT_TRUE(order->_isAssigned);
+        EXPECT_EQ(order->_stepCounter, c.expectedStep) << c.finished << " " << c.subStep;
+        EXPECT_EQ(order->_orderRemainingRecipe, "Station03");
+    }
+    Food("", "", 0, 0);
+    EXPECT_FALSE(order->_isAssigned);
+}
+
+TEST_F(FoodHintOrdersTest, OneFoodInProgressServesTwoGuestsWaitingForTheSameDish) {
+    auto a = Order(first, 40, "Station01,Station02");
+    auto b = Order(second, 40, "Station01,Station02");
+    Food("Station01,Station02", "Station01,Station02", 2, 3);
+    EXPECT_TRUE(a->_isAssigned);
+    EXPECT_TRUE(b->_isAssigned);
+}
+
+TEST(CoinHintTest, SwitchingOffDropsThePendingCheck) {
+    auto holder = Object::Create("Hints");
+    auto hint = holder->AddComponent<TutorialDTCoin>();
+    hint->OnCustomerExitStarted({});
+    EXPECT_TRUE(hint->IsCheckPending());
+    hint->LevelResult(true);
+    EXPECT_FALSE(hint->IsCheckPending());
+    hint->OnCustomerExitStarted({});
+    hint->InGameFTUEStatus(true);
+    EXPECT_FALSE(hint->IsCheckPending());
+    DestroyImmediate(holder);
+}
+
+} // namespace
