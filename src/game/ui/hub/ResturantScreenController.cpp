@@ -93,7 +93,6 @@ void ResturantScreenController::OnEnable() {
     // TODO(achievements): the ShowAchievementToast subscription.
     // TODO(cta): the ShowUpgradeToolTip routine; it shows upgradeToolTip only while the upgrade badge of upgCTARef
     // exists in the call-to-action trees.
-    // TODO(upgrades): the ShowPendingFameLevelUpRewards routine.
     if (auto lives = OnTimers<LifeManager>()) lives->LoadLifeData();
     // TODO(notifications): NotificationHandler.Initialize.
     // TODO(milestones): outside live events, the milestone meter of the hub.

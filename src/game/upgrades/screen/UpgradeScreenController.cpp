@@ -26,6 +26,7 @@
 #include "game/upgrades/market/CurrentMarket.h"
 #include "game/upgrades/market/UpgradeDataIconsHolder.h"
 #include "game/upgrades/screen/ShowUpgradeScreen.h"
+#include "game/upgrades/screen/UpgradeEffects.h"
 #include "game/upgrades/screen/UpgradeRecommendation.h"
 
 #include <cmath>
@@ -196,6 +197,7 @@ void UpgradeScreenController::ShowPanel() {
     Show(videoButton, false);
     Show(maxedMark, false);
     if (!item) {
+        if (effects) effects->ShowEffectsUI({}, {}, false);
         SetLabel(itemName, "");
         SetLabel(itemLevel, "");
         SetLabel(priceText, "");
@@ -207,6 +209,10 @@ void UpgradeScreenController::ShowPanel() {
     SetLabel(itemLevel, Format(Text("UpgradeScreen_Level"), std::min(item->upgradeLevel.current, steps), steps));
     if (itemIcon && steps > 0)
         itemIcon->SetSprite(item->upgrades[std::clamp(item->upgradeLevel.current, 0, steps - 1)].icon);
+    if (effects && steps > 0) {
+        const auto& shown = item->upgrades[std::clamp(item->upgradeLevel.current, 0, steps - 1)];
+        effects->ShowEffectsUI(*item, shown.upgradeEffects, item->upgradeLevel.IsFullyUpgraded());
+    }
     if (item->upgradeLevel.IsFullyUpgraded() || steps == 0) {
         Show(maxedMark, true);
         SetLabel(priceText, Text("UpgradeScreen_Maxed"));

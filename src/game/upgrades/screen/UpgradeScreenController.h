@@ -14,6 +14,8 @@ class CTAReference;
 
 namespace UI {
 
+class UpgradeEffectsUI;
+
 /// The upgrade screen's kitchen and interior tabs: a list of the cuisine's items and the panel of the selected
 /// one, with its step picture, price and buy button, or while it is under delivery the remaining time and the
 /// deliver-now price. Each opening fills the items from the save, removes the rows of the earlier opening and
@@ -49,6 +51,7 @@ public:
     Ref<Object> maxedMark;
     Ref<Label> gemText;
     Ref<Label> coinText;
+    Ref<UpgradeEffectsUI> effects;
     Ref<CTA::CTAReference> kitchenCTARef;
     Ref<CTA::CTAReference> interiorCTARef;
 
@@ -76,8 +79,8 @@ private:
 
 public:
     AUTHORED(UpgradeScreenController, listContent, rowTemplate, itemIcon, itemName, itemLevel, priceText, deliveryText,
-             deliverNowCostText, buyButton, deliverNowButton, videoButton, maxedMark, gemText, coinText, kitchenCTARef,
-             interiorCTARef)
+             deliverNowCostText, buyButton, deliverNowButton, videoButton, maxedMark, gemText, coinText, effects,
+             kitchenCTARef, interiorCTARef)
     OPERATIONS(UpgradeScreenController, OpenKitchen, OpenInterior, UpgradeCallback, DeliverNowCallback, WatchVideo,
                RewardedVideoCompleted)
 };
