@@ -1,6 +1,5 @@
 #include "playtest/Autoplay.h"
 
-#include "engine/core/Time.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -9,6 +8,7 @@
 #include "game/kitchen/customers/OrderHolder.h"
 #include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
@@ -135,8 +135,10 @@ std::optional<Vec2> NextTap() {
 
 bool LevelRunning() {
     auto manager = GameManager::instance;
+    if (!manager || !manager->isGameStart) return false;
     // A missed goal stops the game under its offer; the level is over for the player until they buy a continue.
-    return manager && manager->isGameStart && (manager->isGameRunning || Time::TimeScale() != 0);
+    auto rules = manager->levelDataHandler;
+    return !(rules && (rules->AreLevelFailedEventsFired() || rules->isSubGoalFailed));
 }
 
 std::optional<std::string> PlayLevel(const std::function<void(int)>& frames, const std::function<void(Vec2)>& tap,
