@@ -295,7 +295,7 @@ void WorldScreenController::OpenEpisodeScreen() {
 
 void WorldScreenController::OpenStreakAdReward() {
     PlayButtonClickSound();
-    // TODO(screens): only when UILink.CanOpenScreen allows it.
+    if (auto link = UILink::instance.TryGet(); link && !link->CanOpenScreen()) return;
     auto popups = Kelvane::Popup::VxPopupFlow::Instance();
     if (!com::tarvo::qel::server::core::InternetChecker::isInternetAvailable) {
         if (popups && popups->_globalPopups) popups->_globalPopups->ShowNoInternetPopup();
