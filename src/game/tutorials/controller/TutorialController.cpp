@@ -15,6 +15,7 @@
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
+#include "game/kitchen/stations/food/FoodData.h"
 #include "game/tutorials/data/TutorialData.h"
 #include "game/ui/framework/screenflow/ScreenFlow.h"
 
@@ -87,6 +88,13 @@ void TutorialController::LevelStarted() {
             tutorialData = TutorialData::ReadForCuisine(tutorialDataFile);
             if (!tutorialData) QelDebug::LogError("No tutorial data for " + tutorialDataFile);
         });
+    // The guides are mapped from the kitchen's own food and station tables.
+    if (tutorialData && manager && manager->foodData1) tutorialData->_foodData = *manager->foodData1;
+    if (tutorialData && manager && manager->stationsHandler) {
+        tutorialData->stationData = {};
+        for (auto& station : manager->stationsHandler->stationControls)
+            if (station) tutorialData->stationData.Add(station->stationData);
+    }
     if (tutorialData && provider && provider->remoteDataHandler)
         if (auto remote = provider->remoteDataHandler->GetCustomerTypeData())
             tutorialData->ApplyRemoteCustomerTypes(remote->customerList);

@@ -120,6 +120,8 @@ void TutorialController::ShowGuideTooltip(const GuideTooltip& tooltip, std::func
     } else {
         PlaceCharacter(rightCharacter, position);
     }
+    // The guide was just placed: the anchors' positions are read only after the canvases are laid out again.
+    Canvas::UpdateAll();
     ShowTooltipAt(tooltip, anchor, direction, offset, std::move(onCloseStart), std::move(onClosed));
 }
 

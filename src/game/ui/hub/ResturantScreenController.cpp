@@ -62,11 +62,9 @@ void ResturantScreenController::OnEnable() {
 
     if (auto lives = OnTimers<LifeManager>())
         lives->RegisterLifeUpdate(LifeManager::LifeUpdate(this, &ResturantScreenController::LifeUpdate));
-    // TODO(upgrades): DeliveryStatusController.Init of the delivery status view.
     if (auto unlimited = OnTimers<UnlimitedLifeManager>())
         unlimited->OnUnlimitedLifeToggled.Add(this, &ResturantScreenController::UnlimitedLifeChangeCallback);
     // TODO(offers): OfferManager.RegisterTimerUpdateCallback and RegisterTimerCompleteCallback.
-    // TODO(upgrades): CTAManager.CreateTrees.
     InitFillData(true);
     if (auto link = GameLink::instance.TryGet()) link->RestrauntMusic();
 
@@ -93,9 +91,13 @@ void ResturantScreenController::OnEnable() {
         popups->isAnyPopupOpenCallback.Add(this, &ResturantScreenController::OnPopupOpened);
     FacebookLoginSystem::FacebookRewardHandler::OnRestaurantShown();
     // TODO(achievements): the ShowAchievementToast subscription.
+<<<<<<< HEAD
+    // TODO(tooltips): the ShowUpgradeToolTip routine.
+=======
     // TODO(cta): the ShowUpgradeToolTip routine; it shows upgradeToolTip only while the upgrade badge of upgCTARef
     // exists in the call-to-action trees.
     // TODO(upgrades): the ShowPendingFameLevelUpRewards routine.
+>>>>>>> main
     if (auto lives = OnTimers<LifeManager>()) lives->LoadLifeData();
     // TODO(notifications): NotificationHandler.Initialize.
     // TODO(milestones): outside live events, the milestone meter of the hub.

@@ -21,6 +21,7 @@
 #include "game/kitchen/level/ui/PowerupUIController.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationsHandler.h"
+#include "game/tutorials/controller/TutorialController.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
@@ -415,7 +416,7 @@ void KitchenScreenController::PauseButtonActivated(bool on) {
 
 void KitchenScreenController::Pause() {
     if (auto audio = AudioController::instance) audio->PlayPauseSFX();
-    // TODO(tutorials): nothing more while an in-level tutorial runs (TutorialController.isTutorialOn).
+    if (auto tutorials = TutorialController::instance; tutorials && tutorials->isTutorialOn) return;
     Time::SetTimeScale(Time::TimeScale() != 0 ? 0.0f : 1.0f);
     // A second tap only comes where no pause screen covers the button (a kitchen played on its own): it resumes.
     if (auto manager = Manager()) manager->isGameRunning = Time::TimeScale() != 0;

@@ -16,6 +16,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/PowerupInventory.h"
+#include "game/tutorials/controller/TutorialController.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/audio/AudioClipSets.h"
@@ -293,7 +294,7 @@ void PowerupUIController::Use() {
 }
 
 void PowerupUIController::UserOrBuyInGameBooster() {
-    // TODO(tutorials): nothing while an in-level tutorial runs (TutorialController.isTutorialOn).
+    if (auto tutorials = TutorialController::instance; tutorials && tutorials->isTutorialOn) return;
     if (!isUnlocked) return;
     int owned = PowerupInventory::Owned(powerup.ingamePowerUpType);
     // TODO(ui-tutorials): a UI tutorial (UITutorialManager.ifUITutActive) lets a booster be used at a count of 0.
