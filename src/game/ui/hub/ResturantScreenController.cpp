@@ -91,13 +91,9 @@ void ResturantScreenController::OnEnable() {
         popups->isAnyPopupOpenCallback.Add(this, &ResturantScreenController::OnPopupOpened);
     FacebookLoginSystem::FacebookRewardHandler::OnRestaurantShown();
     // TODO(achievements): the ShowAchievementToast subscription.
-<<<<<<< HEAD
-    // TODO(tooltips): the ShowUpgradeToolTip routine.
-=======
     // TODO(cta): the ShowUpgradeToolTip routine; it shows upgradeToolTip only while the upgrade badge of upgCTARef
     // exists in the call-to-action trees.
     // TODO(upgrades): the ShowPendingFameLevelUpRewards routine.
->>>>>>> main
     if (auto lives = OnTimers<LifeManager>()) lives->LoadLifeData();
     // TODO(notifications): NotificationHandler.Initialize.
     // TODO(milestones): outside live events, the milestone meter of the hub.
