@@ -315,7 +315,10 @@ void CloudSaveController::UpdateDeviceInfoData() {
         listed = listed || version.find(AppInfo::AppVersion()) != std::string::npos;
     if (!listed) player.versions.Add(stamp);
     DeviceProfile::SetTimeInfo(player.deviceTimeData);
-    // TODO(screen-flow): screenSwitchList = a copy of the flow's screen switches, then clear the flow's list.
+    if (auto flow = UI::VxScreenFlow::_sMyscreenFlow) {
+        player.screenSwitchList = flow->screenSwitchList;
+        flow->screenSwitchList.clear();
+    }
 }
 
 void CloudSaveController::StampAndSave() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Event.h"
 #include "base/Json.h"
+#include "base/Reflect.h"
 #include "game/online/backend/ServiceRequest.h"
 
 #include <functional>
@@ -56,6 +57,7 @@ public:
 };
 
 using LoginType = LoginService::LoginType;
+ENUM_NAMES(LoginType, Skip, Auto, Guest, Facebook, Google, Apple)
 
 /// Turns a login answer into the login state, the first-time analytics and the detection of a login from another
 /// device.
