@@ -167,8 +167,9 @@ private:
     }
 
     static int MainTarget(const std::string& goal, int customers, int items, int coins, double share) {
-        if (goal == "SERVECUSTOMERS") return std::min(customers, static_cast<int>(std::ceil(customers * share)));
-        if (goal == "SERVEDISHES") return std::min(items, static_cast<int>(std::ceil(items * share)));
+        // A customer or a dish may be missed even early on: the share is rounded, not raised.
+        if (goal == "SERVECUSTOMERS") return std::max(1, static_cast<int>(std::lround(customers * share)));
+        if (goal == "SERVEDISHES") return std::max(1, static_cast<int>(std::lround(items * share)));
         // Patience is banked in hearts: each served customer brings the hearts left of five.
         if (goal == "PATIENCE") return RoundTo(customers * 3.0 * share, 1);
         // Coins: each item pays its value and a tip of about its value again when served in good time.
@@ -283,9 +284,11 @@ private:
                 row.powerup = w;
                 break;
             }
+        // Three are shown: the recommended one, then the others in the order they open, locked ones included,
+        // so a player sees what is coming.
         std::vector<std::string> shown = {row.powerup};
-        for (const auto& p : open)
-            if (shown.size() < 3 && p != row.powerup) shown.push_back(p);
+        for (const auto& p : spec.powerups)
+            if (shown.size() < 3 && p.name != row.powerup) shown.push_back(p.name);
         row.visibility.clear();
         for (const auto& p : shown)
             row.visibility += (row.visibility.empty() ? "" : "-") + p;

@@ -84,13 +84,11 @@ std::optional<Vec2> NextTap() {
     // A player follows the tutorial's steps while one runs; a step on the combo chef wants the combo bar fired.
     if (auto tutorials = TutorialController::instance; tutorials && tutorials->isTutorialOn && tutorials->handTarget) {
         if (auto place = tutorials->handTarget->GetComponent<ABaseStation>()) return Where(*place);
+        if (auto guest = tutorials->handTarget->GetComponentInParent<CustomerControl>()) return Where(*guest);
         if (auto hud = FindObjectOfType<KitchenScreenController>())
             if (auto combo = hud->object().FindChild("Combo")) {
-                bool onCombo = false;
-                for (auto at = tutorials->handTarget; at && !onCombo; at = at->Parent())
-                    onCombo = at == combo;
                 auto report = EventSystem::Check(combo);
-                if (onCombo && report.state == Visibility::Visible) return report.screenCenter;
+                if (report.state == Visibility::Visible) return report.screenCenter;
             }
     }
     auto seats = FindObjectsOfType<CustomerControl>();

@@ -158,8 +158,9 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     // A launch without a host (the unit tests) has no content folder to read the cuisines and the interface from.
     if (SceneLoader::ContentFolder().empty()) return;
     CuisineTables::SetContentFolder(SceneLoader::ContentFolder().string());
-    for (const char* name : {AudioObject, LoadingObject, EffectsObject}) {
-        auto object = SceneLoader::Instantiate(std::string("ui/framework/") + name);
+    for (std::string name : {std::string("audio/") + AudioObject, std::string("framework/") + LoadingObject,
+                             std::string("framework/") + EffectsObject}) {
+        auto object = SceneLoader::Instantiate("ui/" + name);
         DontDestroyOnLoad(object);
         persistent.push_back(object);
     }

@@ -55,7 +55,7 @@ public:
     static constexpr const char* CloudSaveObject = "CloudSaveController";
     static constexpr const char* StartUpObject = "ProjectInitialization";
     static constexpr const char* LinksObject = "Links";
-    /// Made from the templates of the same name in ui/framework/.
+    /// Made from the templates of the same name: sound in ui/audio/, the other two in ui/framework/.
     static constexpr const char* AudioObject = "AudioController";
     static constexpr const char* LoadingObject = "LoadingManager";
     static constexpr const char* EffectsObject = "FlyVFXManager";

@@ -1,6 +1,8 @@
 #include "StoreFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/store/rewards/ChestReward.h"
 #include "game/store/rewards/RewardContainer.h"
 #include "game/store/rewards/RewardManager.h"
@@ -102,6 +104,28 @@ TEST_F(ChestTest, AFameScreenGrantsItsChestWhenItOpensOrTheDefaultWhenTheTableLa
     root->SetActive(true);
     EXPECT_EQ(Gems(), gems + 4);
     EXPECT_EQ(ShownSlots(), 0) << "granted before the chest is tapped";
+}
+
+TEST_F(ChestTest, AGrantedPowerUpIsReportedWithItsOwnCountAndKind) {
+    Start();
+    auto mediator = Object::Create("Analytics");
+    mediator->AddComponent<AnalyticsMediator>();
+    std::vector<std::string> sourced;
+    auto listener = AnalyticsManager::SetEventAction([&](std::string name, std::string parameters) {
+        if (name == "BOOSTS_SOURCED") sourced.push_back(std::move(parameters));
+    });
+    rewardsObject = Object::Create("Rewards");
+    auto manager = rewardsObject->AddComponent<RewardManager>();
+    manager->chestTableText = [] { return std::string(R"({"chestRewards":[]})"); };
+    manager->defaultReward.list = {Item(RewardType::Powerup, 3, static_cast<int>(POWERUP::TIPBOOST))};
+    Build();
+    root->AddComponent<UI::FameRewardScreenController>()->rewardContainer = container;
+    root->SetActive(true);
+    AnalyticsManager::RemoveEventAction(listener);
+    DestroyImmediate(mediator);
+    ASSERT_EQ(sourced.size(), 1u);
+    EXPECT_NE(sourced[0].find("[quantity, 3]"), std::string::npos) << sourced[0];
+    EXPECT_NE(sourced[0].find("[boost_name, tipboost]"), std::string::npos) << sourced[0];
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 #include "game/online/social/SignInServices.h"
 #include "game/online/social/SocialPopups.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
-#include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "platform/device/Device.h"
 #include "platform/files/FileStore.h"
 #include "platform/prefs/Preferences.h"
@@ -190,21 +189,7 @@ void FacebookMain::OnLoginResult(const LoginResult* result) {
         // The guest confirmation's account login, if one ran, has succeeded: its switch of account follows.
         AsyncLoginController::awaitingAccountLogin = false;
         FacebookLoginSystem::FacebookRewardTooltip::DisableTooltipUI();
-        if (auto flow = VxPopupFlow::Instance()) {
-            FacebookLoginSystem::SocialPopupSetup setup;
-            setup.textKey = "Login_Success_Popup_BodyFB_qel";
-            setup.lockBack = true;
-            setup.confirm = [] {
-                if (SocialPopups::InGameOrWorldScene()) {
-                    SocialPopups::ShowLoading();
-                    if (auto cloud = CloudSaveController::Instance)
-                        cloud->LogoutFromCurrentAndLoginAgain(LoginType::Facebook, true);
-                } else if (auto screens = UI::VxScreenFlow::_sMyscreenFlow) {
-                    screens->GoBack();
-                }
-            };
-            SocialPopups::Show(flow->facebookLoginSuccessPopup, std::move(setup));
-        }
+        SocialPopups::ShowLinked("Login_Success_Popup_BodyFB_qel", LoginType::Facebook);
         LoadProfilePic();
     }
     RaiseUpdate();
@@ -253,18 +238,7 @@ void FacebookMain::CallFbLogout() {
     }
     SilentFbLogout();
     if (auto social = SignInServices::Social(); social && social->IsLoggedIn()) return;
-    if (auto flow = VxPopupFlow::Instance()) {
-        FacebookLoginSystem::SocialPopupSetup setup;
-        setup.textKey = "Logout_Body_Text_FB_qel";
-        setup.lockBack = true;
-        setup.confirm = [] {
-            if (!SocialPopups::InGameOrWorldScene()) return;
-            SocialPopups::ShowLoading();
-            if (auto cloud = CloudSaveController::Instance)
-                cloud->LogoutFromCurrentAndLoginAgain(LoginType::Guest, true);
-        };
-        SocialPopups::Show(flow->facebookLogoutSuccessPopup, std::move(setup));
-    }
+    SocialPopups::ShowSignedOut("Logout_Body_Text_FB_qel");
     AnalyticsMediator::FacebookLogoutEvent();
 }
 
@@ -274,11 +248,7 @@ void FacebookMain::OnMultipleDeviceLoginDetected() {
     if (!flow) return;
     FacebookLoginSystem::SocialPopupSetup setup;
     setup.lockBack = true;
-    setup.confirm = [] {
-        SocialPopups::ShowLoading();
-        if (auto cloud = CloudSaveController::Instance)
-            cloud->LogoutFromCurrentAndLoginAgain(CloudSaveController::LastLoginType(), false);
-    };
+    setup.confirm = [] { SocialPopups::LogInAgain(CloudSaveController::LastLoginType(), false); };
     SocialPopups::Show(flow->facebookMultipleDevicePopup, std::move(setup));
 }
 

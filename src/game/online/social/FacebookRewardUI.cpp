@@ -111,6 +111,7 @@ void FacebookRewardUI::Grant(SocialRewardType type, int amount, LoginType login)
     // The flag goes into the same save as the balance, so a collected reward is never saved without it.
     provider.GetPlayerData()->FBLoginRewardGiven = true;
     provider.SaveAllGame();
+    CloudSaveController::SendGameDataToCloud(false);
     const char* event = login == LoginType::Google  ? "GoogleLoginRewardReceivedEvent"
                         : login == LoginType::Apple ? "AppleLoginRewardReceivedEvent"
                                                     : "FacebookLoginRewardReceivedEvent";

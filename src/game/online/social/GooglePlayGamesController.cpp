@@ -11,7 +11,6 @@
 #include "game/online/social/SignInServices.h"
 #include "game/online/social/SocialPopups.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
-#include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/services/SignIn.h"
 
@@ -125,21 +124,7 @@ void GooglePlayGamesController::SignInSucceeded() {
     AnalyticsMediator::FireEvent("GoogleLoginSuccessEvent",
                                  AnalyticsMediator::Pairs{{"user_id", GpgsUserId()}, {"name", GpgsDisplayName()}});
     FacebookLoginSystem::FacebookRewardTooltip::DisableTooltipUI();
-    if (auto flow = VxPopupFlow::Instance()) {
-        FacebookLoginSystem::SocialPopupSetup setup;
-        setup.textKey = "Login_Success_Popup_BodyGoogle_qel";
-        setup.lockBack = true;
-        setup.confirm = [] {
-            if (SocialPopups::InGameOrWorldScene()) {
-                SocialPopups::ShowLoading();
-                if (auto cloud = CloudSaveController::Instance)
-                    cloud->LogoutFromCurrentAndLoginAgain(LoginType::Google, true);
-            } else if (auto screens = UI::VxScreenFlow::_sMyscreenFlow) {
-                screens->GoBack();
-            }
-        };
-        SocialPopups::Show(flow->facebookLoginSuccessPopup, std::move(setup));
-    }
+    SocialPopups::ShowLinked("Login_Success_Popup_BodyGoogle_qel", LoginType::Google);
     FacebookConnectUI::GpgsSignedIn(true);
 }
 
@@ -164,18 +149,7 @@ void GooglePlayGamesController::SignOut() {
     }
     SilentSignout();
     AnalyticsMediator::GoogleLogoutEvent();
-    if (auto flow = VxPopupFlow::Instance()) {
-        FacebookLoginSystem::SocialPopupSetup setup;
-        setup.textKey = "Logout_Body_Text_Google_qel";
-        setup.lockBack = true;
-        setup.confirm = [] {
-            if (!SocialPopups::InGameOrWorldScene()) return;
-            SocialPopups::ShowLoading();
-            if (auto cloud = CloudSaveController::Instance)
-                cloud->LogoutFromCurrentAndLoginAgain(LoginType::Guest, true);
-        };
-        SocialPopups::Show(flow->facebookLogoutSuccessPopup, std::move(setup));
-    }
+    SocialPopups::ShowSignedOut("Logout_Body_Text_Google_qel");
 }
 
 std::string AppleLoginController::AppleUserId() {

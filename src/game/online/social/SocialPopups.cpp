@@ -1,6 +1,7 @@
 #include "game/online/social/SocialPopups.h"
 
 #include "engine/scene/Scene.h"
+#include "game/online/backend/CloudSaveController.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
@@ -41,6 +42,39 @@ void SocialPopups::ShowLoading() {
 
 void SocialPopups::HideLoading() {
     if (auto flow = VxPopupFlow::Instance()) flow->HidePopup(flow->loadingPopup);
+}
+
+void SocialPopups::LogInAgain(com::tarvo::qel::server::login::LoginType type, bool upload) {
+    ShowLoading();
+    if (auto cloud = com::tarvo::qel::server::core::CloudSaveController::Instance)
+        cloud->LogoutFromCurrentAndLoginAgain(type, upload);
+}
+
+void SocialPopups::ShowLinked(const std::string& textKey, com::tarvo::qel::server::login::LoginType account) {
+    auto flow = VxPopupFlow::Instance();
+    if (!flow) return;
+    Show(flow->facebookLoginSuccessPopup, {.textKey = textKey,
+                                           .confirm =
+                                               [account] {
+                                                   if (InGameOrWorldScene())
+                                                       LogInAgain(account, true);
+                                                   else if (auto screens = UI::VxScreenFlow::_sMyscreenFlow)
+                                                       screens->GoBack();
+                                               },
+                                           .lockBack = true});
+}
+
+void SocialPopups::ShowSignedOut(const std::string& textKey) {
+    auto flow = VxPopupFlow::Instance();
+    if (!flow) return;
+    Show(flow->facebookLogoutSuccessPopup, {.textKey = textKey,
+                                            .confirm =
+                                                [] {
+                                                    if (InGameOrWorldScene())
+                                                        LogInAgain(com::tarvo::qel::server::login::LoginType::Guest,
+                                                                   true);
+                                                },
+                                            .lockBack = true});
 }
 
 std::string SocialPopups::FailLocation(const std::string& otherwise) {

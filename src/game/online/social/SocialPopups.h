@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Handle.h"
+#include "game/online/backend/LoginService.h"
 
 #include <functional>
 #include <optional>
@@ -34,6 +35,14 @@ public:
     static void ShowNoInternet();
     static void ShowLoading();
     static void HideLoading();
+    /// A fresh link: confirming in a game or world scene shows the loading popup and logs in again with the account
+    /// after uploading the save; elsewhere it goes one screen back.
+    static void ShowLinked(const std::string& textKey, com::tarvo::qel::server::login::LoginType account);
+    /// A sign-out: confirming in a game or world scene shows the loading popup and logs in again as a guest after
+    /// uploading the save.
+    static void ShowSignedOut(const std::string& textKey);
+    /// Shows the loading popup and logs in again as `type`.
+    static void LogInAgain(com::tarvo::qel::server::login::LoginType type, bool upload);
     /// The settings screen the player is on, for a failed login's analytics, else `otherwise`.
     static std::string FailLocation(const std::string& otherwise);
 };

@@ -62,11 +62,9 @@ void ResturantScreenController::OnEnable() {
 
     if (auto lives = OnTimers<LifeManager>())
         lives->RegisterLifeUpdate(LifeManager::LifeUpdate(this, &ResturantScreenController::LifeUpdate));
-    // TODO(upgrades): DeliveryStatusController.Init of the delivery status view.
     if (auto unlimited = OnTimers<UnlimitedLifeManager>())
         unlimited->OnUnlimitedLifeToggled.Add(this, &ResturantScreenController::UnlimitedLifeChangeCallback);
     // TODO(offers): OfferManager.RegisterTimerUpdateCallback and RegisterTimerCompleteCallback.
-    // TODO(upgrades): CTAManager.CreateTrees.
     InitFillData(true);
     if (auto link = GameLink::instance.TryGet()) link->RestrauntMusic();
 

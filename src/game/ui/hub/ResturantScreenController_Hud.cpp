@@ -27,7 +27,7 @@ void ResturantScreenController::InitFillData(bool shouldUpdateFameData) {
     RefreshHUD();
     // TODO(story): narrStar, the story bar and the TriggRUP rate-us routine.
     if (shouldUpdateFameData) UpdateFameUIData();
-    // TODO(upgrades): the badges' CTAReference.Init; TODO(offers): runningTimers of the offer save part.
+    // TODO(offers): runningTimers of the offer save part.
 }
 
 void ResturantScreenController::RefreshHUD() {

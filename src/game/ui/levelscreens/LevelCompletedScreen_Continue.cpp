@@ -13,6 +13,7 @@
 #include "game/ui/hub/ResturantScreenController.h"
 #include "game/ui/levelscreens/LevelCompletedScreen.h"
 #include "game/ui/levelscreens/LevelScreenLinks.h"
+#include "game/upgrades/screen/ShowUpgradeScreen.h"
 
 using com::tarvo::qel::server::core::CloudSaveController;
 using com::tarvo::qel::server::core::InternetChecker;
@@ -146,7 +147,7 @@ void LevelCompletedScreen::Continue() {
 void LevelCompletedScreen::ChooseNextScreen(bool moveToResturantBeforeSwitch) {
     // TODO(daily-challenges): the daily-challenge screen, with the restaurant as its back screen, while a
     // challenge is ready to claim.
-    // TODO(upgrades): the upgrade screen on the tab that the remote screen-skip rule forces.
+    if (UI::ShowForcedUpgradeScreen(true)) return;
     auto& flow = LevelScreens::Flow();
     if (moveToResturantBeforeSwitch && flow.resturantScreen) {
         flow.resturantScreen->cameraMotionBeforeScreenIn = [](std::function<void()> continuation) {

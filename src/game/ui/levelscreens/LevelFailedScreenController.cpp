@@ -26,6 +26,7 @@
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/levelscreens/GoalNotMetOffer.h"
 #include "game/ui/levelscreens/LevelScreenLinks.h"
+#include "game/upgrades/screenskip/ScreenSkipRules.h"
 
 #include "game/ui/tooltips/TooltipManager.h"
 #include <algorithm>
@@ -206,9 +207,14 @@ void LevelFailedScreenController::Replay() {
             popups->_globalPopups->ShowLowLifePopup();
         QelDebug::Log("Show low Life popup here");
     } else {
-        // TODO(screen-skip): straight to the goals screen when the remote skip list names the level.
         auto& flow = LevelScreens::Flow();
-        flow.SwitchToScreen(LevelScreens::InsideEvent() ? flow.eventPowerupSelectScreen : flow.powerupSelectScreen);
+        if (ScreenSkip::ScreenSkipRules::CanSkipPowerUp()) {
+            // The first levels go past the power-up screen with no power-up chosen.
+            if (auto manager = GameManager::instance.TryGet()) manager->runtimePowerUpList = {};
+            flow.SwitchToScreen(flow.levelGoalsScreen);
+        } else {
+            flow.SwitchToScreen(LevelScreens::InsideEvent() ? flow.eventPowerupSelectScreen : flow.powerupSelectScreen);
+        }
     }
     CloudSaveController::SendGameDataToCloud(false);
 }

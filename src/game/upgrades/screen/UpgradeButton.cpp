@@ -1,13 +1,26 @@
 #include "game/upgrades/screen/UpgradeButton.h"
 
+#include "game/core/persistence/DataProvider.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/upgrades/cta/CTAManager.h"
+#include "game/upgrades/cta/CTAReference.h"
+#include "game/upgrades/screen/ShowUpgradeScreen.h"
 
 REGISTER(UpgradeButton)
+
+void UpgradeButton::OnEnable() {
+    auto* facade = DataProvider::instance.TryGet();
+    if (!facade) return;
+    CTA::CTAManager::Instance().CreateTrees();
+    if (badge) badge->Init(facade->GetCurrentWorldID(), facade->GetCurrentCuisineID(), "", "");
+}
 
 void UpgradeButton::OpenUpgradeScreen() {
     auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
     if (!flow || flow->isSwitchPending()) return;
-    // Leaving the upgrade screen goes through the stack screen, where the delivery screen of a purchase waits.
-    flow->backScreenElement = flow->stackScreen;
-    flow->SwitchToScreen(flow->upgradeScreen);
+    if (badge) {
+        CTA::CTAManager::Instance().Remove(badge->ID());
+        badge->Set();
+    }
+    UI::ShowUpgradeScreen();
 }

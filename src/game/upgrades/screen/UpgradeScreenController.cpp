@@ -20,9 +20,12 @@
 #include "game/ui/framework/popups/PopupLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/screens/Screens.h"
+#include "game/upgrades/cta/CTAManager.h"
+#include "game/upgrades/cta/CTAReference.h"
 #include "game/upgrades/delivery/DeliveryPopups.h"
 #include "game/upgrades/market/CurrentMarket.h"
 #include "game/upgrades/market/UpgradeDataIconsHolder.h"
+#include "game/upgrades/screen/ShowUpgradeScreen.h"
 #include "game/upgrades/screen/UpgradeRecommendation.h"
 
 #include <cmath>
@@ -88,10 +91,17 @@ void UpgradeScreenController::OnEnable() {
     // The items are filled before the timers tick, so an overdue delivery meets the saved levels.
     shop->FillItems();
     if (auto service = TimerFramework::TimerManager::instance) service->StartUpgradeTimers(cuisineId);
+    // A forced opening follows the recommendation's tab.
+    switch (TakeForcedUpgradeTab()) {
+    case ScreenSkip::UpgradeTab::Kitchen: currentTab = UpgradeTab::Kitchen; break;
+    case ScreenSkip::UpgradeTab::Interior: currentTab = UpgradeTab::Interior; break;
+    default: break;
+    }
     selectedIndex = RecommendationLogic::RecoIndex(*data, shop->Recommendation(), currentTab);
     FillList();
     ShowPanel();
     RefreshHUD();
+    RefreshTabBadges();
 }
 
 void UpgradeScreenController::OnDisable() {
@@ -114,6 +124,22 @@ void UpgradeScreenController::ShowTab(UpgradeTab tab) {
     selectedIndex = RecommendationLogic::RecoIndex(*data, shop->Recommendation(), currentTab);
     FillList();
     ShowPanel();
+}
+
+void UpgradeScreenController::RefreshTabBadges() {
+    auto* facade = DataProvider::instance.TryGet();
+    if (!facade) return;
+    for (const auto& badge : {kitchenCTARef, interiorCTARef})
+        if (badge) badge->Init(facade->GetCurrentWorldID(), facade->GetCurrentCuisineID(), "", "");
+}
+
+void UpgradeScreenController::LookAt(int index) {
+    if (index < 0 || index >= rows.Count() || !rows[index]) return;
+    if (auto badge = rows[index]->GetComponent<CTA::CTAReference>()) {
+        CTA::CTAManager::Instance().Remove(badge->ID());
+        badge->Set();
+    }
+    RefreshTabBadges();
 }
 
 void UpgradeScreenController::Select(int index) {
@@ -148,7 +174,17 @@ void UpgradeScreenController::FillList() {
             }
         if (auto mark = row->FindChild("Recommended"))
             mark->SetActive(RecommendationLogic::CheckIfRecommended(*data, shop->Recommendation(), currentTab, item));
-        if (auto button = row->GetComponent<Button>()) button->onClick.Add(*this, [this, i] { Select(i); });
+        if (auto badge = row->GetComponent<CTA::CTAReference>()) {
+            badge->type =
+                currentTab == UpgradeTab::Kitchen ? CTA::CTARefType::KitchenItem : CTA::CTARefType::InteriorItem;
+            auto* facade = DataProvider::instance.TryGet();
+            if (facade) badge->Init(facade->GetCurrentWorldID(), facade->GetCurrentCuisineID(), "", item.GetTimerID());
+        }
+        if (auto button = row->GetComponent<Button>())
+            button->onClick.Add(*this, [this, i] {
+                LookAt(i);
+                Select(i);
+            });
         rows.Add(row);
     }
 }

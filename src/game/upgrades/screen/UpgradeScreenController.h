@@ -8,6 +8,9 @@
 
 class Label;
 class Image;
+namespace CTA {
+class CTAReference;
+}
 
 namespace UI {
 
@@ -46,6 +49,8 @@ public:
     Ref<Object> maxedMark;
     Ref<Label> gemText;
     Ref<Label> coinText;
+    Ref<CTA::CTAReference> kitchenCTARef;
+    Ref<CTA::CTAReference> interiorCTARef;
 
 protected:
     void OnEnable() override;
@@ -58,6 +63,9 @@ private:
     void ClearRows();
     void ShowPanel();
     void RefreshHUD();
+    void RefreshTabBadges();
+    /// A row the player tapped: its badge, and the tab's when it was the last, go out.
+    void LookAt(int index);
 
     Shared<UpgradeData> data;
     std::unique_ptr<UpgradeShop> shop;
@@ -68,7 +76,8 @@ private:
 
 public:
     AUTHORED(UpgradeScreenController, listContent, rowTemplate, itemIcon, itemName, itemLevel, priceText, deliveryText,
-             deliverNowCostText, buyButton, deliverNowButton, videoButton, maxedMark, gemText, coinText)
+             deliverNowCostText, buyButton, deliverNowButton, videoButton, maxedMark, gemText, coinText, kitchenCTARef,
+             interiorCTARef)
     OPERATIONS(UpgradeScreenController, OpenKitchen, OpenInterior, UpgradeCallback, DeliverNowCallback, WatchVideo,
                RewardedVideoCompleted)
 };

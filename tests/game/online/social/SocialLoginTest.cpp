@@ -11,6 +11,7 @@
 #include "game/online/social/FacebookPromotionHandler.h"
 #include "game/online/social/FacebookRewardHandler.h"
 #include "game/online/social/FacebookRewardUI.h"
+#include "game/online/social/GooglePlayGamesController.h"
 #include "game/online/social/SignInServices.h"
 #include "platform/device/Device.h"
 
@@ -73,6 +74,24 @@ public:
     void Poll() override {}
 };
 
+/// A games service whose sign-ins answer at once with the status the test sets.
+class TestGamesSignIn : public platform::GamesSignIn {
+public:
+    Status answer = Status::Success;
+    bool authenticated = false;
+    int prompts = 0;
+    void Authenticate(bool mayPrompt, std::function<void(Status)> onDone) override {
+        prompts += mayPrompt ? 1 : 0;
+        authenticated = answer == Status::Success;
+        onDone(answer);
+    }
+    bool IsAuthenticated() const override { return authenticated; }
+    void SignOut() override { authenticated = false; }
+    std::string UserId() const override { return authenticated ? "g-local" : ""; }
+    std::string DisplayName() const override { return authenticated ? "Local player" : ""; }
+    void Poll() override {}
+};
+
 LoginResult Linked(const std::string& id, const std::string& token) {
     LoginResult result;
     result.userId = id;
@@ -97,7 +116,7 @@ std::string AllFiles(const std::filesystem::path& folder) {
 /// The game, its backend on a local server over real HTTP, and a social network whose results the test hands in.
 class SocialLogin : public BackendTest {
 protected:
-    SocialLogin() { SignInServices::Install(&social, nullptr, &credentials); }
+    SocialLogin() { SignInServices::Install(&social, &games, &credentials); }
     ~SocialLogin() override {
         SignInServices::Remove();
         if (facebookHolder) DestroyImmediate(facebookHolder);
@@ -133,6 +152,7 @@ protected:
 
     MemoryCredentials credentials;
     TestSocialNetwork social;
+    TestGamesSignIn games;
     Ref<Object> facebookHolder;
 };
 
@@ -362,4 +382,27 @@ TEST_F(SocialLogin, AGuestConfirmationWhoseAccountLoginFailsLetsTheNextLoginStar
     ServiceConfig::ConnectAccessToken = "a-later-login";
     FacebookMain::OnLoginResult(&cancelled);
     EXPECT_EQ(ServiceConfig::ConnectAccessToken, "a-later-login") << "a later failed link leaves other logins alone";
+}
+
+TEST_F(SocialLogin, AGamesServiceSignInStoresItsIdAndLogsInWithIt) {
+    auto& controller = StartLoggedIn();
+    GooglePlayGamesController::SetGpgsUserId("stale");
+    auto holder = Object::Create("Games");
+    auto gpgs = holder->AddComponent<GooglePlayGamesController>();
+    EXPECT_EQ(GooglePlayGamesController::GpgsUserId(), "") << "a guest start signs the games service out";
+
+    games.answer = platform::GamesSignIn::Status::Canceled;
+    gpgs->SignIn();
+    EXPECT_EQ(GooglePlayGamesController::GpgsUserId(), "");
+
+    games.answer = platform::GamesSignIn::Status::Success;
+    gpgs->SignIn();
+    EXPECT_EQ(games.prompts, 2);
+    EXPECT_EQ(GooglePlayGamesController::GpgsUserId(), "g-local");
+    EXPECT_EQ(GooglePlayGamesController::GpgsDisplayName(), "Local player");
+    controller.LogoutFromCurrentAndLoginAgain(LoginType::Google, true);
+    ASSERT_TRUE(Until(
+        [] { return CloudSaveController::IsLoggedIn() && CloudSaveController::LastLoginType() == LoginType::Google; }));
+    EXPECT_TRUE(Contains(serverLines, "login/google"));
+    DestroyImmediate(holder);
 }
