@@ -5,6 +5,7 @@
 #include "game/kitchen/customers/ChefController.h"
 #include "game/kitchen/customers/ComboBarHandler.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/tutorials/controller/TutorialController.h"
 #include "game/tutorials/data/TutorialData.h"
@@ -145,6 +146,9 @@ void TutorialComboBar::OnComboTutorialCustomerServed() {
     comboCustomerServeCounter = 0;
     controller->LiftObject(comboBarTriggerObject);
     controller->ShowTutorialHand(comboBarTriggerObject);
+    // The booster fires from the combo bar of the HUD: that is what the step waits for.
+    if (auto hud = FindObjectOfType<KitchenScreenController>())
+        if (auto bar = hud->object().FindChild("Combo")) controller->handTarget = bar;
     ShowComboBarTutorialStep(false);
     for (auto& station : controller->stationControls)
         if (station) station->PauseAllProcess();
