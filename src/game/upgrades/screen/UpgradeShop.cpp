@@ -1,5 +1,7 @@
 #include "game/upgrades/screen/UpgradeShop.h"
 
+#include "base/Text.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/SaveHandlers.h"
@@ -62,7 +64,13 @@ UpgradeShop::BuyResult UpgradeShop::Buy(UpgradeTab tab, int index, bool itemFree
     if (economy.GetCurrency(facade.worldNumber()) < price.coins) return BuyResult::ShortOfCoins;
     if (economy.GetWorldBankNotes() < price.bankNotes) return BuyResult::ShortOfBankNotes;
 
-    // TODO(analytics): the gem, coin and bank-note sink events and the spend event of the purchase.
+    std::string tabName = ToLower(std::string(EnumName(tab)));
+    std::string sinkId = "upgrade_" + tabName;
+    if (price.gems > 0) AnalyticsMediator::Fire_Gem_Sinked(price.gems, "location_upgrade", "type_upgrade", sinkId);
+    if (price.coins > 0) AnalyticsMediator::Fire_Coin_Sinked(price.coins, "location_upgrade", "type_upgrade", sinkId);
+    if (price.bankNotes > 0)
+        AnalyticsMediator::Fire_BankNotes_Sinked(price.bankNotes, "location_upgrade", "type_upgrade", sinkId);
+    // TODO(game-events): FireEventSpendCoins with the coin price and CoinsAny.
     if (price.gems > 0) economy.AddGems(-price.gems);
     if (price.coins > 0) economy.AddCurrency(facade.worldNumber(), -price.coins);
     if (price.bankNotes > 0) economy.AddBankNotes(-price.bankNotes);
@@ -73,6 +81,18 @@ UpgradeShop::BuyResult UpgradeShop::Buy(UpgradeTab tab, int index, bool itemFree
     // moment has the price taken without its delivery.
     timers.StartUpgrade(item->GetTimerID(), tab, static_cast<int>(step.deliveryTime.TotalSeconds()));
     facade.SaveAllGame();
+    AnalyticsMediator::UpgradeArgs report;
+    report.sinkGem = price.gems;
+    report.sinkCoin = price.coins;
+    report.upgradeType = std::string(EnumName(item->inventoryType));
+    report.upgradeLevel = item->upgradeLevel.current;
+    report.sinkGemToDeliver = PriceIn(step.deliverNowCost, CurrencyType::Gems);
+    report.itemID = item->itemID;
+    if (tab == UpgradeTab::Kitchen)
+        AnalyticsMediator::FireKitchenUpgradeEvent(report);
+    else
+        AnalyticsMediator::FireInteriorUpgradeEvent(report);
+    // TODO(analytics): "UPGRADES" (Fire_Upgrade) with the counts of available and completed upgrades.
     return BuyResult::Bought;
 }
 
@@ -92,8 +112,12 @@ UpgradeShop::DeliverNowResult UpgradeShop::DeliverNow(UpgradeTab tab, int index,
     int price = itemFree ? 0 : DeliverNowPrice(*item);
     auto& economy = *DataProvider::instance->economy;
     if (economy.GetGems() < price) return DeliverNowResult::ShortOfGems;
-    // TODO(analytics): the gem sink of the delivery-time reduction.
-    if (price > 0) economy.AddGems(-price);
+    if (price > 0) {
+        AnalyticsMediator::Fire_Gem_Sinked(price, "location_reduce_time", "type_upgrade",
+                                           "delivery_time_reduce" + ToLower(std::string(EnumName(tab))));
+        // TODO(analytics): "SinkGems_Reduce_DeliveryTime" with the translated item name and its level.
+        economy.AddGems(-price);
+    }
     // The finished timer's completion saves the payment together with the delivery.
     timers.DeliverNow(item->GetTimerID(), tab);
     return DeliverNowResult::Delivered;
