@@ -9,6 +9,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelData.h"
 #include "game/tutorials/hints/OnGoingFoodsManager.h"
+#include "game/tutorials/hints/TutorialBurn.h"
 #include "game/tutorials/hints/TutorialDTBooster.h"
 #include "game/tutorials/hints/TutorialDTBurn.h"
 #include "game/tutorials/hints/TutorialDTCoin.h"
@@ -46,7 +47,7 @@ void TutorialController::FindTutorialComponents() {
     dtCoinController = self.GetComponent<TutorialDTCoin>();
     dtBurnController = self.GetComponent<TutorialDTBurn>();
     dtBoosterController = self.GetComponent<TutorialDTBooster>();
-    // TODO(hints): the burn tutorial, found by its type.
+    burnTutorial = self.GetComponent<TutorialBurn>();
 }
 
 void TutorialController::OnLevelStart() {
@@ -57,7 +58,7 @@ void TutorialController::OnLevelStart() {
             seat->RegisterCoinsShownCallback(Delegate<Ref<CustomerControl>>(this, &TutorialController::OnCoinShown));
     if (totalTutorialCustomers >= 1) EnableFoodTutorial();
     if (comboBarTutorial) comboBarTutorial->Init();
-    // TODO(hints): the burn tutorial after the combo bar tutorial.
+    if (burnTutorial) burnTutorial->Init();
     if (storageTrayTutorial) storageTrayTutorial->Init();
     if (dtBoosterController) dtBoosterController->Init();
     if (newCustomerTypeTutorial && Setting(&DevSettingsData::showNewCustomerTutorial)) newCustomerTypeTutorial->Init();
