@@ -33,6 +33,9 @@
 namespace {
 constexpr float frame = 1.0f / 60.0f;
 constexpr double untilLimitSeconds = 120;
+// The local server and the services answer in real time, which a slow build (the sanitizers) stretches over many
+// more frames: a wait also lasts at least this long on the wall clock before it fails.
+constexpr auto untilLimitRealTime = std::chrono::seconds(60);
 /// A frame that takes longer than this in real time counts as the game hanging.
 constexpr double hangSeconds = 10;
 
@@ -197,8 +200,10 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "until") {
         if (w.size() < 2) Fail("write it as: until CONDITION");
         Holds(w, 1); // a malformed condition fails at once
+        auto started = std::chrono::steady_clock::now();
         for (int f = 0; !Holds(w, 1); ++f) {
-            if (f >= untilLimitSeconds * 60) Fail("still not true after 120 s");
+            if (f >= untilLimitSeconds * 60 && std::chrono::steady_clock::now() - started >= untilLimitRealTime)
+                Fail("still not true after 120 s");
             Frames(1);
         }
     } else if (c == "autoplay") {
