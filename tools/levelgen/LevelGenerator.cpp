@@ -16,10 +16,10 @@ std::uint64_t Dice::Next() {
     return z ^ (z >> 31);
 }
 
-int DishValue(const CuisineSpec& spec, const DishSpec& dish) {
+int DishValue(const CuisineDescription& description, const DishDescription& dish) {
     int value = 0;
     for (const auto& step : dish.steps)
-        if (auto s = spec.Station(step)) value += s->coins;
+        if (auto s = description.Station(step)) value += s->coins;
     return value;
 }
 
@@ -56,13 +56,14 @@ std::string LeastRecent(const std::vector<std::string>& options, const std::map<
 
 class Generator {
 public:
-    explicit Generator(const CuisineSpec& spec, std::uint64_t salt) : spec(spec), dice(spec.seed + salt) {
-        nameTurn = dice.Below(static_cast<int>(spec.customers.size()));
+    explicit Generator(const CuisineDescription& description, std::uint64_t salt)
+        : description(description), dice(description.seed + salt) {
+        nameTurn = dice.Below(static_cast<int>(description.customers.size()));
     }
 
     /// `n` the level number; `endless` plays at the top with everything open and nothing new.
     LevelRow Level(int n, bool hard, bool endless) {
-        int last = spec.levels;
+        int last = description.levels;
         int at = endless ? last : n;
         double x = last > 1 ? static_cast<double>(at - 1) / (last - 1) : 1.0;
         if (hard)
@@ -71,21 +72,21 @@ public:
             x = std::max(0.0, x - 0.08);
         afterHard = hard;
         if (endless) x = std::min(1.0, 0.9 + 0.1 * dice.Unit());
-        bool easy = !endless && n <= spec.easyUntil;
+        bool easy = !endless && n <= description.easyUntil;
 
         LevelRow row;
         row.number = n;
         row.difficulty = hard || endless ? "HARD" : easy ? "EASY" : "NORMAL";
 
         const ScriptedLevel* script = nullptr;
-        for (const auto& s : spec.scripted)
+        for (const auto& s : description.scripted)
             if (!endless && s.level == n) script = &s;
 
         row.goal = script && script->goal ? *script->goal : MainGoal(at, endless, hard);
         std::string sub = endless || !script ? SubGoal(at, endless, x) : "NA";
-        const DishSpec* fresh = nullptr;
+        const DishDescription* fresh = nullptr;
         if (!endless)
-            for (const auto& d : spec.menu)
+            for (const auto& d : description.menu)
                 if (d.level == n) fresh = &d;
 
         if (script) {
@@ -101,13 +102,13 @@ public:
         for (const auto& c : row.customers)
             for (const auto& o : c.orders) {
                 ++items;
-                if (auto d = spec.Dish(o)) {
-                    coins += DishValue(spec, *d);
+                if (auto d = description.Dish(o)) {
+                    coins += DishValue(description, *d);
                     ++byKind[d->kind];
                 }
             }
         int count = static_cast<int>(row.customers.size());
-        double share = spec.goalShare.At(x);
+        double share = description.goalShare.At(x);
         if (script && script->target)
             row.target = *script->target;
         else
@@ -121,10 +122,11 @@ public:
         if (row.sub != "NA") subUsed[row.sub] = n + (endless ? 1000 : 0);
         if (!script) Tertiary(row, at, x, count, byKind, share, endless);
 
-        double seconds = 15 + items * spec.secondsPerItem.At(x) * (hard ? 0.95 : 1.0);
+        double seconds = 15 + items * description.secondsPerItem.At(x) * (hard ? 0.95 : 1.0);
         row.time = script && script->time ? *script->time : std::max(45, RoundTo(seconds, 5));
-        row.waveSpeed = script && script->waveSpeed ? *script->waveSpeed
-                                                    : std::max(1, static_cast<int>(std::lround(spec.waveSpeed.At(x))));
+        row.waveSpeed = script && script->waveSpeed
+                            ? *script->waveSpeed
+                            : std::max(1, static_cast<int>(std::lround(description.waveSpeed.At(x))));
         Powerups(row, at, hard || endless);
         return row;
     }
@@ -145,10 +147,10 @@ private:
 
     std::string MainGoal(int at, bool endless, bool hard) {
         std::string goal;
-        if (auto a = ArrivingAt(spec.mainGoals, at, endless))
+        if (auto a = ArrivingAt(description.mainGoals, at, endless))
             goal = a->name;
         else {
-            auto open = Open(spec.mainGoals, at);
+            auto open = Open(description.mainGoals, at);
             // A hard level asks for coins when it can: the goal that rewards a kitchen fully in use.
             if (hard && std::find(open.begin(), open.end(), "COINS") != open.end() && mainUsed["COINS"] < at - 2)
                 goal = "COINS";
@@ -160,8 +162,8 @@ private:
     }
 
     std::string SubGoal(int at, bool endless, double x) {
-        if (auto a = ArrivingAt(spec.subGoals, at, endless)) return a->name;
-        auto open = Open(spec.subGoals, at);
+        if (auto a = ArrivingAt(description.subGoals, at, endless)) return a->name;
+        auto open = Open(description.subGoals, at);
         if (open.empty() || dice.Unit() > 0.45 + 0.45 * x) return "NA";
         return LeastRecent(open, subUsed, dice);
     }
@@ -188,9 +190,9 @@ private:
     void Tertiary(LevelRow& row, int at, double x, int count, std::map<std::string, int>& byKind, double share,
                   bool endless) {
         std::vector<std::string> open;
-        for (const auto& g : Open(spec.tertiaryGoals, at))
+        for (const auto& g : Open(description.tertiaryGoals, at))
             if (g != row.sub && g != row.goal) open.push_back(g);
-        auto arriving = ArrivingAt(spec.tertiaryGoals, at, endless);
+        auto arriving = ArrivingAt(description.tertiaryGoals, at, endless);
         bool take = arriving ? arriving->name != row.sub && arriving->name != row.goal : dice.Unit() < 0.15 + 0.3 * x;
         if (open.empty() || !take) return;
         std::string goal = arriving && take ? arriving->name : LeastRecent(open, tertiaryUsed, dice);
@@ -206,28 +208,30 @@ private:
         tertiaryUsed[goal] = at;
     }
 
-    void Customers(LevelRow& row, int at, double x, bool easy, const DishSpec* fresh, const char* needKind,
+    void Customers(LevelRow& row, int at, double x, bool easy, const DishDescription* fresh, const char* needKind,
                    bool endless) {
-        int count = std::max(1, static_cast<int>(std::lround(spec.customerCount.At(x))));
-        double perCustomer = easy ? 1.0 : spec.ordersPerCustomer.At(x);
-        std::vector<const DishSpec*> pool;
-        for (const auto& d : spec.menu)
+        int count = std::max(1, static_cast<int>(std::lround(description.customerCount.At(x))));
+        double perCustomer = easy ? 1.0 : description.ordersPerCustomer.At(x);
+        std::vector<const DishDescription*> pool;
+        for (const auto& d : description.menu)
             if (d.level <= at) pool.push_back(&d);
-        std::vector<const DishSpec*> ofKind;
+        std::vector<const DishDescription*> ofKind;
         for (auto d : pool)
             if (needKind && d->kind == needKind) ofKind.push_back(d);
 
-        auto newType = ArrivingAt(spec.customerTypes, at, endless);
+        auto newType = ArrivingAt(description.customerTypes, at, endless);
         // A level that brings a customer type shows it alone among plain customers.
         std::vector<std::string> types;
-        for (const auto& t : Open(spec.customerTypes, at))
+        for (const auto& t : Open(description.customerTypes, at))
             if (t != "NORMAL" && !newType) types.push_back(t);
 
         int freshShare = fresh ? std::max(1, static_cast<int>(std::ceil(count * 0.4))) : 0;
         int kindShare = !ofKind.empty() ? std::max(2, static_cast<int>(std::ceil(count * 0.5))) : 0;
         for (int i = 0; i < count; ++i) {
             CustomerRow c;
-            c.name = spec.customers[static_cast<std::size_t>(nameTurn++ % static_cast<int>(spec.customers.size()))];
+            c.name =
+                description
+                    .customers[static_cast<std::size_t>(nameTurn++ % static_cast<int>(description.customers.size()))];
             if (newType && (i == 1 || (count == 1 && i == 0) || (count > 6 && i == count / 2 + 1)))
                 c.type = newType->name;
             else if (!easy && i > 0 && !types.empty() && dice.Unit() < 0.05 + 0.2 * x)
@@ -253,7 +257,7 @@ private:
     }
 
     /// Dishes that came in lately are ordered more often than old ones.
-    const DishSpec* Pick(const std::vector<const DishSpec*>& pool, int at, bool endless) {
+    const DishDescription* Pick(const std::vector<const DishDescription*>& pool, int at, bool endless) {
         double total = 0;
         std::vector<double> weight;
         for (auto d : pool) {
@@ -270,7 +274,7 @@ private:
     }
 
     void Powerups(LevelRow& row, int at, bool hard) {
-        auto open = Open(spec.powerups, at);
+        auto open = Open(description.powerups, at);
         if (open.empty()) return;
         std::vector<std::string> wish;
         if (hard) wish.push_back("INSTANTCOOKING");
@@ -287,14 +291,14 @@ private:
         // Three are shown: the recommended one, then the others in the order they open, locked ones included,
         // so a player sees what is coming.
         std::vector<std::string> shown = {row.powerup};
-        for (const auto& p : spec.powerups)
+        for (const auto& p : description.powerups)
             if (shown.size() < 3 && p.name != row.powerup) shown.push_back(p.name);
         row.visibility.clear();
         for (const auto& p : shown)
             row.visibility += (row.visibility.empty() ? "" : "-") + p;
     }
 
-    const CuisineSpec& spec;
+    const CuisineDescription& description;
     Dice dice;
     int nameTurn = 0;
     bool afterHard = false;
@@ -317,22 +321,22 @@ void NeverShorter(std::vector<LevelRow>& rows, int from) {
 }
 } // namespace
 
-std::vector<LevelRow> GenerateLevels(const CuisineSpec& spec) {
-    Generator gen(spec, 0);
+std::vector<LevelRow> GenerateLevels(const CuisineDescription& description) {
+    Generator gen(description, 0);
     std::vector<LevelRow> rows;
-    std::set<int> hard(spec.hard.begin(), spec.hard.end());
-    for (int n = 1; n <= spec.levels; ++n)
+    std::set<int> hard(description.hard.begin(), description.hard.end());
+    for (int n = 1; n <= description.levels; ++n)
         rows.push_back(gen.Level(n, hard.contains(n), false));
     NeverShorter(rows, 0);
     return rows;
 }
 
-std::vector<LevelRow> GenerateEndless(const CuisineSpec& spec) {
-    Generator gen(spec, 7919);
+std::vector<LevelRow> GenerateEndless(const CuisineDescription& description) {
+    Generator gen(description, 7919);
     std::vector<LevelRow> rows;
-    for (int n = 1; n <= spec.endlessLevels; ++n)
+    for (int n = 1; n <= description.endlessLevels; ++n)
         rows.push_back(gen.Level(n, true, true));
-    auto normal = GenerateLevels(spec);
+    auto normal = GenerateLevels(description);
     NeverShorter(rows, normal.empty() ? 0 : normal.back().time);
     return rows;
 }

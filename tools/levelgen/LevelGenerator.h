@@ -1,5 +1,5 @@
 #pragma once
-#include "levelgen/CuisineSpec.h"
+#include "levelgen/CuisineDescription.h"
 
 #include <cstdint>
 #include <string>
@@ -48,17 +48,17 @@ private:
     std::uint64_t state;
 };
 
-/// The normal levels, 1 to spec.levels: each brings at most one new dish, station, customer type and sub-goal
+/// The normal levels, 1 to description.levels: each brings at most one new dish, station, customer type and sub-goal
 /// (as the description times them), goals rotate, and the load follows the curve with the hard levels above it.
-std::vector<LevelRow> GenerateLevels(const CuisineSpec& spec);
+std::vector<LevelRow> GenerateLevels(const CuisineDescription& description);
 
 /// The endless rows played after the last level: everything open, at the top of the curve.
-std::vector<LevelRow> GenerateEndless(const CuisineSpec& spec);
+std::vector<LevelRow> GenerateEndless(const CuisineDescription& description);
 
 /// The level table text: a header line, one line per customer, unused food cells "NULL", no final line feed.
 std::string WriteTable(const std::vector<LevelRow>& levels);
 
 /// The coins a dish is worth before tips: what each of its stations adds.
-int DishValue(const CuisineSpec& spec, const DishSpec& dish);
+int DishValue(const CuisineDescription& description, const DishDescription& dish);
 
 } // namespace levelgen

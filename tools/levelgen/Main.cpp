@@ -2,7 +2,7 @@
 // Reads each folder's cuisine.json (and foods.json, to hold the menu against the catalogue) and writes its
 // levels.csv and endless.csv. With --check it writes nothing and fails when a table differs from what the
 // description gives, so a hand edit of a generated table is caught.
-#include "levelgen/CuisineSpec.h"
+#include "levelgen/CuisineDescription.h"
 #include "levelgen/LevelGenerator.h"
 
 #include <filesystem>
@@ -55,9 +55,9 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const auto& folder : folders) {
         try {
-            auto spec = levelgen::ParseCuisineSpec(Read(folder / "cuisine.json"));
-            auto faults = levelgen::CheckCuisineSpec(spec);
-            for (auto& f : levelgen::CheckAgainstCatalogue(spec, Read(folder / "foods.json")))
+            auto description = levelgen::ParseCuisineDescription(Read(folder / "cuisine.json"));
+            auto faults = levelgen::CheckCuisineDescription(description);
+            for (auto& f : levelgen::CheckAgainstCatalogue(description, Read(folder / "foods.json")))
                 faults.push_back(f);
             if (!faults.empty()) {
                 for (const auto& f : faults)
@@ -65,12 +65,13 @@ int main(int argc, char** argv) {
                 ok = false;
                 continue;
             }
-            auto levels = levelgen::GenerateLevels(spec);
-            auto endless = levelgen::GenerateEndless(spec);
+            auto levels = levelgen::GenerateLevels(description);
+            auto endless = levelgen::GenerateEndless(description);
             ok = Table(folder / "levels.csv", levelgen::WriteTable(levels), check) && ok;
             ok = Table(folder / "endless.csv", levelgen::WriteTable(endless), check) && ok;
             if (!check)
-                std::cout << spec.cuisine << ": " << levels.size() << " levels, " << endless.size() << " endless\n";
+                std::cout << description.cuisine << ": " << levels.size() << " levels, " << endless.size()
+                          << " endless\n";
         } catch (const std::exception& e) {
             std::cerr << folder.string() << ": " << e.what() << "\n";
             ok = false;

@@ -1,5 +1,5 @@
 #include "levelgen/LevelGenerator.h"
-#include "levelgen/CuisineSpec.h"
+#include "levelgen/CuisineDescription.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -14,7 +14,7 @@ using namespace levelgen;
 namespace {
 
 // A small kitchen: a grill with two toppings, a drink and a ready snack over twelve levels.
-const char* kSpec = R"({
+const char* kDescription = R"({
  "cuisine": "W09_C01", "levels": 12, "seed": 5, "customers": ["ann", "bo", "cy"],
  "stations": [
   {"id": "crate", "station": "Station01", "type": "RawStation", "level": 1},
@@ -37,38 +37,38 @@ const char* kSpec = R"({
  "hard": [6, 12]
 })";
 
-nlohmann::json Spec() {
-    return nlohmann::json::parse(kSpec);
+nlohmann::json Description() {
+    return nlohmann::json::parse(kDescription);
 }
 
-CuisineSpec Parse(const nlohmann::json& doc) {
-    return ParseCuisineSpec(doc.dump());
+CuisineDescription Parse(const nlohmann::json& doc) {
+    return ParseCuisineDescription(doc.dump());
 }
 
 } // namespace
 
 TEST(LevelGenerator, EachDishFirstComesAtItsLevelAsTheFirstCustomersOrder) {
-    auto spec = Parse(Spec());
-    auto levels = GenerateLevels(spec);
+    auto description = Parse(Description());
+    auto levels = GenerateLevels(description);
     ASSERT_EQ(levels.size(), 12u);
     std::set<std::string> seen;
     for (const auto& level : levels) {
         for (const auto& c : level.customers)
             for (const auto& food : c.orders) {
-                const DishSpec* dish = spec.Dish(food);
+                const DishDescription* dish = description.Dish(food);
                 ASSERT_TRUE(dish) << food;
                 EXPECT_GE(level.number, dish->level) << food << " before its level";
                 seen.insert(food);
             }
-        for (const auto& d : spec.menu)
+        for (const auto& d : description.menu)
             if (d.level == level.number) EXPECT_EQ(level.customers.front().orders, std::vector<std::string>{d.food});
     }
-    EXPECT_EQ(seen.size(), spec.menu.size());
+    EXPECT_EQ(seen.size(), description.menu.size());
 }
 
 TEST(LevelGenerator, NewCustomerTypesAndSubGoalsArriveAtTheirLevelAndHardLevelsStandOut) {
-    auto spec = Parse(Spec());
-    auto levels = GenerateLevels(spec);
+    auto description = Parse(Description());
+    auto levels = GenerateLevels(description);
     for (const auto& level : levels) {
         bool vip = std::any_of(level.customers.begin(), level.customers.end(), [](auto& c) { return c.type == "VIP"; });
         if (level.number < 5) EXPECT_FALSE(vip) << level.number;
@@ -82,7 +82,7 @@ TEST(LevelGenerator, NewCustomerTypesAndSubGoalsArriveAtTheirLevelAndHardLevelsS
     EXPECT_EQ(levels[1].goal, "COINS");
     // More customers on a hard level than on the level after it.
     EXPECT_GT(levels[5].customers.size(), levels[6].customers.size());
-    auto endless = GenerateEndless(spec);
+    auto endless = GenerateEndless(description);
     for (const auto& row : endless) {
         EXPECT_EQ(row.difficulty, "HARD");
         EXPECT_GE(row.time, levels.back().time);
@@ -90,12 +90,12 @@ TEST(LevelGenerator, NewCustomerTypesAndSubGoalsArriveAtTheirLevelAndHardLevelsS
 }
 
 TEST(LevelGenerator, TheTableHasFortyCellsALineNullForUnusedFoodAndNoFinalLineFeed) {
-    auto spec = Parse(Spec());
-    auto levels = GenerateLevels(spec);
+    auto description = Parse(Description());
+    auto levels = GenerateLevels(description);
     std::string text = WriteTable(levels);
     ASSERT_FALSE(text.empty());
     EXPECT_NE(text.back(), '\n');
-    EXPECT_EQ(text, WriteTable(GenerateLevels(Parse(Spec()))));
+    EXPECT_EQ(text, WriteTable(GenerateLevels(Parse(Description()))));
     std::istringstream lines(text);
     std::string line;
     std::getline(lines, line);
@@ -118,13 +118,14 @@ TEST(LevelGenerator, TheTableHasFortyCellsALineNullForUnusedFoodAndNoFinalLineFe
         customers += l.customers.size();
     EXPECT_EQ(static_cast<std::size_t>(rows), customers);
 
-    auto other = Spec();
+    auto other = Description();
     other["seed"] = 6;
     EXPECT_NE(WriteTable(GenerateLevels(Parse(other))), text);
 }
 
-TEST(CuisineSpecCheck, NamesWhatMakesADescriptionUnfit) {
-    EXPECT_EQ(CheckCuisineSpec(Parse(Spec())), std::vector<std::string>{"a menu needs at least ten things to order"});
+TEST(CuisineDescriptionCheck, NamesWhatMakesADescriptionUnfit) {
+    EXPECT_EQ(CheckCuisineDescription(Parse(Description())),
+              std::vector<std::string>{"a menu needs at least ten things to order"});
     struct Case {
         const char* fault;
         std::function<void(nlohmann::json&)> change;
@@ -142,9 +143,9 @@ TEST(CuisineSpecCheck, NamesWhatMakesADescriptionUnfit) {
         {"customer types NORMAL and VIP both come at level 1", [](auto& d) { d["customerTypes"][1]["level"] = 1; }},
     };
     for (const auto& c : cases) {
-        auto doc = Spec();
+        auto doc = Description();
         c.change(doc);
-        auto faults = CheckCuisineSpec(Parse(doc));
+        auto faults = CheckCuisineDescription(Parse(doc));
         std::string found;
         for (const auto& f : faults)
             found += "\n  " + f;
@@ -152,12 +153,12 @@ TEST(CuisineSpecCheck, NamesWhatMakesADescriptionUnfit) {
     }
 }
 
-TEST(CuisineSpecCheck, TheCatalogueMustMakeEachDishByItsSteps) {
-    auto spec = Parse(Spec());
+TEST(CuisineDescriptionCheck, TheCatalogueMustMakeEachDishByItsSteps) {
+    auto description = Parse(Description());
     std::string foods = R"({"foodInfos": [
         {"foodName": "Fish", "foodRecipeSequence": "Station01, Station02"},
         {"foodName": "Tea", "foodRecipeSequence": "Station08"}]})";
-    auto faults = CheckAgainstCatalogue(spec, foods);
+    auto faults = CheckAgainstCatalogue(description, foods);
     EXPECT_NE(
         std::find(faults.begin(), faults.end(), "Tea is made by Station07 here but by Station08 in the catalogue"),
         faults.end());

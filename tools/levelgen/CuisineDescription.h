@@ -8,7 +8,7 @@ namespace levelgen {
 
 /// A station of the kitchen as the levels see it. `level` is the first level number (from 1) at which it can
 /// be used; the kitchen scene writes the same moment as `unlockAtLevel` = level - 1.
-struct StationSpec {
+struct StationDescription {
     std::string id;      // the station's stationName
     std::string station; // its bit, a Stations member name such as "Station02"
     std::string type;    // a StationType member name
@@ -18,7 +18,7 @@ struct StationSpec {
 };
 
 /// One thing a customer can order: a food of the catalogue, made by its steps in order.
-struct DishSpec {
+struct DishDescription {
     std::string food;
     std::vector<std::string> steps; // Stations member names
     std::string kind;               // "main", "snack", "drink" or "side"
@@ -60,13 +60,13 @@ struct ScriptedLevel {
 };
 
 /// The short description of a cuisine (cuisine.json) from which its tables are generated.
-struct CuisineSpec {
+struct CuisineDescription {
     std::string cuisine; // W01_C01
     int levels = 0;
     unsigned seed = 1;
     std::vector<std::string> customers; // character names of the guests
-    std::vector<StationSpec> stations;
-    std::vector<DishSpec> menu;
+    std::vector<StationDescription> stations;
+    std::vector<DishDescription> menu;
     std::vector<Arrival> customerTypes;
     std::vector<Arrival> mainGoals;
     std::vector<Arrival> subGoals;
@@ -82,24 +82,24 @@ struct CuisineSpec {
     int endlessLevels = 5;
     std::vector<ScriptedLevel> scripted;
 
-    const StationSpec* Station(const std::string& bit) const;
-    const DishSpec* Dish(const std::string& food) const;
+    const StationDescription* Station(const std::string& bit) const;
+    const DishDescription* Dish(const std::string& food) const;
     /// The level from which every step of the dish can be made.
-    int DishReady(const DishSpec& dish) const;
+    int DishReady(const DishDescription& dish) const;
 };
 
 /// Reads a description; throws std::runtime_error naming every mistake found.
-CuisineSpec ParseCuisineSpec(const std::string& json);
+CuisineDescription ParseCuisineDescription(const std::string& json);
 
 /// The mistakes that make a description unfit for a campaign (several new things at one level, a dish before its
 /// stations, an unknown goal kind ...); empty when it is sound.
-std::vector<std::string> CheckCuisineSpec(const CuisineSpec& spec);
+std::vector<std::string> CheckCuisineDescription(const CuisineDescription& description);
 
 } // namespace levelgen
 
 namespace levelgen {
 
 /// The dishes of the description that the food catalogue (foods.json text) lacks, or makes by other steps.
-std::vector<std::string> CheckAgainstCatalogue(const CuisineSpec& spec, const std::string& foodsJson);
+std::vector<std::string> CheckAgainstCatalogue(const CuisineDescription& description, const std::string& foodsJson);
 
 } // namespace levelgen

@@ -1,4 +1,4 @@
-#include "levelgen/CuisineSpec.h"
+#include "levelgen/CuisineDescription.h"
 
 #include <nlohmann/json.hpp>
 
@@ -76,55 +76,55 @@ void Known(const std::vector<Arrival>& list, const std::set<std::string>& allowe
 
 } // namespace
 
-const StationSpec* CuisineSpec::Station(const std::string& bit) const {
-    const StationSpec* first = nullptr;
+const StationDescription* CuisineDescription::Station(const std::string& bit) const {
+    const StationDescription* first = nullptr;
     for (const auto& s : stations)
         if (s.station == bit && (!first || s.level < first->level)) first = &s;
     return first;
 }
 
-const DishSpec* CuisineSpec::Dish(const std::string& food) const {
+const DishDescription* CuisineDescription::Dish(const std::string& food) const {
     for (const auto& d : menu)
         if (d.food == food) return &d;
     return nullptr;
 }
 
-int CuisineSpec::DishReady(const DishSpec& dish) const {
+int CuisineDescription::DishReady(const DishDescription& dish) const {
     int ready = 1;
     for (const auto& step : dish.steps)
         if (auto s = Station(step)) ready = std::max(ready, s->level);
     return ready;
 }
 
-CuisineSpec ParseCuisineSpec(const std::string& text) {
-    CuisineSpec spec;
+CuisineDescription ParseCuisineDescription(const std::string& text) {
+    CuisineDescription description;
     try {
         json doc = json::parse(text);
-        spec.cuisine = doc.at("cuisine").get<std::string>();
-        spec.levels = doc.at("levels").get<int>();
-        spec.seed = doc.value("seed", 1u);
-        spec.customers = doc.at("customers").get<std::vector<std::string>>();
+        description.cuisine = doc.at("cuisine").get<std::string>();
+        description.levels = doc.at("levels").get<int>();
+        description.seed = doc.value("seed", 1u);
+        description.customers = doc.at("customers").get<std::vector<std::string>>();
         for (const auto& s : doc.at("stations"))
-            spec.stations.push_back({s.at("id").get<std::string>(), s.at("station").get<std::string>(),
-                                     s.at("type").get<std::string>(), s.value("level", 1), s.value("coins", 0),
-                                     s.value("burns", false)});
+            description.stations.push_back({s.at("id").get<std::string>(), s.at("station").get<std::string>(),
+                                            s.at("type").get<std::string>(), s.value("level", 1), s.value("coins", 0),
+                                            s.value("burns", false)});
         for (const auto& d : doc.at("menu"))
-            spec.menu.push_back({d.at("food").get<std::string>(), d.at("steps").get<std::vector<std::string>>(),
-                                 d.at("kind").get<std::string>(), d.value("level", 1)});
-        spec.customerTypes = Arrivals(doc, "customerTypes", "type");
-        spec.mainGoals = Arrivals(doc, "mainGoals", "goal");
-        spec.subGoals = Arrivals(doc, "subGoals", "goal");
-        spec.tertiaryGoals = Arrivals(doc, "tertiaryGoals", "goal");
-        spec.powerups = Arrivals(doc, "powerups", "powerup");
-        spec.hard = doc.value("hard", std::vector<int>{});
-        spec.easyUntil = doc.value("easyUntil", spec.easyUntil);
-        spec.endlessLevels = doc.value("endlessLevels", spec.endlessLevels);
+            description.menu.push_back({d.at("food").get<std::string>(), d.at("steps").get<std::vector<std::string>>(),
+                                        d.at("kind").get<std::string>(), d.value("level", 1)});
+        description.customerTypes = Arrivals(doc, "customerTypes", "type");
+        description.mainGoals = Arrivals(doc, "mainGoals", "goal");
+        description.subGoals = Arrivals(doc, "subGoals", "goal");
+        description.tertiaryGoals = Arrivals(doc, "tertiaryGoals", "goal");
+        description.powerups = Arrivals(doc, "powerups", "powerup");
+        description.hard = doc.value("hard", std::vector<int>{});
+        description.easyUntil = doc.value("easyUntil", description.easyUntil);
+        description.endlessLevels = doc.value("endlessLevels", description.endlessLevels);
         json curve = doc.value("curve", json::object());
-        spec.customerCount = ReadRange(curve, "customers", spec.customerCount);
-        spec.ordersPerCustomer = ReadRange(curve, "ordersPerCustomer", spec.ordersPerCustomer);
-        spec.secondsPerItem = ReadRange(curve, "secondsPerItem", spec.secondsPerItem);
-        spec.waveSpeed = ReadRange(curve, "waveSpeed", spec.waveSpeed);
-        spec.goalShare = ReadRange(curve, "goalShare", spec.goalShare);
+        description.customerCount = ReadRange(curve, "customers", description.customerCount);
+        description.ordersPerCustomer = ReadRange(curve, "ordersPerCustomer", description.ordersPerCustomer);
+        description.secondsPerItem = ReadRange(curve, "secondsPerItem", description.secondsPerItem);
+        description.waveSpeed = ReadRange(curve, "waveSpeed", description.waveSpeed);
+        description.goalShare = ReadRange(curve, "goalShare", description.goalShare);
         for (const auto& l : doc.value("scripted", json::array())) {
             ScriptedLevel level;
             level.level = l.at("level").get<int>();
@@ -138,24 +138,24 @@ CuisineSpec ParseCuisineSpec(const std::string& text) {
                                            c.at("orders").get<std::vector<std::string>>(), c.value("tutorial", false),
                                            c.value("hold", false), c.value("seated", false),
                                            c.value("trigger", std::string())});
-            spec.scripted.push_back(level);
+            description.scripted.push_back(level);
         }
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(std::string("the description does not read: ") + e.what());
     }
-    return spec;
+    return description;
 }
 
-std::vector<std::string> CheckCuisineSpec(const CuisineSpec& spec) {
+std::vector<std::string> CheckCuisineDescription(const CuisineDescription& description) {
     std::vector<std::string> out;
-    if (spec.levels < 1) out.push_back("a cuisine needs at least one level");
-    if (spec.customers.empty()) out.push_back("no customer characters are named");
+    if (description.levels < 1) out.push_back("a cuisine needs at least one level");
+    if (description.customers.empty()) out.push_back("no customer characters are named");
 
     std::map<int, std::string> newStation;
     std::set<std::string> bits;
     bool trash = false;
-    std::vector<const StationSpec*> byLevel;
-    for (const auto& s : spec.stations)
+    std::vector<const StationDescription*> byLevel;
+    for (const auto& s : description.stations)
         byLevel.push_back(&s);
     std::sort(byLevel.begin(), byLevel.end(),
               [](auto a, auto b) { return a->level != b->level ? a->level < b->level : a < b; });
@@ -164,7 +164,7 @@ std::vector<std::string> CheckCuisineSpec(const CuisineSpec& spec) {
         if (!kStationTypes.contains(s.type)) out.push_back(s.id + " has the unknown station type " + s.type);
         if (s.type != "StorageStation" && !IsStationBit(s.station))
             out.push_back(s.id + " names no station bit: " + s.station);
-        if (s.level < 1 || s.level > spec.levels) out.push_back(s.id + " opens outside the levels");
+        if (s.level < 1 || s.level > description.levels) out.push_back(s.id + " opens outside the levels");
         trash = trash || (s.type == "TrashStation" && s.station == "Station15" && s.level == 1);
         if (s.type == "StorageStation" || !bits.insert(s.station).second || s.level == 1) continue;
         auto [it, fresh] = newStation.emplace(s.level, s.id);
@@ -175,11 +175,11 @@ std::vector<std::string> CheckCuisineSpec(const CuisineSpec& spec) {
 
     std::map<int, std::string> newDish;
     int kinds[4] = {};
-    for (const auto& d : spec.menu) {
+    for (const auto& d : description.menu) {
         if (!kKinds.contains(d.kind)) out.push_back(d.food + " has the unknown kind " + d.kind);
         if (d.steps.empty()) out.push_back(d.food + " has no steps");
         for (std::size_t i = 0; i < d.steps.size(); ++i) {
-            auto s = spec.Station(d.steps[i]);
+            auto s = description.Station(d.steps[i]);
             if (!s) {
                 out.push_back(d.food + " needs " + d.steps[i] + ", which no station is");
                 continue;
@@ -188,9 +188,9 @@ std::vector<std::string> CheckCuisineSpec(const CuisineSpec& spec) {
             if (!role.contains(s->type))
                 out.push_back(d.food + ": " + s->id + " (" + s->type + ") cannot be step " + std::to_string(i + 1));
         }
-        if (d.level < spec.DishReady(d))
+        if (d.level < description.DishReady(d))
             out.push_back(d.food + " is ordered at level " + std::to_string(d.level) + " before its stations open");
-        if (d.level > spec.levels) out.push_back(d.food + " comes after the last level");
+        if (d.level > description.levels) out.push_back(d.food + " comes after the last level");
         auto [it, fresh] = newDish.emplace(d.level, d.food);
         if (!fresh)
             out.push_back("dishes " + it->second + " and " + d.food + " both come at level " + std::to_string(d.level));
@@ -199,47 +199,49 @@ std::vector<std::string> CheckCuisineSpec(const CuisineSpec& spec) {
         if (d.kind == "drink") ++kinds[2];
         if (d.kind == "side") ++kinds[3];
     }
-    if (spec.menu.size() < 10) out.push_back("a menu needs at least ten things to order");
+    if (description.menu.size() < 10) out.push_back("a menu needs at least ten things to order");
     if (!newDish.contains(1)) out.push_back("no dish is ordered at the first level");
 
-    Known(spec.customerTypes, kCustomerTypes, "customer type", spec.levels, out);
-    Known(spec.mainGoals, kMainGoals, "main goal", spec.levels, out);
-    Known(spec.subGoals, kSubGoals, "sub-goal", spec.levels, out);
-    Known(spec.tertiaryGoals, kTertiaryGoals, "tertiary goal", spec.levels, out);
-    Known(spec.powerups, kPowerups, "power-up", spec.levels, out);
-    OneAtATime(spec.customerTypes, "customer types", 0, out);
-    OneAtATime(spec.subGoals, "sub-goals", 0, out);
-    if (std::none_of(spec.mainGoals.begin(), spec.mainGoals.end(), [](auto& g) { return g.level == 1; }))
+    Known(description.customerTypes, kCustomerTypes, "customer type", description.levels, out);
+    Known(description.mainGoals, kMainGoals, "main goal", description.levels, out);
+    Known(description.subGoals, kSubGoals, "sub-goal", description.levels, out);
+    Known(description.tertiaryGoals, kTertiaryGoals, "tertiary goal", description.levels, out);
+    Known(description.powerups, kPowerups, "power-up", description.levels, out);
+    OneAtATime(description.customerTypes, "customer types", 0, out);
+    OneAtATime(description.subGoals, "sub-goals", 0, out);
+    if (std::none_of(description.mainGoals.begin(), description.mainGoals.end(), [](auto& g) { return g.level == 1; }))
         out.push_back("no main goal is there from the first level");
     auto needs = [&](const std::vector<Arrival>& goals, const char* goal, int kind, const char* what) {
         for (const auto& g : goals)
             if (g.name == goal && kinds[kind] == 0)
                 out.push_back(std::string(goal) + " needs " + what + " on the menu");
     };
-    for (const auto* goals : {&spec.subGoals, &spec.tertiaryGoals}) {
+    for (const auto* goals : {&description.subGoals, &description.tertiaryGoals}) {
         needs(*goals, "SERVEMAINDISH", 0, "a main dish");
         needs(*goals, "SERVESNACKS", 1, "a snack");
         needs(*goals, "SERVEDRINKS", 2, "a drink");
     }
-    for (const auto& g : spec.subGoals)
-        if (g.name == "BURNEDITEMS" && std::none_of(spec.stations.begin(), spec.stations.end(),
+    for (const auto& g : description.subGoals)
+        if (g.name == "BURNEDITEMS" && std::none_of(description.stations.begin(), description.stations.end(),
                                                     [&](auto& s) { return s.burns && s.level <= g.level; }))
             out.push_back("BURNEDITEMS comes at level " + std::to_string(g.level) + " before anything can burn");
 
-    for (std::size_t i = 0; i < spec.hard.size(); ++i) {
-        if (spec.hard[i] < 2 || spec.hard[i] > spec.levels) out.push_back("hard level outside the levels");
-        if (i > 0 && spec.hard[i] <= spec.hard[i - 1]) out.push_back("hard levels must rise");
+    for (std::size_t i = 0; i < description.hard.size(); ++i) {
+        if (description.hard[i] < 2 || description.hard[i] > description.levels)
+            out.push_back("hard level outside the levels");
+        if (i > 0 && description.hard[i] <= description.hard[i - 1]) out.push_back("hard levels must rise");
     }
-    if (spec.hard.empty() || spec.hard.back() != spec.levels) out.push_back("the last level must be a hard one");
+    if (description.hard.empty() || description.hard.back() != description.levels)
+        out.push_back("the last level must be a hard one");
 
-    for (const auto& l : spec.scripted) {
-        if (l.level < 1 || l.level > spec.levels) out.push_back("a scripted level lies outside the levels");
+    for (const auto& l : description.scripted) {
+        if (l.level < 1 || l.level > description.levels) out.push_back("a scripted level lies outside the levels");
         for (const auto& c : l.customers)
             for (const auto& o : c.orders) {
-                auto d = spec.Dish(o);
+                auto d = description.Dish(o);
                 if (!d)
                     out.push_back("scripted level " + std::to_string(l.level) + " orders " + o + ", not on the menu");
-                else if (spec.DishReady(*d) > l.level)
+                else if (description.DishReady(*d) > l.level)
                     out.push_back("scripted level " + std::to_string(l.level) + " orders " + o +
                                   " before it can be made");
             }
@@ -247,7 +249,7 @@ std::vector<std::string> CheckCuisineSpec(const CuisineSpec& spec) {
     return out;
 }
 
-std::vector<std::string> CheckAgainstCatalogue(const CuisineSpec& spec, const std::string& foodsJson) {
+std::vector<std::string> CheckAgainstCatalogue(const CuisineDescription& description, const std::string& foodsJson) {
     std::vector<std::string> out;
     std::map<std::string, std::string> recipes;
     try {
@@ -257,7 +259,7 @@ std::vector<std::string> CheckAgainstCatalogue(const CuisineSpec& spec, const st
     } catch (const nlohmann::json::exception& e) {
         return {std::string("the food catalogue does not read: ") + e.what()};
     }
-    for (const auto& d : spec.menu) {
+    for (const auto& d : description.menu) {
         auto it = recipes.find(d.food);
         if (it == recipes.end()) {
             out.push_back(d.food + " is not in the food catalogue");
