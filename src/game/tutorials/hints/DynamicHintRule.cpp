@@ -1,14 +1,40 @@
 #include "game/tutorials/hints/DynamicHintRule.h"
 
+#include "base/Text.h"
+#include "game/analytics/QelTechEvents.h"
 #include "game/core/foundation/diagnostics/DevSettings.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/stations/food/FoodData.h"
 #include "game/tutorials/controller/TutorialController.h"
 #include "game/tutorials/data/TutorialData.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
 
 namespace DynamicHintRule {
+
+bool LevelRunning() {
+    auto game = GameManager::instance;
+    return game && game->isGameRunning;
+}
+
+Routine RestoreAfterResume(std::string hintName, std::function<void()> restore) {
+    co_await WaitEndOfFrame();
+    co_await WaitWhile([] {
+        auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+        return flow && flow->isSwitchAnimPending;
+    });
+    if (!LevelRunning()) co_return;
+    try {
+        restore();
+    } catch (const std::exception& error) {
+        QelDebug::LogError(Format("Game Resume DT {0} - {1}", hintName, error.what()));
+        auto provider = DataProvider::instance;
+        QelTechEvents::FireEvent("FTUE Game Resume", Format("{0} DT issue - {1} : Level - {2}", hintName, error.what(),
+                                                            provider ? provider->GetCurrentLevelID() : std::string()));
+    }
+}
 
 std::string CurrentCuisineId() {
     auto provider = DataProvider::instance;

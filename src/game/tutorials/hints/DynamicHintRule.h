@@ -1,9 +1,11 @@
 #pragma once
 #include "base/Containers.h"
 #include "base/Handle.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "game/core/remote/records/RDynamicTutData.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +37,12 @@ FoodData Catalogue(const Shared<TutorialData>& data);
 /// Puts a hint's hand on the target's hand reference, or beside the target when it has none, as the scripted
 /// tutorials' hand goes.
 void PointHandAt(const Ref<Object>& hand, const Ref<Object>& target);
+/// Whether a kitchen level is being played now.
+bool LevelRunning();
+/// After the game resumes: waits for the end of the frame and of a running screen change, then, while the level
+/// runs, puts the hint's hand back as it was (`restore`). An error is logged and reported as "FTUE Game Resume"
+/// under the hint's name ("Food", "Coin", ...).
+Routine RestoreAfterResume(std::string hintName, std::function<void()> restore);
 /// The developer switch for in-level tutorials and the hint's own switch; on without developer settings.
 bool Switched(bool DevSettingsData::* hintSwitch);
 

@@ -208,19 +208,7 @@ void TutorialDTBooster::OnGameResumedCallback() {
 }
 
 Routine TutorialDTBooster::ShowTutorialHandTemp() {
-    co_await WaitEndOfFrame();
-    co_await WaitWhile([] {
-        auto flow = UI::VxScreenFlow::_sMyscreenFlow;
-        return flow && flow->isSwitchAnimPending;
-    });
-    auto game = GameManager::instance;
-    if (!game || !game->isGameRunning) co_return;
-    try {
+    return DynamicHintRule::RestoreAfterResume("Booster", [this] {
         if (auto button = ButtonOf(currentActivePowerupDt)) ActivatePowerup(button, true);
-    } catch (const std::exception& error) {
-        QelDebug::LogError(Format("Game Resume DT Booster - {0}", error.what()));
-        auto provider = DataProvider::instance;
-        QelTechEvents::FireEvent("FTUE Game Resume", Format("Booster DT issue - {0} : Level - {1}", error.what(),
-                                                            provider ? provider->GetCurrentLevelID() : std::string()));
-    }
+    });
 }

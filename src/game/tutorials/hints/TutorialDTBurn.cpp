@@ -20,12 +20,9 @@
 
 REGISTER(TutorialDTBurn)
 
-namespace {
+using DynamicHintRule::LevelRunning;
 
-bool LevelRunning() {
-    auto game = GameManager::instance;
-    return game && game->isGameRunning;
-}
+namespace {
 
 GameRemoteData::DynamicBurnTutData OffEntry() {
     GameRemoteData::DynamicBurnTutData entry;
@@ -322,21 +319,10 @@ void TutorialDTBurn::FinalLevelResult(bool) {
 }
 
 Routine TutorialDTBurn::ShowTutorialHandTemp() {
-    co_await WaitEndOfFrame();
-    co_await WaitWhile([] {
-        auto flow = UI::VxScreenFlow::_sMyscreenFlow;
-        return flow && flow->isSwitchAnimPending;
-    });
-    if (!LevelRunning()) co_return;
-    try {
+    return DynamicHintRule::RestoreAfterResume("Burn", [this] {
         if (isHandOn)
             ShowTutorialHand();
         else
             HideTutorialHand();
-    } catch (const std::exception& error) {
-        QelDebug::LogError(Format("Game Resume DT Burn - {0}", error.what()));
-        auto provider = DataProvider::instance;
-        QelTechEvents::FireEvent("FTUE Game Resume", Format("Burn DT issue - {0} : Level - {1}", error.what(),
-                                                            provider ? provider->GetCurrentLevelID() : std::string()));
-    }
+    });
 }

@@ -15,6 +15,7 @@
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/stations/StationHandReference.h"
 #include "game/tutorials/controller/TutorialController.h"
+#include "game/tutorials/hints/DynamicHintRule.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 
 #include <algorithm>
@@ -45,11 +46,6 @@ Tween FadeHand(const Ref<Object>& hand, float alpha, float seconds) {
     if (auto group = hand->GetComponentInChildren<CanvasGroup>(true))
         return Tween::Fade(Ref<Component>(group), alpha, seconds);
     return Tween::Fade(hand, alpha, seconds);
-}
-
-bool LevelRunning() {
-    auto game = GameManager::instance;
-    return game && game->isGameRunning;
 }
 
 void KillHandTweens(const Ref<Object>& hand) {
@@ -261,21 +257,10 @@ void TutorialDTCoin::SetAnimatedHand(bool active) {
 }
 
 Routine TutorialDTCoin::ShowTutorialHandTemp() {
-    co_await WaitEndOfFrame();
-    co_await WaitWhile([] {
-        auto flow = UI::VxScreenFlow::_sMyscreenFlow;
-        return flow && flow->isSwitchAnimPending;
-    });
-    if (!LevelRunning()) co_return;
-    try {
+    return DynamicHintRule::RestoreAfterResume("Coin", [this] {
         if (isHandOn)
             ShowTutorialHand();
         else
             HideTutorialHand({});
-    } catch (const std::exception& error) {
-        QelDebug::LogError(Format("Game Resume DT Coin - {0}", error.what()));
-        auto provider = DataProvider::instance;
-        QelTechEvents::FireEvent("FTUE Game Resume", Format("Coin DT issue - {0} : Level - {1}", error.what(),
-                                                            provider ? provider->GetCurrentLevelID() : std::string()));
-    }
+    });
 }

@@ -21,12 +21,9 @@
 
 REGISTER(TutorialDTFood)
 
-namespace {
+using DynamicHintRule::LevelRunning;
 
-bool LevelRunning() {
-    auto game = GameManager::instance;
-    return game && game->isGameRunning;
-}
+namespace {
 
 Ref<CustomerHandler> Customers() {
     auto game = GameManager::instance;
@@ -383,21 +380,10 @@ void TutorialDTFood::FinalLevelResult(bool) {
 }
 
 Routine TutorialDTFood::ShowTutorialHandTemp() {
-    co_await WaitEndOfFrame();
-    co_await WaitWhile([] {
-        auto flow = UI::VxScreenFlow::_sMyscreenFlow;
-        return flow && flow->isSwitchAnimPending;
-    });
-    if (!LevelRunning()) co_return;
-    try {
+    return DynamicHintRule::RestoreAfterResume("Food", [this] {
         if (isHandOn)
             ShowTutorialHand();
         else
             HideTutorialHand();
-    } catch (const std::exception& error) {
-        QelDebug::LogError(Format("Game Resume DT Food - {0}", error.what()));
-        auto provider = DataProvider::instance;
-        QelTechEvents::FireEvent("FTUE Game Resume", Format("Food DT issue - {0} : Level - {1}", error.what(),
-                                                            provider ? provider->GetCurrentLevelID() : std::string()));
-    }
+    });
 }

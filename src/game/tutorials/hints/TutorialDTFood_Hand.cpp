@@ -6,14 +6,7 @@
 #include "game/tutorials/hints/DynamicHintRule.h"
 #include "game/tutorials/hints/TutorialDTFood.h"
 
-namespace {
-
-bool LevelRunning() {
-    auto game = GameManager::instance;
-    return game && game->isGameRunning;
-}
-
-} // namespace
+using DynamicHintRule::LevelRunning;
 
 void TutorialDTFood::ShowTutorialHand() {
     if (!LevelRunning() || !isPriorityItemTaken || !IsPFIndexValid() || IsCurrentPFStationProcessing()) return;
