@@ -159,6 +159,10 @@ public:
     void SetBlackPatchLayer(const Ref<Image>& overlay, bool isEnable, bool canAnimate = false);
     void SetBlackPatch(bool isEnable) { SetBlackPatchLayer(_patch, isEnable); }
     void ShowClickBlockers(bool on);
+    /// Sets `isTutorialOn` and tells the `isTutorial` listener.
+    void SetTutorialOn(bool on);
+    /// A lesson gives the taps back: the blockers go, no wrong tap is pending and no tutorial is on.
+    void EndLessonTaps();
     List<Ref<StationControl>> GetStationList(const std::string& stationNumString) const;
     /// Every sprite renderer, canvas and skeleton under the object to that layer and order; the object then also
     /// takes taps above the overlays of a lower order.

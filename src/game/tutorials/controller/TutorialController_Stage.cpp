@@ -47,6 +47,17 @@ void TutorialController::SetBlackPatchLayer(const Ref<Image>& overlay, bool isEn
     overlay->object().SetActive(isEnable);
 }
 
+void TutorialController::SetTutorialOn(bool on) {
+    isTutorialOn = on;
+    if (isTutorial) isTutorial();
+}
+
+void TutorialController::EndLessonTaps() {
+    ShowClickBlockers(false);
+    isLastObjectWrong = false;
+    SetTutorialOn(false);
+}
+
 void TutorialController::ShowClickBlockers(bool on) {
     if (clickDisablePatch) clickDisablePatch->SetActive(on);
     if (clickDisablePatchNew) clickDisablePatchNew->SetActive(on);

@@ -213,8 +213,7 @@ void TutorialBurn::SetTrashTutorialData(const Ref<StationControl>& station, cons
     RegisterTutorialActivityListener(true);
     customTooltipOffset = _currentTutorialObject ? _currentTutorialObject->toolTipOffset : Vec3{};
     ShowTooltipMSG(TOOLTIPCHARPOSITION::LEFT_BOTTOM, info.tapToContinueText, true, info.tapToContinue);
-    controller->isTutorialOn = true;
-    if (controller->isTutorial) controller->isTutorial();
+    controller->SetTutorialOn(true);
 }
 
 void TutorialBurn::FireBurnTutorialEvent(int subStep) {
@@ -384,10 +383,7 @@ void TutorialBurn::ResetBurnTutorial() {
     // The wait for a free hand ends here, so the lesson cannot start after its level.
     isBurnTriggerred = false;
     WaitForFreeHand(false);
-    controller->ShowClickBlockers(false);
-    controller->isLastObjectWrong = false;
-    controller->isTutorialOn = false;
-    if (controller->isTutorial) controller->isTutorial();
+    controller->EndLessonTaps();
     checkForWrongClick = false;
     _currentTutObjectCounter = 0;
     currentStationStepsCounter = 1;

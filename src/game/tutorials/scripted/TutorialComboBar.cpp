@@ -136,8 +136,7 @@ void TutorialComboBar::OnComboTutorialCustomerServed() {
     if (++comboCustomerServeCounter < comboCustomerServeMax) return;
     AnalyticsMediator::CallByName("FTUE_Combo_reached");
     BlockBack(true);
-    controller->isTutorialOn = true;
-    if (controller->isTutorial) controller->isTutorial();
+    controller->SetTutorialOn(true);
     controller->_currentTutorialType = CURRENTTUTORIALTYPE::COMBO_BAR_TUTORIAL;
     comboBarStepIndex = 1;
     _tutorialID = _currentComboTier.nameData;
@@ -183,8 +182,7 @@ void TutorialComboBar::ResetComboBarTutorial() {
     controller->HideGuideCharacters();
     controller->CloseAllTooltips();
     Listen(false, false, false);
-    controller->isTutorialOn = false;
-    if (controller->isTutorial) controller->isTutorial();
+    controller->SetTutorialOn(false);
     if (controller->IsChefDriven()) controller->ResetChefStaging();
 }
 

@@ -228,8 +228,7 @@ void TutorialFoodItem::OnOrderGiven(Ref<CustomerControl> seat) {
     if (!doShowTutorial || !seat || !seat.SameAs(_currentCustomer)) return;
     auto controller = Controller();
     isTutorialIntroTooltip = true;
-    controller->isTutorialOn = true;
-    if (controller->isTutorial) controller->isTutorial();
+    controller->SetTutorialOn(true);
     controller->ShowClickBlockers(true);
     _currentTutObjectCounter = 0;
     StartRoutine(StartGuideAfter(0.75f));

@@ -103,8 +103,7 @@ void TutorialNewCustomerType::ResetNewCustomerTypeTutorial() {
     if (!controller) return;
     controller->_currentTutorialType = CURRENTTUTORIALTYPE::NONE;
     controller->HideGuideCharacters();
-    controller->isTutorialOn = false;
-    if (controller->isTutorial) controller->isTutorial();
+    controller->SetTutorialOn(false);
 }
 
 void TutorialNewCustomerType::LevelResult(bool) {

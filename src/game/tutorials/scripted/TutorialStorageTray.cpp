@@ -122,8 +122,7 @@ void TutorialStorageTray::SetStorageTutorialData() {
     RegisterTutorialActivityListener(true);
     customToolTipOffset = _currentTutorialObject ? _currentTutorialObject->toolTipOffset : Vec3{};
     ShowTooltipMSG(TOOLTIPCHARPOSITION::LEFT_BOTTOM, info.tapToContinueText, true, info.tapToContinue);
-    controller->isTutorialOn = true;
-    if (controller->isTutorial) controller->isTutorial();
+    controller->SetTutorialOn(true);
 }
 
 void TutorialStorageTray::RegisterTutorialActivityListener(bool on) {
@@ -302,10 +301,7 @@ void TutorialStorageTray::ResetStorageTutorial() {
     HideTutorialHand();
     controller->handTarget = {};
     isStorageTutorialInited = false;
-    controller->ShowClickBlockers(false);
-    controller->isLastObjectWrong = false;
-    controller->isTutorialOn = false;
-    if (controller->isTutorial) controller->isTutorial();
+    controller->EndLessonTaps();
     checkForWrongClick = false;
     _currentTutObjectCounter = 0;
     currentStationStepsCounter = 1;
