@@ -52,6 +52,9 @@ bool InLiveEvent() {
 void GameManager::Awake() {
     // TODO(engine): frame-rate target of 300 frames a second, also for a duplicate.
     if (instance && !instance.SameAs(Ref(this))) {
+        // The kept manager's food template belonged to the kitchen scene it came with, which a trip to the map
+        // unloads: it takes this scene's template before the copy goes.
+        if (foodPref) instance->foodPref = foodPref;
         Destroy(ObjectRef());
         return;
     }
