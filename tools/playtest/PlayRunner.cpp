@@ -21,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
+#include "game/core/persistence/DataProvider.h"
 #include "playtest/Autoplay.h"
 #include <chrono>
 
@@ -236,6 +237,9 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "allow-error") {
         if (w.size() < 2) Fail("write it as: allow-error TEXT");
         carry.allowedErrors.push_back(line.text.substr(line.text.find_first_of(" \t") + 1));
+    } else if (c == "level") {
+        need(2, "level W02_C04_L081");
+        StartAt(w[1]);
     } else if (c == "shot") {
         need(2, "shot NAME");
         Shot(w[1]);
@@ -319,6 +323,36 @@ void PlayRunner::Serve(const PlayLine& line, const std::string& path, const std:
     }
     if (error) Fail("can't change the served file " + path + ": " + error.message());
     Frames(1);
+}
+
+void PlayRunner::StartAt(const std::string& levelId) {
+    auto provider = DataProvider::instance;
+    if (!provider) Fail("the save is not loaded yet");
+    int world = 0, cuisine = 0, level = 0;
+    try {
+        provider->ConvertLevelIDToNumber(levelId, world, cuisine, level);
+    } catch (const std::exception&) {
+        Fail("a level is written like W02_C04_L081, not \"" + levelId + "\"");
+    }
+    if (world < 0 || cuisine < 0 || level < 0 || cuisine >= provider->GetTotalCuisineInWorld(world) ||
+        level >= provider->GetNumberOfLevelsInCuisne(world, cuisine))
+        Fail("the game has no level " + levelId);
+    // Every cuisine before it is opened as the game opens it and then completed; the target is opened last.
+    auto open = [&](int w, int c) {
+        if (c == 0 && w > 0)
+            provider->UnlockWorld(w);
+        else
+            provider->UnlockCuisine(w, c);
+    };
+    for (int w = 0; w <= world; ++w)
+        for (int c = 0; c < (w < world ? provider->GetTotalCuisineInWorld(w) : cuisine); ++c) {
+            open(w, c);
+            provider->setLevelNumber(provider->GetNumberOfLevelsInCuisne(w, c));
+        }
+    open(world, cuisine);
+    provider->setLevelNumber(level);
+    provider->SaveAllGame();
+    Frames(2);
 }
 
 void PlayRunner::SetNetwork(bool on) {
