@@ -8,6 +8,7 @@
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/kitchen/stations/KitchenFixture.h"
 #include "game/kitchen/stations/food/FoodData.h"
+#include "game/upgrades/market/UpgradeMarket.h"
 #include "support/SourceFile.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -139,6 +141,27 @@ TEST_P(KitchenScene, EveryFoodHasAPictureOfItsOwn) {
                 EXPECT_TRUE(added || at->second == food.foodName)
                     << food.foodName << " and " << at->second << " look the same (" << sprite << ")";
             }
+}
+
+// The market reads with the game's reader (one value of the wrong kind empties it) and sells only stations of this
+// kitchen, each item opening no earlier than the first of its stations.
+TEST_P(KitchenScene, ItsMarketReadsAndSellsItsOwnStations) {
+    std::map<std::string, int> opens;
+    for (const auto& s : description["stations"].Items())
+        if (!opens.count(s["id"].AsString())) opens[s["id"].AsString()] = static_cast<int>(s["level"].AsInt()) - 1;
+    auto market = FromJson<UI::UpgradeMarket>(ReadSourceFile("content/upgrades/" + id + "_UpgradeMarketData.json"));
+    EXPECT_EQ(market.cuisineID, id);
+    ASSERT_TRUE(market.upgradeJson);
+    EXPECT_FALSE(market.upgradeJson->kitchenUpgradeItems.empty());
+    for (const auto& item : market.upgradeJson->kitchenUpgradeItems) {
+        int first = 1 << 20;
+        std::stringstream names(item.itemID);
+        for (std::string name; std::getline(names, name, ',');) {
+            ASSERT_TRUE(opens.count(name)) << item.nameKey << " sells " << name << ", which this kitchen lacks";
+            first = std::min(first, opens[name]);
+        }
+        EXPECT_GE(item.unlockAtLevel, first) << item.nameKey << " opens before its stations";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuisines, KitchenScene, testing::ValuesIn(CuisinesWithScenes()),
