@@ -32,7 +32,7 @@ def paper_boat(d, color, shade, y=14, w=66):
 
 def salt(d, pts):
     for x, y in pts:
-        d.flat(path(f"M{x},{y - 6}L{x + 6},{y}L{x},{y + 6}L{x - 6},{y}Z"), "#CDEBFF", 2.5)
+        d.flat(path(f"M{x},{y - 8}L{x + 8},{y}L{x},{y + 8}L{x - 8},{y}Z"), "#CDEBFF", 3)
 
 
 def drizzle(d, color, shade, x0, x1, y, amp=8, width=7):
@@ -59,7 +59,7 @@ def leaves(d, pts, color="#5FBF3A", shade="#2F8A34"):
     for x, y, a in pts:
         d.shape(path("M-11,0Q0,-10 11,0Q0,10 -11,0Z").replace("/>", f' transform="translate({x} {y}) rotate({a})"/>'),
                 color, shade, stroke=2.5, offset=2)
-        d.line(f"M{x - 8},{y}L{x + 8},{y}".replace("", ""), shade, 1.5)
+        d.line(f"M{x - 8},{y}L{x + 8},{y}", shade, 1.5)
 
 
 def crumbs(d, pts, color="#93C947", shade="#5E9A2C"):

@@ -679,7 +679,7 @@ def c03_foods(f):
         bowl(d, "#C98A4A", "#8F5A2A", y=6, w=64, depth=40)
         pieces(d)
         if yogurt:
-            dollop(d, -4, -26, r=20)
+            dollop(d, -4, -30, r=28)
         if honey:
             drizzle(d, "#FFCB3D", "#F0991F", -44, 44, -14, amp=6, width=7)
         if pista:
@@ -691,7 +691,7 @@ def c03_foods(f):
             d.shape(path("M-10,20Q-16,-10 0,-34Q16,-10 10,20Z").replace(
                 "/>", f' transform="translate({x} -4) rotate({a})"/>'), "#FFB52E", "#F07A1F", stroke=3, offset=3)
         if grilled:
-            d.line("M-44,-20L-20,4M-20,-30L6,-2M6,-32L30,-6M28,-26L46,-10", "#7A3A1E", 5, 0.9)
+            d.line("M-44,-20L-20,4M-20,-30L6,-2M6,-32L30,-6M28,-26L46,-10", "#4A2010", 8)
 
     def strawberry_halves(d, grilled=False):
         for x, y, a in ((-30, -6, -18), (0, -16, 0), (30, -6, 18)):
@@ -701,7 +701,7 @@ def c03_foods(f):
             d.flat(path(f"M{x - 6},{y - 4}Q{x},{y - 10} {x + 6},{y - 4}Q{x + 4},{y + 8} {x},{y + 12}"
                         f"Q{x - 4},{y + 8} {x - 6},{y - 4}Z"), "#FFB2B8", 0)
         if grilled:
-            d.line("M-44,-16L-16,8M-14,-28L14,-2M14,-18L40,4", "#5A1E1E", 5, 0.9)
+            d.line("M-44,-16L-16,8M-14,-28L14,-2M14,-18L40,4", "#4A2010", 8)
 
     def kiwi_wedges(d):
         for x, y, a in ((-30, -6, -24), (0, -16, 0), (30, -6, 24)):
@@ -936,7 +936,7 @@ def c04_foods(f):
         if syrup:
             drizzle(d, "#C97A2A", "#7A3A1E", -44, 44, -12, amp=8, width=8)
         if cream:
-            dollop(d, -16, -36, r=20)
+            dollop(d, -14, -38, r=26)
         if berry:
             for x, y in ((16, -34), (34, -22), (4, -20)):
                 d.shape(path("M0,12C-12,6 -14,-4 -10,-8C-6,-12 6,-12 10,-8C14,-4 12,6 0,12Z").replace(
