@@ -39,6 +39,14 @@ def burnt(folder, name):
 # W02_C01: the cinema snack stand. Night-blue walls, marquee bulbs, red velvet and popcorn gold.
 # =============================================================================================================
 
+def topping_pot(folder, name, draw):
+    """A topping pot, jar or bottle standing on its board, with its pivot at the bottom."""
+    d = Drawing(name)
+    d.shadow(0, 6, 46, 10)
+    draw(d)
+    d.write(folder, (-56, -120, 112, 136))
+
+
 def c01_foods(f):
     def bucket(name, puffs, tops=()):
         d = Drawing(name)
@@ -212,31 +220,25 @@ def c01_stations(f):
 
     # Toppings: a shaker of salt, a pot of caramel, a jar of berry syrup, a ketchup bottle and a butter dish,
     # each on its own little tray.
-    def topping(name, draw):
-        d = Drawing(name)
-        d.shadow(0, 6, 46, 10)
-        draw(d)
-        d.write(f, (-56, -120, 112, 136))
-
-    topping("w2c1_salt", lambda d: (
+    topping_pot(f, "w2c1_salt", lambda d: (
         d.shape(path("M-26,0L-30,-70Q-30,-84 0,-86Q30,-84 30,-70L26,0Z"), "#FFFFFF", "#CFD8E8", stroke=3.5,
                 shine="M-20,-10L-22,-66"),
         d.shape(path("M-28,-74Q-28,-102 0,-104Q28,-102 28,-74Z"), "#C9D6E3", "#8C9EB3", stroke=3.5),
         [d.flat(circle(x, -92, 3), INK, 0) for x in (-10, 0, 10)]))
-    topping("w2c1_caramel", lambda d: (
+    topping_pot(f, "w2c1_caramel", lambda d: (
         d.shape(path("M-40,-60L40,-60L34,0H-34Z"), "#F0991F", "#B5693A", stroke=3.5, shine="M-30,-50L-26,-10"),
         d.flat(ellipse(0, -60, 40, 10), "#C97A2A", 3.5),
         d.line("M36,-50Q56,-50 52,-30", INK, 6)))
-    topping("w2c1_berry", lambda d: (
+    topping_pot(f, "w2c1_berry", lambda d: (
         d.shape(rrect(-34, -74, 68, 74, 16), "#FF9CC8", "#D9508F", stroke=3.5, shine="M-24,-62L-24,-14"),
         d.shape(rrect(-38, -88, 76, 18, 7), "#F3D9AE", "#B5693A", stroke=3.5),
         d.flat(circle(0, -38, 12), "#F5404F", 3)))
-    topping("w2c1_ketchup", lambda d: (
+    topping_pot(f, "w2c1_ketchup", lambda d: (
         d.shape(path("M-24,0L-26,-70Q-26,-80 -14,-82H14Q26,-80 26,-70L24,0Z"), "#F0353F", "#B52A36",
                 stroke=3.5, shine="M-16,-10L-18,-66"),
         d.shape(path("M-12,-82L-6,-104H6L12,-82Z"), "#FFF6E3", "#E9D3A8", stroke=3),
         d.flat(rrect(-16, -54, 32, 20, 6), "#FFF6E3", 2.5)))
-    topping("w2c1_butter", lambda d: (
+    topping_pot(f, "w2c1_butter", lambda d: (
         d.shape(ellipse(0, -14, 46, 16), "#C9D6E3", "#8C9EB3", stroke=3.5),
         d.shape(rrect(-28, -50, 56, 34, 7), "#FFF08A", "#E9C23A", stroke=3.5, shine="M-20,-42H8")))
 
@@ -548,24 +550,18 @@ def c02_stations(f):
         leaves(d, [(x, -104, -90)])
     d.write(f, (-92, -124, 184, 144))
 
-    def topping(name, draw):
-        d = Drawing(name)
-        d.shadow(0, 6, 46, 10)
-        draw(d)
-        d.write(f, (-56, -120, 112, 136))
-
-    topping("w2c2_sauce", lambda d: (
+    topping_pot(f, "w2c2_sauce", lambda d: (
         d.shape(path("M-44,-50L44,-50L38,0H-38Z"), "#C9D6E3", "#8C9EB3", stroke=3.5),
         d.flat(ellipse(0, -50, 44, 11), "#F0353F", 3.5),
         d.line("M-6,-58L18,-96", INK, 9), d.line("M-6,-58L18,-96", "#E9A55C", 5)))
-    topping("w2c2_parmesan", lambda d: (
+    topping_pot(f, "w2c2_parmesan", lambda d: (
         d.shape(path("M-40,0L-40,-50L40,-66L40,0Z"), "#FFE89A", "#E9C23A", stroke=3.5,
                 inner="".join(f'<circle cx="{x}" cy="{y}" r="5" fill="#E9C23A"/>'
                               for x, y in ((-20, -30), (10, -20), (24, -44), (-6, -12))))))
-    topping("w2c2_basil", lambda d: (
+    topping_pot(f, "w2c2_basil", lambda d: (
         d.shape(path("M-30,0L-36,-46H36L30,0Z"), "#F7705A", "#D24B45", stroke=3.5),
         leaves(d, [(-14, -60, -30), (10, -66, 20), (0, -80, 80), (22, -54, 60), (-24, -72, -70)])))
-    topping("w2c2_honey", lambda d: (
+    topping_pot(f, "w2c2_honey", lambda d: (
         d.shape(path("M-30,0Q-44,-40 -26,-70H26Q44,-40 30,0Z"), "#FFCB3D", "#F0991F", stroke=3.5,
                 shine="M-22,-16Q-30,-40 -18,-60"),
         d.shape(rrect(-30, -84, 60, 16, 7), "#E9A55C", "#B5693A", stroke=3)))
@@ -812,21 +808,15 @@ def c03_stations(f):
     crate_of("w2c3_kiwi_crate", "#A5793A", "#6E4A22", lambda d, c, s: [
         d.shape(ellipse(x, -72, 22, 17), c, s, stroke=3, offset=3) for x in (-46, -2, 42)])
 
-    def topping(name, draw):
-        d = Drawing(name)
-        d.shadow(0, 6, 46, 10)
-        draw(d)
-        d.write(f, (-56, -120, 112, 136))
-
-    topping("w2c3_yogurt", lambda d: (
+    topping_pot(f, "w2c3_yogurt", lambda d: (
         d.shape(path("M-40,-50L40,-50L34,0H-34Z"), "#25B0AB", "#16818A", stroke=3.5),
         d.flat(ellipse(0, -50, 40, 10), "#FFFFFF", 3.5), dollop(d, 0, -56, r=18)))
-    topping("w2c3_honey", lambda d: (
+    topping_pot(f, "w2c3_honey", lambda d: (
         d.shape(path("M-34,0Q-46,-40 -28,-70H28Q46,-40 34,0Z"), "#FFCB3D", "#F0991F", stroke=3.5,
                 shine="M-24,-16Q-32,-40 -20,-60"),
         d.line("M0,-70L24,-104", INK, 8), d.line("M0,-70L24,-104", "#E9A55C", 4),
         d.flat(circle(26, -106, 9), "#E9A55C", 3)))
-    topping("w2c3_pistachio", lambda d: (
+    topping_pot(f, "w2c3_pistachio", lambda d: (
         d.shape(path("M-42,-44L42,-44L34,0H-34Z"), "#F3D9AE", "#C9A26A", stroke=3.5),
         crumbs(d, scatter(9, 12, -34, 34, -58, -44))))
     d = Drawing("w2c3_topping_board")
@@ -1051,26 +1041,20 @@ def c04_stations(f):
     d.line("M-34,-94Q-20,-70 -6,-94", INK, 4)
     d.write(f, (-84, -214, 168, 236))
 
-    def topping(name, draw):
-        d = Drawing(name)
-        d.shadow(0, 6, 46, 10)
-        draw(d)
-        d.write(f, (-56, -120, 112, 136))
-
-    topping("w2c4_syrup", lambda d: (
+    topping_pot(f, "w2c4_syrup", lambda d: (
         d.shape(path("M-26,0L-30,-70Q-30,-84 -12,-86H12Q30,-84 30,-70L26,0Z"), "#C97A2A", "#7A3A1E", stroke=3.5,
                 shine="M-20,-10L-22,-66"),
         d.flat(rrect(-22, -56, 44, 24, 6), "#FFF6E3", 2.5),
         d.shape(path("M-10,-86L-8,-104H8L10,-86Z"), "#E0458F", "#A62C76", stroke=3)))
-    topping("w2c4_cream", lambda d: (
+    topping_pot(f, "w2c4_cream", lambda d: (
         d.shape(path("M-40,-44L40,-44L34,0H-34Z"), "#FFB8D2", "#E07AA2", stroke=3.5),
         dollop(d, 0, -50, r=24)))
-    topping("w2c4_strawberry", lambda d: (
+    topping_pot(f, "w2c4_strawberry", lambda d: (
         d.shape(path("M-42,-44L42,-44L34,0H-34Z"), "#FFF6E3", "#E3CDA5", stroke=3.5),
         [d.shape(path("M0,12C-12,6 -14,-4 -10,-8C-6,-12 6,-12 10,-8C14,-4 12,6 0,12Z").replace(
             "/>", f' transform="translate({x} -54)"/>'), "#F5404F", "#B52A36", stroke=2.5, offset=2)
          for x in (-20, 0, 20)]))
-    topping("w2c4_ice_cream", lambda d: (
+    topping_pot(f, "w2c4_ice_cream", lambda d: (
         d.shape(path("M-42,-40L42,-40L34,0H-34Z"), "#C9D6E3", "#8C9EB3", stroke=3.5),
         d.shape(circle(-14, -50, 18), "#FFB8D2", "#E07AA2", stroke=3, offset=3),
         d.shape(circle(14, -52, 18), "#FFF0C0", "#E9C98A", stroke=3, offset=3)))
