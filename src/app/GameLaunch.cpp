@@ -20,7 +20,8 @@ std::filesystem::path GameLaunch::DefaultServed(const std::filesystem::path& con
     return content / "served";
 }
 
-GameLaunch::GameLaunch(HostOptions options, const std::filesystem::path& served, std::optional<std::string> backendUrl) {
+GameLaunch::GameLaunch(HostOptions options, const std::filesystem::path& served,
+                       std::optional<std::string> backendUrl) {
     // Before the services claim the data folder and start the local server.
     GameHost::CheckContent(options.content);
     local::DesktopServicesOptions desktop;
