@@ -39,7 +39,17 @@ constexpr double untilLimitSeconds = 120;
 // more frames: a wait also lasts at least this long on the wall clock before it fails.
 constexpr auto untilLimitRealTime = std::chrono::seconds(60);
 /// A frame that takes longer than this in real time counts as the game hanging.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PANTROVA_PLAY_INSTRUMENTED 1
+#endif
+#endif
+#ifdef PANTROVA_PLAY_INSTRUMENTED
+// An instrumented build runs several times slower, and more so on a busy machine: its frames get more room.
+constexpr double hangSeconds = 40;
+#else
 constexpr double hangSeconds = 10;
+#endif
 
 [[noreturn]] void Fail(const std::string& reason) {
     throw PlayFailure(reason);
