@@ -22,6 +22,7 @@
 #include "game/ui/screens/Screens.h"
 #include "game/upgrades/cta/CTAManager.h"
 #include "game/upgrades/cta/CTAReference.h"
+#include "game/upgrades/decor/DecorTabController.h"
 #include "game/upgrades/delivery/DeliveryPopups.h"
 #include "game/upgrades/market/CurrentMarket.h"
 #include "game/upgrades/market/UpgradeDataIconsHolder.h"
@@ -93,9 +94,11 @@ void UpgradeScreenController::OnEnable() {
     shop->FillItems();
     if (auto service = TimerFramework::TimerManager::instance) service->StartUpgradeTimers(cuisineId);
     // A forced opening follows the recommendation's tab.
+    bool openDecor = false;
     switch (TakeForcedUpgradeTab()) {
     case ScreenSkip::UpgradeTab::Kitchen: currentTab = UpgradeTab::Kitchen; break;
     case ScreenSkip::UpgradeTab::Interior: currentTab = UpgradeTab::Interior; break;
+    case ScreenSkip::UpgradeTab::Decor: openDecor = true; break;
     default: break;
     }
     selectedIndex = RecommendationLogic::RecoIndex(*data, shop->Recommendation(), currentTab);
@@ -103,6 +106,8 @@ void UpgradeScreenController::OnEnable() {
     ShowPanel();
     RefreshHUD();
     RefreshTabBadges();
+    if (openDecor)
+        if (auto decor = GetComponent<DecorTabController>()) decor->OpenDecor();
 }
 
 void UpgradeScreenController::OnDisable() {
