@@ -34,7 +34,7 @@ protected:
         if (root) DestroyImmediate(root);
         root = Object::Create("Restaurant");
         handler = root->AddComponent<DecorHandler>();
-        layout = root->AddComponent<LayoutController>();
+        layout = root->AddComponent<RestaurantView::LayoutController>();
         layout->cuisineAvailableWallsList.prefabList = {{"Wall_Default", "wall_plain"}, {"Wall_Lagoon", "wall_lagoon"}};
         layout->cuisineAvailableFloorsList.prefabList = {{"Floor_Default", "floor_plain"},
                                                          {"Floor_Deck", "floor_deck"}};
@@ -94,7 +94,7 @@ protected:
 
     Ref<Object> root;
     Ref<DecorHandler> handler;
-    Ref<LayoutController> layout;
+    Ref<RestaurantView::LayoutController> layout;
     Ref<DecorController> posters, curtains, tables;
 };
 

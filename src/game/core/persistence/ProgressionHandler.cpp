@@ -202,7 +202,7 @@ void ProgressionHandler::ApplyDecorData(const std::string& item, INVENTORYTYPE k
                                         bool preview) {
     auto& facade = *DataProvider::instance;
     if (kind == INVENTORYTYPE::FLOOR || kind == INVENTORYTYPE::WALL) {
-        if (auto layout = LayoutController::Current())
+        if (auto layout = RestaurantView::LayoutController::Current())
             kind == INVENTORYTYPE::FLOOR ? layout->ChangeFloor(item, playAnim) : layout->ChangeWall(item, playAnim);
     } else if (auto handler = DecorHandler::Current()) {
         if (auto controller = handler->GetControllerFor(kind)) controller->SetDecor(slot, item);

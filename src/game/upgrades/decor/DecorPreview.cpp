@@ -24,7 +24,7 @@ Ref<DecorController> ControllerFor(INVENTORYTYPE kind) {
 /// Shows a slot's content again after an undo; the selection already holds it.
 void ShowAgain(INVENTORYTYPE kind, int place, const std::string& id) {
     if (kind == INVENTORYTYPE::FLOOR || kind == INVENTORYTYPE::WALL) {
-        if (auto layout = LayoutController::Current())
+        if (auto layout = RestaurantView::LayoutController::Current())
             kind == INVENTORYTYPE::FLOOR ? layout->ChangeFloor(id, false) : layout->ChangeWall(id, false);
     } else if (auto controller = ControllerFor(kind)) {
         controller->SetDecor(place, id);

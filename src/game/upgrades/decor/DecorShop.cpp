@@ -41,11 +41,16 @@ void DecorShop::FillStatuses() {
         for (int i = 0; i < group.decorUpgrades.Count(); ++i) {
             auto& item = group.decorUpgrades[i];
             int state = facade.GetProgressionHandler()->GetDecorData(item.itemID, item.inventoryType);
-            // The default is owned from the start, and stands wherever a whole kind has nothing selected.
-            if (i == 0 && state == ProgressionHandler::DecorNotOwned) {
-                state = ProgressionHandler::DecorOwned;
-                if (!PerSlotKind(item.inventoryType) && facade.GetSelectedID(item.inventoryType, 0) == "NULL")
-                    state = ProgressionHandler::DecorInUse;
+            // The default is owned from the start, and stands wherever a whole kind has nothing selected. In a
+            // kind of separate slots (posters) it means an empty slot: it is never in use, always on offer.
+            if (i == 0) {
+                bool perSlot = PerSlotKind(item.inventoryType);
+                if (state == ProgressionHandler::DecorNotOwned) {
+                    state = ProgressionHandler::DecorOwned;
+                    if (!perSlot && facade.GetSelectedID(item.inventoryType, 0) == "NULL")
+                        state = ProgressionHandler::DecorInUse;
+                }
+                if (perSlot) state = ProgressionHandler::DecorOwned;
             }
             item.decorStatus = static_cast<DecorStatus>(state);
             item.ifPurchased = state != ProgressionHandler::DecorNotOwned;

@@ -119,11 +119,11 @@ void WorldSpaceArrowPlacement::ToggleButtons(bool left, bool right, bool) {
 void WorldSpaceArrowPlacement::ChangePositionTo(Vec3 position, int orientation) {
     bool wide = orientation == static_cast<int>(POSTER_ORIENTATION::HORIZONTAL);
     bool tall = orientation == static_cast<int>(POSTER_ORIENTATION::VERTICAL);
-    // The arrows stand either side of the poster; a two-wide one reaches one slot further right.
-    transform().SetPosition({position.x + (wide ? 0.75f : 0), position.y - (tall ? 0.75f : 0), position.z});
-    float half = wide ? 2.3f : 1.4f;
-    if (leftButton) leftButton->transform().localPosition = {-half, 0, 0};
-    if (rightButton) rightButton->transform().localPosition = {half, 0, 0};
+    // The arrows stand under the poster, clear of its neighbours; a wide poster's middle is half a slot further
+    // right, a tall one's bottom a slot lower.
+    transform().SetPosition({position.x + (wide ? 0.4f : 0), position.y - (tall ? 1.0f : 0), position.z});
+    if (leftButton) leftButton->transform().localPosition = {-0.42f, -0.8f, 0};
+    if (rightButton) rightButton->transform().localPosition = {0.42f, -0.8f, 0};
 }
 
 void WorldSpaceArrowPlacement::LeftButtonClicked() {
@@ -589,9 +589,10 @@ void DecorTabController::RefreshHUD() {
 
 void DecorTabController::FillDecorFame() {
     auto* facade = DataProvider::instance.TryGet();
-    if (!facade) return;
-    int current = facade->GetFame();
-    int required = facade->cachedRequiredFame;
+    if (!facade || !facade->economy) return;
+    int world = facade->worldNumber(), cuisine = facade->cuisineNumber();
+    int current = facade->GetFame(world, cuisine);
+    int required = facade->GetFameRequiredForNextLevel(world, cuisine);
     if (decorFameRatio)
         decorFameRatio->SetText(required < 1 ? LocalizationManager::GetTranslation("Full", "Common_UI")
                                              : std::to_string(current) + "/" + std::to_string(required));

@@ -8,9 +8,11 @@
 
 #include <cmath>
 
-REGISTER(LayoutController)
-REGISTER(WallFloorAnimationHandler)
-REGISTER(TiledSprite)
+REGISTER(RestaurantView::LayoutController)
+REGISTER(RestaurantView::WallFloorAnimationHandler)
+REGISTER(RestaurantView::TiledSprite)
+
+namespace RestaurantView {
 
 const PrefabListContainer* TiledSpritesList::GetPrefabWithID(const std::string& id) const {
     const PrefabListContainer* found = nullptr;
@@ -173,3 +175,5 @@ void TiledSprite::RemoveChildObjects() {
         if (child) DestroyImmediate(child);
     childObjectsList = {};
 }
+
+} // namespace RestaurantView

@@ -6,6 +6,8 @@
 
 class SpriteRenderer;
 
+namespace RestaurantView {
+
 /// One wall or floor of a restaurant: the decor item's id and the picture that covers the surface.
 struct PrefabListContainer {
     std::string _id;
@@ -111,3 +113,5 @@ public:
 protected:
     void Start() override { CreateChildObjects(); }
 };
+
+} // namespace RestaurantView
