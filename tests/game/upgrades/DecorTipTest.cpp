@@ -5,7 +5,6 @@
 #include "game/upgrades/decor/DecorHandler.h"
 #include "game/upgrades/decor/DecorSlot.h"
 
-
 // A delivered interior item is selected in its place, and every level loaded after it takes its tip.
 TEST_F(LevelRulesTest, ADeliveredInteriorItemRaisesTheTipOfTheNextLevels) {
     // No level table: the levels play the built-in row.

@@ -106,6 +106,7 @@ void UpgradeScreenController::OnEnable() {
     ShowPanel();
     RefreshHUD();
     RefreshTabBadges();
+    ShowTabButtons();
     if (openDecor)
         if (auto decor = GetComponent<DecorTabController>()) decor->OpenDecor();
 }
@@ -130,6 +131,16 @@ void UpgradeScreenController::ShowTab(UpgradeTab tab) {
     selectedIndex = RecommendationLogic::RecoIndex(*data, shop->Recommendation(), currentTab);
     FillList();
     ShowPanel();
+    ShowTabButtons();
+}
+
+void UpgradeScreenController::ShowTabButtons() {
+    auto look = [](const Ref<CTA::CTAReference>& tab, bool open) {
+        if (tab)
+            if (auto image = tab->GetComponent<Image>()) image->SetSprite(open ? "tab_on" : "tab_off");
+    };
+    look(kitchenCTARef, currentTab == UpgradeTab::Kitchen);
+    look(interiorCTARef, currentTab == UpgradeTab::Interior);
 }
 
 void UpgradeScreenController::RefreshTabBadges() {

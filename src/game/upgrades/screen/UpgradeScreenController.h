@@ -67,6 +67,8 @@ private:
     void ShowPanel();
     void RefreshHUD();
     void RefreshTabBadges();
+    /// The open tab's button looks open.
+    void ShowTabButtons();
     /// A row the player tapped: its badge, and the tab's when it was the last, go out.
     void LookAt(int index);
 
