@@ -1,5 +1,7 @@
 #include "../store/StoreFixture.h"
+#include "engine/core/Engine.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/upgrades/decor/DecorController.h"
@@ -7,6 +9,7 @@
 #include "game/upgrades/decor/DecorHandler.h"
 #include "game/upgrades/decor/DecorPreview.h"
 #include "game/upgrades/decor/DecorSlot.h"
+#include "game/upgrades/decor/DecorTabController.h"
 #include "game/upgrades/decor/LayoutController.h"
 
 #include <gtest/gtest.h>
@@ -283,4 +286,27 @@ TEST_F(RestaurantDecorTest, ASaveDuringAPreviewStoresTheRestaurantAsItWas) {
     preview.Keep();
     facade->SaveAllGame();
     EXPECT_EQ(Saved(INVENTORYTYPE::POSTER, 1), "Sunset");
+}
+
+TEST(DecorTabLock, ALockStartedWhileOneRunsGivesTheTabsBackTheirOwnState) {
+    auto screen = Object::Create("Screen");
+    auto tab = screen->AddComponent<DecorTabController>();
+    tab->KitchenTabButton = Object::Create("Kitchen", screen)->AddComponent<Button>();
+    tab->InteriorTabButton = Object::Create("Interior", screen)->AddComponent<Button>();
+    tab->DecorTabButton = Object::Create("Decor", screen)->AddComponent<Button>();
+    tab->DecorTabButton->SetInteractable(false);
+    tab->DecorButtonAnimCheck(0.5f);
+    tab->DecorButtonAnimCheck(0.7f);
+    EXPECT_FALSE(tab->KitchenTabButton->interactable);
+    for (int frame = 0; frame < 30; ++frame)
+        Engine::RunFrame(0.05f);
+    EXPECT_FALSE(tab->TabsLocked());
+    EXPECT_TRUE(tab->KitchenTabButton->interactable);
+    EXPECT_TRUE(tab->InteriorTabButton->interactable);
+    EXPECT_FALSE(tab->DecorTabButton->interactable);
+    // Leaving the tab during a lock ends it at once.
+    tab->DecorButtonAnimCheck(5);
+    tab->ResetDecorAnimCoroutine();
+    EXPECT_TRUE(tab->KitchenTabButton->interactable);
+    DestroyImmediate(screen);
 }

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -149,6 +150,9 @@ void WorldSpaceArrowPlacement::CloseButtonClicked() {
 
 // ---- The tab ----
 
+DecorTabController::DecorTabController() = default;
+DecorTabController::~DecorTabController() = default;
+
 void DecorTabController::OnClick_OpenDecor() {
     OpenDecor();
 }
@@ -156,6 +160,7 @@ void DecorTabController::OnClick_OpenDecor() {
 void DecorTabController::OpenDecor() {
     auto* facade = DataProvider::instance.TryGet();
     if (!facade) return;
+    DecorButtonAnimCheck(0.7f);
     open = true;
     data = CurrentMarket();
     shop = std::make_unique<DecorShop>(data);
@@ -189,6 +194,7 @@ void DecorTabController::OpenDecor() {
 }
 
 void DecorTabController::LeaveDecor() {
+    ResetDecorAnimCoroutine();
     if (!open) return;
     open = false;
     preview.Reset();
@@ -231,6 +237,39 @@ void DecorTabController::OpenKitchenFromDecor() {
 void DecorTabController::OpenInteriorFromDecor() {
     LeaveDecor();
     if (auto screen = GetComponent<UpgradeScreenController>()) screen->OpenInterior();
+}
+
+void DecorTabController::DecorButtonAnimCheck(float delay) {
+    // Only the first lock saves the buttons' state: one started while another runs would save "held" and give
+    // that back at its end, leaving the tabs dead.
+    if (!tabsHeld) {
+        if (KitchenTabButton) upgButtonStateStoreKitchen = KitchenTabButton->interactable;
+        if (InteriorTabButton) upgButtonStateStoreInterior = InteriorTabButton->interactable;
+        if (DecorTabButton) upgButtonStateStoreDecor = DecorTabButton->interactable;
+    }
+    if (DecorAnimCoroutine.IsRunning()) StopRoutine(DecorAnimCoroutine);
+    tabsHeld = true;
+    for (const auto& button : {KitchenTabButton, InteriorTabButton, DecorTabButton})
+        if (button) button->SetInteractable(false);
+    DecorAnimCoroutine = StartRoutine(TabLock(delay));
+}
+
+Routine DecorTabController::TabLock(float delay) {
+    co_await WaitRealSeconds(delay);
+    GiveTabsBack();
+}
+
+void DecorTabController::ResetDecorAnimCoroutine() {
+    if (DecorAnimCoroutine.IsRunning()) StopRoutine(DecorAnimCoroutine);
+    GiveTabsBack();
+}
+
+void DecorTabController::GiveTabsBack() {
+    if (!tabsHeld) return;
+    tabsHeld = false;
+    if (KitchenTabButton) KitchenTabButton->SetInteractable(upgButtonStateStoreKitchen);
+    if (InteriorTabButton) InteriorTabButton->SetInteractable(upgButtonStateStoreInterior);
+    if (DecorTabButton) DecorTabButton->SetInteractable(upgButtonStateStoreDecor);
 }
 
 void DecorTabController::ClearGroups() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class Button;
 class Image;
 class Label;
 namespace CTA {
@@ -76,6 +77,8 @@ private:
 /// the preview.
 class DecorTabController : public Component {
 public:
+    DecorTabController();
+    ~DecorTabController() override;
     Ref<Object> upgradeFrame;
     Ref<Object> decorLayout;
     Ref<Image> screenDim;
@@ -92,6 +95,9 @@ public:
     float decorFameFillMin = 0;
     float decorFameFillMax = 300;
     Ref<CTA::CTAReference> decorCTARef;
+    Ref<Button> KitchenTabButton;
+    Ref<Button> InteriorTabButton;
+    Ref<Button> DecorTabButton;
 
     void OnClick_OpenDecor();
     void OpenDecor();
@@ -115,6 +121,12 @@ public:
     void MoveLeft();
     void MoveRight();
     void ClosePlacementButtons();
+    /// Holds the three tab buttons for that many seconds of real time, then gives them back the state they had
+    /// before the first lock; a lock started while one runs only extends it.
+    void DecorButtonAnimCheck(float delay);
+    /// Ends the running lock and gives the tab buttons back their state.
+    void ResetDecorAnimCoroutine();
+    bool TabsLocked() const { return tabsHeld; }
 
     int GroupCount() const { return groups.Count(); }
     int CardCount() const { return cards.Count(); }
@@ -123,13 +135,16 @@ public:
 
     AUTHORED(DecorTabController, upgradeFrame, decorLayout, screenDim, decorGroupParent, decorScrollParent,
              decorGroupItem, decorScrollItem, placementArrowsPrefab, groupName, decorCoin, decorGem, decorFameRatio,
-             decorFameFG, decorFameFillMin, decorFameFillMax, decorCTARef)
+             decorFameFG, decorFameFillMin, decorFameFillMax, decorCTARef, KitchenTabButton, InteriorTabButton,
+             DecorTabButton)
     OPERATIONS(DecorTabController, OnClick_OpenDecor, CloseDecor, OpenKitchenFromDecor, OpenInteriorFromDecor)
 
 protected:
     void OnDisable() override;
 
 private:
+    Routine TabLock(float delay);
+    void GiveTabsBack();
     void FillDecor();
     void FillDecorList(int group);
     void FillDecorFame();
@@ -159,6 +174,11 @@ private:
     int _index = -1;
     std::string adWatchID;
     bool open = false;
+    RoutineHandle DecorAnimCoroutine;
+    bool tabsHeld = false;
+    bool upgButtonStateStoreKitchen = true;
+    bool upgButtonStateStoreInterior = true;
+    bool upgButtonStateStoreDecor = true;
 };
 
 } // namespace UI
