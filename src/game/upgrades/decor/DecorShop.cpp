@@ -59,21 +59,21 @@ void DecorShop::FillStatuses() {
         }
 }
 
-std::pair<int, int> DecorShop::UpgradeCounts() const {
+std::pair<int, int> DecorShop::UpgradeCounts(const UpgradeData& market) {
     try {
         int completed = 0;
         int total = 0;
-        for (const auto* items : {&data->kitchenUpgradeItems, &data->interiorUpgradeItems})
+        for (const auto* items : {&market.kitchenUpgradeItems, &market.interiorUpgradeItems})
             for (const auto& item : *items) {
                 completed += item.upgradeLevel.current;
                 total += item.upgradeLevel.total;
             }
-        for (const auto& group : data->decorUpgradeGroups)
+        for (const auto& group : market.decorUpgradeGroups)
             for (const auto& item : group.decorUpgrades) {
                 ++total;
                 if (item.decorStatus != DecorStatus::NotBought) ++completed;
             }
-        return {total - completed, completed - data->decorUpgradeGroups.Count()};
+        return {total - completed, completed - market.decorUpgradeGroups.Count()};
     } catch (const std::exception& e) {
         QelTechEvents::FireEvent("FailToCalculateUpgradeCount_OnUpgrade", e.what());
         return {0, 0};

@@ -41,7 +41,8 @@ public:
     /// Hangs the previewed poster in its slot for good; the no-poster item empties the slot.
     bool ApplyPoster(int group, int index, DecorPreview& preview);
     /// The counts of upgrade steps for the reports: available and completed.
-    std::pair<int, int> UpgradeCounts() const;
+    std::pair<int, int> UpgradeCounts() const { return UpgradeCounts(*data); }
+    static std::pair<int, int> UpgradeCounts(const UpgradeData& data);
 
     /// Raised when an item is obtained: its decor show waits on the post-upgrade event stack.
     Event<const DecorUpgrade&> onDecorObtained;

@@ -12,14 +12,9 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
-#include "game/store/ads/AdService.h"
-#include "game/store/ads/AdTypes.h"
 #include "game/store/conversion/CurrencyShortfall.h"
 #include "game/ui/framework/links/GameLink.h"
-#include "game/ui/framework/popups/GlobalPopupController.h"
-#include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/ScreenUI.h"
-#include "game/ui/screens/Screens.h"
 #include "game/upgrades/cta/CTAManager.h"
 #include "game/upgrades/cta/CTAReference.h"
 #include "game/upgrades/decor/DecorController.h"
@@ -577,16 +572,9 @@ void DecorTabController::DecorListAdsCallback(int j, const std::string& itemID) 
     adWatchID = itemID;
     DecorListSelectedCallback(j);
     Ref<DecorTabController> self(this);
-    auto failed = [] {
-        auto popups = Kelvane::Popup::VxPopupFlow::Instance();
-        if (popups && popups->_globalPopups) popups->_globalPopups->ShowAdFailedPopup();
-    };
-    AdService::ShowVideoAd(
-        Screens::Upgrade, PointName::DECOR, [] {},
-        [self] {
-            if (self) self->OnDecorAdSuccess();
-        },
-        failed, "");
+    UpgradeScreenController::ShowVideoAd(PointName::DECOR, [self] {
+        if (self) self->OnDecorAdSuccess();
+    });
 }
 
 void DecorTabController::OnDecorAdSuccess() {

@@ -290,18 +290,19 @@ void UpgradeScreenController::DeliverNowCallback() {
     RefreshHUD();
 }
 
-void UpgradeScreenController::WatchVideo() {
-    auto self = Ref(this);
+void UpgradeScreenController::ShowVideoAd(PointName point, std::function<void()> completed) {
     auto failed = [] {
         auto popups = Kelvane::Popup::VxPopupFlow::Instance();
         if (popups && popups->_globalPopups) popups->_globalPopups->ShowAdFailedPopup();
     };
-    AdService::ShowVideoAd(
-        Screens::Upgrade, PointName::REDUCEDELIVERYTIME, [] {},
-        [self] {
-            if (self) self->RewardedVideoCompleted();
-        },
-        failed, "");
+    AdService::ShowVideoAd(Screens::Upgrade, point, [] {}, std::move(completed), failed, "");
+}
+
+void UpgradeScreenController::WatchVideo() {
+    auto self = Ref(this);
+    ShowVideoAd(PointName::REDUCEDELIVERYTIME, [self] {
+        if (self) self->RewardedVideoCompleted();
+    });
 }
 
 void UpgradeScreenController::RewardedVideoCompleted() {

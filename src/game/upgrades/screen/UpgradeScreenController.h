@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/scene/Object.h"
+#include "game/store/ads/AdTypes.h"
 #include "game/upgrades/delivery/UpgradeTimerManager.h"
 #include "game/upgrades/screen/UpgradeShop.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +31,9 @@ public:
     /// The rewarded video that speeds the shown item's delivery up.
     void WatchVideo();
     void RewardedVideoCompleted();
+    /// A rewarded video for the upgrade screen at that point; `completed` runs when it was watched to the end,
+    /// a failure shows the failed-video popup.
+    static void ShowVideoAd(PointName point, std::function<void()> completed);
     /// Selects the row at that position of the shown tab.
     void Select(int index);
 

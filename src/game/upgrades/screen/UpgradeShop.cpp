@@ -5,6 +5,7 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/SaveHandlers.h"
+#include "game/upgrades/decor/DecorShop.h"
 #include "game/upgrades/screen/UpgradeRecommendation.h"
 
 #include <algorithm>
@@ -92,7 +93,9 @@ UpgradeShop::BuyResult UpgradeShop::Buy(UpgradeTab tab, int index, bool itemFree
         AnalyticsMediator::FireKitchenUpgradeEvent(report);
     else
         AnalyticsMediator::FireInteriorUpgradeEvent(report);
-    // TODO(analytics): "UPGRADES" (Fire_Upgrade) with the counts of available and completed upgrades.
+    auto [available, completed] = DecorShop::UpgradeCounts(*data);
+    AnalyticsMediator::Fire_Upgrade("type_" + tabName, item->nameKey, item->nameKey, item->upgradeLevel.current,
+                                    price.gems, price.coins, price.bankNotes, available, completed);
     return BuyResult::Bought;
 }
 
