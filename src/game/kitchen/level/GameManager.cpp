@@ -89,7 +89,8 @@ void GameManager::FetchAllReferences() {
     chefController = FindObjectOfType<ChefController>();
     if (auto decorHandler = FindObjectOfType<DecorHandler>()) decorHandler->InitDecor();
     // TODO(live-events): inside a live event the restaurant keeps its authored wall and floor.
-    if (auto layoutController = FindObjectOfType<RestaurantView::LayoutController>()) layoutController->InitRestaurantLayout();
+    if (auto layoutController = FindObjectOfType<RestaurantView::LayoutController>())
+        layoutController->InitRestaurantLayout();
     referenceProvider = FindObjectOfType<DataReferenceProvider>();
     if (referenceProvider) {
         cuisineOrderList = referenceProvider->cuisineOrderList;
