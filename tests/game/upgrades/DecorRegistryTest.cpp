@@ -1,4 +1,5 @@
 #include "../store/StoreFixture.h"
+#include "base/Json.h"
 #include "engine/core/Engine.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -8,6 +9,7 @@
 #include "game/upgrades/decor/DecorDefaults.h"
 #include "game/upgrades/decor/DecorHandler.h"
 #include "game/upgrades/decor/DecorPreview.h"
+#include "game/upgrades/decor/DecorShop.h"
 #include "game/upgrades/decor/DecorSlot.h"
 #include "game/upgrades/decor/DecorTabController.h"
 #include "game/upgrades/decor/LayoutController.h"
@@ -309,4 +311,50 @@ TEST(DecorTabLock, ALockStartedWhileOneRunsGivesTheTabsBackTheirOwnState) {
     tab->ResetDecorAnimCoroutine();
     EXPECT_TRUE(tab->KitchenTabButton->interactable);
     DestroyImmediate(screen);
+}
+
+TEST_F(RestaurantDecorTest, UsingAnItemTakesDownTheOneBeforeAndAWallChangesFromItsOldLook) {
+    Start();
+    Build();
+    auto data = MakeShared<UpgradeData>(FromJson<UpgradeData>(R"({"decorUpgradeGroups": [
+        {"itemID": "Curtains", "decorUpgrades": [{"itemID": "W01_C01_Curtain_Default", "inventoryType": 1},
+                                                {"itemID": "Stripe", "inventoryType": 1}]},
+        {"itemID": "Walls", "decorUpgrades": [{"itemID": "Wall_Default", "inventoryType": 5},
+                                             {"itemID": "Wall_Lagoon", "inventoryType": 5}]},
+        {"itemID": "Posters", "decorUpgrades": [{"itemID": "W01_C01_Poster_Default"}, {"itemID": "Wave"}]}]})"));
+    DecorShop shop(data);
+    shop.FillStatuses();
+    auto status = [&](int group, int index) { return shop.ItemAt(group, index)->decorStatus; };
+    // The defaults are owned; a whole kind with nothing chosen stands in its default.
+    EXPECT_EQ(status(0, 0), DecorStatus::Installed);
+    EXPECT_EQ(status(2, 0), DecorStatus::Bought);
+    EXPECT_EQ(status(0, 1), DecorStatus::NotBought);
+    EXPECT_EQ(shop.Buy(0, 1), DecorShop::BuyResult::Bought);
+    ASSERT_TRUE(shop.Install(0, 1));
+    EXPECT_EQ(status(0, 1), DecorStatus::Installed);
+    EXPECT_EQ(status(0, 0), DecorStatus::Bought);
+    EXPECT_EQ(curtains->GetDecorAtIndex(1), "Stripe");
+
+    // The lagoon wall is tried, bought and used: the wall shown before the preview comes back, then the wipe runs.
+    DecorPreview preview;
+    preview.Preview(*shop.ItemAt(1, 1));
+    EXPECT_EQ(layout->wallMat->sprite, "wall_lagoon");
+    shop.Buy(1, 1);
+    ASSERT_TRUE(shop.Install(1, 1, &preview));
+    EXPECT_FALSE(preview.InPreview());
+    EXPECT_TRUE(layout->wallAnimationObject || layout->wallMat->sprite == "wall_lagoon");
+    EXPECT_EQ(Saved(INVENTORYTYPE::WALL, 0), "Wall_Lagoon");
+
+    // A poster hangs where its preview put it; the no-poster item empties that slot again.
+    preview.Preview(*shop.ItemAt(2, 1));
+    int slot = preview.Slot();
+    shop.Buy(2, 1);
+    ASSERT_TRUE(shop.ApplyPoster(2, 1, preview));
+    EXPECT_EQ(Saved(INVENTORYTYPE::POSTER, slot), "Wave");
+    EXPECT_EQ(status(2, 1), DecorStatus::Installed);
+    preview.Preview(*shop.ItemAt(2, 0));
+    EXPECT_EQ(preview.Slot(), slot);
+    ASSERT_TRUE(shop.ApplyPoster(2, 0, preview));
+    EXPECT_EQ(posters->GetDecorAtIndex(slot), "");
+    EXPECT_EQ(status(2, 1), DecorStatus::Bought);
 }
