@@ -2,7 +2,6 @@
 
 #include "base/Text.h"
 #include "game/analytics/AnalyticsMediator.h"
-#include "game/analytics/QelTechEvents.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/InventoryHandler.h"
@@ -13,6 +12,7 @@
 #include "game/upgrades/delivery/DeliveryScreenQueue.h"
 #include "game/upgrades/delivery/EventStackManager.h"
 #include "game/upgrades/fame/FameGains.h"
+#include "game/upgrades/screen/UpgradeShop.h"
 
 namespace UI {
 
@@ -59,27 +59,6 @@ void DecorShop::FillStatuses() {
         }
 }
 
-std::pair<int, int> DecorShop::UpgradeCounts(const UpgradeData& market) {
-    try {
-        int completed = 0;
-        int total = 0;
-        for (const auto* items : {&market.kitchenUpgradeItems, &market.interiorUpgradeItems})
-            for (const auto& item : *items) {
-                completed += item.upgradeLevel.current;
-                total += item.upgradeLevel.total;
-            }
-        for (const auto& group : market.decorUpgradeGroups)
-            for (const auto& item : group.decorUpgrades) {
-                ++total;
-                if (item.decorStatus != DecorStatus::NotBought) ++completed;
-            }
-        return {total - completed, completed - market.decorUpgradeGroups.Count()};
-    } catch (const std::exception& e) {
-        QelTechEvents::FireEvent("FailToCalculateUpgradeCount_OnUpgrade", e.what());
-        return {0, 0};
-    }
-}
-
 DecorShop::BuyResult DecorShop::Buy(int group, int index) {
     DecorUpgrade* item = ItemAt(group, index);
     if (!item) return BuyResult::NoItem;
@@ -109,9 +88,9 @@ DecorShop::BuyResult DecorShop::Buy(int group, int index) {
         economy.AddBankNotes(-price.bankNotes);
     }
     Obtain(*item);
-    auto [available, completed] = UpgradeCounts();
+    auto counts = UpgradeShop::CountUpgrades(*data);
     AnalyticsMediator::Fire_Upgrade("type_decor", item->nameKey, item->nameKey, 0, price.gems, price.coins,
-                                    price.bankNotes, available, completed);
+                                    price.bankNotes, counts.available, counts.completed);
     return BuyResult::Bought;
 }
 

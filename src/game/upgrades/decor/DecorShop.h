@@ -40,9 +40,6 @@ public:
     bool Install(int group, int index, DecorPreview* preview = nullptr);
     /// Hangs the previewed poster in its slot for good; the no-poster item empties the slot.
     bool ApplyPoster(int group, int index, DecorPreview& preview);
-    /// The counts of upgrade steps for the reports: available and completed.
-    std::pair<int, int> UpgradeCounts() const { return UpgradeCounts(*data); }
-    static std::pair<int, int> UpgradeCounts(const UpgradeData& data);
 
     /// Raised when an item is obtained: its decor show waits on the post-upgrade event stack.
     Event<const DecorUpgrade&> onDecorObtained;
