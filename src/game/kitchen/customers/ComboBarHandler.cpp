@@ -5,6 +5,8 @@
 #include "game/kitchen/customers/CustomerHandler.h"
 #include "game/kitchen/level/BaseBooster.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/LevelDataHandler.h"
+#include "game/meta/challenges/GameEventsHelper.h"
 
 #include <algorithm>
 
@@ -139,7 +141,10 @@ void ComboBarHandler::OnTierThresholdReached() {
     activeTierIndex = currentTierIndex;
     firedSinceLastFill = false;
     if (auto& booster = comboTierList[activeTierIndex].booster) booster->ArmBooster();
-    // TODO(game-events): the filled-combo-bar event after the first 3 s of the level; the chef's armed glow.
+    if (auto manager = GameManager::instance;
+        manager && manager->levelDataHandler && manager->levelDataHandler->GetGameTimeCount() > 3)
+        GameEventsHelper::FireEventFillCombobar(activeTierIndex);
+    // TODO(kitchen-customers-chef): the chef's armed glow.
     int next = currentTierIndex + 1;
     if (next < comboTierList.Count() && !comboTierList[next].tier.isLocked) {
         Current()->running = false;
@@ -169,6 +174,7 @@ void ComboBarHandler::OnPowerUpTriggered() {
         }
         booster->TriggerPowerUp(seats);
         firedSinceLastFill = true;
+        GameEventsHelper::FireEventUseCombobar(activeTierIndex);
         comboBarTriggerredCallback();
     }
     // TODO(kitchen-customers-chef): the chef's tooltip when the booster cannot fire.

@@ -12,6 +12,7 @@
 #include "game/kitchen/stations/StationClock.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/Food.h"
+#include "game/meta/challenges/GameEventsHelper.h"
 
 REGISTER(BurnProcess)
 
@@ -106,7 +107,7 @@ void BurnProcess::Burn() {
     if (food && manager && manager->foodData1) {
         // A process set the catalogue does not know has no order: only the burn event is left out.
         if (auto order = manager->foodData1->GetOrderByProcess(food->processes)) {
-            // TODO(game-events): GameEventsHelper.FireEventBurn(order->orderID, order->orderType, order->foodGroup).
+            GameEventsHelper::FireEventBurn(order->orderID, EnumName(order->orderType), EnumName(order->foodGroup));
         }
     }
     startTime = 0;

@@ -18,6 +18,7 @@
 #include "game/kitchen/level/ui/PowerupUIController.h"
 #include "game/kitchen/level/ui/PowerupsPanelController.h"
 #include "game/kitchen/powerups/PowerupShop.h"
+#include "game/meta/challenges/GameEventsHelper.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
@@ -178,7 +179,7 @@ void PowerupSelectScreenController::SpendChosenPowerups() {
         if (std::find(active.begin(), active.end(), kind) == active.end()) active.Add(kind);
         AnalyticsMediator::Fire_BoostSpent_Event(AnalyticsValue(std::string()), EnumName(kind), -1,
                                                  "PowerupSelectScreen", before);
-        // TODO(game-events): GameEventsHelper.FireEventUsePowerUp for a kind other than NA.
+        if (kind != POWERUP::NA) GameEventsHelper::FireEventUsePowerUp(kind);
     }
     if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
 }
