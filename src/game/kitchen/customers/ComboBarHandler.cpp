@@ -5,6 +5,7 @@
 #include "game/kitchen/customers/CustomerHandler.h"
 #include "game/kitchen/level/BaseBooster.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/KitchenGameEvents.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/meta/challenges/GameEventsHelper.h"
 
@@ -143,7 +144,7 @@ void ComboBarHandler::OnTierThresholdReached() {
     if (auto& booster = comboTierList[activeTierIndex].booster) booster->ArmBooster();
     if (auto manager = GameManager::instance;
         manager && manager->levelDataHandler && manager->levelDataHandler->GetGameTimeCount() > 3)
-        GameEventsHelper::FireEventFillCombobar(activeTierIndex);
+        FireKitchenGameEvent([&] { GameEventsHelper::FireEventFillCombobar(activeTierIndex); });
     // TODO(kitchen-customers-chef): the chef's armed glow.
     int next = currentTierIndex + 1;
     if (next < comboTierList.Count() && !comboTierList[next].tier.isLocked) {
@@ -174,7 +175,7 @@ void ComboBarHandler::OnPowerUpTriggered() {
         }
         booster->TriggerPowerUp(seats);
         firedSinceLastFill = true;
-        GameEventsHelper::FireEventUseCombobar(activeTierIndex);
+        FireKitchenGameEvent([&] { GameEventsHelper::FireEventUseCombobar(activeTierIndex); });
         comboBarTriggerredCallback();
     }
     // TODO(kitchen-customers-chef): the chef's tooltip when the booster cannot fire.

@@ -20,6 +20,7 @@
 #include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/KitchenGameEvents.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/PowerupData.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
@@ -46,7 +47,8 @@ Ref<KitchenScreenController> Hud() {
 
 /// The gameplay event of a served order.
 void FireServeEvent(const Order& order) {
-    GameEventsHelper::FireEventServe(order.orderID, EnumName(order.orderType), EnumName(order.foodGroup));
+    FireKitchenGameEvent(
+        [&] { GameEventsHelper::FireEventServe(order.orderID, EnumName(order.orderType), EnumName(order.foodGroup)); });
 }
 
 Ref<LevelDataHandler> Rules() {
@@ -398,8 +400,10 @@ void CustomerControl::ExitCustomer(EXITCONDITION condition) {
             float patience = patienceHandler ? patienceHandler->GetCurrentPatience() : 0;
             int collected = RoundToInt(patience / static_cast<float>(100 / slots));
             rules->PatienceCollected(collected);
-            GameEventsHelper::FireEventServiceComplete(EnumName(customerType.customerTypeName), EnumName(mood));
-            GameEventsHelper::FireEventCollectPatience(collected);
+            FireKitchenGameEvent([&] {
+                GameEventsHelper::FireEventServiceComplete(EnumName(customerType.customerTypeName), EnumName(mood));
+            });
+            FireKitchenGameEvent([&] { GameEventsHelper::FireEventCollectPatience(collected); });
         }
         if (CanCustomerExit()) {
             ShowCoins();
@@ -421,7 +425,9 @@ void CustomerControl::ExitCustomer(EXITCONDITION condition) {
         ShowExtraTipCoins();
         isTipIgnoreTypeActive = false;
         if (rules) rules->CheckIfGameIsEnded();
-        GameEventsHelper::FireEventServiceInComplete(EnumName(customerType.customerTypeName), EnumName(mood));
+        FireKitchenGameEvent([&] {
+            GameEventsHelper::FireEventServiceInComplete(EnumName(customerType.customerTypeName), EnumName(mood));
+        });
         onCustomerOutOfPatienceExitedCallback(Ref(this));
         break;
     default:

@@ -12,6 +12,7 @@
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/customers/AssistantControl.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/KitchenGameEvents.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/PowerupInventory.h"
 #include "game/kitchen/level/ui/LevelSprites.h"
@@ -179,7 +180,7 @@ void PowerupSelectScreenController::SpendChosenPowerups() {
         if (std::find(active.begin(), active.end(), kind) == active.end()) active.Add(kind);
         AnalyticsMediator::Fire_BoostSpent_Event(AnalyticsValue(std::string()), EnumName(kind), -1,
                                                  "PowerupSelectScreen", before);
-        if (kind != POWERUP::NA) GameEventsHelper::FireEventUsePowerUp(kind);
+        if (kind != POWERUP::NA) FireKitchenGameEvent([&] { GameEventsHelper::FireEventUsePowerUp(kind); });
     }
     if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
 }
