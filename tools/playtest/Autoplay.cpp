@@ -9,6 +9,7 @@
 #include "game/kitchen/customers/PatienceHandler.h"
 #include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/GoalType.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/kitchen/stations/StationControl.h"
@@ -98,6 +99,45 @@ std::optional<Vec2> FreeStationFor(Stations step) {
         if (!handsOut && station->stationStatus != StationStatus::Empty) continue;
         if (auto at = Where(*station)) return at;
     }
+    return std::nullopt;
+}
+
+/// Whether the level's sub-goal counts burnt or binned food: then nothing is made ahead that might end there.
+bool WasteCounts() {
+    auto manager = GameManager::instance;
+    if (!manager || !manager->levelDataHandler) return true;
+    auto goals = manager->levelDataHandler->GetLevelGoals();
+    for (auto kind : {goals.subGoalType, goals.tertiaryGoalType})
+        if (kind == GOALTYPE::BURNEDITEMS || kind == GOALTYPE::TRASH) return true;
+    return false;
+}
+
+/// With nothing asked for, a player gets ahead: every idle drink machine brews (a drink keeps), a food in hand
+/// nobody wants yet goes onto a free cooker, and, where waste costs nothing, one food is started on a free cooker.
+std::optional<Vec2> Prepare(const List<Ref<Food>>& held, bool handFree, const List<Ref<StationControl>>& stations) {
+    auto usable = [](const StationControl& s) {
+        return !s.isLocked && !s.isStationLock && s.stationStatus == StationStatus::Empty;
+    };
+    for (const auto& station : stations)
+        if (station->stationType == StationType::DrinkStation && usable(*station))
+            if (auto at = Where(*station)) return at;
+    for (const auto& food : held)
+        for (const auto& station : stations)
+            if (station->stationType == StationType::ProcessStation && usable(*station) && station->Accepts(*food))
+                if (auto at = Where(*station)) return at;
+    if (!handFree || WasteCounts()) return std::nullopt;
+    int cooking = 0;
+    Ref<StationControl> freeCooker;
+    for (const auto& station : stations) {
+        if (station->stationType != StationType::ProcessStation || station->isLocked || station->isStationLock)
+            continue;
+        if (station->food) ++cooking;
+        if (usable(*station) && !freeCooker) freeCooker = station;
+    }
+    if (cooking > 0 || !freeCooker || held.Count() > 0) return std::nullopt;
+    for (const auto& source : stations)
+        if (source->stationType == StationType::RawStation && !source->isLocked && !source->isStationLock)
+            if (auto at = Where(*source)) return at;
     return std::nullopt;
 }
 
@@ -214,7 +254,7 @@ std::optional<Vec2> NextTap() {
         for (const auto& [item, w] : matched)
             if (item.food == food) anyMatched = true;
     if (!handFree && !anyMatched && held.Count() > 0) return StationOf({}, StationType::TrashStation);
-    return std::nullopt;
+    return Prepare(held, handFree, stations);
 }
 
 bool LevelRunning() {
