@@ -21,6 +21,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/GameDataEnum.h"
+#include "game/core/persistence/ProgressionHandler.h"
+#include "game/kitchen/level/CuisineTables.h"
+#include "game/kitchen/level/LevelDataCreator.h"
+
 #include "playtest/Autoplay.h"
 #include <chrono>
 
@@ -108,6 +114,36 @@ PlayRunner::~PlayRunner() {
 void PlayRunner::Settle() {
     host.Start();
     Frames(3);
+}
+
+void PlayRunner::StartAtLevel(const std::string& levelId) {
+    // The save is read at the first frame, before any scene is there.
+    Frames(1);
+    auto data = DataProvider::instance;
+    if (!data || !data->GetProgressionHandler())
+        throw PlayFailure("the save is not loaded, so the play can't start at " + levelId);
+    int world = 0, cuisine = 0, level = 0;
+    try {
+        data->ConvertLevelIDToNumber(levelId, world, cuisine, level);
+    } catch (const std::exception&) {
+        throw PlayFailure("\"" + levelId + "\" is not a level id such as W01_C02_L051");
+    }
+    if (world < 0 || cuisine < 0 || level < 0)
+        throw PlayFailure("\"" + levelId + "\" is not a level id such as W01_C02_L051");
+    auto progression = data->GetProgressionHandler();
+    for (int c = 0; c < cuisine; ++c) {
+        std::string id = data->OwnCuisineID(world, c);
+        auto rows =
+            CSVImport::LevelDataCreator::CreateLevelDataFromCSV(CuisineTables::ReadTable(id, false).value_or(""));
+        if (rows.Count() == 0) throw PlayFailure("the cuisine " + id + " has no level table");
+        if (progression->GetCompletedLevels(world, c) < rows.Count())
+            progression->AddCompletionData(world, c, rows.Count());
+    }
+    data->ChangeCurrentCuisine(world, cuisine);
+    data->setLevelNumber(level);
+    data->SetLastEnteredCuisineID();
+    data->SaveAllGame();
+    Frames(1);
 }
 
 void PlayRunner::Frames(int count) {

@@ -58,6 +58,9 @@ public:
     Outcome Run(const std::vector<PlayLine>& lines, std::size_t& next);
     /// Runs frames until the start scene is in place.
     void Settle();
+    /// Before Settle: loads the save and puts the player at the level `levelId` ("W01_C02_L051"), as one who has
+    /// won every level before it: the earlier cuisines of its world and its own earlier levels count as won.
+    void StartAtLevel(const std::string& levelId);
 
     /// The screen, the open popups, and every visible text and tappable object with its rectangle.
     std::string Dump() const;
