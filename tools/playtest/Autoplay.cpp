@@ -96,7 +96,11 @@ std::optional<Vec2> FreeStationFor(Stations step) {
         if (station->station != step || station->isLocked || station->isStationLock) continue;
         bool handsOut =
             station->stationType == StationType::RawStation || station->stationType == StationType::ReadyFoodStation;
-        if (!handsOut && station->stationStatus != StationStatus::Empty) continue;
+        // A cooker holding burnt food takes a new food all the same: the two swap, and the burnt one goes to the bin.
+        bool swapsBurnt = station->stationType == StationType::ProcessStation && !station->disableSwap &&
+                          station->stationStatus == StationStatus::Full && station->food &&
+                          station->food->foodStatus == FoodState::Burn;
+        if (!handsOut && station->stationStatus != StationStatus::Empty && !swapsBurnt) continue;
         if (auto at = Where(*station)) return at;
     }
     return std::nullopt;
@@ -254,7 +258,10 @@ std::optional<Vec2> NextTap() {
         for (const auto& [item, w] : matched)
             if (item.food == food) anyMatched = true;
     if (!handFree && !anyMatched && held.Count() > 0) return StationOf({}, StationType::TrashStation);
-    return Prepare(held, handFree, stations);
+    if (auto ahead = Prepare(held, handFree, stations)) return ahead;
+    // Hands full with nothing to be done with them: the bin frees one.
+    if (!handFree && held.Count() > 0) return StationOf({}, StationType::TrashStation);
+    return std::nullopt;
 }
 
 bool LevelRunning() {
