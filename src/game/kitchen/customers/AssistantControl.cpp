@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/kitchen/stations/ProcessControl.h"
 #include "game/kitchen/stations/StationControl.h"
@@ -27,19 +28,74 @@ void AssistantControl::Update() {
     if (!stationStack.empty()) {
         OnStartTakingNextTask();
     } else if (!isOnRestingStation) {
-        GoToRestingStation(restPosition, defaultSpeed);
+        GoToRestingStation(restPosition, [this] { OnArrivalToRestStation(); }, defaultSpeed);
     }
 }
 
-void AssistantControl::GoToRestingStation(const Ref<Object>& rest, float speedFactor) {
+void AssistantControl::GoToRestingStation(const Ref<Object>& rest, std::function<void()> arrived, float speedFactor) {
     characterTransform.speedMultipler = speedFactor;
     isBusy = true;
     isOnRestingStation = true;
     PlayAnim(walking, 1, true, nullptr, false);
-    CharacterHandler::SetDestination(rest, [this](bool) {
-        isBusy = false;
-        PlayAnim(idleAnimation, 1, true, nullptr, false);
+    WalkTo(rest, std::move(arrived));
+}
+
+void AssistantControl::GoOutSideRestingStation(const Ref<Object>& rest, std::function<void()> arrived,
+                                               float speedFactor) {
+    characterTransform.speedMultipler = speedFactor;
+    isOnRestingStation = true;
+    playingOneShotAnimation = false;
+    PlayAnim(walking, 1, true, nullptr, true);
+    WalkTo(rest, std::move(arrived));
+}
+
+void AssistantControl::WalkTo(const Ref<Object>& spot, std::function<void()> arrived) {
+    // Already there, the walk has nowhere to go and ends at once.
+    Vec3 gap = spot ? spot->transform().Position() - transform().Position() : Vec3{};
+    if (!spot || Vec2{gap.x, gap.y}.Length() < 0.05f) {
+        StopMovement();
+        if (arrived) arrived();
+        return;
+    }
+    CharacterHandler::SetDestination(spot, [arrived](bool) {
+        if (arrived) arrived();
     });
+}
+
+void AssistantControl::OnArrivalToRestStation() {
+    characterTransform.speedMultipler = 1;
+    PlayAnim(idleAnimation, 1, true, nullptr, false);
+    isBusy = false;
+}
+
+void AssistantControl::OnArrivalFromOustideToRestStation() {
+    characterTransform.speedMultipler = 1;
+    if (assistantEntry.empty() || !animation || !animation->Valid()) {
+        OnArrivalToRestStation();
+        return;
+    }
+    PlayAnim(assistantEntry, 1, false, [this] { OnArrivalToRestStation(); }, false);
+}
+
+void AssistantControl::ShowSpoonAnimObj(bool show) {
+    if (UseSpoon && spoonAnim) spoonAnim->object().SetActive(show);
+}
+
+void AssistantControl::PlaySpoonAnim(const std::string& animName, float speed, bool isLoop) {
+    if (!UseSpoon || !spoonAnim) return;
+    ShowSpoonAnimObj(true);
+    spoonAnim->timeScale = speed;
+    if (spoonAnim->Valid() && spoonAnim->HasAnimation(animName)) spoonAnim->SetAnimation(0, animName, isLoop);
+}
+
+void AssistantControl::Pause() {
+    PauseAnimation();
+    if (spoonAnim) spoonAnim->freeze = true;
+}
+
+void AssistantControl::Resume() {
+    ResumeAnimation();
+    if (spoonAnim) spoonAnim->freeze = false;
 }
 
 void AssistantControl::OnStartTakingNextTask() {
@@ -68,6 +124,7 @@ void AssistantControl::OnAssistantReachedDestination() {
         return;
     }
     PlayAnim(cooking, 1, true, nullptr, false);
+    PlaySpoonAnim(spoonCooking, 1, true);
 }
 
 void AssistantControl::OnStationWorkCompleted(Ref<ABaseStation> station, std::string) {
@@ -77,24 +134,31 @@ void AssistantControl::OnStationWorkCompleted(Ref<ABaseStation> station, std::st
     }
     if (station) station->UnregisterTimerCallback(completion);
     PlayAnim(cookingCompleted, 5, false, [this] { OnWorkCompletedPlayed(); }, false);
+    ShowSpoonAnimObj(false);
     if (!animation || !animation->Valid()) OnWorkCompletedPlayed();
 }
 
 void AssistantControl::OnWorkCompletedPlayed() {
     PlayAnim(idleAnimation, 1, true, nullptr, false);
+    ShowSpoonAnimObj(false);
     lastCallback = nullptr;
     isBusy = false;
 }
 
 void AssistantControl::ResetAssistant(bool isAssistantOutside, bool setVisibility) {
+    QelDebug::Log(std::string("############## Reset assistant: ") + (setVisibility ? "True" : "False"));
+    if (setVisibility) CheckAssistantVisibility();
+    if (!assistantLockParams.IsAssistantUnlocked()) return;
+    isBusy = false;
     stationStack.clear();
     currentWorkingStation = {};
-    isBusy = false;
-    isOnRestingStation = true;
-    Ref<Object> spot = isAssistantOutside && restOutsidePosition ? restOutsidePosition : restPosition;
-    if (spot) transform().SetPosition(spot->transform().Position());
-    if (setVisibility) CheckAssistantVisibility();
-    PlayAnim(idleAnimation, 1, true, nullptr, false);
+    ShowSpoonAnimObj(false);
+    SetCallbacks();
+    // Outside, the assistant walks out of the kitchen; inside, it walks in to its rest place and greets.
+    if (isAssistantOutside && restOutsidePosition)
+        GoOutSideRestingStation(restOutsidePosition, [this] { OnArrivalToRestStation(); }, 0.8f);
+    else
+        GoToRestingStation(restPosition, [this] { OnArrivalFromOustideToRestStation(); }, 0.8f);
 }
 
 void AssistantControl::StopAndResetAssistant(const std::string& anim, bool) {

@@ -2,6 +2,7 @@
 #include "game/kitchen/customers/CharacterHandler.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 
 class ABaseStation;
@@ -23,6 +24,10 @@ public:
     std::string cooking = "eat", cookingCompleted = "happy", walking = "walk", idleAnimation = "idle";
     bool isBusy = false;
     bool isOnRestingStation = true;
+    /// A spoon skeleton that stirs beside the assistant while it cooks, when the assistant has one.
+    bool UseSpoon = false;
+    Ref<SkeletonAnimation> spoonAnim;
+    std::string spoonCooking;
     std::string assistantEntry;
     AssistantLockParameters assistantLockParams;
     float defaultSpeed = 1;
@@ -31,14 +36,20 @@ public:
     void ResetAssistant(bool isAssistantOutside, bool setVisibility);
     void StopAndResetAssistant(const std::string& anim, bool isInitialize);
     void CheckAssistantVisibility();
-    void Pause() { PauseAnimation(); }
-    void Resume() { ResumeAnimation(); }
+    void Pause();
+    void Resume();
 
 protected:
     void Update() override;
 
 private:
-    void GoToRestingStation(const Ref<Object>& rest, float speedFactor);
+    void GoToRestingStation(const Ref<Object>& rest, std::function<void()> arrived, float speedFactor);
+    void GoOutSideRestingStation(const Ref<Object>& rest, std::function<void()> arrived, float speedFactor);
+    void WalkTo(const Ref<Object>& spot, std::function<void()> arrived);
+    void OnArrivalToRestStation();
+    void OnArrivalFromOustideToRestStation();
+    void ShowSpoonAnimObj(bool show);
+    void PlaySpoonAnim(const std::string& animName, float speed, bool isLoop);
     void OnStartTakingNextTask();
     void OnAssistantReachedDestination();
     void OnStationWorkCompleted(Ref<ABaseStation> station, std::string processType);
@@ -47,5 +58,5 @@ private:
 
 public:
     AUTHORED(AssistantControl, restPosition, restOutsidePosition, cooking, cookingCompleted, walking, idleAnimation,
-             assistantEntry, defaultSpeed)
+             UseSpoon, spoonAnim, spoonCooking, assistantEntry, defaultSpeed)
 };

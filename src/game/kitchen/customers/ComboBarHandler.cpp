@@ -5,6 +5,9 @@
 #include "game/kitchen/customers/CustomerHandler.h"
 #include "game/kitchen/level/BaseBooster.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/KitchenGameEvents.h"
+#include "game/kitchen/level/LevelDataHandler.h"
+#include "game/meta/challenges/GameEventsHelper.h"
 
 #include <algorithm>
 
@@ -139,7 +142,10 @@ void ComboBarHandler::OnTierThresholdReached() {
     activeTierIndex = currentTierIndex;
     firedSinceLastFill = false;
     if (auto& booster = comboTierList[activeTierIndex].booster) booster->ArmBooster();
-    // TODO(game-events): the filled-combo-bar event after the first 3 s of the level; the chef's armed glow.
+    if (auto manager = GameManager::instance;
+        manager && manager->levelDataHandler && manager->levelDataHandler->GetGameTimeCount() > 3)
+        FireKitchenGameEvent([&] { GameEventsHelper::FireEventFillCombobar(activeTierIndex); });
+    // TODO(kitchen-customers-chef): the chef's armed glow.
     int next = currentTierIndex + 1;
     if (next < comboTierList.Count() && !comboTierList[next].tier.isLocked) {
         Current()->running = false;
@@ -169,6 +175,7 @@ void ComboBarHandler::OnPowerUpTriggered() {
         }
         booster->TriggerPowerUp(seats);
         firedSinceLastFill = true;
+        FireKitchenGameEvent([&] { GameEventsHelper::FireEventUseCombobar(activeTierIndex); });
         comboBarTriggerredCallback();
     }
     // TODO(kitchen-customers-chef): the chef's tooltip when the booster cannot fire.

@@ -20,14 +20,17 @@
 #include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/KitchenGameEvents.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/PowerupData.h"
+#include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/kitchen/stations/food/Food.h"
 #include "game/kitchen/stations/food/FoodData.h"
 #include "game/kitchen/stations/food/Order.h"
+#include "game/meta/challenges/GameEventsHelper.h"
 #include "game/tutorials/controller/TutorialController.h"
 #include "game/ui/framework/presentation/audio/AudioHandler.h"
 #include "game/ui/framework/presentation/audio/SoundSource.h"
@@ -37,6 +40,16 @@
 REGISTER(CustomerControl)
 
 namespace {
+/// The kitchen HUD while it is open.
+Ref<KitchenScreenController> Hud() {
+    return FindObjectOfType<KitchenScreenController>();
+}
+
+/// The gameplay event of a served order.
+void FireServeEvent(const Order& order) {
+    FireKitchenGameEvent(
+        [&] { GameEventsHelper::FireEventServe(order.orderID, EnumName(order.orderType), EnumName(order.foodGroup)); });
+}
 
 Ref<LevelDataHandler> Rules() {
     auto manager = GameManager::instance;
@@ -242,7 +255,7 @@ void CustomerControl::OnThisStationReached() {
         OnOrderServed(order);
         if (auto rules = Rules()) rules->EatablesServed(order->orderType);
         int value = hand->food->earnCoin;
-        // TODO(game-events): FireEventServe with the order's id, type and group.
+        FireServeEvent(*order);
         onOrderServedCallback(CustomerFoodData{Ref(this), hand->food}, order);
         OnCustomerServed(value);
         hand->ClearContainer();
@@ -367,7 +380,7 @@ void CustomerControl::ExitCustomer(EXITCONDITION condition) {
     if (mood != CHARACTEREMOTES::HAPPY) SetCustomerMoodIcon(false);
     isExiting = true;
     isOrderSet = false;
-    // TODO(hud-effects): the patience-collected effect with the remaining hearts for a customer who is not happy.
+    if (mood != CHARACTEREMOTES::HAPPY) ShowPatienceCollected();
     auto rules = Rules();
     switch (condition) {
     case EXITCONDITION::SERVED: {
@@ -385,7 +398,12 @@ void CustomerControl::ExitCustomer(EXITCONDITION condition) {
             rules->ServeCustomers();
             int slots = patienceHandler ? std::max(1, patienceHandler->patienceSlotList.Count()) : 5;
             float patience = patienceHandler ? patienceHandler->GetCurrentPatience() : 0;
-            rules->PatienceCollected(RoundToInt(patience / static_cast<float>(100 / slots)));
+            int collected = RoundToInt(patience / static_cast<float>(100 / slots));
+            rules->PatienceCollected(collected);
+            FireKitchenGameEvent([&] {
+                GameEventsHelper::FireEventServiceComplete(EnumName(customerType.customerTypeName), EnumName(mood));
+            });
+            FireKitchenGameEvent([&] { GameEventsHelper::FireEventCollectPatience(collected); });
         }
         if (CanCustomerExit()) {
             ShowCoins();
@@ -407,6 +425,9 @@ void CustomerControl::ExitCustomer(EXITCONDITION condition) {
         ShowExtraTipCoins();
         isTipIgnoreTypeActive = false;
         if (rules) rules->CheckIfGameIsEnded();
+        FireKitchenGameEvent([&] {
+            GameEventsHelper::FireEventServiceInComplete(EnumName(customerType.customerTypeName), EnumName(mood));
+        });
         onCustomerOutOfPatienceExitedCallback(Ref(this));
         break;
     default:
@@ -477,7 +498,14 @@ void CustomerControl::CollectCoin() {
         rules->TipsCollected(OrderCollectionDAta.tipCost.GetStoredValue());
         rules->NumberOfItemServed(OrderCollectionDAta.totalItemsServed.GetStoredValue());
     }
-    // TODO(hud-effects): the coin flight from the pile to the HUD counter, then the coin sound.
+    if (auto hud = Hud()) {
+        Ref<CustomerControl> self(this);
+        Vec3 pile = coinImage ? coinImage->transform().Position() : transform().Position();
+        hud->CoinCollected(pile, OrderCollectionDAta.allfoodRawCost.GetStoredValue(),
+                           OrderCollectionDAta.tipCost.GetStoredValue(), [self] {
+                               if (self) self->PlaySeatAudio(self->coinCollectAudio);
+                           });
+    }
     Show(coinImage, false);
     Show(extraTipImage, false);
     Show(tipIgnoringcoinImage, false);
@@ -536,7 +564,7 @@ void CustomerControl::AutoServeFood() {
         OnOrderServed(resolved);
         if (auto rules = Rules()) rules->EatablesServed(resolved->orderType);
         OnCustomerServed(GetFoodBaseCost(*resolved));
-        // TODO(game-events): FireEventServe with the order's id, type and group.
+        FireServeEvent(*resolved);
         AfterServe();
         if (isExiting) break;
     }
@@ -559,8 +587,16 @@ void CustomerControl::MoveHappyIconAndCount() {
     Tween::Fade(icon, 0, MoodIconAnimDelay);
 }
 
-void CustomerControl::ResetPosAndScale(bool) {
-    // TODO(hud-effects): with the flag, the patience-collected effect with the remaining hearts at the coin pile.
+void CustomerControl::ShowPatienceCollected() {
+    int slots = patienceHandler ? patienceHandler->GetPatienceRemainingSlots() : 0;
+    if (slots <= 0) return;
+    if (auto hud = Hud())
+        hud->PatienceEffectOnCoinCollect(static_cast<float>(slots),
+                                         coinImage ? coinImage->transform().Position() : transform().Position());
+}
+
+void CustomerControl::ResetPosAndScale(bool showPatienceFlyVfx) {
+    if (showPatienceFlyVfx) ShowPatienceCollected();
     SetCustomerMoodIcon(false);
     if (!customerMoodImage || !moodIconStart.captured) return;
     auto& t = customerMoodImage->transform();

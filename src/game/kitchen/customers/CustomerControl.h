@@ -168,6 +168,8 @@ public:
     int GetTipBoostPowerup() const;
     int GetCoinDoublePowerUp() const;
     int GetFoodBaseCost(const Order& order) const;
+    /// The HUD's patience-collected effect with the hearts still left, at the coin pile; none when none is left.
+    void ShowPatienceCollected();
     /// Coins for one served item of value `foodValue`; adds them to the customer's totals.
     void OnCustomerServed(int foodValue);
     Ref<ContainerControl> GetValidContainer() const;

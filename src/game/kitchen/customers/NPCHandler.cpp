@@ -9,6 +9,8 @@
 #include "game/kitchen/stations/food/Food.h"
 #include "game/kitchen/stations/food/FoodData.h"
 
+#include <algorithm>
+
 REGISTER(NPCHandler)
 
 namespace {
@@ -37,7 +39,7 @@ Routine NPCHandler::StartNPCWithDelay() {
     sittingCustomersCreated = 0;
     if (createWalkingCustomers) WalkingCustomerCreator();
     CreateSittingCustomers();
-    // TODO(kitchen-customers-restaurant): the walking-in customers along the restaurant's paths.
+    CreateResturantWalkingCustomer();
 }
 
 List<int> NPCHandler::GetSittingLayout() const {
@@ -165,6 +167,135 @@ void NPCHandler::GenerateWalkingPasserBy() {
     });
 }
 
+void NPCHandler::CreateResturantWalkingCustomer() {
+    numberOfCustomerUsingDoor = 0;
+    GenerateWalkingCustomer();
+}
+
+void NPCHandler::GenerateWalkingCustomer() {
+    if (!canCreateRestrauntWalkingCustomers || walkingCustomersToCreated.Count() == 0) return;
+    auto pick = walkingCustomersToCreated[Random::Range(0, walkingCustomersToCreated.Count())];
+    if (!pick) return;
+    auto guest = Instantiate(pick, ObjectRef());
+    guest->SetActive(true);
+    createdObjectsList.Add(guest);
+    walkingInCustomerList.Add(guest);
+    if (listOfCharacterWalkingPath.Count() == 0) return;
+    int path = Random::Range(0, listOfCharacterWalkingPath.Count());
+    customerAnimationRoutine.Add(StartRoutine(WalkStep(guest, path, 0)));
+}
+
+Routine NPCHandler::WalkStep(Ref<Object> character, int path, int step) {
+    if (!character || path >= listOfCharacterWalkingPath.Count()) co_return;
+    const auto& steps = listOfCharacterWalkingPath[path].characterwalkPath;
+    if (step >= steps.Count()) co_return;
+    const WalkDetails& here = steps[step];
+    auto handler = character->GetComponent<CharacterHandler>();
+    if (here._waypoint) character->transform().SetPosition(here._waypoint->transform().Position());
+    here._destinationReachedCallback.Invoke(*this);
+    if (here._waitTime > 0) {
+        if (handler)
+            handler->PlayAnim(here._waitanimationName, handler->animationPlaySpeed, true, nullptr, here.isFlip);
+        co_await WaitSeconds(here._waitTime);
+        if (!character) co_return;
+    }
+    if (handler) handler->PlayAnim(here._animationName, handler->animationPlaySpeed, true, nullptr, here.isFlip);
+    if (step + 1 < steps.Count()) {
+        customerAnimationRoutine.Add(StartRoutine(DepthAlongSegment(character, path, step)));
+        Ref<NPCHandler> self(this);
+        auto next = [self, character, path, step](bool) {
+            if (self && character)
+                self->customerAnimationRoutine.Add(self->StartRoutine(self->WalkStep(character, path, step + 1)));
+        };
+        if (handler)
+            handler->SetDestination(steps[step + 1]._waypoint, next);
+        else
+            next(true);
+        co_return;
+    }
+    // TODO(ui-tutorials): a character named with "TutorialStart_" or "TutorialEnd_" completes the current UI
+    // tutorial step at the end of its path instead of leaving.
+    walkingInCustomerList.Remove(character);
+    Forget(character);
+    Destroy(character);
+}
+
+Routine NPCHandler::DepthAlongSegment(Ref<Object> character, int path, int step) {
+    const auto& steps = listOfCharacterWalkingPath[path].characterwalkPath;
+    const WalkDetails& from = steps[step];
+    const WalkDetails& to = steps[step + 1];
+    if (!from._waypoint || !to._waypoint) co_return;
+    auto scaleAt = [this](const WalkDetails& d) {
+        return d.isCustomerInsideResturant ? CustomerScaleInside : CustomerScaleOutside;
+    };
+    float depth = to.isCustomerInsideResturant ? CustomerZvalueInside : CustomerZvalueOutside;
+    while (character) {
+        Vec3 start = from._waypoint->transform().Position(), end = to._waypoint->transform().Position();
+        Vec3 at = character->transform().Position();
+        float whole = Vec2{start.x - end.x, start.y - end.y}.Length();
+        float left = Vec2{at.x - end.x, at.y - end.y}.Length();
+        float t = whole > 0 ? std::clamp(1 - left / whole, 0.f, 1.f) : 0.f;
+        character->transform().SetPosition({at.x, at.y, start.z + (depth - start.z) * t});
+        float scale = scaleAt(from) + (scaleAt(to) - scaleAt(from)) * t;
+        Vec3 current = character->transform().localScale;
+        character->transform().localScale = {current.x < 0 ? -scale : scale, scale, scale};
+        if (t > 0.9f) co_return;
+        co_await WaitFrame();
+    }
+}
+
+void NPCHandler::DoorOpen(float seconds) {
+    if (!doorImage) return;
+    StartRoutine(OpenDoorAfter(seconds));
+}
+
+Routine NPCHandler::OpenDoorAfter(float seconds) {
+    co_await WaitSeconds(seconds);
+    if (!doorImage) co_return;
+    if (numberOfCustomerUsingDoor == 0) doorImage->sprite = openDoorImage;
+    ++numberOfCustomerUsingDoor;
+}
+
+void NPCHandler::DoorClose() {
+    if (!doorImage) return;
+    if (numberOfCustomerUsingDoor-- == 1) doorImage->sprite = closeDoorImage;
+}
+
+void NPCHandler::PauseAllCustomers(bool pauseSitting) {
+    // TODO(ui-tutorials): only while the UI tutorial has marked the restaurant customers as paused.
+    Prune();
+    if (pauseSitting)
+        for (auto& sitter : sittingCustomerList)
+            if (auto handler = sitter->GetComponent<CharacterHandler>()) handler->PauseAnimation();
+    walkingInCustomerMaxSpeed.clear();
+    for (auto& guest : walkingInCustomerList) {
+        auto handler = guest->GetComponent<CharacterHandler>();
+        if (!handler) {
+            walkingInCustomerMaxSpeed.Add(1);
+            continue;
+        }
+        walkingInCustomerMaxSpeed.Add(handler->characterTransform.speedMultipler);
+        handler->characterTransform.speedMultipler = 0;
+        handler->PauseMovement();
+        handler->PauseAnimation();
+    }
+}
+
+void NPCHandler::ResumeAllCustomers() {
+    Prune();
+    for (int i = 0; i < walkingInCustomerList.Count(); ++i) {
+        auto handler = walkingInCustomerList[i]->GetComponent<CharacterHandler>();
+        if (!handler) continue;
+        if (i < walkingInCustomerMaxSpeed.Count())
+            handler->characterTransform.speedMultipler = walkingInCustomerMaxSpeed[i];
+        handler->ResumeMovement();
+        handler->ResumeAnimation();
+    }
+    for (auto& sitter : sittingCustomerList)
+        if (auto handler = sitter->GetComponent<CharacterHandler>()) handler->ResumeAnimation();
+    walkingInCustomerMaxSpeed.clear();
+}
+
 void NPCHandler::OnCustomerDestroyed() {
     --walkingCustomerCount;
 }
@@ -173,6 +304,7 @@ void NPCHandler::Forget(const Ref<Object>& gone) {
     createdObjectsList.Remove(gone);
     sittingCustomerFoodList.Remove(gone);
     sittingCustomerList.Remove(gone);
+    walkingInCustomerList.Remove(gone);
 }
 
 void NPCHandler::Prune() {
@@ -180,6 +312,7 @@ void NPCHandler::Prune() {
     createdObjectsList.RemoveAll(dead);
     sittingCustomerList.RemoveAll(dead);
     sittingCustomerFoodList.RemoveAll(dead);
+    walkingInCustomerList.RemoveAll(dead);
 }
 
 void NPCHandler::HideAllCustomers() {
@@ -209,5 +342,8 @@ void NPCHandler::RemoveAllCustomers() {
     createdObjectsList.clear();
     sittingCustomerList.clear();
     sittingCustomerFoodList.clear();
+    walkingInCustomerList.clear();
+    walkingInCustomerMaxSpeed.clear();
+    customerAnimationRoutine.clear();
     walkingCustomerCount = 0;
 }

@@ -2,13 +2,38 @@
 #include "base/Containers.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/ControlEvent.h"
 
 #include <string>
 
 class CharacterHandler;
 class SpriteRenderer;
 
-/// The restaurant between levels: diners at the chairs with a dish each, and passers-by on the street.
+/// One step of a scripted walk: where it starts, how the character looks and waits there, and what the scene does
+/// when the character is placed there (a door opening, for one).
+struct WalkDetails {
+    Ref<Object> _waypoint;
+    bool isFlip = false;
+    /// Inside the restaurant a character takes the inside depth and scale.
+    bool isCustomerInsideResturant = false;
+    /// Looped while walking on to the next step.
+    std::string _animationName;
+    float _waitTime = 0;
+    std::string _waitanimationName;
+    ControlEvent<> _destinationReachedCallback;
+    RECORD(WalkDetails, _waypoint, isFlip, isCustomerInsideResturant, _animationName, _waitTime, _waitanimationName,
+           _destinationReachedCallback)
+};
+
+/// A named scripted walk, its steps in order.
+struct walkingPath {
+    std::string _pathID;
+    List<WalkDetails> characterwalkPath;
+    RECORD(walkingPath, _pathID, characterwalkPath)
+};
+
+/// The restaurant between levels: diners at the chairs with a dish each, passers-by on the street, and guests who
+/// walk in through the door along scripted paths.
 class NPCHandler : public Component {
 public:
     int minSittingCustomers = 3;
@@ -26,6 +51,10 @@ public:
     int maxWalkingCustomers = 3;
     int orderInLayer = 0;
     float ParallaxFaxtor = 10;
+    bool canCreateRestrauntWalkingCustomers = true;
+    List<walkingPath> listOfCharacterWalkingPath;
+    float CustomerZvalueOutside = 0, CustomerZvalueInside = 0;
+    float CustomerScaleOutside = 1, CustomerScaleInside = 1;
     Ref<SpriteRenderer> doorImage;
     std::string closeDoorImage, openDoorImage;
     int numberOfCustomerUsingDoor = 0;
@@ -34,6 +63,10 @@ public:
     List<Ref<Object>> sittingCustomerList;
     List<Ref<Object>> sittingCustomerFoodList;
     List<int> sittingLayout;
+    List<Ref<Object>> walkingInCustomerList;
+    /// The walking-in customers' speed factors, kept while the UI tutorial holds them.
+    List<float> walkingInCustomerMaxSpeed;
+    List<RoutineHandle> customerAnimationRoutine;
     int sittingCustomersCreated = 0;
     int walkingCustomerCount = 0;
     bool canCreateWalkingCustomer = false;
@@ -49,10 +82,24 @@ public:
     void RemoveAllCustomers();
     void OnCustomerDestroyed();
     List<int> GetSittingLayout() const;
+    /// No door user yet, then one guest walking in along a random path.
+    void CreateResturantWalkingCustomer();
+    void GenerateWalkingCustomer();
+    /// For the paths' scene actions: the door opens after `delay` seconds for its first user and closes when its
+    /// last user has passed.
+    void DoorOpen(float delay);
+    void DoorClose();
+    /// Held and let go by the UI tutorials: the walking-in guests stop where they are, the diners too when
+    /// `pauseSitting` is set.
+    void PauseAllCustomers(bool pauseSitting);
+    void ResumeAllCustomers();
 
 private:
     Routine StartNPCWithDelay();
     Routine PassersBy();
+    Routine WalkStep(Ref<Object> character, int path, int step);
+    Routine DepthAlongSegment(Ref<Object> character, int path, int step);
+    Routine OpenDoorAfter(float delay);
     void AddFoodItemToCustomer(const Ref<Object>& character, bool flip);
     void Forget(const Ref<Object>& gone);
     void Prune();
@@ -61,5 +108,8 @@ public:
     AUTHORED(NPCHandler, minSittingCustomers, maxSittingCustomers, sittingCustomersToCreate, chairSlots,
              chairToCharacterOffset, foodItemList, foodItemOffset, createWalkingCustomers, walkingCustomersToCreated,
              walkStartObject, walkEndobject, delay, maxWalkingCustomers, orderInLayer, ParallaxFaxtor, doorImage,
-             closeDoorImage, openDoorImage)
+             closeDoorImage, openDoorImage, canCreateRestrauntWalkingCustomers, listOfCharacterWalkingPath,
+             CustomerZvalueOutside, CustomerZvalueInside, CustomerScaleOutside, CustomerScaleInside)
+    FIELD_MARKS(NPCHandler, Sprite(closeDoorImage), Sprite(openDoorImage))
+    OPERATIONS(NPCHandler, DoorOpen, DoorClose)
 };

@@ -7,11 +7,13 @@
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/KitchenGameEvents.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/stations/ProcessControl.h"
 #include "game/kitchen/stations/StationClock.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/Food.h"
+#include "game/meta/challenges/GameEventsHelper.h"
 
 REGISTER(BurnProcess)
 
@@ -106,7 +108,9 @@ void BurnProcess::Burn() {
     if (food && manager && manager->foodData1) {
         // A process set the catalogue does not know has no order: only the burn event is left out.
         if (auto order = manager->foodData1->GetOrderByProcess(food->processes)) {
-            // TODO(game-events): GameEventsHelper.FireEventBurn(order->orderID, order->orderType, order->foodGroup).
+            FireKitchenGameEvent([&] {
+                GameEventsHelper::FireEventBurn(order->orderID, EnumName(order->orderType), EnumName(order->foodGroup));
+            });
         }
     }
     startTime = 0;

@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "game/kitchen/customers/CharacterHandler.h"
 #include "game/kitchen/customers/NPCHandler.h"
 
@@ -41,6 +42,48 @@ TEST_F(RestaurantViewTest, APasserByWhoHasWalkedByLeavesTheListsAndLaterHidingSk
     npc->HideAllCustomers();
     npc->ShowAllCustomers();
     npc->RemoveAllCustomers();
+}
+
+TEST_F(RestaurantViewTest, AGuestWalkingInFollowsItsPathOpensAndClosesTheDoorAndLeavesTheLists) {
+    auto door = Object::Create("Door", root);
+    npc->doorImage = door->AddComponent<SpriteRenderer>();
+    npc->closeDoorImage = "closed";
+    npc->openDoorImage = "open";
+    walkingPath path;
+    for (float x : {0.f, 4.f, 6.f}) {
+        WalkDetails step;
+        step._waypoint = Object::Create("Step", root);
+        step._waypoint->transform().SetPosition({x, 0, 0});
+        step._animationName = "walk";
+        path.characterwalkPath.Add(step);
+    }
+    path.characterwalkPath[1]._waitTime = 1;
+    path.characterwalkPath[1]._destinationReachedCallback.AddPersistent("NPCHandler.DoorOpen(0)");
+    path.characterwalkPath[2].isCustomerInsideResturant = true;
+    path.characterwalkPath[2]._destinationReachedCallback.AddPersistent("NPCHandler.DoorClose");
+    npc->listOfCharacterWalkingPath.Add(path);
+    npc->CustomerScaleInside = 0.5f;
+
+    npc->CreateResturantWalkingCustomer();
+    ASSERT_EQ(npc->walkingInCustomerList.Count(), 1);
+    auto guest = npc->walkingInCustomerList[0];
+    RunSeconds(1); // half way along the first walk, which takes 2 s
+    // Held by a tutorial, the guest stands still until let go.
+    npc->PauseAllCustomers(true);
+    float held = guest->transform().Position().x;
+    EXPECT_GT(held, 0.5f);
+    RunSeconds(3);
+    EXPECT_NEAR(guest->transform().Position().x, held, 0.01f);
+    npc->ResumeAllCustomers();
+    RunSeconds(1.5f); // at the door, waiting
+    ASSERT_TRUE(guest);
+    EXPECT_NEAR(guest->transform().Position().x, 4, 0.01f);
+    EXPECT_EQ(npc->doorImage->sprite, "open");
+    RunSeconds(3.5f);
+    EXPECT_FALSE(guest);
+    EXPECT_EQ(npc->doorImage->sprite, "closed");
+    EXPECT_EQ(npc->walkingInCustomerList.Count(), 0);
+    EXPECT_EQ(npc->createdObjectsList.Count(), 0);
 }
 
 TEST_F(RestaurantViewTest, TheSittingLayoutFillsBetweenTheLeastAndTheMostChairs) {

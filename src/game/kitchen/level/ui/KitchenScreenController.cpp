@@ -5,6 +5,7 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/tween/Tween.h"
 #include "engine/core/Time.h"
+#include "engine/draw/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -49,6 +50,15 @@ void Show(const Ref<Object>& object, bool on) {
 
 void SetAnimatorTrigger(const Ref<Animator>& animator, const char* name) {
     if (animator) animator->SetTrigger(name);
+}
+
+/// A kitchen point in the space the flights are drawn in: the pixels of the flights' overlay canvas.
+Vec3 FlightPoint(Vec3 world) {
+    auto camera = Camera::Main();
+    Vec2 screen = camera ? camera->WorldToScreenPoint(Vec2{world.x, world.y}) : Vec2{world.x, world.y};
+    auto flights = VFX::FlyVFXManager::instance;
+    if (flights && flights->VFXCanvas) screen = flights->VFXCanvas->ScreenToWorld(screen);
+    return {screen.x, screen.y, 0};
 }
 
 void PlayEffect(VFX::FlyVFXSettings& settings) {
@@ -369,16 +379,17 @@ void KitchenScreenController::CoinCollected(Vec3 position, int coins, int tip, s
     flight.ifStraight = false;
     flight.section = 0.5f;
     flight.deviation = 2;
-    flight.originPos = position;
-    flight.destinationPos = coinFlyTarget ? coinFlyTarget->transform().Position() : position;
+    flight.originPos = FlightPoint(position);
+    // The counter is on the HUD's overlay canvas, whose space is the screen's pixels as the flights' is.
+    flight.destinationPos = coinFlyTarget ? coinFlyTarget->transform().Position() : flight.originPos;
     flight.CalcPath();
     if (VFX::FlyVFXManager::instance) flight.Play(false);
     VFX::FlyVFXSettings popUp;
     popUp.duration = 0.6f;
     popUp.flyVFXPrefabType = VFX::VFXPrefabType::CoinCollection;
     popUp.callback = std::move(callback);
-    popUp.destinationPos = position + Vec3{1, 1, 0};
-    popUp.originPos = position + Vec3{1, 0, 0};
+    popUp.destinationPos = FlightPoint(position + Vec3{1, 1, 0});
+    popUp.originPos = FlightPoint(position + Vec3{1, 0, 0});
     popUp.param1 = coins + tip;
     PlayEffect(popUp);
 }
@@ -387,8 +398,8 @@ void KitchenScreenController::PatienceEffectOnCoinCollect(float patience, Vec3 p
     VFX::FlyVFXSettings effect;
     effect.duration = 0.6f;
     effect.flyVFXPrefabType = VFX::VFXPrefabType::PatienceEffect;
-    effect.originPos = position + Vec3{-1.2f, 0, 0};
-    effect.destinationPos = position + Vec3{-1.2f, 2, 0};
+    effect.originPos = FlightPoint(position + Vec3{-1.2f, 0, 0});
+    effect.destinationPos = FlightPoint(position + Vec3{-1.2f, 2, 0});
     effect.param1 = static_cast<int>(patience);
     PlayEffect(effect);
 }
@@ -408,8 +419,8 @@ void KitchenScreenController::EffectOnTrashItem(float value, Vec3 position) {
     VFX::FlyVFXSettings effect;
     effect.duration = 0.6f;
     effect.flyVFXPrefabType = VFX::VFXPrefabType::TrashEffect;
-    effect.originPos = position;
-    effect.destinationPos = position + Vec3{0, 2, 0};
+    effect.originPos = FlightPoint(position);
+    effect.destinationPos = FlightPoint(position + Vec3{0, 2, 0});
     effect.param1 = static_cast<int>(value);
     PlayEffect(effect);
 }

@@ -7,6 +7,7 @@
 #include "game/kitchen/level/PowerupInventory.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/kitchen/level/ui/PowerupUIController.h"
+#include "game/kitchen/level/ui/TabletPlacement.h"
 #include "game/kitchen/powerups/PowerupCatalog.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 
@@ -50,6 +51,9 @@ List<Ref<Object>>& KitchenScreenController::inGamePowerupsObjects() {
 
 void KitchenScreenController::SetPowerUpPanels(bool disable) {
     usingHorizontalPowerUpLayouts = CheckForTabResolution() || InsideLiveEvent();
+    // Groups with no room in a tablet's top row move to their tablet place.
+    for (auto& group : object().GetComponentsInChildren<TabletPlacement>(true))
+        group->Apply(CheckForTabResolution());
     Show(topPowerUpPanelObj, usingHorizontalPowerUpLayouts && !disable);
     Show(rightPowerUpPanelObj, !usingHorizontalPowerUpLayouts && !disable);
     for (auto& handler : inGameBoosterUIHandlers())

@@ -8,6 +8,7 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/kitchen/customers/NPCHandler.h"
 #include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
@@ -85,8 +86,10 @@ Routine CloseWarning(Ref<Object> popup) {
 void PauseScreenController::OnEnable() {
     if (auto tooltips = TooltipManager::instance) tooltips->HideAllTooltipForcefully();
     if (auto vfx = VFX::FlyVFXManager::instance) vfx->CloseRunningVfx();
-    if (auto manager = Manager()) manager->isGameRunning = false;
-    // TODO(restaurant-view): hide the restaurant-view characters (HideNPCCustomers).
+    if (auto manager = Manager()) {
+        manager->isGameRunning = false;
+        if (manager->npchandler) manager->npchandler->HideAllCustomers();
+    }
     UpdatePauseScreen();
     LevelPause::PauseGame();
     if (auto flow = UI::VxScreenFlow::_sMyscreenFlow) flow->backScreenElement = flow->kitchenScreen;
@@ -99,7 +102,7 @@ void PauseScreenController::OnEnable() {
 
 void PauseScreenController::OnDisable() {
     LevelPause::ResumeGame();
-    // TODO(restaurant-view): show the restaurant-view characters again (ShowNPCCustomers).
+    if (auto manager = Manager(); manager && manager->npchandler) manager->npchandler->ShowAllCustomers();
     SetPowerUps();
     if (auto manager = Manager(); manager && manager->isGameStart) manager->isGameRunning = true;
 }

@@ -12,12 +12,14 @@
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/customers/AssistantControl.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/KitchenGameEvents.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/PowerupInventory.h"
 #include "game/kitchen/level/ui/LevelSprites.h"
 #include "game/kitchen/level/ui/PowerupUIController.h"
 #include "game/kitchen/level/ui/PowerupsPanelController.h"
 #include "game/kitchen/powerups/PowerupShop.h"
+#include "game/meta/challenges/GameEventsHelper.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
@@ -178,7 +180,7 @@ void PowerupSelectScreenController::SpendChosenPowerups() {
         if (std::find(active.begin(), active.end(), kind) == active.end()) active.Add(kind);
         AnalyticsMediator::Fire_BoostSpent_Event(AnalyticsValue(std::string()), EnumName(kind), -1,
                                                  "PowerupSelectScreen", before);
-        // TODO(game-events): GameEventsHelper.FireEventUsePowerUp for a kind other than NA.
+        if (kind != POWERUP::NA) FireKitchenGameEvent([&] { GameEventsHelper::FireEventUsePowerUp(kind); });
     }
     if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
 }
