@@ -209,6 +209,9 @@ void UpgradeScreenController::ShowPanel() {
     SetLabel(itemLevel, Format(Text("UpgradeScreen_Level"), std::min(item->upgradeLevel.current, steps), steps));
     if (itemIcon && steps > 0)
         itemIcon->SetSprite(item->upgrades[std::clamp(item->upgradeLevel.current, 0, steps - 1)].icon);
+    if (tooltip)
+        tooltip->localizationKey =
+            steps > 0 ? item->upgrades[std::clamp(item->upgradeLevel.current, 0, steps - 1)].tooltipKey : std::string();
     if (effects && steps > 0) {
         const auto& shown = item->upgrades[std::clamp(item->upgradeLevel.current, 0, steps - 1)];
         effects->ShowEffectsUI(*item, shown.upgradeEffects, item->upgradeLevel.IsFullyUpgraded());

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/Object.h"
+#include "game/ui/tooltips/Tooltip.h"
 #include "game/upgrades/delivery/UpgradeTimerManager.h"
 #include "game/upgrades/screen/UpgradeShop.h"
 
@@ -40,6 +41,8 @@ public:
     Ref<Object> listContent;
     std::string rowTemplate = "ui/upgrades/UpgradeRow";
     Ref<Image> itemIcon;
+    /// The shown step's tip, on the item's picture.
+    Ref<Tooltip> tooltip;
     Ref<Label> itemName;
     Ref<Label> itemLevel;
     Ref<Label> priceText;
@@ -78,9 +81,9 @@ private:
     ListenerId deliveredListener{};
 
 public:
-    AUTHORED(UpgradeScreenController, listContent, rowTemplate, itemIcon, itemName, itemLevel, priceText, deliveryText,
-             deliverNowCostText, buyButton, deliverNowButton, videoButton, maxedMark, gemText, coinText, effects,
-             kitchenCTARef, interiorCTARef)
+    AUTHORED(UpgradeScreenController, listContent, rowTemplate, itemIcon, tooltip, itemName, itemLevel, priceText,
+             deliveryText, deliverNowCostText, buyButton, deliverNowButton, videoButton, maxedMark, gemText, coinText,
+             effects, kitchenCTARef, interiorCTARef)
     OPERATIONS(UpgradeScreenController, OpenKitchen, OpenInterior, UpgradeCallback, DeliverNowCallback, WatchVideo,
                RewardedVideoCompleted)
 };
