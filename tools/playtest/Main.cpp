@@ -31,6 +31,8 @@ struct Settings {
     std::string size = "1920x1080";
     std::uint32_t seed = 1;
     std::string scene;
+    // A level id (W01_C02_L051) the save starts at, set up by the first process.
+    std::string level;
     // The run's copy of the served files, made by the first process.
     std::string served;
     // Between the first process and the ones it starts.
@@ -96,6 +98,7 @@ int Play(const Settings& s) {
         try {
             launch.LaunchGame();
             if (!s.scene.empty()) GameHost::SetStartScene(s.scene);
+            if (!s.level.empty() && s.from == 0) runner.StartAtLevel(s.level);
             runner.Settle();
         } catch (const std::exception& e) {
             std::cout << "the game failed to start: " << e.what() << "\n" << runner.Dump();
@@ -141,6 +144,8 @@ int Spawn(const Settings& s) {
                                   std::to_string(s.from),
                                   "--scene",
                                   s.scene,
+                                  "--level",
+                                  s.level,
                                   "--served",
                                   s.served,
                                   "-"};
@@ -216,6 +221,9 @@ int main(int argc, char** argv) {
     app.add_option("--size", s.size, "the screen size, WIDTHxHEIGHT")->capture_default_str();
     app.add_option("--content", s.content, "the game's built data folder")->capture_default_str();
     app.add_option("--scene", s.scene, "start in this scene instead of the game's first one, to try a scene alone");
+    app.add_option("--level", s.level,
+                   "start the save at this level, such as W01_C02_L051: the cuisines before it and its earlier "
+                   "levels count as won");
     app.add_option("--served", s.served)->group("");
     app.add_option("--lines", s.lines)->group("");
     app.add_option("--carry", s.carry)->group("");

@@ -22,6 +22,11 @@
 #include "engine/scene/World.h"
 
 #include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/GameDataEnum.h"
+#include "game/core/persistence/ProgressionHandler.h"
+#include "game/kitchen/level/CuisineTables.h"
+#include "game/kitchen/level/LevelDataCreator.h"
+
 #include "playtest/Autoplay.h"
 #include <chrono>
 
@@ -109,6 +114,36 @@ PlayRunner::~PlayRunner() {
 void PlayRunner::Settle() {
     host.Start();
     Frames(3);
+}
+
+void PlayRunner::StartAtLevel(const std::string& levelId) {
+    // The save is read at the first frame, before any scene is there.
+    Frames(1);
+    auto data = DataProvider::instance;
+    if (!data || !data->GetProgressionHandler())
+        throw PlayFailure("the save is not loaded, so the play can't start at " + levelId);
+    int world = 0, cuisine = 0, level = 0;
+    try {
+        data->ConvertLevelIDToNumber(levelId, world, cuisine, level);
+    } catch (const std::exception&) {
+        throw PlayFailure("\"" + levelId + "\" is not a level id such as W01_C02_L051");
+    }
+    if (world < 0 || cuisine < 0 || level < 0)
+        throw PlayFailure("\"" + levelId + "\" is not a level id such as W01_C02_L051");
+    auto progression = data->GetProgressionHandler();
+    for (int c = 0; c < cuisine; ++c) {
+        std::string id = data->OwnCuisineID(world, c);
+        auto rows =
+            CSVImport::LevelDataCreator::CreateLevelDataFromCSV(CuisineTables::ReadTable(id, false).value_or(""));
+        if (rows.Count() == 0) throw PlayFailure("the cuisine " + id + " has no level table");
+        if (progression->GetCompletedLevels(world, c) < rows.Count())
+            progression->AddCompletionData(world, c, rows.Count());
+    }
+    data->ChangeCurrentCuisine(world, cuisine);
+    data->setLevelNumber(level);
+    data->SetLastEnteredCuisineID();
+    data->SaveAllGame();
+    Frames(1);
 }
 
 void PlayRunner::Frames(int count) {
@@ -237,9 +272,6 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "allow-error") {
         if (w.size() < 2) Fail("write it as: allow-error TEXT");
         carry.allowedErrors.push_back(line.text.substr(line.text.find_first_of(" \t") + 1));
-    } else if (c == "level") {
-        need(2, "level W02_C04_L081");
-        StartAt(w[1]);
     } else if (c == "shot") {
         need(2, "shot NAME");
         Shot(w[1]);
@@ -323,36 +355,6 @@ void PlayRunner::Serve(const PlayLine& line, const std::string& path, const std:
     }
     if (error) Fail("can't change the served file " + path + ": " + error.message());
     Frames(1);
-}
-
-void PlayRunner::StartAt(const std::string& levelId) {
-    auto provider = DataProvider::instance;
-    if (!provider) Fail("the save is not loaded yet");
-    int world = 0, cuisine = 0, level = 0;
-    try {
-        provider->ConvertLevelIDToNumber(levelId, world, cuisine, level);
-    } catch (const std::exception&) {
-        Fail("a level is written like W02_C04_L081, not \"" + levelId + "\"");
-    }
-    if (world < 0 || cuisine < 0 || level < 0 || cuisine >= provider->GetTotalCuisineInWorld(world) ||
-        level >= provider->GetNumberOfLevelsInCuisne(world, cuisine))
-        Fail("the game has no level " + levelId);
-    // Every cuisine before it is opened as the game opens it and then completed; the target is opened last.
-    auto open = [&](int w, int c) {
-        if (c == 0 && w > 0)
-            provider->UnlockWorld(w);
-        else
-            provider->UnlockCuisine(w, c);
-    };
-    for (int w = 0; w <= world; ++w)
-        for (int c = 0; c < (w < world ? provider->GetTotalCuisineInWorld(w) : cuisine); ++c) {
-            open(w, c);
-            provider->setLevelNumber(provider->GetNumberOfLevelsInCuisne(w, c));
-        }
-    open(world, cuisine);
-    provider->setLevelNumber(level);
-    provider->SaveAllGame();
-    Frames(2);
 }
 
 void PlayRunner::SetNetwork(bool on) {

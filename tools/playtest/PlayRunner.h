@@ -58,6 +58,9 @@ public:
     Outcome Run(const std::vector<PlayLine>& lines, std::size_t& next);
     /// Runs frames until the start scene is in place.
     void Settle();
+    /// Before Settle: loads the save and puts the player at the level `levelId` ("W01_C02_L051"), as one who has
+    /// won every level before it: the earlier cuisines of its world and its own earlier levels count as won.
+    void StartAtLevel(const std::string& levelId);
 
     /// The screen, the open popups, and every visible text and tappable object with its rectangle.
     std::string Dump() const;
@@ -77,8 +80,6 @@ private:
     void Background(double seconds);
     void SetService(const std::string& name, const std::string& mode);
     void SetNetwork(bool on);
-    /// Puts the save at a level of a cuisine (W02_C04_L081), as if every level before it had been won.
-    void StartAt(const std::string& levelId);
     /// The analytics events of that name with every KEY=VALUE parameter of `wanted`.
     void Serve(const PlayLine& line, const std::string& path, const std::string& file);
     int EventCount(const std::string& name, const std::vector<std::string>& wanted) const;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -274,25 +275,40 @@ TEST(Campaign, EachCustomerTypeFirstComesAtTheLevelItsTutorialWaitsFor) {
 
 namespace {
 
-/// The first kitchen's scene, built as the game builds it, against its cuisine's description.
-class FirstKitchenScene : public KitchenTest {
+/// A kitchen scene, built as the game builds it, against its cuisine's description. Every cuisine of the campaign
+/// that has a scene is held to it.
+class KitchenScene : public KitchenTest, public testing::WithParamInterface<Campaign> {
 protected:
-    FirstKitchenScene() {
+    void SetUp() override {
+        std::string id = GetParam().id;
+        scene = "Game_" + id.substr(0, 3) + id.substr(4) + "_Scene";
         std::string content = std::string(PANTROVA_SOURCE_DIR) + "/content";
+        if (!std::filesystem::exists(content + "/scenes/" + scene + ".yaml"))
+            GTEST_SKIP() << id << " has no kitchen scene yet";
         SceneLoader::SetContentFolder(content);
         AnimationAssets::SetContentFolder(content);
         CuisineTables::SetContentFolder(content);
-        manager->foodData1 = FoodData::ReadCatalogue("W01_C01");
-        SceneManager::LoadScene("Game_W01C01_Scene", LoadSceneMode::Additive);
+        manager->foodData1 = FoodData::ReadCatalogue(id);
+        SceneManager::LoadScene(scene, LoadSceneMode::Additive);
         for (int i = 0; i < 3; ++i)
             Engine::RunFrame(0.01f);
         registry->SetStationHandler();
-        description = ParseJson(ReadSourceFile("content/cuisines/w01_c01/cuisine.json"));
+        description = ParseJson(ReadSourceFile(Folder(id) + "cuisine.json"));
+        loaded = true;
     }
+    // The next cuisine's scene is loaded into the same world: this one goes first.
+    void TearDown() override {
+        if (!loaded) return;
+        SceneManager::UnloadSceneAsync(scene);
+        for (int i = 0; i < 3; ++i)
+            Engine::RunFrame(0.01f);
+    }
+    std::string scene;
+    bool loaded = false;
     JsonValue description;
 };
 
-TEST_F(FirstKitchenScene, ItsStationsOpenAndPayAsTheDescriptionSays) {
+TEST_P(KitchenScene, ItsStationsOpenAndPayAsTheDescriptionSays) {
     ASSERT_GT(registry->stationControls.Count(), 0);
     std::multiset<std::string> described, built;
     for (const auto& s : description["stations"].Items())
@@ -310,7 +326,7 @@ TEST_F(FirstKitchenScene, ItsStationsOpenAndPayAsTheDescriptionSays) {
     EXPECT_EQ(built, described);
 }
 
-TEST_F(FirstKitchenScene, EachStepOfEachDishIsTakenByItsStation) {
+TEST_P(KitchenScene, EachStepOfEachDishIsTakenByItsStation) {
     for (const auto& dish : description["menu"].Items()) {
         Stations made{};
         StationType last = StationType::None;
@@ -334,5 +350,21 @@ TEST_F(FirstKitchenScene, EachStepOfEachDishIsTakenByItsStation) {
         }
     }
 }
+
+// A station takes nothing the catalogue cannot show: what it makes of each food it accepts has an entry.
+TEST_P(KitchenScene, WhatEachStationMakesHasACatalogueEntry) {
+    auto catalogue = FoodData::ReadCatalogue(GetParam().id);
+    ASSERT_TRUE(catalogue);
+    for (const auto& station : registry->stationControls)
+        for (const auto& valid : station->stationData.validFoods) {
+            if (valid.stations == Stations{}) continue;
+            Stations made = valid.stations | station->stationData.station;
+            EXPECT_GE(catalogue->FirstIndexByProcess(made), 0)
+                << station->stationData.stationName << " makes " << FlagsText(made) << ", which the catalogue lacks";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, KitchenScene, testing::ValuesIn(kCampaign),
+                         [](const auto& info) { return std::string(info.param.id); });
 
 } // namespace
