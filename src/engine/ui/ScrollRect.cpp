@@ -156,6 +156,9 @@ void ScrollRect::OnScroll(PointerEvent& event) {
 
 void ScrollRect::LateUpdate() {
     if (!content) return;
+    // A view scaled to nothing (a popup growing in from zero) has no bounds to keep the content in yet.
+    float det = View().transform().LocalToWorld().Determinant();
+    if (det == 0 || !std::isfinite(det)) return;
     content->Apply();
     float dt = Time::UnscaledDeltaTime();
     Vec2 offset = CalculateOffset({});

@@ -229,7 +229,7 @@ public:
     void SetEventScene(const std::string& sceneName);
 
     // TODO(live-events): AddEventLives, GetLifeData and GetCurrentLiveEvent with the event manager's schedules.
-    // TODO(story): GetRecommendationIndex and SetRecommendationIndex on the story helper.
+    // TODO(story): GetRecommendationIndex and SetRecommendationIndex on the story module.
     // TODO(avatar): GetAvatarBackgroundData through the avatar's bundles.
 
 protected:
