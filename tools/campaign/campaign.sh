@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays every level of every cuisine that has a kitchen scene, in order, from a new save, by the play tool's
-# autoplay alone, and prints each level's margin: the goal reached against its target and the time left.
+# autoplay alone, and prints each level's margin: the goal reached against its target and the time left. Each
+# cuisine starts where a player who has won every level before it stands (the play tool's `level` line).
 #   tools/campaign/campaign.sh [CUISINE ...]      (default: every folder under content/cuisines)
 # A lost level is tried again with other random numbers, three tries in all; the run stops at a level that is lost three times and then
 # exits 1. Cuisines without a scene are listed and skipped. CONTENT (default build/content) is the data folder.
