@@ -1,3 +1,4 @@
+#include "game/upgrades/screen/RecommendIconShow.h"
 #include "game/upgrades/screen/UpgradeRecommendation.h"
 
 #include <gtest/gtest.h>
@@ -102,4 +103,26 @@ TEST(RecommendationTest, EntryNamingNoItemStopsTheAdvance) {
     SaveSpace::RecommendationData saved("W01_C01");
     RecommendationLogic::GoToNextRecommendation(data, saved);
     EXPECT_EQ(saved.recommIndex, 1);
+}
+
+TEST(RecommendationTest, TheIconShowsWhileTheRecommendedItemIsUnlocked) {
+    UpgradeData data = Market();
+    data.interiorUpgradeItems[0].unlockAtLevel = 6;
+    data.recommendations.Add(Entry("Grill", UpgradeTab::Kitchen, 0, 2, 2));
+    struct Case {
+        int index, level;
+        bool shown;
+    } cases[] = {
+        {0, 0, true},  // the grill station, unlocked from the start
+        {1, 5, false}, // the table unlocks at level index 6
+        {1, 6, true},  //
+        {3, 9, false}, // a decor entry shows nothing
+        {5, 9, false}, // no kitchen item has these increments
+        {6, 9, false}, // past the end of the path
+    };
+    for (const auto& c : cases) {
+        SaveSpace::RecommendationData saved("W01_C01");
+        saved.recommIndex = c.index;
+        EXPECT_EQ(RecommendIconShow::CheckIfRecommended(data, saved, c.level), c.shown) << c.index << " " << c.level;
+    }
 }

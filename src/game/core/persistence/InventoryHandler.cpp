@@ -100,15 +100,54 @@ int SelectionDataHandler::GetPlaceID(const SelectedItem& item) {
 
 void SelectionDataHandler::ChangeSelectionData(int world, int cuisine, INVENTORYTYPE type, int placeID,
                                                const std::string& invID) {
-    selectedDirectory.Set(SlotKey(world, cuisine, type, placeID), invID);
+    std::string key = SlotKey(world, cuisine, type, placeID);
+    selectedDirectory.Set(key, invID);
+    beforePreview.Remove(key);
+    wasDataChanged = true;
+    UpdateSelectionData();
+}
+
+void SelectionDataHandler::PreviewSelectionData(int world, int cuisine, INVENTORYTYPE type, int placeID,
+                                                const std::string& invID) {
+    std::string key = SlotKey(world, cuisine, type, placeID);
+    if (!beforePreview.Contains(key)) {
+        const std::string* before = selectedDirectory.Find(key);
+        beforePreview.Add(key, PreviewedSlot{world, cuisine, type, placeID, before ? *before : NullId});
+    }
+    selectedDirectory.Set(key, invID);
+    UpdateSelectionData();
+}
+
+List<SelectionDataHandler::PreviewedSlot> SelectionDataHandler::UndoPreview() {
+    List<PreviewedSlot> undone;
+    for (const auto& [key, slot] : beforePreview) {
+        if (slot.before == NullId)
+            selectedDirectory.Remove(key);
+        else
+            selectedDirectory.Set(key, slot.before);
+        undone.Add(slot);
+    }
+    beforePreview = {};
+    UpdateSelectionData();
+    return undone;
+}
+
+void SelectionDataHandler::KeepPreview() {
+    if (beforePreview.Empty()) return;
+    beforePreview = {};
     wasDataChanged = true;
     UpdateSelectionData();
 }
 
 Shared<SelectionData> SelectionDataHandler::UpdateSelectionData() {
     selectionData->selectionList.clear();
-    for (const auto& [key, id] : selectedDirectory)
-        selectionData->selectionList.Add(SelectedItem{key, id});
+    for (const auto& [key, id] : selectedDirectory) {
+        const PreviewedSlot* previewed = beforePreview.Find(key);
+        if (!previewed)
+            selectionData->selectionList.Add(SelectedItem{key, id});
+        else if (previewed->before != NullId)
+            selectionData->selectionList.Add(SelectedItem{key, previewed->before});
+    }
     return selectionData;
 }
 

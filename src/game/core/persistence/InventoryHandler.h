@@ -53,7 +53,25 @@ public:
     /// The fourth field of a slot key.
     static int GetPlaceID(const SelectedItem& item);
 
+    /// Places the item for good: a slot that a preview changed keeps this value.
     void ChangeSelectionData(int world, int cuisine, INVENTORYTYPE type, int placeID, const std::string& invID);
+    /// Places the item for the time of a preview: lookups see it, while the record that a save writes keeps the
+    /// slot's content from before the preview until the preview is kept or undone.
+    void PreviewSelectionData(int world, int cuisine, INVENTORYTYPE type, int placeID, const std::string& invID);
+    /// A slot that a preview changed, and what it held before ("NULL" when it was empty).
+    struct PreviewedSlot {
+        int world = 0;
+        int cuisine = 0;
+        INVENTORYTYPE type = INVENTORYTYPE::NA;
+        int placeID = 0;
+        std::string before;
+    };
+    /// Gives every slot that the preview changed its earlier content (an empty slot is empty again) and answers
+    /// them.
+    List<PreviewedSlot> UndoPreview();
+    /// Keeps what the preview placed: the next save writes it.
+    void KeepPreview();
+    bool InPreview() const { return !beforePreview.Empty(); }
     Shared<SelectionData> UpdateSelectionData();
     /// "NULL" when the slot of the current cuisine is empty.
     std::string GetSelectedItem(INVENTORYTYPE type, int placeID) const;
@@ -65,6 +83,8 @@ public:
 
 private:
     Dict<std::string, std::string> selectedDirectory;
+    /// By slot key: the slot before the preview, "NULL" when it had no entry.
+    Dict<std::string, PreviewedSlot> beforePreview;
     bool wasDataChanged = false;
     Shared<SelectionData> selectionData;
 };

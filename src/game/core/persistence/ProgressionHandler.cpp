@@ -1,9 +1,14 @@
 #include "game/core/persistence/ProgressionHandler.h"
 
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/PlayerStateLog.h"
+#include "game/upgrades/decor/DecorController.h"
+#include "game/upgrades/decor/DecorHandler.h"
+#include "game/upgrades/decor/DecorSlot.h"
+#include "game/upgrades/decor/LayoutController.h"
 
 #include <algorithm>
 
@@ -152,10 +157,14 @@ bool ProgressionHandler::GetInteriorData(const std::string& item, INVENTORYTYPE 
 }
 
 int ProgressionHandler::DecorState(const std::string& item, const List<std::string>& owned, INVENTORYTYPE kind) const {
-    // TODO(decor-view): with a per-place decor controller of this kind, walk its places from 0 up to the first
-    // whose selection is the item; until the restaurant view exists every kind counts as one place.
-    std::string selected = DataProvider::instance->selectionData->GetSelectedItem(kind, 0);
-    if (item == selected) return DecorInUse;
+    auto& selection = *DataProvider::instance->selectionData;
+    // A per-slot kind is in use when any of its slots holds the item; a whole kind looks at its first slot.
+    int places = 1;
+    if (auto handler = DecorHandler::Current())
+        if (auto controller = handler->GetControllerFor(kind); controller && !controller->isConsistent)
+            places = std::max(1, controller->SlotCount());
+    for (int place = 0; place < places; ++place)
+        if (selection.GetSelectedItem(kind, place) == item) return DecorInUse;
     return owned.Contains(item) ? DecorOwned : DecorNotOwned;
 }
 
@@ -185,5 +194,58 @@ void ProgressionHandler::AddInteriorData(const std::string& item, INVENTORYTYPE 
     auto& facade = *DataProvider::instance;
     facade.inventory->AddInventoryData(facade.worldNumber(), facade.cuisineNumber(), kind, item);
     facade.selectionData->ChangeSelectionData(facade.worldNumber(), facade.cuisineNumber(), kind, 0, item);
-    // TODO(decor-view): show it at place 0 of the kind's decor controller (DecorController.SetDecor).
+    if (auto handler = DecorHandler::Current())
+        if (auto controller = handler->GetControllerFor(kind)) controller->SetDecor(0, item);
+}
+
+void ProgressionHandler::ApplyDecorData(const std::string& item, INVENTORYTYPE kind, bool playAnim, int slot,
+                                        bool preview) {
+    auto& facade = *DataProvider::instance;
+    if (kind == INVENTORYTYPE::FLOOR || kind == INVENTORYTYPE::WALL) {
+        if (auto layout = RestaurantView::LayoutController::Current())
+            kind == INVENTORYTYPE::FLOOR ? layout->ChangeFloor(item, playAnim) : layout->ChangeWall(item, playAnim);
+    } else if (auto handler = DecorHandler::Current()) {
+        if (auto controller = handler->GetControllerFor(kind)) controller->SetDecor(slot, item);
+    }
+    QelDebug::Log("ApplyDecorData " + item);
+    if (preview)
+        facade.selectionData->PreviewSelectionData(facade.worldNumber(), facade.cuisineNumber(), kind, slot, item);
+    else
+        facade.selectionData->ChangeSelectionData(facade.worldNumber(), facade.cuisineNumber(), kind, slot, item);
+}
+
+void ProgressionHandler::EraseAdjSlotForSinglePoster(int slotIndex, const std::string& defaultPosterId, bool preview) {
+    auto handler = DecorHandler::Current();
+    auto posters = handler ? handler->GetControllerFor(INVENTORYTYPE::POSTER) : Ref<DecorController>();
+    if (!posters) return;
+    auto covers = [&](int anchor, int slot) {
+        if (anchor < 0 || anchor >= posters->SlotCount() || !posters->decorPositionList[anchor]) return false;
+        auto helper = posters->decorPositionList[anchor]->GetComponent<DecorPosterHelper>();
+        if (!helper) return false;
+        int shape = posters->GetPosterOrientation(posters->GetSelectedID(anchor));
+        const Ref<DecorSlot>& partner =
+            shape == static_cast<int>(POSTER_ORIENTATION::VERTICAL)     ? helper->verticalPosterObject
+            : shape == static_cast<int>(POSTER_ORIENTATION::HORIZONTAL) ? helper->horizontalPosterObject
+                                                                        : Ref<DecorSlot>();
+        return partner && posters->IndexOf(partner.TryGet()) == slot;
+    };
+    // The posters taken down for another slot go back up.
+    List<int> restored;
+    for (const auto& [index, id] : deletedPostersCache)
+        if (index != slotIndex && !covers(index, slotIndex)) {
+            ApplyDecorData(id, INVENTORYTYPE::POSTER, false, index, preview);
+            restored.Add(index);
+        }
+    for (int index : restored)
+        deletedPostersCache.Remove(index);
+    for (int i = 0; i < posters->SlotCount(); ++i) {
+        if (!posters->decorPositionList[i]) continue;
+        if (!posters->decorPositionList[i]->GetComponent<DecorPosterHelper>()) {
+            QelDebug::Log("Poster Helper Not Found");
+            continue;
+        }
+        if (!covers(i, slotIndex)) continue;
+        if (!deletedPostersCache.Contains(i)) deletedPostersCache.Add(i, posters->GetSelectedID(i));
+        ApplyDecorData(defaultPosterId, INVENTORYTYPE::POSTER, false, i, preview);
+    }
 }

@@ -84,8 +84,12 @@ public:
     void AddGlobalInventoryData(const std::string& item);
     /// Owns the item in the current cuisine and selects it at place 0 of its kind.
     void AddInteriorData(const std::string& item, INVENTORYTYPE kind);
-    // TODO(decor-view): ApplyDecorData, refreshPosters, EraseAdjSlotForSinglePoster and GetIndexToCheck over the
-    // restaurant view's decor controllers, layout controller and poster slots once they exist.
+    /// Shows the item in the restaurant (the layout for walls and floors, else the kind's controller) and writes
+    /// the selection; a preview's write is kept out of the saves until the preview is kept.
+    void ApplyDecorData(const std::string& item, INVENTORYTYPE kind, bool playAnim, int slot, bool preview = false);
+    /// Before a one-slot poster goes into the slot: a large poster that covers the slot comes down (the default
+    /// poster goes up at its anchor), and the posters taken down for an earlier slot go back up.
+    void EraseAdjSlotForSinglePoster(int slotIndex, const std::string& defaultPosterId, bool preview = false);
 
     /// Refuses (KeyError) a slot index that is cached already.
     void AddPreviewPosterInDeleteCache(int slotIndex, const std::string& decorId) {

@@ -29,6 +29,8 @@
 #include "game/ui/framework/presentation/audio/AudioHandler.h"
 #include "game/ui/framework/presentation/camera/CameraController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/upgrades/decor/DecorHandler.h"
+#include "game/upgrades/decor/LayoutController.h"
 
 #include <iostream>
 
@@ -88,7 +90,10 @@ void GameManager::FetchAllReferences() {
     playerController = FindObjectOfType<PlayerMovementController>();
     audioHandler = FindObjectOfType<AudioHandler>();
     chefController = FindObjectOfType<ChefController>();
-    // TODO(decor): decorHandler, layoutController and InitRestaurantLayout outside a live event.
+    if (auto decorHandler = FindObjectOfType<DecorHandler>()) decorHandler->InitDecor();
+    // TODO(live-events): inside a live event the restaurant keeps its authored wall and floor.
+    if (auto layoutController = FindObjectOfType<RestaurantView::LayoutController>())
+        layoutController->InitRestaurantLayout();
     referenceProvider = FindObjectOfType<DataReferenceProvider>();
     if (referenceProvider) {
         cuisineOrderList = referenceProvider->cuisineOrderList;

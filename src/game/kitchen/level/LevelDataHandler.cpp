@@ -26,6 +26,7 @@
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/ScreenFlow.h"
+#include "game/upgrades/decor/DecorHandler.h"
 
 REGISTER(LevelDataHandler)
 
@@ -103,7 +104,7 @@ Shared<LevelData> LevelDataHandler::LoadCuisine(int cuisineNumber, int levelToLo
     isSubGoalFailed = false;
     levelFailedEventsFired = false;
     levelData = RunTimeLevelData{};
-    // TODO(decor): levelTipModifier = DecorHandler.GetLevelTipModifier.
+    if (auto decor = DecorHandler::Current()) levelData.levelTipModifier = decor->GetLevelTipModifier();
 
     auto provider = Provider();
     int world = provider ? provider->worldNumber() : 0;

@@ -86,7 +86,7 @@ void TutorialController::InitializeFoodItemUnlocked() {
 void TutorialController::EnableFoodTutorial() {
     if (totalTutorialCustomers < 1) return;
     if (foodTutorial) foodTutorial->SetEnabled(true);
-    isTutorialOn = true;
+    SetTutorialOn(true);
     if (auto manager = GameManager::instance) manager->ignoreBackForTutorial = true;
 }
 

@@ -32,7 +32,7 @@ void TutorialCustom::Init(int tutIndex, std::function<void()> customTutOverActio
     _tutIndex = tutIndex;
     controller->_currentTutorialType = CURRENTTUTORIALTYPE::FOOD_TUTORIAL;
     running = true;
-    controller->isTutorialOn = true;
+    controller->SetTutorialOn(true);
     RegisterCallbacks(true);
     isTutorialIntroTooltip = true;
     currentCustomTut = list[_tutIndex];
@@ -222,7 +222,7 @@ void TutorialCustom::ResetCustomTutorial() {
     isCurrentTutCompleted = false;
     controller->ShowClickBlockers(false);
     controller->isLastObjectWrong = false;
-    if (wasRunning) controller->isTutorialOn = false;
+    if (wasRunning) controller->SetTutorialOn(false);
     if (controller->_characterParent) controller->_characterParent->SetActive(false);
     controller->CloseAllTooltips();
     RemoveHighlights();

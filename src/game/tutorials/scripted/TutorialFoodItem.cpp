@@ -214,7 +214,7 @@ void TutorialFoodItem::FinishCustomerWithoutGuide() {
     SetProcessMultiplier(1);
     controller->ShowClickBlockers(false);
     if (!AllCustomersDone()) {
-        controller->isTutorialOn = false;
+        controller->SetTutorialOn(false);
         if (auto manager = GameManager::instance) manager->ignoreBackForTutorial = false;
         return;
     }
@@ -491,7 +491,7 @@ void TutorialFoodItem::ContinueAfterCustomer() {
         currentTutorialCustomer = 0;
         SetProcessMultiplier(1);
         if (auto manager = GameManager::instance) manager->ResumeAllTapInput();
-        controller->isTutorialOn = false;
+        controller->SetTutorialOn(false);
     }
     ResetTutorial();
     controller->Invoke("ResumeGameAfterTutorial", 0.1f);
@@ -601,7 +601,7 @@ void TutorialFoodItem::ResetTutorial() {
 
 void TutorialFoodItem::EndTutorial() {
     auto controller = Controller();
-    controller->isTutorialOn = false;
+    controller->SetTutorialOn(false);
     if (auto manager = GameManager::instance) manager->ignoreBackForTutorial = false;
     RegisterSeatListeners(false);
     for (auto& station : controller->stationControls)

@@ -149,7 +149,7 @@ void TutorialFoodItemUnlocked::OnTooltipClosed() {
     auto controller = TutorialController::instance;
     if (controller->clickDisablePatch) controller->clickDisablePatch->SetActive(false);
     BlockBack(false);
-    controller->isTutorialOn = false;
+    controller->SetTutorialOn(false);
     controller->_currentTutorialType = CURRENTTUTORIALTYPE::NONE;
     for (auto& object : highlightedObjectList) {
         controller->DropObject(object);

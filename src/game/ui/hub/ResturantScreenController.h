@@ -30,6 +30,8 @@ public:
     void InitFillData(bool shouldUpdateFameData);
     void RefreshHUD();
     void UpdateFameUIData();
+    /// Shows the fame tooltip found at that path below the screen with the fame the next fame level still needs.
+    void FameTooltip(const std::string& tooltipPath);
     void LifeUpdate(const std::string& lives, const std::string& timer, bool unlimited,
                     const std::string& unlimitedTimer);
     void UnlimitedLifeChangeCallback(bool unlimited);
@@ -143,6 +145,6 @@ public:
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, GoToWorldMap, OpenAddHeartScreen, OpenGemStore,
                OpenSettingsScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap,
                RewardedVideoAdStarted, RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed,
-               RewardedVideoFailed, ShowAdFailedPopup, ShowPopup, ShowLivesBank)
+               RewardedVideoFailed, ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
 };

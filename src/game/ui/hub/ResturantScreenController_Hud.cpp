@@ -10,6 +10,7 @@
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
 #include "game/ui/hub/FameBar.h"
+#include "game/ui/tooltips/Tooltip.h"
 
 namespace {
 
@@ -59,6 +60,21 @@ void ResturantScreenController::UpdateFameUIData() {
         if (bar.fillShown) fameBG->fillAmount = bar.ratio;
         fameBG->object().SetActive(bar.fillShown);
     }
+}
+
+void ResturantScreenController::FameTooltip(const std::string& tooltipPath) {
+    auto provider = DataProvider::instance.TryGet();
+    auto at = object().FindChild(tooltipPath);
+    auto tooltip = at ? at->GetComponent<Tooltip>() : Ref<Tooltip>{};
+    if (!tooltip || !provider) return;
+    int world = provider->worldNumber(), cuisine = provider->cuisineNumber();
+    int required = provider->GetFameRequiredForNextLevel(world, cuisine);
+    // Past the last fame level there is nothing left to earn: the other text says so.
+    if (required < 1)
+        tooltip->localizationKey = tooltip->alternateLocalizationKey;
+    else
+        tooltip->param1 = ToText(required - provider->GetFame(world, cuisine));
+    tooltip->ShowTooltip();
 }
 
 void ResturantScreenController::LifeUpdate(const std::string& lives, const std::string& timer, bool unlimited,

@@ -19,6 +19,9 @@
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/presentation/camera/CameraController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/upgrades/decor/DecorController.h"
+#include "game/upgrades/decor/DecorHandler.h"
+#include "game/upgrades/decor/DecorSlot.h"
 #include "game/upgrades/delivery/EventStackManager.h"
 #include "game/upgrades/delivery/UpgradeTimerManager.h"
 #include "game/upgrades/fame/FameGains.h"
@@ -123,6 +126,19 @@ Routine DeliveryScreenController::OpeningRoutine() {
     if (auto* stack = Stack()) stack->FireEvent();
 }
 
+namespace {
+
+/// The restaurant's places of the kind play their effect.
+void PresentInRestaurant(INVENTORYTYPE kind) {
+    auto handler = DecorHandler::Current();
+    auto controller = handler ? handler->GetControllerFor(kind) : Ref<DecorController>();
+    if (!controller) return;
+    for (const auto& slot : controller->decorPositionList)
+        if (slot) slot->PlayUpgradeVFX();
+}
+
+} // namespace
+
 void DeliveryScreenController::SetShows() {
     auto* stack = Stack();
     if (!stack) return;
@@ -134,14 +150,15 @@ void DeliveryScreenController::SetShows() {
         else if (done)
             done();
     };
-    // TODO(decor-view): the delivered interior item and the bought decor item take their place in the restaurant
-    // before their fame flies.
+    // The delivered interior item and the bought decor item show in their places before their fame flies.
     stack->shows.OnInteriorItemUpgraded = [self](const GameEventData::KitchenUpgradeData& data,
                                                  std::function<void()> done) {
+        PresentInRestaurant(data.item.inventoryType);
         if (self) self->FlyFame(DeliveredFame(data.item, UpgradeTab::Interior));
         if (done) done();
     };
     stack->shows.OnDecorItemUpgraded = [self](const GameEventData::DecorUpgradeData& data, std::function<void()> done) {
+        PresentInRestaurant(data.item.inventoryType);
         if (self) self->FlyFame(data.item.fame);
         if (done) done();
     };

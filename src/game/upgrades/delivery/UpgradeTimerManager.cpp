@@ -141,10 +141,7 @@ void UpgradeTimerManager::DeliverItem(UI::UpgradeItem& item, UI::UpgradeTab tab)
     bool raised = false;
     if (tab == UI::UpgradeTab::Interior) {
         raised = before < 1;
-        facade.inventory->AddInventoryData(facade.worldNumber(), facade.cuisineNumber(), item.inventoryType,
-                                           item.itemID);
-        facade.selectionData->ChangeSelectionData(facade.worldNumber(), facade.cuisineNumber(), item.inventoryType, 0,
-                                                  item.itemID);
+        facade.GetProgressionHandler()->AddInteriorData(item.itemID, item.inventoryType);
     } else if (before < steps) {
         raised = true;
         for (const auto& station : item.StationNames())

@@ -3,7 +3,7 @@
 
 namespace UI {
 
-/// Opens the upgrade screen with the stack screen as its way back. A forced tab (Kitchen or Interior) is the one
+/// Opens the upgrade screen with the stack screen as its way back. A forced tab (Kitchen, Interior or Decor) is the one
 /// it opens on, and the badges are rebuilt first; `moveToRestaurant` moves the camera to the restaurant before
 /// the screen comes in. Nothing while a switch is pending or without the screen flow.
 void ShowUpgradeScreen(ScreenSkip::UpgradeTab forcedTab = ScreenSkip::UpgradeTab::None, bool moveToRestaurant = false);

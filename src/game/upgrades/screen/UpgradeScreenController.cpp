@@ -22,6 +22,7 @@
 #include "game/ui/screens/Screens.h"
 #include "game/upgrades/cta/CTAManager.h"
 #include "game/upgrades/cta/CTAReference.h"
+#include "game/upgrades/decor/DecorTabController.h"
 #include "game/upgrades/delivery/DeliveryPopups.h"
 #include "game/upgrades/market/CurrentMarket.h"
 #include "game/upgrades/market/UpgradeDataIconsHolder.h"
@@ -93,9 +94,11 @@ void UpgradeScreenController::OnEnable() {
     shop->FillItems();
     if (auto service = TimerFramework::TimerManager::instance) service->StartUpgradeTimers(cuisineId);
     // A forced opening follows the recommendation's tab.
+    bool openDecor = false;
     switch (TakeForcedUpgradeTab()) {
     case ScreenSkip::UpgradeTab::Kitchen: currentTab = UpgradeTab::Kitchen; break;
     case ScreenSkip::UpgradeTab::Interior: currentTab = UpgradeTab::Interior; break;
+    case ScreenSkip::UpgradeTab::Decor: openDecor = true; break;
     default: break;
     }
     selectedIndex = RecommendationLogic::RecoIndex(*data, shop->Recommendation(), currentTab);
@@ -103,6 +106,9 @@ void UpgradeScreenController::OnEnable() {
     ShowPanel();
     RefreshHUD();
     RefreshTabBadges();
+    ShowTabButtons();
+    if (openDecor)
+        if (auto decor = GetComponent<DecorTabController>()) decor->OpenDecor();
 }
 
 void UpgradeScreenController::OnDisable() {
@@ -125,6 +131,16 @@ void UpgradeScreenController::ShowTab(UpgradeTab tab) {
     selectedIndex = RecommendationLogic::RecoIndex(*data, shop->Recommendation(), currentTab);
     FillList();
     ShowPanel();
+    ShowTabButtons();
+}
+
+void UpgradeScreenController::ShowTabButtons() {
+    auto look = [](const Ref<CTA::CTAReference>& tab, bool open) {
+        if (tab)
+            if (auto image = tab->GetComponent<Image>()) image->SetSprite(open ? "tab_on" : "tab_off");
+    };
+    look(kitchenCTARef, currentTab == UpgradeTab::Kitchen);
+    look(interiorCTARef, currentTab == UpgradeTab::Interior);
 }
 
 void UpgradeScreenController::RefreshTabBadges() {
@@ -209,6 +225,9 @@ void UpgradeScreenController::ShowPanel() {
     SetLabel(itemLevel, Format(Text("UpgradeScreen_Level"), std::min(item->upgradeLevel.current, steps), steps));
     if (itemIcon && steps > 0)
         itemIcon->SetSprite(item->upgrades[std::clamp(item->upgradeLevel.current, 0, steps - 1)].icon);
+    if (tooltip)
+        tooltip->localizationKey =
+            steps > 0 ? item->upgrades[std::clamp(item->upgradeLevel.current, 0, steps - 1)].tooltipKey : std::string();
     if (effects && steps > 0) {
         const auto& shown = item->upgrades[std::clamp(item->upgradeLevel.current, 0, steps - 1)];
         effects->ShowEffectsUI(*item, shown.upgradeEffects, item->upgradeLevel.IsFullyUpgraded());
@@ -274,18 +293,19 @@ void UpgradeScreenController::DeliverNowCallback() {
     RefreshHUD();
 }
 
-void UpgradeScreenController::WatchVideo() {
-    auto self = Ref(this);
+void UpgradeScreenController::ShowVideoAd(PointName point, std::function<void()> completed) {
     auto failed = [] {
         auto popups = Kelvane::Popup::VxPopupFlow::Instance();
         if (popups && popups->_globalPopups) popups->_globalPopups->ShowAdFailedPopup();
     };
-    AdService::ShowVideoAd(
-        Screens::Upgrade, PointName::REDUCEDELIVERYTIME, [] {},
-        [self] {
-            if (self) self->RewardedVideoCompleted();
-        },
-        failed, "");
+    AdService::ShowVideoAd(Screens::Upgrade, point, [] {}, std::move(completed), failed, "");
+}
+
+void UpgradeScreenController::WatchVideo() {
+    auto self = Ref(this);
+    ShowVideoAd(PointName::REDUCEDELIVERYTIME, [self] {
+        if (self) self->RewardedVideoCompleted();
+    });
 }
 
 void UpgradeScreenController::RewardedVideoCompleted() {

@@ -1,8 +1,11 @@
 #pragma once
 #include "engine/scene/Object.h"
+#include "game/store/ads/AdTypes.h"
+#include "game/ui/tooltips/Tooltip.h"
 #include "game/upgrades/delivery/UpgradeTimerManager.h"
 #include "game/upgrades/screen/UpgradeShop.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +32,9 @@ public:
     /// The rewarded video that speeds the shown item's delivery up.
     void WatchVideo();
     void RewardedVideoCompleted();
+    /// A rewarded video for the upgrade screen at that point; `completed` runs when it was watched to the end,
+    /// a failure shows the failed-video popup.
+    static void ShowVideoAd(PointName point, std::function<void()> completed);
     /// Selects the row at that position of the shown tab.
     void Select(int index);
 
@@ -40,6 +46,8 @@ public:
     Ref<Object> listContent;
     std::string rowTemplate = "ui/upgrades/UpgradeRow";
     Ref<Image> itemIcon;
+    /// The shown step's tip, on the item's picture.
+    Ref<Tooltip> tooltip;
     Ref<Label> itemName;
     Ref<Label> itemLevel;
     Ref<Label> priceText;
@@ -67,6 +75,8 @@ private:
     void ShowPanel();
     void RefreshHUD();
     void RefreshTabBadges();
+    /// The open tab's button looks open.
+    void ShowTabButtons();
     /// A row the player tapped: its badge, and the tab's when it was the last, go out.
     void LookAt(int index);
 
@@ -78,9 +88,9 @@ private:
     ListenerId deliveredListener{};
 
 public:
-    AUTHORED(UpgradeScreenController, listContent, rowTemplate, itemIcon, itemName, itemLevel, priceText, deliveryText,
-             deliverNowCostText, buyButton, deliverNowButton, videoButton, maxedMark, gemText, coinText, effects,
-             kitchenCTARef, interiorCTARef)
+    AUTHORED(UpgradeScreenController, listContent, rowTemplate, itemIcon, tooltip, itemName, itemLevel, priceText,
+             deliveryText, deliverNowCostText, buyButton, deliverNowButton, videoButton, maxedMark, gemText, coinText,
+             effects, kitchenCTARef, interiorCTARef)
     OPERATIONS(UpgradeScreenController, OpenKitchen, OpenInterior, UpgradeCallback, DeliverNowCallback, WatchVideo,
                RewardedVideoCompleted)
 };

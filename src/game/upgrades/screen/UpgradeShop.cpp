@@ -104,23 +104,23 @@ UpgradeShop::BuyResult UpgradeShop::Buy(UpgradeTab tab, int index, bool itemFree
     return BuyResult::Bought;
 }
 
-UpgradeShop::UpgradeCounts UpgradeShop::CountUpgrades() const {
+UpgradeShop::UpgradeCounts UpgradeShop::CountUpgrades(const UpgradeData& market) {
     try {
         UpgradeCounts counts;
         int total = 0;
-        for (const auto* items : {&data->kitchenUpgradeItems, &data->interiorUpgradeItems})
+        for (const auto* items : {&market.kitchenUpgradeItems, &market.interiorUpgradeItems})
             for (const auto& item : *items) {
                 counts.completed += item.upgradeLevel.current;
                 total += item.upgradeLevel.total;
             }
-        for (const auto& group : data->decorUpgradeGroups)
+        for (const auto& group : market.decorUpgradeGroups)
             for (const auto& decor : group.decorUpgrades) {
                 ++total;
                 if (decor.decorStatus == DecorStatus::Bought || decor.decorStatus == DecorStatus::Installed)
                     ++counts.completed;
             }
         counts.available = total - counts.completed;
-        counts.completed -= data->decorUpgradeGroups.Count();
+        counts.completed -= market.decorUpgradeGroups.Count();
         return counts;
     } catch (const std::exception& e) {
         QelTechEvents::FireEvent("FailToCalculateUpgradeCount_OnUpgrade", e.what());

@@ -58,7 +58,8 @@ public:
         int available = 0;
         int completed = 0;
     };
-    UpgradeCounts CountUpgrades() const;
+    UpgradeCounts CountUpgrades() const { return CountUpgrades(*data); }
+    static UpgradeCounts CountUpgrades(const UpgradeData& market);
     int DeliverNowPrice(const UpgradeItem& item) const;
 
     /// Seconds at or below which a video delivers at once.

@@ -71,8 +71,12 @@ void KitchenScreenController::OnEnable() {
     ApplyRemoteThresholds();
     auto manager = Manager();
     if (manager) manager->isGameRunning = true;
-    // TODO(tutorials): the pause button's tutorial look (RefreshHUDForTutorial) while an in-level tutorial runs.
+    if (auto tutorials = TutorialController::instance)
+        tutorials->isTutorial = [self = Ref(this)] {
+            if (self) self->RefreshHUDForTutorial();
+        };
     PauseButtonActivated(true);
+    RefreshHUDForTutorial();
     ShowCheatButtons();
     SetPowerUpPanels(false);
     if (!InitPowerUpPanel(true)) SetPowerUpPanels(true);
@@ -99,6 +103,7 @@ void KitchenScreenController::OnEnable() {
 
 void KitchenScreenController::OnDisable() {
     if (auto manager = Manager()) manager->isGameRunning = false;
+    if (auto tutorials = TutorialController::instance) tutorials->isTutorial = nullptr;
     StopListening();
 }
 
@@ -412,6 +417,17 @@ void KitchenScreenController::EffectOnTrashItem(float value, Vec3 position) {
 void KitchenScreenController::PauseButtonActivated(bool on) {
     Show(pauseBtn, on);
     if (auto manager = Manager()) manager->CanPauseGame = on;
+}
+
+void KitchenScreenController::RefreshHUDForTutorial() {
+    if (!pauseBtn) return;
+    // The HUD canvas already lies above the lesson's dimmer, so the button only fades and stops taking taps.
+    auto tutorials = TutorialController::instance;
+    bool lesson = tutorials && tutorials->isTutorialOn;
+    auto group = pauseBtn->GetComponent<CanvasGroup>();
+    if (!group) group = pauseBtn->AddComponent<CanvasGroup>();
+    group->interactable = !lesson;
+    group->alpha = lesson ? 0.75f : 1.0f;
 }
 
 void KitchenScreenController::Pause() {

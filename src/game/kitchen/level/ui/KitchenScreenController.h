@@ -44,6 +44,8 @@ public:
     void CustomerServed(int phaseEffect);
     void OnServeComboFilled(float fraction);
     void PauseButtonActivated(bool on);
+    /// While an in-level tutorial runs the pause button is faded and takes no taps.
+    void RefreshHUDForTutorial();
     void CompleteMainGoal(float value);
 
     // Bound to the screen's controls.
