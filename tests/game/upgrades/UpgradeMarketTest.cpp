@@ -179,6 +179,7 @@ TEST_P(ShippedMarket, KeepsItsDataRules) {
     }
 }
 
-// The markets of the first world; the second world's reach 2565 fame of their 3000 and wait for their own
-// balancing before they join.
-INSTANTIATE_TEST_SUITE_P(Campaign, ShippedMarket, testing::Values("W01_C01", "W01_C02", "W01_C03", "W01_C04"));
+// Every shipped market.
+INSTANTIATE_TEST_SUITE_P(Campaign, ShippedMarket,
+                         testing::Values("W01_C01", "W01_C02", "W01_C03", "W01_C04", "W02_C01", "W02_C02", "W02_C03",
+                                         "W02_C04"));
