@@ -1214,18 +1214,19 @@ def map_buildings():
 
 
 # =============================================================================================================
-# The restaurant fronts the hub shows beside each kitchen (1920x1080, centred): sky, street, the restaurant with
-# its awning and sign, two neighbours and two tables where diners sit.
+# The restaurant fronts the hub shows beside each kitchen (2400x1440, centred): sky, street, the restaurant with
+# its awning and sign, two neighbours and two tables where diners sit. The sky and the street reach past the
+# 1920x1080 of a wide screen, so that 20:9 and 4:3 screens see no edge.
 # =============================================================================================================
 
 def restaurant_front(folder, name, sky, ground, wall, roof, sign, extras, neighbours):
     d = Drawing(name)
-    d.flat(rrect(-960, -540, 1920, 1080, 0), d.gradient(*sky), 0)
+    d.flat(rrect(-1200, -720, 2400, 1440, 0), d.gradient(*sky), 0)
     extras(d, "back")
-    d.flat(rrect(-960, 10, 1920, 530, 0), d.gradient(*ground), 0)
-    d.line("M-960,10H960", INK, 4, 0.5)
-    for y in (120, 260, 420):
-        d.line(f"M-960,{y}H960", ground[1], 3, 0.6)
+    d.flat(rrect(-1200, 10, 2400, 710, 0), d.gradient(*ground), 0)
+    d.line("M-1200,10H1200", INK, 4, 0.5)
+    for y in (120, 260, 420, 600):
+        d.line(f"M-1200,{y}H1200", ground[1], 3, 0.6)
     for x, color, shade in neighbours:
         d.shadow(x, 14, 190, 22)
         d.shape(rrect(x - 160, -270, 320, 280, 12), color, shade, stroke=4, shine=f"M{x - 144},-254H{x - 60}")
@@ -1263,13 +1264,13 @@ def restaurant_front(folder, name, sky, ground, wall, roof, sign, extras, neighb
         for lx in (x - 34, x + 34):
             d.flat(rrect(lx - 6, 170, 12, 62, 5), roof[1], 3)
         d.shape(rrect(x - 56, 150, 112, 26, 12), roof[0], roof[1], stroke=4)
-    d.write(folder, (-960, -540, 1920, 1080))
+    d.write(folder, (-1200, -720, 2400, 1440))
 
 
 def restaurant_fronts():
     def cinema(d, layer):
         if layer == "back":
-            for x, y in scatter(31, 40, -950, 950, -530, -120):
+            for x, y in scatter(31, 56, -1190, 1190, -710, -120):
                 d.flat(circle(x, y, 3), "#FFF6E3", 0, ' opacity="0.8"')
             d.flat(circle(700, -400, 60), "#FFF3C4", 0)
         else:
@@ -1286,7 +1287,7 @@ def restaurant_fronts():
                         "#B52A36", stroke=4)
     def fruitbar(d, layer):
         if layer == "back":
-            d.flat(rrect(-960, -120, 1920, 130, 0), "#25B0AB", 0)
+            d.flat(rrect(-1200, -120, 2400, 130, 0), "#25B0AB", 0)
             d.flat(circle(-650, -380, 70), "#FFE46A", 0)
         else:
             for x, s in ((-620, 1), (620, -1)):
