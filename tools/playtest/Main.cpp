@@ -33,6 +33,7 @@ struct Settings {
     std::string scene;
     // The run's copy of the served files, made by the first process.
     std::string served;
+    std::string saveLog;
     // Between the first process and the ones it starts.
     std::string lines;
     std::string carry;
@@ -86,6 +87,7 @@ int Play(const Settings& s) {
                                                     : std::filesystem::path(s.served));
         PlayOptions play{s.shots, s.seed};
         play.served = s.served;
+        play.saveLog = s.saveLog;
         play.control = &launch.Services().Control();
         play.http = &launch.Services().Http();
         play.analyticsLog = launch.Services().Reporting().AnalyticsLogPath();
@@ -143,6 +145,8 @@ int Spawn(const Settings& s) {
                                   s.scene,
                                   "--served",
                                   s.served,
+                                  "--save-log",
+                                  s.saveLog,
                                   "-"};
     std::vector<char*> argv;
     for (auto& a : args)
@@ -216,6 +220,8 @@ int main(int argc, char** argv) {
     app.add_option("--size", s.size, "the screen size, WIDTHxHEIGHT")->capture_default_str();
     app.add_option("--content", s.content, "the game's built data folder")->capture_default_str();
     app.add_option("--scene", s.scene, "start in this scene instead of the game's first one, to try a scene alone");
+    app.add_option("--save-log", s.saveLog,
+                   "after each frame that changed the save, add its fingerprint to this file (for kill tests)");
     app.add_option("--served", s.served)->group("");
     app.add_option("--lines", s.lines)->group("");
     app.add_option("--carry", s.carry)->group("");

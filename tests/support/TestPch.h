@@ -1,0 +1,7 @@
+// The precompiled header of the test programs: the test framework and standard headers only, so that a change to
+// a header of the game or of a test rebuilds nothing but what includes it.
+#pragma once
+#include "game/GamePch.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
