@@ -55,9 +55,15 @@ def include(step):
 def make_saves(args):
     """The early, middle and late saves: a new player at the hub, then more levels won."""
     folder = os.path.join(args.out, "saves")
-    plans = [("early", 0), ("middle", 3), ("late", args.late_levels)]
-    if all(os.path.isdir(os.path.join(folder, name)) for name, _ in plans):
-        return [os.path.join(folder, name) for name, _ in plans]
+    plans = [("early", 0), ("middle", args.middle_levels), ("late", max(args.middle_levels, args.late_levels))]
+    # Made again when the plan or the game's data changed.
+    stamp = repr(plans) + " " + str(os.path.getmtime(args.content))
+    try:
+        with open(os.path.join(folder, "made-for")) as f:
+            if f.read() == stamp and all(os.path.isdir(os.path.join(folder, name)) for name, _ in plans):
+                return [os.path.join(folder, name) for name, _ in plans]
+    except FileNotFoundError:
+        pass
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
     data = os.path.join(folder, "building")
@@ -85,6 +91,8 @@ def make_saves(args):
         print(f"soak: the {name} save has {won + 1} levels won", flush=True)
         saves.append(os.path.join(folder, name))
     shutil.rmtree(data, ignore_errors=True)
+    with open(os.path.join(folder, "made-for"), "w") as f:
+        f.write(stamp)
     return saves
 
 
@@ -181,6 +189,7 @@ def main():
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--chains", type=int, default=4, help="data folders the kills are spread over")
     parser.add_argument("--kill-window", type=float, default=12.0, help="a kill comes this many seconds in at most")
+    parser.add_argument("--middle-levels", type=int, default=3, help="levels won after the first for the middle save")
     parser.add_argument("--late-levels", type=int, default=8, help="levels won after the first for the late save")
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--timeout", type=int, default=3600, help="seconds a run may take")
