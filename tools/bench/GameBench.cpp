@@ -358,7 +358,21 @@ std::pair<double, double> PlayFromHub(Game& game) {
     bool played = false, settled = false;
     for (int step = 0; step < 600; ++step) {
         played = played || autoplay::LevelRunning();
-        if (autoplay::LevelRunning() && !play_world::Visible("Tutorial(Clone)/Bubble/Text")) {
+        if (played && !autoplay::LevelRunning() && play_world::Visible("ResturantScreen/Play")) {
+            // Lives come back with time; a lost level must not stop the next one.
+            game.Lines("wait 2\nclock +3h\nwait 1\n");
+            return {gameSeconds, realSeconds};
+        }
+        bool tapped = false;
+        for (const char* target : {"LevelCompletedScreen/Bottom/Continue/WithVfx", "Tutorial(Clone)/Bubble/Text",
+                                   "GoalNotMetPopup/Frame/Close", "LevelFailedScreen/Card/Leave",
+                                   "LevelGoalsScreen(Clone)/Board/Tap", "PowerupSelectScreen/Frame/Play"})
+            if (!tapped && play_world::Visible(target)) {
+                tapped = game.Try(std::string("tap ") + target + "\n");
+                if (tapped && std::string_view(target).starts_with("LevelCompletedScreen")) ++levelsWon;
+            }
+        if (tapped) continue;
+        if (autoplay::LevelRunning()) {
             // As the play scripts do: the level's opening (its HUD growing in, a guide's words) passes first.
             if (!settled) {
                 settled = true;
@@ -383,19 +397,6 @@ std::pair<double, double> PlayFromHub(Game& game) {
             if (failure) throw std::runtime_error("a level did not end: " + *failure);
             continue;
         }
-        if (played && !autoplay::LevelRunning() && play_world::Visible("ResturantScreen/Play")) {
-            // Lives come back with time; a lost level must not stop the next one.
-            game.Lines("wait 2\nclock +3h\nwait 1\n");
-            return {gameSeconds, realSeconds};
-        }
-        bool tapped = false;
-        for (const char* target : {"LevelCompletedScreen/Bottom/Continue/WithVfx", "Tutorial(Clone)/Bubble/Text",
-                                   "GoalNotMetPopup/Frame/Close", "LevelFailedScreen/Card/Leave",
-                                   "LevelGoalsScreen(Clone)/Board/Tap", "PowerupSelectScreen/Frame/Play"})
-            if (!tapped && play_world::Visible(target)) {
-                tapped = game.Try(std::string("tap ") + target + "\n");
-                if (tapped && std::string_view(target).starts_with("LevelCompletedScreen")) ++levelsWon;
-            }
         game.Lines("wait 0.5\n");
     }
     game.Try("shot stuck\n");
