@@ -20,13 +20,15 @@ std::filesystem::path GameLaunch::DefaultServed(const std::filesystem::path& con
     return content / "served";
 }
 
-GameLaunch::GameLaunch(HostOptions options, const std::filesystem::path& served) {
+GameLaunch::GameLaunch(HostOptions options, const std::filesystem::path& served,
+                       std::optional<std::string> backendUrl) {
     // Before the services claim the data folder and start the local server.
     GameHost::CheckContent(options.content);
     local::DesktopServicesOptions desktop;
     if (!options.data.empty()) desktop.dataFolder = options.data.string();
     desktop.contentFolder = options.content.string();
     desktop.servedFolder = served.string();
+    desktop.backendUrl = std::move(backendUrl);
     try {
         services = std::make_unique<local::DesktopServices>(desktop);
     } catch (const std::exception& e) {

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 /// The game on this desktop: the desktop services, the host on their data folder and clock, and, from
 /// LaunchGame, the game on them. The services poll at the start of every frame and save at its end and when this ends.
@@ -12,7 +14,9 @@
 class GameLaunch {
 public:
     /// `served`: the files the local server serves. Throws HostError with a sentence for the player.
-    GameLaunch(HostOptions options, const std::filesystem::path& served);
+    /// With a backend address the game uses that backend and starts no local server of its own.
+    GameLaunch(HostOptions options, const std::filesystem::path& served,
+               std::optional<std::string> backendUrl = std::nullopt);
     ~GameLaunch();
     GameLaunch(const GameLaunch&) = delete;
     GameLaunch& operator=(const GameLaunch&) = delete;

@@ -61,7 +61,13 @@ DesktopServices::DesktopServices(DesktopServicesOptions options)
     // Until the running game hands in its drawn dialogs (UseDialogs), as in tests, they answer by themselves.
     dialogs.target = &automaticDialogs;
     if (!preferences.Problem().empty()) problems.push_back(preferences.Problem());
-    backendUrl = ConfiguredBackend(data.Files(), content);
+    // The local test account's picture ships with the game.
+    try {
+        if (auto picture = content.Read(ProfilePicturePath)) social.SetPicture(std::move(*picture));
+    } catch (const std::exception&) {
+        // The account then has no picture, as one that never set it.
+    }
+    backendUrl = options.backendUrl.value_or(ConfiguredBackend(data.Files(), content));
     if (backendUrl.empty()) {
         LocalServerOptions serverOptions;
         serverOptions.dataFolder = data.PlatformPath();

@@ -34,6 +34,9 @@ struct DesktopServicesOptions {
     std::string servedFolder = "content/served";
     /// Passed to the local server: the game token its backend requests carry.
     std::string gameToken;
+    /// When set, the backend to use whatever the configuration names, and no local server starts: several games
+    /// on one machine then share one server.
+    std::optional<std::string> backendUrl;
 };
 
 /// Everything that answers the platform's interfaces on a desktop, built in order and owned together. The game
@@ -87,6 +90,8 @@ public:
     void UseDialogs(platform::ServiceDialogs& drawn) { dialogs.target = &drawn; }
     AutomaticDialogs& Automatic() { return automaticDialogs; }
 
+    /// The local test account's profile picture in the read-only data folder.
+    static constexpr const char* ProfilePicturePath = "services/profile-picture.png";
     /// The backend address the configuration names, the writable folder's copy first as the game reads it;
     /// empty when none is named.
     static std::string ConfiguredBackend(const platform::FileStore& writable, const platform::FileStore& shipped);

@@ -97,6 +97,12 @@ public:
     void LogAppEvent(std::string_view name, const platform::EventParameters& parameters) override {
         social.push_back({std::string(name), parameters});
     }
+    void LogPurchase(double amount, std::string_view currency, const platform::EventParameters& parameters) override {
+        auto logged = parameters;
+        logged.emplace_back("amount", amount);
+        logged.emplace_back("currency", std::string(currency));
+        social.push_back({"purchase", std::move(logged)});
+    }
 
     std::vector<std::string> Names() const;
     /// The last value set for a user property, "" when never set.

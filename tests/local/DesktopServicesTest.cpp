@@ -91,3 +91,25 @@ TEST_F(DesktopFixture, ASecondCopyOnTheSameFolderIsRefused) {
         EXPECT_THAT(error.what(), HasSubstr("Another copy of Pantrova"));
     }
 }
+
+TEST_F(DesktopFixture, TheTestAccountsPictureIsTheOneThatShipsAndNoneWithoutIt) {
+    for (bool shipped : {true, false}) {
+        testing_support::TempFolder run;
+        auto options = Options();
+        options.dataFolder = run / "data";
+        options.contentFolder = run / "content";
+        platform::MakeFolders(run / "content/services");
+        if (shipped)
+            platform::WriteFileAtomically(run / (std::string("content/") + local::DesktopServices::ProfilePicturePath),
+                                          "png bytes");
+        local::DesktopServices services(options);
+        std::optional<std::pair<std::string, std::string>> answer;
+        services.Social().ProfilePicture(
+            [&](const std::string& error, const std::string& bytes) { answer.emplace(error, bytes); });
+        for (int frame = 0; frame < 5 && !answer; ++frame)
+            services.Poll();
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->first.empty(), shipped);
+        EXPECT_EQ(answer->second, shipped ? "png bytes" : "");
+    }
+}

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays every level of every cuisine that has a kitchen scene, in order, from a new save, by the play tool's
-# autoplay alone, and prints each level's margin: the goal reached against its target and the time left.
+# autoplay alone, and prints each level's margin: the goal reached against its target and the time left. Each
+# cuisine starts where a player who has won every level before it stands (the play tool's `level` line).
 #   tools/campaign/campaign.sh [CUISINE ...]      (default: every folder under content/cuisines)
 # A lost level is tried again with other random numbers, three tries in all; the run stops at a level that is lost three times and then
 # exits 1. Cuisines without a scene are listed and skipped. CONTENT (default build/content) is the data folder.
@@ -37,13 +38,16 @@ for cuisine in "${playable[@]}"; do
   levels=$(cut -d, -f1 "$root/content/cuisines/$cuisine/levels.csv" | tail -n +2 | uniq | wc -l)
   level=1
   tries=0
+  # The first level of a cuisine after the first is entered as a player who won the cuisines before it.
+  enter=()
+  [ "$id" != "W01_C01" ] && enter=(--level "${id}_L001")
   while [ "$level" -le "$levels" ]; do
     tries=$((tries + 1))
     name=$(printf '%s_L%03d' "$id" "$level")
     # A level played alone that is lost keeps its kitchen open; the clock past its end tells it was lost.
     limit=$(awk -F, -v n="$level" 'NR > 1 && $1 == n { print $2 + 30; exit }' "$root/content/cuisines/$cuisine/levels.csv")
     printf '# scene: %s\nexpect text Goal/Level %s\nautoplay %s\ndump\nrestart\nwait 1\ndump\n' "$scene" "$name" "$limit" > "$work/level.play"
-    "$play" --content "$content" --data "$data" --shots "$work" --seed "$tries" --scene "$scene" "$work/level.play" > "$work/out.txt" 2>&1
+    "$play" --content "$content" --data "$data" --shots "$work" --seed "$tries" --scene "$scene" "${enter[@]}" "$work/level.play" > "$work/out.txt" 2>&1
     status=$?
     rm -f "$work"/dump*
     csplit -s -f "$work/dump" "$work/out.txt" '/^screen: /' '{*}' 2>/dev/null
@@ -67,6 +71,7 @@ for cuisine in "${playable[@]}"; do
       printf '%s  won   try %d  goal %-9s margin %+d  time left %s  sub-goal %s\n' "$name" "$tries" "$goal" $((reached - target)) "$left" "${sub:--}"
       level=$((level + 1))
       tries=0
+      enter=()
     else
       printf '%s  lost  try %d  goal %-9s margin %+d  time left %s  sub-goal %s\n' "$name" "$tries" "$goal" $((reached - target)) "$left" "${sub:--}"
       if [ "$tries" -ge 3 ]; then

@@ -8,11 +8,21 @@
 #include "base/Random.h"
 #include "engine/core/Engine.h"
 #include "engine/host/GameHost.h"
+#include "game/online/backend/ServiceConfig.h"
+#include "game/online/social/FacebookMain.h"
+
+#include "local/server/LocalServer.h"
+#include "local/services/LocalSignIn.h"
+#include "platform/device/FileCredentialStore.h"
+#include "platform/files/DiskFileStore.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -31,6 +41,8 @@ struct Settings {
     std::string size = "1920x1080";
     std::uint32_t seed = 1;
     std::string scene;
+    // A level id (W01_C02_L051) the save starts at, set up by the first process.
+    std::string level;
     // The run's copy of the served files, made by the first process.
     std::string served;
     std::string saveLog;
@@ -38,7 +50,34 @@ struct Settings {
     std::string lines;
     std::string carry;
     std::size_t from = 0;
+    // The server that every installation of a run shares, when the script plays more than one.
+    std::string backend;
+    std::string serverRecords;
+    // The game process talks to the first one on these descriptors: it names the installation to go on with,
+    // and waits for "go" (or "quit").
+    bool switchable = false;
 };
+
+constexpr int statusFd = 3, commandFd = 4;
+
+/// A line from the descriptor without its newline; empty at its end.
+std::string ReadLine(int fd) {
+    std::string line;
+    char c = 0;
+    while (read(fd, &c, 1) == 1) {
+        if (c == '\n') return line;
+        line += c;
+    }
+    return line;
+}
+void WriteLine(int fd, const std::string& line) {
+    std::string text = line + "\n";
+    for (std::size_t done = 0; done < text.size();) {
+        auto n = write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
 
 std::string ReadAll(std::istream& in) {
     std::stringstream s;
@@ -83,8 +122,9 @@ int Play(const Settings& s) {
     Random::Seed(s.seed);
     std::size_t next = s.from;
     try {
-        GameLaunch launch(options, s.served.empty() ? GameLaunch::DefaultServed(options.content)
-                                                    : std::filesystem::path(s.served));
+        GameLaunch launch(
+            options, s.served.empty() ? GameLaunch::DefaultServed(options.content) : std::filesystem::path(s.served),
+            s.backend.empty() ? std::nullopt : std::optional<std::string>(s.backend));
         PlayOptions play{s.shots, s.seed};
         play.served = s.served;
         play.saveLog = s.saveLog;
@@ -94,10 +134,19 @@ int Play(const Settings& s) {
         play.attributionLog = launch.Services().Reporting().AttributionLogPath();
         if (launch.Services().RunsLocalServer())
             play.serverRecords = launch.Services().Data().PlatformPath() + "/server/records.sqlite";
+        if (!s.serverRecords.empty()) play.serverRecords = s.serverRecords;
+        play.switchable = s.switchable;
+        play.heldTokens = [] {
+            return std::vector<std::string>{com::tarvo::qel::server::common::ServiceConfig::ConnectAccessToken,
+                                            FacebookMain::FacebookAccessToken()};
+        };
+        play.logFolders = {launch.Services().Data().Path() + "/Logs",
+                           launch.Services().Data().PlatformPath() + "/events"};
         PlayRunner runner(launch.Host(), play, carry);
         try {
             launch.LaunchGame();
             if (!s.scene.empty()) GameHost::SetStartScene(s.scene);
+            if (!s.level.empty() && s.from == 0) runner.StartAtLevel(s.level);
             runner.Settle();
         } catch (const std::exception& e) {
             std::cout << "the game failed to start: " << e.what() << "\n" << runner.Dump();
@@ -106,7 +155,23 @@ int Play(const Settings& s) {
         auto outcome = runner.Run(lines, next);
         WriteFile(s.carry, carry.Save());
         WriteFile(s.carry + ".next", std::to_string(next));
+        // Another installation plays while this one waits, as a second phone beside the first.
+        while (outcome == PlayRunner::Outcome::Device) {
+            std::cout.flush();
+            WriteLine(statusFd, "device " + runner.NextDevice());
+            if (ReadLine(commandFd) != "go") {
+                Engine::Close();
+                return 0;
+            }
+            carry = PlayCarry::Load(ReadFile(s.carry));
+            next = static_cast<std::size_t>(std::stoul(ReadFile(s.carry + ".next")));
+            runner.Resume();
+            outcome = runner.Run(lines, next);
+            WriteFile(s.carry, carry.Save());
+            WriteFile(s.carry + ".next", std::to_string(next));
+        }
         switch (outcome) {
+        case PlayRunner::Outcome::Device:
         case PlayRunner::Outcome::Done: return 0;
         case PlayRunner::Outcome::Failed: return 1;
         case PlayRunner::Outcome::Kill:
@@ -115,6 +180,7 @@ int Play(const Settings& s) {
             _exit(goOn);
         case PlayRunner::Outcome::Restart: Engine::Close(); return goOn;
         }
+        return 1;
     } catch (const HostError& e) {
         std::cerr << "pantrova-playtest: " << e.what() << "\n";
         return 2;
@@ -122,7 +188,16 @@ int Play(const Settings& s) {
     return 1;
 }
 
-int Spawn(const Settings& s) {
+/// One installation of the game in a run: its data folder and, while it waits for another to play, its process.
+struct Installation {
+    std::string data;
+    pid_t pid = 0;
+    int status = -1;  // what the process says (read end)
+    int command = -1; // what it is told (write end)
+};
+
+/// Starts the game process of the installation on s.data; false when it can't be started.
+bool Spawn(const Settings& s, Installation& at) {
     std::string self = std::filesystem::canonical("/proc/self/exe").string();
     std::vector<std::string> args{self,
                                   "--data",
@@ -143,25 +218,73 @@ int Spawn(const Settings& s) {
                                   std::to_string(s.from),
                                   "--scene",
                                   s.scene,
+                                  "--level",
+                                  s.level,
                                   "--served",
                                   s.served,
                                   "--save-log",
                                   s.saveLog,
+                                  "--backend",
+                                  s.backend,
+                                  "--server-records",
+                                  s.serverRecords,
+                                  "--switchable",
                                   "-"};
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-        std::cerr << "pantrova-playtest: can't start the game process.\n";
-        return 2;
+    int status[2], command[2];
+    if (pipe2(status, O_CLOEXEC) != 0) return false;
+    if (pipe2(command, O_CLOEXEC) != 0) {
+        close(status[0]);
+        close(status[1]);
+        return false;
     }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, status[1], statusFd);
+    posix_spawn_file_actions_adddup2(&actions, command[0], commandFd);
+    pid_t pid = 0;
+    bool started = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(status[1]);
+    close(command[0]);
+    if (!started) {
+        close(status[0]);
+        close(command[1]);
+        return false;
+    }
+    at.pid = pid;
+    at.status = status[0];
+    at.command = command[1];
+    return true;
+}
+
+/// Waits for the installation's process to end; its exit code.
+int Reap(Installation& at) {
+    close(at.status);
+    close(at.command);
     int status = 0;
-    waitpid(pid, &status, 0);
+    waitpid(at.pid, &status, 0);
+    at = Installation{at.data};
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     std::cout << "the game process died from signal " << WTERMSIG(status) << "\n";
     return 1;
+}
+
+/// A new installation signs in with the test accounts of the first, as one player with a second phone.
+void ShareAccounts(const std::string& from, const std::string& to) {
+    try {
+        std::filesystem::create_directories(to + "/.platform");
+        platform::DiskFileStore source(from + "/.platform", platform::DiskFileStore::Access::Writable);
+        platform::DiskFileStore target(to + "/.platform", platform::DiskFileStore::Access::Writable);
+        platform::FileCredentialStore first(source, "credentials"), second(target, "credentials");
+        for (const char* key : {local::LocalSocialNetwork::UserIdKey, local::LocalGamesSignIn::UserIdKey})
+            if (auto id = first.Get(key)) second.Set(key, *id);
+    } catch (const std::exception& e) {
+        std::cout << "the accounts were not shared with the new installation: " << e.what() << "\n";
+    }
 }
 
 /// Reads the script, then runs it stretch by stretch in new processes.
@@ -196,12 +319,62 @@ int Supervise(Settings s) {
     s.carry = temp + "/carry";
     WriteFile(s.lines, SavePlayLines(lines));
     WriteFile(s.carry, PlayCarry{}.Save());
+
+    // Several installations share one server of their own, here; a single one keeps its server in its process.
+    std::unique_ptr<local::LocalServer> shared;
+    if (std::any_of(lines.begin(), lines.end(), [](const PlayLine& l) { return l.words[0] == "device"; })) {
+        try {
+            local::LocalServerOptions server;
+            server.dataFolder = temp + "/shared";
+            server.servedFolder = s.served;
+            std::filesystem::create_directories(server.dataFolder);
+            shared = std::make_unique<local::LocalServer>(server);
+            shared->Start();
+        } catch (const std::exception& e) {
+            std::cerr << "pantrova-playtest: can't start the shared server: " << e.what() << "\n";
+            return 2;
+        }
+        s.backend = shared->BaseUrl();
+        s.serverRecords = temp + "/shared/server/records.sqlite";
+    }
+
+    const std::string firstName = "first";
+    std::map<std::string, Installation> installations{{firstName, Installation{s.data}}};
+    std::string current = firstName;
     int code = 0;
     for (;;) {
-        code = Spawn(s);
+        Installation& at = installations[current];
+        if (at.data.empty()) {
+            at.data = temp + "/devices/" + current;
+            ShareAccounts(installations[firstName].data, at.data);
+        }
+        s.data = at.data;
+        if (at.pid == 0) {
+            if (!Spawn(s, at)) {
+                std::cerr << "pantrova-playtest: can't start the game process.\n";
+                code = 2;
+                break;
+            }
+        } else {
+            WriteLine(at.command, "go");
+        }
+        std::string said = ReadLine(at.status);
+        if (said.starts_with("device ")) {
+            s.from = static_cast<std::size_t>(std::stoul(ReadFile(s.carry + ".next")));
+            current = said.substr(7);
+            continue;
+        }
+        code = Reap(at);
         if (code != goOn) break;
         s.from = static_cast<std::size_t>(std::stoul(ReadFile(s.carry + ".next")));
     }
+    // The installations still waiting quit as the player would close them.
+    for (auto& [name, at] : installations)
+        if (at.pid != 0) {
+            WriteLine(at.command, "quit");
+            Reap(at);
+        }
+    if (shared) shared->Stop();
     std::error_code ignored;
     if (!freshData) std::filesystem::remove_all(temp + "/data", ignored);
     std::filesystem::remove_all(temp, ignored);
@@ -222,10 +395,16 @@ int main(int argc, char** argv) {
     app.add_option("--scene", s.scene, "start in this scene instead of the game's first one, to try a scene alone");
     app.add_option("--save-log", s.saveLog,
                    "after each frame that changed the save, add its fingerprint to this file (for kill tests)");
+    app.add_option("--level", s.level,
+                   "start the save at this level, such as W01_C02_L051: the cuisines before it and its earlier "
+                   "levels count as won");
     app.add_option("--served", s.served)->group("");
     app.add_option("--lines", s.lines)->group("");
     app.add_option("--carry", s.carry)->group("");
     app.add_option("--from", s.from)->group("");
+    app.add_option("--backend", s.backend)->group("");
+    app.add_option("--server-records", s.serverRecords)->group("");
+    app.add_flag("--switchable", s.switchable)->group("");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

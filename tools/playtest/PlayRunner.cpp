@@ -21,6 +21,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
+#include "game/core/persistence/DataProvider.h"
+
 #include "playtest/Autoplay.h"
 #include <chrono>
 
@@ -92,13 +94,17 @@ PlayCarry PlayCarry::Load(const std::string& text) {
 PlayRunner::PlayRunner(GameHost& host, PlayOptions options, PlayCarry& carry)
     : host(host), options(std::move(options)), carry(carry), monkeyRandom(this->options.seed) {
     SetLogHook([this](std::string_view message, std::string_view) { errors.emplace_back(message); });
+    Resume();
+}
+
+void PlayRunner::Resume() {
     // The same seed gives the same run: the wall clock starts at one moment and moves with the frames.
     host.Clock().Freeze(DateTime(2026, 6, 1, 12, 0, 0, DateTimeKind::Utc) + TimeSpan(carry.clockShiftTicks));
     // The services are as the script left them before the restart.
-    if (this->options.control)
+    if (options.control)
         for (auto& [name, mode] : carry.services)
-            this->options.control->Set(name, platform::ServiceControl::ParseMode(mode));
-    if (this->options.http) this->options.http->SetNetworkEnabled(carry.networkOn);
+            options.control->Set(name, platform::ServiceControl::ParseMode(mode));
+    if (options.http) options.http->SetNetworkEnabled(carry.networkOn);
 }
 
 PlayRunner::~PlayRunner() {
@@ -108,6 +114,12 @@ PlayRunner::~PlayRunner() {
 void PlayRunner::Settle() {
     host.Start();
     Frames(3);
+}
+
+void PlayRunner::StartAtLevel(const std::string& levelId) {
+    // The save is read at the first frame, before any scene is there.
+    Frames(1);
+    StartAt(levelId);
 }
 
 void PlayRunner::Frames(int count) {
@@ -174,6 +186,10 @@ PlayRunner::Outcome PlayRunner::Run(const std::vector<PlayLine>& lines, std::siz
         const PlayLine& line = lines[next++];
         const std::string& command = line.words[0];
         if (command == "restart" || command == "kill") return command == "restart" ? Outcome::Restart : Outcome::Kill;
+        if (command == "device" && line.words.size() == 2 && options.switchable) {
+            nextDevice = line.words[1];
+            return Outcome::Device;
+        }
         try {
             Execute(line);
         } catch (const std::exception& e) {
@@ -264,6 +280,12 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "allow-error") {
         if (w.size() < 2) Fail("write it as: allow-error TEXT");
         carry.allowedErrors.push_back(line.text.substr(line.text.find_first_of(" \t") + 1));
+    } else if (c == "level") {
+        need(2, "level W02_C04_L081");
+        StartAt(w[1]);
+    } else if (c == "device") {
+        if (w.size() != 2) Fail("write it as: device NAME");
+        Fail("this game can't switch to another installation");
     } else if (c == "shot") {
         need(2, "shot NAME");
         Shot(w[1]);
@@ -312,6 +334,16 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
         return ServerRowCount("SELECT COUNT(*) FROM metrics WHERE json_extract(body, '$.eventName') = ?", arg(1)) ==
                count(2);
     if (kind == "profiles") return ServerRowCount("SELECT COUNT(*) FROM profiles", "") == count(1);
+    if (kind == "token-logged") return TokenLogged();
+    if (kind == "file") {
+        std::optional<std::string> text;
+        try {
+            text = host.Data().Files().Read(arg(1));
+        } catch (const std::exception&) {
+            Fail("\"" + arg(1) + "\" is not a path below the data folder");
+        }
+        return text && (at + 2 >= w.size() || std::to_string(text->size()) == arg(2));
+    }
     Fail("there is no condition \"" + kind + "\"");
 }
 
@@ -349,6 +381,36 @@ void PlayRunner::Serve(const PlayLine& line, const std::string& path, const std:
     Frames(1);
 }
 
+void PlayRunner::StartAt(const std::string& levelId) {
+    auto provider = DataProvider::instance;
+    if (!provider) Fail("the save is not loaded yet");
+    int world = 0, cuisine = 0, level = 0;
+    try {
+        provider->ConvertLevelIDToNumber(levelId, world, cuisine, level);
+    } catch (const std::exception&) {
+        Fail("a level is written like W02_C04_L081, not \"" + levelId + "\"");
+    }
+    if (world < 0 || cuisine < 0 || level < 0 || cuisine >= provider->GetTotalCuisineInWorld(world) ||
+        level >= provider->GetNumberOfLevelsInCuisne(world, cuisine))
+        Fail("the game has no level " + levelId);
+    // Every cuisine before it is opened as the game opens it and then completed; the target is opened last.
+    auto open = [&](int w, int c) {
+        if (c == 0 && w > 0)
+            provider->UnlockWorld(w);
+        else
+            provider->UnlockCuisine(w, c);
+    };
+    for (int w = 0; w <= world; ++w)
+        for (int c = 0; c < (w < world ? provider->GetTotalCuisineInWorld(w) : cuisine); ++c) {
+            open(w, c);
+            provider->setLevelNumber(provider->GetNumberOfLevelsInCuisne(w, c));
+        }
+    open(world, cuisine);
+    provider->setLevelNumber(level);
+    provider->SaveAllGame();
+    Frames(2);
+}
+
 void PlayRunner::SetNetwork(bool on) {
     if (!options.http) Fail("this game has no network to switch");
     options.http->SetNetworkEnabled(on);
@@ -380,6 +442,35 @@ std::int64_t PlayRunner::ServerRowCount(const char* sql, const std::string& text
     if (!text.empty()) row.Bind(1, text);
     row.Step();
     return row.Integer(0);
+}
+
+bool PlayRunner::TokenLogged() const {
+    std::vector<std::string> tokens = options.heldTokens ? options.heldTokens() : std::vector<std::string>{};
+    std::erase_if(tokens, [](const std::string& t) { return t.empty(); });
+    if (tokens.empty()) Fail("the game holds no access token to look for");
+    auto holdsToken = [&](const std::string& text) {
+        for (const auto& token : tokens)
+            if (text.find(token) != std::string::npos) return true;
+        return false;
+    };
+    for (const auto& folder : options.logFolders) {
+        std::error_code error;
+        for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+            if (!it->is_regular_file()) continue;
+            std::ifstream in(it->path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            if (holdsToken(text.str())) return true;
+        }
+    }
+    if (!options.serverRecords.empty() && std::filesystem::exists(options.serverRecords)) {
+        local::SqliteDatabase database(options.serverRecords);
+        auto row = database.Prepare("SELECT line FROM logs");
+        while (row.Step())
+            if (holdsToken(row.Text(0))) return true;
+    }
+    return false;
 }
 
 void PlayRunner::Tap(const std::vector<std::string>& w) {

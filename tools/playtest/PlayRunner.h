@@ -2,6 +2,7 @@
 #include "playtest/PlayScript.h"
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,6 +28,12 @@ struct PlayOptions {
     std::string attributionLog;
     /// The local server's database, when the game runs one.
     std::string serverRecords;
+    /// The access tokens the game holds now (the backend's and the social network's), for `token-logged`.
+    std::function<std::vector<std::string>()> heldTokens;
+    /// Whether a `device` line may hand over to another installation.
+    bool switchable = false;
+    /// The folders of the game's own log files and of the local reporting's files.
+    std::vector<std::string> logFolders;
     /// When set, the save as it stands after each frame that changed it: a line with its fingerprint is added to
     /// this file, and "<file>.last" holds the whole set, so that a check after a kill can tell whether the save on
     /// disk is one the game reached.
@@ -53,7 +60,7 @@ public:
 /// Plays script lines against a running game, a frame being 1/60 s of game and real time.
 class PlayRunner {
 public:
-    enum class Outcome { Done, Failed, Restart, Kill };
+    enum class Outcome { Done, Failed, Restart, Kill, Device };
 
     PlayRunner(GameHost& host, PlayOptions options, PlayCarry& carry);
     ~PlayRunner();
@@ -62,6 +69,13 @@ public:
     Outcome Run(const std::vector<PlayLine>& lines, std::size_t& next);
     /// Runs frames until the start scene is in place.
     void Settle();
+    /// Goes on after another installation played: the clock, the services and the network as the carry holds them.
+    void Resume();
+    /// The installation that a `device` line asked for.
+    const std::string& NextDevice() const { return nextDevice; }
+    /// Before Settle: loads the save and puts the player at the level `levelId` ("W01_C02_L051"), as one who has
+    /// won every level before it: the earlier cuisines of its world and its own earlier levels count as won.
+    void StartAtLevel(const std::string& levelId);
 
     /// The screen, the open popups, and every visible text and tappable object with its rectangle.
     std::string Dump() const;
@@ -82,11 +96,16 @@ private:
     void Background(double seconds);
     void SetService(const std::string& name, const std::string& mode);
     void SetNetwork(bool on);
+    /// Puts the save at a level of a cuisine (W02_C04_L081), as if every level before it had been won.
+    void StartAt(const std::string& levelId);
     /// The analytics events of that name with every KEY=VALUE parameter of `wanted`.
     void Serve(const PlayLine& line, const std::string& path, const std::string& file);
     int EventCount(const std::string& name, const std::vector<std::string>& wanted) const;
     /// Rows of the local server's database: launch metrics named `text`, or saved device profiles.
     std::int64_t ServerRowCount(const char* sql, const std::string& text) const;
+    /// Whether a token the game holds is written in a log file, a reporting file or a log line the local server
+    /// received. Fails when the game holds no token.
+    bool TokenLogged() const;
     void Shot(const std::string& name) const;
     std::string Stats() const;
     float Number(const std::string& word, const char* what) const;
@@ -96,6 +115,7 @@ private:
     PlayCarry& carry;
     std::vector<std::string> errors;
     std::mt19937 monkeyRandom;
+    std::string nextDevice;
     std::int64_t framesRun = 0;
     double frameSeconds = 0;
     std::uint64_t loggedSave = 0;

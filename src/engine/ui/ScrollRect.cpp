@@ -156,6 +156,9 @@ void ScrollRect::OnScroll(PointerEvent& event) {
 
 void ScrollRect::LateUpdate() {
     if (!content) return;
+    // A view scaled to nothing (a popup growing in from zero) has no bounds to keep the content in yet.
+    float det = View().transform().LocalToWorld().Determinant();
+    if (det == 0 || !std::isfinite(det)) return;
     content->Apply();
     float dt = Time::UnscaledDeltaTime();
     Vec2 offset = CalculateOffset({});
@@ -187,11 +190,43 @@ void ScrollRect::LateUpdate() {
     if (hasPrevious && after != previousPosition) onValueChanged.Invoke(*this, NormalizedPosition());
     previousPosition = after;
     hasPrevious = true;
+    UpdateScrollbars();
+}
+
+void ScrollRect::OnEnable() {
+    ListenToScrollbars(true);
 }
 
 void ScrollRect::OnDisable() {
+    ListenToScrollbars(false);
     velocity = {};
     dragging = false;
+}
+
+void ScrollRect::ListenToScrollbars(bool listen) {
+    auto link = [&](const Ref<Scrollbar>& bar, ListenerId& id, int axis) {
+        if (id && bar) bar->onValueChanged.Remove(id);
+        id = 0;
+        if (listen && bar)
+            id = bar->onValueChanged.Add(*this, [this, axis](float value) {
+                if (content) SetNormalizedPosition(value, axis);
+            });
+    };
+    link(horizontalScrollbar, horizontalListener, 0);
+    link(verticalScrollbar, verticalListener, 1);
+}
+
+void ScrollRect::UpdateScrollbars() {
+    if (!content || (!horizontalScrollbar && !verticalScrollbar)) return;
+    Bounds c = ContentBounds(), v = ViewBounds();
+    auto sync = [&](const Ref<Scrollbar>& bar, int axis) {
+        if (!bar) return;
+        float whole = At(c.Size(), axis);
+        bar->SetSize(whole > 0 ? Clamp01(At(v.Size(), axis) / whole) : 1);
+        bar->SetValueWithoutNotify(axis == 0 ? HorizontalNormalizedPosition() : VerticalNormalizedPosition());
+    };
+    sync(horizontalScrollbar, 0);
+    sync(verticalScrollbar, 1);
 }
 
 float ScrollRect::HorizontalNormalizedPosition() {

@@ -6,6 +6,7 @@
 #include "base/Maths.h"
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 
 enum class MovementType { Unrestricted, Elastic, Clamped };
 ENUM_NAMES(MovementType, Unrestricted, Elastic, Clamped)
@@ -34,6 +35,10 @@ public:
     /// Canvas units per wheel step.
     float scrollSensitivity = 1;
     ControlEvent<Vec2> onValueChanged;
+    /// Bars kept in step with the content: their size is the visible share, their value the position. Moving one
+    /// scrolls the content.
+    Ref<Scrollbar> horizontalScrollbar;
+    Ref<Scrollbar> verticalScrollbar;
 
     Vec2 Velocity() const { return velocity; }
     void SetVelocity(Vec2 v) { velocity = v; }
@@ -52,10 +57,11 @@ public:
     void OnScroll(PointerEvent& event) override;
 
     AUTHORED(ScrollRect, content, viewport, horizontal, vertical, movementType, elasticity, inertia, decelerationRate,
-             scrollSensitivity, onValueChanged)
+             scrollSensitivity, onValueChanged, horizontalScrollbar, verticalScrollbar)
     FIELD_MARKS(ScrollRect, Required(content))
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 
@@ -71,6 +77,8 @@ private:
     void SetContentPosition(Vec2 position);
     void SetNormalizedPosition(float value, int axis);
     static float RubberDelta(float overStretching, float viewSize);
+    void UpdateScrollbars();
+    void ListenToScrollbars(bool listen);
 
     Vec2 velocity;
     bool dragging = false;
@@ -78,4 +86,5 @@ private:
     Vec2 contentStart;
     Vec2 previousPosition;
     bool hasPrevious = false;
+    ListenerId horizontalListener = 0, verticalListener = 0;
 };

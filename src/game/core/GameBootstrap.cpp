@@ -8,6 +8,7 @@
 #include "game/analytics/timing/AnalyticsTimerService.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/SingletonHelper.h"
+#include "game/core/foundation/timers/TimeTracker.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/fame/FameManager.h"
@@ -128,6 +129,8 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     analytics->AddComponent<AnalyticsMediator>();
     analytics->AddComponent<AnalyticsTimerService>();
     analytics->AddComponent<GameEventsManager>();
+    // Start-up's spans, such as the remote configuration's, for the analytics of the way into the game.
+    analytics->AddComponent<TimeTracker>();
     Persistent(BackgroundObject)->AddComponent<SingletonHelper>();
 
     Kelvane::RemoteConfig::RemoteConfigHandler::UseService(platform.remoteConfig);

@@ -94,4 +94,10 @@ void LocalReporting::LogAppEvent(std::string_view name, const platform::EventPar
     social.Append(Line({{"time", Stamp()}, {"event", name}, {"parameters", ToJson(parameters)}}));
 }
 
+void LocalReporting::LogPurchase(double amount, std::string_view currency,
+                                 const platform::EventParameters& parameters) {
+    social.Append(
+        Line({{"time", Stamp()}, {"purchase", amount}, {"currency", currency}, {"parameters", ToJson(parameters)}}));
+}
+
 } // namespace local

@@ -42,6 +42,7 @@ public:
 
     void TrackEvent(std::string_view name, const platform::TextPairs& pairs) override;
     void LogAppEvent(std::string_view name, const platform::EventParameters& parameters) override;
+    void LogPurchase(double amount, std::string_view currency, const platform::EventParameters& parameters) override;
 
     /// The file of analytics events, one JSON record per line.
     const std::string& AnalyticsLogPath() const { return analytics.Path(); }

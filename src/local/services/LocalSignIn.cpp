@@ -31,7 +31,7 @@ void LocalSocialNetwork::Initialize(const std::string&, std::function<void()> on
 
 LocalSocialNetwork::LoginResult LocalSocialNetwork::LoggedIn() {
     LoginResult result;
-    result.userId = StableId(credentials, "social.userId", "local-");
+    result.userId = StableId(credentials, UserIdKey, "local-");
     auto token = credentials.Get("social.accessToken");
     if (!token) {
         token = platform::RandomHex(32);
@@ -85,8 +85,9 @@ void LocalSocialNetwork::LogOut() {
 }
 
 void LocalSocialNetwork::ProfilePicture(std::function<void(const std::string&, const std::string&)> onDone) {
-    answers.Next([onDone = std::move(onDone)] {
-        if (onDone) onDone("The local account has no picture", "");
+    std::string error = picture.empty() ? "The local account has no picture" : "";
+    answers.Next([onDone = std::move(onDone), error, bytes = error.empty() ? picture : std::string()] {
+        if (onDone) onDone(error, bytes);
     });
 }
 
@@ -95,7 +96,7 @@ LocalGamesSignIn::LocalGamesSignIn(platform::ServiceDialogs& dialogs, const plat
     : dialogs(dialogs), control(control), credentials(credentials) {}
 
 void LocalGamesSignIn::SignedIn() {
-    StableId(credentials, "games.userId", "g-");
+    StableId(credentials, UserIdKey, "g-");
     credentials.Set("games.signedIn", "1");
     authenticated = true;
 }
@@ -131,7 +132,7 @@ void LocalGamesSignIn::SignOut() {
 
 std::string LocalGamesSignIn::UserId() const {
     if (!authenticated) return {};
-    return credentials.Get("games.userId").value_or("");
+    return credentials.Get(UserIdKey).value_or("");
 }
 
 } // namespace local

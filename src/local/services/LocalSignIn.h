@@ -19,6 +19,8 @@ namespace local {
 /// player would, late delays their answers.
 class LocalSocialNetwork : public platform::SocialNetwork {
 public:
+    /// The credential that holds the test account's id.
+    static constexpr const char* UserIdKey = "social.userId";
     /// Everything given must outlive this object.
     LocalSocialNetwork(platform::ServiceDialogs& dialogs, const platform::ServiceControl& control,
                        platform::CredentialStore& credentials);
@@ -32,9 +34,13 @@ public:
     void LogOut() override;
     void ProfilePicture(std::function<void(const std::string& error, const std::string& imageBytes)> onDone) override;
     void Poll() override { answers.Poll(); }
+    /// The test account's profile picture (PNG bytes); without one, asking for it answers an error.
+    void SetPicture(std::string pngBytes) { picture = std::move(pngBytes); }
 
 private:
     LoginResult LoggedIn();
+
+    std::string picture;
 
     platform::ServiceDialogs& dialogs;
     const platform::ServiceControl& control;
@@ -50,6 +56,7 @@ private:
 /// changes it as "social" does for the social network.
 class LocalGamesSignIn : public platform::GamesSignIn {
 public:
+    static constexpr const char* UserIdKey = "games.userId";
     LocalGamesSignIn(platform::ServiceDialogs& dialogs, const platform::ServiceControl& control,
                      platform::CredentialStore& credentials);
 

@@ -49,6 +49,8 @@ class SocialAppEvents {
 public:
     virtual ~SocialAppEvents() = default;
     virtual void LogAppEvent(std::string_view name, const EventParameters& parameters) = 0;
+    /// A purchase: its amount in the currency (an ISO code) and further parameters.
+    virtual void LogPurchase(double amount, std::string_view currency, const EventParameters& parameters) = 0;
 };
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #include "base/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFixture.h"
@@ -52,6 +54,47 @@ TEST_F(ControlsTest, SliderFollowsThePointerAndMovesItsFill) {
     EXPECT_TRUE(RectNear(ScreenRect(fill), {100, 100, 120, 40}, 0.05f));
     slider->SetValue(42);
     EXPECT_EQ(slider->value, 10);
+}
+
+TEST_F(ControlsTest, ScrollbarFollowsTheContentAndScrollsIt) {
+    auto canvas = MakeCanvas(1920, 1080);
+    // A view of 400 over content of 1600: the bar shows a quarter, and starts at the top.
+    auto view = Panel(canvas, "View", {0, 0}, {0, 0}, {500, 500}, {400, 400});
+    auto content = Panel(view, "Content", {0, 1}, {1, 1}, {0, 0}, {0, 1600});
+    auto contentRect = content->GetComponent<RectTransform>();
+    contentRect->pivot = {0.5f, 1};
+    auto track = Panel(canvas, "Track", {0, 0}, {0, 0}, {900, 500}, {40, 400});
+    auto handle = Panel(track, "Handle", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto bar = track->AddComponent<Scrollbar>();
+    bar->handleRect = handle->GetComponent<RectTransform>();
+    bar->direction = ScrollbarDirection::BottomToTop;
+    auto scroll = view->AddComponent<ScrollRect>();
+    scroll->content = contentRect;
+    scroll->horizontal = false;
+    scroll->movementType = MovementType::Clamped;
+    scroll->verticalScrollbar = bar;
+    scroll->object().SetActive(false);
+    scroll->object().SetActive(true);
+    Frames();
+    EXPECT_NEAR(bar->size, 0.25f, 0.01f);
+    EXPECT_NEAR(bar->value, 1, 0.01f);
+    Rect h = ScreenRect(handle);
+    EXPECT_NEAR(h.height, 100, 1);
+    // Moving the bar scrolls the content; scrolling the content moves the bar.
+    bar->SetValue(0);
+    Frames();
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0, 0.01f);
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    Frames();
+    EXPECT_NEAR(bar->value, 0.5f, 0.01f);
+    // A press on the track below the handle pages towards it by one handle length.
+    bar->SetValue(1);
+    Frames();
+    float before = bar->value;
+    Rect t = ScreenRect(track);
+    Tap({t.x + 20, t.y + 5});
+    EXPECT_LT(bar->value, before);
+    EXPECT_NEAR(bar->value, 1 - 1.0f / 3, 0.02f);
 }
 
 TEST_F(ControlsTest, InputFieldFiltersByContentAndLimit) {

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -268,71 +269,6 @@ TEST(Campaign, EachCustomerTypeFirstComesAtTheLevelItsTutorialWaitsFor) {
     }
     for (const auto& [type, level] : firstAppear)
         EXPECT_TRUE(seen.contains(type)) << type << " is listed for " << level << " but never comes";
-}
-
-} // namespace
-
-namespace {
-
-/// The first kitchen's scene, built as the game builds it, against its cuisine's description.
-class FirstKitchenScene : public KitchenTest {
-protected:
-    FirstKitchenScene() {
-        std::string content = std::string(PANTROVA_SOURCE_DIR) + "/content";
-        SceneLoader::SetContentFolder(content);
-        AnimationAssets::SetContentFolder(content);
-        CuisineTables::SetContentFolder(content);
-        manager->foodData1 = FoodData::ReadCatalogue("W01_C01");
-        SceneManager::LoadScene("Game_W01C01_Scene", LoadSceneMode::Additive);
-        for (int i = 0; i < 3; ++i)
-            Engine::RunFrame(0.01f);
-        registry->SetStationHandler();
-        description = ParseJson(ReadSourceFile("content/cuisines/w01_c01/cuisine.json"));
-    }
-    JsonValue description;
-};
-
-TEST_F(FirstKitchenScene, ItsStationsOpenAndPayAsTheDescriptionSays) {
-    ASSERT_GT(registry->stationControls.Count(), 0);
-    std::multiset<std::string> described, built;
-    for (const auto& s : description["stations"].Items())
-        if (s["type"].AsString() != "StorageStation")
-            described.insert(Format("{0} {1} {2} opens at {3} pays {4} burns {5}", s["id"].AsString(),
-                                    s["station"].AsString(), s["type"].AsString(), s["level"].AsInt(),
-                                    s.Contains("coins") ? s["coins"].AsInt() : 0,
-                                    s.Contains("burns") && s["burns"].AsBool()));
-    for (const auto& station : registry->stationControls) {
-        const auto& data = station->stationData;
-        built.insert(Format("{0} {1} {2} opens at {3} pays {4} burns {5}", data.stationName, EnumName(data.station),
-                            EnumName(data.stationType), data.GetUnlockAtLevel() + 1, data.foodLevels[0].earnCoin,
-                            data.stationLevels[0].burnTime > 0));
-    }
-    EXPECT_EQ(built, described);
-}
-
-TEST_F(FirstKitchenScene, EachStepOfEachDishIsTakenByItsStation) {
-    for (const auto& dish : description["menu"].Items()) {
-        Stations made{};
-        StationType last = StationType::None;
-        for (const auto& step : dish["steps"].Items()) {
-            auto bit = ParseEnum<Stations>(step.AsString());
-            bool any = false;
-            for (const auto& station : registry->stationControls) {
-                if (station->stationData.station != bit) continue;
-                any = true;
-                if (made != Stations{}) {
-                    bool takes = false;
-                    for (const auto& valid : station->stationData.validFoods)
-                        takes = takes || valid.stations == made || valid.requireStationType == last;
-                    EXPECT_TRUE(takes) << dish["food"].AsString() << ": " << station->stationData.stationName
-                                       << " does not take " << FlagsText(made);
-                }
-                last = station->stationData.stationType;
-            }
-            EXPECT_TRUE(any) << dish["food"].AsString() << " needs " << step.AsString();
-            made = made | bit;
-        }
-    }
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 #include "engine/ui/RectTransform.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/online/backend/CloudSaveDataProvider.h"
 #include "game/store/rewards/ChestReward.h"
 #include "game/store/rewards/RewardContainer.h"
 #include "game/store/rewards/RewardManager.h"
 #include "game/store/rewards/RewardScreens.h"
 #include "game/store/rewards/RewardSlot.h"
+#include "platform/prefs/Preferences.h"
 
 namespace {
 
@@ -129,3 +132,28 @@ TEST_F(ChestTest, AGrantedPowerUpIsReportedWithItsOwnCountAndKind) {
 }
 
 } // namespace
+
+// After the remote data is applied the two rewards of a first link and of pre-registration are kept for the device.
+TEST_F(ChestTest, TheTablesLinkAndPreRegistrationRewardsAreKeptAsDevicePreferences) {
+    using com::tarvo::qel::server::core::CloudSaveDataProvider;
+    Start();
+    auto& prefs = GameServices::Preferences();
+    prefs.SetString("preRegisterReward01", "kept");
+    rewardsObject = Object::Create("Rewards");
+    auto manager = rewardsObject->AddComponent<RewardManager>();
+    std::string table = R"({"chestRewards":[]})";
+    manager->chestTableText = [&] { return table; };
+    CloudSaveDataProvider::SetFacebookRewardData();
+    CloudSaveDataProvider::SetPreRegisterRewardData();
+    EXPECT_EQ(prefs.GetString("facebookloginreward"), "");
+    EXPECT_EQ(prefs.GetString("preRegisterReward01"), "kept");
+
+    table = R"({"chestRewards":[
+        {"name": "FacebookLogin", "list": [{"chance": 100, "list": [{"type": 2, "val1": 50}]}]},
+        {"name": "preRegisterRewardAndriod", "list": [{"chance": 100, "list": [{"type": 2, "val1": 100}]}]}]})";
+    manager->ifInit = false;
+    CloudSaveDataProvider::SetFacebookRewardData();
+    CloudSaveDataProvider::SetPreRegisterRewardData();
+    EXPECT_EQ(FromJson<RewardCollection>(prefs.GetString("facebookloginreward")).list.at(0).val1, 50);
+    EXPECT_EQ(FromJson<RewardCollection>(prefs.GetString("preRegisterReward01")).list.at(0).val1, 100);
+}

@@ -1,5 +1,7 @@
 #include "StoreFixture.h"
+#include "game/AnalyticsTestSupport.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/analytics/AnalyticsServiceWrapper.h"
 #include "game/store/iap/IapService.h"
 
 #include <map>
@@ -232,13 +234,27 @@ TEST_F(PurchaseTest, TheFirstPurchaseEventCountsThePurchasesBeforeTheHandler) {
     std::vector<std::string> events;
     auto listener =
         AnalyticsManager::SetEventAction([&](std::string name, std::string) { events.push_back(std::move(name)); });
+    // Each purchase is also logged to the social network with its amount, currency and product.
+    analytics_testing::RecordingReporting social;
+    const auto sinks = AnalyticsServiceWrapper::Sinks();
+    auto withSocial = sinks;
+    withSocial.social = &social;
+    AnalyticsServiceWrapper::Connect(withSocial);
     IapService::PurchaseProduct("gems_small");
     store.Poll();
     IapService::PurchaseProduct("gems_small");
     store.Poll();
+    AnalyticsServiceWrapper::Connect(sinks);
     AnalyticsManager::RemoveEventAction(listener);
     EXPECT_EQ(std::count(events.begin(), events.end(), "first_purchase"), 1);
     EXPECT_EQ(facade->GetIAPCount(), 2);
+    std::vector<analytics_testing::LoggedEvent> purchases;
+    for (const auto& e : social.social)
+        if (e.name == "purchase") purchases.push_back(e);
+    ASSERT_EQ(purchases.size(), 2u);
+    EXPECT_EQ(purchases[0].Text("product_id"), "gems_small");
+    EXPECT_EQ(purchases[0].Text("currency"), "USD");
+    EXPECT_EQ(purchases[0].Text("amount"), "1.99");
 }
 
 } // namespace

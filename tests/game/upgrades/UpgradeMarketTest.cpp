@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -98,14 +99,21 @@ TEST(UpgradeMarketTest, IconsGoByPositionWithTheDefaultWhereTheAssetIsShort) {
     EXPECT_EQ(data.decorUpgradeGroups[0].decorUpgrades[1].icon, fallback);
 }
 
-// The first cuisine's market as it ships, against the rules its data must keep.
-TEST(UpgradeMarketTest, ShippedFirstMarketKeepsItsDataRules) {
-    auto market = FromJson<UpgradeMarket>(ReadSource("content/upgrades/W01_C01_UpgradeMarketData.json"));
-    auto icons = FromJson<UpgradeDataIconsHolder>(ReadSource("content/upgrades/icons/W01_C01_UpgradeIcons.json"));
+// Every market that ships, against the rules its data must keep.
+class ShippedMarket : public testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedMarket, KeepsItsDataRules) {
+    std::string id = GetParam();
+    std::string marketFile = "content/upgrades/" + id + "_UpgradeMarketData.json";
+    if (!std::filesystem::exists(std::string(PANTROVA_SOURCE_DIR) + "/" + marketFile))
+        GTEST_SKIP() << id << " has no market yet";
+    auto market = FromJson<UpgradeMarket>(ReadSource(marketFile));
+    auto icons = FromJson<UpgradeDataIconsHolder>(ReadSource("content/upgrades/icons/" + id + "_UpgradeIcons.json"));
     const auto& data = *market.upgradeJson;
-    std::string scene = ReadSource("content/scenes/Game_W01C01_Scene.yaml");
-    ASSERT_EQ(market.cuisineID, "W01_C01");
+    std::string scene = ReadSource("content/scenes/Game_" + id.substr(0, 3) + id.substr(4) + "_Scene.yaml");
+    ASSERT_EQ(market.cuisineID, id);
     ASSERT_FALSE(data.kitchenUpgradeItems.empty());
+    ASSERT_FALSE(scene.empty()) << id << " has a market but no kitchen scene";
 
     auto checkCost = [](const Cost& cost, const std::string& what) {
         for (int i = 1; i < cost.CurrencyCost.Count(); ++i)
@@ -149,7 +157,14 @@ TEST(UpgradeMarketTest, ShippedFirstMarketKeepsItsDataRules) {
         }
     }
     // Buying everything reaches the last fame threshold of the cuisine.
-    EXPECT_GE(fame, 1500);
+    int lastThreshold = 0;
+    auto remote = ParseJson(ReadSource("content/config/remote/cuisineData.json"));
+    for (const auto& entry : remote["fameData"]["cuisineFameData"].Items())
+        if (entry["cuisineID"].AsString() == id)
+            for (const auto& value : entry["thresholdValues"].Items())
+                lastThreshold = static_cast<int>(value.AsInt());
+    EXPECT_GT(lastThreshold, 0) << id;
+    EXPECT_GE(fame, lastThreshold) << id;
 
     // The path names real steps, and only its last entry may be a decor entry, since one stops the advance.
     for (int i = 0; i < data.recommendations.Count(); ++i) {
@@ -163,3 +178,7 @@ TEST(UpgradeMarketTest, ShippedFirstMarketKeepsItsDataRules) {
         EXPECT_LT(entry.upgradeLevel, item->upgrades.Count()) << entry.itemID;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Campaign, ShippedMarket,
+                         testing::Values("W01_C01", "W01_C02", "W01_C03", "W01_C04", "W02_C01", "W02_C02", "W02_C03",
+                                         "W02_C04"));

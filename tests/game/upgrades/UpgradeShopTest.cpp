@@ -4,6 +4,7 @@
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/kitchen/stations/StationSave.h"
+#include "game/meta/challenges/GameEventsManager.h"
 #include "game/upgrades/delivery/UpgradeTimerManager.h"
 #include "game/upgrades/market/UpgradeMarketHandler.h"
 
@@ -183,4 +184,31 @@ TEST_F(UpgradeShopTest, VideosHalveTheTimeAboveTheCutOffAndDeliverBelowIt) {
             EXPECT_FLOAT_EQ(deliveries->GetTime(id), static_cast<float>(c.left)) << c.seconds;
         }
     }
+}
+
+TEST_F(UpgradeShopTest, APurchaseTellsTheChallengesItsCoinsAndCountsTheStepsLeftAndBought) {
+    Open(OneItemMarket(R"({"currencyType": 0, "currencyAmount": 100})", 60));
+    auto manager = Object::Create("Events")->AddComponent<GameEventsManager>();
+    std::vector<GameEventParams> seen;
+    GameEventsManager::SetMatchers([&](GameEventParams& p) { seen.push_back(p); }, {});
+    Fund(100, 0);
+    ASSERT_EQ(shop->Buy(UpgradeTab::Kitchen, 0), UpgradeShop::BuyResult::Bought);
+    GameEventsManager::SetMatchers({}, {});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0]["EventType"], "Spend");
+    EXPECT_EQ(seen[0]["EventCount"], "100");
+    EXPECT_EQ(seen[0]["CoinsType"], "CoinsAny");
+    EXPECT_EQ(seen[0]["IsSpendOnUpgrade"], "True");
+    DestroyImmediate(manager);
+
+    // Two steps of the grill, none bought; two decor items in one group, one of them bought: the bought decor
+    // counts as done, less one per group.
+    DecorUpgradeGroup group;
+    group.decorUpgrades.Add(DecorUpgrade{});
+    group.decorUpgrades.Add(DecorUpgrade{});
+    group.decorUpgrades[1].decorStatus = DecorStatus::Bought;
+    data->decorUpgradeGroups.Add(group);
+    auto counts = shop->CountUpgrades();
+    EXPECT_EQ(counts.available, 3);
+    EXPECT_EQ(counts.completed, 0);
 }

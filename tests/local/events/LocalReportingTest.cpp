@@ -41,6 +41,7 @@ TEST_F(ReportingFixture, EachReportIsOneJsonLineInTheFileOfItsKind) {
     reporting.TrackEvent("progress", {{"world", "1"}, {"cuisine", "2"}});
     reporting.RecordException("boom\n  at Kitchen::Serve");
     reporting.LogAppEvent("fb_login", {});
+    reporting.LogPurchase(1.99, "USD", {{"product_id", std::string("gems_small")}});
 
     auto analytics = Lines("analytics.jsonl");
     ASSERT_EQ(analytics.size(), 2u);
@@ -50,6 +51,8 @@ TEST_F(ReportingFixture, EachReportIsOneJsonLineInTheFileOfItsKind) {
     EXPECT_EQ(Lines("attribution.jsonl").at(0)["parameters"], Json::parse(R"({"world":"1","cuisine":"2"})"));
     EXPECT_EQ(Lines("crashes.jsonl").at(0)["exception"], "boom\n  at Kitchen::Serve");
     EXPECT_EQ(Lines("social.jsonl").at(0)["event"], "fb_login");
+    EXPECT_EQ(Lines("social.jsonl").at(1), Json::parse(R"({"time":"2026-12-18T14:05:09.000Z","purchase":1.99,
+        "currency":"USD","parameters":{"product_id":"gems_small"}})"));
 }
 
 TEST_F(ReportingFixture, FilesStayWithinTheirBound) {

@@ -52,6 +52,9 @@ bool InLiveEvent() {
 void GameManager::Awake() {
     // TODO(engine): frame-rate target of 300 frames a second, also for a duplicate.
     if (instance && !instance.SameAs(Ref(this))) {
+        // The kept manager outlives the kitchen scene it came with: a kitchen loaded later (the map's next
+        // cuisine, or the same one again) hands over its own food template, since the old one went with its scene.
+        if (foodPref) instance->foodPref = foodPref;
         Destroy(ObjectRef());
         return;
     }

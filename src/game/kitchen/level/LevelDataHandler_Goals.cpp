@@ -364,7 +364,9 @@ namespace {
 /// The fields that the three result records share by name.
 template <class Record>
 void FillGoalCounts(Record& d, const RunTimeLevelData& run, const LevelData* row, bool withTargets) {
-    d.level = run.levelNumber;
+    // The record counts levels from 0, as the player state does; a table row counts them from 1, an endless level
+    // is already its index.
+    d.level = run.isEndless ? run.levelNumber : run.levelNumber - 1;
     if (row) {
         d.goalType = row->goalType;
         d.subGoalType = row->subTarget;

@@ -467,7 +467,8 @@ void CloudSaveController::FinishLogout() {
     Provider().overrideLocalData(GameData(), true);
     OnGameDataChanged(DataState::ResetData);
     IsReadyToUse = false;
-    // TODO(startup): ProjectInitialization.AllInitializationDone = false.
+    // The next login completes start-up again; until then nothing enters the game on the old state.
+    if (ProjectInitialization::instance) ProjectInitialization::instance->AllInitializationDone = false;
     prefs.SetInt("GDPRPopupCount", gdpr);
     prefs.SetInt(LoginManager::MultipleDevicePopUpKey, multipleDevice);
     if (hadSound) prefs.SetInt("IsSound", sound);

@@ -1,11 +1,14 @@
 #include "game/online/backend/CloudSaveDataProvider.h"
 
 #include "base/Errors.h"
+#include "base/Json.h"
 #include "base/time/DateTime.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/GamePrefHandler.h"
+#include "game/store/iap/StorePopups.h"
+#include "game/store/rewards/RewardManager.h"
 #include "platform/prefs/Preferences.h"
 
 namespace com::tarvo::qel::server::core {
@@ -118,6 +121,35 @@ void CloudSaveDataProvider::DisableForceUpdate() {
 void CloudSaveDataProvider::SetPreRegisterRewardGiven(bool given) {
     if (gameData) gameData->playerData->preRegisterRewardGiven = given;
     if (auto provider = DataProvider::instance) provider->SetPreRegisterRewardGiven(given);
+}
+
+} // namespace com::tarvo::qel::server::core
+
+namespace com::tarvo::qel::server::core {
+
+namespace {
+
+/// The JSON of the chest table's collection of that name, when the current table text names it.
+std::optional<std::string> StoredCollection(const char* name) {
+    auto manager = RewardFramework::RewardManager::instance;
+    std::string storage = manager && manager->chestTableText ? manager->chestTableText() : std::string();
+    if (storage.find(name) == std::string::npos) return std::nullopt;
+    const auto* collection = manager->GetRewardCollection(name, false);
+    if (!collection) return std::nullopt;
+    return ToJson(*collection);
+}
+
+} // namespace
+
+void CloudSaveDataProvider::SetFacebookRewardData() {
+    GameServices::Preferences().SetString("facebookloginreward", StoredCollection("FacebookLogin").value_or(""));
+}
+
+void CloudSaveDataProvider::SetPreRegisterRewardData() {
+    auto stored = StoredCollection(UIPreRegisterPopupController::PreRegisterChest);
+    if (!stored) return;
+    GameServices::Preferences().SetString("preRegisterReward01", *stored);
+    QelDebug::Log("preRegisterReward01 : " + *stored);
 }
 
 } // namespace com::tarvo::qel::server::core

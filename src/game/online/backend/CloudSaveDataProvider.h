@@ -45,6 +45,13 @@ public:
     void DisableForceUpdate();
     void SetPreRegisterRewardGiven(bool given);
 
+    /// After fetched remote data is applied: the device preference "facebookloginreward" holds the JSON of the
+    /// chest table's collection "FacebookLogin", or the empty text when the table has none.
+    static void SetFacebookRewardData();
+    /// The device preference "preRegisterReward01" keeps the table's pre-registration collection when it has one;
+    /// otherwise it stays as it was.
+    static void SetPreRegisterRewardData();
+
     /// The furthest entry: the highest world, then the highest cuisine; ties keep the earlier entry.
     static CompletionData HighestOf(const List<CompletionData>& completions);
 

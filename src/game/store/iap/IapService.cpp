@@ -1,4 +1,6 @@
 #include "game/store/iap/IapService.h"
+#include "game/analytics/AnalyticsServiceWrapper.h"
+#include "platform/services/Analytics.h"
 
 #include "base/Text.h"
 #include "engine/routines/Routine.h"
@@ -391,7 +393,8 @@ void IapService::TriggerIapAnalytics(const ProductData& productData, int purchas
             Log("TriggerIapAnalytics : Fire First Purchase Event");
             AnalyticsMediator::Fire_First_Purchase_Event(id, productData.LocalizedPrice());
         }
-        // TODO(social-login): the purchase log of the social network (amount, currency, "product_id").
+        if (auto* social = AnalyticsServiceWrapper::Sinks().social)
+            social->LogPurchase(productData.LocalizedPriceValue(), productData.CurrencyCode(), {{"product_id", id}});
         AnalyticsManager::SendAttributionEvent("af_purchase", {{"af_currency", productData.CurrencyCode()},
                                                                {"af_revenue", productData.LocalizedPrice()},
                                                                {"af_quantity", "1"},

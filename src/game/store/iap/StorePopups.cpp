@@ -27,7 +27,6 @@ namespace {
 void PlayClick() {
     if (auto audio = AudioController::instance) audio->PlayClickSound();
 }
-constexpr const char* PreRegisterChest = "preRegisterRewardAndriod";
 } // namespace
 
 void UIPreRegisterPopupController::OnEnable() {

@@ -17,6 +17,8 @@ class Image;
 /// collection kept in the device preference "preRegisterReward01", else the authored default.
 class UIPreRegisterPopupController : public Component {
 public:
+    /// The chest table's collection of the pre-registration reward.
+    static constexpr const char* PreRegisterChest = "preRegisterRewardAndriod";
     RewardFramework::RewardCollection _rewards;
     Ref<Image> rewardIcon;
     Ref<Label> header, preRegisterResponseText, value;

@@ -90,7 +90,7 @@ List<Ref<Object>> GoalResultRows::DialogueBoxes() const {
 }
 
 void GoalResultRows::FillMainRow(const RowParts& row, const LevelNotCompletedData& data, Outcome& outcome) {
-    LevelScreens::SetSprite(row.icon, LevelScreens::Sprites().GetGoalSprite(data.goalType));
+    LevelScreens::SetSprite(row.icon, LevelScreens::GoalSprite(data.goalType));
     auto result = GoalRowResult::Main(data.goalFinalCount, data.goalRequiredCount);
     ShowCount(row.finalCount, ToText(result.reached), true);
     ShowCount(row.requiredCount, "/" + ToText(data.goalRequiredCount), true);

@@ -85,7 +85,7 @@ void LevelGoalsScreenController::ShowInitLevelGoals() {
         LevelScreens::SetActive(row->holder, false);
     auto goals = LevelScreens::GetLevelGoals();
     auto& sprites = LevelScreens::Sprites();
-    LevelScreens::SetSprite(mainGoal.goalIcon, sprites.GetGoalSprite(goals.goalType));
+    LevelScreens::SetSprite(mainGoal.goalIcon, LevelScreens::GoalSprite(goals.goalType));
     List<const GoalFormatStruct*> shown{&mainGoal};
     if (goals.subGoalType == GOALTYPE::NA) {
         SetOneGoalDesc(goals);

@@ -61,7 +61,7 @@ void LevelNotCompletedScreen::InitFillData() {
     LevelScreens::SetActive(TimerGoalBar, timeUp);
     LevelScreens::SetActive(CoinMainGoalBar, !timeUp);
 
-    LevelScreens::SetSprite(targetGoalImg, sprites.GetGoalSprite(_data.goalType));
+    LevelScreens::SetSprite(targetGoalImg, LevelScreens::GoalSprite(_data.goalType));
     LevelScreens::SetText(goalFinalText, ToText(std::max(0, _data.goalFinalCount)));
     LevelScreens::SetText(goalRequiredText, ToText(_data.goalRequiredCount));
     float progress =
@@ -78,7 +78,7 @@ void LevelNotCompletedScreen::InitFillData() {
     auto main = GoalRowResult::Main(_data.goalFinalCount, _data.goalRequiredCount);
     bool oneRow = _data.subGoalType == GOALTYPE::NA;
     LevelScreens::SetActive(oneRow ? oneGO : twoGO, true);
-    LevelScreens::SetSprite(oneRow ? oneGoalImg : twoGoalImg, sprites.GetGoalSprite(_data.goalType));
+    LevelScreens::SetSprite(oneRow ? oneGoalImg : twoGoalImg, LevelScreens::GoalSprite(_data.goalType));
     LevelScreens::SetText(oneRow ? oneGoalText : twoGoalText, Counts(main.reached, _data.goalRequiredCount));
     LevelScreens::ShowGoalStatus(oneRow ? oneGoalStatusImg : twoGoalStatusImg, main.complete);
     if (!oneRow) {

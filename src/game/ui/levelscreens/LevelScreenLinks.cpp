@@ -180,6 +180,12 @@ SpriteReference::SpriteDirectory& Sprites() {
     return sprites;
 }
 
+std::string GoalSprite(GOALTYPE goal) {
+    auto& sprites = Sprites();
+    if (goal == GOALTYPE::COINS && !sprites.commonDirectory) return sprites.CoinHUDImage;
+    return sprites.GetGoalSprite(goal);
+}
+
 void SetSprite(const Ref<Image>& image, const std::string& sprite) {
     if (image && !sprite.empty()) image->SetSprite(sprite);
 }

@@ -60,6 +60,8 @@ void ResetInGameBoosterStates();
 
 /// The level screens' sprites, read once from the content folder.
 SpriteReference::SpriteDirectory& Sprites();
+/// The main goal's icon; the coin goal shows the HUD coin until the world's own coin comes with the common directory.
+std::string GoalSprite(GOALTYPE goal);
 /// Shows the sprite on the image; an empty name leaves the image as it is.
 void SetSprite(const Ref<Image>& image, const std::string& sprite);
 /// The goal status mark of a result row.

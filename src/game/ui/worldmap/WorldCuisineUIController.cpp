@@ -148,7 +148,9 @@ void WorldCuisineUIController::ShowDisplayState() {
         if (labelImage) labelImage->SetSprite(completeLabelSprite);
         for (const auto& object : {starIcon, starIconShadow, infoButton})
             Show(object, false);
-        if (completionLevelText) completionLevelText->object().SetActive(false);
+        // The count is emptied rather than switched off: with one of the map's labels switched off, the labels of
+        // the other buttons went undrawn.
+        if (completionLevelText) completionLevelText->SetText("");
         Show(completedObj, true);
         break;
     case CuisineUnlockRules::Display::Locked:

@@ -274,7 +274,7 @@ void WorldScreenController::OpenGemStore() {
     PlayButtonClickSound();
     AnalyticsMediator::FireEvent("IAP_Shop_Opened", DataProvider::GetSessionNumber(), Data().levelNumber(),
                                  Data().cuisineNumber());
-    // TODO(store): the store-shown event ("CLICK_BUTTON", "SHOP", no product).
+    AnalyticsMediator::Fire_IAP_Popup_Show_Event("CLICK_BUTTON", "SHOP", "");
     Navigate(Flow().gemStoreScreenWorld);
 }
 

@@ -2,9 +2,13 @@
 
 #include "base/Text.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/analytics/QelTechEvents.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/SaveHandlers.h"
+#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/meta/challenges/GameEventsHelper.h"
+#include "game/meta/challenges/GameEventsManager.h"
 #include "game/upgrades/screen/UpgradeRecommendation.h"
 
 #include <algorithm>
@@ -70,10 +74,11 @@ UpgradeShop::BuyResult UpgradeShop::Buy(UpgradeTab tab, int index, bool itemFree
     if (price.coins > 0) AnalyticsMediator::Fire_Coin_Sinked(price.coins, "location_upgrade", "type_upgrade", sinkId);
     if (price.bankNotes > 0)
         AnalyticsMediator::Fire_BankNotes_Sinked(price.bankNotes, "location_upgrade", "type_upgrade", sinkId);
-    // TODO(game-events): FireEventSpendCoins with the coin price and CoinsAny.
     if (price.gems > 0) economy.AddGems(-price.gems);
     if (price.coins > 0) economy.AddCurrency(facade.worldNumber(), -price.coins);
     if (price.bankNotes > 0) economy.AddBankNotes(-price.bankNotes);
+    // Also for a price of no coins; the challenges listen once their manager runs.
+    if (GameEventsManager::instance()) GameEventsHelper::FireEventSpendCoins(price.coins, 0);
     if (recommended) RecommendationLogic::GoToNextRecommendation(*data, Recommendation());
 
     item->ifDelivering = true;
@@ -92,8 +97,35 @@ UpgradeShop::BuyResult UpgradeShop::Buy(UpgradeTab tab, int index, bool itemFree
         AnalyticsMediator::FireKitchenUpgradeEvent(report);
     else
         AnalyticsMediator::FireInteriorUpgradeEvent(report);
-    // TODO(analytics): "UPGRADES" (Fire_Upgrade) with the counts of available and completed upgrades.
+    auto counts = CountUpgrades();
+    AnalyticsMediator::Fire_Upgrade("type_" + tabName, item->nameKey, item->nameKey, item->upgradeLevel.current + 1,
+                                    price.gems, price.coins, price.bankNotes, counts.available - 1,
+                                    counts.completed + 1);
     return BuyResult::Bought;
+}
+
+UpgradeShop::UpgradeCounts UpgradeShop::CountUpgrades() const {
+    try {
+        UpgradeCounts counts;
+        int total = 0;
+        for (const auto* items : {&data->kitchenUpgradeItems, &data->interiorUpgradeItems})
+            for (const auto& item : *items) {
+                counts.completed += item.upgradeLevel.current;
+                total += item.upgradeLevel.total;
+            }
+        for (const auto& group : data->decorUpgradeGroups)
+            for (const auto& decor : group.decorUpgrades) {
+                ++total;
+                if (decor.decorStatus == DecorStatus::Bought || decor.decorStatus == DecorStatus::Installed)
+                    ++counts.completed;
+            }
+        counts.available = total - counts.completed;
+        counts.completed -= data->decorUpgradeGroups.Count();
+        return counts;
+    } catch (const std::exception& e) {
+        QelTechEvents::FireEvent("FailToCalculateUpgradeCount_OnUpgrade", e.what());
+        return {};
+    }
 }
 
 void UpgradeShop::OnTimerTick(const std::string& timerId, float remainingSeconds) {
@@ -115,7 +147,11 @@ UpgradeShop::DeliverNowResult UpgradeShop::DeliverNow(UpgradeTab tab, int index,
     if (price > 0) {
         AnalyticsMediator::Fire_Gem_Sinked(price, "location_reduce_time", "type_upgrade",
                                            "delivery_time_reduce" + ToLower(std::string(EnumName(tab))));
-        // TODO(analytics): "SinkGems_Reduce_DeliveryTime" with the translated item name and its level.
+        AnalyticsMediator::Fire_SinkGems_Reduce_DeliveryTime(
+            price,
+            LocalizationManager::GetTranslation(item->nameKey, "Common_UI") + "_UpgradeLevel_" +
+                std::to_string(item->upgradeLevel.current + 1),
+            std::string(EnumName(tab)));
         economy.AddGems(-price);
     }
     // The finished timer's completion saves the payment together with the delivery.

@@ -51,6 +51,14 @@ public:
     DeliveryRules::AdOutcome ReduceDeliveryTime(UpgradeTab tab, int index);
 
     UpgradeItem* ItemAt(UpgradeTab tab, int index) const;
+
+    /// For the analytics of a purchase: the steps still to buy and those bought, over the kitchen and interior
+    /// items and every decor item, less one completed per decor group. Both 0 when the count fails.
+    struct UpgradeCounts {
+        int available = 0;
+        int completed = 0;
+    };
+    UpgradeCounts CountUpgrades() const;
     int DeliverNowPrice(const UpgradeItem& item) const;
 
     /// Seconds at or below which a video delivers at once.

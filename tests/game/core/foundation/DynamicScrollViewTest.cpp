@@ -1,5 +1,7 @@
 #include "game/core/foundation/scroll/DynamicScrollView.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
+#include "game/core/foundation/scroll/ScrollbarHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -83,4 +85,33 @@ TEST(DynamicScrollView, RowsMoveToTheOtherEndAsTheListScrolls) {
     EXPECT_EQ(inbox.list->containers.front(), first);
     EXPECT_EQ(first->model->number, 0);
     EXPECT_EQ(inbox.list->nextInsertItemNo, 0);
+}
+
+TEST(DynamicScrollView, InitBuildsAMaskedViewportAContentAndABar) {
+    auto parent = Object::Create("Screen");
+    parent->AddComponent<RectTransform>()->SetSizeDelta({600, 1000});
+    parent->SetLayer(5);
+    auto root = Object::Create("List", parent);
+    root->SetActive(false);
+    auto list = root->AddComponent<NoteList>();
+    Object::Create("Leftover", root);
+    list->init();
+    auto scroll = root->GetComponent<ScrollRect>();
+    ASSERT_TRUE(scroll);
+    EXPECT_TRUE(scroll->vertical);
+    EXPECT_FALSE(scroll->horizontal);
+    EXPECT_EQ(scroll->scrollSensitivity, 15);
+    ASSERT_TRUE(scroll->viewport);
+    EXPECT_EQ(scroll->viewport->object().Name(), "Viewport");
+    EXPECT_FALSE(scroll->viewport->GetComponent<Mask>()->showMaskGraphic);
+    EXPECT_EQ(scroll->content->object().Parent(), scroll->viewport->ObjectRef());
+    ASSERT_TRUE(scroll->verticalScrollbar);
+    EXPECT_EQ(scroll->verticalScrollbar->object().Name(), "Scrollbar Vertical");
+    EXPECT_EQ(scroll->verticalScrollbar->direction, ScrollbarDirection::BottomToTop);
+    EXPECT_EQ(scroll->verticalScrollbar->handleRect->object().Parent()->Name(), "Sliding Area");
+    EXPECT_TRUE(root->GetComponent<ScrollbarHandleSize>());
+    EXPECT_EQ(root->Layer(), 5);
+    EXPECT_EQ(scroll->verticalScrollbar->object().Layer(), 5);
+    // The old children are gone: viewport and bar only.
+    EXPECT_EQ(root->Children().size(), 2u);
 }

@@ -78,6 +78,63 @@ TEST(RectTransformExtension, SizesFromEdgesAndAroundThePivot) {
     EXPECT_FLOAT_EQ(child->OffsetMin().x, 50);
 }
 
+TEST(RectTransformExtension, ScreenRectanglesOfAnOverlayCanvasAndACameraCanvasWithoutCamera) {
+    Screen::SetSize(800, 600);
+    auto canvas = Object::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    auto overlay = canvas->AddComponent<Canvas>();
+    auto a = MakeRect("A", canvas);
+    a->anchorMin = a->anchorMax = {0, 0};
+    a->pivot = {0, 0};
+    a->anchoredPosition = {100, 100};
+    a->SetSizeDelta({200, 100});
+    auto b = MakeRect("B", canvas);
+    b->anchorMin = b->anchorMax = {0, 0};
+    b->pivot = {0, 0};
+    b->anchoredPosition = {250, 150};
+    b->SetSizeDelta({100, 100});
+    Canvas::UpdateAll();
+    Rect r = RectTransformExtension::getScreenRect(*a);
+    EXPECT_NEAR(r.x, 100, 0.5f);
+    EXPECT_NEAR(r.width, 200, 0.5f);
+    EXPECT_TRUE(RectTransformExtension::inScreenRect(*a, Vec2{150, 150}));
+    EXPECT_FALSE(RectTransformExtension::inScreenRect(*a, Vec2{350, 150}));
+    EXPECT_TRUE(RectTransformExtension::inScreenRect(*a, *b));
+    b->anchoredPosition = {400, 150};
+    Canvas::UpdateAll();
+    EXPECT_FALSE(RectTransformExtension::inScreenRect(*a, *b));
+    // A camera canvas without its camera answers nothing.
+    overlay->renderMode = RenderMode::ScreenSpaceCamera;
+    EXPECT_FALSE(RectTransformExtension::inScreenRect(*a, Vec2{150, 150}));
+}
+
+TEST(CustomLayoutSpriteRenderer, RowsPlaceSlotsAndSizeTheBackgroundWithinItsBounds) {
+    auto root = Object::Create("Row");
+    root->SetActive(false);
+    auto row = root->AddComponent<CustomLayoutSpriteRenderer>();
+    row->BgImage = Object::Create("Bg", root)->AddComponent<SpriteRenderer>();
+    for (int i = 0; i < 3; ++i) {
+        auto slot = Object::Create("Slot", root);
+        auto holder = Object::Create("Holder", slot);
+        auto icon = Object::Create("Icon", holder)->AddComponent<SpriteRenderer>();
+        icon->sprite = "coin";
+        row->ImageList.push_back(icon);
+    }
+    row->ImageList[2]->object().SetActive(false);
+    root->SetActive(true);
+    row->CallAligner();
+    auto slotX = [&](int i) { return row->ImageList[i]->object().Parent()->Parent()->transform().localPosition.x; };
+    EXPECT_FLOAT_EQ(slotX(0), 1);
+    EXPECT_FLOAT_EQ(slotX(1), 4.5f);
+    EXPECT_FLOAT_EQ(row->RectSize, 8.5f);
+    EXPECT_FLOAT_EQ(row->BgImage->size.x, 8.5f);
+    // Showing the third realigns by itself; the bound caps the background.
+    row->maxSize = 10;
+    row->ImageList[2]->object().SetActive(true);
+    EXPECT_FLOAT_EQ(slotX(2), 8);
+    EXPECT_FLOAT_EQ(row->BgImage->size.x, 10);
+}
+
 TEST(ClickableText, LinksAreShortenedAndOpenOnlyWhenListed) {
     std::string thirty = "https://example.org/abcdefghij";
     ASSERT_EQ(thirty.size(), 30u);

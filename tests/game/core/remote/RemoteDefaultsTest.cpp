@@ -66,7 +66,7 @@ TEST(RemoteDefaults, TwoWorldsOfFourCuisinesArePlayable) {
         for (int i = 1; i < 5; ++i)
             EXPECT_LT(fame.thresholdValues[i - 1], fame.thresholdValues[i]) << fame.cuisineID;
     }
-    EXPECT_EQ(data->cuisineData->idleEarning.fameConfig.cuisineFameConfig.Count(), 4);
+    EXPECT_EQ(data->cuisineData->idleEarning.fameConfig.cuisineFameConfig.Count(), 8);
     EXPECT_GT(data->lifeData->maximumLives.lifeValue, 0);
     EXPECT_GT(data->lifeData->lifeRespawnTimer.time, 0);
     EXPECT_EQ(data->comboBarData->comboTierListDefault.Count(), 3);

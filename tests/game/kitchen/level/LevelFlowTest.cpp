@@ -107,3 +107,21 @@ TEST_F(LevelFlowTest, PausingByButtonOrLostFocusFreezesTheTimerUntilResumed) {
     DestroyImmediate(pauseObject);
     DestroyImmediate(hudObject);
 }
+
+// The first kitchen's manager is kept for the run; a kitchen scene loaded later (the next cuisine from the map, or
+// the same one again) removes its own copy, and the kept one makes foods from the later scene's template.
+TEST_F(LevelFlowTest, AKitchenLoadedLaterHandsItsFoodTemplateToTheKeptManager) {
+    auto oldFood = Object::Create("FirstKitchenFood");
+    manager->foodPref = oldFood;
+    auto newFood = Object::Create("LaterKitchenFood");
+    auto later = Object::CreateTemplate("LaterKitchen");
+    later->AddComponent<GameManager>()->foodPref = newFood;
+    auto copy = Instantiate(later);
+    Engine::RunFrame(0.01f);
+    EXPECT_TRUE(GameManager::instance.SameAs(manager));
+    EXPECT_TRUE(manager->foodPref.SameAs(newFood));
+    EXPECT_EQ(copy.TryGet(), nullptr);
+    DestroyImmediate(later);
+    DestroyImmediate(oldFood);
+    DestroyImmediate(newFood);
+}

@@ -15,6 +15,7 @@ protected:
             AddScreen(name);
         AddPopup("A", 5);
         AddPopup("B", 5);
+        AddPopup("Loading", 85, false, true);
         vx = Object::Create("GameFlow")->AddComponent<VxScreenFlow>();
         popups->_screenFlow = vx;
         Frames(1);
@@ -55,6 +56,19 @@ TEST_F(VxScreenFlowTest, ASwitchBehindAPopupRunsAfterTheLastCloseWithItsBackScre
     EXPECT_EQ(Current(), "ResturantScreen");
     EXPECT_EQ(vx->backScreenElement, vx->worldScreen);
     EXPECT_EQ(vx->currentActiveScreen, Screens::Resturant);
+}
+
+TEST_F(VxScreenFlowTest, ASwitchQueuedBehindAClosingPopupGoesOnOnceOnlyALoadingPopupRemains) {
+    // The switch comes while A still shows; the loading popup that follows lets switches through, so it must not keep
+    // the queued one waiting for ever.
+    popups->ShowPopup(records.at("A"));
+    vx->SwitchToScreen(vx->resturantScreen);
+    EXPECT_TRUE(vx->IsScreenAlreadyInQueue(vx->resturantScreen));
+    popups->ShowPopup(records.at("Loading"));
+    popups->HidePopup(records.at("A"));
+    Frames(3);
+    EXPECT_EQ(Current(), "ResturantScreen");
+    EXPECT_FALSE(vx->IsScreenAlreadyInQueue(vx->resturantScreen));
 }
 
 TEST_F(VxScreenFlowTest, PopupsLeftQueuedByClearHoldNoSwitchBack) {

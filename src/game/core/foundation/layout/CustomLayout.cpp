@@ -39,3 +39,50 @@ void CustomLayout::ReArrangeLayout() {
 }
 
 } // namespace com::tarvo::qel::tools
+
+REGISTER(CustomLayoutSpriteRenderer)
+
+void CustomLayoutSpriteRenderer::Awake() {
+    for (const auto& image : ImageList) {
+        if (!image) continue;
+        auto listener = ObjectStateExtensions::GetStateListener(image->ObjectRef());
+        listener->Enabled.Add(this, &CustomLayoutSpriteRenderer::CallAligner);
+        listener->Disabled.Add(this, &CustomLayoutSpriteRenderer::CallAligner);
+    }
+}
+
+void CustomLayoutSpriteRenderer::CallAligner() {
+    if (VerticalAlignment)
+        AlignObjectVertically();
+    else
+        AlignObjectHorizontally();
+}
+
+void CustomLayoutSpriteRenderer::AlignObjectVertically() {
+    RectSize = LeftPadding;
+    for (const auto& image : ImageList) {
+        if (!image || image->sprite.empty() || !image->object().ActiveInHierarchy()) continue;
+        auto& place = image->transform();
+        place.localPosition = {place.localPosition.x, RectSize, -0.1f};
+        RectSize += image->LocalBounds().height + Spacing;
+    }
+    RectSize += RightPadding;
+}
+
+void CustomLayoutSpriteRenderer::AlignObjectHorizontally() {
+    if (!BgImage) return;
+    BgImage->size = {3.5f, BgImage->size.y};
+    RectSize = LeftPadding;
+    for (const auto& image : ImageList) {
+        if (!image || image->sprite.empty() || !image->object().ActiveInHierarchy()) continue;
+        // The slot that holds the sprite is its grandparent.
+        auto parent = image->object().Parent();
+        auto slot = parent ? parent->Parent() : Ref<Object>();
+        if (slot) slot->transform().localPosition = {RectSize, 0, -1};
+        RectSize += itemFixedSize + Spacing;
+    }
+    RectSize = RectSize + RightPadding - LeftPadding * 0.5f;
+    if (minSize > 0 && RectSize < minSize) RectSize = minSize;
+    if (maxSize > 0 && RectSize > maxSize) RectSize = maxSize;
+    BgImage->size = {RectSize, BgImage->size.y};
+}

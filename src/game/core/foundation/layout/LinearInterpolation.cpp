@@ -1,6 +1,10 @@
 #include "game/core/foundation/layout/LinearInterpolation.h"
 
+#include "base/Json.h"
 #include "game/core/foundation/logging/Console.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace UI {
 
@@ -44,3 +48,13 @@ float LinearInterpolation::GetX(float y) const {
 }
 
 } // namespace UI
+
+bool LinearInterpolationDataHolder::ConvertToJson(const std::string& folder) const {
+    std::error_code error;
+    auto path = std::filesystem::path(folder) / JsonPath;
+    std::filesystem::create_directories(path.parent_path(), error);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << WriteJson(ToJsonValue(data), 4);
+    return static_cast<bool>(out);
+}

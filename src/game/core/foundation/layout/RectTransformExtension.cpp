@@ -1,5 +1,9 @@
 #include "game/core/foundation/layout/RectTransformExtension.h"
 
+#include "engine/draw/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
+
 namespace Tarvo::Extension {
 
 namespace {
@@ -12,6 +16,11 @@ RectTransform& FromEdge(RectTransform& rect, Vec2 anchorMin, Vec2 anchorMax, Vec
     rect.pivot = pivot;
     rect.SetSizeWithCurrentAnchors(axis, rate * (axis == 0 ? full.x : full.y));
     return rect;
+}
+
+Ref<Canvas> CanvasOf(const RectTransform& rect) {
+    auto canvas = rect.GetComponentInParent<Canvas>();
+    return canvas ? canvas->RootCanvas() : canvas;
 }
 } // namespace
 
@@ -45,6 +54,26 @@ RectTransform& RectTransformExtension::setSizeFromBottom(RectTransform& rect, fl
 void RectTransformExtension::setOffset(RectTransform& rect, float left, float top, float right, float bottom) {
     rect.SetOffsetMin({left, top});
     rect.SetOffsetMax({right, bottom});
+}
+
+bool RectTransformExtension::inScreenRect(const RectTransform& rect, Vec2 screenPoint) {
+    auto canvas = CanvasOf(rect);
+    if (canvas && canvas->renderMode == RenderMode::ScreenSpaceCamera && !canvas->worldCamera) return false;
+    Vec2 local = ScreenToLocalPoint(rect, screenPoint);
+    return rect.GetRect().Contains(local);
+}
+
+bool RectTransformExtension::inScreenRect(const RectTransform& rect, const RectTransform& other) {
+    Rect a = getScreenRect(rect), b = getScreenRect(other);
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+Rect RectTransformExtension::getScreenRect(const RectTransform& rect) {
+    auto canvas = CanvasOf(rect);
+    if (!canvas || (canvas->renderMode != RenderMode::ScreenSpaceOverlay && !canvas->ViewCamera())) return {0, 0, 0, 0};
+    auto corners = rect.GetWorldCorners();
+    Vec2 bottomLeft = canvas->WorldToScreen(corners[0]), topRight = canvas->WorldToScreen(corners[2]);
+    return {bottomLeft.x, bottomLeft.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y};
 }
 
 } // namespace Tarvo::Extension

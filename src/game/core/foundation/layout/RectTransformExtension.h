@@ -18,6 +18,13 @@ struct RectTransformExtension {
     static RectTransform& setSizeFromTop(RectTransform& rect, float rate);
     static RectTransform& setSizeFromBottom(RectTransform& rect, float rate);
     static void setOffset(RectTransform& rect, float left, float top, float right, float bottom);
+    /// Whether the screen point lies in the rectangle. A camera canvas needs its camera: without one, false.
+    static bool inScreenRect(const RectTransform& rect, Vec2 screenPoint);
+    /// Whether the screen rectangles of the two overlap.
+    static bool inScreenRect(const RectTransform& rect, const RectTransform& other);
+    /// The rectangle in screen coordinates, from its bottom-left and top-right corners through the canvas camera;
+    /// empty when the canvas has no camera.
+    static Rect getScreenRect(const RectTransform& rect);
 };
 
 } // namespace Tarvo::Extension

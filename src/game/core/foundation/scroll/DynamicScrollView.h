@@ -14,6 +14,9 @@ namespace Tarvo::ScrollView {
 enum class Direction { Vertical = 0, Horizontal = 1 };
 ENUM_NAMES(Direction, Vertical, Horizontal)
 
+/// Gives the object a scroll view along one axis with a masked viewport, its content and a bar, for authoring.
+void BuildScrollTree(Object& object, bool vertical);
+
 /// A scroll list of many records shown by a ring of row views just large enough to cover the viewport: rows that
 /// leave one end move to the other and are bound to the records that come into view. The rows are made one frame
 /// after start; a screen shows records by setting pSource. M is the record type, V a view model of M.
@@ -57,6 +60,12 @@ public:
     }
     void scrollByItemIndex(int itemIndex) {
         setContentAnchoredPosition(-(contentSize() / static_cast<float>(totalItemCount()) * itemIndex));
+    }
+    /// Builds the scroll view's tree for authoring: a masked viewport with a margin, the content along the scroll
+    /// axis, and a thin bar with its handle at the far edge.
+    void init() {
+        clear();
+        BuildScrollTree(object(), direction == Direction::Vertical);
     }
     /// Destroys every child object at once.
     void clear() {

@@ -1,6 +1,8 @@
 #include "game/core/foundation/widgets/SmallComponents.h"
 
 #include "base/Text.h"
+#include "engine/animation/tween/Tween.h"
+#include "engine/animation/tween/Tweens.h"
 #include "engine/core/Time.h"
 
 REGISTER(PopUpToast)
@@ -8,6 +10,17 @@ REGISTER(HideButton)
 REGISTER(ActivateOtherIfActive)
 REGISTER(MiscProgressionItem)
 REGISTER(LocalizeDataHolder)
+REGISTER(AlphaFadeEffectScript)
+
+void AlphaFadeEffectScript::OnEnable() {
+    fadeImage = GetComponent<Image>();
+}
+
+void AlphaFadeEffectScript::Fade() {
+    if (!fadeImage) return;
+    Tweens::Complete(fadeImage);
+    Tween::Fade(Ref<Component>(fadeImage), 1, timeToFade).SetLoops(-1, LoopType::Yoyo);
+}
 
 void PopUpToast::ShowUpWithtext(const std::string& text) {
     if (auto label = GetComponentInChildren<Label>(true)) label->SetText(text);

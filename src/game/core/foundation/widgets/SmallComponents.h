@@ -66,6 +66,22 @@ public:
     AUTHORED(MiscProgressionItem, count, catImage, subCatImage, countText)
 };
 
+/// Pulses the alpha of the image on its object, up to 1 and back, for ever once Fade is called.
+class AlphaFadeEffectScript : public Component {
+public:
+    float timeToFade = 0;
+    Ref<Image> fadeImage;
+
+    /// Finishes any tween on the image at once, then fades it to 1 over timeToFade seconds and back, repeating.
+    void Fade();
+
+    AUTHORED(AlphaFadeEffectScript, timeToFade)
+    OPERATIONS(AlphaFadeEffectScript, Fade)
+
+protected:
+    void OnEnable() override;
+};
+
 /// Does nothing; content may carry it.
 class LocalizeDataHolder : public Component {
     AUTHORED(LocalizeDataHolder)

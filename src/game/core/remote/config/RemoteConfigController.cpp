@@ -1,4 +1,5 @@
 #include "game/core/remote/config/RemoteConfigController.h"
+#include "game/online/backend/CloudSaveDataProvider.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 
@@ -51,7 +52,8 @@ void RemoteConfigController::SetRemoteFetchedData() {
     if (installed) SetFetchedData(*installed);
     if (auto facade = DataProvider::instance) facade->SetRemoteData(installed);
     remoteConfigFetched(RemoteConfigHandler::SharedInstance()->isDone);
-    // TODO(cloud-save): CloudSaveDataProvider::SetFacebookRewardData(), then SetPreRegisterRewardData().
+    com::tarvo::qel::server::core::CloudSaveDataProvider::SetFacebookRewardData();
+    com::tarvo::qel::server::core::CloudSaveDataProvider::SetPreRegisterRewardData();
 }
 
 namespace {

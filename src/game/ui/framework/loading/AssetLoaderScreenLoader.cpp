@@ -1,4 +1,6 @@
 #include "game/ui/framework/loading/AssetLoaderScreenLoader.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/timers/TimeTracker.h"
 
 #include "base/Text.h"
 #include "engine/animation/tween/Tween.h"
@@ -57,8 +59,8 @@ Routine AssetLoaderScreenLoader::StartLoadSceneSequence() {
         return init && init->AllInitializationDone;
     });
     // TODO(avatar): AssetBundleDataHandler.Initialise once the avatar data exists.
-    // TODO(analytics-timing): AnalyticsMediator.Remote_config_init with the "REMOTECONFIGINIT" span of the level
-    // core's time tracker.
+    if (auto tracker = FindObjectOfType<TimeTracker>())
+        AnalyticsMediator::Remote_config_init(tracker->GetTimer(TIMERIDS::REMOTECONFIGINIT));
     QelDebug::Log("Bundle Phase started");
     CheckLoadBundlesIfRequired();
 }

@@ -28,7 +28,7 @@ public:
     static inline Ref<ProjectInitialization> instance;
 
     FeatureNames currentFeatureInit = FeatureNames::REMOTECONFIG_FILL_DEFAULT;
-    /// Set the first time all initialisation is done; never cleared.
+    /// Set when all initialisation is done; a logout clears it until the next login has completed start-up.
     bool AllInitializationDone = false;
     Event<> _onAllInitDoneCallback;
 

@@ -238,7 +238,11 @@ void VxScreenFlow::BackKey() {
 
 void VxScreenFlow::OnPopupOpenClosed(bool) {
     auto popups = Kelvane::Popup::VxPopupFlow::Instance();
-    if (popups && !popups->pHasActiveOrQueuedPopups()) StartRoutine(Dequeue());
+    if (!popups) return;
+    // A popup that lets screen changes through (a loading popup) must not hold back one queued behind the popup
+    // before it: that change is often what ends it.
+    const auto& details = popups->mActivepopupDetails();
+    if (!popups->pHasActiveOrQueuedPopups() || (details && details->_avoidQueue)) StartRoutine(Dequeue());
 }
 
 Routine VxScreenFlow::Dequeue() {
