@@ -3,8 +3,8 @@
 
   soak.py --playtest BIN --content DIR [--taps N] [--seeds N] [--kills N] [--jobs N] [--out DIR]
 
-Saves: an early one (a new player at the hub), a middle one and a late one (more levels won, by autoplay), made
-once in OUT/saves. Random play: each seed plays on a copy of one of them, in turns, its share of the taps as the
+Saves: an early one (a new player at the hub after the first level), a middle one (more levels won by autoplay)
+and a late one (far into the game: the play tool's --level), made once in OUT/saves. Random play: each seed plays on a copy of one of them, in turns, its share of the taps as the
 play tool's monkey, while the network and the local services go down, fail, cancel and answer late at random. A
 run fails on a crash, a hang (a frame of more than 10 s, or a run that does not end), an uncaught exception or any
 other logged error, and on a save that does not read or holds a negative balance.
@@ -53,15 +53,16 @@ def include(step):
 
 
 def make_saves(args):
-    """The early, middle and late saves: a new player at the hub, then more levels won."""
+    """The early, middle and late saves: a new player at the hub after the first level; then more levels won by
+    autoplay; and a player far into the game (the play tool's --level), at the hub after one more level."""
     folder = os.path.join(args.out, "saves")
-    plans = [("early", 0), ("middle", args.middle_levels), ("late", max(args.middle_levels, args.late_levels))]
     # Made again when the plan or the game's data changed.
-    stamp = repr(plans) + " " + str(os.path.getmtime(args.content))
+    stamp = repr((args.middle_levels, args.late_level)) + " " + str(os.path.getmtime(args.content))
+    names = ["early", "middle", "late"]
     try:
         with open(os.path.join(folder, "made-for")) as f:
-            if f.read() == stamp and all(os.path.isdir(os.path.join(folder, name)) for name, _ in plans):
-                return [os.path.join(folder, name) for name, _ in plans]
+            if f.read() == stamp and all(os.path.isdir(os.path.join(folder, name)) for name in names):
+                return [os.path.join(folder, name) for name in names]
     except FileNotFoundError:
         pass
     shutil.rmtree(folder, ignore_errors=True)
@@ -70,30 +71,28 @@ def make_saves(args):
     code, out = play(args, data, include("to-hub.play") + include("play-first-level.play"), "save-first", 900)
     if code != 0:
         sys.exit("soak: the first level could not be played for the early save:\n" + out[-3000:])
+    shutil.copytree(data, os.path.join(folder, "early"))
     won = 0
-    saves = []
-    for name, levels in plans:
-        while won < levels:
-            ok = False
-            # The second level opens with its goals, later ones with the power-up choice.
-            step = include("win-level.play") if won == 0 else f"include {os.path.join(HERE, 'win-later-level.play')}\n"
-            for attempt in range(3):
-                code, out = play(args, data, include("to-hub-again.play") + step, f"save-level-{won + 2}", 900,
-                                 ["--seed", str(attempt + 1)])
-                if code == 0:
-                    ok = True
-                    break
-            if not ok:
-                print(f"soak: level {won + 2} was not won in three tries; the {name} save stops there", flush=True)
-                break
-            won += 1
-        shutil.copytree(data, os.path.join(folder, name))
-        print(f"soak: the {name} save has {won + 1} levels won", flush=True)
-        saves.append(os.path.join(folder, name))
-    shutil.rmtree(data, ignore_errors=True)
+    while won < args.middle_levels:
+        # The second level opens with its goals, later ones with the power-up choice.
+        step = include("win-level.play") if won == 0 else f"include {os.path.join(HERE, 'win-later-level.play')}\n"
+        if not any(play(args, data, include("to-hub-again.play") + step, f"save-level-{won + 2}", 900,
+                        ["--seed", str(attempt + 1)])[0] == 0 for attempt in range(3)):
+            print(f"soak: level {won + 2} was not won in three tries; the middle save stops there", flush=True)
+            break
+        won += 1
+    shutil.copytree(data, os.path.join(folder, "middle"))
+    shutil.rmtree(data)
+    # Far into the game: every level before the late one counts as won; that one is played from the hub.
+    late = os.path.join(folder, "late")
+    script = include("to-hub.play") + f"include {os.path.join(HERE, 'win-later-level.play')}\n"
+    code, out = play(args, late, script, "save-late", 900, ["--level", args.late_level])
+    if code != 0:
+        print(f"soak: the late level {args.late_level} was not won; the late save is at its start", flush=True)
+    print(f"soak: saves made: early (1 level won), middle ({won + 1} won), late (at {args.late_level})", flush=True)
     with open(os.path.join(folder, "made-for"), "w") as f:
         f.write(stamp)
-    return saves
+    return [os.path.join(folder, name) for name in names]
 
 
 def random_script(rng, taps):
@@ -190,7 +189,7 @@ def main():
     parser.add_argument("--chains", type=int, default=4, help="data folders the kills are spread over")
     parser.add_argument("--kill-window", type=float, default=12.0, help="a kill comes this many seconds in at most")
     parser.add_argument("--middle-levels", type=int, default=3, help="levels won after the first for the middle save")
-    parser.add_argument("--late-levels", type=int, default=8, help="levels won after the first for the late save")
+    parser.add_argument("--late-level", default="W01_C03_L030", help="the level the late save stands at")
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--timeout", type=int, default=3600, help="seconds a run may take")
     args = parser.parse_args()
