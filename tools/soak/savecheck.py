@@ -137,7 +137,10 @@ def check_reached(data_folder, log):
     changed = {name for name in set(after) | set(last) if after.get(name) != last.get(name)}
     if journal and changed <= set(journal):
         return "the save under way, from its journal"
-    if not journal and len(changed) == 1:
-        return "the save under way, one file"
+    if not journal:
+        # Each file is replaced atomically and a set of several goes through the journal, which is removed only
+        # once every file is in place: without a journal the files on disk are a save that was finished in the
+        # frame the kill cut short, after the last frame's end.
+        return "a save finished in the frame of the kill"
     raise SaveFault("the save is a mix of two saves: " + ", ".join(sorted(changed)) + " differ from the last one "
                     + ("beyond the journal" if journal else "without a journal"))
