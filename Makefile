@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BIN := build/release/bin
 CTEST_ARGS ?=
 
-.PHONY: play test bench format soak deps release sanitize content campaign clean
+.PHONY: play test bench format soak fuzz deps release sanitize content campaign clean
 
 deps:
 	@bash tools/deps.sh
@@ -32,9 +32,24 @@ test: content
 campaign: content
 	@tools/campaign/campaign.sh
 
+# The engine's own bars, then the game's: each figure beside its bar, with a floor measured in the same run.
 bench: content
 	@$(BIN)/pantrova-bench
 	@$(BIN)/pantrova-engine-bench build/content
+	@$(BIN)/pantrova-game-bench --content build/content $(BENCH_ARGS)
+
+# The readers of outside input under libFuzzer, each for FUZZ_SECONDS (default 60).
+fuzz: deps
+	@bash tools/fuzz/fuzz.sh
+
+# Random play (100,000 taps over 40 seeds, from early, middle and late saves, the network and the services failing
+# at random) and 200 kills at random moments, all under the address and undefined-behaviour sanitizers. SOAK_ARGS
+# changes the numbers, e.g. SOAK_ARGS="--taps 20000 --kills 50".
+SOAK_ARGS ?=
+soak: content build/sanitize/build.ninja
+	@cmake --build build/sanitize -j $(JOBS) --target pantrova-playtest
+	@ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 python3 tools/soak/soak.py \
+	  --playtest build/sanitize/bin/pantrova-playtest --content build/content --out build/soak $(SOAK_ARGS)
 
 format: deps
 	@git ls-files '*.h' '*.cpp' | xargs clang-format-19 -i

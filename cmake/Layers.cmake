@@ -29,6 +29,9 @@ function(pantrova_tests name)
   target_link_libraries(pantrova-tests-${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(pantrova-tests-${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(pantrova-tests-${name} PRIVATE PANTROVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # The test framework's headers are parsed once per program, not once per test file.
+  target_precompile_headers(pantrova-tests-${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/TestPch.h)
+  target_compile_options(pantrova-tests-${name} PRIVATE -Xclang -fno-pch-timestamp)
   include(GoogleTest)
   gtest_discover_tests(pantrova-tests-${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")

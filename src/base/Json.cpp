@@ -158,9 +158,40 @@ public:
     }
 };
 
+/// The length of the well-formed UTF-8 sequence at s[at] (RFC 3629: no overlong forms, no surrogates, nothing past
+/// U+10FFFF), or 0 when the bytes there are not one.
+std::size_t Utf8SequenceAt(const std::string& s, std::size_t at) {
+    auto byte = [&](std::size_t i) { return at + i < s.size() ? static_cast<unsigned char>(s[at + i]) : 0u; };
+    unsigned c = byte(0);
+    auto trailing = [&](std::size_t i, unsigned lo = 0x80, unsigned hi = 0xBF) {
+        return byte(i) >= lo && byte(i) <= hi;
+    };
+    if (c >= 0xC2 && c <= 0xDF) return trailing(1) ? 2 : 0;
+    if (c == 0xE0) return trailing(1, 0xA0) && trailing(2) ? 3 : 0;
+    if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) return trailing(1) && trailing(2) ? 3 : 0;
+    if (c == 0xED) return trailing(1, 0x80, 0x9F) && trailing(2) ? 3 : 0;
+    if (c == 0xF0) return trailing(1, 0x90) && trailing(2) && trailing(3) ? 4 : 0;
+    if (c >= 0xF1 && c <= 0xF3) return trailing(1) && trailing(2) && trailing(3) ? 4 : 0;
+    if (c == 0xF4) return trailing(1, 0x80, 0x8F) && trailing(2) && trailing(3) ? 4 : 0;
+    return 0;
+}
+
+// A byte that does not start well-formed UTF-8 is written as U+FFFD, so that what is written always reads back
+// the same.
 void WriteString(std::string& out, const std::string& s) {
     out += '"';
-    for (unsigned char c : s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) {
+            std::size_t length = Utf8SequenceAt(s, i);
+            if (length == 0) {
+                out += "\xEF\xBF\xBD";
+            } else {
+                out.append(s, i, length);
+                i += length - 1;
+            }
+            continue;
+        }
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;

@@ -45,6 +45,7 @@ struct Settings {
     std::string level;
     // The run's copy of the served files, made by the first process.
     std::string served;
+    std::string saveLog;
     // Between the first process and the ones it starts.
     std::string lines;
     std::string carry;
@@ -126,6 +127,7 @@ int Play(const Settings& s) {
             s.backend.empty() ? std::nullopt : std::optional<std::string>(s.backend));
         PlayOptions play{s.shots, s.seed};
         play.served = s.served;
+        play.saveLog = s.saveLog;
         play.control = &launch.Services().Control();
         play.http = &launch.Services().Http();
         play.analyticsLog = launch.Services().Reporting().AnalyticsLogPath();
@@ -220,6 +222,8 @@ bool Spawn(const Settings& s, Installation& at) {
                                   s.level,
                                   "--served",
                                   s.served,
+                                  "--save-log",
+                                  s.saveLog,
                                   "--backend",
                                   s.backend,
                                   "--server-records",
@@ -389,6 +393,8 @@ int main(int argc, char** argv) {
     app.add_option("--size", s.size, "the screen size, WIDTHxHEIGHT")->capture_default_str();
     app.add_option("--content", s.content, "the game's built data folder")->capture_default_str();
     app.add_option("--scene", s.scene, "start in this scene instead of the game's first one, to try a scene alone");
+    app.add_option("--save-log", s.saveLog,
+                   "after each frame that changed the save, add its fingerprint to this file (for kill tests)");
     app.add_option("--level", s.level,
                    "start the save at this level, such as W01_C02_L051: the cuisines before it and its earlier "
                    "levels count as won");

@@ -141,9 +141,37 @@ void PlayRunner::Frames(int count) {
         double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         frameSeconds += spent;
         ++framesRun;
+        if (!options.saveLog.empty()) LogSave();
         CheckErrors();
         if (spent > hangSeconds) Fail("the game hung: one frame took " + ToText(static_cast<float>(spent)) + " s");
     }
+}
+
+// The fingerprint is FNV-1a over each file's name, a newline, its size, a newline and its bytes, in name order: the
+// save folder's part files, less the journal and temporaries of a save under way. The set goes to "<log>.last" in
+// the journal's layout, replaced by a rename, so that a kill leaves the one before or the one after.
+void PlayRunner::LogSave() {
+    auto& files = host.Data().Files();
+    const std::string folder = "tarvo/save";
+    std::string set;
+    for (const auto& name : files.ListFiles(folder)) {
+        if (name == "saving.journal" || name.find(".tmp-") != std::string::npos) continue;
+        auto bytes = files.Read(folder + "/" + name);
+        if (!bytes) continue;
+        set += name + "\n" + std::to_string(bytes->size()) + "\n" + *bytes;
+    }
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : set)
+        hash = (hash ^ c) * 1099511628211ull;
+    if (hash == loggedSave) return;
+    loggedSave = hash;
+    std::string last = options.saveLog + ".last";
+    {
+        std::ofstream out(last + ".tmp", std::ios::binary);
+        out << set;
+    }
+    std::filesystem::rename(last + ".tmp", last);
+    std::ofstream(options.saveLog, std::ios::app) << std::hex << hash << "\n";
 }
 
 void PlayRunner::CheckErrors() {

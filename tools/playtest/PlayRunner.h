@@ -34,6 +34,10 @@ struct PlayOptions {
     bool switchable = false;
     /// The folders of the game's own log files and of the local reporting's files.
     std::vector<std::string> logFolders;
+    /// When set, the save as it stands after each frame that changed it: a line with its fingerprint is added to
+    /// this file, and "<file>.last" holds the whole set, so that a check after a kill can tell whether the save on
+    /// disk is one the game reached.
+    std::string saveLog;
 };
 
 /// What carries over to the process that goes on after a restart or a kill.
@@ -81,6 +85,7 @@ private:
     bool Holds(const std::vector<std::string>& words, std::size_t from) const;
     void Frames(int count);
     void CheckErrors();
+    void LogSave();
     void Tap(const std::vector<std::string>& words);
     void TapAt(float x, float y);
     void Drag(float x1, float y1, float x2, float y2);
@@ -113,4 +118,5 @@ private:
     std::string nextDevice;
     std::int64_t framesRun = 0;
     double frameSeconds = 0;
+    std::uint64_t loggedSave = 0;
 };

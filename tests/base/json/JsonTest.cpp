@@ -80,4 +80,27 @@ TEST(Json, DomKeepsOrderAndRoundTrips) {
     EXPECT_EQ(ParseJson(WriteJson(v, 2)), v);
     EXPECT_EQ(WriteJson(JsonValue(2.0)), "2.0");
 }
+
+// Text from outside (a downloaded level table) may hold bytes that are not UTF-8; what is written must still read.
+TEST(Json, TextThatIsNotUtf8IsWrittenSoThatItReadsBack) {
+    struct Case {
+        std::string text, written;
+    };
+    const Case cases[] = {
+        {"caf\xc3\xa9 \xe6\x97\xa5 \xf0\x9f\x8d\xa3", "\"caf\xc3\xa9 \xe6\x97\xa5 \xf0\x9f\x8d\xa3\""},
+        {"a\xff"
+         "b",
+         "\"a\xef\xbf\xbd"
+         "b\""},
+        {"cut \xe6\x97", "\"cut \xef\xbf\xbd\xef\xbf\xbd\""},
+        {"overlong \xc0\xaf", "\"overlong \xef\xbf\xbd\xef\xbf\xbd\""},
+        {"surrogate \xed\xa0\x80", "\"surrogate \xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\""},
+        {"too high \xf4\x90\x80\x80", "\"too high \xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\""},
+    };
+    for (const auto& c : cases) {
+        std::string written = WriteJson(JsonValue(c.text));
+        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(WriteJson(ParseJson(written)), written);
+    }
+}
 } // namespace

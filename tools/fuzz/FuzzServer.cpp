@@ -1,0 +1,169 @@
+// Requests to the local server over real connections. An input is either sent as it is (the first byte even) or
+// made into a well-formed request (odd) for one of the server's routes, with or without the game's and a player's
+// tokens, the rest of the input being the body or the end of the path. Every request gets an answer or a closed
+// connection; none crashes the server or reads a file outside the folders it serves.
+#include "fuzz/FuzzTarget.h"
+
+#include "local/server/LocalServer.h"
+
+#include <arpa/inet.h>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* gameToken = "fuzz-game";
+constexpr const char* canary = "NOT-SERVED-7f3a";
+
+struct Route {
+    const char* method;
+    const char* path;
+    bool pathFromInput;
+};
+constexpr std::array<Route, 15> routes{{
+    {"GET", "/api/globalConfig/serverTime", false},
+    {"POST", "/api/player/login/device", false},
+    {"POST", "/api/player/login/facebook", false},
+    {"POST", "/api/player/login/google", false},
+    {"POST", "/api/player/login/apple", false},
+    {"GET", "/api/player/data", false},
+    {"POST", "/api/player/data/create-multiple-data", false},
+    {"POST", "/api/player/data/update-multiple-data", false},
+    {"POST", "/api/player/playerStaticData", false},
+    {"POST", "/api/metric/session/createTemp", false},
+    {"POST", "/api/player/playerMigrationFail", false},
+    {"GET", "/api/globalConfig/downloadfile", false},
+    {"POST", "/api/logs", false},
+    {"GET", "/api/remoteConfig/", true},
+    {"GET", "/cdn/", true},
+}};
+
+/// Sends a request and reads the answer until the server closes, or until `patience` passes without a byte: raw
+/// bytes may never make a whole request, and closing then ends the server's wait for the rest.
+std::string Exchange(int port, const std::string& request, timeval patience = {5, 0}) {
+    int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0) return {};
+    timeval limit = patience;
+    ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string answer;
+    if (::connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        std::size_t sent = 0;
+        while (sent < request.size()) {
+            auto n = ::send(s, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) break;
+            sent += static_cast<std::size_t>(n);
+        }
+        char buffer[4096];
+        for (;;) {
+            auto n = ::recv(s, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            answer.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(s);
+    return answer;
+}
+
+std::string PercentEncoded(std::string_view text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c > 32 && c < 127 && c != '%' && c != '?' && c != '#') {
+            out += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+struct Server {
+    std::filesystem::path folder;
+    std::unique_ptr<local::LocalServer> server;
+    std::string accessToken;
+
+    Server() {
+        std::string temp = (std::filesystem::temp_directory_path() / "pantrova-fuzz-server-XXXXXX").string();
+        if (!::mkdtemp(temp.data())) std::abort();
+        folder = temp;
+        std::filesystem::copy(std::filesystem::path(fuzz::SourceFolder()) / "content" / "served", folder / "served",
+                              std::filesystem::copy_options::recursive);
+        // A file beside the served folder that no answer may ever hold.
+        std::ofstream(folder / "outside.txt") << canary;
+        std::ofstream(folder / "outside.json") << "{\"x\":\"" << canary << "\"}";
+        local::LocalServerOptions options;
+        options.dataFolder = (folder / "data").string();
+        options.servedFolder = (folder / "served").string();
+        options.gameToken = gameToken;
+        options.maxBodyBytes = 1 << 16;
+        server = std::make_unique<local::LocalServer>(options);
+        server->Start();
+        std::string body = R"({"deviceId":"fuzz-device"})";
+        std::string answer = Exchange(server->Port(), "POST /api/player/login/device HTTP/1.1\r\nHost: fuzz\r\n"
+                                                      "Game-Token: " +
+                                                          std::string(gameToken) +
+                                                          "\r\nContent-Type: application/json\r\nContent-Length: " +
+                                                          std::to_string(body.size()) + "\r\n\r\n" + body);
+        auto at = answer.find("\"ConnectAccessToken\":\"");
+        if (at == std::string::npos) {
+            std::fprintf(stderr, "the local server gave no login:\n%s\n", answer.c_str());
+            std::abort();
+        }
+        at += 22;
+        accessToken = answer.substr(at, answer.find('"', at) - at);
+    }
+    ~Server() {
+        server->Stop();
+        server.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
+} // namespace
+
+FUZZ_TARGET(server) {
+    static Server server;
+    if (size < 1) return 0;
+    std::string request;
+    if ((data[0] & 1) == 0 || size < 3) {
+        request.assign(reinterpret_cast<const char*>(data + 1), size - 1);
+    } else {
+        const Route& route = routes[data[1] % routes.size()];
+        std::uint8_t flags = data[2];
+        std::string_view rest(reinterpret_cast<const char*>(data + 3), size - 3);
+        std::string path = route.path;
+        std::string body;
+        if (route.pathFromInput)
+            path += PercentEncoded(rest);
+        else
+            body = rest;
+        request = std::string(route.method) + " " + path + " HTTP/1.1\r\nHost: fuzz\r\n";
+        if (flags & 1) request += "Game-Token: " + std::string(gameToken) + "\r\n";
+        if (flags & 2) request += "Connect-Access-Token: " + server.accessToken + "\r\n";
+        if (flags & 4) request += "Content-Type: application/json\r\n";
+        if (!body.empty() || route.method[0] == 'P')
+            request += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+        request += "\r\n" + body;
+    }
+    bool raw = (data[0] & 1) == 0 || size < 3;
+    std::string answer = Exchange(server.server->Port(), request, raw ? timeval{0, 50000} : timeval{5, 0});
+    if (answer.find(canary) != std::string::npos) {
+        std::fprintf(stderr, "the server answered with a file outside its folders:\n%s\n", answer.c_str());
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,146 @@
+"""Reads the game's save folder as it lies on disk, without the game: part files, the journal of a save under way,
+and the fingerprints the play tool logs with --save-log."""
+import json
+import os
+
+SAVE = os.path.join("tarvo", "save")
+JOURNAL = "saving.journal"
+
+
+class SaveFault(Exception):
+    pass
+
+
+def decode_part(data):
+    """The text of a part file: one serialized string (see docs/save-format.md)."""
+    head = bytes([0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0, 6, 1, 0, 0, 0])
+    if data[: len(head)] != head:
+        raise SaveFault("the file does not start as a part file")
+    at, length, shift = len(head), 0, 0
+    for _ in range(5):
+        if at >= len(data):
+            raise SaveFault("the file is cut short in its length")
+        byte = data[at]
+        at += 1
+        length |= (byte & 0x7F) << shift
+        shift += 7
+        if byte < 0x80:
+            break
+    else:
+        raise SaveFault("the length of the text is too long")
+    if at + length >= len(data) or data[at + length] != 0x0B:
+        raise SaveFault("the file is cut short in its text")
+    return data[at : at + length].decode("utf-8")
+
+
+def read_set(text):
+    """Files in the journal's layout: name, newline, size, newline, bytes; each in turn."""
+    files, at = {}, 0
+    while at < len(text):
+        name_end = text.index(b"\n", at)
+        size_end = text.index(b"\n", name_end + 1)
+        size = int(text[name_end + 1 : size_end])
+        start = size_end + 1
+        if start + size > len(text):
+            raise SaveFault("a set of files is cut short")
+        files[text[at:name_end].decode()] = text[start : start + size]
+        at = start + size
+    return files
+
+
+def fingerprint(files):
+    """The play tool's fingerprint of a set: FNV-1a over the journal layout of the files in name order."""
+    h = 14695981039346656037
+    for name in sorted(files):
+        for c in name.encode() + b"\n" + str(len(files[name])).encode() + b"\n" + files[name]:
+            h = ((h ^ c) * 1099511628211) & 0xFFFFFFFFFFFFFFFF
+    return h
+
+
+def on_disk(data_folder):
+    """The part files and, when a save was under way, the journal that the next start puts in place."""
+    folder = os.path.join(data_folder, SAVE)
+    files, journal = {}, None
+    if not os.path.isdir(folder):
+        return files, journal
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        if not os.path.isfile(path) or ".tmp-" in name:
+            continue
+        with open(path, "rb") as f:
+            data = f.read()
+        if name == JOURNAL:
+            try:
+                journal = read_set(data)
+            except (SaveFault, ValueError):
+                journal = None  # a journal that does not read was never put in place: the save did not count
+        else:
+            files[name] = data
+    return files, journal
+
+
+def balances(files):
+    """Every balance of the save with its name: the economy's cells and the power-up counts."""
+    found = []
+    if "ECONOMY_DATA.tarvo" in files:
+        economy = json.loads(decode_part(files["ECONOMY_DATA.tarvo"]))
+        for cell in economy.get("economyDataList", []):
+            value = cell.get("value", {}).get("value")
+            if isinstance(value, (int, float)):
+                found.append((cell.get("key", "?"), value))
+    if "PROGRESSION_DATA.tarvo" in files:
+        progression = json.loads(decode_part(files["PROGRESSION_DATA.tarvo"]))
+        powerups = progression.get("powerUpData", {})
+        for key, value in zip(powerups.get("keys", []), powerups.get("values", [])):
+            if isinstance(value, (int, float)):
+                found.append(("powerup " + str(key), value))
+    return found
+
+
+def check_files(files):
+    """Raises SaveFault unless every part reads as JSON and no balance is below nothing."""
+    for name, data in files.items():
+        if name.endswith(".tarvo"):
+            try:
+                json.loads(decode_part(data))
+            except ValueError as e:
+                raise SaveFault(f"{name} does not hold JSON: {e}")
+    negative = [f"{key} = {value}" for key, value in balances(files) if value < 0]
+    if negative:
+        raise SaveFault("negative balance: " + ", ".join(negative))
+
+
+def check_reached(data_folder, log):
+    """After a kill: the save the next start will see must be one the game reached. Answers how it was reached;
+    raises SaveFault when it is a mix of two saves."""
+    files, journal = on_disk(data_folder)
+    after = dict(files)
+    if journal:
+        after.update(journal)
+    check_files(after)
+    if not files and not journal:
+        return "no save yet"
+    try:
+        with open(log) as f:
+            reached = {int(line, 16) for line in f if line.strip()}
+    except FileNotFoundError:
+        reached = set()
+    if fingerprint(after) in reached:
+        return "a save of a frame's end"
+    # The kill came while a save was being written: from the last set, either the journal's files or one file
+    # replaced alone make the set that save wrote.
+    try:
+        with open(log + ".last", "rb") as f:
+            last = read_set(f.read())
+    except FileNotFoundError:
+        last = {}
+    changed = {name for name in set(after) | set(last) if after.get(name) != last.get(name)}
+    if journal and changed <= set(journal):
+        return "the save under way, from its journal"
+    if not journal:
+        # Each file is replaced atomically and a set of several goes through the journal, which is removed only
+        # once every file is in place: without a journal the files on disk are a save that was finished in the
+        # frame the kill cut short, after the last frame's end.
+        return "a save finished in the frame of the kill"
+    raise SaveFault("the save is a mix of two saves: " + ", ".join(sorted(changed)) + " differ from the last one "
+                    + ("beyond the journal" if journal else "without a journal"))
