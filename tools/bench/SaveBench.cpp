@@ -1,10 +1,10 @@
 // Cost of saving the 19 part files: every part changed, two parts changed, and nothing changed. A save that
 // changes two parts must cost at most a third of writing all 19 files durably, and one that changes nothing writes no
 // file. The folder lies under build/ when run from the project, so that flushes reach a real disk.
-#include "game/core/persistence/SaveEnvironment.h"
 #include "game/core/persistence/SaveSystem.h"
 #include "platform/files/DiskFileStore.h"
 #include "platform/prefs/FilePreferences.h"
+#include "support/QuietSaveEnvironment.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,17 +14,6 @@
 #include <string>
 
 namespace {
-
-class QuietEnvironment : public SaveEnvironment {
-public:
-    void Log(std::string_view) override {}
-    void LogError(std::string_view) override {}
-    void LogWarning(std::string_view) override {}
-    void FireEvent(std::string_view, std::string_view) override {}
-    std::string GetProgressionString() override { return "[]"; }
-    void SetProgressionString(const std::string&) override {}
-    void ResetPlayerProgression() override {}
-};
 
 class CountingStore : public platform::DiskFileStore {
 public:
@@ -84,7 +73,7 @@ struct BenchSave {
     CountingStore store{folder};
     platform::DiskFileStore platformStore{folder + "/.platform", platform::DiskFileStore::Access::Writable};
     platform::FilePreferences preferences{platformStore, "prefs.txt"};
-    QuietEnvironment environment;
+    QuietSaveEnvironment environment{"[]"};
     SaveSystem saves{store, preferences, environment};
     GameData root;
 };

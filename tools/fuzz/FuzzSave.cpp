@@ -5,9 +5,9 @@
 #include "fuzz/MemoryFileStore.h"
 
 #include "game/core/persistence/GameData.h"
-#include "game/core/persistence/SaveEnvironment.h"
 #include "game/core/persistence/SaveSystem.h"
 #include "platform/prefs/FilePreferences.h"
+#include "support/QuietSaveEnvironment.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,19 +15,7 @@
 
 namespace {
 
-class QuietEnvironment : public SaveEnvironment {
-public:
-    void Log(std::string_view) override {}
-    void LogError(std::string_view) override {}
-    void LogWarning(std::string_view) override {}
-    void FireEvent(std::string_view, std::string_view) override {}
-    std::string GetProgressionString() override { return progression; }
-    void SetProgressionString(const std::string& text) override { progression = text; }
-    void ResetPlayerProgression() override { progression.clear(); }
-    std::string progression;
-};
-
-std::string Loaded(fuzz::MemoryFileStore& store, QuietEnvironment& environment, GameData& root) {
+std::string Loaded(fuzz::MemoryFileStore& store, QuietSaveEnvironment& environment, GameData& root) {
     platform::FilePreferences preferences(store, "prefs.txt");
     SaveSystem saves(store, preferences, environment);
     saves.LoadGameFile(root);
@@ -47,7 +35,7 @@ FUZZ_TARGET(save) {
     else
         store.files[SaveSystem::PartPath(static_cast<GameDataEnum>(data[0] % GameDataPartCount))] = bytes;
 
-    QuietEnvironment environment;
+    QuietSaveEnvironment environment;
     GameData first;
     std::string read = Loaded(store, environment, first);
     {

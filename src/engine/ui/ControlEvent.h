@@ -62,6 +62,13 @@ public:
     RECORD(ControlEvent, calls)
 };
 
+/// Stores a control's new value; whether it changed, which is when the control tells its listeners.
+inline bool ChangeControlValue(float& value, float wanted) {
+    if (value == wanted) return false;
+    value = wanted;
+    return true;
+}
+
 /// Content may write a binding as "Component.Operation" or as a full record.
 template <>
 struct JsonMap<PersistentCall> {

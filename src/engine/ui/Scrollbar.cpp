@@ -34,14 +34,9 @@ void Scrollbar::SetSize(float s) {
 }
 
 void Scrollbar::Set(float v, bool notify) {
-    v = Clamp01(v);
-    if (value == v) {
-        UpdateVisuals();
-        return;
-    }
-    value = v;
+    bool changed = ChangeControlValue(value, Clamp01(v));
     UpdateVisuals();
-    if (notify) onValueChanged.Invoke(*this, value);
+    if (changed && notify) onValueChanged.Invoke(*this, value);
 }
 
 void Scrollbar::OnEnable() {

@@ -43,14 +43,9 @@ void Slider::SetValueWithoutNotify(float v) {
 }
 
 void Slider::Set(float v, bool notify) {
-    v = Clamped(v);
-    if (value == v) {
-        UpdateVisuals();
-        return;
-    }
-    value = v;
+    bool changed = ChangeControlValue(value, Clamped(v));
     UpdateVisuals();
-    if (notify) onValueChanged.Invoke(*this, value);
+    if (changed && notify) onValueChanged.Invoke(*this, value);
 }
 
 void Slider::OnEnable() {
