@@ -42,6 +42,21 @@ std::string BuiltInRewardText(const std::string& name) {
     if (!GameServices::IsInstalled()) return {};
     return GameServices::Content().Read("config/rewards/" + name + ".json").value_or(std::string());
 }
+
+using com::tarvo::qel::server::core::CloudSaveController;
+
+/// The one facade's listener of the cloud save's game-data-changed event.
+ListenerId& CloudDataSyncListener() {
+    static ListenerId id = 0;
+    return id;
+}
+
+/// The first report that the cloud save replaced or kept the save; runs once a run.
+void OnCloudDataSync(CloudSaveController::DataState) {
+    // TODO(daily-login): DailyLoginController.OnCloudDataSync with the same state.
+    CloudSaveController::OnGameDataChanged.Remove(CloudDataSyncListener());
+    CloudDataSyncListener() = 0;
+}
 } // namespace
 
 Ref<DataProvider> DataProvider::instance;
@@ -85,7 +100,7 @@ void DataProvider::Start() {
     if (auto timers = TimerFramework::TimerManager::instance)
         timers->SetPrefStore(std::make_shared<FacadeTimerPrefStore>());
     RemoteConfigController::remoteConfigFetched.Add(this, &DataProvider::RemoteConfigDataFetched);
-    // TODO(cloud-save): subscribe OnCloudDataSync to CloudSaveController.OnGameDataChanged.
+    CloudDataSyncListener() = CloudSaveController::OnGameDataChanged.Add(*this, &OnCloudDataSync);
 }
 
 void DataProvider::OnDestroy() {
@@ -164,8 +179,7 @@ void DataProvider::SetRemoteData(Shared<GameRemoteData::RemoteData> remoteData) 
     remoteDataHandler = MakeShared<GameRemoteData::RemoteDataHandler>(remoteData);
     // TODO(devtools): with masterDeviceData, MasterDeviceHandler.IsMasterDeviceFeatureEnable = isFeatureEnable and
     // MasterDeviceHandler.MasterDevicesCsvRemote = devicesCsv.
-    if (remoteData && remoteData->serverLogData)
-        ServerLogHandler::SetServerLogConfigData(ToJson(*remoteData->serverLogData));
+    if (remoteData && remoteData->serverLogData) ServerLogHandler::SetServerLogConfigData(*remoteData->serverLogData);
     // Before the first load the grants wait for the next installation.
     if (progressionHandler) GrantInitialValuesIfRemaining();
     if (remoteDataHandler->GetCloudSaveData())

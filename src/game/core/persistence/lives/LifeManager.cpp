@@ -9,6 +9,7 @@
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/PlayerStateLog.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/localization/LocalizationManager.h"
 #include "game/core/remote/records/RLifeData.h"
 #include "game/events/EventManager.h"
 #include "game/online/backend/CloudSaveController.h"
@@ -271,8 +272,7 @@ ListenerId LifeManager::RegisterLifeValueChanged(LifeValueChanged listener) {
 }
 
 std::string LifeManager::GetTimer() const {
-    // TODO(localization): the translation of "Full" in the sheet "Common_UI".
-    if (Approximately(_currentTimer, 0.0f)) return "Full";
+    if (Approximately(_currentTimer, 0.0f)) return LocalizationManager::GetTranslation("Full", "Common_UI");
     return TimerUtility::GetTimeWithoutSuffix(_currentTimer);
 }
 

@@ -1,6 +1,7 @@
 #include "game/core/remote/spritedirs/CommonSpriteDirectory.h"
 
 #include "base/Text.h"
+#include "game/core/persistence/DataProvider.h"
 
 namespace SpriteReference {
 
@@ -19,7 +20,9 @@ constexpr std::int32_t boosterReward = 14;
 } // namespace
 
 std::string CommonSpriteDirectory::CurrentWorld() const {
-    return currentWorldID ? currentWorldID() : std::string();
+    if (currentWorldID) return currentWorldID();
+    auto provider = DataProvider::instance.TryGet();
+    return provider ? provider->GetCurrentWorldID() : std::string();
 }
 
 std::string CommonSpriteDirectory::GetProfileImageSprite(PLAYERGENDER gender) const {

@@ -24,9 +24,7 @@ public:
     std::string timerClockImage;
     std::string burnPanImage;
 
-    /// The current world id ("W01"); not authored.
-    // TODO(player-state-facade): ask DataProvider.GetCurrentWorldID once the facade is merged; until then the
-    // holder of the directory sets this.
+    /// The current world id ("W01"); not authored. Unset, the player-state facade's current world.
     std::function<std::string()> currentWorldID;
 
     std::string GetProfileImageSprite(PLAYERGENDER gender) const;
