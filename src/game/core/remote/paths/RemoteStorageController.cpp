@@ -22,6 +22,17 @@ bool IsUnsafe(const std::string& part) {
     return part == ".." || part.find('/') != std::string::npos || part.find('\\') != std::string::npos;
 }
 
+/// Records the item under its address; an address recorded before keeps its place and takes the later item.
+template <class T>
+void Record(List<std::pair<std::string, T>>& recorded, const std::string& url, const T& item) {
+    for (auto& [address, held] : recorded)
+        if (address == url) {
+            held = item;
+            return;
+        }
+    recorded.Add({url, item});
+}
+
 std::string LastPart(const std::string& url) {
     auto cut = url.rfind('/');
     return cut == std::string::npos ? url : url.substr(cut + 1);
@@ -111,21 +122,11 @@ void RemoteStorageController::StartNarrativeFilesDownload() {
 }
 
 void RemoteStorageController::OnCuisneUrlRecieved(const std::string& url, const LevelDesign& design) {
-    for (auto& [address, recorded] : awaitedCuisineDownloadList)
-        if (address == url) {
-            recorded = design;
-            return;
-        }
-    awaitedCuisineDownloadList.Add({url, design});
+    Record(awaitedCuisineDownloadList, url, design);
 }
 
 void RemoteStorageController::OnNarrativeURIDownloadCompleted(const std::string& url, const NarrativeLinkData& link) {
-    for (auto& [address, recorded] : recievedNarrativeURLLinks)
-        if (address == url) {
-            recorded = link;
-            return;
-        }
-    recievedNarrativeURLLinks.Add({url, link});
+    Record(recievedNarrativeURLLinks, url, link);
 }
 
 void RemoteStorageController::SetUpCuisineDownloadURLs() {
