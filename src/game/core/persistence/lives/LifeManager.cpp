@@ -11,6 +11,7 @@
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/core/remote/records/RLifeData.h"
 #include "game/events/EventManager.h"
+#include "game/kitchen/level/GameManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "platform/prefs/Preferences.h"
 
@@ -75,7 +76,7 @@ int LifeManager::GetLifeConditions(const std::string& eventID) const {
 }
 
 void LifeManager::Init() {
-    // TODO(level-play): take _updateFrames from GameManager.instance->timerUpdateFrames.
+    if (auto manager = GameManager::instance.TryGet()) _updateFrames = manager->_timerUpdateFrames;
     LoadLifeData();
 }
 
