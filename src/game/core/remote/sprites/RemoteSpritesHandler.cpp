@@ -7,6 +7,7 @@
 #include "game/core/foundation/logging/PendingHttp.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/singletons/SingleInstance.h"
+#include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteData.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigController.h"
@@ -56,11 +57,11 @@ std::optional<render::Image> ImageOf(const PendingHttp& pending, const std::stri
 
 /// The records this launch applied.
 Shared<GameRemoteData::RemoteData> AppliedRecords() {
-    // TODO(player-state-facade): read the remote data of DataProvider once the facade is merged; it holds the
-    // set that the remote-configuration controller installs.
-    auto holder = ThirdPartyController::Instance();
-    if (!holder || !holder->_remoteConfigManager) return nullptr;
-    return holder->_remoteConfigManager->InstalledData();
+    // The player-state facade holds the set that the remote-configuration controller installs, before it
+    // announces the fetch.
+    auto facade = DataProvider::instance;
+    if (!facade || !facade->remoteDataHandler) return nullptr;
+    return facade->remoteDataHandler->GetRemoteData();
 }
 
 } // namespace
