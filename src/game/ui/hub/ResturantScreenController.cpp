@@ -1,4 +1,5 @@
 #include "game/ui/hub/ResturantScreenController.h"
+#include "game/store/ads/AdManager.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -120,7 +121,7 @@ void ResturantScreenController::Start() {
             }
         }
     }
-    // TODO(ads): AdManager.Init.
+    AdManager::Init();
     if (auto vfx = VFX::FlyVFXManager::instance.TryGet()) vfx->VFXDiaryTransform = VFXPos;
 }
 
