@@ -9,8 +9,9 @@ namespace ExtraTools {
 /// Small helpers shared by the game's components.
 class UtilityScript {
 public:
-    // TODO(player-state): checkIfPowerUpUnlocked(levelID): true when the id is not empty and its world, cuisine and
-    // level do not pass DataProvider.GetLatestLevelID (parsed with DataProvider.ConvertLevelIDToNumber).
+    /// Whether the level id names a level at or before the player's latest one (world, cuisine, then level);
+    /// false for an empty id. A malformed id throws FormatError.
+    static bool checkIfPowerUpUnlocked(const std::string& levelID);
     // TODO(localization): GetLocalizedText(key): empty for an empty key, else LocalizationManager.GetTranslation of
     // the key in the set "Common_UI".
 
