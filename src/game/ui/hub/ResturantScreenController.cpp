@@ -1,5 +1,4 @@
 #include "game/ui/hub/ResturantScreenController.h"
-#include "game/store/ads/AdManager.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +16,7 @@
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/social/FacebookRewardHandler.h"
+#include "game/store/ads/AdManager.h"
 #include "game/store/ads/AdRewardController.h"
 #include "game/store/ads/AdVideoPlayer.h"
 #include "game/store/iap/IapService.h"

@@ -1,12 +1,12 @@
 #include "FoundationFixture.h"
 #include "base/Json.h"
 #include "engine/core/Engine.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "game/core/foundation/diagnostics/Debug2.h"
 #include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/core/foundation/diagnostics/FPSAuditing.h"
 #include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
 #include "game/core/foundation/diagnostics/ShotLoadHandler.h"
-#include "engine/draw/SpriteRenderer.h"
 #include "game/core/foundation/logging/QelDebug.h"
 
 #include <gtest/gtest.h>
