@@ -4,6 +4,7 @@
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/foundation/logging/ServerLogHandler.h"
 #include "game/core/foundation/views/UIWidgets.h"
 #include "game/core/foundation/widgets/SmallComponents.h"
 #include "game/core/foundation/widgets/TarvoUtilities.h"
@@ -164,7 +165,7 @@ Routine SettingsScreenController::HelpLater() {
     // The support chat is not part of this game, so help always prepares the support mail.
     // TODO(support): with the support chat initialised, its conversation or FAQ instead of the mail.
     StartRoutine(feedbackTask());
-    // TODO(logging): ServerLogHandler.OnSupportTeamButtonClick, the log upload for the support team.
+    ServerLogHandler::OnSupportTeamButtonClick();
 }
 
 void SettingsScreenController::GetFirebaseTokenID() {
