@@ -6,6 +6,7 @@
 #include "game/analytics/QelTechEvents.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/ServerLogHandler.h"
+#include "game/core/foundation/timers/TimeTracker.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/FacadeAnalyticsState.h"
@@ -21,6 +22,7 @@
 #include "game/core/persistence/TutorialDataHandler.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigController.h"
+#include "game/core/remote/paths/RemoteStorageReference.h"
 #include "game/events/EventManager.h"
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/meta/achievements/ACSaveData.h"
@@ -160,7 +162,8 @@ void DataProvider::LoadSpecificData() {
     rewardStorageDataHandler.SetBaseRewardStorageData(BuiltInRewardText("chestRewards"),
                                                       BuiltInRewardText("spinWheelSettings"),
                                                       BuiltInRewardText("spinWheelRewardCollection"));
-    // TODO(global-inventory): GlobalInventoryHandler.SetBaseUpgradeData once the global inventory exists.
+    auto storage = RemoteStorageReference::Instance();
+    globalInventoryHandler.SetBaseUpgradeData(storage ? storage->baseGlobalInventoryData : List<std::string>{});
     // Deliveries are handled wherever their timers end, also before any upgrade view has opened.
     TimerFramework::UpgradeTimerManager::Instance().Init(GetUpgradeData(), GetCurrentCuisineID());
 }
@@ -251,7 +254,7 @@ void DataProvider::overrideLocalData(GameData data, bool reset) {
     LoadGame();
     // TODO(ui-tutorials): UITutorialManager.FetchData.
     if (!playerData->isInitialSave) isInitialValuesSettingRemainning = false;
-    // TODO(level-play): GameManager.timeTracker.ClearAllData.
+    if (auto tracker = FindObjectOfType<TimeTracker>()) tracker->ClearAllData();
     if (auto cloudSave = com::tarvo::qel::server::core::CloudSaveController::Instance)
         cloudSave->AfterOverridLocaldata(!reset);
 }

@@ -164,6 +164,14 @@ struct UpgradeData {
            tipsMax, priceMin, priceMax, burnTimeMin, burnTimeMax, drinkStationCombinedTillLevel)
 };
 
+/// The content of a global (cross-cuisine) inventory entry: items of the same records as a market's.
+struct GlobalInventoryData {
+    List<UpgradeItem> interiorUpgradeItems;
+    List<DecorUpgradeGroup> decorUpgradeGroups;
+
+    RECORD(GlobalInventoryData, interiorUpgradeItems, decorUpgradeGroups)
+};
+
 /// One market document.
 struct UpgradeMarket {
     std::string cuisineID;

@@ -2,6 +2,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/ServerLogHandler.h"
 #include "game/core/foundation/views/UIWidgets.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/online/backend/CloudSaveController.h"
@@ -94,6 +95,23 @@ TEST_F(SettingsTest, HelpPreparesTheSupportMailWithTheTokenAndItsFieldsEscaped) 
     EXPECT_NE(link.find("Token%20Number%3A%20" + services.device.id), std::string::npos) << link;
     EXPECT_NE(link.find("User%20Type%3A%20UTFR"), std::string::npos) << link;
     EXPECT_EQ(settings->appInstanceToken, services.device.id);
+}
+
+TEST_F(SettingsTest, HelpUploadsTheLaunchLogsForTheSupportTeamOnAnUnlistedDeviceToo) {
+    files.Write("Logs/QEL_earlier.log", "{\"message\":\"earlier\"}\n");
+    ServerLogHandler::SetServerLogConfigData(
+        R"({"isFeatureEnable":true,"userDevicesCsv":"","liveLogServerUrl":"http://logs.test/bulk"})");
+    Frames(2);
+    auto posted = [this] {
+        return std::count_if(services.http.sent.begin(), services.http.sent.end(),
+                             [](const platform::HttpRequest& r) { return r.url == "http://logs.test/bulk"; });
+    };
+    ASSERT_EQ(posted(), 0) << "the device is not listed";
+    com::tarvo::qel::server::core::InternetChecker::isInternetAvailable = true;
+    Show(vx->settingsScreenIntroMenu);
+    settings->Help();
+    Frames(20);
+    EXPECT_GE(posted(), 1);
 }
 
 TEST_F(SettingsTest, CopyingThePlayerIdPutsItOnTheClipboard) {

@@ -12,6 +12,7 @@
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/core/remote/records/RLifeData.h"
 #include "game/events/EventManager.h"
+#include "game/kitchen/level/GameManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "platform/prefs/Preferences.h"
 
@@ -76,7 +77,7 @@ int LifeManager::GetLifeConditions(const std::string& eventID) const {
 }
 
 void LifeManager::Init() {
-    // TODO(level-play): take _updateFrames from GameManager.instance->timerUpdateFrames.
+    if (auto manager = GameManager::instance.TryGet()) _updateFrames = manager->_timerUpdateFrames;
     LoadLifeData();
 }
 

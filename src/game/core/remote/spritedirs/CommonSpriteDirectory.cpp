@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/kitchen/level/PowerupData.h"
 
 namespace SpriteReference {
 
@@ -35,9 +36,10 @@ std::string CommonSpriteDirectory::GetNewRewardSprite(RewardFramework::RewardTyp
         return itemType == 1 || itemType == 2 ? GetWorldCoinHUDImage(Format("W0{0}", itemType))
                                               : GetWorldCoinHUDImage();
     case boosterReward: return GetBoosterIcon(static_cast<BOOSTER>(itemType));
-    case powerupReward:
-        // TODO(powerup-data): the powerupIcon of PowerupData.GetPowerup(itemType) on the common data provider.
-        return {};
+    case powerupReward: {
+        auto entry = powerupCatalog ? powerupCatalog->GetPowerup(static_cast<POWERUP>(itemType)) : std::nullopt;
+        return entry ? entry->powerupIcon : std::string();
+    }
     default: return SpriteOf(newRewardList, &NewRewardPair::rewardType, rewardType);
     }
 }
