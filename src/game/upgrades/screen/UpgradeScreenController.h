@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "game/store/ads/AdTypes.h"
 #include "game/ui/tooltips/Tooltip.h"
@@ -62,6 +63,40 @@ public:
     Ref<UpgradeEffectsUI> effects;
     Ref<CTA::CTAReference> kitchenCTARef;
     Ref<CTA::CTAReference> interiorCTARef;
+    /// The fame badge of the shown step.
+    Ref<Object> fameGO;
+    Ref<Label> fameCount;
+    /// The buy button's caption: "purchase" for the first step of an item that must be bought, else "upgrade".
+    Ref<Label> upgradeText;
+    /// The unlock level of a locked item or the finished status, in place of the price.
+    Ref<Object> specialStatusPanel;
+    Ref<Object> lockIcon;
+    Ref<Object> pricePanel;
+    Ref<Object> soloCoinGroup;
+    Ref<Object> doubleCoinGroup;
+    Ref<Object> gemGroup;
+    Ref<Label> upgradeCostCoinSolo;
+    Ref<Label> upgradeCostCoinDouble;
+    Ref<Label> upgradeCostGem;
+    Ref<Image> CoinSingleImage;
+    Ref<Image> CoinDoubleImage;
+    Ref<Object> deliveryTimeObject;
+    Ref<Object> noDeliveryTimeObject;
+    /// Flashes when a delivered step changes the picture.
+    Ref<Object> itemImageVFX;
+    Ref<Image> SingleBarUpgradeIcon;
+    Ref<Image> DoubleUpgradeFirstIcon;
+    Ref<Image> DoubleUpgradeSecondIcon;
+
+    /// The dimming overlay of the decor tab, under the kind being edited.
+    Ref<Image> OverlayBG;
+    /// Fades the overlay in (to 0.7) or out over half a second.
+    void SetOverlayBG(bool on);
+
+    /// The affordability look of a buy button: breathing when the player holds every price, still otherwise.
+    static void ButtonWobble(int coins, int bankNotes, int gems, const Ref<Object>& button);
+    /// The effect icons of a step: one for a single effect, two for two; other counts leave them.
+    void UpdateUpgradeIcons(const List<UpgradeEffect>& effects);
 
 protected:
     void OnEnable() override;
@@ -72,7 +107,19 @@ private:
     void ShowTab(UpgradeTab tab);
     void FillList();
     void ClearRows();
-    void ShowPanel();
+    void ShowPanel() { FillUpgradePanel(selectedIndex, false); }
+    /// Fills the panel for the item at that index of the shown tab; `delivered` plays the picture change of a
+    /// step that has just arrived.
+    void FillUpgradePanel(int index, bool delivered);
+    /// The price of the shown step, laid out by the order of its entries.
+    void updateCostTexts(const Upgrade& step);
+    void SetUpgradeIcon(const Ref<Image>& icon, UpgradeEffectType type);
+    /// After a purchase: the buy layout goes and the deliver-now layout grows in.
+    void SwitchToDeliverNowPanel();
+    Routine ChangeItemIconAfterProductDelivery(UpgradeItem item, int fromLevel);
+    /// The screen's buttons follow a feature that sent the player to a tab, then forget it.
+    void AchievementCompleteInHandler();
+    void MarkSelectedRow();
     void RefreshHUD();
     void RefreshTabBadges();
     /// The open tab's button looks open.
@@ -86,11 +133,17 @@ private:
     UpgradeTab currentTab = UpgradeTab::Kitchen;
     int selectedIndex = 0;
     ListenerId deliveredListener{};
+    int tempCoin = 0;
+    int tempGem = 0;
+    int tempBankNote = 0;
 
 public:
     AUTHORED(UpgradeScreenController, listContent, rowTemplate, itemIcon, tooltip, itemName, itemLevel, priceText,
              deliveryText, deliverNowCostText, buyButton, deliverNowButton, videoButton, maxedMark, gemText, coinText,
-             effects, kitchenCTARef, interiorCTARef)
+             effects, kitchenCTARef, interiorCTARef, fameGO, fameCount, upgradeText, specialStatusPanel, lockIcon,
+             pricePanel, soloCoinGroup, doubleCoinGroup, gemGroup, upgradeCostCoinSolo, upgradeCostCoinDouble,
+             upgradeCostGem, CoinSingleImage, CoinDoubleImage, deliveryTimeObject, noDeliveryTimeObject, itemImageVFX,
+             SingleBarUpgradeIcon, DoubleUpgradeFirstIcon, DoubleUpgradeSecondIcon, OverlayBG)
     OPERATIONS(UpgradeScreenController, OpenKitchen, OpenInterior, UpgradeCallback, DeliverNowCallback, WatchVideo,
                RewardedVideoCompleted)
 };
