@@ -348,7 +348,10 @@ void DecorTabController::FillDecor() {
             std::string picture = group.decorUpgrades.empty()
                                       ? group.icon
                                       : group.decorUpgrades[std::min(1, group.decorUpgrades.Count() - 1)].icon;
-            controller->Init(i, picture, picture, [this](int g) { DecorGroupCallback(g); });
+            // A group whose asset names a picture for its unselected button shows that one there.
+            std::string unselected =
+                group.iconDisabled.empty() || group.iconDisabled == group.icon ? picture : group.iconDisabled;
+            controller->Init(i, picture, unselected, [this](int g) { DecorGroupCallback(g); });
         }
         if (auto badge = button->GetComponentInChildren<CTA::CTAReference>(true))
             badge->Init(facade->GetCurrentWorldID(), facade->GetCurrentCuisineID(), "Group" + std::to_string(i), "");
