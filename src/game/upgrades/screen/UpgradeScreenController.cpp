@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/DataProvider.h"
@@ -238,6 +239,7 @@ void UpgradeScreenController::FillUpgradePanel(int index, bool delivered) {
     Show(maxedMark, false);
     Show(specialStatusPanel, false);
     Show(lockIcon, false);
+    Show(deliveryBar, false);
     if (!item || item->upgrades.empty()) {
         // An empty list, or an item without steps: the panel shows nothing.
         if (effects) effects->ShowEffectsUI({}, {}, false);
@@ -297,10 +299,12 @@ void UpgradeScreenController::FillUpgradePanel(int index, bool delivered) {
                                ? item->currentDeliveryTime.ToString()
                                : Format(Text("UpgradeScreen_DeliveryTime"), step.deliveryTime.ToString()));
     SetLabel(deliverNowCostText, std::to_string(PriceIn(step.deliverNowCost, CurrencyType::Gems)));
+    Show(deliveryBar, item->ifDelivering);
     if (item->ifDelivering) {
         Show(pricePanel, false);
         Show(deliverNowButton, true);
         Show(videoButton, true);
+        TimerRunningCallback(*item, TimerFramework::UpgradeTimerManager::Instance().GetTime(item->GetTimerID()));
     } else {
         Show(pricePanel, true);
         Show(buyButton, true);
@@ -442,9 +446,26 @@ void UpgradeScreenController::Update() {
     if (!item || !item->ifDelivering) return;
     float remaining = TimerFramework::UpgradeTimerManager::Instance().GetTime(item->GetTimerID());
     shop->OnTimerTick(item->GetTimerID(), remaining);
+    TimerRunningCallback(*item, remaining);
+}
+
+void UpgradeScreenController::TimerRunningCallback(const UpgradeItem& item, float remaining) {
+    int steps = item.upgrades.Count();
+    float total =
+        steps > 0 ? static_cast<float>(
+                        item.upgrades[std::clamp(item.upgradeLevel.current, 0, steps - 1)].deliveryTime.TotalSeconds())
+                  : 0.0f;
+    float progress = total > 0 ? std::clamp(1 - remaining / total, 0.0f, 1.0f) : 1.0f;
+    if (deliveryTimeFGRectTrans)
+        deliveryTimeFGRectTrans->sizeDelta =
+            Vec2{deliveryFGMin + progress * (deliveryFGMax - deliveryFGMin), deliveryFGHeight};
+    if (truckRectTrans)
+        truckRectTrans->anchoredPosition.x = total > 0 ? truckMin + progress * (truckMax - truckMin) : truckMin;
     SetLabel(deliveryText,
              DeliveryTime::FromSeconds(static_cast<std::int64_t>(std::ceil(std::max(0.0f, remaining)))).ToString());
     SetLabel(deliverNowCostText, std::to_string(shop->selectedItemDeliverNowCost));
+    SetLabel(watchVideoLabel,
+             Text(remaining > shop->cutoffSeconds ? "UpgradeScreen_SpeedUp" : "UpgradeScreen_DeliverNow"));
 }
 
 void UpgradeScreenController::UpgradeCallback() {

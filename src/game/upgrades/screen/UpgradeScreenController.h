@@ -12,6 +12,7 @@
 
 class Label;
 class Image;
+class RectTransform;
 namespace CTA {
 class CTAReference;
 }
@@ -88,6 +89,18 @@ public:
     Ref<Image> DoubleUpgradeFirstIcon;
     Ref<Image> DoubleUpgradeSecondIcon;
 
+    /// The delivery bar: its fill grows and the truck drives from the start to the end as the step comes nearer.
+    Ref<Object> deliveryBar;
+    Ref<RectTransform> deliveryTimeFGRectTrans;
+    Ref<RectTransform> truckRectTrans;
+    float deliveryFGMin = 0;
+    float deliveryFGMax = 400;
+    float deliveryFGHeight = 28;
+    float truckMin = 0;
+    float truckMax = 400;
+    /// The video button's caption: "Speed up" above the cut-off, "Deliver now" below it.
+    Ref<Label> watchVideoLabel;
+
     /// The dimming overlay of the decor tab, under the kind being edited.
     Ref<Image> OverlayBG;
     /// Fades the overlay in (to 0.7) or out over half a second.
@@ -120,6 +133,8 @@ private:
     /// The screen's buttons follow a feature that sent the player to a tab, then forget it.
     void AchievementCompleteInHandler();
     void MarkSelectedRow();
+    /// The delivery bar, the time left, the deliver-now price and the video caption of the shown item's delivery.
+    void TimerRunningCallback(const UpgradeItem& item, float remaining);
     void RefreshHUD();
     void RefreshTabBadges();
     /// The open tab's button looks open.
@@ -143,7 +158,9 @@ public:
              effects, kitchenCTARef, interiorCTARef, fameGO, fameCount, upgradeText, specialStatusPanel, lockIcon,
              pricePanel, soloCoinGroup, doubleCoinGroup, gemGroup, upgradeCostCoinSolo, upgradeCostCoinDouble,
              upgradeCostGem, CoinSingleImage, CoinDoubleImage, deliveryTimeObject, noDeliveryTimeObject, itemImageVFX,
-             SingleBarUpgradeIcon, DoubleUpgradeFirstIcon, DoubleUpgradeSecondIcon, OverlayBG)
+             SingleBarUpgradeIcon, DoubleUpgradeFirstIcon, DoubleUpgradeSecondIcon, OverlayBG, deliveryBar,
+             deliveryTimeFGRectTrans, truckRectTrans, deliveryFGMin, deliveryFGMax, deliveryFGHeight, truckMin,
+             truckMax, watchVideoLabel)
     OPERATIONS(UpgradeScreenController, OpenKitchen, OpenInterior, UpgradeCallback, DeliverNowCallback, WatchVideo,
                RewardedVideoCompleted)
 };
