@@ -312,50 +312,49 @@ void UpgradeScreenController::FillUpgradePanel(int index, bool delivered) {
     }
 }
 
-void UpgradeScreenController::updateCostTexts(const Upgrade& step) {
-    tempBankNote = tempCoin = tempGem = 0;
-    const auto& entries = step.upgradeCost.CurrencyCost;
-    auto single = [&](bool on) {
-        Show(gemGroup, !on);
-        Show(doubleCoinGroup, !on);
-        Show(soloCoinGroup, on);
-    };
-    auto coinPicture = [&](const std::string& sprite) {
-        if (CoinSingleImage) CoinSingleImage->SetSprite(sprite);
-        if (CoinDoubleImage) CoinDoubleImage->SetSprite(sprite);
-    };
-    single(true);
-    if (entries.empty()) {
-        // A free step.
-        SetLabel(upgradeCostCoinSolo, Text("UpgradeScreen_Free"));
-        coinPicture(StoreReach::Sprites().GetWorldCoinHUDImage());
-        return;
-    }
-    for (const auto& entry : entries) {
-        std::string amount = std::to_string(entry.currencyAmount);
+PriceLayout PriceLayout::Of(const Cost& cost) {
+    PriceLayout layout;
+    layout.free = cost.CurrencyCost.empty();
+    for (const auto& entry : cost.CurrencyCost) {
         switch (entry.currencyType) {
         case CurrencyType::BankNotes:
-            SetLabel(upgradeCostCoinSolo, amount);
-            SetLabel(upgradeCostCoinDouble, amount);
-            tempBankNote = entry.currencyAmount;
-            coinPicture(StoreReach::Sprites().GetBankNotesImage());
-            single(true);
+            layout.bankNotes = entry.currencyAmount;
+            layout.coinShown = entry.currencyAmount;
+            layout.bankNotePicture = true;
+            layout.twoCurrencies = false;
             break;
         case CurrencyType::Gems:
-            single(entry.currencyAmount < 1);
-            SetLabel(upgradeCostGem, amount);
-            tempGem = entry.currencyAmount;
+            layout.gems = entry.currencyAmount;
+            layout.twoCurrencies = entry.currencyAmount >= 1;
             break;
         case CurrencyType::WorldCoin:
-            SetLabel(upgradeCostCoinSolo, amount);
-            SetLabel(upgradeCostCoinDouble, amount);
-            tempCoin = entry.currencyAmount;
-            coinPicture(StoreReach::Sprites().GetWorldCoinHUDImage());
-            single(true);
+            layout.coins = entry.currencyAmount;
+            layout.coinShown = entry.currencyAmount;
+            layout.bankNotePicture = false;
+            layout.twoCurrencies = false;
             break;
         default: break;
         }
     }
+    return layout;
+}
+
+void UpgradeScreenController::updateCostTexts(const Upgrade& step) {
+    auto layout = PriceLayout::Of(step.upgradeCost);
+    tempCoin = layout.coins;
+    tempGem = layout.gems;
+    tempBankNote = layout.bankNotes;
+    Show(gemGroup, layout.twoCurrencies);
+    Show(doubleCoinGroup, layout.twoCurrencies);
+    Show(soloCoinGroup, !layout.twoCurrencies);
+    std::string picture = layout.bankNotePicture ? StoreReach::Sprites().GetBankNotesImage()
+                                                 : StoreReach::Sprites().GetWorldCoinHUDImage();
+    if (CoinSingleImage) CoinSingleImage->SetSprite(picture);
+    if (CoinDoubleImage) CoinDoubleImage->SetSprite(picture);
+    std::string amount = layout.free ? Text("UpgradeScreen_Free") : std::to_string(layout.coinShown);
+    SetLabel(upgradeCostCoinSolo, amount);
+    SetLabel(upgradeCostCoinDouble, amount);
+    SetLabel(upgradeCostGem, std::to_string(layout.gems));
 }
 
 void UpgradeScreenController::SetOverlayBG(bool on) {

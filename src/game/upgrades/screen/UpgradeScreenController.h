@@ -21,6 +21,21 @@ namespace UI {
 
 class UpgradeEffectsUI;
 
+/// How the panel lays out a step's price. The entries are read in order: a coin or bank-note entry shows alone,
+/// and a gem entry of at least 1 that follows shows beside it, so coins then gems show both while gems then coins
+/// show the coins alone. The shown amount is the last coin or bank-note entry's; a bank note shows its own picture.
+struct PriceLayout {
+    bool free = false;
+    bool twoCurrencies = false;
+    bool bankNotePicture = false;
+    int coinShown = 0;
+    int coins = 0;
+    int gems = 0;
+    int bankNotes = 0;
+
+    static PriceLayout Of(const Cost& cost);
+};
+
 /// The upgrade screen's kitchen and interior tabs: a list of the cuisine's items and the panel of the selected
 /// one, with its step picture, price and buy button, or while it is under delivery the remaining time and the
 /// deliver-now price. Each opening fills the items from the save, removes the rows of the earlier opening and
