@@ -200,7 +200,7 @@ void DecorTabController::OpenAchivementsDecor() {
     if (auto link = GameLink::instance) link->DisableCameraInput();
     Ref<DecorTabController> self(this);
     Tween::Delay(0.75f, [self] {
-        if (self && !self->open) self->OpenDecor();
+        if (self && !self->open && self->object().ActiveInHierarchy()) self->OpenDecor();
     });
 }
 

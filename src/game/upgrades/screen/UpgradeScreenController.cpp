@@ -304,7 +304,10 @@ void UpgradeScreenController::FillUpgradePanel(int index, bool delivered) {
         Show(pricePanel, false);
         Show(deliverNowButton, true);
         Show(videoButton, true);
-        TimerRunningCallback(*item, TimerFramework::UpgradeTimerManager::Instance().GetTime(item->GetTimerID()));
+        // The deliver-now price is worked out for this item before it shows, not taken from another item's tick.
+        float remaining = TimerFramework::UpgradeTimerManager::Instance().GetTime(item->GetTimerID());
+        shop->OnTimerTick(item->GetTimerID(), remaining);
+        TimerRunningCallback(*item, remaining);
     } else {
         Show(pricePanel, true);
         Show(buyButton, true);
