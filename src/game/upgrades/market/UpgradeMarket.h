@@ -134,7 +134,9 @@ struct DecorUpgradeGroup {
     std::string nameKey;
     List<DecorUpgrade> decorUpgrades;
 
+    // From the icon asset; never in JSON.
     std::string icon;
+    std::string iconDisabled;
 
     RECORD(DecorUpgradeGroup, itemID, nameKey, decorUpgrades)
 };
