@@ -20,12 +20,12 @@ void VideoPlayer::Awake() {
 }
 
 void VideoPlayer::Prepare() {
-    if (prepared || preparing) return;
+    // A prepared player answers again, so that a screen shown a second time hears it too.
     preparing = true;
 }
 
 void VideoPlayer::Play() {
-    if (!prepared) {
+    if (!prepared || preparing) {
         playWhenPrepared = true;
         Prepare();
         return;
@@ -74,6 +74,10 @@ int VideoPlayer::Height() const {
 
 void VideoPlayer::Load() {
     preparing = false;
+    if (film) {
+        Answer();
+        return;
+    }
     try {
         film = std::make_unique<video::FilmFile>(video::FilmFile::Load(SceneLoader::ContentFolder() / clip));
     } catch (const std::exception& e) {
@@ -83,6 +87,10 @@ void VideoPlayer::Load() {
         return;
     }
     prepared = true;
+    Answer();
+}
+
+void VideoPlayer::Answer() {
     prepareCompleted();
     if (playWhenPrepared && !IsDestroyed()) {
         playWhenPrepared = false;

@@ -17,9 +17,9 @@ class FilmFile;
 }
 
 /// Plays a film of the content folder into a raw image. `Prepare` reads it and answers with `prepareCompleted`
-/// in a later frame; `Play` prepares first when needed. The picture follows game time (or real time); at the end
-/// `loopPointReached` fires and the film stops on its last frame or starts again when looping. Without a display
-/// the film still runs and fires its events, it only draws nothing.
+/// in a later frame, also when it was prepared already; `Play` prepares first when needed. The picture follows game
+/// time (or real time); at the end `loopPointReached` fires and the film stops on its last frame or starts again when
+/// looping. Without a display the film still runs and fires its events, it only draws nothing.
 class VideoPlayer : public Component {
 public:
     /// A film below the content folder, such as "video/intro.film".
@@ -65,6 +65,7 @@ protected:
 
 private:
     void Load();
+    void Answer();
     void Show(int frame);
 
     std::unique_ptr<video::FilmFile> film;

@@ -124,6 +124,11 @@ TEST_F(VideoPlayerTest, PreparesInALaterFramePlaysToTheEndAndStopsOnTheLastFrame
     Engine::RunFrame(0.1f);
     EXPECT_TRUE(player->IsPlaying()) << "playing again starts over";
     EXPECT_EQ(player->Frame(), 1);
+    player->Stop();
+    log.clear();
+    player->Prepare();
+    Engine::RunFrame(0.1f);
+    EXPECT_EQ(log, std::vector<std::string>{"prepared"}) << "a prepared player answers again";
 }
 
 TEST_F(VideoPlayerTest, LoopingPassesTheEndEachTimeAndAMissingFilmReportsItself) {
