@@ -200,6 +200,8 @@ private:
         for (const fs::path& file : FilesBelow(options.source / "video")) {
             std::string relative = Relative(file, options.source);
             const std::string suffix = ".film.yaml";
+            // Drawings of the films are read by their recipes.
+            if (file.extension() == ".svg") continue;
             if (!relative.ends_with(suffix)) {
                 log << fmt::format("warning: {} is not a .film.yaml recipe and is left out\n", relative);
                 continue;
