@@ -1,4 +1,6 @@
 #include "game/kitchen/level/GameManager.h"
+
+#include "engine/core/Application.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/events/EventManager.h"
 
@@ -43,6 +45,13 @@ bool GameManager::IsIapInitByGameManagerFirst = false;
 
 namespace {
 
+/// The engine's low-memory notification, listened to from the start.
+void OnApplicationLowMemory() {
+    QelDebug::Log("Application is in Low Memory..." + ToText(Application::SystemMemorySize()));
+    // TODO(asset-release): unload the assets that nothing references once assets are loaded per scene; every
+    // atlas is loaded at start today, and memory is freed as objects go, so there is nothing to collect.
+}
+
 DataProvider* Provider() {
     return DataProvider::instance.TryGet();
 }
@@ -54,7 +63,8 @@ bool InLiveEvent() {
 } // namespace
 
 void GameManager::Awake() {
-    // TODO(engine): frame-rate target of 300 frames a second, also for a duplicate.
+    // Also a duplicate asks for it, before it goes.
+    Application::SetTargetFrameRate(300);
     if (instance && !instance.SameAs(Ref(this))) {
         // The kept manager outlives the kitchen scene it came with: a kitchen loaded later (the map's next
         // cuisine, or the same one again) hands over its own food template, since the old one went with its scene.
@@ -71,6 +81,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
     _timerUpdateFrames = 4;
     startLoadTime = std::chrono::system_clock::now();
+    Application::LowMemory().Add(*this, [] { OnApplicationLowMemory(); });
     // TODO(game-services): orientations, user-info analytics, ads, offers, remote configuration, tutorial hooks.
     // TODO(game-services): after every fetch, OnLevelFinished as the level rules' level-finished callback, once.
 }
