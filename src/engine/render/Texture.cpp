@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -210,15 +211,16 @@ Image Shrink(const Image& image, FileRegion r) {
     auto across = shares(r.width, r.keptWidth), down = shares(r.height, r.keptHeight);
     std::size_t rowFloats = static_cast<std::size_t>(r.keptWidth) * 4;
     std::vector<float> row(rowFloats), current(rowFloats, 0), next(rowFloats, 0);
-    float area = static_cast<float>(r.width) / r.keptWidth * static_cast<float>(r.height) / r.keptHeight;
+    float area = static_cast<float>(r.width) / static_cast<float>(r.keptWidth) * static_cast<float>(r.height) /
+                 static_cast<float>(r.keptHeight);
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f))); };
     auto finish = [&](int y) {
         std::uint8_t* target = out.pixels.data() + static_cast<std::size_t>(y) * rowFloats;
         for (std::size_t i = 0; i < rowFloats; i += 4) {
             float alpha = current[i + 3];
             for (int c = 0; c < 3; ++c)
-                target[i + c] = static_cast<std::uint8_t>(
-                    alpha > 0 ? std::clamp(current[i + c] * 255 / alpha, 0.0f, 255.0f) + 0.5f : 0);
-            target[i + 3] = static_cast<std::uint8_t>(std::clamp(alpha / area, 0.0f, 255.0f) + 0.5f);
+                target[i + c] = alpha > 0 ? byte(current[i + c] * 255 / alpha) : 0;
+            target[i + 3] = byte(alpha / area);
         }
         std::swap(current, next);
         std::fill(next.begin(), next.end(), 0.0f);
@@ -228,10 +230,10 @@ Image Shrink(const Image& image, FileRegion r) {
         std::fill(row.begin(), row.end(), 0.0f);
         const std::uint8_t* source = image.pixels.data() + static_cast<std::size_t>(y) * image.width * 4;
         for (int x = 0; x < r.width; ++x, source += 4) {
-            float alpha = source[3];
-            if (alpha == 0) continue;
-            float a = alpha / 255.0f;
-            float texel[4] = {source[0] * a, source[1] * a, source[2] * a, alpha};
+            if (source[3] == 0) continue;
+            float alpha = source[3], a = alpha / 255.0f;
+            float texel[4] = {static_cast<float>(source[0]) * a, static_cast<float>(source[1]) * a,
+                              static_cast<float>(source[2]) * a, alpha};
             const Share& s = across[static_cast<std::size_t>(x)];
             float* first = &row[static_cast<std::size_t>(s.first) * 4];
             for (int c = 0; c < 4; ++c)
