@@ -1,7 +1,9 @@
 #include "game/kitchen/customers/ComboBarHandler.h"
 
 #include "engine/core/Time.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/kitchen/customers/ChefController.h"
 #include "game/kitchen/customers/CustomerHandler.h"
 #include "game/kitchen/level/BaseBooster.h"
 #include "game/kitchen/level/GameManager.h"
@@ -47,6 +49,15 @@ bool ComboTierState::Served(float timeSinceLastServed, bool fillCompletely) {
 void ComboTierState::Decay(float seconds) {
     if (isDecayEnabled) currentPtsValue = std::clamp(currentPtsValue - tier.tierDecayRate * seconds, 0.f, maxBarVal);
 }
+
+namespace {
+
+Ref<ChefController> Chef() {
+    auto manager = GameManager::instance;
+    return manager ? manager->chefController : Ref<ChefController>();
+}
+
+} // namespace
 
 void ComboBarHandler::Start() {
     LoadTiers();
@@ -145,7 +156,24 @@ void ComboBarHandler::OnTierThresholdReached() {
     if (auto manager = GameManager::instance;
         manager && manager->levelDataHandler && manager->levelDataHandler->GetGameTimeCount() > 3)
         FireKitchenGameEvent([&] { GameEventsHelper::FireEventFillCombobar(activeTierIndex); });
-    // TODO(kitchen-customers-chef): the chef's armed glow.
+    if (auto& booster = comboTierList[activeTierIndex].booster) {
+        auto chef = Chef();
+        switch (booster->GetPowerUpType()) {
+        case BOOSTER::AUTOSERVECUSTOMERS:
+            if (chef) chef->ServeAllAudio();
+            AnalyticsMediator::FireComboBarReachedEvent(3);
+            break;
+        case BOOSTER::REFILLPATIENCE:
+            if (chef) chef->RestoreBoosterAudio();
+            AnalyticsMediator::FireComboBarReachedEvent(2);
+            break;
+        case BOOSTER::PAUSEPATIENCE:
+            if (chef) chef->FreezeBoosterAudio();
+            AnalyticsMediator::FireComboBarReachedEvent(1);
+            break;
+        default: break;
+        }
+    }
     int next = currentTierIndex + 1;
     if (next < comboTierList.Count() && !comboTierList[next].tier.isLocked) {
         Current()->running = false;
@@ -177,8 +205,12 @@ void ComboBarHandler::OnPowerUpTriggered() {
         firedSinceLastFill = true;
         FireKitchenGameEvent([&] { GameEventsHelper::FireEventUseCombobar(activeTierIndex); });
         comboBarTriggerredCallback();
+        return;
     }
-    // TODO(kitchen-customers-chef): the chef's tooltip when the booster cannot fire.
+    auto chef = Chef();
+    if (chef && chef->object().ActiveInHierarchy() && chef->IsEnabled() &&
+        !comboTierList[activeTierIndex].tier.isLocked)
+        chef->ChefTooltipOnTiggerFailed(armed ? "Wait for Customers Chef!" : "Ability is not ready yet!");
 }
 
 void ComboBarHandler::TriggerPowerUpNew(int index) {

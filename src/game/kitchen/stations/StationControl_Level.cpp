@@ -1,12 +1,15 @@
 #include "engine/animation/particles/ParticleSystem.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/events/EventManager.h"
+#include "game/kitchen/stations/StationAnimation.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationSave.h"
 #include "game/kitchen/stations/food/Food.h"
+#include "game/kitchen/stations/food/FoodAnimationControl.h"
 
 #include <algorithm>
 
@@ -58,6 +61,15 @@ void StationControl::SetStationData() {
         if (stationSprite && !levels[stationLevel].sprite.empty()) stationSprite->sprite = levels[stationLevel].sprite;
         behaviourManager->OnStationUpgraded(stationLevel);
     }
+    if (stationAnimationScr) {
+        stationAnimationScr->ReloadSpineData();
+        stationAnimationScr->PlayIdleAnimation(stationLevel);
+    }
+    if (foodAnimationControl) {
+        foodAnimationControl->ReloadSpineData();
+        foodAnimationControl->Init();
+        foodAnimationControl->PlayIdleAnimation(foodLevel);
+    }
     if (!stationData.foodLevels.empty()) earnCoin = stationData.foodLevels[foodLevel].earnCoin;
     ProcessStepCounts = stationData.totalSteps;
     processCallback.Add(this, &StationControl::ShowFoodReadyVFX);
@@ -74,6 +86,9 @@ namespace {
 void SetLocked(StationControl& s, bool locked) {
     if (s.stationButtonRef) s.stationButtonRef->interactable = !locked;
     if (s.stationSprite) s.stationSprite->SetEnabled(!locked);
+    // A station skeleton is part of the station's picture and hides with it.
+    if (s.stationAnimationScr && s.stationAnimationScr->stationSkeletonAnim)
+        s.stationAnimationScr->stationSkeletonAnim->SetEnabled(!locked);
     s.isLocked = locked;
 }
 } // namespace
