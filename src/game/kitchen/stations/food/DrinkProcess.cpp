@@ -113,6 +113,8 @@ void DrinkProcess::Complete() {
     if (s.earnCoin > 0)
         for (auto& item : items)
             item->AddCoin(s.earnCoin);
+    if (s.stationAnimationScr) s.stationAnimationScr->PlayIdleAnimation(s.stationLevel);
+    if (s.foodAnimationControl) s.foodAnimationControl->PlayIdleAnimation(s.foodLevel);
     for (auto& item : items) {
         item->processes = item->processes | s.station;
         item->lastProcessType = s.stationType;
