@@ -92,14 +92,14 @@ TEST_F(DrinkTest, TheMachinesStreamPoursWhileItBrewsAndRestsAfter) {
     auto drinks = AddDrinkStation(6);
     drinks->foodLevel = 1;
     auto stream = Object::Create("Pour", drinks->ObjectRef())->AddComponent<SkeletonAnimation>();
-    stream->SetData(MakeShared<const SkeletonData>(
-        SkeletonData::FromJson(ParseYaml("bones: [{ name: root }]\n"
-                                         "animations:\n"
-                                         "  idle: { duration: 0.5, bones: { root: { rotate: [[0, 0], [0.5, 0]] } } }\n"
-                                         "  pour: { duration: 0.3, bones: { root: { rotate: [[0, 0], [0.3, 4]] } } }\n"
-                                         "  pour_fast: { duration: 0.2, bones: { root: { rotate: [[0, 0], [0.2, 4]] } } }\n",
-                                         "pour.rig"),
-                               "pour.rig")));
+    stream->SetData(MakeShared<const SkeletonData>(SkeletonData::FromJson(
+        ParseYaml("bones: [{ name: root }]\n"
+                  "animations:\n"
+                  "  idle: { duration: 0.5, bones: { root: { rotate: [[0, 0], [0.5, 0]] } } }\n"
+                  "  pour: { duration: 0.3, bones: { root: { rotate: [[0, 0], [0.3, 4]] } } }\n"
+                  "  pour_fast: { duration: 0.2, bones: { root: { rotate: [[0, 0], [0.2, 4]] } } }\n",
+                  "pour.rig"),
+        "pour.rig")));
     auto food = drinks->ObjectRef()->AddComponent<FoodAnimationControl>();
     food->foodSkeletonAnim = stream;
     food->idleAnim = {"idle", "idle"};
