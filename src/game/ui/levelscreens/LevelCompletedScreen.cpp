@@ -123,7 +123,7 @@ void LevelCompletedScreen::OnEnable() {
     CountSocialLoginPromotion();
     CheckForHardLevelRewardMultipler();
     StartRoutine(ButtonEntryRoutine());
-    // TODO(kitchen-characters): hide the in-level characters (GameManager.SetGamplayCharacterVisibility).
+    if (auto manager = LevelScreens::Manager()) manager->SetGamplayCharacterVisibility(false);
 }
 
 void LevelCompletedScreen::OnDisable() {
@@ -131,7 +131,7 @@ void LevelCompletedScreen::OnDisable() {
     isPostLevelComplete = false;
     persistentScore = 0;
     CancelInvoke();
-    // TODO(kitchen-characters): show the in-level characters again.
+    if (auto manager = LevelScreens::Manager()) manager->SetGamplayCharacterVisibility(true);
 }
 
 Routine LevelCompletedScreen::WaitForSwitchAnimation() {
