@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/kitchen/customers/ChefController.h"
 #include "game/kitchen/customers/CustomerHandler.h"
 #include "game/kitchen/level/BaseBooster.h"
@@ -64,7 +65,17 @@ void ComboBarHandler::Start() {
 }
 
 void ComboBarHandler::LoadTiers() {
-    // TODO(remote-records): the tiers and fill rate of the remote combo-bar record once the game reaches it.
+    // The remote combo-bar record's tiers and fill rate, when the game holds one with the three tiers; else the
+    // kitchen's own.
+    auto provider = DataProvider::instance;
+    auto remote = provider ? provider->remoteDataHandler : nullptr;
+    if (remote && remote->GetRemoteData() && remote->GetRemoteData()->comboBarData) {
+        auto record = remote->GetComboBarData();
+        if (record.comboTierListDefault.Count() >= 3) {
+            comboTierListDefault = record.comboTierListDefault;
+            baseFillRate = record.baseFillRate;
+        }
+    }
     comboTierList.clear();
     for (const auto& tier : comboTierListDefault) {
         ComboTierState state;
