@@ -4,6 +4,7 @@
 #include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/events/EventManager.h"
 #include "game/kitchen/stations/StationAnimation.h"
 #include "game/kitchen/stations/StationControl.h"
@@ -78,8 +79,24 @@ void StationControl::SetStationData() {
 }
 
 void StationControl::UpdateStationData() {
-    // TODO(remote-records): with the remote station-control record's isRemoteStationCtrl, a ready-food station
-    // takes the unlock levels of its itemId's entry.
+    auto provider = DataProvider::instance;
+    auto remote = provider ? provider->remoteDataHandler : nullptr;
+    auto control = remote && remote->GetRemoteData() ? remote->GetStationControlData() : nullptr;
+    if (!control || !control->isRemoteStationCtrl) return;
+    baseStationData = stationData;
+    if (stationType != StationType::ReadyFoodStation) {
+        QelDebug::Log("ReadyFoodStation else", "");
+        return;
+    }
+    if (itemId.empty()) return;
+    for (const auto& item : control->Items) {
+        if (item.iD != itemId) continue;
+        // A shorter list leaves the later levels as authored.
+        auto& levels = stationData.stationLevels;
+        for (int i = 0; i < levels.Count() && i < item.unlockLevels.Count(); ++i)
+            levels[i].unlockAtLevel = item.unlockLevels[i];
+        return;
+    }
 }
 
 namespace {
