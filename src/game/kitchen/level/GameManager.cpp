@@ -6,6 +6,7 @@
 
 #include "base/Maths.h"
 #include "base/Text.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/core/Time.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
@@ -33,6 +34,7 @@
 #include "game/ui/framework/presentation/audio/AudioHandler.h"
 #include "game/ui/framework/presentation/camera/CameraController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/worldmap/AnticipationPopupController.h"
 #include "game/upgrades/decor/DecorHandler.h"
 #include "game/upgrades/decor/LayoutController.h"
 
@@ -83,7 +85,18 @@ void GameManager::Start() {
     startLoadTime = std::chrono::system_clock::now();
     Application::LowMemory().Add(*this, [] { OnApplicationLowMemory(); });
     // TODO(game-services): orientations, user-info analytics, ads, offers, remote configuration, tutorial hooks.
-    // TODO(game-services): after every fetch, OnLevelFinished as the level rules' level-finished callback, once.
+    RegisterAllReferenceFetchedCallback(Delegate<>(this, &GameManager::OnAllReferenceFetched));
+}
+
+void GameManager::OnAllReferenceFetched() {
+    if (!levelDataHandler) return;
+    // Removed first, so a fetch repeated for every kitchen still leaves one registration.
+    levelDataHandler->UnRegisterLevelFinishedCallback(Delegate<bool>(this, &GameManager::OnLevelFinished));
+    levelDataHandler->RegisterLevelFinishedCallback(Delegate<bool>(this, &GameManager::OnLevelFinished));
+}
+
+void GameManager::OnLevelFinished(bool) {
+    if (!InLiveEvent()) FeatureAnticipation::shouldUpdateAnticipation = true;
 }
 
 std::string GameManager::PrefKey(LevelPrefs pref) {
@@ -372,9 +385,9 @@ void GameManager::ResetLevelForRestrauntView(bool isWin) {
         failMultiplier = levelDataHandler->onLevelLostCoinMultiplier;
     int world = provider ? provider->worldNumber() : 0;
     auto bookFailReward = [&] {
-        // Only while the remote level-fail rewards are on; without a record, as its default says.
         auto remote = provider ? provider->remoteDataHandler : nullptr;
-        auto failRewards = remote ? remote->GetLevelFailRewardsData() : nullptr;
+        auto failRewards = remote && remote->GetRemoteData() ? remote->GetLevelFailRewardsData() : nullptr;
+        // Without the record the rewards keep its default: enabled.
         if (failRewards && !failRewards->isLevelFailRewardEnabled) return;
         float reward = failMultiplier * static_cast<float>(coins);
         if (provider && provider->economy) provider->economy->AddCurrency(world, RoundToInt(reward));
@@ -445,6 +458,23 @@ void GameManager::ResetKitchen(bool isWin) {
 void GameManager::DestroyAllFoods() {
     for (auto& food : FindObjectsOfType<Food>())
         Destroy(food->ObjectRef());
+}
+
+void GameManager::SetGamplayCharacterVisibility(bool enable) {
+    try {
+        auto show = [enable](const Ref<Object>& object) {
+            if (object) object->SetActive(enable);
+        };
+        if (assitantConroller && assitantConroller->animation) show(assitantConroller->animation->ObjectRef());
+        if (playerController && playerController->playerAnimControl) {
+            auto& look = *playerController->playerAnimControl;
+            if (look.animation) show(look.animation->ObjectRef());
+            show(look.playerShadow);
+        }
+        if (chefController && chefController->anim) show(chefController->anim->ObjectRef());
+    } catch (const std::exception& e) {
+        QelDebug::LogError(std::string("Gameplay character disable issue - ") + e.what());
+    }
 }
 
 void GameManager::ResetPlayer() {

@@ -171,6 +171,11 @@ public:
     void ResetKitchen(bool isWin);
     void DestroyAllFoods();
     void ResetPlayer();
+    /// Shows or hides the assistant, the player chef with its shadow and the mentor.
+    void SetGamplayCharacterVisibility(bool enable);
+    void OnAllReferenceFetched();
+    /// Outside a live event a finished level asks the map to refresh its feature anticipation.
+    void OnLevelFinished(bool levelWon);
     void OnPlayerWalkCompleted();
     void ResetPlayerPosition() { OnPlayerWalkCompleted(); }
     void ResetPlayerAfterSadAnimation();

@@ -3,6 +3,7 @@
 #include "game/kitchen/customers/AssistantControl.h"
 #include "game/kitchen/level/FirstTimeEvents.h"
 #include "game/kitchen/stations/StationAnimation.h"
+#include "game/kitchen/stations/food/FoodAnimationControl.h"
 
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -430,10 +431,13 @@ void StationControl::TurnOffCheckMarkVisual(bool isEnable) {
 }
 
 void StationControl::PlayFoodSpineAnim(int) {
-    // TODO(kitchen-stations-animation): FoodAnimationControl.PlayTapAnimation(foodLevel) once food skeletons play.
+    if (foodAnimationControl) foodAnimationControl->PlayTapAnimation(foodLevel);
 }
 
-void StationControl::FoodSpineAnimActive(bool) {}
+void StationControl::FoodSpineAnimActive(bool isActive) {
+    if (foodAnimationControl && foodAnimationControl->foodSkeletonAnim)
+        foodAnimationControl->foodSkeletonAnim->object().SetActive(isActive);
+}
 
 void StationControl::ActiveVFX(const Ref<ParticleSystem>& effect, bool isEnable, float overrideZ) {
     if (!effect) return;
@@ -625,6 +629,10 @@ void StationControl::Start() {
     if (stationAnimationScr) {
         stationAnimationScr->Init(*this);
         stationAnimationScr->PlayIdleAnimation(stationLevel);
+    }
+    if (foodAnimationControl) {
+        foodAnimationControl->Init();
+        foodAnimationControl->PlayIdleAnimation(foodLevel);
     }
     if (!rawFoodData1 && Manager()) rawFoodData1 = Manager()->foodData1;
     if (stationButtonRef) stationButtonRef->RegisterCallback(Delegate<>(this, &StationControl::OnInputAccepted));

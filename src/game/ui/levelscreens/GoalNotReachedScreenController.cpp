@@ -12,6 +12,7 @@
 #include "game/kitchen/customers/PatienceHandler.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
+#include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/PopupUI.h"
@@ -91,14 +92,12 @@ void GoalNotReachedScreenController::InitfillData() {
         auto manager = LevelScreens::Manager();
         auto arrival = manager ? manager->customerArrivalHandler : Ref<CustomerArrivalHandler>();
         if (arrival && arrival->GetRemainingCustomers() == 0) {
-            // TODO(fail-highlight): highlight the customer-count icon and show the no-more-customers pointer.
-            HighlightedHUD = LevelFailHighlightHUD::CustomerCountIcon;
+            HighlightKitchenHUD(LevelFailHighlightHUD::CustomerCountIcon);
         }
         LevelScreens::SetText(HeadingText, LevelScreens::Translate("LevelFail_GoalNotReached"));
         graceBox = GraceSecondChanceDialogueBoxText;
     } else {
-        // TODO(fail-highlight): highlight the timer icon and show the time-up pointer.
-        HighlightedHUD = LevelFailHighlightHUD::TimerIcon;
+        HighlightKitchenHUD(LevelFailHighlightHUD::TimerIcon);
         LevelScreens::SetText(HeadingText, LevelScreens::Translate("LevelFail_ByTime"));
         bool endless = LevelScreens::GetLevelMode() == LevelMode::INFINITECUSTOMERS;
         LevelScreens::SetActive(secondOffer, !endless);
@@ -213,13 +212,41 @@ void GoalNotReachedScreenController::IncreasePatience() {
     }
 }
 
+void GoalNotReachedScreenController::HighlightKitchenHUD(LevelFailHighlightHUD icon) {
+    HighlightedHUD = icon;
+    auto hud = FindObjectOfType<KitchenScreenController>();
+    if (!hud) return;
+    bool timer = icon == LevelFailHighlightHUD::TimerIcon;
+    auto animator = timer ? hud->TimerIconAnimator : hud->CustomerIconAnimator;
+    auto pointer = timer ? hud->TimeUpPointer : hud->NoMoreCustomerPointer;
+    if (animator) LevelDataHandler::SubGoalFailHighLightObject(animator->object().Parent(), 0);
+    if (pointer) {
+        pointer->SetActive(true);
+        LevelDataHandler::SubGoalFailHighLightObject(pointer, 0);
+    }
+}
+
 void GoalNotReachedScreenController::UnHighlightLevelFailHUD() {
-    // TODO(fail-highlight): return the highlighted timer or customer-count icon, and the sub-goal or tertiary
-    // goal object of the kitchen HUD, to their normal layer (LevelDataHandler.UnHighLightLevelFailObject).
+    auto hud = FindObjectOfType<KitchenScreenController>();
+    if (!hud) return;
+    if (HighlightedHUD == LevelFailHighlightHUD::TimerIcon && hud->TimerIconAnimator)
+        LevelDataHandler::UnHighLightLevelFailObject(hud->TimerIconAnimator->object().Parent());
+    if (HighlightedHUD == LevelFailHighlightHUD::CustomerCountIcon && hud->CustomerIconAnimator)
+        LevelDataHandler::UnHighLightLevelFailObject(hud->CustomerIconAnimator->object().Parent());
+    if (_data.goalFailType == GOALFAILTYPE::SECONDARY) LevelDataHandler::UnHighLightLevelFailObject(hud->SubGoalObject);
+    if (_data.goalFailType == GOALFAILTYPE::TERTIARY)
+        LevelDataHandler::UnHighLightLevelFailObject(hud->TertiaryGoalObject);
 }
 
 void GoalNotReachedScreenController::DisablePointerArrowsForKitchenScreenTopHUD() {
-    // TODO(fail-highlight): return the four kitchen HUD pointers to their layer and hide them.
+    auto hud = FindObjectOfType<KitchenScreenController>();
+    if (!hud) return;
+    for (const auto& pointer :
+         {hud->TimeUpPointer, hud->NoMoreCustomerPointer, hud->SubGoalFailPointer, hud->TertiaryGoalFailPointer}) {
+        if (!pointer) continue;
+        LevelDataHandler::UnHighLightLevelFailObject(pointer);
+        pointer->SetActive(false);
+    }
 }
 
 void GoalNotReachedScreenController::OnInAppPopupComplete() {

@@ -58,6 +58,7 @@ private:
     void ResumeWithGraceWhenDue();
     void OnGraceLevelPurchaseCompleted();
     void IncreasePatience();
+    void HighlightKitchenHUD(LevelFailHighlightHUD icon);
     void UnHighlightLevelFailHUD();
     void DisablePointerArrowsForKitchenScreenTopHUD();
     void HideThisPopup(std::function<void(int)> completion);

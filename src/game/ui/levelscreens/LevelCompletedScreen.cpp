@@ -124,7 +124,7 @@ void LevelCompletedScreen::OnEnable() {
     CountSocialLoginPromotion();
     CheckForHardLevelRewardMultipler();
     StartRoutine(ButtonEntryRoutine());
-    // TODO(kitchen-characters): hide the in-level characters (GameManager.SetGamplayCharacterVisibility).
+    if (auto manager = LevelScreens::Manager()) manager->SetGamplayCharacterVisibility(false);
 }
 
 void LevelCompletedScreen::OnDisable() {
@@ -132,7 +132,7 @@ void LevelCompletedScreen::OnDisable() {
     isPostLevelComplete = false;
     persistentScore = 0;
     CancelInvoke();
-    // TODO(kitchen-characters): show the in-level characters again.
+    if (auto manager = LevelScreens::Manager()) manager->SetGamplayCharacterVisibility(true);
 }
 
 Routine LevelCompletedScreen::WaitForSwitchAnimation() {
