@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Containers.h"
 #include "base/Handle.h"
 #include "base/Reflect.h"
 #include "engine/routines/Routine.h"
@@ -10,9 +11,12 @@
 #include <utility>
 #include <vector>
 
+class Object;
+
 namespace platform {
 class ContentDelivery;
 class ContentDownload;
+struct ContentException;
 } // namespace platform
 
 enum class AsyncOperationStatus { None, Succeeded, Failed };
@@ -28,6 +32,21 @@ struct AddressableAssetHandle {
     AsyncOperationStatus status = AsyncOperationStatus::None;
     std::string localPath;
     std::string error;
+};
+
+/// The files of several keys, in key order, once all of them are available.
+struct AddressableAssetListHandle {
+    std::vector<std::string> keys;
+    AsyncOperationStatus status = AsyncOperationStatus::None;
+    std::vector<std::string> localPaths;
+    std::string error;
+};
+
+/// What LoadAssetReference hands back: the key, and its asset once the load has ended. A release empties it.
+struct AddressableAssetReference {
+    std::string key;
+    AddressableAssetHandle asset;
+    bool IsLoaded() const { return asset.status == AsyncOperationStatus::Succeeded; }
 };
 
 using AddressableDownload = std::shared_ptr<const platform::ContentDownload>;
@@ -76,13 +95,34 @@ public:
     /// Makes the key's file available (downloading it when needed) and hands over where it can be read.
     static void LoadAssetFromAddresables(const std::string& key,
                                          std::function<void(const AddressableAssetHandle&)> listener);
-    /// Loads each key; the per-asset listener runs as each arrives, the all-loaded listener once all have (at
-    /// once for no keys).
-    static void LoadAssetReferenceList(const std::vector<std::string>& keys,
-                                       std::function<void(const AddressableAssetHandle&)> perAsset,
-                                       std::function<void()> allLoaded);
+    /// Makes the files of all the keys available together; a failed load hands over none of them.
+    static void LoadAssetsFromAddresables(const std::vector<std::string>& keys,
+                                          std::function<void(const AddressableAssetListHandle&)> listener);
+    /// A reference the caller keeps, filled when the key's load ends; the listener then gets the asset.
+    static Shared<AddressableAssetReference>
+    LoadAssetReference(const std::string& key, std::function<void(const AddressableAssetHandle&)> listener);
+    /// A reference for each key; the per-asset listener runs as each arrives, the all-loaded listener once all
+    /// have (at once for no keys).
+    static List<Shared<AddressableAssetReference>>
+    LoadAssetReferenceList(const std::vector<std::string>& keys,
+                           std::function<void(const AddressableAssetHandle&)> perAsset,
+                           std::function<void()> allLoaded);
+    /// The handle names no file any more.
+    static void ReleaseAssetHandle(AddressableAssetHandle& handle);
+    /// Empties a reference that holds a loaded asset; does nothing otherwise.
+    static void ReleaseAssetReference(const Shared<AddressableAssetReference>& reference);
+    /// Builds the key's template (downloading it first when needed) under `parent`, at its local placement, or as
+    /// a root of the active scene without one. The listener gets the new object, or nothing when the key is
+    /// unknown, its download failed, its file does not build or the parent has gone meanwhile.
+    static void InstantiateAddressable(const std::string& key, const Ref<Object>& parent,
+                                       std::function<void(Ref<Object>)> listener);
+    /// Destroys an object made by InstantiateAddressable; any other object, or one already gone, is left alone.
+    static void ReleaseInstance(const Ref<Object>& instance);
+
     static void LoadCatalog(const std::string& catalogPath, std::function<void(bool)> listener,
                             bool autoReleaseHandle = true);
+    /// Asks which loaded catalogs have changed on the network and logs their addresses; nothing is applied.
+    static void UpdataCatalog();
     static void IsLocationKeyValid(const std::string& key, std::function<void(bool)> listener);
 
     /// Answers true at once when nothing needs downloading or the key already waits, false when the size query
@@ -96,6 +136,10 @@ public:
 
     static void Log(const std::string& message);
     static void LogError(const std::string& message);
+
+    /// Init adds it to the content delivery's exception handlers, beside the standard log: an unknown key is
+    /// passed over silently; any other failure is written to the standard log and logged as an error.
+    static void CustomExceptionHandler(const platform::ContentException& exception);
 
 private:
     static AddressableDownload StartDownload(std::vector<std::string> keys, std::string progressName,

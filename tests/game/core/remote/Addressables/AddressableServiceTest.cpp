@@ -137,6 +137,34 @@ TEST(AddressableService, DownloadsReportProgressAndAssetsLoadFromTheirLocalCopy)
     EXPECT_TRUE(valid);
 }
 
+TEST(AddressableService, AListOfAssetsLoadsTogetherAndReferencesAreEmptiedByTheirRelease) {
+    Content c;
+    std::vector<AddressableAssetListHandle> lists;
+    auto listener = [&](const AddressableAssetListHandle& h) { lists.push_back(h); };
+    AddressableService::LoadAssetsFromAddresables({"W01_C01", "localization/fonts/fonts/cjk.asset"}, listener);
+    AddressableService::LoadAssetsFromAddresables({"W01_C01", "nope"}, listener);
+    c.Frames(3);
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_EQ(lists[0].status, AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(lists[0].localPaths.size(), 2u);
+    EXPECT_EQ(lists[1].status, AsyncOperationStatus::Failed);
+    EXPECT_TRUE(lists[1].localPaths.empty()) << "a failed list hands over none of its files";
+
+    auto references = AddressableService::LoadAssetReferenceList({"W01_C01", "nope"}, nullptr, nullptr);
+    ASSERT_EQ(references.Count(), 2);
+    EXPECT_FALSE(references[0]->IsLoaded()) << "filled when the load ends";
+    c.Frames(3);
+    EXPECT_TRUE(references[0]->IsLoaded());
+    EXPECT_FALSE(references[0]->asset.localPath.empty());
+    EXPECT_FALSE(references[1]->IsLoaded());
+    AddressableService::ReleaseAssetReference(references[0]);
+    AddressableService::ReleaseAssetReference(references[1]);
+    AddressableService::ReleaseAssetReference(nullptr);
+    EXPECT_FALSE(references[0]->IsLoaded());
+    EXPECT_TRUE(references[0]->asset.localPath.empty());
+    EXPECT_EQ(references[1]->asset.status, AsyncOperationStatus::Failed) << "a reference without an asset stays";
+}
+
 TEST(AddressableService, TheQueueDownloadsOneKeyAtATimeAndAFailedSizeQueryIsNoSuccess) {
     Content c;
     AddressableService::ClearAddressableQueue();
