@@ -300,14 +300,16 @@ void AddressableService::LoadAssetFromAddresables(const std::string& key,
 void AddressableService::LoadAssetsFromAddresables(const std::vector<std::string>& keys,
                                                    std::function<void(const AddressableAssetListHandle&)> listener) {
     Delivery().Download(keys, [keys, listener = std::move(listener)](const platform::ContentDownload& download) {
-        AddressableAssetListHandle handle{keys, StatusOf(download), {}, download.Error()};
-        for (const auto& key : keys) {
-            if (handle.status != AsyncOperationStatus::Succeeded) break;
-            if (auto path = Delivery().LocalPath(key)) {
-                handle.localPaths.push_back(*path);
-                Log("asset loaded from the list " + *path);
-            } else {
-                handle = {keys, AsyncOperationStatus::Failed, {}, "no local copy of " + key};
+        AddressableAssetListHandle handle{StatusOf(download), {}, download.Error()};
+        if (handle.status == AsyncOperationStatus::Succeeded) {
+            for (const auto& key : keys) {
+                auto path = Delivery().LocalPath(key);
+                if (!path) {
+                    handle = {AsyncOperationStatus::Failed, {}, "no local copy of " + key};
+                    break;
+                }
+                handle.assets.push_back({key, AsyncOperationStatus::Succeeded, *path, {}});
+                Log("asset loaded from the list " + key);
             }
         }
         if (handle.status != AsyncOperationStatus::Succeeded)
@@ -316,44 +318,45 @@ void AddressableService::LoadAssetsFromAddresables(const std::vector<std::string
     });
 }
 
-Shared<AddressableAssetReference>
-AddressableService::LoadAssetReference(const std::string& key,
-                                       std::function<void(const AddressableAssetHandle&)> listener) {
-    auto reference = MakeShared<AddressableAssetReference>();
+AssetReference AddressableService::LoadAssetReference(const std::string& key,
+                                                      std::function<void(const AddressableAssetHandle&)> listener) {
+    auto reference = std::make_shared<AddressableAssetReference>();
     reference->key = key;
-    LoadAssetFromAddresables(key, [reference, listener = std::move(listener)](const AddressableAssetHandle& handle) {
-        reference->asset = handle;
+    std::weak_ptr<AddressableAssetReference> held = reference;
+    LoadAssetFromAddresables(key, [held, listener = std::move(listener)](const AddressableAssetHandle& handle) {
+        if (auto kept = held.lock()) kept->handle = handle;
         if (listener) listener(handle);
     });
     return reference;
 }
 
-List<Shared<AddressableAssetReference>>
+std::vector<AssetReference>
 AddressableService::LoadAssetReferenceList(const std::vector<std::string>& keys,
                                            std::function<void(const AddressableAssetHandle&)> perAsset,
                                            std::function<void()> allLoaded) {
-    List<Shared<AddressableAssetReference>> references;
+    std::vector<AssetReference> references;
     if (keys.empty()) {
         if (allLoaded) allLoaded();
         return references;
     }
     auto counter = std::make_shared<std::size_t>(0);
     for (const auto& key : keys)
-        references.Add(LoadAssetReference(key, [counter, total = keys.size(), perAsset, allLoaded](const auto& asset) {
-            ++*counter;
-            if (perAsset) perAsset(asset);
-            if (*counter == total && allLoaded) allLoaded();
-        }));
+        references.push_back(
+            LoadAssetReference(key, [counter, total = keys.size(), perAsset, allLoaded](const auto& handle) {
+                ++*counter;
+                if (perAsset) perAsset(handle);
+                if (*counter == total && allLoaded) allLoaded();
+            }));
     return references;
 }
 
 void AddressableService::ReleaseAssetHandle(AddressableAssetHandle& handle) {
-    handle = {handle.key, AsyncOperationStatus::None, {}, {}};
+    handle.status = AsyncOperationStatus::None;
+    handle.localPath.clear();
 }
 
-void AddressableService::ReleaseAssetReference(const Shared<AddressableAssetReference>& reference) {
-    if (reference == nullptr || !reference->IsLoaded()) return;
-    ReleaseAssetHandle(reference->asset);
+void AddressableService::ReleaseAssetReference(const AssetReference& reference) {
+    if (reference && reference->IsLoaded()) ReleaseAssetHandle(reference->handle);
 }
 
 void AddressableService::InstantiateAddressable(const std::string& key, const Ref<Object>& parent,

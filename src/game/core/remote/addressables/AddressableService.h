@@ -1,5 +1,4 @@
 #pragma once
-#include "base/Containers.h"
 #include "base/Handle.h"
 #include "base/Reflect.h"
 #include "engine/routines/Routine.h"
@@ -34,20 +33,20 @@ struct AddressableAssetHandle {
     std::string error;
 };
 
-/// The files of several keys, in key order, once all of them are available.
+/// Loaded assets of a list of keys: one handle a key, in the order of the keys.
 struct AddressableAssetListHandle {
-    std::vector<std::string> keys;
     AsyncOperationStatus status = AsyncOperationStatus::None;
-    std::vector<std::string> localPaths;
+    std::vector<AddressableAssetHandle> assets;
     std::string error;
 };
 
-/// What LoadAssetReference hands back: the key, and its asset once the load has ended. A release empties it.
+/// A key's asset that the caller keeps until it releases it.
 struct AddressableAssetReference {
     std::string key;
-    AddressableAssetHandle asset;
-    bool IsLoaded() const { return asset.status == AsyncOperationStatus::Succeeded; }
+    AddressableAssetHandle handle;
+    bool IsLoaded() const { return handle.status == AsyncOperationStatus::Succeeded; }
 };
+using AssetReference = std::shared_ptr<AddressableAssetReference>;
 
 using AddressableDownload = std::shared_ptr<const platform::ContentDownload>;
 
@@ -95,22 +94,24 @@ public:
     /// Makes the key's file available (downloading it when needed) and hands over where it can be read.
     static void LoadAssetFromAddresables(const std::string& key,
                                          std::function<void(const AddressableAssetHandle&)> listener);
-    /// Makes the files of all the keys available together; a failed load hands over none of them.
+    /// Loads the keys together (their union); the listener gets every asset, or a failed handle when any key
+    /// could not be made available.
     static void LoadAssetsFromAddresables(const std::vector<std::string>& keys,
                                           std::function<void(const AddressableAssetListHandle&)> listener);
-    /// A reference the caller keeps, filled when the key's load ends; the listener then gets the asset.
-    static Shared<AddressableAssetReference>
-    LoadAssetReference(const std::string& key, std::function<void(const AddressableAssetHandle&)> listener);
-    /// A reference for each key; the per-asset listener runs as each arrives, the all-loaded listener once all
-    /// have (at once for no keys).
-    static List<Shared<AddressableAssetReference>>
+    /// Starts loading the key through a reference, which the caller keeps to release it later.
+    static AssetReference LoadAssetReference(const std::string& key,
+                                             std::function<void(const AddressableAssetHandle&)> listener);
+    /// Loads each key through a reference; the per-asset listener runs as each arrives, the all-loaded listener
+    /// once all have (at once for no keys).
+    static std::vector<AssetReference>
     LoadAssetReferenceList(const std::vector<std::string>& keys,
                            std::function<void(const AddressableAssetHandle&)> perAsset,
                            std::function<void()> allLoaded);
-    /// The handle names no file any more.
+    /// Lets go of a loaded asset: the handle no longer names a file.
     static void ReleaseAssetHandle(AddressableAssetHandle& handle);
-    /// Empties a reference that holds a loaded asset; does nothing otherwise.
-    static void ReleaseAssetReference(const Shared<AddressableAssetReference>& reference);
+    static void ReleaseAsset(AddressableAssetHandle& asset) { ReleaseAssetHandle(asset); }
+    /// Releases the asset of a reference that exists and holds a loaded one; nothing otherwise.
+    static void ReleaseAssetReference(const AssetReference& reference);
     /// Builds the key's template (downloading it first when needed) under `parent`, at its local placement, or as
     /// a root of the active scene without one. The listener gets the new object, or nothing when the key is
     /// unknown, its download failed, its file does not build or the parent has gone meanwhile.

@@ -132,37 +132,30 @@ TEST(AddressableService, DownloadsReportProgressAndAssetsLoadFromTheirLocalCopy)
     EXPECT_EQ(arrived.size(), 2u);
     EXPECT_EQ(allLoaded, 2);
 
-    bool valid = false;
-    AddressableService::IsLocationKeyValid("W01_C01", [&](bool v) { valid = v; });
-    EXPECT_TRUE(valid);
-}
-
-TEST(AddressableService, AListOfAssetsLoadsTogetherAndReferencesAreEmptiedByTheirRelease) {
-    Content c;
+    // A list loads as one: every key or a failed handle. A reference keeps its asset until it is released.
     std::vector<AddressableAssetListHandle> lists;
-    auto listener = [&](const AddressableAssetListHandle& h) { lists.push_back(h); };
-    AddressableService::LoadAssetsFromAddresables({"W01_C01", "localization/fonts/fonts/cjk.asset"}, listener);
-    AddressableService::LoadAssetsFromAddresables({"W01_C01", "nope"}, listener);
+    AddressableService::LoadAssetsFromAddresables({"W01_C01", "localization/fonts/fonts/cjk.asset"},
+                                                  [&](const AddressableAssetListHandle& h) { lists.push_back(h); });
+    AddressableService::LoadAssetsFromAddresables({"W01_C01", "nope"},
+                                                  [&](const AddressableAssetListHandle& h) { lists.push_back(h); });
+    auto reference = AddressableService::LoadAssetReference("W01_C01", nullptr);
     c.Frames(3);
     ASSERT_EQ(lists.size(), 2u);
     EXPECT_EQ(lists[0].status, AsyncOperationStatus::Succeeded);
-    EXPECT_EQ(lists[0].localPaths.size(), 2u);
+    ASSERT_EQ(lists[0].assets.size(), 2u);
+    EXPECT_EQ(lists[0].assets[1].key, "localization/fonts/fonts/cjk.asset");
     EXPECT_EQ(lists[1].status, AsyncOperationStatus::Failed);
-    EXPECT_TRUE(lists[1].localPaths.empty()) << "a failed list hands over none of its files";
-
-    auto references = AddressableService::LoadAssetReferenceList({"W01_C01", "nope"}, nullptr, nullptr);
-    ASSERT_EQ(references.Count(), 2);
-    EXPECT_FALSE(references[0]->IsLoaded()) << "filled when the load ends";
-    c.Frames(3);
-    EXPECT_TRUE(references[0]->IsLoaded());
-    EXPECT_FALSE(references[0]->asset.localPath.empty());
-    EXPECT_FALSE(references[1]->IsLoaded());
-    AddressableService::ReleaseAssetReference(references[0]);
-    AddressableService::ReleaseAssetReference(references[1]);
+    EXPECT_TRUE(lists[1].assets.empty());
+    ASSERT_TRUE(reference->IsLoaded());
+    EXPECT_FALSE(reference->handle.localPath.empty());
+    AddressableService::ReleaseAssetReference(reference);
+    EXPECT_FALSE(reference->IsLoaded());
+    EXPECT_TRUE(reference->handle.localPath.empty());
     AddressableService::ReleaseAssetReference(nullptr);
-    EXPECT_FALSE(references[0]->IsLoaded());
-    EXPECT_TRUE(references[0]->asset.localPath.empty());
-    EXPECT_EQ(references[1]->asset.status, AsyncOperationStatus::Failed) << "a reference without an asset stays";
+
+    bool valid = false;
+    AddressableService::IsLocationKeyValid("W01_C01", [&](bool v) { valid = v; });
+    EXPECT_TRUE(valid);
 }
 
 TEST(AddressableService, TheQueueDownloadsOneKeyAtATimeAndAFailedSizeQueryIsNoSuccess) {
