@@ -10,9 +10,12 @@
 #include <utility>
 #include <vector>
 
+class Object;
+
 namespace platform {
 class ContentDelivery;
 class ContentDownload;
+struct ContentException;
 } // namespace platform
 
 enum class AsyncOperationStatus { None, Succeeded, Failed };
@@ -109,8 +112,18 @@ public:
     static void ReleaseAsset(AddressableAssetHandle& asset) { ReleaseAssetHandle(asset); }
     /// Releases the asset of a reference that exists and holds a loaded one; nothing otherwise.
     static void ReleaseAssetReference(const AssetReference& reference);
+    /// Builds the key's template (downloading it first when needed) under `parent`, at its local placement, or as
+    /// a root of the active scene without one. The listener gets the new object, or nothing when the key is
+    /// unknown, its download failed, its file does not build or the parent has gone meanwhile.
+    static void InstantiateAddressable(const std::string& key, const Ref<Object>& parent,
+                                       std::function<void(Ref<Object>)> listener);
+    /// Destroys an object made by InstantiateAddressable; any other object, or one already gone, is left alone.
+    static void ReleaseInstance(const Ref<Object>& instance);
+
     static void LoadCatalog(const std::string& catalogPath, std::function<void(bool)> listener,
                             bool autoReleaseHandle = true);
+    /// Asks which loaded catalogs have changed on the network and logs their addresses; nothing is applied.
+    static void UpdataCatalog();
     static void IsLocationKeyValid(const std::string& key, std::function<void(bool)> listener);
 
     /// Answers true at once when nothing needs downloading or the key already waits, false when the size query
@@ -124,6 +137,10 @@ public:
 
     static void Log(const std::string& message);
     static void LogError(const std::string& message);
+
+    /// Init adds it to the content delivery's exception handlers, beside the standard log: an unknown key is
+    /// passed over silently; any other failure is written to the standard log and logged as an error.
+    static void CustomExceptionHandler(const platform::ContentException& exception);
 
 private:
     static AddressableDownload StartDownload(std::vector<std::string> keys, std::string progressName,
