@@ -461,6 +461,14 @@ void GameManager::StartNPCHandler() {
     if (npchandler) npchandler->StartNPCHandler();
 }
 
+void GameManager::HideNPCCustomers() {
+    if (npchandler) npchandler->HideAllCustomers();
+}
+
+void GameManager::ShowNPCCustomers() {
+    if (npchandler) npchandler->ShowAllCustomers();
+}
+
 void GameManager::OnLevelQuitConfirmed() {
     if (!levelDataHandler) return;
     // A main-goal fail has already counted its loss; giving it up must not count it again.
@@ -501,8 +509,11 @@ Routine GameManager::WaitForScreenAnimation() {
 }
 
 Routine GameManager::WaitForQuit() {
-    // TODO(screens): wait while a switch animation is pending, then go to the upgrade screen.
-    co_return;
+    co_await WaitForScreenAnimation();
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    if (!flow) co_return;
+    flow->backScreenElement = flow->stackScreen;
+    flow->SwitchToScreen(flow->upgradeScreen);
 }
 
 void GameManager::GoToShopAfterQuit() {

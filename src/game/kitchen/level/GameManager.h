@@ -177,6 +177,9 @@ public:
     void LevelOnePlayerPosition();
     void ContinueAfterLevelCompleted();
     void StartNPCHandler();
+    /// Hide or show the restaurant's walking and seated guests; nothing when the scene has none.
+    void HideNPCCustomers();
+    void ShowNPCCustomers();
     void OnLevelQuitConfirmed();
     void OnLevelFailedDelayCompleted();
     void OpenEventMapScene();

@@ -20,6 +20,7 @@
 #include "game/store/ads/AdVideoPlayer.h"
 #include "game/store/iap/IapService.h"
 #include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/loading/DisplayLoadingTask.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
@@ -55,6 +56,7 @@ void ResturantScreenController::OnEnable() {
     AdRewardController::InitializeStoreGem();
     buttonConfig.emplace(levelBasedButtonShow);
     resturant = Ref(this);
+    if (auto link = UILink::instance.TryGet()) link->resturant = Ref(this);
 
     if (auto idle = IdleTimer()) idle->onPlayerIdleTimer.Add(this, &ResturantScreenController::IdleTimerListener);
     if (nudgeHand) nudgeHand->SetActive(false);
@@ -77,7 +79,7 @@ void ResturantScreenController::OnEnable() {
         provider->SetPlayerPref(GameManager::PrefKey(GameManager::LevelPrefs::MAINGOALFAILEDATTEMPT), 0);
     }
     RegisterCoinEffectCallbacks();
-    // TODO(game-link): GameLink.ShowNPCCustomers, the restaurant's walking customers.
+    if (auto link = GameLink::instance.TryGet()) link->ShowNPCCustomers();
     // TODO(chef-streak): the chef-streak manager, SwitchingFromWorld and the WaitForScreenSwitch check.
     // TODO(avatar): CheckForCustomisationPopup.
     StartRoutine(ShowPendingRewards());
@@ -135,7 +137,7 @@ void ResturantScreenController::OnDisable() {
     CancelInvoke();
     HideAllTooltips();
     UnRegisterCoinEffectCallbacks();
-    // TODO(game-link): GameLink.HideNPCCustomers.
+    if (auto link = GameLink::instance.TryGet()) link->HideNPCCustomers();
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
         popups->isAnyPopupOpenCallback.Remove(this, &ResturantScreenController::OnPopupOpened);
     // TODO(achievements): the game manager's shouldUpdateAnticipation = false.
