@@ -118,8 +118,9 @@ void GameManager::LoadCuisine() {
     int cuisine = provider ? provider->cuisineNumber() : 0;
     int level = provider ? provider->levelNumber() : 0;
     // TODO(live-events): the live event's current level inside a live event.
-    auto row = levelDataHandler->LoadCuisine(cuisine, level);
-    lastLoadedLevelDifficulty = row->difficulty;
+    // The difficulty the result screens read stays the one the goals screen noted for the level played: after a
+    // win this loads the next level, whose difficulty must not replace it.
+    levelDataHandler->LoadCuisine(cuisine, level);
 }
 
 void GameManager::SetCameraToKitchen(std::function<void()> callback) {
@@ -459,6 +460,11 @@ void GameManager::ContinueAfterLevelCompleted() {
 
 void GameManager::StartNPCHandler() {
     if (npchandler) npchandler->StartNPCHandler();
+}
+
+bool GameManager::AdPowerUpButtonVis() {
+    auto row = levelDataHandler ? levelDataHandler->currentLoadedLevel : Shared<LevelData>();
+    return row && row->ShowAdPlayButton;
 }
 
 void GameManager::HideNPCCustomers() {

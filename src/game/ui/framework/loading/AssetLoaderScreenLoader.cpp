@@ -275,11 +275,15 @@ void AssetLoaderScreenLoader::AssetBundleDownloadFailedTryAgainClicked() {
     auto popups = Kelvane::Popup::VxPopupFlow::Instance();
     Ref<AssetLoaderScreenLoader> self(this);
     auto retry = [self](int) {
-        // TODO(live-events): offline inside a live event, leave the event and restart the sequence instead.
-        if (self) self->CheckLoadBundlesIfRequired();
+        if (self) self->OnRetryDownload();
     };
     if (popups)
         popups->HidePopup(popups->assetBundleDownloadFailedPopup, retry);
     else
         retry(-1);
+}
+
+void AssetLoaderScreenLoader::OnRetryDownload() {
+    // TODO(live-events): offline inside a live event, leave the event and restart the sequence instead.
+    CheckLoadBundlesIfRequired();
 }

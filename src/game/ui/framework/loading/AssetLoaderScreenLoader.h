@@ -43,6 +43,8 @@ private:
     /// Unwires and hides the cuisine-information popup; `closed` runs once it has closed.
     void HideDownloadInfo(std::function<void()> closed);
     void TryAgainAfterCancel();
+    /// The failed popup has closed after Try again: the same scene is downloaded again.
+    void OnRetryDownload();
     Routine TryAgain();
     void StartSequentialDownlod();
     void OnAddressableLoad(int status);

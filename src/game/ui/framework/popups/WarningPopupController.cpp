@@ -40,7 +40,7 @@ bool WarningPopupController::CheckGoal(GOALTYPE type) {
 
 void WarningPopupController::DynamicInt() {
     if (auto link = GameLink::instance.TryGet()) _data = link->GetLevelNotCompletedData();
-    auto& sprites = GameLink::GetSpriteDirectory();
+    spriteDir = &GameLink::GetSpriteDirectory();
     for (auto& row : goalList)
         if (row.goalParent_) row.goalParent_->SetActive(false);
     const std::pair<GOALTYPE, int> goals[] = {{_data.goalType, _data.goalFinalCount},
@@ -48,7 +48,7 @@ void WarningPopupController::DynamicInt() {
                                               {_data.tertiaryGoalType, _data.tertiaryGoalFinalCount}};
     for (std::ptrdiff_t i = 0; i < 3 && i < goalList.Count(); ++i) {
         auto [type, reached] = goals[i];
-        if (CheckGoal(type)) goalList[i].GoalInit(sprites.GetGoalSprite(type), ToText(reached), true);
+        if (CheckGoal(type)) goalList[i].GoalInit(spriteDir->GetGoalSprite(type), ToText(reached), true);
     }
 }
 

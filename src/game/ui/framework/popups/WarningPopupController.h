@@ -7,6 +7,9 @@
 
 class Image;
 class Label;
+namespace SpriteReference {
+class SpriteDirectory;
+}
 
 namespace com::tarvo::qel::ui {
 
@@ -28,6 +31,8 @@ public:
     };
 
     LevelNotCompletedData _data;
+    /// The goal icons, fetched through the game link with the record.
+    SpriteReference::SpriteDirectory* spriteDir = nullptr;
     Ref<Image> heartImageStatic;
     Ref<Image> heartImageDynamic;
     Ref<Object> staticContent;
