@@ -6,7 +6,6 @@
 #include "game/core/foundation/logging/Console.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/PlayerIdleTimerManager.h"
-#include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/ScreenStack.h"
@@ -219,7 +218,8 @@ Routine VxScreenFlow::ScreenSwitched() {
 }
 
 void VxScreenFlow::GoBack() {
-    if (backScreenElement && !GameLink::IsBackBlockedByTutorial()) SwitchToScreen(backScreenElement);
+    // TODO(kitchen-flow): not while the game manager ignores the back key for a tutorial (see ScreenUI::Update).
+    if (backScreenElement) SwitchToScreen(backScreenElement);
     StartRoutine(Dequeue());
 }
 
