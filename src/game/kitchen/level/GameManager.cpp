@@ -10,6 +10,8 @@
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/records/RSettingsRecords.h"
 #include "game/kitchen/customers/AssistantControl.h"
 #include "game/kitchen/customers/ChefController.h"
 #include "game/kitchen/customers/ComboBarHandler.h"
@@ -62,7 +64,8 @@ void GameManager::Awake() {
     }
     instance = Ref(this);
     DontDestroyOnLoad(ObjectRef());
-    // TODO(analytics): launch the analytics and messaging back end, QelDebug.Init, LocalizationManager.Initialize.
+    // The analytics and messaging back end, the game log and the localization were launched by the bootstrap
+    // before the first scene (GameBootstrap::Launch), so they are ready before any kitchen exists.
 }
 
 void GameManager::Start() {
@@ -359,7 +362,10 @@ void GameManager::ResetLevelForRestrauntView(bool isWin) {
         failMultiplier = levelDataHandler->onLevelLostCoinMultiplier;
     int world = provider ? provider->worldNumber() : 0;
     auto bookFailReward = [&] {
-        // TODO(remote): only when the remote level-fail rewards are enabled.
+        // Only while the remote level-fail rewards are on; without a record, as its default says.
+        auto remote = provider ? provider->remoteDataHandler : nullptr;
+        auto failRewards = remote ? remote->GetLevelFailRewardsData() : nullptr;
+        if (failRewards && !failRewards->isLevelFailRewardEnabled) return;
         float reward = failMultiplier * static_cast<float>(coins);
         if (provider && provider->economy) provider->economy->AddCurrency(world, RoundToInt(reward));
         AnalyticsMediator::Fire_Coin_Sourced(static_cast<int>(reward), "location_levelFail", "type_reward",

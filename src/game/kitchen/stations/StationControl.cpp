@@ -77,10 +77,13 @@ void StationControl::OnInputAccepted() {
         OnThisStationReached();
         return;
     }
-    // TODO(tutorials): TutorialWayPoints for "W02_C04_Station_Drink_VanillaMilkShake_Data" while the current food
-    // tutorial is "Vanilla_MilkShake_Kiwi".
+    // One scripted food lesson walks the chef to this milkshake machine along a path of its own.
+    auto tutorials = TutorialController::instance;
+    bool tutorialPath = stationData.stationName == "W02_C04_Station_Drink_VanillaMilkShake_Data" && tutorials &&
+                        tutorials->GetCurrentFoodTutorialId() == "Vanilla_MilkShake_Kiwi";
     if (playerMovementController)
-        playerMovementController->AddDestination(MoveData{wayPoints, Ref<ABaseStation>(Ref(this))});
+        playerMovementController->AddDestination(
+            MoveData{tutorialPath ? TutorialWayPoints : wayPoints, Ref<ABaseStation>(Ref(this))});
 }
 
 void StationControl::OnExternalInputAccepted() {

@@ -132,7 +132,7 @@ void StationsHandler::ResetStationCheckMark() {
 }
 
 void StationsHandler::SetUpgradedStation(const std::string& itemId) {
-    // TODO(save): DataProvider.SaveGame before the data is applied again.
+    if (auto provider = DataProvider::instance) provider->SaveGame(GameDataEnum::PROGRESSION_DATA);
     for (const auto& s : stationControls)
         if (s && s->stationData.stationName == itemId) s->SetStationData();
     for (const auto& c : containerControls)

@@ -16,6 +16,7 @@
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/social/FacebookRewardHandler.h"
+#include "game/store/ads/AdManager.h"
 #include "game/store/ads/AdRewardController.h"
 #include "game/store/ads/AdVideoPlayer.h"
 #include "game/store/iap/IapService.h"
@@ -123,7 +124,7 @@ void ResturantScreenController::Start() {
             }
         }
     }
-    // TODO(ads): AdManager.Init.
+    AdManager::Init();
     if (auto vfx = VFX::FlyVFXManager::instance.TryGet()) vfx->VFXDiaryTransform = VFXPos;
 }
 

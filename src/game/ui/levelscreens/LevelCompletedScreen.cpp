@@ -26,6 +26,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/PowerupData.h"
 #include "game/meta/challenges/GameEventsHelper.h"
+#include "game/online/social/FacebookRewardTooltip.h"
 #include "game/store/ads/AdVideoPlayer.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
@@ -148,7 +149,7 @@ void LevelCompletedScreen::CountSocialLoginPromotion() {
     auto config = remote ? remote->GetSocialLoginConfig() : nullptr;
     if (!config || !provider->CheckUnlockWithLevelID(config->socialUnlockLvl)) return;
     provider->SetPlayerPref("socialPromoShown", 0);
-    // TODO(social-login): FacebookRewardTooltip.tooltipShown = false.
+    FacebookLoginSystem::FacebookRewardTooltip::tooltipShown = false;
     // Cyclic counters read by the social-login promotion: a missing one counts from 0, a negative one stays.
     const auto& prefs = GameServices::Preferences();
     for (const auto& [key, limit] : {std::pair{"socialPromoFreq", config->socialPromoFreq},

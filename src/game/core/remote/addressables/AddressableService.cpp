@@ -285,20 +285,66 @@ void AddressableService::LoadAssetFromAddresables(const std::string& key,
     });
 }
 
-void AddressableService::LoadAssetReferenceList(const std::vector<std::string>& keys,
-                                                std::function<void(const AddressableAssetHandle&)> perAsset,
-                                                std::function<void()> allLoaded) {
+void AddressableService::LoadAssetsFromAddresables(const std::vector<std::string>& keys,
+                                                   std::function<void(const AddressableAssetListHandle&)> listener) {
+    Delivery().Download(keys, [keys, listener = std::move(listener)](const platform::ContentDownload& download) {
+        AddressableAssetListHandle handle{StatusOf(download), {}, download.Error()};
+        if (handle.status == AsyncOperationStatus::Succeeded) {
+            for (const auto& key : keys) {
+                auto path = Delivery().LocalPath(key);
+                if (!path) {
+                    handle = {AsyncOperationStatus::Failed, {}, "no local copy of " + key};
+                    break;
+                }
+                handle.assets.push_back({key, AsyncOperationStatus::Succeeded, *path, {}});
+                Log("asset loaded from the list " + key);
+            }
+        }
+        if (handle.status != AsyncOperationStatus::Succeeded)
+            LogError("Addresable Asset load failed - " + handle.error);
+        if (listener) listener(handle);
+    });
+}
+
+AssetReference AddressableService::LoadAssetReference(const std::string& key,
+                                                      std::function<void(const AddressableAssetHandle&)> listener) {
+    auto reference = std::make_shared<AddressableAssetReference>();
+    reference->key = key;
+    std::weak_ptr<AddressableAssetReference> held = reference;
+    LoadAssetFromAddresables(key, [held, listener = std::move(listener)](const AddressableAssetHandle& handle) {
+        if (auto kept = held.lock()) kept->handle = handle;
+        if (listener) listener(handle);
+    });
+    return reference;
+}
+
+std::vector<AssetReference>
+AddressableService::LoadAssetReferenceList(const std::vector<std::string>& keys,
+                                           std::function<void(const AddressableAssetHandle&)> perAsset,
+                                           std::function<void()> allLoaded) {
+    std::vector<AssetReference> references;
     if (keys.empty()) {
         if (allLoaded) allLoaded();
-        return;
+        return references;
     }
     auto counter = std::make_shared<std::size_t>(0);
     for (const auto& key : keys)
-        LoadAssetFromAddresables(key, [counter, total = keys.size(), perAsset, allLoaded](const auto& handle) {
-            ++*counter;
-            if (perAsset) perAsset(handle);
-            if (*counter == total && allLoaded) allLoaded();
-        });
+        references.push_back(
+            LoadAssetReference(key, [counter, total = keys.size(), perAsset, allLoaded](const auto& handle) {
+                ++*counter;
+                if (perAsset) perAsset(handle);
+                if (*counter == total && allLoaded) allLoaded();
+            }));
+    return references;
+}
+
+void AddressableService::ReleaseAssetHandle(AddressableAssetHandle& handle) {
+    handle.status = AsyncOperationStatus::None;
+    handle.localPath.clear();
+}
+
+void AddressableService::ReleaseAssetReference(const AssetReference& reference) {
+    if (reference && reference->IsLoaded()) ReleaseAssetHandle(reference->handle);
 }
 
 void AddressableService::LoadCatalog(const std::string& catalogPath, std::function<void(bool)> listener, bool) {

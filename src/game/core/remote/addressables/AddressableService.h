@@ -30,6 +30,21 @@ struct AddressableAssetHandle {
     std::string error;
 };
 
+/// Loaded assets of a list of keys: one handle a key, in the order of the keys.
+struct AddressableAssetListHandle {
+    AsyncOperationStatus status = AsyncOperationStatus::None;
+    std::vector<AddressableAssetHandle> assets;
+    std::string error;
+};
+
+/// A key's asset that the caller keeps until it releases it.
+struct AddressableAssetReference {
+    std::string key;
+    AddressableAssetHandle handle;
+    bool IsLoaded() const { return handle.status == AsyncOperationStatus::Succeeded; }
+};
+using AssetReference = std::shared_ptr<AddressableAssetReference>;
+
 using AddressableDownload = std::shared_ptr<const platform::ContentDownload>;
 
 /// The game's one facade over keyed content of the content network: catalogs, download sizes in megabytes,
@@ -76,11 +91,24 @@ public:
     /// Makes the key's file available (downloading it when needed) and hands over where it can be read.
     static void LoadAssetFromAddresables(const std::string& key,
                                          std::function<void(const AddressableAssetHandle&)> listener);
-    /// Loads each key; the per-asset listener runs as each arrives, the all-loaded listener once all have (at
-    /// once for no keys).
-    static void LoadAssetReferenceList(const std::vector<std::string>& keys,
-                                       std::function<void(const AddressableAssetHandle&)> perAsset,
-                                       std::function<void()> allLoaded);
+    /// Loads the keys together (their union); the listener gets every asset, or a failed handle when any key
+    /// could not be made available.
+    static void LoadAssetsFromAddresables(const std::vector<std::string>& keys,
+                                          std::function<void(const AddressableAssetListHandle&)> listener);
+    /// Starts loading the key through a reference, which the caller keeps to release it later.
+    static AssetReference LoadAssetReference(const std::string& key,
+                                             std::function<void(const AddressableAssetHandle&)> listener);
+    /// Loads each key through a reference; the per-asset listener runs as each arrives, the all-loaded listener
+    /// once all have (at once for no keys).
+    static std::vector<AssetReference>
+    LoadAssetReferenceList(const std::vector<std::string>& keys,
+                           std::function<void(const AddressableAssetHandle&)> perAsset,
+                           std::function<void()> allLoaded);
+    /// Lets go of a loaded asset: the handle no longer names a file.
+    static void ReleaseAssetHandle(AddressableAssetHandle& handle);
+    static void ReleaseAsset(AddressableAssetHandle& asset) { ReleaseAssetHandle(asset); }
+    /// Releases the asset of a reference that exists and holds a loaded one; nothing otherwise.
+    static void ReleaseAssetReference(const AssetReference& reference);
     static void LoadCatalog(const std::string& catalogPath, std::function<void(bool)> listener,
                             bool autoReleaseHandle = true);
     static void IsLocationKeyValid(const std::string& key, std::function<void(bool)> listener);
