@@ -145,8 +145,9 @@ void GameManager::LoadCuisine() {
     int cuisine = provider ? provider->cuisineNumber() : 0;
     int level = provider ? provider->levelNumber() : 0;
     // TODO(live-events): the live event's current level inside a live event.
-    auto row = levelDataHandler->LoadCuisine(cuisine, level);
-    lastLoadedLevelDifficulty = row->difficulty;
+    // The difficulty the result screens read stays the one the goals screen noted for the level played: after a
+    // win this loads the next level, whose difficulty must not replace it.
+    levelDataHandler->LoadCuisine(cuisine, level);
 }
 
 void GameManager::SetCameraToKitchen(std::function<void()> callback) {
@@ -508,6 +509,19 @@ void GameManager::StartNPCHandler() {
     if (npchandler) npchandler->StartNPCHandler();
 }
 
+bool GameManager::AdPowerUpButtonVis() {
+    auto row = levelDataHandler ? levelDataHandler->currentLoadedLevel : Shared<LevelData>();
+    return row && row->ShowAdPlayButton;
+}
+
+void GameManager::HideNPCCustomers() {
+    if (npchandler) npchandler->HideAllCustomers();
+}
+
+void GameManager::ShowNPCCustomers() {
+    if (npchandler) npchandler->ShowAllCustomers();
+}
+
 void GameManager::OnLevelQuitConfirmed() {
     if (!levelDataHandler) return;
     // A main-goal fail has already counted its loss; giving it up must not count it again.
@@ -548,8 +562,11 @@ Routine GameManager::WaitForScreenAnimation() {
 }
 
 Routine GameManager::WaitForQuit() {
-    // TODO(screens): wait while a switch animation is pending, then go to the upgrade screen.
-    co_return;
+    co_await WaitForScreenAnimation();
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    if (!flow) co_return;
+    flow->backScreenElement = flow->stackScreen;
+    flow->SwitchToScreen(flow->upgradeScreen);
 }
 
 void GameManager::GoToShopAfterQuit() {

@@ -182,6 +182,11 @@ public:
     void LevelOnePlayerPosition();
     void ContinueAfterLevelCompleted();
     void StartNPCHandler();
+    /// The loaded level's ad play button flag.
+    bool AdPowerUpButtonVis();
+    /// Hide or show the restaurant's walking and seated guests; nothing when the scene has none.
+    void HideNPCCustomers();
+    void ShowNPCCustomers();
     void OnLevelQuitConfirmed();
     void OnLevelFailedDelayCompleted();
     void OpenEventMapScene();

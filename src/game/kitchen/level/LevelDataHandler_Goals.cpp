@@ -13,6 +13,7 @@
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/ui/levelscreens/SubGoalPatchController.h"
+#include "game/ui/framework/links/GameLink.h"
 
 #include <algorithm>
 
@@ -295,8 +296,10 @@ Routine LevelDataHandler::StartSubGoalFailedSequence(bool tertiaryFailed) {
     if (checkAnimFlip) checkAnimFlip.Stop();
     ResetLevelFailHighlights();
     ShowGoalNotMetPopUp();
-    // TODO(screens): GameLink.PauseGame.
-    if (auto manager = Manager()) manager->OnGamePaused();
+    if (auto link = GameLink::instance.TryGet())
+        link->PauseGame();
+    else if (auto manager = Manager())
+        manager->OnGamePaused();
     isLevelEndSequenceBegan = false;
 }
 

@@ -14,6 +14,7 @@
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/PopupUI.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -46,7 +47,7 @@ AnalyticsMediator::GoalTexts GoalStrings(GOALTYPE main, int mainRequired, int ma
 } // namespace
 
 void GoalNotReachedScreenController::OnEnable() {
-    // TODO(screen-links): register as UILink.goalNotReached once the UI link keeps the screens.
+    if (auto link = UILink::instance.TryGet()) link->goalNotReached = Ref(this);
     _data = LevelScreens::GetLevelNotCompletedData();
     auto& flow = LevelScreens::Flow();
     flow.backScreenElement = LevelScreens::InsideEvent() ? flow.eventLevelFailedScreen : flow.levelFailedScreen;
@@ -59,7 +60,7 @@ void GoalNotReachedScreenController::OnEnable() {
     if (auto game = GameLink::instance) game->DisableCameraInput();
     if (auto tooltips = TooltipManager::instance) tooltips->HideAllTooltipForcefully();
     if (auto vfx = VFX::FlyVFXManager::instance) vfx->CompleteAllTweens();
-    LevelScreens::SetActive(warningPopup, false);
+    HideWarning();
     decision.Begin();
     _chefStreakPopupAnimationPlayed = false;
 }
@@ -293,7 +294,7 @@ void GoalNotReachedScreenController::Close() {
     switch (decision.PressClose(LevelScreens::InsideEvent(), LevelScreens::UnlimitedLivesOn())) {
     case GoalNotMetDecision::ClosePress::Ignored: return;
     case GoalNotMetDecision::ClosePress::Warned:
-        LevelScreens::SetActive(warningPopup, true);
+        if (warningPopup) warningPopup->WarningPopupInt();
         DisablePointerArrowsForKitchenScreenTopHUD();
         return;
     case GoalNotMetDecision::ClosePress::Closed: break;
@@ -335,4 +336,8 @@ void GoalNotReachedScreenController::OnApplicationQuit() {
 void GoalNotReachedScreenController::ChefStreakLostOnLeaving() {
     // TODO(chef-streak): leaving the app with the popup open loses an unlocked, latest chef streak: the lost event,
     // "CHEFSTREAKCOUNT" and both cached counts to 0, and the save sent to the cloud.
+}
+
+void GoalNotReachedScreenController::HideWarning() {
+    if (warningPopup) warningPopup->ObjectRef()->SetActive(false);
 }

@@ -38,6 +38,7 @@
 #include "game/ui/levelscreens/LevelScreenLinks.h"
 #include "platform/prefs/Preferences.h"
 
+#include "game/ui/framework/links/UILink.h"
 #include "game/ui/tooltips/Tooltip.h"
 #include <algorithm>
 
@@ -99,7 +100,7 @@ void LevelCompletedScreen::OnEnable() {
     if (adVideoPlayer) adVideoPlayer->SetActive(!LevelScreens::InsideEvent());
     // TODO(live-events): mark the entered player progression's level won.
     SetBankNotesRewardPanel(false);
-    // TODO(screen-links): register as UILink.levelCompleted once the UI link keeps the screens.
+    if (auto link = UILink::instance.TryGet()) link->levelCompleted = Ref(this);
     _data = LevelScreens::GetLevelCompletedData();
     LevelCompleted();
     LevelScreens::SetActive(tipBoostIcon, HasPowerup(POWERUP::TIPBOOST));
@@ -178,8 +179,10 @@ void LevelCompletedScreen::LevelCompleted() {
     auto& sprites = LevelScreens::Sprites();
     LevelScreens::SetSprite(CoinHUDImage, sprites.CoinHUDImage);
     LevelScreens::SetSprite(CoinHUDImage2, sprites.CoinHUDImage);
-    // TODO(game-link): CoinStackImage and the tips row's image from the common sprite directory's world-coin
-    // reward sprite (GameLink.GetCommonSpriteDirectory).
+    LevelScreens::SetSprite(CoinStackImage, LevelScreens::WorldCoinRewardSprite());
+    // The tips row's own picture, when it has one; its icon child keeps the authored art.
+    if (tipsEarnedObj)
+        LevelScreens::SetSprite(tipsEarnedObj->GetComponent<Image>(), LevelScreens::WorldCoinRewardSprite());
     LevelScreens::SetText(levelText, ToText(_data.level + 1));
     LevelScreens::SetText(levelBGText, ToText(_data.level + 1));
     LevelScreens::SetText(happyText, Times(_data.happyCustomerCount));

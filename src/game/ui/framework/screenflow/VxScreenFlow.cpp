@@ -227,7 +227,7 @@ Routine VxScreenFlow::ScreenSwitched() {
 }
 
 void VxScreenFlow::GoBack() {
-    // TODO(kitchen-flow): not while the game manager ignores the back key for a tutorial.
+    // TODO(kitchen-flow): not while the game manager ignores the back key for a tutorial (see ScreenUI::Update).
     if (backScreenElement) SwitchToScreen(backScreenElement);
     StartRoutine(Dequeue());
 }
