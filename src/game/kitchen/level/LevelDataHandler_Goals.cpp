@@ -12,8 +12,8 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
-#include "game/ui/levelscreens/SubGoalPatchController.h"
 #include "game/ui/framework/links/GameLink.h"
+#include "game/ui/levelscreens/SubGoalPatchController.h"
 
 #include <algorithm>
 
