@@ -8,6 +8,7 @@
 #include "platform/net/CurlHttpClient.h"
 #include "platform/services/ServiceControl.h"
 
+#include "support/LocalServerSupport.h"
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
@@ -34,12 +35,7 @@ class DownloaderTest : public testing::Test {
 protected:
     DownloaderTest() {
         platform::MakeFolders(served / "cdn/bundles");
-        local::LocalServerOptions options;
-        options.dataFolder = serverFolder / "data";
-        options.servedFolder = served.Path();
-        options.clock = &clock;
-        server = std::make_unique<local::LocalServer>(options);
-        server->Start();
+        server = testing_support::StartLocalServer(serverFolder / "data", served.Path(), &clock);
         GameServiceSet set;
         set.files = &files;
         set.content = &files;

@@ -12,6 +12,7 @@
 #include "platform/net/CurlHttpClient.h"
 #include "platform/services/ServiceControl.h"
 
+#include "support/LocalServerSupport.h"
 #include <chrono>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -43,27 +44,11 @@ protected:
     void Serve(const std::string& key, const std::string& file, const std::string& bytes) {
         platform::MakeFolders(served / ("cdn/" + file.substr(0, file.rfind('/'))));
         platform::WriteFileAtomically(served / ("cdn/" + file), bytes);
-        auto entry = JsonValue::Object();
-        entry.Set("key", key);
-        entry.Set("labels", JsonValue::Array());
-        entry.Set("file", file);
-        entry.Set("size", static_cast<int64_t>(bytes.size()));
-        entry.Set("sha256", local::Sha256Hex(bytes));
-        entries.Add(entry);
+        entries.Add(testing_support::CatalogEntry(key, file, bytes));
     }
-    void WriteCatalog() {
-        auto catalog = JsonValue::Object();
-        catalog.Set("entries", entries);
-        platform::WriteFileAtomically(served / "cdn/catalog.json", WriteJson(catalog));
-    }
+    void WriteCatalog() { testing_support::WriteCatalog(served.Path(), entries); }
     void StartServer() {
-        local::LocalServerOptions options;
-        options.dataFolder = serverFolder / "data";
-        options.servedFolder = served.Path();
-        options.clock = &services.clock;
-        options.port = port;
-        server = std::make_unique<local::LocalServer>(options);
-        server->Start();
+        server = testing_support::StartLocalServer(serverFolder / "data", served.Path(), &services.clock, port);
         port = server->Port();
     }
     std::string CatalogUrl() const { return server->BaseUrl() + "cdn/catalog.json"; }
