@@ -4,9 +4,13 @@
 #include "local/server/LocalServer.h"
 #include "platform/files/AtomicFile.h"
 
+#include "engine/core/Engine.h"
+
+#include <chrono>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace testing_support {
 
@@ -44,6 +48,20 @@ inline void WriteCatalog(const std::string& served, const JsonValue& entries) {
     auto catalog = JsonValue::Object();
     catalog.Set("entries", entries);
     platform::WriteFileAtomically(served + "/cdn/catalog.json", WriteJson(catalog));
+}
+
+/// Runs frames, polling the network and the content delivery as the game does, until `done` holds or about 3 s
+/// have passed; whether it holds.
+template <class Http, class Delivery, class F>
+bool PumpUntil(Http& http, Delivery& delivery, F done) {
+    for (int frame = 0; frame < 600; ++frame) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        http.Poll();
+        delivery.Poll();
+        Engine::RunFrame(1.0f / 60);
+    }
+    return done();
 }
 
 } // namespace testing_support

@@ -71,14 +71,7 @@ protected:
     /// Runs frames, polling the network as the game does, until the condition holds or time is up.
     template <class F>
     bool Pump(F done) {
-        for (int frame = 0; frame < 600; ++frame) {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            http.Poll();
-            delivery.Poll();
-            Engine::RunFrame(1.0f / 60);
-        }
-        return done();
+        return testing_support::PumpUntil(http, delivery, done);
     }
 
     bool Open(const std::string& name) const {

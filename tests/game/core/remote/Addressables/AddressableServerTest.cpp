@@ -55,14 +55,7 @@ protected:
 
     template <class F>
     bool Pump(F done) {
-        for (int frame = 0; frame < 600; ++frame) {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            http.Poll();
-            delivery.Poll();
-            Engine::RunFrame(1.0f / 60);
-        }
-        return done();
+        return testing_support::PumpUntil(http, delivery, done);
     }
     void Frames(int count) {
         for (int frame = 0; frame < count; ++frame)
