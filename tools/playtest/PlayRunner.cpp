@@ -329,6 +329,7 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
             wanted += (i > at + 2 ? " " : "") + w[i];
         return play_world::TextOf(arg(1)) == wanted;
     }
+    if (kind == "sprite") return play_world::SpriteOf(arg(1)) == arg(2);
     if (kind == "save") {
         // A value of * holds for anything present.
         auto value = play_save::ValueAt(host.Data().Files(), arg(1));
