@@ -1,6 +1,7 @@
 #include "game/core/remote/addressables/AddressableService.h"
 
 #include "base/Text.h"
+#include "engine/assets/SceneBuild.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/scene/Object.h"
 #include "game/core/foundation/GameServices.h"
@@ -28,6 +29,7 @@ struct ServiceState {
     std::map<int, RoutineSubscription> sceneRoutines;
     int nextSceneRoutine = 0;
     bool sceneListenerAdded = false;
+    bool sceneSourceAdded = false;
     /// The delivery that Init gave the exception handler; Install of another one clears it.
     platform::ContentDelivery* handlerAddedTo = nullptr;
     /// Objects made by InstantiateAddressable and not released since.
@@ -77,9 +79,26 @@ QueueEntries::iterator FindEntry(QueueEntries& entries, const std::string& key) 
     return std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == key; });
 }
 
+/// Builds a scene that does not ship with the game from its downloaded copy: the content folder's own
+/// scenes are asked for first, so this sees only the names they lack.
+bool BuildDownloadedScene(std::string_view name, SceneBuilder& builder) {
+    auto* delivery = State().delivery;
+    if (!delivery) return false;
+    auto path = delivery->LocalPath(std::string(name));
+    if (!path) return false;
+    scene_build::Build build(nullptr);
+    build.File(*path, [&](const std::string& root) { return builder.CreateRoot(root); });
+    build.Finish();
+    return true;
+}
+
 } // namespace
 
 void AddressableService::Install(platform::ContentDelivery* delivery, std::string catalogUrl) {
+    if (delivery && !State().sceneSourceAdded) {
+        State().sceneSourceAdded = true;
+        SceneManager::RegisterSceneSource(&BuildDownloadedScene);
+    }
     State().delivery = delivery;
     State().catalogUrl = std::move(catalogUrl);
     State().catalogLoading = false;
