@@ -10,6 +10,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/host/GameHost.h"
+#include "game/core/remote/addressables/AddressableService.h"
 #include "game/online/backend/ServiceConfig.h"
 #include "game/online/social/FacebookMain.h"
 
@@ -115,9 +116,10 @@ void FetchServedScene(local::DesktopServices& services, const std::string& scene
         }
         return done();
     };
-    std::optional<bool> loaded;
-    delivery.LoadCatalog(services.BackendUrl() + "cdn/catalog.json", [&](bool ok) { loaded = ok; });
-    if (!pump([&] { return loaded.has_value(); }) || !*loaded || !delivery.HasKey(scene))
+    // The content service's own start, which also lets the scene manager find downloaded scenes.
+    bool loaded = false;
+    AddressableService::Init([&] { loaded = true; });
+    if (!pump([&] { return loaded; }) || !delivery.HasKey(scene))
         throw std::runtime_error("the scene " + scene +
                                  " is neither in the build nor in the content network's catalog");
     std::optional<std::string> error;

@@ -79,11 +79,13 @@ QueueEntries::iterator FindEntry(QueueEntries& entries, const std::string& key) 
     return std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == key; });
 }
 
-/// Builds a scene that does not ship with the game from its downloaded copy: the content folder's own
-/// scenes are asked for first, so this sees only the names they lack.
+/// Builds a scene that does not ship with the game from its downloaded copy: the catalog entries labelled
+/// "scenes" are scenes, named by their keys. The content folder's own scenes are asked for first.
 bool BuildDownloadedScene(std::string_view name, SceneBuilder& builder) {
     auto* delivery = State().delivery;
     if (!delivery) return false;
+    auto scenes = delivery->KeysWithLabels({"scenes"});
+    if (std::find(scenes.begin(), scenes.end(), name) == scenes.end()) return false;
     auto path = delivery->LocalPath(std::string(name));
     if (!path) return false;
     scene_build::Build build(nullptr);
@@ -95,10 +97,6 @@ bool BuildDownloadedScene(std::string_view name, SceneBuilder& builder) {
 } // namespace
 
 void AddressableService::Install(platform::ContentDelivery* delivery, std::string catalogUrl) {
-    if (delivery && !State().sceneSourceAdded) {
-        State().sceneSourceAdded = true;
-        SceneManager::RegisterSceneSource(&BuildDownloadedScene);
-    }
     State().delivery = delivery;
     State().catalogUrl = std::move(catalogUrl);
     State().catalogLoading = false;
@@ -110,6 +108,11 @@ void AddressableService::Init(std::function<void()> onDone) {
     if (!State().sceneListenerAdded) {
         State().sceneListenerAdded = true;
         SceneManager::SceneUnloaded().Add([](Scene scene) { OnSceneUnloaded(scene); });
+    }
+    // From here on, scenes the build lacks are found among the downloads.
+    if (!State().sceneSourceAdded) {
+        State().sceneSourceAdded = true;
+        SceneManager::RegisterSceneSource(&BuildDownloadedScene);
     }
     if (State().handlerAddedTo != &Delivery()) {
         State().handlerAddedTo = &Delivery();

@@ -31,7 +31,8 @@ protected:
         Serve("OfferPack", "offers/OfferPack.yaml", "name: OfferPack\nchildren:\n  - { name: Badge }\n");
         Serve("Broken", "offers/Broken.yaml", brokenTemplate);
         Serve("Tampered", "offers/Tampered.yaml", "name: Tampered\n");
-        Serve("Served_Test_Scene", "scenes/Served_Test_Scene.yaml", "- { name: ServedRoot }\n- { name: Second }\n");
+        Serve("Served_Test_Scene", "scenes/Served_Test_Scene.yaml", "- { name: ServedRoot }\n- { name: Second }\n",
+              {"scenes"});
         platform::WriteFileAtomically(served / "cdn/offers/Tampered.yaml", "<html>error page</html>");
         WriteCatalog();
         StartServer();
@@ -43,10 +44,11 @@ protected:
     }
     ~AddressableServerTest() override { SetLogHook({}); }
 
-    void Serve(const std::string& key, const std::string& file, const std::string& bytes) {
+    void Serve(const std::string& key, const std::string& file, const std::string& bytes,
+               std::initializer_list<const char*> labels = {}) {
         platform::MakeFolders(served / ("cdn/" + file.substr(0, file.rfind('/'))));
         platform::WriteFileAtomically(served / ("cdn/" + file), bytes);
-        entries.Add(testing_support::CatalogEntry(key, file, bytes));
+        entries.Add(testing_support::CatalogEntry(key, file, bytes, labels));
     }
     void WriteCatalog() { testing_support::WriteCatalog(served.Path(), entries); }
     void StartServer() {
