@@ -332,6 +332,7 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
             wanted += (i > at + 2 ? " " : "") + w[i];
         return play_world::TextOf(arg(1)) == wanted;
     }
+    if (kind == "sprite") return play_world::SpriteOf(arg(1)) == arg(2);
     if (kind == "save") {
         // A value of * holds for anything present.
         auto value = play_save::ValueAt(host.Data().Files(), arg(1));
@@ -351,6 +352,14 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
         return ServerRowCount("SELECT COUNT(*) FROM metrics WHERE json_extract(body, '$.eventName') = ?", arg(1)) ==
                count(2);
     if (kind == "profiles") return ServerRowCount("SELECT COUNT(*) FROM profiles", "") == count(1);
+    if (kind == "server-log") return ServerRowCount("SELECT COUNT(*) FROM logs WHERE instr(line, ?) > 0", arg(1)) > 0;
+    if (kind == "files") {
+        // The files directly in a folder of the writable data folder whose names end as given.
+        std::int64_t found = 0;
+        for (const auto& name : host.Data().Files().ListFiles(arg(1)))
+            if (name.ends_with(arg(2))) ++found;
+        return found == count(3);
+    }
     if (kind == "token-logged") return TokenLogged();
     if (kind == "file") {
         std::optional<std::string> text;
