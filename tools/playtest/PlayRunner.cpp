@@ -294,6 +294,9 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "allow-error") {
         if (w.size() < 2) Fail("write it as: allow-error TEXT");
         carry.allowedErrors.push_back(line.text.substr(line.text.find_first_of(" \t") + 1));
+    } else if (c == "delete") {
+        need(2, "delete PATH");
+        DeleteData(w[1]);
     } else if (c == "level") {
         need(2, "level W02_C04_L081");
         StartAt(w[1]);
@@ -309,6 +312,19 @@ void PlayRunner::Execute(const PlayLine& line) {
         std::cout << Stats();
     } else {
         Fail("there is no command \"" + c + "\"");
+    }
+}
+
+void PlayRunner::DeleteData(const std::string& path) {
+    auto& files = host.Data().Files();
+    try {
+        if (files.Delete(path)) return;
+        auto names = files.ListFiles(path);
+        if (names.empty()) Fail("there is nothing at \"" + path + "\" in the data folder");
+        for (const auto& name : names)
+            files.Delete(path + "/" + name);
+    } catch (const std::exception&) {
+        Fail("\"" + path + "\" is not a path below the data folder");
     }
 }
 

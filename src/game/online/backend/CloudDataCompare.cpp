@@ -1,5 +1,7 @@
 #include "game/online/backend/CloudDataCompare.h"
 
+#include "base/Text.h"
+
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
@@ -55,7 +57,7 @@ void CloudDataCompare::Decide(AsyncLoginController& controller, GameData cloud) 
     QelDebug::Log("compare data process begins in subs");
     CloudCopy().InitCloudData(std::move(cloud));
     if (!controller.isSilentSignIn) {
-        QelDebug::Log("compare data isSlientSignIn - False");
+        QelDebug::Log(Format("compare data isSlientSignIn - {0}", "False"));
         controller.OnCloudDataOverrideLocalData();
         return;
     }
