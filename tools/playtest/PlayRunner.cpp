@@ -317,15 +317,16 @@ void PlayRunner::Execute(const PlayLine& line) {
 
 void PlayRunner::DeleteData(const std::string& path) {
     auto& files = host.Data().Files();
+    bool deleted = false;
     try {
-        if (files.Delete(path)) return;
         auto names = files.ListFiles(path);
-        if (names.empty()) Fail("there is nothing at \"" + path + "\" in the data folder");
         for (const auto& name : names)
-            files.Delete(path + "/" + name);
+            deleted = files.Delete(path + "/" + name) || deleted;
+        if (names.empty()) deleted = files.Delete(path);
     } catch (const std::exception&) {
         Fail("\"" + path + "\" is not a path below the data folder");
     }
+    if (!deleted) Fail("there is nothing at \"" + path + "\" in the data folder");
 }
 
 bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const {
