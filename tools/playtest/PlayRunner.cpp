@@ -297,6 +297,9 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "allow-error") {
         if (w.size() < 2) Fail("write it as: allow-error TEXT");
         carry.allowedErrors.push_back(line.text.substr(line.text.find_first_of(" \t") + 1));
+    } else if (c == "delete") {
+        need(2, "delete PATH");
+        DeleteData(w[1]);
     } else if (c == "level") {
         need(2, "level W02_C04_L081");
         StartAt(w[1]);
@@ -313,6 +316,20 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else {
         Fail("there is no command \"" + c + "\"");
     }
+}
+
+void PlayRunner::DeleteData(const std::string& path) {
+    auto& files = host.Data().Files();
+    bool deleted = false;
+    try {
+        auto names = files.ListFiles(path);
+        for (const auto& name : names)
+            deleted = files.Delete(path + "/" + name) || deleted;
+        if (names.empty()) deleted = files.Delete(path);
+    } catch (const std::exception&) {
+        Fail("\"" + path + "\" is not a path below the data folder");
+    }
+    if (!deleted) Fail("there is nothing at \"" + path + "\" in the data folder");
 }
 
 bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const {
