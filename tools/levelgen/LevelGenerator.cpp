@@ -82,7 +82,9 @@ public:
         for (const auto& s : description.scripted)
             if (!endless && s.level == n) script = &s;
 
-        row.goal = script && script->goal ? *script->goal : MainGoal(at, endless, hard);
+        // The last level asks for coins, the goal upgrades raise: a kitchen left as it came cannot pay it.
+        bool final = !endless && n == description.levels;
+        row.goal = script && script->goal ? *script->goal : MainGoal(at, endless, hard, final);
         std::string sub = endless || !script ? SubGoal(at, endless, x) : "NA";
         const DishDescription* fresh = nullptr;
         if (!endless)
@@ -108,7 +110,7 @@ public:
                 }
             }
         int count = static_cast<int>(row.customers.size());
-        double share = description.goalShare.At(x);
+        double share = final && row.goal == "COINS" ? description.finalGoalShare : description.goalShare.At(x);
         if (script && script->target)
             row.target = *script->target;
         else
@@ -122,16 +124,30 @@ public:
         if (row.sub != "NA") subUsed[row.sub] = n + (endless ? 1000 : 0);
         if (!script) Tertiary(row, at, x, count, byKind, share, endless);
 
-        double seconds = 15 + items * description.secondsPerItem.At(x) * (hard ? 0.95 : 1.0);
+        row.waveSpeed = script && script->waveSpeed ? *script->waveSpeed : WaveSpeed(x, hard, items, count, row.sub);
+        // The clock lets every guest come in and the last one be served.
+        double seconds = std::max(15 + items * description.secondsPerItem.At(x) * (hard ? 0.95 : 1.0),
+                                  count * (row.waveSpeed + kGuestWalkSeconds) + 20);
         row.time = script && script->time ? *script->time : std::max(45, RoundTo(seconds, 5));
-        row.waveSpeed = script && script->waveSpeed
-                            ? *script->waveSpeed
-                            : std::max(1, static_cast<int>(std::lround(description.waveSpeed.At(x))));
         Powerups(row, at, hard || endless);
         return row;
     }
 
 private:
+    /// The seconds between two arrivals, less the guest's walk in: no shorter than the curve's, and as long as the
+    /// kitchen needs for what a guest orders (the curve's seconds per item), so the seats do not fill faster than
+    /// one chef serves them. A hard level leaves a little less; a level that fails on one angry guest or one lost
+    /// food a little more.
+    int WaveSpeed(double x, bool hard, int items, int count, const std::string& sub) const {
+        double perGuest = count > 0 ? static_cast<double>(items) / count : 1.0;
+        double pace = hard ? 0.9 : 1.0;
+        if (sub == "ANGRYCUSTOMERS" || sub == "ANGRYTHREASHOLD" || sub == "TRASH" || sub == "BURNEDITEMS") pace *= 1.25;
+        double gap = perGuest * description.secondsPerItem.At(x) * pace - kGuestWalkSeconds;
+        return std::max(1, static_cast<int>(std::lround(std::max(description.waveSpeed.At(x), gap))));
+    }
+    /// The shortest walk of a guest to a seat, which the kitchen adds to each wave.
+    static constexpr double kGuestWalkSeconds = 2;
+
     std::vector<std::string> Open(const std::vector<Arrival>& list, int at) const {
         std::vector<std::string> open;
         for (const auto& a : list)
@@ -145,14 +161,17 @@ private:
         return nullptr;
     }
 
-    std::string MainGoal(int at, bool endless, bool hard) {
+    std::string MainGoal(int at, bool endless, bool hard, bool last) {
         std::string goal;
+        auto open = Open(description.mainGoals, at);
+        bool coins = std::find(open.begin(), open.end(), "COINS") != open.end();
         if (auto a = ArrivingAt(description.mainGoals, at, endless))
             goal = a->name;
+        else if (last && coins)
+            goal = "COINS";
         else {
-            auto open = Open(description.mainGoals, at);
             // A hard level asks for coins when it can: the goal that rewards a kitchen fully in use.
-            if (hard && std::find(open.begin(), open.end(), "COINS") != open.end() && mainUsed["COINS"] < at - 2)
+            if (hard && coins && mainUsed["COINS"] < at - 2)
                 goal = "COINS";
             else
                 goal = LeastRecent(open, mainUsed, dice);

@@ -89,6 +89,32 @@ TEST(LevelGenerator, NewCustomerTypesAndSubGoalsArriveAtTheirLevelAndHardLevelsS
     }
 }
 
+TEST(LevelGenerator, GuestsComeNoFasterThanOneChefServesThemAndTheLastLevelAsksForWhatUpgradesPay) {
+    auto description = Parse(Description());
+    auto levels = GenerateLevels(description);
+    for (const auto& level : levels) {
+        int items = 0;
+        for (const auto& c : level.customers)
+            items += static_cast<int>(c.orders.size());
+        double x = (level.number - 1) / 11.0 + (level.difficulty == "HARD" ? 0.15 : 0.0);
+        double perGuest = static_cast<double>(items) / static_cast<double>(level.customers.size());
+        // The gap plus the guest's walk of two seconds covers most of what the guest orders.
+        EXPECT_GE(level.waveSpeed + 2, perGuest * description.secondsPerItem.At(std::min(1.0, x)) * 0.85)
+            << level.number;
+        // Every guest comes in before the clock runs out.
+        EXPECT_GE(level.time, static_cast<int>(level.customers.size()) * (level.waveSpeed + 2)) << level.number;
+    }
+    const auto& last = levels.back();
+    ASSERT_EQ(last.goal, "COINS");
+    int worth = 0;
+    for (const auto& c : last.customers)
+        for (const auto& food : c.orders)
+            worth += DishValue(description, *description.Dish(food));
+    // Above twice the orders' worth, which a kitchen without upgrades pays when its guests leave content.
+    EXPECT_GE(last.target, static_cast<int>(worth * 2 * description.finalGoalShare) - 5);
+    EXPECT_GT(last.target, worth * 2);
+}
+
 TEST(LevelGenerator, TheTableHasFortyCellsALineNullForUnusedFoodAndNoFinalLineFeed) {
     auto description = Parse(Description());
     auto levels = GenerateLevels(description);
