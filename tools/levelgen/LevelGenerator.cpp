@@ -191,8 +191,9 @@ private:
         // A customer or a dish may be missed even early on: the share is rounded, not raised.
         if (goal == "SERVECUSTOMERS") return std::max(1, static_cast<int>(std::lround(customers * share)));
         if (goal == "SERVEDISHES") return std::max(1, static_cast<int>(std::lround(items * share)));
-        // Patience is banked in hearts: each served customer brings the hearts left of five.
-        if (goal == "PATIENCE") return RoundTo(customers * 3.0 * share, 1);
+        // Patience is banked in hearts: each served customer brings the hearts left of five, about half of them
+        // when the seats are full.
+        if (goal == "PATIENCE") return RoundTo(customers * 2.5 * share, 1);
         // Coins: each item pays its value and a tip of about its value again when served in good time.
         return RoundTo(coins * 2.0 * share, 5);
     }
@@ -200,7 +201,9 @@ private:
     static int SubTarget(const std::string& sub, int customers, std::map<std::string, int>& byKind, double share,
                          double x) {
         if (auto kind = KindFor(sub)) return static_cast<int>(std::floor(byKind[kind] * share));
-        if (sub == "HAPPYCUSTOMERS") return std::max(1, static_cast<int>(std::ceil(customers * (0.4 + 0.25 * x))));
+        // A guest leaves happy only when served within a few seconds of ordering; one chef manages that for a
+        // quarter of a full house, and for more as the levels rise and the upgrades come.
+        if (sub == "HAPPYCUSTOMERS") return std::max(1, static_cast<int>(std::ceil(customers * (0.25 + 0.15 * x))));
         if (sub == "CUSTOMERSEXITED") return std::max(2, static_cast<int>(std::lround(customers * 0.2)));
         // The negative kinds fail the level on the first time they happen, so their target is one.
         return 1;
