@@ -110,11 +110,12 @@ public:
                 }
             }
         int count = static_cast<int>(row.customers.size());
-        double share = final && row.goal == "COINS" ? description.finalGoalShare : description.goalShare.At(x);
+        double share = description.goalShare.At(x);
         if (script && script->target)
             row.target = *script->target;
         else
-            row.target = MainTarget(row.goal, count, items, coins, share);
+            row.target = MainTarget(row.goal, count, items, coins,
+                                    final && row.goal == "COINS" ? description.finalGoalShare : share);
 
         if (sub != "NA") {
             row.sub = sub;
@@ -203,7 +204,7 @@ private:
         if (auto kind = KindFor(sub)) return static_cast<int>(std::floor(byKind[kind] * share));
         // A guest leaves happy only when served within a few seconds of ordering; one chef manages that for a
         // quarter of a full house, and for more as the levels rise and the upgrades come.
-        if (sub == "HAPPYCUSTOMERS") return std::max(1, static_cast<int>(std::ceil(customers * (0.25 + 0.15 * x))));
+        if (sub == "HAPPYCUSTOMERS") return std::max(1, static_cast<int>(std::lround(customers * (0.25 + 0.15 * x))));
         if (sub == "CUSTOMERSEXITED") return std::max(2, static_cast<int>(std::lround(customers * 0.2)));
         // The negative kinds fail the level on the first time they happen, so their target is one.
         return 1;
