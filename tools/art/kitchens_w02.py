@@ -20,6 +20,34 @@ ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "art")
 FOOD_BOX = (-80, -70, 160, 130)
 
 
+# The three upgrade levels of a station and the suffixes of their sprites.
+LEVELS = ((1, ""), (2, "_lv2"), (3, "_lv3"))
+
+
+def bin_and_rack(folder, prefix, bin_colors, rack_colors):
+    """The kitchen's trash bin, marked with a cross, and the rack that holds its trays."""
+    d = Drawing(prefix + "_trash_bin")
+    trash_bin(d, *bin_colors,
+              lambda d: d.flat(path("M-12,-92L12,-68M12,-92L-12,-68"), "none", 0, f' stroke="{INK}" stroke-width="6"'))
+    d.write(folder, (-70, -200, 140, 220))
+    d = Drawing(prefix + "_tray_rack")
+    board(d, 540, *rack_colors)
+    d.write(folder, (-286, -30, 572, 72))
+
+
+def counters_and_seat(folder, prefix, back, front, seat_colors):
+    """The sliced back and front counters of the room and the diners' seat."""
+    d = Drawing(prefix + "_back_counter")
+    back_counter(d, 300, 170, *back)
+    d.write(folder, (-160, -90, 320, 180), slice_=(40, 60, 40, 30))
+    d = Drawing(prefix + "_front_counter")
+    back_counter(d, 300, 160, *front)
+    d.write(folder, (-160, -85, 320, 170), slice_=(40, 60, 40, 30))
+    d = Drawing(prefix + "_seat")
+    seat(d, *seat_colors)
+    d.write(folder, (-72, -104, 144, 116))
+
+
 def out(cuisine):
     return os.path.join(ROOT, cuisine)
 
@@ -153,7 +181,7 @@ def c01_foods(f):
 
 def c01_stations(f):
     # The popper: a glass cabinet on a red cart; upgrades gild the roof.
-    for lv, suffix in ((1, ""), (2, "_lv2"), (3, "_lv3")):
+    for lv, suffix in LEVELS:
         d = Drawing("w2c1_popper" + suffix)
         standing_shadow(d, 190)
         cabinet(d, 190, 90, "#F0353F", "#B52A36")
@@ -167,7 +195,7 @@ def c01_stations(f):
         level_marks(d, lv, 0, -232, "#FFF6E3")
         d.write(f, (-110, -262, 220, 286))
     # The deep fryer: a steel tub of golden oil.
-    for lv, suffix in ((1, ""), (2, "_lv2"), (3, "_lv3")):
+    for lv, suffix in LEVELS:
         d = Drawing("w2c1_fryer" + suffix)
         standing_shadow(d, 200)
         body = {1: ("#C9D6E3", "#8C9EB3"), 2: ("#FFCB3D", "#F0991F"), 3: ("#25B0AB", "#16818A")}[lv]
@@ -181,7 +209,7 @@ def c01_stations(f):
         level_marks(d, lv, 0, -64)
         d.write(f, (-110, -170, 220, 194))
     # The corn steamer: a round kettle with a glass dome.
-    for lv, suffix in ((1, ""), (2, "_lv2"), (3, "_lv3")):
+    for lv, suffix in LEVELS:
         d = Drawing("w2c1_steamer" + suffix)
         standing_shadow(d, 190)
         body = {1: ("#25B0AB", "#16818A"), 2: ("#FFCB3D", "#F0991F"), 3: ("#E0458F", "#A62C76")}[lv]
@@ -247,7 +275,7 @@ def c01_stations(f):
     d.write(f, (-316, -30, 632, 72))
 
     # Drinks: the soda fountain and the slushie churner, each with the cup it fills; the nacho warmer.
-    for lv, suffix in ((1, ""), (2, "_lv2"), (3, "_lv3")):
+    for lv, suffix in LEVELS:
         d = Drawing("w2c1_soda_fountain" + suffix)
         standing_shadow(d, 160)
         body = {1: ("#F0353F", "#B52A36"), 2: ("#FFCB3D", "#F0991F"), 3: ("#1F4560", "#13304A")}[lv]
@@ -259,7 +287,7 @@ def c01_stations(f):
         d.flat(rrect(-60, -30, 120, 18, 8), "#C9D6E3", 3)
         level_marks(d, lv, 0, -250)
         d.write(f, (-90, -268, 180, 290))
-    for lv, suffix in ((1, ""), (2, "_lv2"), (3, "_lv3")):
+    for lv, suffix in LEVELS:
         d = Drawing("w2c1_slushie_machine" + suffix)
         standing_shadow(d, 160)
         body = {1: ("#1F4560", "#13304A"), 2: ("#FFCB3D", "#F0991F"), 3: ("#E0458F", "#A62C76")}[lv]
@@ -276,7 +304,7 @@ def c01_stations(f):
     d = Drawing("w2c1_cup_slushie")
     paper_cup(d, "#25B0AB", "#25B0AB", dome=("#DFF4FF", "#A7D4EA"), straw="#A070F5")
     d.write(f, (-60, -130, 120, 186))
-    for lv, suffix in ((1, ""), (2, "_lv2"), (3, "_lv3")):
+    for lv, suffix in LEVELS:
         d = Drawing("w2c1_nacho_warmer" + suffix)
         standing_shadow(d, 190)
         body = {1: ("#FFCB3D", "#F0991F"), 2: ("#F0353F", "#B52A36"), 3: ("#A070F5", "#6F47CC")}[lv]
@@ -294,15 +322,7 @@ def c01_stations(f):
     paper_boat(d, "#F0353F", "#B52A36", y=22)
     d.write(f, FOOD_BOX)
 
-    d = Drawing("w2c1_trash_bin")
-    trash_bin(d, "#1F4560", "#13304A", "#F0353F",
-              lambda d: d.flat(path("M-12,-92L12,-68M12,-92L-12,-68"), "none", 0,
-                               f' stroke="{INK}" stroke-width="6"'))
-    d.write(f, (-70, -200, 140, 220))
-
-    d = Drawing("w2c1_tray_rack")
-    board(d, 540, "#E9A55C", "#B5693A")
-    d.write(f, (-286, -30, 572, 72))
+    bin_and_rack(f, "w2c1", ("#1F4560", "#13304A", "#F0353F"), ("#E9A55C", "#B5693A"))
 
 
 def c01_room(f):
@@ -345,16 +365,9 @@ def c01_room(f):
     d.flat(circle(-52, -52, 8), "#FFCB3D", 0, ' opacity="0.35"')
     d.write(f, (-104, -104, 208, 208))
 
-    d = Drawing("w2c1_back_counter")
-    back_counter(d, 300, 170, "#FFCB3D", "#F0991F", "#1F4560", "#13304A", "#FFCB3D")
-    d.write(f, (-160, -90, 320, 180), slice_=(40, 60, 40, 30))
-    d = Drawing("w2c1_front_counter")
-    back_counter(d, 300, 160, "#FFCB3D", "#F0991F", "#B52A36", "#7E1E2A", "#FFF6E3")
-    d.write(f, (-160, -85, 320, 170), slice_=(40, 60, 40, 30))
-
-    d = Drawing("w2c1_seat")
-    seat(d, "#B52A36", "#7E1E2A", "#F0353F", "#B52A36")
-    d.write(f, (-72, -104, 144, 116))
+    counters_and_seat(f, "w2c1", ("#FFCB3D", "#F0991F", "#1F4560", "#13304A", "#FFCB3D"),
+                      ("#FFCB3D", "#F0991F", "#B52A36", "#7E1E2A", "#FFF6E3"),
+                      ("#B52A36", "#7E1E2A", "#F0353F", "#B52A36"))
 
     d = Drawing("w2c1_lamp")
     d.line("M0,-140V-40", INK, 5)
@@ -487,7 +500,7 @@ def c02_foods(f):
 
 
 def c02_stations(f):
-    for lv, suffix in ((1, ""), (2, "_lv2"), (3, "_lv3")):
+    for lv, suffix in LEVELS:
         d = Drawing("w2c2_skillet" + suffix)
         standing_shadow(d, 210)
         body = {1: ("#1F4560", "#13304A"), 2: ("#74CC45", "#3E9C3E"), 3: ("#E9A55C", "#B5693A")}[lv]
@@ -503,7 +516,7 @@ def c02_stations(f):
         knob(d, 60, -58)
         level_marks(d, lv, 0, -60)
         d.write(f, (-115, -172, 230, 196))
-    for lv, suffix in ((1, ""), (2, "_lv2"), (3, "_lv3")):
+    for lv, suffix in LEVELS:
         d = Drawing("w2c2_pasta_pot" + suffix)
         standing_shadow(d, 210)
         body = {1: ("#1F4560", "#13304A"), 2: ("#74CC45", "#3E9C3E"), 3: ("#E9A55C", "#B5693A")}[lv]
@@ -518,7 +531,7 @@ def c02_stations(f):
         knob(d, 60, -58)
         level_marks(d, lv, 0, -60)
         d.write(f, (-115, -236, 230, 260))
-    for lv, suffix in ((1, ""), (2, "_lv2"), (3, "_lv3")):
+    for lv, suffix in LEVELS:
         d = Drawing("w2c2_oven" + suffix)
         standing_shadow(d, 210)
         dome = {1: ("#E9A55C", "#B5693A"), 2: ("#F7705A", "#D24B45"), 3: ("#FFCB3D", "#F0991F")}[lv]
@@ -577,7 +590,7 @@ def c02_stations(f):
             inner="".join(f'<path d="M{x},-40L{x + 10},4" stroke="#B5693A" stroke-width="4"/>'
                           for x in range(-70, 80, 20)))
     d.write(f, (-92, -116, 184, 136))
-    for lv, suffix in ((1, ""), (2, "_lv2"), (3, "_lv3")):
+    for lv, suffix in LEVELS:
         for name, glass in (("w2c2_tea_urn", "#E0902A"), ("w2c2_soda_cooler", "#FF9A2A")):
             d = Drawing(name + suffix)
             standing_shadow(d, 150)
@@ -593,14 +606,7 @@ def c02_stations(f):
     d = Drawing("w2c2_glass_tea")
     tall_glass(d, "#F3E6CF", "#D9C49E")
     d.write(f, (-60, -110, 120, 166))
-    d = Drawing("w2c2_trash_bin")
-    trash_bin(d, "#74CC45", "#3E9C3E", "#1F4560",
-              lambda d: d.flat(path("M-12,-92L12,-68M12,-92L-12,-68"), "none", 0,
-                               f' stroke="{INK}" stroke-width="6"'))
-    d.write(f, (-70, -200, 140, 220))
-    d = Drawing("w2c2_tray_rack")
-    board(d, 540, "#FFF6E3", "#E3CDA5")
-    d.write(f, (-286, -30, 572, 72))
+    bin_and_rack(f, "w2c2", ("#74CC45", "#3E9C3E", "#1F4560"), ("#FFF6E3", "#E3CDA5"))
 
 
 def c02_room(f):
@@ -641,15 +647,9 @@ def c02_room(f):
     for x, y in ((0, -104), (-104, 0)):
         d.flat(rrect(x + 4, y + 4, 96, 96, 8), "#D97A3E", 0)
     d.write(f, (-104, -104, 208, 208))
-    d = Drawing("w2c2_back_counter")
-    back_counter(d, 300, 170, "#FFF6E3", "#E3CDA5", "#3E9C3E", "#2A6E2E", "#FFCB3D")
-    d.write(f, (-160, -90, 320, 180), slice_=(40, 60, 40, 30))
-    d = Drawing("w2c2_front_counter")
-    back_counter(d, 300, 160, "#FFF6E3", "#E3CDA5", "#B5693A", "#7A3A1E", "#FFCB3D")
-    d.write(f, (-160, -85, 320, 170), slice_=(40, 60, 40, 30))
-    d = Drawing("w2c2_seat")
-    seat(d, "#B5693A", "#7A3A1E", "#74CC45", "#3E9C3E")
-    d.write(f, (-72, -104, 144, 116))
+    counters_and_seat(f, "w2c2", ("#FFF6E3", "#E3CDA5", "#3E9C3E", "#2A6E2E", "#FFCB3D"),
+                      ("#FFF6E3", "#E3CDA5", "#B5693A", "#7A3A1E", "#FFCB3D"),
+                      ("#B5693A", "#7A3A1E", "#74CC45", "#3E9C3E"))
     d = Drawing("w2c2_lantern")
     d.line("M0,-140V-60", INK, 5)
     d.shape(path("M-34,-60Q-40,0 0,12Q40,0 34,-60Z"), "#FFCB3D", "#F0991F", stroke=4)
@@ -768,7 +768,7 @@ def c03_foods(f):
 
 
 def c03_stations(f):
-    for lv, suffix in ((1, ""), (2, "_lv2"), (3, "_lv3")):
+    for lv, suffix in LEVELS:
         d = Drawing("w2c3_cutting_board" + suffix)
         d.shadow(0, 10, 100, 16)
         wood = {1: ("#E9A55C", "#B5693A"), 2: ("#F3D9AE", "#C9A26A"), 3: ("#B5DE7A", "#74A83A")}[lv]
@@ -780,7 +780,7 @@ def c03_stations(f):
         d.line("M10,-66L40,-72", "#1F4560", 9)
         level_marks(d, lv, -40, -8, "#FFF6E3")
         d.write(f, (-110, -92, 220, 120))
-    for lv, suffix in ((1, ""), (2, "_lv2"), (3, "_lv3")):
+    for lv, suffix in LEVELS:
         d = Drawing("w2c3_fruit_grill" + suffix)
         standing_shadow(d, 200)
         body = {1: ("#25B0AB", "#16818A"), 2: ("#F7705A", "#D24B45"), 3: ("#FFCB3D", "#F0991F")}[lv]
@@ -831,7 +831,7 @@ def c03_stations(f):
             d.shape(path("M-14,-4L14,-4L11,-28H-11Z").replace("/>", f' transform="translate({x} {y})"/>'),
                     "#B5DE7A", "#74A83A", stroke=2.5, offset=2)
     d.write(f, (-92, -190, 184, 212))
-    for lv, suffix in ((1, ""), (2, "_lv2"), (3, "_lv3")):
+    for lv, suffix in LEVELS:
         for name, tank, tank_shade in (("w2c3_blender", "#FFB52E", "#F07A1F"),
                                        ("w2c3_coconut_tap", "#FFF6E3", "#E3CDA5")):
             d = Drawing(name + suffix)
@@ -852,14 +852,7 @@ def c03_stations(f):
     d = Drawing("w2c3_glass_smoothie")
     tall_glass(d, "#FFF6E3", "#E3CDA5", straw="#25B0AB")
     d.write(f, (-60, -110, 120, 166))
-    d = Drawing("w2c3_trash_bin")
-    trash_bin(d, "#25B0AB", "#16818A", "#E0458F",
-              lambda d: d.flat(path("M-12,-92L12,-68M12,-92L-12,-68"), "none", 0,
-                               f' stroke="{INK}" stroke-width="6"'))
-    d.write(f, (-70, -200, 140, 220))
-    d = Drawing("w2c3_tray_rack")
-    board(d, 540, "#E9A55C", "#B5693A")
-    d.write(f, (-286, -30, 572, 72))
+    bin_and_rack(f, "w2c3", ("#25B0AB", "#16818A", "#E0458F"), ("#E9A55C", "#B5693A"))
 
 
 def c03_room(f):
@@ -894,15 +887,9 @@ def c03_room(f):
     for y in range(-104, 104, 26):
         d.line(f"M-104,{y}H104", "#E0BE86", 3)
     d.write(f, (-104, -104, 208, 208))
-    d = Drawing("w2c3_back_counter")
-    back_counter(d, 300, 170, "#FFF6E3", "#E3CDA5", "#E0458F", "#A62C76", "#FFCB3D")
-    d.write(f, (-160, -90, 320, 180), slice_=(40, 60, 40, 30))
-    d = Drawing("w2c3_front_counter")
-    back_counter(d, 300, 160, "#FFF6E3", "#E3CDA5", "#25B0AB", "#16818A", "#FFCB3D")
-    d.write(f, (-160, -85, 320, 170), slice_=(40, 60, 40, 30))
-    d = Drawing("w2c3_seat")
-    seat(d, "#E9C06A", "#B5893A", "#E0458F", "#A62C76")
-    d.write(f, (-72, -104, 144, 116))
+    counters_and_seat(f, "w2c3", ("#FFF6E3", "#E3CDA5", "#E0458F", "#A62C76", "#FFCB3D"),
+                      ("#FFF6E3", "#E3CDA5", "#25B0AB", "#16818A", "#FFCB3D"),
+                      ("#E9C06A", "#B5893A", "#E0458F", "#A62C76"))
     d = Drawing("w2c3_hibiscus")
     for a in range(0, 360, 72):
         d.shape(ellipse(0, -22, 16, 24).replace("/>", f' transform="rotate({a})"/>'), "#F0353F", "#B52A36",
@@ -1000,7 +987,7 @@ def c04_foods(f):
 
 
 def c04_stations(f):
-    for lv, suffix in ((1, ""), (2, "_lv2"), (3, "_lv3")):
+    for lv, suffix in LEVELS:
         d = Drawing("w2c4_waffle_iron" + suffix)
         standing_shadow(d, 200)
         body = {1: ("#E0458F", "#A62C76"), 2: ("#25B0AB", "#16818A"), 3: ("#FFCB3D", "#F0991F")}[lv]
@@ -1081,7 +1068,7 @@ def c04_stations(f):
     tart_stand("w2c4_heart_tart_stand",
                '<path d="M0,-56C-24,-66 -40,-80 -36,-94C-32,-106 -10,-106 0,-94C10,-106 32,-106 36,-94'
                'C40,-80 24,-66 0,-56Z" fill="#F0406A" stroke="#4A2638" stroke-width="3"/>')
-    for lv, suffix in ((1, ""), (2, "_lv2"), (3, "_lv3")):
+    for lv, suffix in LEVELS:
         for name, tank, shade in (("w2c4_shake_vanilla", "#FFF0C0", "#E9C98A"),
                                   ("w2c4_shake_chocolate", "#8F5A3A", "#5A341E"),
                                   ("w2c4_shake_strawberry", "#FF9CC8", "#D9508F")):
@@ -1098,14 +1085,7 @@ def c04_stations(f):
     d = Drawing("w2c4_shake_glass")
     tall_glass(d, "#FFF6E3", "#E3CDA5", straw="#E0458F")
     d.write(f, (-60, -110, 120, 166))
-    d = Drawing("w2c4_trash_bin")
-    trash_bin(d, "#E0458F", "#A62C76", "#C9D6E3",
-              lambda d: d.flat(path("M-12,-92L12,-68M12,-92L-12,-68"), "none", 0,
-                               f' stroke="{INK}" stroke-width="6"'))
-    d.write(f, (-70, -200, 140, 220))
-    d = Drawing("w2c4_tray_rack")
-    board(d, 540, "#C9D6E3", "#8C9EB3")
-    d.write(f, (-286, -30, 572, 72))
+    bin_and_rack(f, "w2c4", ("#E0458F", "#A62C76", "#C9D6E3"), ("#C9D6E3", "#8C9EB3"))
 
 
 def c04_room(f):
@@ -1139,15 +1119,9 @@ def c04_room(f):
     d.flat(rrect(-104, -104, 104, 104, 0), "#2A3A5A", 0)
     d.flat(rrect(0, 0, 104, 104, 0), "#2A3A5A", 0)
     d.write(f, (-104, -104, 208, 208))
-    d = Drawing("w2c4_back_counter")
-    back_counter(d, 300, 170, "#C9D6E3", "#8C9EB3", "#74CCB0", "#3E9C80", "#FFF6E3")
-    d.write(f, (-160, -90, 320, 180), slice_=(40, 60, 40, 30))
-    d = Drawing("w2c4_front_counter")
-    back_counter(d, 300, 160, "#C9D6E3", "#8C9EB3", "#E0458F", "#A62C76", "#FFF6E3")
-    d.write(f, (-160, -85, 320, 170), slice_=(40, 60, 40, 30))
-    d = Drawing("w2c4_seat")
-    seat(d, "#C9D6E3", "#8C9EB3", "#F0353F", "#B52A36")
-    d.write(f, (-72, -104, 144, 116))
+    counters_and_seat(f, "w2c4", ("#C9D6E3", "#8C9EB3", "#74CCB0", "#3E9C80", "#FFF6E3"),
+                      ("#C9D6E3", "#8C9EB3", "#E0458F", "#A62C76", "#FFF6E3"),
+                      ("#C9D6E3", "#8C9EB3", "#F0353F", "#B52A36"))
     d = Drawing("w2c4_sundae_sign")
     d.shape(path("M-30,0L0,60L30,0Z"), "#F7C25A", "#C9863A", stroke=4)
     d.shape(circle(0, -14, 32), "#FFB8D2", "#E07AA2", stroke=4)

@@ -1,4 +1,5 @@
-// pantrova-playtest: plays the real game from a text script, without a window and as fast as it can.
+// pantrova-playtest: plays the real game from a text script, without a window and as fast as it can, or in a real
+// window with the display's own mouse and keyboard.
 // The first process reads the script and runs each stretch of it up to a restart or kill in a new
 // process on the same data folder, so that a restart is what it is for the player.
 #include "playtest/PlayRunner.h"
@@ -56,6 +57,8 @@ struct Settings {
     // The game process talks to the first one on these descriptors: it names the installation to go on with,
     // and waits for "go" (or "quit").
     bool switchable = false;
+    /// In a real window on the display, with its mouse and keyboard.
+    bool window = false;
 };
 
 constexpr int statusFd = 3, commandFd = 4;
@@ -105,8 +108,9 @@ int Play(const Settings& s) {
     HostOptions options;
     options.content = s.content;
     options.data = s.data;
-    options.headless = true;
-    // Nobody looks at the frames in between: a frame is drawn for each picture and for the figures of stats.
+    options.headless = !s.window;
+    // Nobody looks at the frames in between: a frame is drawn for each picture and for the figures of stats, and
+    // in a window before each press, so that the window shows what is pressed.
     options.drawEachFrame = false;
     char x = 0;
     if (std::sscanf(s.size.c_str(), "%d%c%d", &options.width, &x, &options.height) != 3 || x != 'x' ||
@@ -136,6 +140,7 @@ int Play(const Settings& s) {
             play.serverRecords = launch.Services().Data().PlatformPath() + "/server/records.sqlite";
         if (!s.serverRecords.empty()) play.serverRecords = s.serverRecords;
         play.switchable = s.switchable;
+        play.window = s.window;
         play.heldTokens = [] {
             return std::vector<std::string>{com::tarvo::qel::server::common::ServiceConfig::ConnectAccessToken,
                                             FacebookMain::FacebookAccessToken()};
@@ -230,6 +235,7 @@ bool Spawn(const Settings& s, Installation& at) {
                                   s.serverRecords,
                                   "--switchable",
                                   "-"};
+    if (s.window) args.insert(args.end() - 1, "--window");
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
@@ -398,6 +404,9 @@ int main(int argc, char** argv) {
     app.add_option("--level", s.level,
                    "start the save at this level, such as W01_C02_L051: the cuisines before it and its earlier "
                    "levels count as won");
+    app.add_flag("--window", s.window,
+                 "play in a real window on the display, the taps and keys made by its own mouse and keyboard "
+                 "(with xdotool), as a person would");
     app.add_option("--served", s.served)->group("");
     app.add_option("--lines", s.lines)->group("");
     app.add_option("--carry", s.carry)->group("");

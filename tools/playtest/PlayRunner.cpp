@@ -6,6 +6,7 @@
 #include "local/server/SqliteDatabase.h"
 #include "playtest/PlaySave.h"
 #include "playtest/PlayWorld.h"
+#include "playtest/WindowInput.h"
 
 #include "base/Errors.h"
 #include "base/Text.h"
@@ -104,6 +105,7 @@ PlayCarry PlayCarry::Load(const std::string& text) {
 PlayRunner::PlayRunner(GameHost& host, PlayOptions options, PlayCarry& carry)
     : host(host), options(std::move(options)), carry(carry), monkeyRandom(this->options.seed) {
     SetLogHook([this](std::string_view message, std::string_view) { errors.emplace_back(message); });
+    if (this->options.window) window = std::make_unique<WindowInput>(host.Screen().Window().Handle());
     Resume();
 }
 
@@ -137,6 +139,8 @@ void PlayRunner::Frames(int count) {
         auto start = std::chrono::steady_clock::now();
         host.Clock().Advance(TimeSpan::FromSeconds(frame));
         carry.clockShiftTicks += TimeSpan::FromSeconds(frame).Ticks();
+        // In a window the mouse, the keys and the window's own events come from the display.
+        if (window && !host.PumpEvents()) Fail("the window was closed");
         host.Frame(frame);
         double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         frameSeconds += spent;
@@ -498,18 +502,43 @@ void PlayRunner::Tap(const std::vector<std::string>& w) {
     }
     if (w.size() != 2) Fail("write it as: tap NAME, or tap X Y");
     Vec2 point = play_world::TapPoint(w[1]);
-    Input::PressPointer(0, point);
+    Press(point);
     Frames(1);
-    Input::ReleasePointer(0, point);
+    Release(point);
     Frames(2);
 }
 
 void PlayRunner::TapAt(float x, float y) {
     Vec2 point{x, Screen::Height() - y};
-    Input::PressPointer(0, point);
+    Press(point);
     Frames(1);
-    Input::ReleasePointer(0, point);
+    Release(point);
     Frames(2);
+}
+
+void PlayRunner::Press(Vec2 point) {
+    if (!window) {
+        Input::PressPointer(0, point);
+        return;
+    }
+    host.Screen().DrawFrame();
+    host.Screen().Present();
+    window->Press(point);
+}
+
+void PlayRunner::Move(Vec2 point) {
+    window ? window->Move(point) : Input::MovePointer(0, point);
+}
+
+void PlayRunner::Release(Vec2 point) {
+    window ? window->Release(point) : Input::ReleasePointer(0, point);
+}
+
+void PlayRunner::PressBack(bool down) {
+    if (window)
+        down ? window->KeyDown("Escape") : window->KeyUp("Escape");
+    else
+        down ? Input::PressKey(Key::Escape) : Input::ReleaseKey(Key::Escape);
 }
 
 void PlayRunner::Drag(float x1, float y1, float x2, float y2) {
@@ -518,29 +547,29 @@ void PlayRunner::Drag(float x1, float y1, float x2, float y2) {
         float t = static_cast<float>(i) / steps;
         return Vec2{x1 + (x2 - x1) * t, Screen::Height() - (y1 + (y2 - y1) * t)};
     };
-    Input::PressPointer(0, at(0));
+    Press(at(0));
     Frames(1);
     for (int i = 1; i <= steps; ++i) {
-        Input::MovePointer(0, at(i));
+        Move(at(i));
         Frames(1);
     }
-    Input::ReleasePointer(0, at(steps));
+    Release(at(steps));
     Frames(2);
 }
 
 void PlayRunner::Back() {
-    Input::PressKey(Key::Escape);
+    PressBack(true);
     Frames(1);
-    Input::ReleaseKey(Key::Escape);
+    PressBack(false);
     Frames(2);
 }
 
 void PlayRunner::Autoplay(float seconds) {
     auto failure = autoplay::PlayLevel([this](int n) { Frames(n); },
                                        [this](Vec2 point) {
-                                           Input::PressPointer(0, point);
+                                           Press(point);
                                            Frames(1);
-                                           Input::ReleasePointer(0, point);
+                                           Release(point);
                                        },
                                        seconds);
     if (auto summary = autoplay::LevelSummary(); !summary.empty()) std::cout << "level summary: " << summary << "\n";

@@ -3,12 +3,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 class GameHost;
 class Object;
+class WindowInput;
+struct Vec2;
 namespace platform {
 class HttpClient;
 class ServiceControl;
@@ -38,6 +41,8 @@ struct PlayOptions {
     /// this file, and "<file>.last" holds the whole set, so that a check after a kill can tell whether the save on
     /// disk is one the game reached.
     std::string saveLog;
+    /// Played in a real window: taps and keys go through the display's own mouse and keyboard.
+    bool window = false;
 };
 
 /// What carries over to the process that goes on after a restart or a kill.
@@ -87,6 +92,11 @@ private:
     void CheckErrors();
     void LogSave();
     void Tap(const std::vector<std::string>& words);
+    /// The pointer and the back key, injected or, in a window, through the display.
+    void Press(Vec2 point);
+    void Move(Vec2 point);
+    void Release(Vec2 point);
+    void PressBack(bool down);
     void TapAt(float x, float y);
     void Drag(float x1, float y1, float x2, float y2);
     void Back();
@@ -119,4 +129,5 @@ private:
     std::int64_t framesRun = 0;
     double frameSeconds = 0;
     std::uint64_t loggedSave = 0;
+    std::unique_ptr<WindowInput> window;
 };
