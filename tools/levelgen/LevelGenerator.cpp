@@ -202,9 +202,9 @@ private:
     static int SubTarget(const std::string& sub, int customers, std::map<std::string, int>& byKind, double share,
                          double x) {
         if (auto kind = KindFor(sub)) return static_cast<int>(std::floor(byKind[kind] * share));
-        // A guest leaves happy only when served within a few seconds of ordering; one chef manages that for a
-        // quarter of a full house, and for more as the levels rise and the upgrades come.
-        if (sub == "HAPPYCUSTOMERS") return std::max(1, static_cast<int>(std::lround(customers * (0.25 + 0.15 * x))));
+        // A guest leaves happy only when served within a few seconds of ordering; one chef manages that for about
+        // one guest in five of a full house, and for more as the upgrades come.
+        if (sub == "HAPPYCUSTOMERS") return std::max(1, static_cast<int>(std::lround(customers * (0.15 + 0.1 * x))));
         if (sub == "CUSTOMERSEXITED") return std::max(2, static_cast<int>(std::lround(customers * 0.2)));
         // The negative kinds fail the level on the first time they happen, so their target is one.
         return 1;

@@ -16,7 +16,9 @@ Ref<ContainerControl> LastEmptySlot(const List<Ref<ContainerControl>>& slots) {
     return found;
 }
 
+// A station authored without pre-process pictures (or with fewer than its food levels) shows the food as it is.
 void ShowPreProcess(StationControl& s, const Ref<Food>& item) {
+    if (s.foodLevel < 0 || s.foodLevel >= s.preProcessSprite.Count()) return;
     item->EnableFood(0, s.preProcessSprite[s.foodLevel], "", "", 1);
 }
 } // namespace

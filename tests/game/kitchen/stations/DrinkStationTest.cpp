@@ -31,6 +31,21 @@ TEST_F(DrinkTest, ABrewFillsItsDrinkAndTheChefTakesIt) {
     EXPECT_EQ(drinks->stationStatus, StationStatus::Empty);
 }
 
+TEST_F(DrinkTest, ASideDishStationWithoutPreProcessPicturesCooksAndHandsOutItsDish) {
+    AddEntry("Fries", "Station09", Stations::Station09, "fries");
+    auto fries = AddStation(StationType::SideDishStation, Stations::Station09, 2, 0, {}, 4);
+    fries->ObjectRef()->AddComponent<SideDishProcess>()->SetEnabled(false);
+    ASSERT_TRUE(fries->preProcessSprite.empty());
+    fries->OnThisStationReached();
+    EXPECT_EQ(fries->stationStatus, StationStatus::Busy);
+    RunSeconds(2.1f);
+    ASSERT_EQ(fries->stationStatus, StationStatus::Full);
+    fries->OnThisStationReached();
+    ASSERT_TRUE(hands[0]->food);
+    EXPECT_EQ(hands[0]->food->foodName, "Fries");
+    EXPECT_EQ(fries->stationStatus, StationStatus::Empty);
+}
+
 TEST_F(DrinkTest, ALaterBrewLeavesATakenDrinkAsItIs) {
     auto drinks = AddDrinkStation(6);
     drinks->OnThisStationReached();
