@@ -138,11 +138,11 @@ private:
     /// The seconds between two arrivals, less the guest's walk in: no shorter than the curve's, and as long as the
     /// kitchen needs for what a guest orders (the curve's seconds per item), so the seats do not fill faster than
     /// one chef serves them. A hard level leaves a little less; a level that fails on one angry guest or one lost
-    /// food a little more.
+    /// food leaves much more, so that no guest waits long.
     int WaveSpeed(double x, bool hard, int items, int count, const std::string& sub) const {
         double perGuest = count > 0 ? static_cast<double>(items) / count : 1.0;
         double pace = hard ? 0.9 : 1.0;
-        if (sub == "ANGRYCUSTOMERS" || sub == "ANGRYTHREASHOLD" || sub == "TRASH" || sub == "BURNEDITEMS") pace *= 1.25;
+        if (sub == "ANGRYCUSTOMERS" || sub == "ANGRYTHREASHOLD" || sub == "TRASH" || sub == "BURNEDITEMS") pace *= 1.7;
         double gap = perGuest * description.secondsPerItem.At(x) * pace - kGuestWalkSeconds;
         return std::max(1, static_cast<int>(std::lround(std::max(description.waveSpeed.At(x), gap))));
     }
