@@ -192,9 +192,9 @@ private:
         // A customer or a dish may be missed even early on: the share is rounded, not raised.
         if (goal == "SERVECUSTOMERS") return std::max(1, static_cast<int>(std::lround(customers * share)));
         if (goal == "SERVEDISHES") return std::max(1, static_cast<int>(std::lround(items * share)));
-        // Patience is banked in hearts: each served customer brings the hearts left of five, about half of them
+        // Patience is banked in hearts: each served customer brings the hearts left of five, about two of them
         // when the seats are full.
-        if (goal == "PATIENCE") return RoundTo(customers * 2.5 * share, 1);
+        if (goal == "PATIENCE") return RoundTo(customers * 2.0 * share, 1);
         // Coins: each item pays its value and a tip of about its value again when served in good time.
         return RoundTo(coins * 2.0 * share, 5);
     }
