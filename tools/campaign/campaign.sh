@@ -49,7 +49,9 @@ campaign() {
     name=$(printf '%s_L%03d' "$id" "$level")
     # A level played alone that is lost keeps its kitchen open; the clock past its end tells it was lost.
     limit=$(awk -F, -v n="$level" 'NR > 1 && $1 == n { print $2 + 30; exit }' "$root/content/cuisines/$cuisine/levels.csv")
-    printf '# scene: %s\nexpect text Goal/Level %s\nautoplay %s\ndump\nrestart\nwait 1\ndump\nbuy-upgrades\nclock +1d\nwait 2\n' \
+    # The purchases follow the level's end, before the game quits: a kitchen level that is quit while it runs puts
+    # the wallet back as it was when the level started.
+    printf '# scene: %s\nexpect text Goal/Level %s\nautoplay %s\ndump\nwait 3\nbuy-upgrades\nclock +1d\nwait 2\nrestart\nwait 1\ndump\n' \
       "$scene" "$name" "$limit" > "$work/level.play"
     "$play" --content "$content" --data "$data" --shots "$work" --seed "$tries" --scene "$scene" "${enter[@]}" \
       "$work/level.play" > "$work/out.txt" 2>&1
