@@ -57,7 +57,8 @@ public:
             Fault(where + " names the sprite \"" + name + "\", which no atlas holds");
         if (type->HasMark(field, FieldMark::Sound) && !check.SoundExists(name))
             Fault(where + " names the sound \"" + name + "\", which audio/ does not hold");
-        // TODO(text-tables): check TextKey marks against the text tables once they exist.
+        if (type->HasMark(field, FieldMark::TextKey) && !check.TextKeyExists(name))
+            Fault(where + " names the text \"" + name + "\", which no English text table holds");
     }
 
 private:
@@ -98,6 +99,18 @@ ContentCheck::ContentCheck(std::filesystem::path folder) : content(std::move(fol
                 sprites.insert(name);
         } catch (const std::exception& e) {
             Fault("atlases/" + entry.path().filename().string(), 0, e.what());
+        }
+    }
+    // The English tables ship in the build; every other language is a translation of them.
+    for (auto it = std::filesystem::recursive_directory_iterator(content / "text", ignored);
+         it != std::filesystem::recursive_directory_iterator(); ++it) {
+        if (it->path().filename() != "English.json") continue;
+        try {
+            JsonValue table = ParseJson(ReadAll(it->path()));
+            for (const auto& entry : table.Items())
+                textKeys.insert(entry["localizeKey"].AsString());
+        } catch (const std::exception& e) {
+            Fault(it->path().lexically_relative(content).string(), 0, e.what());
         }
     }
 }

@@ -23,9 +23,12 @@ private:
     void Fault(const std::string& file, int line, const std::string& reason);
     bool SpriteExists(const std::string& name) const { return sprites.contains(name); }
     bool SoundExists(const std::string& name) const;
+    /// Whether an English text table holds the key (any set: a marked field does not say which set it reads).
+    bool TextKeyExists(const std::string& key) const { return textKeys.contains(key); }
 
     std::filesystem::path content;
     std::set<std::string, std::less<>> sprites;
+    std::set<std::string, std::less<>> textKeys;
     std::vector<std::string> faults;
     int files = 0;
 };

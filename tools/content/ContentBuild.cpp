@@ -2,6 +2,7 @@
 
 #include "content/AtlasBuilder.h"
 #include "content/Files.h"
+#include "content/FilmBuild.h"
 #include "content/Manifest.h"
 #include "content/SfxRecipe.h"
 #include "content/Synth.h"
@@ -31,10 +32,11 @@ namespace {
 const char* const kManifestName = ".content-manifest.json";
 
 /// Folders of the source tree that are not copied as they are: art becomes atlases, audio is
-/// synthesised or copied one by one, and the local server serves `served` from the source tree.
-const std::set<std::string> kSpecialFolders = {"art", "audio", "served"};
+/// synthesised or copied one by one, films are drawn from their recipes, and the local server serves
+/// `served` from the source tree.
+const std::set<std::string> kSpecialFolders = {"art", "audio", "served", "video"};
 
-enum class Kind { Atlas, Sound, Copy, Font };
+enum class Kind { Atlas, Sound, Copy, Font, Film };
 
 /// One product to bring up to date: where its sources are and how to make it.
 struct Job {
@@ -101,6 +103,7 @@ public:
         PlanFonts();
         if (fs::is_directory(options.source / "art")) PlanArt();
         if (fs::is_directory(options.source / "audio")) PlanAudio();
+        if (fs::is_directory(options.source / "video")) PlanFilms();
         PlanCopies();
         return std::move(jobs);
     }
@@ -192,6 +195,42 @@ private:
         }
     }
 
+    /// `video/NAME.film.yaml` becomes `video/NAME.film`; the recipe and every drawing it shows are its sources.
+    void PlanFilms() {
+        for (const fs::path& file : FilesBelow(options.source / "video")) {
+            std::string relative = Relative(file, options.source);
+            const std::string suffix = ".film.yaml";
+            // Drawings of the films are read by their recipes.
+            if (file.extension() == ".svg") continue;
+            if (!relative.ends_with(suffix)) {
+                log << fmt::format("warning: {} is not a .film.yaml recipe and is left out\n", relative);
+                continue;
+            }
+            std::string output = relative.substr(0, relative.size() - suffix.size()) + ".film";
+            Job job{Kind::Film, {file}, {}, {}};
+            try {
+                FilmRecipe recipe = ParseFilm(ReadFile(file));
+                for (const FilmLayer& layer : recipe.layers) {
+                    fs::path art = options.source / layer.art;
+                    if (!fs::is_regular_file(art))
+                        throw std::runtime_error(fmt::format("the drawing {} is missing", layer.art.generic_string()));
+                    job.sources.push_back(art);
+                }
+                job.make = [recipe, output, root = options.source, out = options.out, &log = log] {
+                    auto frames = DrawFilm(recipe, root);
+                    auto bytes = EncodeFilmFile(recipe, frames);
+                    fs::create_directories((out / output).parent_path());
+                    WriteFileAtomically(out / output, std::string(bytes.begin(), bytes.end()));
+                    log << fmt::format("film {}: {} frames, {} KB\n", output, frames.size(), bytes.size() / 1024);
+                    return std::vector<std::string>{output};
+                };
+            } catch (const std::exception& e) {
+                job.error = fmt::format("{}: {}", relative, e.what());
+            }
+            jobs["film:" + relative] = std::move(job);
+        }
+    }
+
     void PlanCopies() {
         for (const auto& entry : fs::directory_iterator(options.source)) {
             std::string name = entry.path().filename().string();
@@ -241,6 +280,7 @@ void Count(BuildReport& report, Kind kind) {
     case Kind::Sound: ++report.sounds; break;
     case Kind::Copy: ++report.copied; break;
     case Kind::Font: ++report.fonts; break;
+    case Kind::Film: ++report.films; break;
     }
 }
 

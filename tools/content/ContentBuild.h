@@ -30,6 +30,7 @@ struct BuildReport {
     int copied = 0;
     int sounds = 0;
     int fonts = 0;
+    int films = 0;
     int removed = 0;
     int upToDate = 0;
     std::vector<std::string> errors;

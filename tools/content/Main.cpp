@@ -25,10 +25,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << fmt::format("content: {} atlases, {} sounds, {} files and {} fonts made, {} removed, {} up to date "
-                             "({:.2f} s)\n",
-                             report.atlases, report.sounds, report.copied, report.fonts, report.removed,
-                             report.upToDate, seconds);
+    std::cout << fmt::format(
+        "content: {} atlases, {} sounds, {} films, {} files and {} fonts made, {} removed, {} up to date "
+        "({:.2f} s)\n",
+        report.atlases, report.sounds, report.films, report.copied, report.fonts, report.removed, report.upToDate,
+        seconds);
     for (const std::string& error : report.errors)
         std::cerr << "content: error: " << error << "\n";
     return report.errors.empty() ? 0 : 1;

@@ -148,6 +148,28 @@ Ref<Object> SceneLoader::Instantiate(std::string_view templatePath, const Ref<Ob
     }
 }
 
+Ref<Object> SceneLoader::InstantiateFile(const std::filesystem::path& file, const Ref<Object>& parent) {
+    scene_build::Build build(nullptr);
+    std::vector<Ref<Object>> made;
+    auto create = [&](const std::string& name) {
+        made.push_back(Object::Create(name, parent));
+        made.back()->SetActive(false);
+        return made.back();
+    };
+    try {
+        auto roots = build.File(file, create);
+        if (roots.size() != 1)
+            throw SceneError(scene_build::DisplayName(file), 0, "a template is one object, not a list of them");
+        build.ActivateWhenDone(roots.front());
+        build.Finish();
+        return roots.front();
+    } catch (...) {
+        for (auto& object : made)
+            if (object && !object->IsDestroyed()) DestroyImmediate(object);
+        throw;
+    }
+}
+
 void SceneLoader::BuildScene(std::string_view name, SceneBuilder& builder) {
     scene_build::Build build(nullptr);
     build.File(ScenePath(name), [&](const std::string& n) { return builder.CreateRoot(n); });

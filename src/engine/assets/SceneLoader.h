@@ -38,6 +38,9 @@ public:
     /// only once everything is in place. Throws SceneError; nothing is left behind then.
     static Ref<Object> Instantiate(std::string_view templatePath, const Ref<Object>& parent = {},
                                    const JsonValue& with = JsonValue());
+    /// Builds the template held by a file anywhere on disk (a downloaded copy) under `parent`, as
+    /// Instantiate does; the templates it uses come from the content folder. Throws SceneError.
+    static Ref<Object> InstantiateFile(const std::filesystem::path& file, const Ref<Object>& parent = {});
     /// Fills a scene being loaded from its file. Throws SceneError.
     static void BuildScene(std::string_view name, SceneBuilder& builder);
     /// Builds a file (relative to the content folder) under an inactive holder, reporting to

@@ -6,9 +6,33 @@
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Screen.h"
 
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
 namespace {
 Display* current = nullptr;
+/// Atlas pages are read when first drawn. One that has not been drawn for this many frames (five seconds at
+/// sixty a second) leaves the GPU, so that a kitchen does not hold the hub's pages or the last kitchen's; a
+/// screen shown again reads its page again.
+constexpr std::uint64_t pageIdleFrames = 300;
+
+/// Screen pixels per authored px (art is authored for a 1920x1080 screen) of the largest picture this window
+/// can show: its drawable, or, for a real window, the whole desktop it may grow to.
+float LargestDetail(render::Window& window) {
+    auto size = window.DrawableSize();
+    float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+    SDL_DisplayMode mode;
+    if (!window.Headless()) {
+        int index = SDL_GetWindowDisplayIndex(window.Handle());
+        if (index >= 0 && SDL_GetDesktopDisplayMode(index, &mode) == 0) {
+            w = std::max(w, static_cast<float>(mode.w) * window.PixelDensity());
+            h = std::max(h, static_cast<float>(mode.h) * window.PixelDensity());
+        }
+    }
+    return std::max(w / 1920.0f, h / 1080.0f);
 }
+} // namespace
 
 Display::Display(const DisplayOptions& options) {
     if (current) throw InvalidOperationError("Only one display can be open at a time");
@@ -18,7 +42,10 @@ Display::Display(const DisplayOptions& options) {
     glyphs = std::make_unique<text::GlyphCache>();
     painter = std::make_unique<text::TextPainter>(*glyphs);
     if (!options.content.empty()) {
-        if (std::filesystem::is_directory(options.content / "atlases")) sprites.LoadFolder(options.content / "atlases");
+        if (std::filesystem::is_directory(options.content / "atlases")) {
+            sprites.SetDetail(LargestDetail(*window));
+            sprites.LoadFolder(options.content / "atlases");
+        }
         if (std::filesystem::is_directory(options.content / "fonts")) fonts->AddGameFonts(options.content / "fonts");
     }
     auto size = window->DrawableSize();
@@ -55,6 +82,12 @@ void Display::DrawFrame() {
     auto size = window->DrawableSize();
     Screen::SetSize(static_cast<float>(size.width), static_cast<float>(size.height));
     DrawScene({0, 0, 0, 1}, false, nullptr);
+    SweepPages();
+}
+
+void Display::SweepPages() {
+    std::uint64_t frame = render::Texture::Frame();
+    if (frame % pageIdleFrames == 0 && frame > pageIdleFrames) sprites.ReleaseUnusedSince(frame - pageIdleFrames);
 }
 
 render::Image Display::DrawToImage(int width, int height) {

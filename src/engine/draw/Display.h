@@ -63,6 +63,9 @@ private:
     std::unique_ptr<text::FontSet> fonts;
     std::unique_ptr<text::GlyphCache> glyphs;
     std::unique_ptr<text::TextPainter> painter;
+    /// Gives back the atlas pages that the last frames did not draw, now and then.
+    void SweepPages();
+
     ListenerId drawListener = 0;
     mutable std::set<std::string, std::less<>> missingSprites;
     /// Kept between frames so that drawing a steady scene allocates nothing.

@@ -3,6 +3,7 @@
 #include "engine/animation/data/AnimationAssets.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/input/SdlEvents.h"
 #include "engine/scene/Scene.h"
@@ -115,6 +116,8 @@ int GameHost::Run() {
     int refresh =
         index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
     auto period = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / refresh));
+    // A frame-rate target below the display's rate slows the loop down; one above it changes nothing.
+    auto slower = [refresh] { return Application::TargetFrameRate() > 0 && Application::TargetFrameRate() < refresh; };
     auto last = clock::now();
     Start();
     while (PumpEvents() && !Engine::QuitRequested()) {
@@ -122,7 +125,12 @@ int GameHost::Run() {
         float seconds = std::chrono::duration<float>(now - last).count();
         last = now;
         Frame(seconds);
-        if (!synced) std::this_thread::sleep_until(now + period);
+        if (slower())
+            std::this_thread::sleep_until(now +
+                                          std::chrono::duration_cast<clock::duration>(
+                                              std::chrono::duration<double>(1.0 / Application::TargetFrameRate())));
+        else if (!synced)
+            std::this_thread::sleep_until(now + period);
     }
     return 0;
 }

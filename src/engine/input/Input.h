@@ -14,8 +14,8 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-/// Keys the game reads. Escape is also the device's back key.
-enum class Key { Escape, Return, Backspace, Delete, Left, Right, Home, End, Tab, Space, Count };
+/// Keys the game reads. Escape is also the device's back key; developer test scenes read letters.
+enum class Key { Escape, Return, Backspace, Delete, Left, Right, Home, End, Tab, Space, X, Count };
 
 /// The state of pointers and keys for this frame. The mouse is touch 0 (its left button is button 0);
 /// the accelerometer reads zero. What the window, a test or a playtest driver feeds in takes effect

@@ -1,5 +1,6 @@
 #include "engine/input/SdlEvents.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/draw/Screen.h"
 #include "engine/input/Input.h"
@@ -31,6 +32,7 @@ bool KeyOf(SDL_Keycode code, Key& key) {
     case SDLK_END: key = Key::End; return true;
     case SDLK_TAB: key = Key::Tab; return true;
     case SDLK_SPACE: key = Key::Space; return true;
+    case SDLK_x: key = Key::X; return true;
     default: return false;
     }
 }
@@ -57,6 +59,7 @@ bool SdlEvents::Pump() {
             Engine::Close();
             open = false;
             break;
+        case SDL_APP_LOWMEMORY: Application::RaiseLowMemory(); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Engine::SetFocus(true);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Engine::SetFocus(false);

@@ -272,6 +272,7 @@ void Renderer::EndFrame() {
     // Textures may be released by their owners once the frame is drawn.
     items.clear();
     masks.clear();
+    Texture::NextFrame();
 }
 
 } // namespace render

@@ -73,6 +73,8 @@ private:
     struct Item;
     struct Mask;
     struct Call;
+    struct Batch;
+    static constexpr std::uint32_t noItem = 0xFFFFFFFF;
 
     void Begin(unsigned framebuffer, PixelSize size, Color clear);
     std::uint32_t AppendGeometry(const Texture& texture, std::span<const Vertex> vertices,
@@ -110,6 +112,8 @@ private:
     std::vector<Vertex> drawVertices;
     std::vector<std::uint16_t> drawIndices;
     std::vector<Call> calls;
+    std::vector<Batch> batches;
+    std::vector<std::uint32_t> nextInBatch;
     std::vector<Vertex> meshScratch;
     std::vector<std::uint16_t> indexScratch;
 

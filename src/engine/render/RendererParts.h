@@ -2,6 +2,8 @@
 #pragma once
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 namespace render {
 
 struct Renderer::Item {
@@ -19,6 +21,35 @@ struct Renderer::Mask {
     float alphaCutoff = 0.1f;
     std::shared_ptr<const Texture> texture;
     std::uint32_t vertexStart = 0, vertexCount = 0, indexStart = 0, indexCount = 0;
+};
+
+/// A clip-space rectangle around drawings; an empty one (no vertices) overlaps nothing.
+struct ClipBox {
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool empty = true;
+    bool Overlaps(const ClipBox& o) const {
+        return !empty && !o.empty && minX < o.maxX && o.minX < maxX && minY < o.maxY && o.minY < maxY;
+    }
+    void Add(Vec2 p) {
+        if (empty) {
+            *this = {p.x, p.y, p.x, p.y, false};
+            return;
+        }
+        minX = std::min(minX, p.x), minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
+    }
+    void Add(const ClipBox& o) {
+        if (!o.empty) Add(Vec2{o.minX, o.minY}), Add(Vec2{o.maxX, o.maxY});
+    }
+};
+
+/// Drawings of one texture, shader and mask scope that are drawn together, as a list through `nextInBatch`.
+struct Renderer::Batch {
+    const Texture* texture = nullptr;
+    bool grey = false;
+    int clip = -1;
+    std::uint32_t first = 0, last = 0, vertexCount = 0;
+    ClipBox box;
 };
 
 /// One draw call over a range of the frame's sorted buffers.

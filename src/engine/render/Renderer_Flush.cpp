@@ -79,35 +79,68 @@ void Renderer::TransitionClip(int from, int to) {
         pushOne(*it);
 }
 
+namespace {
+
+/// How many batches back a drawing may move to join one of its texture.
+constexpr std::size_t batchLookBack = 24;
+
+} // namespace
+
 void Renderer::BuildCalls() {
     drawVertices.clear();
     drawIndices.clear();
     calls.clear();
-    int clip = -1;
-    bool batchOpen = false;
+    // Group the sorted drawings into batches. A drawing joins the newest batch of its texture and shader
+    // within reach when no batch after that one overlaps it: only overlapping drawings must keep their order
+    // for the picture to stay the same. Mask scopes are walls, as their stencil steps lie between them.
+    batches.clear();
+    nextInBatch.assign(items.size(), noItem);
     for (std::uint32_t index : sorted) {
         const Item& item = items[index];
-        if (item.clip != clip) {
-            TransitionClip(clip, item.clip);
-            clip = item.clip;
-            batchOpen = false;
+        ClipBox box;
+        for (std::uint32_t v = item.vertexStart; v < item.vertexStart + item.vertexCount; ++v)
+            box.Add(vertices[v].position);
+        Batch* target = nullptr;
+        for (std::size_t k = batches.size(), scanned = 0; k > 0 && scanned < batchLookBack; --k, ++scanned) {
+            Batch& batch = batches[k - 1];
+            if (batch.clip != item.clip) break;
+            if (batch.texture == item.texture.get() && batch.grey == item.grey &&
+                batch.vertexCount + item.vertexCount <= 0xFFFF) {
+                target = &batch;
+                break;
+            }
+            if (batch.box.Overlaps(box)) break;
         }
-        if (batchOpen) {
-            const Call& last = calls.back();
-            std::uint32_t batchVertices = static_cast<std::uint32_t>(drawVertices.size()) - last.vertexStart;
-            batchOpen = last.texture == item.texture.get() && last.grey == item.grey &&
-                        batchVertices + item.vertexCount <= 0xFFFF;
+        if (!target) {
+            target = &batches.emplace_back();
+            target->texture = item.texture.get();
+            target->grey = item.grey;
+            target->clip = item.clip;
+            target->first = index;
+        } else {
+            nextInBatch[target->last] = index;
         }
-        if (!batchOpen) {
-            Call& call = calls.emplace_back();
-            call.texture = item.texture.get();
-            call.grey = item.grey;
-            call.stencilRef = clip < 0 ? 0 : masks[static_cast<std::size_t>(clip)].depth;
-            call.vertexStart = static_cast<std::uint32_t>(drawVertices.size());
-            call.indexStart = static_cast<std::uint32_t>(drawIndices.size());
-            batchOpen = true;
+        target->box.Add(box);
+        target->last = index;
+        target->vertexCount += item.vertexCount;
+    }
+
+    int clip = -1;
+    for (const Batch& batch : batches) {
+        if (batch.clip != clip) {
+            TransitionClip(clip, batch.clip);
+            clip = batch.clip;
         }
-        EmitGeometry(item.vertexStart, item.vertexCount, item.indexStart, item.indexCount);
+        Call& call = calls.emplace_back();
+        call.texture = batch.texture;
+        call.grey = batch.grey;
+        call.stencilRef = clip < 0 ? 0 : masks[static_cast<std::size_t>(clip)].depth;
+        call.vertexStart = static_cast<std::uint32_t>(drawVertices.size());
+        call.indexStart = static_cast<std::uint32_t>(drawIndices.size());
+        for (std::uint32_t index = batch.first; index != noItem; index = nextInBatch[index]) {
+            const Item& item = items[index];
+            EmitGeometry(item.vertexStart, item.vertexCount, item.indexStart, item.indexCount);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "base/Json.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -27,19 +28,29 @@ Vec2 Pair(const JsonValue& node) {
     return {Num(node.At(0)), Num(node.At(1))};
 }
 
-Sprite ReadSprite(const std::string& name, const JsonValue& entry, const std::shared_ptr<const Texture>& texture,
-                  float scale) {
+struct PageRect {
+    float x, y, w, h;
+};
+
+PageRect ReadRect(const std::string& name, const JsonValue& entry, std::pair<int, int> imageSize) {
+    PageRect r{Num(entry["x"]), Num(entry["y"]), Num(entry["w"]), Num(entry["h"])};
+    // Written so that a NaN fails too.
+    if (!(r.w > 0 && r.h > 0 && r.x >= 0 && r.y >= 0 && r.x + r.w <= static_cast<float>(imageSize.first) &&
+          r.y + r.h <= static_cast<float>(imageSize.second)))
+        throw std::runtime_error("The sprite " + name + " lies outside its atlas.");
+    return r;
+}
+
+Sprite ReadSprite(const std::string& name, const JsonValue& entry, PageRect r,
+                  const std::shared_ptr<const FileTexture>& texture, FileRegion region, float scale) {
     Sprite sprite;
     sprite.name = name;
     sprite.texture = texture;
-    float x = Num(entry["x"]), y = Num(entry["y"]), w = Num(entry["w"]), h = Num(entry["h"]);
-    // Written so that a NaN fails too.
-    if (!(w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= texture->Width() && y + h <= texture->Height()))
-        throw std::runtime_error("The sprite " + name + " lies outside its atlas.");
-    float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
-    sprite.uvMin = {x / tw, (y + h) / th};
-    sprite.uvMax = {(x + w) / tw, y / th};
-    sprite.size = entry.Contains("size") ? Pair(entry["size"]) : Vec2{w / scale, h / scale};
+    // Coordinates count in the region the texture keeps, whatever size it keeps it at.
+    float tw = static_cast<float>(region.width), th = static_cast<float>(region.height);
+    sprite.uvMin = {r.x / tw, (r.y + r.h) / th};
+    sprite.uvMax = {(r.x + r.w) / tw, r.y / th};
+    sprite.size = entry.Contains("size") ? Pair(entry["size"]) : Vec2{r.w / scale, r.h / scale};
     if (entry.Contains("pivot")) sprite.pivot = Pair(entry["pivot"]);
     if (entry.Contains("border")) {
         const JsonValue& b = entry["border"];
@@ -48,6 +59,9 @@ Sprite ReadSprite(const std::string& name, const JsonValue& entry, const std::sh
     return sprite;
 }
 
+/// Texels kept beyond the last sprite's edge, so that smooth sampling at the edge still sees the page's margin.
+constexpr int pageMargin = 2;
+
 } // namespace
 
 void SpriteLibrary::LoadAtlas(const std::filesystem::path& jsonFile) {
@@ -55,22 +69,54 @@ void SpriteLibrary::LoadAtlas(const std::filesystem::path& jsonFile) {
     float scale = root.Contains("scale") ? Num(root["scale"]) : 1.0f;
     if (!(scale > 0)) throw std::runtime_error("The atlas " + jsonFile.string() + " has a scale that isn't positive.");
     std::filesystem::path texturePath = jsonFile.parent_path() / root["texture"].AsString();
-    std::shared_ptr<const Texture> texture = Texture::Load(texturePath.string());
+    auto imageSize = ImageFileSize(texturePath.string());
 
-    std::vector<Sprite> page;
     const JsonValue& entries = root["sprites"];
     if (!entries.IsObject()) throw std::runtime_error("The atlas " + jsonFile.string() + " lists no sprites.");
+    std::vector<PageRect> rects;
+    FileRegion region{1, 1, 0, 0};
     for (int i = 0; i < entries.Size(); ++i) {
         const std::string& name = entries.KeyAt(i);
-        const JsonValue& entry = entries.At(i);
         if (sprites.contains(name))
             throw std::runtime_error("The sprite " + name + " is defined twice (again in " + jsonFile.string() + ").");
-        page.push_back(ReadSprite(name, entry, texture, scale));
+        const PageRect& r = rects.emplace_back(ReadRect(name, entries.At(i), imageSize));
+        region.width = std::max(region.width, static_cast<int>(std::ceil(r.x + r.w)) + pageMargin);
+        region.height = std::max(region.height, static_cast<int>(std::ceil(r.y + r.h)) + pageMargin);
     }
+    // The texture keeps what the sprites cover, at no more detail than the screen shows.
+    region.width = std::min(region.width, imageSize.first);
+    region.height = std::min(region.height, imageSize.second);
+    float keep = detail > 0 ? std::min(1.0f, detail / scale) : 1.0f;
+    region.keptWidth =
+        std::clamp(static_cast<int>(std::ceil(static_cast<float>(region.width) * keep)), 1, region.width);
+    region.keptHeight =
+        std::clamp(static_cast<int>(std::ceil(static_cast<float>(region.height) * keep)), 1, region.height);
+    auto texture = std::make_shared<const FileTexture>(texturePath.string(), region);
+
+    std::vector<Sprite> page;
+    for (int i = 0; i < entries.Size(); ++i)
+        page.push_back(
+            ReadSprite(entries.KeyAt(i), entries.At(i), rects[static_cast<std::size_t>(i)], texture, region, scale));
     for (Sprite& sprite : page) {
         std::string name = sprite.name;
         sprites.emplace(std::move(name), std::move(sprite));
     }
+    pages.push_back(std::move(texture));
+}
+
+int SpriteLibrary::ReleaseUnusedSince(std::uint64_t frame) {
+    int released = 0;
+    for (const auto& page : pages)
+        if (page->Loaded() && page->LastUse() < frame) {
+            page->Release();
+            ++released;
+        }
+    if (released > 0) GiveBackMemory();
+    return released;
+}
+
+int SpriteLibrary::LoadedPages() const {
+    return static_cast<int>(std::count_if(pages.begin(), pages.end(), [](const auto& p) { return p->Loaded(); }));
 }
 
 void SpriteLibrary::LoadFolder(const std::filesystem::path& folder) {

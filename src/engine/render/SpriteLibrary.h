@@ -13,9 +13,12 @@ namespace render {
 
 class SpriteLibrary {
 public:
-    /// Reads one atlas page description and its texture, which lies beside it.
-    /// Throws on a malformed file or a sprite name already known from another page.
+    /// Reads one atlas page description; its texture, which lies beside it, is read when first drawn.
+    /// Throws on a malformed file, a missing texture or a sprite name already known from another page.
     void LoadAtlas(const std::filesystem::path& jsonFile);
+    /// The screen's pixels per authored px (a 1080-line screen shows 1): pages read after this keep no more
+    /// detail than that, averaged down from the atlas's own. 0, as at first, keeps every page's full detail.
+    void SetDetail(float pixelsPerPx) { detail = pixelsPerPx; }
     /// Reads every *.json atlas page of a folder, in name order.
     void LoadFolder(const std::filesystem::path& folder);
 
@@ -26,7 +29,15 @@ public:
     const Sprite* TryFind(std::string_view name) const;
     std::size_t Count() const { return sprites.size(); }
 
+    /// Gives back the GPU memory of every atlas page not drawn since `frame` (see Texture::Frame); a page
+    /// released is read again when next drawn. Answers how many were released.
+    int ReleaseUnusedSince(std::uint64_t frame);
+    /// The atlas pages whose pixels are on the GPU now.
+    int LoadedPages() const;
+
 private:
+    std::vector<std::shared_ptr<const FileTexture>> pages;
+    float detail = 0;
     std::map<std::string, Sprite, std::less<>> sprites;
 };
 

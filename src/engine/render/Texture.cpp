@@ -5,8 +5,16 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <optional>
 
 #include <stdexcept>
 
@@ -55,29 +63,60 @@ Image Image::Load(const std::string& path) {
 
 Texture::Texture(int width, int height, bool smooth) : width(width), height(height) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs a positive size.");
+    Create(nullptr, smooth);
+}
+
+Texture::Texture(const Image& image, bool smooth) : width(image.width), height(image.height) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs a positive size.");
+    if (image.pixels.size() != static_cast<std::size_t>(width) * height * 4)
+        throw std::invalid_argument("An image's pixels don't match its size.");
+    Create(image.pixels.data(), smooth);
+}
+
+Texture::Texture(Deferred, int width, int height) : width(width), height(height) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs a positive size.");
+}
+
+void Texture::Create(const std::uint8_t* rgba, bool smooth) const {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (width > largest || height > largest)
         throw std::invalid_argument("A texture of " + std::to_string(width) + "x" + std::to_string(height) +
                                     " is larger than this GPU allows (" + std::to_string(largest) + ").");
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
+    std::vector<std::uint8_t> clear;
+    if (!rgba) {
+        clear.assign(static_cast<std::size_t>(width) * height * 4, 0);
+        rgba = clear.data();
+    }
+    GLuint made = 0;
+    glGenTextures(1, &made);
+    glBindTexture(GL_TEXTURE_2D, made);
     GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    std::vector<std::uint8_t> clear(static_cast<std::size_t>(width) * height * 4, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    name = made;
     CheckGl("Creating a texture");
 }
 
-Texture::Texture(const Image& image, bool smooth) : Texture(image.width, image.height, smooth) {
-    Update(0, 0, image.width, image.height, image.pixels);
+void Texture::Free() const {
+    if (name) glDeleteTextures(1, &name);
+    name = 0;
+}
+
+void GiveBackMemory() {
+#ifdef __GLIBC__
+    // Large blocks freed go back to the allocator's heap, not to the system, once it has seen a few; a page's
+    // pixels are large enough to be worth returning.
+    malloc_trim(0);
+#endif
 }
 
 Texture::~Texture() {
-    glDeleteTextures(1, &name);
+    Free();
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
@@ -90,7 +129,7 @@ void Texture::Update(int x, int y, int w, int h, std::span<const std::uint8_t> r
     if (rgba.size() != static_cast<std::size_t>(w) * h * 4)
         throw std::invalid_argument("A texture update's pixels don't match its size.");
     if (w == 0 || h == 0) return;
-    glBindTexture(GL_TEXTURE_2D, name);
+    glBindTexture(GL_TEXTURE_2D, Name());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     CheckGl("Updating a texture");
@@ -117,6 +156,134 @@ RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {
 RenderTexture::~RenderTexture() {
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &stencil);
+}
+
+namespace {
+
+/// The width and height a PNG's header gives, or nothing when the file is no PNG.
+std::optional<std::pair<int, int>> PngSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[24];
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    static constexpr unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(std::begin(signature), std::end(signature), head) || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    auto word = [&](int at) {
+        return static_cast<std::uint32_t>(head[at]) << 24 | static_cast<std::uint32_t>(head[at + 1]) << 16 |
+               static_cast<std::uint32_t>(head[at + 2]) << 8 | head[at + 3];
+    };
+    std::uint32_t w = word(16), h = word(20);
+    if (w == 0 || h == 0 || w > 0x7FFFFFFF || h > 0x7FFFFFFF) return std::nullopt;
+    return std::pair{static_cast<int>(w), static_cast<int>(h)};
+}
+
+} // namespace
+
+std::pair<int, int> ImageFileSize(const std::string& path) {
+    if (auto size = PngSize(path)) return *size;
+    // Another format: its size is known only by reading it whole.
+    Image image = Image::Load(path);
+    return {image.width, image.height};
+}
+
+Image Shrink(const Image& image, FileRegion r) {
+    if (r.width <= 0 || r.height <= 0 || r.width > image.width || r.height > image.height || r.keptWidth <= 0 ||
+        r.keptHeight <= 0 || r.keptWidth > r.width || r.keptHeight > r.height)
+        throw std::invalid_argument("A texture region lies outside its image or grows it.");
+    Image out{r.keptWidth, r.keptHeight,
+              std::vector<std::uint8_t>(static_cast<std::size_t>(r.keptWidth) * r.keptHeight * 4)};
+    // Each source texel covers an interval of 1/step output texels, so it falls into at most two of them; its
+    // share of each is what the interval holds of it.
+    struct Share {
+        int first;
+        float firstPart;
+    };
+    auto shares = [](int from, int to) {
+        std::vector<Share> result(static_cast<std::size_t>(from));
+        double step = static_cast<double>(from) / to;
+        for (int i = 0; i < from; ++i) {
+            int first = static_cast<int>(i / step);
+            double boundary = (first + 1) * step;
+            result[static_cast<std::size_t>(i)] = {first, static_cast<float>(std::min(1.0, boundary - i))};
+        }
+        return result;
+    };
+    auto across = shares(r.width, r.keptWidth), down = shares(r.height, r.keptHeight);
+    std::size_t rowFloats = static_cast<std::size_t>(r.keptWidth) * 4;
+    std::vector<float> row(rowFloats), current(rowFloats, 0), next(rowFloats, 0);
+    float area = static_cast<float>(r.width) / static_cast<float>(r.keptWidth) * static_cast<float>(r.height) /
+                 static_cast<float>(r.keptHeight);
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f))); };
+    auto finish = [&](int y) {
+        std::uint8_t* target = out.pixels.data() + static_cast<std::size_t>(y) * rowFloats;
+        for (std::size_t i = 0; i < rowFloats; i += 4) {
+            float alpha = current[i + 3];
+            for (int c = 0; c < 3; ++c)
+                target[i + c] = alpha > 0 ? byte(current[i + c] * 255 / alpha) : 0;
+            target[i + 3] = byte(alpha / area);
+        }
+        std::swap(current, next);
+        std::fill(next.begin(), next.end(), 0.0f);
+    };
+    int outY = 0;
+    for (int y = 0; y < r.height; ++y) {
+        std::fill(row.begin(), row.end(), 0.0f);
+        const std::uint8_t* source = image.pixels.data() + static_cast<std::size_t>(y) * image.width * 4;
+        for (int x = 0; x < r.width; ++x, source += 4) {
+            if (source[3] == 0) continue;
+            float alpha = source[3], a = alpha / 255.0f;
+            float texel[4] = {static_cast<float>(source[0]) * a, static_cast<float>(source[1]) * a,
+                              static_cast<float>(source[2]) * a, alpha};
+            const Share& s = across[static_cast<std::size_t>(x)];
+            float* first = &row[static_cast<std::size_t>(s.first) * 4];
+            for (int c = 0; c < 4; ++c)
+                first[c] += texel[c] * s.firstPart;
+            if (s.firstPart < 1 && s.first + 1 < r.keptWidth)
+                for (int c = 0; c < 4; ++c)
+                    first[4 + c] += texel[c] * (1 - s.firstPart);
+        }
+        const Share& s = down[static_cast<std::size_t>(y)];
+        while (outY < s.first)
+            finish(outY++);
+        for (std::size_t i = 0; i < rowFloats; ++i)
+            current[i] += row[i] * s.firstPart;
+        if (s.firstPart < 1)
+            for (std::size_t i = 0; i < rowFloats; ++i)
+                next[i] += row[i] * (1 - s.firstPart);
+    }
+    while (outY < r.keptHeight)
+        finish(outY++);
+    return out;
+}
+
+FileTexture::FileTexture(std::string path, FileRegion region, bool smooth)
+    : Texture(Deferred{}, region.keptWidth, region.keptHeight), path(std::move(path)), region(region), smooth(smooth) {}
+
+void FileTexture::Realize() const {
+    Image image = Image::Load(path);
+    if (image.width < region.width || image.height < region.height)
+        throw std::runtime_error("The image " + path + " shrank while the game ran.");
+    if (region.keptWidth == image.width && region.keptHeight == image.height) {
+        Create(image.pixels.data(), smooth);
+        image = {};
+        GiveBackMemory();
+        return;
+    }
+    Image kept;
+    if (region.keptWidth == region.width && region.keptHeight == region.height) {
+        // Only cropped: the rows of the region as they are.
+        kept = {region.width, region.height, {}};
+        kept.pixels.resize(static_cast<std::size_t>(region.width) * region.height * 4);
+        for (int y = 0; y < region.height; ++y)
+            std::copy_n(image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width * 4, region.width * 4,
+                        kept.pixels.begin() + static_cast<std::ptrdiff_t>(y) * region.width * 4);
+    } else {
+        kept = Shrink(image, region);
+    }
+    image = {};
+    Create(kept.pixels.data(), smooth);
+    kept = {};
+    GiveBackMemory();
 }
 
 } // namespace render

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace render {
@@ -42,18 +43,70 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
-    unsigned Name() const { return name; }
+    /// The GL name, made when first asked for by a texture whose pixels wait in a file. Counts as a use.
+    unsigned Name() const {
+        lastUse = useClock;
+        if (name == 0) Realize();
+        return name;
+    }
+    /// The frame of the last use (see NextFrame).
+    std::uint64_t LastUse() const { return lastUse; }
+    /// Counts a frame, for LastUse; the renderer calls it as each frame ends.
+    static void NextFrame() { ++useClock; }
+    static std::uint64_t Frame() { return useClock; }
     /// True when colours are stored multiplied by alpha, as drawing into a target leaves them.
     bool Premultiplied() const { return premultiplied; }
 
 protected:
+    /// A texture of this size with no GL object yet; Realize makes it.
+    struct Deferred {};
+    Texture(Deferred, int width, int height);
     void SetPremultiplied(bool on) { premultiplied = on; }
+    /// Makes the GL object of a deferred texture and fills it.
+    virtual void Realize() const {}
+    /// Makes the GL object with these pixels (nullptr: transparent black), after checking the size.
+    void Create(const std::uint8_t* rgba, bool smooth) const;
+    /// Frees the GL object; the texture keeps its size and waits to be realized again.
+    void Free() const;
+    bool Created() const { return name != 0; }
 
 private:
-    unsigned name = 0;
+    mutable unsigned name = 0;
     int width = 0;
     int height = 0;
     bool premultiplied = false;
+    mutable std::uint64_t lastUse = 0;
+    inline static std::uint64_t useClock = 1;
+};
+
+/// Returns memory freed by the process to the system where the allocator keeps it (after large textures go).
+void GiveBackMemory();
+
+/// The size of an image file, from its header when it is a PNG. Throws when it is missing or no image.
+std::pair<int, int> ImageFileSize(const std::string& path);
+
+/// The part of an image file, from its upper left, that a FileTexture keeps, and the size it keeps it at.
+struct FileRegion {
+    int width = 0, height = 0;         ///< Of the file's pixels, from the upper left corner.
+    int keptWidth = 0, keptHeight = 0; ///< Of the texture: the region scaled down to this (never up).
+};
+
+/// An image file whose pixels reach the GPU when it is first drawn and leave it again on Release, until it is
+/// drawn once more. It may keep only a region of the file and keep that smaller than the file has it (averaged
+/// down), so that a screen that shows less detail than the file holds does not pay for it.
+class FileTexture : public Texture {
+public:
+    FileTexture(std::string path, FileRegion region, bool smooth = true);
+    const std::string& Path() const { return path; }
+    bool Loaded() const { return Created(); }
+    void Release() const { Free(); }
+
+private:
+    void Realize() const override;
+
+    std::string path;
+    FileRegion region;
+    bool smooth = true;
 };
 
 /// A texture that can be drawn into (with its own stencil for masks) and then drawn as a sprite.
@@ -69,5 +122,9 @@ private:
     unsigned framebuffer = 0;
     unsigned stencil = 0;
 };
+
+/// The upper left `width` x `height` of `image`, averaged down to `keptWidth` x `keptHeight` (each at most its
+/// region's side). Colours are averaged by their alpha, so transparent texels darken no edge.
+Image Shrink(const Image& image, FileRegion region);
 
 } // namespace render

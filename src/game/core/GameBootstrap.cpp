@@ -21,6 +21,7 @@
 #include "game/core/remote/files/RemoteFilesDownloadController.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/level/CuisineTables.h"
+#include "game/kitchen/level/GameManager.h"
 #include "game/meta/challenges/GameEventsManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
@@ -144,7 +145,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     files->SetHost(DataProvider::instance->RemoteFiles());
     holder->_remoteFilesDownloadManager = files;
     StoreServices::Install(platform.store, platform.rewardedVideo, platform.adAppKey);
-    // TODO(game-manager): the game manager (frame rate, analytics user properties, ads, offers) comes here.
+    Persistent(GameManagerObject)->AddComponent<GameManager>();
 
     Persistent(CloudSaveObject)->AddComponent<com::tarvo::qel::server::core::CloudSaveController>();
     SignInServices::Install(platform.social, platform.games, platform.credentials);

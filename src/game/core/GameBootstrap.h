@@ -32,10 +32,11 @@ struct GamePlatform {
 /// in their order, each kept across scene loads. Timers ("Timers": the timer service with the life, unlimited-life
 /// and fame managers) come before the player state ("DataProvider"), so that the facade can hand the timer service
 /// its store when it loads; the analytics bus ("Analytics": the analytics mediator, the play-time tracker and the
-/// gameplay event bus) reads the facade as it wakes; the remote configuration ("ThirdPartyController") and the cloud
-/// save follow, then the start-up sequence ("ProjectInitialization"), which starts the remote configuration once the
-/// save is loaded, so that its first installation grants a fresh save its first-run values. Then the links of the
-/// screens, and the interface made from its templates: sound ("AudioController"), the loading overlay
+/// gameplay event bus) reads the facade as it wakes; the remote configuration ("ThirdPartyController"), the game
+/// manager ("GameManager", kept for the run: a kitchen scene's own copy hands it its food template and goes) and
+/// the cloud save follow, then the start-up sequence ("ProjectInitialization"), which starts the remote
+/// configuration once the save is loaded, so that its first installation grants a fresh save its first-run values. Then
+/// the links of the screens, and the interface made from its templates: sound ("AudioController"), the loading overlay
 /// ("LoadingManager") and the fly-to-counter effects ("FlyVFXManager"). The first scene is "SplashScreen".
 class GameBootstrap {
 public:
@@ -52,6 +53,7 @@ public:
     static constexpr const char* AnalyticsObject = "Analytics";
     static constexpr const char* BackgroundObject = "SingletonHelper";
     static constexpr const char* RemoteConfigObject = "ThirdPartyController";
+    static constexpr const char* GameManagerObject = "GameManager";
     static constexpr const char* CloudSaveObject = "CloudSaveController";
     static constexpr const char* StartUpObject = "ProjectInitialization";
     static constexpr const char* LinksObject = "Links";

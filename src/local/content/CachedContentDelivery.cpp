@@ -102,8 +102,11 @@ void CachedContentDelivery::LoadCatalog(const std::string& url, std::function<vo
                     std::string key = entry.key;
                     entries[key] = Known{std::move(entry), BaseOf(url)};
                 }
+                std::erase_if(catalogs, [&](const auto& catalog) { return catalog.first == url; });
+                catalogs.emplace_back(url, Sha256Hex(answer.body));
                 loaded = true;
-            } catch (const std::runtime_error&) {
+            } catch (const std::runtime_error& error) {
+                ReportException({"LoadCatalog", false, url + ": " + error.what()});
             }
         }
         if (onDone) onDone(loaded);
@@ -166,6 +169,7 @@ CachedContentDelivery::Download(const std::vector<std::string>& keys,
         auto it = entries.find(key);
         if (it == entries.end()) {
             download->Fail("Unknown content key " + key);
+            ReportException({"Download", true, download->Error()});
             return download;
         }
         if (!IsAvailable(it->second) && hashes.insert(it->second.entry.sha256).second) needed.push_back(&it->second);
@@ -207,8 +211,52 @@ void CachedContentDelivery::FileArrived(const std::shared_ptr<Running>& download
             problem = error.what();
         }
     }
-    if (!problem.empty()) download->Fail("Download of " + entry.key + " failed: " + problem);
+    if (!problem.empty()) {
+        download->Fail("Download of " + entry.key + " failed: " + problem);
+        // A missing connection is an ordinary failed download; a file that arrived broken is a fault.
+        if (answer.IsOk()) ReportException({"Download", false, "Download of " + entry.key + " failed: " + problem});
+    }
     download->arrivedBytes += entry.size;
+}
+
+void CachedContentDelivery::CheckForCatalogUpdates(
+    std::function<void(bool checked, std::vector<std::string> ids)> onDone) {
+    struct Check {
+        std::size_t waiting = 0;
+        bool checked = true;
+        std::vector<std::string> changed;
+        std::function<void(bool, std::vector<std::string>)> onDone;
+    };
+    auto check = std::make_shared<Check>();
+    check->onDone = std::move(onDone);
+    check->waiting = catalogs.size();
+    check->changed.resize(catalogs.size());
+    if (catalogs.empty()) {
+        if (check->onDone) check->onDone(true, {});
+        return;
+    }
+    for (std::size_t index = 0; index < catalogs.size(); ++index) {
+        const auto& [url, hash] = catalogs[index];
+        platform::HttpRequest request{platform::HttpMethod::Get, url};
+        request.service = "cdn";
+        request.timeoutSeconds = 30;
+        auto slot = std::make_shared<platform::HttpRequestId>(0);
+        auto id =
+            http.Send(std::move(request), [this, check, index, url, hash, slot](const platform::HttpResponse& answer) {
+                requests.erase(*slot);
+                if (!answer.IsOk())
+                    check->checked = false;
+                else if (Sha256Hex(answer.body) != hash)
+                    check->changed[index] = url;
+                if (--check->waiting > 0) return;
+                std::vector<std::string> ids;
+                for (auto& changed : check->changed)
+                    if (!changed.empty()) ids.push_back(std::move(changed));
+                if (check->onDone) check->onDone(check->checked, check->checked ? ids : std::vector<std::string>{});
+            });
+        *slot = id;
+        requests.insert(id);
+    }
 }
 
 void CachedContentDelivery::Poll() {

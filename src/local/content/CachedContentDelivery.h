@@ -30,6 +30,7 @@ public:
     Download(const std::vector<std::string>& keys,
              std::function<void(const platform::ContentDownload&)> onDone) override;
     std::optional<std::string> LocalPath(const std::string& key) const override;
+    void CheckForCatalogUpdates(std::function<void(bool checked, std::vector<std::string> ids)> onDone) override;
     void Poll() override;
 
     /// Parses a catalog's text; throws std::runtime_error naming what is wrong.
@@ -49,6 +50,8 @@ private:
     platform::HttpClient& http;
     platform::FileStore& cache;
     const platform::FileStore* shipped;
+    /// Each loaded catalog's address with the SHA-256 of the text it was loaded from, in load order.
+    std::vector<std::pair<std::string, std::string>> catalogs;
     std::vector<std::string> order;
     std::map<std::string, Known> entries;
     std::vector<std::shared_ptr<Running>> running;

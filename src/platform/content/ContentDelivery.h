@@ -1,4 +1,6 @@
 #pragma once
+#include "base/Errors.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,12 +35,31 @@ protected:
     std::string error;
 };
 
+/// A failed operation of the content delivery, as its exception handlers receive it.
+struct ContentException {
+    /// The operation that failed: "Download" or "LoadCatalog".
+    std::string operation;
+    /// The operation named a key that no catalog holds.
+    bool invalidKey = false;
+    std::string message;
+};
+
 /// Content named by keys and labels in catalogs, downloaded on demand into a persistent cache. Entries that ship
 /// in the build need no download. A download that is cut short or does not match its catalog's size and hash
 /// fails and leaves nothing in the cache. Completions arrive in a later frame.
 class ContentDelivery {
 public:
+    using ExceptionHandler = std::function<void(const ContentException&)>;
+
     virtual ~ContentDelivery() = default;
+
+    /// The standard log of a failed operation: "<operation> failed: <message>" as an error.
+    static void LogException(const ContentException& exception) {
+        LogError(exception.operation + " failed: " + exception.message);
+    }
+    /// Every failure that is more than a missing connection (an unknown key, a catalog or file that arrived
+    /// broken) goes to each handler in the order added; the standard log is the first and stays.
+    void AddExceptionHandler(ExceptionHandler handler) { exceptionHandlers.push_back(std::move(handler)); }
 
     /// Reads a catalog (JSON) from an absolute address; its entries join those already known, a key of a later
     /// catalog replacing the earlier one. onDone(loaded).
@@ -53,8 +74,21 @@ public:
                                                             std::function<void(const ContentDownload&)> onDone) = 0;
     /// Where the entry's file can be read: the shipped copy or the cached one; nothing before it is downloaded.
     virtual std::optional<std::string> LocalPath(const std::string& key) const = 0;
+    /// Fetches every loaded catalog again and tells which have changed since they were loaded:
+    /// onDone(checked, the addresses of the changed ones). Nothing is applied. checked is false when a catalog
+    /// could not be fetched.
+    virtual void CheckForCatalogUpdates(std::function<void(bool checked, std::vector<std::string> ids)> onDone) = 0;
     /// Advances the progress of running downloads; the frame loop calls it once per frame.
     virtual void Poll() = 0;
+
+protected:
+    void ReportException(const ContentException& exception) const {
+        for (const auto& handler : exceptionHandlers)
+            handler(exception);
+    }
+
+private:
+    std::vector<ExceptionHandler> exceptionHandlers{&ContentDelivery::LogException};
 };
 
 } // namespace platform

@@ -4,6 +4,8 @@
 #include "platform/device/UrlOpener.h"
 #include "platform/files/FileStore.h"
 
+#include <SDL.h>
+
 #include <array>
 #include <cstdlib>
 #include <sys/utsname.h>
@@ -65,6 +67,10 @@ std::string DesktopDevice::DeviceModel() const {
 
 bool DesktopDevice::OpenUrl(std::string_view url) {
     return LaunchUrlOpener(opener, url);
+}
+
+void DesktopDevice::KeepDisplayAwake() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_DisableScreenSaver();
 }
 
 } // namespace platform

@@ -19,6 +19,8 @@ public:
     std::string DeviceModel() const override;
     std::string DeviceName() const override { return "Desktop"; }
     bool OpenUrl(std::string_view url) override;
+    /// Switches the screen saver off while the window exists.
+    void KeepDisplayAwake() override;
 
     /// The language name for a locale text such as "de_DE.UTF-8"; "Unknown" for an unknown one.
     static std::string LanguageOfLocale(std::string_view locale);

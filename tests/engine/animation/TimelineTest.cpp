@@ -1,3 +1,4 @@
+#include "engine/animation/data/AnimationAssets.h"
 #include "engine/animation/data/YamlData.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/animation/timeline/TimelineDirector.h"
@@ -5,6 +6,10 @@
 #include "engine/scene/Object.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace {
 class Stage : public Component {
@@ -93,5 +98,34 @@ TEST(Timeline, PauseHoldsAndLoopingStartsAgain) {
     EXPECT_EQ(s.stage->calls, (std::vector<std::string>{"title", "end"}));
     s.director->Stop();
     EXPECT_FLOAT_EQ(s.director->Time(), 0);
+}
+
+TEST(Timeline, AClipFindsTheObjectSwitchedOnWithItAwake) {
+    auto folder = std::filesystem::temp_directory_path() / ("pantrova-timeline-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "rigs");
+    std::ofstream(folder / "rigs/waver.rig.yaml")
+        << "bones: [{ name: root }]\nanimations: { wave: { bones: { root: { rotate: [[0, 0], [1, 9]] } } } }\n";
+    auto before = AnimationAssets::ContentFolder();
+    AnimationAssets::SetContentFolder(folder);
+    auto root = Object::Create("Story");
+    auto director = root->AddComponent<TimelineDirector>();
+    director->SetTimeline(MakeShared<const Timeline>(Timeline::FromJson(ParseYaml(R"(
+duration: 2
+tracks:
+  - { type: Activation, target: Chef, clips: [{ start: 0.5, end: 2 }] }
+  - { type: Animation, target: Chef, clips: [{ start: 0.5, skeleton: wave, loop: true }] }
+)"),
+                                                                        "story")));
+    auto chefObject = Object::Create("Chef", root);
+    chefObject->SetActive(false);
+    auto chef = chefObject->AddComponent<SkeletonAnimation>();
+    chef->rig = "rigs/waver.rig";
+    director->Play();
+    Frames(6);
+    EXPECT_TRUE(chefObject->ActiveSelf());
+    EXPECT_EQ(chef->CurrentAnimation(), "wave") << "the rig loads when the chef wakes, before its clip starts";
+    DestroyImmediate(root);
+    AnimationAssets::SetContentFolder(before);
+    std::filesystem::remove_all(folder);
 }
 } // namespace

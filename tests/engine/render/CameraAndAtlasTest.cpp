@@ -42,9 +42,64 @@ TEST_F(RenderTest, AtlasSpritesKeepTheirFacts) {
     EXPECT_EQ(frame.name, "frame");
     EXPECT_EQ(frame.size, (Vec2{16, 16}));
     EXPECT_FLOAT_EQ(frame.border.left, 4);
-    EXPECT_FLOAT_EQ(frame.uvMin.x, 82.0f / 128);
-    EXPECT_FLOAT_EQ(frame.uvMin.y, 18.0f / 32) << "the lower edge is the larger row";
+    // The page keeps what its sprites cover and two texels more: 120x20 of the image's 128x32.
+    EXPECT_FLOAT_EQ(frame.uvMin.x, 82.0f / 120);
+    EXPECT_FLOAT_EQ(frame.uvMin.y, 18.0f / 20) << "the lower edge is the larger row";
     EXPECT_EQ(library.Count(), 6u);
+}
+
+TEST_F(RenderTest, AtlasPagesReachTheGpuWhenDrawnAndLeaveWhenReleased) {
+    EXPECT_EQ(library.LoadedPages(), 0) << "reading a page's description reads no pixels";
+    EXPECT_EQ(Solid("red").texture->Width(), 120) << "the size is known before the pixels";
+    constexpr Pixel Red{255, 0, 0, 255}, Black{0, 0, 0, 255};
+    auto drawRed = [&](Renderer& r) { r.DrawSprite(Solid("red"), {}, Place(8, 8), {}); };
+    ExpectPixels(Draw(drawRed), {{8, 8, Red}});
+    EXPECT_EQ(library.LoadedPages(), 1);
+
+    std::uint64_t drawnAt = Texture::Frame() - 1;
+    EXPECT_EQ(library.ReleaseUnusedSince(drawnAt), 0) << "a page drawn since is kept";
+    Draw([](Renderer&) {});
+    EXPECT_EQ(library.ReleaseUnusedSince(Texture::Frame()), 1);
+    EXPECT_EQ(library.LoadedPages(), 0);
+    ExpectPixels(Draw(drawRed), {{8, 8, Red}, {24, 24, Black}});
+    EXPECT_EQ(library.LoadedPages(), 1) << "a released page is read again when next drawn";
+}
+
+TEST_F(RenderTest, APageKeepsWhatItsSpritesCoverAtTheScreensDetail) {
+    constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+    SpriteLibrary half;
+    half.SetDetail(0.5f);
+    half.LoadAtlas(folder / "test.json");
+    // The sprites end at 118 x 18, and two texels of margin stay; half of that is kept.
+    EXPECT_EQ(half.Find("red").texture->Width(), 60);
+    EXPECT_EQ(half.Find("red").texture->Height(), 10);
+    EXPECT_EQ(half.Find("red").size, Solid("red").size) << "sprites keep their authored size";
+    Image image = Draw([&](Renderer& r) {
+        r.DrawSprite(half.Find("red"), {}, Place(8, 8), {});
+        r.DrawSprite(half.Find("blue"), {}, Place(40, 8), {});
+    });
+    ExpectPixels(image, {{8, 8, Red}, {40, 8, Blue}});
+}
+
+TEST(Shrink, AveragesByAlphaOverTheKeptRegion) {
+    // 4x2: an opaque red column pair, a transparent black column, a half-covered white column; a fifth column
+    // lies outside the region and must not count.
+    Image image{5, 2, {}};
+    for (int y = 0; y < 2; ++y)
+        for (int v : {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 0, 0, 255, 255, 255, y ? 0 : 255, 0, 255, 0, 255})
+            image.pixels.push_back(static_cast<std::uint8_t>(v));
+    Image kept = Shrink(image, {4, 2, 2, 1});
+    ASSERT_EQ(kept.width, 2);
+    ASSERT_EQ(kept.height, 1);
+    EXPECT_TRUE(Near({kept.pixels[0], kept.pixels[1], kept.pixels[2], kept.pixels[3]}, {255, 0, 0, 255}));
+    EXPECT_TRUE(Near({kept.pixels[4], kept.pixels[5], kept.pixels[6], kept.pixels[7]}, {255, 255, 255, 64}, 1))
+        << "transparent texels darken nothing; a quarter of the cell is covered";
+    // A shrink by a third spreads a texel over two cells.
+    Image row{3, 1, {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255}};
+    Image two = Shrink(row, {3, 1, 2, 1});
+    EXPECT_TRUE(Near({two.pixels[4], two.pixels[5], two.pixels[6], two.pixels[7]}, {0, 0, 255, 255}));
+    EXPECT_THROW(Shrink(row, {3, 1, 4, 1}), std::invalid_argument) << "never grows";
+    EXPECT_THROW(Shrink(row, {4, 1, 2, 1}), std::invalid_argument) << "the region lies inside";
 }
 
 TEST_F(RenderTest, BadAtlasFilesAreRefused) {

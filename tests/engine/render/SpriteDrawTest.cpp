@@ -169,6 +169,33 @@ TEST_F(RenderTest, OneAtlasDrawsInOneCallAndTextureChangesSplitBatches) {
     EXPECT_EQ(renderer->Stats().drawCalls, 3);
 }
 
+TEST_F(RenderTest, DrawingsApartShareABatchAcrossOtherTexturesAndOverlapsKeepTheirOrder) {
+    // Alternating textures in drawing order, side by side: each texture's drawings join one batch.
+    auto other = std::make_shared<Texture>(Image{1, 1, {255, 255, 255, 255}});
+    auto row = [&](Renderer& r) {
+        for (int i = 0; i < 8; ++i) {
+            SortKey key{SortingLayer::Default, i};
+            if (i % 2)
+                r.DrawSprite(Sprite::WholeTexture(other), InRect({8.0f * i, 0, 8, 8}), {}, key);
+            else
+                r.DrawSprite(Solid("red"), InRect({8.0f * i, 0, 8, 8}), {}, key);
+        }
+    };
+    Image image = Draw(row);
+    EXPECT_EQ(renderer->Stats().drawCalls, 2);
+    ExpectPixels(image, {{4, 4, Red}, {12, 4, White}, {60, 4, White}});
+
+    // A drawing over one of another texture stays above it, whatever batch it could have joined.
+    image = Draw([&](Renderer& r) {
+        row(r);
+        r.DrawSprite(Solid("blue"), InRect({8, 0, 8, 8}), {}, {SortingLayer::Default, 20});
+        r.DrawSprite(Solid("green"), InRect({0, 32, 8, 8}), {}, {SortingLayer::Default, 21});
+        r.DrawSprite(Sprite::WholeTexture(other), InRect({0, 32, 4, 4}), {}, {SortingLayer::Default, 22});
+    });
+    EXPECT_EQ(renderer->Stats().drawCalls, 4);
+    ExpectPixels(image, {{12, 4, Blue}, {2, 34, White}, {6, 38, Green}, {4, 4, Red}});
+}
+
 TEST_F(RenderTest, RenderTextureCanBeDrawnAsAnUprightSprite) {
     auto target = std::make_shared<RenderTexture>(32, 32);
     renderer->BeginFrame(*target, {0, 0, 0, 0});

@@ -80,9 +80,10 @@ void TimelineDirector::Advance(float seconds) {
     if (to < end || (!loop && to >= end)) {
         float stopAt = std::min(to, end);
         time = stopAt;
+        // Objects switch on before the clips that start with them, so that a clip finds its object awake.
+        ApplyActivation(stopAt);
         Fire(from, stopAt, false);
         if (!playing || data != hold) return;
-        ApplyActivation(std::min(stopAt, end));
         if (to >= end) {
             playing = false;
             begun = false;
@@ -91,11 +92,12 @@ void TimelineDirector::Advance(float seconds) {
         return;
     }
     // Looping past the end: finish this pass, then begin again at the start.
+    ApplyActivation(end);
     Fire(from, end, false);
     if (!playing || data != hold) return;
     time = end > 0 ? std::fmod(to - end, end) : 0;
+    ApplyActivation(time);
     Fire(0, time, true);
-    if (playing && data == hold) ApplyActivation(time);
 }
 
 Ref<Object> TimelineDirector::Target(const TimelineTrack& track) const {

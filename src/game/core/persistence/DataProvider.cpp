@@ -6,6 +6,7 @@
 #include "game/analytics/QelTechEvents.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/ServerLogHandler.h"
+#include "game/core/foundation/timers/TimeTracker.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/FacadeAnalyticsState.h"
@@ -21,6 +22,7 @@
 #include "game/core/persistence/TutorialDataHandler.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigController.h"
+#include "game/core/remote/paths/RemoteStorageReference.h"
 #include "game/events/EventManager.h"
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/meta/achievements/ACSaveData.h"
@@ -41,6 +43,21 @@ namespace {
 std::string BuiltInRewardText(const std::string& name) {
     if (!GameServices::IsInstalled()) return {};
     return GameServices::Content().Read("config/rewards/" + name + ".json").value_or(std::string());
+}
+
+using com::tarvo::qel::server::core::CloudSaveController;
+
+/// The one facade's listener of the cloud save's game-data-changed event.
+ListenerId& CloudDataSyncListener() {
+    static ListenerId id = 0;
+    return id;
+}
+
+/// The first report that the cloud save replaced or kept the save; runs once a run.
+void OnCloudDataSync(CloudSaveController::DataState) {
+    // TODO(daily-login): DailyLoginController.OnCloudDataSync with the same state.
+    CloudSaveController::OnGameDataChanged.Remove(CloudDataSyncListener());
+    CloudDataSyncListener() = 0;
 }
 } // namespace
 
@@ -85,7 +102,7 @@ void DataProvider::Start() {
     if (auto timers = TimerFramework::TimerManager::instance)
         timers->SetPrefStore(std::make_shared<FacadeTimerPrefStore>());
     RemoteConfigController::remoteConfigFetched.Add(this, &DataProvider::RemoteConfigDataFetched);
-    // TODO(cloud-save): subscribe OnCloudDataSync to CloudSaveController.OnGameDataChanged.
+    CloudDataSyncListener() = CloudSaveController::OnGameDataChanged.Add(*this, &OnCloudDataSync);
 }
 
 void DataProvider::OnDestroy() {
@@ -145,7 +162,8 @@ void DataProvider::LoadSpecificData() {
     rewardStorageDataHandler.SetBaseRewardStorageData(BuiltInRewardText("chestRewards"),
                                                       BuiltInRewardText("spinWheelSettings"),
                                                       BuiltInRewardText("spinWheelRewardCollection"));
-    // TODO(global-inventory): GlobalInventoryHandler.SetBaseUpgradeData once the global inventory exists.
+    auto storage = RemoteStorageReference::Instance();
+    globalInventoryHandler.SetBaseUpgradeData(storage ? storage->baseGlobalInventoryData : List<std::string>{});
     // Deliveries are handled wherever their timers end, also before any upgrade view has opened.
     TimerFramework::UpgradeTimerManager::Instance().Init(GetUpgradeData(), GetCurrentCuisineID());
 }
@@ -164,8 +182,7 @@ void DataProvider::SetRemoteData(Shared<GameRemoteData::RemoteData> remoteData) 
     remoteDataHandler = MakeShared<GameRemoteData::RemoteDataHandler>(remoteData);
     // TODO(devtools): with masterDeviceData, MasterDeviceHandler.IsMasterDeviceFeatureEnable = isFeatureEnable and
     // MasterDeviceHandler.MasterDevicesCsvRemote = devicesCsv.
-    if (remoteData && remoteData->serverLogData)
-        ServerLogHandler::SetServerLogConfigData(ToJson(*remoteData->serverLogData));
+    if (remoteData && remoteData->serverLogData) ServerLogHandler::SetServerLogConfigData(*remoteData->serverLogData);
     // Before the first load the grants wait for the next installation.
     if (progressionHandler) GrantInitialValuesIfRemaining();
     if (remoteDataHandler->GetCloudSaveData())
@@ -237,7 +254,7 @@ void DataProvider::overrideLocalData(GameData data, bool reset) {
     LoadGame();
     // TODO(ui-tutorials): UITutorialManager.FetchData.
     if (!playerData->isInitialSave) isInitialValuesSettingRemainning = false;
-    // TODO(level-play): GameManager.timeTracker.ClearAllData.
+    if (auto tracker = FindObjectOfType<TimeTracker>()) tracker->ClearAllData();
     if (auto cloudSave = com::tarvo::qel::server::core::CloudSaveController::Instance)
         cloudSave->AfterOverridLocaldata(!reset);
 }

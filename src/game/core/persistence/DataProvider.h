@@ -4,6 +4,7 @@
 #include "base/Handle.h"
 #include "engine/scene/Object.h"
 #include "game/core/persistence/GameData.h"
+#include "game/core/persistence/GlobalInventoryHandler.h"
 #include "game/core/persistence/SaveEnvironment.h"
 #include "game/core/persistence/records/CompletionData.h"
 #include "game/core/persistence/records/PowerUpData.h"
@@ -333,11 +334,15 @@ public:
     std::string GetRewardStorageDataForChestRewards() const;
     std::string GetRewardStorageDataForSpinWheelSettings() const;
     std::string GetRewardStorageDataForSpinWheelRewardCollection() const;
+    /// The global decor catalogues of the live events.
+    const List<GlobalInventory>& GetGlobalInventoryData() const { return globalInventoryHandler.upgradeData; }
 
     /// The content storage directory; present from creation over the save system's directory.
     Shared<StorageDataHandler> storageHandler;
     /// The chest and spin-wheel reward documents: built-in, each replaced by its downloaded file.
     GameRemoteData::RewardStorageDataHandler rewardStorageDataHandler;
+    /// The global (event) decor catalogues: the built-in ones, set after every load.
+    GlobalInventoryHandler globalInventoryHandler;
     RunTimeLevelData levelData;
     GoalNotReachedData goalNotReachedData;
     LevelCompletedData levelCompletedData;

@@ -1,6 +1,7 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/diagnostics/Debug2.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/InventoryHandler.h"
@@ -105,8 +106,7 @@ void DataProvider::SetLastPlayedLevelData() {
 }
 
 void DataProvider::UnlockWorld(int world) {
-    // TODO(logging): in yellow.
-    Log("adding new world = " + ToText(world));
+    Debug2::LogColYellow("adding new world = " + ToText(world));
     progressionHandler->SetWorld(world);
     progressionHandler->SetCuisine(0);
     progressionHandler->SetLevel(0);

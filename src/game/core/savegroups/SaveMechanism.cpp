@@ -2,11 +2,21 @@
 
 #include "base/Errors.h"
 
+REGISTER(Kelvane::SaveMechanismFramework::SaveMechanism)
+
 namespace Kelvane::SaveMechanismFramework {
 
-// TODO(singletons): make this a scene singleton over the generic singleton base component, so that the scene's
-// pause and quit reach OnApplicationPause and OnApplicationQuit.
-SaveMechanism::SaveMechanism(GroupStores stores) : stores(std::move(stores)) {}
+void SaveMechanism::UseStores(platform::FileStore& files, platform::Preferences& preferences,
+                              const Kelvane::Utility::ObjectConverter& cipher, GroupLog log) {
+    stores.reset();
+    converter.emplace(cipher);
+    stores.emplace(GroupStores{files, preferences, *converter, std::move(log)});
+}
+
+const GroupStores& SaveMechanism::Stores() const {
+    if (!stores) throw InvalidOperationError("the save mechanism has no stores");
+    return *stores;
+}
 
 void SaveMechanism::Initialize() {
     if (mIsInitialized) return;
@@ -22,14 +32,14 @@ void SaveMechanism::LoadDefaultGroup(const std::string& name, EDataSaveType loca
                                      Shared<IDataEncryption> encryption) {
     if (_defaultGroup) return;
     GroupData group(name, location, encryption);
-    group.Load(stores);
+    group.Load(Stores());
     _defaultGroup = std::move(group);
 }
 
 void SaveMechanism::LoadGroup(const std::string& name, EDataSaveType location, Shared<IDataEncryption> encryption) {
     if (IsGroupLoaded(name)) return;
     GroupData group(name, location, encryption);
-    group.Load(stores);
+    group.Load(Stores());
     mGroupData.Add(std::move(group));
 }
 
@@ -54,7 +64,7 @@ std::optional<std::string> SaveMechanism::GetValue(const std::string& groupName,
 }
 
 void SaveMechanism::UpdateData(const std::string& groupName, const std::string& key, const std::string& value) {
-    if (GroupData* group = Listed(groupName)) group->UpdateValue(key, value, stores.log);
+    if (GroupData* group = Listed(groupName)) group->UpdateValue(key, value, Stores().log);
 }
 
 void SaveMechanism::UpdateAndSaveData(const std::string& groupName, const std::string& key, const std::string& value) {
@@ -63,18 +73,18 @@ void SaveMechanism::UpdateAndSaveData(const std::string& groupName, const std::s
 }
 
 void SaveMechanism::SaveGroup(const std::string& groupName) {
-    if (GroupData* group = Listed(groupName)) group->Save(stores);
+    if (GroupData* group = Listed(groupName)) group->Save(Stores());
 }
 
 void SaveMechanism::SaveGroup(GroupData& group) {
-    group.Save(stores);
+    group.Save(Stores());
 }
 
 void SaveMechanism::SaveAll() {
-    if (_defaultGroup) _defaultGroup->Save(stores);
+    if (_defaultGroup) _defaultGroup->Save(Stores());
     RequireInitialized();
     for (auto& group : mGroupData)
-        group.Save(stores);
+        group.Save(Stores());
 }
 
 void SaveMechanism::OnApplicationPause(bool paused) {
@@ -82,7 +92,7 @@ void SaveMechanism::OnApplicationPause(bool paused) {
 }
 
 void SaveMechanism::OnApplicationQuit() {
-    if (AutoSaveOnQuit && _defaultGroup) _defaultGroup->Save(stores);
+    if (AutoSaveOnQuit && _defaultGroup) _defaultGroup->Save(Stores());
 }
 
 } // namespace Kelvane::SaveMechanismFramework

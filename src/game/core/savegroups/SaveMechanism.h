@@ -1,5 +1,7 @@
 #pragma once
 #include "base/Containers.h"
+#include "base/Reflect.h"
+#include "game/core/foundation/singletons/SingletonComponent.h"
 #include "game/core/savegroups/GroupData.h"
 
 #include <optional>
@@ -16,11 +18,14 @@ public:
 };
 
 /// Holds a default group and a list of further groups of text values, each saved as a whole in its location.
-/// Initialize comes before any operation on listed groups. Groups are stored only by SaveAll, SaveGroup and,
-/// when AutoSaveOnQuit is set, at pause and quit.
-class SaveMechanism {
+/// A scene singleton (`SharedInstance()`), kept across scene loads. UseStores and Initialize come before any
+/// operation on listed groups. Groups are stored only by SaveAll, SaveGroup and, when AutoSaveOnQuit is set, at
+/// the application's pause and quit.
+class SaveMechanism : public SingletonComponent<SaveMechanism> {
 public:
-    explicit SaveMechanism(GroupStores stores);
+    /// Where the groups are kept: the data folder, the platform preferences, the cipher (kept here) and the log.
+    void UseStores(platform::FileStore& files, platform::Preferences& preferences,
+                   const Kelvane::Utility::ObjectConverter& converter, GroupLog log = {});
 
     void Initialize();
     /// Creates, loads and keeps the default group, unless there is one.
@@ -41,23 +46,30 @@ public:
     void SaveGroup(GroupData& group);
     void SaveAll();
 
-    /// The application's pause and quit.
-    void OnApplicationPause(bool paused);
-    void OnApplicationQuit();
-
     /// The default group, or nothing before LoadDefaultGroup.
     GroupData* DefaultGroup() { return _defaultGroup ? &*_defaultGroup : nullptr; }
     bool AutoSaveOnQuit = false;
+
+protected:
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
 private:
     void RequireInitialized() const;
     const GroupData* Listed(const std::string& name) const;
     GroupData* Listed(const std::string& name);
 
-    GroupStores stores;
+    /// The stores; throws InvalidOperationError before UseStores.
+    const GroupStores& Stores() const;
+
+    std::optional<Kelvane::Utility::ObjectConverter> converter;
+    std::optional<GroupStores> stores;
     std::optional<GroupData> _defaultGroup;
     List<GroupData> mGroupData;
     bool mIsInitialized = false;
+
+public:
+    AUTHORED(SaveMechanism)
 };
 
 } // namespace Kelvane::SaveMechanismFramework

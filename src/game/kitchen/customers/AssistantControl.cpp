@@ -8,15 +8,34 @@
 #include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/ProgressionHandler.h"
+#include "game/core/remote/RemoteDataHandler.h"
+#include "game/events/EventManager.h"
 #include "game/kitchen/stations/ProcessControl.h"
 #include "game/kitchen/stations/StationControl.h"
 
 REGISTER(AssistantControl)
 
-bool AssistantLockParameters::IsAssistantUnlocked() const {
-    // TODO(remote-records): the first-time-user record's assistantUnlockParams, and the player's world and cuisine.
+bool AssistantLockParameters::IsAssistantUnlocked() {
     auto provider = DataProvider::instance;
-    return provider && provider->levelNumber() >= LevelNo;
+    if (!provider) return false;
+    auto remote = provider->remoteDataHandler;
+    if (auto ftue = remote && remote->GetRemoteData() ? remote->GetFTUEGlobalData() : nullptr) {
+        auto& params = ftue->assistantUnlockParams;
+        if (params.cuisineData.empty()) params.cuisineData = "W01_C01";
+        if (params.levelID == 0) params.levelID = 3;
+        CuisineId = params.cuisineData;
+        LevelNo = params.levelID;
+    }
+    int world = 0, cuisine = 0;
+    provider->ConvertGivenCuisineIDToNumber(CuisineId, world, cuisine);
+    int playerWorld = provider->worldNumber();
+    if (playerWorld > world || (playerWorld == world && provider->cuisineNumber() > cuisine)) return true;
+    auto progression = provider->GetProgressionHandler();
+    if (provider->GetCurrentCuisineID() == CuisineId && progression &&
+        progression->GetCompletedLevels(world, cuisine) >= LevelNo)
+        return true;
+    return EventManager::IsInsideEvent();
 }
 
 void AssistantControl::SetNearestDestination(const Ref<ABaseStation>& finalStation) {

@@ -7,11 +7,12 @@
 
 class ABaseStation;
 
-/// When the assistant works in the kitchen: from a level of a cuisine on.
+/// When the assistant works in the kitchen: from a number of completed levels of a cuisine on, and in every later
+/// cuisine. Both values are taken from the first-time-user settings at every check.
 struct AssistantLockParameters {
     std::string CuisineId = "W01_C01";
     int LevelNo = 3;
-    bool IsAssistantUnlocked() const;
+    bool IsAssistantUnlocked();
 };
 
 /// The kitchen assistant: stirs the topping stations the chef has started, one after another, and rests between.

@@ -1,7 +1,10 @@
 #include "game/kitchen/customers/ComboBarHandler.h"
 
 #include "engine/core/Time.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/RemoteDataHandler.h"
+#include "game/kitchen/customers/ChefController.h"
 #include "game/kitchen/customers/CustomerHandler.h"
 #include "game/kitchen/level/BaseBooster.h"
 #include "game/kitchen/level/GameManager.h"
@@ -48,12 +51,31 @@ void ComboTierState::Decay(float seconds) {
     if (isDecayEnabled) currentPtsValue = std::clamp(currentPtsValue - tier.tierDecayRate * seconds, 0.f, maxBarVal);
 }
 
+namespace {
+
+Ref<ChefController> Chef() {
+    auto manager = GameManager::instance;
+    return manager ? manager->chefController : Ref<ChefController>();
+}
+
+} // namespace
+
 void ComboBarHandler::Start() {
     LoadTiers();
 }
 
 void ComboBarHandler::LoadTiers() {
-    // TODO(remote-records): the tiers and fill rate of the remote combo-bar record once the game reaches it.
+    // The remote combo-bar record's tiers and fill rate, when the game holds one with the three tiers; else the
+    // kitchen's own.
+    auto provider = DataProvider::instance;
+    auto remote = provider ? provider->remoteDataHandler : nullptr;
+    if (remote && remote->GetRemoteData() && remote->GetRemoteData()->comboBarData) {
+        auto record = remote->GetComboBarData();
+        if (record.comboTierListDefault.Count() >= 3) {
+            comboTierListDefault = record.comboTierListDefault;
+            baseFillRate = record.baseFillRate;
+        }
+    }
     comboTierList.clear();
     for (const auto& tier : comboTierListDefault) {
         ComboTierState state;
@@ -145,7 +167,24 @@ void ComboBarHandler::OnTierThresholdReached() {
     if (auto manager = GameManager::instance;
         manager && manager->levelDataHandler && manager->levelDataHandler->GetGameTimeCount() > 3)
         FireKitchenGameEvent([&] { GameEventsHelper::FireEventFillCombobar(activeTierIndex); });
-    // TODO(kitchen-customers-chef): the chef's armed glow.
+    if (auto& booster = comboTierList[activeTierIndex].booster) {
+        auto chef = Chef();
+        switch (booster->GetPowerUpType()) {
+        case BOOSTER::AUTOSERVECUSTOMERS:
+            if (chef) chef->ServeAllAudio();
+            AnalyticsMediator::FireComboBarReachedEvent(3);
+            break;
+        case BOOSTER::REFILLPATIENCE:
+            if (chef) chef->RestoreBoosterAudio();
+            AnalyticsMediator::FireComboBarReachedEvent(2);
+            break;
+        case BOOSTER::PAUSEPATIENCE:
+            if (chef) chef->FreezeBoosterAudio();
+            AnalyticsMediator::FireComboBarReachedEvent(1);
+            break;
+        default: break;
+        }
+    }
     int next = currentTierIndex + 1;
     if (next < comboTierList.Count() && !comboTierList[next].tier.isLocked) {
         Current()->running = false;
@@ -177,8 +216,12 @@ void ComboBarHandler::OnPowerUpTriggered() {
         firedSinceLastFill = true;
         FireKitchenGameEvent([&] { GameEventsHelper::FireEventUseCombobar(activeTierIndex); });
         comboBarTriggerredCallback();
+        return;
     }
-    // TODO(kitchen-customers-chef): the chef's tooltip when the booster cannot fire.
+    auto chef = Chef();
+    if (chef && chef->object().ActiveInHierarchy() && chef->IsEnabled() &&
+        !comboTierList[activeTierIndex].tier.isLocked)
+        chef->ChefTooltipOnTiggerFailed(armed ? "Wait for Customers Chef!" : "Ability is not ready yet!");
 }
 
 void ComboBarHandler::TriggerPowerUpNew(int index) {

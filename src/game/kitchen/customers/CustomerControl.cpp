@@ -1,5 +1,7 @@
 #include "game/kitchen/customers/CustomerControl.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/core/remote/spritedirs/CommonSpriteDirectory.h"
+#include "game/ui/framework/links/GameLink.h"
 
 #include "base/Text.h"
 #include "engine/animation/particles/ParticleSystem.h"
@@ -118,8 +120,11 @@ void CustomerControl::Start() {
                          customerMoodImage->color, true};
     if (stationButtonRef) stationButtonRef->RegisterCallback(Delegate<>(*this, [this] { OnInputAccepted(); }));
     if (patienceHandler) patienceHandler->patienceValueUpdate.Add(*this, [this](float v) { UpdatePatienceBar(v); });
-    // TODO(game-link): both piles show the world's coin reward sprite of the common sprite directory; until it is
-    // reachable they keep their authored sprite.
+    // Both piles show the current world's reward coin; an unlisted world keeps the authored pile.
+    auto pile = GameLink::GetCommonSpriteDirectory().GetWorldCoinRewardImage();
+    if (!pile.empty())
+        for (const auto& image : {coinImage, tipIgnoringcoinImage})
+            if (image) image->sprite = pile;
     HideCoin();
     SetCustomerStation();
     tickmarkcount = 0;

@@ -1,15 +1,20 @@
 #include "game/kitchen/level/GameManager.h"
+
+#include "engine/core/Application.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/events/EventManager.h"
 
 #include "base/Maths.h"
 #include "base/Text.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/core/Time.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/records/RSettingsRecords.h"
 #include "game/kitchen/customers/AssistantControl.h"
 #include "game/kitchen/customers/ChefController.h"
 #include "game/kitchen/customers/ComboBarHandler.h"
@@ -29,6 +34,7 @@
 #include "game/ui/framework/presentation/audio/AudioHandler.h"
 #include "game/ui/framework/presentation/camera/CameraController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/worldmap/AnticipationPopupController.h"
 #include "game/upgrades/decor/DecorHandler.h"
 #include "game/upgrades/decor/LayoutController.h"
 
@@ -41,6 +47,13 @@ bool GameManager::IsIapInitByGameManagerFirst = false;
 
 namespace {
 
+/// The engine's low-memory notification, listened to from the start.
+void OnApplicationLowMemory() {
+    QelDebug::Log("Application is in Low Memory..." + ToText(Application::SystemMemorySize()));
+    // TODO(asset-release): unload the assets that nothing references once assets are loaded per scene; every
+    // atlas is loaded at start today, and memory is freed as objects go, so there is nothing to collect.
+}
+
 DataProvider* Provider() {
     return DataProvider::instance.TryGet();
 }
@@ -52,7 +65,8 @@ bool InLiveEvent() {
 } // namespace
 
 void GameManager::Awake() {
-    // TODO(engine): frame-rate target of 300 frames a second, also for a duplicate.
+    // Also a duplicate asks for it, before it goes.
+    Application::SetTargetFrameRate(300);
     if (instance && !instance.SameAs(Ref(this))) {
         // The kept manager outlives the kitchen scene it came with: a kitchen loaded later (the map's next
         // cuisine, or the same one again) hands over its own food template, since the old one went with its scene.
@@ -62,14 +76,27 @@ void GameManager::Awake() {
     }
     instance = Ref(this);
     DontDestroyOnLoad(ObjectRef());
-    // TODO(analytics): launch the analytics and messaging back end, QelDebug.Init, LocalizationManager.Initialize.
+    // The analytics and messaging back end, the game log and the localization were launched by the bootstrap
+    // before the first scene (GameBootstrap::Launch), so they are ready before any kitchen exists.
 }
 
 void GameManager::Start() {
     _timerUpdateFrames = 4;
     startLoadTime = std::chrono::system_clock::now();
+    Application::LowMemory().Add(*this, [] { OnApplicationLowMemory(); });
     // TODO(game-services): orientations, user-info analytics, ads, offers, remote configuration, tutorial hooks.
-    // TODO(game-services): after every fetch, OnLevelFinished as the level rules' level-finished callback, once.
+    RegisterAllReferenceFetchedCallback(Delegate<>(this, &GameManager::OnAllReferenceFetched));
+}
+
+void GameManager::OnAllReferenceFetched() {
+    if (!levelDataHandler) return;
+    // Removed first, so a fetch repeated for every kitchen still leaves one registration.
+    levelDataHandler->UnRegisterLevelFinishedCallback(Delegate<bool>(this, &GameManager::OnLevelFinished));
+    levelDataHandler->RegisterLevelFinishedCallback(Delegate<bool>(this, &GameManager::OnLevelFinished));
+}
+
+void GameManager::OnLevelFinished(bool) {
+    if (!InLiveEvent()) FeatureAnticipation::shouldUpdateAnticipation = true;
 }
 
 std::string GameManager::PrefKey(LevelPrefs pref) {
@@ -118,8 +145,9 @@ void GameManager::LoadCuisine() {
     int cuisine = provider ? provider->cuisineNumber() : 0;
     int level = provider ? provider->levelNumber() : 0;
     // TODO(live-events): the live event's current level inside a live event.
-    auto row = levelDataHandler->LoadCuisine(cuisine, level);
-    lastLoadedLevelDifficulty = row->difficulty;
+    // The difficulty the result screens read stays the one the goals screen noted for the level played: after a
+    // win this loads the next level, whose difficulty must not replace it.
+    levelDataHandler->LoadCuisine(cuisine, level);
 }
 
 void GameManager::SetCameraToKitchen(std::function<void()> callback) {
@@ -358,7 +386,10 @@ void GameManager::ResetLevelForRestrauntView(bool isWin) {
         failMultiplier = levelDataHandler->onLevelLostCoinMultiplier;
     int world = provider ? provider->worldNumber() : 0;
     auto bookFailReward = [&] {
-        // TODO(remote): only when the remote level-fail rewards are enabled.
+        auto remote = provider ? provider->remoteDataHandler : nullptr;
+        auto failRewards = remote && remote->GetRemoteData() ? remote->GetLevelFailRewardsData() : nullptr;
+        // Without the record the rewards keep its default: enabled.
+        if (failRewards && !failRewards->isLevelFailRewardEnabled) return;
         float reward = failMultiplier * static_cast<float>(coins);
         if (provider && provider->economy) provider->economy->AddCurrency(world, RoundToInt(reward));
         AnalyticsMediator::Fire_Coin_Sourced(static_cast<int>(reward), "location_levelFail", "type_reward",
@@ -430,6 +461,23 @@ void GameManager::DestroyAllFoods() {
         Destroy(food->ObjectRef());
 }
 
+void GameManager::SetGamplayCharacterVisibility(bool enable) {
+    try {
+        auto show = [enable](const Ref<Object>& object) {
+            if (object) object->SetActive(enable);
+        };
+        if (assitantConroller && assitantConroller->animation) show(assitantConroller->animation->ObjectRef());
+        if (playerController && playerController->playerAnimControl) {
+            auto& look = *playerController->playerAnimControl;
+            if (look.animation) show(look.animation->ObjectRef());
+            show(look.playerShadow);
+        }
+        if (chefController && chefController->anim) show(chefController->anim->ObjectRef());
+    } catch (const std::exception& e) {
+        QelDebug::LogError(std::string("Gameplay character disable issue - ") + e.what());
+    }
+}
+
 void GameManager::ResetPlayer() {
     if (auto player = FindObjectOfType<PlayerMovementController>()) player->ResetPlayer();
 }
@@ -459,6 +507,19 @@ void GameManager::ContinueAfterLevelCompleted() {
 
 void GameManager::StartNPCHandler() {
     if (npchandler) npchandler->StartNPCHandler();
+}
+
+bool GameManager::AdPowerUpButtonVis() {
+    auto row = levelDataHandler ? levelDataHandler->currentLoadedLevel : Shared<LevelData>();
+    return row && row->ShowAdPlayButton;
+}
+
+void GameManager::HideNPCCustomers() {
+    if (npchandler) npchandler->HideAllCustomers();
+}
+
+void GameManager::ShowNPCCustomers() {
+    if (npchandler) npchandler->ShowAllCustomers();
 }
 
 void GameManager::OnLevelQuitConfirmed() {
@@ -501,8 +562,11 @@ Routine GameManager::WaitForScreenAnimation() {
 }
 
 Routine GameManager::WaitForQuit() {
-    // TODO(screens): wait while a switch animation is pending, then go to the upgrade screen.
-    co_return;
+    co_await WaitForScreenAnimation();
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    if (!flow) co_return;
+    flow->backScreenElement = flow->stackScreen;
+    flow->SwitchToScreen(flow->upgradeScreen);
 }
 
 void GameManager::GoToShopAfterQuit() {

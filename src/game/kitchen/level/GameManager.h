@@ -171,12 +171,22 @@ public:
     void ResetKitchen(bool isWin);
     void DestroyAllFoods();
     void ResetPlayer();
+    /// Shows or hides the assistant, the player chef with its shadow and the mentor.
+    void SetGamplayCharacterVisibility(bool enable);
+    void OnAllReferenceFetched();
+    /// Outside a live event a finished level asks the map to refresh its feature anticipation.
+    void OnLevelFinished(bool levelWon);
     void OnPlayerWalkCompleted();
     void ResetPlayerPosition() { OnPlayerWalkCompleted(); }
     void ResetPlayerAfterSadAnimation();
     void LevelOnePlayerPosition();
     void ContinueAfterLevelCompleted();
     void StartNPCHandler();
+    /// The loaded level's ad play button flag.
+    bool AdPowerUpButtonVis();
+    /// Hide or show the restaurant's walking and seated guests; nothing when the scene has none.
+    void HideNPCCustomers();
+    void ShowNPCCustomers();
     void OnLevelQuitConfirmed();
     void OnLevelFailedDelayCompleted();
     void OpenEventMapScene();

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/kitchen/customers/CustomerArrivalHandler.h"
@@ -408,8 +409,12 @@ void LevelDataHandler::SetGoalMet() {
     levelData.goalMet = true;
     levelData.rawCoinsCollected = target;
     levelData.subGoalCount = static_cast<int>(currentLoadedLevel->subTargetGoal);
-    // TODO(facade): the "LevelCompleteCoinMultiply" bonus of the ads inventory, added to the level and the player.
-    if (auto provider = Provider()) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+    if (auto provider = Provider()) {
+        int bonus = RoundToInt(static_cast<float>(target) * provider->GetCoinMultiplierOnLevelCompleted()) - target;
+        levelData.coins.AddVal(bonus, true);
+        provider->economy->AddCurrency(provider->worldNumber(), bonus);
+        provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+    }
     MetSubgoalByCheat();
     SetWinData();
     currentCountingTime = 0;

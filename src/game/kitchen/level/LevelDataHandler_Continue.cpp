@@ -14,6 +14,7 @@
 #include "game/kitchen/stations/food/DrinkProcess.h"
 #include "game/kitchen/stations/food/Food.h"
 #include "game/kitchen/stations/food/FoodData.h"
+#include "game/ui/framework/links/GameLink.h"
 
 Shared<LevelData> LevelDataHandler::LoadGraceLevelData() {
     QelDebug::Log("in load grace level");
@@ -77,8 +78,10 @@ void LevelDataHandler::OnLevelFailSubGoalReset() {
 void LevelDataHandler::OnResetSubGoalAccepted() {
     isResetLoadingLevel = true;
     isSubGoalFailed = false;
-    // TODO(screens): GameLink.ResumeGame (fires the resumed callbacks and resumes the customers).
-    if (auto manager = GameManager::instance.TryGet()) manager->OnGameResumed();
+    if (auto link = GameLink::instance.TryGet())
+        link->ResumeGame();
+    else if (auto manager = GameManager::instance.TryGet())
+        manager->OnGameResumed();
     isTimerPaused = false;
 }
 

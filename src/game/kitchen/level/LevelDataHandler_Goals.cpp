@@ -1,6 +1,8 @@
 #include "base/Text.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/kitchen/customers/CharacterHandler.h"
@@ -10,6 +12,8 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
+#include "game/ui/framework/links/GameLink.h"
+#include "game/ui/levelscreens/SubGoalPatchController.h"
 
 #include <algorithm>
 
@@ -292,14 +296,22 @@ Routine LevelDataHandler::StartSubGoalFailedSequence(bool tertiaryFailed) {
     if (checkAnimFlip) checkAnimFlip.Stop();
     ResetLevelFailHighlights();
     ShowGoalNotMetPopUp();
-    // TODO(screens): GameLink.PauseGame.
-    if (auto manager = Manager()) manager->OnGamePaused();
+    if (auto link = GameLink::instance.TryGet())
+        link->PauseGame();
+    else if (auto manager = Manager())
+        manager->OnGamePaused();
     isLevelEndSequenceBegan = false;
 }
 
 Routine LevelDataHandler::CheckAnimationFlip() {
-    // TODO(fail-highlight): hide the patch image, the fail text and the HUD's fail pointer; then show the cut-off
-    // mask at the first leaving customer with the text, the icon and the pointer.
+    auto patch = SubGoalPatchController::instance;
+    auto hud = FindObjectOfType<KitchenScreenController>();
+    auto showFail = [&](bool on) {
+        if (patch && patch->SubgoalFailText) patch->SubgoalFailText->object().SetActive(on);
+        if (hud && hud->SubGoalFailPointer) hud->SubGoalFailPointer->SetActive(on);
+    };
+    if (patch && patch->_patchImage) patch->_patchImage->object().SetActive(false);
+    showFail(false);
     List<Ref<CustomerControl>> leaving;
     while (leaving.Count() == 0) {
         co_await WaitFrame();
@@ -312,6 +324,10 @@ Routine LevelDataHandler::CheckAnimationFlip() {
     }
     for (auto& seat : leaving)
         if (seat && seat->customer) seat->customer->StopMovement();
+    // The first guest to leave stands in the cut-off mask, with the goal's text, icon and pointer.
+    if (leaving[0]) ShowCutOffMask(leaving[0]->ObjectRef());
+    showFail(true);
+    if (patch && patch->SubgoalIcon) patch->SubgoalIcon->object().SetActive(true);
     if (auto manager = Manager()) manager->OnGamePaused();
     while (Time::TimeScale() != 1)
         co_await WaitFrame();

@@ -13,6 +13,7 @@
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/kitchen/stations/food/Food.h"
+#include "game/kitchen/stations/food/FoodAnimationControl.h"
 
 #include <algorithm>
 
@@ -220,6 +221,7 @@ void JuicerProcessControl::Update() {
             auto& s = *stationControl;
             if (s.stationAnimationScr && s.food)
                 s.stationAnimationScr->PlayTapAnimation(s.stationLevel, true, s.food->initialStep);
+            if (s.foodAnimationControl) s.foodAnimationControl->PlayTapAnimation(s.foodLevel, true);
         }
         return;
     }
@@ -237,9 +239,10 @@ void JuicerProcessControl::FinishFood(Food& food) {
 }
 
 void JuicerProcessControl::AfterCompletion(bool) {
-    // TODO(kitchen-stations-animation): the food animation driver's idle animation for foodLevel.
     if (stationControl->stationAnimationScr)
         stationControl->stationAnimationScr->PlayIdleAnimation(stationControl->stationLevel);
+    if (stationControl->foodAnimationControl)
+        stationControl->foodAnimationControl->PlayIdleAnimation(stationControl->foodLevel);
 }
 
 void JuicerProcessControl::OnDisable() {

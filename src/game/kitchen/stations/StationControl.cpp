@@ -3,6 +3,7 @@
 #include "game/kitchen/customers/AssistantControl.h"
 #include "game/kitchen/level/FirstTimeEvents.h"
 #include "game/kitchen/stations/StationAnimation.h"
+#include "game/kitchen/stations/food/FoodAnimationControl.h"
 
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -77,10 +78,13 @@ void StationControl::OnInputAccepted() {
         OnThisStationReached();
         return;
     }
-    // TODO(tutorials): TutorialWayPoints for "W02_C04_Station_Drink_VanillaMilkShake_Data" while the current food
-    // tutorial is "Vanilla_MilkShake_Kiwi".
+    // One scripted food lesson walks the chef to this milkshake machine along a path of its own.
+    auto tutorials = TutorialController::instance;
+    bool tutorialPath = stationData.stationName == "W02_C04_Station_Drink_VanillaMilkShake_Data" && tutorials &&
+                        tutorials->GetCurrentFoodTutorialId() == "Vanilla_MilkShake_Kiwi";
     if (playerMovementController)
-        playerMovementController->AddDestination(MoveData{wayPoints, Ref<ABaseStation>(Ref(this))});
+        playerMovementController->AddDestination(
+            MoveData{tutorialPath ? TutorialWayPoints : wayPoints, Ref<ABaseStation>(Ref(this))});
 }
 
 void StationControl::OnExternalInputAccepted() {
@@ -427,10 +431,13 @@ void StationControl::TurnOffCheckMarkVisual(bool isEnable) {
 }
 
 void StationControl::PlayFoodSpineAnim(int) {
-    // TODO(kitchen-stations-animation): FoodAnimationControl.PlayTapAnimation(foodLevel) once food skeletons play.
+    if (foodAnimationControl) foodAnimationControl->PlayTapAnimation(foodLevel);
 }
 
-void StationControl::FoodSpineAnimActive(bool) {}
+void StationControl::FoodSpineAnimActive(bool isActive) {
+    if (foodAnimationControl && foodAnimationControl->foodSkeletonAnim)
+        foodAnimationControl->foodSkeletonAnim->object().SetActive(isActive);
+}
 
 void StationControl::ActiveVFX(const Ref<ParticleSystem>& effect, bool isEnable, float overrideZ) {
     if (!effect) return;
@@ -622,6 +629,10 @@ void StationControl::Start() {
     if (stationAnimationScr) {
         stationAnimationScr->Init(*this);
         stationAnimationScr->PlayIdleAnimation(stationLevel);
+    }
+    if (foodAnimationControl) {
+        foodAnimationControl->Init();
+        foodAnimationControl->PlayIdleAnimation(foodLevel);
     }
     if (!rawFoodData1 && Manager()) rawFoodData1 = Manager()->foodData1;
     if (stationButtonRef) stationButtonRef->RegisterCallback(Delegate<>(this, &StationControl::OnInputAccepted));

@@ -11,6 +11,7 @@ class ContainerControl;
 class ProcessControl;
 class SoundSource;
 class StationAnimation;
+class FoodAnimationControl;
 class FoodData;
 
 /// A station and the food created or processed there.
@@ -76,6 +77,8 @@ public:
     float processTime = 0;
     float burnTime = 0;
     Ref<StationAnimation> stationAnimationScr;
+    /// The skeleton of a food drawn into the station, when it has one.
+    Ref<FoodAnimationControl> foodAnimationControl;
     bool isRawAfterFryer = false;
     StationBehaviourData behaviourData;
     std::shared_ptr<IStationObserver> behaviourManager = std::make_shared<StationObserver>();
@@ -248,7 +251,7 @@ public:
              disableSwap, isFoodSeperate, defaultVFX, processVFX, externalProcessVFX, processedVFX, burnVFX,
              cookingBoostVFX, noBurnVFX, upgradeVFX, knivesUpgradeVFX, burnTimerVFX, showReadyFoodVFX,
              UseSpecialVFXColor, ParticleSystemColor, processAudio, itemReadyAudio, burnAudio, checkMarkAudio,
-             trashAudio, stationAnimationScr, isRawAfterFryer, behaviourData, containers)
+             trashAudio, stationAnimationScr, foodAnimationControl, isRawAfterFryer, behaviourData, containers)
     FIELD_MARKS(StationControl, Sound(processAudio), Sound(itemReadyAudio), Sound(burnAudio), Sound(checkMarkAudio),
                 Sound(trashAudio))
 };

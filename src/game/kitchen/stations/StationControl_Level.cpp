@@ -1,12 +1,16 @@
 #include "engine/animation/particles/ParticleSystem.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/events/EventManager.h"
+#include "game/kitchen/stations/StationAnimation.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationSave.h"
 #include "game/kitchen/stations/food/Food.h"
+#include "game/kitchen/stations/food/FoodAnimationControl.h"
 
 #include <algorithm>
 
@@ -58,6 +62,15 @@ void StationControl::SetStationData() {
         if (stationSprite && !levels[stationLevel].sprite.empty()) stationSprite->sprite = levels[stationLevel].sprite;
         behaviourManager->OnStationUpgraded(stationLevel);
     }
+    if (stationAnimationScr) {
+        stationAnimationScr->ReloadSpineData();
+        stationAnimationScr->PlayIdleAnimation(stationLevel);
+    }
+    if (foodAnimationControl) {
+        foodAnimationControl->ReloadSpineData();
+        foodAnimationControl->Init();
+        foodAnimationControl->PlayIdleAnimation(foodLevel);
+    }
     if (!stationData.foodLevels.empty()) earnCoin = stationData.foodLevels[foodLevel].earnCoin;
     ProcessStepCounts = stationData.totalSteps;
     processCallback.Add(this, &StationControl::ShowFoodReadyVFX);
@@ -66,14 +79,33 @@ void StationControl::SetStationData() {
 }
 
 void StationControl::UpdateStationData() {
-    // TODO(remote-records): with the remote station-control record's isRemoteStationCtrl, a ready-food station
-    // takes the unlock levels of its itemId's entry.
+    auto provider = DataProvider::instance;
+    auto remote = provider ? provider->remoteDataHandler : nullptr;
+    auto control = remote && remote->GetRemoteData() ? remote->GetStationControlData() : nullptr;
+    if (!control || !control->isRemoteStationCtrl) return;
+    baseStationData = stationData;
+    if (stationType != StationType::ReadyFoodStation) {
+        QelDebug::Log("ReadyFoodStation else", "");
+        return;
+    }
+    if (itemId.empty()) return;
+    for (const auto& item : control->Items) {
+        if (item.iD != itemId) continue;
+        // A shorter list leaves the later levels as authored.
+        auto& levels = stationData.stationLevels;
+        for (int i = 0; i < levels.Count() && i < item.unlockLevels.Count(); ++i)
+            levels[i].unlockAtLevel = item.unlockLevels[i];
+        return;
+    }
 }
 
 namespace {
 void SetLocked(StationControl& s, bool locked) {
     if (s.stationButtonRef) s.stationButtonRef->interactable = !locked;
     if (s.stationSprite) s.stationSprite->SetEnabled(!locked);
+    // A station skeleton is part of the station's picture and hides with it.
+    if (s.stationAnimationScr && s.stationAnimationScr->stationSkeletonAnim)
+        s.stationAnimationScr->stationSkeletonAnim->SetEnabled(!locked);
     s.isLocked = locked;
 }
 } // namespace

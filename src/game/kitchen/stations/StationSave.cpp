@@ -3,6 +3,7 @@
 #include "base/Maths.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/ProgressionHandler.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/records/RCuisineData.h"
 
 int SavedStationLevel(const std::string& saveKey, bool stationLevel) {
@@ -20,7 +21,11 @@ int SavedStationLevel(const std::string& saveKey, bool stationLevel) {
 }
 
 float CuisineTrashValue() {
-    // TODO(remote-records): the entry of the current cuisine id in the remote cuisine record's trash data.
+    // The current cuisine's entry of the remote cuisine record's trash data, else its default.
+    auto provider = DataProvider::instance;
+    auto remote = provider ? provider->remoteDataHandler : nullptr;
+    if (remote && remote->GetRemoteData() && remote->GetCuisineData())
+        return std::clamp(provider->GetTrashValue(), 0.0f, 1.0f);
     GameRemoteData::TrashData trash;
     return std::clamp(trash.defaultTrashValue, 0.0f, 1.0f);
 }

@@ -12,6 +12,7 @@
 #include "game/kitchen/stations/StationSave.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/kitchen/stations/food/DrinkProcess.h"
+#include "game/kitchen/stations/food/FoodAnimationControl.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/presentation/audio/SoundSource.h"
 
@@ -112,6 +113,7 @@ void StationsHandler::ResetStations() {
         if (s->audioSource) s->audioSource->Stop();
         s->food = {};
         if (s->stationAnimationScr) s->stationAnimationScr->PlayIdleAnimation(s->stationLevel);
+        if (s->foodAnimationControl) s->foodAnimationControl->PlayIdleAnimation(s->foodLevel);
         s->OnStationReset();
     }
 }
@@ -132,7 +134,8 @@ void StationsHandler::ResetStationCheckMark() {
 }
 
 void StationsHandler::SetUpgradedStation(const std::string& itemId) {
-    // TODO(save): DataProvider.SaveGame before the data is applied again.
+    // The upgrade levels live in the progression part.
+    if (auto provider = DataProvider::instance) provider->SaveGame(GameDataEnum::PROGRESSION_DATA);
     for (const auto& s : stationControls)
         if (s && s->stationData.stationName == itemId) s->SetStationData();
     for (const auto& c : containerControls)

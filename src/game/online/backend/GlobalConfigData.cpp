@@ -1,6 +1,7 @@
 #include "game/online/backend/GlobalConfigData.h"
 
 #include "base/Json.h"
+#include "base/Text.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "platform/files/FileStore.h"
@@ -13,15 +14,15 @@ namespace com::tarvo::qel::init {
 
 namespace {
 
-void LogFailure(std::string_view text) {
-    QelDebug::LogError(std::string("GlobalConfigData : ") + std::string(text));
+void LogFailure(const std::string& text) {
+    QelDebug::LogError(text);
 }
 
 std::string ReadCopy(platform::FileStore& store) {
     try {
         return store.Read(GlobalConfigData::FileName).value_or(std::string());
     } catch (const std::exception& e) {
-        LogFailure(std::string("GetServerConfigFile : Fails : ") + e.what());
+        LogFailure(Format("GetServerConfigFile : Fails : {0}", e.what()));
         return {};
     }
 }
@@ -54,7 +55,7 @@ bool GlobalConfigData::Overlay(std::string_view text) {
         json = ParseJson(text);
     } catch (const std::exception& e) {
         // The file's content stays out of the log: it holds the game tokens.
-        LogFailure(std::string("GlobalConfigData : Fails : ") + e.what());
+        LogFailure(Format("GlobalConfigData : Fails : {0}", e.what()));
         return false;
     }
     if (!json.IsObject()) return true;
@@ -95,7 +96,7 @@ void GlobalConfigData::Download() {
         try {
             GameServices::Files().Write(FileName, response.body);
         } catch (const std::exception& e) {
-            LogFailure(std::string("SetServerConfigFile : Fails : ") + e.what());
+            LogFailure(Format("SetServerConfigFile : Fails : {0}", e.what()));
         }
     });
 }

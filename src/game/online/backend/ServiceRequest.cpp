@@ -1,11 +1,10 @@
 #include "game/online/backend/ServiceRequest.h"
 
+#include "base/Text.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Reachability.h"
-
-#include <fmt/format.h>
 
 namespace Tarvo::Service {
 
@@ -23,10 +22,12 @@ const char* ReachName(platform::NetworkReach reach) {
 // Header values never reach this line: tokens stay out of the log.
 std::string FailureLine(const ServiceRequest& request, const platform::HttpResponse& response) {
     std::string reach = GameServices::IsInstalled() ? ReachName(GameServices::Reachability().Status()) : "Unknown";
-    return fmt::format("Server_Call_Fails Error -> {} :: result -> {}  DH_Error {} :: DH_Text {} :: url -> {} :: "
-                       "Response - {} :: Retry Count {}:: Internet - {} :; Progress - {}",
-                       response.error, platform::HttpResultName(response.result), response.error, response.body,
-                       request.URL, response.status, request.RetryCount, reach, response.downloadProgress);
+    return Format("Server_Call_Fails Error -> {0} :: result -> {1} ", response.error,
+                  platform::HttpResultName(response.result)) +
+           " DH_Error " + response.error + " :: DH_Text " + response.body + " " +
+           Format(":: url -> {0} :: Response - {1} :: Retry Count {2}", request.URL, response.status,
+                  request.RetryCount) +
+           Format(":: Internet - {0} :; Progress - {1}", reach, response.downloadProgress);
 }
 
 void Complete(const ServiceRequest& request, const platform::HttpResponse& response) {

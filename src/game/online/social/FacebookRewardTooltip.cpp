@@ -54,7 +54,9 @@ void FacebookRewardTooltip::Start() {
 
 Routine FacebookRewardTooltip::ShowLater() {
     co_await WaitSeconds(1);
-    if (!facebookRewardGiven && rewardTooltip) rewardTooltip->SetActive(true);
+    if (facebookRewardGiven || !rewardTooltip) co_return;
+    rewardTooltip->SetActive(true);
+    tooltipShown = true;
 }
 
 } // namespace FacebookLoginSystem

@@ -18,6 +18,8 @@ public:
 
     /// Hides every reward tooltip; raised when a login succeeds.
     static inline Event<> DisableTooltipUI;
+    /// A reward tooltip was shown; each won level past the unlock level clears it.
+    static inline bool tooltipShown = false;
 
     /// The account kind of the button it stands by; a platform account counts as the games service.
     LoginType tooltipType = LoginType::Skip;

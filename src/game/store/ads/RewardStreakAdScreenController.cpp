@@ -68,7 +68,7 @@ void Show(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-Routine CountUpLater(Ref<Label> label, int amount, float duration) {
+Routine DelayedIncreamenter(Ref<Label> label, int amount, float duration) {
     co_await WaitSeconds(0.75f);
     if (label) GenericUtilities::ShowIncrementEffect(label, amount, duration, false);
 }
@@ -294,8 +294,17 @@ void RewardStreakAdScreenController::FlyVFX(int index) {
         break;
     default: return;
     }
-    // TODO(audio): the coin and gem trail sounds (twice) and the bank-note trail sound of the audio controller.
-    if (counter) StartRoutine(CountUpLater(counter, amount, 1.25f));
+    if (auto audio = AudioController::instance) {
+        const std::string& trail = reward.type == RewardType::Coin  ? audio->coinVfxTrailAudio
+                                   : reward.type == RewardType::Gem ? audio->gemVfxTrailAudio
+                                                                    : audio->banknotesVfxTrailAudio;
+        int plays = reward.type == RewardType::Coin || reward.type == RewardType::Gem ? 2
+                    : reward.type == RewardType::Bank_Cash                            ? 1
+                                                                                      : 0;
+        for (int i = 0; i < plays; ++i)
+            audio->PlaySFX(trail, 1);
+    }
+    if (counter) StartRoutine(DelayedIncreamenter(counter, amount, 1.25f));
     if (!destination) return;
     flight.originPos = StreakRewards[index]->Image->object().transform().Position();
     flight.destinationPos = destination->transform().Position();

@@ -79,14 +79,22 @@ bool InternetAvailable() {
     return InternetChecker::instance ? InternetChecker::isInternetAvailable : InternetChecker::IsInternetReachable();
 }
 
-const PowerupData& Powerups() {
-    static std::unique_ptr<PowerupData> catalog;
+namespace {
+
+Shared<PowerupData> PowerupCatalog() {
+    static Shared<PowerupData> catalog;
     if (!catalog) {
         auto text = GameServices::Content().Read("config/powerups.json");
         if (!text) throw InvalidOperationError("The power-up catalog config/powerups.json is missing.");
-        catalog = std::make_unique<PowerupData>(PowerupData::FromJson(*text));
+        catalog = MakeShared<PowerupData>(PowerupData::FromJson(*text));
     }
-    return *catalog;
+    return catalog;
+}
+
+} // namespace
+
+const PowerupData& Powerups() {
+    return *PowerupCatalog();
 }
 
 void Fly(VFX::FlyVFXSettings& flight, bool unscaled) {
@@ -105,14 +113,12 @@ const SpriteReference::CommonSpriteDirectory& Sprites() {
         if (!text) throw InvalidOperationError("The sprite directory config/CommonSpriteDirectory.json is missing.");
         directory = std::make_unique<SpriteReference::CommonSpriteDirectory>(
             FromJson<SpriteReference::CommonSpriteDirectory>(*text));
-        directory->currentWorldID = [] { return DataProvider::instance->GetCurrentWorldID(); };
+        directory->powerupCatalog = PowerupCatalog();
     }
     return *directory;
 }
 
 std::string RewardSprite(int rewardType, int itemType) {
-    if (rewardType == static_cast<int>(RewardFramework::RewardType::Powerup))
-        if (auto entry = Powerups().GetPowerup(static_cast<POWERUP>(itemType))) return entry->powerupIcon;
     return Sprites().GetNewRewardSprite(static_cast<RewardFramework::RewardType>(rewardType), itemType);
 }
 

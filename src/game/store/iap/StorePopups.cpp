@@ -10,6 +10,8 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/core/remote/spritedirs/CommonSpriteDirectory.h"
+#include "game/online/backend/CloudSaveController.h"
+#include "game/online/backend/CloudSaveDataProvider.h"
 #include "game/store/ads/AdService.h"
 #include "game/store/common/PlayerReach.h"
 #include "game/store/rewards/RewardHandler.h"
@@ -56,8 +58,11 @@ void UIPreRegisterPopupController::InitFillData() {
         if (value) value->SetText(ToText(first.val1));
     }
     GiveRewards();
-    DataProvider::instance->SetPreRegisterRewardGiven(true);
-    // TODO(cloud-save): CloudSaveDataProvider.SetPreRegisterRewardGiven(true) on the downloaded cloud copy too.
+    // Marked in the downloaded cloud copy when there is one, and in the local player record.
+    if (auto cloud = com::tarvo::qel::server::core::CloudSaveDataProvider::Instance.TryGet())
+        cloud->SetPreRegisterRewardGiven(true);
+    else if (auto provider = DataProvider::instance.TryGet())
+        provider->SetPreRegisterRewardGiven(true);
 }
 
 void UIPreRegisterPopupController::GiveRewards() {
@@ -103,8 +108,9 @@ Routine UIPreRegisterPopupController::ContinueLater() {
 void UIPreRegisterPopupController::ContinieGame() {
     if (auto one = popup ? popup->ObjectRef()->GetComponent<Kelvane::Popup::Popup1Btn>() : nullptr) one->CancelPopUp();
     PlayClick();
-    // TODO(cloud-save): AsyncLoginController.OnLocalDataOverrideCloudData(false) of the cloud-save controller, so
-    // that the login flow goes on with the local data.
+    // The login flow goes on with the local data overriding the cloud copy.
+    if (auto cloud = com::tarvo::qel::server::core::CloudSaveController::Instance.TryGet())
+        cloud->LoginController().OnLocalDataOverrideCloudData(false);
 }
 
 void LowCoinsPopupController::OnEnable() {

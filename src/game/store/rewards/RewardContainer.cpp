@@ -62,8 +62,7 @@ bool IsCurrencyKind(RewardType type) {
 } // namespace
 
 void RewardContainer::PlaySound(const std::string& sound) const {
-    // TODO(audio): AudioController.PlaySFX of the chest clip set once the store's clips exist.
-    (void)sound;
+    if (auto audio = AudioController::instance; audio && !sound.empty()) audio->PlaySFX(sound, 1);
 }
 
 float RewardContainer::RowStart(int n, float w) {
@@ -339,7 +338,16 @@ Routine RewardContainer::CollectSequence(std::function<void()> completion) {
         if (!flight.destinationObj) continue;
         flight.destinationPos = flight.destinationObj->transform().Position();
         flight.originPos = at;
-        // TODO(audio): the kind's trail sound of the audio controller when the flyer lands.
+        flight.callback = [kind] {
+            auto audio = AudioController::instance;
+            if (!audio) return;
+            const std::string* trail = kind == RewardType::Coin        ? &audio->coinVfxTrailAudio
+                                       : kind == RewardType::Gem       ? &audio->gemVfxTrailAudio
+                                       : kind == RewardType::Bank_Cash ? &audio->banknotesVfxTrailAudio
+                                       : kind == RewardType::Booster   ? &audio->boosterVfxTrailAudio
+                                                                       : nullptr;
+            if (trail) audio->PlaySFX(*trail, 1);
+        };
         flight.CalcPath();
         StoreReach::Fly(flight, false);
     }

@@ -84,6 +84,8 @@ public:
              coinText, lifeText, lifeTimerText, coinIcon, unlimitedLifeSymbol, gemHUD, bankNotesHUD, coinHUD, lifeHUD,
              playerProfileHUD, hudContent, hudbottomContent, coinVFX, gemVFX, bankVFX, lifeVFX, powerupVFX,
              customisationVFX, rewardChestReceiveAudio, rewardChestOpenAudio, rewardsPoppingAudio, collectRewardAudio)
+    FIELD_MARKS(RewardContainer, Sound(rewardChestReceiveAudio), Sound(rewardChestOpenAudio),
+                Sound(rewardsPoppingAudio), Sound(collectRewardAudio))
 
 private:
     void SetSlotValue(int index, const RewardItem& item);

@@ -5,6 +5,7 @@
 #include "game/core/foundation/diagnostics/Debug2.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/singletons/SingleInstance.h"
+#include "game/core/persistence/DataProvider.h"
 #include "game/store/rewards/ChanceTable.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/screens/Screens.h"
@@ -48,8 +49,8 @@ void RewardManager::Awake() {
 }
 
 void RewardManager::Start() {
-    // TODO(remote-files): subscribe OnChestFilesLoaded to DataProvider.onChestFilesLoaded once the reward storage
-    // raises it.
+    if (auto provider = DataProvider::instance.TryGet())
+        provider->onChestFilesLoaded.Add(this, &RewardManager::OnChestFilesLoaded);
     if (auto flow = UI::VxScreenFlow::_sMyscreenFlow)
         flow->beforeScreenChanged.Add(this, &RewardManager::OnBeforeScreenChange);
 }

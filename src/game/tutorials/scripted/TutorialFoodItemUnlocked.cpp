@@ -1,5 +1,7 @@
 #include "game/tutorials/scripted/TutorialFoodItemUnlocked.h"
 
+#include "engine/animation/particles/ParticleSystem.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/kitchen/level/GameManager.h"
@@ -13,6 +15,30 @@
 REGISTER(TutorialFoodItemUnlocked)
 
 namespace {
+
+// The unlock effect over a presented station: the effect object of the lesson's object that the data names, else
+// the station's own upgrade effect.
+void PlayStationUnlockVFX(ABaseStation& station, const std::string& effectName) {
+    Ref<ParticleSystem> effect;
+    if (auto controller = TutorialController::instance; controller && !effectName.empty())
+        if (auto found = controller->object().FindChild(effectName)) effect = found->GetComponent<ParticleSystem>();
+    bool lessons = static_cast<bool>(effect);
+    if (!effect)
+        if (auto control = station.object().GetComponent<StationControl>()) effect = control->upgradeVFX;
+    if (!effect) return;
+    if (lessons) {
+        // Over the middle of the station's picture, not its pivot (standing stations stand on theirs).
+        Vec3 at = station.object().transform().Position();
+        if (auto picture = station.object().GetComponentInChildren<SpriteRenderer>())
+            if (Rect box = picture->LocalBounds(); box.width > 0) {
+                Vec2 middle = picture->object().transform().TransformPoint(box.Center());
+                at = Vec3{middle.x, middle.y, at.z};
+            }
+        effect->object().transform().SetPosition(at);
+    }
+    effect->object().SetActive(true);
+    effect->Play();
+}
 
 void BlockBack(bool on) {
     if (auto manager = GameManager::instance) manager->ignoreBackForTutorial = on;
@@ -90,6 +116,7 @@ void TutorialFoodItemUnlocked::CheckForStationUnlock() {
                 return g.groupID == std::to_string(currentGroupID);
             });
         SFXName sound = entry.stationUnlockSFX;
+        std::string effect = entry.vfxData;
         Vec3 offset = entry.tooltipOffset;
         List<AspectRatioSpecific> ratios = entry.aspectRatioSpecificOffset;
         position = entry._characterPosition;
@@ -98,6 +125,7 @@ void TutorialFoodItemUnlocked::CheckForStationUnlock() {
         if (groupContainerIndex >= 0) {
             auto& group = data.stationGroupContainer[groupContainerIndex].groupedOperations;
             sound = group.stationUnlockSFX;
+            effect = group.vfxData;
             offset = group.tooltipOffset;
             ratios = group.aspectRatioSpecificOffset;
             position = group._characterPosition;
@@ -111,6 +139,7 @@ void TutorialFoodItemUnlocked::CheckForStationUnlock() {
         controller->SetBlackPatch(true);
         highlightedObjectList.Add(station->ObjectRef());
         controller->LiftObject(station->ObjectRef());
+        PlayStationUnlockVFX(*station, effect);
         if (IsThirdLevel()) station->DisableInput();
         if (ratios.Count() > 0)
             ApplyAspectRatioOffset(ratios, customToolTipOffset);

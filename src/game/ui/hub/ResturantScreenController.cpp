@@ -16,10 +16,12 @@
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/social/FacebookRewardHandler.h"
+#include "game/store/ads/AdManager.h"
 #include "game/store/ads/AdRewardController.h"
 #include "game/store/ads/AdVideoPlayer.h"
 #include "game/store/iap/IapService.h"
 #include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/loading/DisplayLoadingTask.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
@@ -55,6 +57,7 @@ void ResturantScreenController::OnEnable() {
     AdRewardController::InitializeStoreGem();
     buttonConfig.emplace(levelBasedButtonShow);
     resturant = Ref(this);
+    if (auto link = UILink::instance.TryGet()) link->resturant = Ref(this);
 
     if (auto idle = IdleTimer()) idle->onPlayerIdleTimer.Add(this, &ResturantScreenController::IdleTimerListener);
     if (nudgeHand) nudgeHand->SetActive(false);
@@ -77,7 +80,8 @@ void ResturantScreenController::OnEnable() {
         provider->SetPlayerPref(GameManager::PrefKey(GameManager::LevelPrefs::MAINGOALFAILEDATTEMPT), 0);
     }
     RegisterCoinEffectCallbacks();
-    // TODO(game-link): GameLink.ShowNPCCustomers, the restaurant's walking customers.
+    // TODO(game-link): GameLink.ShowNPCCustomers, the restaurant's walking customers. The link offers it, but pausing
+    // the walkers changes the shared random numbers from which the kitchen's guests draw their seats.
     // TODO(chef-streak): the chef-streak manager, SwitchingFromWorld and the WaitForScreenSwitch check.
     // TODO(avatar): CheckForCustomisationPopup.
     StartRoutine(ShowPendingRewards());
@@ -120,7 +124,7 @@ void ResturantScreenController::Start() {
             }
         }
     }
-    // TODO(ads): AdManager.Init.
+    AdManager::Init();
     if (auto vfx = VFX::FlyVFXManager::instance.TryGet()) vfx->VFXDiaryTransform = VFXPos;
 }
 
@@ -135,7 +139,7 @@ void ResturantScreenController::OnDisable() {
     CancelInvoke();
     HideAllTooltips();
     UnRegisterCoinEffectCallbacks();
-    // TODO(game-link): GameLink.HideNPCCustomers.
+    // TODO(game-link): GameLink.HideNPCCustomers, with ShowNPCCustomers above.
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
         popups->isAnyPopupOpenCallback.Remove(this, &ResturantScreenController::OnPopupOpened);
     // TODO(achievements): the game manager's shouldUpdateAnticipation = false.

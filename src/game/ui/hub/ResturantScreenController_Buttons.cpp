@@ -67,6 +67,7 @@ void ResturantScreenController::OpenKitchenScreen() {
         // The first levels go past the power-up screen with no power-up chosen.
         if (auto manager = GameManager::instance.TryGet()) manager->runtimePowerUpList = {};
         flow->SwitchToScreen(flow->levelGoalsScreen);
+        if (auto link = UILink::instance.TryGet()) link->ShowLevelGoals();
         return;
     }
     flow->SwitchToScreen(flow->powerupSelectScreen);

@@ -12,7 +12,9 @@
 #include "game/kitchen/customers/PatienceHandler.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
+#include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/PopupUI.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -45,7 +47,7 @@ AnalyticsMediator::GoalTexts GoalStrings(GOALTYPE main, int mainRequired, int ma
 } // namespace
 
 void GoalNotReachedScreenController::OnEnable() {
-    // TODO(screen-links): register as UILink.goalNotReached once the UI link keeps the screens.
+    if (auto link = UILink::instance.TryGet()) link->goalNotReached = Ref(this);
     _data = LevelScreens::GetLevelNotCompletedData();
     auto& flow = LevelScreens::Flow();
     flow.backScreenElement = LevelScreens::InsideEvent() ? flow.eventLevelFailedScreen : flow.levelFailedScreen;
@@ -58,7 +60,7 @@ void GoalNotReachedScreenController::OnEnable() {
     if (auto game = GameLink::instance) game->DisableCameraInput();
     if (auto tooltips = TooltipManager::instance) tooltips->HideAllTooltipForcefully();
     if (auto vfx = VFX::FlyVFXManager::instance) vfx->CompleteAllTweens();
-    LevelScreens::SetActive(warningPopup, false);
+    HideWarning();
     decision.Begin();
     _chefStreakPopupAnimationPlayed = false;
 }
@@ -91,14 +93,12 @@ void GoalNotReachedScreenController::InitfillData() {
         auto manager = LevelScreens::Manager();
         auto arrival = manager ? manager->customerArrivalHandler : Ref<CustomerArrivalHandler>();
         if (arrival && arrival->GetRemainingCustomers() == 0) {
-            // TODO(fail-highlight): highlight the customer-count icon and show the no-more-customers pointer.
-            HighlightedHUD = LevelFailHighlightHUD::CustomerCountIcon;
+            HighlightKitchenHUD(LevelFailHighlightHUD::CustomerCountIcon);
         }
         LevelScreens::SetText(HeadingText, LevelScreens::Translate("LevelFail_GoalNotReached"));
         graceBox = GraceSecondChanceDialogueBoxText;
     } else {
-        // TODO(fail-highlight): highlight the timer icon and show the time-up pointer.
-        HighlightedHUD = LevelFailHighlightHUD::TimerIcon;
+        HighlightKitchenHUD(LevelFailHighlightHUD::TimerIcon);
         LevelScreens::SetText(HeadingText, LevelScreens::Translate("LevelFail_ByTime"));
         bool endless = LevelScreens::GetLevelMode() == LevelMode::INFINITECUSTOMERS;
         LevelScreens::SetActive(secondOffer, !endless);
@@ -213,13 +213,41 @@ void GoalNotReachedScreenController::IncreasePatience() {
     }
 }
 
+void GoalNotReachedScreenController::HighlightKitchenHUD(LevelFailHighlightHUD icon) {
+    HighlightedHUD = icon;
+    auto hud = FindObjectOfType<KitchenScreenController>();
+    if (!hud) return;
+    bool timer = icon == LevelFailHighlightHUD::TimerIcon;
+    auto animator = timer ? hud->TimerIconAnimator : hud->CustomerIconAnimator;
+    auto pointer = timer ? hud->TimeUpPointer : hud->NoMoreCustomerPointer;
+    if (animator) LevelDataHandler::SubGoalFailHighLightObject(animator->object().Parent(), 0);
+    if (pointer) {
+        pointer->SetActive(true);
+        LevelDataHandler::SubGoalFailHighLightObject(pointer, 0);
+    }
+}
+
 void GoalNotReachedScreenController::UnHighlightLevelFailHUD() {
-    // TODO(fail-highlight): return the highlighted timer or customer-count icon, and the sub-goal or tertiary
-    // goal object of the kitchen HUD, to their normal layer (LevelDataHandler.UnHighLightLevelFailObject).
+    auto hud = FindObjectOfType<KitchenScreenController>();
+    if (!hud) return;
+    if (HighlightedHUD == LevelFailHighlightHUD::TimerIcon && hud->TimerIconAnimator)
+        LevelDataHandler::UnHighLightLevelFailObject(hud->TimerIconAnimator->object().Parent());
+    if (HighlightedHUD == LevelFailHighlightHUD::CustomerCountIcon && hud->CustomerIconAnimator)
+        LevelDataHandler::UnHighLightLevelFailObject(hud->CustomerIconAnimator->object().Parent());
+    if (_data.goalFailType == GOALFAILTYPE::SECONDARY) LevelDataHandler::UnHighLightLevelFailObject(hud->SubGoalObject);
+    if (_data.goalFailType == GOALFAILTYPE::TERTIARY)
+        LevelDataHandler::UnHighLightLevelFailObject(hud->TertiaryGoalObject);
 }
 
 void GoalNotReachedScreenController::DisablePointerArrowsForKitchenScreenTopHUD() {
-    // TODO(fail-highlight): return the four kitchen HUD pointers to their layer and hide them.
+    auto hud = FindObjectOfType<KitchenScreenController>();
+    if (!hud) return;
+    for (const auto& pointer :
+         {hud->TimeUpPointer, hud->NoMoreCustomerPointer, hud->SubGoalFailPointer, hud->TertiaryGoalFailPointer}) {
+        if (!pointer) continue;
+        LevelDataHandler::UnHighLightLevelFailObject(pointer);
+        pointer->SetActive(false);
+    }
 }
 
 void GoalNotReachedScreenController::OnInAppPopupComplete() {
@@ -266,7 +294,7 @@ void GoalNotReachedScreenController::Close() {
     switch (decision.PressClose(LevelScreens::InsideEvent(), LevelScreens::UnlimitedLivesOn())) {
     case GoalNotMetDecision::ClosePress::Ignored: return;
     case GoalNotMetDecision::ClosePress::Warned:
-        LevelScreens::SetActive(warningPopup, true);
+        if (warningPopup) warningPopup->WarningPopupInt();
         DisablePointerArrowsForKitchenScreenTopHUD();
         return;
     case GoalNotMetDecision::ClosePress::Closed: break;
@@ -308,4 +336,8 @@ void GoalNotReachedScreenController::OnApplicationQuit() {
 void GoalNotReachedScreenController::ChefStreakLostOnLeaving() {
     // TODO(chef-streak): leaving the app with the popup open loses an unlocked, latest chef streak: the lost event,
     // "CHEFSTREAKCOUNT" and both cached counts to 0, and the save sent to the cloud.
+}
+
+void GoalNotReachedScreenController::HideWarning() {
+    if (warningPopup) warningPopup->ObjectRef()->SetActive(false);
 }

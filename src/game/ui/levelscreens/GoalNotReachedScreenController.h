@@ -1,4 +1,5 @@
 #pragma once
+#include "game/ui/framework/popups/WarningPopupController.h"
 #include "game/ui/levelscreens/GoalNotMetOffer.h"
 #include "game/ui/levelscreens/GoalResultRows.h"
 
@@ -40,7 +41,7 @@ public:
     Ref<Label> retryCostWithoutAd;
     Ref<Label> retryCostWithAd;
     Ref<Button> CloseButton;
-    Ref<Object> warningPopup;
+    Ref<com::tarvo::qel::ui::WarningPopupController> warningPopup;
 
 protected:
     void OnEnable() override;
@@ -50,6 +51,7 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    void HideWarning();
     void InitfillData();
     void ButtonEnableContinue(bool free);
     void UpdateRewardAfterAds();
@@ -58,6 +60,7 @@ private:
     void ResumeWithGraceWhenDue();
     void OnGraceLevelPurchaseCompleted();
     void IncreasePatience();
+    void HighlightKitchenHUD(LevelFailHighlightHUD icon);
     void UnHighlightLevelFailHUD();
     void DisablePointerArrowsForKitchenScreenTopHUD();
     void HideThisPopup(std::function<void(int)> completion);

@@ -26,6 +26,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/PowerupData.h"
 #include "game/meta/challenges/GameEventsHelper.h"
+#include "game/online/social/FacebookRewardTooltip.h"
 #include "game/store/ads/AdVideoPlayer.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
@@ -37,6 +38,7 @@
 #include "game/ui/levelscreens/LevelScreenLinks.h"
 #include "platform/prefs/Preferences.h"
 
+#include "game/ui/framework/links/UILink.h"
 #include "game/ui/tooltips/Tooltip.h"
 #include <algorithm>
 
@@ -98,7 +100,7 @@ void LevelCompletedScreen::OnEnable() {
     if (adVideoPlayer) adVideoPlayer->SetActive(!LevelScreens::InsideEvent());
     // TODO(live-events): mark the entered player progression's level won.
     SetBankNotesRewardPanel(false);
-    // TODO(screen-links): register as UILink.levelCompleted once the UI link keeps the screens.
+    if (auto link = UILink::instance.TryGet()) link->levelCompleted = Ref(this);
     _data = LevelScreens::GetLevelCompletedData();
     LevelCompleted();
     LevelScreens::SetActive(tipBoostIcon, HasPowerup(POWERUP::TIPBOOST));
@@ -123,7 +125,7 @@ void LevelCompletedScreen::OnEnable() {
     CountSocialLoginPromotion();
     CheckForHardLevelRewardMultipler();
     StartRoutine(ButtonEntryRoutine());
-    // TODO(kitchen-characters): hide the in-level characters (GameManager.SetGamplayCharacterVisibility).
+    if (auto manager = LevelScreens::Manager()) manager->SetGamplayCharacterVisibility(false);
 }
 
 void LevelCompletedScreen::OnDisable() {
@@ -131,7 +133,7 @@ void LevelCompletedScreen::OnDisable() {
     isPostLevelComplete = false;
     persistentScore = 0;
     CancelInvoke();
-    // TODO(kitchen-characters): show the in-level characters again.
+    if (auto manager = LevelScreens::Manager()) manager->SetGamplayCharacterVisibility(true);
 }
 
 Routine LevelCompletedScreen::WaitForSwitchAnimation() {
@@ -147,7 +149,7 @@ void LevelCompletedScreen::CountSocialLoginPromotion() {
     auto config = remote ? remote->GetSocialLoginConfig() : nullptr;
     if (!config || !provider->CheckUnlockWithLevelID(config->socialUnlockLvl)) return;
     provider->SetPlayerPref("socialPromoShown", 0);
-    // TODO(social-login): FacebookRewardTooltip.tooltipShown = false.
+    FacebookLoginSystem::FacebookRewardTooltip::tooltipShown = false;
     // Cyclic counters read by the social-login promotion: a missing one counts from 0, a negative one stays.
     const auto& prefs = GameServices::Preferences();
     for (const auto& [key, limit] : {std::pair{"socialPromoFreq", config->socialPromoFreq},
@@ -177,8 +179,10 @@ void LevelCompletedScreen::LevelCompleted() {
     auto& sprites = LevelScreens::Sprites();
     LevelScreens::SetSprite(CoinHUDImage, sprites.CoinHUDImage);
     LevelScreens::SetSprite(CoinHUDImage2, sprites.CoinHUDImage);
-    // TODO(game-link): CoinStackImage and the tips row's image from the common sprite directory's world-coin
-    // reward sprite (GameLink.GetCommonSpriteDirectory).
+    LevelScreens::SetSprite(CoinStackImage, LevelScreens::WorldCoinRewardSprite());
+    // The tips row's own picture, when it has one; its icon child keeps the authored art.
+    if (tipsEarnedObj)
+        LevelScreens::SetSprite(tipsEarnedObj->GetComponent<Image>(), LevelScreens::WorldCoinRewardSprite());
     LevelScreens::SetText(levelText, ToText(_data.level + 1));
     LevelScreens::SetText(levelBGText, ToText(_data.level + 1));
     LevelScreens::SetText(happyText, Times(_data.happyCustomerCount));

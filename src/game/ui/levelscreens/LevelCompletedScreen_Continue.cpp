@@ -8,9 +8,9 @@
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
-#include "game/ui/hub/ResturantScreenController.h"
 #include "game/ui/levelscreens/LevelCompletedScreen.h"
 #include "game/ui/levelscreens/LevelScreenLinks.h"
 #include "game/upgrades/screen/ShowUpgradeScreen.h"
@@ -26,8 +26,7 @@ constexpr float starFlight = 1.4f;
 
 /// The star's arrival at the hub brings the camera back to the restaurant; it outlives the screen.
 void StarReachedDiary() {
-    // TODO(screen-links): through UILink.StarReachedDiaryCallback once the UI link keeps the screens.
-    if (auto hub = ResturantScreenController::resturant) hub->StarReachDiaryCallBack();
+    if (auto link = UILink::instance.TryGet()) link->StarReachedDiaryCallback();
     if (auto game = GameLink::instance) game->MoveCameraToRestraunt();
     if (auto manager = GameManager::instance) manager->postLevelStarTransition = false;
 }

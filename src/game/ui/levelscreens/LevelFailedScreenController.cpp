@@ -28,6 +28,7 @@
 #include "game/ui/levelscreens/LevelScreenLinks.h"
 #include "game/upgrades/screenskip/ScreenSkipRules.h"
 
+#include "game/ui/framework/links/UILink.h"
 #include "game/ui/tooltips/TooltipManager.h"
 #include <algorithm>
 
@@ -85,7 +86,7 @@ void LevelFailedScreenController::OnEnable() {
     TranslateLevel(level, shownLevel + 1);
     if (!LevelScreens::InsideEvent()) CheckForFailedPromptCondition();
     if (auto unlimited = UnlimitedLives()) unlimited->_isLevelStartedWithUnlimitedLife = false;
-    // TODO(screen-links): register as UILink.levelFailed once the UI link keeps the screens.
+    if (auto link = UILink::instance.TryGet()) link->levelFailed = Ref(this);
     _data = LevelScreens::GetLevelNotCompletedData();
     _CompletionData = LevelScreens::GetLevelCompletedData();
     LevelScreens::Flow().backScreenElement = nullptr;
@@ -212,6 +213,7 @@ void LevelFailedScreenController::Replay() {
             // The first levels go past the power-up screen with no power-up chosen.
             if (auto manager = GameManager::instance.TryGet()) manager->runtimePowerUpList = {};
             flow.SwitchToScreen(flow.levelGoalsScreen);
+            if (auto link = UILink::instance.TryGet()) link->ShowLevelGoals();
         } else {
             flow.SwitchToScreen(LevelScreens::InsideEvent() ? flow.eventPowerupSelectScreen : flow.powerupSelectScreen);
         }

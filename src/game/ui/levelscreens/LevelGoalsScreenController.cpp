@@ -16,6 +16,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/PowerupData.h"
+#include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
@@ -57,6 +58,7 @@ void LevelGoalsScreenController::GoalFormatStruct::AddGoalText(const std::string
 
 void LevelGoalsScreenController::OnEnable() {
     current = Ref(this);
+    if (auto link = UILink::instance.TryGet()) link->levelGoals = Ref(this);
     LevelGoalTexts::Keep(goalsDesc, subGoalDes);
     // TODO(chef-streak): keep ChefStreakManager._instance for the streak-start event.
     if (auto audio = AudioController::instance; audio && !levelGoalScreenAudio.empty())

@@ -13,6 +13,7 @@
 #include "game/events/EventManager.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
@@ -31,7 +32,7 @@ std::string Counts(int reached, int required) {
 } // namespace
 
 void LevelNotCompletedScreen::OnEnable() {
-    // TODO(screen-links): register as UILink.levelNotCompleted once the UI link keeps the screens.
+    if (auto link = UILink::instance.TryGet()) link->levelNotCompleted = Ref(this);
     _data = LevelScreens::GetLevelNotCompletedData();
     InitFillData();
     auto& flow = LevelScreens::Flow();
@@ -42,7 +43,7 @@ void LevelNotCompletedScreen::OnEnable() {
     if (auto provider = DataProvider::instance)
         gemListener = provider->RegisterGemsUpdatedCallback({this, &LevelNotCompletedScreen::OnGemUpdated});
     _chefStreakPopupAnimationPlayed = false;
-    LevelScreens::SetActive(warningPopup, false);
+    HideWarning();
     decision.Begin();
 }
 
@@ -107,7 +108,7 @@ void LevelNotCompletedScreen::InitFillData() {
 void LevelNotCompletedScreen::Continue() {
     if (decision.IsDecided()) return;
     LevelScreens::PlayClickSound();
-    LevelScreens::SetActive(warningPopup, false);
+    HideWarning();
     // TODO(tutorials): the price becomes 0 while UITutorialManager.isCurrenButtonItemFree.
     bool free = false;
     if (free) retryCost = 0;
@@ -150,7 +151,7 @@ void LevelNotCompletedScreen::OnGraceLevelPurchaseCompleted(bool usedAds, bool f
 void LevelNotCompletedScreen::ShowAd() {
     if (decision.IsDecided()) return;
     LevelScreens::PlayClickSound();
-    LevelScreens::SetActive(warningPopup, false);
+    HideWarning();
     LevelScreens::ShowVideoAd(
         Screens::LevelNotCompleted, PointName::CONTINUE, *this, [this] { RewardedVideoClosed(); },
         [this] { RewardedVideoCompleted(); }, [this] { RewardedVideoFailed(); });
@@ -183,11 +184,11 @@ void LevelNotCompletedScreen::Close() {
     auto press = decision.PressClose(LevelScreens::InsideEvent(), LevelScreens::UnlimitedLivesOn());
     if (press == GoalNotMetDecision::ClosePress::Ignored) return;
     if (press == GoalNotMetDecision::ClosePress::Warned) {
-        LevelScreens::SetActive(warningPopup, true);
+        if (warningPopup) warningPopup->WarningPopupInt();
         return;
     }
     _chefStreakPopupAnimationPlayed = false;
-    LevelScreens::SetActive(warningPopup, false);
+    HideWarning();
     LevelScreens::PlayClickSound();
     // TODO(chef-streak): the popup "ChefStreakGiveupPopup" instead while a running streak of the latest cuisine
     // would be lost.
@@ -210,4 +211,8 @@ void LevelNotCompletedScreen::OnApplicationPause(bool pause) {
 
 void LevelNotCompletedScreen::OnApplicationQuit() {
     // TODO(chef-streak): leaving the app here loses an unlocked, latest chef streak, as on the goal-not-met popup.
+}
+
+void LevelNotCompletedScreen::HideWarning() {
+    if (warningPopup) warningPopup->ObjectRef()->SetActive(false);
 }

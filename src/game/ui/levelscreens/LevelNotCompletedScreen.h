@@ -2,6 +2,7 @@
 #include "base/Event.h"
 #include "engine/scene/Object.h"
 #include "game/kitchen/level/RunTimeLevelData.h"
+#include "game/ui/framework/popups/WarningPopupController.h"
 #include "game/ui/levelscreens/GoalNotMetOffer.h"
 
 class Image;
@@ -43,7 +44,7 @@ public:
     Ref<Label> addedCustomers, addedTime;
     Ref<Object> customerTextObj, withoutAdGO, withAdGO;
     Ref<Label> retryCostWithoutAd, retryCostWithAd;
-    Ref<Object> warningPopup;
+    Ref<com::tarvo::qel::ui::WarningPopupController> warningPopup;
 
 protected:
     void OnEnable() override;
@@ -52,6 +53,7 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    void HideWarning();
     void InitFillData();
     void OnGraceLevelPurchaseCompleted(bool usedAds, bool free);
 

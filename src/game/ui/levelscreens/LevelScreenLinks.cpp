@@ -14,20 +14,16 @@
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/core/remote/spritedirs/SpriteDirectory.h"
 #include "game/events/EventManager.h"
-#include "game/kitchen/level/CuisineTables.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/store/ads/AdService.h"
+#include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 using com::tarvo::qel::server::core::InternetChecker;
 
@@ -43,13 +39,6 @@ Shared<EconomyHandler> Economy() {
 int WorldNumber() {
     auto provider = DataProvider::instance;
     return provider ? provider->worldNumber() : 0;
-}
-
-std::string ReadContentFile(const std::string& name) {
-    std::ifstream in(std::filesystem::path(CuisineTables::ContentFolder()) / name, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    return text.str();
 }
 
 } // namespace
@@ -171,19 +160,15 @@ void ResetInGameBoosterStates() {
 }
 
 SpriteReference::SpriteDirectory& Sprites() {
-    static SpriteReference::SpriteDirectory sprites = [] {
-        SpriteReference::SpriteDirectory read;
-        std::string text = ReadContentFile("config/SpriteDirectory.json");
-        if (!text.empty()) Try("Reading the level sprites", [&] { FromJsonOverlay(read, text); });
-        return read;
-    }();
-    return sprites;
+    return GameLink::GetSpriteDirectory();
 }
 
 std::string GoalSprite(GOALTYPE goal) {
-    auto& sprites = Sprites();
-    if (goal == GOALTYPE::COINS && !sprites.commonDirectory) return sprites.CoinHUDImage;
-    return sprites.GetGoalSprite(goal);
+    return Sprites().GetGoalSprite(goal);
+}
+
+std::string WorldCoinRewardSprite() {
+    return GameLink::GetCommonSpriteDirectory().GetWorldCoinRewardImage();
 }
 
 void SetSprite(const Ref<Image>& image, const std::string& sprite) {

@@ -58,10 +58,12 @@ void StartResetSubGoal();
 void StartGraceLevel();
 void ResetInGameBoosterStates();
 
-/// The level screens' sprites, read once from the content folder.
+/// The level screens' sprites (the game link's directory).
 SpriteReference::SpriteDirectory& Sprites();
-/// The main goal's icon; the coin goal shows the HUD coin until the world's own coin comes with the common directory.
+/// The main goal's icon; the coin goal shows the current world's HUD coin.
 std::string GoalSprite(GOALTYPE goal);
+/// The current world's coin as a reward: the coin pile and the tips row of the win screen.
+std::string WorldCoinRewardSprite();
 /// Shows the sprite on the image; an empty name leaves the image as it is.
 void SetSprite(const Ref<Image>& image, const std::string& sprite);
 /// The goal status mark of a result row.

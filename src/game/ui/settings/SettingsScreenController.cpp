@@ -1,19 +1,25 @@
 #include "game/ui/settings/SettingsScreenController.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/foundation/logging/ServerLogHandler.h"
 #include "game/core/foundation/views/UIWidgets.h"
 #include "game/core/foundation/widgets/SmallComponents.h"
 #include "game/core/foundation/widgets/TarvoUtilities.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/backend/ServiceConfig.h"
 #include "game/online/services/device/BuildHelper.h"
 #include "game/online/services/device/UserDeviceInfo.h"
+#include "game/online/social/FacebookMain.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -60,8 +66,75 @@ bool SettingsScreenController::InIntroScene() const {
     return flow && flow->settingsScreenIntroMenu && CurrentGroup() == flow->settingsScreenIntroMenu->screenGroup;
 }
 
+bool SettingsScreenController::SocialLoginShown() {
+    auto provider = DataProvider::instance.TryGet();
+    auto config =
+        provider && provider->remoteDataHandler ? provider->remoteDataHandler->GetSocialLoginConfig() : nullptr;
+    return config && provider->CheckUnlockWithLevelID(config->socialUnlockLvl) &&
+           FacebookMain::IsFeatureEnabledForAndroid() &&
+           (config->isFBSignInEnabledForAndroid || config->isGoogleSignInEnabled);
+}
+
+std::string SettingsScreenController::ConnectTextKey() {
+    using com::tarvo::qel::server::core::CloudSaveController;
+    using com::tarvo::qel::server::login::LoginType;
+    auto type = CloudSaveController::LastLoginType();
+    bool connected = type == LoginType::Google || type == LoginType::Apple || type == LoginType::Facebook;
+    return connected ? "SettingsScreen_Connected" : "Settings_Login_Apple_Button_Text_qel";
+}
+
+void SettingsScreenController::Awake() {
+    SetLoginUI();
+}
+
+void SettingsScreenController::SetLoginUI() {
+    auto placeButtons = [this](float y) {
+        if (auto rect = ButtonGroup ? ButtonGroup->GetComponent<RectTransform>() : nullptr)
+            rect->SetAnchoredPosition({0, y});
+    };
+    if (disableFaceBookUIForcefully) {
+        if (FacebookContainer) FacebookContainer->SetActive(false);
+        placeButtons(0);
+        return;
+    }
+    bool shown = SocialLoginShown();
+    if (FacebookContainer) FacebookContainer->SetActive(shown);
+    if (!shown) {
+        placeButtons(0);
+        return;
+    }
+    placeButtons(SocialBlockShift);
+    if (FacebookLoginButton) FacebookLoginButton->SetActive(false);
+    if (FacebookLogoutButton) FacebookLogoutButton->SetActive(false);
+    if (!ConnectButton) return;
+    ConnectButton->object().SetActive(true);
+    ConnectButton->onClick.RemoveAllListeners();
+    ConnectButton->onClick.Add(*this, [] {
+        Click();
+        AnalyticsMediator::SettingsConnectClickEvent();
+        if (auto popups = PopupFlow().TryGet()) popups->ShowPopup(popups->facebookConnectPopup);
+    });
+}
+
+void SettingsScreenController::CheckIfConnected() {
+    if (connectButtonText)
+        connectButtonText->SetText(LocalizationManager::GetTranslation(ConnectTextKey(), "Common_UI"));
+}
+
+void SettingsScreenController::OnDisable() {
+    FacebookLoginStatus.Remove(loginStatusListener);
+    loginStatusListener = 0;
+    LocalizationManager::UnRegisterLocalizedEvent(localizedListener);
+    localizedListener = 0;
+}
+
 void SettingsScreenController::OnEnable() {
-    // TODO(social-login): SetLoginUI on FacebookLoginStatus and the social-login block.
+    FacebookLoginStatus.Remove(loginStatusListener);
+    loginStatusListener = FacebookLoginStatus.Add(*this, [this] { SetLoginUI(); });
+    LocalizationManager::UnRegisterLocalizedEvent(localizedListener);
+    localizedListener = LocalizationManager::RegisterLocalizedEvent(Delegate<>(*this, [this] { CheckIfConnected(); }));
+    // The block follows the login of this launch, which may have landed since the screen was created.
+    SetLoginUI();
     if (auto link = GameLink::instance.TryGet()) link->DisableCameraInput();
     UpdateSettingScreen();
     if (creditsButton) creditsButton->SetActive(!InIntroScene());
@@ -76,7 +149,7 @@ void SettingsScreenController::UpdateSettingScreen() {
     SettingsScreenData::UpdateGameObj();
     if (soundBtn) soundBtn->SetState(SettingsScreenData::IsSoundOn);
     if (musicBtn) musicBtn->SetState(SettingsScreenData::IsMusicOn);
-    // TODO(social-login): CheckIfConnected, the connect button's text.
+    CheckIfConnected();
     if (_playerUniqueIDText) _playerUniqueIDText->SetText(UserDeviceInfo::Udid());
     if (_versionText)
         CloudBuildHelper::SetVersionText(_versionText, [self = Ref(this)] {
@@ -164,7 +237,7 @@ Routine SettingsScreenController::HelpLater() {
     // The support chat is not part of this game, so help always prepares the support mail.
     // TODO(support): with the support chat initialised, its conversation or FAQ instead of the mail.
     StartRoutine(feedbackTask());
-    // TODO(logging): ServerLogHandler.OnSupportTeamButtonClick, the log upload for the support team.
+    ServerLogHandler::OnSupportTeamButtonClick();
 }
 
 void SettingsScreenController::GetFirebaseTokenID() {

@@ -1,10 +1,12 @@
 #pragma once
+#include "base/Event.h"
 #include "engine/scene/Object.h"
 #include "game/ui/settings/TokenHandover.h"
 
 #include <memory>
 #include <string>
 
+class Button;
 class Label;
 class PopUpToast;
 namespace Tarvo::MVVM {
@@ -18,12 +20,27 @@ class ScreenElement;
 }
 
 /// The settings screen, shown in the intro, game and world scene groups: sound and music, the language popup,
-/// the player id (copied on a tap), the version text, help (a prepared support mail), the credits and the
-/// publisher's pages. Close goes back to the screen it was opened from; in the intro scene that is the login
-/// screen.
+/// the social-login block (the way to the connect panel), the player id (copied on a tap), the version text, help
+/// (a prepared support mail), the credits and the publisher's pages. Close goes back to the screen it was opened
+/// from; in the intro scene that is the login screen.
 class SettingsScreenController : public Component {
 public:
     static constexpr float URL_OPENING_WAITING_TIME = 0.5f;
+    /// How far the button column moves down while the social-login block shows above it.
+    static constexpr float SocialBlockShift = -107.06f;
+
+    /// Raised to redraw the social-login block of an open settings screen.
+    static inline Event<> FacebookLoginStatus;
+
+    /// Whether the social-login block shows: the unlock level reached, the feature on and an account kind enabled.
+    static bool SocialLoginShown();
+    /// The connect button's text key: connected after a social network, games-service or platform login.
+    static std::string ConnectTextKey();
+
+    /// The social-login block: shown or hidden, the button column placed below it, the connect button wired.
+    void SetLoginUI();
+    /// The connect button's text.
+    void CheckIfConnected();
 
     void UpdateSettingScreen();
     void ToggleSound();
@@ -51,13 +68,24 @@ public:
     Ref<PopUpToast> popUpToast;
     /// Hidden in the intro scene, whose group has no credits screen.
     Ref<Object> creditsButton;
+    /// The column of buttons below the social-login block.
+    Ref<Object> ButtonGroup;
+    Ref<Object> FacebookContainer;
+    Ref<Object> FacebookLoginButton;
+    Ref<Object> FacebookLogoutButton;
+    Ref<Button> ConnectButton;
+    Ref<Label> connectButtonText;
+    /// Hides the social-login block whatever the remote settings say.
+    bool disableFaceBookUIForcefully = false;
     /// One privacy page serves both the terms and the privacy buttons.
     std::string privacyPolicyUrl;
     std::string supportEmail;
     std::string appInstanceToken;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Routine OpenUrlLater(std::string url);
@@ -71,10 +99,14 @@ private:
 
     TokenHandover tokenHandover;
     bool tokenReady = false;
+    ListenerId loginStatusListener = 0;
+    /// The connect text follows a change of language while the screen is open.
+    ListenerId localizedListener = 0;
 
 public:
     AUTHORED(SettingsScreenController, soundBtn, musicBtn, _versionText, _playerUniqueIDText, popUpToast, creditsButton,
-             privacyPolicyUrl, supportEmail)
-    OPERATIONS(SettingsScreenController, ToggleSound, ToggleMusic, OpenCreditsScreen, ChangeLanguage, TermsOfService,
-               PrivacyPolicy, RedirectToStore, CopySupportID, Help, Close)
+             ButtonGroup, FacebookContainer, FacebookLoginButton, FacebookLogoutButton, ConnectButton,
+             connectButtonText, disableFaceBookUIForcefully, privacyPolicyUrl, supportEmail)
+    OPERATIONS(SettingsScreenController, SetLoginUI, CheckIfConnected, ToggleSound, ToggleMusic, OpenCreditsScreen,
+               ChangeLanguage, TermsOfService, PrivacyPolicy, RedirectToStore, CopySupportID, Help, Close)
 };

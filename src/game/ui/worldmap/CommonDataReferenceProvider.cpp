@@ -4,7 +4,7 @@
 #include "base/Json.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
-#include "game/core/persistence/DataProvider.h"
+#include "game/kitchen/level/PowerupData.h"
 #include "platform/files/FileStore.h"
 
 REGISTER(CommonDataReferenceProvider)
@@ -24,7 +24,11 @@ void CommonDataReferenceProvider::Awake() {
             FromJsonOverlay(commonSpriteDirectory, *text);
         });
     }
-    commonSpriteDirectory.currentWorldID = [] {
-        return DataProvider::instance ? DataProvider::instance->GetCurrentWorldID() : std::string();
-    };
+    if (GameServices::IsInstalled() && !powerupData.empty()) {
+        Try("Power-up catalog", [&] {
+            auto text = GameServices::Content().Read(powerupData);
+            if (!text) throw FormatError("missing " + powerupData);
+            commonSpriteDirectory.powerupCatalog = MakeShared<PowerupData>(PowerupData::FromJson(*text));
+        });
+    }
 }

@@ -124,6 +124,10 @@ void WorldCuisineUIController::ShowDisplayState() {
     ShowImage(headerIcon, false);
     for (const auto& object : {starIcon, starIconShadow, infoButton, tooltipScript})
         Show(object, true);
+    // A completed cuisine hides its count; every other state shows one. The button's own enable shows the state of
+    // index 0 before the map gives each button its index, so without this every count stayed hidden once the
+    // first cuisine was complete.
+    if (completionLevelText) completionLevelText->object().SetActive(true);
 
     int completed = Data().GetCompletedLevelsCount(Data().worldNumber(), _index);
     int max = Data().GetMaxLevelsCount(_index);
@@ -148,9 +152,7 @@ void WorldCuisineUIController::ShowDisplayState() {
         if (labelImage) labelImage->SetSprite(completeLabelSprite);
         for (const auto& object : {starIcon, starIconShadow, infoButton})
             Show(object, false);
-        // The count is emptied rather than switched off: with one of the map's labels switched off, the labels of
-        // the other buttons went undrawn.
-        if (completionLevelText) completionLevelText->SetText("");
+        if (completionLevelText) completionLevelText->object().SetActive(false);
         Show(completedObj, true);
         break;
     case CuisineUnlockRules::Display::Locked:

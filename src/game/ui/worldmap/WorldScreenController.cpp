@@ -80,6 +80,7 @@ Routine WorldScreenController::EnableCameraInputWhenReady() {
 
 void WorldScreenController::OnEnable() {
     linked = Ref(this);
+    if (auto link = UILink::instance.TryGet()) link->worldScreen = Ref(this);
     fameManager = OnTimers<UI::FameManager>();
     // TODO(chef-streak): the chef-streak check (CheckChefStreak) once the streak manager exists.
     if (auto lives = OnTimers<LifeManager>())

@@ -1,7 +1,9 @@
 #include "game/upgrades/decor/DecorTabController.h"
 
 #include "base/Text.h"
+#include "engine/animation/tween/Tween.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -188,11 +190,52 @@ void DecorTabController::OpenDecor() {
     DecorGroupCallback(0);
 }
 
+void DecorTabController::OpenAchivementsDecor() {
+    if (auto screen = GetComponent<UpgradeScreenController>()) {
+        screen->SetOverlayBG(false);
+        screen->OpenKitchen();
+    }
+    preview.Reset();
+    if (auto* facade = DataProvider::instance.TryGet()) facade->decorItemInPreview.clear();
+    if (auto link = GameLink::instance) link->DisableCameraInput();
+    Ref<DecorTabController> self(this);
+    Tween::Delay(0.75f, [self] {
+        if (self && !self->open && self->object().ActiveInHierarchy()) self->OpenDecor();
+    });
+}
+
+void DecorTabController::SetDecorItemSortingOrderBasedOnSelection(bool forceDefault) {
+    auto handler = DecorHandler::Current();
+    if (handler)
+        for (auto kind : {INVENTORYTYPE::POSTER, INVENTORYTYPE::CURTAINS, INVENTORYTYPE::TABLECORSET,
+                          INVENTORYTYPE::LAMP, INVENTORYTYPE::FLOOR, INVENTORYTYPE::WALL}) {
+            auto controller = handler->GetControllerFor(kind);
+            if (!controller) continue;
+            auto group = controller->GetComponent<SortingGroup>();
+            if (!group) group = controller->object().AddComponent<SortingGroup>();
+            group->sortingLayerName = "DEFAULT";
+            group->sortingOrder = 0;
+            group->SetEnabled(false);
+        }
+    auto screen = GetComponent<UpgradeScreenController>();
+    INVENTORYTYPE kind = preview.Kind();
+    bool lift = !forceDefault && preview.InPreview();
+    if (screen) screen->SetOverlayBG(lift && kind != INVENTORYTYPE::FLOOR && kind != INVENTORYTYPE::WALL);
+    if (!lift || !handler) return;
+    if (auto controller = handler->GetControllerFor(kind))
+        if (auto group = controller->GetComponent<SortingGroup>()) {
+            group->sortingLayerName = "UI";
+            group->sortingOrder = 1;
+            group->SetEnabled(true);
+        }
+}
+
 void DecorTabController::LeaveDecor() {
     ResetDecorAnimCoroutine();
     if (!open) return;
     open = false;
     preview.Reset();
+    SetDecorItemSortingOrderBasedOnSelection(true);
     HidePlacement();
     TogglePosterBackgroudSprites(false);
     if (auto curtains = Curtains()) curtains->ToggleAllCurtainBackgrounds(false);
@@ -305,7 +348,10 @@ void DecorTabController::FillDecor() {
             std::string picture = group.decorUpgrades.empty()
                                       ? group.icon
                                       : group.decorUpgrades[std::min(1, group.decorUpgrades.Count() - 1)].icon;
-            controller->Init(i, picture, picture, [this](int g) { DecorGroupCallback(g); });
+            // A group whose asset names a picture for its unselected button shows that one there.
+            std::string unselected =
+                group.iconDisabled.empty() || group.iconDisabled == group.icon ? picture : group.iconDisabled;
+            controller->Init(i, picture, unselected, [this](int g) { DecorGroupCallback(g); });
         }
         if (auto badge = button->GetComponentInChildren<CTA::CTAReference>(true))
             badge->Init(facade->GetCurrentWorldID(), facade->GetCurrentCuisineID(), "Group" + std::to_string(i), "");
@@ -420,6 +466,7 @@ void DecorTabController::DecorListPreviewCallback(int j) {
     preview.Preview(*item);
     if (!preview.InPreview())
         if (auto* facade = DataProvider::instance.TryGet()) facade->decorItemInPreview.clear();
+    SetDecorItemSortingOrderBasedOnSelection(false);
     ShowPlacement();
 }
 
@@ -502,6 +549,7 @@ void DecorTabController::MoveRight() {
 
 void DecorTabController::ClosePlacementButtons() {
     preview.Reset();
+    SetDecorItemSortingOrderBasedOnSelection(true);
     HidePlacement();
     if (auto card = Card(selectedCard)) card->SetUnselected();
 }
@@ -563,6 +611,7 @@ void DecorTabController::DecorListInstallCallback(int j) {
     if (!shop) return;
     DecorListSelectedCallback(j);
     if (!shop->Install(selectedGroup, j, &preview)) return;
+    SetDecorItemSortingOrderBasedOnSelection(true);
     if (auto curtains = Curtains()) curtains->ToggleAllCurtainBackgrounds(false);
     HidePlacement();
     RefreshCards();

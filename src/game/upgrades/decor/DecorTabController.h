@@ -101,6 +101,12 @@ public:
 
     void OnClick_OpenDecor();
     void OpenDecor();
+    /// The decor opening of a feature that sends the player to the decor tab: the kitchen tab shows first and the
+    /// decor tab opens after a moment.
+    void OpenAchivementsDecor();
+    /// Draws the edited kind above the screen's dimming overlay while an item is tried; `forceDefault` (or a wall
+    /// or floor) puts every kind back and clears the overlay.
+    void SetDecorItemSortingOrderBasedOnSelection(bool forceDefault);
     /// Leaves the screen from the decor tab.
     void CloseDecor();
     void OpenKitchenFromDecor();

@@ -78,3 +78,31 @@ struct DecorPosterOrientationData {
     Ref<DecorSlot> posterObj;
     POSTER_ORIENTATION orientation = POSTER_ORIENTATION::SINGLE;
 };
+
+/// Data shapes of the decor family that the game keeps for the designers' files but does not read: a list of
+/// sprites with a name and a tip, its wall and floor forms, the furniture lists and a one-number record.
+struct SpriteListContainer {
+    std::string id;
+    std::string nameKey;
+    std::string uiIcon;
+    std::int32_t tipModifier = 0;
+    List<std::string> spriteList;
+
+    RECORD(SpriteListContainer, id, nameKey, uiIcon, tipModifier, spriteList)
+};
+
+struct WallData : SpriteListContainer {};
+struct FloorData : SpriteListContainer {};
+
+struct FurnitureData {
+    List<std::string> furnitureList;
+    List<std::string> overLaps;
+
+    RECORD(FurnitureData, furnitureList, overLaps)
+};
+
+struct SpecialDecor {
+    std::int32_t someVal = 0;
+
+    RECORD(SpecialDecor, someVal)
+};

@@ -9,7 +9,8 @@ namespace UI {
 
 namespace {
 
-const std::string& IconAt(const List<UpgradeIcon>* icons, int at) {
+template <class Icon>
+const std::string& IconAt(const List<Icon>* icons, int at) {
     static const std::string fallback(UpgradeDataIconsHolder::DefaultUpgradeIcon);
     if (!icons || at < 0 || at >= icons->Count() || (*icons)[at].icon.empty()) return fallback;
     return (*icons)[at].icon;
@@ -32,6 +33,7 @@ void UpgradeDataIconsHolder::ApplyTo(UpgradeData& data) const {
         auto& group = data.decorUpgradeGroups[i];
         const DecorUpgradeGroupIcons* icons = i < decorUpgradeGroups.Count() ? &decorUpgradeGroups[i] : nullptr;
         group.icon = icons && !icons->icon.empty() ? icons->icon : std::string(DefaultUpgradeIcon);
+        group.iconDisabled = icons && !icons->iconDisabled.empty() ? icons->iconDisabled : group.icon;
         for (int j = 0; j < group.decorUpgrades.Count(); ++j)
             group.decorUpgrades[j].icon = IconAt(icons ? &icons->decorUpgrades : nullptr, j);
     }

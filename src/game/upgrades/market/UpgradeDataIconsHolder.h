@@ -20,12 +20,23 @@ struct UpgradeItemIcons {
     RECORD(UpgradeItemIcons, itemID, upgrades)
 };
 
+/// The picture of one decor item; the id only helps the designers read the file.
+struct DecorUpgradeIcons {
+    std::string itemID;
+    std::string icon;
+
+    RECORD(DecorUpgradeIcons, itemID, icon)
+};
+
+/// The pictures of one decor group: its button while selected (`icon`) and while not (`iconDisabled`, the selected
+/// picture when empty), and its items'.
 struct DecorUpgradeGroupIcons {
     std::string itemID;
     std::string icon;
-    List<UpgradeIcon> decorUpgrades;
+    std::string iconDisabled;
+    List<DecorUpgradeIcons> decorUpgrades;
 
-    RECORD(DecorUpgradeGroupIcons, itemID, icon, decorUpgrades)
+    RECORD(DecorUpgradeGroupIcons, itemID, icon, iconDisabled, decorUpgrades)
 };
 
 /// The pictures of a cuisine's market. The lists run parallel to the market and are matched by position, not by id.

@@ -134,7 +134,9 @@ struct DecorUpgradeGroup {
     std::string nameKey;
     List<DecorUpgrade> decorUpgrades;
 
+    // From the icon asset; never in JSON.
     std::string icon;
+    std::string iconDisabled;
 
     RECORD(DecorUpgradeGroup, itemID, nameKey, decorUpgrades)
 };
@@ -162,6 +164,14 @@ struct UpgradeData {
     RECORD(UpgradeData, kitchenUpgradeItems, interiorUpgradeItems, decorUpgradeGroups, kitchenRecommendations,
            interiorRecommendations, recommendations, cookingTimeMin, cookingTimeMax, countMin, countMax, tipsMin,
            tipsMax, priceMin, priceMax, burnTimeMin, burnTimeMax, drinkStationCombinedTillLevel)
+};
+
+/// The content of a global (cross-cuisine) inventory entry: items of the same records as a market's.
+struct GlobalInventoryData {
+    List<UpgradeItem> interiorUpgradeItems;
+    List<DecorUpgradeGroup> decorUpgradeGroups;
+
+    RECORD(GlobalInventoryData, interiorUpgradeItems, decorUpgradeGroups)
 };
 
 /// One market document.

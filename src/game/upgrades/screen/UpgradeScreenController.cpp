@@ -1,10 +1,15 @@
 #include "game/upgrades/screen/UpgradeScreenController.h"
 
 #include "base/Text.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/animation/tween/Tween.h"
+#include "engine/animation/tween/Tweens.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
@@ -12,9 +17,11 @@
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/core/remote/records/RCuisineData.h"
 #include "game/core/remote/records/REconomyData.h"
+#include "game/core/remote/spritedirs/CommonSpriteDirectory.h"
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/store/ads/AdService.h"
 #include "game/store/ads/AdTypes.h"
+#include "game/store/common/PlayerReach.h"
 #include "game/store/conversion/CurrencyShortfall.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/PopupLink.h"
@@ -29,6 +36,7 @@
 #include "game/upgrades/screen/ShowUpgradeScreen.h"
 #include "game/upgrades/screen/UpgradeEffects.h"
 #include "game/upgrades/screen/UpgradeRecommendation.h"
+#include "game/upgrades/screen/UpgradeScrollItemController.h"
 
 #include <cmath>
 
@@ -50,17 +58,10 @@ void Show(const Ref<Object>& object, bool on) {
     if (object) object->SetActive(on);
 }
 
-std::string PriceText(const Prices& price) {
-    std::string text;
-    auto add = [&](int amount, const char* key) {
-        if (amount <= 0) return;
-        if (!text.empty()) text += "  ";
-        text += std::to_string(amount) + " " + Text(key);
-    };
-    add(price.coins, "UpgradeScreen_Coins");
-    add(price.gems, "UpgradeScreen_Gems");
-    add(price.bankNotes, "UpgradeScreen_BankNotes");
-    return text.empty() ? Text("UpgradeScreen_Free") : text;
+std::string Upper(std::string text) {
+    for (auto& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
 }
 
 } // namespace
@@ -74,7 +75,11 @@ void UpgradeScreenController::OnEnable() {
     timers.Init(data, cuisineId);
     deliveredListener = timers.onItemDelivered.Add(*this, [this](const TimerFramework::DeliveredUpgrade& delivered) {
         FillList();
-        ShowPanel();
+        const UpgradeItem* shown = shop ? shop->ItemAt(currentTab, selectedIndex) : nullptr;
+        bool arrivedHere = shown && delivered.item && shown->GetTimerID() == delivered.item->GetTimerID();
+        FillUpgradePanel(selectedIndex, arrivedHere);
+        if (arrivedHere && buyButton && buyButton->ActiveSelf())
+            if (auto animator = buyButton->GetComponent<Animator>()) animator->Play("Button_In_New");
         RefreshHUD();
         if (auto link = PopupLink::instance) link->IsItemDeliveryVFXPending = true;
         if (delivered.instant || !delivered.item) return;
@@ -109,6 +114,7 @@ void UpgradeScreenController::OnEnable() {
     ShowTabButtons();
     if (openDecor)
         if (auto decor = GetComponent<DecorTabController>()) decor->OpenDecor();
+    AchievementCompleteInHandler();
 }
 
 void UpgradeScreenController::OnDisable() {
@@ -161,7 +167,20 @@ void UpgradeScreenController::LookAt(int index) {
 
 void UpgradeScreenController::Select(int index) {
     selectedIndex = index;
+    MarkSelectedRow();
     ShowPanel();
+}
+
+void UpgradeScreenController::MarkSelectedRow() {
+    for (const auto& row : rows) {
+        if (!row) continue;
+        if (auto view = row->GetComponent<UpgradeScrollItemController>()) {
+            if (view->Index() == selectedIndex)
+                view->SetSelected();
+            else
+                view->SetUnselected();
+        }
+    }
 }
 
 void UpgradeScreenController::ClearRows() {
@@ -178,19 +197,24 @@ void UpgradeScreenController::FillList() {
         const auto& item = items[i];
         auto row = SceneLoader::Instantiate(rowTemplate, listContent);
         if (!row) continue;
-        if (auto name = row->FindChild("Name")) SetLabel(name->GetComponent<Label>(), Text(item.nameKey));
-        if (auto level = row->FindChild("Level")) {
+        UpgradeLevel level{item.upgradeLevel.current, item.upgrades.Count()};
+        bool recommended = RecommendationLogic::CheckIfRecommended(*data, shop->Recommendation(), currentTab, item);
+        if (auto view = row->GetComponent<UpgradeScrollItemController>()) {
+            view->Init(i, item.nameKey, level, {}, item.ifLocked, item.unlockAtLevel, item.ifDelivering);
+            view->SetRecommended(recommended);
+        } else if (auto name = row->FindChild("Name")) {
+            SetLabel(name->GetComponent<Label>(), Text(item.nameKey));
+        }
+        if (auto levelText = row->FindChild("Level")) {
             std::string text = item.ifLocked ? Format(Text("UpgradeScreen_UnlocksAt"), item.unlockAtLevel + 1)
                                              : Format("{0}/{1}", item.upgradeLevel.current, item.upgrades.Count());
-            SetLabel(level->GetComponent<Label>(), text);
+            SetLabel(levelText->GetComponent<Label>(), text);
         }
         if (auto icon = row->FindChild("Icon"))
             if (auto image = icon->GetComponent<Image>(); image && !item.upgrades.empty()) {
                 int step = std::clamp(item.upgradeLevel.current, 0, item.upgrades.Count() - 1);
                 image->SetSprite(item.upgrades[step].icon);
             }
-        if (auto mark = row->FindChild("Recommended"))
-            mark->SetActive(RecommendationLogic::CheckIfRecommended(*data, shop->Recommendation(), currentTab, item));
         if (auto badge = row->GetComponent<CTA::CTAReference>()) {
             badge->type =
                 currentTab == UpgradeTab::Kitchen ? CTA::CTARefType::KitchenItem : CTA::CTARefType::InteriorItem;
@@ -204,53 +228,219 @@ void UpgradeScreenController::FillList() {
             });
         rows.Add(row);
     }
+    MarkSelectedRow();
 }
 
-void UpgradeScreenController::ShowPanel() {
-    UpgradeItem* item = shop ? shop->ItemAt(currentTab, selectedIndex) : nullptr;
+void UpgradeScreenController::FillUpgradePanel(int index, bool delivered) {
+    UpgradeItem* item = shop ? shop->ItemAt(currentTab, index) : nullptr;
     Show(buyButton, false);
     Show(deliverNowButton, false);
     Show(videoButton, false);
     Show(maxedMark, false);
-    if (!item) {
+    Show(specialStatusPanel, false);
+    Show(lockIcon, false);
+    Show(deliveryBar, false);
+    if (!item || item->upgrades.empty()) {
+        // An empty list, or an item without steps: the panel shows nothing.
         if (effects) effects->ShowEffectsUI({}, {}, false);
         SetLabel(itemName, "");
         SetLabel(itemLevel, "");
         SetLabel(priceText, "");
         SetLabel(deliveryText, "");
+        Show(fameGO, false);
+        Show(pricePanel, false);
+        Show(deliveryTimeObject, false);
+        Show(noDeliveryTimeObject, false);
         return;
     }
-    SetLabel(itemName, Text(item->nameKey));
     int steps = item->upgrades.Count();
+    int level = std::clamp(item->upgradeLevel.current, 0, steps - 1);
+    const Upgrade& step = item->upgrades[level];
+    UpdateUpgradeIcons(step.upgradeEffects);
+    SetLabel(itemName, Text(item->nameKey));
     SetLabel(itemLevel, Format(Text("UpgradeScreen_Level"), std::min(item->upgradeLevel.current, steps), steps));
-    if (itemIcon && steps > 0)
-        itemIcon->SetSprite(item->upgrades[std::clamp(item->upgradeLevel.current, 0, steps - 1)].icon);
-    if (tooltip)
-        tooltip->localizationKey =
-            steps > 0 ? item->upgrades[std::clamp(item->upgradeLevel.current, 0, steps - 1)].tooltipKey : std::string();
-    if (effects && steps > 0) {
-        const auto& shown = item->upgrades[std::clamp(item->upgradeLevel.current, 0, steps - 1)];
-        effects->ShowEffectsUI(*item, shown.upgradeEffects, item->upgradeLevel.IsFullyUpgraded());
-    }
-    if (item->upgradeLevel.IsFullyUpgraded() || steps == 0) {
-        Show(maxedMark, true);
-        SetLabel(priceText, Text("UpgradeScreen_Maxed"));
-        SetLabel(deliveryText, "");
+    if (delivered)
+        StartRoutine(ChangeItemIconAfterProductDelivery(*item, item->upgradeLevel.current - 1));
+    else if (itemIcon)
+        itemIcon->SetSprite(step.icon);
+    if (tooltip) tooltip->localizationKey = step.tooltipKey;
+    SetLabel(fameCount, "+" + std::to_string(step.fame));
+    SetLabel(upgradeText,
+             Upper(Text(item->upgradeLevel.current == 0 && item->shouldBePurchased ? "LowGemsPopup_Purchase"
+                                                                                   : "UpgradeMarketScreen_Upgrade")));
+    Show(fameGO, true);
+    if (item->ifLocked) {
+        Show(pricePanel, false);
+        Show(deliveryTimeObject, false);
+        Show(noDeliveryTimeObject, false);
+        Show(specialStatusPanel, true);
+        SetLabel(priceText,
+                 Replace(Text("upg_market_lvlparam_qel"), "{[value1]}", std::to_string(item->unlockAtLevel + 1)));
+        if (effects) effects->ShowEffectsUI({}, {}, false);
         return;
     }
-    const Upgrade& step = item->upgrades[std::max(0, item->upgradeLevel.current)];
+    if (item->upgradeLevel.IsFullyUpgraded()) {
+        Show(pricePanel, false);
+        Show(deliveryTimeObject, false);
+        Show(noDeliveryTimeObject, false);
+        Show(specialStatusPanel, true);
+        Show(fameGO, false);
+        Show(maxedMark, true);
+        SetLabel(priceText, Text("UpgradeScreen_UpgradeStatus"));
+        if (effects) effects->ShowEffectsUI(*item, step.upgradeEffects, true);
+        return;
+    }
+    updateCostTexts(step);
+    if (effects) effects->ShowEffectsUI(*item, step.upgradeEffects, false);
+    bool immediate = step.deliveryTime.TotalSeconds() == 0;
+    Show(noDeliveryTimeObject, immediate && !item->ifDelivering);
+    Show(deliveryTimeObject, !immediate || item->ifDelivering);
+    SetLabel(deliveryText, item->ifDelivering
+                               ? item->currentDeliveryTime.ToString()
+                               : Format(Text("UpgradeScreen_DeliveryTime"), step.deliveryTime.ToString()));
+    SetLabel(deliverNowCostText, std::to_string(PriceIn(step.deliverNowCost, CurrencyType::Gems)));
+    Show(deliveryBar, item->ifDelivering);
     if (item->ifDelivering) {
+        Show(pricePanel, false);
         Show(deliverNowButton, true);
         Show(videoButton, true);
-        SetLabel(priceText, "");
+        // The deliver-now price is worked out for this item before it shows, not taken from another item's tick.
+        float remaining = TimerFramework::UpgradeTimerManager::Instance().GetTime(item->GetTimerID());
+        shop->OnTimerTick(item->GetTimerID(), remaining);
+        TimerRunningCallback(*item, remaining);
     } else {
-        Show(buyButton, !item->ifLocked);
-        SetLabel(priceText, item->ifLocked ? Format(Text("UpgradeScreen_UnlocksAt"), item->unlockAtLevel + 1)
-                                           : PriceText(Prices::Of(step.upgradeCost)));
-        SetLabel(deliveryText, step.deliveryTime.TotalSeconds() > 0
-                                   ? Format(Text("UpgradeScreen_DeliveryTime"), step.deliveryTime.ToString())
-                                   : "");
+        Show(pricePanel, true);
+        Show(buyButton, true);
+        if (buyButton) ButtonWobble(tempCoin, tempBankNote, tempGem, buyButton);
     }
+}
+
+PriceLayout PriceLayout::Of(const Cost& cost) {
+    PriceLayout layout;
+    layout.free = cost.CurrencyCost.empty();
+    for (const auto& entry : cost.CurrencyCost) {
+        switch (entry.currencyType) {
+        case CurrencyType::BankNotes:
+            layout.bankNotes = entry.currencyAmount;
+            layout.coinShown = entry.currencyAmount;
+            layout.bankNotePicture = true;
+            layout.twoCurrencies = false;
+            break;
+        case CurrencyType::Gems:
+            layout.gems = entry.currencyAmount;
+            layout.twoCurrencies = entry.currencyAmount >= 1;
+            break;
+        case CurrencyType::WorldCoin:
+            layout.coins = entry.currencyAmount;
+            layout.coinShown = entry.currencyAmount;
+            layout.bankNotePicture = false;
+            layout.twoCurrencies = false;
+            break;
+        default: break;
+        }
+    }
+    return layout;
+}
+
+void UpgradeScreenController::updateCostTexts(const Upgrade& step) {
+    auto layout = PriceLayout::Of(step.upgradeCost);
+    tempCoin = layout.coins;
+    tempGem = layout.gems;
+    tempBankNote = layout.bankNotes;
+    Show(gemGroup, layout.twoCurrencies);
+    Show(doubleCoinGroup, layout.twoCurrencies);
+    Show(soloCoinGroup, !layout.twoCurrencies);
+    std::string picture = layout.bankNotePicture ? StoreReach::Sprites().GetBankNotesImage()
+                                                 : StoreReach::Sprites().GetWorldCoinHUDImage();
+    if (CoinSingleImage) CoinSingleImage->SetSprite(picture);
+    if (CoinDoubleImage) CoinDoubleImage->SetSprite(picture);
+    std::string amount = layout.free ? Text("UpgradeScreen_Free") : std::to_string(layout.coinShown);
+    SetLabel(upgradeCostCoinSolo, amount);
+    SetLabel(upgradeCostCoinDouble, amount);
+    SetLabel(upgradeCostGem, std::to_string(layout.gems));
+}
+
+void UpgradeScreenController::SetOverlayBG(bool on) {
+    if (!OverlayBG) {
+        QelDebug::LogError("Overlay BG reference missing ");
+        return;
+    }
+    Tweens::Kill(*OverlayBG);
+    Tween::Fade(Ref<Component>(OverlayBG), on ? 0.7f : 0.0f, 0.5f);
+}
+
+void UpgradeScreenController::ButtonWobble(int coins, int bankNotes, int gems, const Ref<Object>& button) {
+    if (!button || !button->ActiveInHierarchy() || !button->GetComponent<Button>()) return;
+    auto animator = button->GetComponent<Animator>();
+    auto* facade = DataProvider::instance.TryGet();
+    if (!animator || !facade) return;
+    bool short_ = facade->economy->GetCurrency(facade->worldNumber()) < coins ||
+                  facade->economy->GetWorldBankNotes() < bankNotes || facade->economy->GetGems() < gems;
+    if (short_) {
+        animator->SetTrigger("Normal");
+        animator->Play("Normal");
+    } else {
+        animator->SetTrigger("Wobble");
+    }
+}
+
+void UpgradeScreenController::UpdateUpgradeIcons(const List<UpgradeEffect>& effects) {
+    if (effects.Count() == 1) {
+        SetUpgradeIcon(SingleBarUpgradeIcon, effects[0].upgradeEffectType);
+    } else if (effects.Count() == 2) {
+        SetUpgradeIcon(DoubleUpgradeFirstIcon, effects[0].upgradeEffectType);
+        SetUpgradeIcon(DoubleUpgradeSecondIcon, effects[1].upgradeEffectType);
+    }
+}
+
+void UpgradeScreenController::SetUpgradeIcon(const Ref<Image>& icon, UpgradeEffectType type) {
+    if (!icon) return;
+    auto& object = icon->object();
+    const auto& sprites = StoreReach::Sprites();
+    switch (type) {
+    case UpgradeEffectType::CookingTime:
+        object.SetActive(true);
+        icon->SetSprite(sprites.GetTimerClockImage());
+        object.transform().localScale = Vec3{1, 1, 1};
+        break;
+    case UpgradeEffectType::BurnTime:
+        object.SetActive(true);
+        icon->SetSprite(sprites.GetBurnPanImage());
+        object.transform().localScale = Vec3{-1, 1, 1};
+        break;
+    case UpgradeEffectType::Tips:
+    case UpgradeEffectType::Price:
+        object.SetActive(true);
+        icon->SetSprite(sprites.GetWorldCoinHUDImage());
+        object.transform().localScale = Vec3{-0.8f, 0.8f, 0.8f};
+        break;
+    case UpgradeEffectType::None:
+    case UpgradeEffectType::Count: object.SetActive(false); break;
+    }
+}
+
+// The two layouts swap in the same frame, so the panel never shows neither button; the button that comes in grows
+// in while the one that goes is already hidden.
+void UpgradeScreenController::SwitchToDeliverNowPanel() {
+    FillUpgradePanel(selectedIndex, false);
+    if (deliverNowButton)
+        if (auto animator = deliverNowButton->GetComponent<Animator>()) animator->Play("Button_In_New");
+}
+
+Routine UpgradeScreenController::ChangeItemIconAfterProductDelivery(UpgradeItem item, int fromLevel) {
+    int steps = item.upgrades.Count();
+    if (itemIcon && fromLevel >= 0 && fromLevel < steps) itemIcon->SetSprite(item.upgrades[fromLevel].icon);
+    if (itemIcon) Tween::Scale(itemIcon->object().Self(), 1.12f, 0.12f).SetLoops(2, LoopType::Yoyo);
+    co_await WaitSeconds(0.04f);
+    if (itemImageVFX) {
+        itemImageVFX->SetActive(true);
+        Ref<Object> shine = itemImageVFX;
+        Tween::Delay(1.0f, [shine] {
+            if (shine) shine->SetActive(false);
+        });
+    }
+    int to = std::clamp(fromLevel + 1, 0, steps - 1);
+    if (itemIcon && steps > 0) itemIcon->SetSprite(item.upgrades[to].icon);
 }
 
 void UpgradeScreenController::Update() {
@@ -258,9 +448,26 @@ void UpgradeScreenController::Update() {
     if (!item || !item->ifDelivering) return;
     float remaining = TimerFramework::UpgradeTimerManager::Instance().GetTime(item->GetTimerID());
     shop->OnTimerTick(item->GetTimerID(), remaining);
+    TimerRunningCallback(*item, remaining);
+}
+
+void UpgradeScreenController::TimerRunningCallback(const UpgradeItem& item, float remaining) {
+    int steps = item.upgrades.Count();
+    float total =
+        steps > 0 ? static_cast<float>(
+                        item.upgrades[std::clamp(item.upgradeLevel.current, 0, steps - 1)].deliveryTime.TotalSeconds())
+                  : 0.0f;
+    float progress = total > 0 ? std::clamp(1 - remaining / total, 0.0f, 1.0f) : 1.0f;
+    if (deliveryTimeFGRectTrans)
+        deliveryTimeFGRectTrans->sizeDelta =
+            Vec2{deliveryFGMin + progress * (deliveryFGMax - deliveryFGMin), deliveryFGHeight};
+    if (truckRectTrans)
+        truckRectTrans->anchoredPosition.x = total > 0 ? truckMin + progress * (truckMax - truckMin) : truckMin;
     SetLabel(deliveryText,
              DeliveryTime::FromSeconds(static_cast<std::int64_t>(std::ceil(std::max(0.0f, remaining)))).ToString());
     SetLabel(deliverNowCostText, std::to_string(shop->selectedItemDeliverNowCost));
+    SetLabel(watchVideoLabel,
+             Text(remaining > shop->cutoffSeconds ? "UpgradeScreen_SpeedUp" : "UpgradeScreen_DeliverNow"));
 }
 
 void UpgradeScreenController::UpgradeCallback() {
@@ -278,7 +485,11 @@ void UpgradeScreenController::UpgradeCallback() {
     }
     if (result != UpgradeShop::BuyResult::Bought) return;
     FillList();
-    ShowPanel();
+    const UpgradeItem* item = shop->ItemAt(currentTab, selectedIndex);
+    if (item && item->ifDelivering)
+        SwitchToDeliverNowPanel();
+    else
+        ShowPanel();
     RefreshHUD();
 }
 

@@ -1,10 +1,12 @@
 #include "FoundationFixture.h"
 #include "base/Json.h"
 #include "engine/core/Engine.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "game/core/foundation/diagnostics/Debug2.h"
 #include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/core/foundation/diagnostics/FPSAuditing.h"
 #include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
+#include "game/core/foundation/diagnostics/ShotLoadHandler.h"
 #include "game/core/foundation/logging/QelDebug.h"
 
 #include <gtest/gtest.h>
@@ -144,4 +146,23 @@ TEST(GameSceneClickHandle, ClicksRunTheCallbacksInOrderWhileInteractable) {
     handle->interactable = false;
     handle->OnPointerClick(click);
     EXPECT_EQ(calls, "abb");
+}
+
+TEST(ShotLoadHandler, HidingEmptiesTheListedRenderersAndAnUnknownSpriteLeavesItsRendererAsItWas) {
+    auto view = Object::Create("Shots");
+    view->SetActive(false);
+    auto handler = view->AddComponent<ShotLoadHandler>();
+    auto kept = Object::Create("Kept")->AddComponent<SpriteRenderer>();
+    auto listed = Object::Create("Listed")->AddComponent<SpriteRenderer>();
+    kept->sprite = "earlier";
+    listed->sprite = "shown";
+    handler->spriteRenderers = {listed};
+    handler->nextShotRenderers = {{"no_such_sprite", kept}};
+    view->SetActive(true);
+    for (int i = 0; i < 3; ++i)
+        Engine::RunFrame(1.f / 60);
+    EXPECT_EQ(kept->sprite, "earlier") << "no display has that sprite";
+    view->SetActive(false);
+    EXPECT_EQ(listed->sprite, "");
+    EXPECT_EQ(kept->sprite, "earlier") << "only the listed renderers are emptied";
 }

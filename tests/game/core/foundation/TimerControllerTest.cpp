@@ -56,10 +56,10 @@ TEST(TimerController, APauseStoresTheRunningCountdownsInTheFrameworkGroup) {
     Engine::SetMinimised(true);
     Engine::SetMinimised(false);
     Kelvane::Utility::ObjectConverter converter({});
-    Kelvane::SaveMechanismFramework::SaveMechanism reader({s.files, s.preferences, converter, {}});
-    reader.Initialize();
-    reader.LoadDefaultGroup("Framework", Kelvane::SaveMechanismFramework::EDataSaveType::PlayerPrefs);
-    auto text = reader.DefaultGroup()->GetValue("TimerData");
+    Kelvane::SaveMechanismFramework::GroupData stored("Framework",
+                                                      Kelvane::SaveMechanismFramework::EDataSaveType::PlayerPrefs);
+    stored.Load({s.files, s.preferences, converter, {}});
+    auto text = stored.GetValue("TimerData");
     ASSERT_TRUE(text);
     auto json = ParseJson(*text);
     const auto& item = json["savedTimers"].At(0);

@@ -43,6 +43,27 @@ TEST(EconomyData, ReadsCreateMissingCellsAndEventLivesStartAtFive) {
     EXPECT_EQ(economy.GetOverallGems(), 0) << "the first cell of a key is the one that counts";
 }
 
+TEST(EconomyData, OlderDictionariesComeBackFromTheirSavedMirror) {
+    EconomyData cloud;
+    FromJsonOverlay(cloud.dictionaryData, R"({"currencyData":{"key":[0,1],"val":[{"value":120},{"value":40}]},)"
+                                          R"("fameData":{"key":[0],"val":[{"key":[2],"val":[{"value":7}]}]}})");
+    cloud.LoadDictionaries();
+    EXPECT_EQ(cloud.currencyData[1].value, 40);
+    EXPECT_EQ(EconomyData::GetFromNestedDictionary(0, 2, cloud.fameData), 7);
+    EXPECT_EQ(EconomyData::GetFromNestedDictionary(0, 3, cloud.fameData), 0) << "a missing cuisine";
+    EXPECT_EQ(EconomyData::GetFromNestedDictionary(4, 0, cloud.fameData), 0) << "a missing world";
+    EXPECT_TRUE(cloud.starsData.Empty());
+
+    EconomyData::AddToNestedDictionary(0, 2, 3, cloud.fameData);
+    EconomyData::AddToNestedDictionary(1, 0, 5, cloud.fameData);
+    EXPECT_EQ(EconomyData::GetFromNestedDictionary(0, 2, cloud.fameData), 10);
+    EXPECT_EQ(EconomyData::GetFromNestedDictionary(1, 0, cloud.fameData), 5);
+    cloud.SetUpDictionariesToSave();
+    EXPECT_EQ(ToJson(cloud.dictionaryData.fameData),
+              R"({"key":[0,1],"val":[{"key":[2],"val":[{"value":10}]},{"key":[0],"val":[{"value":5}]}]})");
+    EXPECT_EQ(Cell(cloud, "World_1_Cuisine_1_FameData"), 0) << "the store list is not touched";
+}
+
 // Additions to cells nothing has read yet used to be lost, which hit every world after the first and every
 // cuisine after the second.
 TEST(EconomyData, AddingToAMissingCellCreatesItFirst) {

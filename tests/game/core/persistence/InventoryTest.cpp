@@ -1,6 +1,7 @@
 #include "PlayerStateFixture.h"
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/ProgressionHandler.h"
+#include "game/core/remote/paths/RemoteStorageReference.h"
 
 namespace {
 
@@ -55,6 +56,28 @@ TEST(ProgressionRecords, PowerUpsAndUpgradesAddUp) {
     EXPECT_EQ(grill.foodLevel, 2);
     EXPECT_TRUE(grill.isStationLock) << "the stored lock stays";
     EXPECT_EQ(upgrades.GetUpgrades(1, 0), nullptr);
+}
+
+TEST_F(PlayerStateTest, GlobalCatalogsComeFromTheBuiltInTextsAfterTheLoad) {
+    auto texts = Object::Create("RemoteStorage");
+    texts->AddComponent<RemoteStorageReference>()->baseGlobalInventoryData = {
+        R"({"GlobalInventoryID":"EV_Lanterns","globalInventoryJson":{"interiorUpgradeItems":[{"itemID":"lamp"}],)"
+        R"("decorUpgradeGroups":[{"itemID":"lanterns"},{"itemID":"flags"}]}})",
+        R"({"GlobalInventoryID":"EV_Lanterns","globalInventoryJson":{"decorUpgradeGroups":[]}})",
+        R"({"GlobalInventoryID":"EV_Snow"})"};
+    Launch();
+    const auto& handler = facade->globalInventoryHandler;
+    ASSERT_EQ(facade->GetGlobalInventoryData().Count(), 3);
+    auto decor = handler.GetGlobalDecorList("EV_Lanterns");
+    ASSERT_TRUE(decor) << "the first catalogue of the event answers";
+    EXPECT_EQ(decor->Count(), 2);
+    EXPECT_EQ(handler.GetGlobalInteriorList("EV_Lanterns")->at(0).itemID, "lamp");
+    EXPECT_EQ(handler.GetGlobalDecorList("EV_Snow")->Count(), 0);
+    EXPECT_FALSE(handler.GetGlobalDecorList("EV_Rain"));
+    EXPECT_FALSE(handler.GetGlobalInteriorList("EV_Rain"));
+    DestroyImmediate(texts);
+    Restart();
+    EXPECT_EQ(facade->GetGlobalInventoryData().Count(), 0) << "every load sets the list again";
 }
 
 class DecorTest : public PlayerStateTest {

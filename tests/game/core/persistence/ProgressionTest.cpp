@@ -1,4 +1,5 @@
 #include "PlayerStateFixture.h"
+#include "game/core/foundation/singletons/UtilityScript.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/ProgressionHandler.h"
@@ -41,6 +42,22 @@ TEST_F(ProgressionTest, UnlocksFollowTheCompletionList) {
     EXPECT_TRUE(facade->CheckUnlockWithLevelID("W01_C01_L005"));
     EXPECT_TRUE(facade->CheckIfCurrentLevelIDExistsInRange("W01_C01_L003", "W01_C01_L007"));
     EXPECT_THROW(facade->CheckUnlockWithLevelID("W01"), FormatError);
+}
+
+TEST_F(ProgressionTest, PowerUpsUnlockUpToTheLatestLevel) {
+    UseList({{0, 0, 5}, {1, 1, 4}});
+    const std::string latest = facade->ConvertLevelNumberToLevelID(1, 1, 4);
+    struct Case {
+        std::string id;
+        bool unlocked;
+    } cases[] = {{"", false},
+                 {latest, true},
+                 {facade->ConvertLevelNumberToLevelID(1, 1, 5), false},
+                 {facade->ConvertLevelNumberToLevelID(1, 2, 0), false},
+                 {facade->ConvertLevelNumberToLevelID(0, 3, 40), true},
+                 {facade->ConvertLevelNumberToLevelID(2, 0, 0), false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ExtraTools::UtilityScript::checkIfPowerUpUnlocked(c.id), c.unlocked) << c.id;
 }
 
 TEST_F(ProgressionTest, CompletionDataOverwritesOrAppendsAndSavesOnlyANewWorld) {

@@ -1,4 +1,5 @@
 #include "game/core/savegroups/SaveMechanism.h"
+#include "engine/core/Engine.h"
 #include "game/core/persistence/SaveTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +27,22 @@ protected:
         : files(temp.Path()), platformStore(temp / ".platform", platform::DiskFileStore::Access::Writable),
           preferences(std::make_unique<platform::FilePreferences>(platformStore, "prefs.txt")), converter(Secrets()) {}
 
-    GroupStores Stores() {
-        return GroupStores{files, *preferences, converter,
-                           GroupLog{[this](std::string_view l) { lines.emplace_back(l); },
-                                    [this](std::string_view l) { lines.emplace_back(l); },
-                                    [this](std::string_view l) { lines.emplace_back(l); }}};
+    ~SaveMechanismTest() override {
+        if (auto live = FindObjectOfType<SaveMechanism>()) DestroyImmediate(live->ObjectRef());
+    }
+
+    GroupLog Log() {
+        return GroupLog{[this](std::string_view l) { lines.emplace_back(l); },
+                        [this](std::string_view l) { lines.emplace_back(l); },
+                        [this](std::string_view l) { lines.emplace_back(l); }};
+    }
+    GroupStores Stores() { return GroupStores{files, *preferences, converter, Log()}; }
+    /// The scene's save mechanism over this test's stores; the one before it goes first.
+    SaveMechanism& Mechanism() {
+        if (auto live = FindObjectOfType<SaveMechanism>()) DestroyImmediate(live->ObjectRef());
+        auto mechanism = SaveMechanism::SharedInstance();
+        mechanism->UseStores(files, *preferences, converter, Log());
+        return *mechanism;
     }
     void Restart() {
         preferences->Save();
@@ -61,7 +73,7 @@ TEST_F(SaveMechanismTest, GroupsSurviveARestartInEveryLocation) {
                           EDataSaveType::EncryptedPlayerPrefs}) {
         std::string name = "Group" + std::to_string(static_cast<int>(location));
         {
-            SaveMechanism mechanism(Stores());
+            auto& mechanism = Mechanism();
             mechanism.Initialize();
             mechanism.LoadGroup(name, location);
             mechanism.UpdateData(name, "b", "2");
@@ -70,7 +82,7 @@ TEST_F(SaveMechanismTest, GroupsSurviveARestartInEveryLocation) {
             mechanism.SaveAll();
         }
         Restart();
-        SaveMechanism mechanism(Stores());
+        auto& mechanism = Mechanism();
         mechanism.Initialize();
         mechanism.LoadGroup(name, location);
         EXPECT_EQ(mechanism.GetValue(name, "b"), "3") << name;
@@ -83,7 +95,7 @@ TEST_F(SaveMechanismTest, GroupsSurviveARestartInEveryLocation) {
 }
 
 TEST_F(SaveMechanismTest, DefaultGroupKeepsTheFrameworkTimersInOnePreference) {
-    SaveMechanism mechanism(Stores());
+    auto& mechanism = Mechanism();
     mechanism.Initialize();
     mechanism.LoadDefaultGroup("Framework", EDataSaveType::PlayerPrefs);
     mechanism.LoadDefaultGroup("Other", EDataSaveType::PersistentJsonData);
@@ -97,7 +109,7 @@ TEST_F(SaveMechanismTest, DefaultGroupKeepsTheFrameworkTimersInOnePreference) {
     mechanism.SaveAll();
     Restart();
 
-    SaveMechanism again(Stores());
+    auto& again = Mechanism();
     again.LoadDefaultGroup("Framework", EDataSaveType::PlayerPrefs);
     auto timer = again.DefaultGroup()->GetObjectOfType<TimerRecord>("Delivery");
     ASSERT_TRUE(timer);
@@ -133,8 +145,39 @@ TEST_F(SaveMechanismTest, FailedFileWritesAreIgnoredAndBadTextReachesTheCaller) 
     GroupData broken("Broken", EDataSaveType::EncryptedPlayerPrefs);
     EXPECT_ANY_THROW(broken.Load(Stores()));
 
-    SaveMechanism mechanism(Stores());
+    auto& mechanism = Mechanism();
     EXPECT_ANY_THROW(mechanism.LoadGroup("Before", EDataSaveType::PlayerPrefs)) << "Initialize comes first";
+}
+
+TEST_F(SaveMechanismTest, OneLivesInTheSceneAndAutoSaveStoresAtPauseAndQuit) {
+    auto& mechanism = Mechanism();
+    EXPECT_EQ(SaveMechanism::SharedInstance().TryGet(), &mechanism);
+    auto second = Object::Create("Second");
+    second->AddComponent<SaveMechanism>();
+    Engine::RunFrame(0.01f);
+    EXPECT_FALSE(second) << "a second one removes its object";
+    EXPECT_EQ(SaveMechanism::SharedInstance().TryGet(), &mechanism);
+
+    mechanism.Initialize();
+    mechanism.LoadDefaultGroup("Framework", EDataSaveType::PlayerPrefs);
+    mechanism.LoadGroup("Listed", EDataSaveType::PlayerPrefs);
+    mechanism.DefaultGroup()->UpdateValue("a", "1");
+    mechanism.UpdateData("Listed", "b", "2");
+    Engine::SetMinimised(true);
+    Engine::SetMinimised(false);
+    EXPECT_EQ(preferences->GetString("Framework"), "") << "nothing is stored without AutoSaveOnQuit";
+
+    mechanism.AutoSaveOnQuit = true;
+    Engine::SetMinimised(true);
+    Engine::SetMinimised(false);
+    EXPECT_NE(preferences->GetString("Framework").find("\"a\""), std::string::npos);
+    EXPECT_NE(preferences->GetString("Listed").find("\"b\""), std::string::npos);
+
+    mechanism.DefaultGroup()->UpdateValue("a", "9");
+    mechanism.UpdateData("Listed", "b", "8");
+    Engine::Close();
+    EXPECT_NE(preferences->GetString("Framework").find("9"), std::string::npos) << "quit stores the default group";
+    EXPECT_EQ(preferences->GetString("Listed").find("8"), std::string::npos) << "and not the listed ones";
 }
 
 } // namespace

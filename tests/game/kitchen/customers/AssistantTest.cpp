@@ -1,4 +1,6 @@
 #include "CustomerFixture.h"
+#include "game/core/persistence/PlayerStateFixture.h"
+#include "game/core/persistence/ProgressionHandler.h"
 #include "game/kitchen/customers/AssistantControl.h"
 
 namespace {
@@ -26,6 +28,49 @@ TEST_F(CustomerTest, TheAssistantWorksQueuedStationsInTurnAndRestsBetween) {
     RunSeconds(1, 0.02f);
     EXPECT_TRUE(assistant->isOnRestingStation);
     EXPECT_NEAR(object->transform().Position().x, 0, 1e-3) << "back at rest";
+}
+
+} // namespace
+
+namespace {
+
+class AssistantUnlockTest : public player_state_testing::PlayerStateTest {};
+
+TEST_F(AssistantUnlockTest, TheUnlockFollowsTheFirstTimeUserRecord) {
+    struct Case {
+        std::string recordCuisine;
+        int recordLevel;
+        int world, cuisine, completed;
+        bool inEvent;
+        bool unlocked;
+    };
+    // An empty record means three completed levels of the first cuisine.
+    const Case cases[] = {
+        {"", 0, 0, 0, 2, false, false},         {"", 0, 0, 0, 3, false, true},
+        {"W01_C02", 1, 0, 0, 10, false, false}, {"W01_C02", 1, 0, 1, 0, false, false},
+        {"W01_C02", 1, 0, 1, 1, false, true},   {"W01_C02", 1, 0, 2, 0, false, true},
+        {"W01_C02", 1, 1, 0, 0, false, true},   {"W02_C01", 5, 0, 3, 40, false, false},
+        {"W02_C01", 5, 0, 3, 40, true, true},
+    };
+    remote->ftueGlobalData = MakeShared<GameRemoteData::RFTUEGlobalData>();
+    auto& provider = Launch();
+    for (const auto& c : cases) {
+        remote->ftueGlobalData->assistantUnlockParams = {c.recordCuisine, c.recordLevel};
+        auto progression = provider.GetProgressionHandler();
+        progression->SetWorld(c.world);
+        progression->SetCuisine(c.cuisine);
+        progression->AddCompletionData(c.world, c.cuisine, c.completed);
+        EventManager::CurrentEvent = c.inEvent ? "W01_E01" : "";
+        AssistantLockParameters params;
+        EXPECT_EQ(params.IsAssistantUnlocked(), c.unlocked) << c.recordCuisine << " " << c.recordLevel << " at "
+                                                            << c.world << "/" << c.cuisine << " with " << c.completed;
+    }
+    EXPECT_EQ(remote->ftueGlobalData->assistantUnlockParams.levelID, 5);
+    remote->ftueGlobalData->assistantUnlockParams = {};
+    AssistantLockParameters params;
+    params.IsAssistantUnlocked();
+    EXPECT_EQ(params.CuisineId, "W01_C01");
+    EXPECT_EQ(params.LevelNo, 3);
 }
 
 } // namespace

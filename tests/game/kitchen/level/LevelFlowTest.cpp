@@ -27,6 +27,9 @@ protected:
 TEST_F(LevelFlowTest, AMetGoalWinsBanksTheCoinsAndMovesToTheNextLevel) {
     StartLevel();
     ASSERT_EQ(row->goalType, GOALTYPE::SERVECUSTOMERS);
+    // The goals screen notes the played level's difficulty; loading the next level after the win keeps it for the
+    // result screen (a hard level pays double).
+    manager->lastLoadedLevelDifficulty = LEVEL_DIFFICULTY::HARD;
     EXPECT_TRUE(manager->isGameStart);
     EXPECT_TRUE(rules->IsTimerRunning());
     int coinsBefore = facade->GetCurrency();
@@ -36,6 +39,7 @@ TEST_F(LevelFlowTest, AMetGoalWinsBanksTheCoinsAndMovesToTheNextLevel) {
     RunSeconds(4);
     EXPECT_EQ(facade->GetCurrency(), coinsBefore + 25);
     EXPECT_EQ(facade->levelNumber(), 1);
+    EXPECT_EQ(manager->lastLoadedLevelDifficulty, LEVEL_DIFFICULTY::HARD);
     EXPECT_FALSE(manager->isGameStart);
     EXPECT_EQ(Pref(GameManager::LevelPrefs::WINSTREAK), 1);
     EXPECT_EQ(rules->levelCompletedData.totalCoins, 25);

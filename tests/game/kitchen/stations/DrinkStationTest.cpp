@@ -95,3 +95,50 @@ TEST_F(DrinkTest, AStackSlotTakesTheDrinkWhileTheStationStartsTheNext) {
 }
 
 } // namespace
+
+#include "engine/animation/data/YamlData.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/animation/skeleton/SkeletonState.h"
+#include "game/kitchen/stations/food/FoodAnimationControl.h"
+
+namespace {
+
+TEST_F(DrinkTest, TheMachinesStreamPoursWhileItBrewsAndRestsAfter) {
+    auto drinks = AddDrinkStation(6);
+    drinks->foodLevel = 1;
+    auto stream = Object::Create("Pour", drinks->ObjectRef())->AddComponent<SkeletonAnimation>();
+    stream->SetData(MakeShared<const SkeletonData>(SkeletonData::FromJson(
+        ParseYaml("bones: [{ name: root }]\n"
+                  "animations:\n"
+                  "  idle: { duration: 0.5, bones: { root: { rotate: [[0, 0], [0.5, 0]] } } }\n"
+                  "  pour: { duration: 0.3, bones: { root: { rotate: [[0, 0], [0.3, 4]] } } }\n"
+                  "  pour_fast: { duration: 0.2, bones: { root: { rotate: [[0, 0], [0.2, 4]] } } }\n",
+                  "pour.rig"),
+        "pour.rig")));
+    auto food = drinks->ObjectRef()->AddComponent<FoodAnimationControl>();
+    food->foodSkeletonAnim = stream;
+    food->idleAnim = {"idle", "idle"};
+    food->tapAnim = {"pour", "pour_fast"};
+    drinks->foodAnimationControl = food;
+    food->Init();
+
+    drinks->OnThisStationReached();
+    RunSeconds(0.5f);
+    auto running = stream->State().Current(0);
+    ASSERT_TRUE(running);
+    EXPECT_EQ(running->animation, "pour_fast") << "the tap animation of the station's food level";
+    EXPECT_TRUE(running->loop);
+    EXPECT_EQ(food->curAnimationName, "pour_fast");
+    RunSeconds(1.8f);
+    ASSERT_EQ(drinks->stationStatus, StationStatus::Full);
+    EXPECT_EQ(stream->CurrentAnimation(0), "idle");
+
+    // A tap on the station plays the stream once; the level past the authored names takes the last.
+    drinks->foodLevel = 5;
+    drinks->PlayFoodSpineAnim(0);
+    ASSERT_TRUE(stream->State().Current(0));
+    EXPECT_EQ(stream->State().Current(0)->animation, "pour_fast");
+    EXPECT_FALSE(stream->State().Current(0)->loop);
+}
+
+} // namespace

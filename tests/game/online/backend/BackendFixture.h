@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -41,7 +42,11 @@ protected:
         local::LocalServerOptions options;
         options.dataFolder = serverFolder.Path();
         options.servedFolder = serverFolder / "served";
-        options.log = [this](const std::string& line) { serverLines.push_back(line); };
+        // The server writes its lines from its worker threads.
+        options.log = [this](const std::string& line) {
+            std::lock_guard lock(serverLinesMutex);
+            serverLines.push_back(line);
+        };
         server = std::make_unique<local::LocalServer>(options);
         server->Start();
         GameServiceSet set;
@@ -138,13 +143,19 @@ protected:
                            [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
     int Gems() { return facade->economy->GetGems(); }
+    /// The request lines the server has logged so far.
+    std::vector<std::string> ServerLines() {
+        std::lock_guard lock(serverLinesMutex);
+        return serverLines;
+    }
 
     testing_support::TempFolder serverFolder;
     platform::ServiceControl control;
     platform::CurlHttpClient curl{control};
     /// Reachable while the client's network is on.
     platform::DesktopReachability reachability{curl, control};
-    // The server's log writes into these from its own thread, so they must outlive it.
+    // The server's log writes into these from its own threads, so they must outlive it.
+    std::mutex serverLinesMutex;
     std::vector<std::string> serverLines;
     std::vector<std::string> logged;
     std::unique_ptr<local::LocalServer> server;

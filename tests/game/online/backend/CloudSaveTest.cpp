@@ -39,9 +39,9 @@ TEST_F(BackendTest, TheFirstLoginCreatesTheCloudCopyWithTheCurrentBalances) {
     Settle();
     EXPECT_TRUE(CloudSaveController::IsReadyToUse);
     EXPECT_EQ(AsyncLoginController::GetDataSyncState(), SyncState::SyncSuccess);
-    EXPECT_TRUE(Contains(serverLines, "create-multiple-data"));
+    EXPECT_TRUE(Contains(ServerLines(), "create-multiple-data"));
     const auto heldToken = ServiceConfig::ConnectAccessToken;
-    EXPECT_FALSE(Contains(serverLines, heldToken));
+    EXPECT_FALSE(Contains(ServerLines(), heldToken));
     EXPECT_FALSE(Contains(logged, heldToken));
 
     auto pairs = CloudPairs(LoginDevice(services.device.id));
@@ -83,8 +83,8 @@ TEST_F(BackendTest, AStoredAccountWithoutItsIdLogsInAsTheDevice) {
     CloudSaveController::SetLastLoginType(LoginType::Facebook);
     controller.StartAuthentication(LoginType::Auto, true);
     ASSERT_TRUE(Until([] { return CloudSaveController::IsLoggedIn(); }));
-    EXPECT_TRUE(Contains(serverLines, "login/device"));
-    EXPECT_FALSE(Contains(serverLines, "login/facebook"));
+    EXPECT_TRUE(Contains(ServerLines(), "login/device"));
+    EXPECT_FALSE(Contains(ServerLines(), "login/facebook"));
     EXPECT_EQ(CloudSaveController::LastLoginType(), LoginType::Guest);
 }
 
@@ -94,7 +94,7 @@ TEST_F(BackendTest, AStoredGamesServiceIdLogsInWithTheAccount) {
     CloudSaveController::SetLastLoginType(LoginType::Google);
     controller.StartAuthentication(LoginType::Auto, true);
     ASSERT_TRUE(Until([] { return CloudSaveController::IsLoggedIn(); }));
-    EXPECT_TRUE(Contains(serverLines, "login/google"));
+    EXPECT_TRUE(Contains(ServerLines(), "login/google"));
     EXPECT_EQ(CloudSaveController::LastLoginType(), LoginType::Google);
 }
 
@@ -103,7 +103,7 @@ TEST_F(BackendTest, OfflineTheGamePlaysOnAndTheReturningNetworkLogsInOnceOnTheHu
     cloudHolder->AddComponent<InternetChecker>();
     curl.SetNetworkEnabled(false);
     controller.StartAutomaticAuthentication();
-    EXPECT_TRUE(serverLines.empty());
+    EXPECT_TRUE(ServerLines().empty());
     controller.StartAuthentication(LoginType::Auto, true);
     EXPECT_EQ(AsyncLoginController::GetDataSyncState(), SyncState::NoInternet);
     EXPECT_TRUE(CloudSaveController::IsReadyToUse) << "start-up goes on without a login";
@@ -112,7 +112,7 @@ TEST_F(BackendTest, OfflineTheGamePlaysOnAndTheReturningNetworkLogsInOnceOnTheHu
     InternetChecker::OnPreScreenChanged(Screens::World);
     curl.SetNetworkEnabled(true);
     Until([] { return InternetChecker::isInternetAvailable; });
-    EXPECT_TRUE(serverLines.empty()) << "no login away from the restaurant";
+    EXPECT_TRUE(ServerLines().empty()) << "no login away from the restaurant";
 
     curl.SetNetworkEnabled(false);
     ASSERT_TRUE(Until([] { return !InternetChecker::isInternetAvailable; }));
@@ -120,7 +120,8 @@ TEST_F(BackendTest, OfflineTheGamePlaysOnAndTheReturningNetworkLogsInOnceOnTheHu
     curl.SetNetworkEnabled(true);
     ASSERT_TRUE(Until([] { return CloudSaveController::IsLoggedIn(); }));
     Until([] { return false; });
-    EXPECT_EQ(std::count_if(serverLines.begin(), serverLines.end(),
+    const auto lines = ServerLines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.find("login/device") != std::string::npos; }),
               1);
 }

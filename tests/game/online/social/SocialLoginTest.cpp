@@ -190,7 +190,7 @@ TEST_F(SocialLogin, LinkingKeepsTheProgressAndPaysTheRewardOnce) {
     EXPECT_FALSE(FacebookRewardHandler::IsRewardDue()) << "a guest gets no reward";
 
     Link(controller, "fb-1", "secret-social-token");
-    EXPECT_TRUE(Contains(serverLines, "login/facebook"));
+    EXPECT_TRUE(Contains(ServerLines(), "login/facebook"));
     EXPECT_EQ(Gems(), 40) << "the uploaded local save comes back as the account's copy";
     EXPECT_EQ(credentials.Get(FacebookMain::FacebookAccessTokenKey), "secret-social-token");
     EXPECT_FALSE(GameServices::Preferences().HasKey(FacebookMain::FacebookAccessTokenKey));
@@ -356,7 +356,7 @@ TEST_F(SocialLogin, NoAccessTokenReachesALogAnAnalyticsEventOrAFile) {
     for (const auto& token : tokens) {
         ASSERT_FALSE(token.empty());
         EXPECT_FALSE(Contains(logged, token));
-        EXPECT_FALSE(Contains(serverLines, token));
+        EXPECT_FALSE(Contains(ServerLines(), token));
         for (const auto& line : QelDebug::Queue())
             EXPECT_EQ(line.logMessage.find(token), std::string::npos);
         for (const auto& event : reporting.events)
@@ -403,6 +403,6 @@ TEST_F(SocialLogin, AGamesServiceSignInStoresItsIdAndLogsInWithIt) {
     controller.LogoutFromCurrentAndLoginAgain(LoginType::Google, true);
     ASSERT_TRUE(Until(
         [] { return CloudSaveController::IsLoggedIn() && CloudSaveController::LastLoginType() == LoginType::Google; }));
-    EXPECT_TRUE(Contains(serverLines, "login/google"));
+    EXPECT_TRUE(Contains(ServerLines(), "login/google"));
     DestroyImmediate(holder);
 }

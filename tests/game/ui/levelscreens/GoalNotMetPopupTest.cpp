@@ -56,7 +56,7 @@ TEST_F(GoalNotMetPopupTest, ASecondTapChargesNothingAndResumesNothing) {
     Frames(10);
     EXPECT_EQ(Gems(), 60);
     EXPECT_EQ(Current(), "KitchenScreen");
-    EXPECT_FALSE(popup->warningPopup->ActiveSelf());
+    EXPECT_FALSE(popup->warningPopup->object().ActiveSelf());
 }
 
 TEST_F(GoalNotMetPopupTest, WithoutEnoughGemsNothingIsTakenAndThePopupStays) {
@@ -76,7 +76,7 @@ TEST_F(GoalNotMetPopupTest, WithoutEnoughGemsNothingIsTakenAndThePopupStays) {
 TEST_F(GoalNotMetPopupTest, GivingUpWarnsFirstThenLeadsToTheFailScreen) {
     Open();
     popup->Close();
-    EXPECT_TRUE(popup->warningPopup->ActiveSelf());
+    EXPECT_TRUE(popup->warningPopup->object().ActiveSelf());
     EXPECT_TRUE(popup->CloseButton->interactable);
     popup->Close();
     EXPECT_FALSE(popup->CloseButton->interactable);

@@ -47,5 +47,5 @@ TEST_F(LevelNotCompletedScreenTest, AContinueChargesOnceAndAGiveUpAfterItDoesNot
     Frames(10);
     EXPECT_EQ(Gems(), 40);
     EXPECT_EQ(Current(), "KitchenScreen");
-    EXPECT_FALSE(screen->warningPopup->ActiveSelf());
+    EXPECT_FALSE(screen->warningPopup->object().ActiveSelf());
 }

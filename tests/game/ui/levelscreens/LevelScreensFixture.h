@@ -7,6 +7,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/ui/framework/FrameworkFixture.h"
+#include "game/ui/framework/popups/WarningPopupController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 
 /// The game's flow with the screens around a level, a kitchen with its level rules, and a player with gems.
@@ -61,7 +62,13 @@ protected:
             screen->twoGO = Object::Create("Two", object);
             screen->threeGO = Object::Create("Three", object);
         }
-        if constexpr (requires { screen->warningPopup; }) screen->warningPopup = Object::Create("Warning", object);
+        if constexpr (requires { screen->warningPopup; }) {
+            auto warning = Object::Create("Warning", object);
+            if constexpr (std::is_same_v<decltype(screen->warningPopup), Ref<Object>>)
+                screen->warningPopup = warning;
+            else
+                screen->warningPopup = warning->AddComponent<com::tarvo::qel::ui::WarningPopupController>();
+        }
         return screen;
     }
 

@@ -1,6 +1,11 @@
 #include "game/ui/settings/SettingsScreenController.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/ServerLogHandler.h"
 #include "game/core/foundation/views/UIWidgets.h"
+#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/ui/framework/FrameworkFixture.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
@@ -92,9 +97,59 @@ TEST_F(SettingsTest, HelpPreparesTheSupportMailWithTheTokenAndItsFieldsEscaped) 
     EXPECT_EQ(settings->appInstanceToken, services.device.id);
 }
 
+TEST_F(SettingsTest, HelpUploadsTheLaunchLogsForTheSupportTeamOnAnUnlistedDeviceToo) {
+    files.Write("Logs/QEL_earlier.log", "{\"message\":\"earlier\"}\n");
+    ServerLogHandler::SetServerLogConfigData(
+        R"({"isFeatureEnable":true,"userDevicesCsv":"","liveLogServerUrl":"http://logs.test/bulk"})");
+    Frames(2);
+    auto posted = [this] {
+        return std::count_if(services.http.sent.begin(), services.http.sent.end(),
+                             [](const platform::HttpRequest& r) { return r.url == "http://logs.test/bulk"; });
+    };
+    ASSERT_EQ(posted(), 0) << "the device is not listed";
+    com::tarvo::qel::server::core::InternetChecker::isInternetAvailable = true;
+    Show(vx->settingsScreenIntroMenu);
+    settings->Help();
+    Frames(20);
+    EXPECT_GE(posted(), 1);
+}
+
 TEST_F(SettingsTest, CopyingThePlayerIdPutsItOnTheClipboard) {
     Show(vx->settingsScreenIntroMenu);
     settings->CopySupportID();
     EXPECT_EQ(services.clipboard.text, SettingsScreenData::UniqueID());
     EXPECT_FALSE(services.clipboard.text.empty());
+}
+
+// The connect button reads "connected" only after an account login; with linking not offered (here no remote
+// social-login record) the block hides and the button column stays where it is authored.
+TEST_F(SettingsTest, TheConnectTextFollowsTheLoginKindAndTheBlockHidesWhenLinkingIsNotOffered) {
+    using com::tarvo::qel::server::core::CloudSaveController;
+    using LoginType = com::tarvo::qel::server::login::LoginType;
+    auto screen = settings->ObjectRef();
+    settings->connectButtonText = Object::Create("ConnectText", screen)->AddComponent<Label>();
+    settings->FacebookContainer = Object::Create("Social", screen);
+    auto group = Object::Create("Buttons", screen);
+    auto rect = group->AddComponent<RectTransform>();
+    rect->SetAnchoredPosition({0, 40});
+    settings->ButtonGroup = group;
+    const struct {
+        LoginType login;
+        std::string key;
+    } cases[] = {{LoginType::Skip, "Settings_Login_Apple_Button_Text_qel"},
+                 {LoginType::Auto, "Settings_Login_Apple_Button_Text_qel"},
+                 {LoginType::Guest, "Settings_Login_Apple_Button_Text_qel"},
+                 {LoginType::Facebook, "SettingsScreen_Connected"},
+                 {LoginType::Google, "SettingsScreen_Connected"},
+                 {LoginType::Apple, "SettingsScreen_Connected"}};
+    for (const auto& c : cases) {
+        CloudSaveController::SetLastLoginType(c.login);
+        EXPECT_EQ(SettingsScreenController::ConnectTextKey(), c.key) << static_cast<int>(c.login);
+        settings->UpdateSettingScreen();
+        EXPECT_EQ(settings->connectButtonText->GetText(), LocalizationManager::GetTranslation(c.key, "Common_UI"));
+    }
+    Show(vx->settingsScreenIntroMenu);
+    SettingsScreenController::FacebookLoginStatus();
+    EXPECT_FALSE(settings->FacebookContainer->ActiveSelf());
+    EXPECT_EQ(rect->anchoredPosition.y, 0);
 }

@@ -46,6 +46,9 @@ struct OneMissingKey : platform::ContentDelivery {
         return running;
     }
     std::optional<std::string> LocalPath(const std::string&) const override { return std::nullopt; }
+    void CheckForCatalogUpdates(std::function<void(bool, std::vector<std::string>)> onDone) override {
+        onDone(true, {});
+    }
     void Poll() override {}
 };
 

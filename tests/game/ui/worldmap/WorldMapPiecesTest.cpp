@@ -140,3 +140,20 @@ TEST_F(WorldMapPiecesTest, AButtonShowsItsCuisineComingSoonLockedOpenOrCompleted
         DestroyImmediate(root);
     }
 }
+
+TEST_F(WorldMapPiecesTest, ACountHiddenForACompletedCuisineShowsAgainForAnotherState) {
+    UseLevelCounts({{"W01_C01", 10}, {"W01_C02", 10}});
+    facade->RemoteConfigDataFetched(true);
+    facade->progressionHandler->GetProgressionData()->completionData = List<CompletionData>{{0, 0, 10}};
+    auto root = Object::Create("Button");
+    auto button = root->AddComponent<WorldCuisineUIController>();
+    button->completionLevelText = Child(root, "Count")->AddComponent<Label>();
+    button->completedObj = Child(root, "Done");
+    // A button's own enable shows the state of index 0, the completed first cuisine, before the map's Init.
+    button->Init(0, nullptr, true);
+    EXPECT_FALSE(button->completionLevelText->object().ActiveSelf());
+    button->Init(1, nullptr, false);
+    EXPECT_TRUE(button->completionLevelText->object().ActiveSelf());
+    EXPECT_EQ(button->completionLevelText->text, "0/10");
+    DestroyImmediate(root);
+}

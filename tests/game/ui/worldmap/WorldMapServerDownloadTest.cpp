@@ -15,6 +15,7 @@
 #include "platform/services/ServiceControl.h"
 #include "support/SourceFile.h"
 
+#include "support/LocalServerSupport.h"
 #include <chrono>
 #include <thread>
 
@@ -57,43 +58,20 @@ protected:
         ASSERT_FALSE(bytes.empty());
         platform::MakeFolders(served / "cdn/bundles");
         platform::WriteFileAtomically(served / ("cdn/" + bundleFile), bytes);
-        auto entry = JsonValue::Object();
-        entry.Set("key", "Game_W01C02_Scene");
-        auto labels = JsonValue::Array();
-        labels.Add("bundles");
-        entry.Set("labels", labels);
-        entry.Set("file", bundleFile);
-        entry.Set("size", static_cast<int64_t>(bytes.size()));
-        entry.Set("sha256", local::Sha256Hex(bytes));
         auto entries = JsonValue::Array();
-        entries.Add(entry);
-        auto catalog = JsonValue::Object();
-        catalog.Set("entries", entries);
-        platform::WriteFileAtomically(served / "cdn/catalog.json", WriteJson(catalog));
+        entries.Add(testing_support::CatalogEntry("Game_W01C02_Scene", bundleFile, bytes, {"bundles"}));
+        testing_support::WriteCatalog(served.Path(), entries);
     }
 
     void StartServer() {
-        local::LocalServerOptions options;
-        options.dataFolder = serverFolder / "data";
-        options.servedFolder = served.Path();
-        options.clock = &services.clock;
-        options.port = port;
-        server = std::make_unique<local::LocalServer>(options);
-        server->Start();
+        server = testing_support::StartLocalServer(serverFolder / "data", served.Path(), &services.clock, port);
         port = server->Port();
     }
 
     /// Runs frames, polling the network as the game does, until the condition holds or time is up.
     template <class F>
     bool Pump(F done) {
-        for (int frame = 0; frame < 600; ++frame) {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            http.Poll();
-            delivery.Poll();
-            Engine::RunFrame(1.0f / 60);
-        }
-        return done();
+        return testing_support::PumpUntil(http, delivery, done);
     }
 
     bool Open(const std::string& name) const {

@@ -4,9 +4,24 @@
 #include "game/analytics/AnalyticsGameState.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/records/RSettingsRecords.h"
 
 #include <algorithm>
 #include <cmath>
+
+FpsAuditSettings FPSAuditing::RemoteSettings() {
+    FpsAuditSettings settings;
+    auto provider = DataProvider::instance.TryGet();
+    auto config = provider && provider->remoteDataHandler ? provider->remoteDataHandler->GetFpsAuditConfig() : nullptr;
+    if (!config) return settings;
+    settings.fpsInterval = config->fpsInterval;
+    settings.fpsCriticalThreshold = config->fpsCriticalThreshold;
+    settings.fpsCriticalThresholdInterval = config->fpsCriticalThresholdInterval;
+    settings.isFpsAuditEnabled = config->isFpsAuditEnabled;
+    return settings;
+}
 
 void FPSAuditing::FpsAuditingStart() {
     try {

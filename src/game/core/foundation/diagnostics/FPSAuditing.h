@@ -18,9 +18,10 @@ struct FpsAuditSettings {
 /// smallest and mean rate for the level-end report. Every operation catches its own failures and logs them.
 class FPSAuditing : public Lifetime {
 public:
+    /// The remote frame-rate audit record of the player-state facade; the defaults while there is none.
+    static FpsAuditSettings RemoteSettings();
     /// Read each time the settings are needed.
-    // TODO(remote-config): read RemoteDataHandler.GetFpsAuditConfig of the player-state facade.
-    std::function<FpsAuditSettings()> FpsAuditConfig = [] { return FpsAuditSettings(); };
+    std::function<FpsAuditSettings()> FpsAuditConfig = &FPSAuditing::RemoteSettings;
     /// The low-frame-rate report: "Low_FPS_Auditing" with the current level, cuisine and world.
     static void ReportLowFps();
     std::function<void()> onLowFpsThreshold = &FPSAuditing::ReportLowFps;

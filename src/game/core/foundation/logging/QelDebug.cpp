@@ -1,5 +1,7 @@
 #include "game/core/foundation/logging/QelDebug.h"
 
+#include "engine/core/Application.h"
+
 #include "base/Errors.h"
 #include "engine/routines/Routine.h"
 #include "game/analytics/AnalyticsManager.h"
@@ -110,7 +112,8 @@ void QelDebug::Init() {
     try {
         state.mainThread = std::this_thread::get_id();
         SetLogHook(&ConsoleHook);
-        // The low-memory warning arrives through OnLowMemory when the platform reports one.
+        Application::LowMemory().Add(
+            [] { OnLowMemory(Application::SystemMemorySize(), Application::GraphicsMemorySize()); });
         state.drain = RunRoutine(DrainEveryFrame());
         AnalyticsManager::SetEventAction(
             [](std::string eventName, std::string parameters) { AnalyticsLog(eventName, parameters); });

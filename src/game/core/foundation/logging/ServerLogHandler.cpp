@@ -10,6 +10,7 @@
 #include "game/core/foundation/logging/PendingHttp.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/records/RServerLogData.h"
 #include "game/online/backend/ServiceConfig.h"
 #include "game/online/services/device/BuildHelper.h"
 #include "platform/device/Device.h"
@@ -166,6 +167,10 @@ void ServerLogHandler::SetServerLogConfigData(std::string_view recordJson) {
     }
     CreateFile(LogConfigFilePath(), recordJson);
     ProcessConfigData(false);
+}
+
+void ServerLogHandler::SetServerLogConfigData(const GameRemoteData::RServerLogData& record) {
+    SetServerLogConfigData(ToJson(record));
 }
 
 void ServerLogHandler::OnSupportTeamButtonClick() {

@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+namespace GameRemoteData {
+struct RServerLogData;
+}
+
 /// One line of a launch log file, and the body of a one-message post. Every field is always written.
 struct LogData {
     std::string message;
@@ -47,8 +51,9 @@ public:
     static Routine SendLogMessageToServer(LogStruct entry);
     /// Installs a server-log record given as its JSON text: keeps it for the next launch and uploads the log files
     /// now when this device is listed.
-    // TODO(remote-config): take the RServerLogData record itself once the remote records exist.
     static void SetServerLogConfigData(std::string_view recordJson);
+    /// The same with the record of the remote data.
+    static void SetServerLogConfigData(const GameRemoteData::RServerLogData& record);
     /// The player asked for support: uploads the log files whatever the device list says.
     static void OnSupportTeamButtonClick();
     /// Starts the upload of every log file when the feature is on, the network reachable, and the device chosen.

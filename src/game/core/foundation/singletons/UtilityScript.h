@@ -9,10 +9,11 @@ namespace ExtraTools {
 /// Small helpers shared by the game's components.
 class UtilityScript {
 public:
-    // TODO(player-state): checkIfPowerUpUnlocked(levelID): true when the id is not empty and its world, cuisine and
-    // level do not pass DataProvider.GetLatestLevelID (parsed with DataProvider.ConvertLevelIDToNumber).
-    // TODO(localization): GetLocalizedText(key): empty for an empty key, else LocalizationManager.GetTranslation of
-    // the key in the set "Common_UI".
+    /// The key's text in the set "Common_UI"; empty for an empty key.
+    static std::string GetLocalizedText(const std::string& key);
+    /// Whether the level id names a level at or before the player's latest one (world, cuisine, then level);
+    /// false for an empty id. A malformed id throws FormatError.
+    static bool checkIfPowerUpUnlocked(const std::string& levelID);
 
     /// Looks up a T on the object, adding one when asked; whether `component` now holds a live component.
     template <class T>

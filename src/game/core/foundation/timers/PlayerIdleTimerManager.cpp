@@ -12,7 +12,7 @@ void PlayerIdleTimerManager::ResetPlayerIdleTimer() {
 }
 
 void PlayerIdleTimerManager::ResetPlayerIdleTimer(int screen) {
-    _currentScreen = screen;
+    _currentScreen = static_cast<Screens>(screen);
     ResetPlayerIdleTimer();
 }
 
@@ -25,7 +25,7 @@ void PlayerIdleTimerManager::Update() {
     _notifyTimer += Time::DeltaTime();
     if (_timer > initialDelay && _notifyTimer > notifyDelay) {
         _notifyTimer = 0;
-        onPlayerIdleTimer(_timer, _currentScreen);
+        onPlayerIdleTimer(_timer, static_cast<int>(_currentScreen));
     }
 }
 

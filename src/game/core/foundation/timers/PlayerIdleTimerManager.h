@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Event.h"
 #include "engine/scene/Object.h"
+#include "game/ui/screens/Screens.h"
 
 namespace TimerFramework {
 
@@ -26,8 +27,7 @@ protected:
 private:
     float _timer = 0;
     float _notifyTimer = 0;
-    // TODO(screens): the Screens enumeration of the screen flow, once it exists.
-    int _currentScreen = 0;
+    Screens _currentScreen = static_cast<Screens>(0);
 
     AUTHORED(PlayerIdleTimerManager, initialDelay, notifyDelay)
 };

@@ -5,7 +5,8 @@
 #include "base/time/WallClock.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
-#include "platform/net/HttpClient.h"
+#include "game/online/backend/ServiceConfig.h"
+#include "game/online/backend/ServiceRequest.h"
 
 namespace TimerFramework {
 
@@ -14,12 +15,11 @@ DateTime DeviceUtc() {
     return GameServices::Clock().UtcNow();
 }
 
-/// The record inside the backend's {"data": ...} envelope; nothing when the body does not hold one.
-std::optional<ServerTimerResponse> ReadAnswer(const std::string& body) {
+/// The record of the backend's {"data": ...} envelope, as the request layer hands it over; nothing when it does not
+/// hold one.
+std::optional<ServerTimerResponse> ReadAnswer(const JsonValue& data) {
     try {
-        auto json = ParseJson(body);
-        auto* data = json.Find("data");
-        auto* time = data && data->IsObject() ? data->Find("serverTime") : nullptr;
+        auto* time = data.IsObject() ? data.Find("serverTime") : nullptr;
         if (!time || !time->IsString()) return std::nullopt;
         return ServerTimerResponse{DateTime::ParseIso8601(time->AsString()).ToUniversalTime()};
     } catch (const std::exception& e) {
@@ -56,23 +56,21 @@ void TimeProvider::GetServerTime() {
 }
 
 void TimeProvider::SendServerTimeRequest() {
-    // TODO(backend-requests): send through ServiceRequest and ServiceCall.ExecuteRequest once they exist, for their
-    // log-server reports and their one retry.
-    std::string base = GameServices::BackendUrl();
-    platform::HttpRequest request;
-    request.method = platform::HttpMethod::Get;
-    request.url = base + (base.ends_with("/") ? "" : "/") + std::string(SERVER_TIME_URL);
-    request.headers = {{"Game-Token", GameServices::GameToken()}, {"Content-Type", "application/json"}};
-    request.timeoutSeconds = 10;
-    request.service = "backend";
+    using namespace Tarvo::Service;
+    const std::string& base = com::tarvo::qel::server::common::ServerRequestUrls::BaseServiceURL();
+    std::string url = base + (base.ends_with("/") ? "" : "/") + std::string(SERVER_TIME_URL);
     std::weak_ptr<TimeProvider> self = weak_from_this();
-    GameServices::Http().Send(std::move(request), [self](const platform::HttpResponse& response) {
-        auto provider = self.lock();
-        if (!provider) return;
-        std::optional<ServerTimerResponse> answer;
-        if (response.IsOk()) answer = ReadAnswer(response.body);
-        provider->OnServerTimeResponse(response.IsOk(), ToText(response.status), answer ? &*answer : nullptr);
-    });
+    ServiceRequest request(url, ContentType::QelJson,
+                           [self](bool isSuccess, const std::string& responseCode, const JsonValue& resultData) {
+                               auto provider = self.lock();
+                               if (!provider) return;
+                               std::optional<ServerTimerResponse> answer;
+                               if (isSuccess) answer = ReadAnswer(resultData);
+                               provider->OnServerTimeResponse(isSuccess, responseCode, answer ? &*answer : nullptr);
+                           });
+    request.RequestType = RequestType::Get;
+    com::tarvo::qel::server::common::ServiceConfig::AddCommon(request);
+    ServiceCall::ExecuteRequest(std::move(request));
 }
 
 void TimeProvider::OnServerTimeResponse(bool isSuccess, const std::string& responseCode,

@@ -10,6 +10,7 @@
 #include "game/core/foundation/timers/TimeProvider.h"
 #include "game/core/foundation/timers/TimerPrefStore.h"
 #include "game/core/remote/config/RemoteConfigController.h"
+#include "game/kitchen/level/GameManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
 
@@ -286,7 +287,7 @@ void TimerManager::LoadSavedTimers() {
 
 void TimerManager::Init() {
     if (_ifInitialized || !prefStore || !isRemoteFectched || !isProjectInitDone) return;
-    // TODO(game-manager): also wait for GameManager.instance and copy its timerUpdateFrames into _updateFrames.
+    if (auto manager = GameManager::instance.TryGet()) _updateFrames = manager->_timerUpdateFrames;
     if (!timeProvider) {
         timeProvider = std::make_shared<TimeProvider>();
         timeProvider->Init();

@@ -15,6 +15,7 @@
 #include "game/core/remote/records/RLifeData.h"
 #include "game/events/EventManager.h"
 #include "game/store/ads/AdService.h"
+#include "game/store/ads/AdVideoPlayer.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -116,7 +117,13 @@ void AddHeartController::InitFillData() {
     bool noNeedToRefill = count == maximum || unlimited;
     refillShown = !noNeedToRefill;
     doneButtonShown = noNeedToRefill;
-    // TODO(ads): the video button as an AdVideoPlayer of its placement, so that its caps and cooldown show.
+    if (adVideoPlayer) {
+        adVideoPlayer->pEnableOnRefresh = !noNeedToRefill;
+        if (noNeedToRefill)
+            adVideoPlayer->SetActive(false);
+        else
+            adVideoPlayer->InitializeAndRefresh(videoPlacementId, false);
+    }
     ShowView();
 }
 

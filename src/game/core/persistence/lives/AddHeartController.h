@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+class AdVideoPlayer;
 class Image;
 class Label;
 class LifeManager;
@@ -42,6 +43,8 @@ public:
     /// The remote video placement whose `videoAdsInventory.lives` a video grants; `videoLives` without one.
     std::string videoPlacementId;
     int videoLives = 1;
+    /// The video button: on for `videoPlacementId` (its caps, unlock and cooldown) while a refill is offered.
+    Ref<AdVideoPlayer> adVideoPlayer;
 
     std::string livesKey, livesFullKey, noLivesLeftKey, unlimitedLifeKey;
     std::string fullTipKey, halfTipKey, emptyTipKey, unlimitedLifeTipKey;
@@ -58,7 +61,7 @@ public:
 
     AUTHORED(AddHeartController, livesKey, livesFullKey, noLivesLeftKey, unlimitedLifeKey, fullTipKey, halfTipKey,
              emptyTipKey, unlimitedLifeTipKey, videoPlacementId, videoLives, headingLoc, tipLoc, lives, timerText,
-             refillCostText, gemText, heartImage, unlimitedLifeSymbol, refillWithAd, doneButtonMaxLife)
+             refillCostText, gemText, heartImage, unlimitedLifeSymbol, refillWithAd, doneButtonMaxLife, adVideoPlayer)
     OPERATIONS(AddHeartController, GetLifeByGem, GetLifeByAds, PlayButtonClickSound)
     FIELD_MARKS(AddHeartController, TextKey(livesKey), TextKey(livesFullKey), TextKey(noLivesLeftKey),
                 TextKey(unlimitedLifeKey), TextKey(fullTipKey), TextKey(halfTipKey), TextKey(emptyTipKey),

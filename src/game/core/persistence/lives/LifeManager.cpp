@@ -9,8 +9,10 @@
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/PlayerStateLog.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/localization/LocalizationManager.h"
 #include "game/core/remote/records/RLifeData.h"
 #include "game/events/EventManager.h"
+#include "game/kitchen/level/GameManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "platform/prefs/Preferences.h"
 
@@ -75,7 +77,7 @@ int LifeManager::GetLifeConditions(const std::string& eventID) const {
 }
 
 void LifeManager::Init() {
-    // TODO(level-play): take _updateFrames from GameManager.instance->timerUpdateFrames.
+    if (auto manager = GameManager::instance.TryGet()) _updateFrames = manager->_timerUpdateFrames;
     LoadLifeData();
 }
 
@@ -271,8 +273,7 @@ ListenerId LifeManager::RegisterLifeValueChanged(LifeValueChanged listener) {
 }
 
 std::string LifeManager::GetTimer() const {
-    // TODO(localization): the translation of "Full" in the sheet "Common_UI".
-    if (Approximately(_currentTimer, 0.0f)) return "Full";
+    if (Approximately(_currentTimer, 0.0f)) return LocalizationManager::GetTranslation("Full", "Common_UI");
     return TimerUtility::GetTimeWithoutSuffix(_currentTimer);
 }
 

@@ -25,3 +25,21 @@ struct Cost {
 
     RECORD(Cost, CurrencyCost, coin, gem)
 };
+
+/// How one currency kind shows: its id, kind, name key, sprite and fly-in effect.
+struct CurrencyStructure {
+    std::string currencyID;
+    CurrencyType currencyType = CurrencyType::WorldCoin;
+    std::string currencyLocalizationKey;
+    std::string currencySprite;
+    std::string currencyVFX;
+
+    RECORD(CurrencyStructure, currencyID, currencyType, currencyLocalizationKey, currencySprite, currencyVFX)
+};
+
+/// An authored list of currency kinds, such as the event currencies of the live events.
+struct CurrencyData {
+    List<CurrencyStructure> CurrencyTypes;
+
+    RECORD(CurrencyData, CurrencyTypes)
+};

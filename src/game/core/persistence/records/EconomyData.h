@@ -32,6 +32,16 @@ public:
 
     /// Appends the default key set: the global cells, then those of each world, then those of each cuisine.
     void SetDefaultData();
+    /// Copies the seven older dictionaries into `dictionaryData`.
+    void SetUpDictionariesToSave();
+    /// Rebuilds the seven older dictionaries from `dictionaryData` (a cloud copy's, for one).
+    void LoadDictionaries();
+    /// On a dictionary of the older layout: adds to the cell of the world and cuisine, creating what is missing.
+    static void AddToNestedDictionary(int worldIndex, int cuisineIndex, std::int32_t value,
+                                      Dict<int, Dict<int, EconomicEntity>>& nestedDict);
+    /// The cell's value, 0 when the world or the cuisine is missing.
+    static std::int32_t GetFromNestedDictionary(int worldIndex, int cuisineIndex,
+                                                const Dict<int, Dict<int, EconomicEntity>>& nestedDict);
 
     // Cells. Keys compare exactly; the first cell of a key is the one that counts.
     KeyValueData* GetKeyValueData(const std::string& _id);
@@ -104,9 +114,23 @@ public:
     EconomicEntity lifeTimeGemSpent;
     SerializedEconomyDictionaries dictionaryData;
 
+    // The older per-world (and per-world, per-cuisine) dictionaries; not saved themselves. The store list above is
+    // the one source of every quantity.
+    Dict<int, EconomicEntity> currencyData;
+    Dict<int, EconomicEntity> lifeTimeCurrencyEarnedData;
+    Dict<int, EconomicEntity> lifeTimeCurrencySpentData;
+    Dict<int, Dict<int, EconomicEntity>> fameData;
+    Dict<int, Dict<int, EconomicEntity>> starsData;
+    Dict<int, Dict<int, EconomicEntity>> patienceData;
+    Dict<int, Dict<int, EconomicEntity>> happyCustomerData;
+
     RECORD(EconomyData, economyDataList, Gem, Life, patience, lifeTimeGemEarned, lifeTimeGemSpent, dictionaryData)
 
 private:
+    void SetAllKeyValuePairs();
+    void SetWorldSpecificKeyValues();
+    void SetCuisineSpecificKeyValues();
+
     int WorldCount = 1;
     int World1CuisineCount = 2;
 };

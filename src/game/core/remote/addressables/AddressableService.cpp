@@ -1,6 +1,8 @@
 #include "game/core/remote/addressables/AddressableService.h"
 
 #include "base/Text.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/scene/Object.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "platform/content/ContentDelivery.h"
@@ -26,6 +28,10 @@ struct ServiceState {
     std::map<int, RoutineSubscription> sceneRoutines;
     int nextSceneRoutine = 0;
     bool sceneListenerAdded = false;
+    /// The delivery that Init gave the exception handler; Install of another one clears it.
+    platform::ContentDelivery* handlerAddedTo = nullptr;
+    /// Objects made by InstantiateAddressable and not released since.
+    std::vector<Ref<Object>> instances;
     /// While the catalog is being fetched, the queries wait for it, as the content system chains every
     /// operation behind its initialisation.
     bool catalogLoading = false;
@@ -78,12 +84,18 @@ void AddressableService::Install(platform::ContentDelivery* delivery, std::strin
     State().catalogUrl = std::move(catalogUrl);
     State().catalogLoading = false;
     State().waitingForCatalog.clear();
+    State().handlerAddedTo = nullptr;
 }
 
 void AddressableService::Init(std::function<void()> onDone) {
     if (!State().sceneListenerAdded) {
         State().sceneListenerAdded = true;
         SceneManager::SceneUnloaded().Add([](Scene scene) { OnSceneUnloaded(scene); });
+    }
+    if (State().handlerAddedTo != &Delivery()) {
+        State().handlerAddedTo = &Delivery();
+        Delivery().AddExceptionHandler(
+            [](const platform::ContentException& exception) { CustomExceptionHandler(exception); });
     }
     State().catalogLoading = true;
     Delivery().LoadCatalog(State().catalogUrl, [onDone = std::move(onDone)](bool loaded) {
@@ -285,20 +297,112 @@ void AddressableService::LoadAssetFromAddresables(const std::string& key,
     });
 }
 
-void AddressableService::LoadAssetReferenceList(const std::vector<std::string>& keys,
-                                                std::function<void(const AddressableAssetHandle&)> perAsset,
-                                                std::function<void()> allLoaded) {
+void AddressableService::LoadAssetsFromAddresables(const std::vector<std::string>& keys,
+                                                   std::function<void(const AddressableAssetListHandle&)> listener) {
+    Delivery().Download(keys, [keys, listener = std::move(listener)](const platform::ContentDownload& download) {
+        AddressableAssetListHandle handle{StatusOf(download), {}, download.Error()};
+        if (handle.status == AsyncOperationStatus::Succeeded) {
+            for (const auto& key : keys) {
+                auto path = Delivery().LocalPath(key);
+                if (!path) {
+                    handle = {AsyncOperationStatus::Failed, {}, "no local copy of " + key};
+                    break;
+                }
+                handle.assets.push_back({key, AsyncOperationStatus::Succeeded, *path, {}});
+                Log("asset loaded from the list " + key);
+            }
+        }
+        if (handle.status != AsyncOperationStatus::Succeeded)
+            LogError("Addresable Asset load failed - " + handle.error);
+        if (listener) listener(handle);
+    });
+}
+
+AssetReference AddressableService::LoadAssetReference(const std::string& key,
+                                                      std::function<void(const AddressableAssetHandle&)> listener) {
+    auto reference = std::make_shared<AddressableAssetReference>();
+    reference->key = key;
+    std::weak_ptr<AddressableAssetReference> held = reference;
+    LoadAssetFromAddresables(key, [held, listener = std::move(listener)](const AddressableAssetHandle& handle) {
+        if (auto kept = held.lock()) kept->handle = handle;
+        if (listener) listener(handle);
+    });
+    return reference;
+}
+
+std::vector<AssetReference>
+AddressableService::LoadAssetReferenceList(const std::vector<std::string>& keys,
+                                           std::function<void(const AddressableAssetHandle&)> perAsset,
+                                           std::function<void()> allLoaded) {
+    std::vector<AssetReference> references;
     if (keys.empty()) {
         if (allLoaded) allLoaded();
-        return;
+        return references;
     }
     auto counter = std::make_shared<std::size_t>(0);
     for (const auto& key : keys)
-        LoadAssetFromAddresables(key, [counter, total = keys.size(), perAsset, allLoaded](const auto& handle) {
-            ++*counter;
-            if (perAsset) perAsset(handle);
-            if (*counter == total && allLoaded) allLoaded();
+        references.push_back(
+            LoadAssetReference(key, [counter, total = keys.size(), perAsset, allLoaded](const auto& handle) {
+                ++*counter;
+                if (perAsset) perAsset(handle);
+                if (*counter == total && allLoaded) allLoaded();
+            }));
+    return references;
+}
+
+void AddressableService::ReleaseAssetHandle(AddressableAssetHandle& handle) {
+    handle.status = AsyncOperationStatus::None;
+    handle.localPath.clear();
+}
+
+void AddressableService::ReleaseAssetReference(const AssetReference& reference) {
+    if (reference && reference->IsLoaded()) ReleaseAssetHandle(reference->handle);
+}
+
+void AddressableService::InstantiateAddressable(const std::string& key, const Ref<Object>& parent,
+                                                std::function<void(Ref<Object>)> listener) {
+    bool underParent = static_cast<bool>(parent);
+    Delivery().Download(
+        {key}, [key, parent, underParent, listener = std::move(listener)](const platform::ContentDownload& download) {
+            Ref<Object> made;
+            std::string error = download.Error();
+            if (download.Succeeded()) {
+                auto path = Delivery().LocalPath(key);
+                if (!path)
+                    error = "no local copy of " + key;
+                else if (underParent && !parent)
+                    error = "the parent of " + key + " has gone";
+                else
+                    try {
+                        made = SceneLoader::InstantiateFile(*path, parent);
+                    } catch (const std::exception& failure) {
+                        error = failure.what();
+                    }
+            }
+            if (made) {
+                auto& instances = State().instances;
+                std::erase_if(instances, [](const Ref<Object>& object) { return !object; });
+                instances.push_back(made);
+            } else {
+                LogError(error);
+            }
+            if (listener) listener(made);
         });
+}
+
+void AddressableService::ReleaseInstance(const Ref<Object>& instance) {
+    if (!instance) return;
+    auto& instances = State().instances;
+    auto it = std::find(instances.begin(), instances.end(), instance);
+    if (it == instances.end()) return;
+    instances.erase(it);
+    Destroy(instance);
+}
+
+void AddressableService::UpdataCatalog() {
+    Delivery().CheckForCatalogUpdates([](bool checked, std::vector<std::string> ids) {
+        if (checked) Log("Update log - " + Joined(ids));
+    });
 }
 
 void AddressableService::LoadCatalog(const std::string& catalogPath, std::function<void(bool)> listener, bool) {
@@ -375,4 +479,10 @@ void AddressableService::Log(const std::string& message) {
 
 void AddressableService::LogError(const std::string& message) {
     QelDebug::LogError("AddressableService : " + message);
+}
+
+void AddressableService::CustomExceptionHandler(const platform::ContentException& exception) {
+    if (exception.invalidKey) return;
+    platform::ContentDelivery::LogException(exception);
+    LogError(exception.message);
 }

@@ -10,9 +10,12 @@
 #include <utility>
 #include <vector>
 
+class Object;
+
 namespace platform {
 class ContentDelivery;
 class ContentDownload;
+struct ContentException;
 } // namespace platform
 
 enum class AsyncOperationStatus { None, Succeeded, Failed };
@@ -29,6 +32,21 @@ struct AddressableAssetHandle {
     std::string localPath;
     std::string error;
 };
+
+/// Loaded assets of a list of keys: one handle a key, in the order of the keys.
+struct AddressableAssetListHandle {
+    AsyncOperationStatus status = AsyncOperationStatus::None;
+    std::vector<AddressableAssetHandle> assets;
+    std::string error;
+};
+
+/// A key's asset that the caller keeps until it releases it.
+struct AddressableAssetReference {
+    std::string key;
+    AddressableAssetHandle handle;
+    bool IsLoaded() const { return handle.status == AsyncOperationStatus::Succeeded; }
+};
+using AssetReference = std::shared_ptr<AddressableAssetReference>;
 
 using AddressableDownload = std::shared_ptr<const platform::ContentDownload>;
 
@@ -76,13 +94,36 @@ public:
     /// Makes the key's file available (downloading it when needed) and hands over where it can be read.
     static void LoadAssetFromAddresables(const std::string& key,
                                          std::function<void(const AddressableAssetHandle&)> listener);
-    /// Loads each key; the per-asset listener runs as each arrives, the all-loaded listener once all have (at
-    /// once for no keys).
-    static void LoadAssetReferenceList(const std::vector<std::string>& keys,
-                                       std::function<void(const AddressableAssetHandle&)> perAsset,
-                                       std::function<void()> allLoaded);
+    /// Loads the keys together (their union); the listener gets every asset, or a failed handle when any key
+    /// could not be made available.
+    static void LoadAssetsFromAddresables(const std::vector<std::string>& keys,
+                                          std::function<void(const AddressableAssetListHandle&)> listener);
+    /// Starts loading the key through a reference, which the caller keeps to release it later.
+    static AssetReference LoadAssetReference(const std::string& key,
+                                             std::function<void(const AddressableAssetHandle&)> listener);
+    /// Loads each key through a reference; the per-asset listener runs as each arrives, the all-loaded listener
+    /// once all have (at once for no keys).
+    static std::vector<AssetReference>
+    LoadAssetReferenceList(const std::vector<std::string>& keys,
+                           std::function<void(const AddressableAssetHandle&)> perAsset,
+                           std::function<void()> allLoaded);
+    /// Lets go of a loaded asset: the handle no longer names a file.
+    static void ReleaseAssetHandle(AddressableAssetHandle& handle);
+    static void ReleaseAsset(AddressableAssetHandle& asset) { ReleaseAssetHandle(asset); }
+    /// Releases the asset of a reference that exists and holds a loaded one; nothing otherwise.
+    static void ReleaseAssetReference(const AssetReference& reference);
+    /// Builds the key's template (downloading it first when needed) under `parent`, at its local placement, or as
+    /// a root of the active scene without one. The listener gets the new object, or nothing when the key is
+    /// unknown, its download failed, its file does not build or the parent has gone meanwhile.
+    static void InstantiateAddressable(const std::string& key, const Ref<Object>& parent,
+                                       std::function<void(Ref<Object>)> listener);
+    /// Destroys an object made by InstantiateAddressable; any other object, or one already gone, is left alone.
+    static void ReleaseInstance(const Ref<Object>& instance);
+
     static void LoadCatalog(const std::string& catalogPath, std::function<void(bool)> listener,
                             bool autoReleaseHandle = true);
+    /// Asks which loaded catalogs have changed on the network and logs their addresses; nothing is applied.
+    static void UpdataCatalog();
     static void IsLocationKeyValid(const std::string& key, std::function<void(bool)> listener);
 
     /// Answers true at once when nothing needs downloading or the key already waits, false when the size query
@@ -96,6 +137,10 @@ public:
 
     static void Log(const std::string& message);
     static void LogError(const std::string& message);
+
+    /// Init adds it to the content delivery's exception handlers, beside the standard log: an unknown key is
+    /// passed over silently; any other failure is written to the standard log and logged as an error.
+    static void CustomExceptionHandler(const platform::ContentException& exception);
 
 private:
     static AddressableDownload StartDownload(std::vector<std::string> keys, std::string progressName,

@@ -12,6 +12,7 @@
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigHandler.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
+#include "platform/device/Device.h"
 #include "platform/files/FileStore.h"
 #include "platform/prefs/Preferences.h"
 
@@ -151,7 +152,7 @@ void RemoteConfigController::StartRemoteFileDownloads() {
 }
 
 void ThirdPartyController::Awake() {
-    // TODO(device): keep the display from sleeping.
+    Try("KeepDisplayAwake", [] { GameServices::Device().KeepDisplayAwake(); });
     if (instance && !instance.SameAs(Ref<ThirdPartyController>(this))) {
         Destroy(ObjectRef());
         return;

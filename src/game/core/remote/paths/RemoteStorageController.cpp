@@ -22,6 +22,17 @@ bool IsUnsafe(const std::string& part) {
     return part == ".." || part.find('/') != std::string::npos || part.find('\\') != std::string::npos;
 }
 
+/// Records the item under its address; an address recorded before keeps its place and takes the later item.
+template <class T>
+void Record(List<std::pair<std::string, T>>& recorded, const std::string& url, const T& item) {
+    for (auto& [address, held] : recorded)
+        if (address == url) {
+            held = item;
+            return;
+        }
+    recorded.Add({url, item});
+}
+
 std::string LastPart(const std::string& url) {
     auto cut = url.rfind('/');
     return cut == std::string::npos ? url : url.substr(cut + 1);
@@ -47,6 +58,9 @@ void RemoteStorageController::InitStorage(std::function<void(const std::string&)
         return;
     }
     currentCompletedDownloads = currentRunningDownloads = narrWebRequestWaitingCount = 0;
+    awaitedCuisineUrlCount = awaitedNarrativeUricount = 0;
+    awaitedCuisineDownloadList = {};
+    recievedNarrativeURLLinks = {};
     cuisineDownloadCompleted = narrDownloadCompleted = false;
     downloadList = {};
     requiredDownloadLevels = {};
@@ -78,9 +92,41 @@ void RemoteStorageController::SetUpNarrativeDownloadURLs() {
         Log("All Narrative Files are Already Up to date");
         return;
     }
-    // TODO(devtools): resolve the links through the cloud file storage while `useCloudStorageApp` is on.
     Log("Updating " + ToText(requiredNarrativesDownloads.Count()) + "Narrative Files");
+    StartNarrativeFilesDownload();
     StartRoutine(DownloadNarrativesFiles());
+}
+
+List<LevelDesign> RemoteStorageController::cuisineData() const {
+    return Host().LevelDesigns();
+}
+
+List<NarrativeLinkData> RemoteStorageController::remoteNarrativeData() const {
+    return Host().NarrativeLinks();
+}
+
+void RemoteStorageController::GetCuisineURL() {
+    for (const auto& design : List<LevelDesign>(requiredDownloadLevels)) {
+        ++awaitedCuisineUrlCount;
+        // TODO(devtools): ask the cloud file storage for the address while `useCloudStorageApp` is on.
+        OnCuisneUrlRecieved(design.csvLink, design);
+    }
+}
+
+void RemoteStorageController::StartNarrativeFilesDownload() {
+    for (const auto& link : List<NarrativeLinkData>(requiredNarrativesDownloads)) {
+        ++awaitedNarrativeUricount;
+        // TODO(devtools): ask the cloud file storage for the address while `useCloudStorageApp` is on.
+        OnNarrativeURIDownloadCompleted(link.URL, link);
+    }
+}
+
+void RemoteStorageController::OnCuisneUrlRecieved(const std::string& url, const LevelDesign& design) {
+    Record(awaitedCuisineDownloadList, url, design);
+}
+
+void RemoteStorageController::OnNarrativeURIDownloadCompleted(const std::string& url, const NarrativeLinkData& link) {
+    Record(recievedNarrativeURLLinks, url, link);
 }
 
 void RemoteStorageController::SetUpCuisineDownloadURLs() {
@@ -97,6 +143,7 @@ void RemoteStorageController::SetUpCuisineDownloadURLs() {
         return;
     }
     Log("Updating " + ToText(requiredDownloadLevels.Count()) + " Cuisine files!");
+    GetCuisineURL();
     StartRoutine(StartDownloadingCuisines());
 }
 
@@ -111,7 +158,11 @@ Routine RemoteStorageController::WaitForConnection() {
 
 Routine RemoteStorageController::StartDownloadingCuisines() {
     co_await WaitEndOfFrame();
-    for (const auto& design : List<LevelDesign>(requiredDownloadLevels)) {
+    // A duplicate address counts once among the recorded ones.
+    while (awaitedCuisineDownloadList.Count() < awaitedCuisineUrlCount &&
+           awaitedCuisineDownloadList.Count() < requiredDownloadLevels.Count())
+        co_await WaitFrame();
+    for (const auto& [url, design] : List<std::pair<std::string, LevelDesign>>(awaitedCuisineDownloadList)) {
         if (IsUnsafe(design.cuisineID) || IsUnsafe(design.versionID)) {
             QelDebug::LogError("Refused level table " + design.cuisineID + " " + design.versionID +
                                ": not a plain name");
@@ -119,17 +170,17 @@ Routine RemoteStorageController::StartDownloadingCuisines() {
         }
         ++currentRunningDownloads;
         platform::HttpRequest request;
-        request.url = design.csvLink;
+        request.url = url;
         auto pending = PendingHttp::Send(GameServices::Http(), std::move(request));
         co_await pending.get();
         const auto& response = pending->Response();
         if (response.result == platform::HttpResult::ConnectionError) {
             --currentRunningDownloads;
-            Log(LastPart(design.csvLink) + ": Error: " + response.error);
+            Log(LastPart(url) + ": Error: " + response.error);
         } else if (!response.IsOk()) {
             // An error page in place of a table is a failed download, never a table.
             --currentRunningDownloads;
-            Log(LastPart(design.csvLink) + ": Error: status " + ToText(response.status));
+            Log(LastPart(url) + ": Error: status " + ToText(response.status));
         } else {
             OnCuisnieDownloadCompleted(response.body, design);
         }
@@ -158,19 +209,22 @@ void RemoteStorageController::OnAllDownloadCompleted() {
 
 Routine RemoteStorageController::DownloadNarrativesFiles() {
     co_await WaitEndOfFrame();
-    for (const auto& link : List<NarrativeLinkData>(requiredNarrativesDownloads)) {
+    while (recievedNarrativeURLLinks.Count() < awaitedNarrativeUricount &&
+           recievedNarrativeURLLinks.Count() < requiredNarrativesDownloads.Count())
+        co_await WaitFrame();
+    for (const auto& [url, link] : List<std::pair<std::string, NarrativeLinkData>>(recievedNarrativeURLLinks)) {
         if (IsUnsafe(link.id) || IsUnsafe(link.version)) {
             QelDebug::LogError("Refused story file " + link.id + " " + link.version + ": not a plain name");
             continue;
         }
         ++narrWebRequestWaitingCount;
         platform::HttpRequest request;
-        request.url = link.URL;
+        request.url = url;
         auto pending = PendingHttp::Send(GameServices::Http(), std::move(request));
         co_await pending.get();
         const auto& response = pending->Response();
         if (!response.IsOk()) {
-            Log(LastPart(link.URL) +
+            Log(LastPart(url) +
                 ": Error: " + (response.error.empty() ? "status " + ToText(response.status) : response.error));
             continue;
         }

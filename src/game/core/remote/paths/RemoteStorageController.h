@@ -52,6 +52,15 @@ public:
     void InitStorage(std::function<void(const std::string&)> onStatusUpdated, bool isInternetAvailable);
     void SetUpNarrativeDownloadURLs();
     void SetUpCuisineDownloadURLs();
+    /// Resolves the download address of every required level table and records it with its table.
+    void GetCuisineURL();
+    void StartCuisineDownloadThreads() { GetCuisineURL(); }
+    /// Resolves the download address of every required story file and records it with its file.
+    void StartNarrativeFilesDownload();
+    void StartNarrativeDownloadThreads() { StartNarrativeFilesDownload(); }
+    /// The level tables and story files the remote records list.
+    List<GameRemoteData::LevelDesign> cuisineData() const;
+    List<GameRemoteData::NarrativeLinkData> remoteNarrativeData() const;
     bool CheckCuisineVersionMatch(const GameRemoteData::LevelDesign& design) const;
     bool CheckNarrativeVersionMatch(const GameRemoteData::NarrativeLinkData& link) const;
     Routine WaitForConnection();
@@ -60,10 +69,16 @@ public:
     int ConnectionWaitTime = 5;
     bool cuisineDownloadCompleted = false;
     bool narrDownloadCompleted = false;
+    /// Kept as the record declares them; nothing reads them.
+    bool isDownloadingFiles = false;
+    bool timeSinceDownloadStarted = false;
 
 private:
     Routine StartDownloadingCuisines();
     Routine DownloadNarrativesFiles();
+    /// An address resolved: a second resolution of the same address replaces its table.
+    void OnCuisneUrlRecieved(const std::string& url, const GameRemoteData::LevelDesign& design);
+    void OnNarrativeURIDownloadCompleted(const std::string& url, const GameRemoteData::NarrativeLinkData& link);
     void OnCuisnieDownloadCompleted(std::string text, GameRemoteData::LevelDesign design);
     void OnNarrativeDownloadCompleted(std::string text, GameRemoteData::NarrativeLinkData link);
     void OnAllDownloadCompleted();
@@ -76,9 +91,14 @@ private:
     SaveSpace::SavedNarrativeLinkData savedNarrativeVersions;
     int currentCompletedDownloads = 0;
     int currentRunningDownloads = 0;
+    int awaitedCuisineUrlCount = 0;
     List<DownloadedLevelData> downloadList;
     List<GameRemoteData::LevelDesign> requiredDownloadLevels;
+    /// Download address and table, in the order the addresses were resolved.
+    List<std::pair<std::string, GameRemoteData::LevelDesign>> awaitedCuisineDownloadList;
     List<GameRemoteData::NarrativeLinkData> requiredNarrativesDownloads;
+    int awaitedNarrativeUricount = 0;
+    List<std::pair<std::string, GameRemoteData::NarrativeLinkData>> recievedNarrativeURLLinks;
     int narrWebRequestWaitingCount = 0;
     List<std::pair<std::string, GameRemoteData::NarrativeLinkData>> narrDownloadCompletedList;
     Shared<SaveSpace::StorageData> storage;

@@ -1,6 +1,7 @@
 #include "game/core/remote/paths/S3Client.h"
 
 #include "game/core/foundation/GameServices.h"
+#include "game/online/services/device/BuildHelper.h"
 
 namespace com::tarvo::qel::build {
 
@@ -37,9 +38,8 @@ std::string S3Client::BuildRelativePath() {
 }
 
 std::string S3Client::LocalBuildRelativePath() {
-    // TODO(device): end with LocalBuildHelper::LocalBuildUid() in place of its fallback once the build manifest is
-    // read.
-    return EditorPlatform() + "/" + std::string(BundleDirectoryName) + "/" + AppVersion() + "/x.x.x";
+    return EditorPlatform() + "/" + std::string(BundleDirectoryName) + "/" + AppVersion() + "/" +
+           LocalBuildHelper::LocalBuildUid();
 }
 
 std::string S3Client::BuildPath() {

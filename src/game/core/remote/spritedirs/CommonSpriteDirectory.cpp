@@ -1,6 +1,8 @@
 #include "game/core/remote/spritedirs/CommonSpriteDirectory.h"
 
 #include "base/Text.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/kitchen/level/PowerupData.h"
 
 namespace SpriteReference {
 
@@ -19,7 +21,9 @@ constexpr std::int32_t boosterReward = 14;
 } // namespace
 
 std::string CommonSpriteDirectory::CurrentWorld() const {
-    return currentWorldID ? currentWorldID() : std::string();
+    if (currentWorldID) return currentWorldID();
+    auto provider = DataProvider::instance.TryGet();
+    return provider ? provider->GetCurrentWorldID() : std::string();
 }
 
 std::string CommonSpriteDirectory::GetProfileImageSprite(PLAYERGENDER gender) const {
@@ -32,9 +36,10 @@ std::string CommonSpriteDirectory::GetNewRewardSprite(RewardFramework::RewardTyp
         return itemType == 1 || itemType == 2 ? GetWorldCoinHUDImage(Format("W0{0}", itemType))
                                               : GetWorldCoinHUDImage();
     case boosterReward: return GetBoosterIcon(static_cast<BOOSTER>(itemType));
-    case powerupReward:
-        // TODO(powerup-data): the powerupIcon of PowerupData.GetPowerup(itemType) on the common data provider.
-        return {};
+    case powerupReward: {
+        auto entry = powerupCatalog ? powerupCatalog->GetPowerup(static_cast<POWERUP>(itemType)) : std::nullopt;
+        return entry ? entry->powerupIcon : std::string();
+    }
     default: return SpriteOf(newRewardList, &NewRewardPair::rewardType, rewardType);
     }
 }

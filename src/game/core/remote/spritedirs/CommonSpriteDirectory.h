@@ -1,7 +1,10 @@
 #pragma once
+#include "base/Containers.h"
 #include "game/core/remote/spritedirs/SpritePairs.h"
 
 #include <functional>
+
+class PowerupData;
 
 namespace SpriteReference {
 
@@ -24,10 +27,10 @@ public:
     std::string timerClockImage;
     std::string burnPanImage;
 
-    /// The current world id ("W01"); not authored.
-    // TODO(player-state-facade): ask DataProvider.GetCurrentWorldID once the facade is merged; until then the
-    // holder of the directory sets this.
+    /// The current world id ("W01"); not authored. Unset, the player-state facade's current world.
     std::function<std::string()> currentWorldID;
+    /// The power-up catalog whose icons the power-up rewards show; not authored, set by the directory's holder.
+    Shared<PowerupData> powerupCatalog;
 
     std::string GetProfileImageSprite(PLAYERGENDER gender) const;
     std::string GetNewRewardSprite(RewardFramework::RewardType rewardType, int itemType) const;

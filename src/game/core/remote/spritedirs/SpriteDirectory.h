@@ -21,8 +21,8 @@ public:
     std::string CoinHUDImage;
     std::string CustomerServedCoinStackImage;
 
-    /// The common directory, for the coin goal. Not authored.
-    // TODO(game-link): reach it through GameLink.GetCommonSpriteDirectory once the game links exist.
+    /// The common directory, for the coin goal: the game link's (`GameLink::GetCommonSpriteDirectory`). Not
+    /// authored.
     Shared<CommonSpriteDirectory> commonDirectory;
 
     /// The merged named sprites, built on the first call and never rebuilt.

@@ -7,6 +7,7 @@
 #include "game/core/foundation/logging/PendingHttp.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/singletons/SingleInstance.h"
+#include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteData.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigController.h"
@@ -56,8 +57,10 @@ std::optional<render::Image> ImageOf(const PendingHttp& pending, const std::stri
 
 /// The records this launch applied.
 Shared<GameRemoteData::RemoteData> AppliedRecords() {
-    // TODO(player-state-facade): read the remote data of DataProvider once the facade is merged; it holds the
-    // set that the remote-configuration controller installs.
+    // The player-state facade holds the set that the remote-configuration controller installs.
+    auto provider = DataProvider::instance.TryGet();
+    if (provider && provider->remoteDataHandler && provider->remoteDataHandler->GetRemoteData())
+        return provider->remoteDataHandler->GetRemoteData();
     auto holder = ThirdPartyController::Instance();
     if (!holder || !holder->_remoteConfigManager) return nullptr;
     return holder->_remoteConfigManager->InstalledData();

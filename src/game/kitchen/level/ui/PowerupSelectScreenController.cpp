@@ -21,6 +21,7 @@
 #include "game/kitchen/powerups/PowerupShop.h"
 #include "game/meta/challenges/GameEventsHelper.h"
 #include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
@@ -202,7 +203,7 @@ void PowerupSelectScreenController::Play() {
     auto next = flow->levelGoalsScreen;
     next->cameraMotionBeforeScreenIn = [](std::function<void()> done) { MoveCamera(true, std::move(done)); };
     flow->SwitchToScreen(next);
-    // TODO(level-screens): UILink.ShowLevelGoals.
+    if (auto link = UILink::instance.TryGet()) link->ShowLevelGoals();
     if (auto manager = GameManager::instance.TryGet(); manager && manager->fpsAuditing)
         manager->fpsAuditing->FpsAuditingStart();
 }

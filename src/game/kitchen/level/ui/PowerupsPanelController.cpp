@@ -48,7 +48,7 @@ void PowerupsPanelController::OnEnable() {
     manager->currentPowerUpList = {};
     lastPowerupUI = nullptr;
     levelPowerups = PowerupCatalog::PowerupVis();
-    // TODO(level-screens): shouldShowAdPowerUpButton = GameManager.AdPowerUpButtonVis of the loaded level.
+    shouldShowAdPowerUpButton = manager->AdPowerUpButtonVis();
     RefreshAllPowerups();
     if (isPowerUpSelectScreen) {
         SetDefaultPowerupsState();

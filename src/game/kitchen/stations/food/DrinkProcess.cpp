@@ -12,6 +12,7 @@
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/kitchen/stations/food/Food.h"
+#include "game/kitchen/stations/food/FoodAnimationControl.h"
 
 REGISTER(DrinkProcess)
 REGISTER(SideDishProcess)
@@ -94,7 +95,9 @@ void DrinkProcess::Update() {
     if (startTime < processTime) {
         if (!playProcessAnim) {
             playProcessAnim = true;
-            // TODO(kitchen-stations-animation): looping tap animations of the station and of its food.
+            auto& s = *stationControl;
+            if (s.stationAnimationScr) s.stationAnimationScr->PlayTapAnimation(s.stationLevel, true, "");
+            if (s.foodAnimationControl) s.foodAnimationControl->PlayTapAnimation(s.foodLevel, true);
         }
         ProgressBarUpdate1();
         return;
@@ -110,6 +113,8 @@ void DrinkProcess::Complete() {
     if (s.earnCoin > 0)
         for (auto& item : items)
             item->AddCoin(s.earnCoin);
+    if (s.stationAnimationScr) s.stationAnimationScr->PlayIdleAnimation(s.stationLevel);
+    if (s.foodAnimationControl) s.foodAnimationControl->PlayIdleAnimation(s.foodLevel);
     for (auto& item : items) {
         item->processes = item->processes | s.station;
         item->lastProcessType = s.stationType;

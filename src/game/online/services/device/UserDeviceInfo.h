@@ -19,6 +19,8 @@ public:
     static void ReadText(const std::string& text);
     /// The first run of decimal digits in line; FormatError when there is none.
     static int mVal(const std::string& line);
+    /// Asks the phone's runtime for a garbage collection; a desktop has no such runtime, and nothing to collect.
+    static void gc_Collect() {}
     static MemInfoFigures minf;
 };
 

@@ -17,6 +17,11 @@
 #include <optional>
 #include <string>
 
+namespace SpriteReference {
+class SpriteDirectory;
+class CommonSpriteDirectory;
+} // namespace SpriteReference
+
 class CameraController;
 class AudioHandler;
 class PlayerData;
@@ -170,6 +175,9 @@ public:
     bool IsStartingGraceLevel();
     bool IsResetingSubGoal();
     bool GetIsGameStart();
+    /// Whether a tutorial holds the device back key (the game manager's `ignoreBackForTutorial`); false with no
+    /// game manager.
+    static bool IsBackBlockedByTutorial();
 
     // ---- Level flow ----
     void StartGame() override;
@@ -195,6 +203,20 @@ public:
     void CheatLevelFailed();
     void CheatSubGoalFail();
     void CheatForWin();
+
+    /// The restaurant's walking and seated guests.
+    void HideNPCCustomers();
+    void ShowNPCCustomers();
+    /// The upgrade deliveries of the current cuisine tick, or stand still (time passed meanwhile still counts
+    /// when they start again).
+    void StartUpgradeTimers();
+    void StopUpgradeTimers();
+
+    // ---- Sprites ----
+    /// The level screens' goal, status and combo icons, read once from the build's content.
+    static SpriteReference::SpriteDirectory& GetSpriteDirectory();
+    /// Rewards, profile pictures and each world's coin, read once; the world is the player's current one.
+    static SpriteReference::CommonSpriteDirectory& GetCommonSpriteDirectory();
 
     // ---- Combo bar ----
     void OnComboBarFilled();

@@ -1,12 +1,17 @@
 // The game link's forwarding operations: each is one call into the service that owns the data or the flow.
 #include "game/ui/framework/links/GameLink.h"
 
+#include "base/Errors.h"
+#include "base/Json.h"
+#include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/GameData.h"
 #include "game/core/persistence/GamePrefHandler.h"
 #include "game/core/persistence/ProgressionHandler.h"
+#include "game/core/remote/spritedirs/SpriteDirectory.h"
 #include "game/events/EventManager.h"
 #include "game/kitchen/customers/CharacterHandler.h"
 #include "game/kitchen/customers/ComboBarHandler.h"
@@ -16,6 +21,7 @@
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/powerups/PowerupCatalog.h"
 #include "game/upgrades/screenskip/ScreenSkipRules.h"
+#include "platform/files/FileStore.h"
 
 #include <algorithm>
 
@@ -47,6 +53,15 @@ Shared<LevelData> LoadedLevel() {
 }
 int Truncated(float value) {
     return static_cast<int>(value);
+}
+/// An authored directory of the build's content; empty (and logged) when it is missing or does not read.
+template <class T>
+void ReadDirectory(T& into, const char* path) {
+    Try(path, [&] {
+        auto text = GameServices::Content().Read(path);
+        if (!text) throw InvalidOperationError(std::string("The sprite directory is missing: ") + path);
+        FromJsonOverlay(into, *text);
+    });
 }
 
 } // namespace
@@ -360,6 +375,52 @@ bool GameLink::IsResetingSubGoal() {
 bool GameLink::GetIsGameStart() {
     auto game = GameManager::instance;
     return game && game->isGameStart;
+}
+
+void GameLink::HideNPCCustomers() {
+    if (auto game = GameManager::instance) game->HideNPCCustomers();
+}
+void GameLink::ShowNPCCustomers() {
+    if (auto game = GameManager::instance) game->ShowNPCCustomers();
+}
+void GameLink::StartUpgradeTimers() {
+    if (auto timers = TimerFramework::TimerManager::instance; timers && DataProvider::instance)
+        timers->StartUpgradeTimers(GetCurrentCuisineID());
+}
+void GameLink::StopUpgradeTimers() {
+    if (auto timers = TimerFramework::TimerManager::instance; timers && DataProvider::instance)
+        timers->StopUpgradeTimers(GetCurrentCuisineID());
+}
+
+SpriteReference::CommonSpriteDirectory& GameLink::GetCommonSpriteDirectory() {
+    static SpriteReference::CommonSpriteDirectory common = [] {
+        SpriteReference::CommonSpriteDirectory read;
+        ReadDirectory(read, "config/CommonSpriteDirectory.json");
+        read.currentWorldID = [] {
+            auto provider = DataProvider::instance;
+            return provider ? provider->GetCurrentWorldID() : std::string("W01");
+        };
+        return read;
+    }();
+    return common;
+}
+
+SpriteReference::SpriteDirectory& GameLink::GetSpriteDirectory() {
+    static SpriteReference::SpriteDirectory level = [] {
+        SpriteReference::SpriteDirectory read;
+        ReadDirectory(read, "config/SpriteDirectory.json");
+        // Shared without ownership: the common directory lives as long as the program.
+        read.commonDirectory =
+            Shared<SpriteReference::CommonSpriteDirectory>(std::shared_ptr<SpriteReference::CommonSpriteDirectory>(
+                std::shared_ptr<void>(), &GetCommonSpriteDirectory()));
+        return read;
+    }();
+    return level;
+}
+
+bool GameLink::IsBackBlockedByTutorial() {
+    auto game = GameManager::instance;
+    return game && game->ignoreBackForTutorial;
 }
 
 // ---- Level flow ----

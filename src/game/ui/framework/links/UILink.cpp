@@ -9,9 +9,17 @@
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/popups/PopupLinkState.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/hub/ResturantScreenController.h"
+#include "game/ui/levelscreens/GoalNotReachedScreenController.h"
+#include "game/ui/levelscreens/LevelCompletedScreen.h"
+#include "game/ui/levelscreens/LevelFailedScreenController.h"
+#include "game/ui/levelscreens/LevelGoalsScreenController.h"
+#include "game/ui/levelscreens/LevelNotCompletedScreen.h"
+#include "game/ui/worldmap/WorldScreenController.h"
 
 REGISTER(UILinkBase)
 REGISTER(UILink)
@@ -27,9 +35,7 @@ UI::VxScreenFlow& Flow() {
 }
 
 bool AllPopupsClosed() {
-    // TODO(popup-link): read PopupLink.allPopupClosed once the popup link exists.
-    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
-    return !popups || popups->IsAllPopupClosed();
+    return PopupLinkState::AllPopupClosed();
 }
 
 Ref<LifeManager> Lives() {
@@ -65,6 +71,20 @@ void UILink::ListenToScreenFlow() {
 bool UILink::InsideEvent() {
     // TODO(live-events): EventManager.IsInsideEvent.
     return false;
+}
+
+void UILink::ShowLevelGoals() {
+    StartRoutine(CallDelayedShowInitialGoals());
+}
+
+Routine UILink::CallDelayedShowInitialGoals() {
+    while (!levelGoals)
+        co_await WaitFrame();
+    levelGoals->ShowInitLevelGoals();
+}
+
+void UILink::StarReachedDiaryCallback() {
+    if (resturant) resturant->StarReachDiaryCallBack();
 }
 
 void UILink::LevelCompleted() {

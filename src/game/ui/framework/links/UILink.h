@@ -13,6 +13,13 @@ class ScreenElement;
 namespace UI {
 class VxScreenFlow;
 }
+class ResturantScreenController;
+class WorldScreenController;
+class LevelGoalsScreenController;
+class LevelCompletedScreen;
+class LevelNotCompletedScreen;
+class GoalNotReachedScreenController;
+class LevelFailedScreenController;
 
 enum class UpgradeTab : std::int32_t { None = 0, Kitchen = 1, Interior = 2, Decor = 3 };
 ENUM_NAMES(UpgradeTab, None, Kitchen, Interior, Decor)
@@ -69,9 +76,21 @@ public:
     // UpdateTertiaryGoal, CoinCollected, UpdateComboBar, UpdateComboBarIcons, OnComboBarActivated, CustomerServed,
     // OnServeComboFilled, ShowPatienceCollectedEffect, IncrementRunTimeHappyCustomerCountKitchenHUD and
     // RefreshIngamePowerUps to the registered kitchen HUD once it exists.
-    // TODO(hub-screens): the registry of screen controllers (resturant, kitchen, levelCompleted, worldScreen and
-    // the rest) arrives with each screen; ShowLevelGoals, StarReachedCallback and StarReachedDiaryCallback with
-    // the level goals, star collection and hub screens.
+    /// Shows the goals on the level goals screen as soon as it has registered itself (it may not exist yet).
+    void ShowLevelGoals();
+    /// The level's star has reached the hub.
+    void StarReachedDiaryCallback();
+    // TODO(star-collection): StarReachedCallback and the starCollection entry, with the star collection screen.
+
+    // The live screens, each set by its screen when it is enabled. They observe and never own: a screen that has
+    // been destroyed reads as absent.
+    Ref<ResturantScreenController> resturant;
+    Ref<WorldScreenController> worldScreen;
+    Ref<LevelGoalsScreenController> levelGoals;
+    Ref<LevelCompletedScreen> levelCompleted;
+    Ref<LevelNotCompletedScreen> levelNotCompleted;
+    Ref<GoalNotReachedScreenController> goalNotReached;
+    Ref<LevelFailedScreenController> levelFailed;
 
     Element postDelayScreen;
     bool FreeSpinCallbackComplete = false;
@@ -90,6 +109,7 @@ private:
     /// Listens to the screen flow of the loaded interface scene, which is made again with each game scene.
     void ListenToScreenFlow();
     Routine FunTimeTrackingCall(Screens screen);
+    Routine CallDelayedShowInitialGoals();
     Ref<UI::VxScreenFlow> listenedFlow;
     static bool InsideEvent();
 

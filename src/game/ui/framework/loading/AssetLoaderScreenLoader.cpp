@@ -9,7 +9,10 @@
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/ProgressionHandler.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/addressables/AddressableService.h"
+#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/events/EventManager.h"
 #include "game/ui/framework/loading/DisplayLoadingTask.h"
 #include "game/ui/framework/loading/LoadingManager.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
@@ -26,6 +29,7 @@ namespace {
 
 constexpr float fullBarSeconds = 0.01f;
 constexpr float eventSceneDelay = 1;
+constexpr float retryAfterCancel = 2;
 
 UI::VxScreenFlow& Flow() {
     return *UI::VxScreenFlow::_sMyscreenFlow;
@@ -74,8 +78,87 @@ void AssetLoaderScreenLoader::CheckLoadBundlesIfRequired() {
 void AssetLoaderScreenLoader::StartDownload() {
     // Always the plan in force now: after Close on the failed popup it names the group to go back to.
     transitionData = Transitions().nextSceneToLoad;
-    // TODO(cuisine-info-popup): unwire and hide the cuisine-information popup first when it is wired.
+    if (popupDownloadInfoCallbackRegistered) {
+        Ref<AssetLoaderScreenLoader> self(this);
+        HideDownloadInfo([self] {
+            if (self) self->StartDownloadAfterCuisinePopupClosed();
+        });
+        return;
+    }
     StartSequentialDownlod();
+}
+
+void AssetLoaderScreenLoader::StartDownloadAfterCuisinePopupClosed() {
+    StartSequentialDownlod();
+}
+
+void AssetLoaderScreenLoader::IntializeAssetBundleSizeCheck() {
+    if (!Transitions().nextSceneToLoad) Transitions().SetInitialScene();
+    std::string scene = Transitions().nextSceneToLoad->sceneName;
+    QelDebug::Log("Download - " + scene);
+    Ref<AssetLoaderScreenLoader> self(this);
+    AddressableService::GetAddressableSize(scene, [self](AsyncOperationStatus status, float megabytes) {
+        if (!self || status != AsyncOperationStatus::Succeeded) return;
+        if (megabytes < 1)
+            self->StartDownload();
+        else
+            self->ShowDownloadInfo(megabytes);
+    });
+}
+
+void AssetLoaderScreenLoader::ShowDownloadInfo(float megabytes) {
+    auto translate = [](const std::string& key) { return LocalizationManager::GetTranslation(key, "Common_UI"); };
+    const auto& next = *Transitions().nextSceneToLoad;
+    auto& data = *DataProvider::instance;
+    std::string size = Format(translate("Key_DownloadSize"), Format("{0:F1}", megabytes));
+    currentCuisineID = EventManager::IsInsideEvent()
+                           ? EventManager::CurrentEvent
+                           : data.ConvertCuisineNumberToCuisineID(next.worldNUmber, next.cuisineNumber);
+    std::string name;
+    if (auto cuisines = data.remoteDataHandler ? data.remoteDataHandler->GetCuisineData() : nullptr) {
+        auto index = static_cast<std::ptrdiff_t>(next.worldNUmber) * 4 + next.cuisineNumber;
+        if (index >= 0 && index < cuisines->locCuisineName.Count()) name = translate(cuisines->locCuisineName[index]);
+    }
+    std::string text = translate("AssetBundleCuisineInfo_DownoadToEnter") + " " + name;
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (popups && popups->_globalPopups)
+        popups->_globalPopups->ShowCuisineInfoPopup(name, text, currentCuisineID, true, size, true);
+    Ref<AssetLoaderScreenLoader> self(this);
+    AssetBundleCuisineInfoPopup::RegisterCallbacks(
+        [self] {
+            if (self) self->CancelDownload();
+        },
+        [self] {
+            if (self) self->StartDownload();
+        });
+    popupDownloadInfoCallbackRegistered = true;
+}
+
+void AssetLoaderScreenLoader::HideDownloadInfo(std::function<void()> closed) {
+    popupDownloadInfoCallbackRegistered = false;
+    AssetBundleCuisineInfoPopup::UnRegisterCallbacks();
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (popups && popups->_globalPopups)
+        popups->_globalPopups->HideCuisineInfoPopup([closed](int) { closed(); });
+    else
+        closed();
+}
+
+void AssetLoaderScreenLoader::CancelDownload() {
+    Ref<AssetLoaderScreenLoader> self(this);
+    HideDownloadInfo([self] {
+        if (self) self->TryAgainAfterCancel();
+    });
+}
+
+void AssetLoaderScreenLoader::TryAgainAfterCancel() {
+    Transitions().nextSceneToLoad.reset();
+    StartRoutine(TryAgain());
+}
+
+Routine AssetLoaderScreenLoader::TryAgain() {
+    co_await WaitSeconds(retryAfterCancel);
+    CheckLoadBundlesIfRequired();
 }
 
 void AssetLoaderScreenLoader::StartSequentialDownlod() {
@@ -172,6 +255,10 @@ void AssetLoaderScreenLoader::OnDownloadFailed() {
 
 void AssetLoaderScreenLoader::OnDisable() {
     AssetDownloadFailedPopupController::UnRegisterCallbacks();
+    if (popupDownloadInfoCallbackRegistered) {
+        popupDownloadInfoCallbackRegistered = false;
+        AssetBundleCuisineInfoPopup::UnRegisterCallbacks();
+    }
 }
 
 void AssetLoaderScreenLoader::AssetBundleDownloadFailedClosedClicked() {
@@ -188,11 +275,15 @@ void AssetLoaderScreenLoader::AssetBundleDownloadFailedTryAgainClicked() {
     auto popups = Kelvane::Popup::VxPopupFlow::Instance();
     Ref<AssetLoaderScreenLoader> self(this);
     auto retry = [self](int) {
-        // TODO(live-events): offline inside a live event, leave the event and restart the sequence instead.
-        if (self) self->CheckLoadBundlesIfRequired();
+        if (self) self->OnRetryDownload();
     };
     if (popups)
         popups->HidePopup(popups->assetBundleDownloadFailedPopup, retry);
     else
         retry(-1);
+}
+
+void AssetLoaderScreenLoader::OnRetryDownload() {
+    // TODO(live-events): offline inside a live event, leave the event and restart the sequence instead.
+    CheckLoadBundlesIfRequired();
 }

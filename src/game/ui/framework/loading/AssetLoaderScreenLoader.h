@@ -2,6 +2,7 @@
 #include "engine/scene/Object.h"
 #include "game/ui/framework/loading/TransitionHandler.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,14 @@ public:
     /// The download-failed popup's buttons.
     void AssetBundleDownloadFailedClosedClicked();
     void AssetBundleDownloadFailedTryAgainClicked();
+    /// The optional size confirmation before a download (the automatic sequence goes without it): a scene of 1 MB
+    /// or more shows the cuisine-information popup with its size; Download goes on, Close plans the first scene
+    /// again.
+    void IntializeAssetBundleSizeCheck();
+    /// Takes the plan in force; when the cuisine-information popup is wired, unwires and closes it first.
+    void StartDownload();
+    void CancelDownload();
+    void StartDownloadAfterCuisinePopupClosed();
 
     std::optional<TransitionData> transitionData;
     bool popupDownloadInfoCallbackRegistered = false;
@@ -30,7 +39,13 @@ protected:
 private:
     Routine StartLoadSceneSequence();
     void CheckLoadBundlesIfRequired();
-    void StartDownload();
+    void ShowDownloadInfo(float megabytes);
+    /// Unwires and hides the cuisine-information popup; `closed` runs once it has closed.
+    void HideDownloadInfo(std::function<void()> closed);
+    void TryAgainAfterCancel();
+    /// The failed popup has closed after Try again: the same scene is downloaded again.
+    void OnRetryDownload();
+    Routine TryAgain();
     void StartSequentialDownlod();
     void OnAddressableLoad(int status);
     void OnBundleLoadingCompleted();

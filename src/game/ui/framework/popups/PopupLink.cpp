@@ -1,4 +1,5 @@
 #include "game/ui/framework/popups/PopupLink.h"
+#include "game/ui/framework/popups/PopupLinkState.h"
 
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -89,8 +90,8 @@ bool PopupLink::CanShowCommunityPopup() {
     int stored = facade->GetPlayer_PrefNew(CommunityIndexKey);
     int index = stored == -1 ? 0 : stored;
     std::string due = index >= 0 && index < community->levelsIDsToShow.Count() ? community->levelsIDsToShow[index] : "";
-    // TODO(kitchen-flow): also not while a tutorial blocks the back key.
-    if (due != facade->GetCurrentLevelID() || !community->visibility) return false;
+    if (due != facade->GetCurrentLevelID() || !community->visibility || GameLink::IsBackBlockedByTutorial())
+        return false;
     facade->SetPlayer_PrefNew(CommunityIndexKey, index + 1);
     return true;
 }
@@ -117,4 +118,9 @@ void PopupLink::RegisterAssetBundleDownloadProgressUpdatedCallback(std::function
 
 void PopupLink::UnRegisterAssetBundleDownloadProgressUpdatedCallback() {
     _assetBundleDownloadProgressUpdated = nullptr;
+}
+
+bool PopupLinkState::AllPopupClosed() {
+    auto link = PopupLink::instance;
+    return !link || link->allPopupClosed;
 }

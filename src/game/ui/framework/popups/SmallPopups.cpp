@@ -1,6 +1,8 @@
 #include "game/ui/framework/popups/SmallPopups.h"
 
 #include "engine/animation/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/remote/localization/LocalizationManager.h"
 #include "game/ui/framework/popups/PopupUI.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
@@ -11,6 +13,32 @@ namespace Kelvane::Popup {
 
 REGISTER(ConfirmationPopup)
 REGISTER(DialogBoxPopup)
+REGISTER(ProcessingPopupController)
+
+namespace {
+
+constexpr float keypadGlide = 0.2f;
+
+void GlideTo(Component& popup, float y) {
+    auto rect = popup.GetComponent<RectTransform>();
+    if (!rect) return;
+    Tween::AnchorPos(rect, Vec2{rect->anchoredPosition.x, y}, keypadGlide);
+}
+
+} // namespace
+
+void ConfirmationPopup::OnEnable() {
+    if (auto audio = AudioController::instance; audio && !confirmationPopupSfx.empty())
+        audio->PlaySFX(confirmationPopupSfx, 1);
+}
+
+void ConfirmationPopup::MoveScreenToAvoidOverlap() {
+    GlideTo(*this, popupOffsetWhenKeypadActive);
+}
+
+void ConfirmationPopup::MoveScreenToInitialPosition() {
+    GlideTo(*this, popupInitialPosition);
+}
 
 void ConfirmationPopup::UpdateInputText() {
     const std::string& typed = userInput->text;
@@ -69,6 +97,15 @@ void DialogBoxPopup::Start() {
 void DialogBoxPopup::OnCommand(bool answer) {
     if (auto audio = AudioController::instance) audio->PlayClickSound();
     if (mCallback) mCallback(answer);
+}
+
+void ProcessingPopupController::Start() {
+    std::string key = messageLocalizeKey;
+    if (auto popup = GetComponent<PopupUI>(); popup && popup->popupParamsData && popup->popupParamsData->Count() >= 2) {
+        const std::any& given = (*popup->popupParamsData)[1];
+        if (const auto* text = std::any_cast<std::string>(&given); text && !text->empty()) key = *text;
+    }
+    if (messageText) messageText->SetText(LocalizationManager::GetTranslation(key, "Common_UI"));
 }
 
 } // namespace Kelvane::Popup

@@ -21,16 +21,29 @@ public:
     std::function<void()> failureCallback;
     List<Ref<Label>> inputUI;
     int shakeTh = 15;
+    /// The popup's vertical anchored position, normally and while the on-screen keypad is open.
+    float popupInitialPosition = 0;
+    float popupOffsetWhenKeypadActive = 0;
+    /// Played each time the popup is enabled.
+    std::string confirmationPopupSfx;
 
     /// One box per typed character; boxes past the typed length are blank.
     void UpdateInputText();
     void ValidateCombination();
     void Clear();
     void UpdateOkayButtonVisibility(bool enabled);
+    /// Glide the popup up above the keypad, and back down, in 0.2 s.
+    void MoveScreenToAvoidOverlap();
+    void MoveScreenToInitialPosition();
 
+protected:
+    void OnEnable() override;
+
+public:
     AUTHORED(ConfirmationPopup, OkayButtonDisabled, OkayButtonEnabled, OkayButton, combination, userInput, inputUI,
-             shakeTh)
-    OPERATIONS(ConfirmationPopup, UpdateInputText, ValidateCombination, Clear)
+             shakeTh, popupInitialPosition, popupOffsetWhenKeypadActive, confirmationPopupSfx)
+    OPERATIONS(ConfirmationPopup, UpdateInputText, ValidateCombination, Clear, MoveScreenToAvoidOverlap,
+               MoveScreenToInitialPosition)
 };
 
 /// A yes/no dialog: `Show` stores the request, and the dialog takes it when it starts.
@@ -56,6 +69,20 @@ protected:
 public:
     AUTHORED(DialogBoxPopup, Txt_Title, Txt_Message, TxtYes, TxtNo, BtnNo)
     OPERATIONS(DialogBoxPopup, OnCommand)
+};
+
+/// The message of the purchase-processing popup: its authored key, or the text key given as the popup's second
+/// parameter.
+class ProcessingPopupController : public Component {
+public:
+    Ref<Label> messageText;
+    std::string messageLocalizeKey;
+
+protected:
+    void Start() override;
+
+public:
+    AUTHORED(ProcessingPopupController, messageText, messageLocalizeKey)
 };
 
 } // namespace Kelvane::Popup

@@ -1,5 +1,6 @@
 #include "game/ui/framework/screenflow/ScreenStack.h"
 #include "game/core/foundation/singletons/SingleInstance.h"
+#include "game/ui/framework/links/GameLink.h"
 
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
@@ -82,7 +83,7 @@ void StackScreenController::OnEnable() {
     if (runner.isStackScreenActive) return;
     runner.isStackScreenActive = true;
     if (!runner.isStackSystemActive && !runner.CheckForAvailableScreenTrigger(flow->currentActiveScreen)) {
-        // TODO(game-link): start the upgrade timers of the current cuisine.
+        if (auto link = GameLink::instance.TryGet()) link->StartUpgradeTimers();
         if (auto next = manager->GetQueuedScreen()) flow->SwitchToScreen(next);
         return;
     }
@@ -94,7 +95,7 @@ void StackScreenController::OnEnable() {
 void StackScreenController::OnDisable() {
     if (auto manager = ScreenStackManager::instance; manager && manager->_updatedScreenStackManager)
         manager->_updatedScreenStackManager->isStackScreenActive = false;
-    // TODO(game-link): stop the upgrade timers of the current cuisine.
+    if (auto link = GameLink::instance.TryGet()) link->StopUpgradeTimers();
 }
 
 } // namespace UI

@@ -68,7 +68,8 @@ Routine ScreenUI::PlayOutAnim() {
 void ScreenUI::Update() {
     if (!Input::GetKeyDown(Key::Escape) || !mScreenFlow) return;
     if (mScreenFlow->isSwitchPending()) return;
-    // TODO(kitchen-flow): also require the game manager and skip while its ignoreBackForTutorial is set.
+    // TODO(kitchen-flow): also require the game manager and skip while its ignoreBackForTutorial is set
+    // (GameLink::IsBackBlockedByTutorial).
     GoBack();
 }
 

@@ -2,10 +2,12 @@
 #include "game/core/foundation/singletons/SingleInstance.h"
 
 #include "base/Text.h"
+#include "engine/scene/Scene.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/logging/Console.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/PlayerIdleTimerManager.h"
+#include "game/ui/framework/loading/LoadingManager.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/ScreenStack.h"
@@ -112,6 +114,13 @@ void VxScreenFlow::Awake() {
         this->*row.field = ScreenElement::CreateScreen(row.name, row.group);
     mScreens = AllElements();
     screenSwitchHelper = std::make_shared<SceneSwitch>();
+    // The intro timeline loads the intro menu scene anew at its end, outside any switch of this flow: the flow
+    // takes the new scene up on its login screen and lifts the loading screen the timeline showed.
+    SceneManager::SceneLoaded().Add(*this, [this](Scene scene, LoadSceneMode mode) {
+        if (mode != LoadSceneMode::Single || scene.Name() != "IntroMenuScene" || isSwitchPending() || mUILinker) return;
+        InitScreenFlow(loginScreen);
+        if (auto loading = LoadingManager::instance) StartRoutine(loading->HideLoading());
+    });
 }
 
 void VxScreenFlow::Start() {
@@ -218,7 +227,7 @@ Routine VxScreenFlow::ScreenSwitched() {
 }
 
 void VxScreenFlow::GoBack() {
-    // TODO(kitchen-flow): not while the game manager ignores the back key for a tutorial.
+    // TODO(kitchen-flow): not while the game manager ignores the back key for a tutorial (see ScreenUI::Update).
     if (backScreenElement) SwitchToScreen(backScreenElement);
     StartRoutine(Dequeue());
 }

@@ -132,6 +132,27 @@ TEST(AddressableService, DownloadsReportProgressAndAssetsLoadFromTheirLocalCopy)
     EXPECT_EQ(arrived.size(), 2u);
     EXPECT_EQ(allLoaded, 2);
 
+    // A list loads as one: every key or a failed handle. A reference keeps its asset until it is released.
+    std::vector<AddressableAssetListHandle> lists;
+    AddressableService::LoadAssetsFromAddresables({"W01_C01", "localization/fonts/fonts/cjk.asset"},
+                                                  [&](const AddressableAssetListHandle& h) { lists.push_back(h); });
+    AddressableService::LoadAssetsFromAddresables({"W01_C01", "nope"},
+                                                  [&](const AddressableAssetListHandle& h) { lists.push_back(h); });
+    auto reference = AddressableService::LoadAssetReference("W01_C01", nullptr);
+    c.Frames(3);
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_EQ(lists[0].status, AsyncOperationStatus::Succeeded);
+    ASSERT_EQ(lists[0].assets.size(), 2u);
+    EXPECT_EQ(lists[0].assets[1].key, "localization/fonts/fonts/cjk.asset");
+    EXPECT_EQ(lists[1].status, AsyncOperationStatus::Failed);
+    EXPECT_TRUE(lists[1].assets.empty());
+    ASSERT_TRUE(reference->IsLoaded());
+    EXPECT_FALSE(reference->handle.localPath.empty());
+    AddressableService::ReleaseAssetReference(reference);
+    EXPECT_FALSE(reference->IsLoaded());
+    EXPECT_TRUE(reference->handle.localPath.empty());
+    AddressableService::ReleaseAssetReference(nullptr);
+
     bool valid = false;
     AddressableService::IsLocationKeyValid("W01_C01", [&](bool v) { valid = v; });
     EXPECT_TRUE(valid);

@@ -9,6 +9,7 @@
 #include "platform/net/CurlHttpClient.h"
 #include "platform/services/ServiceControl.h"
 
+#include "support/LocalServerSupport.h"
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
@@ -53,14 +54,7 @@ protected:
         sizes[name] = bytes.size();
     }
 
-    void StartServer() {
-        local::LocalServerOptions options;
-        options.dataFolder = serverFolder / "data";
-        options.servedFolder = served.Path();
-        options.clock = &clock;
-        server = std::make_unique<local::LocalServer>(options);
-        server->Start();
-    }
+    void StartServer() { server = testing_support::StartLocalServer(serverFolder / "data", served.Path(), &clock); }
 
     void Install() {
         GameServiceSet set;

@@ -1,5 +1,6 @@
 #include "game/core/remote/spritedirs/SpriteDirectory.h"
 #include "base/Json.h"
+#include "game/kitchen/level/PowerupData.h"
 
 #include "support/SourceFile.h"
 #include <filesystem>
@@ -72,6 +73,11 @@ TEST(SpriteDirectories, RewardCoinsFollowTheItemTypeElseTheCurrentWorld) {
     }
     EXPECT_EQ(common.GetNewRewardSprite(static_cast<RewardFramework::RewardType>(14), 1), "icon_pause");
     EXPECT_EQ(common.GetNewRewardSprite(static_cast<RewardFramework::RewardType>(2), 0), "icon_gem");
+    EXPECT_EQ(common.GetNewRewardSprite(static_cast<RewardFramework::RewardType>(5), 1), "") << "no catalog";
+    common.powerupCatalog =
+        MakeShared<PowerupData>(PowerupData::FromJson(ReadSourceFile("content/config/powerups.json")));
+    EXPECT_EQ(common.GetNewRewardSprite(static_cast<RewardFramework::RewardType>(5), 1), "hud_powerup_shoes");
+    EXPECT_EQ(common.GetNewRewardSprite(static_cast<RewardFramework::RewardType>(5), 6), "hud_powerup_noburn");
     EXPECT_EQ(common.GetRerollCostSprite(DailyChallengeSystem::RerollCostType::Gem), "icon_gem");
     common.currentWorldID = [] { return std::string("W09"); };
     EXPECT_EQ(common.GetRerollCostSprite(DailyChallengeSystem::RerollCostType::Gem), "");

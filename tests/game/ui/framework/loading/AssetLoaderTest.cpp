@@ -35,6 +35,9 @@ struct FailingDelivery : platform::ContentDelivery {
         return failed;
     }
     std::optional<std::string> LocalPath(const std::string&) const override { return std::nullopt; }
+    void CheckForCatalogUpdates(std::function<void(bool, std::vector<std::string>)> onDone) override {
+        onDone(true, {});
+    }
     void Poll() override {}
 };
 

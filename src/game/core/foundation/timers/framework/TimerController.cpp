@@ -13,7 +13,6 @@
 namespace Kelvane::Timer {
 
 using SaveMechanismFramework::EDataSaveType;
-using SaveMechanismFramework::GroupStores;
 using SaveMechanismFramework::SaveMechanism;
 
 REGISTER(TimerController)
@@ -51,8 +50,8 @@ TimerController::~TimerController() = default;
 void TimerController::InitializeTimer() {
     if (saveGroupReady) return;
     saveGroupReady = true;
-    saveMechanism =
-        std::make_unique<SaveMechanism>(GroupStores{GameServices::Files(), GameServices::Preferences(), converter, {}});
+    saveMechanism = SaveMechanism::SharedInstance();
+    saveMechanism->UseStores(GameServices::Files(), GameServices::Preferences(), converter);
     saveMechanism->Initialize();
     saveMechanism->LoadDefaultGroup(FrameworkGroup, EDataSaveType::PlayerPrefs);
     InitializeTimer(FetchTime);

@@ -130,7 +130,7 @@ private:
     void Attach(const Shared<TimerPlus>& timer, const TimerListeners& listeners);
 
     Kelvane::Utility::ObjectConverter converter{{}};
-    std::unique_ptr<Kelvane::SaveMechanismFramework::SaveMechanism> saveMechanism;
+    Ref<Kelvane::SaveMechanismFramework::SaveMechanism> saveMechanism;
     bool saveGroupReady = false;
 
     AUTHORED(TimerController)

@@ -11,7 +11,9 @@
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/framework/screenflow/intro/IntroTimelineScreenController.h"
 #include "game/ui/framework/screenflow/intro/SplashScreenHandler.h"
+#include "game/ui/framework/screenflow/intro/TarvoTimeline.h"
 #include "platform/prefs/Preferences.h"
 
 namespace UI {
@@ -95,6 +97,22 @@ void LoginScreenController::OpenSettingsScreen() {
     auto flow = VxScreenFlow::_sMyscreenFlow;
     flow->SwitchToScreen(flow->settingsScreenIntroMenu);
     flow->backScreenElement = flow->loginScreen;
+}
+
+void LoginScreenController::OpenIntroStory() {
+    auto link = UILink::instance;
+    if (playing || !link || !link->CanOpenScreen()) return;
+    if (auto audio = AudioController::instance) audio->PlayClickSound();
+    if (Prefs().GetInt(TarvoTimeline::introPlayedKey, 0) == 1) {
+        auto flow = VxScreenFlow::_sMyscreenFlow;
+        flow->SwitchToScreen(flow->introVideoScreen);
+        return;
+    }
+    // The timeline screen stands beside the screen flow: it reloads the intro menu scene when the story ends.
+    if (auto host = FindObjectOfType<IntroTimelineScreenController>(true))
+        host->object().SetActive(true);
+    else
+        QelDebug::LogError("No intro timeline screen in the intro menu scene");
 }
 
 } // namespace UI

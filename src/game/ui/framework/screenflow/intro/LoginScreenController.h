@@ -19,6 +19,9 @@ public:
     /// The Play button: its click sound and report, then the automatic press's road.
     void OnPlayButtonClick();
     void OpenSettingsScreen();
+    /// The Story button: the first time the intro timeline tells the story (and marks it told), afterwards the
+    /// intro video screen plays the film again.
+    void OpenIntroStory();
     /// Shows the status text; the buttons, settings and consent panel take `showButtons`, the two loading
     /// indicators its opposite.
     void SetState(const std::string& text, bool showButtons);
@@ -43,7 +46,7 @@ private:
 
     AUTHORED(LoginScreenController, buttons, loadingObject, loadingbar, info, gdprPanel, settingbutton,
              _playButtonClick)
-    OPERATIONS(LoginScreenController, OnPlayButtonClick, OpenSettingsScreen)
+    OPERATIONS(LoginScreenController, OnPlayButtonClick, OpenSettingsScreen, OpenIntroStory)
     FIELD_MARKS(LoginScreenController, Required(buttons), Required(loadingObject), Required(loadingbar), Required(info),
                 Required(gdprPanel), Required(settingbutton), Sound(_playButtonClick))
 };
