@@ -125,7 +125,8 @@ public:
         if (row.sub != "NA") subUsed[row.sub] = n + (endless ? 1000 : 0);
         if (!script) Tertiary(row, at, x, count, byKind, share, endless);
 
-        row.waveSpeed = script && script->waveSpeed ? *script->waveSpeed : WaveSpeed(x, hard, items, count, row.sub);
+        row.waveSpeed =
+            script && script->waveSpeed ? *script->waveSpeed : WaveSpeed(x, hard, easy, items, count, row.sub);
         // The clock lets every guest come in and the last one be served.
         double seconds = std::max(15 + items * description.secondsPerItem.At(x) * (hard ? 0.95 : 1.0),
                                   count * (row.waveSpeed + kGuestWalkSeconds) + 20);
@@ -138,8 +139,10 @@ private:
     /// The seconds between two arrivals, less the guest's walk in: no shorter than the curve's, and as long as the
     /// kitchen needs for what a guest orders (the curve's seconds per item), so the seats do not fill faster than
     /// one chef serves them. A hard level leaves a little less; a level that fails on one angry guest or one lost
-    /// food leaves much more, so that no guest waits long.
-    int WaveSpeed(double x, bool hard, int items, int count, const std::string& sub) const {
+    /// food leaves much more, so that no guest waits long. The easy levels, which hold the first lessons, keep the
+    /// curve's gap: the combo lesson fills its bar only when guests are served close together.
+    int WaveSpeed(double x, bool hard, bool easy, int items, int count, const std::string& sub) const {
+        if (easy) return std::max(1, static_cast<int>(std::lround(description.waveSpeed.At(x))));
         double perGuest = count > 0 ? static_cast<double>(items) / count : 1.0;
         double pace = hard ? 0.9 : 1.0;
         if (sub == "ANGRYCUSTOMERS" || sub == "ANGRYTHREASHOLD" || sub == "TRASH" || sub == "BURNEDITEMS") pace *= 1.7;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -98,9 +99,14 @@ TEST(LevelGenerator, GuestsComeNoFasterThanOneChefServesThemAndTheLastLevelAsksF
             items += static_cast<int>(c.orders.size());
         double x = (level.number - 1) / 11.0 + (level.difficulty == "HARD" ? 0.15 : 0.0);
         double perGuest = static_cast<double>(items) / static_cast<double>(level.customers.size());
-        // The gap plus the guest's walk of two seconds covers most of what the guest orders.
-        EXPECT_GE(level.waveSpeed + 2, perGuest * description.secondsPerItem.At(std::min(1.0, x)) * 0.85)
-            << level.number;
+        if (level.difficulty == "EASY") {
+            // The lessons keep the curve's gap, so that the combo lesson's guests are served close together.
+            EXPECT_EQ(level.waveSpeed, static_cast<int>(std::lround(description.waveSpeed.At(x)))) << level.number;
+        } else {
+            // The gap plus the guest's walk of two seconds covers most of what the guest orders.
+            EXPECT_GE(level.waveSpeed + 2, perGuest * description.secondsPerItem.At(std::min(1.0, x)) * 0.85)
+                << level.number;
+        }
         // Every guest comes in before the clock runs out.
         EXPECT_GE(level.time, static_cast<int>(level.customers.size()) * (level.waveSpeed + 2)) << level.number;
     }
