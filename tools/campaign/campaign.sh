@@ -3,10 +3,11 @@
 # prints each level's margin: the goal reached against its target, the time left and what the level counted.
 # Between levels it buys, with the coins and gems the levels paid, what the wallet affords on the upgrade market
 # (the play tool's `buy-upgrades`: the upgrade screen's own purchase, cheapest first; nothing is bought for money and
-# no video is watched) and moves the clock a day on, so the deliveries arrive and the lives refill. Each cuisine
-# starts where a player who has won every level before it stands (the play tool's `level` line). One after another
-# the cuisines share one save, as one player's road from a new save; played side by side each has a new save of its
-# own, which starts the cuisine with the coins of a new player.
+# no video is watched) and moves the clock a day on, so the deliveries arrive and the lives refill; a second
+# purchase then hands the deliveries over, as the hub does when it opens, before the next level's kitchen loads.
+# Each cuisine starts where a player who has won every level before it stands (the play tool's `level` line). One
+# after another the cuisines share one save, as one player's road from a new save; played side by side each has a
+# new save of its own, which starts the cuisine with the coins of a new player.
 #   tools/campaign/campaign.sh [CUISINE ...]      (default: every folder under content/cuisines)
 # A lost level is tried again with other random numbers, three tries in all; a cuisine stops at a level that is lost
 # three times, and the run then exits 1. Cuisines without a scene are listed and skipped. CONTENT (default
@@ -51,7 +52,9 @@ campaign() {
     limit=$(awk -F, -v n="$level" 'NR > 1 && $1 == n { print $2 + 30; exit }' "$root/content/cuisines/$cuisine/levels.csv")
     # The purchases follow the level's end, before the game quits: a kitchen level that is quit while it runs puts
     # the wallet back as it was when the level started.
-    printf '# scene: %s\nexpect text Goal/Level %s\nautoplay %s\ndump\nwait 3\nbuy-upgrades\nclock +1d\nwait 2\nrestart\nwait 1\ndump\n' \
+    # A day later the deliveries have come; the second purchase hands them over, as the hub does when it opens, and
+    # buys what their next steps cost, if the wallet holds it.
+    printf '# scene: %s\nexpect text Goal/Level %s\nautoplay %s\ndump\nwait 3\nbuy-upgrades\nclock +1d\nbuy-upgrades\nwait 1\nrestart\nwait 1\ndump\n' \
       "$scene" "$name" "$limit" > "$work/level.play"
     "$play" --content "$content" --data "$data" --shots "$work" --seed "$tries" --scene "$scene" "${enter[@]}" \
       "$work/level.play" > "$work/out.txt" 2>&1
@@ -76,8 +79,9 @@ campaign() {
     margin=$((reached - target))
     share=$((margin * 100 / (target > 0 ? target : 1)))
     if [ "$next" != "$name" ]; then
-      printf '%s  won   try %d  goal %-9s margin %+d (%+d%%)  time left %s  sub-goal %s  upgrades bought %d\n' "$name" \
-        "$tries" "$goal" "$margin" "$share" "$left" "${sub:--}" "$(grep -c '^bought ' "$work/out.txt")"
+      printf '%s  won   try %d  goal %-9s margin %+d (%+d%%)  time left %s  sub-goal %s  upgrades bought %d delivered %d\n' \
+        "$name" "$tries" "$goal" "$margin" "$share" "$left" "${sub:--}" "$(grep -c '^bought ' "$work/out.txt")" \
+        "$(grep -c '^delivered ' "$work/out.txt")"
       level=$((level + 1))
       tries=0
       enter=()

@@ -444,9 +444,18 @@ std::vector<std::string> BuyUpgrades() {
     if (!market) return bought;
     auto& timers = TimerFramework::UpgradeTimerManager::Instance();
     timers.Init(market, cuisine);
+    auto listener = timers.onItemDelivered.Add([&](const TimerFramework::DeliveredUpgrade& delivered) {
+        if (delivered.item)
+            bought.push_back("delivered " + delivered.item->nameKey + " step " + ToText(delivered.deliveredStep + 1));
+    });
+    if (auto service = TimerFramework::TimerManager::instance) {
+        // A kitchen tried on its own has no start-up, so the timer service has not read the stored timers yet.
+        if (!service->IsInitialized()) service->LoadSavedTimers();
+        // As on the hub: the cuisine's deliveries run, and those the clock has brought since are handed over.
+        service->StartUpgradeTimers(cuisine);
+    }
     UI::UpgradeShop shop(market, cuisine, timers);
     shop.FillItems();
-    if (auto service = TimerFramework::TimerManager::instance) service->StartUpgradeTimers(cuisine);
     auto& economy = *facade->economy;
     for (;;) {
         struct Offer {
@@ -471,12 +480,13 @@ std::vector<std::string> BuyUpgrades() {
         }
         if (best.index < 0) break;
         const auto* item = shop.ItemAt(best.tab, best.index);
-        std::string line = item->nameKey + " step " + ToText(item->upgradeLevel.current + 1) + " for " +
+        std::string line = "bought " + item->nameKey + " step " + ToText(item->upgradeLevel.current + 1) + " for " +
                            ToText(best.price.coins) + " coins";
         if (best.price.gems > 0) line += " and " + ToText(best.price.gems) + " gems";
         if (shop.Buy(best.tab, best.index) != UI::UpgradeShop::BuyResult::Bought) break;
         bought.push_back(line);
     }
+    timers.onItemDelivered.Remove(listener);
     return bought;
 }
 

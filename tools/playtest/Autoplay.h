@@ -28,6 +28,8 @@ std::string LevelSummary();
 /// What a player buys between levels with what the levels paid: in the cuisine being played, the next step of a
 /// kitchen or interior item that is unlocked, fully upgraded in no item and not on its way, the cheapest first,
 /// as long as the wallet holds its whole price (no gems are bought and no video is watched). The purchase is the
-/// upgrade screen's own, so the price is taken and the delivery starts as there. One line per purchase.
+/// upgrade screen's own, so the price is taken and the delivery starts as there. First, as when the hub opens, the
+/// deliveries the clock has brought are handed over. One line per delivery ("delivered ...") and per purchase
+/// ("bought ...").
 std::vector<std::string> BuyUpgrades();
 } // namespace autoplay

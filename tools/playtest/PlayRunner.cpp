@@ -270,7 +270,7 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "buy-upgrades") {
         need(1, "buy-upgrades");
         for (const auto& line : autoplay::BuyUpgrades())
-            std::cout << "bought " << line << "\n";
+            std::cout << line << "\n";
         Frames(1);
     } else if (c == "monkey") {
         need(2, "monkey TAPS");
