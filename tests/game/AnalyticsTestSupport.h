@@ -131,6 +131,7 @@ public:
     void Cancel(platform::HttpRequestId) override {}
     void Poll() override;
     size_t PendingCount() const override { return waiting.size(); }
+    bool WaitForAnswers(std::chrono::milliseconds) override { return true; }
     float Progress(platform::HttpRequestId) const override { return 0; }
     void SetNetworkEnabled(bool enabled) override { status = enabled ? 200 : 0; }
     bool IsNetworkEnabled() const override { return status != 0; }

@@ -136,6 +136,9 @@ void PlayRunner::StartAtLevel(const std::string& levelId) {
 
 void PlayRunner::Frames(int count) {
     for (int i = 0; i < count; ++i) {
+        // Answers reach the game in the frame after their request whatever the server's speed, so that a script
+        // and seed give one run; a request still unanswered after the limit arrives when it does.
+        if (options.http) options.http->WaitForAnswers(std::chrono::seconds(5));
         auto start = std::chrono::steady_clock::now();
         host.Clock().Advance(TimeSpan::FromSeconds(frame));
         carry.clockShiftTicks += TimeSpan::FromSeconds(frame).Ticks();

@@ -160,6 +160,7 @@ HttpRequestId CurlHttpClient::Send(HttpRequest request, HttpCallback onDone) {
     } else {
         {
             std::lock_guard lock(mutex);
+            onTheWay.insert(id);
             toStart.push_back(
                 {id, std::move(request), mode.kind == ServiceMode::Kind::Late ? delay : Clock::duration{}, progress});
         }
@@ -173,13 +174,24 @@ void CurlHttpClient::Cancel(HttpRequestId id) {
     {
         std::lock_guard lock(mutex);
         toCancel.push_back(id);
+        onTheWay.erase(id);
     }
+    answered.notify_all();
     curl_multi_wakeup(Multi(multi));
 }
 
 void CurlHttpClient::Finish(HttpRequestId id, HttpResponse response, Clock::duration delay) {
-    std::lock_guard lock(mutex);
-    finished.push_back({id, std::move(response), Clock::now() + delay});
+    {
+        std::lock_guard lock(mutex);
+        finished.push_back({id, std::move(response), Clock::now() + delay});
+        onTheWay.erase(id);
+    }
+    answered.notify_all();
+}
+
+bool CurlHttpClient::WaitForAnswers(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex);
+    return answered.wait_for(lock, limit, [this] { return onTheWay.empty(); });
 }
 
 float CurlHttpClient::Progress(HttpRequestId id) const {

@@ -3,9 +3,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace platform {
@@ -26,6 +28,7 @@ public:
     void Cancel(HttpRequestId id) override;
     void Poll() override;
     size_t PendingCount() const override { return callbacks.size(); }
+    bool WaitForAnswers(std::chrono::milliseconds limit) override;
     float Progress(HttpRequestId id) const override;
     void SetNetworkEnabled(bool enabled) override { networkEnabled = enabled; }
     bool IsNetworkEnabled() const override { return networkEnabled; }
@@ -61,6 +64,9 @@ private:
     std::vector<Start> toStart;
     std::vector<HttpRequestId> toCancel;
     std::vector<Finished> finished;
+    /// Requests handed to the worker whose answer has not arrived; Finish and Cancel take them off.
+    std::set<HttpRequestId> onTheWay;
+    std::condition_variable answered;
     bool stopping = false;
 
     void* multi = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Lifetime.h"
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -68,6 +69,10 @@ public:
     /// Runs the callbacks of the requests that have finished since the last call, in the order they finished.
     virtual void Poll() = 0;
     virtual size_t PendingCount() const = 0;
+    /// Blocks until every request sent so far has its answer waiting for Poll (a late one once it has arrived),
+    /// or until `limit` has passed; true when none is still on its way. A run that waits for this before every
+    /// frame gets each answer in the same frame every time, however long the server took.
+    virtual bool WaitForAnswers(std::chrono::milliseconds limit) = 0;
     /// The part of a running request's answer received so far, from 0 to 1; 0 when unknown or finished.
     virtual float Progress(HttpRequestId id) const = 0;
     virtual void SetNetworkEnabled(bool enabled) = 0;

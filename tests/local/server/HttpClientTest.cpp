@@ -78,3 +78,17 @@ TEST_F(ServerFixture, SendsMethodsHeadersAndBodiesAsGiven) {
     post.method = platform::HttpMethod::Post;
     EXPECT_TRUE(Wait(post).IsOk());
 }
+
+TEST_F(ServerFixture, WaitingForAnswersLetsOnePollDeliverThemAll) {
+    int answered = 0;
+    for (int i = 0; i < 5; ++i)
+        http.Send({platform::HttpMethod::Get, server->BaseUrl() + "api/globalConfig/serverTime"},
+                  [&](const platform::HttpResponse& response) { answered += response.IsOk() ? 1 : 0; });
+    // A cancelled request is not waited for.
+    http.Cancel(http.Send({platform::HttpMethod::Get, server->BaseUrl() + "api/globalConfig/serverTime"}, {}));
+    EXPECT_TRUE(http.WaitForAnswers(std::chrono::seconds(10)));
+    http.Poll();
+    EXPECT_EQ(answered, 5);
+    EXPECT_EQ(http.PendingCount(), 0u);
+    EXPECT_TRUE(http.WaitForAnswers(std::chrono::milliseconds(0)));
+}

@@ -48,6 +48,7 @@ public:
         }
     }
     size_t PendingCount() const override { return pending.size(); }
+    bool WaitForAnswers(std::chrono::milliseconds) override { return true; }
     float Progress(platform::HttpRequestId) const override { return 0; }
     void SetNetworkEnabled(bool) override {}
     bool IsNetworkEnabled() const override { return true; }
