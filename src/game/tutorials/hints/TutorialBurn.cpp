@@ -12,6 +12,8 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationsHandler.h"
+#include "game/kitchen/stations/food/ContainerControl.h"
+#include "game/kitchen/stations/food/Food.h"
 #include "game/tutorials/controller/TutorialController.h"
 #include "game/tutorials/data/TutorialData.h"
 
@@ -41,6 +43,18 @@ void ForEachStation(const std::function<void(StationControl&)>& action) {
     if (auto controller = Controller())
         for (auto& station : controller->stationControls)
             if (station) action(*station);
+}
+
+// Whether the chef can take the burnt food off the station when it gets there: with a free hand, or, with both
+// hands full, by the swap the station makes for a held food it accepts (a burnt held food is never put down, and
+// a station that does not swap gives nothing to full hands).
+bool ChefCanTakeBurntFood(const StationControl& station, const PlayerMovementController& player) {
+    if (player.IsAnyOneHandEmpty()) return true;
+    bool swaps = station.stationType == StationType::ProcessStation ||
+                 station.stationType == StationType::MixingStation ||
+                 station.stationType == StationType::ToppingStation;
+    return swaps && !station.disableSwap && station.stationStatus == StationStatus::Full &&
+           static_cast<bool>(station.GetValidContainer());
 }
 
 } // namespace
@@ -132,7 +146,9 @@ void TutorialBurn::FoodItemBurned(Ref<StationControl> station) {
     foodBurnedAtStation = station;
     auto controller = Controller();
     auto player = controller ? controller->_player : Ref<PlayerMovementController>{};
-    if (!player || player->IsAnyOneHandEmpty() || station->GetValidContainerTest()) {
+    // The lesson points at the burnt station only when the chef can take the item there; otherwise the step could
+    // never be done and the paused level would never end, so it waits for a free hand.
+    if (!player || ChefCanTakeBurntFood(*station, *player)) {
         StartBurnTutorial(station);
         return;
     }

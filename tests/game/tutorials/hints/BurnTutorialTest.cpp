@@ -2,6 +2,7 @@
 #include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
+#include "game/kitchen/stations/food/Food.h"
 #include "game/tutorials/controller/TutorialController.h"
 #include "game/tutorials/hints/TutorialBurn.h"
 
@@ -69,6 +70,59 @@ TEST_F(BurnTutorialTest, TheLevelResultDropsTheWaitForAHand) {
     burn->PlayerAnyHandGotEmpty();
     EXPECT_FALSE(burn->isBurnTutorialStarted);
     EXPECT_FALSE(Logged("Unable to find TRASH STATION"));
+}
+
+// The lesson starts only when the chef can take the burnt item at its station; otherwise its step could never be
+// done and the paused level would never end. A start is seen here as the missing bin's error line, a wait as
+// the armed wait for a free hand.
+TEST_F(BurnTutorialTest, StartsOnlyWhenTheChefCanTakeTheBurntItem) {
+    struct Case {
+        const char* name;
+        StationType type;
+        bool disableSwap;
+        bool heldBurnt;
+        bool heldAccepted;
+        bool freeHand;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"a free hand takes it", StationType::ProcessStation, false, false, false, true, true},
+        {"an accepted food is swapped", StationType::ProcessStation, false, false, true, false, true},
+        {"a topping station swaps full hands too", StationType::ToppingStation, false, false, true, false, true},
+        {"a held burnt food is never put down", StationType::ProcessStation, false, true, true, false, false},
+        {"a station that does not swap", StationType::ProcessStation, true, false, true, false, false},
+        {"a drink station gives nothing to full hands", StationType::DrinkStation, false, false, true, false, false},
+        {"nothing held fits", StationType::ProcessStation, false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logged.clear();
+        grill->stationType = c.type;
+        grill->disableSwap = c.disableSwap;
+        grill->stationStatus = StationStatus::Full;
+        grill->playerMovementController = controller->_player;
+        grill->stationData.validFoods = {ValidFood{Stations::Station01, StationType::RawStation}};
+        List<Ref<Object>> foods;
+        for (auto& hand : controller->_player->containers) {
+            auto food = Object::Create("food", hand->ObjectRef())->AddComponent<Food>();
+            food->processes = c.heldAccepted ? Stations::Station01 : Stations::Station08;
+            food->lastProcessType = StationType::DrinkStation;
+            food->foodStatus = c.heldBurnt ? FoodState::Burn : FoodState::ReadyToServe;
+            hand->food = food;
+            hand->containerStatus = ContainerStatus::Full;
+            foods.Add(food->ObjectRef());
+        }
+        if (c.freeHand) {
+            controller->_player->containers[0]->food = {};
+            controller->_player->containers[0]->containerStatus = ContainerStatus::Empty;
+        }
+        burn->FoodItemBurned(grill);
+        EXPECT_EQ(Logged("Unable to find TRASH STATION"), c.starts);
+        EXPECT_EQ(burn->isBurnTriggerred, !c.starts);
+        burn->LevelResult(false);
+        for (auto& food : foods)
+            DestroyImmediate(food);
+    }
 }
 
 } // namespace
