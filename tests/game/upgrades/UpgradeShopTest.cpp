@@ -223,8 +223,14 @@ TEST_F(UpgradeShopTest, AVideoReportsItsRewardAndTheTimeTakenOffAndOnlyTheKitche
         {UpgradeTab::Kitchen, {"Video_Ad_Reward_given", "Video_Ad_Time_Reduction", "Video_Ad_Completed"}},
         {UpgradeTab::Interior, {"Video_Ad_Reward_given", "Video_Ad_Time_Reduction"}},
     };
+    const std::string interior = R"({"cuisineID": "W01_C01", "upgradeJson": {"interiorUpgradeItems": [{"itemID":
+        "W01_C01_Table_Driftwood", "unlockAtLevel": 0, "upgrades": [{"fame": 10, "upgradeCost": {"CurrencyCost": []},
+        "deliveryTime": {"seconds": 300}}, {}]}]}})";
     for (const auto& c : cases) {
-        Open();
+        if (c.tab == UpgradeTab::Kitchen)
+            Open();
+        else
+            Open(interior);
         Fund(100000, 1000, 100);
         ASSERT_EQ(shop->Buy(c.tab, 0), UpgradeShop::BuyResult::Bought);
         std::vector<std::string> names, texts;
