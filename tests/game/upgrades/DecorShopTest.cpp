@@ -1,6 +1,7 @@
 #include "game/upgrades/decor/DecorShop.h"
 #include "../store/StoreFixture.h"
 #include "base/Json.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/core/persistence/EconomyHandler.h"
 
 #include <gtest/gtest.h>
@@ -74,4 +75,24 @@ TEST_F(DecorShopTest, VideosCountAcrossRestartsAndTheLastOneCostsNoCurrency) {
     EXPECT_EQ(facade->economy->GetFame(0, 0), 30);
     EXPECT_EQ(shop->VideoWatched(0, 2), 3);
     EXPECT_EQ(facade->economy->GetFame(0, 0), 30);
+}
+
+TEST_F(DecorShopTest, EachVideoReportsTheCountSoFarAndWhetherItObtainedTheItem) {
+    Open();
+    std::vector<std::string> reports;
+    auto listener = AnalyticsManager::SetEventAction([&](std::string name, std::string parameters) {
+        if (name == "Video_Ad_Decor") reports.push_back(std::move(parameters));
+    });
+    for (int i = 0; i < 3; ++i)
+        shop->VideoWatched(0, 2);
+    AnalyticsManager::RemoveEventAction(listener);
+    ASSERT_EQ(reports.size(), 3u);
+    const std::string id = data->decorUpgradeGroups[0].decorUpgrades[2].itemID;
+    const char* expected[] = {"[upgrade_level, 1], [isUpgradeCompleted, False]",
+                              "[upgrade_level, 2], [isUpgradeCompleted, False]",
+                              "[upgrade_level, 3], [isUpgradeCompleted, True]"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(reports[i].find("[item_id, " + id + "]"), std::string::npos) << reports[i];
+        EXPECT_NE(reports[i].find(expected[i]), std::string::npos) << reports[i];
+    }
 }

@@ -1,6 +1,7 @@
 #include "game/upgrades/screen/UpgradeShop.h"
 #include "../store/StoreFixture.h"
 #include "base/Json.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/kitchen/stations/StationSave.h"
@@ -211,4 +212,41 @@ TEST_F(UpgradeShopTest, APurchaseTellsTheChallengesItsCoinsAndCountsTheStepsLeft
     auto counts = shop->CountUpgrades();
     EXPECT_EQ(counts.available, 3);
     EXPECT_EQ(counts.completed, 0);
+}
+
+TEST_F(UpgradeShopTest, AVideoReportsItsRewardAndTheTimeTakenOffAndOnlyTheKitchenItsCompletion) {
+    struct Case {
+        UpgradeTab tab;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {UpgradeTab::Kitchen, {"Video_Ad_Reward_given", "Video_Ad_Time_Reduction", "Video_Ad_Completed"}},
+        {UpgradeTab::Interior, {"Video_Ad_Reward_given", "Video_Ad_Time_Reduction"}},
+    };
+    const std::string interior = R"({"cuisineID": "W01_C01", "upgradeJson": {"interiorUpgradeItems": [{"itemID":
+        "W01_C01_Table_Driftwood", "unlockAtLevel": 0, "upgrades": [{"fame": 10, "upgradeCost": {"CurrencyCost": []},
+        "deliveryTime": {"seconds": 300}}, {}]}]}})";
+    for (const auto& c : cases) {
+        if (c.tab == UpgradeTab::Kitchen)
+            Open();
+        else
+            Open(interior);
+        Fund(100000, 1000, 100);
+        ASSERT_EQ(shop->Buy(c.tab, 0), UpgradeShop::BuyResult::Bought);
+        std::vector<std::string> names, texts;
+        auto listener = AnalyticsManager::SetEventAction([&](std::string name, std::string parameters) {
+            if (name.rfind("Video_Ad", 0) != 0) return;
+            names.push_back(std::move(name));
+            texts.push_back(std::move(parameters));
+        });
+        if (c.tab == UpgradeTab::Kitchen)
+            shop->OnKitchenAdSuccess(0);
+        else
+            shop->OnInteriorAdSuccess(0);
+        AnalyticsManager::RemoveEventAction(listener);
+        EXPECT_EQ(names, c.events) << EnumName(c.tab);
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_NE(texts[1].find(shop->ItemAt(c.tab, 0)->GetTimerID()), std::string::npos) << texts[1];
+        EXPECT_NE(texts[0].find("UPGRADE_DELIVERY_TIME_REDUCE"), std::string::npos) << texts[0];
+    }
 }

@@ -632,6 +632,11 @@ void DecorTabController::OnDecorAdSuccess() {
     if (facade)
         AnalyticsMediator::FireEvent("Video_Ad_Completed", "Upgrade", "DECOR", DataProvider::GetSessionNumber(),
                                      facade->levelNumber(), facade->cuisineNumber());
+    UpdateDecorRewardAfterAds();
+}
+
+void DecorTabController::UpdateDecorRewardAfterAds() {
+    if (!shop || !data || selectedGroup >= data->decorUpgradeGroups.Count()) return;
     const auto& items = data->decorUpgradeGroups[selectedGroup].decorUpgrades;
     int j = items.FindIndex([&](const DecorUpgrade& item) { return item.itemID == adWatchID; });
     adWatchID.clear();

@@ -124,6 +124,8 @@ public:
     void DecorListApplyCallback(int index);
     void DecorItemRefresh();
     void OnDecorAdSuccess();
+    /// Counts the video for the item it was watched for; the last one obtains and places the item.
+    void UpdateDecorRewardAfterAds();
     void MoveLeft();
     void MoveRight();
     void ClosePlacementButtons();

@@ -283,6 +283,8 @@ Routine DeliveryScreenController::OpenLevelUpPage() {
     if (rewardsPageFameValue)
         rewardsPageFameValue->SetText(std::to_string(progress->Required()) + "/" +
                                       std::to_string(progress->Required()));
+    // The currency bars wait off screen until the chest is collected.
+    if (fameRewardsContainer) fameRewardsContainer->SetHUD();
     Show(yourPrizeText, false);
     auto* rewards = RewardFramework::RewardManager::instance
                         ? RewardFramework::RewardManager::instance->GetRewardCollection(chestName, true)

@@ -509,14 +509,22 @@ void UpgradeScreenController::DeliverNowCallback() {
 }
 
 void UpgradeScreenController::ShowVideoAd(PointName point, std::function<void()> completed) {
-    auto failed = [] {
+    auto report = [](const char* eventName) {
+        if (auto* facade = DataProvider::instance.TryGet())
+            AnalyticsMediator::FireEvent(eventName, "Upgrade", "REDUCEDELIVERYTIME", DataProvider::GetSessionNumber(),
+                                         facade->levelNumber(), facade->cuisineNumber());
+    };
+    auto closed = [report] { report("Video_Ad_Closed"); };
+    auto failed = [report] {
         auto popups = Kelvane::Popup::VxPopupFlow::Instance();
         if (popups && popups->_globalPopups) popups->_globalPopups->ShowAdFailedPopup();
+        report("Video_Ad_Failed");
     };
-    AdService::ShowVideoAd(Screens::Upgrade, point, [] {}, std::move(completed), failed, "");
+    AdService::ShowVideoAd(Screens::Upgrade, point, closed, std::move(completed), failed, "");
 }
 
 void UpgradeScreenController::WatchVideo() {
+    adWatchType = currentTab == UpgradeTab::Kitchen ? UPGRADESCREENADSTYPE::KITCHEN : UPGRADESCREENADSTYPE::INTERIOR;
     auto self = Ref(this);
     ShowVideoAd(PointName::REDUCEDELIVERYTIME, [self] {
         if (self) self->RewardedVideoCompleted();
@@ -524,8 +532,21 @@ void UpgradeScreenController::WatchVideo() {
 }
 
 void UpgradeScreenController::RewardedVideoCompleted() {
+    // The decor tab's videos bring their own reward (the decor tab controller).
+    auto kind = std::exchange(adWatchType, UPGRADESCREENADSTYPE::NONE);
+    if (kind == UPGRADESCREENADSTYPE::KITCHEN) OnKitchenAdSuccess();
+    if (kind == UPGRADESCREENADSTYPE::INTERIOR) OnInteriorAdSuccess();
+}
+
+void UpgradeScreenController::OnKitchenAdSuccess() {
     if (!shop) return;
-    shop->ReduceDeliveryTime(currentTab, selectedIndex);
+    shop->OnKitchenAdSuccess(selectedIndex);
+    if (shop) ShowPanel();
+}
+
+void UpgradeScreenController::OnInteriorAdSuccess() {
+    if (!shop) return;
+    shop->OnInteriorAdSuccess(selectedIndex);
     if (shop) ShowPanel();
 }
 

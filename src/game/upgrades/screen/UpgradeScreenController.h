@@ -21,6 +21,9 @@ namespace UI {
 
 class UpgradeEffectsUI;
 
+/// The kind of rewarded video the upgrade screen asked for.
+enum class UPGRADESCREENADSTYPE { NONE = 0, KITCHEN = 1, INTERIOR = 2, DECOR = 3 };
+
 /// How the panel lays out a step's price. The entries are read in order: a coin or bank-note entry shows alone,
 /// and a gem entry of at least 1 that follows shows beside it, so coins then gems show both while gems then coins
 /// show the coins alone. The shown amount is the last coin or bank-note entry's; a bank note shows its own picture.
@@ -48,7 +51,11 @@ public:
     void DeliverNowCallback();
     /// The rewarded video that speeds the shown item's delivery up.
     void WatchVideo();
+    /// The reward of a video watched to the end, by the kind of video asked for.
     void RewardedVideoCompleted();
+    /// The reward of a video on the kitchen or the interior tab: the shown item's time reduction and its reports.
+    void OnKitchenAdSuccess();
+    void OnInteriorAdSuccess();
     /// A rewarded video for the upgrade screen at that point; `completed` runs when it was watched to the end,
     /// a failure shows the failed-video popup.
     static void ShowVideoAd(PointName point, std::function<void()> completed);
@@ -161,6 +168,7 @@ private:
     std::unique_ptr<UpgradeShop> shop;
     List<Ref<Object>> rows;
     UpgradeTab currentTab = UpgradeTab::Kitchen;
+    UPGRADESCREENADSTYPE adWatchType = UPGRADESCREENADSTYPE::NONE;
     int selectedIndex = 0;
     ListenerId deliveredListener{};
     int tempCoin = 0;
@@ -177,7 +185,7 @@ public:
              deliveryTimeFGRectTrans, truckRectTrans, deliveryFGMin, deliveryFGMax, deliveryFGHeight, truckMin,
              truckMax, watchVideoLabel)
     OPERATIONS(UpgradeScreenController, OpenKitchen, OpenInterior, UpgradeCallback, DeliverNowCallback, WatchVideo,
-               RewardedVideoCompleted)
+               RewardedVideoCompleted, OnKitchenAdSuccess, OnInteriorAdSuccess)
 };
 
 } // namespace UI

@@ -149,6 +149,11 @@ UpgradeShop::DeliverNowResult UpgradeShop::DeliverNow(UpgradeTab tab, int index,
 DeliveryRules::AdOutcome UpgradeShop::ReduceDeliveryTime(UpgradeTab tab, int index) {
     UpgradeItem* item = ItemAt(tab, index);
     if (!item || !timers.IsDelivering(item->GetTimerID())) return {};
+    if (auto* facade = DataProvider::instance.TryGet())
+        AnalyticsMediator::FireVideoAdRewardGivenEvent(
+            "Upgrade", "UPGRADE", DataProvider::GetSessionNumber(), facade->levelNumber(),
+            "UPGRADE_DELIVERY_TIME_REDUCE", _timeToReduce, 0, 0, facade->economy->GetCurrency(facade->worldNumber()),
+            facade->cuisineNumber());
     auto outcome = DeliveryRules::AdReduction(timers.GetTime(item->GetTimerID()), cutoffSeconds);
     if (outcome.deliverNow) {
         timers.DeliverNow(item->GetTimerID(), tab);
@@ -159,6 +164,29 @@ DeliveryRules::AdOutcome UpgradeShop::ReduceDeliveryTime(UpgradeTab tab, int ind
     AnalyticsMediator::Video_Ad_Time_Reduction(item->GetTimerID(), item->upgradeLevel.current,
                                                item->upgradeLevel.current + 1 >=
                                                    static_cast<int>(item->upgrades.size()));
+    return outcome;
+}
+
+void UpgradeShop::ReportTimeReduction(UpgradeTab tab, int index) const {
+    const UpgradeItem* item = ItemAt(tab, index);
+    if (!item) return;
+    // The delivery a video finished has already raised the item's level.
+    AnalyticsMediator::Video_Ad_Time_Reduction(item->GetTimerID(), item->upgradeLevel.current,
+                                               item->upgradeLevel.current == item->upgrades.Count());
+}
+
+DeliveryRules::AdOutcome UpgradeShop::OnKitchenAdSuccess(int index) {
+    auto outcome = ReduceDeliveryTime(UpgradeTab::Kitchen, index);
+    ReportTimeReduction(UpgradeTab::Kitchen, index);
+    if (auto* facade = DataProvider::instance.TryGet())
+        AnalyticsMediator::FireEvent("Video_Ad_Completed", "Upgrade", "REDUCEDELIVERYTIME",
+                                     DataProvider::GetSessionNumber(), facade->levelNumber(), facade->cuisineNumber());
+    return outcome;
+}
+
+DeliveryRules::AdOutcome UpgradeShop::OnInteriorAdSuccess(int index) {
+    auto outcome = ReduceDeliveryTime(UpgradeTab::Interior, index);
+    ReportTimeReduction(UpgradeTab::Interior, index);
     return outcome;
 }
 

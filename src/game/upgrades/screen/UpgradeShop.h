@@ -48,7 +48,13 @@ public:
     /// worked out from its remaining time.
     DeliverNowResult DeliverNow(UpgradeTab tab, int index, bool itemFree = false);
     /// A rewarded video's reward for the item: half the remaining time above the cut-off, else delivered for free.
+    /// Reports the reward first, with the seconds the previous video took off.
     DeliveryRules::AdOutcome ReduceDeliveryTime(UpgradeTab tab, int index);
+    /// A completed video on the kitchen tab: the time reduction, then "Video_Ad_Time_Reduction" and
+    /// "Video_Ad_Completed".
+    DeliveryRules::AdOutcome OnKitchenAdSuccess(int index);
+    /// A completed video on the interior tab: the time reduction and "Video_Ad_Time_Reduction" only.
+    DeliveryRules::AdOutcome OnInteriorAdSuccess(int index);
 
     UpgradeItem* ItemAt(UpgradeTab tab, int index) const;
 
@@ -73,6 +79,8 @@ public:
     int _timeToReduce = 0;
 
 private:
+    void ReportTimeReduction(UpgradeTab tab, int index) const;
+
     Shared<UpgradeData> data;
     std::string cuisineId;
     TimerFramework::UpgradeTimerManager& timers;
