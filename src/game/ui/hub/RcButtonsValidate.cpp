@@ -23,18 +23,31 @@ RcButtonsValidate::Progress LatestProgress() {
 
 } // namespace
 
-RcButtonsValidate::RcButtonsValidate(List<ButtonValidateList> buttons)
-    : RcButtonsValidate(std::move(buttons), CurrentConfig(), LatestProgress) {}
+RcButtonsValidate::RcButtonsValidate(List<ButtonValidateList> buttons_)
+    : configSource(CurrentConfig), progress(LatestProgress) {
+    Start(std::move(buttons_));
+}
 
 RcButtonsValidate::RcButtonsValidate(List<ButtonValidateList> buttons_, Shared<GameRemoteData::RButtonsConfig> config_,
                                      ProgressReader progress_)
-    : config(std::move(config_)), progress(std::move(progress_)) {
+    : configSource([config = std::move(config_)] { return config; }), progress(std::move(progress_)) {
+    Start(std::move(buttons_));
+}
+
+void RcButtonsValidate::Start(List<ButtonValidateList> buttons_) {
+    auto config = ButtonConfigData();
     if (!config || !config->enableButtonConfig) return;
     buttons = std::move(buttons_);
     ValidateButton();
 }
 
+Shared<GameRemoteData::RButtonsConfig> RcButtonsValidate::ButtonConfigData() const {
+    return configSource ? configSource() : nullptr;
+}
+
 void RcButtonsValidate::ValidateButton() {
+    auto config = ButtonConfigData();
+    if (!config) return;
     for (const auto& gate : config->buttonConfigData) {
         int at = buttons.FindIndex([&](const ButtonValidateList& b) { return b.buttonId == gate.buttonId; });
         if (at < 0 || isUnlocked(gate)) continue;

@@ -41,12 +41,16 @@ public:
                       ProgressReader progress);
 
     void ValidateButton();
+    /// The button gates of the remote data set as they are now, looked up on every call.
+    Shared<GameRemoteData::RButtonsConfig> ButtonConfigData() const;
     /// Whether the player has reached the gate; false (and logged) when the progress cannot be read.
     bool isUnlocked(const RButtonConfigData& gate) const;
     static bool IsReached(const RButtonConfigData& gate, const Progress& latest);
 
 private:
+    void Start(List<ButtonValidateList> buttons);
+
     List<ButtonValidateList> buttons;
-    Shared<GameRemoteData::RButtonsConfig> config;
+    std::function<Shared<GameRemoteData::RButtonsConfig>()> configSource;
     ProgressReader progress;
 };

@@ -19,6 +19,7 @@
 
 #include "game/tutorials/controller/TutorialController.h"
 #include "game/tutorials/data/TutorialData.h"
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -195,10 +196,49 @@ void TooltipController::Place() {
     auto manager = TooltipManager::instance;
     if (!_trans || !rect || !manager) return;
     rect->SetAnchoredPosition(manager->TargetToCanvas(_trans, _offset));
+    KeepInside();
+}
+
+Vec2 ShiftInside(const Rect& box, const Rect& bounds, float margin) {
+    auto axis = [margin](float low, float size, float boundLow, float boundSize) {
+        float least = boundLow + margin;
+        float most = boundLow + boundSize - margin;
+        if (low + size > most) return std::max(most - size, least) - low;
+        if (low < least) return least - low;
+        return 0.0f;
+    };
+    float dx = axis(box.x, box.width, bounds.x, bounds.width);
+    // Too tall for the bounds: the top edge stays in, where the text starts.
+    float top = bounds.y + bounds.height - margin;
+    float dy = box.height > bounds.height - 2 * margin ? top - (box.y + box.height)
+                                                       : axis(box.y, box.height, bounds.y, bounds.height);
+    return {dx, dy};
+}
+
+void TooltipController::KeepInside() {
+    if (!rect || !backgroundRect) return;
+    // Measured at the bubble's laid-out size, in the canvas rectangle the point sits in: the bubble's own
+    // grow-in scale does not count, the point's scale does.
+    constexpr float Margin = 16;
+    float scale = ObjectRef()->transform().localScale.x;
+    if (scale <= 0) return;
+    Rect bounds = rect->ParentRect();
+    Vec2 anchorAt{bounds.x + bounds.width * rect->anchorMin.x, bounds.y + bounds.height * rect->anchorMin.y};
+    Vec2 at = anchorAt + rect->anchoredPosition;
+    Rect local = backgroundRect->GetRect();
+    Rect own = rect->GetRect();
+    Vec2 hang{own.x + own.width * backgroundRect->anchorMin.x, own.y + own.height * backgroundRect->anchorMin.y};
+    Rect box{at.x + (hang.x + local.x) * scale, at.y + (hang.y + local.y) * scale, local.width * scale,
+             local.height * scale};
+    Vec2 shift = ShiftInside(box, bounds, Margin);
+    backgroundRect->SetAnchoredPosition({shift.x / scale, shift.y / scale});
 }
 
 void TooltipController::LateUpdate() {
-    if (_ifFollowTrans) Place();
+    if (_ifFollowTrans)
+        Place();
+    else
+        KeepInside();
 }
 
 void TooltipController::ForcedClose() {

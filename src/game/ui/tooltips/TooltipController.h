@@ -16,6 +16,10 @@ class RectTransform;
 /// One tooltip object of the pool: lays out the bubble on the side of its target, fills its text, follows the
 /// target, closes by its rules and plays its exit before it goes back to the pool (inactive). Only the tooltip
 /// service shows it; callers close it through the service.
+/// How far to move `box` so that it lies inside `bounds` with `margin` to spare on every side; a box too large
+/// for the bounds keeps its left or top edge inside.
+Vec2 ShiftInside(const Rect& box, const Rect& bounds, float margin);
+
 class TooltipController : public Component {
 public:
     TooltipType tooltipType = TooltipType::None;
@@ -54,6 +58,8 @@ private:
     void SetOkayButton(bool shown);
     void ShowBubble(bool shown);
     void Place();
+    /// Moves the bubble on its point so that it keeps inside the tooltip canvas.
+    void KeepInside();
     void StartExit();
     Routine DoExitAnimation(int index);
     Routine TimedExit();

@@ -224,3 +224,44 @@ TEST_F(TooltipServiceTest, AMarkedTooltipIsNotShownByATapWhileATutorialIgnoresBa
 }
 
 } // namespace
+
+TEST(TooltipShiftInside, MovesABoxBackInsideItsBoundsWithTheMargin) {
+    const Rect bounds{-720, -540, 1440, 1080};
+    struct Case {
+        Rect box;
+        Vec2 shift;
+    } cases[] = {
+        {{-100, -50, 200, 100}, {0, 0}},     // inside: stays
+        {{600, -50, 560, 100}, {-456, 0}},   // past the right edge
+        {{-800, -50, 200, 100}, {96, 0}},    // past the left edge
+        {{-100, 500, 200, 100}, {0, -76}},   // past the top
+        {{-100, -600, 200, 100}, {0, 76}},   // past the bottom
+        {{500, -50, 1600, 100}, {-1204, 0}}, // wider than the bounds: the left edge stays in
+        {{-100, 0, 200, 1200}, {0, -676}},   // taller than the bounds: the top edge stays in
+    };
+    for (const auto& [box, shift] : cases) {
+        auto got = ShiftInside(box, bounds, 16);
+        EXPECT_FLOAT_EQ(got.x, shift.x) << box.x << "," << box.y;
+        EXPECT_FLOAT_EQ(got.y, shift.y) << box.x << "," << box.y;
+    }
+}
+
+TEST_F(TooltipServiceTest, ABubbleNearTheEdgeKeepsInsideTheCanvas) {
+    auto tooltip = Show(Args(TooltipType::UI));
+    auto canvasRect = tooltip->ObjectRef()->Parent()->GetComponent<RectTransform>();
+    canvasRect->SetSizeDelta({1440, 1080});
+    auto point = tooltip->GetComponent<RectTransform>();
+    tooltip->backgroundRect->SetSizeDelta({560, 100});
+    tooltip->ObjectRef()->transform().localScale = Vec3{1.5f, 1.5f, 1.5f};
+    point->SetAnchoredPosition({600, 0}); // the bubble hangs centred above its point
+    Frames(1);
+    auto corners = tooltip->backgroundRect->GetWorldCorners();
+    auto rootCorners = canvasRect->GetWorldCorners();
+    EXPECT_LE(corners[2].x, rootCorners[2].x);
+    EXPECT_GE(corners[0].x, rootCorners[0].x);
+    EXPECT_FLOAT_EQ(tooltip->backgroundRect->anchoredPosition.x, (720 - 16 - (600 + 280 * 1.5f)) / 1.5f);
+
+    point->SetAnchoredPosition({0, 0});
+    Frames(1);
+    EXPECT_FLOAT_EQ(tooltip->backgroundRect->anchoredPosition.x, 0);
+}
