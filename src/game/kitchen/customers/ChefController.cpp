@@ -146,6 +146,45 @@ void ChefController::ActivateZMask(bool setActive) {
     if (zMask) zMask->SetActive(setActive);
 }
 
+void ChefController::ShowTrailVFX() {
+    if (chefTrailVfxObj) chefTrailVfxObj->SetActive(true);
+}
+
+void ChefController::HideTrailVFX() {
+    if (chefTrailVFX_1) chefTrailVFX_1->object().SetActive(false);
+}
+
+void ChefController::SetChefObjectLayer(int upIndex, ChefAnimPoses animName, float animCustomSpeed, bool customAnimPlay,
+                                        std::string layerName, bool isTapToContinue) {
+    animSpeed = animCustomSpeed;
+    isAnimLoopPlay = customAnimPlay;
+    if (upIndex == 3 && layerName == "Default") {
+        isTutPlay = true;
+        layerName = "Tutorial";
+    } else {
+        isTutPlay = layerName == "UITutorial";
+    }
+    ActivateZMask(isTutPlay);
+    if (anim)
+        for (auto& skeleton : anim->object().GetComponentsInChildren<SkeletonAnimation>(true)) {
+            skeleton->sortingLayerName = layerName;
+            skeleton->sortingOrder = upIndex;
+        }
+    PlayAnim(std::string(EnumName(animName)), animSpeed, isAnimLoopPlay);
+    ShowAnimatedHand(isTapToContinue);
+}
+
+void ChefController::ShowAnimatedHand(bool isTapToContinue) {
+    if (animatedHand) animatedHand->SetActive(false);
+    handAnimationTween.Stop();
+    if (isTapToContinue && GameManager::IsW01C01L01Running()) handAnimationTween = StartRoutine(ShowHandAfter(3));
+}
+
+Routine ChefController::ShowHandAfter(float seconds) {
+    co_await WaitRealSeconds(seconds);
+    if (animatedHand) animatedHand->SetActive(true);
+}
+
 void ChefController::Face(float x) {
     if (!anim) return;
     Vec3& s = anim->transform().localScale;

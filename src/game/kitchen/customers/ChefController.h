@@ -6,6 +6,7 @@
 #include "game/kitchen/customers/CharacterTransform.h"
 #include "game/kitchen/customers/ChefLines.h"
 #include "game/kitchen/customers/PatienceHandler.h"
+#include "game/tutorials/data/TutorialRecords.h"
 
 #include <string>
 
@@ -60,6 +61,24 @@ public:
     void PlayBoosterVFX(int index);
     void HideBoosterVFX();
     void ActivateZMask(bool setActive);
+    /// The dash trail's object on, and the first trail effect's object off.
+    void ShowTrailVFX();
+    void HideTrailVFX();
+    void PlayOvAnticipation() { PlayAnim(anticipationAnim, 1, false); }
+    /// Plays `anim` once when the count has reached its limit.
+    void PlayChefExpressionAnim(int curIndex, int expIndex, const std::string& anim) {
+        if (curIndex >= expIndex) PlayAnim(anim, 1, false);
+    }
+    /// Stages the chef for a tutorial step: its renderers' layer and order, the z-mask, the pose and the tap hint.
+    /// Order 3 on "Default" and "UITutorial" stage it; any other layer ends the staging.
+    void SetChefObjectLayer(int upIndex, ChefAnimPoses animName, float animCustomSpeed, bool customAnimPlay,
+                            std::string layerName, bool isTapToContinue);
+    /// Hides the chef's tap hint; in the very first level, with `isTapToContinue`, shows it again after 3 s of
+    /// real time.
+    void ShowAnimatedHand(bool isTapToContinue);
+    float animSpeed = 1;
+    bool isAnimLoopPlay = false;
+    RoutineHandle handAnimationTween;
     void SetToIdle();
     /// Shows the chef once the remote chef-unlock level is open and hides it before; true when shown. The kitchen
     /// scene stays loaded from level to level, so every level start asks again.
@@ -81,6 +100,7 @@ protected:
 private:
     void WalkAbility(const List<Ref<Object>>& path, float speedFactor, float animSpeed, std::string arrival);
     Routine AfterArrival(std::string animation, bool freeze);
+    Routine ShowHandAfter(float seconds);
     Routine FlashFor(Ref<ParticleSystem> a, Ref<ParticleSystem> b, float wait, float shown);
     Routine IdleAfterFirstLevel();
     Routine StopSkid();

@@ -271,6 +271,25 @@ BOOSTER ComboBarHandler::GetActiveType() const {
     return comboTierList[activeTierIndex].booster->GetPowerUpType();
 }
 
+std::shared_ptr<BaseBooster> ComboBarHandler::GetActivePowerUp() const {
+    if (activeTierIndex < 0 || activeTierIndex >= comboTierList.Count()) return nullptr;
+    return comboTierList[activeTierIndex].booster;
+}
+
+List<bool> ComboBarHandler::GetLockedStatuses() const {
+    List<bool> out;
+    for (const auto& t : comboTierList)
+        out.Add(t.tier.isLocked);
+    return out;
+}
+
+List<int> ComboBarHandler::GetComboTierUnlockLevels() const {
+    List<int> out;
+    for (const auto& t : comboTierList)
+        out.Add(t.tier.UnlockedAtLevel);
+    return out;
+}
+
 void ComboBarHandler::Update() {
     Step(Time::DeltaTime());
 }

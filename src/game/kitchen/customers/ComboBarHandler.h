@@ -5,6 +5,7 @@
 #include "game/core/persistence/records/PowerUpData.h"
 #include "game/kitchen/customers/ComboTier.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,10 @@ struct ComboTierState {
     const ServePhase& Phase(int index) const;
     /// Moves to the next phase for a fast serve, else back to the default one; the new phase's multiplier.
     float GetBonusPoints(float timeSinceLastServed);
+    /// The phase a fast serve would move to, without moving; the last phase stays.
+    const ServePhase& GetNextPhase() const { return Phase(std::min(currentPhase.value_or(0) + 1, 3)); }
+    /// The multiplier of the current phase (the default one before the first serve).
+    float GetCurrentBonus() const { return Phase(currentPhase.value_or(0)).bonusMultiplier; }
     /// Adds one serve; true when the tier became full.
     bool Served(float timeSinceLastServed, bool fillCompletely);
     void Decay(float seconds);
@@ -66,6 +71,11 @@ public:
     void Pause();
     void Resume();
     BOOSTER GetActiveType() const;
+    /// The active tier's booster; none when no tier is active.
+    std::shared_ptr<BaseBooster> GetActivePowerUp() const;
+    /// Every tier's lock state and unlock level, in tier order.
+    List<bool> GetLockedStatuses() const;
+    List<int> GetComboTierUnlockLevels() const;
     float GetTimeSince() const { return timeSinceLastServed; }
     /// One frame of `seconds`: the serve clock, the filling tier's decay and the drain.
     void Step(float seconds);

@@ -8,8 +8,16 @@
 #include "game/kitchen/level/LevelData.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/tutorials/controller/TutorialController.h"
+#include "game/ui/framework/links/UILink.h"
 
 REGISTER(CustomerArrivalHandler)
+
+void CustomerArrivalHandler::Start() {
+    // The HUD's guest counter follows every guest who takes a seat.
+    customerRemainingUpdateCallback.Add(*this, [](int remaining) {
+        if (auto link = UILink::instance) link->UpdateRaminingCustomer(remaining);
+    });
+}
 
 void CustomerArrivalHandler::SetUpCustomerArrival() {
     levelData = nullptr;

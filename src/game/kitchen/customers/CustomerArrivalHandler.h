@@ -53,6 +53,9 @@ public:
     void RegisterAllCustomersCreatedCallback(Delegate<> d) { OnAllCustomersCreatedCallback.Add(std::move(d)); }
     void UnregisterAllCustomersCreatedCallback(const Delegate<>& d) { OnAllCustomersCreatedCallback.Remove(d); }
 
+protected:
+    void Start() override;
+
 private:
     Routine CreationRoutine();
     Routine WaitForAllLeft();

@@ -671,6 +671,16 @@ void CustomerControl::ShowCandyVFXWithDelay(float delay) {
     AddInProgressRoutine(StartRoutine(EffectAfter(PatienceRefillDelay, CandyHideTime, candyVFX)));
 }
 
+void CustomerControl::ShowSelfieVFX(float hideTime) {
+    Effect(selfieVFX, true);
+    Invoke("HideSelfieVFX", hideTime);
+}
+
+void CustomerControl::ShowCandyVFX(float hideTime) {
+    Effect(candyVFX, true);
+    Invoke("HideCandyVFX", hideTime);
+}
+
 Routine CustomerControl::EffectAfter(float wait, float shown, Ref<ParticleSystem> effect) {
     co_await WaitSeconds(wait);
     Effect(effect, true);

@@ -121,6 +121,9 @@ public:
     void RefillPatienceWithDelay(float delay);
     void ShowSelfieVFXWithDelay(float delay);
     void ShowCandyVFXWithDelay(float delay);
+    /// The effect on and playing at once, hidden after `hideTime` seconds.
+    void ShowSelfieVFX(float hideTime);
+    void ShowCandyVFX(float hideTime);
     void AddInProgressRoutine(RoutineHandle routine);
     /// Stops every booster routine of this seat; every exit ends them.
     void StopAllInProgressRoutines();
@@ -140,12 +143,21 @@ public:
     /// A random open-order index other than `excludeIndex`; 0 when there is none.
     int GetRandomOrder(int excludeIndex) const;
     void MakeNormalOrder();
+    /// These kinds open exactly as a plain customer does.
+    void MakeLoyalCustomer() { MakeNormalOrder(); }
+    void MakeIndecisiveCustomer() { MakeNormalOrder(); }
+    void MakeVipCustomer() { MakeNormalOrder(); }
+    void MakeTipIgnorantCustomer() { MakeNormalOrder(); }
+    void MakeFunCustomer() { MakeNormalOrder(); }
+    void MakeHalfPatienceCustomer() { MakeNormalOrder(); }
     void MakeOrderForgettingCustomer();
     void MakePickyCustomer();
     void MakeYetiCustomer();
     void SendYetiOrder(bool isInitiating);
     /// Arms the yeti's switch to its remaining orders; called from content.
     void YetiAdvance() { SendYetiOrder(false); }
+    /// Moves a yeti straight on to the orders after its first one.
+    void SendNextYetiCustomerOrder();
     void OnSwiped();
     /// Queues a foodie's orders and opens the first alone.
     void MakeFoodieCustomer();

@@ -203,6 +203,15 @@ void CustomerControl::SendYetiOrder(bool isInitiating) {
     yetiFoodOrdered = true;
 }
 
+void CustomerControl::SendNextYetiCustomerOrder() {
+    isOrderServed = false;
+    if (isExiting) return;
+    SetOrder(Tail(currentOrderList, indexFirstorder + 1, true));
+    currentOrderList = pendingOrderList;
+    isOrderServed = true;
+    if (holder) holder->ReactivateOrderOpen(currentOrderList, customerType);
+}
+
 void CustomerControl::FunCustomerRefill(CHARACTEREMOTES mood) {
     if (customerType.customerTypeName != CustomerType::FUNCUSTOMER) return;
     auto registry = FindObjectOfType<CustomerHandler>();

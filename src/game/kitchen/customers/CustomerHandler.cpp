@@ -1,10 +1,18 @@
 #include "game/kitchen/customers/CustomerHandler.h"
 
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "game/kitchen/customers/CharacterHandler.h"
 #include "game/kitchen/customers/OrderHolder.h"
 #include "game/kitchen/customers/PatienceHandler.h"
 
 REGISTER(CustomerHandler)
+REGISTER(CustomerTimerHandler)
+
+void CustomerTimerHandler::UpdateFillBar() {
+    if (!isStart || !fillerImage || waitTime <= 0) return;
+    fillerImage->fillAmount -= fillValue / waitTime * Time::DeltaTime();
+}
 
 void CustomerHandler::SetCustomerController() {
     customersList = FindObjectsOfType<CustomerControl>();

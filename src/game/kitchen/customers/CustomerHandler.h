@@ -62,3 +62,20 @@ private:
 public:
     AUTHORED(CustomerHandler)
 };
+
+class Image;
+
+/// A countdown bar over a seat: while started, its image empties over `waitTime` seconds.
+class CustomerTimerHandler : public Component {
+public:
+    Ref<Image> fillerImage;
+    float fillValue = 1;
+    bool isStart = false;
+    float waitTime = 0;
+    CustomerTypeData customerData;
+
+    /// One frame's share of the countdown.
+    void UpdateFillBar();
+
+    AUTHORED(CustomerTimerHandler, fillerImage, fillValue, isStart, waitTime)
+};

@@ -155,21 +155,7 @@ void OrderHolder::ActiveOrderOpenAfterMenuShown(const List<std::string>& custome
     currentOrders.Clear();
     if (background)
         background->sprite = type.customerTypeName == CustomerType::NORMAL ? normalCustomerImage : specialCustomerImage;
-    auto catalogue = Catalogue();
-    int slotIndex = 0;
-    for (const auto& name : customerOrderList) {
-        if (name == "NULL") continue;
-        Shared<Order> order = catalogue ? catalogue->GetOrderByName(name) : nullptr;
-        if (!order) {
-            QelDebug::LogError(name + "Item not found in cuisine order list");
-            continue;
-        }
-        if (slotIndex >= itemSlots.Count()) break;
-        currentOrders.Set(slotIndex, order);
-        SetSlot(order, slotIndex, type);
-        AddOrderToPlayer(order->recipe, type.customerTypeName);
-        ++slotIndex;
-    }
+    FillSlots(customerOrderList, 0, customerOrderList.Count(), 0, type, true);
     if (patienceHandler) {
         if (type.customerTypeName == CustomerType::VIP)
             patienceHandler->SetPatience(type.basePatience, type.happyThreshold, type.rateOfPatienceDecay);
@@ -181,6 +167,53 @@ void OrderHolder::ActiveOrderOpenAfterMenuShown(const List<std::string>& custome
     if (background) background->object().SetActive(true);
     orderOpened = true;
     if (control) control->TriggerOrderGivenCallback();
+}
+
+int OrderHolder::FillSlots(const List<std::string>& names, int from, int to, int slot, const CustomerTypeData& type,
+                           bool missingIsError) {
+    auto catalogue = Catalogue();
+    for (int i = std::max(0, from); i < std::min(to, names.Count()); ++i) {
+        const auto& name = names[i];
+        if (name == "NULL") continue;
+        Shared<Order> order = catalogue ? catalogue->GetOrderByName(name) : nullptr;
+        if (!order) {
+            if (missingIsError)
+                QelDebug::LogError(name + "Item not found in cuisine order list");
+            else
+                QelDebug::LogWarning(name + "Item not found in cuisine order list");
+            continue;
+        }
+        if (slot < 0 || slot >= itemSlots.Count()) break;
+        currentOrders.Set(slot, order);
+        SetSlot(order, slot, type);
+        AddOrderToPlayer(order->recipe, type.customerTypeName);
+        ++slot;
+    }
+    return slot;
+}
+
+void OrderHolder::RefreshOrder(const List<std::string>& customerOrderList, const CustomerTypeData& type) {
+    foodieRemainingPatience = type.basePatience;
+    currentOrders.Clear();
+    FillSlots(customerOrderList, 0, customerOrderList.Count(), 0, type, false);
+    if (patienceHandler) patienceHandler->SetPatience(type.basePatience, type.rateOfPatienceDecay);
+    ShowPatienceBar();
+    if (background) background->object().SetActive(true);
+}
+
+void OrderHolder::CheckPicky(int startIndex, int endIndex, const List<std::string>& customerOrderList,
+                             const CustomerTypeData& type, int currentSlot) {
+    FillSlots(customerOrderList, startIndex, endIndex, currentSlot, type, false);
+}
+
+void OrderHolder::HideOrder(int index) {
+    if (index < 0 || index >= itemSlots.Count() || !itemSlots[index]) return;
+    itemSlots[index]->HideOrderWith(std::string(), CustomerType::NORMAL);
+}
+
+void OrderHolder::HideAllOrder() {
+    for (int i = 0; i < itemSlots.Count(); ++i)
+        HideOrder(i);
 }
 
 void OrderHolder::ReactivateOrderOpen(const List<std::string>& customerOrderList, const CustomerTypeData& type) {

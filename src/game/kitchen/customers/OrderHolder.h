@@ -82,6 +82,14 @@ public:
     void OrderShowCallback(const CustomerTypeData& type);
     /// Shows or hides the effect and plays it; nothing for a missing one.
     void ActiveVFX(const Ref<ParticleSystem>& effect, bool isEnable);
+    /// Opens the orders as the first opening does, without the menu card.
+    void RefreshOrder(const List<std::string>& customerOrderList, const CustomerTypeData& type);
+    /// Fills the orders at list indices [startIndex, endIndex) into the slots from `currentSlot` on.
+    void CheckPicky(int startIndex, int endIndex, const List<std::string>& customerOrderList,
+                    const CustomerTypeData& type, int currentSlot);
+    /// Hides the food of one slot, or of every slot, with no cover over it.
+    void HideOrder(int index);
+    void HideAllOrder();
 
 protected:
     void Awake() override;
@@ -90,6 +98,10 @@ private:
     Routine OrderTrayAnimationDelay(List<std::string> orders, CustomerTypeData type);
     Routine RevealAfter(float seconds, Ref<FoodImageSlot> slot, CustomerTypeData type);
     void ResetSlots();
+    /// Opens the names at [from, to) into the slots from `slot` on and registers their recipes with the chef;
+    /// a name missing from the catalogue is logged and skipped. Returns the next free slot.
+    int FillSlots(const List<std::string>& names, int from, int to, int slot, const CustomerTypeData& type,
+                  bool missingIsError);
 
 public:
     AUTHORED(OrderHolder, itemSlots, background, normalCustomerImage, specialCustomerImage, menuCard, menuCardAnimation,

@@ -29,10 +29,27 @@ protected:
 TEST_F(ComboBarTest, FastServesFillATierFasterAndAFullTierArmsItsBooster) {
     combo->OnCustomerServed(10); // slow: default phase, 50 points
     EXPECT_FLOAT_EQ(combo->comboTierList[0].currentPtsValue, 50);
+    EXPECT_FLOAT_EQ(combo->comboTierList[0].GetCurrentBonus(), 1);
+    EXPECT_FLOAT_EQ(combo->comboTierList[0].GetNextPhase().timeRange, 4) << "the first bonus phase follows";
+    auto later = combo->comboTierList[0];
+    later.currentPhase = 3;
+    EXPECT_FLOAT_EQ(later.GetCurrentBonus(), 2);
+    EXPECT_FLOAT_EQ(later.GetNextPhase().timeRange, 2) << "the last phase stays";
     combo->OnCustomerServed(1); // fast: bonus phase doubles, the tier fills
     EXPECT_EQ(combo->activeTierIndex, 0);
     EXPECT_EQ(combo->currentTierIndex, 1);
     EXPECT_EQ(combo->GetActiveType(), BOOSTER::PAUSEPATIENCE);
+    ASSERT_TRUE(combo->GetActivePowerUp());
+    EXPECT_EQ(combo->GetActivePowerUp(), combo->comboTierList[0].booster);
+}
+
+TEST_F(ComboBarTest, TheGettersReportEveryTiersLockAndUnlockLevel) {
+    EXPECT_EQ(combo->GetActivePowerUp(), nullptr) << "no tier is full yet";
+    combo->comboTierList[1].tier.isLocked = true;
+    combo->comboTierList[1].tier.UnlockedAtLevel = 4;
+    combo->comboTierList[2].tier.UnlockedAtLevel = 9;
+    EXPECT_EQ(combo->GetLockedStatuses(), (List<bool>{false, true, false}));
+    EXPECT_EQ(combo->GetComboTierUnlockLevels(), (List<int>{0, 4, 9}));
 }
 
 TEST_F(ComboBarTest, FiringDrainsTheBarAndTheButtonFiresNothingMoreUntilATierFillsAgain) {

@@ -1,4 +1,5 @@
 #include "CustomerFixture.h"
+#include "engine/ui/Image.h"
 
 constexpr Stations GrilledFishProcess = Stations::Station01 | Stations::Station02;
 
@@ -215,6 +216,18 @@ TEST_F(CustomerTest, TheSeatTemplateMakesAWorkingSeat) {
     RunSeconds(1);
     EXPECT_TRUE(seat->isOrderOpened());
     EXPECT_TRUE(seat->holder->object().ActiveSelf());
+}
+
+TEST_F(CustomerTest, ASeatTimerEmptiesOverItsWaitOnlyOnceStarted) {
+    auto timer = Object::Create("Timer", kitchen)->AddComponent<CustomerTimerHandler>();
+    timer->fillerImage = Object::Create("Fill", timer->ObjectRef())->AddComponent<Image>();
+    timer->waitTime = 2;
+    Engine::RunFrame(0.2f);
+    timer->UpdateFillBar();
+    EXPECT_FLOAT_EQ(timer->fillerImage->fillAmount, 1) << "not started";
+    timer->isStart = true;
+    timer->UpdateFillBar();
+    EXPECT_FLOAT_EQ(timer->fillerImage->fillAmount, 0.9f) << "a tenth of the wait in one frame of 0.2 s";
 }
 
 } // namespace

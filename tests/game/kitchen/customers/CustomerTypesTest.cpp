@@ -226,6 +226,60 @@ TEST_F(CustomerTypesTest, KindsWithoutOpeningRulesOpenAsPlainCustomers) {
         Seat(seat, {"Fish", "GrilledFish"});
         EXPECT_EQ(OpenOrders(seat), (List<std::string>{"Fish", "GrilledFish"})) << EnumName(kind);
     }
+    // The opening operations of the kinds whose rules lie elsewhere open all orders at once, as a plain one does.
+    using Make = void (CustomerControl::*)();
+    std::pair<const char*, Make> makes[] = {
+        {"loyal", &CustomerControl::MakeLoyalCustomer}, {"indecisive", &CustomerControl::MakeIndecisiveCustomer},
+        {"vip", &CustomerControl::MakeVipCustomer},     {"tip ignorant", &CustomerControl::MakeTipIgnorantCustomer},
+        {"fun", &CustomerControl::MakeFunCustomer},     {"half patience", &CustomerControl::MakeHalfPatienceCustomer},
+    };
+    type.customerTypeName = CustomerType::PICKYCUSTOMER;
+    for (auto [name, make] : makes) {
+        auto seat = AddSeat(name);
+        Seat(seat, {"Fish", "GrilledFish"});
+        ASSERT_EQ(OpenOrders(seat), (List<std::string>{"Fish"})) << name;
+        seat->isOrderSet = false;
+        ((*seat).*make)();
+        RunSeconds(1);
+        EXPECT_TRUE(seat->isOrderSet) << name;
+        EXPECT_EQ(OpenOrders(seat), (List<std::string>{"Fish", "GrilledFish"})) << name;
+    }
+}
+
+TEST_F(CustomerTypesTest, TheNextYetiOrderOpensEverythingAfterTheFirstAtOnce) {
+    Play(GOALTYPE::SERVECUSTOMERS, 5);
+    type.customerTypeName = CustomerType::YETTICUSTOMER;
+    auto seat = AddSeat();
+    Seat(seat, {"Fish", "GrilledFish", "NULL", "LemonFish"});
+    seat->SendNextYetiCustomerOrder();
+    RunSeconds(1);
+    EXPECT_TRUE(seat->isOrderServed);
+    EXPECT_EQ(OpenOrders(seat), (List<std::string>{"GrilledFish", "LemonFish"}));
+
+    seat->ExitCustomer(EXITCONDITION::OUTOFPATIENCE);
+    seat->SendNextYetiCustomerOrder();
+    EXPECT_FALSE(seat->isOrderServed) << "a leaving yeti asks for nothing more";
 }
 
 } // namespace
+
+TEST_F(CustomerTypesTest, TheBubbleOpensAndHidesOrdersWithoutTheMenuCard) {
+    auto seat = AddSeat();
+    Seat(seat, {"Fish"});
+    auto& bubble = *seat->holder;
+    seat->patienceHandler->SetUIValue(30);
+    bubble.RefreshOrder({"GrilledFish", "NoSuchDish", "NULL", "LemonFish"}, type);
+    EXPECT_EQ(OpenOrders(seat), (List<std::string>{"GrilledFish", "LemonFish"})) << "a missing name is skipped";
+    EXPECT_FLOAT_EQ(seat->patienceHandler->GetCurrentPatience(), 100) << "a fresh patience";
+    RunSeconds(0.5f);
+    EXPECT_EQ(Showing(seat), "01");
+    bubble.HideOrder(1);
+    EXPECT_EQ(Showing(seat), "0");
+    bubble.HideAllOrder();
+    EXPECT_EQ(Showing(seat), "-");
+
+    bubble.RefreshOrder({"Fish"}, type);
+    bubble.CheckPicky(1, 3, {"Fish", "GrilledFish", "LemonFish", "Fish"}, type, 1);
+    EXPECT_EQ(OpenOrders(seat), (List<std::string>{"Fish", "GrilledFish", "LemonFish"}))
+        << "indices 1 and 2 into the slots from 1 on";
+}

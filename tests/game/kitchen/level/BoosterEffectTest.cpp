@@ -1,5 +1,8 @@
+#include "engine/animation/particles/ParticleSystem.h"
 #include "game/kitchen/customers/CustomerFixture.h"
 #include "game/kitchen/level/BaseBooster.h"
+
+#include <functional>
 
 /// The combo-bar boosters on real seats: one seat with a guest who has ordered, one empty.
 class BoosterEffectTest : public CustomerTest {
@@ -47,4 +50,37 @@ TEST_F(BoosterEffectTest, ARefillFillsThePatienceAgain) {
     RunSeconds(0.5f);
     EXPECT_FLOAT_EQ(patience.GetCurrentPatience(), 100);
     EXPECT_TRUE(patience.IsPatiencePaused());
+}
+
+TEST_F(BoosterEffectTest, TheSelfieAndCandyEffectsShowForTheirTimeAndHideOnTheExit) {
+    ordered->selfieVFX = Object::Create("Selfie", ordered->ObjectRef())->AddComponent<ParticleSystem>();
+    ordered->candyVFX = Object::Create("Candy", ordered->ObjectRef())->AddComponent<ParticleSystem>();
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        Ref<ParticleSystem> effect;
+        float on, off; // seconds after the call
+    };
+    Case cases[] = {
+        {"selfie at once", [&] { ordered->ShowSelfieVFX(2); }, ordered->selfieVFX, 0, 2},
+        {"candy at once", [&] { ordered->ShowCandyVFX(1); }, ordered->candyVFX, 0, 1},
+        {"selfie after the freeze delay", [&] { ordered->ShowSelfieVFXWithDelay(3); }, ordered->selfieVFX, 0.5f, 3},
+        {"candy after the refill delay", [&] { ordered->ShowCandyVFXWithDelay(1); }, ordered->candyVFX, 0.2f, 1.2f},
+    };
+    for (auto& c : cases) {
+        c.effect->object().SetActive(false);
+        c.show();
+        Engine::RunFrame(0.01f);
+        EXPECT_EQ(c.effect->object().ActiveSelf(), c.on == 0) << c.name;
+        RunSeconds(c.on + 0.1f);
+        EXPECT_TRUE(c.effect->object().ActiveSelf()) << c.name;
+        RunSeconds(c.off - c.on - 0.2f);
+        EXPECT_TRUE(c.effect->object().ActiveSelf()) << c.name;
+        RunSeconds(0.3f);
+        EXPECT_FALSE(c.effect->object().ActiveSelf()) << c.name;
+    }
+    ordered->ShowSelfieVFXWithDelay(5);
+    RunSeconds(1);
+    ordered->ExitCustomer(EXITCONDITION::OUTOFPATIENCE);
+    EXPECT_FALSE(ordered->selfieVFX->object().ActiveSelf()) << "every exit hides the effects";
 }
