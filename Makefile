@@ -27,10 +27,12 @@ play: content
 test: content
 	@cd build/release && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
-# Plays the levels of every cuisine that has a kitchen scene from a new save, by autoplay alone, and prints each
-# level's margin; the cuisines without a scene are named at the end.
+# Plays the levels of every cuisine that has a kitchen scene from a new save, by autoplay alone, buying between
+# levels the upgrades the coins earned afford, and prints each level's margin; exits 0 only when every level is won.
+# CAMPAIGN_JOBS=8 plays the cuisines side by side, each on a new save of its own.
+CAMPAIGN_JOBS ?= 1
 campaign: content
-	@tools/campaign/campaign.sh
+	@JOBS=$(CAMPAIGN_JOBS) tools/campaign/campaign.sh
 
 # The engine's own bars, then the game's: each figure beside its bar, with a floor measured in the same run.
 bench: content

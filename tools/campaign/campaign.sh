@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
-# Plays every level of every cuisine that has a kitchen scene, in order, from a new save, by the play tool's
-# autoplay alone, and prints each level's margin: the goal reached against its target and the time left. Each
-# cuisine starts where a player who has won every level before it stands (the play tool's `level` line).
+# Plays every level of every cuisine that has a kitchen scene, in order, by the play tool's autoplay alone, and
+# prints each level's margin: the goal reached against its target, the time left and what the level counted.
+# Between levels it buys, with the coins and gems the levels paid, what the wallet affords on the upgrade market
+# (the play tool's `buy-upgrades`: the upgrade screen's own purchase, cheapest first; nothing is bought for money and
+# no video is watched) and moves the clock a day on, so the deliveries arrive and the lives refill; a second
+# purchase then hands the deliveries over, as the hub does when it opens, before the next level's kitchen loads.
+# Each cuisine starts where a player who has won every level before it stands (the play tool's `level` line). One
+# after another the cuisines share one save, as one player's road from a new save; played side by side each has a
+# new save of its own, which starts the cuisine with the coins of a new player.
 #   tools/campaign/campaign.sh [CUISINE ...]      (default: every folder under content/cuisines)
-# A lost level is tried again with other random numbers, three tries in all; the run stops at a level that is lost three times and then
-# exits 1. Cuisines without a scene are listed and skipped. CONTENT (default build/content) is the data folder.
+# A lost level is tried again with other random numbers, three tries in all; a cuisine stops at a level that is lost
+# three times, and the run then exits 1. Cuisines without a scene are listed and skipped. CONTENT (default
+# build/content) is the data folder; JOBS (default 1) cuisines are played side by side, each printed when done.
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 play=$root/build/release/bin/pantrova-playtest
 content=${CONTENT:-$root/build/content}
-data=$(mktemp -d)
-work=$(mktemp -d)
-trap 'rm -rf "$data" "$work"' EXIT
-[ -n "${KEEP:-}" ] && trap - EXIT && echo "data $data, work $work"
+jobs=${JOBS:-1}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+[ -n "${KEEP:-}" ] && trap - EXIT && echo "scratch $scratch"
 
 if [ $# -eq 0 ]; then
   mapfile -t cuisines < <(find "$root/content/cuisines" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort)
@@ -24,36 +31,33 @@ fi
 # The text of a label in a dump, by the end of its path: "Goal/Value" gives 12/30.
 label() { sed -n "s|^text .*/$1 \[[^]]*\] \"\(.*\)\"$|\1|p" "$2" | head -n 1; }
 
-failed=0
-missing=()
-playable=()
-for cuisine in "${cuisines[@]}"; do
-  id=$(echo "$cuisine" | tr '[:lower:]' '[:upper:]')
-  scene="Game_${id/_/}_Scene.yaml"
-  # The first kitchen ships in the build; the others are on the content network, which the play tool fetches from.
-  if [ -f "$content/scenes/$scene" ] || [ -f "$root/content/served/cdn/scenes/$scene" ]; then
-    playable+=("$cuisine")
-  else
-    missing+=("$id")
-  fi
-done
-
-for cuisine in "${playable[@]}"; do
+# Plays one cuisine on its own save; prints a line per level tried; exits 1 when a level is lost three times.
+campaign() {
+  local cuisine=$1 id scene levels level tries name limit status goal left sub next reached target margin share
+  local data=$scratch/save work=$scratch/$cuisine/work
+  [ "$jobs" -gt 1 ] && data=$scratch/$cuisine/save
+  mkdir -p "$data" "$work"
   id=$(echo "$cuisine" | tr '[:lower:]' '[:upper:]')
   scene="Game_${id/_/}_Scene"
   levels=$(cut -d, -f1 "$root/content/cuisines/$cuisine/levels.csv" | tail -n +2 | uniq | wc -l)
   level=1
   tries=0
   # The first level of a cuisine after the first is entered as a player who won the cuisines before it.
-  enter=()
+  local enter=()
   [ "$id" != "W01_C01" ] && enter=(--level "${id}_L001")
   while [ "$level" -le "$levels" ]; do
     tries=$((tries + 1))
     name=$(printf '%s_L%03d' "$id" "$level")
     # A level played alone that is lost keeps its kitchen open; the clock past its end tells it was lost.
     limit=$(awk -F, -v n="$level" 'NR > 1 && $1 == n { print $2 + 30; exit }' "$root/content/cuisines/$cuisine/levels.csv")
-    printf '# scene: %s\nexpect text Goal/Level %s\nautoplay %s\ndump\nrestart\nwait 1\ndump\n' "$scene" "$name" "$limit" > "$work/level.play"
-    "$play" --content "$content" --data "$data" --shots "$work" --seed "$tries" --scene "$scene" "${enter[@]}" "$work/level.play" > "$work/out.txt" 2>&1
+    # The purchases follow the level's end, before the game quits: a kitchen level that is quit while it runs puts
+    # the wallet back as it was when the level started.
+    # A day later the deliveries have come; the second purchase hands them over, as the hub does when it opens, and
+    # buys what their next steps cost, if the wallet holds it.
+    printf '# scene: %s\nexpect text Goal/Level %s\nautoplay %s\ndump\nwait 3\nbuy-upgrades\nclock +1d\nbuy-upgrades\nwait 1\nrestart\nwait 1\ndump\n' \
+      "$scene" "$name" "$limit" > "$work/level.play"
+    "$play" --content "$content" --data "$data" --shots "$work" --seed "$tries" --scene "$scene" "${enter[@]}" \
+      "$work/level.play" > "$work/out.txt" 2>&1
     status=$?
     rm -f "$work"/dump*
     csplit -s -f "$work/dump" "$work/out.txt" '/^screen: /' '{*}' 2>/dev/null
@@ -68,25 +72,58 @@ for cuisine in "${playable[@]}"; do
     else
       echo "$name  try $tries  the play tool failed:"
       grep -v '^tap \|^text \|^  at ' "$work/out.txt" | tail -n 20
-      failed=1
-      break 2
+      return 1
     fi
     reached=${goal%%/*}
     target=${goal##*/}
+    margin=$((reached - target))
+    share=$((margin * 100 / (target > 0 ? target : 1)))
     if [ "$next" != "$name" ]; then
-      printf '%s  won   try %d  goal %-9s margin %+d  time left %s  sub-goal %s\n' "$name" "$tries" "$goal" $((reached - target)) "$left" "${sub:--}"
+      printf '%s  won   try %d  goal %-9s margin %+d (%+d%%)  time left %s  sub-goal %s  upgrades bought %d delivered %d\n' \
+        "$name" "$tries" "$goal" "$margin" "$share" "$left" "${sub:--}" "$(grep -c '^bought ' "$work/out.txt")" \
+        "$(grep -c '^delivered ' "$work/out.txt")"
       level=$((level + 1))
       tries=0
       enter=()
     else
-      printf '%s  lost  try %d  goal %-9s margin %+d  time left %s  sub-goal %s\n' "$name" "$tries" "$goal" $((reached - target)) "$left" "${sub:--}"
+      printf '%s  lost  try %d  goal %-9s margin %+d (%+d%%)  time left %s  sub-goal %s\n' "$name" "$tries" "$goal" \
+        "$margin" "$share" "$left" "${sub:--}"
+      sed -n 's/^level summary: /    /p' "$work/out.txt" | head -n 1
       if [ "$tries" -ge 3 ]; then
         echo "$name lost three times"
-        failed=1
-        break 2
+        return 1
       fi
     fi
   done
+}
+
+missing=()
+playable=()
+for cuisine in "${cuisines[@]}"; do
+  id=$(echo "$cuisine" | tr '[:lower:]' '[:upper:]')
+  scene="Game_${id/_/}_Scene.yaml"
+  # The first kitchen ships in the build; the others are on the content network, which the play tool fetches from.
+  if [ -f "$content/scenes/$scene" ] || [ -f "$root/content/served/cdn/scenes/$scene" ]; then
+    playable+=("$cuisine")
+  else
+    missing+=("$id")
+  fi
+done
+
+failed=0
+running=0
+for cuisine in "${playable[@]}"; do
+  (campaign "$cuisine" > "$scratch/$cuisine.txt" 2>&1; echo $? > "$scratch/$cuisine.status") &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n
+    running=$((running - 1))
+  fi
+done
+wait
+for cuisine in "${playable[@]}"; do
+  cat "$scratch/$cuisine.txt"
+  [ "$(cat "$scratch/$cuisine.status" 2>/dev/null)" = 0 ] || failed=1
 done
 for id in "${missing[@]}"; do
   echo "$id: no kitchen scene yet, not played"

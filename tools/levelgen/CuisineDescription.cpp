@@ -125,6 +125,7 @@ CuisineDescription ParseCuisineDescription(const std::string& text) {
         description.secondsPerItem = ReadRange(curve, "secondsPerItem", description.secondsPerItem);
         description.waveSpeed = ReadRange(curve, "waveSpeed", description.waveSpeed);
         description.goalShare = ReadRange(curve, "goalShare", description.goalShare);
+        description.finalGoalShare = curve.value("finalGoalShare", description.finalGoalShare);
         for (const auto& l : doc.value("scripted", json::array())) {
             ScriptedLevel level;
             level.level = l.at("level").get<int>();

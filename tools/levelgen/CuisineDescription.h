@@ -79,6 +79,9 @@ struct CuisineDescription {
     Range secondsPerItem{9, 5.5};
     Range waveSpeed{4, 2};
     Range goalShare{0.75, 0.9};
+    /// The share of the last level's coin goal (of twice the orders' worth at the first food level): above what a
+    /// kitchen without upgrades pays unless nearly every guest leaves happy, below what an upgraded kitchen pays.
+    double finalGoalShare = 1.2;
     int endlessLevels = 5;
     std::vector<ScriptedLevel> scripted;
 

@@ -82,7 +82,9 @@ public:
         for (const auto& s : description.scripted)
             if (!endless && s.level == n) script = &s;
 
-        row.goal = script && script->goal ? *script->goal : MainGoal(at, endless, hard);
+        // The last level asks for coins, the goal upgrades raise: a kitchen left as it came cannot pay it.
+        bool final = !endless && n == description.levels;
+        row.goal = script && script->goal ? *script->goal : MainGoal(at, endless, hard, final);
         std::string sub = endless || !script ? SubGoal(at, endless, x) : "NA";
         const DishDescription* fresh = nullptr;
         if (!endless)
@@ -112,7 +114,8 @@ public:
         if (script && script->target)
             row.target = *script->target;
         else
-            row.target = MainTarget(row.goal, count, items, coins, share);
+            row.target = MainTarget(row.goal, count, items, coins,
+                                    final && row.goal == "COINS" ? description.finalGoalShare : share);
 
         if (sub != "NA") {
             row.sub = sub;
@@ -122,16 +125,33 @@ public:
         if (row.sub != "NA") subUsed[row.sub] = n + (endless ? 1000 : 0);
         if (!script) Tertiary(row, at, x, count, byKind, share, endless);
 
-        double seconds = 15 + items * description.secondsPerItem.At(x) * (hard ? 0.95 : 1.0);
+        row.waveSpeed =
+            script && script->waveSpeed ? *script->waveSpeed : WaveSpeed(x, hard, easy, items, count, row.sub);
+        // The clock lets every guest come in and the last one be served.
+        double seconds = std::max(15 + items * description.secondsPerItem.At(x) * (hard ? 0.95 : 1.0),
+                                  count * (row.waveSpeed + kGuestWalkSeconds) + 20);
         row.time = script && script->time ? *script->time : std::max(45, RoundTo(seconds, 5));
-        row.waveSpeed = script && script->waveSpeed
-                            ? *script->waveSpeed
-                            : std::max(1, static_cast<int>(std::lround(description.waveSpeed.At(x))));
         Powerups(row, at, hard || endless);
         return row;
     }
 
 private:
+    /// The seconds between two arrivals, less the guest's walk in: no shorter than the curve's, and as long as the
+    /// kitchen needs for what a guest orders (the curve's seconds per item), so the seats do not fill faster than
+    /// one chef serves them. A hard level leaves a little less; a level that fails on one angry guest or one lost
+    /// food leaves much more, so that no guest waits long. The easy levels, which hold the first lessons, keep the
+    /// curve's gap: the combo lesson fills its bar only when guests are served close together.
+    int WaveSpeed(double x, bool hard, bool easy, int items, int count, const std::string& sub) const {
+        if (easy) return std::max(1, static_cast<int>(std::lround(description.waveSpeed.At(x))));
+        double perGuest = count > 0 ? static_cast<double>(items) / count : 1.0;
+        double pace = hard ? 0.9 : 1.0;
+        if (sub == "ANGRYCUSTOMERS" || sub == "ANGRYTHREASHOLD" || sub == "TRASH" || sub == "BURNEDITEMS") pace *= 1.7;
+        double gap = perGuest * description.secondsPerItem.At(x) * pace - kGuestWalkSeconds;
+        return std::max(1, static_cast<int>(std::lround(std::max(description.waveSpeed.At(x), gap))));
+    }
+    /// The shortest walk of a guest to a seat, which the kitchen adds to each wave.
+    static constexpr double kGuestWalkSeconds = 2;
+
     std::vector<std::string> Open(const std::vector<Arrival>& list, int at) const {
         std::vector<std::string> open;
         for (const auto& a : list)
@@ -145,14 +165,17 @@ private:
         return nullptr;
     }
 
-    std::string MainGoal(int at, bool endless, bool hard) {
+    std::string MainGoal(int at, bool endless, bool hard, bool last) {
         std::string goal;
+        auto open = Open(description.mainGoals, at);
+        bool coins = std::find(open.begin(), open.end(), "COINS") != open.end();
         if (auto a = ArrivingAt(description.mainGoals, at, endless))
             goal = a->name;
+        else if (last && coins)
+            goal = "COINS";
         else {
-            auto open = Open(description.mainGoals, at);
             // A hard level asks for coins when it can: the goal that rewards a kitchen fully in use.
-            if (hard && std::find(open.begin(), open.end(), "COINS") != open.end() && mainUsed["COINS"] < at - 2)
+            if (hard && coins && mainUsed["COINS"] < at - 2)
                 goal = "COINS";
             else
                 goal = LeastRecent(open, mainUsed, dice);
@@ -172,8 +195,9 @@ private:
         // A customer or a dish may be missed even early on: the share is rounded, not raised.
         if (goal == "SERVECUSTOMERS") return std::max(1, static_cast<int>(std::lround(customers * share)));
         if (goal == "SERVEDISHES") return std::max(1, static_cast<int>(std::lround(items * share)));
-        // Patience is banked in hearts: each served customer brings the hearts left of five.
-        if (goal == "PATIENCE") return RoundTo(customers * 3.0 * share, 1);
+        // Patience is banked in hearts: each served customer brings the hearts left of five, about two of them
+        // when the seats are full.
+        if (goal == "PATIENCE") return RoundTo(customers * 2.0 * share, 1);
         // Coins: each item pays its value and a tip of about its value again when served in good time.
         return RoundTo(coins * 2.0 * share, 5);
     }
@@ -181,7 +205,9 @@ private:
     static int SubTarget(const std::string& sub, int customers, std::map<std::string, int>& byKind, double share,
                          double x) {
         if (auto kind = KindFor(sub)) return static_cast<int>(std::floor(byKind[kind] * share));
-        if (sub == "HAPPYCUSTOMERS") return std::max(1, static_cast<int>(std::ceil(customers * (0.4 + 0.25 * x))));
+        // A guest leaves happy only when served within a few seconds of ordering; one chef manages that for about
+        // one guest in five of a full house, and for more as the upgrades come.
+        if (sub == "HAPPYCUSTOMERS") return std::max(1, static_cast<int>(std::lround(customers * (0.15 + 0.1 * x))));
         if (sub == "CUSTOMERSEXITED") return std::max(2, static_cast<int>(std::lround(customers * 0.2)));
         // The negative kinds fail the level on the first time they happen, so their target is one.
         return 1;

@@ -4,6 +4,9 @@
 #include "engine/input/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
+#include "game/core/foundation/timers/TimerManager.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/EconomyHandler.h"
 #include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/customers/OrderHolder.h"
 #include "game/kitchen/customers/PatienceHandler.h"
@@ -19,6 +22,9 @@
 #include "game/tutorials/controller/TutorialController.h"
 #include "game/ui/tooltips/TooltipController.h"
 #include "game/ui/tooltips/TooltipManager.h"
+#include "game/upgrades/delivery/UpgradeTimerManager.h"
+#include "game/upgrades/market/CurrentMarket.h"
+#include "game/upgrades/screen/UpgradeShop.h"
 
 #include "base/Text.h"
 
@@ -147,26 +153,93 @@ std::optional<Vec2> Prepare(const List<Ref<Food>>& held, bool handFree, const Li
 
 } // namespace
 
-std::optional<Vec2> NextTap() {
+namespace {
+
+bool Makes(const StationControl& s) {
+    return s.stationType == StationType::RawStation || s.stationType == StationType::ReadyFoodStation;
+}
+
+/// The next step of a recipe that a set of processes still lacks.
+std::optional<Stations> NextStepOf(Stations done, const std::vector<Stations>& steps) {
+    for (auto step : steps)
+        if (!Has(done, step)) return step;
+    return std::nullopt;
+}
+
+/// A free station that works a food in hand for one step (not one that hands out food), other than `besides`.
+Ref<StationControl> FreeWorkerFor(Stations step, const StationControl* besides) {
+    for (const auto& station : FindObjectsOfType<StationControl>()) {
+        if (station.TryGet() == besides || station->station != step || station->isLocked || station->isStationLock ||
+            Makes(*station) || station->stationType == StationType::DrinkStation ||
+            station->stationStatus != StationStatus::Empty)
+            continue;
+        if (Where(*station)) return station;
+    }
+    return {};
+}
+
+/// A free storage slot a food can be parked on.
+std::optional<Vec2> FreeStorage() {
+    for (const auto& slot : FindObjectsOfType<ContainerControl>())
+        if (slot->isStorage && !slot->isLocked && slot->containerStatus == ContainerStatus::Empty)
+            if (auto at = Where(*slot)) return at;
+    return std::nullopt;
+}
+
+struct Wanted {
+    Ref<CustomerControl> seat;
+    std::vector<Stations> steps;
+    Stations all{};
+    bool covered = false;
+};
+
+/// The tap that follows one which leaves a food of `done` in hand for `w`, without waiting to see it happen: the
+/// seat when the food is finished, else a free station for its next step. Nothing when the next step must wait.
+std::optional<Vec2> FollowUp(Stations done, const Wanted& w, const StationControl* besides) {
+    if (done == w.all) return Where(*w.seat);
+    auto step = NextStepOf(done, w.steps);
+    if (!step) return std::nullopt;
+    if (auto station = FreeWorkerFor(*step, besides)) return Where(*station);
+    return std::nullopt;
+}
+
+std::vector<Vec2> Plan(std::optional<Vec2> first, std::optional<Vec2> then = std::nullopt) {
+    std::vector<Vec2> plan;
+    if (!first) return plan;
+    plan.push_back(*first);
+    if (then) plan.push_back(*then);
+    return plan;
+}
+
+} // namespace
+
+std::optional<Vec2> CoinTap() {
+    for (const auto& seat : FindObjectsOfType<CustomerControl>())
+        if (seat->coinImage && seat->coinImage->object().ActiveInHierarchy() && !seat->isTipIgnoreTypeActive)
+            if (auto at = Where(*seat)) return at;
+    return std::nullopt;
+}
+
+std::vector<Vec2> NextTaps() {
     auto chef = FindObjectOfType<PlayerMovementController>();
-    if (!chef || !chef->isMovingCompleted || !chef->moveQue.empty() || !chef->newDestination.empty())
-        return std::nullopt;
+    if (!chef || !chef->isMovingCompleted || !chef->moveQue.empty() || !chef->newDestination.empty()) return {};
     // A player reads a tutorial text that waits for a tap, then taps on.
     if (auto tooltips = TooltipManager::instance)
         for (const auto& tooltip : tooltips->LiveTooltips())
             if (tooltip->tooltipType == TooltipType::Tutorial && tooltip->IfCloseOnClick() && !tooltip->IsClosing() &&
                 tooltip->backgroundRect)
-                return tooltip->backgroundRect->WorldCenter();
+                return {tooltip->backgroundRect->WorldCenter()};
     // A player follows the tutorial's steps while one runs; a step on the combo chef wants the combo bar fired.
     if (auto tutorials = TutorialController::instance; tutorials && tutorials->isTutorialOn && tutorials->handTarget) {
-        if (auto place = tutorials->handTarget->GetComponent<ABaseStation>()) return Where(*place);
-        if (auto guest = tutorials->handTarget->GetComponentInParent<CustomerControl>()) return Where(*guest);
+        if (auto place = tutorials->handTarget->GetComponent<ABaseStation>()) return Plan(Where(*place));
+        if (auto guest = tutorials->handTarget->GetComponentInParent<CustomerControl>()) return Plan(Where(*guest));
         if (auto hud = FindObjectOfType<KitchenScreenController>())
             if (auto combo = hud->object().FindChild("Combo")) {
                 auto report = EventSystem::Check(combo);
-                if (report.state == Visibility::Visible) return report.screenCenter;
+                if (report.state == Visibility::Visible) return {report.screenCenter};
             }
     }
+    if (auto coins = CoinTap()) return {*coins};
     auto seats = FindObjectsOfType<CustomerControl>();
     // The guest with the least patience left is served first.
     std::sort(seats.begin(), seats.end(), [](const Ref<CustomerControl>& a, const Ref<CustomerControl>& b) {
@@ -174,16 +247,7 @@ std::optional<Vec2> NextTap() {
         float pb = b->patienceHandler ? b->patienceHandler->GetCurrentPatience() : 0;
         return pa < pb;
     });
-    for (const auto& seat : seats)
-        if (seat->coinImage && seat->coinImage->object().ActiveInHierarchy())
-            if (auto at = Where(*seat)) return at;
 
-    struct Wanted {
-        Ref<CustomerControl> seat;
-        std::vector<Stations> steps;
-        Stations all{};
-        bool covered = false;
-    };
     std::vector<Wanted> wanted;
     for (const auto& seat : seats)
         if (seat->isOrderOpened())
@@ -196,31 +260,34 @@ std::optional<Vec2> NextTap() {
     for (const auto& hand : chef->containers)
         if (hand && hand->containerStatus == ContainerStatus::Full && hand->food) held.Add(hand->food);
     bool handFree = held.Count() < chef->containers.Count();
+    bool wasteCounts = WasteCounts();
 
     // A finished dish in hand goes to the guest who asked for it.
     for (const auto& food : held)
         for (auto& w : wanted)
             if (food->processes == w.all)
-                if (auto at = Where(*w.seat)) return at;
+                if (auto at = Where(*w.seat)) return {*at};
     for (const auto& food : held)
-        if (food->foodStatus == FoodState::Burn) return StationOf({}, StationType::TrashStation);
+        if (food->foodStatus == FoodState::Burn) return Plan(StationOf({}, StationType::TrashStation));
 
-    // Every food in hand or on a station counts towards one order, so no order is started twice; the more done
-    // a food is, the sooner it is matched.
+    // Every food in hand, on a station or on a storage slot counts towards one order, so no order is started
+    // twice; the more done a food is, the sooner it is matched.
     struct Supply {
         Ref<Food> food;
-        Ref<StationControl> station; // where it lies, none when in hand
+        Ref<StationControl> station; // where it lies, none when in hand or stored
+        Ref<ContainerControl> slot;  // the storage slot it lies on
         int done = 0;
     };
     std::vector<Supply> supply;
+    auto count = [](const Food& f) { return std::popcount(static_cast<std::uint32_t>(ToInt(f.processes))); };
     for (const auto& food : held)
-        supply.push_back({food, {}, std::popcount(static_cast<std::uint32_t>(ToInt(food->processes)))});
+        supply.push_back({food, {}, {}, count(*food)});
     auto stations = FindObjectsOfType<StationControl>();
     for (const auto& station : stations)
-        if (station->food && station->stationType != StationType::RawStation &&
-            station->stationType != StationType::ReadyFoodStation)
-            supply.push_back(
-                {station->food, station, std::popcount(static_cast<std::uint32_t>(ToInt(station->food->processes)))});
+        if (station->food && !Makes(*station)) supply.push_back({station->food, station, {}, count(*station->food)});
+    for (const auto& slot : FindObjectsOfType<ContainerControl>())
+        if (slot->isStorage && slot->containerStatus == ContainerStatus::Full && slot->food)
+            supply.push_back({slot->food, {}, slot, count(*slot->food)});
     std::sort(supply.begin(), supply.end(), [](const Supply& a, const Supply& b) { return a.done > b.done; });
     std::vector<std::pair<Supply, Wanted*>> matched;
     for (const auto& item : supply) {
@@ -232,36 +299,77 @@ std::optional<Vec2> NextTap() {
         }
     }
 
+    // A cooked food is taken off its cooker before it burns, for its guest when it has one.
+    if (handFree)
+        for (const auto& station : stations) {
+            if (station->stationType != StationType::ProcessStation || station->stationStatus != StationStatus::Full ||
+                !station->food || station->food->foodStatus == FoodState::Burn)
+                continue;
+            auto at = Where(*station);
+            if (!at) continue;
+            for (const auto& [item, w] : matched)
+                if (item.station == station) return Plan(at, FollowUp(item.food->processes, *w, station.TryGet()));
+            return {*at};
+        }
     for (const auto& [item, w] : matched) {
+        if (item.slot) {
+            if (handFree)
+                if (auto at = Where(*item.slot)) return Plan(at, FollowUp(item.food->processes, *w, nullptr));
+            continue;
+        }
         if (item.station) {
-            // A food that is ready on its station is taken off it when a hand is free.
+            // A food that is ready on its station is taken off it when a hand is free, and taken on at once.
             if (handFree && item.station->stationStatus == StationStatus::Full)
-                if (auto at = Where(*item.station)) return at;
+                if (auto at = Where(*item.station))
+                    return Plan(at, FollowUp(item.food->processes, *w, item.station.TryGet()));
             continue;
         }
         if (auto step = NextStep(*item.food, w->steps))
-            if (auto at = FreeStationFor(*step)) return at;
+            if (auto at = FreeStationFor(*step)) return {*at};
     }
     // A burnt food blocks its station: a free hand takes it to the bin.
     if (handFree)
         for (const auto& station : stations)
             if (station->food && station->food->foodStatus == FoodState::Burn &&
                 station->stationStatus == StationStatus::Full)
-                if (auto at = Where(*station)) return at;
+                if (auto at = Where(*station)) return {*at};
+    // An order nothing is under way for is started; a food that a station hands out is taken on at once.
     if (handFree)
-        for (const auto& w : wanted)
-            if (!w.covered)
-                if (auto at = FreeStationFor(w.steps.front())) return at;
-    // Hands full of food nobody asked for are emptied into the bin.
+        for (const auto& w : wanted) {
+            if (w.covered) continue;
+            for (const auto& station : stations) {
+                if (station->station != w.steps.front() || station->isLocked || station->isStationLock) continue;
+                bool free = Makes(*station) || station->stationStatus == StationStatus::Empty;
+                if (!free) continue;
+                auto at = Where(*station);
+                if (!at) continue;
+                if (Makes(*station)) return Plan(at, FollowUp(station->station, w, nullptr));
+                return {*at};
+            }
+            if (auto at = FreeStationFor(w.steps.front())) return {*at};
+        }
+    // Hands full of food nobody asked for are emptied, onto a storage slot where one is free, else into the bin.
     bool anyMatched = false;
     for (const auto& food : held)
         for (const auto& [item, w] : matched)
             if (item.food == food) anyMatched = true;
-    if (!handFree && !anyMatched && held.Count() > 0) return StationOf({}, StationType::TrashStation);
-    if (auto ahead = Prepare(held, handFree, stations)) return ahead;
-    // Hands full with nothing to be done with them: the bin frees one.
-    if (!handFree && held.Count() > 0) return StationOf({}, StationType::TrashStation);
-    return std::nullopt;
+    if (!handFree && !anyMatched && held.Count() > 0) {
+        if (auto slot = FreeStorage()) return {*slot};
+        return Plan(StationOf({}, StationType::TrashStation));
+    }
+    if (auto ahead = Prepare(held, handFree, stations)) return {*ahead};
+    // Hands full with nothing to be done with them: a storage slot or the bin frees one.
+    if (!handFree && held.Count() > 0) {
+        if (auto slot = FreeStorage()) return {*slot};
+        if (!wasteCounts) return Plan(StationOf({}, StationType::TrashStation));
+    }
+    return {};
+}
+
+std::optional<Vec2> NextTap() {
+    auto plan = NextTaps();
+    if (plan.empty()) return std::nullopt;
+    return plan.front();
 }
 
 bool LevelRunning() {
@@ -272,20 +380,114 @@ bool LevelRunning() {
     return !(rules && (rules->AreLevelFailedEventsFired() || rules->isSubGoalFailed));
 }
 
+namespace {
+std::string lastSummary;
+
+std::string Summary() {
+    auto manager = GameManager::instance;
+    if (!manager || !manager->levelDataHandler) return {};
+    const auto& d = manager->levelDataHandler->GetCompletedLevel();
+    return "served " + ToText(d.servedCustomers) + " (happy " + ToText(d.happyCustomerServed) + ", grumpy " +
+           ToText(d.grumpyCustomerServed) + ", angry " + ToText(d.angryCustomerServed) + "), left angry " +
+           ToText(d.angryCustomerLeftUnservd) + ", dishes " + ToText(d.totalDishesServed) + ", coins " +
+           ToText(d.rawCoinsCollected) + " + tips " + ToText(d.tipsCollected) + ", trashed " + ToText(d.itemsTrashed) +
+           ", burned " + ToText(d.itemsBurned) + ", combos " + ToText(d.combo1_used + d.combo2_used + d.combo3_used) +
+           ", time left " + ToText(manager->levelDataHandler->GetGameTimeLeftCount()) + " s";
+}
+} // namespace
+
 std::optional<std::string> PlayLevel(const std::function<void(int)>& frames, const std::function<void(Vec2)>& tap,
                                      float limitSeconds) {
+    lastSummary.clear();
     if (!LevelRunning()) return "no kitchen level is running";
     const int look = 20;
+    // The taps of a plan after its first go in one a look while the chef walks, as a player taps ahead.
+    std::vector<Vec2> ahead;
     for (int f = 0; LevelRunning(); f += look) {
         if (f >= limitSeconds * 60) return "the level was still running after " + ToText(limitSeconds) + " s";
-        if (auto point = NextTap()) {
+        std::optional<Vec2> point;
+        // Coins are picked up where they lie, without the chef, so a table is free for the next guest at once.
+        if (auto coins = CoinTap()) {
+            point = coins;
+        } else if (!ahead.empty()) {
+            point = ahead.front();
+            ahead.erase(ahead.begin());
+        } else {
+            auto plan = NextTaps();
+            if (!plan.empty()) {
+                point = plan.front();
+                ahead.assign(plan.begin() + 1, plan.end());
+            }
+        }
+        if (point) {
             tap(*point);
             frames(look - 1);
         } else {
             frames(look);
         }
+        // The counters are cleared once the result is booked, so the last look of a running level keeps them.
+        if (LevelRunning() || lastSummary.empty()) lastSummary = Summary();
     }
     return std::nullopt;
+}
+
+std::string LevelSummary() {
+    return lastSummary;
+}
+
+std::vector<std::string> BuyUpgrades() {
+    std::vector<std::string> bought;
+    auto* facade = DataProvider::instance.TryGet();
+    if (!facade || !facade->economy) return bought;
+    std::string cuisine = facade->GetCurrentCuisineID();
+    auto market = UI::CurrentMarket();
+    if (!market) return bought;
+    auto& timers = TimerFramework::UpgradeTimerManager::Instance();
+    timers.Init(market, cuisine);
+    auto listener = timers.onItemDelivered.Add([&](const TimerFramework::DeliveredUpgrade& delivered) {
+        if (delivered.item)
+            bought.push_back("delivered " + delivered.item->nameKey + " step " + ToText(delivered.deliveredStep + 1));
+    });
+    if (auto service = TimerFramework::TimerManager::instance) {
+        // A kitchen tried on its own has no start-up, so the timer service has not read the stored timers yet.
+        if (!service->IsInitialized()) service->LoadSavedTimers();
+        // As on the hub: the cuisine's deliveries run, and those the clock has brought since are handed over.
+        service->StartUpgradeTimers(cuisine);
+    }
+    UI::UpgradeShop shop(market, cuisine, timers);
+    shop.FillItems();
+    auto& economy = *facade->economy;
+    for (;;) {
+        struct Offer {
+            UI::UpgradeTab tab = UI::UpgradeTab::Kitchen;
+            int index = -1;
+            UI::Prices price;
+        } best;
+        for (auto tab : {UI::UpgradeTab::Kitchen, UI::UpgradeTab::Interior}) {
+            const auto& items =
+                tab == UI::UpgradeTab::Kitchen ? market->kitchenUpgradeItems : market->interiorUpgradeItems;
+            for (int i = 0; i < items.Count(); ++i) {
+                const auto& item = items[i];
+                int step = std::max(0, item.upgradeLevel.current);
+                if (item.ifLocked || item.ifDelivering || step >= item.upgrades.Count()) continue;
+                auto price = UI::Prices::Of(item.upgrades[step].upgradeCost);
+                if (price.bankNotes > 0 || price.gems > economy.GetGems() ||
+                    price.coins > economy.GetCurrency(facade->worldNumber()))
+                    continue;
+                if (best.index < 0 || price.coins + 50 * price.gems < best.price.coins + 50 * best.price.gems)
+                    best = {tab, i, price};
+            }
+        }
+        if (best.index < 0) break;
+        const auto* item = shop.ItemAt(best.tab, best.index);
+        std::string line = "bought " + item->nameKey + " step " + ToText(item->upgradeLevel.current + 1) + " for " +
+                           ToText(best.price.coins) + " coins";
+        if (best.price.gems > 0) line += " and " + ToText(best.price.gems) + " gems";
+        if (shop.Buy(best.tab, best.index) != UI::UpgradeShop::BuyResult::Bought) break;
+        bought.push_back(line);
+    }
+    timers.onItemDelivered.Remove(listener);
+    return bought;
 }
 
 } // namespace autoplay

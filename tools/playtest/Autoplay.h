@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace autoplay {
 /// The screen point a player would tap next in a kitchen level, judged from what is on screen: coins on the
@@ -19,4 +20,16 @@ bool LevelRunning();
 /// `limitSeconds` of game time; the reason is returned, or nothing when the level ended.
 std::optional<std::string> PlayLevel(const std::function<void(int)>& frames, const std::function<void(Vec2)>& tap,
                                      float limitSeconds);
+
+/// The counters of the level just played, on one line: customers served and how, dishes, coins and tips, food
+/// lost, combos fired and time left; empty when no level is there.
+std::string LevelSummary();
+
+/// What a player buys between levels with what the levels paid: in the cuisine being played, the next step of a
+/// kitchen or interior item that is unlocked, fully upgraded in no item and not on its way, the cheapest first,
+/// as long as the wallet holds its whole price (no gems are bought and no video is watched). The purchase is the
+/// upgrade screen's own, so the price is taken and the delivery starts as there. First, as when the hub opens, the
+/// deliveries the clock has brought are handed over. One line per delivery ("delivered ...") and per purchase
+/// ("bought ...").
+std::vector<std::string> BuyUpgrades();
 } // namespace autoplay

@@ -270,6 +270,11 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "autoplay") {
         if (w.size() > 2) Fail("write it as: autoplay, or autoplay SECONDS to give up sooner");
         Autoplay(w.size() == 2 ? Number(w[1], "seconds") : 600);
+    } else if (c == "buy-upgrades") {
+        need(1, "buy-upgrades");
+        for (const auto& line : autoplay::BuyUpgrades())
+            std::cout << line << "\n";
+        Frames(1);
     } else if (c == "monkey") {
         need(2, "monkey TAPS");
         Monkey(static_cast<int>(Number(w[1], "the number of taps")));
@@ -596,6 +601,7 @@ void PlayRunner::Autoplay(float seconds) {
                                            Release(point);
                                        },
                                        seconds);
+    if (auto summary = autoplay::LevelSummary(); !summary.empty()) std::cout << "level summary: " << summary << "\n";
     if (failure) Fail(*failure);
 }
 

@@ -169,6 +169,7 @@ TEST_P(CuisineContent, GoalsAreKindsTheRulesCountAndTargetsThatCanBeReached) {
                 }
         EXPECT_EQ(static_cast<int>(row->customerCount), customers) << at;
         EXPECT_TRUE(mains.contains(row->goalType)) << at << ": " << EnumName(row->goalType) << " cannot be won";
+        // Each main kind counts only what serving brings, so a chef who does nothing loses every level.
         EXPECT_GT(row->goalTarget, 0) << at;
         if (row->goalType == GOALTYPE::SERVECUSTOMERS) EXPECT_LE(row->goalTarget, customers) << at;
         if (row->goalType == GOALTYPE::SERVEDISHES) EXPECT_LE(row->goalTarget, items) << at;

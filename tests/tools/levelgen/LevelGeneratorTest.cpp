@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -87,6 +88,37 @@ TEST(LevelGenerator, NewCustomerTypesAndSubGoalsArriveAtTheirLevelAndHardLevelsS
         EXPECT_EQ(row.difficulty, "HARD");
         EXPECT_GE(row.time, levels.back().time);
     }
+}
+
+TEST(LevelGenerator, GuestsComeNoFasterThanOneChefServesThemAndTheLastLevelAsksForWhatUpgradesPay) {
+    auto description = Parse(Description());
+    auto levels = GenerateLevels(description);
+    for (const auto& level : levels) {
+        int items = 0;
+        for (const auto& c : level.customers)
+            items += static_cast<int>(c.orders.size());
+        double x = (level.number - 1) / 11.0 + (level.difficulty == "HARD" ? 0.15 : 0.0);
+        double perGuest = static_cast<double>(items) / static_cast<double>(level.customers.size());
+        if (level.difficulty == "EASY") {
+            // The lessons keep the curve's gap, so that the combo lesson's guests are served close together.
+            EXPECT_EQ(level.waveSpeed, static_cast<int>(std::lround(description.waveSpeed.At(x)))) << level.number;
+        } else {
+            // The gap plus the guest's walk of two seconds covers most of what the guest orders.
+            EXPECT_GE(level.waveSpeed + 2, perGuest * description.secondsPerItem.At(std::min(1.0, x)) * 0.85)
+                << level.number;
+        }
+        // Every guest comes in before the clock runs out.
+        EXPECT_GE(level.time, static_cast<int>(level.customers.size()) * (level.waveSpeed + 2)) << level.number;
+    }
+    const auto& last = levels.back();
+    ASSERT_EQ(last.goal, "COINS");
+    int worth = 0;
+    for (const auto& c : last.customers)
+        for (const auto& food : c.orders)
+            worth += DishValue(description, *description.Dish(food));
+    // Above twice the orders' worth, which a kitchen without upgrades pays when its guests leave content.
+    EXPECT_GE(last.target, static_cast<int>(worth * 2 * description.finalGoalShare) - 5);
+    EXPECT_GT(last.target, worth * 2);
 }
 
 TEST(LevelGenerator, TheTableHasFortyCellsALineNullForUnusedFoodAndNoFinalLineFeed) {
