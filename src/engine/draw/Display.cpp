@@ -17,6 +17,12 @@ Display* current = nullptr;
 /// sixty a second) leaves the GPU, so that a kitchen does not hold the hub's pages or the last kitchen's; a
 /// screen shown again reads its page again.
 constexpr std::uint64_t pageIdleFrames = 300;
+/// A page read ahead as a scene loads and not drawn within this many frames (half a second) is one the scene names
+/// but does not show yet, behind a panel or a later step; its decoded pixels go at once rather than with the next
+/// sweep of idle pages, and it is read again when first drawn.
+constexpr std::uint64_t readIdleFrames = 30;
+/// The pages read ahead that have not reached the GPU yet; few, and only while a scene has just loaded.
+std::vector<std::shared_ptr<const render::FileTexture>> readsAhead;
 
 /// Screen pixels per authored px (art is authored for a 1920x1080 screen) of the largest picture this window
 /// can show: its drawable, or, for a real window, the whole desktop it may grow to.
@@ -60,6 +66,7 @@ Display::~Display() {
     if (drawListener) Engine::DrawPhase().Remove(drawListener);
     SceneManager::SceneLoaded().Remove(sceneListener);
     current = nullptr;
+    readsAhead.clear();
     painter.reset();
     glyphs.reset();
     sprites = {};
@@ -93,7 +100,12 @@ void Display::PrefetchPages(const Scene& scene) const {
         const ComponentType* type = nullptr;
         const render::SpriteLibrary* sprites = nullptr;
         void Text(std::string_view field, std::string_view value) override {
-            if (!value.empty() && type->HasMark(field, FieldMark::Sprite)) sprites->Prefetch(value);
+            if (value.empty() || !type->HasMark(field, FieldMark::Sprite)) return;
+            const render::Sprite* sprite = sprites->TryFind(value);
+            auto page = sprite ? std::dynamic_pointer_cast<const render::FileTexture>(sprite->texture) : nullptr;
+            if (!page || page->Loaded()) return;
+            page->Prefetch();
+            if (std::find(readsAhead.begin(), readsAhead.end(), page) == readsAhead.end()) readsAhead.push_back(page);
         }
     } names;
     names.sprites = &sprites;
@@ -109,6 +121,16 @@ void Display::PrefetchPages(const Scene& scene) const {
 void Display::SweepPages() {
     std::uint64_t frame = render::Texture::Frame();
     if (frame % pageIdleFrames == 0 && frame > pageIdleFrames) sprites.ReleaseUnusedSince(frame - pageIdleFrames);
+    if (readsAhead.empty() || frame % readIdleFrames != 0) return;
+    bool dropped = false;
+    std::erase_if(readsAhead, [&](const auto& page) {
+        if (page->Loaded() || !page->Prefetching()) return true;
+        if (page->LastUse() + readIdleFrames > frame) return false;
+        page->Release();
+        dropped = true;
+        return true;
+    });
+    if (dropped) render::GiveBackMemory();
 }
 
 render::Image Display::DrawToImage(int width, int height) {
