@@ -58,6 +58,8 @@ void GameLaunch::LaunchGame() {
     platform.services.clock = &services->Clock();
     platform.services.appVersion = appVersion;
     platform.services.backendUrl = services->BackendUrl();
+    // The backend takes the launch logs too, unless the server-log settings name another address.
+    platform.services.defaultLogServerUrl = services->BackendUrl() + "api/logs";
     platform.analytics.service = &services->Analytics();
     platform.analytics.crashes = &services->Crashes();
     platform.analytics.attribution = &services->Attribution();

@@ -104,6 +104,8 @@ void AnalyticsFixture::Install() {
     set.clock = &clock;
     set.content = content;
     set.files = files;
+    set.http = http;
+    if (http) set.reachability = &reachability;
     set.appVersion = "1.4.2";
     GameServices::Install(set);
 }
@@ -115,6 +117,11 @@ void AnalyticsFixture::InstallContent(platform::FileStore& shipped) {
 
 void AnalyticsFixture::InstallFiles(platform::FileStore& writable) {
     files = &writable;
+    Install();
+}
+
+void AnalyticsFixture::InstallHttp(platform::HttpClient& client) {
+    http = &client;
     Install();
 }
 

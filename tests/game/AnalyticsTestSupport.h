@@ -7,6 +7,7 @@
 #include "platform/device/Device.h"
 #include "platform/files/FileStore.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/Reachability.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/services/Analytics.h"
 
@@ -140,6 +141,14 @@ private:
     std::vector<platform::HttpCallback> waiting;
 };
 
+/// A network that is always reachable.
+class ReachableNetwork : public platform::Reachability {
+public:
+    platform::NetworkReach Status() const override { return platform::NetworkReach::LocalNetwork; }
+    std::shared_ptr<platform::PingProbe> Ping(std::string_view) override { return nullptr; }
+    void Poll() override {}
+};
+
 /// A player in world 0, cuisine 0, level 0 with set balances; fields are changed by the tests.
 class TestState : public AnalyticsGameState {
 public:
@@ -222,6 +231,8 @@ public:
     /// Adds the shipped content or the writable files to the installed game services.
     void InstallContent(platform::FileStore& content);
     void InstallFiles(platform::FileStore& files);
+    /// The client and an always reachable network.
+    void InstallHttp(platform::HttpClient& client);
     std::shared_ptr<TestState> InstallState();
     /// Error log lines that contain text.
     int LogCount(const std::string& text) const;
@@ -238,6 +249,8 @@ private:
     void Install();
     platform::FileStore* content = nullptr;
     platform::FileStore* files = nullptr;
+    platform::HttpClient* http = nullptr;
+    ReachableNetwork reachability;
 };
 
 } // namespace analytics_testing

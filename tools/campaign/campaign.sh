@@ -101,7 +101,13 @@ missing=()
 playable=()
 for cuisine in "${cuisines[@]}"; do
   id=$(echo "$cuisine" | tr '[:lower:]' '[:upper:]')
-  if [ -f "$content/scenes/Game_${id/_/}_Scene.yaml" ]; then playable+=("$cuisine"); else missing+=("$id"); fi
+  scene="Game_${id/_/}_Scene.yaml"
+  # The first kitchen ships in the build; the others are on the content network, which the play tool fetches from.
+  if [ -f "$content/scenes/$scene" ] || [ -f "$root/content/served/cdn/scenes/$scene" ]; then
+    playable+=("$cuisine")
+  else
+    missing+=("$id")
+  fi
 done
 
 failed=0

@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
     CLI::App app{"Writes catalog.json for a content network folder"};
     std::string folder = "content/served/cdn";
     std::string output;
+    std::vector<std::string> only;
     app.add_option("--cdn", folder, "The content network folder");
+    app.add_option("--only", only, "List only the files below these folders of it (such as scenes)");
     app.add_option("--out", output, "The catalog to write (default: catalog.json in that folder)");
     CLI11_PARSE(app, argc, argv);
     if (output.empty()) output = (fs::path(folder) / "catalog.json").string();
@@ -29,14 +31,30 @@ int main(int argc, char** argv) {
             if (!entry.is_regular_file() || hidden || fs::equivalent(entry.path(), output, notTheCatalog) ||
                 relative.extension() == ".txt")
                 continue;
+            if (!only.empty() && std::none_of(only.begin(), only.end(), [&](const std::string& below) {
+                    return relative.generic_string().starts_with(below + "/");
+                }))
+                continue;
             files.push_back(relative);
         }
         std::sort(files.begin(), files.end());
         nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+        // Entries of the catalog already there whose files this folder lacks name content that ships in the
+        // build (the first kitchen and world map); they stay as they are.
+        if (auto old = platform::ReadWholeFile(output)) {
+            auto catalog = nlohmann::ordered_json::parse(*old, nullptr, false);
+            if (catalog.is_object() && catalog.contains("entries") && catalog["entries"].is_array())
+                for (const auto& entry : catalog["entries"])
+                    if (entry.is_object() && entry.contains("file") && entry["file"].is_string() &&
+                        !fs::exists(fs::path(folder) / entry["file"].get<std::string>()))
+                        entries.push_back(entry);
+        }
         for (const auto& relative : files) {
             auto bytes = platform::ReadWholeFile((fs::path(folder) / relative).string()).value_or("");
             fs::path key = relative;
             key.replace_extension();
+            // A scene is asked for by its name alone.
+            if (relative.parent_path() == "scenes") key = key.filename();
             // The folder of a file is its label, so that a whole cuisine or map downloads by one name.
             std::vector<std::string> labels;
             if (relative.has_parent_path()) labels.push_back(relative.parent_path().generic_string());

@@ -139,6 +139,13 @@ std::vector<std::string> ContentCheck::Run() {
              it != std::filesystem::recursive_directory_iterator(); ++it)
             if (it->path().extension() == ".yaml") found.push_back(it->path().lexically_relative(content));
     }
+    // Served scenes are built with the templates of the content folder, as the game builds their downloads.
+    if (!servedScenes.empty()) {
+        std::error_code ignored;
+        for (auto it = std::filesystem::directory_iterator(servedScenes, ignored);
+             it != std::filesystem::directory_iterator(); ++it)
+            if (it->path().extension() == ".yaml") found.push_back(std::filesystem::absolute(it->path()));
+    }
     std::sort(found.begin(), found.end());
     for (auto& f : found)
         CheckFile(f);

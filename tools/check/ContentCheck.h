@@ -10,6 +10,9 @@
 class ContentCheck {
 public:
     explicit ContentCheck(std::filesystem::path content);
+    /// Also checks the scenes of a served folder's content network (`served`/cdn/scenes): the kitchens that do
+    /// not ship in the build.
+    void AddServedScenes(std::filesystem::path served) { servedScenes = std::move(served) / "cdn" / "scenes"; }
 
     /// Checks every file; answers the faults found, in file order.
     std::vector<std::string> Run();
@@ -27,6 +30,7 @@ private:
     bool TextKeyExists(const std::string& key) const { return textKeys.contains(key); }
 
     std::filesystem::path content;
+    std::filesystem::path servedScenes;
     std::set<std::string, std::less<>> sprites;
     std::set<std::string, std::less<>> textKeys;
     std::vector<std::string> faults;

@@ -12,11 +12,15 @@ int main(int argc, char** argv) {
     std::string content = "build/content";
     app.add_option("--content", content, "the built data folder (made by pantrova-content)")
         ->check(CLI::ExistingDirectory);
+    std::string served;
+    app.add_option("--served", served, "also the scenes of this served folder's content network (cdn/scenes)")
+        ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
 
     std::vector<std::string> logged;
     SetLogHook([&](std::string_view message, std::string_view) { logged.emplace_back(message); });
     ContentCheck check(content);
+    if (!served.empty()) check.AddServedScenes(served);
     auto faults = check.Run();
     for (auto& f : faults)
         std::cout << f << "\n";

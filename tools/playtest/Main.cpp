@@ -7,8 +7,10 @@
 
 #include "app/GameLaunch.h"
 #include "base/Random.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/host/GameHost.h"
+#include "game/core/remote/addressables/AddressableService.h"
 #include "game/online/backend/ServiceConfig.h"
 #include "game/online/social/FacebookMain.h"
 
@@ -27,6 +29,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -101,6 +104,30 @@ std::filesystem::path DefaultContent() {
     return (bin / ".." / ".." / "content").lexically_normal();
 }
 
+/// A scene tried alone that does not ship with the build comes from the content network first, as the game's
+/// loading screen fetches it: the catalog, then the scene's file into the cache. Throws when it can't be had.
+void FetchServedScene(local::DesktopServices& services, const std::string& scene) {
+    if (std::filesystem::exists(SceneLoader::ScenePath(scene))) return;
+    auto& delivery = services.ContentDelivery();
+    auto pump = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 12000 && !done(); ++i) {
+            services.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    };
+    // The content service's own start, which also lets the scene manager find downloaded scenes.
+    bool loaded = false;
+    AddressableService::Init([&] { loaded = true; });
+    if (!pump([&] { return loaded; }) || !delivery.HasKey(scene))
+        throw std::runtime_error("the scene " + scene +
+                                 " is neither in the build nor in the content network's catalog");
+    std::optional<std::string> error;
+    delivery.Download({scene}, [&](const platform::ContentDownload& done) { error = done.Error(); });
+    if (!pump([&] { return error.has_value(); }) || !error->empty())
+        throw std::runtime_error("the scene " + scene + " did not download: " + error.value_or("no answer"));
+}
+
 /// Plays lines[from...] in this process; answers the exit code.
 int Play(const Settings& s) {
     auto lines = LoadPlayLines(ReadFile(s.lines));
@@ -150,7 +177,10 @@ int Play(const Settings& s) {
         PlayRunner runner(launch.Host(), play, carry);
         try {
             launch.LaunchGame();
-            if (!s.scene.empty()) GameHost::SetStartScene(s.scene);
+            if (!s.scene.empty()) {
+                FetchServedScene(launch.Services(), s.scene);
+                GameHost::SetStartScene(s.scene);
+            }
             if (!s.level.empty() && s.from == 0) runner.StartAtLevel(s.level);
             runner.Settle();
         } catch (const std::exception& e) {

@@ -302,6 +302,9 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "allow-error") {
         if (w.size() < 2) Fail("write it as: allow-error TEXT");
         carry.allowedErrors.push_back(line.text.substr(line.text.find_first_of(" \t") + 1));
+    } else if (c == "delete") {
+        need(2, "delete PATH");
+        DeleteData(w[1]);
     } else if (c == "level") {
         need(2, "level W02_C04_L081");
         StartAt(w[1]);
@@ -318,6 +321,20 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else {
         Fail("there is no command \"" + c + "\"");
     }
+}
+
+void PlayRunner::DeleteData(const std::string& path) {
+    auto& files = host.Data().Files();
+    bool deleted = false;
+    try {
+        auto names = files.ListFiles(path);
+        for (const auto& name : names)
+            deleted = files.Delete(path + "/" + name) || deleted;
+        if (names.empty()) deleted = files.Delete(path);
+    } catch (const std::exception&) {
+        Fail("\"" + path + "\" is not a path below the data folder");
+    }
+    if (!deleted) Fail("there is nothing at \"" + path + "\" in the data folder");
 }
 
 bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const {
@@ -337,6 +354,7 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
             wanted += (i > at + 2 ? " " : "") + w[i];
         return play_world::TextOf(arg(1)) == wanted;
     }
+    if (kind == "sprite") return play_world::SpriteOf(arg(1)) == arg(2);
     if (kind == "save") {
         // A value of * holds for anything present.
         auto value = play_save::ValueAt(host.Data().Files(), arg(1));
@@ -356,6 +374,14 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
         return ServerRowCount("SELECT COUNT(*) FROM metrics WHERE json_extract(body, '$.eventName') = ?", arg(1)) ==
                count(2);
     if (kind == "profiles") return ServerRowCount("SELECT COUNT(*) FROM profiles", "") == count(1);
+    if (kind == "server-log") return ServerRowCount("SELECT COUNT(*) FROM logs WHERE instr(line, ?) > 0", arg(1)) > 0;
+    if (kind == "files") {
+        // The files directly in a folder of the writable data folder whose names end as given.
+        std::int64_t found = 0;
+        for (const auto& name : host.Data().Files().ListFiles(arg(1)))
+            if (name.ends_with(arg(2))) ++found;
+        return found == count(3);
+    }
     if (kind == "token-logged") return TokenLogged();
     if (kind == "file") {
         std::optional<std::string> text;

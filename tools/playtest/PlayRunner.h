@@ -108,6 +108,8 @@ private:
     void SetNetwork(bool on);
     /// Puts the save at a level of a cuisine (W02_C04_L081), as if every level before it had been won.
     void StartAt(const std::string& levelId);
+    /// Removes a file of the writable data folder, or every file directly inside a folder of it.
+    void DeleteData(const std::string& path);
     /// The analytics events of that name with every KEY=VALUE parameter of `wanted`.
     void Serve(const PlayLine& line, const std::string& path, const std::string& file);
     int EventCount(const std::string& name, const std::vector<std::string>& wanted) const;

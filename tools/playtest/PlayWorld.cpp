@@ -8,6 +8,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
@@ -92,6 +93,13 @@ std::string TextOf(const std::string& name) {
     if (!o) return {};
     auto label = o->GetComponentInChildren<Label>(true);
     return label ? label->text : std::string();
+}
+
+std::string SpriteOf(const std::string& name) {
+    auto o = FindByName(name);
+    if (!o) return {};
+    auto image = o->GetComponent<Image>();
+    return image ? image->sprite : std::string();
 }
 
 Vec2 TapPoint(const std::string& name) {

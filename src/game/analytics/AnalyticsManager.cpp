@@ -17,30 +17,30 @@ bool AnalyticsManager::IsInitialized() {
 }
 
 Event<std::string, std::string>& AnalyticsManager::OnLogEvent() {
-    static Event<std::string, std::string> listeners;
-    return listeners;
+    static Event<std::string, std::string> _onLogEventAction;
+    return _onLogEventAction;
 }
 
 AnalyticsManager& AnalyticsManager::ResetParams() {
-    if (parameters) parameters->Clear();
-    parameters.reset();
+    if (_parameters) _parameters->Clear();
+    _parameters.reset();
     return *this;
 }
 
 AnalyticsManager& AnalyticsManager::AddParam(const std::string& key, AnalyticsValue value) {
-    if (!parameters) parameters = std::make_shared<AnalyticsParams>();
-    parameters->Add(key, std::move(value));
+    if (!_parameters) _parameters = std::make_shared<AnalyticsParams>();
+    _parameters->Add(key, std::move(value));
     return *this;
 }
 
 void AnalyticsManager::SetParams(SharedAnalyticsParams given) {
-    if (given) parameters = std::move(given);
+    if (given) _parameters = std::move(given);
 }
 
 std::string AnalyticsManager::GetParameterAsString() const {
-    if (!parameters) return {};
+    if (!_parameters) return {};
     std::string text;
-    for (const auto& [key, value] : *parameters) {
+    for (const auto& [key, value] : *_parameters) {
         if (!text.empty()) text += ", ";
         text += "[" + key + ", " + AnalyticsValueText(value) + "]";
     }
@@ -52,7 +52,7 @@ void AnalyticsManager::LogEvent(std::string_view eventName) {
         if (OnLogEvent().Count() > 0) OnLogEvent()(std::string(eventName), GetParameterAsString());
         if (IsInitialized()) {
             SendAllPendingEvent();
-            AnalyticsServiceWrapper::LogEvent(eventName, parameters.get());
+            AnalyticsServiceWrapper::LogEvent(eventName, _parameters.get());
         } else {
             AddPendingEvent(eventName);
         }
@@ -64,10 +64,10 @@ void AnalyticsManager::LogEvent(std::string_view eventName) {
 void AnalyticsManager::AddPendingEvent(std::string_view eventName) {
     try {
         EventData data{std::string(eventName), {}};
-        if (parameters)
-            for (const auto& [key, value] : *parameters)
+        if (_parameters)
+            for (const auto& [key, value] : *_parameters)
                 data.Parameters.Add(key, value);
-        pendingEventList.push_back(std::move(data));
+        _pendingEventList.push_back(std::move(data));
     } catch (const std::exception& error) {
         LogError(Format("AddPendingEvent : {0}", error.what()));
     }
@@ -75,11 +75,11 @@ void AnalyticsManager::AddPendingEvent(std::string_view eventName) {
 
 void AnalyticsManager::SendAllPendingEvent() {
     try {
-        for (auto i = static_cast<std::ptrdiff_t>(pendingEventList.size()) - 1; i >= 0; --i) {
+        for (auto i = static_cast<std::ptrdiff_t>(_pendingEventList.size()) - 1; i >= 0; --i) {
             if (!IsInitialized()) continue;
-            auto& data = pendingEventList[static_cast<size_t>(i)];
+            auto& data = _pendingEventList[static_cast<size_t>(i)];
             AnalyticsServiceWrapper::LogEvent(data.EventName, &data.Parameters);
-            pendingEventList.erase(pendingEventList.begin() + i);
+            _pendingEventList.erase(_pendingEventList.begin() + i);
         }
     } catch (const std::exception& error) {
         LogError(Format("Send All Pending Events : {0}", error.what()));

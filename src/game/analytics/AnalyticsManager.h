@@ -36,7 +36,7 @@ public:
     void LogEvent(std::string_view eventName);
     void AddPendingEvent(std::string_view eventName);
     void SendAllPendingEvent();
-    int PendingCount() const { return static_cast<int>(pendingEventList.size()); }
+    int PendingCount() const { return static_cast<int>(_pendingEventList.size()); }
 
     /// Listeners see each logged event's name and parameter text before it is sent or kept.
     static Event<std::string, std::string>& OnLogEvent();
@@ -57,6 +57,6 @@ public:
 private:
     AnalyticsManager() = default;
 
-    SharedAnalyticsParams parameters;
-    std::vector<EventData> pendingEventList;
+    SharedAnalyticsParams _parameters;
+    std::vector<EventData> _pendingEventList;
 };

@@ -369,7 +369,7 @@ public:
     };
     struct LevelOverallFailArgs {
         int sinkGem = 0, retryCount = 0, streakCount = 0, timeLeft = 0, timeSpent = 0, sourceCoin = 0, coinBalance = 0;
-        std::string abilityUsed;
+        std::string abilityUsed = "UnDefined";
         int ability1 = 0, ability2 = 0, ability3 = 0;
         bool noBurnStatus = false;
         int targetCoin = 0, fpsMin = 0, fpsAvg = 0, fpsMax = 0;

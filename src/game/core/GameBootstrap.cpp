@@ -20,6 +20,7 @@
 #include "game/core/remote/config/RemoteConfigHandler.h"
 #include "game/core/remote/files/RemoteFilesDownloadController.h"
 #include "game/core/remote/localization/LocalizationManager.h"
+#include "game/core/remote/sprites/RemoteSpritesHandler.h"
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/meta/challenges/GameEventsManager.h"
@@ -144,6 +145,8 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     auto files = remote->AddComponent<RemoteFilesDownloadController>();
     files->SetHost(DataProvider::instance->RemoteFiles());
     holder->_remoteFilesDownloadManager = files;
+    // Hears the fetched records from its Start on, before the first fetch can answer.
+    remote->AddComponent<RemoteSpritesHandler>();
     StoreServices::Install(platform.store, platform.rewardedVideo, platform.adAppKey);
     Persistent(GameManagerObject)->AddComponent<GameManager>();
 

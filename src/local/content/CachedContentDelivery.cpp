@@ -24,6 +24,18 @@ std::string BaseOf(const std::string& url) {
     return slash == std::string::npos ? url : url.substr(0, slash + 1);
 }
 
+/// Where the last catalog text that loaded from an address is kept: under the address without its scheme, host
+/// and query, since the local server's port changes from launch to launch.
+std::string StoredCatalogName(const std::string& url) {
+    std::string path = url;
+    if (auto scheme = path.find("://"); scheme != std::string::npos) {
+        auto slash = path.find('/', scheme + 3);
+        path = slash == std::string::npos ? std::string() : path.substr(slash + 1);
+    }
+    if (auto query = path.find('?'); query != std::string::npos) path.resize(query);
+    return "catalogs/" + Sha256Hex(path) + ".json";
+}
+
 } // namespace
 
 struct CachedContentDelivery::Running : platform::ContentDownload {
@@ -97,22 +109,54 @@ void CachedContentDelivery::LoadCatalog(const std::string& url, std::function<vo
         bool loaded = false;
         if (answer.IsOk()) {
             try {
-                for (auto& entry : ParseCatalog(answer.body)) {
-                    if (!entries.contains(entry.key)) order.push_back(entry.key);
-                    std::string key = entry.key;
-                    entries[key] = Known{std::move(entry), BaseOf(url)};
-                }
-                std::erase_if(catalogs, [&](const auto& catalog) { return catalog.first == url; });
-                catalogs.emplace_back(url, Sha256Hex(answer.body));
+                AddCatalog(url, answer.body);
                 loaded = true;
             } catch (const std::runtime_error& error) {
                 ReportException({"LoadCatalog", false, url + ": " + error.what()});
             }
+            if (loaded) KeepCatalog(url, answer.body);
+        } else {
+            loaded = LoadKeptCatalog(url);
         }
         if (onDone) onDone(loaded);
     });
     *slot = id;
     requests.insert(id);
+}
+
+void CachedContentDelivery::AddCatalog(const std::string& url, const std::string& text) {
+    for (auto& entry : ParseCatalog(text)) {
+        if (!entries.contains(entry.key)) order.push_back(entry.key);
+        std::string key = entry.key;
+        entries[key] = Known{std::move(entry), BaseOf(url)};
+    }
+    std::erase_if(catalogs, [&](const auto& catalog) { return catalog.first == url; });
+    catalogs.emplace_back(url, Sha256Hex(text));
+}
+
+void CachedContentDelivery::KeepCatalog(const std::string& url, const std::string& text) {
+    try {
+        cache.Write(StoredCatalogName(url), text);
+    } catch (const std::exception&) {
+        // Nothing is lost but the use of this catalog on a later launch without a connection.
+    }
+}
+
+bool CachedContentDelivery::LoadKeptCatalog(const std::string& url) {
+    std::optional<std::string> text;
+    try {
+        text = cache.Read(StoredCatalogName(url));
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!text) return false;
+    try {
+        AddCatalog(url, *text);
+        return true;
+    } catch (const std::runtime_error&) {
+        // A damaged copy counts as none: the load fails as the fetch did.
+        return false;
+    }
 }
 
 bool CachedContentDelivery::HasKey(const std::string& key) const {

@@ -13,7 +13,8 @@ namespace local {
 
 /// ContentDelivery over HTTP with a cache folder of files named by their hashes, so that a new version of an
 /// entry is a new file and a cached file is never downloaded again. Entries whose file exists in the shipped
-/// folder (same relative path) count as available. Requests go out under the service name "cdn".
+/// folder (same relative path) count as available. Requests go out under the service name "cdn". A catalog that
+/// cannot be fetched loads from the copy kept at its last successful load.
 class CachedContentDelivery : public platform::ContentDelivery {
 public:
     /// shipped may be null. Both stores and the client must outlive this object; its requests end with it.
@@ -43,6 +44,12 @@ private:
     };
     struct Running;
 
+    /// Adds the entries of a catalog's text; throws std::runtime_error as ParseCatalog does.
+    void AddCatalog(const std::string& url, const std::string& text);
+    /// The last text that loaded from an address is kept in the cache, so that what was downloaded stays
+    /// usable on a launch without a connection.
+    void KeepCatalog(const std::string& url, const std::string& text);
+    bool LoadKeptCatalog(const std::string& url);
     bool IsAvailable(const Known& known) const;
     void FileArrived(const std::shared_ptr<Running>& download, const Known& known, platform::HttpRequestId id,
                      const platform::HttpResponse& answer);

@@ -9,6 +9,7 @@
 #include "game/kitchen/stations/KitchenFixture.h"
 #include "game/kitchen/stations/food/FoodData.h"
 #include "game/upgrades/market/UpgradeMarket.h"
+#include "support/SceneSources.h"
 #include "support/SourceFile.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,8 @@ std::vector<std::string> CuisinesWithScenes() {
         for (auto& c : id)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         std::string scene = "Game_" + id.substr(0, 3) + id.substr(4) + "_Scene";
-        if (std::filesystem::exists(content + "/scenes/" + scene + ".yaml")) ids.push_back(id);
+        if (std::filesystem::exists(std::string(PANTROVA_SOURCE_DIR) + "/" + testing_support::SceneSourcePath(scene)))
+            ids.push_back(id);
     }
     std::sort(ids.begin(), ids.end());
     return ids;
@@ -50,6 +52,7 @@ protected:
     KitchenScene() {
         std::string content = std::string(PANTROVA_SOURCE_DIR) + "/content";
         SceneLoader::SetContentFolder(content);
+        testing_support::AddServedSceneSource();
         AnimationAssets::SetContentFolder(content);
         CuisineTables::SetContentFolder(content);
         id = GetParam();

@@ -2,6 +2,7 @@
 #include "game/upgrades/market/UpgradeDataIconsHolder.h"
 #include "game/upgrades/market/UpgradeMarketHandler.h"
 #include "game/upgrades/screen/UpgradeRecommendation.h"
+#include "support/SceneSources.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,8 @@ TEST_P(ShippedMarket, KeepsItsDataRules) {
     auto market = FromJson<UpgradeMarket>(ReadSource(marketFile));
     auto icons = FromJson<UpgradeDataIconsHolder>(ReadSource("content/upgrades/icons/" + id + "_UpgradeIcons.json"));
     const auto& data = *market.upgradeJson;
-    std::string scene = ReadSource("content/scenes/Game_" + id.substr(0, 3) + id.substr(4) + "_Scene.yaml");
+    std::string scene =
+        ReadSource(testing_support::SceneSourcePath("Game_" + id.substr(0, 3) + id.substr(4) + "_Scene"));
     ASSERT_EQ(market.cuisineID, id);
     ASSERT_FALSE(data.kitchenUpgradeItems.empty());
     ASSERT_FALSE(scene.empty()) << id << " has a market but no kitchen scene";

@@ -2,7 +2,9 @@
 #include "local/server/ServerFixture.h"
 #include "platform/files/DiskFileStore.h"
 
+#include <filesystem>
 #include <openssl/sha.h>
+#include <set>
 
 namespace {
 
@@ -100,6 +102,36 @@ TEST_F(ContentFixture, ShippedEntriesNeedNothingAndOthersDownloadIntoTheCache) {
     EXPECT_EQ(later.DownloadSize(world), 0);
 }
 
+TEST_F(ContentFixture, WithoutAConnectionTheCatalogKeptAtItsLastLoadFindsWhatWasDownloaded) {
+    {
+        local::CachedContentDelivery content(http, cache, &shipped);
+        LoadCatalog(content);
+        std::optional<bool> succeeded;
+        content.Download({"W01_C02"}, [&](const platform::ContentDownload& done) { succeeded = done.Succeeded(); });
+        WaitFor(content, [&] { return succeeded.has_value(); });
+        ASSERT_EQ(succeeded, true);
+    }
+    control.Set("cdn", {platform::ServiceMode::Kind::Fail});
+    auto loadOffline = [&](platform::FileStore& store) {
+        local::CachedContentDelivery offline(http, store, &shipped);
+        std::optional<bool> loaded;
+        // The server on another port, as at the next launch: the kept copy goes by the address's path.
+        offline.LoadCatalog("http://127.0.0.1:1/cdn/catalog.json?r=2", [&](bool ok) { loaded = ok; });
+        WaitFor(offline, [&] { return loaded.has_value(); });
+        return std::pair(*loaded, offline.LocalPath("W01_C02"));
+    };
+    auto [loaded, path] = loadOffline(cache);
+    EXPECT_TRUE(loaded);
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(platform::ReadWholeFile(*path), second);
+
+    platform::DiskFileStore fresh{folder / "fresh", platform::DiskFileStore::Access::Writable};
+    EXPECT_FALSE(loadOffline(fresh).first) << "nothing was kept";
+    for (const auto& name : cache.ListFiles("catalogs"))
+        cache.Write("catalogs/" + name, "{\"entries\":");
+    EXPECT_FALSE(loadOffline(cache).first) << "a damaged copy counts as none";
+}
+
 TEST_F(ContentFixture, CutShortForgedOrMissingFilesFailAndLeaveNothingInTheCache) {
     local::CachedContentDelivery content(http, cache, &shipped);
     LoadCatalog(content);
@@ -137,4 +169,25 @@ TEST_F(ContentFixture, EndingTheServiceDropsItsCallbacks) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     http.Poll();
     EXPECT_FALSE(called);
+}
+
+TEST(ServedCatalog, EveryEntryMatchesItsServedFileOrShipsInTheBuild) {
+    namespace fs = std::filesystem;
+    const fs::path source = PANTROVA_SOURCE_DIR;
+    const fs::path cdn = source / "content/served/cdn";
+    auto entries = local::CachedContentDelivery::ParseCatalog(*platform::ReadWholeFile(cdn / "catalog.json"));
+    std::set<std::string> listed;
+    for (const auto& entry : entries) {
+        listed.insert(entry.file);
+        if (auto bytes = platform::ReadWholeFile(cdn / entry.file)) {
+            EXPECT_EQ(entry.size, static_cast<int64_t>(bytes->size()))
+                << entry.key << ": run pantrova-catalog --only scenes after changing a served scene";
+            EXPECT_EQ(entry.sha256, Sha256(*bytes)) << entry.key << ": run pantrova-catalog --only scenes";
+        } else {
+            EXPECT_TRUE(fs::exists(source / "content" / entry.file)) << entry.key << " is neither served nor shipped";
+        }
+    }
+    for (const auto& scene : fs::directory_iterator(cdn / "scenes"))
+        EXPECT_TRUE(listed.contains("scenes/" + scene.path().filename().string()))
+            << scene.path().filename() << " has no catalog entry";
 }

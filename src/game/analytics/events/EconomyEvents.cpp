@@ -1,6 +1,7 @@
 // Technical events with their own parameters, the currency ledger and the economy's change events.
 #include "game/analytics/AnalyticsMediator.h"
 
+#include "game/analytics/AnalyticsNames.h"
 #include "game/analytics/events/EventBuilder.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "platform/services/Analytics.h"
@@ -12,13 +13,14 @@ enum class Ledger { Coins, Gems, BankNotes };
 struct LedgerRow {
     const char* sourced;
     const char* sinked;
-    const char* countName;
+    const char* beforeCount;
+    const char* afterCount;
 };
 LedgerRow RowOf(Ledger ledger) {
     switch (ledger) {
-    case Ledger::Coins: return {"COINS_SOURCED", "COINS_SINKED", "coins"};
-    case Ledger::Gems: return {"GEMS_SOURCED", "GEMS_SINKED", "gems"};
-    case Ledger::BankNotes: return {"BANKNOTES_SOURCED", "BANKNOTES_SINKED", "notes"};
+    case Ledger::Coins: return {"COINS_SOURCED", "COINS_SINKED", "before_coins_count", "after_coins_count"};
+    case Ledger::Gems: return {"GEMS_SOURCED", "GEMS_SINKED", "before_gems_count", "after_gems_count"};
+    case Ledger::BankNotes: return {"BANKNOTES_SOURCED", "BANKNOTES_SINKED", "before_notes_count", "after_notes_count"};
     }
     return {};
 }
@@ -61,8 +63,8 @@ void FireLedger(Ledger ledger, bool sourced, int quantity, const std::string& lo
             .AddParam(sourced ? "source_type" : "sink_type", type)
             .AddParam("last_level_played", last)
             .AddParam("user_overall_progress", overall)
-            .AddParam(std::string("before_") + row.countName + "_count", before)
-            .AddParam(std::string("after_") + row.countName + "_count", after)
+            .AddParam(row.beforeCount, before)
+            .AddParam(row.afterCount, after)
             .AddParam("id_type", idType);
         manager.LogEvent(sourced ? row.sourced : row.sinked);
         RefreshAfter(ledger, sourced, after);
@@ -83,7 +85,7 @@ void FireBoostSourced(int quantity, const std::string& name, int before, const s
         .AddParam("before_boost_count", before)
         .AddParam("after_boost_count", before + quantity)
         .AddParam("last_level_played", last);
-    AnalyticsManager::Instance().LogEvent("BOOSTS_SOURCED");
+    AnalyticsManager::Instance().LogEvent(AnalyticsEventName::BoostsSourced);
     RefreshEconomy();
 }
 
@@ -277,16 +279,16 @@ void AnalyticsMediator::Fire_CoinChange_Event(const AnalyticsValue& changeType, 
                                               const AnalyticsValue& detail, const AnalyticsValue& valueChange,
                                               const AnalyticsValue& valueAfter, const AnalyticsValue& valueBefore,
                                               const AnalyticsValue& location, const AnalyticsValue& restaurantId) {
-    FireChange("CoinChange", changeType, description, detail, valueChange, valueAfter, valueBefore, location,
-               &restaurantId);
+    FireChange(AnalyticsEventName::CoinChange, changeType, description, detail, valueChange, valueAfter, valueBefore,
+               location, &restaurantId);
 }
 
 void AnalyticsMediator::Fire_GemChange_Event(const AnalyticsValue& changeType, const AnalyticsValue& description,
                                              const AnalyticsValue& detail, const AnalyticsValue& valueChange,
                                              const AnalyticsValue& valueAfter, const AnalyticsValue& valueBefore,
                                              const AnalyticsValue& location, const AnalyticsValue& restaurantId) {
-    FireChange("GemChange", changeType, description, detail, valueChange, valueAfter, valueBefore, location,
-               &restaurantId);
+    FireChange(AnalyticsEventName::GemChange, changeType, description, detail, valueChange, valueAfter, valueBefore,
+               location, &restaurantId);
 }
 
 void AnalyticsMediator::Fire_WhiskChange_Event(const AnalyticsValue& changeType, const AnalyticsValue& description,
@@ -305,14 +307,14 @@ void AnalyticsMediator::Fire_Currency_Conversion_Popup_Shown_Event(const std::st
 }
 
 void AnalyticsMediator::Fire_Currency_Conversion_Event(int sinkGem, int sourceCoin, const std::string& screenName) {
-    Fire("Currency_Conversion", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::CurrencyConversion, [&](EventBuilder& add) {
         add.LevelTrio()("Sink_Gem", sinkGem)("Source_Coin", sourceCoin)("screen_name", screenName);
     });
 }
 
 void AnalyticsMediator::Fire_Bank_Notes_Conversion_Event(int sinkGem, int sourceBankNotes,
                                                          const std::string& screenName) {
-    Fire("Currency_Conversion", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::CurrencyConversion, [&](EventBuilder& add) {
         add.LevelTrio()("Sink_Gem", sinkGem)("Source_Note", sourceBankNotes)("screen_name", screenName);
     });
 }

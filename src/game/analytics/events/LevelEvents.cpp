@@ -1,5 +1,6 @@
 // The life of a kitchen level: start, combo bar, continues, quit, fail, win, results and the intro story.
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/analytics/AnalyticsNames.h"
 #include "game/analytics/AnalyticsParamKeyValue.h"
 #include "game/analytics/events/EventBuilder.h"
 
@@ -51,6 +52,18 @@ EventBuilder& CustomerHead(EventBuilder& add, int level, const AnalyticsMediator
             "tips_collected", t.tipCollected)("patience_collected", t.patienceCollected)("World_id", a.worldID);
 }
 
+/// The first cuisine's six-level funnel.
+constexpr const char* LevelStarts[] = {AnalyticsEventName::PlayerLevel1Start, AnalyticsEventName::PlayerLevel2Start,
+                                       AnalyticsEventName::PlayerLevel3Start, AnalyticsEventName::PlayerLevel4Start,
+                                       AnalyticsEventName::PlayerLevel5Start, AnalyticsEventName::PlayerLevel6Start};
+constexpr const char* LevelCompletes[] = {
+    AnalyticsEventName::PlayerLevel1Complete, AnalyticsEventName::PlayerLevel2Complete,
+    AnalyticsEventName::PlayerLevel3Complete, AnalyticsEventName::PlayerLevel4Complete,
+    AnalyticsEventName::PlayerLevel5Complete, AnalyticsEventName::PlayerLevel6Complete};
+/// "Cuisine1".."Cuisine4": the cuisines of world 0, "Cuisine5".."Cuisine8": those of world 1.
+constexpr const char* HappyCuisineNames[] = {"Cuisine1", "Cuisine2", "Cuisine3", "Cuisine4",
+                                             "Cuisine5", "Cuisine6", "Cuisine7", "Cuisine8"};
+
 double StreakLessOne(int streakCount) {
     return static_cast<double>(std::max(0, streakCount - 1));
 }
@@ -60,8 +73,7 @@ void AnalyticsMediator::LevelStartAnalytics() {
     Guard([] {
         auto& state = AnalyticsGameState::Current();
         int level = state.LevelNumber();
-        if (state.CuisineNumber() == 0 && level >= 0 && level <= 5)
-            SendEvent("Player_Level_" + ToText(level + 1) + "_Start");
+        if (state.CuisineNumber() == 0 && level >= 0 && level <= 5) SendEvent(LevelStarts[level]);
     });
 }
 
@@ -69,13 +81,12 @@ void AnalyticsMediator::LevelCompleteAnalytics() {
     Guard([] {
         auto& state = AnalyticsGameState::Current();
         int level = state.LevelNumber();
-        if (state.CuisineNumber() == 0 && level >= 1 && level <= 6)
-            SendEvent("Player_Level_" + ToText(level) + "_Complete");
+        if (state.CuisineNumber() == 0 && level >= 1 && level <= 6) SendEvent(LevelCompletes[level - 1]);
     });
 }
 
 void AnalyticsMediator::FireLevelStartedEvent(const LevelStartedArgs& a) {
-    Fire("Level_Started", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::LevelStarted, [&](EventBuilder& add) {
         auto& state = EventBuilder::State();
         add.Level()
             .Cuisine()("Gem_Balance", state.Gems())("Coin_Balance", state.Coins())("retry_count", a.retryCount)(
@@ -93,22 +104,23 @@ void AnalyticsMediator::FireLevelStartedEvent(const LevelStartedArgs& a) {
 }
 
 void AnalyticsMediator::FireComboBarReachedEvent(int abilityType) {
-    Fire("Combo_Bar_Reached", [&](EventBuilder& add) { add.Level().Cuisine()("Ability_Type", abilityType); });
+    Fire(AnalyticsEventName::ComboBarReached,
+         [&](EventBuilder& add) { add.Level().Cuisine()("Ability_Type", abilityType); });
 }
 
 void AnalyticsMediator::FireComboBarActivatedEvent(const std::string& boosterUsed) {
-    Fire("Combo_Bar_Activated", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::ComboBarActivated, [&](EventBuilder& add) {
         add.Level().Cuisine()("Booster_Used", boosterUsed)("session_num", EventBuilder::State().SessionNumber());
     });
 }
 
 void AnalyticsMediator::Fire_Level_Replay_Event() {
-    Fire("Level_Replay", [](EventBuilder& add) { add.LevelTrio(); });
+    Fire(AnalyticsEventName::LevelReplay, [](EventBuilder& add) { add.LevelTrio(); });
 }
 
 void AnalyticsMediator::FireLevelQuitEvent(const LevelQuitArgs& a) {
     Guard([&] {
-        Fire("Level_Quit", [&](EventBuilder& add) {
+        Fire(AnalyticsEventName::LevelQuit, [&](EventBuilder& add) {
             add.Level()("Sink_Gem", a.sinkGem)("Sink_Coin", a.sinkCoin)
                 .Cuisine()
                 .World()("ability1_used", a.ability1)("ability2_used", a.ability2)("ability3_used", a.ability3)(
@@ -123,17 +135,17 @@ void AnalyticsMediator::FireLevelQuitEvent(const LevelQuitArgs& a) {
 
 void AnalyticsMediator::SubGoal_Fail_Continue(int attemptNumber, const GoalTexts& goals, const std::string& isFTEvent,
                                               double sinkGem) {
-    FireContinue("SubGoal_Fail_Continue", attemptNumber, goals, isFTEvent, sinkGem);
+    FireContinue(AnalyticsEventName::SubGoalFailContinue, attemptNumber, goals, isFTEvent, sinkGem);
 }
 
 void AnalyticsMediator::MainGoal_Fail_Continue(int attemptNumber, const GoalTexts& goals, const std::string& isFTEvent,
                                                double sinkGem) {
-    FireContinue("MainGoal_Fail_Continue", attemptNumber, goals, isFTEvent, sinkGem);
+    FireContinue(AnalyticsEventName::MainGoalFailContinue, attemptNumber, goals, isFTEvent, sinkGem);
 }
 
 void AnalyticsMediator::FireLevelProgressSpentEvent(int sinkGem, int sinkCoin, bool videoAdUsed,
                                                     const std::string& failType) {
-    Fire("Level_Progress_Spent", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::LevelProgressSpent, [&](EventBuilder& add) {
         add.Level()("Sink_Gem", sinkGem)("Sink_Coin", sinkCoin)
             .Cuisine()("Video_ad_used", videoAdUsed)("Fail_Type", failType)
             .World()("Streak_count", DevicePrefInt("STREAKCOUNT"));
@@ -144,7 +156,7 @@ void AnalyticsMediator::FireLevelProgressSpentEvent(int sinkGem, int sinkCoin, b
 void AnalyticsMediator::Fire_Lose_Event(const AnalyticsValue& point, const AnalyticsValue& targetType,
                                         const AnalyticsValue& targetValue, const AnalyticsValue& loseBy) {
     Guard([&] {
-        Fire("LevelLose", [&](EventBuilder& add) {
+        Fire(AnalyticsEventName::LevelLose, [&](EventBuilder& add) {
             int world = 0, cuisine = 0, level = 0;
             EventBuilder::State().LastPlayed(world, cuisine, level);
             add("level", level)("point", point)("target_Type", targetType)("target_Value", targetValue)("lose_By",
@@ -156,7 +168,7 @@ void AnalyticsMediator::Fire_Lose_Event(const AnalyticsValue& point, const Analy
 }
 
 void AnalyticsMediator::FireLevelOverallFailEvent(const LevelOverallFailArgs& a) {
-    Fire("Level_Overall_Fail", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::LevelOverallFail, [&](EventBuilder& add) {
         add.Level()("Sink_Gem", a.sinkGem)("retry_count", a.retryCount)
             .Cuisine()("Gem_Balance", EventBuilder::State().Gems())("Coin_Balance", a.coinBalance)(
                 "Streak_count", StreakLessOne(a.streakCount))("time_left", a.timeLeft)("time_spent", a.timeSpent)(
@@ -180,7 +192,7 @@ void AnalyticsMediator::FireLevelFailCustEvent(const std::string& eventName, con
 void AnalyticsMediator::FireLevelFailEvent(int sinkGem, int retryCount, bool subGoalFail, bool goalFail,
                                            int streakCount, int timeLeft, int timeSpent) {
     Guard([&] {
-        Fire("Level_Fail", [&](EventBuilder& add) {
+        Fire(AnalyticsEventName::LevelFail, [&](EventBuilder& add) {
             auto& state = EventBuilder::State();
             add.Level()("Sink_Gem", sinkGem)("retry_count", retryCount)
                 .Cuisine()("Gem_Balance", state.Gems())("Coin_Balance", state.Coins())("Sub_Goal_Fail", subGoalFail)(
@@ -194,7 +206,7 @@ void AnalyticsMediator::FireLevelFailEvent(int sinkGem, int retryCount, bool sub
 
 void AnalyticsMediator::FireLevelWinEvent(const LevelWinArgs& a) {
     Guard([&] {
-        Fire("Level_Win", [&](EventBuilder& add) {
+        Fire(AnalyticsEventName::OnLevelWin, [&](EventBuilder& add) {
             auto& state = EventBuilder::State();
             add("Level_Number", state.LevelNumber() - 1)("Source_Coin", a.sourceCoin)("Source_Gem", 0)
                 .Cuisine()("Gem_Balance", state.Gems())("Coin_Balance", state.Coins())(
@@ -225,7 +237,7 @@ void AnalyticsMediator::Fire_LevelWin_Event(const AnalyticsValue& point, const A
                                             const AnalyticsValue& targetValue, const AnalyticsValue& coinByFood,
                                             const AnalyticsValue& coinByCombo, const AnalyticsValue& coinByTip) {
     Guard([&] {
-        Fire("LevelWin", [&](EventBuilder& add) {
+        Fire(AnalyticsEventName::LevelWin, [&](EventBuilder& add) {
             add("level", EventBuilder::State().LevelNumber() - 1)("point", point)("target_Type", targetType)(
                 "target_Value", targetValue)("coin_By_Food", coinByFood)("coin_By_Combo", coinByCombo)("coin_By_Tip",
                                                                                                        coinByTip);
@@ -236,17 +248,17 @@ void AnalyticsMediator::Fire_LevelWin_Event(const AnalyticsValue& point, const A
 }
 
 void AnalyticsMediator::Fire_Total_Happy_Customers_Served() {
-    Fire("Total_Happy_Customers_Served", [](EventBuilder& add) {
+    Fire(AnalyticsEventName::TotalHappyCustomersServed, [](EventBuilder& add) {
         for (int world = 0; world < 2; ++world)
             for (int cuisine = 0; cuisine < 4; ++cuisine)
-                add("Cuisine" + ToText(world * 4 + cuisine + 1), EventBuilder::State().HappyCustomers(world, cuisine));
+                add(HappyCuisineNames[world * 4 + cuisine], EventBuilder::State().HappyCustomers(world, cuisine));
     });
 }
 
 void AnalyticsMediator::Fire_LevelWinX2CoinByAds_Event(const AnalyticsValue& coinByFood,
                                                        const AnalyticsValue& coinByCombo,
                                                        const AnalyticsValue& coinByTip) {
-    Fire("LevelWinX2CoinByAds", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::LevelWinX2CoinByAds, [&](EventBuilder& add) {
         add("level", EventBuilder::State().LevelNumber() -
                          1)("coin_By_Food", coinByFood)("coin_By_Combo", coinByCombo)("coin_By_Tip", coinByTip);
     });
@@ -254,7 +266,7 @@ void AnalyticsMediator::Fire_LevelWinX2CoinByAds_Event(const AnalyticsValue& coi
 
 void AnalyticsMediator::FireChestCollectedEvent(const std::string& sourceName, int sourceGem, int sourceCoin,
                                                 const std::string& rewardType, const std::string& rewardQuantity) {
-    Fire("Chest_Collected", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::ChestCollected, [&](EventBuilder& add) {
         add.LevelTrio()("source_name", sourceName)("Source_Gem", sourceGem)("Source_Coin", sourceCoin)(
             "reward_Type", rewardType)("reward_quantity", rewardQuantity);
     });
@@ -262,25 +274,26 @@ void AnalyticsMediator::FireChestCollectedEvent(const std::string& sourceName, i
 
 void AnalyticsMediator::FireLeaderboardRewardRecievedEvent(const std::string& sourceName, int sourceGem,
                                                            int sourceCoin) {
-    Fire("Leaderboard_reward_recieved", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::LeaderboardRewardReceived, [&](EventBuilder& add) {
         add.LevelTrio()("source_name", sourceName)("Source_Gem", sourceGem)("Source_Coin", sourceCoin);
     });
 }
 
 void AnalyticsMediator::FireEpisodUnlockEvent(int episodeNum) {
-    Fire("Episode_Unlocked", [&](EventBuilder& add) { add.Level().Cuisine()("Episode_num", episodeNum).World(); });
+    Fire(AnalyticsEventName::EpisodeUnlocked,
+         [&](EventBuilder& add) { add.Level().Cuisine()("Episode_num", episodeNum).World(); });
 }
 
 void AnalyticsMediator::FireStoryStartEvent(float time) {
-    SendEvent("Intro_Story_Start", Pairs{AnalyticsParamKeyValue::LoadingTime(time)});
+    SendEvent(AnalyticsEventName::IntroStoryStart, Pairs{AnalyticsParamKeyValue::LoadingTime(time)});
 }
 
 void AnalyticsMediator::FireSkipStoryEvent(int time) {
-    SendEvent("Story_Skipped", Pairs{AnalyticsParamKeyValue::TimeSpent(time)});
+    SendEvent(AnalyticsEventName::StorySkipped, Pairs{AnalyticsParamKeyValue::TimeSpent(time)});
 }
 
 void AnalyticsMediator::FireIntroStoryCompleteEvent(int time) {
-    SendEvent("Intro_Story_Complete", Pairs{AnalyticsParamKeyValue::TimeSpent(time)});
+    SendEvent(AnalyticsEventName::IntroStoryComplete, Pairs{AnalyticsParamKeyValue::TimeSpent(time)});
 }
 
 std::string AnalyticsMediator::GetPowerUpType() {

@@ -141,7 +141,7 @@ void AnalyticsMediator::FacebookSDK_InitialzationFailEvent(const std::string& ra
 }
 
 void AnalyticsMediator::SetFaceBookLoginUserProperties(bool isLoggedIn) {
-    Guard([&] { SetProperty("FB_connected", ToUpper(ToText(isLoggedIn))); });
+    Guard([&] { SetProperty("FB_connected", isLoggedIn ? "TRUE" : "FALSE"); });
 }
 
 void AnalyticsMediator::GoogleConnectEvent(const std::string& location) {

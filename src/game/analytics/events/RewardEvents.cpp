@@ -1,5 +1,6 @@
 // Rewards reported as sourced events, and the events that sum up a reward list.
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/analytics/AnalyticsNames.h"
 #include "game/analytics/events/EventBuilder.h"
 #include "game/core/persistence/records/PowerUpData.h"
 
@@ -208,15 +209,15 @@ void AnalyticsMediator::FT_Special_Reward_Event(int ftLevelNumber, int ftLevelRe
 }
 
 void AnalyticsMediator::Fire_Inbox_Reward_Claimed(const Rewards& rewards, const std::string& rewardType) {
-    FireInbox("Inbox_reward_claimed", rewards, rewardType);
+    FireInbox(AnalyticsEventName::InboxRewardClaimed, rewards, rewardType);
 }
 
 void AnalyticsMediator::Fire_Inbox_Reward_Collected(const Rewards& rewards, const std::string& rewardType) {
-    FireInbox("Inbox_reward_collected", rewards, rewardType);
+    FireInbox(AnalyticsEventName::InboxRewardCollected, rewards, rewardType);
 }
 
 void AnalyticsMediator::Fire_Daily_Reward_Event(int day, const RewardItem& rewardItem) {
-    Fire("Daily_Reward",
+    Fire(AnalyticsEventName::DailyReward,
          [&](EventBuilder& add) { Sources(add.LevelTrio(), GetSourceFromReward(rewardItem))("Day", day); });
 }
 
@@ -224,7 +225,7 @@ void AnalyticsMediator::Fire_Streak_Event_Reward_Event(const Rewards& rewards, i
     Guard([&] {
         auto& state = AnalyticsGameState::Current();
         std::int64_t gems = state.Gems(), coins = state.Coins(), notes = state.BankNotes();
-        Fire("Steak_Event_Reward", [&](EventBuilder& add) {
+        Fire(AnalyticsEventName::SteakEventReward, [&](EventBuilder& add) {
             auto s = GetSourceFromRewards(rewards);
             add.LevelTrio()("Source_Gem", s.gems)("Source_Coin", s.coins)("Source_Note", s.notes)(
                 "Source_Booster", s.boostName)("Gem_Balance", gems)("Coin_Balance", coins)("Note_Balance", notes)(
@@ -234,7 +235,7 @@ void AnalyticsMediator::Fire_Streak_Event_Reward_Event(const Rewards& rewards, i
 }
 
 void AnalyticsMediator::Fire_Cuisine_Milestone_Reward_Event(int milestoneNumber, const Rewards& rewardItems) {
-    Fire("Milestone_reward", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::CuisineMilestoneReward, [&](EventBuilder& add) {
         auto s = GetSourceFromRewards(rewardItems);
         add.World().Cuisine()("Milestone_number", milestoneNumber)("Source_Coin", s.coins)("Source_Gem", s.gems)(
             "Source_Note", s.notes)("Source_Booster_Name", s.boostName)("Source_Booster", s.boostQuantity);

@@ -1,16 +1,18 @@
 // Funnel steps with parameters, community and story points, notifications, start-up and downloads, screens.
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/analytics/AnalyticsNames.h"
 #include "game/analytics/AnalyticsParamKeyValue.h"
 #include "game/analytics/events/EventBuilder.h"
 
 using namespace analytics_events;
 
 void AnalyticsMediator::FireFTUEInfoStoySkipEvent(int remainStoryCount) {
-    Fire("FTUE_info_Story_Skip", [&](EventBuilder& add) { add("dialogues_skipped", remainStoryCount); });
+    Fire(AnalyticsEventName::FTUEInfoStorySkip, [&](EventBuilder& add) { add("dialogues_skipped", remainStoryCount); });
 }
 
 void AnalyticsMediator::FireFtueUpgradeCompletedEvent(int sinkGem, int sinkCoin) {
-    Fire("FTUE_Upgrade_completed", [&](EventBuilder& add) { add("Sink_Gem", sinkGem)("Sink_Coin", sinkCoin); });
+    Fire(AnalyticsEventName::FTUEUpgradeCompleted,
+         [&](EventBuilder& add) { add("Sink_Gem", sinkGem)("Sink_Coin", sinkCoin); });
 }
 
 void AnalyticsMediator::CommunityTabPopupEvent(bool automatic) {
@@ -86,7 +88,7 @@ void AnalyticsMediator::FirePlayerNameEvent(const std::string& playerName) {
 }
 
 void AnalyticsMediator::FireScreenNameEvent(const std::string& screenName, const std::string& screenClass) {
-    Fire("Screen_Name", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::ScreenName, [&](EventBuilder& add) {
         int session = AnalyticsGameState::IsInstalled() ? EventBuilder::State().SessionNumber() : 0;
         add("screen_name", screenName)("screen_class", screenClass)("session_num", session);
     });

@@ -1,6 +1,7 @@
 // Offers, the store, boosts, ads, purchases, the inbox, story points, rate-us, the cloud save, upgrades and the
 // spin wheel.
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/analytics/AnalyticsNames.h"
 #include "game/analytics/AnalyticsParamKeyValue.h"
 #include "game/analytics/events/EventBuilder.h"
 
@@ -42,30 +43,31 @@ EventBuilder& UpgradeHead(EventBuilder& add, int sinkGem, int sinkCoin, bool vid
 } // namespace
 
 void AnalyticsMediator::FireUserInfoEvent() {
-    Guard([] { SendEvent("User_Info", Pairs{AnalyticsParamKeyValue::UserId()}); });
+    Guard([] { SendEvent(AnalyticsEventName::UserInfo, Pairs{AnalyticsParamKeyValue::UserId()}); });
 }
 
 void AnalyticsMediator::FireCharacterSelectedEvent(const std::string& characterType) {
-    SendEvent("Character_Selected", Pairs{AnalyticsParamKeyValue::CharacterType(characterType)});
+    SendEvent(AnalyticsEventName::CharacterSelected, Pairs{AnalyticsParamKeyValue::CharacterType(characterType)});
 }
 
 void AnalyticsMediator::FireGameLoaded(int time) {
-    SendEvent("Game_Loaded", Pairs{AnalyticsParamKeyValue::LoadingTime(time)});
+    SendEvent(AnalyticsEventName::GameLoaded, Pairs{AnalyticsParamKeyValue::LoadingTime(time)});
 }
 
 void AnalyticsMediator::Fire_Live_Bank_Click_Event(int liveBalance) {
-    Fire("Live_Bank_Click", [&](EventBuilder& add) { add.LevelTrio()("Lives_Balance", liveBalance); });
+    Fire(AnalyticsEventName::LiveBankClick, [&](EventBuilder& add) { add.LevelTrio()("Lives_Balance", liveBalance); });
 }
 
 void AnalyticsMediator::FireOffersShown(const std::string& triggerPoint, const std::string& offerType,
                                         const std::string& offerId, int timeLeftInMinutes) {
-    Fire("OffersShown", [&](EventBuilder& add) { Offer(add, triggerPoint, offerType, offerId, timeLeftInMinutes); });
+    Fire(AnalyticsEventName::OffersShown,
+         [&](EventBuilder& add) { Offer(add, triggerPoint, offerType, offerId, timeLeftInMinutes); });
 }
 
 void AnalyticsMediator::FireOffersClicked(const std::string& triggerPoint, const std::string& offerType,
                                           const std::string& offerId, int timeLeftInMinutes,
                                           const std::string& offerPackPrice, const std::string& offerPackSlashPrice) {
-    Fire("OffersClicked", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::OffersClicked, [&](EventBuilder& add) {
         Offer(add, triggerPoint, offerType, offerId,
               timeLeftInMinutes)("OfferPack_Price", offerPackPrice)("OfferPack_SlashPrice", offerPackSlashPrice);
     });
@@ -74,7 +76,7 @@ void AnalyticsMediator::FireOffersClicked(const std::string& triggerPoint, const
 void AnalyticsMediator::FireOffersPurchased(const std::string& triggerPoint, const std::string& offerType,
                                             const std::string& offerId, int timeLeftInMinutes,
                                             const std::string& offerPackPrice, const std::string& offerPackSlashPrice) {
-    Fire("OffersPurchased", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::OffersPurchased, [&](EventBuilder& add) {
         Offer(add, triggerPoint, offerType, offerId,
               timeLeftInMinutes)("OfferPack_Price", offerPackPrice)("OfferPack_SlashPrice", offerPackSlashPrice);
     });
@@ -93,7 +95,7 @@ void AnalyticsMediator::FirePowerUpEvent(const std::string& eventName, const std
 
 void AnalyticsMediator::FirePowerUpPurchasedEvent(const std::string& powerUpNme, int sinkGem, int sinkCoin,
                                                   const std::string& sourceCurrency, const std::string& powerUpID) {
-    Fire("PowerUp_Purchased", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::PowerUpPurchased, [&](EventBuilder& add) {
         auto& state = EventBuilder::State();
         add("PowerUp_Name", powerUpNme)("Sink_Gem", sinkGem)("Sink_Coin", sinkCoin)("Source_currency", sourceCurrency)(
             "PowerupID", powerUpID)
@@ -106,14 +108,14 @@ void AnalyticsMediator::FirePowerUpPurchasedEvent(const std::string& powerUpNme,
 void AnalyticsMediator::Fire_BoostPurchase_Event(const AnalyticsValue& changeType, POWERUP boostType, int valueChange) {
     Guard([&] {
         int before = AnalyticsGameState::Current().PowerUpCount(boostType);
-        FireBoostChange("BoostPurchase", changeType, ToAnalyticsValue(boostType), valueChange, before,
+        FireBoostChange(AnalyticsEventName::BoostPurchase, changeType, ToAnalyticsValue(boostType), valueChange, before,
                         [](EventBuilder&) {});
     });
 }
 
 void AnalyticsMediator::Fire_BoostSpent_Event(const AnalyticsValue& changeType, const std::string& boostType,
                                               int valueChange, const std::string& location, int valueBefore) {
-    FireBoostChange("BoostSpent", changeType, boostType, valueChange, valueBefore,
+    FireBoostChange(AnalyticsEventName::BoostSpent, changeType, boostType, valueChange, valueBefore,
                     [&](EventBuilder& add) { add.LevelTrio()("booster_location", location); });
 }
 
@@ -121,7 +123,7 @@ void AnalyticsMediator::Fire_BoostEarn_Event(const AnalyticsValue& changeType, P
                                              const AnalyticsValue& location) {
     Guard([&] {
         int before = AnalyticsGameState::Current().PowerUpCount(boostType);
-        FireBoostChange("BoostEarn", changeType, ToAnalyticsValue(boostType), valueChange, before,
+        FireBoostChange(AnalyticsEventName::BoostEarn, changeType, ToAnalyticsValue(boostType), valueChange, before,
                         [&](EventBuilder& add) { add("location", location); });
     });
 }
@@ -130,7 +132,7 @@ void AnalyticsMediator::Fire_Boost_Sourced_InGame(int quantity, const std::strin
                                                   const std::string& location, const std::string& sourceType,
                                                   const std::string& idType) {
     Guard([&] {
-        Fire("BOOSTS_SOURCED", [&](EventBuilder& add) {
+        Fire(AnalyticsEventName::BoostsSourced, [&](EventBuilder& add) {
             int before = EventBuilder::State().PowerUpCount(boostType);
             add("quantity", quantity)("boost_name", boostTypeName)("location", location)("source_type", sourceType)(
                 "id_type", idType)("before_boost_count", before)("after_boost_count", quantity + before)
@@ -142,7 +144,7 @@ void AnalyticsMediator::Fire_Boost_Sourced_InGame(int quantity, const std::strin
 
 void AnalyticsMediator::Fire_Boost_Sinked(int quantity, POWERUP boostType, const std::string& location) {
     Guard([&] {
-        Fire("BOOSTS_SINKED", [&](EventBuilder& add) {
+        Fire(AnalyticsEventName::BoostsSink, [&](EventBuilder& add) {
             int before = EventBuilder::State().PowerUpCount(boostType);
             add("quantity", quantity)("boost_name", ToLower(EnumName(boostType)))("location", location)(
                 "gameplay_level", EventBuilder::State().CurrentLevelId())("before_boost_count", before)(
@@ -156,7 +158,7 @@ void AnalyticsMediator::FireVideoAdRewardGivenEvent(const std::string& screenNam
                                                     int sessionNum, int level, const std::string& rewardType,
                                                     int rewardQuantity, int sourceCoin, int sourceGem, int coinBalance,
                                                     int cuisineID) {
-    Fire("Video_Ad_Reward_given", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::VideoAdRewardGiven, [&](EventBuilder& add) {
         add("screen_name", screenName)("Point_Name", pointName)("session_num", sessionNum)("Level_Number", level)(
             "reward_Type", rewardType)("reward_quantity", rewardQuantity)("Source_Coin", sourceCoin)(
             "Source_Gem", sourceGem)("Coin_Balance", coinBalance)("Cuisine_ID", cuisineID)
@@ -165,19 +167,19 @@ void AnalyticsMediator::FireVideoAdRewardGivenEvent(const std::string& screenNam
 }
 
 void AnalyticsMediator::Video_Ad_Time_Reduction(const std::string& itemID, int currentLevel, bool isUpgradeCompleted) {
-    Fire("Video_Ad_Time_Reduction", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::VideoAdTimeReduction, [&](EventBuilder& add) {
         add.LevelTrio()("item_id", itemID)("upgrade_level", currentLevel)("isUpgradeCompleted", isUpgradeCompleted);
     });
 }
 
 void AnalyticsMediator::Video_Ad_Decor(const std::string& itemID, int adNumber, bool isUpgradeCompleted) {
-    Fire("Video_Ad_Decor", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::VideoAdDecor, [&](EventBuilder& add) {
         add.LevelTrio()("item_id", itemID)("upgrade_level", adNumber)("isUpgradeCompleted", isUpgradeCompleted);
     });
 }
 
 void AnalyticsMediator::FireLifePurchasedEvent(int sinkGem, int sinkCoin, bool videoAdUsed) {
-    Fire("Life_Purchased", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::LifePurchased, [&](EventBuilder& add) {
         auto& state = EventBuilder::State();
         UpgradeHead(add.LevelTrio(), sinkGem, sinkCoin, videoAdUsed)("Coin_Balance", state.Coins())("Gem_Balance",
                                                                                                     state.Gems());
@@ -187,30 +189,30 @@ void AnalyticsMediator::FireLifePurchasedEvent(int sinkGem, int sinkCoin, bool v
 void AnalyticsMediator::Fire_IAP_Shop_NotEnoughGems() {
     Guard([] {
         std::int64_t gems = AnalyticsGameState::Current().Gems();
-        Fire("IAP_Shop_NotEnoughGems", [&](EventBuilder& add) { add("Gem_Balance", gems); });
+        Fire(AnalyticsEventName::IAP_Shop_NotEnoughGems, [&](EventBuilder& add) { add("Gem_Balance", gems); });
     });
 }
 
 void AnalyticsMediator::Fire_IAP_Popup_Show_Event(const AnalyticsValue& showType, const AnalyticsValue& showName,
                                                   const AnalyticsValue& showProduct) {
-    FireIapStep("IAP_Popup_Show", showType, showName, showProduct);
+    FireIapStep(AnalyticsEventName::IapPopupShow, showType, showName, showProduct);
 }
 void AnalyticsMediator::Fire_IAP_Click_Buy_Event(const AnalyticsValue& showType, const AnalyticsValue& showName,
                                                  const AnalyticsValue& showProduct) {
-    FireIapStep("IAP_Click_Buy", showType, showName, showProduct);
+    FireIapStep(AnalyticsEventName::IapClickBuy, showType, showName, showProduct);
 }
 void AnalyticsMediator::Fire_IAP_Buy_Result_Success_Event(const AnalyticsValue& showType,
                                                           const AnalyticsValue& showName,
                                                           const AnalyticsValue& showProduct) {
-    FireIapStep("IAP_Buy_Result_Success", showType, showName, showProduct);
+    FireIapStep(AnalyticsEventName::IapBuyResultSuccess, showType, showName, showProduct);
 }
 void AnalyticsMediator::Fire_IAP_Buy_Result_Fail_Event(const AnalyticsValue& showType, const AnalyticsValue& showName,
                                                        const AnalyticsValue& showProduct) {
-    FireIapStep("IAP_Buy_Result_Fail", showType, showName, showProduct);
+    FireIapStep(AnalyticsEventName::IapBuyResultFail, showType, showName, showProduct);
 }
 
 void AnalyticsMediator::FireIapEvent(const std::string& productID, bool purchaseStatus, int sourceGem, int sourceCoin) {
-    Fire("IAP", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::Iap, [&](EventBuilder& add) {
         add("IAP_ProductID", productID)("PurchaseStatus", purchaseStatus)("session_num",
                                                                           EventBuilder::State().SessionNumber())
             .LevelTrio()("Source_Gem", sourceGem)("Source_Coin", sourceCoin);
@@ -219,31 +221,33 @@ void AnalyticsMediator::FireIapEvent(const std::string& productID, bool purchase
 
 void AnalyticsMediator::Fire_First_Time_IAP_Purchases_Event(const std::string& productID) {
     Guard([&] {
-        Fire("First_Time_IAP_Purchases", [&](EventBuilder& add) { add.LevelTrio()("Product_id", productID); });
+        Fire(AnalyticsEventName::FirstTimeIapPurchases,
+             [&](EventBuilder& add) { add.LevelTrio()("Product_id", productID); });
         AnalyticsManager::SendAttributionEvent("unique_pu", {});
     });
 }
 
 void AnalyticsMediator::Fire_First_Purchase_Event(const std::string& productID, const std::string& price) {
-    Fire("first_purchase", [&](EventBuilder& add) { add.LevelId()("product_id", productID)("price", price); });
+    Fire(AnalyticsEventName::FirstPurchase,
+         [&](EventBuilder& add) { add.LevelId()("product_id", productID)("price", price); });
 }
 
 // Inbox, story points, rate-us, rewards without reward lists, the cloud save.
 
 void AnalyticsMediator::Fire_First_Time_Mailbox_Opened() {
-    Fire("First_time_Mailbox_opened", [](EventBuilder& add) { add.LevelId(); });
+    Fire(AnalyticsEventName::FirstTimeMailboxOpened, [](EventBuilder& add) { add.LevelId(); });
 }
 void AnalyticsMediator::Fire_Mailbox_Opened() {
-    Fire("Mailbox_opened", [](EventBuilder& add) { add.LevelId(); });
+    Fire(AnalyticsEventName::MailboxOpened, [](EventBuilder& add) { add.LevelId(); });
 }
 void AnalyticsMediator::Fire_Mailbox_Closed() {
-    Fire("Mailbox_closed", [](EventBuilder& add) { add.LevelId(); });
+    Fire(AnalyticsEventName::MailboxClosed, [](EventBuilder& add) { add.LevelId(); });
 }
 void AnalyticsMediator::Fire_Inbox_Message_Opened(const std::string& message, const std::string&) {
-    Fire("Inbox_message_opened", [&](EventBuilder& add) { add("message", message).LevelId(); });
+    Fire(AnalyticsEventName::InboxMessageOpened, [&](EventBuilder& add) { add("message", message).LevelId(); });
 }
 void AnalyticsMediator::Fire_Inbox_Message_Received(const std::string& message, const std::string&) {
-    Fire("Inbox_message_received", [&](EventBuilder& add) { add("message", message).LevelId(); });
+    Fire(AnalyticsEventName::InboxMessageReceived, [&](EventBuilder& add) { add("message", message).LevelId(); });
 }
 
 void AnalyticsMediator::Fire_StoryPoint_Event(const std::string& eventName, const std::string& storyPointID,
@@ -255,40 +259,41 @@ void AnalyticsMediator::Fire_StoryPoint_Event(const std::string& eventName, cons
 }
 
 void AnalyticsMediator::Fire_Story_Point_Reward_Event(int sessionNum) {
-    Fire("Story_Point_Reward", [&](EventBuilder& add) { add.LevelTrio()("session_num", sessionNum); });
+    Fire(AnalyticsEventName::StoryPointReward, [&](EventBuilder& add) { add.LevelTrio()("session_num", sessionNum); });
 }
 
 void AnalyticsMediator::Rate_Us_Popup() {
-    Fire("Rate_Us_Popup", [](EventBuilder& add) { ScreenQuad(add); });
+    Fire(AnalyticsEventName::RateUsPopup, [](EventBuilder& add) { ScreenQuad(add); });
 }
 void AnalyticsMediator::Rate_Us_Closed() {
-    Fire("Rate_Us_Closed", [](EventBuilder& add) { ScreenQuad(add); });
+    Fire(AnalyticsEventName::RateUsClosed, [](EventBuilder& add) { ScreenQuad(add); });
 }
 void AnalyticsMediator::Rate_Us_Rated(const std::string& rating) {
-    Fire("Rate_Us_Rated", [&](EventBuilder& add) { ScreenQuad(add)("Rating", rating); });
+    Fire(AnalyticsEventName::RateUsRated, [&](EventBuilder& add) { ScreenQuad(add)("Rating", rating); });
 }
 void AnalyticsMediator::Rate_Us_Feedback_Close() {
-    Fire("Rate_Us_Feedback_Close", [](EventBuilder& add) { ScreenQuad(add); });
+    Fire(AnalyticsEventName::RateUsFeedbackClose, [](EventBuilder& add) { ScreenQuad(add); });
 }
 void AnalyticsMediator::Rate_Us_Feedback(const std::string& feedback) {
-    Fire("Rate_Us_Feedback", [&](EventBuilder& add) { ScreenQuad(add)("Feedback", feedback); });
+    Fire(AnalyticsEventName::RateUsFeedback, [&](EventBuilder& add) { ScreenQuad(add)("Feedback", feedback); });
 }
 
 void AnalyticsMediator::Fire_Fame_Reward_Event(const std::string& sourceName) {
-    Fire("Fame_Reward", [&](EventBuilder& add) { add.LevelTrio()("source_name", sourceName); });
+    Fire(AnalyticsEventName::FameReward, [&](EventBuilder& add) { add.LevelTrio()("source_name", sourceName); });
 }
 
 void AnalyticsMediator::Fire_Pre_Registration_Reward_Event() {
-    Fire("Pre_Registration_Reward", [](EventBuilder& add) { add.LevelTrio(); });
+    Fire(AnalyticsEventName::PreRegistrationReward, [](EventBuilder& add) { add.LevelTrio(); });
 }
 
 void AnalyticsMediator::Cloud_Sync(const std::string& status, const std::string& emailId) {
-    Fire("Cloud_Sync", [&](EventBuilder& add) { add("Status", status).LevelTrio()("email_id", emailId); });
+    Fire(AnalyticsEventName::CloudSync,
+         [&](EventBuilder& add) { add("Status", status).LevelTrio()("email_id", emailId); });
 }
 
 void AnalyticsMediator::Cloud_Progress_Sync(const std::string& selectedProgress, const ProgressSide& local,
                                             const ProgressSide& cloud) {
-    Fire("Cloud_Progress_Sync", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::CloudProgressSync, [&](EventBuilder& add) {
         add("Selected_Progress", selectedProgress)("Local_Level_number", local.levelNumber)(
             "Local_Cusine_ID", local.cuisineId)("Local_World_ID", local.worldNumber)(
             "Local_Coin_Balance", local.coinBalance)("Local_Gems_Balance", local.gemBalance)(
@@ -301,7 +306,7 @@ void AnalyticsMediator::Cloud_Progress_Sync(const std::string& selectedProgress,
 // Upgrades and the spin wheel.
 
 void AnalyticsMediator::FireKitchenUpgradeEvent(const UpgradeArgs& a) {
-    Fire("Kitchen_upgrade", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::KitchenUpgrade, [&](EventBuilder& add) {
         auto& state = EventBuilder::State();
         UpgradeHead(add.Level().Cuisine(), a.sinkGem, a.sinkCoin, a.videoAdUsed)("upgrade_type", a.upgradeType)(
             "upgrade_level", a.upgradeLevel)("Coin_Balance", state.Coins())("Gem_Balance", state.Gems())(
@@ -312,7 +317,7 @@ void AnalyticsMediator::FireKitchenUpgradeEvent(const UpgradeArgs& a) {
 }
 
 void AnalyticsMediator::FireInteriorUpgradeEvent(const UpgradeArgs& a) {
-    Fire("Interior_upgrade", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::InteriorUpgrade, [&](EventBuilder& add) {
         auto& state = EventBuilder::State();
         UpgradeHead(add.LevelTrio(), a.sinkGem, a.sinkCoin, a.videoAdUsed)("upgrade_type", a.upgradeType)(
             "upgrade_level", a.upgradeLevel)("Coin_Balance", state.Coins())("Gem_Balance", state.Gems())(
@@ -324,7 +329,7 @@ void AnalyticsMediator::FireInteriorUpgradeEvent(const UpgradeArgs& a) {
 void AnalyticsMediator::FireDecorUpgradeEvent(int sinkGem, int sinkCoin, bool videoAdUsed,
                                               const std::string& upgradeType, int upgradeLevel,
                                               const std::string& itemID) {
-    Fire("Decor_upgrade", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::DecorUpgrade, [&](EventBuilder& add) {
         auto& state = EventBuilder::State();
         UpgradeHead(add.LevelTrio(), sinkGem, sinkCoin, videoAdUsed)("upgrade_type", upgradeType)(
             "upgrade_level", upgradeLevel)("Coin_Balance", state.Coins())("Gem_Balance", state.Gems())("item_id",
@@ -334,7 +339,7 @@ void AnalyticsMediator::FireDecorUpgradeEvent(int sinkGem, int sinkCoin, bool vi
 
 void AnalyticsMediator::FireDecorInstalledEvent(int sinkGem, const std::string& upgradeType,
                                                 const std::string& itemID) {
-    Fire("Decor_installed", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::DecorInstalled, [&](EventBuilder& add) {
         add.LevelTrio()("Sink_Gem", sinkGem)("upgrade_type", upgradeType)("item_id", itemID);
     });
 }
@@ -346,7 +351,7 @@ void AnalyticsMediator::Fire_Upgrade(const std::string& upgradeType, const std::
     Guard([&] {
         std::string overall, last;
         GetProgression(overall, last);
-        Fire("UPGRADES", [&](EventBuilder& add) {
+        Fire(AnalyticsEventName::Upgrades, [&](EventBuilder& add) {
             add("upgrade_type", upgradeType)("upgrade_item", upgradeItem)(
                 "upgrade_recommend_order", upgradeRecommendOrder)("upgraded_item_level_after", upgradedItemLevelAfter)(
                 "currency_gems", currencyGems)("currency_coins", currencyCoins)(
@@ -360,7 +365,7 @@ void AnalyticsMediator::Fire_Upgrade(const std::string& upgradeType, const std::
 void AnalyticsMediator::Fire_Upgrade_Made_Event(const AnalyticsValue& upgradeID, const AnalyticsValue& upgradeRank,
                                                 const AnalyticsValue& upgradeRecommendOrder,
                                                 const AnalyticsValue& upgradeActualOrder) {
-    Fire("Upgrade_Made", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::UpgradeMade, [&](EventBuilder& add) {
         auto& state = EventBuilder::State();
         add("recent_level", state.LastEnteredLevelNumber())("recent_tier", 0)("recent_id_res", state.CuisineNumber())(
             "upgrade_id", upgradeID)("upgrade_rank", upgradeRank)("upgrade_recommend_order", upgradeRecommendOrder)(
@@ -372,7 +377,7 @@ void AnalyticsMediator::Fire_Upgrade_Made_Event(const AnalyticsValue& upgradeID,
 void AnalyticsMediator::FireSpinWheelRewardClaim(const std::string& rewardType, const std::string& rewardQuantity,
                                                  int sourceCoin, int sourceGem, int sourceNote, int sourceBoostersCount,
                                                  const std::string& sourceBoostersName, int sourceUnlimitedLivesTime) {
-    Fire("Spinwheel_reward_claim", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::SpinWheelRewardClaim, [&](EventBuilder& add) {
         add("reward_Type", rewardType)("reward_quantity", rewardQuantity)
             .LevelTrio()("Source_Coin", sourceCoin)("Source_Gem", sourceGem)("Source_Note", sourceNote)(
                 "Source_Boosters_Count", sourceBoostersCount)("Source_Boosters_Name", sourceBoostersName)(
@@ -381,7 +386,7 @@ void AnalyticsMediator::FireSpinWheelRewardClaim(const std::string& rewardType, 
 }
 
 void AnalyticsMediator::FireSpinWheelRotateEvent(int sinkCoin, int sinkGem, bool videoAdUsed, bool freeSpin) {
-    Fire("Spinwheel_rotate", [&](EventBuilder& add) {
+    Fire(AnalyticsEventName::SpinWheelRotate, [&](EventBuilder& add) {
         add.LevelTrio()("Sink_Coin", sinkCoin)("Sink_Gem", sinkGem)("Video_ad_used", videoAdUsed)("free_spin",
                                                                                                   freeSpin);
     });

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "platform/prefs/Preferences.h"
 
 REGISTER(AnalyticsTimerService)
@@ -21,6 +22,12 @@ platform::Preferences& Prefs() {
 }
 
 constexpr std::int64_t TicksPerMinute = 600'000'000;
+
+/// Every line of the tracker but the one at creation reads "TS - <message>".
+template <class... A>
+void Note(const char* pattern, const A&... args) {
+    QelDebug::Log("TS - " + Format(pattern, args...));
+}
 } // namespace
 
 Ref<AnalyticsTimerService> AnalyticsTimerService::Instance() {
@@ -34,7 +41,12 @@ std::int64_t AnalyticsTimerService::NowTicks() const {
 void AnalyticsTimerService::Awake() {
     Current() = Ref<AnalyticsTimerService>(this);
     DontDestroyOnLoad(ObjectRef());
-    interval = MinutesInDay;
+    _interval = MinutesInDay;
+    QelDebug::Log(Format("[AnalyticsTimerService] SetDayInterval {0}", MinutesInDay));
+    InitTime();
+}
+
+void AnalyticsTimerService::InitTime() {
     if (Prefs().GetInt(lastMinutePrefKey, 0) > MaxTrackingMinutes - 1)
         Shutdown();
     else
@@ -42,26 +54,28 @@ void AnalyticsTimerService::Awake() {
 }
 
 void AnalyticsTimerService::Begin() {
-    if (firstRunDate == 0) firstRunDate = NowTicks();
-    isInitialized = true;
+    Note("[AnalyticsTimerService] Begin");
+    if (_firstRunDate.Value() == 0) _firstRunDate.Value(NowTicks());
+    _isInitialized = true;
     SessionStart();
-    sessionsNum = Prefs().GetInt(sessionPrefKey, 0) + 1;
-    lastReportedMinutes = Prefs().GetInt(lastMinutePrefKey, 0);
-    totalTime = lastReportedMinutes * static_cast<double>(SecondsPerMinute);
+    _sessionsNum.Value(Prefs().GetInt(sessionPrefKey, 0) + 1);
+    _lastReportedMinutes.Value(Prefs().GetInt(lastMinutePrefKey, 0));
+    _totalTime = _lastReportedMinutes.Value() * static_cast<double>(SecondsPerMinute);
     ReportMinutes();
 }
 
 void AnalyticsTimerService::SessionStart() {
-    if (isSessionActive) return;
-    prevTime = Time::RealtimeSinceStartup();
-    totalTime = totalTimeStorage;
-    lastSessionTime = lastSessionTimeStorage;
-    std::int64_t gap = (NowTicks() - lastSessionTime) / TicksPerMinute;
+    if (_isSessionActive) return;
+    Note("[AnalyticsTimerService] Start");
+    _prevTime = Time::RealtimeSinceStartup();
+    _totalTime = _totalTimeStorage.Value();
+    _lastSessionTime = _lastSessionTimeStorage.Value();
+    std::int64_t gap = (NowTicks() - _lastSessionTime) / TicksPerMinute;
     if (gap >= MinSessionPauseMin) {
-        ++sessionsNum;
+        _sessionsNum.Value(_sessionsNum.Value() + 1);
         ReportDays();
     }
-    isSessionActive = true;
+    _isSessionActive = true;
     if (!minuteListenerAdded) {
         OnMinutePassed.Add(this, &AnalyticsTimerService::SendAttributionTimerEvent);
         minuteListenerAdded = true;
@@ -69,26 +83,33 @@ void AnalyticsTimerService::SessionStart() {
 }
 
 void AnalyticsTimerService::Update() {
-    if (!isSessionActive || !isInitialized) return;
+    if (!_isSessionActive || !_isInitialized) return;
     float now = Time::RealtimeSinceStartup();
-    totalTime += now - prevTime;
-    prevTime = now;
+    _totalTime += now - _prevTime;
+    _prevTime = now;
     ReportMinutes();
 }
 
 void AnalyticsTimerService::ReportMinutes() {
-    int currentMinute = static_cast<int>(totalTime / SecondsPerMinute);
-    if (currentMinute > MaxTrackingMinutes || currentMinute == lastReportedMinutes) return;
-    lastReportedMinutes = currentMinute;
-    OnMinutePassed(currentMinute, sessionsNum);
+    int currentMinute = static_cast<int>(_totalTime / SecondsPerMinute);
+    if (currentMinute > MaxTrackingMinutes || currentMinute == _lastReportedMinutes.Value()) return;
+    _lastReportedMinutes.Value(currentMinute);
+    OnMinutePassed(currentMinute, _sessionsNum.Value());
+    Note("<color=yellow>ReportMinutes</color> OnMinutePassed minutes = {0} sessionsNum = {1}", currentMinute,
+         _sessionsNum.Value());
 }
 
 void AnalyticsTimerService::ReportDays() {
-    if (firstRunDate == 0) return;
-    int days = static_cast<int>((NowTicks() - firstRunDate) / TicksPerMinute / interval);
-    if (lastReportedDay < days) {
-        lastReportedDay = days;
-        OnDayPassed(days, static_cast<int>(totalTime / SecondsPerMinute), sessionsNum);
+    if (_firstRunDate.Value() == 0) return;
+    int days = static_cast<int>((NowTicks() - _firstRunDate.Value()) / TicksPerMinute / _interval);
+    if (_lastReportedDay.Value() < days) {
+        _lastReportedDay.Value(days);
+        int minutes = static_cast<int>(_totalTime / SecondsPerMinute);
+        OnDayPassed(days, minutes, _sessionsNum.Value());
+        QelDebug::Log("TS - " +
+                      Format("<color=yellow>ReportDays</color> OnDayPassed daysSpent = {0} totalTimeStorage = {1}",
+                             days, minutes) +
+                      Format(" sessionsNum = {0}", _sessionsNum.Value()));
     }
 }
 
@@ -104,14 +125,15 @@ void AnalyticsTimerService::SendAttributionTimerEvent(int currentMinute, int ses
 }
 
 void AnalyticsTimerService::SessionEnd() {
-    if (!isSessionActive) return;
-    totalTimeStorage = totalTime;
-    lastSessionTimeStorage = NowTicks();
-    isSessionActive = false;
+    if (!_isSessionActive) return;
+    Note("[AnalyticsTimerService] End");
+    _totalTimeStorage.Value(_totalTime);
+    _lastSessionTimeStorage.Value(NowTicks());
+    _isSessionActive = false;
 }
 
 void AnalyticsTimerService::OnApplicationPause(bool paused) {
-    if (!isInitialized) return;
+    if (!_isInitialized) return;
     if (paused)
         SessionEnd();
     else
@@ -119,17 +141,18 @@ void AnalyticsTimerService::OnApplicationPause(bool paused) {
 }
 
 void AnalyticsTimerService::OnApplicationQuit() {
-    if (lastReportedMinutes <= MaxTrackingMinutes) SaveTime();
+    if (_lastReportedMinutes.Value() <= MaxTrackingMinutes) SaveTime();
 }
 
 void AnalyticsTimerService::SaveTime() {
-    Prefs().SetInt(sessionPrefKey, sessionsNum);
-    Prefs().SetInt(lastMinutePrefKey, lastReportedMinutes);
+    Prefs().SetInt(sessionPrefKey, _sessionsNum.Value());
+    Prefs().SetInt(lastMinutePrefKey, _lastReportedMinutes.Value());
 }
 
 void AnalyticsTimerService::Shutdown() {
     if (shutDown) return;
     shutDown = true;
+    Note("[AnalyticsTimerService] Shutdown");
     if (Current().TryGet() == this) Current().Reset();
     SessionEnd();
     Destroy(ObjectRef());
@@ -142,5 +165,6 @@ void AnalyticsTimerService::OnDestroy() {
 }
 
 void AnalyticsTimerService::SetDayInterval(int value) {
-    interval = value < 1 ? MinutesInDay : value;
+    Note("[AnalyticsTimerService] Day Interval was set to {0}", value);
+    _interval = value < 1 ? MinutesInDay : value;
 }

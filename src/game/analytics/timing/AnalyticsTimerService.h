@@ -3,6 +3,24 @@
 #include "engine/scene/Object.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
+
+/// A named value held in memory for as long as its owner; nothing stores it anywhere.
+template <class T>
+class StoredValue {
+public:
+    explicit StoredValue(std::string name) : eventName(std::move(name)) {}
+
+    const T& Value() const { return eventValue; }
+    void Value(const T& value) { eventValue = value; }
+    void Clear() { eventValue = T{}; }
+    const std::string& Name() const { return eventName; }
+
+private:
+    std::string eventName;
+    T eventValue{};
+};
 
 /// The player's foreground play time in whole minutes across launches: each new minute up to the 60th goes to the
 /// attribution service as "timer". A session is a launch, or a return after a pause of five minutes or more. The
@@ -16,19 +34,22 @@ public:
     static constexpr const char* sessionPrefKey = "AnalyticsTimerService.sessions";
     static constexpr const char* lastMinutePrefKey = "AnalyticsTimerService.lastReportedMinute";
 
+    /// (current minute, session number).
+    using MinutePassedHandler = Event<int, int>;
+    /// (days, minutes played, session number).
+    using DayPassedHandler = Event<int, int, int>;
+
     static Ref<AnalyticsTimerService> Instance();
 
-    /// (current minute, session number).
-    Event<int, int> OnMinutePassed;
-    /// (days, minutes played, session number).
-    Event<int, int, int> OnDayPassed;
+    MinutePassedHandler OnMinutePassed;
+    DayPassedHandler OnDayPassed;
 
     void Begin();
     void Shutdown();
     void SetDayInterval(int interval);
 
-    int SessionNumber() const { return sessionsNum; }
-    int LastReportedMinute() const { return lastReportedMinutes; }
+    int SessionNumber() const { return _sessionsNum.Value(); }
+    int LastReportedMinute() const { return _lastReportedMinutes.Value(); }
 
 protected:
     void Awake() override;
@@ -38,6 +59,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void InitTime();
     void SessionStart();
     void SessionEnd();
     void ReportMinutes();
@@ -46,20 +68,20 @@ private:
     void SendAttributionTimerEvent(int currentMinute, int sessionNum);
     std::int64_t NowTicks() const;
 
-    std::int64_t firstRunDate = 0;
-    double totalTimeStorage = 0;
-    int lastReportedMinutes = 0;
-    int sessionsNum = 0;
-    int lastReportedDay = 0;
-    std::int64_t lastSessionTimeStorage = 0;
-    double totalTime = 0;
-    float prevTime = 0;
-    std::int64_t lastSessionTime = 0;
-    bool isSessionActive = false;
-    bool isInitialized = false;
+    StoredValue<std::int64_t> _firstRunDate{"AnalyticsTimerService.firstRunDate"};
+    StoredValue<double> _totalTimeStorage{"AnalyticsTimerService.totalTime"};
+    StoredValue<int> _lastReportedMinutes{"AnalyticsTimerService.lastReportedMinutes"};
+    StoredValue<int> _sessionsNum{"AnalyticsTimerService.numSessions"};
+    StoredValue<int> _lastReportedDay{"AnalyticsTimerService.lastReportedDay"};
+    StoredValue<std::int64_t> _lastSessionTimeStorage{"AnalyticsTimerService.lastSessionTimeStorage"};
+    double _totalTime = 0;
+    float _prevTime = 0;
+    std::int64_t _lastSessionTime = 0;
+    bool _isSessionActive = false;
+    bool _isInitialized = false;
     bool minuteListenerAdded = false;
     bool shutDown = false;
-    int interval = MinutesInDay;
+    int _interval = MinutesInDay;
 
 public:
     AUTHORED(AnalyticsTimerService)

@@ -6,14 +6,14 @@
 /// intro timeline writes the two times when it starts.
 class DelayedIntroAnalytics : public Component {
 public:
-    void GameLoadedEvent(int time) { loadTimeTaken = time; }
-    void StoryStartedEvent(int time) { startTimeTaken = time; }
+    void GameLoadedEvent(int time) { _loadTimeTaken = time; }
+    void StoryStartedEvent(int time) { _startTimeTaken = time; }
     void StoryCompleteEvent(TimeSpan timeSpan);
     void StorySkipEvent(TimeSpan timeSpan);
 
-    int loadTimeTaken = 0;
-    int startTimeTaken = 0;
-    TimeSpan storyTimeSpan;
+    int _loadTimeTaken = 0;
+    int _startTimeTaken = 0;
+    TimeSpan _storyTimeSpan;
 
 protected:
     void Awake() override;

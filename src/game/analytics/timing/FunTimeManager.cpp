@@ -21,8 +21,8 @@ struct Stamp {
     float game = 0;
 };
 
-std::optional<Dict<std::string, Stamp>> timeStampList = Dict<std::string, Stamp>();
-std::deque<std::string> pendingTrackEvents;
+std::optional<Dict<std::string, Stamp>> _timeStampList = Dict<std::string, Stamp>();
+std::deque<std::string> PendingTrackEvents;
 
 DateTime Now() {
     return GameServices::Clock().Now();
@@ -37,7 +37,7 @@ bool Send(const std::string& key, SharedAnalyticsParams parameters) {
     try {
         if (!parameters) {
             parameters = std::make_shared<AnalyticsParams>();
-            parameters->Add("TimeStamp", StampText(timeStampList->At(key)));
+            parameters->Add("TimeStamp", StampText(_timeStampList->At(key)));
         }
         if (!AnalyticsMediator::Instance()) return false;
         auto& manager = AnalyticsManager::Instance();
@@ -55,14 +55,21 @@ int WholeSeconds(TimeSpan span) {
 }
 } // namespace
 
+bool FunTimeManager::IsAllEventTrack() {
+    if (!_timeStampList) return false;
+    for (const char* key : {SplashScreen, IntroMenuScreen, LoadingScreen, RestaurantScreen, UserInteractiveScreen})
+        if (!_timeStampList->Contains(key)) return false;
+    return true;
+}
+
 bool FunTimeManager::IsReported() {
-    return !timeStampList.has_value();
+    return !_timeStampList.has_value();
 }
 
 void FunTimeManager::TrackEvent(const std::string& key) {
     try {
-        if (!timeStampList || timeStampList->Contains(key)) return;
-        timeStampList->Add(key, Stamp{Now(), Time::GameTime()});
+        if (!_timeStampList || _timeStampList->Contains(key)) return;
+        _timeStampList->Add(key, Stamp{Now(), Time::GameTime()});
         SendAnalyticEvent(key);
     } catch (const std::exception& error) {
         LogError(Format("Fun Time Manager Fails To Track Event : {0} : {1}", key, error.what()));
@@ -72,12 +79,12 @@ void FunTimeManager::TrackEvent(const std::string& key) {
 void FunTimeManager::SendAnalyticEvent(const std::string& key) {
     try {
         if (!AnalyticsMediator::Instance()) {
-            pendingTrackEvents.push_back(key);
+            PendingTrackEvents.push_back(key);
             return;
         }
-        while (!pendingTrackEvents.empty()) {
-            auto oldest = pendingTrackEvents.front();
-            pendingTrackEvents.pop_front();
+        while (!PendingTrackEvents.empty()) {
+            auto oldest = PendingTrackEvents.front();
+            PendingTrackEvents.pop_front();
             Send(oldest, nullptr);
         }
         Send(key, nullptr);
@@ -88,10 +95,9 @@ void FunTimeManager::SendAnalyticEvent(const std::string& key) {
 
 void FunTimeManager::SubmitReport() {
     try {
-        if (!timeStampList) return;
-        for (const char* key : {SplashScreen, IntroMenuScreen, LoadingScreen, RestaurantScreen, UserInteractiveScreen})
-            if (!timeStampList->Contains(key)) return;
-        const auto& s = *timeStampList;
+        if (!_timeStampList) return;
+        if (!IsAllEventTrack()) return;
+        const auto& s = *_timeStampList;
         auto intro = s.At(IntroMenuScreen).wall - s.At(SplashScreen).wall;
         auto parameters = std::make_shared<AnalyticsParams>();
         parameters->Add("FunTimeRealTime", static_cast<std::int64_t>(WholeSeconds(
@@ -104,8 +110,8 @@ void FunTimeManager::SubmitReport() {
                             WholeSeconds(intro + (s.At(UserInteractiveScreen).wall - s.At(LoadingScreen).wall))));
         parameters->Add("RealTimeSinceStartup", static_cast<double>(Time::RealtimeSinceStartup()));
         parameters->Add("TimeStamp", Now().ToString("yyyy-MM-dd HH:mm:ss.fff"));
-        if (Send("FunTimeReport", parameters)) timeStampList.reset();
-        AnalyticsServiceManager::EndAppStartup();
+        if (Send("FunTimeReport", parameters)) _timeStampList.reset();
+        PerformanceMonitorHooks::EndAppStartup();
     } catch (const std::exception& error) {
         LogError(Format("Fun Time Manager Fails To Submit Report : {0}", error.what()));
     }
@@ -115,11 +121,11 @@ void FunTimeManager::DisplayLoadingTime(const std::string& key, float value) {
     try {
         if (key.empty()) return;
         if (key == IntroMenuScreen) {
-            const auto& s = *timeStampList;
+            const auto& s = *_timeStampList;
             ShowTime(Format("#Funtime Intro :{0}", WholeSeconds(s.At(IntroMenuScreen).wall - s.At(SplashScreen).wall)),
                      false);
         } else if (key == UserInteractiveScreen) {
-            const auto& s = *timeStampList;
+            const auto& s = *_timeStampList;
             ShowTime(
                 Format("#Funtime Game :{0}", WholeSeconds(s.At(UserInteractiveScreen).wall - s.At(LoadingScreen).wall)),
                 false);

@@ -27,6 +27,8 @@ public:
     /// ("FunTimeUserInteractiveScreen") or a given value ("FunTime").
     static void DisplayLoadingTime(const std::string& key, float value);
     static void ShowTime(const std::string& text, bool autoClose);
+    /// Whether all five checkpoints are recorded in this run.
+    static bool IsAllEventTrack();
     /// Whether the report went out in this run.
     static bool IsReported();
 

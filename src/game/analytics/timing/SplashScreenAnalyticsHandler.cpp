@@ -47,26 +47,29 @@ void SplashScreenAnalyticsHandler::Send() {
         if (preferences.GetString(NewInstallDateKey).empty()) preferences.SetString(NewInstallDateKey, Today());
         auto& prefs = preferences;
         if (preferences.GetInt(NewInstallKey, 0) == 0)
-            Post("api/metric/session/createTemp",
-                 RequestFields(preferences.GetString(NewInstallDateKey), "NewInstall", "", 0),
-                 [&prefs](const std::string& error) {
-                     if (error.empty()) prefs.SetInt(NewInstallKey, 1);
-                 });
-        int launches = preferences.GetInt(AppLaunchCounterKey, 0);
-        Post("api/metric/session/createTemp", RequestFields(Today(), "AppLaunch", "", launches),
-             [&prefs](const std::string& error) {
-                 prefs.SetInt(AppLaunchCounterKey, error.empty() ? 0 : prefs.GetInt(AppLaunchCounterKey, 0) + 1);
-             });
+            SendUserInfoRequest(RequestFields(preferences.GetString(NewInstallDateKey), "NewInstall", "", 0),
+                                [&prefs](const std::string& error) {
+                                    if (error.empty()) prefs.SetInt(NewInstallKey, 1);
+                                });
+        int launches = preferences.GetInt(AppLaunchCounter, 0);
+        SendUserInfoRequest(RequestFields(Today(), "AppLaunch", "", launches), [&prefs](const std::string& error) {
+            prefs.SetInt(AppLaunchCounter, error.empty() ? 0 : prefs.GetInt(AppLaunchCounter, 0) + 1);
+        });
     } catch (const std::exception& error) {
         LogError(Format("SplashScreenAnalyticsHandler.Send Fails : {0}", error.what()));
     }
 }
 
 void SplashScreenAnalyticsHandler::SendUserMigrationFailAnalytics(const std::string& message) {
-    Post("api/player/playerMigrationFail", RequestFields(Today(), "PlayerDataMigrationFail", message, 0), nullptr);
+    SendRequest("api/player/playerMigrationFail", RequestFields(Today(), "PlayerDataMigrationFail", message, 0),
+                nullptr);
 }
 
-void SplashScreenAnalyticsHandler::Post(const std::string& endpoint, const std::string& body, Done onDone) {
+void SplashScreenAnalyticsHandler::SendUserInfoRequest(const std::string& body, Done onDone) {
+    SendRequest("api/metric/session/createTemp", body, std::move(onDone));
+}
+
+void SplashScreenAnalyticsHandler::SendRequest(const std::string& endpoint, const std::string& body, Done onDone) {
     platform::HttpRequest request;
     request.method = platform::HttpMethod::Post;
     request.url = backendUrl + endpoint;

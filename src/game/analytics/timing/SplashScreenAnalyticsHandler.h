@@ -15,7 +15,7 @@ class SplashScreenAnalyticsHandler {
 public:
     static constexpr const char* NewInstallDateKey = "QEL_NEW_INSTALL_DATE";
     static constexpr const char* NewInstallKey = "QEL_NEW_INSTALL";
-    static constexpr const char* AppLaunchCounterKey = "QEL_APP_LAUNCH_COUNTER";
+    static constexpr const char* AppLaunchCounter = "QEL_APP_LAUNCH_COUNTER";
 
     /// All must outlive the posts; backendUrl ends with "/".
     SplashScreenAnalyticsHandler(platform::HttpClient& http, platform::Preferences& preferences, const WallClock& clock,
@@ -31,7 +31,9 @@ public:
 
 private:
     using Done = std::function<void(const std::string& error)>;
-    void Post(const std::string& endpoint, const std::string& body, Done onDone);
+    /// One record posted to the launch-metric endpoint.
+    void SendUserInfoRequest(const std::string& body, Done onDone);
+    void SendRequest(const std::string& endpoint, const std::string& body, Done onDone);
     std::string Today() const;
 
     platform::HttpClient& http;

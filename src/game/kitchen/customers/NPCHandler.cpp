@@ -141,11 +141,28 @@ Routine NPCHandler::PassersBy() {
     }
 }
 
+int NPCHandler::PickWalkingTemplate() {
+    walkersOut.RemoveAll([](const std::pair<Ref<Object>, int>& out) { return !out.first; });
+    List<int> free;
+    for (int i = 0; i < walkingCustomersToCreated.Count(); ++i) {
+        bool seated = false, walking = false;
+        for (int sat : sittingLayout)
+            seated = seated || sat == i;
+        for (const auto& out : walkersOut)
+            walking = walking || out.second == i;
+        if (!seated && !walking) free.Add(i);
+    }
+    if (free.Count() == 0) return Random::Range(0, walkingCustomersToCreated.Count());
+    return free[Random::Range(0, free.Count())];
+}
+
 void NPCHandler::GenerateWalkingPasserBy() {
     if (walkingCustomersToCreated.Count() == 0 || !walkStartObject || !walkEndobject) return;
-    auto pick = walkingCustomersToCreated[Random::Range(0, walkingCustomersToCreated.Count())];
+    int index = PickWalkingTemplate();
+    auto pick = walkingCustomersToCreated[index];
     if (!pick) return;
     auto walker = Instantiate(pick, ObjectRef());
+    walkersOut.Add({walker, index});
     walker->SetActive(true);
     auto handler = walker->GetComponent<CharacterHandler>();
     bool mirrored = Random::Range(0, 2) == 0;
@@ -174,9 +191,11 @@ void NPCHandler::CreateResturantWalkingCustomer() {
 
 void NPCHandler::GenerateWalkingCustomer() {
     if (!canCreateRestrauntWalkingCustomers || walkingCustomersToCreated.Count() == 0) return;
-    auto pick = walkingCustomersToCreated[Random::Range(0, walkingCustomersToCreated.Count())];
+    int index = PickWalkingTemplate();
+    auto pick = walkingCustomersToCreated[index];
     if (!pick) return;
     auto guest = Instantiate(pick, ObjectRef());
+    walkersOut.Add({guest, index});
     guest->SetActive(true);
     createdObjectsList.Add(guest);
     walkingInCustomerList.Add(guest);
@@ -345,5 +364,6 @@ void NPCHandler::RemoveAllCustomers() {
     walkingInCustomerList.clear();
     walkingInCustomerMaxSpeed.clear();
     customerAnimationRoutine.clear();
+    walkersOut.clear();
     walkingCustomerCount = 0;
 }

@@ -101,8 +101,15 @@ private:
     Routine DepthAlongSegment(Ref<Object> character, int path, int step);
     Routine OpenDoorAfter(float delay);
     void AddFoodItemToCustomer(const Ref<Object>& character, bool flip);
+    /// A random walking template whose guest is neither seated nor out walking, so that nobody shows twice; the
+    /// walking and sitting lists name the same guests in the same order. With everyone out already, any template.
+    /// One draw either way.
+    int PickWalkingTemplate();
     void Forget(const Ref<Object>& gone);
     void Prune();
+
+    /// The guests out walking now, with the walking template each was made from.
+    List<std::pair<Ref<Object>, int>> walkersOut;
 
 public:
     AUTHORED(NPCHandler, minSittingCustomers, maxSittingCustomers, sittingCustomersToCreate, chairSlots,

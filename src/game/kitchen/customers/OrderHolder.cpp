@@ -1,5 +1,6 @@
 #include "game/kitchen/customers/OrderHolder.h"
 
+#include "engine/animation/particles/ParticleSystem.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/animation/skeleton/SkeletonState.h"
 #include "engine/animation/tween/Tween.h"
@@ -329,4 +330,10 @@ void OrderHolder::AddOrderToPlayer(const std::string& recipe, CustomerType custo
 
 void OrderHolder::RemovOrderFromPlayer(const std::string& reicpe, CustomerType customerType) {
     if (auto chef = FindObjectOfType<PlayerMovementController>()) chef->RemoveOrder(reicpe, customerType);
+}
+
+void OrderHolder::ActiveVFX(const Ref<ParticleSystem>& effect, bool isEnable) {
+    if (!effect) return;
+    effect->object().SetActive(isEnable);
+    effect->Play();
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 class CustomerControl;
+class ParticleSystem;
 class PatienceHandler;
 class SkeletonAnimation;
 class SpriteRenderer;
@@ -56,6 +57,8 @@ public:
     float yetiRemainingPatience = 0;
     int vipOrderCounts = 0;
     Ref<CustomerControl> control;
+    /// One hint ripple per order slot, switched by the food hint.
+    List<Ref<ParticleSystem>> dtHighlightRippleVFX;
 
     void ActivateOrderOpen(const List<std::string>& customerOrderList, const CustomerTypeData& type);
     void ActiveOrderOpenAfterMenuShown(const List<std::string>& customerOrderList, const CustomerTypeData& type);
@@ -77,6 +80,8 @@ public:
     void AddOrderToPlayer(const std::string& recipe, CustomerType customerType);
     void RemovOrderFromPlayer(const std::string& reicpe, CustomerType customerType);
     void OrderShowCallback(const CustomerTypeData& type);
+    /// Shows or hides the effect and plays it; nothing for a missing one.
+    void ActiveVFX(const Ref<ParticleSystem>& effect, bool isEnable);
 
 protected:
     void Awake() override;
@@ -88,5 +93,5 @@ private:
 
 public:
     AUTHORED(OrderHolder, itemSlots, background, normalCustomerImage, specialCustomerImage, menuCard, menuCardAnimation,
-             patienceHandler, scaleOrderFactor)
+             patienceHandler, scaleOrderFactor, dtHighlightRippleVFX)
 };

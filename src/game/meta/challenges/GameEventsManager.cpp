@@ -50,8 +50,8 @@ void GameEventsManager::FireEvent(GameEventParams& params) {
 }
 
 void GameEventsManager::FireAllDelayedEvents() {
-    auto queued = std::move(delayedEvents);
-    delayedEvents.clear();
+    auto queued = std::move(_delayedEvents);
+    _delayedEvents.clear();
     for (auto& params : queued)
         FireEvent(params);
 }

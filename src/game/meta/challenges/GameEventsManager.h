@@ -20,9 +20,9 @@ public:
     static void SetMatchers(Matcher dailyChallenges, Matcher achievements);
 
     void FireEvent(GameEventParams& params);
-    void FireEventDelayed(GameEventParams params) { delayedEvents.Add(std::move(params)); }
+    void FireEventDelayed(GameEventParams params) { _delayedEvents.Add(std::move(params)); }
     void FireAllDelayedEvents();
-    void Init() { delayedEvents.clear(); }
+    void Init() { _delayedEvents.clear(); }
 
     /// Set by the matchers while a save at the end of the frame is pending, so that one frame saves once.
     bool ifSaveQueued = false;
@@ -149,7 +149,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    List<GameEventParams> delayedEvents;
+    List<GameEventParams> _delayedEvents;
 
 public:
     AUTHORED(GameEventsManager)

@@ -4,6 +4,7 @@
 #include "game/core/persistence/SaveableObject.h"
 
 #include <string>
+#include <utility>
 
 namespace GameVarSystem {
 
@@ -27,8 +28,11 @@ public:
 /// Holds the loaded game-variable record for its features.
 class GameVarSaveDataHandler {
 public:
-    explicit GameVarSaveDataHandler(Shared<GameVarSaveData> record) : data(record) {}
-    Shared<GameVarSaveData> data;
+    explicit GameVarSaveDataHandler(Shared<GameVarSaveData> record) : _data(std::move(record)) {}
+    const Shared<GameVarSaveData>& GetGameVarSaveData() const { return _data; }
+
+private:
+    Shared<GameVarSaveData> _data;
 };
 
 } // namespace GameVarSystem

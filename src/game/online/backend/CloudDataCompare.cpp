@@ -1,5 +1,7 @@
 #include "game/online/backend/CloudDataCompare.h"
 
+#include "base/Text.h"
+
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
@@ -8,6 +10,7 @@
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/CloudSaveDataProvider.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/tooltips/TooltipManager.h"
 
 #include <cstdlib>
 
@@ -39,9 +42,12 @@ CloudDataCompare::Outcome CloudDataCompare::SilentOutcome(const Figures& local, 
                                                           bool forceUpdate) {
     const bool cloudFirst = cloud.purchases > local.purchases || forceUpdate;
     const bool localEmpty = local.gems == 0 && local.levels == 0;
+    // A save that has played no level beside a copy that has, as after the save was deleted, would otherwise be
+    // uploaded over that progress whenever the copy lies within the thresholds.
+    const bool freshLocal = local.levels == 0 && cloud.levels > 0;
     const bool ask =
         !localEmpty &&
-        (std::abs(cloud.levels - local.levels) >= CloudSaveController::LevelThreshold() ||
+        (freshLocal || std::abs(cloud.levels - local.levels) >= CloudSaveController::LevelThreshold() ||
          std::abs(cloud.gems - local.gems) >= CloudSaveController::GemThreshold() ||
          std::abs(cloud.bankNotes - local.bankNotes) >= CloudSaveController::BankNotesThreshold() || cloudFirst);
     if (ask) return Outcome::Ask;
@@ -55,7 +61,7 @@ void CloudDataCompare::Decide(AsyncLoginController& controller, GameData cloud) 
     QelDebug::Log("compare data process begins in subs");
     CloudCopy().InitCloudData(std::move(cloud));
     if (!controller.isSilentSignIn) {
-        QelDebug::Log("compare data isSlientSignIn - False");
+        QelDebug::Log(Format("compare data isSlientSignIn - {0}", "False"));
         controller.OnCloudDataOverrideLocalData();
         return;
     }
@@ -66,6 +72,8 @@ void CloudDataCompare::Decide(AsyncLoginController& controller, GameData cloud) 
     if (outcome == Outcome::Ask) {
         AnalyticsMediator::FireEvent("clouddata_compare_popup");
         isAwaitingChoice = true;
+        // The sync indicator's passing tooltip would cover the comparison.
+        if (auto tooltips = TooltipManager::instance) tooltips->HideTooltip(TooltipType::UI);
         if (auto popups = Kelvane::Popup::VxPopupFlow::Instance(); popups && popups->_globalPopups)
             popups->_globalPopups->ShowCloudSaveComparisionPopup();
         return;

@@ -156,11 +156,7 @@ void CloudSaveController::OnLoginRequestSuccess(LoginType type, const std::strin
     AsyncLoginController::UpdateDataSyncProcess(SyncState::SyncSuccess);
     AnalyticsMediator::SetLoginProperties(userId);
     AnalyticsMediator::FireEvent("server_authentication_success");
-    // The held token: the gated one stays empty until the decision, and the backend accepts the profile only
-    // with a player's token.
-    DeviceProfile(GameServices::Http(), Prefs(), common::ServerRequestUrls::BaseServiceURL(),
-                  ServiceConfig::GameTokenValue())
-        .SendDataToServer(ServiceConfig::ConnectAccessToken);
+    DeviceProfile::SendDataToServer();
     if (GemThreshold() < 1 || LevelThreshold() < 1) SetThresholdsFromRemote();
     PlayerService::GetPlayerData(
         [self = Ref<CloudSaveController>(this)](bool isSuccess, const std::string& status, const JsonValue& result) {
@@ -193,14 +189,14 @@ void CloudSaveController::OnGetPlayerData(bool isSuccess, const std::string&, co
             break;
         }
     if (!save) {
-        FailToProcessPlayerData(std::string("Key Not Present : ") + CustomData, true);
+        FailToProcessPlayerData("Key Not Present : CustomData", true);
         return;
     }
     GameData cloud;
     try {
         cloud = GameData::FromJsonText(save->value);
     } catch (const std::exception& e) {
-        FailToProcessPlayerData(std::string("Game Data Parsing Fails : ") + CustomData + " : " + e.what(), true);
+        FailToProcessPlayerData(Format("Game Data Parsing Fails : {0} : {1}", CustomData, e.what()), true);
         return;
     }
     OverrideGameData(cloud, kept);
@@ -306,9 +302,21 @@ void CloudSaveController::OnLocalDataOverrideCloudData(bool switchScene, bool fa
 
 // ---- Save ----
 
+namespace {
+/// The app version and the local time, as the versions of the player record keep them.
+std::string VersionStamp() {
+    constexpr std::string_view pattern = "{0} : {1:dd-MM-yyyy HH:mm:ss}";
+    const auto open = pattern.find("{1:");
+    const auto close = pattern.find('}', open);
+    const auto timeFormat = pattern.substr(open + 3, close - open - 3);
+    return Format(std::string(pattern.substr(0, open)) + "{1}" + std::string(pattern.substr(close + 1)),
+                  AppInfo::AppVersion(), GameServices::Clock().Now().ToString(std::string(timeFormat)));
+}
+} // namespace
+
 void CloudSaveController::UpdateDeviceInfoData() {
     auto& player = *Provider().playerData;
-    const auto stamp = AppInfo::AppVersion() + " : " + GameServices::Clock().Now().ToString("dd-MM-yyyy HH:mm:ss");
+    const auto stamp = VersionStamp();
     if (player.installedVersion.empty()) player.installedVersion = stamp;
     bool listed = false;
     for (const auto& version : player.versions)
@@ -358,8 +366,8 @@ List<PairData> CloudSaveController::GetUpdatePairs() {
 void CloudSaveController::OverrideGameData(GameData& save, const List<PairData>& pairs) {
     using Keys = Tarvo::Service::CatalogItems;
     const std::pair<const char*, std::string> balances[] = {{Keys::Gem, "Overall_Gem"},
-                                                            {Keys::World1Coin, EconomyData::WorldCoinsKey(0)},
-                                                            {Keys::World2Coin, EconomyData::WorldCoinsKey(1)},
+                                                            {Keys::World1Coin, "World_1_Coins"},
+                                                            {Keys::World2Coin, "World_2_Coins"},
                                                             {Keys::BankNote, "Overall_BankNotes"}};
     for (const auto& pair : pairs)
         for (const auto& [key, economyKey] : balances) {
@@ -384,7 +392,7 @@ Tarvo::Service::ServiceRequestCallback CloudSaveController::UploadCallback(std::
 
 bool CloudSaveController::SendGameDataToCloud(bool failedRead, std::function<void(bool)> onDone) {
     isFailToProcessPlayerData = failedRead;
-    QelDebug::Log(std::string("Send player data to cloud IsLoggedIn : ") + (IsLoggedIn() ? "True" : "False"));
+    QelDebug::Log(Format("Send player data to cloud IsLoggedIn : {0}", IsLoggedIn() ? "True" : "False"));
     if (!IsLoggedIn() || !Instance) return false;
     UpdateDeviceInfoData();
     AsyncLoginController::UpdateDataSyncProcess(SyncState::SyncInProgress);
@@ -397,15 +405,15 @@ bool CloudSaveController::SendGameDataToCloud(bool failedRead, std::function<voi
 }
 
 void CloudSaveController::OnSaveData(bool isSuccess, const std::string& status, const JsonValue& data) {
-    QelDebug::Log(std::string("send data to cloud result - ") + (isSuccess ? "True" : "False") + " ::: response :- " +
-                  status);
+    QelDebug::Log(Format("send data to cloud result - {0} ::: response :- {1}", isSuccess ? "True" : "False", status));
     auto* self = Instance.TryGet();
     if (isSuccess) {
         AnalyticsMediator::Cloud_Sync("Success", self ? self->email : "");
         AsyncLoginController::UpdateDataSyncProcess(SyncState::SyncSuccess);
         return;
     }
-    AnalyticsMediator::Cloud_Sync("On SaveData Fails : " + LoginManager::ResultText(data), self ? self->email : "");
+    AnalyticsMediator::Cloud_Sync(Format("On SaveData Fails : {0}", LoginManager::ResultText(data)),
+                                  self ? self->email : "");
     AsyncLoginController::UpdateDataSyncProcess(SyncState::SyncFailed);
     LoginManager::MultipleDeviceLogin(LastLoginType(), data);
 }

@@ -1,5 +1,7 @@
 #include "game/online/backend/CloudSaveDataProvider.h"
 
+#include "base/Text.h"
+
 #include "base/Errors.h"
 #include "base/Json.h"
 #include "base/time/DateTime.h"
@@ -87,7 +89,7 @@ std::string CloudSaveDataProvider::GetTimestamp() {
     QelDebug::Log("Time tring " + stored);
     auto time = DateTime::TryParseExact(stored, "dd-MM-yyyy HH:mm:ss");
     if (!time) {
-        QelDebug::LogError("in catch Is24HourFormat : " + stored + " is not dd-MM-yyyy HH:mm:ss");
+        QelDebug::LogError(Format("in catch Is24HourFormat : {0}", stored + " is not dd-MM-yyyy HH:mm:ss"));
         return stored;
     }
     if (Is24HourFormate()) {

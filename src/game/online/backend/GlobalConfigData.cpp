@@ -18,9 +18,9 @@ void LogFailure(const std::string& text) {
     QelDebug::LogError(text);
 }
 
-std::string ReadCopy(platform::FileStore& store) {
+std::string ReadCopy(platform::FileStore& store, const std::string& path) {
     try {
-        return store.Read(GlobalConfigData::FileName).value_or(std::string());
+        return store.Read(path).value_or(std::string());
     } catch (const std::exception& e) {
         LogFailure(Format("GetServerConfigFile : Fails : {0}", e.what()));
         return {};
@@ -44,7 +44,8 @@ GlobalConfigData::GlobalConfigData() {
 void GlobalConfigData::Init() {
     if (_isInitialized) return;
     _isInitialized = true;
-    if (!Overlay(ReadCopy(GameServices::Files()))) Overlay(ReadCopy(GameServices::Content()));
+    if (!Overlay(ReadCopy(GameServices::Files(), _serverConfigFilePath)))
+        Overlay(ReadCopy(GameServices::Content(), _localConfigFilePath));
     Download();
 }
 
@@ -87,18 +88,19 @@ void GlobalConfigData::Download() {
     platform::HttpRequest request;
     request.url = GlobalConfigFileUrl();
     request.service = "backend";
-    GameServices::Http().Send(std::move(request), [](const platform::HttpResponse& response) {
-        if (response.result != platform::HttpResult::Success) {
-            LogFailure("UpdateServerConfigFile : Fails : " + response.error);
-            return;
-        }
-        if (response.body.empty()) return;
-        try {
-            GameServices::Files().Write(FileName, response.body);
-        } catch (const std::exception& e) {
-            LogFailure(Format("SetServerConfigFile : Fails : {0}", e.what()));
-        }
-    });
+    GameServices::Http().Send(std::move(request),
+                              [path = _serverConfigFilePath](const platform::HttpResponse& response) {
+                                  if (response.result != platform::HttpResult::Success) {
+                                      LogFailure("UpdateServerConfigFile : Fails : " + response.error);
+                                      return;
+                                  }
+                                  if (response.body.empty()) return;
+                                  try {
+                                      GameServices::Files().Write(path, response.body);
+                                  } catch (const std::exception& e) {
+                                      LogFailure(Format("SetServerConfigFile : Fails : {0}", e.what()));
+                                  }
+                              });
 }
 
 } // namespace com::tarvo::qel::init

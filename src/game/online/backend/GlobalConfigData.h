@@ -46,6 +46,9 @@ private:
     GlobalConfigData();
     void Download();
 
+    /// The downloaded copy in the writable folder, and the one shipped with the game.
+    std::string _serverConfigFilePath = FileName;
+    std::string _localConfigFilePath = FileName;
     bool _isInitialized = false;
 };
 

@@ -2,7 +2,9 @@
 
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/online/backend/CloudSaveController.h"
+#include "game/online/backend/GlobalConfigData.h"
 #include "game/online/backend/ServiceConfig.h"
+#include "game/online/services/device/UserDeviceInfo.h"
 
 namespace Tarvo::Service {
 
@@ -50,6 +52,20 @@ void PlayerService::SendPairs(const char* path, const List<PairData>& pairs, Ser
     ServiceRequest request(ServerRequestUrls::BaseServiceURL() + path, ContentType::QelJson, std::move(callback));
     ServerRequestHelper::AddCommonHeaders(request, ServiceConfig::ConnectAccessTokenValue());
     request.AddParam("data", ToJsonValue(pairs));
+    ServiceCall::ExecuteRequest(std::move(request));
+}
+
+void PlayerService::SendPlayerStaticData(ServiceRequestCallback callback, const JsonValue& deviceData) {
+    if (ServiceConfig::ConnectAccessToken.empty()) {
+        QelDebug::Log("login not done yet, token not available");
+        if (callback) callback(false, "400 - No token", JsonValue("token not available yet"));
+        return;
+    }
+    ServiceRequest request(com::tarvo::qel::init::GlobalConfigData::Instance().PlayerStaticDataUrl(),
+                           ContentType::String, std::move(callback));
+    ServerRequestHelper::AddCommonHeaders(request, ServiceConfig::ConnectAccessToken);
+    request.AddParam("playerStaticData", deviceData);
+    request.AddParam("deviceId", UserDeviceInfo::Udid());
     ServiceCall::ExecuteRequest(std::move(request));
 }
 

@@ -54,6 +54,11 @@ public:
     static void CreateKeyPairs(const List<PairData>& pairs, ServiceRequestCallback callback);
     static void UpdateKeyPairs(const List<PairData>& pairs, ServiceRequestCallback callback);
 
+    /// The device profile and the device id, posted to the player-static-data address with the held access token
+    /// (the backend accepts the profile from any logged-in player, also before the cloud/local decision). Without a
+    /// token it is refused like the writes, without being sent. The answer is the body text.
+    static void SendPlayerStaticData(ServiceRequestCallback callback, const JsonValue& deviceData);
+
     /// The pairs of a JSON array; false when the value is not an array of objects with text keys and values.
     static bool ReadPairs(const JsonValue& value, List<PairData>& pairs);
 

@@ -67,8 +67,9 @@ JsonValue ServiceCall::ParseResult(Tarvo::Service::ContentType contentType, cons
         auto parsed = ParseJson(body);
         if (contentType == ContentType::Json) return parsed;
         if (contentType == ContentType::QelJson) {
-            const auto* data = parsed.IsObject() ? parsed.Find("data") : nullptr;
-            return data ? *data : JsonValue();
+            TarvoWrapData<JsonValue> envelope;
+            if (const auto* data = parsed.IsObject() ? parsed.Find("data") : nullptr) envelope.data = *data;
+            return envelope.data;
         }
     } catch (const std::exception& e) {
         QelDebug::LogError(e.what());

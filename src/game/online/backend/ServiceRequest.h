@@ -13,6 +13,12 @@ namespace Tarvo::Service {
 enum class ContentType { Json = 0, QelJson = 1, String = 2 };
 enum class RequestType { Post = 0, Get = 1 };
 
+/// The envelope of the backend's answers, {"data": ...}; members beside data are ignored.
+template <class T>
+struct TarvoWrapData {
+    T data{};
+};
+
 /// The one completion of a backend call: success, the HTTP status in decimal ("0" without an answer) and the
 /// result. On success the result is the parsed answer (null when the body was empty or did not parse); on failure
 /// it is a text: the answer's body, or the transport's error when the body is empty.

@@ -86,7 +86,7 @@ void FacebookConnectUI::OnFacebookSignIn() {
         ShowToast(socialLogoutToolTip);
         return;
     }
-    AnalyticsMediator::FireEvent("FacebookConnectEvent", std::string("Settings_Connect_PopUp"));
+    AnalyticsMediator::FacebookConnectEvent("Settings_Connect_PopUp");
     FacebookMain::CallFbLogin();
 }
 
@@ -99,7 +99,7 @@ void FacebookConnectUI::OnGoogleSignIn() {
         ShowToast(facebookLogoutToolTip);
         return;
     }
-    AnalyticsMediator::FireEvent("GoogleConnectEvent", std::string("Settings_Connect_PopUp"));
+    AnalyticsMediator::GoogleConnectEvent("Settings_Connect_PopUp");
     if (auto games = GooglePlayGamesController::Instance) games->SignIn();
 }
 

@@ -1,6 +1,7 @@
 #include "game/online/social/FacebookMain.h"
 
 #include "base/Json.h"
+#include "base/Text.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/analytics/QelTechEvents.h"
 #include "game/core/foundation/GameServices.h"
@@ -119,10 +120,10 @@ void FacebookMain::MoveTokenFromPreferences() {
 void FacebookMain::OnInitComplete() {
     auto social = SignInServices::Social();
     if (!social) return;
-    Log(std::string("OnInitCompleteCalled IsLoggedIn = ") + (social->IsLoggedIn() ? "True" : "False") +
-        " / IsInitialized = " + (social->IsInitialized() ? "True" : "False") + " / App Id : " + AppId);
+    Log(Format("OnInitCompleteCalled IsLoggedIn = {0} / IsInitialized = {1} / App Id : {2}",
+               social->IsLoggedIn() ? "True" : "False", social->IsInitialized() ? "True" : "False", AppId));
     if (!social->IsInitialized()) {
-        AnalyticsMediator::FireEvent("FacebookSDK_InitialzationFailEvent", std::string("Failed to initialize"));
+        AnalyticsMediator::FacebookSDK_InitialzationFailEvent("Failed to initialize");
         return;
     }
     if (CloudSaveController::LastLoginType() != LoginType::Facebook) {
@@ -176,13 +177,13 @@ void FacebookMain::OnLoginResult(const LoginResult* result) {
         const bool hasId = raw.IsObject() && raw.Contains("user_id");
         const bool hasToken = raw.IsObject() && raw.Contains("access_token");
         if (!hasId || !hasToken)
-            return LoginFailed(std::string("Result User Info Not Present : User_Id ") + (hasId ? "True" : "False") +
-                                   " , UserToken : " + (hasToken ? "True" : "False") + " ",
+            return LoginFailed(Format("Result User Info Not Present : User_Id {0} , UserToken : {1} ",
+                                      hasId ? "True" : "False", hasToken ? "True" : "False"),
                                result);
         SetFacebookUserId(raw["user_id"].AsString());
         SetFacebookAccessToken(raw["access_token"].AsString());
     } catch (const std::exception& e) {
-        return LoginFailed(std::string("Result Deserialize Fails ") + e.what(), result);
+        return LoginFailed(Format("Result Deserialize Fails {0}", e.what()), result);
     }
     auto social = SignInServices::Social();
     if (social && social->IsLoggedIn()) {
@@ -193,9 +194,7 @@ void FacebookMain::OnLoginResult(const LoginResult* result) {
         LoadProfilePic();
     }
     RaiseUpdate();
-    AnalyticsMediator::FireEvent(
-        "FacebookLoginSuccessEvent",
-        AnalyticsMediator::Pairs{{"user_id", FacebookUserId()}, {"name", std::string("FBUser")}});
+    AnalyticsMediator::FacebookLoginSuccessEvent(FacebookUserId(), "FBUser");
 }
 
 void FacebookMain::LoginFailed(const std::string& message, const LoginResult* result) {
@@ -211,10 +210,9 @@ void FacebookMain::LoginFailed(const std::string& message, const LoginResult* re
             else
                 location = SocialPopups::FailLocation("Existing_FB_User");
         }
-        AnalyticsMediator::FireEvent("FacebookLoginFailedEvent",
-                                     AnalyticsMediator::Pairs{{"result", text}, {"fail_location", location}});
+        AnalyticsMediator::FacebookLoginFailedEvent(text, location);
     } catch (const std::exception& e) {
-        LogError(std::string("FireAnalyticsOnLoginFail ") + e.what());
+        LogError(Format("FireAnalyticsOnLoginFail {0}", e.what()));
     }
     if (auto flow = VxPopupFlow::Instance())
         SocialPopups::Show(flow->facebookLoginFailedPopup, {.textKey = "Login_Error_Body_Text_FB_qel"});

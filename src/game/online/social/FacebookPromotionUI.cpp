@@ -28,7 +28,7 @@ void FacebookPromotionUI::Start() {
     if (FacebookConnectButton) {
         FacebookConnectButton->onClick.RemoveAllListeners();
         FacebookConnectButton->onClick.Add(*this, [] {
-            AnalyticsMediator::FireEvent("FacebookConnectEvent", std::string("Promo_PopUp"));
+            AnalyticsMediator::FacebookConnectEvent("Promo_PopUp");
             if (auto audio = AudioController::instance) audio->PlayClickSound();
             FacebookMain::CallFbLogin();
         });

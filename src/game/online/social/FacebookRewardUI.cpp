@@ -112,11 +112,13 @@ void FacebookRewardUI::Grant(SocialRewardType type, int amount, LoginType login)
     provider.GetPlayerData()->FBLoginRewardGiven = true;
     provider.SaveAllGame();
     CloudSaveController::SendGameDataToCloud(false);
-    const char* event = login == LoginType::Google  ? "GoogleLoginRewardReceivedEvent"
-                        : login == LoginType::Apple ? "AppleLoginRewardReceivedEvent"
-                                                    : "FacebookLoginRewardReceivedEvent";
-    AnalyticsMediator::FireEvent(event, AnalyticsMediator::Pairs{{"reward_type", std::string(UpperName(type))},
-                                                                 {"amount", std::int64_t{amount}}});
+    const std::string rewardType(UpperName(type));
+    if (login == LoginType::Google)
+        AnalyticsMediator::GoogleLoginRewardReceivedEvent(rewardType, amount);
+    else if (login == LoginType::Apple)
+        AnalyticsMediator::AppleLoginRewardReceivedEvent(rewardType, amount);
+    else
+        AnalyticsMediator::FacebookLoginRewardReceivedEvent(rewardType, amount);
     if (amount < 1) return;
     const std::string id = login == LoginType::Google  ? "Gpgs_Login"
                            : login == LoginType::Apple ? "Apple_Login"

@@ -1,5 +1,6 @@
 #include "game/online/social/GooglePlayGamesController.h"
 
+#include "base/Text.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -121,8 +122,7 @@ void GooglePlayGamesController::SignInSucceeded() {
     auto games = SignInServices::Games();
     SetGpgsUserId(games->UserId());
     SetGpgsDisplayName(games->DisplayName());
-    AnalyticsMediator::FireEvent("GoogleLoginSuccessEvent",
-                                 AnalyticsMediator::Pairs{{"user_id", GpgsUserId()}, {"name", GpgsDisplayName()}});
+    AnalyticsMediator::GoogleLoginSuccessEvent(GpgsUserId(), GpgsDisplayName());
     FacebookLoginSystem::FacebookRewardTooltip::DisableTooltipUI();
     SocialPopups::ShowLinked("Login_Success_Popup_BodyGoogle_qel", LoginType::Google);
     FacebookConnectUI::GpgsSignedIn(true);
@@ -130,12 +130,9 @@ void GooglePlayGamesController::SignInSucceeded() {
 
 void GooglePlayGamesController::SignInFailed(const std::string& reason) {
     try {
-        AnalyticsMediator::FireEvent(
-            "GoogleLoginFailedEvent",
-            AnalyticsMediator::Pairs{{"reason", reason},
-                                     {"fail_location", SocialPopups::FailLocation("Existing_Google_User")}});
+        AnalyticsMediator::GoogleLoginFailedEvent(reason, SocialPopups::FailLocation("Existing_Google_User"));
     } catch (const std::exception& e) {
-        QelDebug::LogError(std::string("FireAnalyticsOnLoginFail ") + e.what());
+        QelDebug::LogError(Format("FireAnalyticsOnLoginFail {0}", e.what()));
     }
     if (auto flow = VxPopupFlow::Instance())
         SocialPopups::Show(flow->facebookLoginFailedPopup, {.textKey = "Login_FailGoogle_PopUp_Info_qel"});

@@ -140,13 +140,13 @@ void TutorialController::OnCoinShown(Ref<CustomerControl> seat) {
     if (!seat || !seat->IsCoinOnTable() || !clickDisablePatch || !clickDisablePatch->ActiveSelf()) return;
     seat->RegisterCoinCollectedCallback(Delegate<Ref<CustomerControl>>(this, &TutorialController::OnCoinsCollected));
     // The coins are pictures of the seat here, so the seat rises with them and takes the tap above the blocker.
-    SetObjectLayer(seat->ObjectRef(), "Tutorial", 1);
+    GetSpecificObjectUp(seat->ObjectRef(), 1);
 }
 
 void TutorialController::OnCoinsCollected(Ref<CustomerControl> seat) {
     if (!seat) return;
     seat->UnRegisterCoinCollectedCallback(Delegate<Ref<CustomerControl>>(this, &TutorialController::OnCoinsCollected));
-    SetObjectLayer(seat->ObjectRef(), "Default", 0);
+    ResetUpCoins(seat->ObjectRef());
 }
 
 void TutorialController::OnLevelResultForTutorials(bool won) {

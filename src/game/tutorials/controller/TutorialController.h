@@ -169,6 +169,9 @@ public:
     void SetObjectLayer(const Ref<Object>& target, const std::string& layer, int order);
     void LiftObject(const Ref<Object>& target) { SetObjectLayer(target, "Tutorial", layerNum); }
     void DropObject(const Ref<Object>& target) { SetObjectLayer(target, "Default", 0); }
+    /// Lifts the object to the layer "Tutorial" at that order (the coins of a seat above the blocker).
+    void GetSpecificObjectUp(const Ref<Object>& target, int order) { SetObjectLayer(target, "Tutorial", order); }
+    void ResetUpCoins(const Ref<Object>& target) { DropObject(target); }
     /// Only the canvases under the object (the coins on a table).
     static void SetCanvasLayer(const Ref<Object>& target, const std::string& layer, int order);
     /// Places the guide and shows the tooltip; the callbacks run when it starts to close and when it has closed.

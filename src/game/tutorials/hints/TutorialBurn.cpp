@@ -85,32 +85,34 @@ void TutorialBurn::Init() {
         resultListening = true;
     }
     isBurnTutorialInited = true;
+    highLightIndex = controller->_patchCanvas ? controller->_patchCanvas->sortingOrder + 1 : 1;
+    RegisterFoodBurnCallback();
+}
+
+void TutorialBurn::RegisterFoodBurnCallback() {
     QelDebug::Log("-=-=-=-=-=-=-=-Registering Food Burn Callback.....");
-    RegisterFoodBurnCallback(true);
-}
-
-void TutorialBurn::RegisterFoodBurnCallback(bool on) {
-    if (burnListening == on) return;
-    burnListening = on;
+    if (burnListening) return;
+    burnListening = true;
     Delegate<Ref<StationControl>> burnt(this, &TutorialBurn::FoodItemBurned);
-    ForEachStation([&](StationControl& station) {
-        if (on)
-            station.RegisterBurnCompleteCallback(burnt);
-        else
-            station.UnRegisterBurnCompleteCallback(burnt);
-    });
+    ForEachStation([&](StationControl& station) { station.RegisterBurnCompleteCallback(burnt); });
 }
 
-void TutorialBurn::RegisterTrashCallback(bool on) {
-    if (trashListening == on) return;
-    trashListening = on;
+void TutorialBurn::UnRegisterFoodBurnCallback() {
+    Delegate<Ref<StationControl>> burnt(this, &TutorialBurn::FoodItemBurned);
     Delegate<Ref<StationControl>, Ref<Food>> trashed(this, &TutorialBurn::ItemTrashed);
     ForEachStation([&](StationControl& station) {
-        if (on)
-            station.RegisterTrashCompleteCallback(trashed);
-        else
-            station.UnRegisterTrashCompleteCallback(trashed);
+        if (burnListening) station.UnRegisterBurnCompleteCallback(burnt);
+        if (trashListening) station.UnRegisterTrashCompleteCallback(trashed);
     });
+    burnListening = false;
+    trashListening = false;
+}
+
+void TutorialBurn::RegisterTrashCallback() {
+    if (trashListening) return;
+    trashListening = true;
+    Delegate<Ref<StationControl>, Ref<Food>> trashed(this, &TutorialBurn::ItemTrashed);
+    ForEachStation([&](StationControl& station) { station.RegisterTrashCompleteCallback(trashed); });
 }
 
 void TutorialBurn::WaitForFreeHand(bool on) {
@@ -179,7 +181,7 @@ void TutorialBurn::SetTrashTutorialData(const Ref<StationControl>& station, cons
     std::string trashName(EnumName(trash->station));
     auto info = Info();
     tutorialName = info.tutorialName;
-    controller->PlayTutorialSound(info.burnTutSFX);
+    PlayTutSFX(info.burnTutSFX);
     tutorialID = burntName + "," + trashName;
     _currentTutorialName = tutorialName;
     if (controller->tutorialObject) {
@@ -199,7 +201,7 @@ void TutorialBurn::SetTrashTutorialData(const Ref<StationControl>& station, cons
                 const auto& entry = info.burnTutorialInfo[i];
                 step._stepsText = {entry.messageText};
                 step.stepTextAndPositions = entry.stepTextAndPositions;
-                controller->PlayTutorialSound(entry.burnTutInfoSFX);
+                PlayTutSFX(entry.burnTutInfoSFX);
             }
             copy->stepsList.Add(std::move(step));
         }
@@ -210,7 +212,7 @@ void TutorialBurn::SetTrashTutorialData(const Ref<StationControl>& station, cons
     auto trashByName = game && game->stationsHandler ? game->stationsHandler->GetStationWithName(trashName) : trash;
     _tutorialObjectList = {station, trashByName ? trashByName : trash};
     controller->PauseGameOnTutorial();
-    RegisterTutorialActivityListener(true);
+    RegisterTutorialActivityListener();
     customTooltipOffset = _currentTutorialObject ? _currentTutorialObject->toolTipOffset : Vec3{};
     ShowTooltipMSG(TOOLTIPCHARPOSITION::LEFT_BOTTOM, info.tapToContinueText, true, info.tapToContinue);
     controller->SetTutorialOn(true);
@@ -229,25 +231,54 @@ void TutorialBurn::FireBurnTutorialEvent(int subStep) {
     }
 }
 
-void TutorialBurn::RegisterTutorialActivityListener(bool on) {
+void TutorialBurn::RegisterTutorialActivityListener() {
     auto controller = Controller();
-    if (!controller || activityListening == on) return;
-    activityListening = on;
-    Delegate<Ref<ABaseStation>> tapped(this, &TutorialBurn::OnMouseClicked);
+    if (!controller || activityListening) return;
+    activityListening = true;
+    Delegate<Ref<ABaseStation>> tapped(this, &TutorialBurn::InputAcceptedCallback);
+    Delegate<Ref<ABaseStation>> reached(this, &TutorialBurn::PlayerReachedToPointCallback);
     for (auto& target : controller->inputAcceptorList) {
         if (!target) continue;
-        if (on)
-            target->RegisterInputAcceptedCallback(tapped);
-        else
-            target->UnRegisterInputAcceptedCallback(tapped);
+        target->RegisterInputAcceptedCallback(tapped);
+        target->RegisterPlayerReachedCallback(reached);
     }
     Delegate<Ref<StationControl>, Ref<Food>> picked(this, &TutorialBurn::FoodItemPickedUp);
-    ForEachStation([&](StationControl& station) {
-        if (on)
-            station.RegisterItemPickedUpCallbackNew(picked);
-        else
-            station.UnRegisterItemPickedUpCallbackNew(picked);
-    });
+    ForEachStation([&](StationControl& station) { station.RegisterItemPickedUpCallbackNew(picked); });
+}
+
+void TutorialBurn::UnRegisterTutorialActivityListener() {
+    auto controller = Controller();
+    if (!controller || !activityListening) return;
+    activityListening = false;
+    Delegate<Ref<ABaseStation>> tapped(this, &TutorialBurn::InputAcceptedCallback);
+    Delegate<Ref<ABaseStation>> reached(this, &TutorialBurn::PlayerReachedToPointCallback);
+    for (auto& target : controller->inputAcceptorList) {
+        if (!target) continue;
+        target->UnRegisterInputAcceptedCallback(tapped);
+        target->UnregisterPlayerReachedCallback(reached);
+    }
+    Delegate<Ref<StationControl>, Ref<Food>> picked(this, &TutorialBurn::FoodItemPickedUp);
+    ForEachStation([&](StationControl& station) { station.UnRegisterItemPickedUpCallbackNew(picked); });
+}
+
+void TutorialBurn::GetSpecificObjectUp(const Ref<Object>& target, int order) {
+    if (auto controller = Controller()) controller->GetSpecificObjectUp(target, order);
+}
+
+void TutorialBurn::ResetSpecificUpObject(const Ref<Object>& target) {
+    if (auto controller = Controller(); controller && target) controller->DropObject(target);
+}
+
+void TutorialBurn::ShowTutorialHandNew(const Ref<ABaseStation>& target) {
+    if (auto controller = Controller()) controller->ShowTutorialHand(target->ObjectRef());
+}
+
+void TutorialBurn::HideTutorialHand() {
+    if (auto controller = Controller()) controller->HideTutorialHand();
+}
+
+void TutorialBurn::PlayTutSFX(SFXName sound) {
+    if (auto controller = Controller()) controller->PlayTutorialSound(sound);
 }
 
 void TutorialBurn::ShowTooltipMSG(TOOLTIPCHARPOSITION position, const std::string& text, bool closeOnTap,
@@ -286,7 +317,7 @@ void TutorialBurn::GoForTutorialNextStep() {
     auto target = _tutorialObjectList[_currentTutObjectCounter];
     if (!target) return;
     highlightedObject = target->ObjectRef();
-    Controller()->LiftObject(highlightedObject);
+    GetSpecificObjectUp(highlightedObject, 3);
     ShowTutorialHand(target);
 }
 
@@ -300,7 +331,7 @@ void TutorialBurn::ShowTutorialHand(const Ref<ABaseStation>& target) {
     }
     ShowTooltipMSG(sub ? sub->_position : TOOLTIPCHARPOSITION::LEFT_BOTTOM, sub ? sub->_stepsText : "", false,
                    sub && sub->_tapToContinue);
-    controller->ShowTutorialHand(target->ObjectRef());
+    ShowTutorialHandNew(target);
     checkForWrongClick = true;
 }
 
@@ -313,8 +344,8 @@ void TutorialBurn::OnMouseClicked(Ref<ABaseStation> tapped) {
         controller->isLastObjectWrong = true;
         return;
     }
-    if (highlightedObject) controller->DropObject(highlightedObject);
-    if (controller->_player) controller->DropObject(controller->_player->ObjectRef());
+    ResetSpecificUpObject(highlightedObject);
+    if (controller->_player) ResetSpecificUpObject(controller->_player->ObjectRef());
     controller->SetBlackPatch(false);
     if (controller->IsChefDriven()) controller->ResetChefStaging();
     checkForWrongClick = false;
@@ -322,7 +353,7 @@ void TutorialBurn::OnMouseClicked(Ref<ABaseStation> tapped) {
     if (controller->clickDisablePatchNew) controller->clickDisablePatchNew->SetActive(false);
     controller->isLastObjectWrong = false;
     controller->CloseAllTooltips();
-    controller->HideTutorialHand();
+    HideTutorialHand();
 }
 
 void TutorialBurn::Update() {
@@ -332,7 +363,7 @@ void TutorialBurn::Update() {
         auto controller = Controller();
         controller->isLastObjectWrong = true;
         controller->SetBlackPatch(true);
-        if (highlightedObject) controller->LiftObject(highlightedObject);
+        GetSpecificObjectUp(highlightedObject, 3);
     }
 }
 
@@ -340,7 +371,7 @@ void TutorialBurn::FoodItemPickedUp(Ref<StationControl> station, Ref<Food>) {
     if (!isBurnTutorialStarted || _currentTutObjectCounter >= static_cast<int>(_tutorialObjectList.size())) return;
     auto target = _tutorialObjectList[_currentTutObjectCounter];
     if (!station || !target.SameAs(station)) return;
-    RegisterTrashCallback(true);
+    RegisterTrashCallback();
     ForEachStation([](StationControl& each) { each.PauseAllProcess(); });
     int last = _currentTutorialObject ? static_cast<int>(_currentTutorialObject->stepsList.size()) - 1 : 1;
     _currentTutObjectCounter = std::min(_currentTutObjectCounter + 1, std::max(last, 0));
@@ -375,9 +406,9 @@ void TutorialBurn::LevelResult(bool) {
 
 void TutorialBurn::ResetBurnTutorial() {
     auto controller = Controller();
-    if (foodBurnedAtStation) controller->DropObject(foodBurnedAtStation->ObjectRef());
-    if (highlightedObject) controller->DropObject(highlightedObject);
-    controller->HideTutorialHand();
+    if (foodBurnedAtStation) ResetSpecificUpObject(foodBurnedAtStation->ObjectRef());
+    ResetSpecificUpObject(highlightedObject);
+    HideTutorialHand();
     controller->handTarget = {};
     isBurnTutorialInited = false;
     // The wait for a free hand ends here, so the lesson cannot start after its level.
@@ -393,9 +424,8 @@ void TutorialBurn::ResetBurnTutorial() {
         if (copy) Destroy(copy->ObjectRef());
     _recipeTutorialAssetsList = {};
     _currentTutorialObject = {};
-    RegisterTutorialActivityListener(false);
-    RegisterFoodBurnCallback(false);
-    RegisterTrashCallback(false);
+    UnRegisterTutorialActivityListener();
+    UnRegisterFoodBurnCallback();
     SetEnabled(false);
     highlightedObject = {};
     ForEachStation([](StationControl& each) { each.ResumeAllProcess(); });

@@ -30,6 +30,8 @@ public:
     bool checkForWrongClick = false;
     bool isValidClick = false;
     Ref<Object> highlightedObject;
+    /// Sorting order of the overlay's canvas + 1, taken at set-up.
+    int highLightIndex = 0;
     bool isTutorialIntroTooltip = false;
     bool isBurnTutorialInited = false;
     bool isBurnTutorialStarted = false;
@@ -50,18 +52,28 @@ protected:
 
 private:
     bool Due() const;
-    void RegisterFoodBurnCallback(bool on);
-    void RegisterTrashCallback(bool on);
+    void RegisterFoodBurnCallback();
+    /// The burn-complete and trash-complete listeners off every station.
+    void UnRegisterFoodBurnCallback();
+    void RegisterTrashCallback();
     void WaitForFreeHand(bool on);
     void StartBurnTutorial(const Ref<StationControl>& station);
     Ref<StationControl> TrashStation() const;
     void SetTrashTutorialData(const Ref<StationControl>& station, const Ref<StationControl>& trash);
     void FireBurnTutorialEvent(int subStep);
-    void RegisterTutorialActivityListener(bool on);
+    void RegisterTutorialActivityListener();
+    void UnRegisterTutorialActivityListener();
+    void InputAcceptedCallback(Ref<ABaseStation> tapped) { OnMouseClicked(tapped); }
+    void PlayerReachedToPointCallback(Ref<ABaseStation>) {}
     void ShowTooltipMSG(TOOLTIPCHARPOSITION position, const std::string& text, bool closeOnTap, bool tapToContinue);
     void TooltipClosedCallback();
     void GoForTutorialNextStep();
     void ShowTutorialHand(const Ref<ABaseStation>& target);
+    void ShowTutorialHandNew(const Ref<ABaseStation>& target);
+    void GetSpecificObjectUp(const Ref<Object>& target, int order);
+    void ResetSpecificUpObject(const Ref<Object>& target);
+    void HideTutorialHand();
+    void PlayTutSFX(SFXName sound);
     void OnMouseClicked(Ref<ABaseStation> tapped);
     void ResetBurnTutorial();
 

@@ -137,6 +137,8 @@ void TutorialDTFood::PlayerGotIdle() {
 }
 
 void TutorialDTFood::ResetPriority() {
+    // The bubble's ripple belongs to the order being dropped.
+    if (isPriorityItemTaken) HighlightOrderHolder(false);
     isPriorityItemTaken = false;
     _priorityOrderData = {};
     _pfTemp = nullptr;
@@ -277,7 +279,7 @@ void TutorialDTFood::OnOrderServed(CustomerControl::CustomerFoodData served, Sha
 }
 
 void TutorialDTFood::OnCustomerExitStarted(Ref<CustomerControl> customer) {
-    if (isPriorityItemTaken && _priorityOrderData._customer.SameAs(customer)) CancelPlayerIdle(true);
+    if (CheckForPriorityCustomerExitStarted(customer)) CancelPlayerIdle(true);
     std::erase_if(_orderDataList,
                   [&](const Shared<OrderData>& tracked) { return tracked->_customer.SameAs(customer); });
     RefreshODList();
@@ -337,7 +339,7 @@ void TutorialDTFood::FoodItemPlaced(Ref<StationControl> station, Ref<Food> food)
 }
 
 void TutorialDTFood::ItemTrashed(Ref<StationControl>, Ref<Food> food) {
-    CancelPlayerIdle(isPriorityItemTaken && food && _priorityOrderData._food.SameAs(food));
+    CancelPlayerIdle(CheckForPriorityOrderTrashed(food));
     if (OnGoingFoods::Trashed(onGoingFoodList, food) && !OnGoingFoods::AnyBurned(onGoingFoodList))
         isBurnedItemAvailable = false;
     RefreshODList();

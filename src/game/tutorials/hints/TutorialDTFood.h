@@ -58,8 +58,10 @@ public:
     int dtFoodStartLevelNum = 0, dtFoodEndLevelNum = 0;
     bool isPlayerIdle = false;
     float dtFoodPlayerIdleTime = 5;
-    /// Raised with the idle time and the threshold whenever the idle time changes.
-    Event<float, float> OnTimerChanged;
+    /// The idle time and the idle threshold.
+    using OnTimerValueChangeDelegate = Event<float, float>;
+    /// Raised whenever the idle time changes.
+    OnTimerValueChangeDelegate OnTimerChanged;
     bool isFirstOrderGiven = false;
     bool isBurnedItemAvailable = false;
     bool isDTActive = true;
@@ -100,6 +102,9 @@ public:
     bool IsCurrentPFStationProcessing() const;
     bool IsCorrectObject(const Ref<Object>& station) const;
     bool CheckForFoodOnTray() const;
+    Ref<ABaseStation> GetTrayIfPFFoodOnTray() const;
+    bool CheckForPriorityOrderTrashed(const Ref<Food>& food) const;
+    bool CheckForPriorityCustomerExitStarted(const Ref<CustomerControl>& customer) const;
     bool IsCurrentStationContainsPF(const Ref<Object>& object) const;
 
     // The hand and the highlights.
@@ -108,6 +113,8 @@ public:
     void HideTutorialHandTemp();
     Ref<Object> UpdatedGO(const std::string& stationName) const;
     void HighlightObjects();
+    /// The ripple of the priority order's slot in its customer's bubble.
+    void HighlightOrderHolder(bool on = true);
     void HighlightStations();
     void CancelHighlightObjects();
     void HighlightedCircle(const Ref<Object>& target);

@@ -1,4 +1,6 @@
 #include "engine/animation/particles/ParticleSystem.h"
+#include "game/kitchen/customers/CustomerControl.h"
+#include "game/kitchen/customers/OrderHolder.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
@@ -15,7 +17,7 @@ void TutorialDTFood::ShowTutorialHand() {
     Ref<Object> target = onTray ? copy._goList[copy._stepCounter] : Ref<Object>{};
     if (IsPFReadyToServe()) {
         if (!onTray) {
-            // TODO(kitchen-customers): ripple the order's slot in the customer's bubble once it has one per slot.
+            HighlightOrderHolder();
             HideTutorialHand();
             return;
         }
@@ -92,8 +94,15 @@ void TutorialDTFood::SetRipple(const Ref<Object>& object, bool on) const {
 
 void TutorialDTFood::HighlightObjects() {
     if (!isPriorityItemTaken || !isPlayerIdle) return;
-    // TODO(kitchen-customers): the order's slot ripple in the customer's bubble (OrderHolder.ActiveVFX).
+    HighlightOrderHolder();
     HighlightStations();
+}
+
+void TutorialDTFood::HighlightOrderHolder(bool on) {
+    const auto& copy = _priorityOrderData;
+    auto holder = copy._customer ? copy._customer->holder : Ref<OrderHolder>{};
+    if (!holder || copy._orderLocalIndex < 0 || copy._orderLocalIndex >= holder->dtHighlightRippleVFX.Count()) return;
+    holder->ActiveVFX(holder->dtHighlightRippleVFX[copy._orderLocalIndex], on);
 }
 
 void TutorialDTFood::HighlightStations() {
@@ -105,13 +114,14 @@ void TutorialDTFood::HighlightStations() {
     if (!copy._food || copy._food->foodStatus != FoodState::ReadyToServe) {
         for (int i = std::max(copy._stepCounter, 0); i < static_cast<int>(copy._goList.size()); ++i)
             SetRipple(copy._goList[i], !IsCurrentStationContainsPF(copy._goList[i]));
-    } else if (copy._food->isOnSideTray && copy._food->_currentBaseStation) {
-        SetRipple(copy._food->_currentBaseStation->ObjectRef(), true);
+    } else if (auto tray = CheckForFoodOnTray() ? GetTrayIfPFFoodOnTray() : Ref<ABaseStation>{}) {
+        SetRipple(tray->ObjectRef(), true);
     }
 }
 
 void TutorialDTFood::CancelHighlightObjects() {
     if (!isPriorityItemTaken) return;
+    HighlightOrderHolder(false);
     for (const auto& object : _priorityOrderData._goList)
         SetRipple(object, false);
 }

@@ -154,7 +154,7 @@ List<Ref<Object>> TutorialDTFood::GOStack(const OrderData& order) const {
             if (auto station = StationNamed(name)) stack.Add(station->ObjectRef());
     }
     if (order._food && CheckForFoodOnTray()) {
-        if (auto holder = _priorityOrderData._food->_currentBaseStation) {
+        if (auto holder = GetTrayIfPFFoodOnTray()) {
             auto at = std::min<std::size_t>(static_cast<std::size_t>(std::max(_priorityOrderData._stepCounter, 0)),
                                             stack.size());
             stack.insert(stack.begin() + static_cast<std::ptrdiff_t>(at), holder->ObjectRef());
@@ -198,6 +198,18 @@ bool TutorialDTFood::IsCorrectObject(const Ref<Object>& object) const {
 
 bool TutorialDTFood::CheckForFoodOnTray() const {
     return _priorityOrderData._food && _priorityOrderData._food->isOnSideTray;
+}
+
+Ref<ABaseStation> TutorialDTFood::GetTrayIfPFFoodOnTray() const {
+    return _priorityOrderData._food ? _priorityOrderData._food->_currentBaseStation : Ref<ABaseStation>{};
+}
+
+bool TutorialDTFood::CheckForPriorityOrderTrashed(const Ref<Food>& food) const {
+    return isPriorityItemTaken && food && _priorityOrderData._food.SameAs(food);
+}
+
+bool TutorialDTFood::CheckForPriorityCustomerExitStarted(const Ref<CustomerControl>& customer) const {
+    return isPriorityItemTaken && _priorityOrderData._customer.SameAs(customer);
 }
 
 bool TutorialDTFood::IsCurrentStationContainsPF(const Ref<Object>& object) const {

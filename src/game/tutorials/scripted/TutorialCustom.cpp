@@ -1,6 +1,7 @@
 #include "game/tutorials/scripted/TutorialCustom.h"
 
 #include "engine/input/Input.h"
+#include "game/core/foundation/diagnostics/Debug2.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/stations/StationControl.h"
@@ -34,8 +35,12 @@ void TutorialCustom::Init(int tutIndex, std::function<void()> customTutOverActio
     running = true;
     controller->SetTutorialOn(true);
     RegisterCallbacks(true);
+    StartTut();
+}
+
+void TutorialCustom::StartTut() {
     isTutorialIntroTooltip = true;
-    currentCustomTut = list[_tutIndex];
+    currentCustomTut = TutorialController::instance->tutorialData->customTutorialInfo[_tutIndex];
     StartRoutine(ShowTutWithDelay(1.0f));
 }
 
@@ -116,15 +121,24 @@ void TutorialCustom::ShowTut() {
             if (self) self->isTutorialIntroTooltip = false;
         });
     if (controller->IsChefDriven()) controller->StageChef(text.chefAnims, false);
+    ShowTutorialHand(station);
+}
+
+void TutorialCustom::ShowTutorialHand(const Ref<StationControl>& station) {
+    auto controller = TutorialController::instance;
     checkForWrongClick = true;
     controller->ShowClickBlockers(false);
     HighlightForObject(station);
-    controller->ShowTutorialHand(station->ObjectRef());
+    ShowTutorialHandNew(station);
     if (controller->IsHighlightCircleMode()) {
         controller->SetBlackPatch(false);
         controller->ShowClickBlockers(false);
         controller->ShowHighlightCircle(station->ObjectRef(), highligtedCircleObjList);
     }
+}
+
+void TutorialCustom::ShowTutorialHandNew(const Ref<StationControl>& station) {
+    TutorialController::instance->ShowTutorialHand(station->ObjectRef());
 }
 
 void TutorialCustom::HighlightForObject(const Ref<StationControl>& station) {
@@ -135,7 +149,11 @@ void TutorialCustom::HighlightForObject(const Ref<StationControl>& station) {
     highlightedObject.Add(station->ObjectRef());
     controller->SetBlackPatch(true);
     for (auto& object : highlightedObject)
-        controller->LiftObject(object);
+        HighLightCorrectObject(object);
+}
+
+void TutorialCustom::HighLightCorrectObject(const Ref<Object>& object) {
+    TutorialController::instance->LiftObject(object);
 }
 
 void TutorialCustom::RemoveHighlights() {
@@ -146,11 +164,18 @@ void TutorialCustom::RemoveHighlights() {
 }
 
 void TutorialCustom::InputAcceptedCallback(Ref<ABaseStation> tapped) {
-    if (!running) return;
-    auto controller = TutorialController::instance;
+    if (running) OnMouseClicked(tapped);
+}
+
+bool TutorialCustom::IsCorrectObjectClicked(const Ref<ABaseStation>& tapped) const {
     auto station = StepStation();
     auto tappedStation = tapped ? tapped->GetAsStation() : Ref<StationControl>();
-    if (!tappedStation || !station || tappedStation->station != station->station) {
+    return tappedStation && station && tappedStation->station == station->station;
+}
+
+void TutorialCustom::OnMouseClicked(const Ref<ABaseStation>& tapped) {
+    auto controller = TutorialController::instance;
+    if (!IsCorrectObjectClicked(tapped)) {
         controller->isLastObjectWrong = true;
         return;
     }
@@ -170,19 +195,30 @@ void TutorialCustom::InputAcceptedCallback(Ref<ABaseStation> tapped) {
 void TutorialCustom::Update() {
     if (!checkForWrongClick) return;
     if (Input::GetMouseButtonDown(0)) isValidClick = false;
-    if (!Input::GetMouseButtonUp(0) || isValidClick) return;
+    if (!Input::GetMouseButtonUp(0)) return;
+    if (isValidClick) {
+        Debug2::Log("correct object clicked.....");
+        return;
+    }
     TutorialController::instance->isLastObjectWrong = true;
     if (auto station = StepStation()) HighlightForObject(station);
 }
 
 void TutorialCustom::OnStationInteracted(StationFoodData, Process phase) {
     if (!running) return;
-    if (phase == Process::START) {
-        ++_currentSubStep;
-    } else if (phase == Process::END) {
-        if (_currentStep < currentCustomTut.stepsInfo.Count() - 1) ++_currentStep;
-        ShowTut();
-    }
+    if (phase == Process::START)
+        ProcessStarted();
+    else if (phase == Process::END)
+        ProcessEnded();
+}
+
+void TutorialCustom::ProcessStarted() {
+    ++_currentSubStep;
+}
+
+void TutorialCustom::ProcessEnded() {
+    if (_currentStep < currentCustomTut.stepsInfo.Count() - 1) ++_currentStep;
+    ShowTut();
 }
 
 void TutorialCustom::FoodItemPickedUp(Ref<StationControl>, Ref<Food>) {

@@ -38,13 +38,22 @@ protected:
 
 private:
     void RegisterCallbacks(bool on);
+    void StartTut();
     Routine ShowTutWithDelay(float seconds);
     void ShowTut();
     Ref<StationControl> StepStation() const;
+    /// The step's hand, lifted station (and its external container) and highlight circle.
+    void ShowTutorialHand(const Ref<StationControl>& station);
+    void ShowTutorialHandNew(const Ref<StationControl>& station);
     void HighlightForObject(const Ref<StationControl>& station);
+    void HighLightCorrectObject(const Ref<Object>& object);
     void RemoveHighlights();
     void OnStationInteracted(StationFoodData data, Process phase);
+    void ProcessStarted();
+    void ProcessEnded();
+    bool IsCorrectObjectClicked(const Ref<ABaseStation>& tapped) const;
     void InputAcceptedCallback(Ref<ABaseStation> tapped);
+    void OnMouseClicked(const Ref<ABaseStation>& tapped);
     void FoodItemPickedUp(Ref<StationControl> station, Ref<Food> food);
     void LevelResult(bool won);
     void Fail(const std::string& why);

@@ -169,8 +169,8 @@ bool TutorialFoodItem::BuildGuide(const Shared<Order>& order, const TutorialInfo
     if (tutorialNames.Contains(order->recipe)) return false;
     controller->PlayTutorialSound(info.tutorialInfoSFXType);
     auto stations = SplitRecipe(info.tutorialID);
-    if (!controller->tutorialObject) return false;
-    auto copy = Instantiate(controller->tutorialObject, ObjectRef());
+    if (!foodTutorialObject) return false;
+    auto copy = Instantiate(foodTutorialObject, ObjectRef());
     copy->object().SetName(order->orderName);
     copy->tutorialName = order->orderName;
     copy->tutorialID = order->recipe;

@@ -34,6 +34,8 @@ public:
     List<Ref<ABaseStation>> _tutorialObjectList;
     List<Ref<Tutorial>> _recipeTutorialAssetsList;
     Ref<Tutorial> _currentTutorialObject;
+    /// The template copied once per guided food.
+    Ref<Tutorial> foodTutorialObject;
     Ref<CustomerControl> _currentCustomer;
     Shared<Order> _currentOrder;
     std::string _currentTutorialName;
@@ -97,5 +99,5 @@ private:
     bool resultListener = false;
 
 public:
-    AUTHORED(TutorialFoodItem)
+    AUTHORED(TutorialFoodItem, foodTutorialObject)
 };

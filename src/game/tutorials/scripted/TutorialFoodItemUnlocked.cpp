@@ -116,7 +116,7 @@ void TutorialFoodItemUnlocked::CheckForStationUnlock() {
                 return g.groupID == std::to_string(currentGroupID);
             });
         SFXName sound = entry.stationUnlockSFX;
-        std::string effect = entry.vfxData;
+        unlockVfxData = entry.vfxData;
         Vec3 offset = entry.tooltipOffset;
         List<AspectRatioSpecific> ratios = entry.aspectRatioSpecificOffset;
         position = entry._characterPosition;
@@ -125,7 +125,7 @@ void TutorialFoodItemUnlocked::CheckForStationUnlock() {
         if (groupContainerIndex >= 0) {
             auto& group = data.stationGroupContainer[groupContainerIndex].groupedOperations;
             sound = group.stationUnlockSFX;
-            effect = group.vfxData;
+            unlockVfxData = group.vfxData;
             offset = group.tooltipOffset;
             ratios = group.aspectRatioSpecificOffset;
             position = group._characterPosition;
@@ -139,7 +139,7 @@ void TutorialFoodItemUnlocked::CheckForStationUnlock() {
         controller->SetBlackPatch(true);
         highlightedObjectList.Add(station->ObjectRef());
         controller->LiftObject(station->ObjectRef());
-        PlayStationUnlockVFX(*station, effect);
+        PlayStationUnlockVFX(*station, unlockVfxData);
         if (IsThirdLevel()) station->DisableInput();
         if (ratios.Count() > 0)
             ApplyAspectRatioOffset(ratios, customToolTipOffset);

@@ -16,6 +16,8 @@ public:
     List<Ref<Object>> highlightedObjectList;
     Vec3 customToolTipOffset;
     int indexVal = -1;
+    /// The name of the unlock effect of the station being presented; empty for the station's own.
+    std::string unlockVfxData;
     int currentGroupID = -1;
     int groupContainerIndex = -1;
 

@@ -28,10 +28,7 @@ Ref<StationsHandler> Registry() {
 
 void TutorialStorageTray::Awake() {
     SetEnabled(false);
-}
-
-Ref<ABaseStation> TutorialStorageTray::Storage() const {
-    return StorageObject ? Ref<ABaseStation>(StorageObject->GetComponent<ContainerControl>()) : Ref<ABaseStation>();
+    if (StorageObject) _storageControl = StorageObject->GetComponent<ContainerControl>();
 }
 
 void TutorialStorageTray::Init() {
@@ -47,7 +44,7 @@ Routine TutorialStorageTray::InitWithDelay() {
 bool TutorialStorageTray::IsStorageStationUnlocked() const {
     auto controller = TutorialController::instance;
     auto* settings = DevSettings::instance.TryGet();
-    auto storage = Storage();
+    auto storage = _storageControl;
     return controller && controller->_currentLevelNum + 1 >= 3 &&
            !TutorialController::IsTutorialCompleted(TUTORIALID::STORAGE_TRAY_TUTORIAL) &&
            (!settings || settings->data.showStorageTrayTutorial) && !isStorageTutorialInited && storage &&
@@ -61,14 +58,57 @@ void TutorialStorageTray::Initialize() {
         resultListening = true;
     }
     isStorageTutorialInited = true;
+    highLightIndex = controller->_patchCanvas ? controller->_patchCanvas->sortingOrder + 1 : 1;
     auto registry = Registry();
     foodToBeStored = registry ? registry->GetStationWithName(FoodStationId) : Ref<StationControl>();
-    if (auto slot = StorageObject ? StorageObject->GetComponent<ContainerControl>() : Ref<ContainerControl>();
-        slot && !storageListening) {
-        slot->RegisterForOnStorageReached(Delegate<>(this, &TutorialStorageTray::ItemTrashed));
-        storageListening = true;
-    }
+    RegisterStorageReachedCallback();
     StartStorageTrayTutorial();
+}
+
+void TutorialStorageTray::RegisterStorageReachedCallback() {
+    auto slot = StorageObject ? StorageObject->GetComponent<ContainerControl>() : Ref<ContainerControl>();
+    if (!slot || storageListening) return;
+    slot->RegisterForOnStorageReached(Delegate<>(this, &TutorialStorageTray::ItemTrashed));
+    storageListening = true;
+}
+
+void TutorialStorageTray::UnRegisterStorageReachedCallback() {
+    auto slot = StorageObject ? StorageObject->GetComponent<ContainerControl>() : Ref<ContainerControl>();
+    if (slot && storageListening) slot->UnRegisterStorageReached(Delegate<>(this, &TutorialStorageTray::ItemTrashed));
+    storageListening = false;
+}
+
+void TutorialStorageTray::StorageTrayTutorialCallback(Ref<StationControl> station) {
+    auto controller = TutorialController::instance;
+    auto player = controller ? controller->_player : Ref<PlayerMovementController>();
+    if (!station || !player) return;
+    foodToBeStored = station;
+    if (player->IsAnyOneHandEmpty() || station->GetValidContainerTest()) {
+        StartStorageTrayTutorial();
+        return;
+    }
+    isStorageTriggerred = true;
+    if (!handListening)
+        player->RegisterPlayerAnyHandGotEmpty(Delegate<>(this, &TutorialStorageTray::PlayerAnyHandGotEmpty));
+    handListening = true;
+}
+
+void TutorialStorageTray::PlayerAnyHandGotEmpty() {
+    auto controller = TutorialController::instance;
+    if (controller && controller->_player && handListening)
+        controller->_player->UnRegisterPlayerAnyHandGotEmpty(
+            Delegate<>(this, &TutorialStorageTray::PlayerAnyHandGotEmpty));
+    handListening = false;
+    if (!isStorageTriggerred) return;
+    isStorageTriggerred = false;
+    StartStorageTrayTutorial();
+}
+
+void TutorialStorageTray::PlayerMask(bool show) {
+    auto controller = TutorialController::instance;
+    if (!controller || !controller->_player) return;
+    auto& chef = controller->_player->object();
+    if (chef.ChildCount() > 0) chef.Child(chef.ChildCount() - 1)->SetActive(show);
 }
 
 void TutorialStorageTray::StartStorageTrayTutorial() {
@@ -110,33 +150,53 @@ void TutorialStorageTray::SetStorageTutorialData() {
             step.stepName = first.stationName;
             step._stepsText = {first.messageText};
             step.stepTextAndPositions = first.stepTextAndPositions;
-            controller->PlayTutorialSound(first.storageTrayTutSFX);
+            PlayTutSFX(first.storageTrayTutSFX);
         }
-        step.stepObject = Storage();
+        step.stepObject = _storageControl;
         copy->stepsList.Add(std::move(step));
         _currentTutorialObject = copy;
         _recipeTutorialAssetsList.Add(copy);
     }
-    _tutorialObjectList = {Storage()};
+    _tutorialObjectList = {_storageControl};
     controller->PauseGameOnTutorial();
-    RegisterTutorialActivityListener(true);
+    RegisterTutorialActivityListener();
     customToolTipOffset = _currentTutorialObject ? _currentTutorialObject->toolTipOffset : Vec3{};
     ShowTooltipMSG(TOOLTIPCHARPOSITION::LEFT_BOTTOM, info.tapToContinueText, true, info.tapToContinue);
     controller->SetTutorialOn(true);
 }
 
-void TutorialStorageTray::RegisterTutorialActivityListener(bool on) {
+void TutorialStorageTray::RegisterTutorialActivityListener() {
     auto controller = TutorialController::instance;
-    if (!controller || activityListening == on) return;
-    activityListening = on;
-    Delegate<Ref<ABaseStation>> tapped(this, &TutorialStorageTray::OnMouseClicked);
+    if (!controller || activityListening) return;
+    activityListening = true;
     for (auto& target : controller->inputAcceptorList) {
         if (!target) continue;
-        if (on)
-            target->RegisterInputAcceptedCallback(tapped);
-        else
-            target->UnRegisterInputAcceptedCallback(tapped);
+        target->RegisterInputAcceptedCallback(
+            Delegate<Ref<ABaseStation>>(this, &TutorialStorageTray::InputAcceptedCallback));
+        target->RegisterPlayerReachedCallback(
+            Delegate<Ref<ABaseStation>>(this, &TutorialStorageTray::PlayerReachedToPointCallback));
     }
+    for (auto& station : controller->stationControls)
+        if (station)
+            station->RegisterItemPickedUpCallbackNew(
+                Delegate<Ref<StationControl>, Ref<Food>>(this, &TutorialStorageTray::ItemPickedUp));
+}
+
+void TutorialStorageTray::UnRegisterTutorialActivityListener() {
+    auto controller = TutorialController::instance;
+    if (!controller || !activityListening) return;
+    activityListening = false;
+    for (auto& target : controller->inputAcceptorList) {
+        if (!target) continue;
+        target->UnRegisterInputAcceptedCallback(
+            Delegate<Ref<ABaseStation>>(this, &TutorialStorageTray::InputAcceptedCallback));
+        target->UnregisterPlayerReachedCallback(
+            Delegate<Ref<ABaseStation>>(this, &TutorialStorageTray::PlayerReachedToPointCallback));
+    }
+    for (auto& station : controller->stationControls)
+        if (station)
+            station->UnRegisterItemPickedUpCallbackNew(
+                Delegate<Ref<StationControl>, Ref<Food>>(this, &TutorialStorageTray::ItemPickedUp));
 }
 
 void TutorialStorageTray::ShowTooltipMSG(TOOLTIPCHARPOSITION position, const std::string& text, bool closeOnTap,
@@ -164,15 +224,29 @@ void TutorialStorageTray::ShowTooltipMSG(TOOLTIPCHARPOSITION position, const std
         }
         controller->StageChef(anim, false);
     }
-    if (!_currentTutorialObject) return;
-    if (isTutorialIntroTooltip) {
-        TutorialController::FireTutorialAnalytics(_currentTutorialObject->analyticsEventNameOnStart);
-    } else if (_currentTutorialObject->stepsList.Count() > 0) {
-        auto& subs = _currentTutorialObject->stepsList[0].stepTextAndPositions;
-        int index = currentStationStepsCounter - 1;
-        if (index >= 0 && index < subs.Count())
-            TutorialController::FireTutorialAnalytics(subs[index].analyticsEventName);
-    }
+    if (isTutorialIntroTooltip)
+        FoodIntroAnalyticsEvents();
+    else
+        FoodGuideAnalyticsEvents();
+}
+
+void TutorialStorageTray::FoodIntroAnalyticsEvents() {
+    if (_currentTutorialObject) FireTutorialDataAnalyticsEvent(_currentTutorialObject->analyticsEventNameOnStart);
+}
+
+void TutorialStorageTray::FoodGuideAnalyticsEvents() {
+    if (!_currentTutorialObject || _currentTutorialObject->stepsList.Count() == 0) return;
+    auto& subs = _currentTutorialObject->stepsList[0].stepTextAndPositions;
+    int index = currentStationStepsCounter - 1;
+    if (index >= 0 && index < subs.Count()) FireTutorialDataAnalyticsEvent(subs[index].analyticsEventName);
+}
+
+void TutorialStorageTray::FireTutorialDataAnalyticsEvent(const std::string& name) {
+    TutorialController::FireTutorialAnalytics(name);
+}
+
+void TutorialStorageTray::PlayTutSFX(SFXName sound) {
+    if (auto controller = TutorialController::instance) controller->PlayTutorialSound(sound);
 }
 
 void TutorialStorageTray::TooltipCloseStartCallback() {
@@ -190,18 +264,18 @@ void TutorialStorageTray::TooltipClosedCallback() {
 void TutorialStorageTray::GoForTutorialNextStep() {
     if (_tutorialObjectList.Count() == 0 || !_tutorialObjectList[0]) return;
     ShowTutorialHand(_tutorialObjectList[_currentTutObjectCounter]);
-    LiftTargetAndChef();
+    GetSpecificObjectUp();
 }
 
-void TutorialStorageTray::LiftTargetAndChef() {
+void TutorialStorageTray::GetSpecificObjectUp() {
     auto controller = TutorialController::instance;
     auto target = _tutorialObjectList[_currentTutObjectCounter];
     highlightedObject = target ? target->ObjectRef() : Ref<Object>();
-    controller->LiftObject(highlightedObject);
-    if (controller->_player) controller->SetObjectLayer(controller->_player->ObjectRef(), "Tutorial", 4);
+    controller->GetSpecificObjectUp(highlightedObject, 3);
+    if (controller->_player) controller->GetSpecificObjectUp(controller->_player->ObjectRef(), 4);
 }
 
-void TutorialStorageTray::DropTargetAndChef() {
+void TutorialStorageTray::ResetSpecificUpObject() {
     auto controller = TutorialController::instance;
     if (highlightedObject) controller->DropObject(highlightedObject);
     if (controller->_player) controller->DropObject(controller->_player->ObjectRef());
@@ -219,16 +293,20 @@ void TutorialStorageTray::ShowTutorialHand(const Ref<ABaseStation>& target) {
     }
     if (sub) {
         aspectRatioSpecific = sub->aspectRatioSpecificOffset;
-        controller->PlayTutorialSound(sub->tutorialSubStepSFXType);
+        PlayTutSFX(sub->tutorialSubStepSFXType);
         if (aspectRatioSpecific.Count() > 0)
             ApplyAspectRatioOffset(aspectRatioSpecific, customToolTipOffset);
         else
             customToolTipOffset = sub->tooltipOffset;
     }
-    controller->ShowTutorialHand(target->ObjectRef());
+    ShowTutorialHandNew(target);
     checkForWrongClick = true;
     ShowTooltipMSG(sub ? sub->_position : TOOLTIPCHARPOSITION::LEFT_BOTTOM, sub ? sub->_stepsText : "", false,
                    sub && sub->_tapToContinue);
+}
+
+void TutorialStorageTray::ShowTutorialHandNew(const Ref<ABaseStation>& target) {
+    if (auto controller = TutorialController::instance) controller->ShowTutorialHand(target->ObjectRef());
 }
 
 void TutorialStorageTray::OnMouseClicked(Ref<ABaseStation> tapped) {
@@ -238,7 +316,7 @@ void TutorialStorageTray::OnMouseClicked(Ref<ABaseStation> tapped) {
         controller->isLastObjectWrong = true;
         return;
     }
-    DropTargetAndChef();
+    ResetSpecificUpObject();
     controller->SetBlackPatch(false);
     checkForWrongClick = false;
     isValidClick = true;
@@ -256,17 +334,20 @@ void TutorialStorageTray::Update() {
         auto controller = TutorialController::instance;
         controller->isLastObjectWrong = true;
         controller->SetBlackPatch(true);
-        LiftTargetAndChef();
+        GetSpecificObjectUp();
     }
 }
 
 void TutorialStorageTray::HideTutorialHand() {
-    auto* provider = DataProvider::instance.TryGet();
-    if (provider && provider->GetPlayerPref(TapPref) == -1) {
-        provider->SetPlayerPref(TapPref, 1);
-        TutorialController::FireTutorialAnalytics(TapPref);
-    }
+    FTUE_tap_on_storage_tray();
     if (auto controller = TutorialController::instance) controller->HideTutorialHand();
+}
+
+void TutorialStorageTray::FTUE_tap_on_storage_tray() {
+    auto* provider = DataProvider::instance.TryGet();
+    if (!provider || provider->GetPlayerPref(TapPref) != -1) return;
+    provider->SetPlayerPref(TapPref, 1);
+    FireTutorialDataAnalyticsEvent(TapPref);
 }
 
 void TutorialStorageTray::ItemTrashed() {
@@ -297,7 +378,7 @@ void TutorialStorageTray::LevelResult(bool won) {
 void TutorialStorageTray::ResetStorageTutorial() {
     auto controller = TutorialController::instance;
     if (foodToBeStored) controller->DropObject(foodToBeStored->ObjectRef());
-    DropTargetAndChef();
+    ResetSpecificUpObject();
     HideTutorialHand();
     controller->handTarget = {};
     isStorageTutorialInited = false;
@@ -311,11 +392,13 @@ void TutorialStorageTray::ResetStorageTutorial() {
         if (copy) Destroy(copy->ObjectRef());
     _recipeTutorialAssetsList = {};
     _currentTutorialObject = {};
-    RegisterTutorialActivityListener(false);
-    if (storageListening)
-        if (auto slot = StorageObject ? StorageObject->GetComponent<ContainerControl>() : Ref<ContainerControl>())
-            slot->UnRegisterStorageReached(Delegate<>(this, &TutorialStorageTray::ItemTrashed));
-    storageListening = false;
+    UnRegisterTutorialActivityListener();
+    UnRegisterStorageReachedCallback();
+    isStorageTriggerred = false;
+    if (handListening && controller->_player)
+        controller->_player->UnRegisterPlayerAnyHandGotEmpty(
+            Delegate<>(this, &TutorialStorageTray::PlayerAnyHandGotEmpty));
+    handListening = false;
     SetEnabled(false);
     highlightedObject = {};
 }

@@ -138,7 +138,7 @@ void GoalNotReachedScreenController::Continue() {
     LevelScreens::PlayClickSound();
     UnHighlightLevelFailHUD();
     int gems = LevelScreens::GetGem();
-    // TODO(tutorials): free while UITutorialManager.isCurrenButtonItemFree.
+    // TODO(ui-tutorials): free while UITutorialManager.isCurrenButtonItemFree.
     bool free = false;
     if (gems < retryCost && !free) {
         LevelScreens::ShowIAPPopup(*this, [this] { OnInAppPopupComplete(); });

@@ -109,7 +109,7 @@ void LevelNotCompletedScreen::Continue() {
     if (decision.IsDecided()) return;
     LevelScreens::PlayClickSound();
     HideWarning();
-    // TODO(tutorials): the price becomes 0 while UITutorialManager.isCurrenButtonItemFree.
+    // TODO(ui-tutorials): the price becomes 0 while UITutorialManager.isCurrenButtonItemFree.
     bool free = false;
     if (free) retryCost = 0;
     if (LevelScreens::GetGem() < retryCost) {

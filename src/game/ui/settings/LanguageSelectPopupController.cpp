@@ -59,6 +59,8 @@ void LanguageSelectPopupController::SetLanguageSelectScreen() {
                 break;
             }
         auto row = Instantiate(languageStripe, languageStripeParent);
+        // Each row is named by its language, so that it can be found (and tapped) by name.
+        row->object().SetName("Row_" + code);
         row->object().transform().localPosition = {};
         row->object().transform().localScale = Vec3::One();
         row->object().SetActive(true);

@@ -91,6 +91,10 @@ void SettingsScreenController::SetLoginUI() {
     auto placeButtons = [this](float y) {
         if (auto rect = ButtonGroup ? ButtonGroup->GetComponent<RectTransform>() : nullptr)
             rect->SetAnchoredPosition({0, y});
+        if (auto panel = frame ? frame->GetComponent<RectTransform>() : nullptr) {
+            if (frameHeight < 0) frameHeight = panel->sizeDelta.y;
+            panel->SetSizeDelta({panel->sizeDelta.x, frameHeight + SocialBlockShift - y});
+        }
     };
     if (disableFaceBookUIForcefully) {
         if (FacebookContainer) FacebookContainer->SetActive(false);

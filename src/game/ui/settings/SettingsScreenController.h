@@ -70,6 +70,9 @@ public:
     Ref<Object> creditsButton;
     /// The column of buttons below the social-login block.
     Ref<Object> ButtonGroup;
+    /// The panel, authored as tall as it is with the social-login block; while the block is hidden it is shorter
+    /// by the block's room, so that no empty band stays above the player id.
+    Ref<Object> frame;
     Ref<Object> FacebookContainer;
     Ref<Object> FacebookLoginButton;
     Ref<Object> FacebookLogoutButton;
@@ -98,6 +101,8 @@ private:
     Routine WaitForToken();
 
     TokenHandover tokenHandover;
+    /// The authored height of `frame`, read the first time the block is placed.
+    float frameHeight = -1;
     bool tokenReady = false;
     ListenerId loginStatusListener = 0;
     /// The connect text follows a change of language while the screen is open.
@@ -105,7 +110,7 @@ private:
 
 public:
     AUTHORED(SettingsScreenController, soundBtn, musicBtn, _versionText, _playerUniqueIDText, popUpToast, creditsButton,
-             ButtonGroup, FacebookContainer, FacebookLoginButton, FacebookLogoutButton, ConnectButton,
+             ButtonGroup, frame, FacebookContainer, FacebookLoginButton, FacebookLogoutButton, ConnectButton,
              connectButtonText, disableFaceBookUIForcefully, privacyPolicyUrl, supportEmail)
     OPERATIONS(SettingsScreenController, SetLoginUI, CheckIfConnected, ToggleSound, ToggleMusic, OpenCreditsScreen,
                ChangeLanguage, TermsOfService, PrivacyPolicy, RedirectToStore, CopySupportID, Help, Close)

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/DataProvider.h"
@@ -478,6 +479,9 @@ void UpgradeScreenController::UpgradeCallback() {
         const UpgradeItem* item = shop->ItemAt(currentTab, selectedIndex);
         Prices price = Prices::Of(item->upgrades[std::max(0, item->upgradeLevel.current)].upgradeCost);
         Ref<UpgradeScreenController> self(this);
+        if (result != Result::ShortOfGems && StoreReach::Gems() >= price.gems)
+            AnalyticsMediator::Fire_Currency_Conversion_Popup_Shown_Event(
+                result == Result::ShortOfCoins ? "Coins" : "Bank_Notes");
         CurrencyShortfall::Offer(*this, {price.coins, price.gems, price.bankNotes}, [self] {
             if (self) self->UpgradeCallback();
         });

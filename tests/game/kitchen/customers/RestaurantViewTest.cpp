@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class RestaurantViewTest : public ::testing::Test {
@@ -84,6 +86,35 @@ TEST_F(RestaurantViewTest, AGuestWalkingInFollowsItsPathOpensAndClosesTheDoorAnd
     EXPECT_EQ(npc->doorImage->sprite, "closed");
     EXPECT_EQ(npc->walkingInCustomerList.Count(), 0);
     EXPECT_EQ(npc->createdObjectsList.Count(), 0);
+}
+
+// A passer-by used to be any walking template, so a guest seated at a table could walk by as well, or two of the
+// same guest could walk side by side.
+TEST_F(RestaurantViewTest, NoGuestShowsTwiceWhileAnotherIsFreeAndWithEveryoneOutAnyMayWalk) {
+    List<Ref<Object>> templates{walker};
+    for (auto name : {"WalkerB", "WalkerC", "WalkerD"}) {
+        templates.Add(Object::CreateTemplate(name));
+        templates.back()->AddComponent<CharacterHandler>()->useConstantSpeedForCharacter = true;
+        npc->walkingCustomersToCreated.Add(templates.back());
+    }
+    for (int round = 0; round < 20; ++round) {
+        npc->RemoveAllCustomers();
+        npc->sittingLayout = {1, -1, 3};
+        npc->GenerateWalkingPasserBy();
+        npc->GenerateWalkingPasserBy();
+        ASSERT_EQ(npc->createdObjectsList.Count(), 2);
+        List<std::string> names;
+        for (auto& out : npc->createdObjectsList)
+            names.Add(out->Name());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (List<std::string>{"Walker(Clone)", "WalkerC(Clone)"}));
+        // Both free guests are out: the next may be anyone.
+        npc->GenerateWalkingPasserBy();
+        EXPECT_EQ(npc->createdObjectsList.Count(), 3);
+    }
+    npc->RemoveAllCustomers();
+    for (int i = 1; i < templates.Count(); ++i)
+        DestroyImmediate(templates[i]);
 }
 
 TEST_F(RestaurantViewTest, TheSittingLayoutFillsBetweenTheLeastAndTheMostChairs) {

@@ -132,11 +132,18 @@ TEST(CloudDecision, TheSilentRule) {
         Outcome outcome;
     };
     const Case cases[] = {
-        {{100, 0, 2, 0}, {150, 0, 2, 0}, false, Outcome::Ask}, {{100, 0, 2, 0}, {149, 0, 2, 0}, false, Outcome::Local},
-        {{100, 0, 2, 0}, {100, 0, 5, 0}, false, Outcome::Ask}, {{100, 0, 2, 0}, {100, 10, 2, 0}, false, Outcome::Ask},
-        {{100, 0, 2, 0}, {100, 0, 2, 1}, false, Outcome::Ask}, {{0, 0, 0, 0}, {0, 0, 0, 1}, false, Outcome::Cloud},
-        {{0, 0, 0, 0}, {0, 0, 4, 0}, false, Outcome::Cloud},   {{0, 0, 0, 0}, {0, 0, 0, 0}, false, Outcome::Local},
+        {{100, 0, 2, 0}, {150, 0, 2, 0}, false, Outcome::Ask},
+        {{100, 0, 2, 0}, {149, 0, 2, 0}, false, Outcome::Local},
+        {{100, 0, 2, 0}, {100, 0, 5, 0}, false, Outcome::Ask},
+        {{100, 0, 2, 0}, {100, 10, 2, 0}, false, Outcome::Ask},
+        {{100, 0, 2, 0}, {100, 0, 2, 1}, false, Outcome::Ask},
+        {{0, 0, 0, 0}, {0, 0, 0, 1}, false, Outcome::Cloud},
+        {{0, 0, 0, 0}, {0, 0, 4, 0}, false, Outcome::Cloud},
+        {{0, 0, 0, 0}, {0, 0, 0, 0}, false, Outcome::Local},
         {{100, 0, 2, 0}, {100, 0, 2, 0}, true, Outcome::Ask},
+        // A fresh save with its starting gems beside a copy of one played level: the player chooses.
+        {{50, 0, 0, 0}, {50, 0, 1, 0}, false, Outcome::Ask},
+        {{50, 0, 0, 0}, {60, 0, 0, 0}, false, Outcome::Local},
     };
     foundation_test::Services services;
     for (const auto& c : cases)

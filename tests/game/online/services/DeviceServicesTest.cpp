@@ -1,4 +1,6 @@
 #include "game/AnalyticsTestSupport.h"
+#include "game/online/backend/GlobalConfigData.h"
+#include "game/online/backend/ServiceConfig.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/online/services/device/BuildHelper.h"
 #include "game/online/services/device/DeviceProfile.h"
@@ -15,6 +17,8 @@
 #include <gtest/gtest.h>
 
 using namespace analytics_testing;
+using com::tarvo::qel::init::GlobalConfigData;
+using com::tarvo::qel::server::common::ServiceConfig;
 
 TEST(AnalyticsServiceManager, AnUnavailableServiceLeavesTheFlagFalseButEndsTheWait) {
     AnalyticsFixture f(false);
@@ -70,24 +74,34 @@ TEST(DeviceInfo, MemoryFigures) {
 TEST(DeviceProfile, TheUploadWaitsForATokenAndHappensOncePerInstallation) {
     AnalyticsFixture f;
     ScriptedHttp http;
-    DeviceProfile profile(http, f.preferences, "http://backend/", "game");
-    profile.SendDataToServer("");
+    f.InstallHttp(http);
+    GlobalConfigData::Instance().liveServerUrl = "http://backend/";
+    ServiceConfig::ConnectAccessToken.clear();
+    DeviceProfile::SendDataToServer();
     EXPECT_TRUE(http.sent.empty());
+    EXPECT_EQ(f.QueuedCount("OnSetDeviceData : Fails : token not available yet"), 1);
 
+    ServiceConfig::ConnectAccessToken = "token";
     http.status = 401;
-    profile.SendDataToServer("token");
+    DeviceProfile::SendDataToServer();
     http.Poll();
     EXPECT_EQ(f.preferences.GetInt("User_Device_Static_Data"), 0);
 
     http.status = 200;
-    profile.SendDataToServer("token");
+    DeviceProfile::SendDataToServer();
     http.Poll();
     EXPECT_EQ(f.preferences.GetInt("User_Device_Static_Data"), 1);
-    profile.SendDataToServer("token");
-    ASSERT_EQ(http.sent.size(), 2u);
+    DeviceProfile::SendDataToServer();
+    ServiceConfig::ConnectAccessToken.clear();
+    std::vector<platform::HttpRequest> uploads;
+    for (const auto& sent : http.sent)
+        if (sent.url == "http://backend/api/player/playerStaticData") uploads.push_back(sent);
+    ASSERT_EQ(uploads.size(), 2u);
 
-    const auto& request = http.sent.back();
-    EXPECT_EQ(request.url, "http://backend/api/player/playerStaticData");
+    const auto& request = uploads.back();
+    EXPECT_NE(std::find(request.headers.begin(), request.headers.end(),
+                        std::pair<std::string, std::string>("Connect-Access-Token", "token")),
+              request.headers.end());
     auto body = ParseJson(request.body);
     const auto& sections = body["playerStaticData"];
     EXPECT_EQ(sections.KeyAt(0), "DeviceInfo");

@@ -4,6 +4,8 @@
 #include "game/analytics/AnalyticsServiceWrapper.h"
 #include "game/analytics/timing/SplashScreenAnalyticsHandler.h"
 #include "game/core/foundation/GameServices.h"
+#include "game/online/backend/GlobalConfigData.h"
+#include "game/online/backend/ServiceConfig.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/online/services/device/DeviceProfile.h"
 #include "game/online/services/device/UserDeviceInfo.h"
@@ -19,11 +21,16 @@
 
 namespace {
 
+using com::tarvo::qel::init::GlobalConfigData;
+using com::tarvo::qel::server::common::ServiceConfig;
+
 void InstallServices(local::DesktopServices& services) {
     GameServiceSet set;
     set.preferences = &services.Preferences();
     set.device = &services.Device();
     set.clock = &services.Clock();
+    set.http = &services.Http();
+    set.backendUrl = services.BackendUrl();
     set.appVersion = "0.1.0";
     GameServices::Install(set);
 }
@@ -119,12 +126,18 @@ TEST(LocalBackend, LaunchMetricsAndTheDeviceProfileReachTheServerOnce) {
     metrics.Send();
     launch.PollUntil([&] { return prefs.GetInt(SplashScreenAnalyticsHandler::NewInstallKey, 0) == 1; });
     EXPECT_EQ(prefs.GetInt(SplashScreenAnalyticsHandler::NewInstallKey, 0), 1);
-    EXPECT_EQ(prefs.GetInt(SplashScreenAnalyticsHandler::AppLaunchCounterKey, 0), 0);
+    EXPECT_EQ(prefs.GetInt(SplashScreenAnalyticsHandler::AppLaunchCounter, 0), 0);
 
-    DeviceProfile profile(launch.services.Http(), prefs, launch.services.BackendUrl(), "");
-    profile.SendDataToServer(launch.Login());
+    // Without a login the player service refuses the profile; with one the server stores it, once.
+    GlobalConfigData::Instance().liveServerUrl = launch.services.BackendUrl();
+    ServiceConfig::ConnectAccessToken.clear();
+    DeviceProfile::SendDataToServer();
+    EXPECT_EQ(prefs.GetInt(UserDeviceInfo::SetDeviceStaticDataKey, 0), 0);
+    ServiceConfig::ConnectAccessToken = launch.Login();
+    DeviceProfile::SendDataToServer();
     launch.PollUntil([&] { return prefs.GetInt(UserDeviceInfo::SetDeviceStaticDataKey, 0) == 1; });
     EXPECT_EQ(prefs.GetInt(UserDeviceInfo::SetDeviceStaticDataKey, 0), 1);
+    ServiceConfig::ConnectAccessToken.clear();
 }
 
 TEST(LocalBackend, AFailingAnalyticsServiceDoesNotHoldUpTheGame) {

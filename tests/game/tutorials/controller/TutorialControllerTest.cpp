@@ -1,5 +1,6 @@
 #include "game/tutorials/controller/TutorialController.h"
 #include "game/kitchen/stations/KitchenFixture.h"
+#include "game/tutorials/controller/TutorialBase.h"
 
 /// A kitchen with the tutorial controller on its own object and one grill.
 class TutorialControllerTest : public KitchenTest {
@@ -77,4 +78,32 @@ TEST_F(TutorialControllerTest, StationsAreFoundByTheirMemberName) {
     controller->stationControls = registry->stationControls;
     EXPECT_EQ(controller->GetStationList("Station02").Count(), 1);
     EXPECT_EQ(controller->GetStationList("Station03").Count(), 0);
+}
+
+/// Counts what reaches a kitchen listener.
+class CountingTutorial : public TutorialBase {
+public:
+    int burns = 0, pauses = 0;
+    void FoodItemBurned(Ref<StationControl>) override { ++burns; }
+    void OnGamePaused() override { ++pauses; }
+    AUTHORED(CountingTutorial)
+};
+REGISTER(CountingTutorial)
+
+TEST_F(TutorialControllerTest, AKitchenListenerHearsTheKitchenUntilTheLevelResult) {
+    auto listener = holder->AddComponent<CountingTutorial>();
+    Engine::RunFrame(0.01f);
+    ASSERT_TRUE(listener->IsRegistered()) << "it registers when it starts";
+    listener->Init();
+    grill->burnCallback(grill);
+    manager->FireGamePausedDelegate();
+    EXPECT_EQ(listener->burns, 1) << "a second Init does not register twice";
+    EXPECT_EQ(listener->pauses, 1);
+    controller->levelResultForTutorials(false);
+    EXPECT_FALSE(listener->IsRegistered());
+    EXPECT_TRUE(listener->stationControls.empty());
+    grill->burnCallback(grill);
+    manager->FireGamePausedDelegate();
+    EXPECT_EQ(listener->burns, 1);
+    EXPECT_EQ(listener->pauses, 1);
 }

@@ -1,4 +1,6 @@
+#include "engine/animation/particles/ParticleSystem.h"
 #include "engine/core/Engine.h"
+#include "game/kitchen/customers/OrderHolder.h"
 #include "game/tutorials/hints/TutorialDTCoin.h"
 #include "game/tutorials/hints/TutorialDTFood.h"
 
@@ -90,6 +92,27 @@ TEST_F(FoodHintOrdersTest, OneFoodInProgressServesTwoGuestsWaitingForTheSameDish
     Food("Station01,Station02", "Station01,Station02", 2, 3);
     EXPECT_TRUE(a->_isAssigned);
     EXPECT_TRUE(b->_isAssigned);
+}
+
+TEST_F(FoodHintOrdersTest, TheBubbleRipplesAtTheSlotOfThePriorityOrderUntilTheHintLetsGo) {
+    first->holder = first->ObjectRef()->AddComponent<OrderHolder>();
+    for (auto name : {"Ripple1", "Ripple2"}) {
+        auto ripple = Object::Create(name, first->ObjectRef());
+        ripple->SetActive(false);
+        first->holder->dtHighlightRippleVFX.Add(ripple->AddComponent<ParticleSystem>());
+    }
+    Order(first, 40);
+    auto dearest = Order(first, 60);
+    dearest->_orderLocalIndex = 1;
+    hint->SetPriorityFood();
+    hint->isPlayerIdle = true;
+    hint->HighlightObjects();
+    auto& ripples = first->holder->dtHighlightRippleVFX;
+    EXPECT_FALSE(ripples[0]->object().ActiveSelf());
+    EXPECT_TRUE(ripples[1]->object().ActiveSelf());
+    hint->CancelPlayerIdle(true);
+    EXPECT_FALSE(ripples[1]->object().ActiveSelf()) << "the ripple goes with the hint";
+    EXPECT_FALSE(hint->isPriorityItemTaken);
 }
 
 TEST(CoinHintTest, SwitchingOffDropsThePendingCheck) {

@@ -29,6 +29,7 @@ protected:
         auto stepList = Object::Create("StepList", holder);
         stepList->SetActive(false);
         controller->tutorialObject = stepList->AddComponent<Tutorial>();
+        food->foodTutorialObject = controller->tutorialObject;
         blocker = Object::Create("Blocker", holder);
         blocker->SetActive(false);
         controller->clickDisablePatch = blocker;

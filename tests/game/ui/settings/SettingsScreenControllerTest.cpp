@@ -133,6 +133,9 @@ TEST_F(SettingsTest, TheConnectTextFollowsTheLoginKindAndTheBlockHidesWhenLinkin
     auto rect = group->AddComponent<RectTransform>();
     rect->SetAnchoredPosition({0, 40});
     settings->ButtonGroup = group;
+    auto panel = Object::Create("Frame", screen)->AddComponent<RectTransform>();
+    panel->SetSizeDelta({1080, 920});
+    settings->frame = panel->ObjectRef();
     const struct {
         LoginType login;
         std::string key;
@@ -152,4 +155,9 @@ TEST_F(SettingsTest, TheConnectTextFollowsTheLoginKindAndTheBlockHidesWhenLinkin
     SettingsScreenController::FacebookLoginStatus();
     EXPECT_FALSE(settings->FacebookContainer->ActiveSelf());
     EXPECT_EQ(rect->anchoredPosition.y, 0);
+    // With the block hidden the panel is shorter by its room, so no empty band stays above the player id; placed
+    // again, it keeps that height instead of shrinking further.
+    EXPECT_FLOAT_EQ(panel->sizeDelta.y, 920 + SettingsScreenController::SocialBlockShift);
+    SettingsScreenController::FacebookLoginStatus();
+    EXPECT_FLOAT_EQ(panel->sizeDelta.y, 920 + SettingsScreenController::SocialBlockShift);
 }

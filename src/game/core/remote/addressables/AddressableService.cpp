@@ -1,6 +1,7 @@
 #include "game/core/remote/addressables/AddressableService.h"
 
 #include "base/Text.h"
+#include "engine/assets/SceneBuild.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/scene/Object.h"
 #include "game/core/foundation/GameServices.h"
@@ -28,6 +29,7 @@ struct ServiceState {
     std::map<int, RoutineSubscription> sceneRoutines;
     int nextSceneRoutine = 0;
     bool sceneListenerAdded = false;
+    bool sceneSourceAdded = false;
     /// The delivery that Init gave the exception handler; Install of another one clears it.
     platform::ContentDelivery* handlerAddedTo = nullptr;
     /// Objects made by InstantiateAddressable and not released since.
@@ -77,6 +79,21 @@ QueueEntries::iterator FindEntry(QueueEntries& entries, const std::string& key) 
     return std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == key; });
 }
 
+/// Builds a scene that does not ship with the game from its downloaded copy: the catalog entries labelled
+/// "scenes" are scenes, named by their keys. The content folder's own scenes are asked for first.
+bool BuildDownloadedScene(std::string_view name, SceneBuilder& builder) {
+    auto* delivery = State().delivery;
+    if (!delivery) return false;
+    auto scenes = delivery->KeysWithLabels({"scenes"});
+    if (std::find(scenes.begin(), scenes.end(), name) == scenes.end()) return false;
+    auto path = delivery->LocalPath(std::string(name));
+    if (!path) return false;
+    scene_build::Build build(nullptr);
+    build.File(*path, [&](const std::string& root) { return builder.CreateRoot(root); });
+    build.Finish();
+    return true;
+}
+
 } // namespace
 
 void AddressableService::Install(platform::ContentDelivery* delivery, std::string catalogUrl) {
@@ -91,6 +108,11 @@ void AddressableService::Init(std::function<void()> onDone) {
     if (!State().sceneListenerAdded) {
         State().sceneListenerAdded = true;
         SceneManager::SceneUnloaded().Add([](Scene scene) { OnSceneUnloaded(scene); });
+    }
+    // From here on, scenes the build lacks are found among the downloads.
+    if (!State().sceneSourceAdded) {
+        State().sceneSourceAdded = true;
+        SceneManager::RegisterSceneSource(&BuildDownloadedScene);
     }
     if (State().handlerAddedTo != &Delivery()) {
         State().handlerAddedTo = &Delivery();

@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
 #include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/diagnostics/Debug2.h"
 #include "game/core/foundation/logging/PendingHttp.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/singletons/SingleInstance.h"
@@ -11,6 +12,7 @@
 #include "game/core/remote/RemoteData.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigController.h"
+#include "game/core/remote/files/RemoteFilesDownloadController.h"
 #include "game/core/remote/paths/SafeNames.h"
 #include "platform/files/FileStore.h"
 
@@ -34,14 +36,15 @@ std::optional<render::Image> Decode(const std::string& bytes, const std::string&
         files.Delete(scratch);
         return image;
     } catch (const std::exception& e) {
-        QelDebug::LogError(std::string("Error Occured...") + e.what());
+        Debug2::LogColRed(std::string("Error Occured...") + e.what());
         return std::nullopt;
     }
 }
 
 std::shared_ptr<PendingHttp> RequestImage(const std::string& link) {
     platform::HttpRequest request;
-    request.url = link;
+    // A link without a scheme names a file of the game's own backend, as the listed remote files do.
+    request.url = RemoteFilesDownloadController::ResolveUrl(link);
     request.service = "cdn";
     return PendingHttp::Send(GameServices::Http(), std::move(request));
 }
@@ -50,8 +53,8 @@ std::shared_ptr<PendingHttp> RequestImage(const std::string& link) {
 std::optional<render::Image> ImageOf(const PendingHttp& pending, const std::string& scratch) {
     const auto& response = pending.Response();
     if (IsSuccess(response)) return Decode(response.body, scratch);
-    QelDebug::LogError("Error Occured..." +
-                       (response.error.empty() ? Format("HTTP {0}", response.status) : response.error));
+    Debug2::LogColRed("Error Occured..." +
+                      (response.error.empty() ? Format("HTTP {0}", response.status) : response.error));
     return std::nullopt;
 }
 
@@ -173,7 +176,7 @@ Routine RemoteSpritesHandler::FetchImage(std::string link, std::string savePath,
             files.Write(savePath, files.Read(scratch).value_or(""));
             files.Delete(scratch);
         } catch (const std::exception& e) {
-            QelDebug::LogError(std::string("Error Occured...") + e.what());
+            Debug2::LogColRed(std::string("Error Occured...") + e.what());
             files.Delete(scratch);
             image.reset();
         }
@@ -187,7 +190,7 @@ std::optional<render::Image> RemoteSpritesHandler::LoadImage(const std::string& 
         if (!files.Exists(path)) return std::nullopt;
         return render::Image::Load(files.FullPath(path));
     } catch (const std::exception& e) {
-        QelDebug::LogError(std::string("Error Occured...") + e.what());
+        Debug2::LogColRed(std::string("Error Occured...") + e.what());
         return std::nullopt;
     }
 }

@@ -151,7 +151,7 @@ void PowerupUIController::InitInGamePowerUp(int slot, PowerupClass entry, int un
     callbackForPurchasePowerupClose = std::move(purchaseCloseCallback);
     CommonFill(slot, std::move(entry), ownedCount);
     Show(buttonShine, true);
-    // TODO(tutorials): with resetFtue, set the slot's FTUE pref to -1 when its unlock tutorial will run again
+    // TODO(triggers): with resetFtue, set the slot's FTUE pref to -1 when its unlock tutorial will run again
     // (CheckIfPowerupFtueWillTrigger over the trigger data).
     if (CheckPowerupUnlock(unlockLevel) && CheckPowerupFtueUnlock(unlockLevel)) {
         isUnlocked = true;

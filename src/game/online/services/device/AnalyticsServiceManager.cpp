@@ -8,15 +8,17 @@
 #include "platform/services/Analytics.h"
 
 std::atomic<AnalyticsServiceManager::State> AnalyticsServiceManager::state{State::NotStarted};
+std::atomic<bool> AnalyticsServiceManager::_isDependenciesCheckInProcess{false};
 
 void AnalyticsServiceManager::InitAnalyticsService(platform::AnalyticsService& service) {
-    auto current = state.load();
-    if (current == State::Ready || current == State::Checking) return;
+    if (state.load() == State::Ready || _isDependenciesCheckInProcess) return;
+    _isDependenciesCheckInProcess = true;
     state = State::Checking;
     try {
         service.CheckDependencies(
             [](bool available, const std::string& status) { OnDependencyStatus(available, status); });
     } catch (const std::exception& error) {
+        _isDependenciesCheckInProcess = false;
         state = State::Unavailable;
         LogError(Format("AnalyticsServiceManager : InitAnalyticsService : Fails : {0}", error.what()));
     }
@@ -24,6 +26,7 @@ void AnalyticsServiceManager::InitAnalyticsService(platform::AnalyticsService& s
 
 void AnalyticsServiceManager::OnDependencyStatus(bool available, const std::string& status) {
     state = available ? State::Ready : State::Unavailable;
+    _isDependenciesCheckInProcess = false;
     QelDebug::Log(Format("AnalyticsServiceManager : CheckAndFixDependencies : {0}", status));
     if (!available)
         QelDebug::LogBlocker(Format("AnalyticsServiceManager : InitAnalyticsService : Fails : {0}", status));

@@ -31,10 +31,15 @@ public:
     /// The check's answer; public for the service's callback.
     static void OnDependencyStatus(bool available, const std::string& status);
 
-    /// Marks where a performance-monitoring service would start and where start-up ends; nothing more here.
-    static void StartSdk() {}
-    static void EndAppStartup() {}
-
 private:
     static std::atomic<State> state;
+    /// True from the start of the dependency check until its answer arrived.
+    static std::atomic<bool> _isDependenciesCheckInProcess;
+};
+
+/// Marks where a performance-monitoring service would start (the splash screen) and where start-up ends (the
+/// start-up timing report); nothing more here.
+struct PerformanceMonitorHooks {
+    static void StartSdk() {}
+    static void EndAppStartup() {}
 };

@@ -5,9 +5,10 @@
 #include "base/Errors.h"
 #include "base/Text.h"
 #include "engine/core/Time.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/online/backend/PlayerService.h"
 #include "game/online/services/device/AppInfoSections.h"
 #include "game/online/services/device/UserDeviceInfo.h"
-#include "platform/net/HttpClient.h"
 #include "platform/prefs/Preferences.h"
 
 namespace {
@@ -16,7 +17,7 @@ JsonValue Section(const char* failure, Build&& build) {
     try {
         return build();
     } catch (const std::exception& error) {
-        LogError(Format("{0} Fails : {1}", failure, error.what()));
+        LogError(Format(failure, error.what()));
         return JsonValue::Object();
     }
 }
@@ -51,13 +52,13 @@ JsonValue DeviceProfile::GetAllInfo() {
     try {
         auto all = JsonValue::Object();
         all.Set("DeviceInfo", JsonValue::Object());
-        all.Set("SystemInfo", Section("GetSystemInfo", [] { return device_profile::SystemInfo(); }));
-        all.Set("ApplicationInfo", Section("GetAppInfo", [] { return device_profile::ApplicationInfo(); }));
-        all.Set("ScreenInfo", Section("GetScreenInfo", [] { return device_profile::ScreenInfo(); }));
-        all.Set("TimeInfo", Section("GetTimeInfo", [] { return TimeInfo(); }));
+        all.Set("SystemInfo", Section("GetSystemInfo Fails : {0}", [] { return device_profile::SystemInfo(); }));
+        all.Set("ApplicationInfo", Section("GetAppInfo Fails : {0}", [] { return device_profile::ApplicationInfo(); }));
+        all.Set("ScreenInfo", Section("GetScreenInfo Fails : {0}", [] { return device_profile::ScreenInfo(); }));
+        all.Set("TimeInfo", Section("GetTimeInfo Fails : {0}", [] { return TimeInfo(); }));
         all.Set("QualitySettingsInfo",
-                Section("GetQualitySettingInfo", [] { return device_profile::QualitySettingsInfo(); }));
-        all.Set("OtherInfo", Section("GetOtherInfo", [] {
+                Section("GetQualitySettingInfo Fails : {0}", [] { return device_profile::QualitySettingsInfo(); }));
+        all.Set("OtherInfo", Section("GetOtherInfo Fails : {0}", [] {
                     auto o = JsonValue::Object();
                     o.Set("RamSize", UserDeviceInfo::RamSize());
                     return o;
@@ -70,42 +71,23 @@ JsonValue DeviceProfile::GetAllInfo() {
 }
 
 void DeviceProfile::SetTimeInfo(std::string& timeInfo) {
-    timeInfo = WriteJson(Section("GetTimeInfo", [] { return TimeInfo(); }), 2);
+    timeInfo = WriteJson(Section("GetTimeInfo Fails : {0}", [] { return TimeInfo(); }), 2);
 }
 
-DeviceProfile::DeviceProfile(platform::HttpClient& http, platform::Preferences& preferences, std::string backendUrl,
-                             std::string gameToken)
-    : http(http), preferences(preferences), backendUrl(std::move(backendUrl)), gameToken(std::move(gameToken)) {}
-
-void DeviceProfile::SendDataToServer(const std::string& accessToken) {
+void DeviceProfile::SendDataToServer() {
     try {
-        if (preferences.GetInt(UserDeviceInfo::SetDeviceStaticDataKey, 0) != 0) return;
-        if (accessToken.empty()) {
-            OnSetDeviceData(preferences, false, "No access token yet");
-            return;
-        }
-        auto body = JsonValue::Object();
-        body.Set("playerStaticData", GetAllInfo());
-        body.Set("deviceId", UserDeviceInfo::Udid());
-        platform::HttpRequest request;
-        request.method = platform::HttpMethod::Post;
-        request.url = backendUrl + "api/player/playerStaticData";
-        request.headers = {
-            {"Content-Type", "application/json"}, {"Game-Token", gameToken}, {"Connect-Access-Token", accessToken}};
-        request.body = WriteJson(body);
-        request.service = "backend";
-        http.Send(std::move(request), [&prefs = preferences](const platform::HttpResponse& response) {
-            OnSetDeviceData(prefs, response.IsOk(), response.error.empty() ? response.body : response.error);
-        });
+        if (GameServices::Preferences().GetInt(UserDeviceInfo::SetDeviceStaticDataKey, 0) != 0) return;
+        Tarvo::Service::Player::PlayerService::SendPlayerStaticData(&OnSetDeviceData, GetAllInfo());
     } catch (const std::exception& error) {
         LogError(Format("SendDeviceDataToServer Fails : {0}", error.what()));
     }
 }
 
-void DeviceProfile::OnSetDeviceData(platform::Preferences& preferences, bool isSuccess, const std::string& resultData) {
+void DeviceProfile::OnSetDeviceData(bool isSuccess, const std::string&, const JsonValue& resultData) {
     if (isSuccess) {
-        preferences.SetInt(UserDeviceInfo::SetDeviceStaticDataKey, 1);
+        GameServices::Preferences().SetInt(UserDeviceInfo::SetDeviceStaticDataKey, 1);
         return;
     }
-    QelDebug::Log(Format("OnSetDeviceData : Fails : {0}", resultData));
+    QelDebug::Log(
+        Format("OnSetDeviceData : Fails : {0}", resultData.IsString() ? resultData.AsString() : WriteJson(resultData)));
 }

@@ -1,9 +1,11 @@
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/core/foundation/singletons/SingleInstance.h"
 
+#include "base/Text.h"
 #include "engine/scene/Scene.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/tooltips/TooltipManager.h"
 
 namespace Kelvane::Popup {
 
@@ -197,7 +199,16 @@ void VxPopupFlow::PopupOpenClosedTriggerred(bool allClosed) {
         if (auto flow = UI::VxScreenFlow::_sMyscreenFlow)
             if (auto anchored = flow->GetScreenElement(runner.GetAnchoredScreen())) flow->SwitchToScreen(anchored);
     }
-    // TODO(ui-tutorials): close all tooltips when a popup opens and let the restaurant's barks go on when all close.
+    // A popup covers what the tooltips point at: they all close when one opens.
+    if (!allClosed) {
+        try {
+            if (auto tooltips = TooltipManager::instance) tooltips->HideAllTooltipForcefully();
+        } catch (const std::exception& error) {
+            QelDebug::Log(Format("HideAllTooltipForcefully {0}", error.what()));
+        }
+    }
+    // TODO(barks): stop the restaurant's pending barks when a popup opens, and schedule them again when all have
+    // closed over the hub.
 }
 
 } // namespace Kelvane::Popup

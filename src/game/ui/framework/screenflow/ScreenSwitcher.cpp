@@ -71,7 +71,7 @@ Routine ScreenSwitcher::StartSceneLoading(SceneSwitchData data) {
 }
 
 Routine ScreenSwitcher::LoadAdditive(List<std::string> names) {
-    // TODO(content-delivery): scenes that do not ship with the build load through the content network.
+    // A scene that does not ship with the build is built from its downloaded copy (AddressableService's source).
     List<Shared<SceneLoad>> loads;
     for (const auto& name : names) {
         QelDebug::Log("Scene Switch - " + name);

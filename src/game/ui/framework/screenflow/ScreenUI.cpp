@@ -4,6 +4,7 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/input/Input.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/screenflow/ScreenFlow.h"
 
 namespace Kelvane::ScreenFlow {
@@ -68,8 +69,8 @@ Routine ScreenUI::PlayOutAnim() {
 void ScreenUI::Update() {
     if (!Input::GetKeyDown(Key::Escape) || !mScreenFlow) return;
     if (mScreenFlow->isSwitchPending()) return;
-    // TODO(kitchen-flow): also require the game manager and skip while its ignoreBackForTutorial is set
-    // (GameLink::IsBackBlockedByTutorial).
+    // A tutorial holding the back key keeps every screen where it is.
+    if (GameLink::IsBackBlockedByTutorial()) return;
     GoBack();
 }
 

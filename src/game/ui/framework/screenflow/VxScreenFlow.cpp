@@ -7,6 +7,7 @@
 #include "game/core/foundation/logging/Console.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/PlayerIdleTimerManager.h"
+#include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/loading/LoadingManager.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
@@ -227,8 +228,7 @@ Routine VxScreenFlow::ScreenSwitched() {
 }
 
 void VxScreenFlow::GoBack() {
-    // TODO(kitchen-flow): not while the game manager ignores the back key for a tutorial (see ScreenUI::Update).
-    if (backScreenElement) SwitchToScreen(backScreenElement);
+    if (backScreenElement && !GameLink::IsBackBlockedByTutorial()) SwitchToScreen(backScreenElement);
     StartRoutine(Dequeue());
 }
 

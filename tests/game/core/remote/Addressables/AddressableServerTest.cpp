@@ -2,6 +2,7 @@
 #include "base/Json.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/remote/addressables/AddressableService.h"
 #include "local/Sha256.h"
@@ -30,6 +31,8 @@ protected:
         Serve("OfferPack", "offers/OfferPack.yaml", "name: OfferPack\nchildren:\n  - { name: Badge }\n");
         Serve("Broken", "offers/Broken.yaml", brokenTemplate);
         Serve("Tampered", "offers/Tampered.yaml", "name: Tampered\n");
+        Serve("Served_Test_Scene", "scenes/Served_Test_Scene.yaml", "- { name: ServedRoot }\n- { name: Second }\n",
+              {"scenes"});
         platform::WriteFileAtomically(served / "cdn/offers/Tampered.yaml", "<html>error page</html>");
         WriteCatalog();
         StartServer();
@@ -41,10 +44,11 @@ protected:
     }
     ~AddressableServerTest() override { SetLogHook({}); }
 
-    void Serve(const std::string& key, const std::string& file, const std::string& bytes) {
+    void Serve(const std::string& key, const std::string& file, const std::string& bytes,
+               std::initializer_list<const char*> labels = {}) {
         platform::MakeFolders(served / ("cdn/" + file.substr(0, file.rfind('/'))));
         platform::WriteFileAtomically(served / ("cdn/" + file), bytes);
-        entries.Add(testing_support::CatalogEntry(key, file, bytes));
+        entries.Add(testing_support::CatalogEntry(key, file, bytes, labels));
     }
     void WriteCatalog() { testing_support::WriteCatalog(served.Path(), entries); }
     void StartServer() {
@@ -166,4 +170,28 @@ TEST_F(AddressableServerTest, TheCatalogCheckLogsTheCatalogsThatChangedAndApplie
 
     server.reset();
     EXPECT_THAT(check("third"), testing::EndsWith("third")) << "a check that could not fetch logs nothing";
+}
+
+TEST_F(AddressableServerTest, ASceneThatDoesNotShipLoadsFromItsDownloadedCopyOnly) {
+    auto load = [&] {
+        auto scene = SceneManager::LoadSceneAsync("Served_Test_Scene", LoadSceneMode::Additive);
+        Frames(3);
+        return scene->IsDone() && SceneManager::SceneByName("Served_Test_Scene").IsValid();
+    };
+    errors.clear();
+    EXPECT_FALSE(load()) << "not downloaded yet";
+    EXPECT_TRUE(Logged("no source knows it"));
+    errors.clear();
+
+    std::optional<AsyncOperationStatus> done;
+    AddressableService::DownlaodAddressable("Served_Test_Scene", nullptr, [&](AsyncOperationStatus s) { done = s; });
+    ASSERT_TRUE(Pump([&] { return done.has_value(); }));
+    ASSERT_EQ(done, AsyncOperationStatus::Succeeded);
+    ASSERT_TRUE(load());
+    auto scene = SceneManager::SceneByName("Served_Test_Scene");
+    ASSERT_EQ(scene.RootObjects().Count(), 2);
+    EXPECT_EQ(scene.RootObjects()[0]->Name(), "ServedRoot");
+    EXPECT_TRUE(errors.empty());
+    SceneManager::UnloadSceneAsync("Served_Test_Scene");
+    Frames(3);
 }

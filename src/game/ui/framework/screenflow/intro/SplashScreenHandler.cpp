@@ -10,6 +10,7 @@
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/online/backend/GlobalConfigData.h"
+#include "game/online/services/device/AnalyticsServiceManager.h"
 #include "platform/files/FileStore.h"
 #include "platform/prefs/Preferences.h"
 
@@ -74,6 +75,7 @@ void SplashScreenHandler::Start() {
 
 void SplashScreenHandler::StartServices() {
     try {
+        PerformanceMonitorHooks::StartSdk();
         FunTimeManager::TrackSplashScreenEvent();
         // TODO(devtools): DevSettingManager.Init once the developer tools exist.
         com::tarvo::qel::init::GlobalConfigData::Instance().Init();
