@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -29,7 +30,8 @@ std::string BenchFolder() {
     std::string base =
         std::filesystem::is_directory("build") ? "build" : std::filesystem::temp_directory_path().string();
     std::string pattern = base + "/pantrova-save-bench-XXXXXX";
-    return ::mkdtemp(pattern.data());
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("can't make a folder for the save bench in " + base);
+    return pattern;
 }
 
 // Changes `parts` parts of the root so that each of them writes new bytes.

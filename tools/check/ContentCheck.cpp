@@ -7,7 +7,7 @@
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/SceneText.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/audio/Audio.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 /// Plays one sound (or, with `music`, the music) from its object. A looping sound stops when
 /// the object is disabled; a one-shot plays out.

@@ -5,6 +5,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Screen.h"
+#include "engine/scene/Object.h"
 
 #include <SDL2/SDL.h>
 
@@ -52,10 +53,12 @@ Display::Display(const DisplayOptions& options) {
     Screen::SetSize(static_cast<float>(size.width), static_cast<float>(size.height));
     current = this;
     if (options.drawEachFrame) drawListener = Engine::DrawPhase().Add([this] { DrawFrame(); });
+    sceneListener = SceneManager::SceneLoaded().Add([this](Scene scene, LoadSceneMode) { PrefetchPages(scene); });
 }
 
 Display::~Display() {
     if (drawListener) Engine::DrawPhase().Remove(drawListener);
+    SceneManager::SceneLoaded().Remove(sceneListener);
     current = nullptr;
     painter.reset();
     glyphs.reset();
@@ -83,6 +86,24 @@ void Display::DrawFrame() {
     Screen::SetSize(static_cast<float>(size.width), static_cast<float>(size.height));
     DrawScene({0, 0, 0, 1}, false, nullptr);
     SweepPages();
+}
+
+void Display::PrefetchPages(const Scene& scene) const {
+    struct SpriteNames : FieldInspector {
+        const ComponentType* type = nullptr;
+        const render::SpriteLibrary* sprites = nullptr;
+        void Text(std::string_view field, std::string_view value) override {
+            if (!value.empty() && type->HasMark(field, FieldMark::Sprite)) sprites->Prefetch(value);
+        }
+    } names;
+    names.sprites = &sprites;
+    for (const auto& root : scene.RootObjects())
+        for (const auto& c : root->GetComponentsInChildren<Component>(false)) {
+            const ComponentType& type = c->GetComponentType();
+            if (type.marks.empty() || !type.inspectFields) continue;
+            names.type = &type;
+            type.inspectFields(*c, names);
+        }
 }
 
 void Display::SweepPages() {

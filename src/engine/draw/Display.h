@@ -8,6 +8,7 @@
 #include "engine/text/TextPainter.h"
 
 #include "base/Event.h"
+#include "engine/scene/Scene.h"
 
 #include <filesystem>
 #include <memory>
@@ -65,8 +66,12 @@ private:
     std::unique_ptr<text::TextPainter> painter;
     /// Gives back the atlas pages that the last frames did not draw, now and then.
     void SweepPages();
+    /// Starts reading the atlas pages of every sprite the active objects of a scene name on worker threads, as the
+    /// scene loads, so that its first frames upload its pages rather than decode them one by one.
+    void PrefetchPages(const Scene& scene) const;
 
     ListenerId drawListener = 0;
+    ListenerId sceneListener = 0;
     mutable std::set<std::string, std::less<>> missingSprites;
     /// Kept between frames so that drawing a steady scene allocates nothing.
     DrawOrder order;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 #include "base/Maths.h"
 #include "engine/render/SortKey.h"

@@ -90,9 +90,10 @@ void Renderer::BuildCalls() {
     drawVertices.clear();
     drawIndices.clear();
     calls.clear();
-    // Group the sorted drawings into batches. A drawing joins the newest batch of its texture and shader
-    // within reach when no batch after that one overlaps it: only overlapping drawings must keep their order
-    // for the picture to stay the same. Mask scopes are walls, as their stencil steps lie between them.
+    // Group the sorted drawings into batches. A drawing joins the newest batch of its texture, shader and mask
+    // scope within reach when no batch after that one overlaps it: only overlapping drawings must keep their
+    // order for the picture to stay the same. Batches of other scopes are passed like any other, since the
+    // stencil steps between them change no colour and the batch joined draws under the drawing's own scope.
     batches.clear();
     nextInBatch.assign(items.size(), noItem);
     for (std::uint32_t index : sorted) {
@@ -103,8 +104,7 @@ void Renderer::BuildCalls() {
         Batch* target = nullptr;
         for (std::size_t k = batches.size(), scanned = 0; k > 0 && scanned < batchLookBack; --k, ++scanned) {
             Batch& batch = batches[k - 1];
-            if (batch.clip != item.clip) break;
-            if (batch.texture == item.texture.get() && batch.grey == item.grey &&
+            if (batch.clip == item.clip && batch.texture == item.texture.get() && batch.grey == item.grey &&
                 batch.vertexCount + item.vertexCount <= 0xFFFF) {
                 target = &batch;
                 break;

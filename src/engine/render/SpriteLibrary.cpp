@@ -107,12 +107,18 @@ void SpriteLibrary::LoadAtlas(const std::filesystem::path& jsonFile) {
 int SpriteLibrary::ReleaseUnusedSince(std::uint64_t frame) {
     int released = 0;
     for (const auto& page : pages)
-        if (page->Loaded() && page->LastUse() < frame) {
+        if ((page->Loaded() || page->Prefetching()) && page->LastUse() < frame) {
             page->Release();
             ++released;
         }
     if (released > 0) GiveBackMemory();
     return released;
+}
+
+void SpriteLibrary::Prefetch(std::string_view name) const {
+    const Sprite* sprite = TryFind(name);
+    if (!sprite) return;
+    if (auto* page = dynamic_cast<const FileTexture*>(sprite->texture.get())) page->Prefetch();
 }
 
 int SpriteLibrary::LoadedPages() const {

@@ -32,6 +32,9 @@ public:
     /// Gives back the GPU memory of every atlas page not drawn since `frame` (see Texture::Frame); a page
     /// released is read again when next drawn. Answers how many were released.
     int ReleaseUnusedSince(std::uint64_t frame);
+    /// Starts reading the page of a sprite ahead of its first draw (see FileTexture::Prefetch); nothing for a name
+    /// it does not know.
+    void Prefetch(std::string_view name) const;
     /// The atlas pages whose pixels are on the GPU now.
     int LoadedPages() const;
 

@@ -12,9 +12,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include <stdexcept>
 
@@ -256,31 +260,105 @@ Image Shrink(const Image& image, FileRegion r) {
     return out;
 }
 
+namespace {
+
+/// A few threads that read atlas pages ahead of their first draw. A page file decodes in tens of milliseconds,
+/// long enough to be felt in the frame that first draws it; read here, that frame only uploads it.
+class PageReaderPool {
+public:
+    PageReaderPool() {
+        // The image formats' readers are set up once here, on the drawing thread, not by the first read of each.
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 3u);
+        for (unsigned i = 0; i < n; ++i)
+            threads.emplace_back([this] { Work(); });
+    }
+    ~PageReaderPool() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        for (auto& t : threads)
+            t.join();
+        // Reads never started leave their futures broken rather than waiting for ever.
+        queue.clear();
+    }
+    void Add(std::packaged_task<Image()> task) {
+        {
+            std::lock_guard lock(mutex);
+            queue.push_back(std::move(task));
+        }
+        wake.notify_one();
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            std::packaged_task<Image()> task;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [this] { return stopping || !queue.empty(); });
+                if (stopping) return;
+                task = std::move(queue.front());
+                queue.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::packaged_task<Image()>> queue;
+    bool stopping = false;
+    std::vector<std::thread> threads;
+};
+
+PageReaderPool& PageReaders() {
+    static PageReaderPool pool;
+    return pool;
+}
+
+} // namespace
+
 FileTexture::FileTexture(std::string path, FileRegion region, bool smooth)
     : Texture(Deferred{}, region.keptWidth, region.keptHeight), path(std::move(path)), region(region), smooth(smooth) {}
 
-void FileTexture::Realize() const {
+Image FileTexture::ReadKept(const std::string& path, FileRegion region) {
     Image image = Image::Load(path);
     if (image.width < region.width || image.height < region.height)
         throw std::runtime_error("The image " + path + " shrank while the game ran.");
-    if (region.keptWidth == image.width && region.keptHeight == image.height) {
-        Create(image.pixels.data(), smooth);
-        image = {};
-        GiveBackMemory();
-        return;
-    }
-    Image kept;
+    if (region.keptWidth == image.width && region.keptHeight == image.height) return image;
     if (region.keptWidth == region.width && region.keptHeight == region.height) {
         // Only cropped: the rows of the region as they are.
-        kept = {region.width, region.height, {}};
+        Image kept{region.width, region.height, {}};
         kept.pixels.resize(static_cast<std::size_t>(region.width) * region.height * 4);
         for (int y = 0; y < region.height; ++y)
             std::copy_n(image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width * 4, region.width * 4,
                         kept.pixels.begin() + static_cast<std::ptrdiff_t>(y) * region.width * 4);
-    } else {
-        kept = Shrink(image, region);
+        return kept;
     }
-    image = {};
+    return Shrink(image, region);
+}
+
+void FileTexture::Prefetch() const {
+    Touch();
+    if (Created() || pending.valid()) return;
+    std::packaged_task<Image()> read([path = path, region = region] { return ReadKept(path, region); });
+    pending = read.get_future();
+    PageReaders().Add(std::move(read));
+}
+
+void FileTexture::Release() const {
+    Free();
+    if (pending.valid()) {
+        pending.wait();
+        pending = {};
+    }
+}
+
+void FileTexture::Realize() const {
+    Image kept = pending.valid() ? pending.get() : ReadKept(path, region);
     Create(kept.pixels.data(), smooth);
     kept = {};
     GiveBackMemory();

@@ -3,6 +3,7 @@
 #include "engine/render/Window.h"
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -68,6 +69,8 @@ protected:
     void Create(const std::uint8_t* rgba, bool smooth) const;
     /// Frees the GL object; the texture keeps its size and waits to be realized again.
     void Free() const;
+    /// Counts as a use without making the GL object.
+    void Touch() const { lastUse = useClock; }
     bool Created() const { return name != 0; }
 
 private:
@@ -99,7 +102,14 @@ public:
     FileTexture(std::string path, FileRegion region, bool smooth = true);
     const std::string& Path() const { return path; }
     bool Loaded() const { return Created(); }
-    void Release() const { Free(); }
+    /// Gives back the GPU memory, and the pixels of a read under way once it ends.
+    void Release() const;
+    /// Starts reading the pixels on a worker thread, unless they are on the GPU or being read already, so that
+    /// the first draw only uploads them. Counts as a use. A read that fails fails that draw, as without it.
+    void Prefetch() const;
+    bool Prefetching() const { return pending.valid(); }
+    /// The kept pixels of the file, read and cropped or averaged down; safe on any thread.
+    static Image ReadKept(const std::string& path, FileRegion region);
 
 private:
     void Realize() const override;
@@ -107,6 +117,7 @@ private:
     std::string path;
     FileRegion region;
     bool smooth = true;
+    mutable std::future<Image> pending;
 };
 
 /// A texture that can be drawn into (with its own stencil for masks) and then drawn as a sprite.

@@ -15,7 +15,8 @@ class Transform;
 /// The base of every behaviour attached to an Object. Derive, list the authored fields with
 /// AUTHORED(Type, ...) as the last thing in the class, and put REGISTER(Type) in the .cpp.
 /// Override only the hooks you need: a component without Update costs nothing per frame.
-/// Never keep a raw pointer or reference to a component; keep a Ref.
+/// Never keep a raw pointer or reference to a component; keep a Ref. Its searches (GetComponent and the rest) are
+/// defined in engine/scene/Object.h, which is the header a component includes.
 class Component : public Lifetime, public std::enable_shared_from_this<Component> {
 public:
     Component() = default;
@@ -135,5 +136,3 @@ ComponentType component_detail::MakeComponentType() {
     if constexpr (requires { T::ReflectOperations(collect); }) T::ReflectOperations(collect);
     return t;
 }
-
-#include "engine/scene/Object.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Alignment.h"
 #include "engine/ui/LayoutSource.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/input/PointerHandlers.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/ControlEvent.h"
 
 #include "base/Maths.h"

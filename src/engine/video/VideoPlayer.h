@@ -1,7 +1,7 @@
 #pragma once
 #include "base/Event.h"
 #include "base/Handle.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 #include <cstdint>
 #include <memory>

@@ -65,6 +65,43 @@ TEST_F(RenderTest, AtlasPagesReachTheGpuWhenDrawnAndLeaveWhenReleased) {
     EXPECT_EQ(library.LoadedPages(), 1) << "a released page is read again when next drawn";
 }
 
+TEST_F(RenderTest, APageReadAheadDrawsAsOneReadAtItsFirstDraw) {
+    constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+    auto draw = [&](Renderer& r) {
+        r.DrawSprite(Solid("red"), {}, Place(8, 8), {});
+        r.DrawSprite(Solid("blue"), {}, Place(40, 8), {});
+    };
+    library.Prefetch("red");
+    library.Prefetch("no such sprite");
+    EXPECT_EQ(library.LoadedPages(), 0) << "a page read ahead reaches the GPU only when drawn";
+    ExpectPixels(Draw(draw), {{8, 8, Red}, {40, 8, Blue}});
+    EXPECT_EQ(library.LoadedPages(), 1);
+
+    // Read ahead and then left undrawn, or released while it is read, the page is dropped and read again later.
+    library.ReleaseUnusedSince(Texture::Frame() + 1);
+    library.Prefetch("red");
+    Draw([](Renderer&) {});
+    EXPECT_EQ(library.ReleaseUnusedSince(Texture::Frame()), 1) << "a read ahead that was not drawn is let go";
+    library.Prefetch("red");
+    library.ReleaseUnusedSince(Texture::Frame() + 1);
+    EXPECT_EQ(library.LoadedPages(), 0);
+    ExpectPixels(Draw(draw), {{8, 8, Red}, {40, 8, Blue}});
+
+    // A file that went away fails the draw that needs it, as it would without reading ahead.
+    SpriteLibrary gone;
+    std::filesystem::copy_file(folder / "test.png", folder / "gone.png");
+    std::ifstream in(folder / "test.json");
+    std::string json((std::istreambuf_iterator<char>(in)), {});
+    std::size_t at = json.find("test.png");
+    ASSERT_NE(at, std::string::npos);
+    json.replace(at, 8, "gone.png");
+    std::ofstream(folder / "gone.json") << json;
+    gone.LoadAtlas(folder / "gone.json");
+    std::filesystem::remove(folder / "gone.png");
+    gone.Prefetch("red");
+    EXPECT_ANY_THROW(Draw([&](Renderer& r) { r.DrawSprite(gone.Find("red"), {}, Place(8, 8), {}); }));
+}
+
 TEST_F(RenderTest, APageKeepsWhatItsSpritesCoverAtTheScreensDetail) {
     constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
     SpriteLibrary half;

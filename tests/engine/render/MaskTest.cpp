@@ -68,6 +68,33 @@ TEST_F(RenderTest, DrawingsAfterAMaskIsPoppedAreNotClipped) {
     EXPECT_EQ(Quadrants(image), (std::array<bool, 4>{true, false, true, true}));
 }
 
+TEST_F(RenderTest, SiblingsWithMaskedInsidesShareTheirOtherBatchesAcrossTheMasks) {
+    // Three panels side by side, each a frame with a masked inside in another texture: the frames make one
+    // batch across the masks between them; a drawing over the first inside still comes above it.
+    constexpr Pixel White{255, 255, 255, 255}, Blue{0, 0, 255, 255};
+    auto inside = std::make_shared<Texture>(Image{1, 1, {255, 255, 255, 255}});
+    Image image = Draw([&](Renderer& r) {
+        for (int i = 0; i < 3; ++i) {
+            float x = 20.0f * static_cast<float>(i);
+            r.DrawSprite(Solid("red"), InRect({x, 0, 16, 64}), {}, {});
+            r.PushMask(Solid("white"), InRect({x, 0, 16, 32}), {});
+            r.DrawSprite(Sprite::WholeTexture(inside), InRect({x, 0, 16, 64}), {}, {});
+            r.PopMask();
+        }
+        r.DrawSprite(Solid("blue"), InRect({0, 0, 8, 64}), {}, {});
+    });
+    // One call for the frames, three for the insides, each inside's mask raised and lowered (six), one for the
+    // drawing on top: a frame's call saved for each panel after the first.
+    EXPECT_EQ(renderer->Stats().drawCalls, 11);
+    ExpectPixels(image, {{4, 16, Blue},
+                         {4, 48, Blue},
+                         {12, 16, White},
+                         {12, 48, Red},
+                         {44, 16, White},
+                         {44, 48, Red},
+                         {18, 16, Black}});
+}
+
 TEST_F(RenderTest, MasksKeepTheirScopeWhenSortingInterleavesThem) {
     // The masked drawing sorts after an unmasked one submitted later; each keeps its own clip.
     Image image = Draw([&](Renderer& r) {

@@ -3,7 +3,7 @@
 #include "base/Handle.h"
 #include "engine/animation/animator/AnimatedProperties.h"
 #include "engine/animation/animator/AnimatorController.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 #include <map>
 #include <string>

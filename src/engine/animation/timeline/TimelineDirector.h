@@ -2,7 +2,7 @@
 #include "base/Event.h"
 #include "base/Handle.h"
 #include "engine/animation/timeline/Timeline.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 #include <functional>
 #include <string>

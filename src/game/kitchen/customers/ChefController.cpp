@@ -4,6 +4,8 @@
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/animation/skeleton/SkeletonState.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/kitchen/level/GameManager.h"
 
 REGISTER(ChefController)
@@ -38,8 +40,23 @@ void ChefController::OnDisable() {
     character.Disable();
 }
 
+bool ChefController::IsUnlocked() {
+    auto provider = DataProvider::instance;
+    auto remote = provider ? provider->remoteDataHandler : nullptr;
+    auto global = remote && remote->GetRemoteData() ? remote->GetGlobalGameData() : nullptr;
+    // Without remote settings there is no level to wait for.
+    if (!global || global->chefUnlockLevelID.empty()) return true;
+    return provider->CheckUnlockWithLevelID(global->chefUnlockLevelID);
+}
+
+bool ChefController::ShowWhenUnlocked() {
+    bool unlocked = IsUnlocked();
+    if (object().ActiveSelf() != unlocked) object().SetActive(unlocked);
+    return unlocked;
+}
+
 void ChefController::Start() {
-    // TODO(remote-records): show the chef only once the level of chefUnlockLevelID is unlocked.
+    ShowWhenUnlocked();
     if (anim && anim->Valid())
         anim->State().onComplete.Add(*this, [this](const SkeletonTrackEntry& e) { CompleteAnimation(e.animation); });
     PlayAnim(GameManager::IsW01C01L01Running() ? firstLevelAnim : idleAnim, 1, true);

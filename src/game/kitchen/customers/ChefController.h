@@ -61,6 +61,10 @@ public:
     void HideBoosterVFX();
     void ActivateZMask(bool setActive);
     void SetToIdle();
+    /// Shows the chef once the remote chef-unlock level is open and hides it before; true when shown. The kitchen
+    /// scene stays loaded from level to level, so every level start asks again.
+    bool ShowWhenUnlocked();
+    static bool IsUnlocked();
     void MoveToDefaultPosition(const List<Ref<Object>>& resetPath);
     void CompleteAnimation(const std::string& finished);
     /// The end of the serve-all dash, raised by the trail animation's events.

@@ -2,6 +2,7 @@
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/remote/spritedirs/CommonSpriteDirectory.h"
 #include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/links/UILink.h"
 
 #include "base/Text.h"
 #include "engine/animation/particles/ParticleSystem.h"
@@ -42,10 +43,6 @@
 REGISTER(CustomerControl)
 
 namespace {
-/// The kitchen HUD while it is open.
-Ref<KitchenScreenController> Hud() {
-    return FindObjectOfType<KitchenScreenController>();
-}
 
 /// The gameplay event of a served order.
 void FireServeEvent(const Order& order) {
@@ -442,11 +439,27 @@ void CustomerControl::ExitCustomer(EXITCONDITION condition) {
     }
     onCustomerExitStartedCallback(Ref(this));
     if (customerType.customerTypeName == CustomerType::PICKYCUSTOMER) TweenOver();
-    Effect(selfieVFX, false);
-    Effect(candyVFX, false);
+    HideSelfieVFX();
+    HideCandyVFX();
+    StopAllInProgressRoutines();
+}
+
+void CustomerControl::AddInProgressRoutine(RoutineHandle routine) {
+    routinesInProgress.Add(std::move(routine));
+}
+
+void CustomerControl::StopAllInProgressRoutines() {
     for (auto& r : routinesInProgress)
         StopRoutine(r);
     routinesInProgress.clear();
+}
+
+void CustomerControl::HideSelfieVFX() {
+    if (selfieVFX) selfieVFX->object().SetActive(false);
+}
+
+void CustomerControl::HideCandyVFX() {
+    if (candyVFX) candyVFX->object().SetActive(false);
 }
 
 void CustomerControl::OnElatedAnimationCompleted() {
@@ -503,13 +516,13 @@ void CustomerControl::CollectCoin() {
         rules->TipsCollected(OrderCollectionDAta.tipCost.GetStoredValue());
         rules->NumberOfItemServed(OrderCollectionDAta.totalItemsServed.GetStoredValue());
     }
-    if (auto hud = Hud()) {
+    if (auto link = UILink::instance) {
         Ref<CustomerControl> self(this);
         Vec3 pile = coinImage ? coinImage->transform().Position() : transform().Position();
-        hud->CoinCollected(pile, OrderCollectionDAta.allfoodRawCost.GetStoredValue(),
-                           OrderCollectionDAta.tipCost.GetStoredValue(), [self] {
-                               if (self) self->PlaySeatAudio(self->coinCollectAudio);
-                           });
+        link->CoinCollected(pile, OrderCollectionDAta.allfoodRawCost.GetStoredValue(),
+                            OrderCollectionDAta.tipCost.GetStoredValue(), [self] {
+                                if (self) self->PlaySeatAudio(self->coinCollectAudio);
+                            });
     }
     Show(coinImage, false);
     Show(extraTipImage, false);
@@ -547,7 +560,7 @@ void CustomerControl::ResetCustomer() {
     isTipIgnoreTypeActive = false;
     isExiting = false;
     SetCustomerStation();
-    Effect(selfieVFX, false);
+    HideSelfieVFX();
     DisableTweenObject();
 }
 
@@ -595,9 +608,9 @@ void CustomerControl::MoveHappyIconAndCount() {
 void CustomerControl::ShowPatienceCollected() {
     int slots = patienceHandler ? patienceHandler->GetPatienceRemainingSlots() : 0;
     if (slots <= 0) return;
-    if (auto hud = Hud())
-        hud->PatienceEffectOnCoinCollect(static_cast<float>(slots),
-                                         coinImage ? coinImage->transform().Position() : transform().Position());
+    if (auto link = UILink::instance)
+        link->ShowPatienceCollectedEffect(static_cast<float>(slots),
+                                          coinImage ? coinImage->transform().Position() : transform().Position());
 }
 
 void CustomerControl::ResetPosAndScale(bool showPatienceFlyVfx) {
@@ -628,7 +641,7 @@ void CustomerControl::CheckMark(bool isEnable) {
 
 void CustomerControl::PausePatienceWithDelay(float delay, bool isSelfieVFX) {
     pausePatienceDelay = isSelfieVFX ? PatienceFreezeDelay : PatienceRefillDelay;
-    routinesInProgress.Add(StartRoutine(PauseAfter(pausePatienceDelay, std::max(0.f, delay - pausePatienceDelay))));
+    AddInProgressRoutine(StartRoutine(PauseAfter(pausePatienceDelay, std::max(0.f, delay - pausePatienceDelay))));
 }
 
 Routine CustomerControl::PauseAfter(float wait, float seconds) {
@@ -637,7 +650,7 @@ Routine CustomerControl::PauseAfter(float wait, float seconds) {
 }
 
 void CustomerControl::RefillPatienceWithDelay(float delay) {
-    routinesInProgress.Add(StartRoutine(RefillAfter(delay)));
+    AddInProgressRoutine(StartRoutine(RefillAfter(delay)));
 }
 
 Routine CustomerControl::RefillAfter(float wait) {
@@ -650,12 +663,12 @@ Routine CustomerControl::RefillAfter(float wait) {
 
 void CustomerControl::ShowSelfieVFXWithDelay(float delay) {
     SelfieHideTime = std::max(0.f, delay - PatienceFreezeDelay);
-    routinesInProgress.Add(StartRoutine(EffectAfter(PatienceFreezeDelay, SelfieHideTime, selfieVFX)));
+    AddInProgressRoutine(StartRoutine(EffectAfter(PatienceFreezeDelay, SelfieHideTime, selfieVFX)));
 }
 
 void CustomerControl::ShowCandyVFXWithDelay(float delay) {
     CandyHideTime = delay;
-    routinesInProgress.Add(StartRoutine(EffectAfter(PatienceRefillDelay, CandyHideTime, candyVFX)));
+    AddInProgressRoutine(StartRoutine(EffectAfter(PatienceRefillDelay, CandyHideTime, candyVFX)));
 }
 
 Routine CustomerControl::EffectAfter(float wait, float shown, Ref<ParticleSystem> effect) {

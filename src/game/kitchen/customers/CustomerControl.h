@@ -121,6 +121,11 @@ public:
     void RefillPatienceWithDelay(float delay);
     void ShowSelfieVFXWithDelay(float delay);
     void ShowCandyVFXWithDelay(float delay);
+    void AddInProgressRoutine(RoutineHandle routine);
+    /// Stops every booster routine of this seat; every exit ends them.
+    void StopAllInProgressRoutines();
+    void HideSelfieVFX();
+    void HideCandyVFX();
     float PatienceFreezeDelay = 0.5f;
     float PatienceRefillDelay = 0.2f;
     float SelfieHideTime = 0, CandyHideTime = 0, pausePatienceDelay = 0;
@@ -283,7 +288,7 @@ public:
              candyVFX, coinDropVFX, extraTipDropVFX, timerBGIcon, timerIcon, timerFillerImage, timerBGImage,
              onYetiSeated, audioSource, itemServedAuidio, grumpyAudio, angryAudio, orderHolderPopupAudio,
              orderMaleAudio, orderFemaleAudio, coinCollectAudio, unlockAtLevel)
-    OPERATIONS(CustomerControl, AutoServeFood, EnableTapInput, YetiAdvance)
+    OPERATIONS(CustomerControl, AutoServeFood, EnableTapInput, YetiAdvance, HideSelfieVFX, HideCandyVFX)
     FIELD_MARKS(CustomerControl, Sound(itemServedAuidio), Sound(grumpyAudio), Sound(angryAudio),
                 Sound(orderHolderPopupAudio), Sound(orderMaleAudio), Sound(orderFemaleAudio), Sound(coinCollectAudio))
 };

@@ -47,11 +47,15 @@ bool GameManager::IsIapInitByGameManagerFirst = false;
 
 namespace {
 
+void UnloadUnreferencedAssets() {
+    // TODO(asset-release): unload the assets that nothing references once assets are loaded per scene; every
+    // atlas is loaded at start today, and memory is freed as objects go, so there is nothing to collect.
+}
+
 /// The engine's low-memory notification, listened to from the start.
 void OnApplicationLowMemory() {
     QelDebug::Log("Application is in Low Memory..." + ToText(Application::SystemMemorySize()));
-    // TODO(asset-release): unload the assets that nothing references once assets are loaded per scene; every
-    // atlas is loaded at start today, and memory is freed as objects go, so there is nothing to collect.
+    UnloadUnreferencedAssets();
 }
 
 DataProvider* Provider() {
@@ -97,6 +101,11 @@ void GameManager::OnAllReferenceFetched() {
 
 void GameManager::OnLevelFinished(bool) {
     if (!InLiveEvent()) FeatureAnticipation::shouldUpdateAnticipation = true;
+}
+
+void GameManager::ClearUnnecessaryAllocations() {
+    QelDebug::Log("[Optimization] Clearing Unused Assets!!");
+    UnloadUnreferencedAssets();
 }
 
 std::string GameManager::PrefKey(LevelPrefs pref) {
@@ -190,6 +199,7 @@ void GameManager::StartGame() {
         unlimited->_isLevelStartedWithUnlimitedLife = true;
     }
     UnlockStations();
+    ShowChefWhenUnlocked();
     if (npchandler) npchandler->RemoveAllCustomers();
     if (auto provider = DataProvider::instance) provider->ResetAllLevelStateData();
     LoadLevelData();
@@ -211,6 +221,14 @@ void GameManager::StartGame() {
     if (!inEvent && customerArrivalHandler) customerArrivalHandler->StartCustomerCreation();
     auto provider = Provider();
     if (provider && provider->cuisineNumber() == 0) AnalyticsMediator::LevelStartAnalytics();
+}
+
+void GameManager::ShowChefWhenUnlocked() {
+    // A hidden chef is not found among the active objects, and its booster acts would never end.
+    auto chef = chefController ? chefController : FindObjectOfType<ChefController>(true);
+    if (!chef) return;
+    bool shown = chef->ShowWhenUnlocked();
+    chefController = shown ? chef : Ref<ChefController>();
 }
 
 void GameManager::RestartGame() {

@@ -134,6 +134,8 @@ public:
     void RestartGame();
     void LoadLevelData();
     void UnlockStations();
+    /// The chef of the kitchen shows from its unlock level on; while hidden the level reaches no chef.
+    void ShowChefWhenUnlocked();
     void StartGameAfterItemUpgrade();
     void SetGameForGraceLevel();
     RoutineHandle StartGameDelayCounter(float delay, std::function<void()> onDelayCompletedCallback,
@@ -210,6 +212,8 @@ public:
     static bool IsW01C01L01Running();
     /// The preference key of a counter: the member's name.
     static std::string PrefKey(LevelPrefs pref);
+    /// After every scene change: frees what the scene left behind.
+    static void ClearUnnecessaryAllocations();
 
     // Home button and focus.
     void OnApplicationPauseByEditor(bool pause);

@@ -61,8 +61,19 @@ void CountStreak(GameManager::LevelPrefs grows, GameManager::LevelPrefs ends) {
 } // namespace
 
 void LevelDataHandler::Start() {
-    // TODO(screens): add UILink.UpdateTimer to timerCallback and the three goal updates to the HUD's goal labels;
-    // the kitchen HUD listens to them directly until the link facade exists.
+    // The HUD hears the timer and the goals through the UI link, whichever HUD is open at the time.
+    timerCallback.Add(*this, [](int seconds, float fill) {
+        if (auto link = UILink::instance) link->UpdateTimer(seconds, fill);
+    });
+    goalUpdate.Add(*this, [](int value) {
+        if (auto link = UILink::instance) link->UpdateGoal(value);
+    });
+    subgoalUpdate.Add(*this, [](int value) {
+        if (auto link = UILink::instance) link->UpdateSubGoal(value);
+    });
+    tertiarygoalUpdate.Add(*this, [](int value) {
+        if (auto link = UILink::instance) link->UpdateTertiaryGoal(value);
+    });
     playerMovementController = FindObjectOfType<PlayerMovementController>();
     StartRoutine(ReportSceneShown());
 }
@@ -204,8 +215,8 @@ Routine LevelDataHandler::TimerRoutine(Shared<LevelData> row, float startSeconds
     float levelTime = row->levelTime;
     auto fraction = [&levelTime](float seconds) { return levelTime > 0 ? seconds / levelTime : 0.0f; };
     if (isContinue) {
-        // TODO(screens): UILink.ResetTimer with the start value.
-        timerCallback(static_cast<int>(currentCountingTime), fraction(currentCountingTime));
+        if (auto link = UILink::instance)
+            link->ResetTimer(static_cast<int>(currentCountingTime), fraction(currentCountingTime));
         co_await WaitSeconds(0.2f);
     }
     while (currentCountingTime > 0) {

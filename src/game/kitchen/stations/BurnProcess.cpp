@@ -6,6 +6,9 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/ProgressionHandler.h"
+#include "game/core/remote/RemoteDataHandler.h"
+#include "game/events/EventManager.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/KitchenGameEvents.h"
 #include "game/kitchen/level/LevelDataHandler.h"
@@ -32,10 +35,26 @@ void BurnProcess::PauseProcess() {
 }
 
 bool BurnProcess::IsBurnEnabled() {
-    // TODO(remote-records): outside live events, false while the cuisine of the remote noBurnItemParams has
-    // fewer completed levels than its levelID.
-    QelDebug::Log(std::string(" isBurnEnabled = ") + (isBurnEnabled ? "True" : "False"), "");
-    return isBurnEnabled;
+    bool enabled = !NoBurnWindowOpen();
+    QelDebug::Log(std::string(" isBurnEnabled = ") + (enabled ? "True" : "False"), "");
+    return enabled;
+}
+
+bool BurnProcess::NoBurnWindowOpen() {
+    // Food of the cuisine that teaches burning cannot burn before the lesson's level; live events always burn.
+    if (EventManager::IsInsideEvent()) return false;
+    auto provider = DataProvider::instance;
+    auto remote = provider ? provider->remoteDataHandler : nullptr;
+    auto ftue = remote && remote->GetRemoteData() ? remote->GetFTUEGlobalData() : nullptr;
+    if (!ftue) return false;
+    const auto& params = ftue->noBurnItemParams;
+    if (params.cuisineData.empty() || params.levelID < 0) return false;
+    if (provider->GetCurrentCuisineID() != params.cuisineData) return false;
+    int world = 0, cuisine = 0;
+    if (!provider->ConvertCuisineIDToNumber(params.cuisineData, world, cuisine)) return false;
+    auto progression = provider->GetProgressionHandler();
+    int completed = progression ? progression->GetCompletedLevels(world, cuisine) : -1;
+    return completed < params.levelID;
 }
 
 void BurnProcess::OnEnable() {

@@ -17,6 +17,7 @@ public:
 
     void PauseProcess() override;
     void ResumeProcess() override { isPauseBurn = false; }
+    /// False while the remote no-burn window of the player's current cuisine is open, else true.
     bool IsBurnEnabled();
     void SetNoBurnPower(bool bForced);
     void BurnChefAudio();
@@ -30,6 +31,8 @@ protected:
 
 private:
     void Burn();
+    /// The cuisine of the remote no-burn settings is played and has fewer completed levels than their level.
+    static bool NoBurnWindowOpen();
 
 public:
     AUTHORED(BurnProcess, isBurnEnabled)

@@ -383,9 +383,8 @@ bool StationControl::HasExternalFoodAssociated() const {
 bool StationControl::IsDrinkStationCombined() {
     if (EventManager::IsInsideEvent()) return false;
     stationLevel = SavedStationLevel(stationData.stationName, true);
-    // TODO(upgrades): true when the cuisine's upgrade content's drinkStationCombinedTillLevel is at least
-    // stationLevel.
-    return false;
+    auto provider = DataProvider::instance.TryGet();
+    return provider && provider->GetUpgradeData()->drinkStationCombinedTillLevel >= stationLevel;
 }
 
 bool StationControl::IsBothDrinkEmpty() const {

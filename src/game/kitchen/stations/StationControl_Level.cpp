@@ -6,6 +6,7 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/events/EventManager.h"
+#include "game/kitchen/stations/FrontFaceOven.h"
 #include "game/kitchen/stations/StationAnimation.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationSave.h"
@@ -16,8 +17,7 @@
 
 void StationControl::SetUpBehaviour() {
     switch (behaviourData.behaviourType) {
-    // TODO(kitchen-stations): the front-face oven's door pictures; until then it behaves as a plain station.
-    case STATIONBEHAVIOURTYPE::FRONTFACEOVEN:
+    case STATIONBEHAVIOURTYPE::FRONTFACEOVEN: behaviourManager = std::make_shared<FrontFaceOven>(*this); break;
     case STATIONBEHAVIOURTYPE::NONE: behaviourManager = std::make_shared<StationObserver>(); break;
     }
 }

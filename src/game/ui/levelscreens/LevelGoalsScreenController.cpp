@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/analytics/QelTechEvents.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
@@ -22,6 +23,7 @@
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/levelscreens/LevelScreenLinks.h"
+#include "game/upgrades/market/MarketProgress.h"
 
 #include <algorithm>
 
@@ -258,7 +260,19 @@ void LevelGoalsScreenController::FireAnalytics() {
     }
     args.livesRemaining = LevelScreens::GetLife();
     args.targetCoin = goals.goalCount;
-    // TODO(upgrades): the available and completed upgrade counts of the cuisine's upgrade data.
+    try {
+        // Filled from the save, so the counts hold before the upgrade screen has been opened.
+        auto market = provider->GetUpgradeData();
+        UI::MarketProgress::FillUpgradeData(market);
+        auto counts = UI::MarketProgress::CalculateUpgradeCountForAnalyticsEvents(*market);
+        args.availableUpgrades = counts.available;
+        args.completedUpgrades = counts.completed;
+        args.completedKitchenUpgrades = counts.kitchen;
+        args.completedInteriorUpgrades = counts.interior;
+        args.completedDecorUpgrades = counts.decor;
+    } catch (const std::exception& e) {
+        QelTechEvents::FireEvent("FailToCalculateUpgradeCount_LevelStart", e.what());
+    }
     AnalyticsMediator::FireLevelStartedEvent(args);
     // TODO(chef-streak): Fire_Streak_Event_Started while the unlocked, latest streak is in state START.
 }

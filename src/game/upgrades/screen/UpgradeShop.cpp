@@ -9,6 +9,7 @@
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/meta/challenges/GameEventsHelper.h"
 #include "game/meta/challenges/GameEventsManager.h"
+#include "game/upgrades/market/MarketProgress.h"
 #include "game/upgrades/screen/UpgradeRecommendation.h"
 
 #include <algorithm>
@@ -106,22 +107,8 @@ UpgradeShop::BuyResult UpgradeShop::Buy(UpgradeTab tab, int index, bool itemFree
 
 UpgradeShop::UpgradeCounts UpgradeShop::CountUpgrades(const UpgradeData& market) {
     try {
-        UpgradeCounts counts;
-        int total = 0;
-        for (const auto* items : {&market.kitchenUpgradeItems, &market.interiorUpgradeItems})
-            for (const auto& item : *items) {
-                counts.completed += item.upgradeLevel.current;
-                total += item.upgradeLevel.total;
-            }
-        for (const auto& group : market.decorUpgradeGroups)
-            for (const auto& decor : group.decorUpgrades) {
-                ++total;
-                if (decor.decorStatus == DecorStatus::Bought || decor.decorStatus == DecorStatus::Installed)
-                    ++counts.completed;
-            }
-        counts.available = total - counts.completed;
-        counts.completed -= market.decorUpgradeGroups.Count();
-        return counts;
+        auto counts = MarketProgress::CalculateUpgradeCountForAnalyticsEvents(market);
+        return {counts.available, counts.completed};
     } catch (const std::exception& e) {
         QelTechEvents::FireEvent("FailToCalculateUpgradeCount_OnUpgrade", e.what());
         return {};

@@ -127,6 +127,36 @@ TEST_F(KitchenTest, AFullStationSwapsOrHandsOutByItsKind) {
     }
 }
 
+TEST_F(KitchenTest, AFrontFaceOvenShowsTheDoorsOfItsLevelWhileItCooksAndWhenDone) {
+    auto oven = AddStation(StationType::ProcessStation, Stations::Station02, 2, 0, {Accepts(Stations::Station01)});
+    auto& doors = oven->behaviourData.frontFaceOvenData;
+    for (int level = 0; level < 2; ++level) {
+        doors.processingList.Add(Object::Create("Processing" + std::to_string(level), oven->ObjectRef()));
+        doors.completedList.Add(Object::Create("Completed" + std::to_string(level), oven->ObjectRef()));
+    }
+    oven->behaviourData.behaviourType = STATIONBEHAVIOURTYPE::FRONTFACEOVEN;
+    oven->stationLevel = 1;
+    oven->SetUpBehaviour();
+    auto shown = [&] {
+        std::string out;
+        for (int level = 0; level < 2; ++level) {
+            if (doors.processingList[level]->ActiveSelf()) out += "P" + std::to_string(level);
+            if (doors.completedList[level]->ActiveSelf()) out += "C" + std::to_string(level);
+        }
+        return out;
+    };
+    EXPECT_EQ(shown(), "");
+    GiveHand(0, Stations::Station01);
+    oven->OnThisStationReached();
+    EXPECT_EQ(shown(), "P1");
+    RunSeconds(2.1f);
+    ASSERT_EQ(oven->stationStatus, StationStatus::Full);
+    EXPECT_EQ(shown(), "C1");
+    oven->OnThisStationReached();
+    EXPECT_FALSE(oven->food);
+    EXPECT_EQ(shown(), "");
+}
+
 TEST_F(KitchenTest, ABurntFoodIsNeverAccepted) {
     auto grill = AddStation(StationType::ProcessStation, Stations::Station02, 1, 0, {Accepts(burntProcess)});
     auto burnt = GiveHand(0, burntProcess);

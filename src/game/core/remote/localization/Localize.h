@@ -2,7 +2,7 @@
 #include "base/Containers.h"
 #include "base/Event.h"
 #include "base/Handle.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "game/core/remote/localization/LocalizeTypes.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 #include "base/Containers.h"
 #include "base/Handle.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "game/core/remote/sprites/SpriteDownloadURL.h"
 
 #include <string>

@@ -1,4 +1,5 @@
 #include "game/kitchen/level/ui/KitchenScreenController.h"
+#include "game/ui/framework/links/UILink.h"
 
 #include "base/Maths.h"
 #include "base/Text.h"
@@ -80,6 +81,7 @@ void KitchenScreenController::OnEnable() {
         Show(pointer, false);
     ApplyRemoteThresholds();
     auto manager = Manager();
+    if (auto link = UILink::instance) link->kitchen = Ref(this);
     if (manager) manager->isGameRunning = true;
     if (auto tutorials = TutorialController::instance)
         tutorials->isTutorial = [self = Ref(this)] {
@@ -134,10 +136,6 @@ void KitchenScreenController::ListenToLevel() {
     rules->LevelEndResultDisplayDelay = LevelEndResultDisplayDelay;
     rules->SubgoalFailPanelStartDelay = SubgoalFailPanelStartDelay;
     rules->SubgoalFailPanelEndDelay = SubgoalFailPanelEndDelay;
-    rules->timerCallback.Add(this, &KitchenScreenController::UpdateTimer);
-    rules->goalUpdate.Add(this, &KitchenScreenController::UpdateGoal);
-    rules->subgoalUpdate.Add(this, &KitchenScreenController::UpdateSubGoal);
-    rules->tertiarygoalUpdate.Add(this, &KitchenScreenController::UpdateTertiaryGoal);
     rules->RegisterLevelResultCallback(Delegate<bool>(this, &KitchenScreenController::OnLevelCompleted));
     ListenToComboBar(true);
     listening = true;
@@ -149,10 +147,6 @@ void KitchenScreenController::StopListening() {
     ListenToComboBar(false);
     auto rules = Rules();
     if (!rules) return;
-    rules->timerCallback.Remove(this, &KitchenScreenController::UpdateTimer);
-    rules->goalUpdate.Remove(this, &KitchenScreenController::UpdateGoal);
-    rules->subgoalUpdate.Remove(this, &KitchenScreenController::UpdateSubGoal);
-    rules->tertiarygoalUpdate.Remove(this, &KitchenScreenController::UpdateTertiaryGoal);
     rules->UnRegisterLevelResultCallback(Delegate<bool>(this, &KitchenScreenController::OnLevelCompleted));
 }
 

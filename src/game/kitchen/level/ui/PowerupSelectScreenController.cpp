@@ -10,6 +10,7 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
+#include "game/events/EventManager.h"
 #include "game/kitchen/customers/AssistantControl.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/KitchenGameEvents.h"
@@ -27,7 +28,9 @@
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/presentation/camera/CameraController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/levelscreens/GoalNotMetPopupToolTipManager.h"
 #include "game/ui/levelscreens/GoalNotMetTexts.h"
+#include "game/upgrades/market/MarketProgress.h"
 
 #include <algorithm>
 
@@ -67,7 +70,10 @@ void PowerupSelectScreenController::OnEnable() {
     auto flow = UI::VxScreenFlow::_sMyscreenFlow;
     Show(blurredBg, !flow || flow->lastActiveScreen != Screens::EventGame);
     // TODO(milestones): the milestone meter of the screen (MilestoneUIHandler.SetMilestoneMeter).
-    // TODO(upgrades): the upgrade prompt after a failed try in a market that is not fully upgraded.
+    if (UpgradeButtonDialogueBoxText)
+        UpgradeButtonDialogueBoxText->SetText(
+            LocalizationManager::GetTranslation("PowerupSelectScreen_UpgradeButtonDialogueBoxText", "Common_UI"));
+    if (!EventManager::IsInsideEvent()) CheckForFailedPromptCondition();
     Show(oneGO, false);
     Show(twoGO, false);
     Show(threeGO, false);
@@ -90,6 +96,29 @@ void PowerupSelectScreenController::OnEnable() {
     if (provider) provider->RegisterGemsUpdatedCallback(Delegate<>(this, &PowerupSelectScreenController::OnGemUpdated));
     Show(AssistantObj_Parent, manager && manager->assitantConroller &&
                                   manager->assitantConroller->assistantLockParams.IsAssistantUnlocked());
+}
+
+void PowerupSelectScreenController::CheckForFailedPromptCondition() {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider) return;
+    int retries = provider->GetPlayerPref(GameManager::PrefKey(GameManager::LevelPrefs::RETRYCOUNT));
+    bool fullyUpgraded = false;
+    auto market = provider->GetUpgradeData();
+    try {
+        UI::MarketProgress::FillUpgradeData(market);
+        fullyUpgraded = UI::MarketProgress::CheckMarketIsFullyUpgraded(*market);
+        isMustHaveUpgradeDone = UI::MarketProgress::AreAllMustHaveUpgradesCompleted(*market, provider->levelNumber());
+    } catch (const std::exception& e) {
+        QelDebug::LogError(std::string("Exception :") + e.what());
+        isMustHaveUpgradeDone = true;
+    }
+    auto manager = GameManager::instance.TryGet();
+    bool hard = manager && manager->levelDataHandler &&
+                manager->levelDataHandler->GetCurrentLevelDifficulty() == LEVEL_DIFFICULTY::HARD;
+    if (fullyUpgraded || !(retries > 0 || hard) || !UpgradeButtonDialogueBoxText) return;
+    // TODO(ui-tutorials): wait until no UI tutorial is active (UITutorialManager.ifUITutActive).
+    auto bubble = UpgradeButtonDialogueBoxText->ObjectRef()->Parent();
+    if (auto tips = GetComponent<GoalNotMetPopupToolTipManager>(); tips && bubble) tips->SetToolTip(bubble, 10);
 }
 
 void PowerupSelectScreenController::OnDisable() {

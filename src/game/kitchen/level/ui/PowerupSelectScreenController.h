@@ -43,6 +43,7 @@ public:
         threeSubgoalDialogueBoxText, threeTertiarygoalDialogueBoxText;
     Ref<Object> SinglePlayPanel, DoublePlayPanel;
     Ref<Button> PlayBtn, UpgradeBtn;
+    Ref<Label> UpgradeButtonDialogueBoxText;
     Ref<Object> upgCTARefGO;
     Ref<PowerupsPanelController> powerupsPanel;
     Ref<Object> AssistantObj_Parent;
@@ -60,6 +61,9 @@ private:
     void ShowGoal(const Ref<Image>& image, const Ref<Label>& count, const Ref<Label>& hint, GOALTYPE kind, int target,
                   GOALFAILTYPE failType, bool main);
     void SpendChosenPowerups();
+    /// The upgrade bubble after a failed try (or on a hard level) in a market not yet fully upgraded, and the
+    /// must-have badge on the upgrade button.
+    void CheckForFailedPromptCondition();
 
 public:
     AUTHORED(PowerupSelectScreenController, level, goldText, gemText, CoinHUDImage, oneGO, twoGO, threeGO, oneGoalImg,
@@ -67,6 +71,7 @@ public:
              twoGoalDialogueBoxText, twoSubgoalDialogueBoxText, threeGoalImg, threeSubgoalImg, threeTertiaryGoalImg,
              threeGoalText, threeSubgoalText, threeTertiaryGoalText, threeGoalDialogueBoxText,
              threeSubgoalDialogueBoxText, threeTertiarygoalDialogueBoxText, SinglePlayPanel, DoublePlayPanel, PlayBtn,
-             UpgradeBtn, upgCTARefGO, powerupsPanel, AssistantObj_Parent, PlayButtonStarObject, blurredBg)
+             UpgradeBtn, UpgradeButtonDialogueBoxText, upgCTARefGO, powerupsPanel, AssistantObj_Parent,
+             PlayButtonStarObject, blurredBg)
     OPERATIONS(PowerupSelectScreenController, Play, Close, OpenUpgradeScreen, ShowAd, ShowAdToPlayWithPowerUp)
 };

@@ -8,6 +8,7 @@
 #include "game/core/foundation/singletons/SingleInstance.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/lives/LifeManager.h"
+#include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/PopupLinkState.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -145,6 +146,38 @@ Routine UILink::FunTimeTrackingCall(Screens screen) {
 
 void UILink::SubtractOneLife() {
     Lives()->SubtractLife();
+}
+
+void UILink::UpdateRaminingCustomer(int n) {
+    if (kitchen) kitchen->UpdateRaminingCustomer(n);
+}
+
+void UILink::UpdateTimer(int seconds, float fill) {
+    if (kitchen) kitchen->UpdateTimer(seconds, fill);
+}
+
+void UILink::ResetTimer(int seconds, float fill) {
+    if (kitchen) kitchen->ResetTimer(seconds, fill);
+}
+
+void UILink::UpdateGoal(int value) {
+    if (kitchen) kitchen->UpdateGoal(value);
+}
+
+void UILink::UpdateSubGoal(int value) {
+    if (kitchen) kitchen->UpdateSubGoal(value);
+}
+
+void UILink::UpdateTertiaryGoal(int value) {
+    if (kitchen) kitchen->UpdateTertiaryGoal(value);
+}
+
+void UILink::CoinCollected(Vec3 position, int coins, int tip, std::function<void()> callback) {
+    if (kitchen) kitchen->CoinCollected(position, coins, tip, std::move(callback));
+}
+
+void UILink::ShowPatienceCollectedEffect(float patience, Vec3 position) {
+    if (kitchen) kitchen->PatienceEffectOnCoinCollect(patience, position);
 }
 
 void UILink::AddOneLife() {

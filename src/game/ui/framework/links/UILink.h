@@ -20,6 +20,7 @@ class LevelCompletedScreen;
 class LevelNotCompletedScreen;
 class GoalNotReachedScreenController;
 class LevelFailedScreenController;
+class KitchenScreenController;
 
 enum class UpgradeTab : std::int32_t { None = 0, Kitchen = 1, Interior = 2, Decor = 3 };
 ENUM_NAMES(UpgradeTab, None, Kitchen, Interior, Decor)
@@ -72,10 +73,16 @@ public:
     void ComboPhaseChanged(int) {}
     void OnComboBarUnlocked(int) {}
 
-    // TODO(kitchen-hud): forward UpdateRaminingCustomer, UpdateTimer, ResetTimer, UpdateGoal, UpdateSubGoal,
-    // UpdateTertiaryGoal, CoinCollected, UpdateComboBar, UpdateComboBarIcons, OnComboBarActivated, CustomerServed,
-    // OnServeComboFilled, ShowPatienceCollectedEffect, IncrementRunTimeHappyCustomerCountKitchenHUD and
-    // RefreshIngamePowerUps to the registered kitchen HUD once it exists.
+    // The level's live numbers, forwarded to the kitchen HUD while it is open; nothing happens without one. The
+    // HUD follows the combo bar and its booster buttons itself.
+    void UpdateRaminingCustomer(int n) override;
+    void UpdateTimer(int seconds, float fill);
+    void ResetTimer(int seconds, float fill);
+    void UpdateGoal(int value) override;
+    void UpdateSubGoal(int value) override;
+    void UpdateTertiaryGoal(int value) override;
+    void CoinCollected(Vec3 position, int coins, int tip, std::function<void()> callback);
+    void ShowPatienceCollectedEffect(float patience, Vec3 position);
     /// Shows the goals on the level goals screen as soon as it has registered itself (it may not exist yet).
     void ShowLevelGoals();
     /// The level's star has reached the hub.
@@ -91,6 +98,7 @@ public:
     Ref<LevelNotCompletedScreen> levelNotCompleted;
     Ref<GoalNotReachedScreenController> goalNotReached;
     Ref<LevelFailedScreenController> levelFailed;
+    Ref<KitchenScreenController> kitchen;
 
     Element postDelayScreen;
     bool FreeSpinCallbackComplete = false;

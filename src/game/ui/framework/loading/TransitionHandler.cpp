@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/kitchen/level/GameManager.h"
 
 std::string TransitionHandler::GetStringValueForInt(int value) {
     return Format("{0:D2}", value + 1);
@@ -89,5 +90,5 @@ void TransitionHandler::SetInitialSceneWorldMap() {
 void TransitionHandler::SceneChanged() {
     currentLoaded = nextSceneToLoad;
     nextSceneToLoad.reset();
-    // TODO(kitchen-level): GameManager.ClearUnnecessaryAllocations once the level core exists.
+    GameManager::ClearUnnecessaryAllocations();
 }
