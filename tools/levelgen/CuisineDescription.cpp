@@ -118,6 +118,7 @@ CuisineDescription ParseCuisineDescription(const std::string& text) {
         description.powerups = Arrivals(doc, "powerups", "powerup");
         description.hard = doc.value("hard", std::vector<int>{});
         description.easyUntil = doc.value("easyUntil", description.easyUntil);
+        description.calmOneFaultLevels = doc.value("calmOneFaultLevels", description.calmOneFaultLevels);
         description.endlessLevels = doc.value("endlessLevels", description.endlessLevels);
         json curve = doc.value("curve", json::object());
         description.customerCount = ReadRange(curve, "customers", description.customerCount);

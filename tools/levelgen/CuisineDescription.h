@@ -74,6 +74,9 @@ struct CuisineDescription {
     std::vector<Arrival> powerups;
     std::vector<int> hard; // hard level numbers
     int easyUntil = 4;     // levels up to this one are marked EASY
+    /// A level whose sub-goal fails on one angry guest or one lost food has only calm guests ordering one thing
+    /// each, for kitchens where one chef cannot keep a quick-tempered or two-item guest from the angry mark.
+    bool calmOneFaultLevels = false;
     Range customerCount{3, 14};
     Range ordersPerCustomer{1, 2.2};
     Range secondsPerItem{9, 5.5};

@@ -91,12 +91,21 @@ public:
             for (const auto& d : description.menu)
                 if (d.level == n) fresh = &d;
 
+        // A calmed level keeps the pace and the clock of the orders first drawn: the time the kitchen would need.
+        int paceItems = -1;
         if (script) {
             for (const auto& c : script->customers)
                 row.customers.push_back({c.type, c.name, c.orders, c.trigger, c.hold, c.tutorial, c.seated});
             row.readyFood = script->readyFood;
         } else {
             Customers(row, at, x, easy, fresh, KindFor(sub), endless);
+            // After the dice are cast, so the other levels stay as they were.
+            if (description.calmOneFaultLevels && FailsOnOneFault(sub)) {
+                paceItems = 0;
+                for (const auto& c : row.customers)
+                    paceItems += static_cast<int>(c.orders.size());
+                Calm(row, ArrivingAt(description.customerTypes, at, endless));
+            }
         }
 
         int items = 0, coins = 0;
@@ -110,6 +119,7 @@ public:
                 }
             }
         int count = static_cast<int>(row.customers.size());
+        int pace = paceItems >= 0 ? paceItems : items;
         double share = description.goalShare.At(x);
         if (script && script->target)
             row.target = *script->target;
@@ -126,9 +136,9 @@ public:
         if (!script) Tertiary(row, at, x, count, byKind, share, endless);
 
         row.waveSpeed =
-            script && script->waveSpeed ? *script->waveSpeed : WaveSpeed(x, hard, easy, items, count, row.sub);
+            script && script->waveSpeed ? *script->waveSpeed : WaveSpeed(x, hard, easy, pace, count, row.sub);
         // The clock lets every guest come in and the last one be served.
-        double seconds = std::max(15 + items * description.secondsPerItem.At(x) * (hard ? 0.95 : 1.0),
+        double seconds = std::max(15 + pace * description.secondsPerItem.At(x) * (hard ? 0.95 : 1.0),
                                   count * (row.waveSpeed + kGuestWalkSeconds) + 20);
         row.time = script && script->time ? *script->time : std::max(45, RoundTo(seconds, 5));
         Powerups(row, at, hard || endless);
@@ -145,10 +155,25 @@ private:
         if (easy) return std::max(1, static_cast<int>(std::lround(description.waveSpeed.At(x))));
         double perGuest = count > 0 ? static_cast<double>(items) / count : 1.0;
         double pace = hard ? 0.9 : 1.0;
-        if (sub == "ANGRYCUSTOMERS" || sub == "ANGRYTHREASHOLD" || sub == "TRASH" || sub == "BURNEDITEMS") pace *= 1.7;
+        if (FailsOnOneFault(sub)) pace *= 1.7;
         double gap = perGuest * description.secondsPerItem.At(x) * pace - kGuestWalkSeconds;
         return std::max(1, static_cast<int>(std::lround(std::max(description.waveSpeed.At(x), gap))));
     }
+    static bool FailsOnOneFault(const std::string& sub) {
+        return sub == "ANGRYCUSTOMERS" || sub == "ANGRYTHREASHOLD" || sub == "TRASH" || sub == "BURNEDITEMS";
+    }
+
+    /// Leaves each guest one order and turns the guests who lose patience faster than a plain one, or who change,
+    /// hide or judge their order, into plain guests; a type the level brings in stays, as its lesson needs it.
+    static void Calm(LevelRow& row, const Arrival* newType) {
+        static const std::set<std::string> quick = {"VIP",        "PICKYCUSTOMER",   "FRESHFOODONLY",
+                                                    "INDECISIVE", "ORDERFORGETTING", "SPECIAL"};
+        for (auto& c : row.customers) {
+            if (c.orders.size() > 1) c.orders.resize(1);
+            if (quick.contains(c.type) && !(newType && c.type == newType->name)) c.type = "NORMAL";
+        }
+    }
+
     /// The shortest walk of a guest to a seat, which the kitchen adds to each wave.
     static constexpr double kGuestWalkSeconds = 2;
 

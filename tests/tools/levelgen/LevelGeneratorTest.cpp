@@ -121,6 +121,39 @@ TEST(LevelGenerator, GuestsComeNoFasterThanOneChefServesThemAndTheLastLevelAsksF
     EXPECT_GT(last.target, worth * 2);
 }
 
+TEST(LevelGenerator, CalmedOneFaultLevelsHaveOneOrderAGuestNoQuickTemperAndTheSameClockWhileTheRestStay) {
+    auto doc = Description();
+    doc["subGoals"] = {{{"goal", "TRASH"}, {"level", 3}}, {{"goal", "ANGRYCUSTOMERS"}, {"level", 4}}};
+    doc["levels"] = 20;
+    doc["hard"] = {6, 12, 20};
+    auto plain = GenerateLevels(Parse(doc));
+    doc["calmOneFaultLevels"] = true;
+    auto calm = GenerateLevels(Parse(doc));
+    ASSERT_EQ(plain.size(), calm.size());
+    int calmed = 0, trimmed = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const auto &p = plain[i], &c = calm[i];
+        // The pace and the clock are those of the orders first drawn; the other levels are as they were.
+        EXPECT_EQ(c.time, p.time) << c.number;
+        EXPECT_EQ(c.waveSpeed, p.waveSpeed) << c.number;
+        EXPECT_EQ(c.sub, p.sub) << c.number;
+        ASSERT_EQ(c.customers.size(), p.customers.size()) << c.number;
+        if (c.sub != "TRASH" && c.sub != "ANGRYCUSTOMERS") {
+            EXPECT_EQ(WriteTable({c}), WriteTable({p})) << c.number;
+            continue;
+        }
+        ++calmed;
+        for (std::size_t k = 0; k < c.customers.size(); ++k) {
+            EXPECT_EQ(c.customers[k].orders, std::vector<std::string>{p.customers[k].orders.front()}) << c.number;
+            trimmed += p.customers[k].orders.size() > 1 ? 1 : 0;
+            // A VIP stays only on the level that brings the type in, for its lesson.
+            EXPECT_EQ(c.customers[k].type, c.number == 5 ? p.customers[k].type : std::string("NORMAL")) << c.number;
+        }
+    }
+    EXPECT_GT(calmed, 3);
+    EXPECT_GT(trimmed, 0);
+}
+
 TEST(LevelGenerator, TheTableHasFortyCellsALineNullForUnusedFoodAndNoFinalLineFeed) {
     auto description = Parse(Description());
     auto levels = GenerateLevels(description);
