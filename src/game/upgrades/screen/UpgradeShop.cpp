@@ -161,9 +161,6 @@ DeliveryRules::AdOutcome UpgradeShop::ReduceDeliveryTime(UpgradeTab tab, int ind
         _timeToReduce = outcome.secondsTakenOff;
         timers.ModifyTimer(item->GetTimerID(), -outcome.secondsTakenOff);
     }
-    AnalyticsMediator::Video_Ad_Time_Reduction(item->GetTimerID(), item->upgradeLevel.current,
-                                               item->upgradeLevel.current + 1 >=
-                                                   static_cast<int>(item->upgrades.size()));
     return outcome;
 }
 
