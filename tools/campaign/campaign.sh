@@ -12,6 +12,13 @@
 # A lost level is tried again with other random numbers, three tries in all; a cuisine stops at a level that is lost
 # three times, and the run then exits 1. Cuisines without a scene are listed and skipped. CONTENT (default
 # build/content) is the data folder; JOBS (default 1) cuisines are played side by side, each printed when done.
+# At the end a line a cuisine sums it up: the levels won, those that needed another try, and the smallest, middle
+# and largest margins, the smallest with its level.
+# IDLE=1 plays every level instead as a player who does nothing: each level is entered as a player who has won
+# the ones before it, its clock runs out without a tap, and the level must stay the one to play (the save still
+# counts only the levels before it as won). A level won so, or one whose clock still runs (a lesson waiting for its
+# tap), is named; the run exits 1 when a level outside the lessons was won. The lessons are the levels whose table
+# rows have lesson guests.
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -97,6 +104,70 @@ campaign() {
   done
 }
 
+# Plays every level of one cuisine without a tap; prints a line per level; exits 1 when one outside the lessons is
+# won.
+idle() {
+  local cuisine=$1 id scene levels level name limit status goal left guests lessons failed=0
+  local table=$root/content/cuisines/$cuisine/levels.csv work=$scratch/$cuisine/work
+  mkdir -p "$work"
+  id=$(echo "$cuisine" | tr '[:lower:]' '[:upper:]')
+  scene="Game_${id/_/}_Scene"
+  levels=$(cut -d, -f1 "$table" | tail -n +2 | uniq | wc -l)
+  # The rows with a lesson guest (TutorialCustomers, IsTutorialCustomer).
+  lessons=" $(awk -F, 'NR > 1 && ($13 > 0 || $33 == "True") { print $1 }' "$table" | uniq | tr '\n' ' ') "
+  for level in $(seq 1 "$levels"); do
+    name=$(printf '%s_L%03d' "$id" "$level")
+    limit=$(awk -F, -v n="$level" 'NR > 1 && $1 == n { print $2 + 30; exit }' "$table")
+    # The save still counts the levels before it as the ones won when the level is lost.
+    printf '# scene: %s\nexpect text Goal/Level %s\nwait %s\ndump\nexpect save PROGRESSION_DATA.completion.level %d\n' \
+      "$scene" "$name" "$limit" $((level - 1)) > "$work/level.play"
+    "$play" --content "$content" --shots "$work" --scene "$scene" --level "$name" "$work/level.play" \
+      > "$work/out.txt" 2>&1
+    status=$?
+    rm -f "$work"/dump*
+    csplit -s -f "$work/dump" "$work/out.txt" '/^screen: /' '{*}' 2>/dev/null
+    if [ "$status" -ne 0 ] && ! grep -q "^$work/level.play:5: " "$work/out.txt"; then
+      echo "$name  the play tool failed:"
+      grep -v '^tap \|^text \|^  at ' "$work/out.txt" | tail -n 20
+      return 1
+    fi
+    goal=$(label Goal/Value "$work/dump01")
+    left=$(label Timer/Value "$work/dump01")
+    guests=$(label Guests/Value "$work/dump01")
+    # A level ends when its clock runs out or when no guest is left to come.
+    if [ "$status" -eq 0 ] && { [ "$left" = "0:00" ] || [ "$guests" = "0" ]; }; then
+      printf '%s  lost  goal %-9s time left %s\n' "$name" "$goal" "$left"
+    elif [ "$status" -eq 0 ]; then
+      printf '%s  held  goal %-9s time left %s, %s guests to come  (the clock stopped: a lesson waits for a tap)\n' \
+        "$name" "$goal" "$left" "$guests"
+    elif [[ "$lessons" == *" $level "* ]]; then
+      printf '%s  won   goal %-9s time left %s  (a lesson)\n' "$name" "$goal" "$left"
+    else
+      printf '%s  WON BY DOING NOTHING  goal %-9s time left %s\n' "$name" "$goal" "$left"
+      failed=1
+    fi
+  done
+  return $failed
+}
+
+# One line for a cuisine's played levels: how many were won, how many needed another try, and the margins.
+summary() {
+  local id=$1 won shares
+  won=$(grep ' won   try ' || true)
+  if [ -z "$won" ]; then
+    echo "$id  no level won"
+    return
+  fi
+  # The share of each won level, smallest first, with its level.
+  shares=$(echo "$won" | sed 's/^\([^ ]*\) .*margin [^ ]* (\([-+0-9]*\)%).*$/\2 \1/' | sort -n -s -k1,1)
+  echo "$shares" | awk -v id="$id" -v again="$(echo "$won" | grep -vc ' try 1 ')" '
+    { share[NR] = $1 + 0; level[NR] = $2 }
+    END {
+      printf "%s  %d won, %d needing another try, margin smallest %+d%% (%s), median %+d%%, largest %+d%%\n", id,
+        NR, again, share[1], level[1], share[int((NR + 1) / 2)], share[NR]
+    }'
+}
+
 missing=()
 playable=()
 for cuisine in "${cuisines[@]}"; do
@@ -113,7 +184,9 @@ done
 failed=0
 running=0
 for cuisine in "${playable[@]}"; do
-  (campaign "$cuisine" > "$scratch/$cuisine.txt" 2>&1; echo $? > "$scratch/$cuisine.status") &
+  run=campaign
+  [ -n "${IDLE:-}" ] && run=idle
+  ("$run" "$cuisine" > "$scratch/$cuisine.txt" 2>&1; echo $? > "$scratch/$cuisine.status") &
   running=$((running + 1))
   if [ "$running" -ge "$jobs" ]; then
     wait -n
@@ -125,6 +198,13 @@ for cuisine in "${playable[@]}"; do
   cat "$scratch/$cuisine.txt"
   [ "$(cat "$scratch/$cuisine.status" 2>/dev/null)" = 0 ] || failed=1
 done
+if [ -z "${IDLE:-}" ]; then
+  echo
+  echo "margins:"
+  for cuisine in "${playable[@]}"; do
+    summary "$(echo "$cuisine" | tr '[:lower:]' '[:upper:]')" < "$scratch/$cuisine.txt"
+  done
+fi
 for id in "${missing[@]}"; do
   echo "$id: no kitchen scene yet, not played"
 done
