@@ -325,6 +325,59 @@ def c01_stations(f):
     bin_and_rack(f, "w2c1", ("#1F4560", "#13304A", "#F0353F"), ("#E9A55C", "#B5693A"))
 
 
+
+def film_poster(d, x, y, w, h, kind):
+    """A film poster in a gold frame, centred on (x, y): its own picture (a space trip, a love story, a friendly
+    monster, a desert ride), a blank title band and a strip of film along the foot. No words."""
+    left, top = x - w / 2, y - h / 2
+    sky = {"space": ("#2A3A8A", "#13304A"), "love": ("#FFB8D2", "#E0458F"), "monster": ("#8EDAF0", "#25B0AB"),
+           "desert": ("#FFCB3D", "#F7705A")}[kind]
+    art = ""
+    if kind == "space":
+        art += "".join(f'<circle cx="{left + w * fx}" cy="{top + h * fy}" r="{r}" fill="#FFF6E3"/>'
+                       for fx, fy, r in ((0.2, 0.15, 3), (0.75, 0.12, 4), (0.85, 0.4, 3), (0.15, 0.45, 4)))
+        art += (f'<circle cx="{x}" cy="{top + h * 0.34}" r="{w * 0.22}" fill="#FFCB3D" stroke="{INK}" stroke-width="4"/>'
+                f'<ellipse cx="{x}" cy="{top + h * 0.34}" rx="{w * 0.38}" ry="{w * 0.09}" fill="none" '
+                f'stroke="#F7705A" stroke-width="7" transform="rotate(-14 {x} {top + h * 0.34})"/>')
+    elif kind == "love":
+        cy = top + h * 0.36
+        s = w * 0.2
+        art += (f'<path d="M{x},{cy + s * 1.1}C{x - s * 2},{cy - s * 0.2} {x - s * 0.9},{cy - s * 1.6} {x},{cy - s * 0.5}'
+                f'C{x + s * 0.9},{cy - s * 1.6} {x + s * 2},{cy - s * 0.2} {x},{cy + s * 1.1}Z" fill="#F0353F" '
+                f'stroke="{INK}" stroke-width="4"/>')
+        art += "".join(f'<circle cx="{left + w * fx}" cy="{top + h * fy}" r="6" fill="#FFF6E3" opacity="0.9"/>'
+                       for fx, fy in ((0.18, 0.16), (0.82, 0.2), (0.8, 0.52)))
+    elif kind == "monster":
+        ground = top + h * 0.58
+        art += f'<path d="M{left},{ground}Q{x},{ground - h * 0.1} {left + w},{ground}V{top + h}H{left}Z" fill="#74CC45"/>'
+        bx, by = x, ground - h * 0.12
+        art += (f'<path d="M{bx - w * 0.28},{ground - 2}Q{bx - w * 0.3},{by - h * 0.14} {bx},{by - h * 0.16}'
+                f'Q{bx + w * 0.3},{by - h * 0.14} {bx + w * 0.28},{ground - 2}Z" fill="#A070F5" stroke="{INK}" stroke-width="4"/>'
+                f'<circle cx="{bx - w * 0.09}" cy="{by - h * 0.06}" r="7" fill="#FFFFFF" stroke="{INK}" stroke-width="3"/>'
+                f'<circle cx="{bx + w * 0.09}" cy="{by - h * 0.06}" r="7" fill="#FFFFFF" stroke="{INK}" stroke-width="3"/>'
+                f'<circle cx="{bx - w * 0.09}" cy="{by - h * 0.055}" r="3" fill="{INK}"/>'
+                f'<circle cx="{bx + w * 0.09}" cy="{by - h * 0.055}" r="3" fill="{INK}"/>'
+                f'<path d="M{bx - w * 0.08},{by + h * 0.01}Q{bx},{by + h * 0.05} {bx + w * 0.08},{by + h * 0.01}" '
+                f'fill="none" stroke="{INK}" stroke-width="3"/>')
+    else:
+        ground = top + h * 0.6
+        art += (f'<circle cx="{x}" cy="{ground - h * 0.04}" r="{w * 0.26}" fill="#FFF3C4" opacity="0.9"/>'
+                f'<path d="M{left},{ground}H{left + w}V{top + h}H{left}Z" fill="#E9A55C"/>')
+        cx = x + w * 0.2
+        art += (f'<path d="M{cx},{ground + 4}V{ground - h * 0.3}M{cx},{ground - h * 0.12}H{cx - w * 0.12}'
+                f'V{ground - h * 0.22}M{cx},{ground - h * 0.17}H{cx + w * 0.1}V{ground - h * 0.26}" fill="none" '
+                f'stroke="#3E9C3E" stroke-width="12"/>')
+    # the title band and the film strip
+    art += (f'<rect x="{left + w * 0.12}" y="{top + h * 0.66}" width="{w * 0.76}" height="{h * 0.09}" rx="{h * 0.045}" '
+            f'fill="#FFF6E3"/>'
+            f'<rect x="{left}" y="{top + h * 0.82}" width="{w}" height="{h * 0.18}" fill="{INK}"/>')
+    art += "".join(f'<rect x="{left + 8 + i * (w - 16) / 6}" y="{top + h * 0.86}" width="{(w - 16) / 6 - 8}" '
+                   f'height="{h * 0.1}" rx="3" fill="#FFF6E3" opacity="0.85"/>' for i in range(6))
+    d.shape(rrect(left, top, w, h, 10), d.gradient(*sky), sky[1], stroke=5, inner=art, offset=0)
+    d.flat(rrect(left - 12, top - 12, w + 24, h + 24, 16), "none", 0, ' stroke="#FFCB3D" stroke-width="8"')
+    d.flat(rrect(left - 16, top - 16, w + 32, h + 32, 18), "none", 0, f' stroke="{INK}" stroke-width="3"')
+
+
 def c01_room(f):
     # The back wall: night-blue velvet, a marquee of bulbs, film posters and the screen glowing through a window.
     d = Drawing("w2c1_bg_back")
@@ -332,17 +385,24 @@ def c01_room(f):
     for x in range(-960, 960, 120):
         d.flat(rrect(x, -620, 60, 620, 0), "#2F2260", 0, ' opacity="0.55"')
     # the window onto the screening room
+    # the film on the screen: a rocket climbing past a ringed planet, and the audience's heads before it
+    film = ('<rect x="-240" y="-500" width="480" height="190" rx="10" fill="#1F4560"/>'
+            '<path d="M-240,-340Q-120,-380 0,-350Q120,-320 240,-360V-310H-240Z" fill="#3E9C3E"/>'
+            '<circle cx="130" cy="-440" r="34" fill="#FFCB3D"/>'
+            '<ellipse cx="130" cy="-440" rx="58" ry="12" fill="none" stroke="#F7705A" stroke-width="6" '
+            'transform="rotate(-14 130 -440)"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="3" fill="#FFF6E3"/>'
+                      for x, y in ((-200, -470), (-120, -430), (-30, -480), (60, -400), (200, -380)))
+            + '<path d="M-80,-370L-40,-460L-20,-380Z" fill="#FFF6E3" stroke="#4A2638" stroke-width="4"/>'
+            '<circle cx="-46" cy="-415" r="8" fill="#25B0AB" stroke="#4A2638" stroke-width="3"/>'
+            '<path d="M-70,-372Q-62,-340 -50,-366Q-40,-336 -30,-376" fill="#F0991F"/>')
     d.shape(rrect(-300, -520, 600, 300, 30), "#6FB7FF", "#3A6FC0", stroke=6,
-            inner='<path d="M-300,-300Q0,-380 300,-300V-220H-300Z" fill="#1F4560"/>'
-                  + "".join(f'<circle cx="{x}" cy="-250" r="22" fill="#13304A"/>' for x in range(-260, 300, 60)),
+            inner=film + '<path d="M-300,-300Q0,-340 300,-300V-220H-300Z" fill="#1F2A5A"/>'
+                  + "".join(f'<circle cx="{x}" cy="-262" r="24" fill="#13304A"/>' for x in range(-260, 300, 60)),
             shine="M-270,-490H-100")
-    # posters
-    for x, c1, c2 in ((-720, "#F0353F", "#FFCB3D"), (-500, "#25B0AB", "#FFF6E3"), (500, "#E0458F", "#FFCB3D"),
-                      (720, "#74CC45", "#FFF6E3")):
-        d.shape(rrect(x - 80, -520, 160, 230, 12), c1, c2, stroke=5,
-                inner=f'<circle cx="{x}" cy="-420" r="42" fill="{c2}" opacity="0.8"/>'
-                      f'<rect x="{x - 56}" y="-350" width="112" height="18" rx="9" fill="#FFF6E3"/>')
-        d.flat(rrect(x - 92, -532, 184, 254, 16), "none", 0, f' stroke="#FFCB3D" stroke-width="6"')
+    # posters of the films showing
+    for x, kind in ((-720, "space"), (-500, "love"), (500, "monster"), (720, "desert")):
+        film_poster(d, x, -405, 160, 230, kind)
     # marquee bulbs along the top
     d.flat(rrect(-960, -612, 1920, 52, 0), "#F0353F", 0)
     for x in range(-940, 960, 48):
@@ -1093,9 +1153,18 @@ def c04_room(f):
     d.flat(rrect(-960, -620, 1920, 620, 0), "#FFF6E3", 0)
     for x in range(-960, 960, 120):
         d.flat(rrect(x, -620, 60, 620, 0), "#BDEBD6", 0)
+    # the shakes board: vanilla, chocolate and strawberry in tall glasses, each with cream, a cherry and a straw
+    def shake(x, color, shade):
+        return (f'<path d="M{x + 14},-480L{x + 40},-540" stroke="#F0353F" stroke-width="10" stroke-linecap="round"/>'
+                f'<path d="M{x - 48},-450L{x - 36},-310Q{x},-300 {x + 36},-310L{x + 48},-450Z" fill="{color}" '
+                f'stroke="{INK}" stroke-width="5"/>'
+                f'<path d="M{x - 30},-440L{x - 22},-320" stroke="{shade}" stroke-width="10" opacity="0.6"/>'
+                f'<path d="M{x - 54},-450Q{x - 50},-500 {x - 16},-494Q{x},-520 {x + 20},-496Q{x + 52},-500 {x + 54},-450Z" '
+                f'fill="#FFFFFF" stroke="{INK}" stroke-width="5"/>'
+                f'<circle cx="{x + 2}" cy="-512" r="13" fill="#F0353F" stroke="{INK}" stroke-width="4"/>'
+                f'<path d="M{x - 36},-300H{x + 36}" stroke="{INK}" stroke-width="6"/>')
     d.shape(rrect(-360, -540, 720, 300, 150), "#FFB8D2", "#E07AA2", stroke=6,
-            inner='<circle cx="-200" cy="-390" r="60" fill="#FFF6E3"/>'
-                  '<circle cx="0" cy="-390" r="60" fill="#F7C25A"/><circle cx="200" cy="-390" r="60" fill="#8F5A3A"/>',
+            inner=shake(-190, "#FFF0C0", "#E9C98A") + shake(0, "#A0643A", "#6E3E22") + shake(190, "#FF8AB8", "#E0458F"),
             shine="M-300,-510H-120")
     for x in (-640, 640):
         d.shape(path(f"M{x - 60},-200L{x - 40},-400Q{x},-420 {x + 40},-400L{x + 60},-200Z"), "#FFF0C0", "#E9C98A",
@@ -1248,9 +1317,9 @@ def restaurant_fronts():
                 d.flat(circle(x, y, 3), "#FFF6E3", 0, ' opacity="0.8"')
             d.flat(circle(700, -400, 60), "#FFF3C4", 0)
         else:
-            for x in (-560, 560):
-                d.shape(rrect(x - 70, -300, 140, 200, 10), "#F0353F", "#B52A36", stroke=4,
-                        inner=f'<circle cx="{x}" cy="-220" r="40" fill="#FFCB3D"/>')
+            # the films showing, in lit cases on the neighbours' walls
+            for x, kind in ((-560, "space"), (560, "love")):
+                film_poster(d, x, -200, 140, 200, kind)
     def trattoria(d, layer):
         if layer == "back":
             d.flat(circle(-700, -380, 90), "#FFE08A", 0, ' opacity="0.9"')
