@@ -31,8 +31,10 @@ def paper_boat(d, color, shade, y=14, w=66):
 # ---- topping marks: each reads at a glance, by colour and by shape ------------------------------------------
 
 def salt(d, pts):
+    # Big sky-blue crystals with a glint, so that salt reads on a white food at order-bubble size.
     for x, y in pts:
-        d.flat(path(f"M{x},{y - 8}L{x + 8},{y}L{x},{y + 8}L{x - 8},{y}Z"), "#CDEBFF", 3)
+        d.flat(path(f"M{x},{y - 11}L{x + 11},{y}L{x},{y + 11}L{x - 11},{y}Z"), "#8EDAF0", 3)
+        d.flat(path(f"M{x - 3},{y - 5}L{x},{y - 8}L{x + 3},{y - 5}L{x},{y - 2}Z"), "#FFFFFF", 0)
 
 
 def drizzle(d, color, shade, x0, x1, y, amp=8, width=7):
