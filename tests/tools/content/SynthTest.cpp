@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 using content::ParseSfx;
 using content::Synthesize;
@@ -20,6 +25,14 @@ uint16_t U16(const std::string& b, size_t at) {
     uint16_t v = 0;
     std::memcpy(&v, b.data() + at, 2);
     return v;
+}
+
+/// The samples of a mono 16-bit WAV file as the sound tool writes it (the data follow a 44-byte header).
+std::vector<int> Samples(const std::string& wav) {
+    std::vector<int> samples;
+    for (size_t at = 44; at + 1 < wav.size(); at += 2)
+        samples.push_back(int16_t(U16(wav, at)));
+    return samples;
 }
 
 } // namespace
@@ -172,5 +185,44 @@ TEST(Sfx, RejectsFaultyRecipesWithASentence) {
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
         }
+    }
+}
+
+// Every sound of the game as its file is written: none reaches the peak limit, and no loop jumps at its join by more
+// than the sound itself steps in the two milliseconds on either side. Prints each sound's figures.
+TEST(ShippedSounds, NoneClipsAndNoLoopHasASeam) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> recipes;
+    for (const auto& entry : fs::directory_iterator(fs::path(PANTROVA_SOURCE_DIR) / "content/audio"))
+        if (entry.path().extension() == ".sfx") recipes.push_back(entry.path());
+    std::sort(recipes.begin(), recipes.end());
+    ASSERT_FALSE(recipes.empty());
+    for (const fs::path& path : recipes) {
+        const std::string name = path.stem().string();
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const content::SfxRecipe recipe = ParseSfx(text.str());
+        const std::vector<int> s = Samples(content::EncodeWav(Synthesize(recipe)));
+        ASSERT_GT(s.size(), 200u) << name;
+        int peak = 0;
+        for (int v : s)
+            peak = std::max(peak, std::abs(v));
+        const double peakDb = 20 * std::log10(std::max(peak, 1) / 32767.0);
+        EXPECT_LT(peak / 32767.0, content::kPeakLimit) << name << " peaks at " << peakDb << " dB";
+        if (!recipe.loop) {
+            std::printf("%-18s peak %6.1f dB\n", name.c_str(), peakDb);
+            continue;
+        }
+        const size_t side = content::kSampleRate / 500, n = s.size();
+        int step = 0;
+        for (size_t i = 0; i + 1 < side; ++i)
+            step = std::max({step, std::abs(s[i + 1] - s[i]), std::abs(s[n - 1 - i] - s[n - 2 - i])});
+        const int jump = std::abs(s.front() - s.back());
+        // Two steps of 16-bit rounding are no seam.
+        EXPECT_LE(jump, step + 2) << name << ": the loop jumps " << jump << " at its join, where it steps at most "
+                                  << step;
+        std::printf("%-18s peak %6.1f dB  loop of %.2f s: jump %5d at the join, steps up to %5d beside it\n",
+                    name.c_str(), peakDb, double(n) / content::kSampleRate, jump, step);
     }
 }
