@@ -37,6 +37,13 @@ def salt(d, pts):
         d.flat(path(f"M{x - 3},{y - 5}L{x},{y - 8}L{x + 3},{y - 5}L{x},{y - 2}Z"), "#FFFFFF", 0)
 
 
+def honey_drop(d, x, y):
+    # A big glossy drop of honey, so that a honey topping reads on orange food at order-bubble size.
+    d.shape(path(f"M{x},{y - 20}Q{x + 15},{y - 2} {x + 11},{y + 8}Q{x},{y + 19} {x - 11},{y + 8}"
+                 f"Q{x - 15},{y - 2} {x},{y - 20}Z"), "#FFD23D", "#E08A1F", stroke=3, offset=3)
+    d.flat(ellipse(x - 4, y + 2, 3, 6), "#FFFFFF", 0, ' opacity="0.85"')
+
+
 def drizzle(d, color, shade, x0, x1, y, amp=8, width=7):
     n = 5
     step = (x1 - x0) / n

@@ -11,8 +11,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from kitchen_pieces import (WHITE, back_counter, board, bowl, cabinet, crate, crumbs, dollop, drizzle, knob,
-                            leaves, level_marks, paper_boat, paper_cup, plate, salt, scatter, seat, shavings,
+from kitchen_pieces import (WHITE, back_counter, board, bowl, cabinet, crate, crumbs, dollop, drizzle, honey_drop,
+                            knob, leaves, level_marks, paper_boat, paper_cup, plate, salt, scatter, seat, shavings,
                             standing_shadow, tall_glass, trash_bin)
 from svgkit import INK, Drawing, circle, ellipse, path, rrect
 
@@ -525,6 +525,7 @@ def c02_foods(f):
         if honey:
             drizzle(d, "#FFCB3D", "#F0991F", -44, 44, -8, amp=6, width=7)
             d.flat(circle(-20, -14, 4), WHITE, 0, ' opacity="0.8"')
+            honey_drop(d, 40, -34)
         d.write(f, FOOD_BOX)
 
     carrots("w2c2_raw_roast_carrots", "#FF9A3D", "#E0661F", raw=True)
@@ -738,6 +739,7 @@ def c03_foods(f):
             dollop(d, -4, -30, r=28)
         if honey:
             drizzle(d, "#FFCB3D", "#F0991F", -44, 44, -14, amp=6, width=7)
+            honey_drop(d, 42, -40)
         if pista:
             crumbs(d, scatter(12, 10, -40, 40, -36, -2))
         d.write(f, FOOD_BOX)
