@@ -159,7 +159,7 @@ summary() {
     return
   fi
   # The share of each won level, smallest first, with its level.
-  shares=$(echo "$won" | sed 's/^\([^ ]*\) .*margin [^ ]* (\([-+0-9]*\)%).*$/\2 \1/' | sort -n -s -k1,1)
+  shares=$(echo "$won" | sed 's/^\([^ ]*\) .*margin [^ ]* (+*\([-0-9]*\)%).*$/\2 \1/' | sort -n -s -k1,1)
   echo "$shares" | awk -v id="$id" -v again="$(echo "$won" | grep -vc ' try 1 ')" '
     { share[NR] = $1 + 0; level[NR] = $2 }
     END {
