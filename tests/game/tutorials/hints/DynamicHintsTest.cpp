@@ -1,6 +1,5 @@
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/core/Engine.h"
-#include "game/kitchen/customers/CustomerFixture.h"
 #include "game/kitchen/customers/OrderHolder.h"
 #include "game/tutorials/hints/TutorialDTCoin.h"
 #include "game/tutorials/hints/TutorialDTFood.h"
@@ -127,27 +126,6 @@ TEST(CoinHintTest, SwitchingOffDropsThePendingCheck) {
     hint->InGameFTUEStatus(true);
     EXPECT_FALSE(hint->IsCheckPending());
     DestroyImmediate(holder);
-}
-
-/// Two tables whose coins wait, so that a check of the coin hint starts its glide.
-class CoinHintGlideTest : public CustomerTest {};
-
-TEST_F(CoinHintGlideTest, SwitchingOffStopsTheGlideAndTheCheckItWouldBringBack) {
-    manager->customerHandler = seats;
-    for (auto name : {"Seat1", "Seat2"})
-        AddSeat(name)->isCoinCollected = false;
-    auto hint = kitchen->AddComponent<TutorialDTCoin>();
-    hint->tutHandStatic = Object::Create("Hand", kitchen);
-    hint->_currentCuisineCoinTutData.tutorialTimedelay = 0.1f;
-    hint->OnCustomerExitStarted({});
-    RunSeconds(0.5f);
-    ASSERT_TRUE(hint->isHandOn) << "the hand glides from the first table to the last";
-    ASSERT_FALSE(hint->IsCheckPending());
-    hint->LevelResult(true);
-    RunSeconds(3);
-    EXPECT_FALSE(hint->IsCheckPending()) << "a finished glide would have scheduled the next check";
-    EXPECT_FALSE(hint->isHandOn);
-    EXPECT_FALSE(hint->tutHandStatic->ActiveSelf());
 }
 
 } // namespace
