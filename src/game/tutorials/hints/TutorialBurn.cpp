@@ -57,6 +57,10 @@ bool ChefCanTakeBurntFood(const StationControl& station, const PlayerMovementCon
            static_cast<bool>(station.GetValidContainer());
 }
 
+bool HoldsBurntFood(const StationControl& station) {
+    return station.food && station.food->foodStatus == FoodState::Burn;
+}
+
 } // namespace
 
 void TutorialBurn::Awake() {
@@ -160,7 +164,44 @@ void TutorialBurn::PlayerAnyHandGotEmpty() {
     WaitForFreeHand(false);
     if (!isBurnTriggerred) return;
     isBurnTriggerred = false;
+    // The burnt food may have left its station meanwhile; then the next burn brings the lesson.
+    if (!foodBurnedAtStation || !HoldsBurntFood(*foodBurnedAtStation)) {
+        foodBurnedAtStation = {};
+        return;
+    }
     StartBurnTutorial(foodBurnedAtStation);
+}
+
+bool TutorialBurn::StepCanBeDone() const {
+    auto controller = Controller();
+    auto player = controller ? controller->_player : Ref<PlayerMovementController>{};
+    if (!player) return true;
+    if (_currentTutObjectCounter == 0)
+        return foodBurnedAtStation && HoldsBurntFood(*foodBurnedAtStation) &&
+               ChefCanTakeBurntFood(*foodBurnedAtStation, *player);
+    return static_cast<bool>(player->GetFullContainer());
+}
+
+void TutorialBurn::PullBack() {
+    QelDebug::Log("Burn tutorial: its step can no longer be done, the level goes on until it can");
+    auto controller = Controller();
+    // The introduction closed by force must not lead on to a step.
+    isTutorialIntroTooltip = false;
+    EndRun();
+    isBurnTutorialStarted = false;
+    controller->SetBlackPatch(false);
+    if (controller->IsChefDriven()) controller->ResetChefStaging();
+    controller->CloseAllTooltips();
+    controller->HideGuideCharacters();
+    controller->ResumeGameAfterTutorial();
+    controller->_currentTutorialType = CURRENTTUTORIALTYPE::NONE;
+    if (auto manager = GameManager::instance) manager->ignoreBackForTutorial = false;
+    if (foodBurnedAtStation && HoldsBurntFood(*foodBurnedAtStation)) {
+        isBurnTriggerred = true;
+        WaitForFreeHand(true);
+    } else {
+        foodBurnedAtStation = {};
+    }
 }
 
 Ref<StationControl> TutorialBurn::TrashStation() const {
@@ -373,6 +414,12 @@ void TutorialBurn::OnMouseClicked(Ref<ABaseStation> tapped) {
 }
 
 void TutorialBurn::Update() {
+    // A walk the chef queued before the lesson can fill the hand meant for the burnt food, or take that food
+    // elsewhere: the step could then never be done and the paused level would never end.
+    if (isBurnTutorialStarted && !StepCanBeDone()) {
+        PullBack();
+        return;
+    }
     if (!checkForWrongClick) return;
     if (Input::GetMouseButtonDown(0)) isValidClick = false;
     if (Input::GetMouseButtonUp(0) && !isValidClick) {
@@ -421,15 +468,20 @@ void TutorialBurn::LevelResult(bool) {
 }
 
 void TutorialBurn::ResetBurnTutorial() {
+    isBurnTutorialInited = false;
+    // The wait for a free hand ends here, so the lesson cannot start after its level.
+    isBurnTriggerred = false;
+    WaitForFreeHand(false);
+    EndRun();
+    UnRegisterFoodBurnCallback();
+}
+
+void TutorialBurn::EndRun() {
     auto controller = Controller();
     if (foodBurnedAtStation) ResetSpecificUpObject(foodBurnedAtStation->ObjectRef());
     ResetSpecificUpObject(highlightedObject);
     HideTutorialHand();
     controller->handTarget = {};
-    isBurnTutorialInited = false;
-    // The wait for a free hand ends here, so the lesson cannot start after its level.
-    isBurnTriggerred = false;
-    WaitForFreeHand(false);
     controller->EndLessonTaps();
     checkForWrongClick = false;
     _currentTutObjectCounter = 0;
@@ -441,7 +493,11 @@ void TutorialBurn::ResetBurnTutorial() {
     _recipeTutorialAssetsList = {};
     _currentTutorialObject = {};
     UnRegisterTutorialActivityListener();
-    UnRegisterFoodBurnCallback();
+    if (trashListening) {
+        Delegate<Ref<StationControl>, Ref<Food>> trashed(this, &TutorialBurn::ItemTrashed);
+        ForEachStation([&](StationControl& station) { station.UnRegisterTrashCompleteCallback(trashed); });
+        trashListening = false;
+    }
     SetEnabled(false);
     highlightedObject = {};
     ForEachStation([](StationControl& each) { each.ResumeAllProcess(); });

@@ -76,6 +76,15 @@ private:
     void PlayTutSFX(SFXName sound);
     void OnMouseClicked(Ref<ABaseStation> tapped);
     void ResetBurnTutorial();
+    /// Ends the shown lesson (targets, hand, blockers, listeners of the run, the run's objects) and lets the
+    /// stations cook again; the burn listeners stay.
+    void EndRun();
+    /// Whether the chef can still do the current step: take the burnt food at its station, or carry something to
+    /// the bin.
+    bool StepCanBeDone() const;
+    /// Gives the level back when the step can no longer be done, and waits for a free hand again while the burnt
+    /// food is still on its station (else for the next burn).
+    void PullBack();
 
     bool resultListening = false;
     bool burnListening = false;

@@ -1,4 +1,5 @@
 #include "base/Errors.h"
+#include "engine/core/Engine.h"
 #include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
@@ -50,6 +51,8 @@ protected:
 };
 
 TEST_F(BurnTutorialTest, ASecondBurnWhileWaitingForAHandIsIgnoredAndNoBinMeansNoStart) {
+    grill->food = Object::Create("fish", grill->ObjectRef())->AddComponent<Food>();
+    grill->food->foodStatus = FoodState::Burn;
     burn->FoodItemBurned(grill);
     EXPECT_TRUE(burn->isBurnTriggerred);
     burn->FoodItemBurned(other);
@@ -123,6 +126,84 @@ TEST_F(BurnTutorialTest, StartsOnlyWhenTheChefCanTakeTheBurntItem) {
         for (auto& food : foods)
             DestroyImmediate(food);
     }
+}
+
+// A walk the chef queued before the lesson may fill the hand meant for the burnt food, or carry that food away.
+// The step could then never be done and the paused level would stand still for good: the lesson gives the level
+// back and comes again when the chef can take the food, or with the next burn once the food has gone.
+TEST_F(BurnTutorialTest, AStepTheChefCanNoLongerDoGivesTheLevelBack) {
+    auto frame = [] { Engine::RunFrame(0.01f); };
+    // The controller's first frame looks for a kitchen this fixture does not have; the lists are set after it.
+    auto player = controller->_player;
+    frame();
+    controller->stationControls = {grill, other};
+    controller->_player = player;
+    burn->isBurnTutorialInited = true;
+    other->stationType = StationType::TrashStation;
+    grill->stationStatus = StationStatus::Full;
+    grill->disableSwap = true;
+    auto& hands = controller->_player->containers;
+    auto put = [](const Ref<ContainerControl>& hand, bool full) {
+        if (full && !hand->food) hand->food = Object::Create("held", hand->ObjectRef())->AddComponent<Food>();
+        if (!full && hand->food) DestroyImmediate(hand->food->ObjectRef());
+        hand->food = full ? hand->food : Ref<Food>{};
+        hand->containerStatus = full ? ContainerStatus::Full : ContainerStatus::Empty;
+    };
+    auto burnt = [&] {
+        grill->food = Object::Create("fish", grill->ObjectRef())->AddComponent<Food>();
+        grill->food->foodStatus = FoodState::Burn;
+    };
+    auto running = [&] { return burn->isBurnTutorialStarted && controller->isGamePausedOnTut(); };
+    put(hands[0], false);
+    put(hands[1], true);
+    burnt();
+
+    burn->FoodItemBurned(grill);
+    ASSERT_TRUE(running());
+    frame();
+    EXPECT_TRUE(running()) << "a free hand can still take the burnt fish";
+    put(hands[0], true);
+    frame();
+    EXPECT_FALSE(running());
+    EXPECT_FALSE(controller->isTutorialOn);
+    EXPECT_TRUE(burn->isBurnTriggerred) << "the fish is still on the grill: waits for a free hand";
+    put(hands[0], false);
+    burn->PlayerAnyHandGotEmpty();
+    EXPECT_TRUE(running());
+
+    // The burnt fish taken, the bin is the step; the chef losing it elsewhere ends the run until the next burn.
+    std::swap(hands[0]->food, grill->food);
+    put(hands[0], true);
+    grill->stationStatus = StationStatus::Empty;
+    burn->FoodItemPickedUp(grill, hands[0]->food);
+    EXPECT_EQ(burn->_currentTutObjectCounter, 1);
+    frame();
+    EXPECT_TRUE(running());
+    put(hands[0], false);
+    put(hands[1], false);
+    frame();
+    EXPECT_FALSE(running());
+    EXPECT_FALSE(burn->isBurnTriggerred);
+    EXPECT_FALSE(burn->foodBurnedAtStation);
+    burn->PlayerAnyHandGotEmpty();
+    EXPECT_FALSE(running());
+
+    // A wait whose burnt food has gone meanwhile starts nothing; the next burn starts the lesson.
+    put(hands[0], true);
+    put(hands[1], true);
+    burnt();
+    burn->FoodItemBurned(grill);
+    EXPECT_TRUE(burn->isBurnTriggerred);
+    DestroyImmediate(grill->food->ObjectRef());
+    grill->food = {};
+    put(hands[0], false);
+    burn->PlayerAnyHandGotEmpty();
+    EXPECT_FALSE(running());
+    burnt();
+    burn->FoodItemBurned(grill);
+    EXPECT_TRUE(running());
+    burn->LevelResult(false);
+    EXPECT_FALSE(controller->isGamePausedOnTut());
 }
 
 } // namespace

@@ -67,16 +67,27 @@ protected:
 };
 
 TEST_F(ScriptedTutorialTest, ATutorialCustomerWithNothingToTeachLeavesTheLevelRunningAndTheTapsFree) {
-    TutorialCustomer("GrilledFish");
-    controller->EnableFoodTutorial();
-    ASSERT_TRUE(food->IsEnabled());
-    Seat(seat, {"GrilledFish"});
-    RunSeconds(1);
-    EXPECT_TRUE(pauses.empty()) << "no guide, so no tutorial pause";
-    EXPECT_FALSE(blocker->ActiveSelf());
-    EXPECT_FALSE(controller->isTutorialOn);
-    EXPECT_FALSE(manager->ignoreBackForTutorial);
-    EXPECT_FALSE(food->IsEnabled()) << "its only tutorial customer is done";
+    // No entry for the order, or an entry none of whose stations this kitchen has unlocked: no guide to show.
+    TutorialInfo lockedOnly;
+    lockedOnly.tutorialName = "GrilledFish";
+    lockedOnly.tutorialID = "Station07, Station08";
+    Ref<CustomerControl> guest = seat;
+    for (const auto& entries : {List<TutorialInfo>{}, List<TutorialInfo>{lockedOnly}}) {
+        SCOPED_TRACE(entries.Count());
+        controller->tutorialData->tutorialInfo = entries;
+        TutorialCustomer("GrilledFish");
+        controller->EnableFoodTutorial();
+        ASSERT_TRUE(food->IsEnabled());
+        Seat(guest, {"GrilledFish"});
+        RunSeconds(1);
+        EXPECT_TRUE(pauses.empty()) << "no guide, so no tutorial pause";
+        EXPECT_FALSE(blocker->ActiveSelf());
+        EXPECT_FALSE(controller->isTutorialOn);
+        EXPECT_FALSE(manager->ignoreBackForTutorial);
+        EXPECT_FALSE(food->IsEnabled()) << "its only tutorial customer is done";
+        guest = AddSeat("Seat2");
+        controller->customerControls = {guest};
+    }
 }
 
 TEST_F(ScriptedTutorialTest, AGuideWalksFromStationToStationAndAWrongTapOnlyMarksTheTapWrong) {
