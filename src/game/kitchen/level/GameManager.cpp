@@ -87,6 +87,8 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    // A duplicate has destroyed its own object at creation; it starts no services of its own.
+    if (!instance.SameAs(Ref(this))) return;
     _timerUpdateFrames = 4;
     startLoadTime = std::chrono::system_clock::now();
     StartRoutine(FireUserInfoWhenAnalyticsReady());
