@@ -8,6 +8,7 @@
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/events/EventManager.h"
+#include "game/upgrades/market/MarketProgress.h"
 
 namespace {
 
@@ -194,8 +195,14 @@ void UserDataHandler::CheckUserFameData() {
         if (!facade.remoteDataHandler->GetFunctionalityControls()->famePointResetFunctionality ||
             EventManager::IsInsideEvent())
             return;
-        // TODO(level-play): fill the cuisine's upgrade market with GameManager.FillUpgradeData, log "Is Cuisine Full
-        // Upgraded => {0}", and when every item is at its last level call SetFameOfFullyUpgradedCuisine.
+        std::string cuisineId = facade.GetCurrentCuisineID();
+        int world = 0, cuisine = 0;
+        facade.ConvertGivenCuisineIDToNumber(cuisineId, world, cuisine);
+        auto market = facade.GetUpgradeData(world, cuisine);
+        if (!market) market = MakeShared<UI::UpgradeData>();
+        bool fullyUpgraded = UI::MarketProgress::FillUpgradeData(market);
+        player_state_log::Log(Format("Is Cuisine Full Upgraded => {0}", fullyUpgraded ? "True" : "False"));
+        if (fullyUpgraded) SetFameOfFullyUpgradedCuisine(cuisineId);
     } catch (const std::exception& error) {
         player_state_log::Error(std::string("Error while setting Fame Data => ") + error.what());
     }

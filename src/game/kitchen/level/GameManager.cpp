@@ -1,6 +1,7 @@
 #include "game/kitchen/level/GameManager.h"
 
 #include "engine/core/Application.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/events/EventManager.h"
 
@@ -11,6 +12,7 @@
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/UserDataHandler.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/core/remote/RemoteDataHandler.h"
@@ -85,11 +87,38 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    // A duplicate has destroyed its own object at creation; it starts no services of its own.
+    if (!instance.SameAs(Ref(this))) return;
     _timerUpdateFrames = 4;
     startLoadTime = std::chrono::system_clock::now();
+    StartRoutine(FireUserInfoWhenAnalyticsReady());
     Application::LowMemory().Add(*this, [] { OnApplicationLowMemory(); });
-    // TODO(game-services): orientations, user-info analytics, ads, offers, remote configuration, tutorial hooks.
+    // The window has no device orientation to follow. Ads and the store's re-initialisation after a remote
+    // configuration fetch are started by the store services when the platform's store is installed.
+    // TODO(offers): OfferManager.Init.
+    // TODO(ui-tutorials): OnTutorialStart and OnTutorialEnd on the UI tutorial manager's events, and
+    // RegisterGameplayInputCallbacks as an all-references-fetched callback, which hold the first levels' HUD
+    // tutorial steps until the player's first gameplay tap.
     RegisterAllReferenceFetchedCallback(Delegate<>(this, &GameManager::OnAllReferenceFetched));
+    FeatureAnticipation::checkAnticipation = [](GameRemoteData::FeatureName feature) {
+        std::string unlockLevelId;
+        return CheckAnticipation(feature, unlockLevelId);
+    };
+    FeatureAnticipation::progress = [](GameRemoteData::FeatureName feature) {
+        FeatureAnticipationProgress way;
+        way.progress = GetFeatureAnticipationProgress(feature, way.levelsLeft, way.cuisinesLeft, way.worldsLeft,
+                                                      way.completed, way.target);
+        return way;
+    };
+}
+
+Routine GameManager::FireUserInfoWhenAnalyticsReady() {
+    QelDebug::Log("Analytic - waiting for the analytics back end");
+    while (!AnalyticsManager::IsInitialized())
+        co_await WaitFrame();
+    AnalyticsManager::SetInitUserProperties();
+    QelDebug::Log("Analytic - User_Info...");
+    AnalyticsMediator::FireUserInfoEvent();
 }
 
 void GameManager::OnAllReferenceFetched() {
@@ -146,6 +175,7 @@ void GameManager::FetchAllReferences() {
         customerArrivalHandler->RegisterAllCustomersCreatedCallback(
             Delegate<>(this, &GameManager::OnAllCustomersCreated));
     _allReferencesFetched();
+    UserDataHandler::CheckUserFameData();
 }
 
 void GameManager::LoadCuisine() {
@@ -659,7 +689,6 @@ bool GameManager::IsW01C01L01Running() {
 void GameManager::OnApplicationFocus(bool hasFocus) {
     isPaused = !hasFocus;
     AdManager::OnApplicationPauseAds(isPaused);
-    // TODO(game-services): InitLandscapeSupport on regaining.
     if (!hasFocus) CheckForHomeButtonPause();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "game/core/persistence/records/PowerUpData.h"
+#include "game/ui/framework/widgets/LevelDifficulty.h"
 
 #include <chrono>
 #include <cstdint>
@@ -33,6 +34,9 @@ class FPSAuditing;
 enum class LEVEL_DIFFICULTY : std::int32_t;
 namespace UI {
 class PowerupUIController;
+}
+namespace GameRemoteData {
+enum class FeatureName : std::int32_t;
 }
 
 /// The kitchen's long-lived manager: the one way to the kitchen's handlers once a kitchen scene has fetched
@@ -186,6 +190,18 @@ public:
     void StartNPCHandler();
     /// The loaded level's ad play button flag.
     bool AdPowerUpButtonVis();
+    /// The theme the screens switch to for the current level: Hard on a hard level, else Normal, never Event.
+    UI::LevelDifficulty::EventName GetLevelDifficultyToSwitchUI() const;
+
+    // Feature teasers.
+    /// Whether the feature's teaser is to be shown; `unlockLevelId` receives the level id that opens it, or stays
+    /// empty when the remote data names none.
+    static bool CheckAnticipation(GameRemoteData::FeatureName featureName, std::string& unlockLevelId);
+    /// The player's way towards the feature's unlock level, 0 to 1: levels done over levels needed, counted over
+    /// the worlds and cuisines before. 1 with every output 0 when the feature is not teased or already open.
+    static float GetFeatureAnticipationProgress(GameRemoteData::FeatureName featureName, int& levelLeft,
+                                                int& cuisineLeft, int& worldLeft, int& completedLevels,
+                                                int& totalTargetLevels);
     /// Hide or show the restaurant's walking and seated guests; nothing when the scene has none.
     void HideNPCCustomers();
     void ShowNPCCustomers();
@@ -231,6 +247,8 @@ private:
                          std::function<void(float)> onDelayUpdateCallback);
     Routine WaitForScreenAnimation();
     Routine WaitForQuit();
+    /// Once the analytics back end is up: the first user properties and the user-info event.
+    Routine FireUserInfoWhenAnalyticsReady();
     void IncrementPref(LevelPrefs pref);
     void ResetStationsAndContainers();
 

@@ -306,12 +306,13 @@ Routine LevelDataHandler::StartSubGoalFailedSequence(bool tertiaryFailed) {
 Routine LevelDataHandler::CheckAnimationFlip() {
     auto patch = SubGoalPatchController::instance;
     auto hud = FindObjectOfType<KitchenScreenController>();
-    auto showFail = [&](bool on) {
-        if (patch && patch->SubgoalFailText) patch->SubgoalFailText->object().SetActive(on);
+    auto showPointer = [&](bool on) {
         if (hud && hud->SubGoalFailPointer) hud->SubGoalFailPointer->SetActive(on);
     };
+    // The banner keeps naming the failed goal while the check looks for a leaving guest: without its text it
+    // would show a bare icon, and for good when every guest had already gone.
     if (patch && patch->_patchImage) patch->_patchImage->object().SetActive(false);
-    showFail(false);
+    showPointer(false);
     List<Ref<CustomerControl>> leaving;
     while (leaving.Count() == 0) {
         co_await WaitFrame();
@@ -326,7 +327,8 @@ Routine LevelDataHandler::CheckAnimationFlip() {
         if (seat && seat->customer) seat->customer->StopMovement();
     // The first guest to leave stands in the cut-off mask, with the goal's text, icon and pointer.
     if (leaving[0]) ShowCutOffMask(leaving[0]->ObjectRef());
-    showFail(true);
+    showPointer(true);
+    if (patch && patch->SubgoalFailText) patch->SubgoalFailText->object().SetActive(true);
     if (patch && patch->SubgoalIcon) patch->SubgoalIcon->object().SetActive(true);
     if (auto manager = Manager()) manager->OnGamePaused();
     while (Time::TimeScale() != 1)
@@ -434,7 +436,7 @@ void LevelDataHandler::SetWinData() {
 }
 
 void LevelDataHandler::SetLooseData(GOALFAILTYPE failType) {
-    QelDebug::Log(" Set Loose Data - failtype = " + EnumName(failType));
+    QelDebug::Log(Format(" Set Loose Data - failtype = {0}", EnumName(failType)));
     if (!currentLoadedLevel) currentLoadedLevel = GetLoadedLevel("SetLooseData");
     auto& row = *currentLoadedLevel;
     LevelNotCompletedData d;

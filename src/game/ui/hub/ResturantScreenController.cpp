@@ -90,7 +90,8 @@ void ResturantScreenController::OnEnable() {
     // TODO(inbox): the support chat's new-message listener, the inbox language and SetupInboxOption.
     DisplayLoadingTask::SetProgressBarLoading();
     // TODO(daily-login): GameLink.GetDailyLoginController and OpenDailyLoginPopup.
-    // TODO(level-difficulty): LevelDifficulty.SwitchUI with the game manager's theme for the current level.
+    if (auto manager = GameManager::instance)
+        levelSpeicficSpriteData.SwitchUI(manager->GetLevelDifficultyToSwitchUI(), *this);
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
         popups->isAnyPopupOpenCallback.Add(this, &ResturantScreenController::OnPopupOpened);
     FacebookLoginSystem::FacebookRewardHandler::OnRestaurantShown();

@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "engine/scene/Object.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
+#include "game/ui/framework/widgets/LevelDifficulty.h"
 #include "game/ui/hub/RcButtonsValidate.h"
 
 #include <optional>
@@ -137,11 +138,15 @@ private:
     bool coinCallbacksOn = false;
 
 public:
+    /// The hub's look for the level ahead, switched each time the hub is enabled.
+    UI::LevelDifficulty levelSpeicficSpriteData;
+
     AUTHORED(ResturantScreenController, resturantScreenPannelCanvasGroup, playerNameText, levelNumberText, goldText,
              gemText, lifeText, lifeTimerText, fameLevel, fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG,
              fameFillHeight, fameFillMin, fameFillMax, narrativeBarVFX, VFXPos, coinIcon, gemIcon,
              IdleEarningNotificationIcon, levelBasedButtonShow, worldMapBtnAudio, adVideoPlayerGem, adVideoPlayerCoin,
-             adsButton, coinAdsButton, gemVfxSetting, coinVfxSetting, nudgeHand, nudgeDuration, nudgeGap)
+             adsButton, coinAdsButton, gemVfxSetting, coinVfxSetting, nudgeHand, nudgeDuration, nudgeGap,
+             levelSpeicficSpriteData)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, GoToWorldMap, OpenAddHeartScreen, OpenGemStore,
                OpenSettingsScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap,
                RewardedVideoAdStarted, RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed,

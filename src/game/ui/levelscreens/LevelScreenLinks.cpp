@@ -99,8 +99,8 @@ LEVEL_DIFFICULTY GetLastLoadedLevelDifficulty() {
 }
 
 bool IsHardLevel() {
-    auto rules = Rules();
-    return rules && rules->GetCurrentLevelDifficulty() > LEVEL_DIFFICULTY::NORMAL;
+    auto manager = Manager();
+    return manager && manager->GetLevelDifficultyToSwitchUI() == UI::LevelDifficulty::EventName::Hard;
 }
 
 int GetGem() {

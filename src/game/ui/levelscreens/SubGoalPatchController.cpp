@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/remote/spritedirs/SpriteDirectory.h"
+#include "game/ui/levelscreens/LevelGoalTexts.h"
 #include "game/ui/levelscreens/LevelGoalsScreenController.h"
 #include "game/ui/levelscreens/LevelScreenLinks.h"
 
@@ -20,7 +21,16 @@ void SubGoalPatchController::OnDestroy() {
 
 void SubGoalPatchController::Show(GOALTYPE failedGoal) {
     LevelScreens::SetSprite(SubgoalIcon, LevelScreens::Sprites().GetSubgoalSprite(failedGoal));
-    LevelScreens::SetText(SubgoalFailText, LevelGoalsScreenController::GetSubGoalDescription(failedGoal));
+    std::string text = LevelGoalsScreenController::GetSubGoalDescription(failedGoal);
+    if (text.empty()) {
+        // A level started without its goals screen (a replay that skips it, a kitchen opened on its own) has kept
+        // no goal texts yet: the goals screen's template holds them.
+        if (auto goals = FindObjectOfType<LevelGoalsScreenController>(true)) {
+            LevelGoalTexts::Keep(goals->goalsDesc, goals->subGoalDes);
+            text = LevelGoalsScreenController::GetSubGoalDescription(failedGoal);
+        }
+    }
+    LevelScreens::SetText(SubgoalFailText, text);
     LevelScreens::SetActive(_patch, true);
     bool angry = failedGoal == GOALTYPE::ANGRYCUSTOMERS || failedGoal == GOALTYPE::ANGRYTHREASHOLD;
     if (_patchImage) _patchImage->object().SetActive(!angry);

@@ -39,7 +39,6 @@ void AnticipationPopupController::OnEnable() {
     if (popupParamsData && !popupParamsData->empty()) {
         if (const auto* value = std::any_cast<FeatureName>(&popupParamsData->at(0))) feature = *value;
     }
-    // TODO(level-play): GameManager.GetFeatureAnticipationProgress plugs into FeatureAnticipation once it exists.
     if (!SetUpFeature(feature, FeatureAnticipation::ProgressOf(feature))) CancelPopUp();
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/FacadeLevelProgress.h"
 #include "game/core/persistence/SaveHandlers.h"
 #include "game/core/persistence/records/UiSaveData.h"
 #include "game/core/remote/LevelProgress.h"
@@ -14,23 +15,6 @@
 #include "game/upgrades/market/UpgradeMarket.h"
 
 namespace CTA {
-
-namespace {
-
-/// The player's progress as the unlock records ask for it.
-class FacadeProgress : public LevelProgress {
-public:
-    explicit FacadeProgress(const DataProvider& facade) : facade(facade) {}
-    bool CheckUnlockWithLevelID(std::string_view levelId) const override {
-        return facade.CheckUnlockWithLevelID(std::string(levelId));
-    }
-    bool CheckIfCurrentLevelIDExistsInRange(std::string_view, std::string_view) const override { return false; }
-
-private:
-    const DataProvider& facade;
-};
-
-} // namespace
 
 CTAManager& CTAManager::Instance() {
     static CTAManager manager;
@@ -157,7 +141,7 @@ void CTAManager::UpgradeScan() {
 
     auto data = facade->GetUpgradeData();
     auto unlock = facade->remoteDataHandler ? facade->remoteDataHandler->GetCTAUnlockData() : nullptr;
-    FacadeProgress progress(*facade);
+    FacadeLevelProgress progress(*facade);
     auto on = [&](const std::string& levelId) { return unlock && unlock->CheckCTAUnlockID(levelId, progress); };
     std::string tree(EnumName(TreeType::Upgrade));
     auto scanItems = [&](const List<UI::UpgradeItem>& items, UpgradeType type, const char* text, const char* suffix) {

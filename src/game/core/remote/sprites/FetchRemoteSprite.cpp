@@ -2,12 +2,15 @@
 
 #include "engine/ui/Image.h"
 #include "game/core/remote/sprites/RemoteSpritesHandler.h"
+#include "game/kitchen/level/GameManager.h"
 
 REGISTER(FetchRemoteSprite)
 
 void FetchRemoteSprite::OnEnable() {
     AssignSpritesToImages();
-    // TODO(level-difficulty): levelSpeicficSpriteData.SwitchUI(GameManager.GetLevelDifficultyToSwitchUI()).
+    auto manager = GameManager::instance;
+    levelSpeicficSpriteData.SwitchUI(
+        manager ? manager->GetLevelDifficultyToSwitchUI() : UI::LevelDifficulty::EventName::Normal, *this);
 }
 
 void FetchRemoteSprite::AssignSpritesToImages() {

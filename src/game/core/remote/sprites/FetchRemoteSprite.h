@@ -3,6 +3,7 @@
 #include "base/Handle.h"
 #include "engine/scene/Object.h"
 #include "game/core/remote/sprites/SpriteDownloadURL.h"
+#include "game/ui/framework/widgets/LevelDifficulty.h"
 
 #include <string>
 
@@ -22,12 +23,13 @@ class FetchRemoteSprite : public Component {
 public:
     std::string GroupId;
     List<RemoteImageComponents> RemoteImageComponents;
-    // TODO(level-difficulty): the theme switcher levelSpeicficSpriteData (LevelDifficulty) of the same screen.
+    /// The screen's hard-level look, switched each time the screen is enabled.
+    UI::LevelDifficulty levelSpeicficSpriteData;
 
     void AssignSpritesToImages();
 
 private:
     void OnEnable() override;
 
-    AUTHORED(FetchRemoteSprite, GroupId, RemoteImageComponents)
+    AUTHORED(FetchRemoteSprite, GroupId, RemoteImageComponents, levelSpeicficSpriteData)
 };
