@@ -19,7 +19,7 @@ void SubGoalPatchController::OnDestroy() {
 }
 
 void SubGoalPatchController::Show(GOALTYPE failedGoal) {
-    LevelScreens::SetSprite(SubgoalIcon, LevelScreens::Sprites().GetSubgoalSprite(failedGoal));
+    LevelScreens::SetSprite(SubgoalIcon, GameLink::GetSpriteDirectory().GetSubgoalSprite(failedGoal));
     LevelScreens::SetText(SubgoalFailText, LevelGoalsScreenController::GetSubGoalDescription(failedGoal));
     LevelScreens::SetActive(_patch, true);
     bool angry = failedGoal == GOALTYPE::ANGRYCUSTOMERS || failedGoal == GOALTYPE::ANGRYTHREASHOLD;
