@@ -1,10 +1,12 @@
 #include "base/Random.h"
 
-#include <random>
-
 namespace {
+std::uint32_t& StartSeed() {
+    static std::uint32_t seed = std::random_device{}();
+    return seed;
+}
 std::mt19937& Generator() {
-    static std::mt19937 generator(std::random_device{}());
+    static std::mt19937 generator(StartSeed());
     return generator;
 }
 std::function<std::uint32_t()>& Override() {
@@ -14,15 +16,24 @@ std::function<std::uint32_t()>& Override() {
 std::uint32_t Next() {
     return Override() ? Override()() : static_cast<std::uint32_t>(Generator()());
 }
+
+int RangeOf(std::uint32_t raw, int a, int b) {
+    if (a == b) return a;
+    // The span is computed in 64 bits so that Range(INT_MIN, INT_MAX) works.
+    std::int64_t span = static_cast<std::int64_t>(b) - a;
+    double u = raw / 4294967296.0; // [0, 1)
+    auto offset = static_cast<std::int64_t>(u * static_cast<double>(span < 0 ? -span : span));
+    return static_cast<int>(span > 0 ? a + offset : a - offset);
+}
+
+float ValueOf(std::uint32_t raw) {
+    return static_cast<float>((raw >> 8) / 16777215.0);
+}
 } // namespace
 
 int Random::Range(int a, int b) {
     if (a == b) return a;
-    // The span is computed in 64 bits so that Range(INT_MIN, INT_MAX) works.
-    std::int64_t span = static_cast<std::int64_t>(b) - a;
-    double u = Next() / 4294967296.0; // [0, 1)
-    auto offset = static_cast<std::int64_t>(u * static_cast<double>(span < 0 ? -span : span));
-    return static_cast<int>(span > 0 ? a + offset : a - offset);
+    return RangeOf(Next(), a, b);
 }
 
 float Random::Range(float a, float b) {
@@ -30,13 +41,36 @@ float Random::Range(float a, float b) {
 }
 
 float Random::Value() {
-    return static_cast<float>((Next() >> 8) / 16777215.0);
+    return ValueOf(Next());
 }
 
 void Random::Seed(std::uint32_t seed) {
+    StartSeed() = seed;
     Generator().seed(seed);
 }
 
 void Random::SetSource(std::function<std::uint32_t()> next) {
     Override() = std::move(next);
+}
+
+std::uint32_t Random::CurrentSeed() {
+    return StartSeed();
+}
+
+RandomStream::RandomStream(std::string_view name) {
+    // FNV-1a of the name, mixed with the game's seed.
+    std::uint32_t hash = 2166136261u;
+    for (char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    std::seed_seq seeds{Random::CurrentSeed(), hash};
+    generator.seed(seeds);
+}
+
+int RandomStream::Range(int a, int b) {
+    if (a == b) return a;
+    return RangeOf(static_cast<std::uint32_t>(generator()), a, b);
+}
+
+float RandomStream::Value() {
+    return ValueOf(static_cast<std::uint32_t>(generator()));
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <random>
+#include <string_view>
 
 /// The game's one source of random numbers. Tests seed it or replace it.
 class Random {
@@ -14,4 +16,21 @@ public:
     static void Seed(std::uint32_t seed);
     /// Replaces the generator by `next`, which returns uniform 32-bit values; empty restores it.
     static void SetSource(std::function<std::uint32_t()> next);
+    /// The seed given last, or the one the game started with.
+    static std::uint32_t CurrentSeed();
+};
+
+/// A sequence of its own, for draws whose number follows the clock rather than the game's steps (the passers-by
+/// in front of the restaurant, for one): they leave the game's sequence as it was. It starts from the game's seed
+/// and its name, so a seeded run repeats it too; neither a later `Random::Seed` nor `Random::SetSource` changes it.
+class RandomStream {
+public:
+    explicit RandomStream(std::string_view name);
+    /// An integer in [a, b): never b unless a equals b.
+    int Range(int a, int b);
+    /// A float in [0, 1].
+    float Value();
+
+private:
+    std::mt19937 generator;
 };

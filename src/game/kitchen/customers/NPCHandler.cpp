@@ -141,7 +141,7 @@ Routine NPCHandler::PassersBy() {
     }
 }
 
-int NPCHandler::PickWalkingTemplate() {
+int NPCHandler::PickWalkingTemplate(bool passerBy) {
     walkersOut.RemoveAll([](const std::pair<Ref<Object>, int>& out) { return !out.first; });
     List<int> free;
     for (int i = 0; i < walkingCustomersToCreated.Count(); ++i) {
@@ -152,20 +152,23 @@ int NPCHandler::PickWalkingTemplate() {
             walking = walking || out.second == i;
         if (!seated && !walking) free.Add(i);
     }
-    if (free.Count() == 0) return Random::Range(0, walkingCustomersToCreated.Count());
-    return free[Random::Range(0, free.Count())];
+    auto draw = [this, passerBy](int count) {
+        return passerBy ? passerByRandom.Range(0, count) : Random::Range(0, count);
+    };
+    if (free.Count() == 0) return draw(walkingCustomersToCreated.Count());
+    return free[draw(free.Count())];
 }
 
 void NPCHandler::GenerateWalkingPasserBy() {
     if (walkingCustomersToCreated.Count() == 0 || !walkStartObject || !walkEndobject) return;
-    int index = PickWalkingTemplate();
+    int index = PickWalkingTemplate(true);
     auto pick = walkingCustomersToCreated[index];
     if (!pick) return;
     auto walker = Instantiate(pick, ObjectRef());
     walkersOut.Add({walker, index});
     walker->SetActive(true);
     auto handler = walker->GetComponent<CharacterHandler>();
-    bool mirrored = Random::Range(0, 2) == 0;
+    bool mirrored = passerByRandom.Range(0, 2) == 0;
     Ref<Object> from = mirrored ? walkEndobject : walkStartObject, to = mirrored ? walkStartObject : walkEndobject;
     walker->transform().SetPosition(from->transform().Position());
     Vec3 scale = walker->transform().localScale;
@@ -191,7 +194,7 @@ void NPCHandler::CreateResturantWalkingCustomer() {
 
 void NPCHandler::GenerateWalkingCustomer() {
     if (!canCreateRestrauntWalkingCustomers || walkingCustomersToCreated.Count() == 0) return;
-    int index = PickWalkingTemplate();
+    int index = PickWalkingTemplate(false);
     auto pick = walkingCustomersToCreated[index];
     if (!pick) return;
     auto guest = Instantiate(pick, ObjectRef());

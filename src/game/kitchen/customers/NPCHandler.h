@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Containers.h"
+#include "base/Random.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/ControlEvent.h"
@@ -103,13 +104,16 @@ private:
     void AddFoodItemToCustomer(const Ref<Object>& character, bool flip);
     /// A random walking template whose guest is neither seated nor out walking, so that nobody shows twice; the
     /// walking and sitting lists name the same guests in the same order. With everyone out already, any template.
-    /// One draw either way.
-    int PickWalkingTemplate();
+    /// One draw either way: from the passers-by's own sequence for a passer-by, else from the game's.
+    int PickWalkingTemplate(bool passerBy);
     void Forget(const Ref<Object>& gone);
     void Prune();
 
     /// The guests out walking now, with the walking template each was made from.
     List<std::pair<Ref<Object>, int>> walkersOut;
+    /// The passers-by come on a timer that stops while the restaurant is hidden, so their draws have a sequence of
+    /// their own: however long the player stays, the kitchen's guests draw what they would have drawn.
+    RandomStream passerByRandom{"passers-by"};
 
 public:
     AUTHORED(NPCHandler, minSittingCustomers, maxSittingCustomers, sittingCustomersToCreate, chairSlots,

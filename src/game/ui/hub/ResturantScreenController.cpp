@@ -80,8 +80,7 @@ void ResturantScreenController::OnEnable() {
         provider->SetPlayerPref(GameManager::PrefKey(GameManager::LevelPrefs::MAINGOALFAILEDATTEMPT), 0);
     }
     RegisterCoinEffectCallbacks();
-    // TODO(game-link): GameLink.ShowNPCCustomers, the restaurant's walking customers. The link offers it, but pausing
-    // the walkers changes the shared random numbers from which the kitchen's guests draw their seats.
+    if (auto link = GameLink::instance.TryGet()) link->ShowNPCCustomers();
     // TODO(chef-streak): the chef-streak manager, SwitchingFromWorld and the WaitForScreenSwitch check.
     // TODO(avatar): CheckForCustomisationPopup.
     StartRoutine(ShowPendingRewards());
@@ -140,7 +139,7 @@ void ResturantScreenController::OnDisable() {
     CancelInvoke();
     HideAllTooltips();
     UnRegisterCoinEffectCallbacks();
-    // TODO(game-link): GameLink.HideNPCCustomers, with ShowNPCCustomers above.
+    if (auto link = GameLink::instance.TryGet()) link->HideNPCCustomers();
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
         popups->isAnyPopupOpenCallback.Remove(this, &ResturantScreenController::OnPopupOpened);
     // TODO(achievements): the game manager's shouldUpdateAnticipation = false.

@@ -48,11 +48,11 @@ AnalyticsMediator::GoalTexts GoalStrings(GOALTYPE main, int mainRequired, int ma
 
 void GoalNotReachedScreenController::OnEnable() {
     if (auto link = UILink::instance.TryGet()) link->goalNotReached = Ref(this);
-    _data = LevelScreens::GetLevelNotCompletedData();
+    _data = LevelScreens::Link().GetLevelNotCompletedData();
     auto& flow = LevelScreens::Flow();
     flow.backScreenElement = LevelScreens::InsideEvent() ? flow.eventLevelFailedScreen : flow.levelFailedScreen;
     if (GemCountText)
-        GemCountText->SetText(ToText(LevelScreens::GetGem()));
+        GemCountText->SetText(ToText(LevelScreens::Link().GetGem()));
     else
         QelDebug::LogWarning("GemCountText or GameLink.instance is null. Need to set it up in editor");
     InitfillData();
@@ -100,7 +100,7 @@ void GoalNotReachedScreenController::InitfillData() {
     } else {
         HighlightKitchenHUD(LevelFailHighlightHUD::TimerIcon);
         LevelScreens::SetText(HeadingText, LevelScreens::Translate("LevelFail_ByTime"));
-        bool endless = LevelScreens::GetLevelMode() == LevelMode::INFINITECUSTOMERS;
+        bool endless = LevelScreens::Link().GetLevelMode() == LevelMode::INFINITECUSTOMERS;
         LevelScreens::SetActive(secondOffer, !endless);
         LevelScreens::SetActive(plusIcon, !endless);
         graceBox = GraceTimeAndCustomerDialogueBoxText;
@@ -137,7 +137,7 @@ void GoalNotReachedScreenController::Continue() {
     if (decision.IsDecided()) return;
     LevelScreens::PlayClickSound();
     UnHighlightLevelFailHUD();
-    int gems = LevelScreens::GetGem();
+    int gems = LevelScreens::Link().GetGem();
     // TODO(ui-tutorials): free while UITutorialManager.isCurrenButtonItemFree.
     bool free = false;
     if (gems < retryCost && !free) {
@@ -145,7 +145,7 @@ void GoalNotReachedScreenController::Continue() {
         return;
     }
     if (!decision.TryAcceptContinue()) return;
-    if (!free) LevelScreens::AddGem(-retryCost);
+    if (!free) LevelScreens::Link().AddGem(-retryCost);
     ButtonEnableContinue(free);
 }
 
@@ -181,7 +181,7 @@ void GoalNotReachedScreenController::FireContinueAnalytics(int gemsSpent) {
 
 void GoalNotReachedScreenController::OnResetSubGoalAccepted(bool usedAds, bool free) {
     if (auto rules = LevelScreens::Rules()) rules->OnLevelFailSubGoalReset();
-    LevelScreens::StartResetSubGoal();
+    LevelScreens::Link().StartResetSubGoal();
     auto& flow = LevelScreens::Flow();
     flow.SwitchToScreen(flow.kitchenScreen);
     HideThisPopup(nullptr);
@@ -199,7 +199,7 @@ void GoalNotReachedScreenController::ResumeWithGraceWhenDue() {
 
 void GoalNotReachedScreenController::OnGraceLevelPurchaseCompleted() {
     LevelScreens::ResetInGameBoosterStates();
-    LevelScreens::StartGraceLevel();
+    LevelScreens::Link().StartGraceLevel();
     HideThisPopup(nullptr);
 }
 
@@ -252,7 +252,7 @@ void GoalNotReachedScreenController::DisablePointerArrowsForKitchenScreenTopHUD(
 
 void GoalNotReachedScreenController::OnInAppPopupComplete() {
     QelDebug::Log("Goal Not Reached - On IAP Completed........");
-    LevelScreens::SetText(GemCountText, ToText(LevelScreens::GetGem()));
+    LevelScreens::SetText(GemCountText, ToText(LevelScreens::Link().GetGem()));
 }
 
 void GoalNotReachedScreenController::ShowAd() {
@@ -273,7 +273,7 @@ void GoalNotReachedScreenController::RewardedVideoClosed() {}
 void GoalNotReachedScreenController::RewardedVideoCompleted() {
     if (!decision.TryAcceptContinue()) return;
     UpdateRewardAfterAds();
-    auto type = LevelScreens::GetGoalNotReachedData().subGoalType;
+    auto type = LevelScreens::Link().GetGoalNotMetData().subGoalType;
     if (type == GOALTYPE::CUSTOMERSEXITED || type == GOALTYPE::ANGRYCUSTOMERS) IncreasePatience();
 }
 

@@ -101,7 +101,7 @@ void GoalResultRows::FillMainRow(const RowParts& row, const LevelNotCompletedDat
 
 void GoalResultRows::FillSideRow(const RowParts& row, const LevelNotCompletedData& data, GOALTYPE type, int finalCount,
                                  int requiredCount, GOALFAILTYPE failType, Outcome& outcome) {
-    LevelScreens::SetSprite(row.icon, LevelScreens::Sprites().GetSubgoalSprite(type));
+    LevelScreens::SetSprite(row.icon, GameLink::GetSpriteDirectory().GetSubgoalSprite(type));
     auto result = GoalRowResult::Side(type, finalCount, requiredCount);
     ShowCount(row.finalCount, ToText(result.reached), result.countsShown);
     ShowCount(row.requiredCount, "/" + ToText(requiredCount), result.countsShown);

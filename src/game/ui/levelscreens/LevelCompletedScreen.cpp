@@ -101,7 +101,7 @@ void LevelCompletedScreen::OnEnable() {
     // TODO(live-events): mark the entered player progression's level won.
     SetBankNotesRewardPanel(false);
     if (auto link = UILink::instance.TryGet()) link->levelCompleted = Ref(this);
-    _data = LevelScreens::GetLevelCompletedData();
+    _data = LevelScreens::Link().GetLevelCompletedData();
     LevelCompleted();
     LevelScreens::SetActive(tipBoostIcon, HasPowerup(POWERUP::TIPBOOST));
     for (const auto& panel : {levelCompletedScreenPanel, levelCompletedScreenBottomPanel, levelCompletedScreenTopPanel})
@@ -115,7 +115,7 @@ void LevelCompletedScreen::OnEnable() {
     FireWinAnalytics();
     if (auto manager = LevelScreens::Manager()) manager->ResetRetryCount();
     LevelScreens::Flow().backScreenElement = nullptr;
-    LevelScreens::SetSprite(CoinHUDImage, LevelScreens::Sprites().CoinHUDImage);
+    LevelScreens::SetSprite(CoinHUDImage, GameLink::GetSpriteDirectory().CoinHUDImage);
     StartRoutine(WaitForSwitchAnimation());
     // TODO(story): outside events, a level that is not endless leaves one star pending for the story bar
     // (SetPreviousStar, SetNarrativeStatus).
@@ -174,9 +174,9 @@ void LevelCompletedScreen::PlaceCharacters() {
 }
 
 void LevelCompletedScreen::LevelCompleted() {
-    LevelScreens::SetText(goldText, ToText(LevelScreens::GetCoin()));
-    LevelScreens::SetText(gemText, ToText(LevelScreens::GetGem()));
-    auto& sprites = LevelScreens::Sprites();
+    LevelScreens::SetText(goldText, ToText(LevelScreens::Link().GetCoin()));
+    LevelScreens::SetText(gemText, ToText(LevelScreens::Link().GetGem()));
+    auto& sprites = GameLink::GetSpriteDirectory();
     LevelScreens::SetSprite(CoinHUDImage, sprites.CoinHUDImage);
     LevelScreens::SetSprite(CoinHUDImage2, sprites.CoinHUDImage);
     LevelScreens::SetSprite(CoinStackImage, LevelScreens::WorldCoinRewardSprite());
@@ -224,7 +224,7 @@ void LevelCompletedScreen::ShowInfoRows() {
 }
 
 void LevelCompletedScreen::GiveAdditionalRewards() {
-    auto rewards = LevelCompleteRewards::For(RewardRows(), LevelScreens::GetLastLoadedLevelDifficulty());
+    auto rewards = LevelCompleteRewards::For(RewardRows(), LevelScreens::Link().GetLastLoadedLevelDifficulty());
     Grant(rewards.coins, rewards.gems, rewards.bankNotes, rewards.hasBankNotes, rewards.fallbackGrants);
     // The milestone hold is not applied until the milestones exist: MilestoneRewardRoutine then releases it.
     // TODO(milestones): outside live events, hold the Continue buttons while
@@ -234,28 +234,28 @@ void LevelCompletedScreen::GiveAdditionalRewards() {
 void LevelCompletedScreen::Grant(int coins, int gems, int bankNotes, bool bankNotesGiven, int fallbackGrants) {
     if (coins != 0) {
         AnalyticsMediator::Fire_Coin_Sourced(coins, "location_levelcomplete", "type_reward", "level_win");
-        LevelScreens::AddCoin(coins);
+        LevelScreens::Link().AddCoin(coins);
     }
     if (gems != 0) {
         AnalyticsMediator::Fire_Gem_Sourced(gems, "location_levelcomplete", "type_reward", "level_win");
-        LevelScreens::AddGem(gems);
+        LevelScreens::Link().AddGem(gems);
     }
     if (bankNotesGiven) {
         _data.totalBankNotes = bankNotes;
         AnalyticsMediator::Fire_BankNotes_Sourced(bankNotes, "location_levelcomplete", "type_reward", "level_win");
-        LevelScreens::AddBankNotes(bankNotes);
+        LevelScreens::Link().AddBankNotes(bankNotes);
         SetBankNotesRewardPanel(bankNotes > 0);
         CountUp(totalBankNotesText, 0, bankNotes, scoreIncrementDuration);
     }
     for (int i = 0; i < fallbackGrants; ++i) {
         AnalyticsMediator::Fire_Coin_Sourced(LevelCompleteRewards::FallbackCoins,
                                              "location_levelcomplete_emptydata_fallback", "type_reward", "level_win");
-        LevelScreens::AddCoin(LevelCompleteRewards::FallbackCoins);
+        LevelScreens::Link().AddCoin(LevelCompleteRewards::FallbackCoins);
     }
 }
 
 void LevelCompletedScreen::CheckForHardLevelRewardMultipler() {
-    bool hard = LevelScreens::GetLastLoadedLevelDifficulty() == LEVEL_DIFFICULTY::HARD;
+    bool hard = LevelScreens::Link().GetLastLoadedLevelDifficulty() == LEVEL_DIFFICULTY::HARD;
     bool insideEvent = LevelScreens::InsideEvent();
     if (insideEvent) LevelScreens::SetActive(watchAdButton, false);
     if (!insideEvent && adVideoPlayer) adVideoPlayer->disableInitilizationOnScreenEnable = false;
@@ -271,12 +271,13 @@ void LevelCompletedScreen::UpdateRewardAfterAds(float multiplier) {
     LevelScreens::SetText(doubleRewardMultiplier, "x" + Shortest(multiplier));
     auto result = RewardMultiplier::Apply(_data.totalCoins, _data.totalBankNotes, multiplier);
     AnalyticsMediator::Fire_Coin_Sourced(result.extraCoins, "location_ads", "type_reward", "level_win");
-    LevelScreens::AddCoin(result.extraCoins);
-    if (result.extraBankNotes >= 1) LevelScreens::AddBankNotes(result.extraBankNotes);
+    LevelScreens::Link().AddCoin(result.extraCoins);
+    if (result.extraBankNotes >= 1) LevelScreens::Link().AddBankNotes(result.extraBankNotes);
     if (auto provider = DataProvider::instance) provider->SaveAllGame();
     QelDebug::Log(Format("User reward multipler - Coins -> {0} = Bank -> {1}", result.coins, result.bankNotes));
     if (totalText) GenericUtilities::ShowIncrementEffect(totalText, result.coins, multiplierCountUp, false);
-    if (goldText) GenericUtilities::ShowIncrementEffect(goldText, LevelScreens::GetCoin(), multiplierCountUp, false);
+    if (goldText)
+        GenericUtilities::ShowIncrementEffect(goldText, LevelScreens::Link().GetCoin(), multiplierCountUp, false);
     CountUp(totalBankNotesText, 0, result.bankNotes, multiplierCountUp);
     if (coinsDoubledVFX) {
         coinsDoubledVFX->object().SetActive(true);
@@ -287,7 +288,7 @@ void LevelCompletedScreen::UpdateRewardAfterAds(float multiplier) {
     int cuisine = provider ? provider->cuisineNumber() : 0;
     AnalyticsMediator::FireVideoAdRewardGivenEvent("LevelCompleted", "COINMULTIPLIER", DataProvider::GetSessionNumber(),
                                                    level, "COINS", _data.totalCoins, result.extraCoins, 0,
-                                                   LevelScreens::GetCoin(), cuisine);
+                                                   LevelScreens::Link().GetCoin(), cuisine);
     auto rawCoins = RewardMultiplier::Apply(_data.rawCoinsData, 0, multiplier).coins;
     auto tips = RewardMultiplier::Apply(_data.tipsEarned, 0, multiplier).coins;
     AnalyticsMediator::Fire_LevelWinX2CoinByAds_Event(rawCoins, 0, tips);
@@ -384,8 +385,9 @@ void LevelCompletedScreen::FireWinAnalytics() {
             _data.tipsEarned,         _data.patienceEarned};
         // TODO(live-events): the carnival key of the entered player progression.
         AnalyticsMediator::Fire_FT_Level_Win_Cust_Event(EventManager::CurrentLevel, retryCount, tallies, noBurn,
-                                                        _data.goalRequiredCount, false, LevelScreens::GetLife());
-        if (LevelScreens::GetLastLoadedLevelDifficulty() == LEVEL_DIFFICULTY::HARD)
+                                                        _data.goalRequiredCount, false,
+                                                        LevelScreens::Link().GetLife(EventManager::CurrentEvent));
+        if (LevelScreens::Link().GetLastLoadedLevelDifficulty() == LEVEL_DIFFICULTY::HARD)
             levelSpeicficSpriteData.SwitchUI(UI::LevelDifficulty::EventName::Hard, *this);
         return;
     }
@@ -398,7 +400,7 @@ void LevelCompletedScreen::FireWinAnalytics() {
         win.fpsMax = manager->fpsAuditing->MaxFPS();
     }
     win.sourceCoin = _data.totalCoins;
-    win.sourceGem = LevelScreens::GetGem();
+    win.sourceGem = LevelScreens::Link().GetGem();
     win.customerServed = served;
     win.streakCount = streakCount;
     win.retryCount = retryCount;

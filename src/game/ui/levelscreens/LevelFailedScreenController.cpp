@@ -87,8 +87,8 @@ void LevelFailedScreenController::OnEnable() {
     if (!LevelScreens::InsideEvent()) CheckForFailedPromptCondition();
     if (auto unlimited = UnlimitedLives()) unlimited->_isLevelStartedWithUnlimitedLife = false;
     if (auto link = UILink::instance.TryGet()) link->levelFailed = Ref(this);
-    _data = LevelScreens::GetLevelNotCompletedData();
-    _CompletionData = LevelScreens::GetLevelCompletedData();
+    _data = LevelScreens::Link().GetLevelNotCompletedData();
+    _CompletionData = LevelScreens::Link().GetLevelCompletedData();
     LevelScreens::Flow().backScreenElement = nullptr;
     InitFillData();
     if (auto game = GameLink::instance) game->DisableCameraInput();
@@ -118,7 +118,7 @@ void LevelFailedScreenController::OnDisable() {
 
 void LevelFailedScreenController::InitFillData() {
     if (playerNameText && DataProvider::instance) playerNameText->SetText(DataProvider::instance->GetPlayerName());
-    LevelScreens::SetText(lifeText, ToText(LevelScreens::GetLife()));
+    LevelScreens::SetText(lifeText, ToText(LevelScreens::Link().GetLife(EventManager::CurrentEvent)));
     TranslateLevel(levelText, _data.level + 1);
     FillRows(_data, false);
 }
@@ -153,7 +153,7 @@ void LevelFailedScreenController::FireLossAnalytics() {
     if (LevelScreens::InsideEvent()) {
         AnalyticsMediator::Fire_FT_Level_Overall_Fail_Event(EventManager::CurrentLevel, retryCount,
                                                             _data.coinsCollected, 0, 0, _data.additionalCustomers,
-                                                            LevelScreens::GetLife());
+                                                            LevelScreens::Link().GetLife(EventManager::CurrentEvent));
         AnalyticsMediator::Fire_FT_Level_Fail_Cust_Event(
             EventManager::CurrentLevel, goals, _data.goalFailType == GOALFAILTYPE::PRIMARY ? "Main_Goal" : "Sub_Goal",
             tallies);
@@ -179,7 +179,7 @@ void LevelFailedScreenController::FireLossAnalytics() {
     overall.timeLeft = _data.remainTime;
     overall.timeSpent = _data.levelTime - _data.remainTime;
     overall.sourceCoin = _data.coinsCollected;
-    overall.coinBalance = LevelScreens::GetCoin() + _data.coinsCollected;
+    overall.coinBalance = LevelScreens::Link().GetCoin() + _data.coinsCollected;
     overall.targetCoin = _data.goalRequiredCount;
     if (manager && manager->fpsAuditing) {
         manager->fpsAuditing->FpsAuditingEnd();
@@ -202,7 +202,7 @@ void LevelFailedScreenController::Replay() {
         manager->ResetKitchen(false);
     }
     if (PowerupsPanelController) PowerupsPanelController->SetRuntimePowerUps();
-    if (ReplayNeedsLowLifePopup(LevelScreens::GetLife(), LevelScreens::InsideEvent(),
+    if (ReplayNeedsLowLifePopup(LevelScreens::Link().GetLife(EventManager::CurrentEvent), LevelScreens::InsideEvent(),
                                 LevelScreens::UnlimitedLivesOn())) {
         if (auto popups = Kelvane::Popup::VxPopupFlow::Instance(); popups && popups->_globalPopups)
             popups->_globalPopups->ShowLowLifePopup();

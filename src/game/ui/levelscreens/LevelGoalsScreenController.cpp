@@ -87,8 +87,8 @@ void LevelGoalsScreenController::ShowInitLevelGoals() {
     useGoalIcons = {};
     for (const auto* row : {&mainGoal, &secondaryGoal, &tertiaryGoal})
         LevelScreens::SetActive(row->holder, false);
-    auto goals = LevelScreens::GetLevelGoals();
-    auto& sprites = LevelScreens::Sprites();
+    auto goals = LevelScreens::Link().GetLevelGoals();
+    auto& sprites = GameLink::GetSpriteDirectory();
     LevelScreens::SetSprite(mainGoal.goalIcon, LevelScreens::GoalSprite(goals.goalType));
     List<const GoalFormatStruct*> shown{&mainGoal};
     if (goals.subGoalType == GOALTYPE::NA) {
@@ -114,7 +114,7 @@ void LevelGoalsScreenController::ShowInitLevelGoals() {
         if (row->goalIcon) useGoalIcons.Add(row->goalIcon->ObjectRef());
     }
     ShowPowerupInfo();
-    LevelScreens::SetLastLoadedLevelDifficulty();
+    LevelScreens::Link().SetLastLoadedLevelDifficulty();
 }
 
 void LevelGoalsScreenController::SetOneGoalDesc(const LevelGoalsData& goals) {
@@ -213,7 +213,7 @@ void LevelGoalsScreenController::ShowAd() {
             auto provider = DataProvider::instance;
             AnalyticsMediator::FireVideoAdRewardGivenEvent(
                 "LevelGoalScreen", "CONTINUE", DataProvider::GetSessionNumber(), provider ? provider->levelNumber() : 0,
-                "LEVEL_GOAL_FAILED", 0, 0, 0, LevelScreens::GetCoin(), provider ? provider->cuisineNumber() : 0);
+                "LEVEL_GOAL_FAILED", 0, 0, 0, LevelScreens::Link().GetCoin(), provider ? provider->cuisineNumber() : 0);
         },
         [] { LevelScreens::ShowAdFailedPopup(); });
 }
@@ -238,7 +238,7 @@ void LevelGoalsScreenController::FireAnalytics() {
     }
     int retryCount =
         std::max(0, provider->GetPlayerPref(GameManager::PrefKey(GameManager::LevelPrefs::RETRYCOUNT)) - 1);
-    auto goals = LevelScreens::GetLevelGoals();
+    auto goals = LevelScreens::Link().GetLevelGoals();
     if (LevelScreens::InsideEvent()) {
         auto rules = LevelScreens::Rules();
         int targetTime =
@@ -247,7 +247,8 @@ void LevelGoalsScreenController::FireAnalytics() {
         AnalyticsMediator::Fire_FT_Level_Start_Event(
             EventManager::CurrentLevel, retryCount, goals.goalCount, goals.subGoalCount, goals.tertiaryGoalCount, 0,
             targetTime, std::string(EnumName(goals.goalType)), std::string(EnumName(goals.subGoalType)),
-            std::string(EnumName(goals.tertiaryGoalType)), false, 0, LevelScreens::GetLife(), 0);
+            std::string(EnumName(goals.tertiaryGoalType)), false, 0,
+            LevelScreens::Link().GetLife(EventManager::CurrentEvent), 0);
         return;
     }
     AnalyticsMediator::LevelStartedArgs args;
@@ -258,7 +259,7 @@ void LevelGoalsScreenController::FireAnalytics() {
         args.totalGemSource = economy->GetLifeTimeGemEarned();
         args.totalGemSink = economy->GetLifeTimeGemSpent();
     }
-    args.livesRemaining = LevelScreens::GetLife();
+    args.livesRemaining = LevelScreens::Link().GetLife(EventManager::CurrentEvent);
     args.targetCoin = goals.goalCount;
     try {
         // Filled from the save, so the counts hold before the upgrade screen has been opened.

@@ -33,13 +33,13 @@ std::string Counts(int reached, int required) {
 
 void LevelNotCompletedScreen::OnEnable() {
     if (auto link = UILink::instance.TryGet()) link->levelNotCompleted = Ref(this);
-    _data = LevelScreens::GetLevelNotCompletedData();
+    _data = LevelScreens::Link().GetLevelNotCompletedData();
     InitFillData();
     auto& flow = LevelScreens::Flow();
     flow.backScreenElement = LevelScreens::InsideEvent() ? flow.eventLevelFailedScreen : flow.levelFailedScreen;
     if (auto game = GameLink::instance) game->DisableCameraInput();
     if (auto vfx = VFX::FlyVFXManager::instance) vfx->CompleteAllTweens();
-    LevelScreens::SetText(gemText, ToText(LevelScreens::GetGem()));
+    LevelScreens::SetText(gemText, ToText(LevelScreens::Link().GetGem()));
     if (auto provider = DataProvider::instance)
         gemListener = provider->RegisterGemsUpdatedCallback({this, &LevelNotCompletedScreen::OnGemUpdated});
     _chefStreakPopupAnimationPlayed = false;
@@ -54,7 +54,7 @@ void LevelNotCompletedScreen::OnDisable() {
 }
 
 void LevelNotCompletedScreen::InitFillData() {
-    auto& sprites = LevelScreens::Sprites();
+    auto& sprites = GameLink::GetSpriteDirectory();
     LevelScreens::SetSprite(CoinHUDImage, sprites.CoinHUDImage);
     bool timeUp = _data.remainTime == 0;
     LevelScreens::SetText(HeadingText,
@@ -102,7 +102,7 @@ void LevelNotCompletedScreen::InitFillData() {
     LevelScreens::SetActive(withAdGO, false);
     LevelScreens::SetActive(withoutAdGO, false);
     LevelScreens::SetActive(LevelScreens::VideoOfferAvailable("LevelMainGoalFail") ? withAdGO : withoutAdGO, true);
-    LevelScreens::SetActive(customerTextObj, LevelScreens::GetLevelMode() != LevelMode::INFINITECUSTOMERS);
+    LevelScreens::SetActive(customerTextObj, LevelScreens::Link().GetLevelMode() != LevelMode::INFINITECUSTOMERS);
 }
 
 void LevelNotCompletedScreen::Continue() {
@@ -112,7 +112,7 @@ void LevelNotCompletedScreen::Continue() {
     // TODO(ui-tutorials): the price becomes 0 while UITutorialManager.isCurrenButtonItemFree.
     bool free = false;
     if (free) retryCost = 0;
-    if (LevelScreens::GetGem() < retryCost) {
+    if (LevelScreens::Link().GetGem() < retryCost) {
         LevelScreens::ShowIAPPopup(*this, [this] { OnInAppPopupComplete(); });
         return;
     }
@@ -127,12 +127,12 @@ void LevelNotCompletedScreen::Continue() {
                 ? DataProvider::instance->GetPlayerPref(GameManager::PrefKey(GameManager::LevelPrefs::RETRYCOUNT))
                 : -1;
         AnalyticsMediator::Fire_FT_Level_Continue_Event(EventManager::CurrentLevel, retries, retryCost,
-                                                        LevelScreens::GetLife(),
+                                                        LevelScreens::Link().GetLife(EventManager::CurrentEvent),
                                                         std::string(EnumName(_data.goalFailType)));
     } else {
         AnalyticsMediator::MainGoal_Fail_Continue(manager ? manager->GetMainGoalAttempts() : 0, goals, "No", retryCost);
     }
-    LevelScreens::AddGem(-retryCost);
+    LevelScreens::Link().AddGem(-retryCost);
     if (!free) AnalyticsMediator::Fire_Gem_Sinked(retryCost, "level_continue", "type_purchase", "level_continue");
     OnGraceLevelPurchaseCompleted(false, free);
     // TODO(chef-streak): Fire_Streak_Event_Continue while the unlocked, latest streak is in state START.
@@ -140,7 +140,7 @@ void LevelNotCompletedScreen::Continue() {
 
 void LevelNotCompletedScreen::OnGraceLevelPurchaseCompleted(bool usedAds, bool free) {
     LevelScreens::ResetInGameBoosterStates();
-    LevelScreens::StartGraceLevel();
+    LevelScreens::Link().StartGraceLevel();
     auto& flow = LevelScreens::Flow();
     flow.SwitchToScreen(flow.kitchenScreen);
     if (!LevelScreens::InsideEvent() && !free)
@@ -168,7 +168,7 @@ void LevelNotCompletedScreen::RewardedVideoCompleted() {
     auto provider = DataProvider::instance;
     AnalyticsMediator::FireVideoAdRewardGivenEvent(
         "LevelNotCompleted", "CONTINUE", DataProvider::GetSessionNumber(), provider ? provider->levelNumber() : 0,
-        "LEVEL_NOT_COMPLETED", 0, 0, 0, LevelScreens::GetCoin(), provider ? provider->cuisineNumber() : 0);
+        "LEVEL_NOT_COMPLETED", 0, 0, 0, LevelScreens::Link().GetCoin(), provider ? provider->cuisineNumber() : 0);
     LevelScreens::SetActive(withAdGO, false);
     LevelScreens::SetActive(withoutAdGO, true);
     auto manager = LevelScreens::Manager();
@@ -197,7 +197,7 @@ void LevelNotCompletedScreen::Close() {
 }
 
 void LevelNotCompletedScreen::OnGemUpdated() {
-    if (gemText) GenericUtilities::ShowIncrementEffect(gemText, LevelScreens::GetGem(), 0.25f, false);
+    if (gemText) GenericUtilities::ShowIncrementEffect(gemText, LevelScreens::Link().GetGem(), 0.25f, false);
 }
 
 void LevelNotCompletedScreen::OnInAppPopupComplete() {

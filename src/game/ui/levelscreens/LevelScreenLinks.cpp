@@ -8,7 +8,6 @@
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/DataProvider.h"
-#include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
@@ -29,20 +28,6 @@ using com::tarvo::qel::server::core::InternetChecker;
 
 namespace LevelScreens {
 
-namespace {
-
-Shared<EconomyHandler> Economy() {
-    auto provider = DataProvider::instance;
-    return provider ? provider->economy : nullptr;
-}
-
-int WorldNumber() {
-    auto provider = DataProvider::instance;
-    return provider ? provider->worldNumber() : 0;
-}
-
-} // namespace
-
 Ref<GameManager> Manager() {
     return GameManager::instance;
 }
@@ -62,79 +47,15 @@ bool InsideEvent() {
     return EventManager::IsInsideEvent();
 }
 
-LevelGoalsData GetLevelGoals() {
-    auto rules = Rules();
-    return rules ? rules->GetLevelGoals() : LevelGoalsData{};
-}
-
-LevelNotCompletedData GetLevelNotCompletedData() {
-    auto rules = Rules();
-    return rules ? rules->levelNotCompletedData : LevelNotCompletedData{};
-}
-
-LevelCompletedData GetLevelCompletedData() {
-    auto rules = Rules();
-    return rules ? rules->levelCompletedData : LevelCompletedData{};
-}
-
-GoalNotReachedData GetGoalNotReachedData() {
-    auto rules = Rules();
-    return rules ? rules->goalNotReachedData : GoalNotReachedData{};
-}
-
-LevelMode GetLevelMode() {
-    auto rules = Rules();
-    return rules && rules->currentLoadedLevel ? rules->currentLoadedLevel->levelMode : LevelMode::NORMAL;
-}
-
-void SetLastLoadedLevelDifficulty() {
-    auto manager = Manager();
-    auto rules = Rules();
-    if (manager && rules) manager->lastLoadedLevelDifficulty = rules->GetCurrentLevelDifficulty();
-}
-
-LEVEL_DIFFICULTY GetLastLoadedLevelDifficulty() {
-    auto manager = Manager();
-    return manager ? manager->lastLoadedLevelDifficulty : LEVEL_DIFFICULTY::EASY;
+GameLink& Link() {
+    auto link = GameLink::instance;
+    if (!link) throw NullReferenceError("The game link is not there");
+    return *link;
 }
 
 bool IsHardLevel() {
     auto manager = Manager();
     return manager && manager->GetLevelDifficultyToSwitchUI() == UI::LevelDifficulty::EventName::Hard;
-}
-
-int GetGem() {
-    auto economy = Economy();
-    return economy ? economy->GetGems() : 0;
-}
-
-void AddGem(int value) {
-    if (auto economy = Economy()) {
-        economy->AddGems(value);
-        DataProvider::instance->OnGemUpdated();
-    }
-}
-
-int GetCoin() {
-    auto economy = Economy();
-    return economy ? economy->GetCurrency(WorldNumber()) : 0;
-}
-
-void AddCoin(int value) {
-    if (auto economy = Economy()) {
-        economy->AddCurrency(WorldNumber(), value);
-        DataProvider::instance->OnCoinUpdated();
-    }
-}
-
-void AddBankNotes(int value) {
-    if (auto economy = Economy()) economy->AddBankNotes(value);
-}
-
-int GetLife() {
-    auto economy = Economy();
-    if (!economy) return 0;
-    return InsideEvent() ? economy->GetEventLife(EventManager::CurrentEvent) : economy->GetLife();
 }
 
 bool UnlimitedLivesOn() {
@@ -143,28 +64,12 @@ bool UnlimitedLivesOn() {
     return unlimited && unlimited->_isUnlimitedLifeOn;
 }
 
-void StartResetSubGoal() {
-    if (auto rules = Rules()) rules->OnResetSubGoalAccepted();
-    if (auto manager = Manager()) manager->FireGameResumedDelegate();
-}
-
-void StartGraceLevel() {
-    auto manager = Manager();
-    if (!manager) return;
-    manager->SetGameForGraceLevel();
-    manager->FireGameResumedDelegate();
-}
-
 void ResetInGameBoosterStates() {
     if (auto kitchen = FindObjectOfType<KitchenScreenController>()) kitchen->ResetInGameBoosterStates();
 }
 
-SpriteReference::SpriteDirectory& Sprites() {
-    return GameLink::GetSpriteDirectory();
-}
-
 std::string GoalSprite(GOALTYPE goal) {
-    return Sprites().GetGoalSprite(goal);
+    return GameLink::GetSpriteDirectory().GetGoalSprite(goal);
 }
 
 std::string WorldCoinRewardSprite() {
@@ -177,7 +82,8 @@ void SetSprite(const Ref<Image>& image, const std::string& sprite) {
 
 void ShowGoalStatus(const Ref<Image>& status, bool complete) {
     // The marks of the sprite directory: 1 complete, 2 incomplete.
-    SetSprite(status, Sprites().GetLevelGoalStatusSprite(static_cast<LevelGoalStatus>(complete ? 1 : 2)));
+    SetSprite(status,
+              GameLink::GetSpriteDirectory().GetLevelGoalStatusSprite(static_cast<LevelGoalStatus>(complete ? 1 : 2)));
 }
 
 void SetText(const Ref<Label>& label, const std::string& text) {

@@ -4,6 +4,7 @@
 #include "game/kitchen/level/LevelDifficulty.h"
 #include "game/kitchen/level/RunTimeLevelData.h"
 #include "game/store/ads/AdTypes.h"
+#include "game/ui/framework/links/GameLink.h"
 #include "game/ui/screens/Screens.h"
 
 #include <functional>
@@ -20,46 +21,24 @@ namespace UI {
 class VxScreenFlow;
 }
 
-/// What the screens around a level ask of the game core: the level's records and goals, the player's balances
-/// and lives, the continue and result steps of the level, and the level screens' sprites. Each answer is read
-/// at the time of the call; nothing is kept. A missing game manager or player state answers zero or empty and
-/// the steps do nothing.
-// TODO(game-link): these are operations of the game link; once it offers them, the screens call it instead.
+/// The small shared steps of the screens around a level. The level's records and goals, the player's balances
+/// and lives, the continue steps and the level screens' sprites come from the game link (`Link`); what is here
+/// reads the game manager, the flows and the ad settings around them. Each answer is read at the time of the
+/// call; nothing is kept.
 namespace LevelScreens {
 
 Ref<GameManager> Manager();
 Ref<LevelDataHandler> Rules();
 UI::VxScreenFlow& Flow();
 bool InsideEvent();
+/// The game link; it lives for the whole run.
+GameLink& Link();
 
-LevelGoalsData GetLevelGoals();
-LevelNotCompletedData GetLevelNotCompletedData();
-LevelCompletedData GetLevelCompletedData();
-GoalNotReachedData GetGoalNotReachedData();
-LevelMode GetLevelMode();
-/// The loaded level's difficulty, kept by the game manager for the screens after it.
-void SetLastLoadedLevelDifficulty();
-LEVEL_DIFFICULTY GetLastLoadedLevelDifficulty();
 /// Whether the loaded level is hard; the goals screen's look follows it.
 bool IsHardLevel();
-
-int GetGem();
-void AddGem(int value);
-int GetCoin();
-void AddCoin(int value);
-void AddBankNotes(int value);
-/// The lives of the entered live event, or the ordinary ones outside events.
-int GetLife();
 bool UnlimitedLivesOn();
-
-/// The level resumes with its timer running after a paid reset of the failed goal.
-void StartResetSubGoal();
-/// The level reloads with the remaining customers and time plus the grace.
-void StartGraceLevel();
 void ResetInGameBoosterStates();
 
-/// The level screens' sprites (the game link's directory).
-SpriteReference::SpriteDirectory& Sprites();
 /// The main goal's icon; the coin goal shows the current world's HUD coin.
 std::string GoalSprite(GOALTYPE goal);
 /// The current world's coin as a reward: the coin pile and the tips row of the win screen.

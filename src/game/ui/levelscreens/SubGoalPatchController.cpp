@@ -20,7 +20,7 @@ void SubGoalPatchController::OnDestroy() {
 }
 
 void SubGoalPatchController::Show(GOALTYPE failedGoal) {
-    LevelScreens::SetSprite(SubgoalIcon, LevelScreens::Sprites().GetSubgoalSprite(failedGoal));
+    LevelScreens::SetSprite(SubgoalIcon, GameLink::GetSpriteDirectory().GetSubgoalSprite(failedGoal));
     std::string text = LevelGoalsScreenController::GetSubGoalDescription(failedGoal);
     if (text.empty()) {
         // A level started without its goals screen (a replay that skips it, a kitchen opened on its own) has kept

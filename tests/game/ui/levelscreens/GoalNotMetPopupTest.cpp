@@ -9,7 +9,7 @@ class GoalNotMetPopupTest : public LevelScreensTest {
 protected:
     GoalNotMetPopupTest() {
         Lose(GOALTYPE::SERVECUSTOMERS, 10, 6, 1, 2);
-        rules->levelNotCompletedData.goalFailType = GOALFAILTYPE::PRIMARY;
+        facade->levelNotCompletedData.goalFailType = GOALFAILTYPE::PRIMARY;
         popup = NewScreen<GoalNotReachedScreenController>("GoalNotMetPopup", popupObject);
         popupUI = popupObject->AddComponent<Kelvane::Popup::Popup1Btn>();
         popupUI->SetDeviceBackButtonCancel(true);

@@ -11,7 +11,7 @@ class LevelNotCompletedScreenTest : public LevelScreensTest {
 protected:
     LevelNotCompletedScreenTest() {
         Lose(GOALTYPE::SERVECUSTOMERS, 60, 30, 2, 1);
-        rules->levelNotCompletedData.remainTime = 12;
+        facade->levelNotCompletedData.remainTime = 12;
         auto row = MakeShared<LevelData>();
         row->levelTime = 60;
         rules->currentLoadedLevel = row;

@@ -26,8 +26,8 @@ CostTypes Pay(CurrencyType type, int amount) {
 class LevelCompletedScreenTest : public LevelScreensTest {
 protected:
     LevelCompletedScreenTest() {
-        rules->levelCompletedData.totalCoins = 125;
-        rules->levelCompletedData.happyCustomerCount = 4;
+        facade->levelCompletedData.totalCoins = 125;
+        facade->levelCompletedData.happyCustomerCount = 4;
         screen = NewScreen<LevelCompletedScreen>("LevelCompletedScreen", screenObject);
         screen->totalText = NewLabel(screenObject, "Total");
         screen->doubleRewardMultiplier = NewLabel(screenObject, "Multiplier");
@@ -118,8 +118,8 @@ protected:
     LevelFailedScreenTest() {
         facade->SetPlayerPref("MAINGOALFAILEDATTEMPT", 2);
         facade->SetPlayerPref("SUBGOALFAILEDATTEMPT", 1);
-        rules->levelNotCompletedData.goalType = GOALTYPE::SERVECUSTOMERS;
-        rules->levelNotCompletedData.subGoalType = GOALTYPE::TRASH;
+        facade->levelNotCompletedData.goalType = GOALTYPE::SERVECUSTOMERS;
+        facade->levelNotCompletedData.subGoalType = GOALTYPE::TRASH;
         screen = NewScreen<LevelFailedScreenController>("LevelFailedScreen", screenObject);
     }
     ~LevelFailedScreenTest() override { DestroyImmediate(screenObject); }

@@ -5,12 +5,15 @@
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/remote/records/RAdRecords.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/LevelData.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/ui/framework/FrameworkFixture.h"
+#include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/WarningPopupController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 
-/// The game's flow with the screens around a level, a kitchen with its level rules, and a player with gems.
+/// The game's flow with the screens around a level, a kitchen with its level rules and the game link, and a player
+/// with gems. The level's result records are the player facade's, as the game link reads them.
 class LevelScreensTest : public framework_testing::FrameworkTest {
 protected:
     LevelScreensTest() {
@@ -23,6 +26,8 @@ protected:
         manager = kitchen->AddComponent<GameManager>();
         rules = kitchen->AddComponent<LevelDataHandler>();
         manager->levelDataHandler = rules;
+        rules->currentLoadedLevel = MakeShared<LevelData>();
+        kitchen->AddComponent<GameLink>();
         auto levels = MakeShared<GameRemoteData::RLevelData>();
         levels->mainGoalFailData.attemptData = {Offer(30, 15, 3), Offer(60, 25, 4)};
         levels->subGoalFailData.attemptData = {Offer(20, 90, 9), Offer(40, 95, 9)};
@@ -44,7 +49,7 @@ protected:
 
     /// The fail record of a lost level: its main goal's target and reached count, and the run's fail counts.
     void Lose(GOALTYPE goal, int required, int reached, int mainGoalFails, int subGoalFails) {
-        auto& data = rules->levelNotCompletedData;
+        auto& data = facade->levelNotCompletedData;
         data.goalType = goal;
         data.goalRequiredCount = required;
         data.goalFinalCount = reached;

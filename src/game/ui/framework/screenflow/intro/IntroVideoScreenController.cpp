@@ -19,7 +19,7 @@ REGISTER(IntroVideoScreenController)
 
 void IntroVideoScreenController::OnEnable() {
     skipButton->SetActive(false);
-    preparedListener = videoPlayer->prepareCompleted.Add(*this, [this] { OnPrepared(); });
+    preparedListener = videoPlayer->prepareCompleted.Add(*this, [this] { PrepareComplete(); });
     videoPlayer->Prepare();
     auto& prefs = GameServices::Preferences();
     if (prefs.GetInt(loadTimeKey, 0) == 0) {
@@ -38,9 +38,9 @@ void IntroVideoScreenController::OnDisable() {
     videoPlayer->Stop();
 }
 
-void IntroVideoScreenController::OnPrepared() {
+void IntroVideoScreenController::PrepareComplete() {
     videoPlayer->prepareCompleted.Remove(preparedListener);
-    endListener = videoPlayer->loopPointReached.Add(*this, [this] { OnVideoEnd(); });
+    endListener = videoPlayer->loopPointReached.Add(*this, [this] { EndReached(); });
     videoPlayer->Play();
     storyStartTime = GameServices::Clock().UtcNow();
     AnalyticsMediator::FireStoryStartEvent(loadTimeTaken);
@@ -56,7 +56,7 @@ int IntroVideoScreenController::SecondsSinceStart() const {
     return static_cast<int>((GameServices::Clock().UtcNow() - storyStartTime).TotalSeconds());
 }
 
-void IntroVideoScreenController::OnVideoEnd() {
+void IntroVideoScreenController::EndReached() {
     videoPlayer->loopPointReached.Remove(endListener);
     AnalyticsMediator::FireIntroStoryCompleteEvent(SecondsSinceStart());
     if (auto flow = VxScreenFlow::_sMyscreenFlow) flow->SwitchToScreen(flow->loginScreen);

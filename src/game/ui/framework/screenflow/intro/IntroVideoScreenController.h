@@ -27,8 +27,8 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnPrepared();
-    void OnVideoEnd();
+    void PrepareComplete();
+    void EndReached();
     int SecondsSinceStart() const;
     Routine ShowSkipLater();
 

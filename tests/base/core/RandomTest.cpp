@@ -1,0 +1,47 @@
+#include "base/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<int> Draws(int count) {
+    std::vector<int> out;
+    for (int i = 0; i < count; ++i)
+        out.push_back(Random::Range(0, 1000));
+    return out;
+}
+
+} // namespace
+
+TEST(RandomStream, DrawsLeaveTheGameSequenceAsItWasAndRepeatWithTheSeed) {
+    Random::Seed(42);
+    auto plain = Draws(8);
+
+    Random::Seed(42);
+    RandomStream walkers("passers-by");
+    std::vector<int> first;
+    for (int i = 0; i < 8; ++i) {
+        first.push_back(walkers.Range(0, 1000));
+        EXPECT_EQ(Random::Range(0, 1000), plain[i]) << "draw " << i;
+    }
+
+    Random::Seed(42);
+    RandomStream again("passers-by");
+    RandomStream other("someone else");
+    std::vector<int> repeated, named;
+    for (int i = 0; i < 8; ++i) {
+        repeated.push_back(again.Range(0, 1000));
+        named.push_back(other.Range(0, 1000));
+    }
+    EXPECT_EQ(repeated, first);
+    EXPECT_NE(named, first);
+
+    Random::Seed(43);
+    RandomStream reseeded("passers-by");
+    std::vector<int> moved;
+    for (int i = 0; i < 8; ++i)
+        moved.push_back(reseeded.Range(0, 1000));
+    EXPECT_NE(moved, first);
+}
