@@ -193,6 +193,9 @@ public:
     void OnLevelFailedDelayCompleted();
     void OpenEventMapScene();
     void GoToShopAfterQuit();
+    /// The level-fail upgrade popup's store button: the popup hides, and half a second later the upgrade
+    /// screen opens.
+    void StartUpgradePromptCloseProcess();
     void OnAllCoinsCollected();
     void OnAllCustomersCreated() {}
 
@@ -231,6 +234,7 @@ private:
                          std::function<void(float)> onDelayUpdateCallback);
     Routine WaitForScreenAnimation();
     Routine WaitForQuit();
+    Routine UpgradePromptClose();
     void IncrementPref(LevelPrefs pref);
     void ResetStationsAndContainers();
 
