@@ -18,6 +18,7 @@
 #include "game/ui/framework/presentation/audio/SoundSource.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/upgrades/screenskip/ScreenSkipRules.h"
 
 #include <algorithm>
 
@@ -64,15 +65,14 @@ void ResturantScreenController::OpenKitchenScreen() {
     if (!flow) return;
     flow->backScreenElement = flow->resturantScreen;
     if (CanSkipPowerUp()) {
-        if (auto link = GameLink::instance.TryGet()) link->SkipPowerupScreen();
+        ScreenSkip::ScreenSkipData::SkipPowerupScreen();
         return;
     }
     flow->SwitchToScreen(flow->powerupSelectScreen);
 }
 
 bool ResturantScreenController::CanSkipPowerUp() {
-    auto link = GameLink::instance.TryGet();
-    return link && link->CanSkipPowerUp();
+    return ScreenSkip::ScreenSkipRules::CanSkipPowerUp();
 }
 
 void ResturantScreenController::ShowLowLifePopup() {

@@ -209,8 +209,8 @@ void LevelFailedScreenController::Replay() {
         QelDebug::Log("Show low Life popup here");
     } else {
         auto& flow = LevelScreens::Flow();
-        if (auto link = GameLink::instance.TryGet(); link && link->CanSkipPowerUp()) {
-            link->SkipPowerupScreen();
+        if (ScreenSkip::ScreenSkipRules::CanSkipPowerUp()) {
+            ScreenSkip::ScreenSkipData::SkipPowerupScreen();
         } else {
             flow.SwitchToScreen(LevelScreens::InsideEvent() ? flow.eventPowerupSelectScreen : flow.powerupSelectScreen);
         }
