@@ -5,6 +5,7 @@
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Renderable.h"
 #include "engine/draw/Screen.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -98,8 +99,10 @@ std::string TextOf(const std::string& name) {
 std::string SpriteOf(const std::string& name) {
     auto o = FindByName(name);
     if (!o) return {};
-    auto image = o->GetComponent<Image>();
-    return image ? image->sprite : std::string();
+    if (auto image = o->GetComponent<Image>()) return image->sprite;
+    // A world object: the sprite its renderer draws.
+    auto renderer = o->GetComponent<SpriteRenderer>();
+    return renderer ? renderer->sprite : std::string();
 }
 
 Vec2 TapPoint(const std::string& name) {

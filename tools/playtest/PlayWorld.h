@@ -14,7 +14,8 @@ bool PopupOpen(const std::string& name);
 bool Visible(const std::string& name);
 /// The text of the label on the object or below it; empty when there is none.
 std::string TextOf(const std::string& name);
-/// The sprite name of the image on the object; empty when it has none.
+/// The sprite name of the image on the object, or of its sprite renderer for a world object; empty when it has
+/// neither.
 std::string SpriteOf(const std::string& name);
 /// The screen point (pixels from the lower left) at which a tap reaches the object; throws
 /// PlayFailure when it is hidden, off screen or covered, naming what covers it.

@@ -217,6 +217,8 @@ bool FacadeAnalyticsState::IsInsideLiveEvent() const {
     return EventManager::IsInsideEvent();
 }
 std::vector<bool> FacadeAnalyticsState::UpgradeFlags() const {
-    // TODO(upgrades): the achievement system's upgrade answers.
+    // TODO(achievements): the achievement system manager's upgrade-state flags (IsFirstUpgrade,
+    // IsAllKitchenUpgraded, IsAllInteriorUpgraded, IsAllDecorItemUpgraded, IsAllUpgraded, IsAnyInteriorUpgraded);
+    // they are that manager's operations over the market and come with it.
     NotAvailable("The upgrade answers");
 }

@@ -33,6 +33,8 @@
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/kitchen/stations/food/Food.h"
 #include "game/store/ads/AdManager.h"
+#include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/audio/AudioHandler.h"
 #include "game/ui/framework/presentation/camera/CameraController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
@@ -619,6 +621,17 @@ Routine GameManager::WaitForQuit() {
 
 void GameManager::GoToShopAfterQuit() {
     StartRoutine(WaitForQuit());
+}
+
+Routine GameManager::UpgradePromptClose() {
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance(); popups && popups->levelFailUpgradePopup)
+        popups->HidePopup(popups->levelFailUpgradePopup);
+    co_await WaitSeconds(0.5f);
+    if (auto link = GameLink::instance) link->ShowUpgradeScreen(false);
+}
+
+void GameManager::StartUpgradePromptCloseProcess() {
+    StartRoutine(UpgradePromptClose());
 }
 
 void GameManager::OnAllCoinsCollected() {

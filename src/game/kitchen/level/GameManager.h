@@ -209,6 +209,9 @@ public:
     void OnLevelFailedDelayCompleted();
     void OpenEventMapScene();
     void GoToShopAfterQuit();
+    /// The level-fail upgrade popup's store button: the popup hides, and half a second later the upgrade
+    /// screen opens.
+    void StartUpgradePromptCloseProcess();
     void OnAllCoinsCollected();
     void OnAllCustomersCreated() {}
 
@@ -249,6 +252,7 @@ private:
     Routine WaitForQuit();
     /// Once the analytics back end is up: the first user properties and the user-info event.
     Routine FireUserInfoWhenAnalyticsReady();
+    Routine UpgradePromptClose();
     void IncrementPref(LevelPrefs pref);
     void ResetStationsAndContainers();
 

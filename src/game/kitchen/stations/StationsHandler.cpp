@@ -1,6 +1,9 @@
 #include "game/kitchen/stations/StationsHandler.h"
 
+#include "base/Random.h"
 #include "engine/animation/tween/Tween.h"
+#include "engine/draw/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/events/EventManager.h"
@@ -13,8 +16,11 @@
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/kitchen/stations/food/DrinkProcess.h"
 #include "game/kitchen/stations/food/FoodAnimationControl.h"
+#include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/presentation/audio/SoundSource.h"
+#include "game/ui/framework/presentation/camera/CameraController.h"
+#include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 
 REGISTER(StationsHandler)
 
@@ -152,9 +158,51 @@ void StationsHandler::UpgradeJump(const Ref<Object>& target, std::function<void(
     Tween::Jump(target, target->transform().Position(), jumpPower, 1, jumpDuration).OnComplete(std::move(landed));
 }
 
-void StationsHandler::PlayFameVFX(const Ref<Object>&) {
-    // TODO(presentation): the fame fly effect from the origin to fameVFXTarget, raising fameVFXUpdateUICallback
-    // when it lands.
+void StationsHandler::InitVFX(const Ref<Object>& fameTarget, std::function<void()> onFameLanded) {
+    isCameraPanShownForUpgrade = false;
+    fameVFXTarget = fameTarget;
+    fameVFXUpdateUICallback.Clear();
+    if (onFameLanded) fameVFXUpdateUICallback.Add(this, std::move(onFameLanded));
+}
+
+void StationsHandler::PlayFameVFX(const Ref<Object>& origin, bool raiseUI) {
+    auto raise = [self = Ref(this), raiseUI] {
+        if (self && raiseUI) self->fameVFXUpdateUICallback();
+    };
+    auto flights = VFX::FlyVFXManager::instance;
+    if (!origin || !fameVFXTarget || !flights) {
+        raise();
+        return;
+    }
+    cachedFameVFXTarget = fameVFXTarget;
+    // The flight starts where the object is seen and ends on the fame counter of the overlay canvas, whose space
+    // is the screen's pixels as the flights' is.
+    Vec3 world = origin->transform().Position();
+    auto camera = Camera::Main();
+    Vec2 screen = camera ? camera->WorldToScreenPoint(Vec2{world.x, world.y}) : Vec2{world.x, world.y};
+    if (flights->VFXCanvas) screen = flights->VFXCanvas->ScreenToWorld(screen);
+    VFX::FlyVFXSettings flight;
+    flight.flyVFXPrefabType = VFX::VFXPrefabType::FameWithTrail;
+    flight.ifStraight = false;
+    flight.originPos = {screen.x, screen.y, 0};
+    flight.destinationPos = fameVFXTarget->transform().Position();
+    flight.duration = Random::Range(1.0f, 1.5f);
+    flight.section = Random::Range(0.4f, 0.7f);
+    flight.deviation = Random::Range(1.0f, 3.0f);
+    flight.ease = Ease::Linear;
+    flight.callback = raise;
+    flight.CalcPath();
+    flight.Play(false);
+}
+
+void StationsHandler::PanTo(const Ref<Object>& target, std::function<void()> arrived) {
+    auto manager = GameManager::instance;
+    auto camera = manager ? manager->camController : Ref<CameraController>();
+    if (!camera || !target) {
+        if (arrived) arrived();
+        return;
+    }
+    camera->MoveTo(target->transform().Position(), std::move(arrived));
 }
 
 void StationsHandler::OnKitchenItemUpgraded(const std::string& itemID, bool isSubStation,
@@ -183,39 +231,58 @@ void StationsHandler::OnKitchenItemUpgraded(const std::string& itemID, bool isSu
                     return;
                 }
                 if (!s->stationAnimationScr) continue;
-                UpgradeJump(s->stationAnimationScr->ObjectRef(), [this, s, done] {
-                    s->SetStationData();
-                    PlayFameVFX(s->stationAnimationScr->ObjectRef());
-                    done();
+                auto animation = s->stationAnimationScr->ObjectRef();
+                if (auto link = GameLink::instance) link->DisableCameraInput();
+                isCameraPanShownForUpgrade = true;
+                itemsUpgraded = 1;
+                PanTo(animation, [this, s, animation, done] {
+                    UpgradeJump(animation, [this, s, animation, done] {
+                        s->SetStationData();
+                        PlayFameVFX(animation, true);
+                        done();
+                    });
                 });
                 return;
             }
-    // TODO(presentation): disable the camera input and pan to the first station outside live events.
+    if (auto link = GameLink::instance) link->DisableCameraInput();
     if (!upgraded.empty()) {
+        // Inside a live event only the first station shows, in place.
+        bool inEvent = EventManager::IsInsideEvent();
+        if (inEvent) upgraded.erase(upgraded.begin() + 1, upgraded.end());
         auto first = upgraded[0];
-        for (int i = 1; i < upgraded.Count(); ++i) {
-            auto other = upgraded[i];
-            UpgradeJump(other->ObjectRef(), [other] { other->SetStationData(); });
+        auto show = [this, first, upgraded, done] {
+            for (int i = 1; i < upgraded.Count(); ++i) {
+                auto other = upgraded[i];
+                UpgradeJump(other->ObjectRef(), [other] { other->SetStationData(); });
+            }
+            UpgradeJump(first->ObjectRef(), [this, first, upgraded, done] {
+                first->SetStationData();
+                // One fame gain per delivered item: the first flight lands it, the others are its echo.
+                for (int i = 0; i < upgraded.Count(); ++i)
+                    PlayFameVFX(upgraded[i]->ObjectRef(), i == 0);
+                done();
+            });
+        };
+        itemsUpgraded = upgraded.Count();
+        if (inEvent) {
+            show();
+            return;
         }
-        UpgradeJump(first->ObjectRef(), [this, first, upgraded, done] {
-            first->SetStationData();
-            for (const auto& s : upgraded)
-                PlayFameVFX(s->ObjectRef());
-            done();
-        });
-        itemsUpgraded = EventManager::IsInsideEvent() ? 1 : upgraded.Count();
-        if (!EventManager::IsInsideEvent()) isCameraPanShownForUpgrade = true;
+        isCameraPanShownForUpgrade = true;
+        PanTo(first->ObjectRef(), show);
         return;
     }
     int savedLevel = SavedStationLevel(itemID, true);
     for (const auto& c : containerControls) {
         if (!c || c->storageID > savedLevel || c->isUpgraded) continue;
         c->isUpgraded = true;
-        UpgradeJump(c->ObjectRef(), [this, c, done] {
-            c->SetContainerData();
-            c->PlayUpgradeVFX();
-            PlayFameVFX(c->ObjectRef());
-            done();
+        PanTo(c->ObjectRef(), [this, c, done] {
+            UpgradeJump(c->ObjectRef(), [this, c, done] {
+                c->SetContainerData();
+                c->PlayUpgradeVFX();
+                PlayFameVFX(c->ObjectRef(), true);
+                done();
+            });
         });
         isCameraPanShownForUpgrade = true;
         itemsUpgraded = 1;

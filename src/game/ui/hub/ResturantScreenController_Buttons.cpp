@@ -18,6 +18,7 @@
 #include "game/ui/framework/presentation/audio/SoundSource.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/upgrades/screenskip/ScreenSkipRules.h"
 
 #include <algorithm>
 
@@ -64,23 +65,14 @@ void ResturantScreenController::OpenKitchenScreen() {
     if (!flow) return;
     flow->backScreenElement = flow->resturantScreen;
     if (CanSkipPowerUp()) {
-        // The first levels go past the power-up screen with no power-up chosen.
-        if (auto manager = GameManager::instance.TryGet()) manager->runtimePowerUpList = {};
-        flow->SwitchToScreen(flow->levelGoalsScreen);
-        if (auto link = UILink::instance.TryGet()) link->ShowLevelGoals();
+        ScreenSkip::ScreenSkipData::SkipPowerupScreen();
         return;
     }
     flow->SwitchToScreen(flow->powerupSelectScreen);
 }
 
 bool ResturantScreenController::CanSkipPowerUp() {
-    auto provider = DataProvider::instance.TryGet();
-    if (!provider || EventManager::IsInsideEvent()) return false;
-    if (provider->worldNumber() > 0 || provider->cuisineNumber() > 0) return false;
-    auto global = provider->remoteDataHandler->GetGlobalGameData();
-    if (!global) return false;
-    const auto& skips = global->screenSkipData.powerUpSkipList;
-    return std::find(skips.begin(), skips.end(), provider->levelNumber() + 1) != skips.end();
+    return ScreenSkip::ScreenSkipRules::CanSkipPowerUp();
 }
 
 void ResturantScreenController::ShowLowLifePopup() {

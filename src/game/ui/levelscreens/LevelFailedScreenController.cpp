@@ -210,10 +210,7 @@ void LevelFailedScreenController::Replay() {
     } else {
         auto& flow = LevelScreens::Flow();
         if (ScreenSkip::ScreenSkipRules::CanSkipPowerUp()) {
-            // The first levels go past the power-up screen with no power-up chosen.
-            if (auto manager = GameManager::instance.TryGet()) manager->runtimePowerUpList = {};
-            flow.SwitchToScreen(flow.levelGoalsScreen);
-            if (auto link = UILink::instance.TryGet()) link->ShowLevelGoals();
+            ScreenSkip::ScreenSkipData::SkipPowerupScreen();
         } else {
             flow.SwitchToScreen(LevelScreens::InsideEvent() ? flow.eventPowerupSelectScreen : flow.powerupSelectScreen);
         }
@@ -266,7 +263,7 @@ void LevelFailedScreenController::LifeUpdate(const std::string& life, const std:
 void LevelFailUpgradePopupController::ToStoreClick() {
     QelDebug::Log("Going to Store.");
     LevelScreens::PlayClickSound();
-    // TODO(upgrades): GameManager.StartUpgradePromptCloseProcess (the popup hides, then the upgrade screen opens).
+    if (auto manager = LevelScreens::Manager()) manager->StartUpgradePromptCloseProcess();
 }
 
 void LevelFailUpgradePopupController::ButtonClicked() {

@@ -682,6 +682,11 @@ void DecorTabController::FillDecorFame() {
             float ratio = required < 1 ? 1.0f : std::clamp(float(current) / float(required), 0.0f, 1.0f);
             rect->sizeDelta.x = decorFameFillMin + ratio * (decorFameFillMax - decorFameFillMin);
         }
+    if (decorFameToolTip) {
+        decorFameToolTip->localizationKey =
+            required - current < 1 ? "Resturant_FameBar_Tooltip" : "upg_market_earn_fame_qel";
+        decorFameToolTip->param1 = std::to_string(required - current);
+    }
 }
 
 } // namespace UI

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/Object.h"
+#include "game/ui/tooltips/Tooltip.h"
 #include "game/upgrades/decor/DecorPreview.h"
 #include "game/upgrades/market/UpgradeMarket.h"
 
@@ -92,6 +93,8 @@ public:
     Ref<Label> decorGem;
     Ref<Label> decorFameRatio;
     Ref<Image> decorFameFG;
+    /// Says on a tap how much fame the next fame level still needs, or that every level is reached.
+    Ref<Tooltip> decorFameToolTip;
     float decorFameFillMin = 0;
     float decorFameFillMax = 300;
     Ref<CTA::CTAReference> decorCTARef;
@@ -143,8 +146,8 @@ public:
 
     AUTHORED(DecorTabController, upgradeFrame, decorLayout, screenDim, decorGroupParent, decorScrollParent,
              decorGroupItem, decorScrollItem, placementArrowsPrefab, groupName, decorCoin, decorGem, decorFameRatio,
-             decorFameFG, decorFameFillMin, decorFameFillMax, decorCTARef, KitchenTabButton, InteriorTabButton,
-             DecorTabButton)
+             decorFameFG, decorFameToolTip, decorFameFillMin, decorFameFillMax, decorCTARef, KitchenTabButton,
+             InteriorTabButton, DecorTabButton)
     OPERATIONS(DecorTabController, OnClick_OpenDecor, CloseDecor, OpenKitchenFromDecor, OpenInteriorFromDecor)
 
 protected:

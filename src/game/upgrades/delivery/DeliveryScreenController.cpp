@@ -10,14 +10,12 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/level/GameManager.h"
-#include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/store/rewards/RewardContainer.h"
 #include "game/store/rewards/RewardHandler.h"
 #include "game/store/rewards/RewardManager.h"
 #include "game/ui/framework/popups/PopupLink.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
-#include "game/ui/framework/presentation/camera/CameraController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/upgrades/decor/DecorController.h"
 #include "game/upgrades/decor/DecorHandler.h"
@@ -121,6 +119,13 @@ void DeliveryScreenController::QueueExit() {
 
 Routine DeliveryScreenController::OpeningRoutine() {
     co_await WaitSeconds(0.7f);
+    // The kitchen's presentations fly their fame to the bar's badge, and each landing shows one gain.
+    if (auto handler = GameManager::instance ? GameManager::instance->stationsHandler : Ref<StationsHandler>()) {
+        auto self = Ref(this);
+        handler->InitVFX(fameVFXTarget, [self] {
+            if (self) self->UpdateFameData();
+        });
+    }
     SetShows();
     if (progress && progress->Target() > progress->Fame()) RunBar(0.5f);
     if (auto* stack = Stack()) stack->FireEvent();
@@ -165,26 +170,13 @@ void DeliveryScreenController::SetShows() {
 }
 
 void DeliveryScreenController::KitchenShow(const GameEventData::KitchenUpgradeData& data, std::function<void()> done) {
-    int fame = DeliveredFame(data.item, UpgradeTab::Kitchen);
-    auto handler = GameManager::instance ? GameManager::instance->stationsHandler : Ref<StationsHandler>();
-    auto self = Ref(this);
-    auto present = [self, handler, data, fame, done] {
-        auto landed = [self, fame, done] {
-            if (self) self->FlyFame(fame);
-            if (done) done();
-        };
-        if (handler)
-            handler->OnKitchenItemUpgraded(data.item.itemID, data.item.isSubStation, landed);
-        else
-            landed();
-    };
-    auto names = data.item.StationNames();
-    auto station = handler && !names.empty() ? handler->GetStationByStationID(names[0]) : Ref<StationControl>();
-    auto camera = FindObjectOfType<CameraController>();
-    if (station && camera)
-        camera->MoveTo(station->object().transform().Position(), present);
-    else
-        present();
+    // The stations handler pans to the delivered stations, jumps them and flies their fame to the bar.
+    if (auto handler = GameManager::instance ? GameManager::instance->stationsHandler : Ref<StationsHandler>()) {
+        handler->OnKitchenItemUpgraded(data.item.itemID, data.item.isSubStation, std::move(done));
+        return;
+    }
+    FlyFame(DeliveredFame(data.item, UpgradeTab::Kitchen));
+    if (done) done();
 }
 
 void DeliveryScreenController::FlyFame(int fame) {

@@ -1,6 +1,7 @@
 #include "game/upgrades/market/UpgradeDataIconsHolder.h"
 
 #include "base/Json.h"
+#include "game/core/foundation/logging/QelDebug.h"
 
 #include <fstream>
 #include <sstream>
@@ -16,19 +17,26 @@ const std::string& IconAt(const List<Icon>* icons, int at) {
     return (*icons)[at].icon;
 }
 
-void ApplyItems(List<UpgradeItem>& items, const List<UpgradeItemIcons>& icons) {
+/// A step the icon asset has no entry for is logged and shows the default icon. `interior` picks the interior
+/// list's log line.
+void ApplyItems(List<UpgradeItem>& items, const List<UpgradeItemIcons>& icons, bool interior) {
     for (int i = 0; i < items.Count(); ++i) {
         const List<UpgradeIcon>* steps = i < icons.Count() ? &icons[i].upgrades : nullptr;
-        for (int j = 0; j < items[i].upgrades.Count(); ++j)
+        for (int j = 0; j < items[i].upgrades.Count(); ++j) {
+            if (!steps || j >= steps->Count())
+                QelDebug::Log(interior ? "Can't find icon: " + std::to_string(i) + ", " + std::to_string(j)
+                                       : "Caught An Exception::" + std::string("no icon for kitchen item ") +
+                                             std::to_string(i) + " step " + std::to_string(j));
             items[i].upgrades[j].icon = IconAt(steps, j);
+        }
     }
 }
 
 } // namespace
 
 void UpgradeDataIconsHolder::ApplyTo(UpgradeData& data) const {
-    ApplyItems(data.kitchenUpgradeItems, kitchenUpgradeItems);
-    ApplyItems(data.interiorUpgradeItems, interiorUpgradeItems);
+    ApplyItems(data.kitchenUpgradeItems, kitchenUpgradeItems, false);
+    ApplyItems(data.interiorUpgradeItems, interiorUpgradeItems, true);
     for (int i = 0; i < data.decorUpgradeGroups.Count(); ++i) {
         auto& group = data.decorUpgradeGroups[i];
         const DecorUpgradeGroupIcons* icons = i < decorUpgradeGroups.Count() ? &decorUpgradeGroups[i] : nullptr;

@@ -27,8 +27,15 @@ struct UpgradeAppearLevelCollection {
 
 /// Levels at which the power-up screen is skipped, and where the upgrade tabs appear.
 struct ScreenSkipData {
+    /// The preference key of the community popup's schedule, kept with the other skip rules.
+    static constexpr const char* COMMUNITYPOPUPKEY = "COMMUNITY_POPUP_NEXT_APPEAR_INDEX";
+
     List<int> powerUpSkipList;
     List<UpgradeAppearLevelCollection> upgradeAppearData;
+
+    /// Goes straight to the level goals with no power-up chosen: the goals screen (the event one inside a live
+    /// event) comes in with nothing to go back to. The level's start moves the camera to the kitchen.
+    static void SkipPowerupScreen();
 
     RECORD(ScreenSkipData, powerUpSkipList, upgradeAppearData)
 };

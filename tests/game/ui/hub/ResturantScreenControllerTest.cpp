@@ -40,7 +40,10 @@ TEST_F(HubTest, PlayNeedsALifeOrUnlimitedLivesAndSkipsThePowerUpsOnTheFirstLevel
         EXPECT_EQ(Current(), c.screen) << c.name;
         EXPECT_EQ(OpenNames().size() == 1, c.popup) << c.name;
         if (c.popup) EXPECT_EQ(vx->backScreenElement, nullptr) << c.name << ": nothing changed";
-        if (!c.popup) EXPECT_EQ(vx->backScreenElement, vx->resturantScreen) << c.name;
+        // The power-up screen goes back to the hub; the goals screen reached past it has nothing to go back to.
+        bool skipped = std::string(c.screen) == "LevelGoalsScreen";
+        if (!c.popup && !skipped) EXPECT_EQ(vx->backScreenElement, vx->resturantScreen) << c.name;
+        if (skipped) EXPECT_EQ(vx->backScreenElement, nullptr) << c.name;
         popups->Clear();
         Frames(2);
     }

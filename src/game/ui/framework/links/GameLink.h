@@ -198,8 +198,13 @@ public:
     void ReplayGame() override;
     void ReplayResetKitchen();
     bool CanSkipPowerUp();
+    /// Goes to the level goals with no power-up chosen, past the power-up screen.
+    void SkipPowerupScreen();
     /// The tab to force the upgrade screen open on after this level, or None.
     ScreenSkip::UpgradeTab CanForceShowUpgradeScreen();
+    /// Opens the upgrade screen, going back to the stack screen; first moves the camera to the restaurant when
+    /// asked.
+    void ShowUpgradeScreen(bool moveToResturantBeforeSwitch);
     void CheatLevelFailed();
     void CheatSubGoalFail();
     void CheatForWin();

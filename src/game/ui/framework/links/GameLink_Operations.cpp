@@ -20,6 +20,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/powerups/PowerupCatalog.h"
+#include "game/upgrades/screen/ShowUpgradeScreen.h"
 #include "game/upgrades/screenskip/ScreenSkipRules.h"
 #include "platform/files/FileStore.h"
 
@@ -508,8 +509,14 @@ void GameLink::ReplayResetKitchen() {
 bool GameLink::CanSkipPowerUp() {
     return ScreenSkip::ScreenSkipRules::CanSkipPowerUp();
 }
+void GameLink::SkipPowerupScreen() {
+    ScreenSkip::ScreenSkipData::SkipPowerupScreen();
+}
 ScreenSkip::UpgradeTab GameLink::CanForceShowUpgradeScreen() {
     return ScreenSkip::ScreenSkipRules::CanForceShowUpgradeScreen();
+}
+void GameLink::ShowUpgradeScreen(bool moveToResturantBeforeSwitch) {
+    UI::ShowUpgradeScreen(ScreenSkip::UpgradeTab::None, moveToResturantBeforeSwitch);
 }
 void GameLink::CheatLevelFailed() {
     if (auto handler = LevelHandler()) handler->InstantExpireTimer();
