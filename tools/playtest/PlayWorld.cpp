@@ -2,6 +2,8 @@
 
 #include "playtest/PlayRunner.h"
 
+#include "game/ui/framework/presentation/audio/SoundSource.h"
+
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Renderable.h"
 #include "engine/draw/Screen.h"
@@ -100,6 +102,20 @@ std::string SpriteOf(const std::string& name) {
     if (!o) return {};
     auto image = o->GetComponent<Image>();
     return image ? image->sprite : std::string();
+}
+
+std::string MusicState() {
+    bool playing = false;
+    bool paused = false;
+    object_detail::ForEachObject(false, [&](Object& o) {
+        for (const auto& source : o.GetComponents<SoundSource>()) {
+            if (!source->music) continue;
+            playing = playing || source->IsPlaying();
+            paused = paused || source->IsPaused();
+        }
+        return !playing;
+    });
+    return playing ? "playing" : paused ? "paused" : "stopped";
 }
 
 Vec2 TapPoint(const std::string& name) {
