@@ -79,7 +79,7 @@ Routine Initializer::StartInitSequence() {
     }
     mManifestLoadDone = true;
     if (fallbackManifestFromStreamingAssets) LoadManifest(mManifestStreamingAssetPath, true);
-    if (streamingManifest) FillFileExistInfo();
+    if (streamingManifest) fillFileExistInfo();
     FillBundleCachingInfos();
     bundleInfoFilled = true;
     if (manager && manager->bundleSizeData) {
@@ -109,11 +109,10 @@ void Initializer::LoadManifest(const std::string& path, bool shipped) {
     auto& store = shipped ? GameServices::Content() : GameServices::Files();
     auto bytes = store.Read(path);
     if (!bytes) return;
-    ReadManifestBundle(*bytes);
+    LoadManifestAsset(AssetBundle::Parse(*bytes));
 }
 
-void Initializer::ReadManifestBundle(const std::string& bytes) {
-    auto bundle = AssetBundle::Parse(bytes);
+void Initializer::LoadManifestAsset(const std::optional<AssetBundle>& bundle) {
     if (!bundle) return;
     auto text = bundle->LoadAsset(manifestAssetName);
     if (!text) return;
@@ -130,7 +129,7 @@ void Initializer::ReadManifestBundle(const std::string& bytes) {
         streamingManifest = std::move(read);
 }
 
-void Initializer::FillFileExistInfo() {
+void Initializer::fillFileExistInfo() {
     for (const auto& name : manifest->GetAllAssetBundles()) {
         std::string path = Join(streamingAssetsBundlePathBase, name);
         streamingFileStatus[path] = GameServices::Content().Exists(path) ? 200 : 404;
