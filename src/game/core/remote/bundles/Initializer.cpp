@@ -176,10 +176,17 @@ Routine Initializer::FillBundleSizeInfos() {
 Routine Initializer::FillingBundleInfos(Shared<BundleInfo> info) {
     while (info->downloadSize == 0) {
         co_await WaitFrame();
-        // The content network answers no header-only request here, so the size is that of the answer's body.
-        auto request = WebRequest::Get(serverBundleUrlBase + "/" + info->name);
+        auto request = WebRequest::Head(serverBundleUrlBase + "/" + info->name);
         co_await WaitUntil([request] { return request->IsDone(); });
-        if (!request->Failed()) info->downloadSize = request->Response().body.size();
+        if (request->Failed()) continue;
+        // An answer whose size cannot be read ends the query: the size stays unknown (0).
+        auto length = request->Response().Header("Content-Length");
+        std::uint64_t size = 0;
+        if (!length || std::from_chars(length->data(), length->data() + length->size(), size).ec != std::errc()) {
+            QelDebug::LogError("No readable Content-Length for the bundle " + info->name);
+            co_return;
+        }
+        info->downloadSize = size;
     }
 }
 

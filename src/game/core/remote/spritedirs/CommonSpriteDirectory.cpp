@@ -36,12 +36,14 @@ std::string CommonSpriteDirectory::GetNewRewardSprite(RewardFramework::RewardTyp
         return itemType == 1 || itemType == 2 ? GetWorldCoinHUDImage(Format("W0{0}", itemType))
                                               : GetWorldCoinHUDImage();
     case boosterReward: return GetBoosterIcon(static_cast<BOOSTER>(itemType));
-    case powerupReward: {
-        auto entry = powerupCatalog ? powerupCatalog->GetPowerup(static_cast<POWERUP>(itemType)) : std::nullopt;
-        return entry ? entry->powerupIcon : std::string();
-    }
+    case powerupReward: return GetPowerUpIcon(itemType);
     default: return SpriteOf(newRewardList, &NewRewardPair::rewardType, rewardType);
     }
+}
+
+std::string CommonSpriteDirectory::GetPowerUpIcon(int powerupType) const {
+    auto entry = powerupCatalog ? powerupCatalog->GetPowerup(static_cast<POWERUP>(powerupType)) : std::nullopt;
+    return entry ? entry->powerupIcon : std::string();
 }
 
 std::string CommonSpriteDirectory::GetBoosterIcon(BOOSTER booster) const {

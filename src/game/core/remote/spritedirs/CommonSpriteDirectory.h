@@ -35,6 +35,8 @@ public:
     std::string GetProfileImageSprite(PLAYERGENDER gender) const;
     std::string GetNewRewardSprite(RewardFramework::RewardType rewardType, int itemType) const;
     std::string GetBoosterIcon(BOOSTER booster) const;
+    /// The icon of a power-up type in the power-up catalogue; empty for one it lacks.
+    std::string GetPowerUpIcon(int powerupType) const;
     std::string GetWorldCoinHUDImage(const std::string& worldID) const;
     std::string GetWorldCoinHUDImage() const;
     std::string GetWorldCoinRewardImage() const;
