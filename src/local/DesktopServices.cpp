@@ -56,11 +56,12 @@ DesktopServices::DesktopServices(DesktopServicesOptions options)
       preferences(data.PlatformFiles(), "preferences"), device(data.PlatformFiles()),
       credentials(data.PlatformFiles(), "credentials"), http(control), reachability(http, control),
       reporting(ReportingFolder(data), clock, control), contentDelivery(http, contentCache, &content),
-      store(dialogs, control, PriceList(content, problems)), video(dialogs, control),
+      store(dialogs, control, PriceList(content, problems), &data.PlatformFiles()), video(dialogs, control),
       social(dialogs, control, credentials), games(dialogs, control, credentials) {
     // Until the running game hands in its drawn dialogs (UseDialogs), as in tests, they answer by themselves.
     dialogs.target = &automaticDialogs;
     if (!preferences.Problem().empty()) problems.push_back(preferences.Problem());
+    if (!store.Problem().empty()) problems.push_back(store.Problem());
     // The local test account's picture ships with the game.
     try {
         if (auto picture = content.Read(ProfilePicturePath)) social.SetPicture(std::move(*picture));

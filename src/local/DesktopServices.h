@@ -64,7 +64,7 @@ public:
     platform::FileStore& Content() { return content; }
     platform::Preferences& Preferences() { return preferences; }
     /// Messages for the player or the log about what was damaged at the start (the preferences file, the store's
-    /// price list); the game runs on with what could be read.
+    /// price list, its pending purchases); the game runs on with what could be read.
     const std::vector<std::string>& Problems() const { return problems; }
     platform::Device& Device() { return device; }
     platform::Clipboard& Clipboard() { return clipboard; }

@@ -355,6 +355,11 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
         return play_world::TextOf(arg(1)) == wanted;
     }
     if (kind == "sprite") return play_world::SpriteOf(arg(1)) == arg(2);
+    if (kind == "music") {
+        if (arg(1) != "playing" && arg(1) != "paused" && arg(1) != "stopped")
+            Fail("the music is playing, paused or stopped, not \"" + arg(1) + "\"");
+        return play_world::MusicState() == arg(1);
+    }
     if (kind == "save") {
         // A value of * holds for anything present.
         auto value = play_save::ValueAt(host.Data().Files(), arg(1));

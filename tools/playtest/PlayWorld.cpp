@@ -2,6 +2,8 @@
 
 #include "playtest/PlayRunner.h"
 
+#include "game/ui/framework/presentation/audio/SoundSource.h"
+
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Renderable.h"
 #include "engine/draw/Screen.h"
@@ -103,6 +105,20 @@ std::string SpriteOf(const std::string& name) {
     // A world object: the sprite its renderer draws.
     auto renderer = o->GetComponent<SpriteRenderer>();
     return renderer ? renderer->sprite : std::string();
+}
+
+std::string MusicState() {
+    bool playing = false;
+    bool paused = false;
+    object_detail::ForEachObject(false, [&](Object& o) {
+        for (const auto& source : o.GetComponents<SoundSource>()) {
+            if (!source->music) continue;
+            playing = playing || source->IsPlaying();
+            paused = paused || source->IsPaused();
+        }
+        return !playing;
+    });
+    return playing ? "playing" : paused ? "paused" : "stopped";
 }
 
 Vec2 TapPoint(const std::string& name) {

@@ -17,6 +17,9 @@ std::string TextOf(const std::string& name);
 /// The sprite name of the image on the object, or of its sprite renderer for a world object; empty when it has
 /// neither.
 std::string SpriteOf(const std::string& name);
+/// The state of the game's music: "playing" when a music source plays, else "paused" when one holds its music
+/// (as during a video), else "stopped".
+std::string MusicState();
 /// The screen point (pixels from the lower left) at which a tap reaches the object; throws
 /// PlayFailure when it is hidden, off screen or covered, naming what covers it.
 Vec2 TapPoint(const std::string& name);

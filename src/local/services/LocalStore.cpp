@@ -13,8 +13,51 @@ using platform::StoreProduct;
 using Kind = platform::ServiceMode::Kind;
 
 LocalStore::LocalStore(platform::ServiceDialogs& dialogs, const platform::ServiceControl& control,
-                       std::map<std::string, StoreProduct> priceList)
-    : dialogs(dialogs), control(control), priceList(std::move(priceList)) {}
+                       std::map<std::string, StoreProduct> priceList, platform::FileStore* folder)
+    : dialogs(dialogs), control(control), priceList(std::move(priceList)), folder(folder) {
+    ReadPending();
+}
+
+void LocalStore::ReadPending() {
+    if (!folder) return;
+    std::optional<std::string> text;
+    try {
+        text = folder->Read(PendingFile);
+    } catch (const std::exception& error) {
+        problem = std::string("The store's pending purchases were not read: ") + error.what();
+        return;
+    }
+    if (!text) return;
+    auto list = nlohmann::json::parse(*text, nullptr, false);
+    if (list.is_discarded() || !list.is_object() || !list.contains("pending") || !list["pending"].is_array()) {
+        problem = "The store's pending purchases are unreadable and were dropped";
+        return;
+    }
+    for (const auto& entry : list["pending"]) {
+        if (!entry.is_object() || !entry.contains("transaction") || !entry["transaction"].is_string() ||
+            !entry.contains("product") || !entry["product"].is_string())
+            continue;
+        std::string id = entry["product"].get<std::string>();
+        auto listed = priceList.find(id);
+        StoreProduct product = listed != priceList.end() ? listed->second : StoreProduct{id};
+        product.id = id;
+        pending[entry["transaction"].get<std::string>()] = product;
+    }
+}
+
+void LocalStore::WritePending() {
+    if (!folder) return;
+    auto list = nlohmann::json::array();
+    for (const auto& [transaction, product] : pending)
+        list.push_back({{"transaction", transaction}, {"product", product.id}});
+    try {
+        folder->Write(PendingFile, nlohmann::json{{"pending", list}}.dump());
+        problem.clear();
+    } catch (const std::exception& error) {
+        // The purchases stay pending in this process; only a later run would not see them again.
+        problem = std::string("The store's pending purchases were not written: ") + error.what();
+    }
+}
 
 std::string LocalStore::PriceText(double price, const std::string& currency) {
     char amount[32];
@@ -71,8 +114,13 @@ void LocalStore::Initialize(const std::vector<ProductRequest>& requested, platfo
     answers.After(Deferred::DelayOf(mode), [this] {
         initialized = true;
         if (callbacks.initialized) callbacks.initialized();
-        for (const auto& [transaction, product] : pending)
-            if (callbacks.purchased) callbacks.purchased(product, transaction);
+        // A handler confirms as it goes, which takes the entry off the list: hand out from a copy.
+        auto waiting = pending;
+        for (const auto& [transaction, product] : waiting) {
+            if (!pending.contains(transaction) || !callbacks.purchased) continue;
+            auto known = products.find(product.id);
+            callbacks.purchased(known != products.end() ? known->second : product, transaction);
+        }
     });
 }
 
@@ -107,6 +155,7 @@ void LocalStore::Purchase(const std::string& id) {
         if (!confirmed) return Fail(product, PurchaseFailure::UserCancelled);
         std::string transaction = "local-" + platform::RandomHex(12);
         pending[transaction] = product;
+        WritePending();
         answers.After(Deferred::DelayOf(control.Get("store")), [this, product, transaction] {
             if (pending.contains(transaction) && callbacks.purchased) callbacks.purchased(product, transaction);
         });
@@ -114,7 +163,7 @@ void LocalStore::Purchase(const std::string& id) {
 }
 
 void LocalStore::ConfirmPendingPurchase(const std::string& transactionId) {
-    pending.erase(transactionId);
+    if (pending.erase(transactionId) > 0) WritePending();
 }
 
 void LocalStore::FetchAdditionalProducts(const std::vector<ProductRequest>& requested,

@@ -1,5 +1,6 @@
 #pragma once
 #include "local/services/Deferred.h"
+#include "platform/files/FileStore.h"
 #include "platform/services/ServiceDialogs.h"
 #include "platform/services/Store.h"
 
@@ -10,15 +11,21 @@ namespace local {
 
 /// The store of the desktop: every purchase is confirmed or cancelled in a small dialog that says no money is
 /// charged. Prices come from a price list (see ParsePriceList); a product the list does not name costs 0.99 USD.
-/// Purchases stay pending until confirmed and are handed out again after the next Initialize of this process.
+/// A purchase stays pending until the game confirms it, as a phone's store keeps it: with a folder given, the
+/// pending purchases are written to PendingFile there, and after the next Initialize, also that of a later run,
+/// they are handed out again.
 ///
 /// The ServiceControl under "store" changes it: fail makes initialisation and purchases fail (purchasing
 /// unavailable, payment declined), cancel cancels purchases as the player would, late delays every answer.
 class LocalStore : public platform::StoreClient {
 public:
-    /// The dialogs and the control must outlive the store.
+    /// The file of the pending purchases: {"pending": [{"transaction": "local-...", "product": "<id>"}]}.
+    static constexpr const char* PendingFile = "store-pending.json";
+
+    /// The dialogs, the control and the folder must outlive the store. Without a folder the pending purchases
+    /// last as long as this object. A pending file that can't be read is reported in Problem() and then replaced.
     LocalStore(platform::ServiceDialogs& dialogs, const platform::ServiceControl& control,
-               std::map<std::string, platform::StoreProduct> priceList = {});
+               std::map<std::string, platform::StoreProduct> priceList = {}, platform::FileStore* folder = nullptr);
 
     /// Reads {"products": {"<id>": {"price": 1.99, "currency": "USD", "title": "...", "description": "..."}}};
     /// throws std::runtime_error when the text is not of that form.
@@ -35,15 +42,23 @@ public:
                                  std::function<void(bool fetched)> onDone) override;
     void Poll() override { answers.Poll(); }
 
+    /// Why the pending purchases could not be read or written last; empty when they could.
+    const std::string& Problem() const { return problem; }
+
 private:
     void AddProducts(const std::vector<ProductRequest>& products);
     void Fail(const platform::StoreProduct& product, platform::PurchaseFailure failure);
+    void ReadPending();
+    void WritePending();
 
     platform::ServiceDialogs& dialogs;
     const platform::ServiceControl& control;
     std::map<std::string, platform::StoreProduct> priceList;
     std::map<std::string, platform::StoreProduct> products;
+    /// By transaction.
     std::map<std::string, platform::StoreProduct> pending;
+    platform::FileStore* folder;
+    std::string problem;
     platform::StoreCallbacks callbacks;
     bool initialized = false;
     bool purchasing = false;

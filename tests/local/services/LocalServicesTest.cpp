@@ -6,6 +6,7 @@
 #include "platform/files/DiskFileStore.h"
 #include "support/TempFolder.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <thread>
@@ -100,6 +101,40 @@ TEST_F(StoreFixture, UnconfirmedPurchasesComeAgainAfterTheNextInitialize) {
                      }});
     Frames(store);
     EXPECT_THAT(outcomes, ElementsAre("again gems_small"));
+}
+
+TEST_F(ServicesFixture, UnconfirmedPurchasesOutliveTheProcessUntilConfirmed) {
+    testing_support::TempFolder temp;
+    platform::DiskFileStore folder(temp.Path(), platform::DiskFileStore::Access::Writable);
+    auto prices = local::LocalStore::ParsePriceList(R"({"products":{"gems_small":{"price":1.99}}})");
+    // Each run makes its own store on the same folder, initialises it, buys when asked and returns what it
+    // handed out; a confirming run confirms inside the handler, as the game's purchase layer does.
+    auto run = [&](bool buy, bool confirm) {
+        local::LocalStore store(dialogs, control, prices, &folder);
+        std::vector<std::string> handed;
+        store.Initialize({{"gems_small", platform::ProductKind::Consumable}},
+                         {.purchased = [&](const platform::StoreProduct& product, const std::string& transaction) {
+                             handed.push_back(product.id + " " + product.priceText + " " + transaction);
+                             if (confirm) store.ConfirmPendingPurchase(transaction);
+                         }});
+        Frames(store);
+        if (buy) store.Purchase("gems_small");
+        Frames(store);
+        EXPECT_EQ(store.Problem(), "");
+        return handed;
+    };
+    // Bought and answered, never confirmed: the process ends with it pending.
+    auto first = run(true, false);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_THAT(first[0], testing::StartsWith("gems_small $1.99 local-"));
+    // The next runs hand it out again, with the same transaction, until one confirms it.
+    EXPECT_THAT(run(false, false), ElementsAre(first[0]));
+    EXPECT_THAT(run(false, true), ElementsAre(first[0]));
+    EXPECT_THAT(run(false, false), ElementsAre());
+
+    folder.Write(local::LocalStore::PendingFile, "{not json");
+    local::LocalStore damaged(dialogs, control, prices, &folder);
+    EXPECT_THAT(damaged.Problem(), HasSubstr("unreadable"));
 }
 
 TEST_F(ServicesFixture, RewardedVideoRaisesRewardedBeforeClosedAndSkippingGivesNothing) {

@@ -3,6 +3,7 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/online/backend/AsyncLoginController.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/tooltips/Tooltip.h"
 
 namespace com::tarvo::qel::server::core {
@@ -52,7 +53,9 @@ void CloudSyncViewController::Refresh() {
     default: tooltipKey = "No internet"; break;
     }
     if (wifiBG) wifiBG->SetColor(background);
-    if (!tooltip) return;
+    // The tip is drawn on the topmost layer: over an open popup it would cover the popup, so it is left out.
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (!tooltip || (popups && popups->GetTopMostName())) return;
     tooltip->localizationKey = tooltipKey;
     tooltip->ShowTooltip(tooltip->width, tooltip->height, tooltip->offset);
 }
