@@ -23,7 +23,8 @@ class Lifetime {
 public:
     Lifetime() : alive(std::make_shared<char>()) {}
     Lifetime(const Lifetime&) : Lifetime() {}
-    Lifetime& operator=(const Lifetime&) { return *this; }
+    // A copy keeps its own lifetime, so assigning (to itself or not) changes nothing.
+    Lifetime& operator=(const Lifetime&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Lifetime() = default;
 
     bool Ended() const { return alive == nullptr; }

@@ -87,6 +87,10 @@ AnalyticsFixture::AnalyticsFixture(bool ready) {
 
 AnalyticsFixture::~AnalyticsFixture() {
     SetLogHook({});
+    // The sinks and the service are this fixture's: the next test connects its own.
+    AnalyticsServiceWrapper::Connect({});
+    AnalyticsServiceManager::Reset();
+    AnalyticsGameState::Install(nullptr);
     GameServices::Install({});
 }
 

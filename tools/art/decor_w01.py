@@ -18,11 +18,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from svgkit import INK, Drawing, circle, ellipse, path, rrect
+import svgkit  # noqa: E402
+from svgkit import INK, WHITE, Drawing, circle, ellipse, path, rrect
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "art")
 GRILL = os.path.join(ROOT, "w01_c01", "decor")
-WHITE = "#FFFFFF"
 
 # The wall below the awning, with the two windows and the door cut out; drawn in the front's own pixels.
 WALL = ("M620,452 H1300 V696 Q1300,710 1286,710 H634 Q620,710 620,696 Z "
@@ -127,13 +127,7 @@ def floor_checks(a, b, x0=-240, x1=2160, y0=700, y1=1260, size=80):
 
 def poster(folder, name, paper, paper_shade, draw, wide=False):
     """A poster 72 x 92 (two places wide: 152) hanging from the middle of its (left) place."""
-    d = Drawing(name)
-    w = 152 if wide else 72
-    left = -36
-    d.shape(rrect(left, -46, w, 92, 7), paper, paper_shade, stroke=4, offset=5)
-    draw(d, left + w / 2)
-    d.flat(rrect(left + 6, -40, w - 12, 80, 4), "none", 0, f' stroke="{WHITE}" stroke-width="3" opacity="0.7"')
-    d.write(folder, (left - 4, -50, w + 8, 100))
+    svgkit.poster(folder, name, paper, paper_shade, draw, 72, 152 if wide else 72, 92, 7, 5)
 
 
 def lamp(folder, name, bracket, draw):

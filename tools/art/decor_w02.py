@@ -16,10 +16,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from svgkit import INK, Drawing, circle, ellipse, path, rrect
+import svgkit  # noqa: E402
+from svgkit import INK, WHITE, Drawing, circle, ellipse, path, rrect
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "art")
-WHITE = "#FFFFFF"
 
 # The front's wall with its two windows and the door cut out (see restaurant_front in kitchens_w02.py).
 WALL = ("M-340,-204H340V2Q340,16 326,16H-326Q-340,16 -340,2Z"
@@ -84,13 +84,8 @@ def paving(color, y0=0, y1=310):
 
 
 def poster(folder, name, paper, paper_shade, draw, wide=False):
-    d = Drawing(name)
-    w = 166 if wide else 76
-    left = -38
-    d.shape(rrect(left, -48, w, 96, 8), paper, paper_shade, stroke=4, offset=4)
-    draw(d, left + w / 2)
-    d.flat(rrect(left + 6, -42, w - 12, 84, 5), "none", 0, f' stroke="{WHITE}" stroke-width="3" opacity="0.7"')
-    d.write(folder, (left - 4, -52, w + 8, 104))
+    """A poster 76 x 96 (two panes wide: 166) hanging from the middle of its (left) pane."""
+    svgkit.poster(folder, name, paper, paper_shade, draw, 76, 166 if wide else 76, 96, 8, 4)
 
 
 def lamp(folder, name, draw):

@@ -7,6 +7,7 @@ paths, gradients) with ids of its own, so that several shapes of one file never 
 import os
 
 INK = "#4A2638"
+WHITE = "#FFFFFF"
 
 
 class Drawing:
@@ -114,3 +115,16 @@ def circle(cx, cy, r):
 
 def path(d):
     return f'<path d="{d}"/>'
+
+
+def poster(folder, name, paper, paper_shade, draw, place, width, height, corner, offset):
+    """A poster width x height hanging from the middle of its place (place wide; a wider poster reaches over the
+    places to its right): its paper with a soft shadow, the picture that draw(d, middle) puts on it, and a thin
+    white inner frame."""
+    d = Drawing(name)
+    left, top = -place // 2, -height // 2
+    d.shape(rrect(left, top, width, height, corner), paper, paper_shade, stroke=4, offset=offset)
+    draw(d, left + width / 2)
+    d.flat(rrect(left + 6, top + 6, width - 12, height - 12, corner - 3), "none", 0,
+           f' stroke="{WHITE}" stroke-width="3" opacity="0.7"')
+    d.write(folder, (left - 4, top - 4, width + 8, height + 8))

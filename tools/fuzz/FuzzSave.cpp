@@ -58,7 +58,7 @@ FUZZ_TARGET(save) {
             std::fprintf(stderr, "the cloud copy did not read back as written:\n%s\n", text.c_str());
             std::abort();
         }
-    } catch (const FormatError&) {
+    } catch (const FormatError&) { // NOLINT(bugprone-empty-catch): refusing the bytes is a right answer
     }
     return 0;
 }

@@ -97,7 +97,7 @@ void RunRoutines(RoutineTask::Phase phase) {
 }
 
 void RunFixedSteps(double gameDelta) {
-    static double accumulated = 0;
+    double& accumulated = TheWorld().fixedStepTime;
     accumulated += gameDelta;
     const double step = Time::FixedDeltaTime();
     int steps = 0;

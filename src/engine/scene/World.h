@@ -60,6 +60,9 @@ struct World {
     std::vector<std::shared_ptr<RoutineTask>> tasks;
     std::vector<std::shared_ptr<const void>> graveyard;
 
+    /// Game time not yet spent on fixed steps.
+    double fixedStepTime = 0;
+
     bool quitRequested = false;
     bool quitHandled = false;
     bool minimised = false;

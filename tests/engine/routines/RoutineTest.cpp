@@ -176,7 +176,7 @@ TEST(Routine, WaitsForRequestsConditionsAndTheEndOfTheFrame) {
     auto flag = std::make_shared<bool>(false);
     r->StartRoutine(r->Awaits(request));
     r->StartRoutine(r->Until(flag));
-    Engine::DrawPhase().Add([] { steps.push_back("draw"); });
+    auto drawing = Engine::DrawPhase().Add([] { steps.push_back("draw"); });
     r->StartRoutine(r->EndOfFrame());
     Engine::RunFrame(0.01f);
     EXPECT_EQ(steps, (std::vector<std::string>{"draw", "end of frame"}));
@@ -184,7 +184,8 @@ TEST(Routine, WaitsForRequestsConditionsAndTheEndOfTheFrame) {
     *flag = true;
     Engine::RunFrame(0.01f);
     EXPECT_EQ(steps, (std::vector<std::string>{"draw", "end of frame", "request done", "until", "draw"}));
-    Engine::DrawPhase().Clear();
+    // Only this test's listener: the engine's own, such as the interface's layout, stay.
+    Engine::DrawPhase().Remove(drawing);
 }
 
 TEST(Routine, AnExceptionEndsOnlyItsRoutineAndReachesTheParent) {

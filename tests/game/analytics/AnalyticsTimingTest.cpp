@@ -32,7 +32,7 @@ TEST(FunTimeManager, CheckpointsWaitForTheMediatorAndTheReportNeedsAllFive) {
     auto mediator = CreateMediator();
     Advance(f, 100); // time on the login screen is left out
     FunTimeManager::TrackLoadingScreenEvent();
-    EXPECT_EQ(f.reporting.Names(),
+    ASSERT_EQ(f.reporting.Names(),
               (std::vector<std::string>{"FunTimeSplashScreen", "FunTimeIntroMenuScreen", "FunTimeLoadingScreen"}));
     EXPECT_TRUE(f.reporting.events[0].Has("TimeStamp"));
 

@@ -1,22 +1,9 @@
 #include "game/ui/levelscreens/LevelCompleteRewards.h"
+#include "RewardRows.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-LevelCompleteRewardStructure Row(LEVEL_DIFFICULTY difficulty, List<CostTypes> entries) {
-    LevelCompleteRewardStructure row;
-    row.levelDifficulty = difficulty;
-    row.completeRewardTypes = std::move(entries);
-    return row;
-}
-
-CostTypes Pay(CurrencyType type, int amount) {
-    CostTypes cost;
-    cost.currencyType = type;
-    cost.currencyAmount = amount;
-    return cost;
-}
 
 TEST(LevelCompleteRewards, EveryRowOfTheDifficultyPaysAndOthersDoNot) {
     List<LevelCompleteRewardStructure> rows{

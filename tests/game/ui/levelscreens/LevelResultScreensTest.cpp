@@ -1,4 +1,5 @@
 #include "LevelScreensFixture.h"
+#include "RewardRows.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/core/remote/records/RServiceRecords.h"
@@ -7,20 +8,6 @@
 #include "game/ui/levelscreens/LevelFailedScreenController.h"
 
 namespace {
-
-LevelCompleteRewardStructure Row(LEVEL_DIFFICULTY difficulty, List<CostTypes> entries) {
-    LevelCompleteRewardStructure row;
-    row.levelDifficulty = difficulty;
-    row.completeRewardTypes = std::move(entries);
-    return row;
-}
-
-CostTypes Pay(CurrencyType type, int amount) {
-    CostTypes entry;
-    entry.currencyType = type;
-    entry.currencyAmount = amount;
-    return entry;
-}
 
 /// The level-complete screen over a won level of 125 coins.
 class LevelCompletedScreenTest : public LevelScreensTest {

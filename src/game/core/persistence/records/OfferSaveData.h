@@ -20,7 +20,7 @@ ENUM_NAMES(LevelResult, NA, WIN, LOSE)
 
 /// Level results counted toward an offer pack.
 struct LevelDataForOfferPack {
-    std::string _OfferID;
+    std::string _OfferID; // NOLINT(bugprone-reserved-identifier): the name is the saved field's key
     LevelResult _levelResult = LevelResult::NA;
     int _count = 0;
     List<GOALTYPE> _goalsFailed;

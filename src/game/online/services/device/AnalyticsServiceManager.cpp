@@ -36,6 +36,11 @@ bool AnalyticsServiceManager::IsServiceInitSuccess() {
     return state.load() == State::Ready;
 }
 
+void AnalyticsServiceManager::Reset() {
+    state = State::NotStarted;
+    _isDependenciesCheckInProcess = false;
+}
+
 AnalyticsServiceManager::State AnalyticsServiceManager::CurrentState() {
     return state.load();
 }

@@ -18,6 +18,9 @@ public:
     /// True once the check reported the service available; never cleared.
     static bool IsServiceInitSuccess();
     static State CurrentState();
+    /// Back to NotStarted, as at the start of a run: for a game that is started again in the same process with
+    /// another service.
+    static void Reset();
 
     /// A wait for routines: done once the service is ready or unavailable, or when maxSeconds of real time have
     /// passed since it was made. The waiter goes on with what it has either way.
