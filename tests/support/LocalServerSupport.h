@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 
+#include "support/WaitLimit.h"
 #include <chrono>
 #include <initializer_list>
 #include <memory>
@@ -54,7 +55,7 @@ inline void WriteCatalog(const std::string& served, const JsonValue& entries) {
 /// have passed; whether it holds.
 template <class Http, class Delivery, class F>
 bool PumpUntil(Http& http, Delivery& delivery, F done) {
-    for (int frame = 0; frame < 600; ++frame) {
+    for (WaitLimit limit; !limit.Over();) {
         if (done()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         http.Poll();

@@ -51,11 +51,12 @@ void Image::Save(const std::string& path) const {
     if (result != 0) throw std::runtime_error("Can't save the image " + path + ": " + SDL_GetError());
 }
 
-Image Image::Load(const std::string& path) {
-    SurfacePtr loaded(IMG_Load(path.c_str()));
-    if (!loaded) throw std::runtime_error("Can't read the image " + path + ": " + IMG_GetError());
+namespace {
+
+Image FromSurface(SurfacePtr loaded, const std::string& what) {
+    if (!loaded) throw std::runtime_error("Can't read the image " + what + ": " + IMG_GetError());
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
-    if (!rgba) throw std::runtime_error("Can't convert the image " + path + ": " + SDL_GetError());
+    if (!rgba) throw std::runtime_error("Can't convert the image " + what + ": " + SDL_GetError());
     Image image{rgba->w, rgba->h, {}};
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);
     auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
@@ -63,6 +64,18 @@ Image Image::Load(const std::string& path) {
         std::copy_n(src + static_cast<std::size_t>(y) * rgba->pitch, image.width * 4,
                     image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width * 4);
     return image;
+}
+
+} // namespace
+
+Image Image::Load(const std::string& path) {
+    return FromSurface(SurfacePtr(IMG_Load(path.c_str())), path);
+}
+
+Image Image::Decode(std::string_view bytes, const std::string& what) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) throw std::runtime_error("Can't read the image " + what + ": " + SDL_GetError());
+    return FromSurface(SurfacePtr(IMG_Load_RW(source, 1)), what);
 }
 
 Texture::Texture(int width, int height, bool smooth) : width(width), height(height) {

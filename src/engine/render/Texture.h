@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct Image {
     void Save(const std::string& path) const;
     /// Reads any format SDL_image knows. Throws when the file is missing or unreadable.
     static Image Load(const std::string& path);
+    /// The same for the bytes of an image file held in memory; `what` names them in the error.
+    static Image Decode(std::string_view bytes, const std::string& what);
 };
 
 /// One GL texture. Needs the GL context of the Window to be current; must not outlive it.

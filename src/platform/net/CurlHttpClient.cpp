@@ -4,7 +4,9 @@
 #include "platform/services/ServiceControl.h"
 
 #include <algorithm>
+#include <cctype>
 #include <curl/curl.h>
+#include <string_view>
 
 namespace platform {
 
@@ -34,7 +36,35 @@ size_t AppendBody(char* data, size_t size, size_t count, void* target) {
     return size * count;
 }
 
+/// One header line of the answer; a status line starts the list again.
+size_t AppendHeader(char* data, size_t size, size_t count, void* target) {
+    auto& headers = *static_cast<std::vector<std::pair<std::string, std::string>>*>(target);
+    std::string_view line(data, size * count);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.remove_suffix(1);
+    if (line.starts_with("HTTP/")) {
+        headers.clear();
+    } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
+        std::string_view value = line.substr(colon + 1);
+        while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+            value.remove_prefix(1);
+        headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
+    }
+    return size * count;
+}
+
 } // namespace
+
+std::optional<std::string> HttpResponse::Header(std::string_view name) const {
+    auto same = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    for (const auto& [key, value] : headers)
+        if (same(key, name)) return value;
+    return std::nullopt;
+}
 
 const char* HttpResultName(HttpResult result) {
     switch (result) {
@@ -53,6 +83,7 @@ struct CurlHttpClient::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;
+    std::vector<std::pair<std::string, std::string>> answerHeaders;
     char error[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -74,6 +105,8 @@ struct CurlHttpClient::Transfer {
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, AppendHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &answerHeaders);
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, ReportProgress);
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, progress.get());
@@ -84,8 +117,10 @@ struct CurlHttpClient::Transfer {
         case HttpMethod::Post: break;
         case HttpMethod::Put: curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT"); break;
         case HttpMethod::Delete: curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE"); break;
+        case HttpMethod::Head: curl_easy_setopt(easy, CURLOPT_NOBODY, 1L); break;
         }
-        if (request.method != HttpMethod::Get && (request.method != HttpMethod::Delete || !request.body.empty())) {
+        if (request.method != HttpMethod::Get && request.method != HttpMethod::Head &&
+            (request.method != HttpMethod::Delete || !request.body.empty())) {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         }
@@ -109,6 +144,7 @@ struct CurlHttpClient::Transfer {
                                         ? std::min(1.0f, static_cast<float>(received) / static_cast<float>(expected))
                                         : (code == CURLE_OK ? 1.0f : 0.0f);
         response.body = std::move(body);
+        response.headers = std::move(answerHeaders);
         if (code != CURLE_OK) {
             response.result = HttpResult::ConnectionError;
             response.status = 0;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,7 +11,8 @@
 
 namespace platform {
 
-enum class HttpMethod { Get, Post, Put, Delete };
+/// Head asks for the answer's headers only: its body stays empty.
+enum class HttpMethod { Get, Post, Put, Delete, Head };
 
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
@@ -42,6 +44,8 @@ struct HttpResponse {
     /// 0 when no answer arrived.
     int status = 0;
     std::string body;
+    /// The answer's headers in the order they came, names as sent.
+    std::vector<std::pair<std::string, std::string>> headers;
     /// Empty on success; else what went wrong, without header values.
     std::string error;
     /// The part of the answer's body received, from 0 to 1.
@@ -49,6 +53,8 @@ struct HttpResponse {
 
     /// The success test of the game's backend: an answer with status exactly 200.
     bool IsOk() const { return result == HttpResult::Success && status == 200; }
+    /// The value of the first header of that name, compared without case; nothing without one.
+    std::optional<std::string> Header(std::string_view name) const;
 };
 
 using HttpRequestId = uint64_t;

@@ -2,6 +2,7 @@
 #include "local/server/ServerFixture.h"
 #include "platform/files/DiskFileStore.h"
 
+#include "support/WaitLimit.h"
 #include <filesystem>
 #include <openssl/sha.h>
 #include <set>
@@ -55,7 +56,7 @@ struct ContentFixture : ServerFixture {
 
     void WaitFor(local::CachedContentDelivery& content, const std::function<bool()>& ready,
                  std::vector<float>* progress = nullptr, const platform::ContentDownload* download = nullptr) {
-        for (int frame = 0; frame < 500 && !ready(); ++frame) {
+        for (testing_support::WaitLimit limit; !limit.Over() && !ready();) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             http.Poll();
             content.Poll();

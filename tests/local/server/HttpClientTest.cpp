@@ -92,3 +92,14 @@ TEST_F(ServerFixture, WaitingForAnswersLetsOnePollDeliverThemAll) {
     EXPECT_EQ(http.PendingCount(), 0u);
     EXPECT_TRUE(http.WaitForAnswers(std::chrono::milliseconds(0)));
 }
+
+TEST_F(ServerFixture, AHeaderOnlyRequestTellsTheSizeOfAServedFileWithoutItsBody) {
+    auto head = Wait({platform::HttpMethod::Head, server->BaseUrl() + "cdn/cuisines/w01_c02.csv"});
+    EXPECT_EQ(head.status, 200);
+    EXPECT_TRUE(head.body.empty());
+    auto get = Get("cdn/cuisines/w01_c02.csv");
+    ASSERT_TRUE(get.Header("Content-Length"));
+    EXPECT_EQ(head.Header("content-length"), get.Header("Content-Length"))
+        << "the size that a download of the file carries; names are compared without case";
+    EXPECT_EQ(head.Header("X-Not-Sent"), std::nullopt);
+}

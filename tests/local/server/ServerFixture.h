@@ -6,6 +6,7 @@
 #include "platform/services/ServiceControl.h"
 #include "support/TempFolder.h"
 
+#include "support/WaitLimit.h"
 #include <chrono>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -48,7 +49,7 @@ struct ServerFixture : testing::Test {
     platform::HttpResponse Wait(platform::HttpRequest request) {
         std::optional<platform::HttpResponse> answer;
         http.Send(std::move(request), [&](const platform::HttpResponse& response) { answer = response; });
-        for (int frame = 0; frame < 500 && !answer; ++frame) {
+        for (testing_support::WaitLimit limit; !limit.Over() && !answer;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             http.Poll();
         }

@@ -1,6 +1,7 @@
 #include "local/services/ServerRemoteConfig.h"
 #include "local/server/ServerFixture.h"
 #include "platform/files/DiskFileStore.h"
+#include "support/WaitLimit.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ struct RemoteConfigFixture : ServerFixture {
 
     template <typename Answer>
     Answer Await(local::ServerRemoteConfig& config, std::optional<Answer>& answer) {
-        for (int frame = 0; frame < 500 && !answer; ++frame) {
+        for (testing_support::WaitLimit limit; !limit.Over() && !answer;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             http.Poll();
             config.Poll();

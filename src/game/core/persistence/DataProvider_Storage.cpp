@@ -96,8 +96,7 @@ private:
 };
 
 bool UseStorage() {
-    auto settings = DevSettings::instance;
-    return !settings || settings->data.useStorage;
+    return DevSettings::Current().useStorage;
 }
 
 /// The level data handler of the running kitchen, when there is one.

@@ -9,6 +9,7 @@
 #include "platform/services/ServiceControl.h"
 
 #include "support/LocalServerSupport.h"
+#include "support/WaitLimit.h"
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
@@ -61,7 +62,7 @@ protected:
     /// Runs the download to its end, polling the network between frames.
     void Download(const std::string& name, const std::string& asset) {
         auto routine = RunRoutine(Downloader::Download(Url(name), asset));
-        for (int frame = 0; frame < 800 && routine.IsRunning(); ++frame) {
+        for (testing_support::WaitLimit limit; !limit.Over() && routine.IsRunning();) {
             std::this_thread::sleep_for(std::chrono::milliseconds(3));
             http.Poll();
             Engine::RunFrame(1.0f / 60);

@@ -1,5 +1,6 @@
 #include "RemoteFixture.h"
 #include "base/Json.h"
+#include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/core/remote/config/RemoteConfigController.h"
 #include "game/core/remote/files/RemoteFilesDownloadController.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
@@ -199,4 +200,21 @@ TEST_F(Launch, TheLazyApplyStartsTheRemoteFileDownloadsOfTheAppliedLists) {
     controller->OnPreScreenChanged(Screens::Resturant);
     services.Frames(4);
     EXPECT_TRUE(host->stored.contains("DailyChallenge_W01_C01_4.json"));
+}
+
+TEST_F(Launch, ABuildOnItsBaseDataFetchesNothingAndStartsOnEarlierValues) {
+    auto settings = Object::Create("DevSettings");
+    settings->AddComponent<DevSettings>()->data.useBaseData = true;
+    services.ActivatedByThisVersion();
+    services.remote.active["lifeData"] = R"({"maximumLives":{"lifeValue":6}})";
+    Start();
+    analytics.answer(true, "Available");
+    services.Frames(4);
+    EXPECT_EQ(raised, std::vector<bool>{false});
+    EXPECT_EQ(set->lifeData->maximumLives.lifeValue, 6);
+    EXPECT_EQ(services.remote.fetches, 0);
+    controller->OnPreScreenChanged(Screens::Resturant);
+    services.Frames(4);
+    EXPECT_EQ(raised.size(), 1u) << "no lazy apply";
+    DestroyImmediate(settings);
 }

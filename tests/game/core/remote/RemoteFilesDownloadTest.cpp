@@ -1,4 +1,5 @@
 #include "RemoteFixture.h"
+#include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/files/RemoteFilesDownloadController.h"
 
@@ -134,4 +135,19 @@ TEST_F(Download, InitDataDownloadsEveryListAndTellsItsOwner) {
     EXPECT_TRUE(called("RewardFilesLoaded"));
     EXPECT_TRUE(called("reward_data_storage_loaded"));
     EXPECT_FALSE(called("SetRemoteUpgradeData")) << "an empty list calls nothing";
+}
+
+TEST_F(Download, ABuildWithoutTheStorageDownloadsNothingAndKeepsItsBuiltInFiles) {
+    auto settings = Object::Create("DevSettings");
+    settings->AddComponent<DevSettings>()->data.useStorage = false;
+    auto set = MakeShared<RemoteData>();
+    set->remoteStorageData = MakeShared<RRemoteStorageData>();
+    set->remoteStorageData->dcStorageData.data = {
+        {RemoteDataType::DailyChallenge, "W01_C01", "1", "http://cdn.test/dc.json", FileExtension::json}};
+    NewController()->InitData(RemoteDataHandler(set));
+    services.RunFrames(10);
+    EXPECT_TRUE(RequestedUrls().empty());
+    EXPECT_TRUE(host->stored.empty());
+    EXPECT_FALSE(host->Fired("RS_File_Init W01_C01_L004:ReachableViaLocalAreaNetwork"));
+    DestroyImmediate(settings);
 }

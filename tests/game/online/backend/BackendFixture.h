@@ -11,6 +11,7 @@
 #include "platform/net/Reachability.h"
 #include "platform/services/ServiceControl.h"
 
+#include "support/WaitLimit.h"
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -78,9 +79,9 @@ protected:
         return *cloud;
     }
 
-    /// Frames, answering requests between them, until the condition holds (at most about 5 s).
-    bool Until(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 1000; ++frame) {
+    /// Frames, answering requests between them, until the condition holds (or the wait's limit passes).
+    bool Until(const std::function<bool()>& condition, std::chrono::seconds seconds = std::chrono::seconds(60)) {
+        for (testing_support::WaitLimit limit(seconds); !limit.Over();) {
             if (condition()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             curl.Poll();

@@ -119,7 +119,7 @@ TEST_F(BackendTest, OfflineTheGamePlaysOnAndTheReturningNetworkLogsInOnceOnTheHu
     InternetChecker::OnPreScreenChanged(Screens::Resturant);
     curl.SetNetworkEnabled(true);
     ASSERT_TRUE(Until([] { return CloudSaveController::IsLoggedIn(); }));
-    Until([] { return false; });
+    Until([] { return false; }, std::chrono::seconds(5)); // time for a second login, which must not come
     const auto lines = ServerLines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.find("login/device") != std::string::npos; }),

@@ -13,6 +13,7 @@
 #include "platform/files/AtomicFile.h"
 #include "support/TempFolder.h"
 
+#include "support/WaitLimit.h"
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ struct Launch {
     }
 
     void PollUntil(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 1000 && !done(); ++frame) {
+        for (testing_support::WaitLimit limit; !limit.Over() && !done();) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             services.Poll();
         }

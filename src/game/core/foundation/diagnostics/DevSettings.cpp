@@ -32,3 +32,8 @@ void DevSettings::OnDestroy() {
 bool DevSettings::IsCheatEnable() {
     return instance && instance->data.ifKitchenCheatOn;
 }
+
+const DevSettingsData& DevSettings::Current() {
+    static const DevSettingsData defaults;
+    return instance ? instance->data : defaults;
+}

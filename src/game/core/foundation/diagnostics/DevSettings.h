@@ -58,6 +58,8 @@ public:
 
     /// Whether the kitchen cheats are on; false without an instance.
     static bool IsCheatEnable();
+    /// The settings of this build; the defaults (a release build's) without an instance.
+    static const DevSettingsData& Current();
 
 protected:
     void Awake() override;

@@ -75,8 +75,8 @@ void AssetBundleInterface::StartLoadingCommonVFXAssets(Callbacks callbacks, Ref<
     QelDebug::Log("Starting common effects bundle", "");
     downloadPartCount = 1;
     vfxRunner = runner;
-    Start(runner, IStartLoadingCommonAssets(std::move(callbacks), unloadPrevious,
-                                            TransitionHandler::GetCommonVFXBundleName(), runner));
+    Start(runner, IstartLoadingCommonAssets(std::move(callbacks), unloadPrevious, true,
+                                            TransitionHandler::GetCommonVFXBundleName()));
 }
 
 void AssetBundleInterface::StartLoadingCommonCharacterAssets(Callbacks callbacks, Ref<Component> runner,
@@ -84,8 +84,8 @@ void AssetBundleInterface::StartLoadingCommonCharacterAssets(Callbacks callbacks
     QelDebug::Log("Starting common characters bundle", "");
     downloadPartCount += 1;
     characterRunner = runner;
-    Start(runner, IStartLoadingCommonAssets(std::move(callbacks), unloadPrevious,
-                                            TransitionHandler::GetCommonCharacterBundleName(), runner));
+    Start(runner, IstartLoadingCommonAssets(std::move(callbacks), unloadPrevious, false,
+                                            TransitionHandler::GetCommonCharacterBundleName()));
 }
 
 void AssetBundleInterface::StartLoadingCuisineSpecificAssets(Callbacks callbacks, Ref<Component> runner,
@@ -93,10 +93,16 @@ void AssetBundleInterface::StartLoadingCuisineSpecificAssets(Callbacks callbacks
     QelDebug::Log("Starting cuisine bundle " + bundleName, "");
     downloadPartCount += 1;
     characterRunner = runner;
-    Start(runner, IStartLoadingCommonAssets(std::move(callbacks), unloadPrevious, std::move(bundleName), runner));
+    Start(runner, IstartLoadingCommonAssets(std::move(callbacks), unloadPrevious, false, std::move(bundleName)));
 }
 
-Routine AssetBundleInterface::BringManagerUp() {
+void AssetBundleInterface::StartSequentialDownload(Callbacks callbacks, Ref<Component> runner,
+                                                   List<std::string> bundleNames, bool unloadPrevious) {
+    sceneRunner = runner;
+    Start(runner, StartBundleLoading(std::move(callbacks), unloadPrevious, std::move(bundleNames)));
+}
+
+Routine AssetBundleInterface::BringManagerUp(bool report) {
     float elapsed = 0;
     auto* manager = Manager();
     // One initialisation: a failed one reports done with its error and ends the wait instead of starting another.
@@ -107,6 +113,7 @@ Routine AssetBundleInterface::BringManagerUp() {
             co_await WaitFrame();
         }
     }
+    if (!report) co_return;
     if (manager && manager->isInitialised()) {
         QelDebug::Log("Asset_Bundle_init " + ToText(elapsed), "");
         AnalyticsMediator::Asset_Bundle_init(elapsed);
@@ -119,38 +126,88 @@ Routine AssetBundleInterface::StartLoading(Callbacks callbacks, bool unloadPrevi
                                            std::optional<TransitionData> transition) {
     TransitionData record = transition ? *transition : NextScene();
     if (currentDownloadingBundleList.Contains(record.bundleName)) co_return;
-    co_await BringManagerUp();
+    co_await BringManagerUp(true);
     if (!ReadyManager(record.bundleName, callbacks)) co_return;
     isAlreadyInitialized = true;
-    LoadBundle(record, std::move(callbacks), unloadPrevious, Kind::Scene, sceneRunner);
+    LoadSceneFromAssetBundle(record, std::move(callbacks), unloadPrevious);
 }
 
-Routine AssetBundleInterface::IStartLoadingCommonAssets(Callbacks callbacks, bool unloadPrevious,
-                                                        std::string bundleName, Ref<Component> runner) {
-    co_await BringManagerUp();
+Routine AssetBundleInterface::StartBundleLoading(Callbacks callbacks, bool unloadPrevious,
+                                                 List<std::string> bundleNames) {
+    co_await BringManagerUp(true);
+    // The entry is chosen through downloadPartCount, which the other start operations set; past the list's end
+    // there is nothing to load, which counts as a failed download.
+    if (downloadPartCount < 0 || downloadPartCount >= bundleNames.Count()) {
+        QelDebug::Log("No bundle at entry " + ToText(downloadPartCount) + " of the sequential download", "");
+        if (callbacks.downloadFailed) callbacks.downloadFailed();
+        co_return;
+    }
+    const std::string entry = bundleNames[downloadPartCount];
+    if (entry == nextSceneEntry) {
+        auto record = NextScene();
+        if (!ReadyManager(record.bundleName, callbacks)) co_return;
+        LoadSceneFromAssetBundle_NEW(record, std::move(callbacks), unloadPrevious);
+    } else {
+        if (!ReadyManager(entry, callbacks)) co_return;
+        LoadAssetBundle_NEW(entry, std::move(callbacks));
+    }
+}
+
+Routine AssetBundleInterface::IstartLoadingCommonAssets(Callbacks callbacks, bool unloadPrevious, bool isVfx,
+                                                        std::string bundleName) {
+    co_await BringManagerUp(false);
     if (!ReadyManager(bundleName, callbacks)) co_return;
     isAlreadyInitialized = true;
-    TransitionData record;
-    record.bundleName = bundleName;
-    LoadBundle(record, std::move(callbacks), unloadPrevious, Kind::Common, runner);
+    // A common bundle unloads nothing before it loads.
+    (void)unloadPrevious;
+    LoadCommonAssetBundle(bundleName, std::move(callbacks), isVfx);
 }
 
-void AssetBundleInterface::LoadBundle(const TransitionData& record, Callbacks callbacks, bool unloadPrevious, Kind kind,
-                                      Ref<Component> runner) {
-    if (kind == Kind::Scene && unloadPrevious) UnloadLoadedBundles(record);
-    auto request = std::make_shared<BundleRequest>(record.bundleName);
+List<std::shared_ptr<BundleRequest>> AssetBundleInterface::PassRequests(const std::string& bundleName) {
+    auto request = std::make_shared<BundleRequest>(bundleName);
     request->preferStreamingAsset = true;
     List<std::shared_ptr<BundleRequest>> requests{request};
-    QelDebug::Log("AssetBundles Loading " + ToText(requests.Count()), "");
     for (const auto& r : requests)
         Manager()->ProcessBundleRequest(r);
-    if (kind == Kind::Scene) {
-        currentDownloadingBundleList.Add(record.bundleName);
-        AnalyticsMediator::Asset_Bundle_download_Start();
-    } else {
-        AnalyticsMediator::Common_Asset_Bundle_download_Start();
-    }
-    Start(runner, CheckDownloadAndLoadCompleted(record, std::move(callbacks), std::move(requests)));
+    return requests;
+}
+
+void AssetBundleInterface::LoadSceneFromAssetBundle(const TransitionData& record, Callbacks callbacks,
+                                                    bool unloadPrevious) {
+    if (unloadPrevious) UnloadLoadedBundles(record);
+    auto requests = PassRequests(record.bundleName);
+    QelDebug::Log("AssetBundles Loading " + ToText(requests.Count()), "");
+    currentDownloadingBundleList.Add(record.bundleName);
+    Start(sceneRunner, CheckDownloadAndLoadCompleted(record, std::move(callbacks), std::move(requests)));
+    AnalyticsMediator::Asset_Bundle_download_Start();
+}
+
+void AssetBundleInterface::LoadSceneFromAssetBundle_NEW(const TransitionData& record, Callbacks callbacks,
+                                                        bool unloadPrevious) {
+    if (unloadPrevious) UnloadLoadedBundles(record);
+    auto requests = PassRequests(record.bundleName);
+    QelDebug::Log("AssetBundles Loading " + ToText(requests.Count()), "");
+    Start(sceneRunner, CheckDownloadAndLoadCompleted(record, std::move(callbacks), std::move(requests)));
+    AnalyticsMediator::Asset_Bundle_download_Start();
+}
+
+void AssetBundleInterface::LoadAssetBundle_NEW(const std::string& bundleName, Callbacks callbacks) {
+    TransitionData record;
+    record.bundleName = bundleName;
+    auto requests = PassRequests(bundleName);
+    QelDebug::Log("### AssetBundles Loading " + ToText(requests.Count()) + " name = " + bundleName, "");
+    Start(sceneRunner, CheckDownloadAndLoadCompleted(record, std::move(callbacks), std::move(requests)));
+    AnalyticsMediator::Common_Asset_Bundle_download_Start();
+}
+
+void AssetBundleInterface::LoadCommonAssetBundle(const std::string& bundleName, Callbacks callbacks, bool isVfx) {
+    TransitionData record;
+    record.bundleName = bundleName;
+    auto requests = PassRequests(bundleName);
+    QelDebug::Log("AssetBundles Loading " + ToText(requests.Count()), "");
+    Start(isVfx ? vfxRunner : characterRunner,
+          CheckDownloadAndLoadCompleted(record, std::move(callbacks), std::move(requests)));
+    AnalyticsMediator::Common_Asset_Bundle_download_Start();
 }
 
 Routine AssetBundleInterface::CheckDownloadAndLoadCompleted(TransitionData record, Callbacks callbacks,

@@ -41,6 +41,9 @@ public:
     void StartLoadingCommonCharacterAssets(Callbacks callbacks, Ref<Component> runner, bool unloadPrevious);
     void StartLoadingCuisineSpecificAssets(Callbacks callbacks, Ref<Component> runner, std::string bundleName,
                                            bool unloadPrevious);
+    /// Loads the entry at `downloadPartCount` of the list ("NextSceneBundle" stands for the next scene's bundle).
+    void StartSequentialDownload(Callbacks callbacks, Ref<Component> runner, List<std::string> bundleNames,
+                                 bool unloadPrevious);
     bool IsBundleLoaded(const std::string& bundleId) const;
     bool IsBundleAvailable(const std::string& bundleName) const;
     /// Bytes to download for the names (with their dependencies when asked): 0 when nothing is needed, at least
@@ -58,14 +61,22 @@ public:
 
     ~AssetBundleInterface();
 
+    static inline const std::string nextSceneEntry = "NextSceneBundle";
+
 private:
-    enum class Kind { Scene, Named, Common };
     Routine StartLoading(Callbacks callbacks, bool unloadPrevious, std::optional<TransitionData> transition);
-    Routine IStartLoadingCommonAssets(Callbacks callbacks, bool unloadPrevious, std::string bundleName,
-                                      Ref<Component> runner);
-    Routine BringManagerUp();
-    void LoadBundle(const TransitionData& record, Callbacks callbacks, bool unloadPrevious, Kind kind,
-                    Ref<Component> runner);
+    Routine StartBundleLoading(Callbacks callbacks, bool unloadPrevious, List<std::string> bundleNames);
+    Routine IstartLoadingCommonAssets(Callbacks callbacks, bool unloadPrevious, bool isVfx, std::string bundleName);
+    /// Initialises the manager when it is not; with `report`, logs and reports how long that took, or the failure.
+    Routine BringManagerUp(bool report);
+
+    void LoadSceneFromAssetBundle(const TransitionData& record, Callbacks callbacks, bool unloadPrevious);
+    void LoadSceneFromAssetBundle_NEW(const TransitionData& record, Callbacks callbacks, bool unloadPrevious);
+    void LoadAssetBundle_NEW(const std::string& bundleName, Callbacks callbacks);
+    void LoadCommonAssetBundle(const std::string& bundleName, Callbacks callbacks, bool isVfx);
+    /// Hands the manager one request for the bundle with its dependencies, preferring a shipped copy; returns the
+    /// requests it passed.
+    static List<std::shared_ptr<BundleRequest>> PassRequests(const std::string& bundleName);
     Routine CheckDownloadAndLoadCompleted(TransitionData record, Callbacks callbacks,
                                           List<std::shared_ptr<BundleRequest>> requests);
 

@@ -1,6 +1,9 @@
 #include "game/core/remote/bundles/AssetBundleManager.h"
 
+#include "engine/render/Texture.h"
+#include "game/core/foundation/diagnostics/Debug2.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/remote/sprites/RemoteSpritesHandler.h"
 
 REGISTER(Kelvane::AssetBundles::AssetBundleManager)
 
@@ -44,11 +47,12 @@ Routine AssetLoader::LoadAssets(std::shared_ptr<AssetRequest> request) {
     request->allLoadedAssets.clear();
     if (const auto* bundle = mHolder->GetBundle(request->bundleName)) {
         if (!request->assetNames)
-            for (const auto& [name, text] : bundle->assets)
-                request->allLoadedAssets.Add(text);
+            for (const auto& [name, text] : bundle->assets) {
+                if (request->IsOfType(name)) request->allLoadedAssets.Add(text);
+            }
         else
             for (const auto& name : *request->assetNames)
-                request->allLoadedAssets.Add(bundle->LoadAsset(name));
+                request->allLoadedAssets.Add(request->IsOfType(name) ? bundle->LoadAsset(name) : std::nullopt);
     }
     request->isAssetsLoaded = true;
     LoadComplete(request);
@@ -134,10 +138,29 @@ std::shared_ptr<BundleRequest> AssetBundleManager::StartNewBundleRequest(const s
 }
 
 std::shared_ptr<AssetRequest> AssetBundleManager::StartNewAssetRequest(const std::string& assetName,
+                                                                       const std::optional<std::string>& assetType,
                                                                        const std::string& bundleName) {
-    auto request = std::make_shared<AssetRequest>(assetName, bundleName);
-    mAssetLoader->ProcessAssetsRequest(request);
+    auto request = std::make_shared<AssetRequest>(assetName, assetType, bundleName);
+    ProcessAssetRequest(request);
     return request;
+}
+
+std::optional<std::string> AssetBundleManager::GetSpriteAsset(const std::string& bundleName,
+                                                              const std::string& assetPath) const {
+    const auto* bundle = mHolder ? mHolder->GetBundle(bundleName) : nullptr;
+    if (!bundle) {
+        Debug2::Log("GetSpriteAsset - bundle is null");
+        return std::nullopt;
+    }
+    auto bytes = bundle->LoadAsset(assetPath);
+    if (!bytes) return std::nullopt;
+    std::string path = "bundle/" + bundleName + "/" + assetPath;
+    try {
+        return RemoteSpritesHandler::MakeSprite(render::Image::Decode(*bytes, path), path);
+    } catch (const std::exception& e) {
+        QelDebug::Log(e.what(), "");
+        return std::nullopt;
+    }
 }
 
 std::optional<List<std::string>> AssetBundleManager::GetSceneNames(const std::string& bundleName) const {
@@ -149,6 +172,12 @@ std::optional<List<std::string>> AssetBundleManager::GetSceneNames(const std::st
         names.Add(file.substr(0, file.find_last_of('.')));
     }
     return names;
+}
+
+std::optional<std::string> AssetBundleManager::GetSceneName(const std::string& bundleName) const {
+    auto names = GetSceneNames(bundleName);
+    if (!names || names->empty()) return std::nullopt;
+    return (*names)[0];
 }
 
 } // namespace Kelvane::AssetBundles

@@ -66,12 +66,22 @@ public:
     Routine Init();
     Routine Init(std::function<void()> onDone);
 
+    /// The settings live on the initializer; the downloader and the loader keep what they copied at the start.
     DownloadMode downloadMode() const { return _initializer->downloadMode; }
     void SetDownloadMode(DownloadMode mode) { _initializer->downloadMode = mode; }
+    int maxParallelDownloads() const { return _initializer->maxParallelDownloads; }
+    void SetMaxParallelDownloads(int value) { _initializer->maxParallelDownloads = value; }
+    int maxParallelLoads() const { return _initializer->maxParallelLoads; }
+    void SetMaxParallelLoads(int value) { _initializer->maxParallelLoads = value; }
     bool bundleInfoFetched() const { return _initializer && _initializer->bundleInfoFetched; }
     bool fetchAssetSizeFromServer() const { return !bundleSizeData; }
+    const std::optional<AssetBundleSizeData>& assetBundleSizeData() const { return bundleSizeData; }
+    const std::shared_ptr<Initializer>& initializer() const { return _initializer; }
 
     Shared<BundleInfo> GetBundleInfo(const std::string& name) const { return mHolder->GetBundleInfo(name); }
+    bool IsBundleValid(const std::string& name) const { return mHolder->IsBundleValid(name); }
+    bool IsBundleInfoAvaialble(const std::string& name) const { return mHolder->IsBundleInfoAvaialbe(name); }
+    List<std::string> GetAllDependancies(const std::string& name) const { return mHolder->GetAllDependancies(name); }
     bool IsBundleCached(const std::string& name, bool withDependencies) const;
     bool IsBundleLoaded(const std::string& name, bool withDependencies) const;
     bool IsBundleDownloadNeeded(const std::string& name, bool withDependencies) const;
@@ -79,13 +89,27 @@ public:
     float getDownloadSizeInMb(const std::string& name, bool withDependencies) const {
         return static_cast<float>(getDownloadSize(name, withDependencies)) / 1000000.0f;
     }
+    float getDownloadSizeInKb(const std::string& name, bool withDependencies) const {
+        return static_cast<float>(getDownloadSize(name, withDependencies)) / 1000.0f;
+    }
+    /// The image at `assetPath` of an open bundle, made a sprite as a downloaded one is: its name in the display's
+    /// sprite library (registered when a display exists). None, logged, when the bundle is not open; none when the
+    /// asset is missing or is no image.
+    std::optional<std::string> GetSpriteAsset(const std::string& bundleName, const std::string& assetPath) const;
     std::shared_ptr<BundleRequest> StartNewBundleRequest(const std::string& bundleName);
     void ProcessBundleRequest(const std::shared_ptr<BundleRequest>& request) {
         mBundleDownloader->ProcessBundleRequest(request);
     }
-    std::shared_ptr<AssetRequest> StartNewAssetRequest(const std::string& assetName, const std::string& bundleName);
+    std::shared_ptr<AssetRequest> StartNewAssetRequest(const std::string& assetName,
+                                                       const std::optional<std::string>& assetType,
+                                                       const std::string& bundleName);
+    void ProcessAssetRequest(const std::shared_ptr<AssetRequest>& request) {
+        mAssetLoader->ProcessAssetsRequest(request);
+    }
     /// The scene names of an open scene bundle, in bundle order; nothing otherwise.
     std::optional<List<std::string>> GetSceneNames(const std::string& bundleName) const;
+    /// The first of them.
+    std::optional<std::string> GetSceneName(const std::string& bundleName) const;
     void UnloadBundle(const std::string& name, bool unloadAllLoadedObjects, bool unloadDependencyBundles) {
         mHolder->UnloadBundle(name, unloadAllLoadedObjects, unloadDependencyBundles);
     }

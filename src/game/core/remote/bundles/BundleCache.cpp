@@ -56,17 +56,24 @@ struct WebRequest::State {
 };
 
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) {
+    return Send(platform::HttpMethod::Get, url);
+}
+
+std::shared_ptr<WebRequest> WebRequest::Head(const std::string& url) {
+    return Send(platform::HttpMethod::Head, url);
+}
+
+std::shared_ptr<WebRequest> WebRequest::Send(platform::HttpMethod method, const std::string& url) {
     auto request = std::make_shared<WebRequest>();
     request->address = url;
     request->state = std::make_shared<State>();
     std::weak_ptr<State> state = request->state;
-    request->state->id =
-        GameServices::Http().Send({platform::HttpMethod::Get, url, {}, {}}, [state](const platform::HttpResponse& r) {
-            if (auto s = state.lock()) {
-                s->response = r;
-                s->done = true;
-            }
-        });
+    request->state->id = GameServices::Http().Send({method, url, {}, {}}, [state](const platform::HttpResponse& r) {
+        if (auto s = state.lock()) {
+            s->response = r;
+            s->done = true;
+        }
+    });
     return request;
 }
 

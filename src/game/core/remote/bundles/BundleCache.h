@@ -8,6 +8,7 @@
 namespace platform {
 class FileStore;
 struct HttpResponse;
+enum class HttpMethod;
 } // namespace platform
 
 namespace Kelvane::AssetBundles {
@@ -34,6 +35,8 @@ class WebRequest {
 public:
     /// A GET of the address.
     static std::shared_ptr<WebRequest> Get(const std::string& url);
+    /// A request for the answer's headers only.
+    static std::shared_ptr<WebRequest> Head(const std::string& url);
     ~WebRequest();
 
     bool IsDone() const;
@@ -45,6 +48,7 @@ public:
     const std::string& url() const { return address; }
 
 private:
+    static std::shared_ptr<WebRequest> Send(platform::HttpMethod method, const std::string& url);
     struct State;
     std::shared_ptr<State> state;
     std::string address;

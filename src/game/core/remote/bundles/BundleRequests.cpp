@@ -76,14 +76,22 @@ bool BundleRequest::isBundleLoaded() const {
     return true;
 }
 
-AssetRequest::AssetRequest(std::optional<std::string> assetName, std::string bundle,
+AssetRequest::AssetRequest(std::optional<std::string> assetName, std::optional<std::string> type, std::string bundle,
                            std::function<void(AssetRequest&)> onComplete)
-    : Request(std::move(bundle)), onAssetRequestComplete(std::move(onComplete)) {
+    : Request(std::move(bundle)), assetType(std::move(type)), onAssetRequestComplete(std::move(onComplete)) {
     if (assetName) assetNames = List<std::string>{*assetName};
 }
 
-AssetRequest::AssetRequest(List<std::string> names, std::string bundle, std::function<void(AssetRequest&)> onComplete)
-    : Request(std::move(bundle)), assetNames(std::move(names)), onAssetRequestComplete(std::move(onComplete)) {}
+AssetRequest::AssetRequest(List<std::string> names, std::optional<std::string> type, std::string bundle,
+                           std::function<void(AssetRequest&)> onComplete)
+    : Request(std::move(bundle)), assetNames(std::move(names)), assetType(std::move(type)),
+      onAssetRequestComplete(std::move(onComplete)) {}
+
+bool AssetRequest::IsOfType(const std::string& name) const {
+    if (!assetType) return true;
+    auto dot = name.find_last_of('.');
+    return dot != std::string::npos && name.compare(dot + 1, std::string::npos, *assetType) == 0;
+}
 
 std::optional<std::string> AssetRequest::loadedAsset() const {
     return allLoadedAssets.empty() ? std::nullopt : allLoadedAssets[0];

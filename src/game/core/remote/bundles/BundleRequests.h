@@ -76,19 +76,24 @@ public:
     bool isBundleLoaded() const override;
 };
 
-/// Assets out of one open bundle: every asset (no names) or the named ones, of one type or any.
+/// Assets out of one open bundle: every asset (no names) or the named ones, of one type or any. An asset's type
+/// is the extension of its name ("svg", "json"): a named asset of another type loads as none.
 class AssetRequest : public Request {
 public:
-    AssetRequest(std::optional<std::string> assetName, std::string bundle,
+    AssetRequest(std::optional<std::string> assetName, std::optional<std::string> type, std::string bundle,
                  std::function<void(AssetRequest&)> onComplete = {});
-    AssetRequest(List<std::string> names, std::string bundle, std::function<void(AssetRequest&)> onComplete = {});
+    AssetRequest(List<std::string> names, std::optional<std::string> type, std::string bundle,
+                 std::function<void(AssetRequest&)> onComplete = {});
 
     std::optional<List<std::string>> assetNames;
+    std::optional<std::string> assetType;
     List<std::optional<std::string>> allLoadedAssets;
     bool isAssetsLoaded = false;
     std::function<void(AssetRequest&)> onAssetRequestComplete;
 
     std::optional<std::string> loadedAsset() const;
+    /// Whether an asset of this name passes the type filter.
+    bool IsOfType(const std::string& name) const;
     bool isDone() const override { return requestError() != RequestError::None || isAssetsLoaded; }
 };
 

@@ -79,7 +79,7 @@ Routine Initializer::StartInitSequence() {
     }
     mManifestLoadDone = true;
     if (fallbackManifestFromStreamingAssets) LoadManifest(mManifestStreamingAssetPath, true);
-    if (streamingManifest) FillFileExistInfo();
+    if (streamingManifest) fillFileExistInfo();
     FillBundleCachingInfos();
     bundleInfoFilled = true;
     if (manager && manager->bundleSizeData) {
@@ -109,11 +109,10 @@ void Initializer::LoadManifest(const std::string& path, bool shipped) {
     auto& store = shipped ? GameServices::Content() : GameServices::Files();
     auto bytes = store.Read(path);
     if (!bytes) return;
-    ReadManifestBundle(*bytes);
+    LoadManifestAsset(AssetBundle::Parse(*bytes));
 }
 
-void Initializer::ReadManifestBundle(const std::string& bytes) {
-    auto bundle = AssetBundle::Parse(bytes);
+void Initializer::LoadManifestAsset(const std::optional<AssetBundle>& bundle) {
     if (!bundle) return;
     auto text = bundle->LoadAsset(manifestAssetName);
     if (!text) return;
@@ -130,7 +129,7 @@ void Initializer::ReadManifestBundle(const std::string& bytes) {
         streamingManifest = std::move(read);
 }
 
-void Initializer::FillFileExistInfo() {
+void Initializer::fillFileExistInfo() {
     for (const auto& name : manifest->GetAllAssetBundles()) {
         std::string path = Join(streamingAssetsBundlePathBase, name);
         streamingFileStatus[path] = GameServices::Content().Exists(path) ? 200 : 404;
@@ -177,10 +176,17 @@ Routine Initializer::FillBundleSizeInfos() {
 Routine Initializer::FillingBundleInfos(Shared<BundleInfo> info) {
     while (info->downloadSize == 0) {
         co_await WaitFrame();
-        // The content network answers no header-only request here, so the size is that of the answer's body.
-        auto request = WebRequest::Get(serverBundleUrlBase + "/" + info->name);
+        auto request = WebRequest::Head(serverBundleUrlBase + "/" + info->name);
         co_await WaitUntil([request] { return request->IsDone(); });
-        if (!request->Failed()) info->downloadSize = request->Response().body.size();
+        if (request->Failed()) continue;
+        // An answer whose size cannot be read ends the query: the size stays unknown (0).
+        auto length = request->Response().Header("Content-Length");
+        std::uint64_t size = 0;
+        if (!length || std::from_chars(length->data(), length->data() + length->size(), size).ec != std::errc()) {
+            QelDebug::LogError("No readable Content-Length for the bundle " + info->name);
+            co_return;
+        }
+        info->downloadSize = size;
     }
 }
 

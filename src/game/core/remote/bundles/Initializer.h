@@ -79,8 +79,9 @@ private:
     Routine TimeoutAfter(float seconds);
     /// Reads a manifest file of the writable folder ("file" source) or of the shipped content.
     void LoadManifest(const std::string& path, bool shipped);
-    void ReadManifestBundle(const std::string& bytes);
-    void FillFileExistInfo();
+    /// Reads the manifest out of an opened bundle: the first becomes `manifest`, a second `streamingManifest`.
+    void LoadManifestAsset(const std::optional<AssetBundle>& bundle);
+    void fillFileExistInfo();
     void FillBundleCachingInfos();
     void FillBundleSizeInfosLocal();
     Routine FillBundleSizeInfos();

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/remote/ReachabilityName.h"
 #include "platform/prefs/Preferences.h"
@@ -37,8 +38,8 @@ platform::RemoteConfigService* RemoteConfigHandler::FrcDefaultInstance() {
 }
 
 void RemoteConfigHandler::StartRemoteProcess() {
-    // TODO(devtools): return at once as well while the developer setting `useBaseData` is set.
-    if (_isInProcess || isDone) return;
+    // A build set to its base data runs on the built-in and earlier-activated values only.
+    if (_isInProcess || isDone || DevSettings::Current().useBaseData) return;
     _isInProcess = true;
     if (!service) {
         _isInProcess = false;

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/core/foundation/logging/PendingHttp.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/remote/ReachabilityName.h"
@@ -31,7 +32,8 @@ RemoteFilesHost& RemoteFilesDownloadController::Host() const {
 }
 
 void RemoteFilesDownloadController::InitData(const GameRemoteData::RemoteDataHandler& remote) {
-    // TODO(devtools): do nothing while the developer setting `useStorage` is off.
+    // Without the storage every reader keeps its built-in files.
+    if (!DevSettings::Current().useStorage) return;
     Host().FireTechEvent("RS_File_Init", Format("{0}:{1}", Host().GetCurrentLevelID(), ReachabilityName()));
     Ref<RemoteFilesDownloadController> self(this);
     auto then = [self](void (RemoteFilesDownloadController::*action)(bool)) {

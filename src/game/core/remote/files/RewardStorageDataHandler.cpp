@@ -1,5 +1,6 @@
 #include "game/core/remote/files/RewardStorageDataHandler.h"
 
+#include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/StorageDataHandler.h"
 
@@ -14,7 +15,7 @@ void RewardStorageDataHandler::SetBaseRewardStorageData(std::string chest, std::
 }
 
 void RewardStorageDataHandler::SetRemoteRewardStorageData(const StorageDataHandler& storage) {
-    // TODO(devtools): do nothing while the developer setting `useStorage` is off.
+    if (!DevSettings::Current().useStorage) return;
     QelDebug::Log("setting remote reward data", "");
     for (RewardStorageData* document : {&chestRewardCollection, &spinWheelSettings, &spinWheelRewardCollection}) {
         std::string text = storage.GetRewardFiles(document->rewardName);

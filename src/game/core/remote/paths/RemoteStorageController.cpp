@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/core/foundation/logging/PendingHttp.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "platform/net/Reachability.h"
@@ -50,7 +51,7 @@ RemoteStorageHost& RemoteStorageController::Host() const {
 }
 
 void RemoteStorageController::InitStorage(std::function<void(const std::string&)> onStatus, bool isInternetAvailable) {
-    // TODO(devtools): do nothing unless the developer setting `useStorage` is on.
+    if (!DevSettings::Current().useStorage) return;
     onStatusUpdated = std::move(onStatus);
     if (!isInternetAvailable) {
         if (onStatusUpdated) onStatusUpdated("Loading Local Storage and Exiting...");
@@ -108,7 +109,8 @@ List<NarrativeLinkData> RemoteStorageController::remoteNarrativeData() const {
 void RemoteStorageController::GetCuisineURL() {
     for (const auto& design : List<LevelDesign>(requiredDownloadLevels)) {
         ++awaitedCuisineUrlCount;
-        // TODO(devtools): ask the cloud file storage for the address while `useCloudStorageApp` is on.
+        // The desktop has no cloud file storage to ask for an address (`useCloudStorageApp` is off in every
+        // build's settings): the link is the address.
         OnCuisneUrlRecieved(design.csvLink, design);
     }
 }
@@ -116,7 +118,7 @@ void RemoteStorageController::GetCuisineURL() {
 void RemoteStorageController::StartNarrativeFilesDownload() {
     for (const auto& link : List<NarrativeLinkData>(requiredNarrativesDownloads)) {
         ++awaitedNarrativeUricount;
-        // TODO(devtools): ask the cloud file storage for the address while `useCloudStorageApp` is on.
+        // As for the level tables: the link is the address.
         OnNarrativeURIDownloadCompleted(link.URL, link);
     }
 }

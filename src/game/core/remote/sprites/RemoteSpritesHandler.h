@@ -73,6 +73,8 @@ public:
     /// Empty when the group, the sprite id or its file is missing.
     std::string getRemoteSpriteByID(const std::string& groupId, const std::string& spriteId);
     static bool IsAllImagesFetched(const OffersImageData& group);
+    /// Adds a decoded picture to the sprite library of the open display; its name either way.
+    static std::string MakeSprite(const render::Image& image, const std::string& path);
 
     /// The cache file of a sprite, relative to the writable data folder; nothing when an id or the version is
     /// not a safe file name.
@@ -83,8 +85,6 @@ private:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    /// Adds a decoded picture to the sprite library of the open display; its name either way.
-    static std::string MakeSprite(const render::Image& image, const std::string& path);
 
     static inline Ref<RemoteSpritesHandler> instance;
     ListenerId fetchedListener = 0;

@@ -158,7 +158,8 @@ TEST_F(AddressableServerTest, TheCatalogCheckLogsTheCatalogsThatChangedAndApplie
         QelDebug::Log(marker, "test");
         AddressableService::UpdataCatalog();
         auto last = [] { return QelDebug::Queue().back().logMessage; };
-        Pump([&] { return last().find("Update log - ") != std::string::npos; });
+        // A check that cannot fetch logs nothing: the wait ends when no request is left in flight.
+        Pump([&] { return last().find("Update log - ") != std::string::npos || http.PendingCount() == 0; });
         return last();
     };
     EXPECT_THAT(check("first"), testing::EndsWith("Update log - ")) << "nothing changed yet";

@@ -35,6 +35,11 @@ protected:
         Serve("common", BundleBytes({{"coin", "gold"}}), "", {"fonts"});
         Serve("fonts", BundleBytes({{"font", "round"}}), "", {});
         Serve("cuisine", BundleBytes({}, {"Assets/Scenes/Game_W01C02_Scene.unity"}), "", {"common"});
+        Serve("art",
+              BundleBytes({{"icon.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4">)"
+                                        R"(<rect width="8" height="4" fill="#e07a2f"/></svg>)"},
+                           {"about.json", "{}"}}),
+              "", {});
         auto manifestBundle = BundleBytes({{manifestAssetName, ToJson(manifest)}});
         platform::WriteFileAtomically(served / "cdn/bundles/Android", manifestBundle);
         StartServer();
@@ -129,7 +134,7 @@ TEST_F(AssetBundleFrameworkTest, ABundleDownloadsWithItsDependenciesFromTheServe
     EXPECT_EQ(*manager->GetSceneNames("cuisine"), List<std::string>{"Game_W01C02_Scene"});
     EXPECT_EQ(AssetBundleInterface::GetDownloadBundleSize({"cuisine"}, true), 0u);
 
-    auto asset = manager->StartNewAssetRequest("coin", "common");
+    auto asset = manager->StartNewAssetRequest("coin", std::nullopt, "common");
     ASSERT_TRUE(Pump([&] { return asset->isDone(); }));
     EXPECT_EQ(asset->loadedAsset(), "gold");
 
@@ -181,4 +186,42 @@ TEST_F(AssetBundleFrameworkTest, AnUnreachableServerFailsTheRequestWithANetworkE
     auto offline = manager->StartNewBundleRequest("common");
     ASSERT_TRUE(Pump([&] { return offline->isDone(); }));
     EXPECT_EQ(offline->requestError(), RequestError::InternetNotAvailable);
+}
+
+TEST_F(AssetBundleFrameworkTest, ASequentialDownloadLoadsItsChosenEntryWhoseAssetsComeOutByTypeAndAsPictures) {
+    auto manager = NewManager();
+    manager->StartInit(BaseUrl(), DownloadMode::Always);
+    ASSERT_TRUE(Pump([&] { return manager->isInitialised(); }));
+    auto runner = NewManager();
+    AssetBundleInterface facade;
+    int completions = 0, failures = 0;
+    AssetBundleInterface::Callbacks callbacks;
+    callbacks.progress = [](float, int) {};
+    callbacks.loadingCompleted = [&] { ++completions; };
+    callbacks.downloadFailed = [&] { ++failures; };
+    facade.downloadPartCount = 1;
+    facade.StartSequentialDownload(callbacks, runner, {"fonts", "art"}, false);
+    ASSERT_TRUE(Pump([&] { return completions + failures > 0; }));
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(manager->IsBundleLoaded("art", false));
+    EXPECT_FALSE(manager->IsBundleLoaded("fonts", false)) << "only the entry at the part count loads";
+    EXPECT_TRUE(facade.IsBundleLoaded("art"));
+    EXPECT_EQ(manager->GetSceneName("art"), std::nullopt) << "no scene bundle";
+
+    auto pictures = std::make_shared<AssetRequest>(std::nullopt, "svg", "art");
+    manager->ProcessAssetRequest(pictures);
+    auto wrongType = manager->StartNewAssetRequest("about.json", "svg", "art");
+    ASSERT_TRUE(Pump([&] { return pictures->isDone() && wrongType->isDone(); }));
+    EXPECT_EQ(pictures->allLoadedAssets.Count(), 1);
+    EXPECT_EQ(wrongType->allLoadedAssets.Count(), 1);
+    EXPECT_EQ(wrongType->loadedAsset(), std::nullopt) << "a named asset of another type loads as none";
+
+    EXPECT_EQ(manager->GetSpriteAsset("art", "icon.svg"), "remote/bundle/art/icon.svg");
+    EXPECT_EQ(manager->GetSpriteAsset("art", "about.json"), std::nullopt) << "no picture";
+    EXPECT_EQ(manager->GetSpriteAsset("fonts", "font"), std::nullopt) << "not open";
+
+    facade.downloadPartCount = 2;
+    facade.StartSequentialDownload(callbacks, runner, {"fonts", "art"}, false);
+    ASSERT_TRUE(Pump([&] { return failures > 0; }));
+    EXPECT_EQ(completions, 1) << "past the list's end nothing loads";
 }

@@ -4,6 +4,7 @@
 #include "platform/net/CurlHttpClient.h"
 #include "platform/services/ServiceControl.h"
 
+#include "support/WaitLimit.h"
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
@@ -43,7 +44,7 @@ struct Served {
     ~Served() { GameServices::Install({}); }
 
     void Wait() {
-        for (int i = 0; i < 500 && http.PendingCount() > 0; ++i) {
+        for (testing_support::WaitLimit limit; !limit.Over() && http.PendingCount() > 0;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             http.Poll();
         }
