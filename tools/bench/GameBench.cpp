@@ -363,13 +363,18 @@ std::pair<double, double> PlayFromHub(Game& game) {
             game.Lines("wait 2\nclock +3h\nwait 1\n");
             return {gameSeconds, realSeconds};
         }
-        bool tapped = false;
+        // The third level's lesson holds the level until the plate rack is tapped, as its play script does; its
+        // words stay up meanwhile.
+        bool tapped = play_world::Visible("Tutorials/Hand") && play_world::Visible("PlateRack/Slot1") &&
+                      game.Try("wait 1\ntap PlateRack/Slot1\nwait 3\n");
         for (const char* target : {"LevelCompletedScreen/Bottom/Continue/WithVfx", "Tutorial(Clone)/Bubble/Text",
                                    "GoalNotMetPopup/Frame/Close", "LevelFailedScreen/Card/Leave",
                                    "LevelGoalsScreen(Clone)/Board/Tap", "PowerupSelectScreen/Frame/Play"})
             if (!tapped && play_world::Visible(target)) {
                 tapped = game.Try(std::string("tap ") + target + "\n");
                 if (tapped && std::string_view(target).starts_with("LevelCompletedScreen")) ++levelsWon;
+                // A lesson's words may lead to a step of its own, whose hand comes after a moment.
+                if (tapped && std::string_view(target).starts_with("Tutorial")) game.Lines("wait 3\n");
             }
         if (tapped) continue;
         if (autoplay::LevelRunning()) {
