@@ -25,6 +25,7 @@
 #include "game/core/persistence/DataProvider.h"
 
 #include "playtest/Autoplay.h"
+#include <algorithm>
 #include <chrono>
 
 #include <cmath>
@@ -255,6 +256,18 @@ void PlayRunner::Execute(const PlayLine& line) {
         float s = Number(w[1], "seconds");
         if (s < 0) Fail("a wait can't be negative");
         Frames(static_cast<int>(std::lround(s * 60)));
+    } else if (c == "if") {
+        auto then = std::find(w.begin(), w.end(), "then");
+        if (then == w.begin() + 1 || then == w.end() || then + 1 == w.end())
+            Fail("write it as: if CONDITION then LINE");
+        const std::string& inner = *(then + 1);
+        if (inner == "if" || inner == "restart" || inner == "kill" || inner == "device" || inner == "include")
+            Fail("\"" + inner + "\" can't follow then");
+        if (!Holds(std::vector<std::string>(w.begin(), then), 1)) return;
+        PlayLine rest = line;
+        rest.words.assign(then + 1, w.end());
+        rest.text = line.text.substr(line.text.find(" then ") + 6);
+        Execute(rest);
     } else if (c == "expect") {
         if (w.size() < 2) Fail("write it as: expect CONDITION");
         if (!Holds(w, 1)) Fail("it does not hold");
@@ -339,6 +352,16 @@ void PlayRunner::DeleteData(const std::string& path) {
 
 bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const {
     if (at >= w.size()) Fail("a condition is missing");
+    // A or B: either holds. Each side is evaluated with the words before the condition, so that its positions stay.
+    if (auto split = std::find(w.begin() + static_cast<long>(at), w.end(), "or"); split != w.end()) {
+        std::vector<std::string> left(w.begin(), split);
+        std::vector<std::string> right(w.begin(), w.begin() + static_cast<long>(at));
+        right.insert(right.end(), split + 1, w.end());
+        if (left.size() == at || right.size() == at) Fail("write it as: CONDITION or CONDITION");
+        bool first = Holds(left, at);
+        bool second = Holds(right, at); // both are read, so that a malformed one fails at once
+        return first || second;
+    }
     if (w[at] == "not") return !Holds(w, at + 1);
     const std::string& kind = w[at];
     auto arg = [&](std::size_t i) -> const std::string& {
