@@ -83,6 +83,16 @@ protected:
 
     const std::string& BaseUrl() const { return baseUrl; }
 
+    /// The facade's callbacks, counting completed and failed loads.
+    AssetBundleInterface::Callbacks Counting() {
+        AssetBundleInterface::Callbacks callbacks;
+        callbacks.progress = [](float, int) {};
+        callbacks.loadingCompleted = [this] { ++completions; };
+        callbacks.downloadFailed = [this] { ++failures; };
+        return callbacks;
+    }
+    int completions = 0, failures = 0;
+
     template <class F>
     bool Pump(F done, int frames = 800) {
         for (int frame = 0; frame < frames; ++frame) {
@@ -156,11 +166,7 @@ TEST_F(AssetBundleFrameworkTest, WithoutAnyManifestTheStartEndsDoneAndTheFacadeR
     auto manager = NewManager();
     auto runner = NewManager();
     AssetBundleInterface facade;
-    int failures = 0, completions = 0;
-    AssetBundleInterface::Callbacks callbacks;
-    callbacks.progress = [](float, int) {};
-    callbacks.downloadFailed = [&] { ++failures; };
-    callbacks.loadingCompleted = [&] { ++completions; };
+    auto callbacks = Counting();
     TransitionData record;
     record.bundleName = "cuisine";
     facade.StartAssetBundleManager(callbacks, runner, false, record);
@@ -194,11 +200,7 @@ TEST_F(AssetBundleFrameworkTest, ASequentialDownloadLoadsItsChosenEntryWhoseAsse
     ASSERT_TRUE(Pump([&] { return manager->isInitialised(); }));
     auto runner = NewManager();
     AssetBundleInterface facade;
-    int completions = 0, failures = 0;
-    AssetBundleInterface::Callbacks callbacks;
-    callbacks.progress = [](float, int) {};
-    callbacks.loadingCompleted = [&] { ++completions; };
-    callbacks.downloadFailed = [&] { ++failures; };
+    auto callbacks = Counting();
     facade.downloadPartCount = 1;
     facade.StartSequentialDownload(callbacks, runner, {"fonts", "art"}, false);
     ASSERT_TRUE(Pump([&] { return completions + failures > 0; }));
