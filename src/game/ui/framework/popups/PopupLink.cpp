@@ -11,6 +11,7 @@
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/worldmap/downloads/AssetDownloadPopups.h"
 #include "platform/prefs/Preferences.h"
 
 REGISTER(PopupLink)
@@ -110,6 +111,108 @@ void PopupLink::UpdateDownloadProgress(const std::string& status, float progress
     assetDownloadProgressText = status;
     assetDownloadCurrentProgression = progress;
     if (_assetBundleDownloadProgressUpdated) _assetBundleDownloadProgressUpdated();
+}
+
+void PopupLink::UpdateCuisineInfoPopup(const std::string& title, const std::string& info,
+                                       const std::string& cuisineId) {
+    _cuisineInfoTitleText = title;
+    _cuisineInfoText = info;
+    _currentPopupCuisineID = cuisineId;
+    if (assetBundleCuisineInfoPopup) assetBundleCuisineInfoPopup->UpdatePopup();
+}
+
+void PopupLink::PassSlotsToPopups() {
+    if (assetDownloadFailed) {
+        assetDownloadFailed->_assetBundleDownloadFailedPopupClosed = downloadSlots.failedClosed;
+        assetDownloadFailed->_assetBundleDownloadFailedTryAgainClicked = downloadSlots.failedTryAgain;
+    }
+    if (assetDownloadSuccess) {
+        assetDownloadSuccess->_assetBundleDownloadSuccessPopupClosed = downloadSlots.successClosed;
+        assetDownloadSuccess->_assetBundleDownloadSuccessEnterRestaurantClicked = downloadSlots.successEnter;
+    }
+    if (assetBundleCuisineInfoPopup) {
+        assetBundleCuisineInfoPopup->_cuisineInfoPopupDownloadClicked = downloadSlots.infoDownload;
+        assetBundleCuisineInfoPopup->_cuisineInfoPopupCloseClicked = downloadSlots.infoClose;
+    }
+}
+
+void PopupLink::RegisterPopup(AssetDownloadFailedPopupController& popup) {
+    assetDownloadFailed = Ref(&popup);
+    PassSlotsToPopups();
+}
+
+void PopupLink::RegisterPopup(AssetDownloadSuccessPopupController& popup) {
+    assetDownloadSuccess = Ref(&popup);
+    PassSlotsToPopups();
+}
+
+void PopupLink::RegisterPopup(AssetDownloadProgressionPopupController& popup) {
+    assetDownloadProgression = Ref(&popup);
+}
+
+void PopupLink::RegisterPopup(AssetBundleCuisineInfoPopup& popup) {
+    assetBundleCuisineInfoPopup = Ref(&popup);
+    PassSlotsToPopups();
+}
+
+void PopupLink::RegisterAssetBundleDownloadFailedPopupClosedCallback(std::function<void()> callback) {
+    downloadSlots.failedClosed = std::move(callback);
+    PassSlotsToPopups();
+}
+
+void PopupLink::UnRegisterAssetBundleDownloadFailedPopupClosedCallback(std::function<void()>) {
+    downloadSlots.failedClosed = nullptr;
+    PassSlotsToPopups();
+}
+
+void PopupLink::RegisterAssetBundleDownloadFailedTryAgainClickedCallback(std::function<void()> callback) {
+    downloadSlots.failedTryAgain = std::move(callback);
+    PassSlotsToPopups();
+}
+
+void PopupLink::UnRegisterAssetBundleDownloadFailedTryAgainClickedCallback(std::function<void()>) {
+    downloadSlots.failedTryAgain = nullptr;
+    PassSlotsToPopups();
+}
+
+void PopupLink::RegisterAssetBundleDownloadSuccessPopupClosedCallback(std::function<void()> callback) {
+    downloadSlots.successClosed = std::move(callback);
+    PassSlotsToPopups();
+}
+
+void PopupLink::UnRegisterAssetBundleDownloadSuccessPopupClosedCallback(std::function<void()>) {
+    downloadSlots.successClosed = nullptr;
+    PassSlotsToPopups();
+}
+
+void PopupLink::RegisterAssetBundleDownloadSuccessEnterRestaurantClickedCallback(std::function<void()> callback) {
+    downloadSlots.successEnter = std::move(callback);
+    PassSlotsToPopups();
+}
+
+void PopupLink::UnRegisterAssetBundleDownloadSuccessEnterRestaurantClickedCallback(std::function<void()>) {
+    downloadSlots.successEnter = nullptr;
+    PassSlotsToPopups();
+}
+
+void PopupLink::RegisterCuisineInfoPopupDownloadClickCallback(std::function<void()> callback) {
+    downloadSlots.infoDownload = std::move(callback);
+    PassSlotsToPopups();
+}
+
+void PopupLink::UnRegisterCuisineInfoPopupDownloadClickCallback(std::function<void()>) {
+    downloadSlots.infoDownload = nullptr;
+    PassSlotsToPopups();
+}
+
+void PopupLink::RegisterCuisineInfoPopupCloseClickCallback(std::function<void()> callback) {
+    downloadSlots.infoClose = std::move(callback);
+    PassSlotsToPopups();
+}
+
+void PopupLink::UnRegisterCuisineInfoPopupCloseClickCallback(std::function<void()>) {
+    downloadSlots.infoClose = nullptr;
+    PassSlotsToPopups();
 }
 
 void PopupLink::RegisterAssetBundleDownloadProgressUpdatedCallback(std::function<void()> callback) {
