@@ -136,6 +136,11 @@ void PopupLink::PassSlotsToPopups() {
     }
 }
 
+void PopupLink::SetSlot(std::function<void()> DownloadSlots::* slot, std::function<void()> callback) {
+    downloadSlots.*slot = std::move(callback);
+    PassSlotsToPopups();
+}
+
 void PopupLink::RegisterPopup(AssetDownloadFailedPopupController& popup) {
     assetDownloadFailed = Ref(&popup);
     PassSlotsToPopups();
@@ -156,63 +161,45 @@ void PopupLink::RegisterPopup(AssetBundleCuisineInfoPopup& popup) {
 }
 
 void PopupLink::RegisterAssetBundleDownloadFailedPopupClosedCallback(std::function<void()> callback) {
-    downloadSlots.failedClosed = std::move(callback);
-    PassSlotsToPopups();
+    SetSlot(&DownloadSlots::failedClosed, std::move(callback));
 }
-
 void PopupLink::UnRegisterAssetBundleDownloadFailedPopupClosedCallback(std::function<void()>) {
-    downloadSlots.failedClosed = nullptr;
-    PassSlotsToPopups();
+    SetSlot(&DownloadSlots::failedClosed, nullptr);
 }
 
 void PopupLink::RegisterAssetBundleDownloadFailedTryAgainClickedCallback(std::function<void()> callback) {
-    downloadSlots.failedTryAgain = std::move(callback);
-    PassSlotsToPopups();
+    SetSlot(&DownloadSlots::failedTryAgain, std::move(callback));
 }
-
 void PopupLink::UnRegisterAssetBundleDownloadFailedTryAgainClickedCallback(std::function<void()>) {
-    downloadSlots.failedTryAgain = nullptr;
-    PassSlotsToPopups();
+    SetSlot(&DownloadSlots::failedTryAgain, nullptr);
 }
 
 void PopupLink::RegisterAssetBundleDownloadSuccessPopupClosedCallback(std::function<void()> callback) {
-    downloadSlots.successClosed = std::move(callback);
-    PassSlotsToPopups();
+    SetSlot(&DownloadSlots::successClosed, std::move(callback));
 }
-
 void PopupLink::UnRegisterAssetBundleDownloadSuccessPopupClosedCallback(std::function<void()>) {
-    downloadSlots.successClosed = nullptr;
-    PassSlotsToPopups();
+    SetSlot(&DownloadSlots::successClosed, nullptr);
 }
 
 void PopupLink::RegisterAssetBundleDownloadSuccessEnterRestaurantClickedCallback(std::function<void()> callback) {
-    downloadSlots.successEnter = std::move(callback);
-    PassSlotsToPopups();
+    SetSlot(&DownloadSlots::successEnter, std::move(callback));
 }
-
 void PopupLink::UnRegisterAssetBundleDownloadSuccessEnterRestaurantClickedCallback(std::function<void()>) {
-    downloadSlots.successEnter = nullptr;
-    PassSlotsToPopups();
+    SetSlot(&DownloadSlots::successEnter, nullptr);
 }
 
 void PopupLink::RegisterCuisineInfoPopupDownloadClickCallback(std::function<void()> callback) {
-    downloadSlots.infoDownload = std::move(callback);
-    PassSlotsToPopups();
+    SetSlot(&DownloadSlots::infoDownload, std::move(callback));
 }
-
 void PopupLink::UnRegisterCuisineInfoPopupDownloadClickCallback(std::function<void()>) {
-    downloadSlots.infoDownload = nullptr;
-    PassSlotsToPopups();
+    SetSlot(&DownloadSlots::infoDownload, nullptr);
 }
 
 void PopupLink::RegisterCuisineInfoPopupCloseClickCallback(std::function<void()> callback) {
-    downloadSlots.infoClose = std::move(callback);
-    PassSlotsToPopups();
+    SetSlot(&DownloadSlots::infoClose, std::move(callback));
 }
-
 void PopupLink::UnRegisterCuisineInfoPopupCloseClickCallback(std::function<void()>) {
-    downloadSlots.infoClose = nullptr;
-    PassSlotsToPopups();
+    SetSlot(&DownloadSlots::infoClose, nullptr);
 }
 
 void PopupLink::RegisterAssetBundleDownloadProgressUpdatedCallback(std::function<void()> callback) {

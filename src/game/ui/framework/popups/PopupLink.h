@@ -89,6 +89,7 @@ private:
         std::function<void()> failedClosed, failedTryAgain, successClosed, successEnter, infoDownload, infoClose;
     } downloadSlots;
     void PassSlotsToPopups();
+    void SetSlot(std::function<void()> DownloadSlots::* slot, std::function<void()> callback);
 
 public:
     AUTHORED(PopupLink)
