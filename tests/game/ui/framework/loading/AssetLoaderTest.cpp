@@ -87,6 +87,8 @@ TEST_F(FrameworkTest, TheFailedPopupsButtonsReachTheLoaderTryAgainDownloadsAgain
     LateFailingDelivery delivery;
     AddressableService::Install(&delivery, "http://cdn.test/catalog.json");
     popups->_globalPopups = popups->ObjectRef()->AddComponent<GlobalPopupController>();
+    // The game's flows hold the popup link, through which the loader hears the popup's buttons.
+    Object::Create("Link")->AddComponent<PopupLink>();
     {
         std::ofstream file(content / "ui/Popups/assetBundleDownloadFailedPopup.yaml");
         file << "name: assetBundleDownloadFailedPopup\nactive: false\ntag: Popup\ncomponents:\n"
