@@ -91,29 +91,7 @@ ContentCheck::ContentCheck(std::filesystem::path folder) : content(std::move(fol
     SceneLoader::SetContentFolder(content);
     AnimationAssets::SetContentFolder(content);
     std::error_code ignored;
-    // The atlases of the build, and those the content network serves (drawn by the content build into the served
-    // folder of the checkout the data folder was built in).
-    std::vector<std::filesystem::path> atlasFolders{content / "atlases"};
-    auto absolute = std::filesystem::absolute(content).lexically_normal();
-    for (auto folder = absolute.parent_path(); !folder.empty(); folder = folder.parent_path()) {
-        auto served = folder / "content" / "served" / "cdn" / "atlases";
-        if (std::filesystem::is_directory(served)) {
-            atlasFolders.push_back(served);
-            break;
-        }
-        if (folder == folder.parent_path()) break;
-    }
-    for (const auto& atlases : atlasFolders)
-        for (auto& entry : std::filesystem::directory_iterator(atlases, ignored)) {
-            if (entry.path().extension() != ".json" || entry.path().filename() == "catalog.json") continue;
-            try {
-                JsonValue atlas = ParseJson(ReadAll(entry.path()));
-                for (const auto& name : atlas["sprites"].Keys())
-                    sprites.insert(name);
-            } catch (const std::exception& e) {
-                Fault("atlases/" + entry.path().filename().string(), 0, e.what());
-            }
-        }
+    ReadAtlases(content / "atlases");
     // The English tables ship in the build; every other language is a translation of them.
     for (auto it = std::filesystem::recursive_directory_iterator(content / "text", ignored);
          it != std::filesystem::recursive_directory_iterator(); ++it) {
@@ -126,6 +104,26 @@ ContentCheck::ContentCheck(std::filesystem::path folder) : content(std::move(fol
             Fault(it->path().lexically_relative(content).string(), 0, e.what());
         }
     }
+}
+
+void ContentCheck::ReadAtlases(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    for (auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        if (entry.path().extension() != ".json" || entry.path().filename() == "catalog.json") continue;
+        try {
+            JsonValue atlas = ParseJson(ReadAll(entry.path()));
+            for (const auto& name : atlas["sprites"].Keys())
+                sprites.insert(name);
+        } catch (const std::exception& e) {
+            Fault("atlases/" + entry.path().filename().string(), 0, e.what());
+        }
+    }
+}
+
+void ContentCheck::AddServedScenes(std::filesystem::path served) {
+    servedScenes = served / "cdn" / "scenes";
+    // The later kitchens draw the atlases that the content build wrote for the content network.
+    ReadAtlases(served / "cdn" / "atlases");
 }
 
 bool ContentCheck::SoundExists(const std::string& name) const {
