@@ -22,6 +22,20 @@ int main(int argc, char** argv) {
     if (output.empty()) output = (fs::path(folder) / "catalog.json").string();
 
     try {
+        // The catalogs this one names (such as the atlases the content build draws) list their folders themselves.
+        nlohmann::ordered_json included = nlohmann::ordered_json::array();
+        if (auto old = platform::ReadWholeFile(output)) {
+            auto catalog = nlohmann::ordered_json::parse(*old, nullptr, false);
+            if (catalog.is_object() && catalog.contains("catalogs") && catalog["catalogs"].is_array())
+                included = catalog["catalogs"];
+        }
+        auto inIncluded = [&](const fs::path& relative) {
+            return std::any_of(included.begin(), included.end(), [&](const auto& name) {
+                return name.is_string() &&
+                       relative.generic_string().starts_with(
+                           fs::path(name.template get<std::string>()).parent_path().generic_string() + "/");
+            });
+        };
         std::vector<fs::path> files;
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
             fs::path relative = fs::relative(entry.path(), folder);
@@ -29,7 +43,7 @@ int main(int argc, char** argv) {
                                       [](const fs::path& part) { return part.string().front() == '.'; });
             std::error_code notTheCatalog;
             if (!entry.is_regular_file() || hidden || fs::equivalent(entry.path(), output, notTheCatalog) ||
-                relative.extension() == ".txt")
+                relative.extension() == ".txt" || inIncluded(relative))
                 continue;
             if (!only.empty() && std::none_of(only.begin(), only.end(), [&](const std::string& below) {
                     return relative.generic_string().starts_with(below + "/");
@@ -64,7 +78,9 @@ int main(int argc, char** argv) {
                                {"size", bytes.size()},
                                {"sha256", local::Sha256Hex(bytes)}});
         }
-        platform::WriteFileAtomically(output, nlohmann::ordered_json{{"entries", entries}}.dump(2) + "\n");
+        nlohmann::ordered_json catalog{{"entries", entries}};
+        if (!included.empty()) catalog["catalogs"] = included;
+        platform::WriteFileAtomically(output, catalog.dump(2) + "\n");
         std::printf("catalog: %zu files in %s\n", files.size(), output.c_str());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pantrova-catalog: %s\n", error.what());

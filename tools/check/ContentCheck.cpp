@@ -91,16 +91,7 @@ ContentCheck::ContentCheck(std::filesystem::path folder) : content(std::move(fol
     SceneLoader::SetContentFolder(content);
     AnimationAssets::SetContentFolder(content);
     std::error_code ignored;
-    for (auto& entry : std::filesystem::directory_iterator(content / "atlases", ignored)) {
-        if (entry.path().extension() != ".json") continue;
-        try {
-            JsonValue atlas = ParseJson(ReadAll(entry.path()));
-            for (const auto& name : atlas["sprites"].Keys())
-                sprites.insert(name);
-        } catch (const std::exception& e) {
-            Fault("atlases/" + entry.path().filename().string(), 0, e.what());
-        }
-    }
+    ReadAtlases(content / "atlases");
     // The English tables ship in the build; every other language is a translation of them.
     for (auto it = std::filesystem::recursive_directory_iterator(content / "text", ignored);
          it != std::filesystem::recursive_directory_iterator(); ++it) {
@@ -113,6 +104,26 @@ ContentCheck::ContentCheck(std::filesystem::path folder) : content(std::move(fol
             Fault(it->path().lexically_relative(content).string(), 0, e.what());
         }
     }
+}
+
+void ContentCheck::ReadAtlases(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    for (auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        if (entry.path().extension() != ".json" || entry.path().filename() == "catalog.json") continue;
+        try {
+            JsonValue atlas = ParseJson(ReadAll(entry.path()));
+            for (const auto& name : atlas["sprites"].Keys())
+                sprites.insert(name);
+        } catch (const std::exception& e) {
+            Fault("atlases/" + entry.path().filename().string(), 0, e.what());
+        }
+    }
+}
+
+void ContentCheck::AddServedScenes(std::filesystem::path served) {
+    servedScenes = served / "cdn" / "scenes";
+    // The later kitchens draw the atlases that the content build wrote for the content network.
+    ReadAtlases(served / "cdn" / "atlases");
 }
 
 bool ContentCheck::SoundExists(const std::string& name) const {

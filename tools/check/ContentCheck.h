@@ -11,8 +11,8 @@ class ContentCheck {
 public:
     explicit ContentCheck(std::filesystem::path content);
     /// Also checks the scenes of a served folder's content network (`served`/cdn/scenes): the kitchens that do
-    /// not ship in the build.
-    void AddServedScenes(std::filesystem::path served) { servedScenes = std::move(served) / "cdn" / "scenes"; }
+    /// not ship in the build, with the sprites of its atlases (`served`/cdn/atlases).
+    void AddServedScenes(std::filesystem::path served);
 
     /// Checks every file; answers the faults found, in file order.
     std::vector<std::string> Run();
@@ -22,6 +22,8 @@ public:
     int FilesChecked() const { return files; }
 
 private:
+    /// Adds the sprite names of every atlas page description of a folder.
+    void ReadAtlases(const std::filesystem::path& folder);
     friend class CheckSink;
     void Fault(const std::string& file, int line, const std::string& reason);
     bool SpriteExists(const std::string& name) const { return sprites.contains(name); }

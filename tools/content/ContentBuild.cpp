@@ -6,8 +6,10 @@
 #include "content/Manifest.h"
 #include "content/SfxRecipe.h"
 #include "content/Synth.h"
+#include "local/Sha256.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -68,9 +70,60 @@ std::vector<std::string> CopyTo(const fs::path& source, const fs::path& out, con
     return {relative};
 }
 
-/// Rasterises one atlas folder and writes its pages to <out>/atlases/.
+/// The atlases that the content network serves instead of the build: `served/atlases.json` of the source tree maps
+/// each such atlas folder of art/ to the content key it belongs to (the scene that draws it).
+std::map<std::string, std::string> ServedAtlases(const fs::path& source) {
+    std::map<std::string, std::string> served;
+    fs::path file = source / "served" / "atlases.json";
+    if (!fs::is_regular_file(file)) return served;
+    auto json = nlohmann::json::parse(ReadFile(file), nullptr, false);
+    if (json.is_discarded() || !json.is_object())
+        throw std::runtime_error(fmt::format("{} is not a JSON object of atlas names and keys", file.string()));
+    for (const auto& [atlas, key] : json.items()) {
+        if (!key.is_string() || key.get<std::string>().empty())
+            throw std::runtime_error(fmt::format("{}: the atlas {} names no key", file.string(), atlas));
+        served[atlas] = key.get<std::string>();
+    }
+    return served;
+}
+
+/// The product name of an atlas, in the build or on the content network.
+std::string AtlasJob(const std::string& atlas, bool served) {
+    return (served ? "served-atlas:" : "atlas:") + atlas;
+}
+
+/// Where the served atlases are written: below the content network's folder, as the local server serves it.
+fs::path ServedAtlasFolder(const fs::path& source) {
+    return fs::weakly_canonical(source) / "served" / "cdn" / "atlases";
+}
+
+/// The catalog of the served atlases: each page's description and picture with its size and hash, a part of the key
+/// its atlas belongs to. Written only when it changes, so a build with nothing new leaves it alone.
+void WriteServedCatalog(const fs::path& folder, const std::map<std::string, std::string>& owners,
+                        const std::map<std::string, std::vector<std::string>>& pages) {
+    nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+    for (const auto& [atlas, files] : pages)
+        for (const std::string& output : files) {
+            fs::path file(output);
+            std::string bytes = ReadFile(file);
+            entries.push_back({{"key", "atlases/" + file.filename().string()},
+                               {"labels", {"atlases"}},
+                               {"partOf", owners.at(atlas)},
+                               {"file", file.filename().string()},
+                               {"size", bytes.size()},
+                               {"sha256", local::Sha256Hex(bytes)}});
+        }
+    std::string text = nlohmann::ordered_json{{"entries", entries}}.dump(2) + "\n";
+    fs::path catalog = folder / "catalog.json";
+    if (fs::is_regular_file(catalog) && ReadFile(catalog) == text) return;
+    fs::create_directories(folder);
+    WriteFileAtomically(catalog, text);
+}
+
+/// Rasterises one atlas folder and writes its pages to <out>/atlases/, or, for an atlas the content network serves,
+/// to the served folder (its outputs are then named by their full paths).
 std::vector<std::string> MakeAtlas(const std::string& atlas, const std::vector<fs::path>& svgs, const fs::path& out,
-                                   double scale, std::ostream& log) {
+                                   double scale, std::ostream& log, const fs::path& servedFolder = {}) {
     std::vector<RasterSprite> sprites(svgs.size());
     // Drawing dominates the build time, and each sprite draws on its own handle and surface.
     const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
@@ -84,14 +137,16 @@ std::vector<std::string> MakeAtlas(const std::string& atlas, const std::vector<f
         worker.wait();
     for (auto& worker : workers)
         worker.get();
-    fs::create_directories(out / "atlases");
+    fs::path folder = servedFolder.empty() ? out / "atlases" : servedFolder;
+    fs::create_directories(folder);
     AtlasLayout layout;
     layout.scale = scale;
-    std::vector<std::string> written = WriteAtlas(atlas, sprites, out / "atlases", layout);
+    std::vector<std::string> written = WriteAtlas(atlas, sprites, folder, layout);
     size_t pages = written.size() / 2;
-    log << fmt::format("atlas {}: {} sprites on {} page{}\n", atlas, sprites.size(), pages, pages == 1 ? "" : "s");
+    log << fmt::format("atlas {}{}: {} sprites on {} page{}\n", atlas, servedFolder.empty() ? "" : " (served)",
+                       sprites.size(), pages, pages == 1 ? "" : "s");
     for (std::string& name : written)
-        name = "atlases/" + name;
+        name = servedFolder.empty() ? "atlases/" + name : (folder / name).string();
     return written;
 }
 
@@ -123,6 +178,7 @@ private:
 
     void PlanArt() {
         const fs::path art = options.source / "art";
+        const std::map<std::string, std::string> served = ServedAtlases(options.source);
         std::map<std::string, fs::path> spriteOwners;
         std::map<std::string, std::string> clashes; // atlas -> the first duplicate name it takes part in
         for (const auto& entry : fs::directory_iterator(art)) {
@@ -144,13 +200,19 @@ private:
                 clashes.emplace(owner->second.lexically_relative(art).begin()->string(), error);
             }
             if (svgs.empty()) continue;
-            jobs["atlas:" + atlas] = {
-                Kind::Atlas, svgs, {}, [atlas, svgs, out = options.out, scale = options.scale, &log = log] {
-                    return MakeAtlas(atlas, svgs, out, scale, log);
+            // A served atlas is another product than the same atlas in the build, so moving it remakes it.
+            fs::path servedFolder = served.contains(atlas) ? ServedAtlasFolder(options.source) : fs::path();
+            jobs[AtlasJob(atlas, !servedFolder.empty())] = {
+                Kind::Atlas,
+                svgs,
+                {},
+                [atlas, svgs, out = options.out, scale = options.scale, &log = log, servedFolder] {
+                    return MakeAtlas(atlas, svgs, out, scale, log, servedFolder);
                 }};
         }
         for (const auto& [atlas, error] : clashes)
-            if (auto job = jobs.find("atlas:" + atlas); job != jobs.end()) job->second.error = error;
+            for (bool onNetwork : {false, true})
+                if (auto job = jobs.find(AtlasJob(atlas, onNetwork)); job != jobs.end()) job->second.error = error;
     }
 
     void PlanAudio() {
@@ -337,6 +399,22 @@ BuildReport BuildContent(const BuildOptions& options, std::ostream& log) {
                 ++report.removed;
             }
     SaveManifest(next, manifestPath);
+
+    // The catalog of the served atlases, from what they are now.
+    try {
+        auto owners = ServedAtlases(options.source);
+        std::map<std::string, std::vector<std::string>> pages;
+        for (const auto& [atlas, key] : owners)
+            if (auto product = next.products.find(AtlasJob(atlas, true)); product != next.products.end())
+                pages[atlas] = product->second.outputs;
+        fs::path folder = ServedAtlasFolder(options.source);
+        if (!owners.empty())
+            WriteServedCatalog(folder, owners, pages);
+        else if (fs::exists(folder / "catalog.json"))
+            RemoveOutput(folder.parent_path(), "atlases/catalog.json");
+    } catch (const std::exception& e) {
+        report.errors.push_back(e.what());
+    }
     return report;
 }
 

@@ -1,5 +1,7 @@
 #include "content/Files.h"
 
+#include <unistd.h>
+
 #include <fmt/format.h>
 
 #include <fstream>
@@ -19,8 +21,9 @@ std::string ReadFile(const fs::path& path) {
 }
 
 fs::path TemporaryFor(const fs::path& path) {
+    // Named for the process too: the served atlases are shared by every build folder of a checkout.
     fs::path temporary = path;
-    temporary += ".part";
+    temporary += "." + std::to_string(::getpid()) + ".part";
     return temporary;
 }
 

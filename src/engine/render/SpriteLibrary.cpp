@@ -65,10 +65,20 @@ constexpr int pageMargin = 2;
 } // namespace
 
 void SpriteLibrary::LoadAtlas(const std::filesystem::path& jsonFile) {
+    ReadPage(jsonFile, nullptr);
+}
+
+bool SpriteLibrary::LoadAtlas(const std::filesystem::path& jsonFile, const std::filesystem::path& texture) {
+    if (pageFiles.contains(jsonFile.string())) return false;
+    ReadPage(jsonFile, &texture);
+    return true;
+}
+
+void SpriteLibrary::ReadPage(const std::filesystem::path& jsonFile, const std::filesystem::path* texture) {
     JsonValue root = ParseJson(ReadFile(jsonFile));
     float scale = root.Contains("scale") ? Num(root["scale"]) : 1.0f;
     if (!(scale > 0)) throw std::runtime_error("The atlas " + jsonFile.string() + " has a scale that isn't positive.");
-    std::filesystem::path texturePath = jsonFile.parent_path() / root["texture"].AsString();
+    std::filesystem::path texturePath = texture ? *texture : jsonFile.parent_path() / root["texture"].AsString();
     auto imageSize = ImageFileSize(texturePath.string());
 
     const JsonValue& entries = root["sprites"];
@@ -91,17 +101,18 @@ void SpriteLibrary::LoadAtlas(const std::filesystem::path& jsonFile) {
         std::clamp(static_cast<int>(std::ceil(static_cast<float>(region.width) * keep)), 1, region.width);
     region.keptHeight =
         std::clamp(static_cast<int>(std::ceil(static_cast<float>(region.height) * keep)), 1, region.height);
-    auto texture = std::make_shared<const FileTexture>(texturePath.string(), region);
+    auto pageTexture = std::make_shared<const FileTexture>(texturePath.string(), region);
 
     std::vector<Sprite> page;
     for (int i = 0; i < entries.Size(); ++i)
-        page.push_back(
-            ReadSprite(entries.KeyAt(i), entries.At(i), rects[static_cast<std::size_t>(i)], texture, region, scale));
+        page.push_back(ReadSprite(entries.KeyAt(i), entries.At(i), rects[static_cast<std::size_t>(i)], pageTexture,
+                                  region, scale));
     for (Sprite& sprite : page) {
         std::string name = sprite.name;
         sprites.emplace(std::move(name), std::move(sprite));
     }
-    pages.push_back(std::move(texture));
+    pages.push_back(std::move(pageTexture));
+    pageFiles.insert(jsonFile.string());
 }
 
 int SpriteLibrary::ReleaseUnusedSince(std::uint64_t frame) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ public:
     /// Reads one atlas page description; its texture, which lies beside it, is read when first drawn.
     /// Throws on a malformed file, a missing texture or a sprite name already known from another page.
     void LoadAtlas(const std::filesystem::path& jsonFile);
+    /// The same for a page whose texture lies elsewhere (a downloaded page is stored under its digest). A page read
+    /// before, by the path of its description, is left as it is: answers whether this call read it.
+    bool LoadAtlas(const std::filesystem::path& jsonFile, const std::filesystem::path& texture);
     /// The screen's pixels per authored px (a 1080-line screen shows 1): pages read after this keep no more
     /// detail than that, averaged down from the atlas's own. 0, as at first, keeps every page's full detail.
     void SetDetail(float pixelsPerPx) { detail = pixelsPerPx; }
@@ -39,7 +43,10 @@ public:
     int LoadedPages() const;
 
 private:
+    void ReadPage(const std::filesystem::path& jsonFile, const std::filesystem::path* texture);
+
     std::vector<std::shared_ptr<const FileTexture>> pages;
+    std::set<std::string, std::less<>> pageFiles;
     float detail = 0;
     std::map<std::string, Sprite, std::less<>> sprites;
 };

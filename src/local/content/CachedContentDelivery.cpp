@@ -83,6 +83,7 @@ std::vector<platform::ContentEntry> CachedContentDelivery::ParseCatalog(const st
             entry.size = item.at("size").get<int64_t>();
             entry.sha256 = item.at("sha256").get<std::string>();
             if (item.contains("labels")) entry.labels = item["labels"].get<std::vector<std::string>>();
+            if (item.contains("partOf")) entry.partOf = item["partOf"].get<std::string>();
         } catch (const Json::exception& error) {
             throw std::runtime_error(std::string("A catalog entry is incomplete: ") + error.what());
         }
@@ -99,6 +100,35 @@ std::vector<platform::ContentEntry> CachedContentDelivery::ParseCatalog(const st
     return entries;
 }
 
+std::vector<std::string> CachedContentDelivery::IncludedCatalogs(const std::string& text) {
+    Json catalog = Json::parse(text, nullptr, false);
+    std::vector<std::string> included;
+    if (catalog.is_discarded() || !catalog.is_object() || !catalog.contains("catalogs")) return included;
+    if (!catalog["catalogs"].is_array()) throw std::runtime_error("The catalog's \"catalogs\" is not a list");
+    for (const auto& item : catalog["catalogs"]) {
+        if (!item.is_string()) throw std::runtime_error("The catalog names a catalog that is not a path");
+        try {
+            platform::CheckRelativePath(item.get<std::string>());
+        } catch (const std::invalid_argument& error) {
+            throw std::runtime_error(std::string("The catalog names a bad catalog: ") + error.what());
+        }
+        included.push_back(item.get<std::string>());
+    }
+    return included;
+}
+
+void CachedContentDelivery::LoadIncluded(std::vector<std::string> urls, bool loaded, std::function<void(bool)> onDone) {
+    if (urls.empty()) {
+        if (onDone) onDone(loaded);
+        return;
+    }
+    std::string next = urls.front();
+    urls.erase(urls.begin());
+    LoadCatalog(next, [this, urls = std::move(urls), loaded, onDone = std::move(onDone)](bool ok) mutable {
+        LoadIncluded(std::move(urls), loaded && ok, std::move(onDone));
+    });
+}
+
 void CachedContentDelivery::LoadCatalog(const std::string& url, std::function<void(bool loaded)> onDone) {
     platform::HttpRequest request{platform::HttpMethod::Get, url};
     request.service = "cdn";
@@ -107,18 +137,23 @@ void CachedContentDelivery::LoadCatalog(const std::string& url, std::function<vo
     auto id = http.Send(std::move(request), [this, url, onDone, slot](const platform::HttpResponse& answer) {
         requests.erase(*slot);
         bool loaded = false;
+        std::vector<std::string> included;
         if (answer.IsOk()) {
             try {
+                included = IncludedCatalogs(answer.body);
                 AddCatalog(url, answer.body);
                 loaded = true;
             } catch (const std::runtime_error& error) {
+                included.clear();
                 ReportException({"LoadCatalog", false, url + ": " + error.what()});
             }
             if (loaded) KeepCatalog(url, answer.body);
         } else {
-            loaded = LoadKeptCatalog(url);
+            loaded = LoadKeptCatalog(url, &included);
         }
-        if (onDone) onDone(loaded);
+        for (auto& name : included)
+            name = BaseOf(url) + name;
+        LoadIncluded(std::move(included), loaded, onDone);
     });
     *slot = id;
     requests.insert(id);
@@ -142,7 +177,7 @@ void CachedContentDelivery::KeepCatalog(const std::string& url, const std::strin
     }
 }
 
-bool CachedContentDelivery::LoadKeptCatalog(const std::string& url) {
+bool CachedContentDelivery::LoadKeptCatalog(const std::string& url, std::vector<std::string>* included) {
     std::optional<std::string> text;
     try {
         text = cache.Read(StoredCatalogName(url));
@@ -151,7 +186,9 @@ bool CachedContentDelivery::LoadKeptCatalog(const std::string& url) {
     }
     if (!text) return false;
     try {
+        auto names = IncludedCatalogs(*text);
         AddCatalog(url, *text);
+        *included = std::move(names);
         return true;
     } catch (const std::runtime_error&) {
         // A damaged copy counts as none: the load fails as the fetch did.
@@ -176,6 +213,29 @@ std::vector<std::string> CachedContentDelivery::KeysWithLabels(const std::vector
     return keys;
 }
 
+std::vector<std::string> CachedContentDelivery::PartsOf(const std::string& key) const {
+    std::vector<std::string> parts;
+    for (const auto& name : order)
+        if (name != key && entries.at(name).entry.partOf == key) parts.push_back(name);
+    return parts;
+}
+
+std::vector<std::string> CachedContentDelivery::WithParts(const std::vector<std::string>& keys,
+                                                          std::string* unknown) const {
+    std::vector<std::string> all;
+    std::set<std::string> seen;
+    for (const auto& key : keys) {
+        if (!entries.contains(key)) {
+            if (unknown) *unknown = key;
+            return {};
+        }
+        if (seen.insert(key).second) all.push_back(key);
+        for (const auto& part : PartsOf(key))
+            if (seen.insert(part).second) all.push_back(part);
+    }
+    return all;
+}
+
 bool CachedContentDelivery::IsAvailable(const Known& known) const {
     if (shipped != nullptr && shipped->Exists(known.entry.file)) return true;
     return cache.Exists(known.entry.sha256);
@@ -184,9 +244,11 @@ bool CachedContentDelivery::IsAvailable(const Known& known) const {
 std::optional<int64_t> CachedContentDelivery::DownloadSize(const std::vector<std::string>& keys) const {
     int64_t bytes = 0;
     std::set<std::string> counted;
-    for (const auto& key : keys) {
+    std::string unknown;
+    auto all = WithParts(keys, &unknown);
+    if (!unknown.empty()) return std::nullopt;
+    for (const auto& key : all) {
         auto it = entries.find(key);
-        if (it == entries.end()) return std::nullopt;
         if (!IsAvailable(it->second) && counted.insert(it->second.entry.sha256).second) bytes += it->second.entry.size;
     }
     return bytes;
@@ -209,13 +271,15 @@ CachedContentDelivery::Download(const std::vector<std::string>& keys,
     running.push_back(download);
     std::vector<const Known*> needed;
     std::set<std::string> hashes;
-    for (const auto& key : keys) {
+    std::string unknown;
+    auto all = WithParts(keys, &unknown);
+    if (!unknown.empty()) {
+        download->Fail("Unknown content key " + unknown);
+        ReportException({"Download", true, download->Error()});
+        return download;
+    }
+    for (const auto& key : all) {
         auto it = entries.find(key);
-        if (it == entries.end()) {
-            download->Fail("Unknown content key " + key);
-            ReportException({"Download", true, download->Error()});
-            return download;
-        }
         if (!IsAvailable(it->second) && hashes.insert(it->second.entry.sha256).second) needed.push_back(&it->second);
     }
     for (const Known* known : needed)

@@ -26,6 +26,7 @@ public:
     void LoadCatalog(const std::string& url, std::function<void(bool loaded)> onDone) override;
     bool HasKey(const std::string& key) const override;
     std::vector<std::string> KeysWithLabels(const std::vector<std::string>& labels) const override;
+    std::vector<std::string> PartsOf(const std::string& key) const override;
     std::optional<int64_t> DownloadSize(const std::vector<std::string>& keys) const override;
     std::shared_ptr<const platform::ContentDownload>
     Download(const std::vector<std::string>& keys,
@@ -36,6 +37,9 @@ public:
 
     /// Parses a catalog's text; throws std::runtime_error naming what is wrong.
     static std::vector<platform::ContentEntry> ParseCatalog(const std::string& text);
+    /// The catalogs a catalog's text names in "catalogs", relative to its own address; throws std::runtime_error
+    /// for a list that is not of relative paths.
+    static std::vector<std::string> IncludedCatalogs(const std::string& text);
 
 private:
     struct Known {
@@ -49,8 +53,12 @@ private:
     /// The last text that loaded from an address is kept in the cache, so that what was downloaded stays
     /// usable on a launch without a connection.
     void KeepCatalog(const std::string& url, const std::string& text);
-    bool LoadKeptCatalog(const std::string& url);
+    bool LoadKeptCatalog(const std::string& url, std::vector<std::string>* included);
     bool IsAvailable(const Known& known) const;
+    /// The keys with their parts, each once; nothing when a key is unknown (its name in `unknown`).
+    std::vector<std::string> WithParts(const std::vector<std::string>& keys, std::string* unknown) const;
+    /// Loads the catalogs of a loaded one, one after the other; onDone(every one loaded).
+    void LoadIncluded(std::vector<std::string> urls, bool loaded, std::function<void(bool)> onDone);
     void FileArrived(const std::shared_ptr<Running>& download, const Known& known, platform::HttpRequestId id,
                      const platform::HttpResponse& answer);
 

@@ -19,6 +19,8 @@ struct ContentEntry {
     int64_t size = 0;
     /// SHA-256 of the file, lower-case hexadecimal.
     std::string sha256;
+    /// The key this file belongs to, or nothing: a size query or download of that key takes this file along.
+    std::string partOf;
 };
 
 /// A download of several entries. The caller may hold it to read the progress each frame.
@@ -62,14 +64,17 @@ public:
     void AddExceptionHandler(ExceptionHandler handler) { exceptionHandlers.push_back(std::move(handler)); }
 
     /// Reads a catalog (JSON) from an absolute address; its entries join those already known, a key of a later
-    /// catalog replacing the earlier one. onDone(loaded).
+    /// catalog replacing the earlier one. The catalogs it names in "catalogs" (addresses relative to its own) are
+    /// read after it; onDone(loaded) once all have, loaded only when every one did.
     virtual void LoadCatalog(const std::string& url, std::function<void(bool loaded)> onDone) = 0;
     virtual bool HasKey(const std::string& key) const = 0;
     /// The keys of the entries that carry any of the labels, in catalog order.
     virtual std::vector<std::string> KeysWithLabels(const std::vector<std::string>& labels) const = 0;
-    /// Bytes still to download for the keys; nothing when a key is unknown.
+    /// The keys whose entries are parts of the key (see ContentEntry::partOf), in catalog order.
+    virtual std::vector<std::string> PartsOf(const std::string& key) const = 0;
+    /// Bytes still to download for the keys and their parts; nothing when a key is unknown.
     virtual std::optional<int64_t> DownloadSize(const std::vector<std::string>& keys) const = 0;
-    /// Downloads the keys that are not yet available. onDone runs once, with the finished download.
+    /// Downloads the keys and their parts that are not yet available. onDone runs once, with the finished download.
     virtual std::shared_ptr<const ContentDownload> Download(const std::vector<std::string>& keys,
                                                             std::function<void(const ContentDownload&)> onDone) = 0;
     /// Where the entry's file can be read: the shipped copy or the cached one; nothing before it is downloaded.

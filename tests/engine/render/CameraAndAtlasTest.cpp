@@ -158,5 +158,22 @@ TEST_F(RenderTest, BadAtlasFilesAreRefused) {
     EXPECT_THROW(Texture(1 << 20, 4), std::invalid_argument);
 }
 
+// A downloaded page keeps its picture under another name than its description says (the cache names files by their
+// digests); it is read from there, and a page read before is not read again.
+TEST_F(RenderTest, ADownloadedPageReadsItsPictureFromWhereItWasStored) {
+    std::filesystem::create_directories(folder / "cache");
+    std::filesystem::copy_file(folder / "test.png", folder / "cache/3f2a");
+    std::ifstream in(folder / "test.json");
+    std::string json((std::istreambuf_iterator<char>(in)), {});
+    std::ofstream(folder / "cache/9b1c") << json;
+    SpriteLibrary downloaded;
+    EXPECT_TRUE(downloaded.LoadAtlas(folder / "cache/9b1c", folder / "cache/3f2a"));
+    EXPECT_EQ(downloaded.Count(), library.Count());
+    EXPECT_EQ(downloaded.Find("frame").size, Frame().size);
+    EXPECT_FALSE(downloaded.LoadAtlas(folder / "cache/9b1c", folder / "cache/3f2a")) << "read once";
+    EXPECT_THROW(downloaded.LoadAtlas(folder / "test.json", folder / "cache/none"), std::runtime_error)
+        << "a picture that is not there";
+}
+
 } // namespace
 } // namespace render::testing

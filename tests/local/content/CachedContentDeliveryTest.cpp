@@ -172,6 +172,49 @@ TEST_F(ContentFixture, EndingTheServiceDropsItsCallbacks) {
     EXPECT_FALSE(called);
 }
 
+// A catalog may name others; entries that are parts of a key come along with it: in its size, its download and, once
+// downloaded, on the disk. A missing named catalog fails the load, a named one that leaves the folder is refused.
+TEST_F(ContentFixture, NamedCatalogsAddPartsThatDownloadWithTheirKey) {
+    const std::string picture = std::string(3000, 'p'), page = "{\"texture\":\"w01_c02.png\"}";
+    platform::MakeFolders(folder / "served/cdn/atlases");
+    platform::WriteFileAtomically(folder / "served/cdn/atlases/w01_c02.png", picture);
+    platform::WriteFileAtomically(folder / "served/cdn/atlases/w01_c02.json", page);
+    Json png = Entry("atlases/w01_c02.png", "w01_c02.png", picture, {"atlases"});
+    Json json = Entry("atlases/w01_c02.json", "w01_c02.json", page, {"atlases"});
+    png["partOf"] = json["partOf"] = "W01_C02";
+    platform::WriteFileAtomically(folder / "served/cdn/atlases/catalog.json", Json{{"entries", {json, png}}}.dump());
+    Json catalog = Json::parse(*platform::ReadWholeFile(folder / "served/cdn/catalog.json"));
+    catalog["catalogs"] = {"atlases/catalog.json"};
+    platform::WriteFileAtomically(folder / "served/cdn/catalog.json", catalog.dump());
+
+    local::CachedContentDelivery content(http, cache, &shipped);
+    LoadCatalog(content);
+    EXPECT_EQ(content.PartsOf("W01_C02"), (std::vector<std::string>{"atlases/w01_c02.json", "atlases/w01_c02.png"}));
+    EXPECT_TRUE(content.PartsOf("W01_C03").empty());
+    EXPECT_EQ(content.DownloadSize({"W01_C02"}), static_cast<int64_t>(second.size() + picture.size() + page.size()));
+    EXPECT_EQ(content.DownloadSize({"W01_C03"}), static_cast<int64_t>(third.size()));
+    std::optional<bool> succeeded;
+    content.Download({"W01_C02"}, [&](const platform::ContentDownload& done) { succeeded = done.Succeeded(); });
+    WaitFor(content, [&] { return succeeded.has_value(); });
+    EXPECT_EQ(succeeded, true);
+    EXPECT_EQ(content.DownloadSize({"W01_C02"}), 0);
+    ASSERT_TRUE(content.LocalPath("atlases/w01_c02.png").has_value());
+    EXPECT_EQ(platform::ReadWholeFile(*content.LocalPath("atlases/w01_c02.png")), picture);
+
+    // A named catalog that is missing fails the load, unless a copy was kept at an earlier load.
+    std::filesystem::remove(folder / "served/cdn/atlases/catalog.json");
+    platform::DiskFileStore fresh{folder / "fresh", platform::DiskFileStore::Access::Writable};
+    local::CachedContentDelivery missing(http, fresh, &shipped);
+    std::optional<bool> loaded;
+    missing.LoadCatalog(server->BaseUrl() + "cdn/catalog.json", [&](bool ok) { loaded = ok; });
+    WaitFor(missing, [&] { return loaded.has_value(); });
+    EXPECT_EQ(loaded, false);
+
+    for (const char* text : {R"({"entries":[],"catalogs":"x.json"})", R"({"entries":[],"catalogs":["../x.json"]})",
+                             R"({"entries":[],"catalogs":["/x.json"]})"})
+        EXPECT_THROW(local::CachedContentDelivery::IncludedCatalogs(text), std::runtime_error) << text;
+}
+
 TEST(ServedCatalog, EveryEntryMatchesItsServedFileOrShipsInTheBuild) {
     namespace fs = std::filesystem;
     const fs::path source = PANTROVA_SOURCE_DIR;

@@ -65,6 +65,39 @@ TEST_F(ContentBuildTest, FirstBuildMakesEverythingButTheServedFolder) {
     EXPECT_NE(log.str().find("atlas icons: 2 sprites on 1 page"), std::string::npos) << log.str();
 }
 
+// An atlas that served/atlases.json names is drawn for the content network: into the served folder, with a catalog
+// of its pages as parts of its key, and not into the data folder. Its catalog is rewritten only when it changes.
+TEST_F(ContentBuildTest, AServedAtlasGoesToTheContentNetworkWithItsCatalog) {
+    Write(source / "served/atlases.json", R"({"icons": "Game_Icons_Scene"})");
+    content::BuildReport report = Build();
+    ASSERT_TRUE(report.errors.empty()) << report.errors.front();
+    EXPECT_EQ(report.atlases, 2);
+    const fs::path served = source / "served/cdn/atlases";
+    EXPECT_FALSE(fs::exists(out / "atlases/icons.png"));
+    EXPECT_TRUE(fs::exists(out / "atlases/shapes.png"));
+    for (const char* file : {"icons.png", "icons.json", "catalog.json"})
+        EXPECT_TRUE(fs::is_regular_file(served / file)) << file;
+    std::ifstream in(served / "catalog.json");
+    std::string catalog(std::istreambuf_iterator<char>(in), {});
+    for (const char* text : {R"("key": "atlases/icons.png")", R"("key": "atlases/icons.json")",
+                             R"("partOf": "Game_Icons_Scene")", R"("file": "icons.png")"})
+        EXPECT_NE(catalog.find(text), std::string::npos) << text << " in " << catalog;
+    auto size = std::to_string(fs::file_size(served / "icons.png"));
+    EXPECT_NE(catalog.find("\"size\": " + size), std::string::npos) << catalog;
+
+    auto written = fs::last_write_time(served / "catalog.json");
+    EXPECT_EQ(Build().upToDate, 6);
+    EXPECT_EQ(fs::last_write_time(served / "catalog.json"), written);
+
+    // Back in the build: the served pages go, the data folder has them again.
+    Write(source / "served/atlases.json", "{}");
+    report = Build();
+    EXPECT_EQ(report.atlases, 1);
+    EXPECT_TRUE(fs::exists(out / "atlases/icons.png"));
+    EXPECT_FALSE(fs::exists(served / "icons.png"));
+    EXPECT_FALSE(fs::exists(served / "catalog.json"));
+}
+
 TEST_F(ContentBuildTest, RebuildsOnlyWhatChanged) {
     Build();
     content::BuildReport again = Build();

@@ -222,6 +222,7 @@ void GameManager::MoveCameraToKitchen(std::function<void()> afterCameraMove) {
 void GameManager::OnStartGameTriggered() {
     SetCameraToKitchen();
     StartGame();
+    CheckAndDownloadCuisineBundle();
     if (IsW01C01L01Running() && !IsGameLevelStartFirstTime()) LevelOnePlayerPosition();
     SetIsGameLevelStartFirstTime(true);
 }

@@ -134,6 +134,12 @@ public:
 
     // Level start.
     void OnStartGameTriggered();
+    /// At each level start from the feature level of the current cuisine on: downloads the next cuisine's content
+    /// (or the next world's map and first cuisine) in the background, while the level plays.
+    void CheckAndDownloadCuisineBundle();
+    void UpdateDownloadingProgress(float progress);
+    /// A background download started by CheckAndDownloadCuisineBundle is running.
+    bool IsAssetBundleDownloadInProgress = false;
     void StartGame();
     void RestartGame();
     void LoadLevelData();

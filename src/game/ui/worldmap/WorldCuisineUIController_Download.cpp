@@ -66,6 +66,13 @@ Ref<CameraController> SceneCamera() {
     return FindObjectOfType<CameraController>();
 }
 
+void UnRegisterCuisineInfoCallbacks() {
+    if (auto link = PopupLink::instance) {
+        link->UnRegisterCuisineInfoPopupCloseClickCallback();
+        link->UnRegisterCuisineInfoPopupDownloadClickCallback();
+    }
+}
+
 } // namespace
 
 int WorldCuisineUIController::DragThreshold() {
@@ -149,27 +156,28 @@ void WorldCuisineUIController::OpenCuisineInfo(bool downloadNeeded, const std::s
     if (auto* global = Global())
         global->ShowCuisineInfoPopup(Translate(cuisineNameKey), text, currentCuisineID, downloadNeeded, size, false);
     Ref<WorldCuisineUIController> self(this);
-    AssetBundleCuisineInfoPopup::RegisterCallbacks(
-        [self] {
+    if (auto link = PopupLink::instance) {
+        link->RegisterCuisineInfoPopupCloseClickCallback([self] {
             if (self) self->OnCuisineInfoPopupClosed();
-        },
-        [self] {
+        });
+        link->RegisterCuisineInfoPopupDownloadClickCallback([self] {
             if (self) self->OncuisineInfoPopupDownloadClicked();
         });
+    }
     cusineInfoCallbackRegistered = true;
 }
 
 void WorldCuisineUIController::OnCuisineInfoPopupClosed() {
     EnableInputs();
     if (!cusineInfoCallbackRegistered) return;
-    AssetBundleCuisineInfoPopup::UnRegisterCallbacks();
+    UnRegisterCuisineInfoCallbacks();
     cusineInfoCallbackRegistered = false;
     if (auto* global = Global()) global->HideCuisineInfoPopup(nullptr);
 }
 
 void WorldCuisineUIController::OncuisineInfoPopupDownloadClicked() {
     if (!cusineInfoCallbackRegistered) return;
-    AssetBundleCuisineInfoPopup::UnRegisterCallbacks();
+    UnRegisterCuisineInfoCallbacks();
     cusineInfoCallbackRegistered = false;
     Ref<WorldCuisineUIController> self(this);
     if (auto* global = Global())
@@ -221,13 +229,14 @@ void WorldCuisineUIController::OnDownloadCompleted(bool succeeded) {
         }
         if (auto* global = Global()) global->AssetDownloadFailedPopup("");
         self->EnableInputs();
-        AssetDownloadFailedPopupController::RegisterCallbacks(
-            [self] {
+        if (auto link = PopupLink::instance) {
+            link->RegisterAssetBundleDownloadFailedPopupClosedCallback([self] {
                 if (self) self->AssetBundleDownloadFailedClosedClicked();
-            },
-            [self] {
+            });
+            link->RegisterAssetBundleDownloadFailedTryAgainClickedCallback([self] {
                 if (self) self->AssetBundleDownloadFailedTryAgainClicked();
             });
+        }
     });
 }
 
@@ -237,7 +246,10 @@ void WorldCuisineUIController::AssetBundleDownloadFailedTryAgainClicked() {
     if (!popups) return;
     popups->HidePopup(popups->assetBundleDownloadFailedPopup, [self](int) {
         if (!self) return;
-        AssetDownloadFailedPopupController::UnRegisterCallbacks();
+        if (auto link = PopupLink::instance) {
+            link->UnRegisterAssetBundleDownloadFailedPopupClosedCallback();
+            link->UnRegisterAssetBundleDownloadFailedTryAgainClickedCallback();
+        }
         self->CheckDownloadOrSwitchScene();
     });
 }
@@ -256,17 +268,18 @@ void WorldCuisineUIController::AfterAssetBundleDownloadComplete() {
         if (auto* global = Global()) global->AssetDownloadSuccessPopup();
         Ref<WorldCuisineUIController> self(this);
         bool world = IsWorldTransitionButton;
-        AssetDownloadSuccessPopupController::RegisterCallbacks(
-            [self] {
+        if (auto link = PopupLink::instance) {
+            link->RegisterAssetBundleDownloadSuccessPopupClosedCallback([self] {
                 if (self) self->EnableInputs();
-            },
-            [self, world] {
+            });
+            link->RegisterAssetBundleDownloadSuccessEnterRestaurantClickedCallback([self, world] {
                 if (!self) return;
                 if (world)
                     self->OnEnterWorldClicked();
                 else
                     self->OnEnterRestaurantClicked();
             });
+        }
         assetbundleLoadcallbackRegistered = true;
     } else {
         CuisineClick();
@@ -289,7 +302,7 @@ void WorldCuisineUIController::OnEnterRestaurantClicked() {
         return;
     }
     assetbundleLoadcallbackRegistered = false;
-    AssetDownloadSuccessPopupController::UnRegisterEnterCallback();
+    if (auto link = PopupLink::instance) link->UnRegisterAssetBundleDownloadSuccessEnterRestaurantClickedCallback();
     if (auto* popups = PopupFlow()) popups->HidePopup(popups->assetBundleDownloadSuccessPopup, carryOn);
 }
 
@@ -327,18 +340,19 @@ void WorldCuisineUIController::OpenWorldLockInfo() {
         UnlockText("AssetBundleCuisineInfo_CompleteToUnlock", previousMax, previousCuisineNameKey, cuisineNameKey);
     if (auto* global = Global()) global->ShowCuisineInfoPopup(Translate(cuisineNameKey), text, id, false, "", false);
     Ref<WorldCuisineUIController> self(this);
-    AssetBundleCuisineInfoPopup::RegisterCallbacks(
-        [self] {
+    if (auto link = PopupLink::instance) {
+        link->RegisterCuisineInfoPopupCloseClickCallback([self] {
             if (self) self->OnWorldInfoPopupClosed();
-        },
-        nullptr);
+        });
+        link->UnRegisterCuisineInfoPopupDownloadClickCallback();
+    }
     cusineInfoCallbackRegistered = true;
 }
 
 void WorldCuisineUIController::OnWorldInfoPopupClosed() {
     EnableInputs();
     if (!cusineInfoCallbackRegistered) return;
-    AssetBundleCuisineInfoPopup::_cuisineInfoPopupCloseClicked = nullptr;
+    if (auto link = PopupLink::instance) link->UnRegisterCuisineInfoPopupCloseClickCallback();
     cusineInfoCallbackRegistered = false;
     if (auto* global = Global()) global->HideCuisineInfoPopup(nullptr);
 }

@@ -32,6 +32,7 @@ struct OneMissingKey : platform::ContentDelivery {
     void LoadCatalog(const std::string&, std::function<void(bool)> onDone) override { onDone(true); }
     bool HasKey(const std::string&) const override { return true; }
     std::vector<std::string> KeysWithLabels(const std::vector<std::string>&) const override { return {}; }
+    std::vector<std::string> PartsOf(const std::string&) const override { return {}; }
     std::optional<int64_t> DownloadSize(const std::vector<std::string>& keys) const override {
         return keys.at(0) == missing ? 2 << 20 : 0;
     }
@@ -98,7 +99,7 @@ TEST_F(WorldMapDownloadTest, AFailedDownloadIsRetriedFromWhereItsBarStoppedAndTh
     EXPECT_TRUE(PopupLink::instance->_showDownloadButton);
     EXPECT_EQ(PopupLink::instance->_currentPopupCuisineID, "W01_C02");
 
-    AssetBundleCuisineInfoPopup::shown->OnDownloadClicked();
+    PopupLink::instance->assetBundleCuisineInfoPopup->OnDownloadClicked();
     Frames(3);
     ASSERT_TRUE(delivery.running);
     EXPECT_TRUE(Open("assetBundleDownloadProgressPopup"));
@@ -111,7 +112,7 @@ TEST_F(WorldMapDownloadTest, AFailedDownloadIsRetriedFromWhereItsBarStoppedAndTh
     ASSERT_TRUE(Open("assetBundleDownloadFailedPopup"));
     EXPECT_FALSE(button->IsAssetBundleDownloadInProgress);
 
-    AssetDownloadFailedPopupController::shown->OnTryAgainClicked();
+    PopupLink::instance->assetDownloadFailed->OnTryAgainClicked();
     Frames(3);
     EXPECT_FALSE(Open("assetBundleDownloadFailedPopup"));
     delivery.running->Report(0.5f);
@@ -168,7 +169,7 @@ TEST_F(WorldMapDownloadTest, TheNextWorldOpensOnlyOnceItsGateCuisineIsComplete) 
     EXPECT_EQ(PopupLink::instance->_cuisineInfoText, "AssetBundleCuisineInfo_CompleteToUnlock");
     EXPECT_EQ(PopupLink::instance->_currentPopupCuisineID, "W02");
     EXPECT_FALSE(PopupLink::instance->_showDownloadButton);
-    AssetBundleCuisineInfoPopup::shown->object().SetActive(false);
+    PopupLink::instance->assetBundleCuisineInfoPopup->object().SetActive(false);
     Frames(3);
 
     facade->progressionHandler->GetProgressionData()->completionData = {{0, 0, 3}, {0, 1, 3}, {0, 2, 3}};

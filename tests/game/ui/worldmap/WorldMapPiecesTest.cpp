@@ -53,17 +53,71 @@ TEST_F(WorldMapPiecesTest, TheCuisineInfoPopupShowsADownloadButtonOrConsentButto
 
 TEST_F(WorldMapPiecesTest, EveryHidingOfTheCuisineInfoPopupIsOneClose) {
     int closes = 0;
-    AssetBundleCuisineInfoPopup::RegisterCallbacks([&] { ++closes; }, nullptr);
+    link->RegisterCuisineInfoPopupCloseClickCallback([&] { ++closes; });
     auto root = Object::Create("Info");
     root->AddComponent<AssetBundleCuisineInfoPopup>();
     root->SetActive(false);
     root->SetActive(true);
     root->SetActive(false);
     EXPECT_EQ(closes, 2);
-    AssetBundleCuisineInfoPopup::UnRegisterCallbacks();
+    // Cleared whatever callback the unregistering gives.
+    link->UnRegisterCuisineInfoPopupCloseClickCallback([] {});
     root->SetActive(true);
     root->SetActive(false);
     EXPECT_EQ(closes, 2) << "an unregistered close is skipped";
+}
+
+// Each popup registers itself with the link when shown; a callback registered before the popup opened, or at an
+// earlier showing, reaches the instance shown now, and an unregistering reaches the open one.
+TEST_F(WorldMapPiecesTest, TheLinkHandsTheDownloadPopupsTheirCallbacks) {
+    int tries = 0, closes = 0, enters = 0;
+    link->RegisterAssetBundleDownloadFailedTryAgainClickedCallback([&] { ++tries; });
+    link->RegisterAssetBundleDownloadFailedPopupClosedCallback([&] { ++closes; });
+    auto first = Object::Create("Failed")->AddComponent<AssetDownloadFailedPopupController>();
+    EXPECT_EQ(link->assetDownloadFailed, first);
+    first->OnTryAgainClicked();
+    first->OnClosedClicked();
+    Destroy(first->ObjectRef());
+    auto second = Object::Create("Failed")->AddComponent<AssetDownloadFailedPopupController>();
+    EXPECT_EQ(link->assetDownloadFailed, second);
+    second->OnTryAgainClicked();
+    link->UnRegisterAssetBundleDownloadFailedTryAgainClickedCallback();
+    second->OnTryAgainClicked();
+    second->OnClosedClicked();
+    EXPECT_EQ(tries, 2);
+    EXPECT_EQ(closes, 2);
+
+    auto success = Object::Create("Success")->AddComponent<AssetDownloadSuccessPopupController>();
+    link->RegisterAssetBundleDownloadSuccessEnterRestaurantClickedCallback([&] { ++enters; });
+    link->RegisterAssetBundleDownloadSuccessPopupClosedCallback([&] { ++closes; });
+    success->OnEnterRestaurantClicked();
+    link->UnRegisterAssetBundleDownloadSuccessEnterRestaurantClickedCallback();
+    success->OnEnterRestaurantClicked();
+    success->OnClosedClicked();
+    link->UnRegisterAssetBundleDownloadSuccessPopupClosedCallback();
+    success->OnClosedClicked();
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(closes, 3);
+
+    auto info = Object::Create("Info")->AddComponent<AssetBundleCuisineInfoPopup>();
+    int downloads = 0;
+    link->RegisterCuisineInfoPopupDownloadClickCallback([&] { ++downloads; });
+    info->OnDownloadClicked();
+    link->UnRegisterCuisineInfoPopupDownloadClickCallback();
+    info->OnDownloadClicked();
+    EXPECT_EQ(downloads, 1);
+}
+
+// The cuisine-download popup's texts and cuisine change while it is open.
+TEST_F(WorldMapPiecesTest, UpdatingTheCuisineInfoRefreshesTheOpenPopup) {
+    auto root = Object::Create("Info");
+    auto popup = root->AddComponent<AssetBundleCuisineInfoPopup>();
+    popup->_cuisineInfoPopupTitleText = Child(root, "Title")->AddComponent<Label>();
+    popup->_cuisineInfoPopupText = Child(root, "Text")->AddComponent<Label>();
+    link->UpdateCuisineInfoPopup("Bakery", "Download to enter", "W01_C02");
+    EXPECT_EQ(link->_currentPopupCuisineID, "W01_C02");
+    EXPECT_EQ(popup->_cuisineInfoPopupTitleText->text, "Bakery");
+    EXPECT_EQ(popup->_cuisineInfoPopupText->text, "Download to enter");
 }
 
 TEST_F(WorldMapPiecesTest, AProgressThatIsNoNumberChangesTheTextButNotTheBar) {

@@ -98,13 +98,13 @@ TEST_F(WorldMapServerDownloadTest, WithTheNetworkCutTheFailurePopupShowsAndTryin
     EXPECT_TRUE(PopupLink::instance->_showDownloadButton);
 
     server.reset();
-    AssetBundleCuisineInfoPopup::shown->OnDownloadClicked();
+    PopupLink::instance->assetBundleCuisineInfoPopup->OnDownloadClicked();
     ASSERT_TRUE(Pump([&] { return Open("assetBundleDownloadFailedPopup"); }));
     std::string hash = local::Sha256Hex(ReadSourceFile("tests/game/ui/worldmap/served/cdn/" + bundleFile));
     EXPECT_FALSE(cache.Exists(hash));
 
     StartServer();
-    AssetDownloadFailedPopupController::shown->OnTryAgainClicked();
+    PopupLink::instance->assetDownloadFailed->OnTryAgainClicked();
     ASSERT_TRUE(Pump([&] { return Open("assetBundleDownloadSuccessPopup"); }));
     EXPECT_TRUE(cache.Exists(hash));
 

@@ -1,4 +1,5 @@
 #include "game/core/remote/addressables/AddressableService.h"
+#include "engine/draw/Display.h"
 
 #include "base/Text.h"
 #include "engine/assets/SceneBuild.h"
@@ -79,6 +80,31 @@ QueueEntries::iterator FindEntry(QueueEntries& entries, const std::string& key) 
     return std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == key; });
 }
 
+/// Hands the downloaded atlas pages that are parts of a scene's key to the display before the scene is built, so
+/// that it draws the same pictures as the shipped scenes: an entry labelled "atlases" whose key ends in ".json" is a
+/// page description, and the key with ".png" in its place is its picture. A page not yet downloaded, or one that
+/// does not read, is logged and left out: the scene builds, without those pictures.
+void AddDownloadedAtlases(platform::ContentDelivery& delivery, const std::string& scene) {
+    auto* display = Display::Current();
+    if (!display) return;
+    auto atlases = delivery.KeysWithLabels({"atlases"});
+    for (const auto& key : delivery.PartsOf(scene)) {
+        if (!key.ends_with(".json") || std::find(atlases.begin(), atlases.end(), key) == atlases.end()) continue;
+        std::string picture = key.substr(0, key.size() - 5) + ".png";
+        auto json = delivery.LocalPath(key);
+        auto png = delivery.LocalPath(picture);
+        if (!json || !png) {
+            ::LogError("The atlas " + key + " of " + scene + " has not been downloaded");
+            continue;
+        }
+        try {
+            display->Sprites().LoadAtlas(*json, *png);
+        } catch (const std::exception& e) {
+            ::LogError("The atlas " + key + " of " + scene + " does not read: " + e.what());
+        }
+    }
+}
+
 /// Builds a scene that does not ship with the game from its downloaded copy: the catalog entries labelled
 /// "scenes" are scenes, named by their keys. The content folder's own scenes are asked for first.
 bool BuildDownloadedScene(std::string_view name, SceneBuilder& builder) {
@@ -88,6 +114,7 @@ bool BuildDownloadedScene(std::string_view name, SceneBuilder& builder) {
     if (std::find(scenes.begin(), scenes.end(), name) == scenes.end()) return false;
     auto path = delivery->LocalPath(std::string(name));
     if (!path) return false;
+    AddDownloadedAtlases(*delivery, std::string(name));
     scene_build::Build build(nullptr);
     build.File(*path, [&](const std::string& root) { return builder.CreateRoot(root); });
     build.Finish();

@@ -16,6 +16,7 @@
 #include "game/ui/framework/loading/DisplayLoadingTask.h"
 #include "game/ui/framework/loading/LoadingManager.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/PopupLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
@@ -38,6 +39,13 @@ UI::VxScreenFlow& Flow() {
 /// A world the player has no completion record in yet is opened first.
 void UnlockWorldIfNew(DataProvider& data, int world) {
     if (!data.GetProgressionHandler()->CheckUnlock(world, 0, 0)) data.UnlockWorld(world);
+}
+
+void UnRegisterCuisineInfoCallbacks() {
+    if (auto link = PopupLink::instance) {
+        link->UnRegisterCuisineInfoPopupCloseClickCallback();
+        link->UnRegisterCuisineInfoPopupDownloadClickCallback();
+    }
 }
 
 void ShowLoading() {
@@ -124,19 +132,20 @@ void AssetLoaderScreenLoader::ShowDownloadInfo(float megabytes) {
     if (popups && popups->_globalPopups)
         popups->_globalPopups->ShowCuisineInfoPopup(name, text, currentCuisineID, true, size, true);
     Ref<AssetLoaderScreenLoader> self(this);
-    AssetBundleCuisineInfoPopup::RegisterCallbacks(
-        [self] {
+    if (auto link = PopupLink::instance) {
+        link->RegisterCuisineInfoPopupCloseClickCallback([self] {
             if (self) self->CancelDownload();
-        },
-        [self] {
+        });
+        link->RegisterCuisineInfoPopupDownloadClickCallback([self] {
             if (self) self->StartDownload();
         });
+    }
     popupDownloadInfoCallbackRegistered = true;
 }
 
 void AssetLoaderScreenLoader::HideDownloadInfo(std::function<void()> closed) {
     popupDownloadInfoCallbackRegistered = false;
-    AssetBundleCuisineInfoPopup::UnRegisterCallbacks();
+    UnRegisterCuisineInfoCallbacks();
     auto popups = Kelvane::Popup::VxPopupFlow::Instance();
     if (popups && popups->_globalPopups)
         popups->_globalPopups->HideCuisineInfoPopup([closed](int) { closed(); });
@@ -243,21 +252,25 @@ void AssetLoaderScreenLoader::OnDownloadFailed() {
     auto popups = Kelvane::Popup::VxPopupFlow::Instance();
     if (popups && popups->_globalPopups) popups->_globalPopups->AssetDownloadFailedPopup("");
     Ref<AssetLoaderScreenLoader> self(this);
-    AssetDownloadFailedPopupController::RegisterCallbacks(
-        [self] {
-            if (self) self->AssetBundleDownloadFailedClosedClicked();
-        },
-        [self] {
-            if (self) self->AssetBundleDownloadFailedTryAgainClicked();
-        });
-    if (auto failed = AssetDownloadFailedPopupController::shown) failed->DisableBgTapCancel();
+    auto link = PopupLink::instance;
+    if (!link) return;
+    link->RegisterAssetBundleDownloadFailedPopupClosedCallback([self] {
+        if (self) self->AssetBundleDownloadFailedClosedClicked();
+    });
+    link->RegisterAssetBundleDownloadFailedTryAgainClickedCallback([self] {
+        if (self) self->AssetBundleDownloadFailedTryAgainClicked();
+    });
+    if (auto failed = link->assetDownloadFailed) failed->DisableBgTapCancel();
 }
 
 void AssetLoaderScreenLoader::OnDisable() {
-    AssetDownloadFailedPopupController::UnRegisterCallbacks();
+    if (auto link = PopupLink::instance) {
+        link->UnRegisterAssetBundleDownloadFailedPopupClosedCallback();
+        link->UnRegisterAssetBundleDownloadFailedTryAgainClickedCallback();
+    }
     if (popupDownloadInfoCallbackRegistered) {
         popupDownloadInfoCallbackRegistered = false;
-        AssetBundleCuisineInfoPopup::UnRegisterCallbacks();
+        UnRegisterCuisineInfoCallbacks();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/worldmap/downloads/AssetDownloadPopups.h"
 #include "platform/prefs/Preferences.h"
 
 REGISTER(PopupLink)
@@ -110,6 +111,95 @@ void PopupLink::UpdateDownloadProgress(const std::string& status, float progress
     assetDownloadProgressText = status;
     assetDownloadCurrentProgression = progress;
     if (_assetBundleDownloadProgressUpdated) _assetBundleDownloadProgressUpdated();
+}
+
+void PopupLink::UpdateCuisineInfoPopup(const std::string& title, const std::string& info,
+                                       const std::string& cuisineId) {
+    _cuisineInfoTitleText = title;
+    _cuisineInfoText = info;
+    _currentPopupCuisineID = cuisineId;
+    if (assetBundleCuisineInfoPopup) assetBundleCuisineInfoPopup->UpdatePopup();
+}
+
+void PopupLink::PassSlotsToPopups() {
+    if (assetDownloadFailed) {
+        assetDownloadFailed->_assetBundleDownloadFailedPopupClosed = downloadSlots.failedClosed;
+        assetDownloadFailed->_assetBundleDownloadFailedTryAgainClicked = downloadSlots.failedTryAgain;
+    }
+    if (assetDownloadSuccess) {
+        assetDownloadSuccess->_assetBundleDownloadSuccessPopupClosed = downloadSlots.successClosed;
+        assetDownloadSuccess->_assetBundleDownloadSuccessEnterRestaurantClicked = downloadSlots.successEnter;
+    }
+    if (assetBundleCuisineInfoPopup) {
+        assetBundleCuisineInfoPopup->_cuisineInfoPopupDownloadClicked = downloadSlots.infoDownload;
+        assetBundleCuisineInfoPopup->_cuisineInfoPopupCloseClicked = downloadSlots.infoClose;
+    }
+}
+
+void PopupLink::SetSlot(std::function<void()> DownloadSlots::* slot, std::function<void()> callback) {
+    downloadSlots.*slot = std::move(callback);
+    PassSlotsToPopups();
+}
+
+void PopupLink::RegisterPopup(AssetDownloadFailedPopupController& popup) {
+    assetDownloadFailed = Ref(&popup);
+    PassSlotsToPopups();
+}
+
+void PopupLink::RegisterPopup(AssetDownloadSuccessPopupController& popup) {
+    assetDownloadSuccess = Ref(&popup);
+    PassSlotsToPopups();
+}
+
+void PopupLink::RegisterPopup(AssetDownloadProgressionPopupController& popup) {
+    assetDownloadProgression = Ref(&popup);
+}
+
+void PopupLink::RegisterPopup(AssetBundleCuisineInfoPopup& popup) {
+    assetBundleCuisineInfoPopup = Ref(&popup);
+    PassSlotsToPopups();
+}
+
+void PopupLink::RegisterAssetBundleDownloadFailedPopupClosedCallback(std::function<void()> callback) {
+    SetSlot(&DownloadSlots::failedClosed, std::move(callback));
+}
+void PopupLink::UnRegisterAssetBundleDownloadFailedPopupClosedCallback(std::function<void()>) {
+    SetSlot(&DownloadSlots::failedClosed, nullptr);
+}
+
+void PopupLink::RegisterAssetBundleDownloadFailedTryAgainClickedCallback(std::function<void()> callback) {
+    SetSlot(&DownloadSlots::failedTryAgain, std::move(callback));
+}
+void PopupLink::UnRegisterAssetBundleDownloadFailedTryAgainClickedCallback(std::function<void()>) {
+    SetSlot(&DownloadSlots::failedTryAgain, nullptr);
+}
+
+void PopupLink::RegisterAssetBundleDownloadSuccessPopupClosedCallback(std::function<void()> callback) {
+    SetSlot(&DownloadSlots::successClosed, std::move(callback));
+}
+void PopupLink::UnRegisterAssetBundleDownloadSuccessPopupClosedCallback(std::function<void()>) {
+    SetSlot(&DownloadSlots::successClosed, nullptr);
+}
+
+void PopupLink::RegisterAssetBundleDownloadSuccessEnterRestaurantClickedCallback(std::function<void()> callback) {
+    SetSlot(&DownloadSlots::successEnter, std::move(callback));
+}
+void PopupLink::UnRegisterAssetBundleDownloadSuccessEnterRestaurantClickedCallback(std::function<void()>) {
+    SetSlot(&DownloadSlots::successEnter, nullptr);
+}
+
+void PopupLink::RegisterCuisineInfoPopupDownloadClickCallback(std::function<void()> callback) {
+    SetSlot(&DownloadSlots::infoDownload, std::move(callback));
+}
+void PopupLink::UnRegisterCuisineInfoPopupDownloadClickCallback(std::function<void()>) {
+    SetSlot(&DownloadSlots::infoDownload, nullptr);
+}
+
+void PopupLink::RegisterCuisineInfoPopupCloseClickCallback(std::function<void()> callback) {
+    SetSlot(&DownloadSlots::infoClose, std::move(callback));
+}
+void PopupLink::UnRegisterCuisineInfoPopupCloseClickCallback(std::function<void()>) {
+    SetSlot(&DownloadSlots::infoClose, nullptr);
 }
 
 void PopupLink::RegisterAssetBundleDownloadProgressUpdatedCallback(std::function<void()> callback) {

@@ -7,6 +7,11 @@
 
 enum class UpgradeTab { Kitchen = 0, Interior = 1, Decor = 2, any = 3 };
 
+class AssetDownloadFailedPopupController;
+class AssetDownloadSuccessPopupController;
+class AssetDownloadProgressionPopupController;
+class AssetBundleCuisineInfoPopup;
+
 /// Connects popups with the rest of the game: the popups that triggers ask for, what the download popups read when
 /// they open, and the restaurant camera's input, which is off while any popup is open. One per game.
 class PopupLink : public Component {
@@ -18,6 +23,11 @@ public:
     bool allPopupClosed = true;
     UpgradeTab currentUpgradeTab = UpgradeTab::any;
     bool IsItemDeliveryVFXPending = false;
+    /// The download popups' controllers, each the last shown instance; each registers itself when it is enabled.
+    Ref<AssetDownloadFailedPopupController> assetDownloadFailed;
+    Ref<AssetDownloadSuccessPopupController> assetDownloadSuccess;
+    Ref<AssetDownloadProgressionPopupController> assetDownloadProgression;
+    Ref<AssetBundleCuisineInfoPopup> assetBundleCuisineInfoPopup;
     std::string assetDownloadFailedRemainingString;
     std::string _cuisineInfoTitleText, _cuisineInfoSizeText, _cuisineInfoText, _currentPopupCuisineID;
     bool _showDownloadButton = false;
@@ -37,8 +47,34 @@ public:
     void HideOfferPopup(std::function<void()> callback);
     void UpdateDownloadProgress(const std::string& status, float progress, int part);
     void InitVariables() { allPopupClosed = true; }
+    /// Stores the texts and the cuisine of the cuisine-download popup and refreshes it when it is open.
+    void UpdateCuisineInfoPopup(const std::string& title, const std::string& info, const std::string& cuisineId);
     void RegisterAssetBundleDownloadProgressUpdatedCallback(std::function<void()> callback);
     void UnRegisterAssetBundleDownloadProgressUpdatedCallback();
+
+    // Single-slot callbacks of the download popups: a Register replaces the slot's callback on the registered
+    // controller, an UnRegister clears it whatever it is given. The popup flow makes a new instance of a popup for
+    // each showing, and opens it only after the popup before it has finished its animation: the link therefore
+    // keeps each slot's callback too and hands it to each instance that registers, so that a callback registered
+    // just after asking for a popup, or at an earlier showing, is heard as the popup's own.
+    void RegisterAssetBundleDownloadFailedPopupClosedCallback(std::function<void()> callback);
+    void UnRegisterAssetBundleDownloadFailedPopupClosedCallback(std::function<void()> callback = {});
+    void RegisterAssetBundleDownloadFailedTryAgainClickedCallback(std::function<void()> callback);
+    void UnRegisterAssetBundleDownloadFailedTryAgainClickedCallback(std::function<void()> callback = {});
+    void RegisterAssetBundleDownloadSuccessPopupClosedCallback(std::function<void()> callback);
+    void UnRegisterAssetBundleDownloadSuccessPopupClosedCallback(std::function<void()> callback = {});
+    void RegisterAssetBundleDownloadSuccessEnterRestaurantClickedCallback(std::function<void()> callback);
+    void UnRegisterAssetBundleDownloadSuccessEnterRestaurantClickedCallback(std::function<void()> callback = {});
+    void RegisterCuisineInfoPopupDownloadClickCallback(std::function<void()> callback);
+    void UnRegisterCuisineInfoPopupDownloadClickCallback(std::function<void()> callback = {});
+    void RegisterCuisineInfoPopupCloseClickCallback(std::function<void()> callback);
+    void UnRegisterCuisineInfoPopupCloseClickCallback(std::function<void()> callback = {});
+
+    /// A download popup that has been enabled: it becomes the registered one and takes the slots' callbacks.
+    void RegisterPopup(AssetDownloadFailedPopupController& popup);
+    void RegisterPopup(AssetDownloadSuccessPopupController& popup);
+    void RegisterPopup(AssetDownloadProgressionPopupController& popup);
+    void RegisterPopup(AssetBundleCuisineInfoPopup& popup);
 
 protected:
     void Awake() override;
@@ -47,6 +83,13 @@ protected:
 
 private:
     Routine WaitingScreenChange(std::string triggerId);
+
+    /// The callbacks of the download popups' slots, as last registered.
+    struct DownloadSlots {
+        std::function<void()> failedClosed, failedTryAgain, successClosed, successEnter, infoDownload, infoClose;
+    } downloadSlots;
+    void PassSlotsToPopups();
+    void SetSlot(std::function<void()> DownloadSlots::* slot, std::function<void()> callback);
 
 public:
     AUTHORED(PopupLink)

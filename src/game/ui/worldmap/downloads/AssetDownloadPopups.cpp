@@ -57,18 +57,8 @@ void Call(const std::function<void()>& callback) {
 
 // ---- Cuisine info ----
 
-void AssetBundleCuisineInfoPopup::RegisterCallbacks(std::function<void()> onClose, std::function<void()> onDownload) {
-    _cuisineInfoPopupCloseClicked = std::move(onClose);
-    _cuisineInfoPopupDownloadClicked = std::move(onDownload);
-}
-
-void AssetBundleCuisineInfoPopup::UnRegisterCallbacks() {
-    _cuisineInfoPopupCloseClicked = nullptr;
-    _cuisineInfoPopupDownloadClicked = nullptr;
-}
-
 void AssetBundleCuisineInfoPopup::OnEnable() {
-    shown = Ref(this);
+    if (auto* link = Link()) link->RegisterPopup(*this);
     UpdatePopup();
 }
 
@@ -111,7 +101,7 @@ void AssetBundleCuisineInfoPopup::OnDisable() {
 // ---- Progress ----
 
 void AssetDownloadProgressionPopupController::OnEnable() {
-    shown = Ref(this);
+    if (auto* link = Link()) link->RegisterPopup(*this);
     InitFillData();
     if (auto* link = Link()) {
         Ref<AssetDownloadProgressionPopupController> self(this);
@@ -146,19 +136,8 @@ void AssetDownloadProgressionPopupController::OnDisable() {
 
 // ---- Success ----
 
-void AssetDownloadSuccessPopupController::RegisterCallbacks(std::function<void()> onClose,
-                                                            std::function<void()> onEnter) {
-    _assetBundleDownloadSuccessPopupClosed = std::move(onClose);
-    _assetBundleDownloadSuccessEnterRestaurantClicked = std::move(onEnter);
-}
-
-void AssetDownloadSuccessPopupController::UnRegisterCallbacks() {
-    _assetBundleDownloadSuccessPopupClosed = nullptr;
-    _assetBundleDownloadSuccessEnterRestaurantClicked = nullptr;
-}
-
 void AssetDownloadSuccessPopupController::OnEnable() {
-    shown = Ref(this);
+    if (auto* link = Link()) link->RegisterPopup(*this);
     InitFillData();
 }
 
@@ -195,19 +174,8 @@ void AssetDownloadSuccessPopupController::PlayButtonClickedSound() {
 
 // ---- Failure ----
 
-void AssetDownloadFailedPopupController::RegisterCallbacks(std::function<void()> onClose,
-                                                           std::function<void()> onTryAgain) {
-    _assetBundleDownloadFailedPopupClosed = std::move(onClose);
-    _assetBundleDownloadFailedTryAgainClicked = std::move(onTryAgain);
-}
-
-void AssetDownloadFailedPopupController::UnRegisterCallbacks() {
-    _assetBundleDownloadFailedPopupClosed = nullptr;
-    _assetBundleDownloadFailedTryAgainClicked = nullptr;
-}
-
 void AssetDownloadFailedPopupController::OnEnable() {
-    shown = Ref(this);
+    if (auto* link = Link()) link->RegisterPopup(*this);
     InitFillData();
 }
 

@@ -10,19 +10,16 @@ class CuisineSpriteData;
 
 /// The four popups that follow the download of a cuisine's or a world's content. They hold no download logic:
 /// whoever runs the download fills the popup link's texts, opens them through the global popups and hears their
-/// buttons through the single callback slots below. Registering a slot replaces its listener, unregistering clears
-/// it; the slots outlive a showing, so a listener set right after opening a popup is heard by that showing.
-/// Each popup notes its last shown instance in `shown`.
+/// buttons through the single callback slots below, which it sets and clears through the popup link's register
+/// operations. Each popup registers itself with the link when it is enabled (the link keeps the last shown
+/// instance) and takes the slots' callbacks from it.
 
 /// What the content is, its size, and a download button or a pair of consent buttons. Every way the popup is
 /// hidden counts as a close.
 class AssetBundleCuisineInfoPopup : public Component {
 public:
-    static inline Ref<AssetBundleCuisineInfoPopup> shown;
-    static inline std::function<void()> _cuisineInfoPopupDownloadClicked;
-    static inline std::function<void()> _cuisineInfoPopupCloseClicked;
-    static void RegisterCallbacks(std::function<void()> onClose, std::function<void()> onDownload);
-    static void UnRegisterCallbacks();
+    std::function<void()> _cuisineInfoPopupDownloadClicked;
+    std::function<void()> _cuisineInfoPopupCloseClicked;
 
     Ref<Label> _cuisineInfoPopupText;
     std::string _cuisineInfoText;
@@ -56,8 +53,6 @@ public:
 /// The filling bar and percentage of a running download.
 class AssetDownloadProgressionPopupController : public Component {
 public:
-    static inline Ref<AssetDownloadProgressionPopupController> shown;
-
     Ref<Label> _downloadProgressText;
     /// Its horizontal scale shows the progress, so it fills from its pivot.
     Ref<Object> _progressBar;
@@ -83,12 +78,8 @@ public:
 /// Offers to enter the restaurant or the world once the content is there.
 class AssetDownloadSuccessPopupController : public Component {
 public:
-    static inline Ref<AssetDownloadSuccessPopupController> shown;
-    static inline std::function<void()> _assetBundleDownloadSuccessPopupClosed;
-    static inline std::function<void()> _assetBundleDownloadSuccessEnterRestaurantClicked;
-    static void RegisterCallbacks(std::function<void()> onClose, std::function<void()> onEnter);
-    static void UnRegisterEnterCallback() { _assetBundleDownloadSuccessEnterRestaurantClicked = nullptr; }
-    static void UnRegisterCallbacks();
+    std::function<void()> _assetBundleDownloadSuccessPopupClosed;
+    std::function<void()> _assetBundleDownloadSuccessEnterRestaurantClicked;
 
     Ref<Label> descText;
     Ref<Label> enterButtonText;
@@ -111,11 +102,8 @@ public:
 /// A failed download: close, or try again.
 class AssetDownloadFailedPopupController : public Component {
 public:
-    static inline Ref<AssetDownloadFailedPopupController> shown;
-    static inline std::function<void()> _assetBundleDownloadFailedPopupClosed;
-    static inline std::function<void()> _assetBundleDownloadFailedTryAgainClicked;
-    static void RegisterCallbacks(std::function<void()> onClose, std::function<void()> onTryAgain);
-    static void UnRegisterCallbacks();
+    std::function<void()> _assetBundleDownloadFailedPopupClosed;
+    std::function<void()> _assetBundleDownloadFailedTryAgainClicked;
 
     Ref<Label> remainingSizeText;
     Ref<Image> mainImage;

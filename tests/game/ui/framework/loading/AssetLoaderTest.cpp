@@ -2,6 +2,7 @@
 #include "game/ui/framework/FrameworkFixture.h"
 #include "game/ui/framework/loading/AssetLoaderScreenLoader.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/PopupLink.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/worldmap/downloads/AssetDownloadPopups.h"
@@ -24,6 +25,7 @@ struct FailingDelivery : platform::ContentDelivery {
     void LoadCatalog(const std::string&, std::function<void(bool)> onDone) override { onDone(true); }
     bool HasKey(const std::string&) const override { return true; }
     std::vector<std::string> KeysWithLabels(const std::vector<std::string>&) const override { return {}; }
+    std::vector<std::string> PartsOf(const std::string&) const override { return {}; }
     std::optional<int64_t> DownloadSize(const std::vector<std::string>& keys) const override {
         const_cast<FailingDelivery*>(this)->asked.push_back(keys.at(0));
         return 2 << 20;
@@ -85,6 +87,8 @@ TEST_F(FrameworkTest, TheFailedPopupsButtonsReachTheLoaderTryAgainDownloadsAgain
     LateFailingDelivery delivery;
     AddressableService::Install(&delivery, "http://cdn.test/catalog.json");
     popups->_globalPopups = popups->ObjectRef()->AddComponent<GlobalPopupController>();
+    // The game's flows hold the popup link, through which the loader hears the popup's buttons.
+    Object::Create("Link")->AddComponent<PopupLink>();
     {
         std::ofstream file(content / "ui/Popups/assetBundleDownloadFailedPopup.yaml");
         file << "name: assetBundleDownloadFailedPopup\nactive: false\ntag: Popup\ncomponents:\n"
@@ -102,7 +106,7 @@ TEST_F(FrameworkTest, TheFailedPopupsButtonsReachTheLoaderTryAgainDownloadsAgain
     Frames(3);
     delivery.FailPending();
     Frames(3);
-    auto failed = AssetDownloadFailedPopupController::shown;
+    auto failed = PopupLink::instance->assetDownloadFailed;
     ASSERT_TRUE(failed) << "the failed download opened its popup";
     EXPECT_FALSE(failed->GetComponent<Popup2Btn>()->_isBackgroundTapCancel) << "only its buttons close it";
     ASSERT_EQ(OpenNames(), std::vector<std::string>{"assetBundleDownloadFailedPopup"});
@@ -115,7 +119,7 @@ TEST_F(FrameworkTest, TheFailedPopupsButtonsReachTheLoaderTryAgainDownloadsAgain
     ASSERT_GT(delivery.asked.size(), asked);
     EXPECT_EQ(delivery.asked.back(), "World_W02_Scene") << "the same scene once more";
 
-    failed = AssetDownloadFailedPopupController::shown;
+    failed = PopupLink::instance->assetDownloadFailed;
     ASSERT_TRUE(failed) << "failed again, the popup is back";
     failed->OnClosedClicked();
     Frames(3);
