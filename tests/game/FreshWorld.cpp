@@ -1,4 +1,23 @@
-// Every test of this program starts on an empty world.
+// Every test of this program starts on an empty world, and on the game's process-wide state as at launch: the log's
+// hooks and queue, and the start-up checkpoints.
 #include "support/FreshWorld.h"
 
+#include "game/analytics/timing/FunTimeManager.h"
+#include "game/core/foundation/logging/QelDebug.h"
+
+namespace {
+class FreshLaunch : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        QelDebug::Reset();
+        FunTimeManager::Reset();
+    }
+};
+
+bool InstallFreshLaunch() {
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshLaunch);
+    return true;
+}
+} // namespace
+
 static const bool freshWorld = test_support::InstallFreshWorld();
+static const bool freshLaunch = InstallFreshLaunch();

@@ -66,6 +66,11 @@ bool FunTimeManager::IsReported() {
     return !_timeStampList.has_value();
 }
 
+void FunTimeManager::Reset() {
+    _timeStampList = Dict<std::string, Stamp>();
+    PendingTrackEvents.clear();
+}
+
 void FunTimeManager::TrackEvent(const std::string& key) {
     try {
         if (!_timeStampList || _timeStampList->Contains(key)) return;
