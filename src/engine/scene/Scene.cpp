@@ -62,8 +62,10 @@ bool Build(SceneLoadJob& job) {
     w.buildingScene = job.scene;
     bool known = false;
     try {
-        for (auto& source : std::vector(TheSources().list))
-            if ((known = source(job.name, builder))) break;
+        for (auto& source : std::vector(TheSources().list)) {
+            known = source(job.name, builder);
+            if (known) break;
+        }
     } catch (...) {
         w.buildingScene = previous;
         LogCurrentException("Loading scene " + job.name);

@@ -104,8 +104,9 @@ TEST(AnalyticsSendPath, ParameterTextAndListeners) {
     EXPECT_EQ(seen, std::vector<std::string>{"Shown: [a, 1], [b, x]"});
     AnalyticsManager::OnLogEvent().Remove(id);
 
-    AnalyticsManager::OnLogEvent().Add([](std::string, std::string) { throw Error("listener broke"); });
+    auto broken = AnalyticsManager::OnLogEvent().Add([](std::string, std::string) { throw Error("listener broke"); });
     Log("Lost", {{"a", 1}});
+    AnalyticsManager::OnLogEvent().Remove(broken);
     EXPECT_EQ(f.LogCount("LogEvent Fails : listener broke"), 1);
     EXPECT_EQ(f.reporting.Names(), std::vector<std::string>{"Shown"});
     EXPECT_EQ(AnalyticsManager::Instance().PendingCount(), 0);

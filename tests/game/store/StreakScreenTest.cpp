@@ -64,7 +64,7 @@ TEST_F(StreakScreenTest, FourVideosGrantTheFourCardsInOrderAndTheCycleEndsWithAN
     facade->SetPlayer_PrefString(RewardStreakAdScreenController::rewardSetKey, "small");
     auto& streak = Open();
     ASSERT_TRUE(streak.streakAdReward);
-    EXPECT_EQ(streak.streakAdReward->name, "Small") << "the stored name matches without regard to case";
+    EXPECT_EQ(streak.streakAdReward.value().name, "Small") << "the stored name matches without regard to case";
 
     std::vector<int> shown;
     int coins = Coins();
@@ -93,7 +93,7 @@ TEST_F(StreakScreenTest, ASetNameTheListNoLongerHoldsIsDrawnAgainAndAnEmptyListS
     auto& streak = Open();
     ASSERT_TRUE(streak.streakAdReward);
     EXPECT_NE(StoredSet(), "Retired");
-    EXPECT_EQ(StoredSet(), streak.streakAdReward->name);
+    EXPECT_EQ(StoredSet(), streak.streakAdReward.value().name);
 
     remote->streakAdRewards->streakRewards.clear();
     auto& empty = Open();

@@ -66,6 +66,11 @@ bool FunTimeManager::IsReported() {
     return !_timeStampList.has_value();
 }
 
+void FunTimeManager::Reset() {
+    _timeStampList = Dict<std::string, Stamp>();
+    PendingTrackEvents.clear();
+}
+
 void FunTimeManager::TrackEvent(const std::string& key) {
     try {
         if (!_timeStampList || _timeStampList->Contains(key)) return;
@@ -121,11 +126,11 @@ void FunTimeManager::DisplayLoadingTime(const std::string& key, float value) {
     try {
         if (key.empty()) return;
         if (key == IntroMenuScreen) {
-            const auto& s = *_timeStampList;
+            const auto& s = _timeStampList.value(); // gone once the report went out
             ShowTime(Format("#Funtime Intro :{0}", WholeSeconds(s.At(IntroMenuScreen).wall - s.At(SplashScreen).wall)),
                      false);
         } else if (key == UserInteractiveScreen) {
-            const auto& s = *_timeStampList;
+            const auto& s = _timeStampList.value(); // gone once the report went out
             ShowTime(
                 Format("#Funtime Game :{0}", WholeSeconds(s.At(UserInteractiveScreen).wall - s.At(LoadingScreen).wall)),
                 false);

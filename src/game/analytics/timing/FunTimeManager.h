@@ -31,6 +31,9 @@ public:
     static bool IsAllEventTrack();
     /// Whether the report went out in this run.
     static bool IsReported();
+    /// Forgets the checkpoints and the report, as at launch: for a program that starts the game more than once, as
+    /// the test programs do.
+    static void Reset();
 
 private:
     static void SendAnalyticEvent(const std::string& key);

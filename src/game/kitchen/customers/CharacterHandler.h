@@ -55,7 +55,7 @@ public:
                 pissedOff = "angry", sad = "sad", sitting = "sit", walk = "walk", dance = "happy";
     float animationPlaySpeed = 1;
     Ref<Object> backTrans, midTrans, frontTrans;
-    std::shared_ptr<ConstantMovement> _ConstantMovement;
+    std::shared_ptr<ConstantMovement> _ConstantMovement; // NOLINT(bugprone-reserved-identifier): the design's name
     std::function<void()> lastCallback;
     bool playingOneShotAnimation = false;
     List<std::string> loopList;

@@ -30,7 +30,7 @@ void StationAnimation::PlayIdleAnimation(int stationlevel) {
     if (!idleAnim.empty()) stationSkeletonAnim->SetAnimation(0, idleAnim[stationlevel], false);
     if (!idleSpineAnimation.animations.animationList.empty()) {
         auto names = idleSpineAnimation.GetStationAnimationList(stationlevel, "");
-        stationSkeletonAnim->SetAnimation(0, (*names)[stationlevel], false);
+        stationSkeletonAnim->SetAnimation(0, names.value()[stationlevel], false);
     }
 }
 
@@ -80,7 +80,7 @@ void StationAnimation::PlayProcessEndAnimation(const StationControl& station) {
 void StationAnimation::PlayOnburningAnimation() {
     if (!stationSkeletonAnim || burnSpineAnimation.animations.animationList.empty()) return;
     auto names = burnSpineAnimation.GetStationAnimationList(currentStationLevel, "");
-    stationSkeletonAnim->AddAnimation(0, (*names)[currentStationLevel], true, 0);
+    stationSkeletonAnim->AddAnimation(0, names.value()[currentStationLevel], true, 0);
 }
 
 void StationAnimation::ProcessSequenceAnimation(const Ref<Food>& food, const std::optional<List<std::string>>& names,

@@ -56,7 +56,7 @@ public:
     Ref<Label> upgradeCount;
 
 private:
-    std::string _ID;
+    std::string _ID; // NOLINT(bugprone-reserved-identifier): the design's name
 
 public:
     AUTHORED(CTAReference, type, CTAIcon, upgradeCount)

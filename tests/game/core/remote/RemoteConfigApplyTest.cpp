@@ -107,12 +107,15 @@ public:
 struct Launch : Apply {
     ScriptedAnalytics analytics;
     std::vector<bool> raised;
+    Lifetime alive; // the callback and the analytics service end with the test
+    ~Launch() override { AnalyticsServiceManager::Reset(); }
 
     void Start() {
         com::tarvo::qel::backend::data::RemoteConfigControllerData data;
         data.remoteData = set;
         controller->SetBuiltInData(data);
-        RemoteConfigController::RegisterRemoteDataFetchedCallback([this](bool done) { raised.push_back(done); });
+        RemoteConfigController::RegisterRemoteDataFetchedCallback(
+            Delegate<bool>(alive, [this](bool done) { raised.push_back(done); }));
         AnalyticsServiceManager::InitAnalyticsService(analytics);
         controller->StartRemoteDataSetup();
     }

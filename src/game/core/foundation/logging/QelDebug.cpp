@@ -19,6 +19,7 @@ struct LogState {
     std::thread::id mainThread;
     RoutineSubscription drain;
     std::vector<RoutineSubscription> posts;
+    ListenerId lowMemory = 0, analytics = 0;
 };
 LogState& State() {
     static LogState state;
@@ -112,14 +113,24 @@ void QelDebug::Init() {
     try {
         state.mainThread = std::this_thread::get_id();
         SetLogHook(&ConsoleHook);
-        Application::LowMemory().Add(
+        state.lowMemory = Application::LowMemory().Add(
             [] { OnLowMemory(Application::SystemMemorySize(), Application::GraphicsMemorySize()); });
         state.drain = RunRoutine(DrainEveryFrame());
-        AnalyticsManager::SetEventAction(
+        state.analytics = AnalyticsManager::SetEventAction(
             [](std::string eventName, std::string parameters) { AnalyticsLog(eventName, parameters); });
     } catch (...) {
         // Hooks that were installed stay; the rest are not tried again.
     }
+}
+
+void QelDebug::Reset() {
+    auto& state = State();
+    if (state.isInitialized) {
+        SetLogHook({});
+        Application::LowMemory().Remove(state.lowMemory);
+        AnalyticsManager::RemoveEventAction(state.analytics);
+    }
+    state = LogState{};
 }
 
 bool QelDebug::IsInitialized() {

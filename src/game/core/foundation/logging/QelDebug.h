@@ -53,6 +53,9 @@ public:
     static void ProcessQueueMessages();
     /// Installs the console hook and the per-frame drain, once.
     static void Init();
+    /// Takes off what Init installed and empties the queue, as before the first Init: for a program that starts
+    /// the game more than once, as the test programs do.
+    static void Reset();
     static bool IsInitialized();
 
     /// The operating system's low-memory warning, with the sizes of system and graphics memory in megabytes.

@@ -86,6 +86,10 @@ std::filesystem::file_time_type WrittenAt(const std::string& path) {
 }
 } // namespace
 
+void ServerLogHandler::Reset() {
+    State() = HandlerState{};
+}
+
 void ServerLogHandler::EnsureSetUp() {
     auto& state = State();
     if (state.setUp) return;

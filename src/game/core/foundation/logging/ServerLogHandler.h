@@ -76,6 +76,9 @@ public:
     static std::string LogConfigFilePath();
     static Settings CurrentSettings();
     static bool IsSendLogFilesToServerRunning();
+    /// Forgets this launch's log file and settings and stops an upload, so that the next use sets up again: for a
+    /// program that starts the game more than once, as the test programs do.
+    static void Reset();
 
 private:
     static void EnsureSetUp();

@@ -39,6 +39,10 @@ protected:
     }
 
 private:
+    // Only T itself derives from SingletonComponent<T>.
+    SingletonComponent() = default;
+    friend T;
+
     static inline Ref<T> mInstance;
 };
 

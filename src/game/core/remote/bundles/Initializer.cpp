@@ -130,6 +130,7 @@ void Initializer::LoadManifestAsset(const std::optional<AssetBundle>& bundle) {
 }
 
 void Initializer::fillFileExistInfo() {
+    if (!manifest) return;
     for (const auto& name : manifest->GetAllAssetBundles()) {
         std::string path = Join(streamingAssetsBundlePathBase, name);
         streamingFileStatus[path] = GameServices::Content().Exists(path) ? 200 : 404;
@@ -138,6 +139,7 @@ void Initializer::fillFileExistInfo() {
 
 void Initializer::FillBundleCachingInfos() {
     bundleInfos = std::make_shared<Dict<std::string, Shared<BundleInfo>>>();
+    if (!manifest) return;
     for (const auto& name : manifest->GetAllAssetBundles()) {
         auto info = MakeShared<BundleInfo>();
         info->name = name;
@@ -150,9 +152,11 @@ void Initializer::FillBundleCachingInfos() {
 }
 
 void Initializer::FillBundleSizeInfosLocal() {
-    for (const auto& [name, info] : *bundleInfos)
-        if (info->downloadSize == 0 && !info->canFetchFromStreaming)
-            info->downloadSize = manager->bundleSizeData->GetFileSize(name);
+    if (manager && manager->bundleSizeData) {
+        const auto& sizes = *manager->bundleSizeData;
+        for (const auto& [name, info] : *bundleInfos)
+            if (info->downloadSize == 0 && !info->canFetchFromStreaming) info->downloadSize = sizes.GetFileSize(name);
+    }
     bundleInfoFetched = true;
 }
 

@@ -81,7 +81,8 @@ TEST(LocalizationLanguage, SwitchingToADownloadedLanguageFetchesItsFilesOnceAndK
     Localization l;
     l.Start();
     int changes = 0;
-    LocalizationManager::RegisterLocalizedEvent([&] { ++changes; });
+    Lifetime listening; // the listener ends with the test
+    LocalizationManager::RegisterLocalizedEvent(Delegate<>(listening, [&] { ++changes; }));
     std::optional<bool> result;
     LocalizationManager::OnLanguageChanged("Spanish", [&](bool ok) { result = ok; });
     EXPECT_FALSE(result) << "the files arrive later";

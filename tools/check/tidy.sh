@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# clang-tidy's bug-finding checks (.clang-tidy) over the sources of src, tools and tests, or over the files named.
+# The build's compile commands load precompiled headers that clang-tidy cannot read, so it runs on a copy of them
+# that includes the headers' sources instead. Needs a configured build/release; TIDY_JOBS (default 3) files at once.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$(pwd)
+db=build/release/tidy
+mkdir -p "$db"
+python3 - build/release/compile_commands.json "$db/compile_commands.json" <<'PY'
+import json, re, sys
+entries = json.load(open(sys.argv[1]))
+for e in entries:
+    command = re.sub(r"-Xclang -include-pch -Xclang \S+ ", "", e["command"])
+    e["command"] = re.sub(r"-Xclang -include -Xclang (\S+)", r"-include \1", command)
+json.dump(entries, open(sys.argv[2], "w"), indent=0)
+PY
+if [ $# -gt 0 ]; then
+  files=()
+  for f in "$@"; do files+=("$(realpath "$f")"); done
+  set -- "${files[@]}"
+else
+  set -- "$root/(src|tools|tests)/"
+fi
+exec run-clang-tidy-19 -p "$db" -j "${TIDY_JOBS:-3}" -quiet "$@"
