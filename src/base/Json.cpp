@@ -292,4 +292,10 @@ std::int64_t CheckRange(std::int64_t v, std::int64_t lo, std::int64_t hi) {
     if (v < lo || v > hi) throw FormatError("JSON integer " + std::to_string(v) + " is out of range");
     return v;
 }
+
+float CheckFloat(double v) {
+    if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+        throw FormatError("JSON number " + std::to_string(v) + " is too large for a float");
+    return static_cast<float>(v);
+}
 } // namespace json_detail

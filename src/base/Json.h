@@ -126,6 +126,9 @@ namespace json_detail {
 std::string KeyText(std::int64_t key);
 std::int64_t ParseKey(const std::string& key);
 std::int64_t CheckRange(std::int64_t v, std::int64_t lo, std::int64_t hi);
+/// A number read into a float must fit one: a larger one would become infinity, which writes as text that does
+/// not read back.
+float CheckFloat(double v);
 } // namespace json_detail
 
 template <class T>
@@ -135,6 +138,8 @@ struct JsonMap<T> {
     static void Read(T& v, const JsonValue& j) {
         if constexpr (std::is_same_v<T, bool>) {
             v = j.AsBool();
+        } else if constexpr (std::is_same_v<T, float>) {
+            v = json_detail::CheckFloat(j.AsDouble());
         } else if constexpr (std::is_floating_point_v<T>) {
             v = static_cast<T>(j.AsDouble());
         } else if constexpr (std::is_same_v<T, std::uint64_t>) {

@@ -62,6 +62,9 @@ TEST(Json, MismatchesAndBadTextThrow) {
     EXPECT_THROW(FromJsonOverlay(p, R"({"levels":{}})"), FormatError);
     Stats s;
     EXPECT_THROW(FromJsonOverlay(s, R"({"served":3000000000})"), FormatError);
+    EXPECT_THROW(FromJsonOverlay(s, R"({"rating":2.2e54})"), FormatError); // would become infinity
+    FromJsonOverlay(s, R"({"rating":-3.4e38})");
+    EXPECT_EQ(s.rating, -3.4e38f);
     try {
         ParseJson("{\n  \"a\": 1,\n  \"b\": }");
         FAIL();
