@@ -27,6 +27,15 @@ ENUM_NAMES(PointName, NONE, HUD, REDUCEDELIVERYTIME, COINMULTIPLIER, LIVESCREEN,
            CONTINUE, UPGRADE, WORLD, SPINWHEEL, DECOR, DAILYCHALLENGE, DAILYREWARD, SPINREWARDMULTIPLIER,
            STREAKREWARDSCREEN, FAMEREWARDSCREEN)
 
+/// What a rewarded video or a product grants; its member name is the reward type sent with analytics.
+enum class EReward : std::int32_t {
+    COINS = 0,
+    GEMS = 1,
+    POWERUP = 2,
+    FREE_SPIN = 10,
+};
+ENUM_NAMES(EReward, COINS, GEMS, POWERUP, FREE_SPIN)
+
 /// The placement of a capped ad button; its member name is the placement id of the remote list.
 enum class AdCapPlacement : std::int32_t {
     None = 0,

@@ -6,6 +6,7 @@
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/remote/records/RAdRecords.h"
+#include "game/store/ads/AdTypes.h"
 #include "game/store/ads/AdVideoPlayer.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -86,7 +87,7 @@ void ResturantScreenController::UpdateRewardAfterAds() {
     data.SaveGame(GameDataEnum::ECONOMY_DATA);
     FlyGemVFX();
     AnalyticsMediator::FireVideoAdRewardGivenEvent(screenName, pointName, DataProvider::GetSessionNumber(),
-                                                   data.levelNumber(), "GEMS", gems, 0, gems, balance,
+                                                   data.levelNumber(), EnumName(EReward::GEMS), gems, 0, gems, balance,
                                                    data.cuisineNumber());
 }
 
@@ -100,8 +101,8 @@ void ResturantScreenController::UpdateCoinsRewardAfterAds() {
     data.SaveGame(GameDataEnum::ECONOMY_DATA);
     FlyCoinVFX();
     AnalyticsMediator::FireVideoAdRewardGivenEvent(screenName, pointName, DataProvider::GetSessionNumber(),
-                                                   data.levelNumber(), "COINS", coins, coins, 0, balance,
-                                                   data.cuisineNumber());
+                                                   data.levelNumber(), EnumName(EReward::COINS), coins, coins, 0,
+                                                   balance, data.cuisineNumber());
 }
 
 void ResturantScreenController::FlyGemVFX() {

@@ -38,6 +38,7 @@
 #include "game/ui/levelscreens/LevelScreenLinks.h"
 #include "platform/prefs/Preferences.h"
 
+#include "game/store/ads/AdTypes.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/tooltips/Tooltip.h"
 #include <algorithm>
@@ -287,8 +288,8 @@ void LevelCompletedScreen::UpdateRewardAfterAds(float multiplier) {
     int level = provider ? provider->levelNumber() : 0;
     int cuisine = provider ? provider->cuisineNumber() : 0;
     AnalyticsMediator::FireVideoAdRewardGivenEvent("LevelCompleted", "COINMULTIPLIER", DataProvider::GetSessionNumber(),
-                                                   level, "COINS", _data.totalCoins, result.extraCoins, 0,
-                                                   LevelScreens::Link().GetCoin(), cuisine);
+                                                   level, EnumName(EReward::COINS), _data.totalCoins, result.extraCoins,
+                                                   0, LevelScreens::Link().GetCoin(), cuisine);
     auto rawCoins = RewardMultiplier::Apply(_data.rawCoinsData, 0, multiplier).coins;
     auto tips = RewardMultiplier::Apply(_data.tipsEarned, 0, multiplier).coins;
     AnalyticsMediator::Fire_LevelWinX2CoinByAds_Event(rawCoins, 0, tips);

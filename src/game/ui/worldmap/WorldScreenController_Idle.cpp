@@ -10,6 +10,7 @@
 #include "game/core/persistence/GameDataEnum.h"
 #include "game/core/persistence/fame/FameManager.h"
 #include "game/core/remote/records/RAdRecords.h"
+#include "game/store/ads/AdTypes.h"
 #include "game/store/ads/AdVideoPlayer.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -157,7 +158,7 @@ void WorldScreenController::RewardedVideoCompleted() {
     };
     flight.CalcPath().Play(false);
     AnalyticsMediator::FireVideoAdRewardGivenEvent("World", "WORLD", DataProvider::GetSessionNumber(),
-                                                   Data().levelNumber(), "GEMS", gems, 0, gems, 0,
+                                                   Data().levelNumber(), EnumName(EReward::GEMS), gems, 0, gems, 0,
                                                    Data().cuisineNumber());
 }
 
@@ -184,6 +185,6 @@ void WorldScreenController::RewardedCoinsVideoCompleted() {
     };
     flight.CalcPath().Play(false);
     AnalyticsMediator::FireVideoAdRewardGivenEvent("Resturant", "HUD", DataProvider::GetSessionNumber(),
-                                                   Data().levelNumber(), "COINS", coins, coins, 0, balance,
-                                                   Data().cuisineNumber());
+                                                   Data().levelNumber(), EnumName(EReward::COINS), coins, coins, 0,
+                                                   balance, Data().cuisineNumber());
 }

@@ -6,6 +6,7 @@
 #include "game/kitchen/level/ui/PowerupSelectScreenController.h"
 #include "game/kitchen/level/ui/PowerupsPanelController.h"
 #include "game/store/ads/AdService.h"
+#include "game/store/ads/AdTypes.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
@@ -37,8 +38,8 @@ void AdEvent(const std::string& name) {
 
 void RewardGiven() {
     auto c = Context();
-    AnalyticsMediator::FireVideoAdRewardGivenEvent(ScreenName, PointText, c.session, c.level, "POWERUP", 0, 0, 0, 0,
-                                                   c.cuisine);
+    AnalyticsMediator::FireVideoAdRewardGivenEvent(ScreenName, PointText, c.session, c.level,
+                                                   EnumName(EReward::POWERUP), 0, 0, 0, 0, c.cuisine);
 }
 
 /// A callback on the screen that does nothing once the screen has gone.
