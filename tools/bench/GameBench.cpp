@@ -352,7 +352,18 @@ Figures Frames(const Settings& s) {
 /// seconds its kitchen ran and the real seconds they took.
 int levelsWon = 0;
 
+/// Throws `what` with a picture of the screen and the scene's tree.
+[[noreturn]] void Stuck(Game& game, const std::string& what) {
+    game.Try("shot stuck\n");
+    throw std::runtime_error(what + "; its screen is in " +
+                             (std::filesystem::temp_directory_path() / "pantrova-bench-shots" / "stuck.png").string() +
+                             "\n" + game.runner->Dump());
+}
+
 std::pair<double, double> PlayFromHub(Game& game) {
+    // The hub may greet the player with an offer first; a player closes it.
+    for (int i = 0; i < 5 && play_world::Visible("FacebookPromotePopup/Close"); ++i)
+        game.Lines("tap FacebookPromotePopup/Close\nwait 1\n");
     game.Lines("tap ResturantScreen/Play\nwait 1\n");
     double gameSeconds = 0, realSeconds = 0;
     bool played = false, settled = false;
@@ -371,6 +382,9 @@ std::pair<double, double> PlayFromHub(Game& game) {
                                    "GoalNotMetPopup/Frame/Close", "LevelFailedScreen/Card/Leave",
                                    "LevelGoalsScreen(Clone)/Board/Tap", "PowerupSelectScreen/Frame/Play"})
             if (!tapped && play_world::Visible(target)) {
+                // Words that wait for a step of their own (the combo bar's second lesson) are left to the level's
+                // player, who taps where the lesson's hand points.
+                if (std::string_view(target).starts_with("Tutorial") && !autoplay::WordsWaitForTap()) continue;
                 tapped = game.Try(std::string("tap ") + target + "\n");
                 if (tapped && std::string_view(target).starts_with("LevelCompletedScreen")) ++levelsWon;
                 // A lesson's words may lead to a step of its own, whose hand comes after a moment.
@@ -399,15 +413,12 @@ std::pair<double, double> PlayFromHub(Game& game) {
                 900);
             realSeconds += std::chrono::duration<double>(Clock::now() - start).count();
             gameSeconds += frames * frame;
-            if (failure) throw std::runtime_error("a level did not end: " + *failure);
+            if (failure) Stuck(game, "a level did not end: " + *failure);
             continue;
         }
         game.Lines("wait 0.5\n");
     }
-    game.Try("shot stuck\n");
-    throw std::runtime_error("a level did not come back to the hub; its screen is in " +
-                             (std::filesystem::temp_directory_path() / "pantrova-bench-shots" / "stuck.png").string() +
-                             "\n" + game.runner->Dump());
+    Stuck(game, "a level did not come back to the hub");
 }
 
 Figures ManyLevels(const Settings& s) {

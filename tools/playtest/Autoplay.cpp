@@ -213,6 +213,22 @@ std::vector<Vec2> Plan(std::optional<Vec2> first, std::optional<Vec2> then = std
 
 } // namespace
 
+namespace {
+/// The lesson's words on screen that close on a tap, if any.
+std::optional<Ref<TooltipController>> TappableWords() {
+    if (auto tooltips = TooltipManager::instance)
+        for (const auto& tooltip : tooltips->LiveTooltips())
+            if (tooltip->tooltipType == TooltipType::Tutorial && tooltip->IfCloseOnClick() && !tooltip->IsClosing() &&
+                tooltip->backgroundRect)
+                return tooltip;
+    return std::nullopt;
+}
+} // namespace
+
+bool WordsWaitForTap() {
+    return TappableWords().has_value();
+}
+
 std::optional<Vec2> CoinTap() {
     for (const auto& seat : FindObjectsOfType<CustomerControl>())
         if (seat->coinImage && seat->coinImage->object().ActiveInHierarchy() && !seat->isTipIgnoreTypeActive)
@@ -224,11 +240,7 @@ std::vector<Vec2> NextTaps() {
     auto chef = FindObjectOfType<PlayerMovementController>();
     if (!chef || !chef->isMovingCompleted || !chef->moveQue.empty() || !chef->newDestination.empty()) return {};
     // A player reads a tutorial text that waits for a tap, then taps on.
-    if (auto tooltips = TooltipManager::instance)
-        for (const auto& tooltip : tooltips->LiveTooltips())
-            if (tooltip->tooltipType == TooltipType::Tutorial && tooltip->IfCloseOnClick() && !tooltip->IsClosing() &&
-                tooltip->backgroundRect)
-                return {tooltip->backgroundRect->WorldCenter()};
+    if (auto words = TappableWords()) return {(*words)->backgroundRect->WorldCenter()};
     // A player follows the tutorial's steps while one runs; a step on the combo chef wants the combo bar fired.
     if (auto tutorials = TutorialController::instance; tutorials && tutorials->isTutorialOn && tutorials->handTarget) {
         if (auto place = tutorials->handTarget->GetComponent<ABaseStation>()) return Plan(Where(*place));

@@ -15,6 +15,10 @@ std::optional<Vec2> NextTap();
 /// Whether a kitchen level is running: started and not yet ended.
 bool LevelRunning();
 
+/// Whether a lesson's words are up that a tap on them closes. Words that wait for a step of their own (a station,
+/// a guest, the combo bar) are left to `NextTap`, which taps where the lesson's hand points.
+bool WordsWaitForTap();
+
 /// Plays the running level to its end at a person's pace: a look at the screen every third of a second and at
 /// most one tap then. `frames` runs that many frames, `tap` presses and releases at a point. Gives up after
 /// `limitSeconds` of game time; the reason is returned, or nothing when the level ended.

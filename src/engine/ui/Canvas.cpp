@@ -16,12 +16,23 @@ REGISTER(CanvasGroup)
 
 namespace {
 
-void ApplyTree(Object& o) {
+/// Applies the rectangles of `o` and its subtree; `parentRect` is the rectangle of the parent of `o` when that has
+/// one. Each rectangle is measured once and handed to the children.
+void ApplyTree(Object& o, const Rect* parentRect) {
     if (!o.ActiveInHierarchy()) return;
-    if (auto rt = o.GetComponent<RectTransform>()) rt->Apply();
+    auto rt = o.GetComponent<RectTransform>();
+    Rect own;
+    if (rt) {
+        rt->Apply(parentRect);
+        own = parentRect ? rt->RectIn(*parentRect) : rt->GetRect();
+    }
     if (auto group = o.GetComponent<LayoutGroup>()) group->MarkIfResized();
     for (auto& child : object_detail::ChildrenOf(o))
-        ApplyTree(*child);
+        ApplyTree(*child, rt ? &own : nullptr);
+}
+
+void ApplyTree(Object& o) {
+    ApplyTree(o, nullptr);
 }
 
 // Rectangles and layouts are brought up to date every frame before drawing, also when nothing draws.

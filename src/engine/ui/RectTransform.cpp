@@ -22,7 +22,10 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::GetRect() const {
-    Rect parent = ParentRect();
+    return RectIn(ParentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
     Vec2 size{parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
               parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
@@ -46,6 +49,10 @@ Vec2 RectTransform::WorldCenter() const {
 }
 
 void RectTransform::Apply() {
+    Apply(nullptr);
+}
+
+void RectTransform::Apply(const Rect* parentRect) {
     auto& position = transform().localPosition;
     // Something else (a tween, a drag) moved the object: the anchored position follows.
     if (hasApplied && position.XY() != applied) anchoredPosition += position.XY() - applied;
@@ -54,14 +61,16 @@ void RectTransform::Apply() {
         hasApplied = true;
         return;
     }
-    auto parentObject = object().Parent();
-    if (!parentObject || !parentObject->GetComponent<RectTransform>()) {
-        // A root rectangle stands where its transform puts it.
-        applied = position.XY();
-        hasApplied = true;
-        return;
+    if (!parentRect) {
+        auto parentObject = object().Parent();
+        if (!parentObject || !parentObject->GetComponent<RectTransform>()) {
+            // A root rectangle stands where its transform puts it.
+            applied = position.XY();
+            hasApplied = true;
+            return;
+        }
     }
-    Rect parent = ParentRect();
+    Rect parent = parentRect ? *parentRect : ParentRect();
     Vec2 anchorAtPivot{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
                        anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
     Vec2 local{parent.x + parent.width * anchorAtPivot.x + anchoredPosition.x,

@@ -21,6 +21,8 @@ public:
 
     /// The rectangle in local space, relative to the pivot.
     Rect GetRect() const;
+    /// The same, given the parent's rectangle.
+    Rect RectIn(const Rect& parent) const;
     Vec2 Size() const { return {GetRect().width, GetRect().height}; }
     /// Corners in world space: lower left, upper left, upper right, lower right.
     std::array<Vec2, 4> GetWorldCorners() const;
@@ -46,6 +48,9 @@ public:
 
     /// Writes the local position the rectangle asks for. The canvas does this each frame, top down.
     void Apply();
+    /// The same, given the parent's rectangle when the parent has one (none: it is looked up), so that a walk
+    /// down the tree measures each rectangle once.
+    void Apply(const Rect* parentRect);
 
 protected:
     void OnEnable() override;

@@ -4,6 +4,8 @@
 #include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/kitchen/customers/ChefController.h"
 #include "game/kitchen/customers/ComboBarHandler.h"
+#include "game/kitchen/customers/CustomerHandler.h"
+#include "game/kitchen/level/BaseBooster.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/kitchen/stations/StationControl.h"
@@ -131,9 +133,29 @@ void TutorialComboBar::ShowComboBarTutorialStep(bool closeOnTap) {
     if (controller->IsChefDriven()) controller->StageChef(_currentComboTutorialData.chefAnims, false);
 }
 
+bool TutorialComboBar::BoosterCanFire() const {
+    auto bar = Bar();
+    if (!bar || currentComboBarIndex < 0 || currentComboBarIndex >= bar->comboTierList.Count()) return false;
+    const auto& booster = bar->comboTierList[currentComboBarIndex].booster;
+    auto registry = FindObjectOfType<CustomerHandler>();
+    return booster && registry && booster->isTriggerValid(registry->customersList);
+}
+
+void TutorialComboBar::Update() {
+    if (!waitingForOrder || !BoosterCanFire()) return;
+    waitingForOrder = false;
+    ShowBarFull();
+}
+
 void TutorialComboBar::OnComboTutorialCustomerServed() {
+    if (waitingForOrder || ++comboCustomerServeCounter < comboCustomerServeMax) return;
+    // The guest just served still holds the order while the serve is booked: who is left waiting is judged on the
+    // next frame.
+    waitingForOrder = true;
+}
+
+void TutorialComboBar::ShowBarFull() {
     auto controller = TutorialController::instance;
-    if (++comboCustomerServeCounter < comboCustomerServeMax) return;
     AnalyticsMediator::CallByName("FTUE_Combo_reached");
     BlockBack(true);
     controller->SetTutorialOn(true);
@@ -174,6 +196,7 @@ void TutorialComboBar::ResetComboBarTutorial() {
     controller->handTarget = {};
     if (controller->clickDisablePatch) controller->clickDisablePatch->SetActive(false);
     _currentComboTutorialData = {};
+    waitingForOrder = false;
     currentComboBarIndex = -1;
     comboBarStepIndex = 0;
     comboCustomerServeCounter = 0;

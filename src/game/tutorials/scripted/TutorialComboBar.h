@@ -27,17 +27,27 @@ public:
 
     void Init();
 
+protected:
+    void Update() override;
+
 private:
     Ref<ComboBarHandler> Bar() const;
     void ComboBarUnlockCallback(int index);
     void ShowComboBarTutorialStep(bool closeOnTap);
     void OnComboTutorialCustomerServed();
+    /// Fills the bar, freezes the kitchen and points at the combo chef until the booster fires.
+    void ShowBarFull();
+    /// Whether the tier's booster would fire now: a customer waits with an order.
+    bool BoosterCanFire() const;
     void ComboBarTriggerred();
     void ResetComboBarTutorial();
     void LevelResult(bool won);
     void Listen(bool unlock, bool served, bool fired);
     bool unlockListening = false, servedListening = false, firedListening = false, resultListening = false;
     bool paused = false;
+    /// The orders are served: the full bar waits until a customer waits with an order, since a booster without
+    /// one refuses to fire and the frozen kitchen would bring no one.
+    bool waitingForOrder = false;
 
 public:
     AUTHORED(TutorialComboBar)

@@ -175,8 +175,19 @@ TEST_F(ScriptedTutorialTest, TheComboLessonHearsOfTheTierThatUnlockedAtThisLevel
     combo->Init();
     EXPECT_EQ(pauses.front(), true) << "the first text shows at once";
     RunSeconds(0.2f);
+    // The served guest was the last one waiting: a booster would not fire, and the frozen kitchen brings nobody, so
+    // the full bar waits for the next order.
+    seat->isEmpty = true;
+    seat->isOrderSet = false;
     bar->orderServedCallback();
+    RunSeconds(0.2f);
+    EXPECT_FALSE(controller->isTutorialOn) << "nobody waits with an order";
+    EXPECT_FALSE(controller->isGamePausedOnTut());
+    seat->isEmpty = false;
+    seat->isOrderSet = true;
+    RunSeconds(0.1f);
     EXPECT_TRUE(controller->isTutorialOn) << "the full bar waits for the booster";
+    EXPECT_TRUE(controller->isGamePausedOnTut());
     bar->comboBarTriggerredCallback();
     EXPECT_FALSE(controller->isTutorialOn);
     EXPECT_FALSE(controller->isGamePausedOnTut());
