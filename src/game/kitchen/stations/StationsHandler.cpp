@@ -155,29 +155,56 @@ void StationsHandler::PauseResumeAllStationAnimation(bool isPause) {
 
 void StationsHandler::UpgradeJump(const Ref<Object>& target, std::function<void()> landed) {
     if (auto audio = AudioController::instance) audio->PlaySFX(itemUpgradedAudio, 1);
-    Tween::Jump(target, target->transform().Position(), jumpPower, 1, jumpDuration).OnComplete(std::move(landed));
+    // An object that jumps again while in the air (a presented chair also jumps in its kind's sequence) lands where
+    // it stood before its first jump, not where the second one caught it.
+    JumpRest* rest = nullptr;
+    for (auto& entry : jumpRests)
+        if (entry.object.SameAs(target)) rest = &entry;
+    if (!rest) {
+        jumpRests.Add(JumpRest{target, target->transform().Position(), 0});
+        rest = &jumpRests[jumpRests.Count() - 1];
+    }
+    ++rest->jumps;
+    auto land = [self = Ref(this), target, landed = std::move(landed)] {
+        if (self)
+            for (int i = 0; i < self->jumpRests.Count(); ++i)
+                if (self->jumpRests[i].object.SameAs(target) && --self->jumpRests[i].jumps <= 0) {
+                    self->jumpRests.erase(self->jumpRests.begin() + i);
+                    break;
+                }
+        if (landed) landed();
+    };
+    Tween::Jump(target, rest->position, jumpPower, 1, jumpDuration).OnComplete(std::move(land));
 }
 
 void StationsHandler::InitVFX(const Ref<Object>& fameTarget, std::function<void()> onFameLanded) {
     isCameraPanShownForUpgrade = false;
+    lastPanInKitchen = false;
     fameVFXTarget = fameTarget;
     fameVFXUpdateUICallback.Clear();
     if (onFameLanded) fameVFXUpdateUICallback.Add(this, std::move(onFameLanded));
 }
 
 void StationsHandler::PlayFameVFX(const Ref<Object>& origin, bool raiseUI) {
+    if (!origin) {
+        if (raiseUI) fameVFXUpdateUICallback();
+        return;
+    }
+    PlayFameVFX(origin->transform().Position(), raiseUI);
+}
+
+void StationsHandler::PlayFameVFX(Vec3 world, bool raiseUI) {
     auto raise = [self = Ref(this), raiseUI] {
         if (self && raiseUI) self->fameVFXUpdateUICallback();
     };
     auto flights = VFX::FlyVFXManager::instance;
-    if (!origin || !fameVFXTarget || !flights) {
+    if (!fameVFXTarget || !flights) {
         raise();
         return;
     }
     cachedFameVFXTarget = fameVFXTarget;
     // The flight starts where the object is seen and ends on the fame counter of the overlay canvas, whose space
     // is the screen's pixels as the flights' is.
-    Vec3 world = origin->transform().Position();
     auto camera = Camera::Main();
     Vec2 screen = camera ? camera->WorldToScreenPoint(Vec2{world.x, world.y}) : Vec2{world.x, world.y};
     if (flights->VFXCanvas) screen = flights->VFXCanvas->ScreenToWorld(screen);
@@ -196,13 +223,25 @@ void StationsHandler::PlayFameVFX(const Ref<Object>& origin, bool raiseUI) {
 }
 
 void StationsHandler::PanTo(const Ref<Object>& target, std::function<void()> arrived) {
-    auto manager = GameManager::instance;
-    auto camera = manager ? manager->camController : Ref<CameraController>();
-    if (!camera || !target) {
+    if (!target) {
         if (arrived) arrived();
         return;
     }
-    camera->MoveTo(target->transform().Position(), std::move(arrived));
+    PanTo(target->transform().Position(), std::move(arrived));
+}
+
+void StationsHandler::PanTo(Vec3 world, std::function<void()> arrived) {
+    auto manager = GameManager::instance;
+    auto camera = manager ? manager->camController : Ref<CameraController>();
+    if (!camera) {
+        if (arrived) arrived();
+        return;
+    }
+    // The pan may go as far as the limits themselves, where the kitchen's and the restaurant's own views stand: a
+    // station at the kitchen's edge stays whole on the screen.
+    Vec3 here = camera->transform().localPosition;
+    camera->SetTargetAndStartCameraMove({camera->currentSelectedSetting.ClampX(world.x), here.y, here.z},
+                                        std::move(arrived));
 }
 
 void StationsHandler::OnKitchenItemUpgraded(const std::string& itemID, bool isSubStation,
@@ -233,7 +272,7 @@ void StationsHandler::OnKitchenItemUpgraded(const std::string& itemID, bool isSu
                 if (!s->stationAnimationScr) continue;
                 auto animation = s->stationAnimationScr->ObjectRef();
                 if (auto link = GameLink::instance) link->DisableCameraInput();
-                isCameraPanShownForUpgrade = true;
+                isCameraPanShownForUpgrade = lastPanInKitchen = true;
                 itemsUpgraded = 1;
                 PanTo(animation, [this, s, animation, done] {
                     UpgradeJump(animation, [this, s, animation, done] {
@@ -268,7 +307,7 @@ void StationsHandler::OnKitchenItemUpgraded(const std::string& itemID, bool isSu
             show();
             return;
         }
-        isCameraPanShownForUpgrade = true;
+        isCameraPanShownForUpgrade = lastPanInKitchen = true;
         PanTo(first->ObjectRef(), show);
         return;
     }
@@ -284,7 +323,7 @@ void StationsHandler::OnKitchenItemUpgraded(const std::string& itemID, bool isSu
                 done();
             });
         });
-        isCameraPanShownForUpgrade = true;
+        isCameraPanShownForUpgrade = lastPanInKitchen = true;
         itemsUpgraded = 1;
         return;
     }

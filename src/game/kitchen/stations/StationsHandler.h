@@ -1,7 +1,9 @@
 #pragma once
 #include "base/Containers.h"
 #include "base/Event.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
+#include "game/core/persistence/records/InventoryData.h"
 
 #include <functional>
 #include <string>
@@ -9,6 +11,7 @@
 class StationControl;
 class ContainerControl;
 class Food;
+class DecorSlot;
 
 /// The kitchen's registry of cooking stations and storage slots, with its name lookups and the reset between
 /// levels. Gathered when the game manager fetches its references.
@@ -61,6 +64,20 @@ public:
     /// delivered item. `onCompleted` runs exactly once, after the last fame flight is launched, or at once when
     /// nothing is shown.
     void OnKitchenItemUpgraded(const std::string& itemID, bool isSubStation, std::function<void()> onCompleted);
+    /// Presents a delivered interior item in the restaurant: every place of the interior kinds that list the id
+    /// jumps in turn, the camera pans once per replay to the presented place (the middle chair of a seating
+    /// kind), which jumps, plays its effect and flies the item's fame. `onCompleted` runs once, after that flight
+    /// is launched, or at once when no place lists the id.
+    void OnInteriorItemUpgraded(const std::string& itemID, std::function<void()> onCompleted);
+    /// Presents a bought decor item of the kind: a wall or floor flies one fame icon from its surface, posters
+    /// from each place that shows one, other kinds from each of their places; the camera pans there once per
+    /// replay, and nothing jumps. One landing raises `fameVFXUpdateUICallback`. `onCompleted` runs once, after the
+    /// last flight is launched, or at once when there is nothing to fly from.
+    void OnDecorItemUpgraded(INVENTORYTYPE kind, std::function<void()> onCompleted);
+    /// Where the camera looks at a seating place: its position shifted along x for the current cuisine.
+    static Vec3 GetCameraMovePositionForChairUpgrade(Vec3 slot, const std::string& cuisineId);
+    /// The wall's or floor's presentation point shifted for the current cuisine; other kinds are not shifted.
+    static Vec3 DecorPositionShift(INVENTORYTYPE kind, Vec3 position, const std::string& cuisineId);
     void SetNumberOfUpgradedItems(int n) { itemsUpgraded = n; }
     int GetNumberOfUpgradedItems() const { return itemsUpgraded; }
 
@@ -70,8 +87,24 @@ private:
     /// A fame icon flies from the object to `fameVFXTarget`; with `raiseUI` its landing raises
     /// `fameVFXUpdateUICallback`.
     void PlayFameVFX(const Ref<Object>& origin, bool raiseUI);
+    void PlayFameVFX(Vec3 world, bool raiseUI);
     /// The camera pans to the object; `arrived` runs when it is there (at once without a camera).
     void PanTo(const Ref<Object>& target, std::function<void()> arrived);
+    void PanTo(Vec3 world, std::function<void()> arrived);
+    /// The places after the first jump one after another, `jumpInterval` apart.
+    Routine DecorJumpSequence(List<Ref<DecorSlot>> slots);
+    /// Whether an interior or decor show pans: on its first show of a replay, and after a kitchen show has taken
+    /// the camera away from the restaurant.
+    bool RestaurantPanDue() const { return !isCameraPanShownForUpgrade || lastPanInKitchen; }
+
+    bool lastPanInKitchen = false;
+    /// Where each object in the air stood before its first jump, and how many of its jumps are in the air.
+    struct JumpRest {
+        Ref<Object> object;
+        Vec3 position;
+        int jumps = 0;
+    };
+    List<JumpRest> jumpRests;
 
 public:
     AUTHORED(StationsHandler, jumpPower, jumpDuration, jumpInterval, itemUpgradedAudio)

@@ -208,19 +208,20 @@ void TutorialDTCoin::ShowTutorialHand() {
     auto start = handAnimStartPoint->transform().Position();
     tutHandStatic->transform().SetPosition(start);
     auto end = handAnimEndPoint->transform().Position();
-    handAnimEndPoint->transform().SetPosition(Vec3{start.x, end.y, start.z});
+    Vec3 target{start.x, end.y, start.z};
+    // The glide runs straight along the vertical, and the end point is put on that line for the next glides. Only a
+    // hand reference point moves: a seat that carries none is the end point itself and stays where it stands.
+    if (handAnimEndPoint->GetComponent<StationHandReference>()) handAnimEndPoint->transform().SetPosition(target);
     KillHandTweens(tutHandStatic);
     tutHandStatic->SetActive(true);
     SetHandAlpha(tutHandStatic, 0);
     FadeHand(tutHandStatic, 1, FadeInSeconds);
-    Tween::Move(tutHandStatic, handAnimEndPoint->transform().Position(), GlideSeconds)
-        .SetEase(Ease::OutQuad)
-        .OnComplete([self = Ref(this)] {
-            if (self)
-                self->HideTutorialHand([self] {
-                    if (self) self->CheckDTWithDelay();
-                });
-        });
+    Tween::Move(tutHandStatic, target, GlideSeconds).SetEase(Ease::OutQuad).OnComplete([self = Ref(this)] {
+        if (self)
+            self->HideTutorialHand([self] {
+                if (self) self->CheckDTWithDelay();
+            });
+    });
 }
 
 void TutorialDTCoin::HideTutorialHand(std::function<void()> callback) {

@@ -17,9 +17,6 @@
 #include "game/ui/framework/popups/PopupLink.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
-#include "game/upgrades/decor/DecorController.h"
-#include "game/upgrades/decor/DecorHandler.h"
-#include "game/upgrades/decor/DecorSlot.h"
 #include "game/upgrades/delivery/EventStackManager.h"
 #include "game/upgrades/delivery/UpgradeTimerManager.h"
 #include "game/upgrades/fame/FameGains.h"
@@ -47,6 +44,11 @@ int DeliveredFame(const UpgradeItem& item, UpgradeTab tab) {
 
 GameEventData::EventStackManager* Stack() {
     return DataProvider::instance ? DataProvider::instance->eventStackManager.TryGet() : nullptr;
+}
+
+/// The kitchen scene's stations handler, which presents every kind of delivery; none outside the kitchen scene.
+Ref<StationsHandler> Handler() {
+    return GameManager::instance ? GameManager::instance->stationsHandler : Ref<StationsHandler>();
 }
 
 } // namespace
@@ -120,7 +122,7 @@ void DeliveryScreenController::QueueExit() {
 Routine DeliveryScreenController::OpeningRoutine() {
     co_await WaitSeconds(0.7f);
     // The kitchen's presentations fly their fame to the bar's badge, and each landing shows one gain.
-    if (auto handler = GameManager::instance ? GameManager::instance->stationsHandler : Ref<StationsHandler>()) {
+    if (auto handler = Handler()) {
         auto self = Ref(this);
         handler->InitVFX(fameVFXTarget, [self] {
             if (self) self->UpdateFameData();
@@ -130,19 +132,6 @@ Routine DeliveryScreenController::OpeningRoutine() {
     if (progress && progress->Target() > progress->Fame()) RunBar(0.5f);
     if (auto* stack = Stack()) stack->FireEvent();
 }
-
-namespace {
-
-/// The restaurant's places of the kind play their effect.
-void PresentInRestaurant(INVENTORYTYPE kind) {
-    auto handler = DecorHandler::Current();
-    auto controller = handler ? handler->GetControllerFor(kind) : Ref<DecorController>();
-    if (!controller) return;
-    for (const auto& slot : controller->decorPositionList)
-        if (slot) slot->PlayUpgradeVFX();
-}
-
-} // namespace
 
 void DeliveryScreenController::SetShows() {
     auto* stack = Stack();
@@ -155,15 +144,22 @@ void DeliveryScreenController::SetShows() {
         else if (done)
             done();
     };
-    // The delivered interior item and the bought decor item show in their places before their fame flies.
+    // The delivered interior item and the bought decor item show in their places in the restaurant and fly their
+    // fame from there.
     stack->shows.OnInteriorItemUpgraded = [self](const GameEventData::KitchenUpgradeData& data,
                                                  std::function<void()> done) {
-        PresentInRestaurant(data.item.inventoryType);
+        if (auto handler = Handler()) {
+            handler->OnInteriorItemUpgraded(data.item.itemID, std::move(done));
+            return;
+        }
         if (self) self->FlyFame(DeliveredFame(data.item, UpgradeTab::Interior));
         if (done) done();
     };
     stack->shows.OnDecorItemUpgraded = [self](const GameEventData::DecorUpgradeData& data, std::function<void()> done) {
-        PresentInRestaurant(data.item.inventoryType);
+        if (auto handler = Handler()) {
+            handler->OnDecorItemUpgraded(data.item.inventoryType, std::move(done));
+            return;
+        }
         if (self) self->FlyFame(data.item.fame);
         if (done) done();
     };
@@ -171,7 +167,7 @@ void DeliveryScreenController::SetShows() {
 
 void DeliveryScreenController::KitchenShow(const GameEventData::KitchenUpgradeData& data, std::function<void()> done) {
     // The stations handler pans to the delivered stations, jumps them and flies their fame to the bar.
-    if (auto handler = GameManager::instance ? GameManager::instance->stationsHandler : Ref<StationsHandler>()) {
+    if (auto handler = Handler()) {
         handler->OnKitchenItemUpgraded(data.item.itemID, data.item.isSubStation, std::move(done));
         return;
     }

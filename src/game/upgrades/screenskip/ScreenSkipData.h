@@ -34,7 +34,7 @@ struct ScreenSkipData {
     List<UpgradeAppearLevelCollection> upgradeAppearData;
 
     /// Goes straight to the level goals with no power-up chosen: the goals screen (the event one inside a live
-    /// event) comes in with nothing to go back to. The level's start moves the camera to the kitchen.
+    /// event) comes in after the camera has moved to the kitchen, with nothing to go back to.
     static void SkipPowerupScreen();
 
     RECORD(ScreenSkipData, powerUpSkipList, upgradeAppearData)

@@ -1,6 +1,9 @@
 #include "KitchenFixture.h"
 
 #include "game/events/EventManager.h"
+#include "game/upgrades/decor/DecorController.h"
+#include "game/upgrades/decor/DecorHandler.h"
+#include "game/upgrades/decor/DecorSlot.h"
 
 namespace {
 
@@ -42,6 +45,61 @@ TEST_F(KitchenTest, AStorageUpgradeOpensTheNextSlotAndCompletesOnce) {
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(slot->isUpgraded);
     EXPECT_FALSE(slot->isLocked);
+}
+
+/// A restaurant with five chairs and a plant, each kind listing its default and one bought item.
+class RestaurantPresentationTest : public KitchenTest {
+protected:
+    RestaurantPresentationTest() {
+        restaurant = Object::Create("Restaurant", kitchen);
+        decor = restaurant->AddComponent<DecorHandler>();
+        chairs = Kind(INVENTORYTYPE::CHAIR, "Chair_Rattan", 5);
+        plant = Kind(INVENTORYTYPE::PLANT, "Plant_Palm", 1);
+        decor->InitDecor();
+    }
+    Ref<DecorController> Kind(INVENTORYTYPE kind, const std::string& id, int places) {
+        auto object = Object::Create(EnumName(kind), restaurant);
+        auto controller = object->AddComponent<DecorController>();
+        controller->inventoryType = kind;
+        controller->decorList.decorData = {DecorData{"Default"}, DecorData{id}};
+        for (int i = 0; i < places; ++i) {
+            auto slot = Object::Create("Place" + std::to_string(i), object)->AddComponent<DecorSlot>();
+            slot->transform().SetPosition({float(i), 0, 0});
+            controller->decorPositionList.Add(slot);
+        }
+        return controller;
+    }
+    Ref<Object> restaurant;
+    Ref<DecorHandler> decor;
+    Ref<DecorController> chairs, plant;
+};
+
+// Interior items and decor kinds each complete once, also when the restaurant has nothing to show for them; a
+// seating kind presents its middle place, with the camera's shift for the cuisine.
+TEST_F(RestaurantPresentationTest, EveryRestaurantPresentationCompletesExactlyOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(std::function<void()>)> show;
+    };
+    const Case cases[] = {
+        {"five chairs", [&](auto done) { registry->OnInteriorItemUpgraded("Chair_Rattan", done); }},
+        {"one plant", [&](auto done) { registry->OnInteriorItemUpgraded("Plant_Palm", done); }},
+        {"an item no place lists", [&](auto done) { registry->OnInteriorItemUpgraded("Nothing", done); }},
+        {"the floor", [&](auto done) { registry->OnDecorItemUpgraded(INVENTORYTYPE::FLOOR, done); }},
+        {"every chair", [&](auto done) { registry->OnDecorItemUpgraded(INVENTORYTYPE::CHAIR, done); }},
+        {"a kind with no places", [&](auto done) { registry->OnDecorItemUpgraded(INVENTORYTYPE::LAMP, done); }},
+        {"only default posters", [&](auto done) { registry->OnDecorItemUpgraded(INVENTORYTYPE::POSTER, done); }},
+    };
+    for (const auto& c : cases) {
+        int completed = 0;
+        c.show([&] { ++completed; });
+        RunSeconds(2);
+        EXPECT_EQ(completed, 1) << c.what;
+    }
+    EXPECT_EQ(StationsHandler::GetCameraMovePositionForChairUpgrade({2, 1, 0}, "W01_C01"), (Vec3{-0.5f, 1, 0}));
+    EXPECT_EQ(StationsHandler::GetCameraMovePositionForChairUpgrade({2, 1, 0}, "W01_C03"), (Vec3{-11.5f, 1, 0}));
+    EXPECT_EQ(StationsHandler::DecorPositionShift(INVENTORYTYPE::FLOOR, {0, 0, 0}, "W01_C01"), (Vec3{11, 1.7f, 0}));
+    EXPECT_EQ(StationsHandler::DecorPositionShift(INVENTORYTYPE::POSTER, {1, 0, 0}, "W01_C01"), (Vec3{1, 0, 0}));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "game/kitchen/customers/CustomerFixture.h"
 #include "game/kitchen/customers/OrderHolder.h"
+#include "game/kitchen/stations/StationHandReference.h"
 #include "game/tutorials/hints/TutorialDTCoin.h"
 #include "game/tutorials/hints/TutorialDTFood.h"
 
@@ -126,6 +129,54 @@ TEST(CoinHintTest, SwitchingOffDropsThePendingCheck) {
     hint->InGameFTUEStatus(true);
     EXPECT_FALSE(hint->IsCheckPending());
     DestroyImmediate(holder);
+}
+
+// Two tables hold coins, the second higher up: the hand shows over the first and glides straight up to the
+// second's height. A seat's hand reference point is moved onto that line; a seat without one is never moved.
+TEST_F(CustomerTest, TheCoinHintGlidesUpFromTheFirstTableAndMovesNoSeat) {
+    for (bool withReference : {true, false}) {
+        SCOPED_TRACE(withReference ? "hand reference points" : "bare seats");
+        manager->customerHandler = seats;
+        auto first = AddSeat("SeatA"), last = AddSeat("SeatB");
+        first->ObjectRef()->transform().SetPosition({-4, 0, 0});
+        last->ObjectRef()->transform().SetPosition({4, 2, 0});
+        Ref<Object> lastPoint = last->ObjectRef();
+        if (withReference)
+            for (auto& seat : {first, last}) {
+                auto point = Object::Create("HandPoint", seat->ObjectRef());
+                point->AddComponent<StationHandReference>();
+                point->transform().localPosition = {0.5f, 0.5f, 0};
+                lastPoint = point;
+            }
+        for (auto& seat : {first, last})
+            seat->isCoinCollected = false;
+        auto hand = Object::Create("CoinHintHand");
+        hand->AddComponent<SpriteRenderer>();
+        hand->SetActive(false);
+        auto holder = Object::Create("Hints");
+        auto hint = holder->AddComponent<TutorialDTCoin>();
+        hint->tutHandStatic = hand;
+        float startX = withReference ? -3.5f : -4, startY = withReference ? 0.5f : 0, endY = withReference ? 2.5f : 2;
+
+        hint->OnCustomerExitStarted({});
+        RunSeconds(0.2f);
+        ASSERT_TRUE(hand->ActiveSelf()) << "two tables with coins bring the hand";
+        RunSeconds(0.5f);
+        auto mid = hand->transform().Position();
+        EXPECT_FLOAT_EQ(mid.x, startX);
+        EXPECT_GT(mid.y, startY + 0.1f) << "the hand is on its way up";
+        EXPECT_LT(mid.y, endY);
+        RunSeconds(1.1f);
+        EXPECT_NEAR(hand->transform().Position().y, endY, 1e-3f);
+        EXPECT_EQ(last->ObjectRef()->transform().Position(), (Vec3{4, 2, 0})) << "the last seat stays where it is";
+        if (withReference) EXPECT_EQ(lastPoint->transform().Position(), (Vec3{startX, endY, 0}));
+
+        hint->LevelResult(false);
+        DestroyImmediate(holder);
+        DestroyImmediate(hand);
+        DestroyImmediate(first->ObjectRef());
+        DestroyImmediate(last->ObjectRef());
+    }
 }
 
 } // namespace
