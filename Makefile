@@ -29,7 +29,8 @@ test: content
 
 # Plays the levels of every cuisine that has a kitchen scene from a new save, by autoplay alone, buying between
 # levels the upgrades the coins earned afford, and prints each level's margin; exits 0 only when every level is won.
-# CAMPAIGN_JOBS=8 plays the cuisines side by side, each on a new save of its own.
+# CAMPAIGN_JOBS=8 plays the cuisines side by side, each on a new save of its own. IDLE=1 plays as a player who never
+# taps, NO_UPGRADES=1 as one who buys nothing; FROM=last (or a level number) starts each cuisine there.
 CAMPAIGN_JOBS ?= 1
 campaign: content
 	@JOBS=$(CAMPAIGN_JOBS) tools/campaign/campaign.sh

@@ -17,8 +17,13 @@
 # IDLE=1 plays every level instead as a player who does nothing: each level is entered as a player who has won
 # the ones before it, its clock runs out without a tap, and the level must stay the one to play (the save still
 # counts only the levels before it as won). A level won so, or one whose clock still runs (a lesson waiting for its
-# tap), is named; the run exits 1 when a level outside the lessons was won. The lessons are the levels whose table
-# rows have lesson guests.
+# tap), is named; the run exits 1 when a level outside the lessons was won or held. The lessons are the levels whose
+# table rows have lesson guests. At the end a line a cuisine counts the levels lost, held and won.
+# NO_UPGRADES=1 plays as a player who buys nothing: no upgrade is bought between levels (the clock still moves a day
+# on, for the lives). That player must lose each cuisine's last level: the run exits 1 when a last level is won, and
+# a last level lost three times counts as the outcome wanted.
+# FROM=N starts each cuisine at its level N, FROM=last at its last level, entered as a player who has won the ones
+# before it (nothing bought on the way), e.g. `NO_UPGRADES=1 FROM=last`.
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -47,11 +52,15 @@ campaign() {
   id=$(echo "$cuisine" | tr '[:lower:]' '[:upper:]')
   scene="Game_${id/_/}_Scene"
   levels=$(cut -d, -f1 "$root/content/cuisines/$cuisine/levels.csv" | tail -n +2 | uniq | wc -l)
-  level=1
+  level=${FROM:-1}
+  [ "$level" = last ] && level=$levels
   tries=0
-  # The first level of a cuisine after the first is entered as a player who won the cuisines before it.
-  local enter=()
-  [ "$id" != "W01_C01" ] && enter=(--level "${id}_L001")
+  # The first level of a cuisine after the first is entered as a player who won the cuisines before it, and so is
+  # the level a run starts from.
+  local enter=() buy=buy-upgrades
+  [ "$id" != "W01_C01" ] || [ "$level" -gt 1 ] && enter=(--level "$(printf '%s_L%03d' "$id" "$level")")
+  # A player who buys nothing only lets the day pass.
+  [ -n "${NO_UPGRADES:-}" ] && buy="# no purchase"
   while [ "$level" -le "$levels" ]; do
     tries=$((tries + 1))
     name=$(printf '%s_L%03d' "$id" "$level")
@@ -61,8 +70,8 @@ campaign() {
     # the wallet back as it was when the level started.
     # A day later the deliveries have come; the second purchase hands them over, as the hub does when it opens, and
     # buys what their next steps cost, if the wallet holds it.
-    printf '# scene: %s\nexpect text Goal/Level %s\nautoplay %s\ndump\nwait 3\nbuy-upgrades\nclock +1d\nbuy-upgrades\nwait 1\nrestart\nwait 1\ndump\n' \
-      "$scene" "$name" "$limit" > "$work/level.play"
+    printf '# scene: %s\nexpect text Goal/Level %s\nautoplay %s\ndump\nwait 3\n%s\nclock +1d\n%s\nwait 1\nrestart\nwait 1\ndump\n' \
+      "$scene" "$name" "$limit" "$buy" "$buy" > "$work/level.play"
     "$play" --content "$content" --data "$data" --shots "$work" --seed "$tries" --scene "$scene" "${enter[@]}" \
       "$work/level.play" > "$work/out.txt" 2>&1
     status=$?
@@ -89,6 +98,10 @@ campaign() {
       printf '%s  won   try %d  goal %-9s margin %+d (%+d%%)  time left %s  sub-goal %s  upgrades bought %d delivered %d\n' \
         "$name" "$tries" "$goal" "$margin" "$share" "$left" "${sub:--}" "$(grep -c '^bought ' "$work/out.txt")" \
         "$(grep -c '^delivered ' "$work/out.txt")"
+      if [ -n "${NO_UPGRADES:-}" ] && [ "$level" -eq "$levels" ]; then
+        echo "$name won without upgrades"
+        return 1
+      fi
       level=$((level + 1))
       tries=0
       enter=()
@@ -97,11 +110,45 @@ campaign() {
         "$margin" "$share" "$left" "${sub:--}"
       sed -n 's/^level summary: /    /p' "$work/out.txt" | head -n 1
       if [ "$tries" -ge 3 ]; then
+        if [ -n "${NO_UPGRADES:-}" ] && [ "$level" -eq "$levels" ]; then
+          echo "$name lost three times without upgrades, as it should be"
+          return 0
+        fi
         echo "$name lost three times"
         return 1
       fi
     fi
   done
+}
+
+# Plays a level whose clock stopped in a kitchen tried alone again as the game does, from the hub through its
+# screens to the kitchen, and lets its clock run without a tap. Returns 0 when the goal-not-met popup stands at the
+# end (the level is lost), 1 when a lesson waits for its tap, 2 for anything else.
+held() {
+  local name=$1 limit=$2 work=$3 status
+  rm -f "$work"/idle-lost.png "$work"/idle-lesson.png
+  {
+    echo "include $root/tests/play/steps/to-hub.play"
+    echo "tap ResturantScreen/Play"
+    echo "until visible PowerupSelectScreen/Frame/Play or visible LevelGoalsScreen(Clone)/Board/Tap"
+    echo "wait 0.5"
+    echo "if visible PowerupSelectScreen/Frame/Play then tap PowerupSelectScreen/Frame/Play"
+    echo "until visible LevelGoalsScreen(Clone)/Board/Tap"
+    echo "tap LevelGoalsScreen(Clone)/Board/Tap"
+    echo "until visible KitchenScreen/Timer"
+    echo "wait $limit"
+    echo "if popup GoalNotMetPopup then shot idle-lost"
+    echo "if visible Tutorial(Clone)/Bubble/Text or visible Tutorials/Hand or visible Tutorials/FoodHintHand then shot idle-lesson"
+    echo "if visible Tutorials/BurnHintHand or visible Tutorials/CoinHintHand then shot idle-lesson"
+    echo "expect save PROGRESSION_DATA.completion.level $((10#${name##*_L} - 1))"
+    echo "dump"
+  } > "$work/held.play"
+  "$play" --content "$content" --shots "$work" --level "$name" "$work/held.play" > "$work/held.txt" 2>&1
+  status=$?
+  [ "$status" -eq 0 ] && [ -f "$work/idle-lost.png" ] && return 0
+  [ "$status" -eq 0 ] && [ -f "$work/idle-lesson.png" ] && return 1
+  grep -v '^tap \|^text \|^  at ' "$work/held.txt" | tail -n 5 | sed 's/^/    /'
+  return 2
 }
 
 # Plays every level of one cuisine without a tap; prints a line per level; exits 1 when one outside the lessons is
@@ -138,8 +185,19 @@ idle() {
     if [ "$status" -eq 0 ] && { [ "$left" = "0:00" ] || [ "$guests" = "0" ]; }; then
       printf '%s  lost  goal %-9s time left %s\n' "$name" "$goal" "$left"
     elif [ "$status" -eq 0 ]; then
-      printf '%s  held  goal %-9s time left %s, %s guests to come  (the clock stopped: a lesson waits for a tap)\n' \
-        "$name" "$goal" "$left" "$guests"
+      # The clock stopped with guests to come. A kitchen tried alone has neither the popups nor every lesson of the
+      # game, so the level is played once more as the game plays it, from the hub, and what stands then tells it.
+      held "$name" "$limit" "$work"
+      case $? in
+        0) printf '%s  lost  goal %-9s time left %s  (from the hub: the goal-not-met popup)\n' "$name" "$goal" "$left" ;;
+        1) printf '%s  held  goal %-9s time left %s, %s guests to come  (from the hub: a lesson waits for a tap: %s)\n' \
+          "$name" "$goal" "$left" "$guests" "$(label 'Tutorial(Clone)/Bubble/Text' "$work/held.txt")" ;;
+        *)
+          printf '%s  HELD OUTSIDE THE LESSONS  goal %-9s time left %s, %s guests to come\n' "$name" "$goal" "$left" \
+            "$guests"
+          failed=1
+          ;;
+      esac
     elif [[ "$lessons" == *" $level "* ]]; then
       printf '%s  won   goal %-9s time left %s  (a lesson)\n' "$name" "$goal" "$left"
     else
@@ -198,11 +256,19 @@ for cuisine in "${playable[@]}"; do
   cat "$scratch/$cuisine.txt"
   [ "$(cat "$scratch/$cuisine.status" 2>/dev/null)" = 0 ] || failed=1
 done
+echo
 if [ -z "${IDLE:-}" ]; then
-  echo
   echo "margins:"
   for cuisine in "${playable[@]}"; do
     summary "$(echo "$cuisine" | tr '[:lower:]' '[:upper:]')" < "$scratch/$cuisine.txt"
+  done
+else
+  echo "levels played without a tap:"
+  for cuisine in "${playable[@]}"; do
+    printf '%s  lost %d, held by a lesson %d, held outside the lessons %d, won in a lesson %d, won by doing nothing %d\n' \
+      "$(echo "$cuisine" | tr '[:lower:]' '[:upper:]')" "$(grep -c '  lost  ' "$scratch/$cuisine.txt")" \
+      "$(grep -c '  held  ' "$scratch/$cuisine.txt")" "$(grep -c 'HELD OUTSIDE' "$scratch/$cuisine.txt")" \
+      "$(grep -c '  won   ' "$scratch/$cuisine.txt")" "$(grep -c 'WON BY DOING' "$scratch/$cuisine.txt")"
   done
 fi
 for id in "${missing[@]}"; do

@@ -127,6 +127,42 @@ TEST_F(KitchenTest, AFullStationSwapsOrHandsOutByItsKind) {
     }
 }
 
+// The chef (order 18) stands in front of the back counter: a food lying on a station draws below him, one in his
+// hand above him, whichever way it moved there.
+TEST_F(KitchenTest, AFoodDrawsBelowTheChefOnAStationAndAboveHimInHand) {
+    const int chef = 18;
+    foodTemplate->GetComponentInChildren<SpriteRenderer>(true)->sortingOrder = 20;
+    auto order = [](const Ref<Food>& food) { return food->spriteRenderers[0]->sortingOrder; };
+    auto grill = AddStation(StationType::ProcessStation, Stations::Station02, 0.5f, 0, {Accepts(Stations::Station01)});
+    grill->disableSwap = false;
+    auto first = GiveHand(0, Stations::Station01);
+    EXPECT_GT(order(first), chef);
+
+    grill->OnThisStationReached();
+    EXPECT_LT(order(first), chef) << "put on the station";
+    RunSeconds(0.7f);
+    ASSERT_EQ(grill->stationStatus, StationStatus::Full);
+    EXPECT_LT(order(first), chef) << "cooked on the station";
+    EXPECT_GT(order(first), grill->stationSprite ? grill->stationSprite->sortingOrder : 10);
+
+    auto second = GiveHand(0, Stations::Station01);
+    grill->OnThisStationReached();
+    ASSERT_EQ(grill->food, second);
+    EXPECT_LT(order(second), chef) << "swapped onto the station";
+    EXPECT_EQ(order(first), 20) << "swapped into the hand";
+
+    RunSeconds(0.7f);
+    grill->OnThisStationReached();
+    ASSERT_EQ(hands[1]->food, second);
+    EXPECT_EQ(order(second), 20) << "picked up";
+
+    // A food a lesson has lifted to its own layer keeps the order it was lifted to.
+    second->spriteRenderers[0]->sortingLayerName = "Tutorial";
+    second->spriteRenderers[0]->sortingOrder = 3;
+    second->Redraw(false);
+    EXPECT_EQ(order(second), 3);
+}
+
 TEST_F(KitchenTest, AFrontFaceOvenShowsTheDoorsOfItsLevelWhileItCooksAndWhenDone) {
     auto oven = AddStation(StationType::ProcessStation, Stations::Station02, 2, 0, {Accepts(Stations::Station01)});
     auto& doors = oven->behaviourData.frontFaceOvenData;

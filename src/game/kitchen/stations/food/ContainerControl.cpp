@@ -46,6 +46,7 @@ void ContainerControl::Hold(const Ref<Food>& held, FoodLocation location) {
     held->transform().localPosition = Vec3{};
     held->SetScale(location, 1);
     held->SetYOffset(location);
+    held->FollowHolder();
     food = held;
     containerStatus = ContainerStatus::Full;
 }

@@ -17,6 +17,10 @@
 REGISTER(Food)
 
 namespace {
+// Above a station's picture (10) and the rigs that play on it (up to 12), below the assistant (17) and the chef (18)
+// who stand in front of the back counter.
+constexpr int kOrderOnStation = 16;
+
 bool enableFoodErrorReported = false;
 bool scaleErrorReported = false;
 
@@ -72,6 +76,7 @@ void Food::GetFood(bool ifOnStation, bool reduceAnimationTime) {
             foodName = info.foodName;
         }
     }
+    FollowHolder();
 }
 
 void Food::ApplySprites(int entryIndex, bool ifOnStation, bool reduceAnimationTime) {
@@ -193,6 +198,17 @@ void Food::ResetFoodScale() {
 void Food::SetOrderInLayer(int order) {
     for (auto& renderer : spriteRenderers)
         if (renderer) renderer->sortingOrder = order;
+}
+
+void Food::FollowHolder() {
+    // The first call finds the template's order still on the pictures.
+    if (heldOrder < 0)
+        heldOrder = !spriteRenderers.empty() && spriteRenderers[0] ? spriteRenderers[0]->sortingOrder : 0;
+    bool onStation = static_cast<bool>(object().GetComponentInParent<StationControl>(true));
+    // A picture a lesson or a highlight has lifted to a layer of its own keeps the order it was given there.
+    for (auto& renderer : spriteRenderers)
+        if (renderer && renderer->sortingLayerName == "Default")
+            renderer->sortingOrder = onStation ? kOrderOnStation : heldOrder;
 }
 
 int Food::GetFoodLevel(Stations bit) {

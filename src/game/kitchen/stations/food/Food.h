@@ -45,6 +45,8 @@ public:
     Stations currentStation{};
     Ref<ABaseStation> _currentBaseStation;
     StationType currentStationType = StationType::None;
+    /// The template's order, the one the food draws at off a station; -1 until the food first takes its place.
+    int heldOrder = -1;
     bool isOnSideTray = false;
     bool isInPlayersHand = false;
     Ref<StationControl> stationControl;
@@ -73,6 +75,9 @@ public:
     void SetYOffset(FoodLocation location);
     void ResetFoodScale();
     void SetOrderInLayer(int order);
+    /// Draws the food at the order of the place that holds it: on a station just above the station's own pictures
+    /// and below the people who stand in front of it; in a hand, a slot or anywhere else at the template's order.
+    void FollowHolder();
     /// The food level of the first registered station with this bit; 0 when none.
     static int GetFoodLevel(Stations bit);
     /// The cook time of the first registered station with this bit at its saved level; 0 when none.

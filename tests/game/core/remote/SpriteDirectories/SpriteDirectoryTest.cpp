@@ -71,7 +71,7 @@ TEST(SpriteDirectories, RewardCoinsFollowTheItemTypeElseTheCurrentWorld) {
         EXPECT_EQ(common.GetNewRewardSprite(static_cast<RewardFramework::RewardType>(1), c.itemType), c.expected)
             << c.itemType << c.world;
     }
-    EXPECT_EQ(common.GetNewRewardSprite(static_cast<RewardFramework::RewardType>(14), 1), "icon_pause");
+    EXPECT_EQ(common.GetNewRewardSprite(static_cast<RewardFramework::RewardType>(14), 1), "hud_powerup_freeze");
     EXPECT_EQ(common.GetNewRewardSprite(static_cast<RewardFramework::RewardType>(2), 0), "icon_gem");
     EXPECT_EQ(common.GetNewRewardSprite(static_cast<RewardFramework::RewardType>(5), 1), "") << "no catalog";
     common.powerupCatalog =
