@@ -381,7 +381,9 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
     if (kind == "music") {
         if (arg(1) != "playing" && arg(1) != "paused" && arg(1) != "stopped")
             Fail("the music is playing, paused or stopped, not \"" + arg(1) + "\"");
-        return play_world::MusicState() == arg(1);
+        if (play_world::MusicState() != arg(1)) return false;
+        // An optional track names the clip: `music playing music_map`.
+        return at + 2 >= w.size() || play_world::MusicTrack() == w[at + 2];
     }
     if (kind == "save") {
         // A value of * holds for anything present.

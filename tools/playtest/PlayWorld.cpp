@@ -121,6 +121,20 @@ std::string MusicState() {
     return playing ? "playing" : paused ? "paused" : "stopped";
 }
 
+std::string MusicTrack() {
+    std::string playing;
+    std::string paused;
+    object_detail::ForEachObject(false, [&](Object& o) {
+        for (const auto& source : o.GetComponents<SoundSource>()) {
+            if (!source->music) continue;
+            if (source->IsPlaying() && playing.empty()) playing = source->clip;
+            if (source->IsPaused() && paused.empty()) paused = source->clip;
+        }
+        return playing.empty();
+    });
+    return playing.empty() ? paused : playing;
+}
+
 Vec2 TapPoint(const std::string& name) {
     auto o = Need(name);
     auto report = EventSystem::Check(o);

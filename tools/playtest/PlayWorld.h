@@ -20,6 +20,8 @@ std::string SpriteOf(const std::string& name);
 /// The state of the game's music: "playing" when a music source plays, else "paused" when one holds its music
 /// (as during a video), else "stopped".
 std::string MusicState();
+/// The clip of the music source that plays, else of the one that holds its music; empty when there is none.
+std::string MusicTrack();
 /// The screen point (pixels from the lower left) at which a tap reaches the object; throws
 /// PlayFailure when it is hidden, off screen or covered, naming what covers it.
 Vec2 TapPoint(const std::string& name);

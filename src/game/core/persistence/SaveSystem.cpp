@@ -71,6 +71,7 @@ void SaveSystem::LoadPart(GameData& root, GameDataEnum part) {
         root.ReadPart(part, DecodePartFile(*bytes));
         partFiles.Known(name, std::move(*bytes));
     } else {
+        environment.Log("Path not exist >> " + files.FullPath(PartPath(part)));
         root.ResetPart(part);
     }
     if (part == GameDataEnum::EVENTSYSTEM_DATA) {

@@ -5,6 +5,7 @@
 #include "game/core/persistence/lives/AddHeartController.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/ui/framework/links/UILink.h"
 
 namespace {
 
@@ -275,6 +276,20 @@ TEST_F(AddHeartTest, TooFewGemsSpendNothingAndAVideoAddsItsLives) {
     EXPECT_EQ(Lives(), 4);
     EXPECT_FALSE(view.hideRequested);
     EXPECT_EQ(view.livesText, "4");
+}
+
+TEST_F(AddHeartTest, TheLivesScreenIsTheInterfaceLinksWhileItIsEnabled) {
+    Start(5, std::nullopt);
+    auto link = Object::Create("UILink")->AddComponent<UILink>();
+    auto holder = Object::Create("LivesScreen");
+    holder->SetActive(false);
+    auto screen = holder->AddComponent<AddHeartScreenController>();
+    holder->SetActive(true);
+    EXPECT_EQ(link->addHeart.TryGet(), screen.TryGet());
+    holder->SetActive(false);
+    EXPECT_FALSE(link->addHeart);
+    DestroyImmediate(holder);
+    DestroyImmediate(link->ObjectRef());
 }
 
 TEST(UnlimitedLifeManager, CountdownTextsShowTheTwoLargestUnits) {

@@ -14,7 +14,8 @@ TEST_F(StartUpTest, TheSecondReadyProcessCompletesStartUpAndALaterReportRunsTheL
     Launch();
     auto init = Object::Create("Init")->AddComponent<ProjectInitialization>();
     int told = 0;
-    init->_onAllInitDoneCallback.Add([&] { ++told; });
+    Delegate<> listener([&] { ++told; });
+    init->RegisterAllInitDoneCallback(listener);
     Engine::RunFrame(0.01f);
     init->OnDependentProcessComplete();
     EXPECT_FALSE(init->AllInitializationDone); // the remote settings are not ready yet
@@ -30,6 +31,9 @@ TEST_F(StartUpTest, TheSecondReadyProcessCompletesStartUpAndALaterReportRunsTheL
     init->OnDependentProcessComplete();
     EXPECT_EQ(told, 2);
     EXPECT_TRUE(UI::SceneSwitch::ifFirstTime);
+    init->UnRegisterAllInitDoneCallback(listener);
+    init->OnDependentProcessComplete();
+    EXPECT_EQ(told, 2);
 }
 
 TEST_F(StartUpTest, ASecondSequencerLeavesTheFirst) {

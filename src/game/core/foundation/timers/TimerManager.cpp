@@ -33,7 +33,7 @@ void TimerManager::Awake() {
 Routine TimerManager::JoinStartUp() {
     co_await WaitUntil([] { return static_cast<bool>(ProjectInitialization::instance); });
     auto startUp = ProjectInitialization::instance;
-    startUp->_onAllInitDoneCallback.Add(this, &TimerManager::ProjectInitDone);
+    startUp->RegisterAllInitDoneCallback(Delegate<>(this, &TimerManager::ProjectInitDone));
     // A start-up that finished before this service existed (a later scene load) raises nothing more.
     if (startUp->AllInitializationDone) ProjectInitDone();
 }

@@ -17,6 +17,7 @@
 #include "game/store/ads/AdService.h"
 #include "game/store/ads/AdVideoPlayer.h"
 #include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
@@ -115,6 +116,8 @@ void AddHeartController::InitFillData() {
     }
     shownRefillCost = ToText(Price());
     bool noNeedToRefill = count == maximum || unlimited;
+    if (dynamic_cast<AddHeartScreenController*>(this))
+        player_state_log::Log("noneedtorefill = " + std::string(noNeedToRefill ? "True" : "False"));
     refillShown = !noNeedToRefill;
     doneButtonShown = noNeedToRefill;
     if (adVideoPlayer) {
@@ -228,6 +231,8 @@ int AddHeartController::VideoLives() const {
 
 void AddHeartController::RewardedVideoCompleted() {
     ReportVideo("Video_Ad_Completed");
+    if (dynamic_cast<AddHeartPopupController*>(this))
+        player_state_log::Log("Ad completed - Add heart Screen - Show Popup :: Give Reward....");
     UpdateRewardAfterAds();
 }
 
@@ -268,6 +273,7 @@ void AddHeartController::UnlimitedLifeChangeCallback(bool unlimited) {
 }
 
 void AddHeartController::LifeChangeCallback(int, int, bool isFull, int, bool unlimited) {
+    if (dynamic_cast<AddHeartScreenController*>(this)) player_state_log::Log("In LifeChangeCallback..........");
     if (!isFull || unlimited) return;
     player_state_log::Log("life got full");
     CheckForLifeGotFull();
@@ -327,13 +333,23 @@ void AddHeartScreenController::Close() {
 }
 
 void AddHeartScreenController::OnEnable() {
+    if (auto link = UILink::instance.TryGet()) link->addHeart = Ref<AddHeartScreenController>(this);
     if (auto link = GameLink::instance.TryGet()) link->DisableCameraInput();
-    if (EventManager::IsInsideEvent())
+    player_state_log::Log("callback registered...plus");
+    if (EventManager::IsInsideEvent()) {
+        player_state_log::Log("callback registered...inline");
         if (auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet()) flow->backScreenElement = flow->eventScreen;
+    }
     closeRequested = false;
     AddHeartController::OnEnable();
     if (auto provider = DataProvider::instance.TryGet())
         AnalyticsMediator::FireEvent("Buy_Life_Opened", DataProvider::GetSessionNumber(), provider->levelNumber(),
                                      provider->cuisineNumber());
     AnalyticsMediator::Fire_IAP_Popup_Show_Event("AUTO_POP", "ADD_HEART", "");
+}
+
+void AddHeartScreenController::OnDisable() {
+    AddHeartController::OnDisable();
+    if (auto link = UILink::instance.TryGet(); link && link->addHeart.TryGet() == this) link->addHeart.Reset();
+    player_state_log::Log("callback un-registered...plus");
 }

@@ -132,4 +132,5 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 };

@@ -21,6 +21,7 @@ class LevelNotCompletedScreen;
 class GoalNotReachedScreenController;
 class LevelFailedScreenController;
 class KitchenScreenController;
+class AddHeartScreenController;
 
 enum class UpgradeTab : std::int32_t { None = 0, Kitchen = 1, Interior = 2, Decor = 3 };
 ENUM_NAMES(UpgradeTab, None, Kitchen, Interior, Decor)
@@ -99,6 +100,7 @@ public:
     Ref<GoalNotReachedScreenController> goalNotReached;
     Ref<LevelFailedScreenController> levelFailed;
     Ref<KitchenScreenController> kitchen;
+    Ref<AddHeartScreenController> addHeart;
 
     Element postDelayScreen;
     bool FreeSpinCallbackComplete = false;

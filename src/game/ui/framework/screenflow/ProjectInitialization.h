@@ -31,6 +31,9 @@ public:
     /// Set when all initialisation is done; a logout clears it until the next login has completed start-up.
     bool AllInitializationDone = false;
     Event<> _onAllInitDoneCallback;
+    /// Listeners of all initialisation being done; they stay registered and hear each later completion too.
+    ListenerId RegisterAllInitDoneCallback(Delegate<> listener) { return _onAllInitDoneCallback.Add(listener); }
+    void UnRegisterAllInitDoneCallback(const Delegate<>& listener) { _onAllInitDoneCallback.Remove(listener); }
 
     void SetStatus(FeatureNames status);
     /// Each dependent process reports here when it becomes ready; the second report completes start-up.

@@ -6,6 +6,9 @@ REGISTER(ToggleGrayscaleGroup)
 
 void ToggleGrayscaleGroup::Init() {
     if (preparing) return;
+    // An inactive group can run no routine: it prepares once it is enabled.
+    pending = !IsActiveAndEnabled();
+    if (pending) return;
     preparing = true;
     StartRoutine(DelayedInit());
 }
@@ -40,6 +43,10 @@ void ToggleGrayscaleGroup::GrayscaleOn() {
 
 void ToggleGrayscaleGroup::GrayscaleOff() {
     Request(false);
+}
+
+void ToggleGrayscaleGroup::OnEnable() {
+    if (pending) Init();
 }
 
 void ToggleGrayscaleGroup::OnDisable() {

@@ -4,7 +4,8 @@
 class Graphic;
 
 /// Switches a group of interface graphics between their coloured and their grey look, for buttons that become
-/// unavailable. A look asked for before the group is ready is kept and applied once it is; the last one wins.
+/// unavailable. A look asked for before the group is ready is kept and applied once it is; the last one wins. A look
+/// asked for while the group is inactive waits until it is enabled.
 class ToggleGrayscaleGroup : public Component {
 public:
     void Init();
@@ -16,6 +17,7 @@ public:
     bool _ifOn = false;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -25,6 +27,7 @@ private:
 
     bool ifInit = false;
     bool preparing = false;
+    bool pending = false;
 
     AUTHORED(ToggleGrayscaleGroup, canvasElements)
     OPERATIONS(ToggleGrayscaleGroup, Init, GrayscaleOn, GrayscaleOff)

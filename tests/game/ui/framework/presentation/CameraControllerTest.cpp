@@ -89,14 +89,14 @@ TEST_F(CameraFixture, AReplacedMovesCallbackRunsOnceWhenTheLatestMoveEnds) {
 }
 
 TEST_F(CameraFixture, DraggingPansWithinTheLimitsButNotFromTheInterface) {
-    auto drag = [&](float from, float step) {
-        Input::PressPointer(0, {from, 500});
+    auto drag = [&](float from, float step, int finger = 0) {
+        Input::PressPointer(finger, {from, 500});
         Run(1);
         for (int i = 1; i <= 12; ++i) {
-            Input::MovePointer(0, {from + i * step, 500});
+            Input::MovePointer(finger, {from + i * step, 500});
             Run(1);
         }
-        Input::ReleasePointer(0, {from + 12 * step, 500});
+        Input::ReleasePointer(finger, {from + 12 * step, 500});
         Run(300);
     };
     drag(1500, -100);
@@ -105,6 +105,9 @@ TEST_F(CameraFixture, DraggingPansWithinTheLimitsButNotFromTheInterface) {
     drag(1500, -100);
     EXPECT_GT(At().x, 4.5f);
     EXPECT_LE(At().x, 5.0f);
+    // A finger whose id is no index into the touches pans by its own position.
+    drag(300, 100, 7);
+    EXPECT_LT(At().x, 0.0f);
 
     auto canvas = Object::Create("Canvas");
     canvas->AddComponent<Canvas>();
@@ -117,6 +120,8 @@ TEST_F(CameraFixture, DraggingPansWithinTheLimitsButNotFromTheInterface) {
     Run(1);
     float before = At().x;
     drag(300, 100);
+    EXPECT_FLOAT_EQ(At().x, before);
+    drag(1500, -100, 7);
     EXPECT_FLOAT_EQ(At().x, before);
 }
 

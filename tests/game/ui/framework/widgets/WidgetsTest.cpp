@@ -49,6 +49,17 @@ TEST(ToggleGrayscaleGroup, ALookAskedBeforeReadyIsAppliedOnceReadyAndTheLastWins
     EXPECT_FALSE(image->grey);
     group->GrayscaleOn();
     EXPECT_TRUE(image->grey);
+
+    // Asked while inactive, the look waits for the group to be enabled, and no routine fails to start.
+    root->SetActive(false);
+    group->GrayscaleOff();
+    services.RunFrames(3);
+    EXPECT_FALSE(group->IsReady());
+    EXPECT_TRUE(image->grey);
+    root->SetActive(true);
+    services.RunFrames(3);
+    EXPECT_TRUE(group->IsReady());
+    EXPECT_FALSE(image->grey);
 }
 
 } // namespace

@@ -249,10 +249,11 @@ void CameraController::HandleTouch() {
     Vec3 at{touch.position.x, touch.position.y, 0};
     switch (touch.phase) {
     case TouchPhase::Began:
+        // The finger is taken first, so that the interface test looks under this touch and not the last one.
+        panFingerId = touch.fingerId;
         touchstartedOnUI = IsMouseOverUI();
         startTime = Time::GameTime();
         startTouchPosition = at;
-        panFingerId = touch.fingerId;
         touchThreshold = 0;
         break;
     case TouchPhase::Moved:
