@@ -135,6 +135,11 @@ void TooltipManager::HideTooltip(TooltipType type) {
         if (live->tooltipType == type) live->ForcedClose();
 }
 
+void TooltipManager::HideScreenTooltips() {
+    for (const auto& live : LiveTooltips())
+        if (live->tooltipType != TooltipType::Tutorial) live->ForcedClose();
+}
+
 void TooltipManager::TooltipAnimComplete() {
     if (_tooltipAnimComplete) _tooltipAnimComplete();
 }

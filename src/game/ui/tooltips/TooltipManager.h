@@ -48,6 +48,8 @@ public:
     /// Never throws: a failure is logged.
     void HideAllTooltipForcefully();
     void HideTooltip(TooltipType type);
+    /// Closes every live tooltip a screen opened and keeps the lessons' own, which point into whatever is on top.
+    void HideScreenTooltips();
 
     /// A single listener each; a new one replaces the previous.
     void RegisterTooltipClosed(std::function<void()> listener) { _tooltipAnimComplete = std::move(listener); }

@@ -103,6 +103,17 @@ TEST_F(TooltipServiceTest, ATouchClosesTooltipsThatCloseOnClickAndTellsTheOthers
     EXPECT_TRUE(Live(staying));
 }
 
+TEST_F(TooltipServiceTest, AnOpeningPopupClosesTheScreensTooltipsAndKeepsTheLessons) {
+    auto screen = Show(Args(TooltipType::UI));
+    auto bark = Show(Args(TooltipType::Bark));
+    auto lesson = Show(Args(TooltipType::Tutorial));
+    manager->HideScreenTooltips();
+    Frames(3);
+    EXPECT_FALSE(Live(screen));
+    EXPECT_FALSE(Live(bark));
+    EXPECT_TRUE(Live(lesson));
+}
+
 TEST_F(TooltipServiceTest, AClosedTooltipReturnsToThePoolAndRunsItsCallbacksOnce) {
     int starts = 0, closes = 0, managerCloses = 0;
     manager->RegisterTooltipClosed([&] { ++managerCloses; });

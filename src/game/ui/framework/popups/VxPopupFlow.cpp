@@ -199,14 +199,10 @@ void VxPopupFlow::PopupOpenClosedTriggerred(bool allClosed) {
         if (auto flow = UI::VxScreenFlow::_sMyscreenFlow)
             if (auto anchored = flow->GetScreenElement(runner.GetAnchoredScreen())) flow->SwitchToScreen(anchored);
     }
-    // A popup covers what the tooltips point at: they all close when one opens.
-    if (!allClosed) {
-        try {
-            if (auto tooltips = TooltipManager::instance) tooltips->HideAllTooltipForcefully();
-        } catch (const std::exception& error) {
-            QelDebug::Log(Format("HideAllTooltipForcefully {0}", error.what()));
-        }
-    }
+    // A popup covers what a screen's tooltips point at, and they are drawn above it: they close when one opens. A
+    // lesson's tooltip stays, as the lesson may point into the popup.
+    if (!allClosed)
+        if (auto tooltips = TooltipManager::instance) tooltips->HideScreenTooltips();
     // TODO(barks): stop the restaurant's pending barks when a popup opens, and schedule them again when all have
     // closed over the hub.
 }
