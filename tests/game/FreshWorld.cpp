@@ -1,18 +1,41 @@
 // Every test of this program starts on an empty world, and on the game's process-wide state as at launch: the log's
-// hooks, queue and file, the start-up checkpoints, and no content delivery for downloaded scenes.
+// hooks, queue and file, the start-up checkpoints, the analytics events waiting for their service, no pointer or key
+// held, no content delivery for downloaded scenes, and no login of an earlier game held by the cloud save.
 #include "support/FreshWorld.h"
 
+#include "engine/input/Input.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/timing/FunTimeManager.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/logging/ServerLogHandler.h"
 #include "game/core/remote/addressables/AddressableService.h"
+#include "game/online/backend/AsyncLoginController.h"
+#include "game/online/backend/CloudDataCompare.h"
+#include "game/online/backend/CloudSaveController.h"
+#include "game/online/backend/ServiceConfig.h"
 
 namespace {
+void ForgetTheLogin() {
+    using namespace com::tarvo::qel::server;
+    common::ServiceConfig::ConnectAccessToken.clear();
+    common::ServiceConfig::ServerUserId.clear();
+    common::ServiceConfig::isCloudDataCompareDone = false;
+    common::ServiceConfig::LastLoginTypeForDevice.clear();
+    core::AsyncLoginController::dataSyncState = core::AsyncLoginController::DataSyncState::None;
+    core::AsyncLoginController::awaitingAccountLogin = false;
+    core::CloudSaveController::IsReadyToUse = false;
+    core::CloudSaveController::isFailToProcessPlayerData = false;
+    core::CloudDataCompare::isAwaitingChoice = false;
+}
+
 class FreshLaunch : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override {
         QelDebug::Reset();
         ServerLogHandler::Reset();
         FunTimeManager::Reset();
+        AnalyticsManager::Reset();
+        Input::Reset();
+        ForgetTheLogin();
         AddressableService::Install(nullptr, "");
     }
 };

@@ -21,6 +21,12 @@ Event<std::string, std::string>& AnalyticsManager::OnLogEvent() {
     return _onLogEventAction;
 }
 
+void AnalyticsManager::Reset() {
+    auto& manager = Instance();
+    manager._parameters.reset();
+    manager._pendingEventList.clear();
+}
+
 AnalyticsManager& AnalyticsManager::ResetParams() {
     if (_parameters) _parameters->Clear();
     _parameters.reset();

@@ -37,6 +37,9 @@ public:
     void AddPendingEvent(std::string_view eventName);
     void SendAllPendingEvent();
     int PendingCount() const { return static_cast<int>(_pendingEventList.size()); }
+    /// Forgets the waiting events and the parameter set, as at launch: for a program that starts the game more than
+    /// once, as the test programs do.
+    static void Reset();
 
     /// Listeners see each logged event's name and parameter text before it is sent or kept.
     static Event<std::string, std::string>& OnLogEvent();

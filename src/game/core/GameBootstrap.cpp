@@ -129,10 +129,11 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     Persistent(DataProviderObject)->AddComponent<DataProvider>();
     auto analytics = Persistent(AnalyticsObject);
     analytics->AddComponent<AnalyticsMediator>();
-    analytics->AddComponent<AnalyticsTimerService>();
     analytics->AddComponent<GameEventsManager>();
     // Start-up's spans, such as the remote configuration's, for the analytics of the way into the game.
     analytics->AddComponent<TimeTracker>();
+    // On an object of its own: after the first hour of play the tracker destroys its object, and with it nothing else.
+    Persistent(PlayTimeObject)->AddComponent<AnalyticsTimerService>();
     Persistent(BackgroundObject)->AddComponent<SingletonHelper>();
 
     Kelvane::RemoteConfig::RemoteConfigHandler::UseService(platform.remoteConfig);

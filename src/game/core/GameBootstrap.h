@@ -31,8 +31,9 @@ struct GamePlatform {
 /// The one place that starts the game on its platform: installs the services and creates the long-lived objects
 /// in their order, each kept across scene loads. Timers ("Timers": the timer service with the life, unlimited-life
 /// and fame managers) come before the player state ("DataProvider"), so that the facade can hand the timer service
-/// its store when it loads; the analytics bus ("Analytics": the analytics mediator, the play-time tracker and the
-/// gameplay event bus) reads the facade as it wakes; the remote configuration ("ThirdPartyController"), the game
+/// its store when it loads; the analytics bus ("Analytics": the analytics mediator and the gameplay event bus) and
+/// the play-time tracker ("PlayTime", alone on its object, which it destroys after the first hour of play) read the
+/// facade as they wake; the remote configuration ("ThirdPartyController"), the game
 /// manager ("GameManager", kept for the run: a kitchen scene's own copy hands it its food template and goes) and
 /// the cloud save follow, then the start-up sequence ("ProjectInitialization"), which starts the remote
 /// configuration once the save is loaded, so that its first installation grants a fresh save its first-run values. Then
@@ -51,6 +52,7 @@ public:
     static constexpr const char* TimersObject = "Timers";
     static constexpr const char* DataProviderObject = "DataProvider";
     static constexpr const char* AnalyticsObject = "Analytics";
+    static constexpr const char* PlayTimeObject = "PlayTime";
     static constexpr const char* BackgroundObject = "SingletonHelper";
     static constexpr const char* RemoteConfigObject = "ThirdPartyController";
     static constexpr const char* GameManagerObject = "GameManager";

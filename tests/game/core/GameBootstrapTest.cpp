@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/analytics/timing/AnalyticsTimerService.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/remote/RemoteFixture.h"
@@ -74,6 +75,14 @@ TEST_F(GameLaunchCycle, StartUpIsCompleteOnceTheRemoteSettingsAndTheCloudSaveAre
     cloud->ContinueWithLocalDataOnNoInternet();
     services.Frames(2);
     EXPECT_TRUE(startUp->AllInitializationDone);
+}
+
+TEST_F(GameLaunchCycle, APlayerPastTheFirstHourKeepsTheAnalyticsAndTheGameplayEventBus) {
+    services.preferences.SetInt(AnalyticsTimerService::lastMinutePrefKey, 60);
+    Launch();
+    EXPECT_FALSE(AnalyticsTimerService::Instance()) << "the play-time tracker has reported its hour and goes";
+    EXPECT_TRUE(AnalyticsMediator::Instance());
+    EXPECT_TRUE(GameEventsManager::instance());
 }
 
 TEST_F(GameLaunchCycle, ASecondLaunchInOneProcessIsRefused) {

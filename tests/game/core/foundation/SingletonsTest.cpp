@@ -108,6 +108,10 @@ TEST(ObjectPooler, TypesWithoutAPoolOrWithoutGrowthGiveNoObject) {
     EXPECT_FALSE(pool->GetObject(POOLTYPE::LEADERBOARDSCORE).originalObject) << "an increment of 0 cannot grow";
     auto later = Object::Create("Later")->AddComponent<ObjectPooler>();
     EXPECT_FALSE(later) << "a later pooler removes itself";
+    DestroyImmediate(pooler);
+    auto next = Object::Create("Next")->AddComponent<ObjectPooler>();
+    EXPECT_TRUE(next) << "once the pooler is gone, the next one takes its place";
+    EXPECT_EQ(ObjectPooler::instance, next);
 }
 
 TEST(Interface, CreatesTheNamedImplementationOnceAndRefusesEmptyOrWrongTypes) {

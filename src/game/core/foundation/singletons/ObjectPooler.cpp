@@ -3,11 +3,10 @@
 REGISTER(ObjectPooler)
 
 void ObjectPooler::Awake() {
-    if (instanceSet) {
+    if (instance) {
         DestroyImmediate(Ref<Component>(this));
         return;
     }
-    instanceSet = true;
     instance = Ref<ObjectPooler>(this);
     InitPooler();
 }

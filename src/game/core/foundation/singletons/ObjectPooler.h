@@ -17,8 +17,8 @@ struct PoolElement {
 };
 
 /// Idle clones of templates by pool type, made at start and grown when a pool runs dry. Clones handed out are not
-/// tracked; callers give them back with AddObject. The first pooler of a run stays the instance for the whole run:
-/// a later one removes itself.
+/// tracked; callers give them back with AddObject. A pooler made while another is the instance removes itself; once
+/// the instance is destroyed, the next pooler takes its place.
 class ObjectPooler : public Component {
 public:
     static inline Ref<ObjectPooler> instance;
@@ -39,7 +39,6 @@ protected:
     void Awake() override;
 
 private:
-    static inline bool instanceSet = false;
     std::map<POOLTYPE, std::deque<Ref<Object>>> createdObjectList;
 
     AUTHORED(ObjectPooler, poolList, incrementSize)

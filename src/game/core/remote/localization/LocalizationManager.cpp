@@ -17,7 +17,15 @@ LocalizationState& LocalizationState::Get() {
 }
 
 void LocalizationManager::Install(LocalizationEnvironment environment) {
-    LocalizationState::Get().environment = std::move(environment);
+    // A new environment starts the service afresh: nothing read from the last one's files stays. The listeners of
+    // changed texts are kept; they belong to the labels, not to the files.
+    auto& state = LocalizationState::Get();
+    state.environment = std::move(environment);
+    state.manifestConfig = {};
+    state.localizeLibrary.clear();
+    state.fontTable = {};
+    state.fontTableLoaded = false;
+    state.fallbackFonts.clear();
 }
 
 const LocalizationEnvironment& LocalizationManager::Environment() {

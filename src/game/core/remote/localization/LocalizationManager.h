@@ -69,6 +69,8 @@ public:
     static inline const std::string downloadedDirPath = "Localization";
     static inline const std::string currentLanguageKey = "Localization_CurrentLanguageKey";
 
+    /// Starts the service afresh in the environment: the manifest, the texts and the fonts of an earlier one are
+    /// forgotten.
     static void Install(LocalizationEnvironment environment);
     static const LocalizationEnvironment& Environment();
 
