@@ -54,7 +54,7 @@ void TutorialCoinsCollect::ShowHandAtSeat() {
     auto seat = _currentCustomer->ObjectRef();
     if (controller->IsHighlightCircleMode()) controller->ShowHighlightCircle(seat, highligtedCircleObjList);
     if (!seat->GetComponentInChildren<StationHandReference>(true))
-        QelDebug::LogWarning("StationHandReference is null on " + seat->Name());
+        QelDebug::LogWarning("StationHandReference is null... (" + seat->Name() + ")");
     controller->ShowTutorialHand(seat);
 }
 

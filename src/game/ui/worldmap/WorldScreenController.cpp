@@ -30,6 +30,7 @@
 #include "game/ui/worldmap/AnticipationPopupController.h"
 #include "game/ui/worldmap/CommonDataReferenceProvider.h"
 #include "game/ui/worldmap/WorldCuisineUIController.h"
+#include "game/upgrades/cta/CTAManager.h"
 #include "platform/prefs/Preferences.h"
 
 #include "game/ui/tooltips/TooltipManager.h"
@@ -96,7 +97,8 @@ void WorldScreenController::OnEnable() {
     if (auto unlimited = OnTimers<UnlimitedLifeManager>())
         unlimited->OnUnlimitedLifeToggled.Add(this, &WorldScreenController::UnlimitedLifeChangeCallback);
     RegisterCoinEffectCallbacks();
-    // TODO(cta): CTAManager.CreateTrees once the call-to-action badges exist.
+    // The world map rebuilds the badges without the upgrade scan, which belongs to a restaurant.
+    CTA::CTAManager::Instance().CreateTrees(true);
     SetInboxOption();
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance())
         popups->isAnyPopupOpenCallback.Add(this, &WorldScreenController::OnPopupOpened);
