@@ -15,9 +15,10 @@
 # At the end a line a cuisine sums it up: the levels won, those that needed another try, and the smallest, middle
 # and largest margins, the smallest with its level.
 # IDLE=1 plays every level instead as a player who does nothing: each level is entered as a player who has won
-# the ones before it, its clock runs out without a tap, and the level must stay the one to play (the save still
-# counts only the levels before it as won). A level won so, or one whose clock still runs (a lesson waiting for its
-# tap), is named; the run exits 1 when a level outside the lessons was won or held. The lessons are the levels whose
+# the ones before it and had their lessons, its clock runs out without a tap, and the level must stay the one to play
+# (the save still counts only the levels before it as won). A level won so, or one whose clock still runs (a lesson
+# waiting for its tap, named by its first words), is named; the run exits 1 when a level outside the lessons was won
+# or held. The lessons are the levels whose
 # table rows have lesson guests. At the end a line a cuisine counts the levels lost, held and won.
 # NO_UPGRADES=1 plays as a player who buys nothing: no upgrade is bought between levels (the clock still moves a day
 # on, for the lives). That player must lose each cuisine's last level: the run exits 1 when a last level is won, and
@@ -42,6 +43,12 @@ fi
 
 # The text of a label in a dump, by the end of its path: "Goal/Value" gives 12/30.
 label() { sed -n "s|^text .*/$1 \[[^]]*\] \"\(.*\)\"$|\1|p" "$2" | head -n 1; }
+# The first line of a lesson's words in a dump, without their markup.
+lesson() {
+  local words
+  words=$(sed -n 's|^text .*/Tutorial(Clone)/Bubble/Text \[[^]]*\] "\(.*\)$|\1|p' "$1" | head -n 1 | sed 's/"$//; s/<[^>]*>//g')
+  echo "${words:-a hand, no words}"
+}
 
 # Plays one cuisine on its own save; prints a line per level tried; exits 1 when a level is lost three times.
 campaign() {
@@ -191,7 +198,7 @@ idle() {
       case $? in
         0) printf '%s  lost  goal %-9s time left %s  (from the hub: the goal-not-met popup)\n' "$name" "$goal" "$left" ;;
         1) printf '%s  held  goal %-9s time left %s, %s guests to come  (from the hub: a lesson waits for a tap: %s)\n' \
-          "$name" "$goal" "$left" "$guests" "$(label 'Tutorial(Clone)/Bubble/Text' "$work/held.txt")" ;;
+          "$name" "$goal" "$left" "$guests" "$(lesson "$work/held.txt")" ;;
         *)
           printf '%s  HELD OUTSIDE THE LESSONS  goal %-9s time left %s, %s guests to come\n' "$name" "$goal" "$left" \
             "$guests"

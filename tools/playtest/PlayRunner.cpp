@@ -23,6 +23,7 @@
 #include "engine/scene/World.h"
 
 #include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/TutorialDataHandler.h"
 
 #include "playtest/Autoplay.h"
 #include <algorithm>
@@ -485,6 +486,12 @@ void PlayRunner::StartAt(const std::string& levelId) {
         }
     open(world, cuisine);
     provider->setLevelNumber(level);
+    // The lessons are those a player who won every level before it has had. All but one are each taught at a level
+    // of their own, so a save that starts past that level never meets them again. The storage tray lesson comes at
+    // the first level from the third on whose plate rack stands open; every kitchen opens with its rack, so a player
+    // has it at the third level of the first cuisine and saves it with that won level.
+    if (provider->tutorialhandler && (world > 0 || cuisine > 0 || level >= 3))
+        provider->tutorialhandler->SetTutorialCompleted(TUTORIALID::STORAGE_TRAY_TUTORIAL);
     provider->SaveAllGame();
     Frames(2);
 }
