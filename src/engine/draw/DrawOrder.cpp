@@ -253,10 +253,11 @@ void DrawOrder::Build(DrawOrder& order) {
                 e.key = unit.key;
         }
         int base = static_cast<int>(order.entries.size());
+        // The unit's entries are cleared before the next build: they move rather than copy.
         for (auto& e : unit.entries) {
-            order.entries.push_back(e);
-            if (e.clip >= 0) order.entries.back().clip += base;
-            if (e.pushedBy >= 0) order.entries.back().pushedBy += base;
+            Entry& moved = order.entries.emplace_back(std::move(e));
+            if (moved.clip >= 0) moved.clip += base;
+            if (moved.pushedBy >= 0) moved.pushedBy += base;
         }
     }
 }
@@ -293,10 +294,12 @@ void DrawOrder::Draw(Display& display) {
 bool DrawOrder::Takes(const Entry& e, Vec2 world) const {
     if (!e.object) return false;
     bool colliders = false;
-    for (auto& c : e.object->GetComponents<Collider2D>()) {
-        if (!c->IsEnabled()) continue;
+    // Asked of every entry under a pointer each frame: a search without a list.
+    for (auto& c : object_detail::ComponentsOf(*e.object)) {
+        auto* collider = ComponentCast<Collider2D>(c.get());
+        if (!collider || !c->IsEnabled()) continue;
         colliders = true;
-        if (c->OverlapPoint(world)) return true;
+        if (collider->OverlapPoint(world)) return true;
     }
     if (colliders || !e.renderable) return false;
     return e.renderable->Contains(world);
@@ -313,19 +316,32 @@ bool DrawOrder::InsideClips(int entry, Vec2 screen) const {
     return true;
 }
 
-std::vector<DrawOrder::Hit> DrawOrder::HitAll(Vec2 screen) const {
-    std::vector<Hit> hits;
+template <class F>
+void DrawOrder::ForEachHit(Vec2 screen, F&& f) const {
     for (std::size_t i = entries.size(); i-- > 0;) {
         const Entry& e = entries[i];
         if (!e.takesHits || (e.kind != Entry::Kind::Draw && e.kind != Entry::Kind::HitOnly)) continue;
         Vec2 world = views[static_cast<std::size_t>(e.view)].ToWorld(screen);
         if (!Takes(e, world) || !InsideClips(static_cast<int>(i), screen)) continue;
-        hits.push_back({e.object, world, static_cast<int>(i)});
+        if (!f(Hit{e.object, world, static_cast<int>(i)})) return;
     }
+}
+
+std::vector<DrawOrder::Hit> DrawOrder::HitAll(Vec2 screen) const {
+    std::vector<Hit> hits;
+    ForEachHit(screen, [&](Hit hit) {
+        hits.push_back(std::move(hit));
+        return true;
+    });
     return hits;
 }
 
 DrawOrder::Hit DrawOrder::HitTop(Vec2 screen) const {
-    auto hits = HitAll(screen);
-    return hits.empty() ? Hit{} : hits.front();
+    // The first hit is the topmost: the rest need not be tested.
+    Hit top;
+    ForEachHit(screen, [&](Hit hit) {
+        top = std::move(hit);
+        return false;
+    });
+    return top;
 }

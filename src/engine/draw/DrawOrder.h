@@ -64,4 +64,7 @@ private:
     std::vector<bool> pushedScratch;
     bool InsideClips(int entry, Vec2 screen) const;
     bool Takes(const Entry& e, Vec2 world) const;
+    /// Calls f with each hit at the point, topmost first, until f answers false.
+    template <class F>
+    void ForEachHit(Vec2 screen, F&& f) const;
 };

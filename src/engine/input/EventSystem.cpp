@@ -147,13 +147,9 @@ VisibilityReport EventSystem::Check(const Ref<Object>& object) {
         return report;
     }
     report.state = Visibility::Visible;
-    for (auto& hit : order.HitAll(s)) {
-        if (IsWithin(hit.object, object)) break;
-        if (hit.entry > index) {
-            report.state = Visibility::Covered;
-            report.coveredBy = hit.object;
-        }
-        break;
+    if (auto top = order.HitTop(s); top.object && !IsWithin(top.object, object) && top.entry > index) {
+        report.state = Visibility::Covered;
+        report.coveredBy = top.object;
     }
     return report;
 }

@@ -125,7 +125,8 @@ void Canvas::UpdateAll() {
         c->PlaceRoot();
     for (auto& c : roots)
         ApplyTree(c->object());
-    LayoutRebuilder::RebuildDirty();
+    // With no layout rebuilt nothing moved since the first pass, and a second would give the same rectangles.
+    if (LayoutRebuilder::RebuildDirty() == 0) return;
     for (auto& c : roots)
         ApplyTree(c->object());
 }

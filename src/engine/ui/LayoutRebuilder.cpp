@@ -95,14 +95,19 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(const Ref<RectTransform>& rect
     Rebuild(rect.Get());
 }
 
-void LayoutRebuilder::RebuildDirty() {
+int LayoutRebuilder::RebuildDirty() {
     // Rebuilding can mark more layouts (a label resized by a group); those wait for the next pass.
     auto dirty = std::move(Dirty());
     Dirty().clear();
+    int rebuilt = 0;
     for (auto& rt : dirty)
-        if (rt && rt->object().ActiveInHierarchy()) Try("Layout of " + rt->object().Name(), [&] { Rebuild(*rt); });
+        if (rt && rt->object().ActiveInHierarchy()) {
+            ++rebuilt;
+            Try("Layout of " + rt->object().Name(), [&] { Rebuild(*rt); });
+        }
     // Sizes set by a rebuild don't call for another.
     Dirty().clear();
+    return rebuilt;
 }
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {

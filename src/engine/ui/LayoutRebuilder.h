@@ -12,8 +12,8 @@ public:
     /// Rebuilds the layout below `rect` now: sizes children first, then places parents first, width
     /// before height.
     static void ForceRebuildLayoutImmediate(const Ref<RectTransform>& rect);
-    /// Rebuilds every dirty layout; the canvas update calls it.
-    static void RebuildDirty();
+    /// Rebuilds every dirty layout; the canvas update calls it. Answers how many layouts it rebuilt.
+    static int RebuildDirty();
 };
 
 /// What layout reads of an object: the winning size wishes of its layout sources.
