@@ -3,7 +3,7 @@
 # As root it installs them; with sudo it asks for it; otherwise it prints the list.
 set -euo pipefail
 packages=(
-  clang-19 clang-format-19 libclang-rt-19-dev cmake ninja-build ccache mold pkg-config
+  clang-19 clang-format-19 clang-tidy-19 libclang-rt-19-dev cmake ninja-build ccache mold pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libgles-dev libegl-dev
   libfreetype-dev libharfbuzz-dev librsvg2-dev libcairo2-dev libpng-dev fonts-quicksand fonts-dejavu-core fonts-noto-cjk
   librsvg2-bin imagemagick python3-yaml
