@@ -52,6 +52,11 @@ public:
     /// goals when the first levels skip it.
     void OpenKitchenScreen();
     void ShowLowLifePopup();
+    /// The upgrade button: its click, then `OpenUpgradeScreen`.
+    void OnClick_UpgradeScreenButton();
+    /// Clears the upgrade badge and opens the upgrade screen, whose way back is the stack screen; the first tap
+    /// ever is reported once.
+    void OpenUpgradeScreen();
     void GoToWorldMap();
     void OpenAddHeartScreen();
     void OpenGemStore();
@@ -157,9 +162,10 @@ public:
              IdleEarningNotificationIcon, upgCTARef, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio,
              adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting, coinVfxSetting, nudgeHand,
              nudgeDuration, nudgeGap, levelSpeicficSpriteData)
-    OPERATIONS(ResturantScreenController, OpenKitchenScreen, GoToWorldMap, OpenAddHeartScreen, OpenGemStore,
-               OpenSettingsScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap,
-               RewardedVideoAdStarted, RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed,
-               RewardedVideoFailed, ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip)
+    OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
+               GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, PlayButtonClickSound,
+               ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted, RewardedVideoCompleted,
+               RewardedCoinsVideoCompleted, RewardedVideoClosed, RewardedVideoFailed, ShowAdFailedPopup, ShowPopup,
+               ShowLivesBank, FameTooltip)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
 };
