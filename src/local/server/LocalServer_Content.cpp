@@ -37,6 +37,22 @@ std::optional<std::string> FileBelow(const std::string& root, const std::string&
     return full.string();
 }
 
+/// A checked relative path as the path of an address: every byte but unreserved ones and "/" percent-encoded.
+std::string AddressPath(const std::string& relative) {
+    static const char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : relative) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == '/') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += Hex[c >> 4];
+            out += Hex[c & 15];
+        }
+    }
+    return out;
+}
+
 bool IsConfigKey(const std::string& key) {
     if (key.empty() || key.size() > 128) return false;
     for (char c : key)
@@ -102,6 +118,21 @@ void LocalServer::Impl::AddContentRoutes() {
                   store->AddLogLines(lines);
                   SendData(response, Json{{"lines", lines.size()}});
               }));
+
+    // The file storage: a reference is a file's path in the content network, and its address is where that file
+    // is served. Only a file that is there gets an address.
+    http.Get("/api/storage/downloadUrl", Guarded([this](const Request& request, Response& response) {
+                 std::string relative = request.get_param_value("path");
+                 try {
+                     platform::CheckRelativePath(relative);
+                 } catch (const std::invalid_argument&) {
+                     return SendError(response, 400, "Invalid storage reference");
+                 }
+                 if (!FileBelow(options.servedFolder + "/cdn", relative))
+                     return SendError(response, 404, "No such file in the storage");
+                 SendData(response,
+                          Json{{"url", "http://127.0.0.1:" + std::to_string(port) + "/cdn/" + AddressPath(relative)}});
+             }));
 
     http.Get(R"(/cdn/(.+))", Guarded([this](const Request& request, Response& response) {
                  std::string relative = request.matches[1];
