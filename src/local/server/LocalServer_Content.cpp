@@ -2,6 +2,7 @@
 
 #include "platform/files/AtomicFile.h"
 #include "platform/files/RelativePath.h"
+#include "platform/net/PercentEncode.h"
 
 #include <filesystem>
 
@@ -35,22 +36,6 @@ std::optional<std::string> FileBelow(const std::string& root, const std::string&
     auto [baseEnd, fullIt] = std::mismatch(base.begin(), base.end(), full.begin(), full.end());
     if (baseEnd != base.end()) return std::nullopt;
     return full.string();
-}
-
-/// A checked relative path as the path of an address: every byte but unreserved ones and "/" percent-encoded.
-std::string AddressPath(const std::string& relative) {
-    static const char Hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : relative) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == '/') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += Hex[c >> 4];
-            out += Hex[c & 15];
-        }
-    }
-    return out;
 }
 
 bool IsConfigKey(const std::string& key) {
@@ -130,8 +115,8 @@ void LocalServer::Impl::AddContentRoutes() {
                  }
                  if (!FileBelow(options.servedFolder + "/cdn", relative))
                      return SendError(response, 404, "No such file in the storage");
-                 SendData(response,
-                          Json{{"url", "http://127.0.0.1:" + std::to_string(port) + "/cdn/" + AddressPath(relative)}});
+                 SendData(response, Json{{"url", "http://127.0.0.1:" + std::to_string(port) + "/cdn/" +
+                                                     platform::PercentEncode(relative, "/")}});
              }));
 
     http.Get(R"(/cdn/(.+))", Guarded([this](const Request& request, Response& response) {

@@ -1,6 +1,7 @@
 #include "local/services/ServerFileStorage.h"
 
-#include <cctype>
+#include "platform/net/PercentEncode.h"
+
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -9,22 +10,6 @@ namespace local {
 namespace {
 
 using Json = nlohmann::json;
-
-/// The reference as one query value: everything but unreserved characters percent-encoded.
-std::string QueryValue(std::string_view text) {
-    static const char Hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += Hex[c >> 4];
-            out += Hex[c & 15];
-        }
-    }
-    return out;
-}
 
 platform::CloudFileStorage::Answer Faulted(std::string error) {
     return {platform::CloudFileStorage::Outcome::Faulted, {}, std::move(error)};
@@ -42,7 +27,7 @@ ServerFileStorage::~ServerFileStorage() {
 
 void ServerFileStorage::GetDownloadUrl(std::string_view reference, std::function<void(const Answer&)> onDone) {
     platform::HttpRequest get{platform::HttpMethod::Get,
-                              backendUrl + "api/storage/downloadUrl?path=" + QueryValue(reference)};
+                              backendUrl + "api/storage/downloadUrl?path=" + platform::PercentEncode(reference)};
     get.service = "fileStorage";
     get.timeoutSeconds = 10;
     // The id is known only once Send returns, and the answer never comes inside Send.
