@@ -55,6 +55,7 @@ void GameLaunch::LaunchGame() {
     platform.services.device = &services->Device();
     platform.services.preferences = &services->Preferences();
     platform.services.clipboard = &services->Clipboard();
+    platform.services.fileStorage = &services->FileStorage();
     platform.services.clock = &services->Clock();
     platform.services.appVersion = appVersion;
     platform.services.backendUrl = services->BackendUrl();

@@ -82,6 +82,7 @@ DesktopServices::DesktopServices(DesktopServicesOptions options)
         backendUrl += '/';
     }
     remoteConfig = std::make_unique<ServerRemoteConfig>(http, data.PlatformFiles(), clock, backendUrl);
+    fileStorage = std::make_unique<ServerFileStorage>(http, backendUrl);
 }
 
 DesktopServices::~DesktopServices() {

@@ -6,6 +6,7 @@
 #include "local/services/LocalRewardedVideo.h"
 #include "local/services/LocalSignIn.h"
 #include "local/services/LocalStore.h"
+#include "local/services/ServerFileStorage.h"
 #include "local/services/ServerRemoteConfig.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/FileCredentialStore.h"
@@ -84,6 +85,7 @@ public:
     platform::SocialNetwork& Social() { return social; }
     platform::GamesSignIn& Games() { return games; }
     platform::RemoteConfigService& RemoteConfig() { return *remoteConfig; }
+    platform::CloudFileStorage& FileStorage() { return *fileStorage; }
 
     /// The dialogs of the store, the video and the sign-ins from now on; they must outlive this object. Until the
     /// interface layer hands its own in, the dialogs answer by themselves as AutomaticDialogs do.
@@ -131,6 +133,7 @@ private:
     std::unique_ptr<LocalServer> server;
     std::string backendUrl;
     std::unique_ptr<ServerRemoteConfig> remoteConfig;
+    std::unique_ptr<ServerFileStorage> fileStorage;
 };
 
 } // namespace local

@@ -1,6 +1,7 @@
 // Every test of this program starts on an empty world, and on the game's process-wide state as at launch: the log's
 // hooks, queue and file, the start-up checkpoints, the analytics events waiting for their service, no pointer or key
-// held, no content delivery for downloaded scenes, and no login of an earlier game held by the cloud save.
+// held, no content delivery for downloaded scenes, no login of an earlier game held by the cloud save, and no level
+// lost yet.
 #include "support/FreshWorld.h"
 
 #include "engine/input/Input.h"
@@ -9,6 +10,7 @@
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/logging/ServerLogHandler.h"
 #include "game/core/remote/addressables/AddressableService.h"
+#include "game/meta/story/Helper.h"
 #include "game/online/backend/AsyncLoginController.h"
 #include "game/online/backend/CloudDataCompare.h"
 #include "game/online/backend/CloudSaveController.h"
@@ -37,6 +39,7 @@ class FreshLaunch : public testing::EmptyTestEventListener {
         Input::Reset();
         ForgetTheLogin();
         AddressableService::Install(nullptr, "");
+        StoryModule::Helper::levelFailedCount = 0;
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/files/AtomicFile.h"
 #include "platform/files/RelativePath.h"
+#include "platform/net/PercentEncode.h"
 
 #include <filesystem>
 
@@ -102,6 +103,21 @@ void LocalServer::Impl::AddContentRoutes() {
                   store->AddLogLines(lines);
                   SendData(response, Json{{"lines", lines.size()}});
               }));
+
+    // The file storage: a reference is a file's path in the content network, and its address is where that file
+    // is served. Only a file that is there gets an address.
+    http.Get("/api/storage/downloadUrl", Guarded([this](const Request& request, Response& response) {
+                 std::string relative = request.get_param_value("path");
+                 try {
+                     platform::CheckRelativePath(relative);
+                 } catch (const std::invalid_argument&) {
+                     return SendError(response, 400, "Invalid storage reference");
+                 }
+                 if (!FileBelow(options.servedFolder + "/cdn", relative))
+                     return SendError(response, 404, "No such file in the storage");
+                 SendData(response, Json{{"url", "http://127.0.0.1:" + std::to_string(port) + "/cdn/" +
+                                                     platform::PercentEncode(relative, "/")}});
+             }));
 
     http.Get(R"(/cdn/(.+))", Guarded([this](const Request& request, Response& response) {
                  std::string relative = request.matches[1];

@@ -48,6 +48,9 @@ platform::Clipboard& GameServices::Clipboard() {
 platform::Preferences& GameServices::Preferences() {
     return Need(Installed().preferences, "preferences");
 }
+platform::CloudFileStorage& GameServices::FileStorage() {
+    return Need(Installed().fileStorage, "file storage");
+}
 const WallClock& GameServices::Clock() {
     return Need(Installed().clock, "clock");
 }

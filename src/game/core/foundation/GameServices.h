@@ -4,6 +4,7 @@
 namespace platform {
 class Device;
 class Clipboard;
+class CloudFileStorage;
 class FileStore;
 class HttpClient;
 class Preferences;
@@ -25,6 +26,8 @@ struct GameServiceSet {
     platform::Clipboard* clipboard = nullptr;
     /// The platform preferences, outside the save.
     platform::Preferences* preferences = nullptr;
+    /// The cloud file storage, which turns storage references into download addresses.
+    platform::CloudFileStorage* fileStorage = nullptr;
     const WallClock* clock = nullptr;
     std::string appVersion;
     /// The backend's base address.
@@ -53,6 +56,7 @@ public:
     static platform::Device& Device();
     static platform::Clipboard& Clipboard();
     static platform::Preferences& Preferences();
+    static platform::CloudFileStorage& FileStorage();
     static const WallClock& Clock();
     static const std::string& AppVersion();
     static const std::string& BackendUrl();

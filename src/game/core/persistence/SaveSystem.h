@@ -80,6 +80,15 @@ public:
     std::function<void()> SaveDataCallBackRegister;
     int SaveCount = 0;
 
+    // ---- Older files ----
+
+    /// The older save's marker file in the data folder; only whether it exists matters.
+    static constexpr const char* LegacySaveFile = "pantrova.vbkv";
+    /// Writes a text as the older file of a part, "<part>.vbkv" directly in the data folder; nothing in the game
+    /// calls it. While the marker file exists the older file is written over without being cut, so a longer file
+    /// keeps its bytes past the new ones (which the reader ignores). A failure is logged and reported.
+    void SaveDataLocally(std::string_view text, GameDataEnum part);
+
     // ---- Content files ----
 
     /// Writes a content file in the data folder. The name must be a plain file name. On failure logs, reports the

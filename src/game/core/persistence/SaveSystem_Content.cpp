@@ -57,6 +57,19 @@ bool SaveSystem::SaveFile(std::string_view content, std::string_view path) {
     }
 }
 
+void SaveSystem::SaveDataLocally(std::string_view text, GameDataEnum part) {
+    const std::string path = GameDataKeyName(part) + LegacyExtension;
+    try {
+        std::string bytes = EncodePartFile(text);
+        if (files.Exists(LegacySaveFile))
+            if (auto old = files.Read(path); old && old->size() > bytes.size()) bytes += old->substr(bytes.size());
+        files.Write(path, bytes);
+    } catch (const std::exception& error) {
+        environment.LogError("SaveDataLocally Fails " + std::string(error.what()));
+        environment.FireEvent("SaveDataLocallyFails", error.what());
+    }
+}
+
 std::optional<std::string> SaveSystem::SaveLevelFile(std::string_view content, std::string_view name) {
     std::string fileName = std::string(name) + LevelFileExtension;
     try {

@@ -26,6 +26,8 @@
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/tooltips/Tooltip.h"
+#include "game/upgrades/cta/CTAReference.h"
 
 #include <chrono>
 
@@ -95,12 +97,11 @@ void ResturantScreenController::OnEnable() {
         popups->isAnyPopupOpenCallback.Add(this, &ResturantScreenController::OnPopupOpened);
     FacebookLoginSystem::FacebookRewardHandler::OnRestaurantShown();
     // TODO(achievements): the ShowAchievementToast subscription.
-    // TODO(cta): the ShowUpgradeToolTip routine; it shows upgradeToolTip only while the upgrade badge of upgCTARef
-    // exists in the call-to-action trees.
+    StartRoutine(ShowUpgradeToolTip());
     if (auto lives = OnTimers<LifeManager>()) lives->LoadLifeData();
     // TODO(notifications): NotificationHandler.Initialize.
     // TODO(milestones): outside live events, the milestone meter of the hub.
-    // TODO(wheel): hide the free-spin tooltip and its badge, then ActivateSpinToolTip.
+    // TODO(spin-wheel): hide the free-spin tooltip and its badge, then ActivateSpinToolTip.
     // TODO(achievements): the teasers of the achievement and daily-challenge buttons.
     // TODO(avatar): CheckCustomisationNotification.
     ShowIdleEarningBadge();
@@ -135,7 +136,7 @@ void ResturantScreenController::OnDisable() {
         lives->UnRegisterLifeUpdate(LifeManager::LifeUpdate(this, &ResturantScreenController::LifeUpdate));
     if (auto unlimited = OnTimers<UnlimitedLifeManager>())
         unlimited->OnUnlimitedLifeToggled.Remove(this, &ResturantScreenController::UnlimitedLifeChangeCallback);
-    // TODO(wheel): remove FreeSpinTimerCompleteCallback and DeActivateSpinwheel.
+    // TODO(spin-wheel): remove FreeSpinTimerCompleteCallback and DeActivateSpinwheel.
     CancelInvoke();
     HideAllTooltips();
     UnRegisterCoinEffectCallbacks();

@@ -14,6 +14,10 @@ class CanvasGroup;
 class Image;
 class Label;
 class RectTransform;
+class Tooltip;
+namespace CTA {
+class CTAReference;
+}
 
 /// The restaurant hub: the head-up display over the restaurant view (level, coins, gems, lives with their
 /// timer, fame), the feature buttons and the small cues of the hub. The screen flow enables its object each
@@ -48,6 +52,11 @@ public:
     /// goals when the first levels skip it.
     void OpenKitchenScreen();
     void ShowLowLifePopup();
+    /// The upgrade button: its click, then `OpenUpgradeScreen`.
+    void OnClick_UpgradeScreenButton();
+    /// Clears the upgrade badge and opens the upgrade screen, whose way back is the stack screen; the first tap
+    /// ever is reported once.
+    void OpenUpgradeScreen();
     void GoToWorldMap();
     void OpenAddHeartScreen();
     void OpenGemStore();
@@ -105,6 +114,9 @@ public:
     Ref<Object> coinIcon;
     Ref<Object> gemIcon;
     Ref<Object> IdleEarningNotificationIcon;
+    /// The upgrade button's badge; the arrival points at that button with `upgradeToolTip` while it is on.
+    Ref<CTA::CTAReference> upgCTARef;
+    Ref<Tooltip> upgradeToolTip;
     List<ButtonValidateList> levelBasedButtonShow;
     std::string worldMapBtnAudio;
     Ref<AdVideoPlayer> adVideoPlayerGem;
@@ -131,6 +143,9 @@ private:
     Routine CheckLocalizationUpdatePopup();
     /// Hands out the next waiting purchase once the switch to the hub has ended.
     Routine ShowPendingRewards();
+    /// Half a second after the switch to the hub, points at the upgrade button for 5 s while its badge is on and
+    /// nothing else holds the player's attention.
+    Routine ShowUpgradeToolTip();
     static bool CanSkipPowerUp();
 
     std::optional<RcButtonsValidate> buttonConfig;
@@ -144,12 +159,13 @@ public:
     AUTHORED(ResturantScreenController, resturantScreenPannelCanvasGroup, playerNameText, levelNumberText, goldText,
              gemText, lifeText, lifeTimerText, fameLevel, fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG,
              fameFillHeight, fameFillMin, fameFillMax, narrativeBarVFX, VFXPos, coinIcon, gemIcon,
-             IdleEarningNotificationIcon, levelBasedButtonShow, worldMapBtnAudio, adVideoPlayerGem, adVideoPlayerCoin,
-             adsButton, coinAdsButton, gemVfxSetting, coinVfxSetting, nudgeHand, nudgeDuration, nudgeGap,
-             levelSpeicficSpriteData)
-    OPERATIONS(ResturantScreenController, OpenKitchenScreen, GoToWorldMap, OpenAddHeartScreen, OpenGemStore,
-               OpenSettingsScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap,
-               RewardedVideoAdStarted, RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed,
-               RewardedVideoFailed, ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip)
+             IdleEarningNotificationIcon, upgCTARef, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio,
+             adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting, coinVfxSetting, nudgeHand,
+             nudgeDuration, nudgeGap, levelSpeicficSpriteData)
+    OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
+               GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, PlayButtonClickSound,
+               ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted, RewardedVideoCompleted,
+               RewardedCoinsVideoCompleted, RewardedVideoClosed, RewardedVideoFailed, ShowAdFailedPopup, ShowPopup,
+               ShowLivesBank, FameTooltip)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
 };

@@ -1,6 +1,8 @@
 #include "game/ui/hub/ResturantScreenController.h"
 
+#include "engine/ui/RectTransform.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/analytics/AnalyticsNames.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/DataProvider.h"
@@ -18,6 +20,9 @@
 #include "game/ui/framework/presentation/audio/SoundSource.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/upgrades/cta/CTAManager.h"
+#include "game/upgrades/cta/CTAReference.h"
+#include "game/upgrades/screen/ShowUpgradeScreen.h"
 #include "game/upgrades/screenskip/ScreenSkipRules.h"
 
 #include <algorithm>
@@ -80,6 +85,30 @@ void ResturantScreenController::ShowLowLifePopup() {
     HideAllTooltips();
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
         if (auto global = popups->_globalPopups.TryGet()) global->ShowLowLifePopup();
+}
+
+void ResturantScreenController::OnClick_UpgradeScreenButton() {
+    Click();
+    OpenUpgradeScreen();
+}
+
+void ResturantScreenController::OpenUpgradeScreen() {
+    if (!CanOpen()) return;
+    if (upgCTARef) {
+        CTA::CTAManager::Instance().Remove(upgCTARef->ID());
+        upgCTARef->Set();
+    }
+    auto provider = DataProvider::instance.TryGet();
+    if (provider && fameFG) {
+        auto size = fameFG->Size();
+        provider->CacheFameFGSize(size.x, size.y);
+    }
+    if (provider && provider->GetPlayerPref(AnalyticsEventName::FirstTimeTapOnUpgrade) < 0) {
+        provider->SetPlayerPref(AnalyticsEventName::FirstTimeTapOnUpgrade, 1);
+        AnalyticsMediator::Fire_Event_WorldID(AnalyticsEventName::FirstTimeTapOnUpgrade, provider->levelNumber(),
+                                              provider->cuisineNumber(), provider->worldNumber());
+    }
+    UI::ShowUpgradeScreen();
 }
 
 void ResturantScreenController::GoToWorldMap() {

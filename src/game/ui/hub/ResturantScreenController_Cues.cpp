@@ -2,15 +2,21 @@
 
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/kitchen/level/GameManager.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/tooltips/Tooltip.h"
 #include "game/ui/tooltips/TooltipManager.h"
+#include "game/upgrades/cta/CTAManager.h"
+#include "game/upgrades/cta/CTAReference.h"
 #include "platform/prefs/Preferences.h"
 
 namespace {
 
 constexpr const char* LastVersionKey = "App_Last_Version";
 constexpr const char* LanguageNoticeKey = "ShownLocalizationNotAvailablePopup";
+constexpr float upgradeTooltipDelay = 0.5f;
+constexpr float upgradeTooltipSeconds = 5;
 
 bool SwitchAnimPending() {
     auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
@@ -20,7 +26,7 @@ bool SwitchAnimPending() {
 } // namespace
 
 void ResturantScreenController::OnPopupOpened(bool isAllpopupClosed) {
-    // TODO(wheel): DeActivateSpinwheel and hide the FreeSpinWheel tooltips; when all closed, ActivateSpinToolTip.
+    // TODO(spin-wheel): DeActivateSpinwheel and hide the FreeSpinWheel tooltips; when all closed, ActivateSpinToolTip.
     // TODO(inbox): when all closed, CTAManager.CreateNewMailTree and newMailCTARef.Init.
     (void)isAllpopupClosed;
 }
@@ -65,4 +71,23 @@ Routine ResturantScreenController::CheckLocalizationUpdatePopup() {
     if (!popups) co_return;
     popups->ShowPopup(popups->localizationNotAvailablePopup);
     prefs.SetInt(LanguageNoticeKey, 1);
+}
+
+Routine ResturantScreenController::ShowUpgradeToolTip() {
+    co_await WaitWhile([] { return SwitchAnimPending(); });
+    co_await WaitEndOfFrame();
+    co_await WaitSeconds(upgradeTooltipDelay);
+    bool badged = upgCTARef && !upgCTARef->ID().empty() && CTA::CTAManager::Instance().CheckExists(upgCTARef->ID());
+    auto manager = GameManager::instance;
+    bool heldForTutorial =
+        upgradeToolTip && upgradeToolTip->skipForTutorial && manager && manager->ignoreBackForTutorial;
+    // TODO(ui-tutorials): nor while a UI tutorial runs (UITutorialManager.ifUITutActive).
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
+    bool popupActive = popups && popups->mActivePopupUIRef();
+    if (!upgradeToolTip || !badged || heldForTutorial || popupActive) {
+        QelDebug::Log("Dont show tool tip");
+        co_return;
+    }
+    upgradeToolTip->lifeTime = upgradeTooltipSeconds;
+    upgradeToolTip->ShowTooltip();
 }

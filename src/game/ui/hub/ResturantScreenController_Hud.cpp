@@ -11,6 +11,7 @@
 #include "game/ui/framework/presentation/GenericUtilities.h"
 #include "game/ui/hub/FameBar.h"
 #include "game/ui/tooltips/Tooltip.h"
+#include "game/upgrades/cta/CTAReference.h"
 
 namespace {
 
@@ -26,6 +27,12 @@ void ResturantScreenController::InitFillData(bool shouldUpdateFameData) {
     // player data's playerName, and SetAvatarBg.
     Write(playerNameText, "");
     RefreshHUD();
+    if (auto provider = DataProvider::instance.TryGet(); provider && upgCTARef)
+        upgCTARef->Init(provider->GetCurrentWorldID(), provider->GetCurrentCuisineID(), "", "");
+    // TODO(daily-challenges): dcCTARef with four empty ids.
+    // TODO(achievements): achCTARef with four empty ids.
+    // TODO(support): supportCTARef with four empty ids.
+    // TODO(inbox): newMailCTARef with four empty ids.
     // TODO(story): narrStar, the story bar and the TriggRUP rate-us routine.
     if (shouldUpdateFameData) UpdateFameUIData();
     // TODO(offers): runningTimers of the offer save part.

@@ -11,12 +11,15 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/localization/Localize.h"
+#include "game/core/remote/records/RLevelData.h"
 #include "game/events/EventManager.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/ui/PowerupsPanelController.h"
 #include "game/meta/challenges/GameEventsHelper.h"
+#include "game/meta/story/Helper.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/ui/framework/links/GameLink.h"
@@ -26,6 +29,7 @@
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/levelscreens/GoalNotMetOffer.h"
 #include "game/ui/levelscreens/LevelScreenLinks.h"
+#include "game/upgrades/market/MarketProgress.h"
 #include "game/upgrades/screenskip/ScreenSkipRules.h"
 
 #include "game/ui/framework/links/UILink.h"
@@ -103,7 +107,7 @@ void LevelFailedScreenController::OnEnable() {
     SetPref(GameManager::LevelPrefs::MAINGOALFAILEDATTEMPT, 0);
     ResetChefStreak();
     FireLossAnalytics();
-    // TODO(story): Helper.IncrementLevelFailedCount.
+    StoryModule::Helper::IncrementLevelFailedCount();
     Try("Game event", [] { GameEventsHelper::FireEventFailLevel(); });
     // TODO(live-events): inside an event, EventManager.IsLevelLost and the event's life icon on staticHeart.
     if (LevelScreens::UnlimitedLivesOn()) LevelScreens::SetActive(warningPopup, false);
@@ -124,8 +128,26 @@ void LevelFailedScreenController::InitFillData() {
 }
 
 void LevelFailedScreenController::CheckForFailedPromptCondition() {
-    // TODO(story): with Helper.levelFailedCount + 1 equal to the remote levelFailUpgradePopupFrequency and a market
-    // that is not fully upgraded, the shop panel replaces the warning panel.
+    auto provider = DataProvider::instance.TryGet();
+    auto levels = provider && provider->remoteDataHandler ? provider->remoteDataHandler->GetLevelData() : nullptr;
+    bool suggest = levels && StoryModule::Helper::levelFailedCount + 1 == levels->levelFailUpgradePopupFrequency;
+    if (suggest) {
+        // A cuisine without a market, or one that cannot be read, still has something to buy.
+        try {
+            auto market = provider->GetUpgradeData();
+            bool listed = market && (!market->kitchenUpgradeItems.empty() || !market->interiorUpgradeItems.empty() ||
+                                     !market->decorUpgradeGroups.empty());
+            if (listed) {
+                UI::MarketProgress::FillUpgradeData(market);
+                suggest = !UI::MarketProgress::CheckMarketIsFullyUpgraded(*market);
+            }
+        } catch (const std::exception& error) {
+            QelDebug::LogError(std::string("Exception :") + error.what());
+        }
+    }
+    // The screen is kept between losses, so the panels are set on every one.
+    LevelScreens::SetActive(warningPopup, !suggest);
+    LevelScreens::SetActive(toShopPopup, suggest);
 }
 
 void LevelFailedScreenController::ResetChefStreak() {

@@ -82,8 +82,8 @@ void SetSprite(const Ref<Image>& image, const std::string& sprite) {
 
 void ShowGoalStatus(const Ref<Image>& status, bool complete) {
     // The marks of the sprite directory: 1 complete, 2 incomplete.
-    SetSprite(status,
-              GameLink::GetSpriteDirectory().GetLevelGoalStatusSprite(static_cast<LevelGoalStatus>(complete ? 1 : 2)));
+    SetSprite(status, GameLink::GetSpriteDirectory().GetLevelGoalStatusSprite(complete ? LevelGoalStatus::Complete
+                                                                                       : LevelGoalStatus::Incomplete));
 }
 
 void SetText(const Ref<Label>& label, const std::string& text) {

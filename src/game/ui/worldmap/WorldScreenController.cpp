@@ -157,7 +157,10 @@ void WorldScreenController::InitFillData(bool updateFame, bool initButtons) {
                                               Data().worldNumber());
     }
     RefreshUI();
-    // TODO(cta): initialise the wheel, daily-challenge, achievement and new-mail badges.
+    // TODO(spin-wheel): initialise the wheel badge (wheelCTARef with four empty ids).
+    // TODO(daily-challenges): initialise the daily-challenge badge (dcCTARef with four empty ids).
+    // TODO(achievements): initialise the achievement badge (achCTARef with four empty ids).
+    // TODO(inbox): initialise the new-mail badge (newMailCTARef with four empty ids).
     if (adVideoPlayerCoin) {
         adVideoPlayerCoin->object().SetActive(true);
         if (auto provider = CommonDataReferenceProvider::instance) {

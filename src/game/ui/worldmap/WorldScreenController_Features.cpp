@@ -56,7 +56,7 @@ bool WorldScreenController::SetAnticipationFeatureStatus(GameRemoteData::Feature
 
 void WorldScreenController::OpenDailyChallengeScreen() {
     PlayButtonClickSound();
-    // TODO(cta): remove the daily-challenge button's badge (CTAManager.Remove of dcCTARef's id).
+    // TODO(daily-challenges): remove the daily-challenge button's badge (CTAManager.Remove of dcCTARef's id).
     if (FeatureAnticipation::IsTeased(GameRemoteData::FeatureName::DailyChallenge)) {
         ShowTeaser(GameRemoteData::FeatureName::DailyChallenge);
         return;
@@ -66,7 +66,7 @@ void WorldScreenController::OpenDailyChallengeScreen() {
 
 void WorldScreenController::OpenAchievementScreen() {
     PlayButtonClickSound();
-    // TODO(cta): remove the achievement button's badge (CTAManager.Remove of achCTARef's id).
+    // TODO(achievements): remove the achievement button's badge (CTAManager.Remove of achCTARef's id).
     if (FeatureAnticipation::IsTeased(GameRemoteData::FeatureName::Achievement)) {
         ShowTeaser(GameRemoteData::FeatureName::Achievement);
         return;
@@ -76,7 +76,7 @@ void WorldScreenController::OpenAchievementScreen() {
 
 void WorldScreenController::OpenWheelScreen() {
     PlayButtonClickSound();
-    // TODO(cta): remove the wheel button's badge.
+    // TODO(spin-wheel): remove the wheel button's badge (CTAManager.Remove of wheelCTARef's id).
     Navigate(UI::VxScreenFlow::_sMyscreenFlow->wheelScreenWorld);
 }
 

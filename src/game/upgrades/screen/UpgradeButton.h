@@ -6,17 +6,14 @@ class CTAReference;
 }
 
 /// The hub's upgrade button: rebuilds the call-to-action badges each time the hub shows (new upgrades at the level
-/// reached badge it) and opens the upgrade screen, whose way back is the stack screen.
+/// reached badge it). Its tap is the hub's, which opens the upgrade screen.
 class UpgradeButton : public Component {
 public:
-    void OpenUpgradeScreen();
-
     Ref<CTA::CTAReference> badge;
 
 protected:
     void OnEnable() override;
 
 public:
-    OPERATIONS(UpgradeButton, OpenUpgradeScreen)
     AUTHORED(UpgradeButton, badge)
 };

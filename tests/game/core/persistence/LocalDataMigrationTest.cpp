@@ -3,6 +3,7 @@
 #include "game/core/persistence/SaveSystem.h"
 #include "game/core/persistence/SaveTestSupport.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +87,29 @@ TEST_F(LocalDataMigrationTest, MigratedSaveIsWrittenOnceWithItsProgression) {
     saves.LoadGameFile(loaded);
     EXPECT_EQ(loaded.playerData->playerName, "old");
     EXPECT_EQ(environment.progression, "[9]");
+}
+
+// The older writer makes the files the migration reads. While the older save's marker exists it writes over a
+// file without cutting it, and what a longer text left past the new end is ignored. A write that fails is reported.
+TEST_F(LocalDataMigrationTest, FilesOfTheOlderWriterMigrateAlsoWithBytesLeftPastTheirEnd) {
+    platform::DiskFileStore platformStore(temp / ".platform", platform::DiskFileStore::Access::Writable);
+    platform::FilePreferences preferences(platformStore, "prefs.txt");
+    SaveSystem saves(store, preferences, environment);
+    store.Write(SaveSystem::LegacySaveFile, "");
+    saves.SaveDataLocally(R"({"playerName":"a much longer older name","sessionNumber":3})", GameDataEnum::PLAYER_DATA);
+    saves.SaveDataLocally(R"({"playerName":"old"})", GameDataEnum::PLAYER_DATA);
+    EXPECT_GT(store.Read("PLAYER_DATA.vbkv")->size(), EncodePartFile(R"({"playerName":"old"})").size());
+
+    std::filesystem::create_directory(temp / "INVENTORY_DATA.vbkv");
+    saves.SaveDataLocally("{}", GameDataEnum::INVENTORY_DATA);
+    ASSERT_EQ(environment.errors.size(), 1u);
+    EXPECT_TRUE(environment.errors[0].starts_with("SaveDataLocally Fails ")) << environment.errors[0];
+    EXPECT_TRUE(environment.events.back().starts_with("SaveDataLocallyFails|"));
+
+    LocalDataMigration migration(store, environment);
+    ASSERT_TRUE(migration.OldGameData());
+    EXPECT_EQ(migration.OldGameData()->playerData->playerName, "old");
+    EXPECT_EQ(migration.OldGameData()->playerData->sessionNumber, 0);
 }
 
 } // namespace

@@ -4,9 +4,26 @@
 #include "game/core/foundation/GameServices.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/events/EventManager.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/ui/tooltips/Tooltip.h"
+#include "game/upgrades/cta/CTAManager.h"
+#include "game/upgrades/cta/CTAReference.h"
 #include "platform/prefs/Preferences.h"
 
 using hub_testing::HubTest;
+
+namespace {
+
+/// Counts its shows instead of asking the tooltip service.
+class CountingTooltip : public Tooltip {
+public:
+    int shown = 0;
+    void ShowTooltip() override { ++shown; }
+    AUTHORED(CountingTooltip)
+};
+REGISTER(CountingTooltip)
+
+} // namespace
 
 TEST_F(HubTest, PlayNeedsALifeOrUnlimitedLivesAndSkipsThePowerUpsOnTheFirstLevels) {
     struct Case {
@@ -97,4 +114,60 @@ TEST_F(HubTest, TheNudgeHandShowsForItsTimeOnceACycle) {
     EXPECT_FALSE(hub->IsNudging());
     hub->IdleTimerListener(5, 6);
     EXPECT_TRUE(hand->ActiveSelf()) << "and a new cycle can start";
+}
+
+TEST_F(HubTest, TheUpgradeTooltipPointsAtTheButtonOnArrivalOnlyWhileItsBadgeIsOn) {
+    auto button = Object::Create("Upgrade", hubScreen);
+    hub->upgCTARef = button->AddComponent<CTA::CTAReference>();
+    hub->upgCTARef->type = CTA::CTARefType::Upgrade;
+    hub->upgCTARef->CTAIcon = Object::Create("Badge", button);
+    auto tip = button->AddComponent<CountingTooltip>();
+    tip->skipForTutorial = true;
+    hub->upgradeToolTip = tip;
+    auto manager = Object::Create("Kitchen")->AddComponent<GameManager>();
+    auto& badges = CTA::CTAManager::Instance();
+    badges.LoadSavedData();
+    const auto badgeId = CTA::CTAReference::IdFor(CTA::CTARefType::Upgrade, "", facade->GetCurrentCuisineID(), "", "");
+    const auto itemBadge =
+        CTA::CTAReference::IdFor(CTA::CTARefType::KitchenItem, "", facade->GetCurrentCuisineID(), "", "Grill$1$0");
+
+    struct Case {
+        const char* name;
+        bool badge;
+        bool popup;
+        bool lessonHoldsBack;
+        int shown;
+    } cases[] = {
+        {"a badge", true, false, false, 1},
+        {"no badge", false, false, false, 0},
+        {"a badge under a popup", true, true, false, 0},
+        {"a badge while a lesson holds the back key", true, false, true, 0},
+    };
+    for (const auto& c : cases) {
+        if (c.badge)
+            badges.CreateTree(CTA::TreeType::Upgrade, facade->GetCurrentWorldID(), facade->GetCurrentCuisineID(), "",
+                              CTA::UpgradeType::Kitchen, "Grill$1$0");
+        else
+            badges.Remove(itemBadge);
+        ASSERT_EQ(badges.CheckExists(badgeId), c.badge) << c.name;
+        manager->ignoreBackForTutorial = c.lessonHoldsBack;
+        tip->shown = 0;
+        tip->lifeTime = 2;
+        ShowHub();
+        if (c.popup) popups->ShowPopup(records["lowLifePopup"]);
+        EXPECT_EQ(hub->upgCTARef->CTAIcon->ActiveSelf(), c.badge) << c.name << ": the badge follows the trees";
+        Frames(6);
+        EXPECT_EQ(tip->shown, 0) << c.name << ": not before half a second";
+        Frames(10);
+        EXPECT_EQ(tip->shown, c.shown) << c.name;
+        if (c.shown) EXPECT_EQ(tip->lifeTime, 5) << c.name;
+        Frames(40);
+        EXPECT_EQ(tip->shown, c.shown) << c.name << ": once an arrival";
+        popups->Clear();
+        vx->SwitchToScreen(vx->powerupSelectScreen);
+        Frames(3);
+    }
+    badges.Remove(itemBadge);
+    DestroyImmediate(manager->ObjectRef());
+    GameManager::instance = {};
 }

@@ -4,6 +4,7 @@
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/core/remote/records/RServiceRecords.h"
 #include "game/core/remote/records/RSettingsRecords.h"
+#include "game/meta/story/Helper.h"
 #include "game/ui/levelscreens/LevelCompletedScreen.h"
 #include "game/ui/levelscreens/LevelFailedScreenController.h"
 
@@ -139,6 +140,20 @@ TEST_F(LevelFailedScreenTest, ReplayWithoutLivesGoesOnWhileUnlimitedLivesAreOn) 
     EXPECT_EQ(Current(), "PowerupSelectScreen");
     EXPECT_TRUE(OpenNames().empty());
     DestroyImmediate(timers);
+}
+
+TEST_F(LevelFailedScreenTest, EveryThirdLossSinceLaunchSuggestsTheShopInsteadOfTheWarning) {
+    remote->levelData->levelFailUpgradePopupFrequency = 3;
+    screen->toShopPopup = Object::Create("Shop", screenObject);
+    screen->toShopPopup->SetActive(false);
+    // Only the loss whose count equals the frequency suggests it; the cuisine here has no market to be complete.
+    for (bool suggested : {false, false, true, false, false}) {
+        screenObject->SetActive(true);
+        EXPECT_EQ(screen->toShopPopup->ActiveSelf(), suggested) << StoryModule::Helper::levelFailedCount;
+        EXPECT_EQ(screen->warningPopup->ActiveSelf(), !suggested) << StoryModule::Helper::levelFailedCount;
+        screenObject->SetActive(false);
+    }
+    EXPECT_EQ(StoryModule::Helper::GetLevelFailedCount(), 5);
 }
 
 TEST_F(LevelFailedScreenTest, LeaveEndsTheLevelAsLost) {

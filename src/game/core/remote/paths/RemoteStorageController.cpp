@@ -6,6 +6,7 @@
 #include "game/core/foundation/logging/PendingHttp.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "platform/net/Reachability.h"
+#include "platform/services/CloudFileStorage.h"
 
 using GameRemoteData::LevelDesign;
 using GameRemoteData::NarrativeLinkData;
@@ -107,19 +108,48 @@ List<NarrativeLinkData> RemoteStorageController::remoteNarrativeData() const {
 }
 
 void RemoteStorageController::GetCuisineURL() {
+    const bool fromStorage = DevSettings::Current().useCloudStorageApp;
     for (const auto& design : List<LevelDesign>(requiredDownloadLevels)) {
         ++awaitedCuisineUrlCount;
-        // The desktop has no cloud file storage to ask for an address (`useCloudStorageApp` is off in every
-        // build's settings): the link is the address.
-        OnCuisneUrlRecieved(design.csvLink, design);
+        if (!fromStorage) {
+            OnCuisneUrlRecieved(design.csvLink, design);
+            continue;
+        }
+        // The link names a file of the cloud file storage, which answers with its download address.
+        GameServices::FileStorage().GetDownloadUrl(
+            design.csvLink, [self = Ref(this), design](const platform::CloudFileStorage::Answer& answer) {
+                if (!self) return;
+                if (answer.outcome != platform::CloudFileStorage::Outcome::Completed) {
+                    --self->awaitedCuisineUrlCount;
+                } else if (answer.url.empty()) {
+                    Log("Task is null");
+                } else {
+                    self->OnCuisneUrlRecieved(answer.url, design);
+                }
+            });
     }
 }
 
 void RemoteStorageController::StartNarrativeFilesDownload() {
+    const bool fromStorage = DevSettings::Current().useCloudStorageApp;
     for (const auto& link : List<NarrativeLinkData>(requiredNarrativesDownloads)) {
         ++awaitedNarrativeUricount;
-        // As for the level tables: the link is the address.
-        OnNarrativeURIDownloadCompleted(link.URL, link);
+        if (!fromStorage) {
+            OnNarrativeURIDownloadCompleted(link.URL, link);
+            continue;
+        }
+        GameServices::FileStorage().GetDownloadUrl(
+            link.URL, [self = Ref(this), link](const platform::CloudFileStorage::Answer& answer) {
+                if (!self) return;
+                if (answer.outcome != platform::CloudFileStorage::Outcome::Completed) {
+                    Log("Task Faulted or Cancelled");
+                    --self->awaitedNarrativeUricount;
+                } else if (answer.url.empty()) {
+                    Log("Task is null");
+                } else {
+                    self->OnNarrativeURIDownloadCompleted(answer.url, link);
+                }
+            });
     }
 }
 

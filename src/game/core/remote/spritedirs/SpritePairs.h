@@ -10,8 +10,9 @@
 #include <cstdint>
 #include <string>
 
-/// The status mark of a goal row: None 0, Complete 1, Incomplete 2.
-enum class LevelGoalStatus : std::int32_t;
+/// The status mark of a goal row.
+enum class LevelGoalStatus : std::int32_t { None = 0, Complete = 1, Incomplete = 2 };
+ENUM_NAMES(LevelGoalStatus, None, Complete, Incomplete)
 /// The categories of the daily quests.
 enum class DAILYQUEST_CATEGORIES : std::int32_t;
 

@@ -1,5 +1,11 @@
 #include "LocalizationFixture.h"
+#include "game/core/remote/addressables/AddressableService.h"
+#include "local/content/CachedContentDelivery.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/net/CurlHttpClient.h"
+#include "platform/services/ServiceControl.h"
 
+#include "support/LocalServerSupport.h"
 #include <gtest/gtest.h>
 
 using localization_test::Localization;
@@ -158,6 +164,59 @@ TEST(LocalizationLanguage, ALanguageWithItsOwnFontUsesItAsTheFallbackAndAMissing
     EXPECT_EQ(l.errorsShown, std::vector<std::string>{"Error In Translating"});
     EXPECT_EQ(LocalizationManager::CurrentLanguage(), "English");
     EXPECT_EQ(Tr("Play"), "Play");
+}
+
+// A language whose font does not ship takes it from the content network, over real HTTP from the local server,
+// under a key made from the font's path; a font the network does not have fails the switch, which ends in English.
+TEST(LocalizationLanguage, AFontThatDoesNotShipComesFromTheContentNetwork) {
+    Localization l;
+    testing_support::TempFolder served, serverFolder, cacheFolder;
+    const std::string font = "the bytes of the German font";
+    platform::MakeFolders(served / "cdn/localization/fonts");
+    platform::WriteFileAtomically(served / "cdn/localization/fonts/german.asset", font);
+    auto entries = JsonValue::Array();
+    entries.Add(testing_support::CatalogEntry("localization/fonts/fonts/german.asset",
+                                              "localization/fonts/german.asset", font));
+    testing_support::WriteCatalog(served.Path(), entries);
+    auto server = testing_support::StartLocalServer(serverFolder / "data", served.Path(), &l.clock);
+    platform::ServiceControl control;
+    platform::CurlHttpClient http{control};
+    platform::DiskFileStore cache{cacheFolder.Path(), platform::DiskFileStore::Access::Writable};
+    local::CachedContentDelivery delivery{http, cache, nullptr};
+    AddressableService::Install(&delivery, server->BaseUrl() + "cdn/catalog.json");
+    bool ready = false;
+    AddressableService::Init([&] { ready = true; });
+    ASSERT_TRUE(testing_support::PumpUntil(http, delivery, [&] { return ready; }));
+
+    for (auto [language, path] :
+         {std::pair{LanguageNames::German, "Fonts/German"}, std::pair{LanguageNames::Italian, "Fonts/Italian"}}) {
+        l.manifest.languageData.push_back({language, path, true, false});
+        l.Serve("Common", "UI", EnumName(language), {{"Play", "Play " + EnumName(language)}});
+        l.Serve("Level", "Goals", EnumName(language), {{"Goal", "Goal"}});
+    }
+    l.Start();
+    std::optional<bool> result;
+    auto switchTo = [&](const char* language) {
+        result.reset();
+        LocalizationManager::OnLanguageChanged(language, [&](bool ok) { result = ok; });
+        ASSERT_TRUE(testing_support::PumpUntil(http, delivery, [&] {
+            l.http.Poll();
+            return result.has_value();
+        })) << language;
+    };
+
+    switchTo("German");
+    EXPECT_EQ(result, true);
+    EXPECT_EQ(Tr("Play"), "Play German");
+    ASSERT_EQ(LocalizationManager::FallbackFonts().size(), 1u);
+    EXPECT_EQ(platform::ReadWholeFile(LocalizationManager::FallbackFonts()[0]), font);
+
+    switchTo("Italian");
+    EXPECT_EQ(result, false);
+    EXPECT_EQ(l.errorsShown, std::vector<std::string>{"Error In Translating"});
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), "English");
+    EXPECT_EQ(Tr("Play"), "Play");
+    EXPECT_TRUE(LocalizationManager::FallbackFonts().empty());
 }
 
 TEST(LocalizationFiles, ADownloadedCopyWinsOverTheBuildAndAppVersionsFetchFromTheirOwnRoot) {
