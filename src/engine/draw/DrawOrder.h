@@ -49,7 +49,7 @@ public:
     static void Build(DrawOrder& order);
     /// For hit tests alone: only the entries that take taps and the masks around them, in the same order as a
     /// full build, so the hit tests answer the same. `updateLayouts` false tests against the rectangles as the
-    /// last update left them (the frame's drawing brings them up to date).
+    /// last layout left them (every frame's draw phase lays them out, whether it draws or not).
     static void BuildForHits(DrawOrder& order, bool updateLayouts = true);
 
     /// Draws every entry in order; a failing drawable is logged and skipped.
