@@ -169,7 +169,9 @@ idle() {
   levels=$(cut -d, -f1 "$table" | tail -n +2 | uniq | wc -l)
   # The rows with a lesson guest (TutorialCustomers, IsTutorialCustomer).
   lessons=" $(awk -F, 'NR > 1 && ($13 > 0 || $33 == "True") { print $1 }' "$table" | uniq | tr '\n' ' ') "
-  for level in $(seq 1 "$levels"); do
+  local from=${FROM:-1}
+  [ "$from" = last ] && from=$levels
+  for level in $(seq "$from" "$levels"); do
     name=$(printf '%s_L%03d' "$id" "$level")
     limit=$(awk -F, -v n="$level" 'NR > 1 && $1 == n { print $2 + 30; exit }' "$table")
     # The save still counts the levels before it as the ones won when the level is lost.

@@ -36,6 +36,10 @@ public:
     std::vector<DrawOrder::View> views;
     Ref<Camera> mainCamera;
     bool mainCameraKnown = false;
+    /// The main camera's view, which every world object asks for: found once per build.
+    int worldView = -1;
+    /// Entries that take no taps are left out (masks stay, for the clips of those that do).
+    bool hitsOnly = false;
 
     /// Looked up once per build: the search walks every object.
     const Ref<Camera>& MainCamera() {
@@ -61,6 +65,7 @@ public:
         views.clear();
         mainCamera.Reset();
         mainCameraKnown = false;
+        worldView = -1;
     }
 
     Unit& NewUnit(render::SortKey key) {
@@ -97,19 +102,24 @@ public:
                 u.sortInside = true;
                 groupUnit = static_cast<int>(used) - 1;
             }
-        int view = ViewFor(MainCamera());
+        if (worldView < 0) worldView = ViewFor(MainCamera());
+        int view = worldView;
         bool collider = HasCollider(o);
         bool any = false;
-        ForEnabled<Renderable>(o, [&](Renderable& r) {
-            DrawOrder::Entry e;
-            e.renderable = Ref<Renderable>(&r);
-            e.object = o.Self();
-            e.key = r.SortingKey();
-            e.view = view;
-            e.takesHits = collider && !any;
-            any = true;
-            (groupUnit >= 0 ? units[static_cast<std::size_t>(groupUnit)] : NewUnit(e.key)).entries.push_back(e);
-        });
+        // Without a collider a world object takes no taps.
+        if (!hitsOnly || collider)
+            ForEnabled<Renderable>(o, [&](Renderable& r) {
+                bool takesHits = collider && !any;
+                any = true;
+                if (hitsOnly && !takesHits) return;
+                DrawOrder::Entry e;
+                e.renderable = Ref<Renderable>(&r);
+                e.object = o.Self();
+                e.key = r.SortingKey();
+                e.view = view;
+                e.takesHits = takesHits;
+                (groupUnit >= 0 ? units[static_cast<std::size_t>(groupUnit)] : NewUnit(e.key)).entries.push_back(e);
+            });
         if (collider && !any) {
             DrawOrder::Entry e;
             e.kind = DrawOrder::Entry::Kind::HitOnly;
@@ -147,6 +157,11 @@ public:
         if (mask && !mask->IsEnabled()) mask.Reset();
         Ref<Renderable> maskShape;
         ForEnabled<Renderable>(o, [&](Renderable& r) {
+            auto* graphic = ComponentCast<Graphic>(&r);
+            bool takesHits = state.blocks && (graphic ? graphic->raycastTarget : HasCollider(o));
+            bool shape = mask && !maskShape;
+            if (shape) maskShape = Ref<Renderable>(&r);
+            if (hitsOnly && !takesHits) return;
             DrawOrder::Entry e;
             e.renderable = Ref<Renderable>(&r);
             e.object = o.Self();
@@ -154,12 +169,8 @@ public:
             e.view = view;
             e.alpha = state.alpha;
             e.clip = clip;
-            auto* graphic = ComponentCast<Graphic>(&r);
-            e.takesHits = state.blocks && (graphic ? graphic->raycastTarget : HasCollider(o));
-            if (mask && !maskShape) {
-                maskShape = e.renderable;
-                e.draws = mask->showMaskGraphic;
-            }
+            e.takesHits = takesHits;
+            if (shape) e.draws = mask->showMaskGraphic;
             units[unit].entries.push_back(e);
         });
         int pushed = -1;
@@ -229,9 +240,19 @@ DrawOrder DrawOrder::Build() {
 
 void DrawOrder::Build(DrawOrder& order) {
     Canvas::UpdateAll();
+    Collect(order, false);
+}
+
+void DrawOrder::BuildForHits(DrawOrder& order, bool updateLayouts) {
+    if (updateLayouts) Canvas::UpdateAll();
+    Collect(order, true);
+}
+
+void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     static Collector c;
     static std::vector<std::size_t> sorted;
     c.Reset();
+    c.hitsOnly = hitsOnly;
     object_detail::ForEachRoot([&](Object& root) { c.World(root, -1); });
     // Units differ in sequence, so this order is total and an unstable sort keeps it.
     sorted.clear();

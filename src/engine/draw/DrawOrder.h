@@ -47,6 +47,10 @@ public:
     static DrawOrder Build();
     /// The same into an order kept from frame to frame, so that its storage is reused.
     static void Build(DrawOrder& order);
+    /// For hit tests alone: only the entries that take taps and the masks around them, in the same order as a
+    /// full build, so the hit tests answer the same. `updateLayouts` false tests against the rectangles as the
+    /// last layout left them (every frame's draw phase lays them out, whether it draws or not).
+    static void BuildForHits(DrawOrder& order, bool updateLayouts = true);
 
     /// Draws every entry in order; a failing drawable is logged and skipped.
     void Draw(Display& display);
@@ -62,6 +66,7 @@ public:
 
 private:
     std::vector<bool> pushedScratch;
+    static void Collect(DrawOrder& order, bool hitsOnly);
     bool InsideClips(int entry, Vec2 screen) const;
     bool Takes(const Entry& e, Vec2 world) const;
     /// Calls f with each hit at the point, topmost first, until f answers false.

@@ -95,8 +95,25 @@ void EventSystem::SetSelected(const Ref<Object>& object) {
     Send<SelectHandler>(object, [](SelectHandler& h) { h.OnSelect(); });
 }
 
+namespace {
+
+/// The orders the checks and the hit tests build, kept so that their storage is reused; nothing they call builds
+/// another.
+DrawOrder& CheckOrder() {
+    static DrawOrder order;
+    DrawOrder::Build(order);
+    return order;
+}
+DrawOrder& HitOrder() {
+    static DrawOrder order;
+    DrawOrder::BuildForHits(order);
+    return order;
+}
+
+} // namespace
+
 HitResult EventSystem::HitTest(Vec2 screen) {
-    DrawOrder order = DrawOrder::Build();
+    const DrawOrder& order = HitOrder();
     auto top = order.HitTop(screen);
     HitResult r;
     r.hit = top.object;
@@ -117,7 +134,7 @@ VisibilityReport EventSystem::Check(const Ref<Object>& object) {
         report.state = Visibility::Inactive;
         return report;
     }
-    DrawOrder order = DrawOrder::Build();
+    const DrawOrder& order = CheckOrder();
     int index = -1;
     for (std::size_t i = 0; i < order.entries.size(); ++i)
         if (order.entries[i].object == object && order.entries[i].kind != DrawOrder::Entry::Kind::PopMask) {
@@ -195,7 +212,15 @@ void EventSystem::Process() {
         it = known ? std::next(it) : pointers.erase(it);
     }
     if (live.empty()) return;
-    DrawOrder order = DrawOrder::Build();
+    // A press, a release, a drag or the wheel is tested against the rectangles as they are now. A mouse that only
+    // hovers is tested against them as the end of the last frame laid them out (for the picture the player sees),
+    // which spares each frame laying out the whole interface twice.
+    bool acting = Input::MouseScrollDelta() != Vec2{};
+    for (auto& p : live)
+        acting = acting || p.pressed || p.down || p.released;
+    // Handlers below may run hit tests of their own, so this order is not theirs.
+    static DrawOrder order;
+    DrawOrder::BuildForHits(order, acting);
     for (auto& p : live) {
         if (!IsActiveAndEnabled()) return;
         // A handler may disable this system, which clears the table: work on a copy.

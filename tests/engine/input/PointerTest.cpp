@@ -1,4 +1,5 @@
 #include "engine/draw/Camera.h"
+#include "engine/draw/DrawOrder.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/physics/Collider2D.h"
@@ -108,6 +109,64 @@ TEST_F(PointerTest, MaskClipsTapsToItsShape) {
     mask->inverted = true;
     EXPECT_EQ(EventSystem::HitTest({1300, 540}).hit, big);
     EXPECT_EQ(EventSystem::HitTest({960, 540}).hit, window);
+}
+
+TEST_F(PointerTest, HitTestsGatherOnlyWhatTakesTapsAndAnswerAsTheWholeOrder) {
+    auto camera = Root("Camera")->AddComponent<Camera>();
+    camera->object().SetTag("MainCamera");
+    auto canvas = MakeCanvas(1920, 1080);
+    // Drawn things that take no taps come between those that do: a sprite without a collider, an image that lets
+    // taps through, a mask with an unshown graphic around a panel, a group that lets taps through, a lifted canvas.
+    auto decor = Root("Decor");
+    decor->AddComponent<SpriteRenderer>();
+    auto station = Root("Station");
+    station->AddComponent<BoxCollider2D>()->size = {2, 2};
+    station->AddComponent<SpriteRenderer>()->sortingLayerName = "UITutorial";
+    Panel(canvas, "Back", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto glass = Panel(canvas, "Glass", {0, 0}, {0.5f, 1}, {0, 0}, {0, 0});
+    glass->GetComponent<Image>()->raycastTarget = false;
+    auto window = Panel(canvas, "Window", {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 0}, {300, 300});
+    window->AddComponent<Mask>()->showMaskGraphic = false;
+    window->GetComponent<Image>()->raycastTarget = false;
+    Panel(window, "Inside", {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {600, 200});
+    auto group = Panel(canvas, "Group", {0, 0}, {0, 0}, {300, 300}, {400, 400});
+    group->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    Panel(group, "Under", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto lifted = Panel(canvas, "Lifted", {1, 1}, {1, 1}, {-200, -200}, {300, 300});
+    auto own = lifted->AddComponent<Canvas>();
+    own->overrideSorting = true;
+    own->sortingOrder = 3;
+    DrawOrder whole, hits;
+    DrawOrder::Build(whole);
+    DrawOrder::BuildForHits(hits);
+    EXPECT_LT(hits.entries.size(), whole.entries.size());
+    for (float x = 20; x < 1920; x += 90)
+        for (float y = 20; y < 1080; y += 90) {
+            auto a = whole.HitTop({x, y}), b = hits.HitTop({x, y});
+            EXPECT_EQ(a.object, b.object) << "at " << x << ", " << y;
+        }
+}
+
+TEST_F(PointerTest, AMouseAtRestHearsEnterAndExitAsThingsMoveUnderIt) {
+    auto canvas = MakeCanvas(1920, 1080);
+    auto a = Panel(canvas, "A", {0, 0}, {0, 0}, {100, 100}, {100, 100});
+    a->AddComponent<Listener>();
+    auto rect = a->GetComponent<RectTransform>();
+    Input::MovePointer(0, {500, 100});
+    Frames(2);
+    EXPECT_TRUE(heard.empty());
+    rect->anchoredPosition = {500, 100};
+    Frames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"A.enter"}));
+    rect->anchoredPosition = {100, 100};
+    Frames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"A.enter", "A.exit"}));
+    // A press is tested against the rectangles as they are in its own frame.
+    heard.clear();
+    rect->anchoredPosition = {500, 100};
+    Input::PressPointer(0, {500, 100});
+    Frames();
+    EXPECT_EQ(heard, (std::vector<std::string>{"A.enter", "A.down"}));
 }
 
 TEST_F(PointerTest, ClickDragAndSwipeEvents) {

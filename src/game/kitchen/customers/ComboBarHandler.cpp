@@ -155,6 +155,7 @@ void ComboBarHandler::OnCustomerServed(float timeSince) {
         onTierUpdated(currentTierIndex, t->maxBarVal);
         OnTierThresholdReached();
     }
+    onCustomerServedPhase(Current() ? Current()->GetPhaseVFX() : 0);
 }
 
 void ComboBarHandler::OnTierThresholdReached() {

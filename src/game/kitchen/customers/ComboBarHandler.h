@@ -59,6 +59,8 @@ public:
     Event<> comboBarTriggerredCallback;
     /// Points of a tier (index, points) for the HUD.
     Event<int, float> onTierUpdated;
+    /// After each serve, the current tier's phase effect value (0 without a phase), for the HUD's serve pop-up.
+    Event<int> onCustomerServedPhase;
 
     void ResetComboBar();
     void SetUICallbacks();

@@ -35,6 +35,7 @@
 #include "game/kitchen/stations/food/Order.h"
 #include "game/meta/challenges/GameEventsHelper.h"
 #include "game/tutorials/controller/TutorialController.h"
+#include "game/tutorials/data/Tutorial.h"
 #include "game/ui/framework/presentation/audio/AudioHandler.h"
 #include "game/ui/framework/presentation/audio/SoundSource.h"
 
@@ -102,6 +103,11 @@ void Show(const Ref<SpriteRenderer>& r, bool on) {
     if (r) r->object().SetActive(on);
 }
 
+/// The label of the seat's count text, which may sit below the object that rises.
+Ref<Label> CountTextLabel(const Ref<Object>& countText) {
+    return countText ? countText->GetComponentInChildren<Label>(true) : Ref<Label>();
+}
+
 void Effect(const Ref<ParticleSystem>& effect, bool on) {
     if (!effect) return;
     effect->object().SetActive(on);
@@ -115,6 +121,10 @@ void CustomerControl::Start() {
     if (customerMoodImage)
         moodIconStart = {customerMoodImage->transform().localPosition, customerMoodImage->transform().localScale,
                          customerMoodImage->color, true};
+    if (countText)
+        countTextStart = {countText->transform().localPosition, countText->transform().localScale,
+                          CountTextLabel(countText) ? CountTextLabel(countText)->color : Color::White(), true};
+    if (countText) countText->SetActive(false);
     if (stationButtonRef) stationButtonRef->RegisterCallback(Delegate<>(*this, [this] { OnInputAccepted(); }));
     if (patienceHandler) patienceHandler->patienceValueUpdate.Add(*this, [this](float v) { UpdatePatienceBar(v); });
     // Both piles show the current world's reward coin; an unlisted world keeps the authored pile.
@@ -212,7 +222,10 @@ void CustomerControl::OnCustomerReachedTable(bool) {
         customer->SetReachTime(Time::RealtimeSinceStartup());
     }
     PlaySeatAudio(orderHolderPopupAudio);
-    showCustomerTooltip = true;
+    // The very first level keeps the seat quiet until the lesson has moved past its first drink.
+    auto tutorials = TutorialController::instance;
+    showCustomerTooltip =
+        !GameManager::IsW01C01L01Running() || !tutorials || tutorials->GetCurrentFoodTutorialId() != "Orange_Juice";
 }
 
 void CustomerControl::OnInputAccepted() {
@@ -308,6 +321,8 @@ Ref<ContainerControl> CustomerControl::GetValidContainer() const {
 void CustomerControl::OnOrderServed(const Shared<Order>& order) {
     int at = pendingOrderList.IndexOf(order->orderName);
     if (at >= 0) pendingOrderList.RemoveAt(at);
+    if (highligtedCircleObjectRef)
+        if (auto circle = highligtedCircleObjectRef->Circle()) circle->SetActive(false);
 }
 
 float CustomerControl::CalculateCurrentTip(float p) const {
@@ -417,6 +432,9 @@ void CustomerControl::ExitCustomer(EXITCONDITION condition) {
             OnElatedAnimationCompleted();
         } else {
             customer->PlayAnim(customer->elated, 1, false, [this] { OnElatedAnimationCompleted(); }, false);
+            // TODO(barks): with showCustomerTooltip set, the seat's served-happy bark
+            // (KitchenCustomer.ShowServedHappyTooltip), towards 45 when the door lies left of the centre line
+            // (world x below 0), 315 when right of it, none at 0.
         }
         break;
     }
@@ -554,6 +572,7 @@ void CustomerControl::ResetCustomer() {
     }
     OnCustomerReachedExit(true);
     HideCoin();
+    // TODO(barks): hide the seat's tooltips (KitchenCustomer.Reset).
     isOrderSet = false;
     isEmpty = true;
     isCoinCollected = true;
@@ -562,6 +581,7 @@ void CustomerControl::ResetCustomer() {
     SetCustomerStation();
     HideSelfieVFX();
     DisableTweenObject();
+    ResetPosAndScale(false);
 }
 
 void CustomerControl::AutoServeCustomers() {
@@ -594,14 +614,25 @@ void CustomerControl::SetCustomerMoodIcon(bool state) {
 }
 
 void CustomerControl::MoveHappyIconAndCount() {
-    if (!customerMoodImage) return;
+    auto done = [seat = Ref(this)] {
+        if (seat) seat->ResetPosAndScale(true);
+    };
+    // The count text's growth ends the animation; without a count text the icon's does.
+    if (countText && countTextStart.captured) {
+        countText->SetActive(true);
+        Tween::LocalMove(countText, countTextStart.position + Vec3{0, CountTextYPosAfterServing, 0}, MoodIconAnimDelay);
+        if (auto label = CountTextLabel(countText)) Tween::Fade(Ref<Component>(label), 0, MoodIconAnimDelay);
+        Tween::Scale(countText, countTextStart.scale * CountTextScaleAfterServing, MoodIconAnimDelay).OnComplete(done);
+    }
+    if (!customerMoodImage) {
+        if (!countText) done();
+        return;
+    }
     auto icon = customerMoodImage->ObjectRef();
     Vec3 raised = moodIconStart.position + Vec3{0, MoodIconYPosAfterServing, 0};
     Tween::LocalMove(icon, raised, MoodIconAnimDelay);
-    Tween::Scale(icon, moodIconStart.scale * MoodIconScaleAfterServing, MoodIconAnimDelay)
-        .OnComplete([seat = Ref(this)] {
-            if (seat) seat->ResetPosAndScale(true);
-        });
+    auto grow = Tween::Scale(icon, moodIconStart.scale * MoodIconScaleAfterServing, MoodIconAnimDelay);
+    if (!countText || !countTextStart.captured) grow.OnComplete(done);
     Tween::Fade(icon, 0, MoodIconAnimDelay);
 }
 
@@ -616,6 +647,14 @@ void CustomerControl::ShowPatienceCollected() {
 void CustomerControl::ResetPosAndScale(bool showPatienceFlyVfx) {
     if (showPatienceFlyVfx) ShowPatienceCollected();
     SetCustomerMoodIcon(false);
+    if (countText) {
+        countText->SetActive(false);
+        if (countTextStart.captured) {
+            countText->transform().localPosition = countTextStart.position;
+            countText->transform().localScale = countTextStart.scale;
+            if (auto label = CountTextLabel(countText)) label->color = countTextStart.color;
+        }
+    }
     if (!customerMoodImage || !moodIconStart.captured) return;
     auto& t = customerMoodImage->transform();
     t.localPosition = moodIconStart.position;

@@ -13,6 +13,7 @@
 #include <string>
 
 class CharacterHandler;
+class HighligtedCircleObjectRef;
 class ContainerControl;
 class Label;
 class OrderHolder;
@@ -45,6 +46,8 @@ public:
     Ref<SpriteRenderer> checkMarkImg;
     Ref<Object> customerMoodImageCanvas;
     Ref<SpriteRenderer> customerMoodImage;
+    /// A lesson's highlight circle at this seat, if any; each serve hides it.
+    Ref<HighligtedCircleObjectRef> highligtedCircleObjectRef;
     Ref<ParticleSystem> selfieVFX, candyVFX, coinDropVFX, extraTipDropVFX;
     /// The picky customer's order-switch timer: its icons, the filler drawn over the background's height.
     Ref<Object> timerBGIcon, timerIcon;
@@ -113,6 +116,9 @@ public:
     void MoveHappyIconAndCount();
     void ResetPosAndScale(bool showPatienceFlyVfx);
     float MoodIconAnimDelay = 0.8f, MoodIconYPosAfterServing = 0.8f, MoodIconScaleAfterServing = 1.4f;
+    /// The number that rises with the happy icon; it rises, grows and fades with it.
+    Ref<Object> countText;
+    float CountTextYPosAfterServing = 0.8f, CountTextScaleAfterServing = 1.4f;
     void RefillPatience();
     void ResumePatience();
     void PausePatience(float delay);
@@ -267,13 +273,13 @@ protected:
     void Start() override;
 
 private:
-    /// Where the mood icon stands before a served customer's icon animation.
-    struct MoodIconStart {
+    /// Where the mood icon and the count text stand before a served customer's icon animation.
+    struct RiseStart {
         Vec3 position;
         Vec3 scale{1, 1, 1};
         Color color = Color::White();
         bool captured = false;
-    } moodIconStart;
+    } moodIconStart, countTextStart;
 
     void OnCustomerReachedTable(bool isReached);
     void ExecuteCustomerBehaviour();
@@ -296,7 +302,8 @@ public:
     AUTHORED(CustomerControl, playerServeWaypoint, customerSpawnPoint, customerReachPoint, customer, holder,
              patienceHandler, coinImage, extraTipImage, tipIgnoringcoinImage, tipIgnoringextraTipImage, coinText,
              MenuImage, hidingImage, loyalImage, orderForgettingImage, checkMarkImg, customerMoodImageCanvas,
-             customerMoodImage, MoodIconAnimDelay, MoodIconYPosAfterServing, MoodIconScaleAfterServing, selfieVFX,
+             customerMoodImage, highligtedCircleObjectRef, MoodIconAnimDelay, MoodIconYPosAfterServing,
+             MoodIconScaleAfterServing, countText, CountTextYPosAfterServing, CountTextScaleAfterServing, selfieVFX,
              candyVFX, coinDropVFX, extraTipDropVFX, timerBGIcon, timerIcon, timerFillerImage, timerBGImage,
              onYetiSeated, audioSource, itemServedAuidio, grumpyAudio, angryAudio, orderHolderPopupAudio,
              orderMaleAudio, orderFemaleAudio, coinCollectAudio, unlockAtLevel)

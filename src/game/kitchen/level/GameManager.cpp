@@ -565,6 +565,14 @@ void GameManager::StartNPCHandler() {
     if (npchandler) npchandler->StartNPCHandler();
 }
 
+void GameManager::RefreshSittingCustomerFoodAfterUpgrade() {
+    if (!npchandler) {
+        QelDebug::LogError("NPC handler null in game manager: cannot refresh food items on customers in restaurant");
+        return;
+    }
+    npchandler->RefreshFoodItemOnSittingCustomersAfterUpgrade();
+}
+
 bool GameManager::AdPowerUpButtonVis() {
     auto row = levelDataHandler ? levelDataHandler->currentLoadedLevel : Shared<LevelData>();
     return row && row->ShowAdPlayButton;

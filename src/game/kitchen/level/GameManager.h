@@ -194,6 +194,8 @@ public:
     void LevelOnePlayerPosition();
     void ContinueAfterLevelCompleted();
     void StartNPCHandler();
+    /// The restaurant's seated diners take the dishes' new look after an upgrade.
+    void RefreshSittingCustomerFoodAfterUpgrade();
     /// The loaded level's ad play button flag.
     bool AdPowerUpButtonVis();
     /// The theme the screens switch to for the current level: Hard on a hard level, else Normal, never Event.

@@ -451,6 +451,16 @@ void StationControl::ActiveVFXNew(const Ref<ParticleSystem>& effect, bool isEnab
     effect->Play();
 }
 
+Routine StationControl::WaitAndUpgradeStationSprite() {
+    co_await WaitSeconds(0.2f);
+    SetStationData();
+    if (auto* manager = Manager()) manager->RefreshSittingCustomerFoodAfterUpgrade();
+}
+
+void StationControl::PlayKnivesUpgradeVFX() {
+    ActiveVFXNew(knivesUpgradeVFX ? knivesUpgradeVFX : upgradeVFX, true);
+}
+
 void StationControl::StopVFX(const Ref<ParticleSystem>& effect) {
     if (effect) effect->object().SetActive(false);
 }

@@ -164,6 +164,11 @@ public:
 
     // Level, lock and upgrade.
     void SetStationData();
+    /// After an upgrade show: a moment later the station takes its new level and the restaurant's diners get
+    /// the new look of their dishes.
+    Routine WaitAndUpgradeStationSprite();
+    /// The knives' upgrade effect, else the station's own.
+    void PlayKnivesUpgradeVFX();
     void UpdateStationData();
     void StationUnlock();
     void SetBaseStationData();

@@ -276,7 +276,8 @@ void StationsHandler::OnKitchenItemUpgraded(const std::string& itemID, bool isSu
                 itemsUpgraded = 1;
                 PanTo(animation, [this, s, animation, done] {
                     UpgradeJump(animation, [this, s, animation, done] {
-                        s->SetStationData();
+                        s->StartRoutine(s->WaitAndUpgradeStationSprite());
+                        s->PlayKnivesUpgradeVFX();
                         PlayFameVFX(animation, true);
                         done();
                     });

@@ -43,6 +43,17 @@ TEST_F(ComboBarTest, FastServesFillATierFasterAndAFullTierArmsItsBooster) {
     EXPECT_EQ(combo->GetActivePowerUp(), combo->comboTierList[0].booster);
 }
 
+TEST_F(ComboBarTest, EveryServeReportsTheCurrentPhaseForTheServePopUp) {
+    List<int> phases;
+    combo->onCustomerServedPhase.Add([&](int phase) { phases.Add(phase); });
+    combo->comboTierList[0].baseFillPts = 20;
+    combo->OnCustomerServed(10); // slow: the default phase, no pop-up
+    combo->OnCustomerServed(1);  // fast: the first bonus phase
+    combo->OnCustomerServed(1);  // faster again: the tier fills and the next one starts without a phase
+    EXPECT_EQ(phases, (List<int>{0, 1, 0}));
+    EXPECT_EQ(combo->currentTierIndex, 1);
+}
+
 TEST_F(ComboBarTest, TheGettersReportEveryTiersLockAndUnlockLevel) {
     EXPECT_EQ(combo->GetActivePowerUp(), nullptr) << "no tier is full yet";
     combo->comboTierList[1].tier.isLocked = true;

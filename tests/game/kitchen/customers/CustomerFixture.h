@@ -9,6 +9,8 @@
 #include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/stations/KitchenFixture.h"
 
+#include <functional>
+
 /// The kitchen of the station tests with the chef holding its two hands and seats made by `AddSeat`.
 class CustomerTest : public KitchenTest {
 protected:
@@ -27,7 +29,9 @@ protected:
         type.angryTipMul = 0.1f;
     }
 
-    Ref<CustomerControl> AddSeat(const std::string& name = "Seat") {
+    /// `dress` adds scene parts to the seat before it starts.
+    Ref<CustomerControl> AddSeat(const std::string& name = "Seat",
+                                 const std::function<void(CustomerControl&)>& dress = {}) {
         auto object = Object::Create(name, kitchen);
         object->SetActive(false);
         auto seat = object->AddComponent<CustomerControl>();
@@ -47,6 +51,7 @@ protected:
             seat->patienceHandler->patienceSlotList.Add(
                 Object::Create("Heart", seat->patienceHandler->ObjectRef())->AddComponent<PatienceSlot>());
         seat->holder->patienceHandler = seat->patienceHandler;
+        if (dress) dress(*seat);
         object->SetActive(true);
         seats->SetCustomerController();
         Engine::RunFrame(0.01f);

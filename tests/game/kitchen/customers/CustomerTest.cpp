@@ -1,5 +1,8 @@
 #include "CustomerFixture.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/tutorials/data/Tutorial.h"
 
 constexpr Stations GrilledFishProcess = Stations::Station01 | Stations::Station02;
 
@@ -33,6 +36,42 @@ TEST_F(CustomerTest, AServedCustomerPaysFoodAndTipLeavesAndItsCoinsAreBanked) {
     EXPECT_EQ(rules->levelData.coins.value, 17);
     EXPECT_EQ(rules->levelData.rawCoinsCollected, 10);
     EXPECT_EQ(rules->levelData.tipsCollected, 7);
+}
+
+TEST_F(CustomerTest, AHappyGuestsCountRisesWithItsHeartThenBothGoBackAndTheLessonCircleHides) {
+    Play(GOALTYPE::COINS, 100);
+    Ref<Label> count;
+    Ref<Object> circle;
+    auto seat = AddSeat("Seat", [&](CustomerControl& s) {
+        auto mood = Object::Create("Mood", s.ObjectRef());
+        s.customerMoodImageCanvas = mood;
+        s.customerMoodImage = Object::Create("Icon", mood)->AddComponent<SpriteRenderer>();
+        s.countText = Object::Create("Count", s.ObjectRef());
+        s.countText->transform().localPosition = {-0.5f, 2.7f, 0};
+        count = Object::Create("Text", s.countText)->AddComponent<Label>();
+        auto marker = Object::Create("Highlight", s.ObjectRef());
+        s.highligtedCircleObjectRef = marker->AddComponent<HighligtedCircleObjectRef>();
+        circle = Object::Create("Circle", marker);
+    });
+    EXPECT_FALSE(seat->countText->ActiveSelf()) << "hidden until a happy serve";
+    Seat(seat, {"GrilledFish"});
+    seat->SetCustomerMoodIcon(true);
+    GiveHand(0, GrilledFishProcess, 10);
+    seat->OnThisStationReached();
+    EXPECT_FALSE(circle->ActiveSelf()) << "a serve hides the lesson's highlight circle";
+
+    RunSeconds(seat->MoodIconAnimDelay / 2);
+    EXPECT_TRUE(seat->countText->ActiveSelf());
+    EXPECT_GT(seat->countText->transform().localPosition.y, 2.7f) << "rising";
+    EXPECT_GT(seat->countText->transform().localScale.x, 1.0f) << "growing";
+    EXPECT_LT(count->color.a, 1.0f) << "fading";
+
+    RunSeconds(seat->MoodIconAnimDelay);
+    EXPECT_FALSE(seat->countText->ActiveSelf());
+    EXPECT_FALSE(seat->customerMoodImage->object().ActiveSelf());
+    EXPECT_FLOAT_EQ(seat->countText->transform().localPosition.y, 2.7f) << "back at its start for the next guest";
+    EXPECT_FLOAT_EQ(seat->countText->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(count->color.a, 1.0f);
 }
 
 TEST_F(CustomerTest, TheTipFollowsTheThresholdsWithNothingBetweenAngryAndGrumpy) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/persistence/EconomyHandler.h"
+#include "game/core/remote/spritedirs/SpriteDirectory.h"
 #include "game/kitchen/level/BaseBooster.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/PowerupData.h"
@@ -14,6 +15,7 @@
 #include "game/kitchen/level/ui/PowerupsPanelController.h"
 #include "game/kitchen/level/ui/PurchasePowerUpController.h"
 #include "game/kitchen/powerups/PowerupShop.h"
+#include "game/ui/framework/links/GameLink.h"
 
 #include <tuple>
 
@@ -300,12 +302,23 @@ TEST_F(PowerupScreensTest, HudGoalPanelsShowProgressThenTheirState) {
     hud->subGoalText = label("Sub");
     hud->tertiaryGoalText = label("Tertiary");
     hud->subgoalStatus = Object::Create("SubDone", hudObject);
+    hud->subgoalStatusImage = hud->subgoalStatus->AddComponent<Image>();
     hud->tertiarygoalStatus = Object::Create("TertiaryDone", hudObject);
+    hud->subgoalTextBG = Object::Create("SubBack", hudObject);
+    hud->tertiarygoalTextBG = Object::Create("TertiaryBack", hudObject);
+    // The met-goal mark comes from the sprite directory when the HUD opens.
+    auto& directory = GameLink::GetSpriteDirectory();
+    auto marks = directory.levelGoalStatusList;
+    directory.levelGoalStatusList = {{static_cast<LevelGoalStatus>(1), "mark_met"},
+                                     {static_cast<LevelGoalStatus>(2), "mark_missed"}};
     Play(GOALTYPE::COINS, 120, GOALTYPE::HAPPYCUSTOMERS, 3, GOALTYPE::TRASH, 1);
     manager->isGameStart = true; // a running level: opening the HUD starts nothing
     hudObject->SetActive(true);
+    directory.levelGoalStatusList = marks;
     hud->InitFillData();
     EXPECT_EQ(hud->currentGoalText->GetText(), "0/120");
+    EXPECT_TRUE(hud->subgoalTextBG->ActiveSelf()) << "a count of 3 sits on its backing";
+    EXPECT_FALSE(hud->tertiarygoalTextBG->ActiveSelf()) << "a goal of one shows its number bare";
 
     hud->UpdateGoal(45);
     RunSeconds(2);
@@ -317,6 +330,7 @@ TEST_F(PowerupScreensTest, HudGoalPanelsShowProgressThenTheirState) {
     EXPECT_EQ(hud->subGoalText->GetText(), "1/3");
     hud->UpdateSubGoal(3);
     EXPECT_TRUE(hud->subgoalStatus->ActiveSelf()) << "a met positive goal shows its check";
+    EXPECT_EQ(hud->subgoalStatusImage->sprite, "mark_met");
     EXPECT_EQ(hud->tertiaryGoalText->GetText(), "1") << "a target of 1 shows what is left";
     hud->UpdateTertiaryGoal(1);
     EXPECT_FALSE(hud->tertiarygoalStatus->ActiveSelf()) << "a negative goal shows no check";

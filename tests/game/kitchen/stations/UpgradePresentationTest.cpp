@@ -1,5 +1,8 @@
 #include "KitchenFixture.h"
 
+#include "engine/animation/particles/ParticleSystem.h"
+#include "game/kitchen/stations/StationAnimation.h"
+
 #include "game/events/EventManager.h"
 #include "game/upgrades/decor/DecorController.h"
 #include "game/upgrades/decor/DecorHandler.h"
@@ -31,6 +34,18 @@ TEST_F(KitchenTest, EveryKitchenUpgradePresentationCompletesExactlyOnce) {
     }
     EventManager::CurrentEvent.clear();
     (void)grill;
+}
+
+TEST_F(KitchenTest, ASubStationUpgradeJumpsItsAnimationPlaysTheKnivesEffectAndCompletesOnce) {
+    auto grill = AddStation(StationType::ProcessStation, Stations::Station02, 4, 0);
+    grill->stationAnimationScr = Object::Create("Animation", grill->ObjectRef())->AddComponent<StationAnimation>();
+    grill->knivesUpgradeVFX = Object::Create("Knives", grill->ObjectRef())->AddComponent<ParticleSystem>();
+    grill->knivesUpgradeVFX->object().SetActive(false);
+    int completed = 0;
+    registry->OnKitchenItemUpgraded("W01_C01_Station02", true, [&] { ++completed; });
+    RunSeconds(2);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(grill->knivesUpgradeVFX->object().ActiveSelf());
 }
 
 TEST_F(KitchenTest, AStorageUpgradeOpensTheNextSlotAndCompletesOnce) {

@@ -12,9 +12,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/spritedirs/SpriteDirectory.h"
+#include "game/events/EventManager.h"
 #include "game/kitchen/level/BaseBooster.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
@@ -24,6 +27,7 @@
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/tutorials/controller/TutorialController.h"
+#include "game/tutorials/hints/TutorialDTFood.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
@@ -75,6 +79,12 @@ std::string KitchenScreenController::TimerText(int seconds) {
     return ToText(seconds / 60) + ":" + Format("{0:D2}", seconds % 60);
 }
 
+void KitchenScreenController::Start() {
+    if (!DevSettings::Current().showDTFood) return;
+    if (auto hint = FindObjectOfType<TutorialDTFood>())
+        hint->OnTimerChanged.Add(this, &KitchenScreenController::OnTimerValueChanged);
+}
+
 void KitchenScreenController::OnEnable() {
     IncrementRunTimeHappyCustomerCountKitchenHUD();
     for (auto& pointer : {NoMoreCustomerPointer, TimeUpPointer, SubGoalFailPointer, TertiaryGoalFailPointer})
@@ -83,6 +93,7 @@ void KitchenScreenController::OnEnable() {
     auto manager = Manager();
     if (auto link = UILink::instance) link->kitchen = Ref(this);
     if (manager) manager->isGameRunning = true;
+    complete = GameLink::GetSpriteDirectory().GetLevelGoalStatusSprite(static_cast<LevelGoalStatus>(1));
     if (auto tutorials = TutorialController::instance)
         tutorials->isTutorial = [self = Ref(this)] {
             if (self) self->RefreshHUDForTutorial();
@@ -109,7 +120,13 @@ void KitchenScreenController::OnEnable() {
             provider->SetPlayerPref("FTUE_Game_ScreenAppears", 1);
         }
         if (currentCuisineLevelInfo) currentCuisineLevelInfo->SetText(provider->GetCurrentLevelID());
+        if (!EventManager::IsInsideEvent()) {
+            provider->cachedStarCompletionRate = 0;
+            // TODO(story): then the completion of the current story episode (Episode.GetCompletion with the
+            // current conversation number and stars, the episode from StoryManager.GetEpisode).
+        }
     }
+    if (manager) levelSpeicficSpriteData.SwitchUI(manager->GetLevelDifficultyToSwitchUI(), *this);
     if (manager) manager->CheckForHomeButtonPause();
 }
 
@@ -178,10 +195,8 @@ void KitchenScreenController::InitFillData() {
     if (targetGoalText) targetGoalText->SetText(ToText(targetGoal));
     for (auto& image : {goalImage, targetGoalImage})
         if (image) image->sprite = LevelSprites::Goal(_levelGoalsData.goalType);
-    ShowSubPanel(_levelGoalsData.subGoalType, _levelGoalsData.subGoalCount, SubGoalObject, subGoalText, subgoalImage,
-                 subgoalStatus);
-    ShowSubPanel(_levelGoalsData.tertiaryGoalType, _levelGoalsData.tertiaryGoalCount, TertiaryGoalObject,
-                 tertiaryGoalText, tertiarygoalImage, tertiarygoalStatus);
+    ShowSubPanel(_levelGoalsData.subGoalType, _levelGoalsData.subGoalCount, SubGoalPanel());
+    ShowSubPanel(_levelGoalsData.tertiaryGoalType, _levelGoalsData.tertiaryGoalCount, TertiaryGoalPanel());
     UpdateGoal(0);
     for (auto& rect : comboFillRectTrans)
         if (rect) rect->anchoredPosition = {ComboFillX(0), 0};
@@ -197,16 +212,16 @@ void KitchenScreenController::InitFillData() {
     timerTickElapse = 0;
 }
 
-void KitchenScreenController::ShowSubPanel(GOALTYPE kind, int count, const Ref<Object>& panel, const Ref<Label>& text,
-                                           const Ref<Image>& icon, const Ref<Object>& status) {
+void KitchenScreenController::ShowSubPanel(GOALTYPE kind, int count, const SubPanel& parts) {
     bool shown = kind != GOALTYPE::NA;
-    Show(panel, shown);
-    if (icon) icon->object().SetActive(shown);
-    Show(status, false);
+    Show(parts.panel, shown);
+    if (parts.icon) parts.icon->object().SetActive(shown);
+    Show(parts.textBG, shown && count > 1);
+    Show(parts.status, false);
     if (!shown) return;
-    if (icon) icon->sprite = LevelSprites::SubGoal(kind);
-    if (text) text->SetText(ToText(count));
-    ShowSubValue(kind, 0, count, text, status);
+    if (parts.icon) parts.icon->sprite = LevelSprites::SubGoal(kind);
+    if (parts.text) parts.text->SetText(ToText(count));
+    ShowSubValue(kind, 0, count, parts);
 }
 
 void KitchenScreenController::UpdateTimer(int seconds, float fill) {
@@ -331,30 +346,35 @@ void KitchenScreenController::CompleteMainGoal(float value) {
     Show(starVfx, complete);
 }
 
-void KitchenScreenController::ShowSubValue(GOALTYPE kind, int value, int target, const Ref<Label>& text,
-                                           const Ref<Object>& status) {
+void KitchenScreenController::ShowSubValue(GOALTYPE kind, int value, int target, const SubPanel& parts) {
     int remaining = target - value;
     if (remaining >= 1) {
-        Show(status, false);
-        if (text) {
-            text->object().SetActive(true);
-            text->SetText(target >= 2 ? ToText(value) + "/" + ToText(target) : ToText(remaining));
+        Show(parts.status, false);
+        if (parts.text) {
+            parts.text->object().SetActive(true);
+            parts.text->SetText(target >= 2 ? ToText(value) + "/" + ToText(target) : ToText(remaining));
         }
         return;
     }
-    if (text) text->object().SetActive(false);
-    if (GenericUtilities::IfPositive(kind)) Show(status, true);
+    if (parts.text) parts.text->object().SetActive(false);
+    // A goal that counts down has only hidden its number; the level rules deal with its failure.
+    if (!GenericUtilities::IfPositive(kind)) return;
+    Show(parts.status, true);
+    if (parts.statusImage && !complete.empty()) parts.statusImage->sprite = complete;
 }
 
 void KitchenScreenController::UpdateSubGoal(int value) {
     currentSubGoal = value;
-    ShowSubValue(_levelGoalsData.subGoalType, value, _levelGoalsData.subGoalCount, subGoalText, subgoalStatus);
+    ShowSubValue(_levelGoalsData.subGoalType, value, _levelGoalsData.subGoalCount, SubGoalPanel());
 }
 
 void KitchenScreenController::UpdateTertiaryGoal(int value) {
     currentTertiaryGoal = value;
-    ShowSubValue(_levelGoalsData.tertiaryGoalType, value, _levelGoalsData.tertiaryGoalCount, tertiaryGoalText,
-                 tertiarygoalStatus);
+    ShowSubValue(_levelGoalsData.tertiaryGoalType, value, _levelGoalsData.tertiaryGoalCount, TertiaryGoalPanel());
+}
+
+void KitchenScreenController::OnTimerValueChanged(float current, float limit) {
+    if (timerProgressBar) timerProgressBar->fillAmount = limit > 0 ? current / limit : 0;
 }
 
 void KitchenScreenController::IncrementRunTimeHappyCustomerCountKitchenHUD() {

@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/persistence/records/PowerUpData.h"
 #include "game/kitchen/level/RunTimeLevelData.h"
+#include "game/ui/framework/widgets/LevelDifficulty.h"
 
 #include <string>
 
@@ -47,6 +48,8 @@ public:
     /// While an in-level tutorial runs the pause button is faded and takes no taps.
     void RefreshHUDForTutorial();
     void CompleteMainGoal(float value);
+    /// The food hint's idle clock: `current` seconds of `limit` fill `timerProgressBar`.
+    void OnTimerValueChanged(float current, float limit);
 
     // Bound to the screen's controls.
     void Pause();
@@ -61,6 +64,8 @@ public:
     void TestGoalNotReached();
     void TestAddPatience(int n);
     void TestAddHappyCustomer(int n);
+    /// Shows the mentor chef and plays its idle cycle.
+    void TestChefTurnOn();
     void UpdateGoalCheat(int value);
     void UpdateSubGoalCheat(int value);
     void ComboBarTrigger();
@@ -120,6 +125,8 @@ public:
     // Scene references.
     Ref<Label> timerText;
     Ref<Image> TimerDial;
+    /// A developer readout of the food hint's idle clock, fed while the food hint is switched on.
+    Ref<Image> timerProgressBar;
     Ref<Label> customerText;
     Ref<Object> infiniteCustomerImage;
     Ref<Object> customerGoalStatus;
@@ -138,11 +145,18 @@ public:
     Ref<Object> SubGoalObject;
     Ref<Label> subGoalText;
     Ref<Image> subgoalImage;
+    /// The backing of the value, shown only for a target above 1 (a count "v/N").
+    Ref<Object> subgoalTextBG;
     Ref<Object> subgoalStatus;
+    Ref<Image> subgoalStatusImage;
     Ref<Object> TertiaryGoalObject;
     Ref<Label> tertiaryGoalText;
     Ref<Image> tertiarygoalImage;
+    Ref<Object> tertiarygoalTextBG;
     Ref<Object> tertiarygoalStatus;
+    Ref<Image> tertiarygoalStatusImage;
+    /// The met-goal mark of the sprite directory, taken when the HUD opens.
+    std::string complete;
     Ref<Label> HappyCustomerCount;
     List<Ref<Object>> comboInactives, comboActives;
     List<Ref<RectTransform>> comboFillRectTrans;
@@ -157,6 +171,8 @@ public:
     Ref<Object> pauseBtn;
     List<Ref<Object>> cheatButtons;
     Ref<Label> currentCuisineLevelInfo;
+    /// Re-skins the HUD for hard levels.
+    UI::LevelDifficulty levelSpeicficSpriteData;
 
     // Booster panel references.
     List<BOOSTER> inGameBoosters{BOOSTER::PAUSEPATIENCE, BOOSTER::REFILLPATIENCE, BOOSTER::AUTOSERVECUSTOMERS};
@@ -168,6 +184,7 @@ public:
     bool usingHorizontalPowerUpLayouts = false;
 
 protected:
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationQuit() override;
@@ -177,9 +194,24 @@ private:
     void ListenToLevel();
     void StopListening();
     void ApplyRemoteThresholds();
-    void ShowSubPanel(GOALTYPE kind, int count, const Ref<Object>& panel, const Ref<Label>& text,
-                      const Ref<Image>& icon, const Ref<Object>& status);
-    void ShowSubValue(GOALTYPE kind, int value, int target, const Ref<Label>& text, const Ref<Object>& status);
+    /// The parts of one sub-goal panel.
+    struct SubPanel {
+        const Ref<Object>& panel;
+        const Ref<Label>& text;
+        const Ref<Image>& icon;
+        const Ref<Object>& textBG;
+        const Ref<Object>& status;
+        const Ref<Image>& statusImage;
+    };
+    SubPanel SubGoalPanel() const {
+        return {SubGoalObject, subGoalText, subgoalImage, subgoalTextBG, subgoalStatus, subgoalStatusImage};
+    }
+    SubPanel TertiaryGoalPanel() const {
+        return {TertiaryGoalObject, tertiaryGoalText,   tertiarygoalImage,
+                tertiarygoalTextBG, tertiarygoalStatus, tertiarygoalStatusImage};
+    }
+    void ShowSubPanel(GOALTYPE kind, int count, const SubPanel& parts);
+    void ShowSubValue(GOALTYPE kind, int value, int target, const SubPanel& parts);
     void TimerAlerts(int seconds);
     Routine CountGoal(int value);
     void ComboTextAnimEnd();
@@ -205,20 +237,21 @@ public:
     AUTHORED(KitchenScreenController, _timerAnimationThreshold, _timerTickSFXThreshold, StartAlertTransitionTime,
              EndAlertTransitionTime, NormalDialColor, AlertDialColor, coinAnimationDelay, LevelEndAutoCoinCollectDelay,
              LevelEndResultDisplayDelay, SubgoalFailPanelStartDelay, SubgoalFailPanelEndDelay, PatienceFreezeDelay,
-             PatienceRefillDelay, CustomerExitTurnBackDelay, timerText, TimerDial, customerText, infiniteCustomerImage,
-             customerGoalStatus, RedAlertGroup, TimerIconAnimator, CoinIconAnimator, CustomerIconAnimator,
-             RedAlertAnimator, NoMoreCustomerPointer, TimeUpPointer, SubGoalFailPointer, TertiaryGoalFailPointer,
-             currentGoalText, targetGoalText, goalImage, targetGoalImage, goalFillBar, starImage, starCompleteImage,
-             starInCompleteImage, starVfx, SubGoalObject, subGoalText, subgoalImage, subgoalStatus, TertiaryGoalObject,
-             tertiaryGoalText, tertiarygoalImage, tertiarygoalStatus, HappyCustomerCount, comboInactives, comboActives,
-             comboFillRectTrans, comboUnlockText, comboLockGO, comboSKFill, comboBarVFX, comboText, comboFillAudio,
-             timerRedAlertTickAudio, coinFlyTarget, pauseBtn, cheatButtons, currentCuisineLevelInfo, inGameBoosters,
-             topPowerUpPanelObj, rightPowerUpPanelObj, inGamePowerupsObjects_Horizontal, inGamePowerupsObjects_Vertical,
-             inGamePowerups_Horizontal, inGamePowerups_Vertical, inGameBoosterUIHandlers_Horizontal,
-             inGameBoosterUIHandlers_Vertical)
+             PatienceRefillDelay, CustomerExitTurnBackDelay, timerText, TimerDial, timerProgressBar, customerText,
+             infiniteCustomerImage, customerGoalStatus, RedAlertGroup, TimerIconAnimator, CoinIconAnimator,
+             CustomerIconAnimator, RedAlertAnimator, NoMoreCustomerPointer, TimeUpPointer, SubGoalFailPointer,
+             TertiaryGoalFailPointer, currentGoalText, targetGoalText, goalImage, targetGoalImage, goalFillBar,
+             starImage, starCompleteImage, starInCompleteImage, starVfx, SubGoalObject, subGoalText, subgoalImage,
+             subgoalTextBG, subgoalStatus, subgoalStatusImage, TertiaryGoalObject, tertiaryGoalText, tertiarygoalImage,
+             tertiarygoalTextBG, tertiarygoalStatus, tertiarygoalStatusImage, HappyCustomerCount, comboInactives,
+             comboActives, comboFillRectTrans, comboUnlockText, comboLockGO, comboSKFill, comboBarVFX, comboText,
+             comboFillAudio, timerRedAlertTickAudio, coinFlyTarget, pauseBtn, cheatButtons, currentCuisineLevelInfo,
+             levelSpeicficSpriteData, inGameBoosters, topPowerUpPanelObj, rightPowerUpPanelObj,
+             inGamePowerupsObjects_Horizontal, inGamePowerupsObjects_Vertical, inGamePowerups_Horizontal,
+             inGamePowerups_Vertical, inGameBoosterUIHandlers_Horizontal, inGameBoosterUIHandlers_Vertical)
     FIELD_MARKS(KitchenScreenController, Sprite(starCompleteImage), Sprite(starInCompleteImage), Sound(comboFillAudio),
                 Sound(timerRedAlertTickAudio))
     OPERATIONS(KitchenScreenController, Pause, RemainingGoldTooltip, SubGoalToolTip, TertiaryGoalToolTip,
                ComboBarTrigger, ComboBarTriggerNew, ComboBarFill, TestCheat, TestComplete, TestNotComplete,
-               TestGoalNotReached, TestAddPatience, TestAddHappyCustomer)
+               TestGoalNotReached, TestAddPatience, TestAddHappyCustomer, TestChefTurnOn)
 };

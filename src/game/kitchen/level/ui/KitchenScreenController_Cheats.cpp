@@ -1,9 +1,11 @@
 #include "base/Text.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
+#include "game/kitchen/customers/ChefController.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
@@ -59,7 +61,10 @@ void KitchenScreenController::UpdateSubGoalCheat(int value) {
         return;
     }
     if (subGoalText) subGoalText->object().SetActive(false);
-    if (subgoalStatus && GenericUtilities::IfPositive(_levelGoalsData.subGoalType)) subgoalStatus->SetActive(true);
+    if (subgoalTextBG) subgoalTextBG->SetActive(false);
+    if (!GenericUtilities::IfPositive(_levelGoalsData.subGoalType)) return;
+    if (subgoalStatus) subgoalStatus->SetActive(true);
+    if (subgoalStatusImage && !complete.empty()) subgoalStatusImage->sprite = complete;
 }
 
 void KitchenScreenController::TestNotComplete() {
@@ -77,6 +82,15 @@ void KitchenScreenController::TestAddPatience(int n) {
 
 void KitchenScreenController::TestAddHappyCustomer(int n) {
     if (auto rules = Rules()) rules->HappyCustomerCollected(n);
+}
+
+void KitchenScreenController::TestChefTurnOn() {
+    auto manager = GameManager::instance.TryGet();
+    auto chef = manager ? manager->chefController : Ref<ChefController>();
+    if (!chef) return;
+    chef->object().SetActive(true);
+    if (chef->anim) chef->anim->object().SetActive(true);
+    chef->PlayAnim(chef->idleAnim, 1, true);
 }
 
 void KitchenScreenController::OnApplicationQuit() {

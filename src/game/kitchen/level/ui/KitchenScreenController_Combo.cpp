@@ -36,10 +36,12 @@ void KitchenScreenController::ListenToComboBar(bool on) {
     bar->onTierUpdated.Remove(this, &KitchenScreenController::OnTierUpdated);
     bar->onThresholdReachCallback.Remove(this, &KitchenScreenController::OnTierFilled);
     bar->comboBarTriggerredCallback.Remove(this, &KitchenScreenController::OnComboFired);
+    bar->onCustomerServedPhase.Remove(this, &KitchenScreenController::CustomerServed);
     if (!on) return;
     bar->onTierUpdated.Add(this, &KitchenScreenController::OnTierUpdated);
     bar->onThresholdReachCallback.Add(this, &KitchenScreenController::OnTierFilled);
     bar->comboBarTriggerredCallback.Add(this, &KitchenScreenController::OnComboFired);
+    bar->onCustomerServedPhase.Add(this, &KitchenScreenController::CustomerServed);
 }
 
 void KitchenScreenController::OnTierUpdated(int tier, float points) {
@@ -50,10 +52,9 @@ void KitchenScreenController::OnTierUpdated(int tier, float points) {
     OnServeComboFilled(range > 0 ? bar->GetTimeSince() / range : 1);
 }
 
-void KitchenScreenController::OnTierFilled(int, const ComboTierState& state) {
+void KitchenScreenController::OnTierFilled(int, const ComboTierState&) {
     auto bar = ComboBar();
     if (bar && bar->activeTierIndex >= 0) ActivateCombo(bar->activeTierIndex);
-    CustomerServed(state.GetPhaseVFX());
 }
 
 void KitchenScreenController::OnComboFired() {
