@@ -28,7 +28,10 @@ function(pantrova_tests name)
   add_executable(pantrova-tests-${name} ${sources})
   target_link_libraries(pantrova-tests-${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(pantrova-tests-${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_compile_definitions(pantrova-tests-${name} PRIVATE PANTROVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # The source folder, relative to the programs' folder, so that no compile command holds the tree's own path.
+  file(RELATIVE_PATH source_from_bin ${CMAKE_BINARY_DIR}/bin ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(pantrova-tests-${name} PRIVATE PANTROVA_SOURCE_FROM_BIN="${source_from_bin}")
+  target_compile_options(pantrova-tests-${name} PRIVATE -include support/SourceDir.h)
   # The test framework's headers are parsed once per program, not once per test file.
   target_precompile_headers(pantrova-tests-${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/TestPch.h)
   target_compile_options(pantrova-tests-${name} PRIVATE -Xclang -fno-pch-timestamp)
