@@ -23,6 +23,6 @@ inline const std::string& SourceDir() {
     return dir;
 }
 
-}  // namespace testing_support
+} // namespace testing_support
 
 #define PANTROVA_SOURCE_DIR (::testing_support::SourceDir())
