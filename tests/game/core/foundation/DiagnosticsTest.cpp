@@ -119,7 +119,8 @@ TEST(DevSettings, TheReleaseSettingsOverlayTheDefaults) {
 }
 
 TEST(DevSettings, TheShippedSettingsNameEveryFlagAndReleaseHasNoCheats) {
-    platform::DiskFileStore content(std::string(PANTROVA_SOURCE_DIR) + "/content", platform::DiskFileStore::Access::ReadOnly);
+    platform::DiskFileStore content(std::string(PANTROVA_SOURCE_DIR) + "/content",
+                                    platform::DiskFileStore::Access::ReadOnly);
     for (const char* name : {"DevSettings", "DevSettingsWithoutAssetBundle", "ReleaseSettings"}) {
         auto text = content.Read(std::string("config/devsettings/") + name + ".json");
         ASSERT_TRUE(text) << name;
