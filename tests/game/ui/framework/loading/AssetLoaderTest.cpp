@@ -80,6 +80,7 @@ TEST_F(FrameworkTest, CloseOnAFailedDownloadLoadsTheGroupThePlayerCameFrom) {
     loader->AssetBundleDownloadFailedClosedClicked();
     Frames(3);
     EXPECT_EQ(delivery.asked.back(), "Game_W01C01_Scene");
+    if (!loader->transitionData) GTEST_FAIL() << "the loader holds no transition";
     EXPECT_EQ(loader->transitionData->sceneName, "Game_W01C01_Scene");
 }
 
