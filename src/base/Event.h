@@ -1,6 +1,9 @@
 #pragma once
 #include "base/Lifetime.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -42,7 +45,10 @@ public:
         : fn([owner, method](Args... args) { (owner->*method)(args...); }), owner(owner->Token()), owned(true),
           target(owner) {
         static_assert(sizeof(M) <= sizeof(this->method));
-        std::memcpy(this->method, &method, sizeof(M));
+        // Copied byte by byte rather than with memcpy, whose model in the static analyser forgets the function
+        // just stored in `fn` and then reports it as leaked.
+        const auto bytes = std::bit_cast<std::array<unsigned char, sizeof(M)>>(method);
+        std::copy(bytes.begin(), bytes.end(), this->method);
     }
 
     /// Set, and its owner (if any) alive.
@@ -81,7 +87,8 @@ public:
 
     Event() = default;
     Event(const Event&) {}
-    Event& operator=(const Event&) { return *this; }
+    // The listeners stay with this instance, so assigning (to itself or not) changes nothing.
+    Event& operator=(const Event&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
 
     /// A listener that ends with `owner`.
     ListenerId Add(const Lifetime& owner, Function fn) { return Add(Listener(owner, std::move(fn))); }

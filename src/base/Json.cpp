@@ -228,7 +228,7 @@ void Write(std::string& out, const JsonValue& v, int indent, int depth) {
     auto newline = [&](int d) {
         if (indent < 0) return;
         out += '\n';
-        out.append(static_cast<std::size_t>(indent * d), ' ');
+        out.append(static_cast<std::size_t>(indent) * static_cast<std::size_t>(d), ' ');
     };
     switch (v.Type()) {
     case JsonValue::Kind::Null: out += "null"; break;

@@ -1,7 +1,7 @@
 // Every test of this program starts on an empty world, and on the game's process-wide state as at launch: the log's
-// hooks, queue and file, the start-up checkpoints, the analytics events waiting for their service, no pointer or key
-// held, no content delivery for downloaded scenes, no login of an earlier game held by the cloud save, and no level
-// lost yet.
+// hooks, queue and file, the start-up checkpoints, the analytics events waiting for their service and the service's
+// check, no pointer or key held, no content delivery for downloaded scenes, the backend's built-in settings, no
+// network seen, no login of an earlier game held by the cloud save, and no level lost yet.
 #include "support/FreshWorld.h"
 
 #include "engine/input/Input.h"
@@ -14,7 +14,11 @@
 #include "game/online/backend/AsyncLoginController.h"
 #include "game/online/backend/CloudDataCompare.h"
 #include "game/online/backend/CloudSaveController.h"
+#include "game/online/backend/GlobalConfigData.h"
+#include "game/online/backend/InternetChecker.h"
 #include "game/online/backend/ServiceConfig.h"
+#include "game/online/services/device/AnalyticsServiceManager.h"
+#include "game/online/social/FacebookRewardTooltip.h"
 
 namespace {
 void ForgetTheLogin() {
@@ -28,6 +32,8 @@ void ForgetTheLogin() {
     core::CloudSaveController::IsReadyToUse = false;
     core::CloudSaveController::isFailToProcessPlayerData = false;
     core::CloudDataCompare::isAwaitingChoice = false;
+    core::InternetChecker::isInternetAvailable = false;
+    FacebookLoginSystem::FacebookRewardTooltip::tooltipShown = false;
 }
 
 class FreshLaunch : public testing::EmptyTestEventListener {
@@ -36,6 +42,8 @@ class FreshLaunch : public testing::EmptyTestEventListener {
         ServerLogHandler::Reset();
         FunTimeManager::Reset();
         AnalyticsManager::Reset();
+        AnalyticsServiceManager::Reset();
+        com::tarvo::qel::init::GlobalConfigData::Reset();
         Input::Reset();
         ForgetTheLogin();
         AddressableService::Install(nullptr, "");

@@ -38,7 +38,7 @@ std::vector<uint8_t> RunCipher(const EVP_CIPHER* cipher, std::span<const uint8_t
     if (EVP_CipherUpdate(context.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) != 1 ||
         EVP_CipherFinal_ex(context.get(), out.data() + written, &last) != 1)
         throw CodecError(encrypt ? "encryption failed" : "cannot decrypt: wrong key or damaged data");
-    out.resize(static_cast<size_t>(written + last));
+    out.resize(static_cast<size_t>(written) + static_cast<size_t>(last));
     return out;
 }
 

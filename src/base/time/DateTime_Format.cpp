@@ -374,7 +374,10 @@ std::optional<DateTime> DateTime::TryParseIso8601(std::string_view text) {
             fields.fractionTicks = *fraction;
             in.SkipDigits(); // digits beyond the tick's precision are dropped
         }
-        if (!in.Done() && !(fields.offsetTicks = ReadOffset(in, 2, true, true))) return std::nullopt;
+        if (!in.Done()) {
+            fields.offsetTicks = ReadOffset(in, 2, true, true);
+            if (!fields.offsetTicks) return std::nullopt;
+        }
     }
     if (!in.Done()) return std::nullopt;
     return Build(fields);

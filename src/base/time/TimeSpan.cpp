@@ -22,7 +22,8 @@ TimeSpan FromUnits(double value, int64_t millisecondsPerUnit) {
     if (std::isnan(value)) throw std::invalid_argument("time span from NaN");
     const double milliseconds = value * static_cast<double>(millisecondsPerUnit);
     const double rounded = std::trunc(milliseconds + (milliseconds >= 0 ? 0.5 : -0.5));
-    constexpr double limit = static_cast<double>(std::numeric_limits<int64_t>::max() / TimeSpan::ticksPerMillisecond);
+    constexpr int64_t mostMilliseconds = std::numeric_limits<int64_t>::max() / TimeSpan::ticksPerMillisecond;
+    constexpr double limit = static_cast<double>(mostMilliseconds);
     if (!(rounded < limit && rounded > -limit)) throw std::out_of_range("time span out of range");
     return TimeSpan(static_cast<int64_t>(rounded) * TimeSpan::ticksPerMillisecond);
 }

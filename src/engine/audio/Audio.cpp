@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -48,7 +49,7 @@ std::filesystem::path FileOf(std::string_view name) {
 }
 
 int MixVolume(float v) {
-    return static_cast<int>(Clamp01(v) * MIX_MAX_VOLUME + 0.5f);
+    return static_cast<int>(std::lround(Clamp01(v) * MIX_MAX_VOLUME));
 }
 
 void ApplyVolumes() {

@@ -9,7 +9,9 @@ TEST(LowMemory, ReachesTheLiveListenersAndAFailureStaysInside) {
     std::vector<std::string> heard;
     auto owner = Object::Create("Manager");
     Application::LowMemory().Add(*owner, [&] { heard.push_back("manager"); });
-    Application::LowMemory().Add([&] { heard.push_back("log"); });
+    // The event outlives the test: this listener ends with it.
+    Lifetime listening;
+    Application::LowMemory().Add(listening, [&] { heard.push_back("log"); });
     Application::RaiseLowMemory();
     EXPECT_EQ(heard, (std::vector<std::string>{"manager", "log"}));
     DestroyImmediate(owner);

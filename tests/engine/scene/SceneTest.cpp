@@ -64,7 +64,9 @@ TEST(Scene, LoadsOverFramesWithHeldActivation) {
     EXPECT_FALSE(load->IsDone());
 
     std::vector<std::string> loaded;
-    SceneManager::SceneLoaded().Add([&](Scene s, LoadSceneMode) { loaded.push_back(s.Name()); });
+    // The scene events outlive the test: the listener ends with it.
+    Lifetime listening;
+    SceneManager::SceneLoaded().Add(listening, [&](Scene s, LoadSceneMode) { loaded.push_back(s.Name()); });
     load->allowSceneActivation = true;
     Engine::RunFrame(0.01f);
     EXPECT_TRUE(load->IsDone());

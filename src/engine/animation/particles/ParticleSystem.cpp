@@ -185,7 +185,7 @@ void ParticleSystem::Draw(DrawContext& context) {
     BuildMesh(*look, vertices, indices);
     if (context.alpha < 1)
         for (auto& v : vertices)
-            v.color.a = static_cast<std::uint8_t>(static_cast<float>(v.color.a) * context.alpha + 0.5f);
+            v.color.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(v.color.a) * context.alpha));
     Affine2 m = simulationSpace == ParticleSpace::World ? Affine2{} : LocalToWorld(*this);
     context.renderer.DrawMesh(look->texture, vertices, indices, ToRender(m), context.key);
 }

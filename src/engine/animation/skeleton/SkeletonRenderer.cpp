@@ -10,6 +10,8 @@
 #include "engine/render/SpriteMesh.h"
 #include "engine/scene/Object.h"
 
+#include <cmath>
+
 REGISTER(SkeletonRenderer)
 REGISTER(SkeletonAnimation)
 REGISTER(SkeletonGraphic)
@@ -141,7 +143,7 @@ void SkeletonRenderer::Draw(DrawContext& context) {
         if (!part.texture) continue;
         if (context.alpha < 1)
             for (auto& v : part.vertices)
-                v.color.a = static_cast<std::uint8_t>(static_cast<float>(v.color.a) * context.alpha + 0.5f);
+                v.color.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(v.color.a) * context.alpha));
         context.renderer.DrawMesh(part.texture, part.vertices, part.indices, ToRender(world), context.key);
     }
 }

@@ -37,7 +37,8 @@ bool Send(const std::string& key, SharedAnalyticsParams parameters) {
     try {
         if (!parameters) {
             parameters = std::make_shared<AnalyticsParams>();
-            parameters->Add("TimeStamp", StampText(_timeStampList->At(key)));
+            // The stamps are gone once the report went out; a later event goes without one.
+            if (_timeStampList) parameters->Add("TimeStamp", StampText(_timeStampList->At(key)));
         }
         if (!AnalyticsMediator::Instance()) return false;
         auto& manager = AnalyticsManager::Instance();
@@ -126,11 +127,13 @@ void FunTimeManager::DisplayLoadingTime(const std::string& key, float value) {
     try {
         if (key.empty()) return;
         if (key == IntroMenuScreen) {
-            const auto& s = _timeStampList.value(); // gone once the report went out
+            // Throws once the report went out; the catch below logs it.
+            const auto& s = _timeStampList.value(); // NOLINT(bugprone-unchecked-optional-access)
             ShowTime(Format("#Funtime Intro :{0}", WholeSeconds(s.At(IntroMenuScreen).wall - s.At(SplashScreen).wall)),
                      false);
         } else if (key == UserInteractiveScreen) {
-            const auto& s = _timeStampList.value(); // gone once the report went out
+            // Throws once the report went out; the catch below logs it.
+            const auto& s = _timeStampList.value(); // NOLINT(bugprone-unchecked-optional-access)
             ShowTime(
                 Format("#Funtime Game :{0}", WholeSeconds(s.At(UserInteractiveScreen).wall - s.At(LoadingScreen).wall)),
                 false);

@@ -169,7 +169,8 @@ void UserDataHandler::SetUserMaxNarrativeData(const std::string& allNarrativeJso
     int cuisine = facade.cuisineNumber();
     int completed = facade.GetCompletedLevelsCount(cuisine);
     int levels = facade.GetMaxLevelsCount(cuisine);
-    if (pending && !moved && IsNarrativePresentAtPreviousLevel(table, max->level, max->world, max->cuisine, previous)) {
+    if (pending && !moved && previous &&
+        IsNarrativePresentAtPreviousLevel(table, max->level, max->world, max->cuisine, previous)) {
         story.previouslyGivenStar = 0;
         story.previouslyGivenStar += 1;
         target = previous;

@@ -415,7 +415,7 @@ void CustomerControl::ExitCustomer(EXITCONDITION condition) {
             rules->ServeCustomers();
             int slots = patienceHandler ? std::max(1, patienceHandler->patienceSlotList.Count()) : 5;
             float patience = patienceHandler ? patienceHandler->GetCurrentPatience() : 0;
-            int collected = RoundToInt(patience / static_cast<float>(100 / slots));
+            int collected = RoundToInt(patience / (100.0f / static_cast<float>(slots)));
             rules->PatienceCollected(collected);
             FireKitchenGameEvent([&] {
                 GameEventsHelper::FireEventServiceComplete(EnumName(customerType.customerTypeName), EnumName(mood));

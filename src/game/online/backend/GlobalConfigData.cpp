@@ -8,6 +8,7 @@
 #include "platform/net/HttpClient.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace com::tarvo::qel::init {
@@ -29,9 +30,17 @@ std::string ReadCopy(platform::FileStore& store, const std::string& path) {
 
 } // namespace
 
-GlobalConfigData& GlobalConfigData::Instance() {
-    static GlobalConfigData instance;
+namespace {
+std::optional<GlobalConfigData>& Held() {
+    static std::optional<GlobalConfigData> instance;
     return instance;
+}
+} // namespace
+
+GlobalConfigData& GlobalConfigData::Instance() {
+    auto& instance = Held();
+    if (!instance) instance.emplace(GlobalConfigData());
+    return *instance;
 }
 
 // The built-in address and token are the build's settings, which the app installs with the services.
@@ -39,6 +48,10 @@ GlobalConfigData::GlobalConfigData() {
     if (!GameServices::IsInstalled()) return;
     liveServerUrl = GameServices::BackendUrl();
     liveGameToken = GameServices::GameToken();
+}
+
+void GlobalConfigData::Reset() {
+    Held().reset();
 }
 
 void GlobalConfigData::Init() {

@@ -15,6 +15,9 @@ public:
 
     /// Once a process; later calls do nothing.
     void Init();
+    /// Forgets the values and Init: the next Instance starts from the built-in values of the services installed
+    /// then, as for a game started again in the same process.
+    static void Reset();
 
     static const std::string& ServerUrl() { return Instance().liveServerUrl; }
     static const std::string& GameToken() { return Instance().liveGameToken; }

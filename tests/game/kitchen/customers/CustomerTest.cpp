@@ -109,6 +109,20 @@ TEST_F(CustomerTest, PatienceDecaysThroughTheMoodsReportsEachOnceAndSendsTheCust
     EXPECT_FALSE(seat->isOrderSet);
 }
 
+TEST_F(CustomerTest, AServedCustomersPatienceCountsInWholeHeartsOfItsOwnSize) {
+    Play(GOALTYPE::PATIENCE, 10);
+    auto seat = AddSeat();
+    auto& hearts = seat->patienceHandler->patienceSlotList;
+    while (hearts.Count() > 3)
+        hearts.RemoveAt(hearts.Count() - 1);
+    Seat(seat, {"Fish"});
+    seat->patienceHandler->SetUIValue(83); // 2.49 hearts of 33.3 each, not 2.52 of 33
+    GiveHand(0, Stations::Station01, 4);
+    seat->OnThisStationReached();
+    ASSERT_EQ(rules->levelData.servedCustomers, 1);
+    EXPECT_EQ(rules->levelData.patienceCollected, 2);
+}
+
 TEST_F(CustomerTest, HeartsPatiencePausesAndRefills) {
     auto seat = AddSeat();
     Seat(seat, {"Fish"});

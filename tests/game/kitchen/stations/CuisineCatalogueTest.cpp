@@ -21,7 +21,7 @@ protected:
 TEST_F(ShippedCatalogue, EveryOrderAndPreplacedFoodOfTheLevelTableIsInTheCatalogue) {
     ASSERT_TRUE(catalogue);
     auto table = CuisineTables::ReadTable("W01_C01", false);
-    ASSERT_TRUE(table);
+    if (!table) GTEST_FAIL() << "the shipped level table is missing";
     std::istringstream lines(*table);
     std::string line;
     std::getline(lines, line);

@@ -54,7 +54,9 @@ TEST_F(BackendTest, ACopyThatDiffersIsOfferedAndTheCloudRestoresTheProgress) {
     auto& controller = StartGame();
     facade->economy->AddGems(10);
     std::vector<DataState> states;
-    auto listener = CloudSaveController::OnGameDataChanged.Add([&](DataState s) { states.push_back(s); });
+    // The event outlives the test, even one that stops at a failed assertion: the listener ends with it.
+    Lifetime listening;
+    CloudSaveController::OnGameDataChanged.Add(listening, [&](DataState s) { states.push_back(s); });
     controller.StartAuthentication(LoginType::Auto, true);
     ASSERT_TRUE(Until([] { return CloudDataCompare::isAwaitingChoice; }));
     EXPECT_FALSE(CloudSaveController::IsLoggedIn()) << "the token waits for the player's choice";
@@ -65,7 +67,6 @@ TEST_F(BackendTest, ACopyThatDiffersIsOfferedAndTheCloudRestoresTheProgress) {
     EXPECT_EQ(Gems(), 300) << "the store's balance overrides the one inside the save";
     EXPECT_EQ(facade->GetTotalLevelsPlayed(), 5);
     EXPECT_EQ(states, std::vector<DataState>{DataState::CloudOverrideLocal});
-    CloudSaveController::OnGameDataChanged.Remove(listener);
 }
 
 TEST_F(BackendTest, AnEmptyLocalSaveTakesTheCloudProgressWithoutAsking) {
@@ -145,7 +146,9 @@ TEST_F(BackendTest, ALogoutWhoseUploadFailsKeepsTheSaveAndTheLogin) {
 
     control.Set("backend", {platform::ServiceMode::Kind::Normal});
     std::vector<DataState> states;
-    auto listener = CloudSaveController::OnGameDataChanged.Add([&](DataState s) { states.push_back(s); });
+    // The event outlives the test, even one that stops at a failed assertion: the listener ends with it.
+    Lifetime listening;
+    CloudSaveController::OnGameDataChanged.Add(listening, [&](DataState s) { states.push_back(s); });
     controller.LogoutFromCurrentAndLoginAgain(LoginType::Guest, true);
     ASSERT_TRUE(Until([&] { return states.size() >= 3 && CloudSaveController::IsLoggedIn(); }));
     EXPECT_EQ(states[0], DataState::CloudOverrideLocal);
@@ -154,5 +157,4 @@ TEST_F(BackendTest, ALogoutWhoseUploadFailsKeepsTheSaveAndTheLogin) {
     EXPECT_EQ(GameServices::Preferences().GetInt("IsSound", 1), 0);
     EXPECT_FALSE(GameServices::Preferences().HasKey("SomethingElse"));
     EXPECT_EQ(GooglePlayGamesController::GpgsUserId(), "g-77");
-    CloudSaveController::OnGameDataChanged.Remove(listener);
 }

@@ -71,6 +71,16 @@ TEST(DeviceInfo, MemoryFigures) {
     EXPECT_EQ(f.LogCount("GetRamSize Fails : "), 1);
 }
 
+TEST(DeviceInfo, TheFactsAreThoseOfTheDeviceInstalledNow) {
+    {
+        AnalyticsFixture first;
+        EXPECT_EQ(UserDeviceInfo::Udid(), "device-1");
+    }
+    AnalyticsFixture second;
+    second.device.id = "device-2";
+    EXPECT_EQ(UserDeviceInfo::Udid(), "device-2") << "a later game in the process reads its own device";
+}
+
 TEST(DeviceProfile, TheUploadWaitsForATokenAndHappensOncePerInstallation) {
     AnalyticsFixture f;
     ScriptedHttp http;

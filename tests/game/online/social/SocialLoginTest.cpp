@@ -286,9 +286,11 @@ TEST_F(SocialLogin, AFailedDownloadNeverOverwritesTheCloudCopy) {
     auto& controller = StartGame();
     facade->economy->AddGems(10);
     // The download after the login does not arrive.
-    auto listener = LoginService::LoginStatusAction.Add([this](LoginService::StatusColor color, const std::string&) {
-        if (color == LoginService::StatusColor::Green) control.Set("backend", {platform::ServiceMode::Kind::Fail});
-    });
+    Lifetime listening; // ends the listener with the test, should it stop before the removal
+    auto listener =
+        LoginService::LoginStatusAction.Add(listening, [this](LoginService::StatusColor color, const std::string&) {
+            if (color == LoginService::StatusColor::Green) control.Set("backend", {platform::ServiceMode::Kind::Fail});
+        });
     controller.StartAuthentication(LoginType::Auto, true);
     ASSERT_TRUE(Until([] { return AsyncLoginController::GetDataSyncState() == SyncState::SyncFailed; }));
     LoginService::LoginStatusAction.Remove(listener);

@@ -14,6 +14,7 @@ MemInfoFigures meminfo::minf;
 
 namespace {
 struct DeviceFacts {
+    const platform::Device* device = nullptr;
     std::string udid, country, ipAddress, platform, deviceModel, deviceName, deviceType;
     std::int64_t ramSize = -1;
     std::string platformForServerRequest;
@@ -40,11 +41,13 @@ std::string GetCountry() {
     }
 }
 
+// Read again when another device is installed (a new game in the same process): the facts are the device's.
 const DeviceFacts& Get() {
     auto& facts = Facts();
-    if (facts) return *facts;
     auto& device = GameServices::Device();
+    if (facts && facts->device == &device && facts->udid == device.DeviceId()) return *facts;
     DeviceFacts f;
+    f.device = &device;
     f.udid = device.DeviceId();
     f.country = GetCountry();
     f.ipAddress = "x.x.x.x";
@@ -138,7 +141,15 @@ const std::string& AppInfo::AppVersion() {
 }
 
 const std::string& AppInfo::SystemLanguage() {
-    static const std::string language = GameServices::Device().SystemLanguage();
+    static std::string language;
+    static const platform::Device* of = nullptr;
+    static std::string ofId;
+    auto& device = GameServices::Device();
+    if (of != &device || ofId != device.DeviceId()) {
+        language = device.SystemLanguage();
+        of = &device;
+        ofId = device.DeviceId();
+    }
     return language;
 }
 

@@ -24,7 +24,7 @@ public:
     static MemInfoFigures minf;
 };
 
-/// Fixed facts of the device of GameServices, computed once on the first read.
+/// Fixed facts of the device of GameServices, computed on the first read after that device is installed.
 class UserDeviceInfo {
 public:
     /// The preference that records a completed device profile upload: 1 once the backend accepted it.

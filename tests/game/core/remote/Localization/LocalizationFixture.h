@@ -80,8 +80,8 @@ struct Localization : foundation_test::Services {
         const std::string relative = "Default/" + mainKey + "/" + subKey + "/" + language + ".json";
         build.Write("text/Localization/" + relative, Texts(entries));
         const std::string assetPath = "text/Localization/Default/" + mainKey + ".json";
-        LocalizeData asset =
-            build.Exists(assetPath) ? FromJson<LocalizeData>(*build.Read(assetPath)) : Set(mainKey, subKey, false);
+        const auto existing = build.Read(assetPath);
+        LocalizeData asset = existing ? FromJson<LocalizeData>(*existing) : Set(mainKey, subKey, false);
         asset.data.front().outputFiles.push_back({language, relative});
         build.Write(assetPath, ToJson(asset));
     }

@@ -80,7 +80,9 @@ TEST_F(FrameworkTest, CloseOnAFailedDownloadLoadsTheGroupThePlayerCameFrom) {
     loader->AssetBundleDownloadFailedClosedClicked();
     Frames(3);
     EXPECT_EQ(delivery.asked.back(), "Game_W01C01_Scene");
-    EXPECT_EQ(loader->transitionData->sceneName, "Game_W01C01_Scene");
+    const auto transition = loader->transitionData;
+    if (!transition) GTEST_FAIL() << "the loader holds no transition";
+    EXPECT_EQ(transition->sceneName, "Game_W01C01_Scene");
 }
 
 TEST_F(FrameworkTest, TheFailedPopupsButtonsReachTheLoaderTryAgainDownloadsAgainAndCloseGoesBack) {
