@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "game/analytics/QelTechEvents.h"
 #include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/logging/ServerLogHandler.h"
 #include "game/core/foundation/timers/TimeTracker.h"
 #include "game/core/foundation/timers/TimerManager.h"
@@ -268,17 +269,45 @@ std::string DataProvider::GetGameDataString() {
 }
 
 void DataProvider::SaveGameAsync(GameDataEnum) {
-    saveSystem().SaveAllFiles(newGameData);
+    SaveAllGame();
 }
 
 void DataProvider::SaveGameAsyncList(const List<GameDataEnum>&, const std::function<void()>& listener) {
     // The parts are written as one set, so that a kill leaves all of them from before or all from after.
+    if (heldSaves > 0) {
+        saveWaiting = true;
+        if (listener) savedListeners.push_back(listener);
+        return;
+    }
     saveSystem().SaveAllFiles(newGameData);
     if (listener) listener();
 }
 
 void DataProvider::SaveAllGame() {
+    if (heldSaves > 0) {
+        saveWaiting = true;
+        return;
+    }
     saveSystem().SaveAllFiles(newGameData);
+}
+
+DataProvider::HeldSaves::HeldSaves(DataProvider& provider) : provider(provider) {
+    ++provider.heldSaves;
+}
+
+DataProvider::HeldSaves::~HeldSaves() {
+    if (--provider.heldSaves > 0 || !provider.saveWaiting) return;
+    provider.saveWaiting = false;
+    auto listeners = std::move(provider.savedListeners);
+    provider.savedListeners.clear();
+    try {
+        provider.saveSystem().SaveAllFiles(provider.newGameData);
+    } catch (const std::exception& e) {
+        QelDebug::LogError(std::string("Save Fails : ") + e.what());
+        return;
+    }
+    for (auto& listener : listeners)
+        listener();
 }
 
 void DataProvider::ResetDataGame(GameDataEnum part) {

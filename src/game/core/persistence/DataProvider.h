@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TransitionHandler;
 class StorageDataHandler;
@@ -111,7 +112,8 @@ public:
 
     // ---- Saving ----
 
-    /// Every save request writes all parts as one set; files whose bytes are unchanged are not rewritten.
+    /// Every save request writes all parts as one set; files whose bytes are unchanged are not rewritten. While a
+    /// HeldSaves lives, requests wait and the last one to end writes them as one set.
     void SaveGame(GameDataEnum part) { SaveGameAsync(part); }
     void SaveGameAsync(GameDataEnum part);
     void SaveGameAsyncList(const List<GameDataEnum>& parts, const std::function<void()>& listener = {});
@@ -119,6 +121,20 @@ public:
     void ResetDataGame(GameDataEnum part);
     void DeleteSave();
     SaveSystem& saveSystem() const;
+
+    /// Holds the save requests made while it lives, so that the steps of one transaction (a price and all its goods)
+    /// reach the disk together: a kill between two of them can then leave neither half alone. Scopes nest; the last
+    /// to end writes once if anything asked for a save, and a listener waits for that write. A failed write is logged.
+    class HeldSaves {
+    public:
+        explicit HeldSaves(DataProvider& provider);
+        ~HeldSaves();
+        HeldSaves(const HeldSaves&) = delete;
+        HeldSaves& operator=(const HeldSaves&) = delete;
+
+    private:
+        DataProvider& provider;
+    };
 
     // ---- Content ids (DataProvider_Ids.cpp) ----
 
@@ -438,6 +454,9 @@ public:
     std::string fameLevelPrefix = "F";
     GameData oldGameData;
     GameData newGameData;
+    int heldSaves = 0;
+    bool saveWaiting = false;
+    std::vector<std::function<void()>> savedListeners;
     bool ifResturantFirstVisit = true;
     /// The default-inventory table as JSON text.
     std::string defaultInventoryData;

@@ -1,5 +1,7 @@
 #include "game/store/iap/IAPUiController.h"
 
+#include <optional>
+
 #include "base/Json.h"
 #include "base/Text.h"
 #include "engine/animation/animator/Animator.h"
@@ -335,6 +337,7 @@ void IAPUiController::OnPurchaseSuccessful(const std::string& productId) {
     const auto* slot = iap::IapService::FindSlot(productId);
     int gemsBefore = StoreReach::Gems();
     auto& facade = *DataProvider::instance;
+    std::optional<DataProvider::HeldSaves> held(std::in_place, facade);
     if (slot) {
         AnalyticsMediator::Fire_Gem_Sourced(slot->gemAmount, "location_iap", "type_purchase", slot->productID);
         StoreReach::AddGems(slot->gemAmount);
@@ -353,6 +356,7 @@ void IAPUiController::OnPurchaseSuccessful(const std::string& productId) {
     }
     facade.incremetIAPCounter();
     facade.SaveGame(GameDataEnum::ECONOMY_DATA);
+    held.reset(); // the goods and the money spent reach the disk as one save
     if (slot && rewardScreenController) {
         const auto& icons = slot->iapType == "gem" ? gemProductItemData : bundleProductItemData;
         ProductItemData icon;

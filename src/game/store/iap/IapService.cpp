@@ -242,6 +242,8 @@ void IapService::ProcessPendingReward() {
             }
             Log("ProcessPendingReward Success : " + id);
             int before = PurchaseCount();
+            // The entry leaves the pending list in the same save that holds its goods.
+            DataProvider::HeldSaves held(*DataProvider::instance);
             list.RemoveAt(i);
             bool granted = true;
             try {
@@ -325,6 +327,7 @@ bool IapService::GrantNoted(const PurchaseNote& note, const std::string& product
 
 bool IapService::GrantOffer(const PurchaseNote& note) {
     Log("OnPurchaseSuccessful Offer : " + note.offerID);
+    DataProvider::HeldSaves held(*DataProvider::instance);
     RewardFramework::RewardHandler::GiveRewards(note.offerRewards);
     auto& facade = *DataProvider::instance;
     facade.AddDollarsSpent(note.dollarPrice);
@@ -342,6 +345,8 @@ bool IapService::GrantStoreSlot(const std::string& productID, bool celebrate) {
         LogError("OnPurchaseSuccessful : Fails : Reward Data Null : " + productID);
         return false;
     }
+    // The goods and the money spent reach the disk as one save.
+    DataProvider::HeldSaves held(*DataProvider::instance);
     Log(Format("OnPurchaseSuccessful Gem : {0}", slot->gemAmount));
     AnalyticsMediator::Fire_Gem_Sourced(slot->gemAmount, "location_iap", "type_purchase", slot->productID);
     StoreReach::AddGems(slot->gemAmount);

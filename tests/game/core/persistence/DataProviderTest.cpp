@@ -106,6 +106,31 @@ TEST_F(DataProviderTest, CountersAreSavedAtOnce) {
     EXPECT_FLOAT_EQ(again.GetDollarsSpent(), 1.5f);
 }
 
+TEST_F(DataProviderTest, SavesAskedForWhileHeldReachTheDiskTogetherWhenTheLastScopeEnds) {
+    auto& facade = Launch();
+    facade.SaveAllGame();
+    const std::string player = SaveSystem::PartPath(GameDataEnum::PLAYER_DATA);
+    const auto before = files.Read(player);
+    int listened = 0;
+    {
+        DataProvider::HeldSaves held(facade);
+        facade.AddDollarsSpent(2.99f);
+        {
+            DataProvider::HeldSaves inner(facade);
+            facade.incremetIAPCounter();
+        }
+        facade.SaveGameAsyncList({GameDataEnum::PLAYER_DATA}, [&] { ++listened; });
+        // A kill now leaves the save from before the purchase, not half of it.
+        EXPECT_EQ(files.Read(player), before);
+        EXPECT_EQ(listened, 0);
+    }
+    EXPECT_EQ(listened, 1);
+    EXPECT_NE(files.Read(player), before);
+    auto& again = Restart();
+    EXPECT_EQ(again.GetIAPCount(), 1);
+    EXPECT_FLOAT_EQ(again.GetDollarsSpent(), 2.99f);
+}
+
 TEST_F(DataProviderTest, ACloudResetLeavesTheFirstRunToBeGrantedAgain) {
     auto& facade = Launch();
     facade.SetRemoteData(remote);
