@@ -82,7 +82,8 @@ private:
     void SortItems();
     void BuildCalls();
     void TransitionClip(int from, int to);
-    void EmitStencilStep(const Mask& mask, bool fullscreen, int ref, unsigned op);
+    void ShareMaskScopes();
+    void EmitStencilStep(int mask, bool fullscreen, int ref, unsigned op);
     void EmitGeometry(std::uint32_t vertexStart, std::uint32_t vertexCount, std::uint32_t indexStart,
                       std::uint32_t indexCount);
     void ExecuteCalls();

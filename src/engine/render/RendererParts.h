@@ -6,23 +6,6 @@
 
 namespace render {
 
-struct Renderer::Item {
-    std::uint64_t key = 0; ///< Layer, order and submission packed so that one integer compare sorts.
-    std::shared_ptr<const Texture> texture;
-    std::uint32_t vertexStart = 0, vertexCount = 0, indexStart = 0, indexCount = 0;
-    int clip = -1; ///< Innermost mask around the item, or -1.
-    bool grey = false;
-};
-
-struct Renderer::Mask {
-    int parent = -1;
-    int depth = 1; ///< Stencil value inside the mask.
-    bool inverted = false;
-    float alphaCutoff = 0.1f;
-    std::shared_ptr<const Texture> texture;
-    std::uint32_t vertexStart = 0, vertexCount = 0, indexStart = 0, indexCount = 0;
-};
-
 /// A clip-space rectangle around drawings; an empty one (no vertices) overlaps nothing.
 struct ClipBox {
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
@@ -41,6 +24,49 @@ struct ClipBox {
     void Add(const ClipBox& o) {
         if (!o.empty) Add(Vec2{o.minX, o.minY}), Add(Vec2{o.maxX, o.maxY});
     }
+};
+
+/// The pixels whose centres a clip-space rectangle covers, widened a little against rounding. Drawings whose
+/// pixel boxes are apart share no pixel.
+struct PixelBox {
+    int minX = 0, minY = 0, maxX = -1, maxY = -1;
+    bool Empty() const { return minX > maxX || minY > maxY; }
+    bool Overlaps(const PixelBox& o) const {
+        return !Empty() && !o.Empty() && minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY;
+    }
+    void Add(const PixelBox& o) {
+        if (o.Empty()) return;
+        if (Empty()) {
+            *this = o;
+            return;
+        }
+        minX = std::min(minX, o.minX), minY = std::min(minY, o.minY);
+        maxX = std::max(maxX, o.maxX), maxY = std::max(maxY, o.maxY);
+    }
+};
+
+struct Renderer::Item {
+    std::uint64_t key = 0; ///< Layer, order and submission packed so that one integer compare sorts.
+    std::shared_ptr<const Texture> texture;
+    std::uint32_t vertexStart = 0, vertexCount = 0, indexStart = 0, indexCount = 0;
+    int clip = -1; ///< Innermost mask around the item, or -1.
+    bool grey = false;
+    ClipBox box;              ///< Set when the calls are built.
+    bool clippedAway = false; ///< Wholly outside its mask's shape: draws nothing.
+};
+
+struct Renderer::Mask {
+    int parent = -1;
+    int depth = 1; ///< Stencil value inside the mask.
+    bool inverted = false;
+    float alphaCutoff = 0.1f;
+    std::shared_ptr<const Texture> texture;
+    std::uint32_t vertexStart = 0, vertexCount = 0, indexStart = 0, indexCount = 0;
+    // Set when the calls are built. Masks side by side whose drawings stay clear of each other's shapes share one
+    // stencil scope: `scope` is the first of them, and the first's `scopeEnd` is one past the last.
+    PixelBox shape, content;
+    bool hasInner = false;
+    int scope = -1, scopeEnd = -1;
 };
 
 /// Drawings of one texture, shader and mask scope that are drawn together, as a list through `nextInBatch`.

@@ -4,6 +4,7 @@
 #include "engine/render/RendererParts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <stdexcept>
 
@@ -29,7 +30,8 @@ void Renderer::EmitGeometry(std::uint32_t vertexStart, std::uint32_t vertexCount
     call.indexCount += indexCount;
 }
 
-void Renderer::EmitStencilStep(const Mask& mask, bool fullscreen, int ref, unsigned op) {
+void Renderer::EmitStencilStep(int index, bool fullscreen, int ref, unsigned op) {
+    const Mask& mask = masks[static_cast<std::size_t>(index)];
     Call& call = calls.emplace_back();
     call.stencilStep = true;
     call.stencilRef = ref;
@@ -38,7 +40,14 @@ void Renderer::EmitStencilStep(const Mask& mask, bool fullscreen, int ref, unsig
     call.texture = fullscreen ? white.get() : mask.texture.get();
     call.vertexStart = static_cast<std::uint32_t>(drawVertices.size());
     call.indexStart = static_cast<std::uint32_t>(drawIndices.size());
-    if (!fullscreen) return EmitGeometry(mask.vertexStart, mask.vertexCount, mask.indexStart, mask.indexCount);
+    if (!fullscreen) {
+        // The masks sharing this scope have the same texture and cutoff: their shapes go in one call.
+        for (int k = index; k < mask.scopeEnd; ++k) {
+            const Mask& member = masks[static_cast<std::size_t>(k)];
+            EmitGeometry(member.vertexStart, member.vertexCount, member.indexStart, member.indexCount);
+        }
+        return;
+    }
     for (Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}})
         drawVertices.push_back({corner, {0.5f, 0.5f}, {}, 0});
     drawIndices.insert(drawIndices.end(), {0, 1, 2, 0, 2, 3});
@@ -51,15 +60,15 @@ void Renderer::TransitionClip(int from, int to) {
     auto depth = [this](int clip) { return clip < 0 ? 0 : masks[static_cast<std::size_t>(clip)].depth; };
     auto popOne = [&](int clip) {
         const Mask& m = masks[static_cast<std::size_t>(clip)];
-        EmitStencilStep(m, m.inverted, m.depth, GL_DECR);
+        EmitStencilStep(clip, m.inverted, m.depth, GL_DECR);
     };
     auto pushOne = [&](int clip) {
         const Mask& m = masks[static_cast<std::size_t>(clip)];
         if (m.inverted) {
-            EmitStencilStep(m, true, m.depth - 1, GL_INCR);
-            EmitStencilStep(m, false, m.depth, GL_DECR);
+            EmitStencilStep(clip, true, m.depth - 1, GL_INCR);
+            EmitStencilStep(clip, false, m.depth, GL_DECR);
         } else {
-            EmitStencilStep(m, false, m.depth - 1, GL_INCR);
+            EmitStencilStep(clip, false, m.depth - 1, GL_INCR);
         }
     };
     int a = from, b = to;
@@ -86,6 +95,69 @@ constexpr std::size_t batchLookBack = 24;
 
 } // namespace
 
+// A mask pushed right after a sibling, both plain (not inverted, nothing masked inside them) and drawing their shapes
+// from the same texture, joins the sibling's scope when no drawing of either reaches the other's shape: one stencil
+// step then raises all their shapes and one lowers them, and their drawings batch together. Inside the shared scope
+// a drawing shows where any of the shapes is, which changes nothing as it covers no pixel of the others. Drawings
+// wholly outside their own mask's shape are left out first, as they draw nothing.
+void Renderer::ShareMaskScopes() {
+    const float halfWidth = 0.5f * static_cast<float>(surface.width);
+    const float halfHeight = 0.5f * static_cast<float>(surface.height);
+    auto pixels = [&](const ClipBox& box) {
+        PixelBox p;
+        if (box.empty) return p;
+        // Pixel centres sit at half pixels; a margin keeps rounding from hiding a shared pixel.
+        constexpr float margin = 1.0f / 64;
+        p.minX = static_cast<int>(std::ceil((box.minX + 1) * halfWidth - 0.5f - margin));
+        p.maxX = static_cast<int>(std::floor((box.maxX + 1) * halfWidth - 0.5f + margin));
+        p.minY = static_cast<int>(std::ceil((box.minY + 1) * halfHeight - 0.5f - margin));
+        p.maxY = static_cast<int>(std::floor((box.maxY + 1) * halfHeight - 0.5f + margin));
+        return p;
+    };
+    for (Mask& mask : masks) {
+        ClipBox box;
+        for (std::uint32_t v = mask.vertexStart; v < mask.vertexStart + mask.vertexCount; ++v)
+            box.Add(vertices[v].position);
+        mask.shape = pixels(box);
+        mask.content = {};
+        mask.hasInner = false;
+    }
+    for (const Mask& mask : masks)
+        if (mask.parent >= 0) masks[static_cast<std::size_t>(mask.parent)].hasInner = true;
+    for (Item& item : items) {
+        item.clippedAway = false;
+        if (item.clip < 0) continue;
+        Mask& mask = masks[static_cast<std::size_t>(item.clip)];
+        PixelBox covered = pixels(item.box);
+        if (!mask.inverted && !covered.Overlaps(mask.shape))
+            item.clippedAway = true;
+        else
+            mask.content.Add(covered);
+    }
+    for (std::size_t m = 0; m < masks.size(); ++m) {
+        Mask& mask = masks[m];
+        mask.scope = static_cast<int>(m);
+        mask.scopeEnd = static_cast<int>(m) + 1;
+        if (m == 0 || mask.inverted || mask.hasInner) continue;
+        const Mask& before = masks[m - 1];
+        if (before.parent != mask.parent || before.inverted || before.hasInner || before.texture != mask.texture ||
+            before.alphaCutoff != mask.alphaCutoff)
+            continue;
+        Mask& first = masks[static_cast<std::size_t>(before.scope)];
+        std::uint32_t shapeVertices = mask.vertexCount;
+        bool apart = true;
+        for (int k = before.scope; k < first.scopeEnd && apart; ++k) {
+            const Mask& member = masks[static_cast<std::size_t>(k)];
+            shapeVertices += member.vertexCount;
+            apart = !member.shape.Overlaps(mask.shape) && !member.shape.Overlaps(mask.content) &&
+                    !member.content.Overlaps(mask.shape);
+        }
+        if (!apart || shapeVertices > 0xFFFF) continue;
+        mask.scope = before.scope;
+        first.scopeEnd = static_cast<int>(m) + 1;
+    }
+}
+
 void Renderer::BuildCalls() {
     drawVertices.clear();
     drawIndices.clear();
@@ -96,15 +168,21 @@ void Renderer::BuildCalls() {
     // stencil steps between them change no colour and the batch joined draws under the drawing's own scope.
     batches.clear();
     nextInBatch.assign(items.size(), noItem);
+    for (Item& item : items) {
+        item.box = {};
+        for (std::uint32_t v = item.vertexStart; v < item.vertexStart + item.vertexCount; ++v)
+            item.box.Add(vertices[v].position);
+    }
+    ShareMaskScopes();
     for (std::uint32_t index : sorted) {
         const Item& item = items[index];
-        ClipBox box;
-        for (std::uint32_t v = item.vertexStart; v < item.vertexStart + item.vertexCount; ++v)
-            box.Add(vertices[v].position);
+        if (item.clippedAway) continue;
+        const ClipBox& box = item.box;
+        int clip = item.clip < 0 ? -1 : masks[static_cast<std::size_t>(item.clip)].scope;
         Batch* target = nullptr;
         for (std::size_t k = batches.size(), scanned = 0; k > 0 && scanned < batchLookBack; --k, ++scanned) {
             Batch& batch = batches[k - 1];
-            if (batch.clip == item.clip && batch.texture == item.texture.get() && batch.grey == item.grey &&
+            if (batch.clip == clip && batch.texture == item.texture.get() && batch.grey == item.grey &&
                 batch.vertexCount + item.vertexCount <= 0xFFFF) {
                 target = &batch;
                 break;
@@ -115,7 +193,7 @@ void Renderer::BuildCalls() {
             target = &batches.emplace_back();
             target->texture = item.texture.get();
             target->grey = item.grey;
-            target->clip = item.clip;
+            target->clip = clip;
             target->first = index;
         } else {
             nextInBatch[target->last] = index;

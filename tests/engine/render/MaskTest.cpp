@@ -83,9 +83,9 @@ TEST_F(RenderTest, SiblingsWithMaskedInsidesShareTheirOtherBatchesAcrossTheMasks
         }
         r.DrawSprite(Solid("blue"), InRect({0, 0, 8, 64}), {}, {});
     });
-    // One call for the frames, three for the insides, each inside's mask raised and lowered (six), one for the
-    // drawing on top: a frame's call saved for each panel after the first.
-    EXPECT_EQ(renderer->Stats().drawCalls, 11);
+    // One call for the frames; the masks side by side share one scope, raised and lowered once, so the insides
+    // make one call; one for the drawing on top.
+    EXPECT_EQ(renderer->Stats().drawCalls, 5);
     ExpectPixels(image, {{4, 16, Blue},
                          {4, 48, Blue},
                          {12, 16, White},
@@ -93,6 +93,26 @@ TEST_F(RenderTest, SiblingsWithMaskedInsidesShareTheirOtherBatchesAcrossTheMasks
                          {44, 16, White},
                          {44, 48, Red},
                          {18, 16, Black}});
+}
+
+TEST_F(RenderTest, MasksSideBySideKeepTheirOwnScopesWhenADrawingReachesAnothersShape) {
+    // A bar slid left inside the second mask reaches over the first mask's shape: it must stay clipped to its own.
+    // A bar slid wholly out of the third mask draws nothing, and still keeps the third apart from the second.
+    Image image = Draw([&](Renderer& r) {
+        r.PushMask(Solid("white"), InRect({0, 0, 16, 32}), {});
+        r.PopMask();
+        r.PushMask(Solid("white"), InRect({20, 0, 16, 32}), {});
+        r.DrawSprite(Solid("red"), InRect({4, 0, 32, 32}), {}, {});
+        r.PopMask();
+        r.PushMask(Solid("white"), InRect({40, 0, 16, 32}), {});
+        r.DrawSprite(Solid("green"), InRect({24, 0, 16, 32}), {}, {});
+        r.DrawSprite(Solid("blue"), InRect({40, 0, 16, 32}), {}, {});
+        r.PopMask();
+    });
+    ExpectPixels(image, {{12, 16, Black}, {28, 16, Red}, {38, 16, Black}, {48, 16, {0, 0, 255, 255}}});
+    // The first mask holds nothing and is never raised; one step raises the scope the other two share, and one call
+    // draws both their insides (the frame's end needs no step down).
+    EXPECT_EQ(renderer->Stats().drawCalls, 2);
 }
 
 TEST_F(RenderTest, MasksKeepTheirScopeWhenSortingInterleavesThem) {
