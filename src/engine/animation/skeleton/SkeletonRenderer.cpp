@@ -141,6 +141,9 @@ void SkeletonRenderer::Draw(DrawContext& context) {
     auto parts = BuildMesh([&display](std::string_view name) { return display.FindSprite(name); });
     for (auto& part : parts) {
         if (!part.texture) continue;
+        if (grey)
+            for (auto& v : part.vertices)
+                v.grey = 255;
         if (context.alpha < 1)
             for (auto& v : part.vertices)
                 v.color.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(v.color.a) * context.alpha));

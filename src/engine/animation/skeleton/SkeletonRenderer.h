@@ -59,6 +59,8 @@ public:
     /// Keeps the pose: the tracks do not move on.
     bool freeze = false;
     Color color;
+    /// Draws the pose as luminance, as a greyed image does.
+    bool grey = false;
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
@@ -76,7 +78,7 @@ private:
     std::uint64_t clockId = 0;
 
     AUTHORED(SkeletonRenderer, rig, clipFiles, initialSkin, animationName, loop, timeScale, unscaledTime, freeze, color,
-             sortingLayerName, sortingOrder)
+             grey, sortingLayerName, sortingOrder)
 };
 
 /// A skeleton in the world: 100 authored px to a world unit.

@@ -1,4 +1,7 @@
 #include "LevelRulesFixture.h"
+#include "engine/animation/data/YamlData.h"
+#include "engine/animation/skeleton/SkeletonData.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/draw/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -171,6 +174,32 @@ TEST_F(PowerupScreensTest, ThePurchasePopupTakesNoGemsWhileATutorialBlocksThePur
     EXPECT_EQ(PowerupShop::Gems(), 15);
     EXPECT_EQ(PowerupInventory::Owned(POWERUP::NOBURN), 1);
     DestroyImmediate(popupObject);
+}
+
+TEST_F(PowerupScreensTest, ABoosterButtonsAnimationFollowsItsState) {
+    auto button = BoosterButton(0);
+    auto skel = Object::Create("Anim", Ref(&button->object()))->AddComponent<SkeletonGraphic>();
+    skel->SetData(MakeShared<const SkeletonData>(SkeletonData::FromJson(
+        ParseYaml("bones: [{ name: root }]\n"
+                  "slots: [{ name: icon, bone: root, sprite: a }]\n"
+                  "animations:\n"
+                  "  Idle: { duration: 1, bones: { root: { scale: [[0, 1, 1], [1, 1, 1]] } } }\n"
+                  "  Active: { duration: 0.5, bones: { root: { scale: [[0, 1, 1], [0.5, 1, 1]] } } }\n"
+                  "  Lock: { duration: 0.5, bones: { root: { scale: [[0, 1, 1], [0.5, 1, 1]] } } }\n"),
+        "booster")));
+    button->powerupAnimationSkel = skel;
+    OpenHud();
+    for (auto [state, clip] : {std::tuple{3, "Lock"}, {1, "Idle"}, {0, "Idle"}, {7, "Idle"}}) {
+        button->PlayPowerupAnimation(state, false);
+        EXPECT_EQ(skel->CurrentAnimation(0), clip) << state;
+    }
+    // Active plays its pass, then Idle follows 1.5 s after its end.
+    button->PlayPowerupAnimation(2, false);
+    EXPECT_EQ(skel->CurrentAnimation(0), "Active");
+    RunSeconds(1.8f);
+    EXPECT_EQ(skel->CurrentAnimation(0), "Active");
+    RunSeconds(0.4f);
+    EXPECT_EQ(skel->CurrentAnimation(0), "Idle");
 }
 
 TEST_F(PowerupScreensTest, ABoosterUseSpendsOneButNeverGoesBelowZeroAndAHeldButtonSpendsNothing) {

@@ -115,6 +115,7 @@ void KitchenScreenController::PowerupCallbackUseList(int slot) {
         ComboBarTriggerNew(slot);
         if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
         button.UpdateCount(PowerupInventory::Owned(kind));
+        button.PlayPowerupAnimation(2, false);
         InGamePowerUpValueChanged(button.powerup);
     }
     if (kind == BOOSTER::AUTOSERVECUSTOMERS)

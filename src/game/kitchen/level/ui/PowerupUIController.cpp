@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/particles/ParticleSystem.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/animation/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -83,6 +84,31 @@ void PowerupUIController::CommonFill(int slot, PowerupClass entry, int ownedCoun
         powerupDesLoc->object().SetActive(false);
     }
     Show(minimizeButton, false);
+    ShowEntryAnimation();
+}
+
+void PowerupUIController::ShowEntryAnimation() {
+    if (!powerupAnimationSkel) return;
+    // The view is rebuilt for each entry; the picture its "icon" slot is drawn with maps to the entry's own icon.
+    if (!powerupAnimationSkel->rig.empty()) powerupAnimationSkel->Initialize(true);
+    std::string icon = PowerUpIcon ? std::string(PowerUpIcon->sprite) : powerup.powerupIcon;
+    auto& pose = powerupAnimationSkel->Pose();
+    int slot = pose.Data().SlotIndex("icon");
+    if (slot < 0 || icon.empty()) return;
+    const std::string& drawn = pose.Data().slots[static_cast<std::size_t>(slot)].attachment;
+    if (!drawn.empty() && drawn != icon) pose.RemapSprite(drawn, icon);
+}
+
+void PowerupUIController::PlayPowerupAnimation(int state, bool loop) {
+    if (!powerupAnimationSkel) return;
+    if (state == 2) {
+        powerupAnimationSkel->SetAnimation(0, powerupAnimActiveKey, loop);
+        powerupAnimationSkel->AddAnimation(0, powerupAnimIdleKey, true, 1.5f);
+    } else if (state == 3) {
+        powerupAnimationSkel->SetAnimation(0, powerupAnimLockKey, loop);
+    } else {
+        powerupAnimationSkel->SetAnimation(0, powerupAnimIdleKey, true);
+    }
 }
 
 void PowerupUIController::ShowName(bool on) {
@@ -105,6 +131,8 @@ void PowerupUIController::Init(int slot, PowerupClass entry, int ownedCount, But
     callbackRefreshPowerups = std::move(refreshCallback);
     callbackForPurchasePowerupClose = std::move(purchaseCloseCallback);
     CommonFill(slot, std::move(entry), ownedCount);
+    if (powerupAnimationSkel) powerupAnimationSkel->SetAnimation(0, powerupAnimActiveKey, false);
+    PlayPowerupAnimation(1, false);
     Show(BestTag, false);
     if (animator) {
         animator->ResetTrigger("OnEnter");
@@ -121,6 +149,7 @@ void PowerupUIController::Init(int slot, PowerupClass entry, int ownedCount, But
         SetInSavePref(SlotPref("SuperBooster_"), 1);
     } else {
         ShowName(false);
+        PlayPowerupAnimation(3, false);
         Show(countGO, false);
         Show(plusIcon, false);
         Show(lockGO, true);
@@ -150,6 +179,7 @@ void PowerupUIController::InitInGamePowerUp(int slot, PowerupClass entry, int un
     callbackRefreshPowerups = std::move(refreshCallback);
     callbackForPurchasePowerupClose = std::move(purchaseCloseCallback);
     CommonFill(slot, std::move(entry), ownedCount);
+    PlayPowerupAnimation(1, false);
     Show(buttonShine, true);
     // TODO(triggers): with resetFtue, set the slot's FTUE pref to -1 when its unlock tutorial will run again
     // (CheckIfPowerupFtueWillTrigger over the trigger data).
@@ -177,6 +207,7 @@ void PowerupUIController::InitInGamePowerUp(int slot, PowerupClass entry, int un
             unlockText->SetText(Text("PowerupSelectScreen_UnlocksLater"));
         }
         Show(plusIcon, false);
+        PlayPowerupAnimation(3, false);
         SetBackground(DisabledPowerUpBG);
         Show(buttonShine, false);
     }
@@ -221,6 +252,7 @@ void PowerupUIController::SetSelected(bool playVfx) {
     }
     SetSelectedStateUI();
     PlaySelectedVFX(playVfx);
+    PlayPowerupAnimation(2, loopPowerupAnimation);
     SetBackground(SelectedPowerUpBG);
 }
 
@@ -242,6 +274,7 @@ void PowerupUIController::SetUnselected(int n) {
     Show(minimizeButton, false);
     Show(countGO, true);
     PlaySelectedVFX(false);
+    PlayPowerupAnimation(1, false);
     SetBackground(NonSelectedPowerUpBG);
     AnalyticsMediator::FirePowerUpEvent("PowerUp_Close", powerup.AnalyticsName);
 }
@@ -254,6 +287,7 @@ void PowerupUIController::SetShinning(bool on) {
 
 void PowerupUIController::SetLockedIcon(bool locked) {
     if (PowerUpIcon) PowerUpIcon->grey = locked;
+    if (powerupAnimationSkel) powerupAnimationSkel->grey = locked;
 }
 
 void PowerupUIController::ShowTimerAlert() {

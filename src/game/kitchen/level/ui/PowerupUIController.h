@@ -12,6 +12,7 @@ class Animator;
 class ParticleSystem;
 class BoosterUIHandler;
 class PowerupUIAudio;
+class SkeletonGraphic;
 
 namespace UI {
 
@@ -35,6 +36,9 @@ public:
     void SetSelected(bool playVfx = true);
     void SetSelectedStateUI();
     void SetUnselected(int n);
+    /// Track 0 of the skeletal view: 2 plays "Active" and then "Idle" 1.5 s after its pass, 3 plays "Lock",
+    /// anything else plays "Idle".
+    void PlayPowerupAnimation(int state, bool loop);
     void SetShinning(bool on);
     void SetLockedIcon(bool locked);
     void ShowTimerAlert();
@@ -86,9 +90,14 @@ public:
     Ref<BoosterUIHandler> boosterUiHandler;
     Ref<PowerupUIAudio> powerupAudio;
     Ref<Object> powerupRootObject;
+    Ref<SkeletonGraphic> powerupAnimationSkel;
+    bool loopPowerupAnimation = false;
     Ref<Object> handAnimate;
     Ref<Image> dTIndicationImage;
 
+    static inline const std::string powerupAnimIdleKey = "Idle";
+    static inline const std::string powerupAnimActiveKey = "Active";
+    static inline const std::string powerupAnimLockKey = "Lock";
     static inline const std::string IngamePowerupPrefix = "InGamePowerUP_FTUE_";
 
     // Callbacks out, whichever the fill set.
@@ -109,6 +118,7 @@ private:
     void PlaySelectedVFX(bool on);
     void PlayClip(const std::string& clip);
     void CommonFill(int slot, PowerupClass entry, int ownedCount);
+    void ShowEntryAnimation();
     std::string SlotPref(const std::string& prefix) const;
     std::string HintTweenId() const;
     Ref<Object> HintRoot();
@@ -119,7 +129,7 @@ public:
              powerupNameLoc, powerupDesLoc, countText, gemPriceCountText, unlockText, countGO, plusIcon, minimizeButton,
              lockGO, buttonShine, UseButton, BestTag, vfx1, vfx2, vfxRecommend, shileVFX, BGImage, SelectedPowerUpBG,
              NonSelectedPowerUpBG, DisabledPowerUpBG, PowerUpIcon, boosterUiHandler, powerupAudio, powerupRootObject,
-             handAnimate, dTIndicationImage)
+             powerupAnimationSkel, loopPowerupAnimation, handAnimate, dTIndicationImage)
     FIELD_MARKS(PowerupUIController, Sprite(SelectedPowerUpBG), Sprite(NonSelectedPowerUpBG), Sprite(DisabledPowerUpBG))
     OPERATIONS(PowerupUIController, UserOrBuyInGameBooster, UseOrBuyPreLevelBooster, Minimize, ButtonListener)
 };
