@@ -315,7 +315,8 @@ void PlayRunner::Execute(const PlayLine& line) {
         Serve(line, w[1], w[2]);
     } else if (c == "allow-error") {
         if (w.size() < 2) Fail("write it as: allow-error TEXT");
-        carry.allowedErrors.push_back(line.text.substr(line.text.find_first_of(" \t") + 1));
+        // One word is taken without its quotes; more words are taken as written.
+        carry.allowedErrors.push_back(w.size() == 2 ? w[1] : line.text.substr(line.text.find_first_of(" \t") + 1));
     } else if (c == "delete") {
         need(2, "delete PATH");
         DeleteData(w[1]);

@@ -209,8 +209,8 @@ int FacadeAnalyticsState::FailedDailyChallenges() const {
     return Facade().dcSaveDataHandler->data->totalFailed;
 }
 bool FacadeAnalyticsState::IsCheatEnabled() const {
-    // TODO(devtools): whether GameCheatController.instance exists.
-    NotAvailable("The developer overlay");
+    // TODO(devtools): whether GameCheatController.instance exists. Without the developer overlay there is none.
+    return false;
 }
 
 bool FacadeAnalyticsState::IsInsideLiveEvent() const {
