@@ -47,6 +47,10 @@ LogHook& Hook() {
     static LogHook hook;
     return hook;
 }
+LogHook& Watcher() {
+    static LogHook watcher;
+    return watcher;
+}
 } // namespace
 
 Error::Error(const std::string& message) : std::runtime_error(message), frames(CaptureFrames(1)) {}
@@ -64,12 +68,20 @@ void SetLogHook(LogHook hook) {
     Hook() = std::move(hook);
 }
 
+void SetLogWatcher(LogHook watcher) {
+    std::lock_guard lock(hookMutex);
+    Watcher() = std::move(watcher);
+}
+
 void LogError(std::string_view message, std::string_view stackTrace) {
     LogHook hook;
+    LogHook watcher;
     {
         std::lock_guard lock(hookMutex);
         hook = Hook();
+        watcher = Watcher();
     }
+    if (watcher) watcher(message, stackTrace);
     if (hook) {
         hook(message, stackTrace);
         return;

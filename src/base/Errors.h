@@ -62,6 +62,9 @@ using LogHook = std::function<void(std::string_view message, std::string_view st
 
 /// Replaces the hook; an empty hook restores the default, which writes to standard error.
 void SetLogHook(LogHook hook);
+/// Installs a watcher told of every logged failure besides the hook, whichever hook is set; an empty watcher removes
+/// it. A test harness watches the log this way while the program keeps its own hook.
+void SetLogWatcher(LogHook watcher);
 /// Sends a message to the log hook.
 void LogError(std::string_view message, std::string_view stackTrace = {});
 /// Logs "<operation> Fails : <what>" with the stack of the error where one was recorded.

@@ -159,6 +159,8 @@ public:
     std::map<std::string, int> inSave;
     std::vector<POWERUP> equipped;
     bool insideLiveEvent = false;
+    std::optional<int> streakNextCount = 0;
+    std::optional<int> availableAchievements = 7;  // empty: the achievement system is not there
 
     int LevelNumber() const override { return level; }
     int CuisineNumber() const override { return cuisine; }
@@ -199,11 +201,11 @@ public:
     std::string LevelGoalsText() const override { return "SERVECUSTOMERS:10"; }
     std::vector<POWERUP> EquippedPowerUps() const override { return equipped; }
     bool StreakUnlocked() const override { return false; }
-    int StreakNextCount() const override { return 0; }
-    std::string StreakCurrentAbility() const override { return "NONE"; }
-    std::string StreakNextAbility() const override { return "Selfie Ability"; }
+    std::optional<int> StreakNextCount() const override { return streakNextCount; }
+    std::optional<std::string> StreakCurrentAbility() const override { return "NONE"; }
+    std::optional<std::string> StreakNextAbility() const override { return "Selfie Ability"; }
     int CompletedAchievements() const override { return 3; }
-    int AvailableAchievements() const override { return 7; }
+    std::optional<int> AvailableAchievements() const override { return availableAchievements; }
     int CompletedDailyChallenges() const override { return 1; }
     int FailedDailyChallenges() const override { return 2; }
     bool IsCheatEnabled() const override { return false; }

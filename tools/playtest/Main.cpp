@@ -107,7 +107,6 @@ std::filesystem::path DefaultContent() {
 /// A scene tried alone that does not ship with the build comes from the content network first, as the game's
 /// loading screen fetches it: the catalog, then the scene's file into the cache. Throws when it can't be had.
 void FetchServedScene(local::DesktopServices& services, const std::string& scene) {
-    if (std::filesystem::exists(SceneLoader::ScenePath(scene))) return;
     auto& delivery = services.ContentDelivery();
     auto pump = [&](const std::function<bool()>& done) {
         for (int i = 0; i < 12000 && !done(); ++i) {
@@ -116,10 +115,13 @@ void FetchServedScene(local::DesktopServices& services, const std::string& scene
         }
         return done();
     };
-    // The content service's own start, which also lets the scene manager find downloaded scenes.
+    // The content service's own start, which also lets the scene manager find downloaded scenes. The game's start-up
+    // runs it before any kitchen opens, and a kitchen asks it for the next cuisine's download.
     bool loaded = false;
     AddressableService::Init([&] { loaded = true; });
-    if (!pump([&] { return loaded; }) || !delivery.HasKey(scene))
+    bool served = pump([&] { return loaded; });
+    if (std::filesystem::exists(SceneLoader::ScenePath(scene))) return;
+    if (!served || !delivery.HasKey(scene))
         throw std::runtime_error("the scene " + scene +
                                  " is neither in the build nor in the content network's catalog");
     std::optional<std::string> error;

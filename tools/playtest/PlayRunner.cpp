@@ -106,7 +106,11 @@ PlayCarry PlayCarry::Load(const std::string& text) {
 
 PlayRunner::PlayRunner(GameHost& host, PlayOptions options, PlayCarry& carry)
     : host(host), options(std::move(options)), carry(carry), monkeyRandom(this->options.seed) {
-    SetLogHook([this](std::string_view message, std::string_view) { errors.emplace_back(message); });
+    // The game installs its own log hook when it starts; the watcher sees every message all the same.
+    SetLogWatcher([this](std::string_view message, std::string_view) {
+        std::lock_guard lock(errorsMutex);
+        errors.emplace_back(message);
+    });
     if (this->options.window) window = std::make_unique<WindowInput>(host.Screen().Window().Handle());
     Resume();
 }
@@ -122,7 +126,7 @@ void PlayRunner::Resume() {
 }
 
 PlayRunner::~PlayRunner() {
-    SetLogHook({});
+    SetLogWatcher({});
 }
 
 void PlayRunner::Settle() {
@@ -184,8 +188,13 @@ void PlayRunner::LogSave() {
 }
 
 void PlayRunner::CheckErrors() {
-    std::vector<std::string> seen = std::move(errors);
-    errors.clear();
+    // What the launch logs waits for the script's first frame, so that allow-error lines at its top cover it.
+    if (!checkingErrors) return;
+    std::vector<std::string> seen;
+    {
+        std::lock_guard lock(errorsMutex);
+        seen.swap(errors);
+    }
     for (auto& e : seen) {
         bool allowed = false;
         for (auto& a : carry.allowedErrors)
@@ -201,6 +210,7 @@ float PlayRunner::Number(const std::string& word, const char* what) const {
 }
 
 PlayRunner::Outcome PlayRunner::Run(const std::vector<PlayLine>& lines, std::size_t& next) {
+    checkingErrors = true;
     while (next < lines.size()) {
         const PlayLine& line = lines[next++];
         const std::string& command = line.words[0];

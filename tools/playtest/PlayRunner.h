@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <string>
 #include <vector>
@@ -125,7 +126,9 @@ private:
     GameHost& host;
     PlayOptions options;
     PlayCarry& carry;
-    std::vector<std::string> errors;
+    std::mutex errorsMutex;
+    std::vector<std::string> errors;  // logged and not yet checked
+    bool checkingErrors = false;      // from the script's first line on
     std::mt19937 monkeyRandom;
     std::string nextDevice;
     std::int64_t framesRun = 0;

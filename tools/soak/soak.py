@@ -29,7 +29,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 STEPS = os.path.join(HERE, "..", "..", "tests", "play", "steps")
 SERVICES = ["http", "store", "video", "social", "games", "analytics", "remoteConfig"]
 # Errors the game logs by design when a service it calls is down: they are what this soak provokes.
-EXPECTED = ["failed", "Failed", "network", "Network", "timed out", "unreachable", "cancel", "offline"]
+EXPECTED = ["failed", "Failed", "network", "Network", "timed out", "unreachable", "cancel", "offline",
+            "the service is set to fail", "Server time not available", "to load -> unknown key"]
 
 
 def play(args, data, script, name, timeout, extra=()):
@@ -97,7 +98,7 @@ def make_saves(args):
 
 def random_script(rng, taps):
     """The monkey's taps in bursts, with the network and the services changing between them."""
-    lines = ["wait 3\n"] + [f"allow-error {e}\n" for e in EXPECTED]
+    lines = [f"allow-error {e}\n" for e in EXPECTED] + ["wait 3\n"]
     left = taps
     while left > 0:
         roll = rng.random()
@@ -112,6 +113,14 @@ def random_script(rng, taps):
     return "".join(lines)
 
 
+def failure_text(out):
+    """The failed line and its reason first, then the end of what the play tool printed (the screen's objects)."""
+    lines = out.strip().splitlines()
+    failed = [i for i, line in enumerate(lines) if line.startswith("  failed: ")]
+    head = lines[failed[0] - 1:failed[0] + 1] if failed else []
+    return "\n".join(head + lines[-25:])
+
+
 def soak_one(args, saves, seed, taps):
     rng = random.Random(seed)
     save = saves[seed % len(saves)]
@@ -124,7 +133,7 @@ def soak_one(args, saves, seed, taps):
         code, out = play(args, data, script, f"soak-{seed}", args.timeout, ["--seed", str(seed)])
         problem = None
         if code != 0:
-            problem = "\n".join(out.strip().splitlines()[-25:])
+            problem = failure_text(out)
         else:
             try:
                 files, journal = savecheck.on_disk(data)

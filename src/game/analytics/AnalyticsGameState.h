@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,14 +76,15 @@ public:
     virtual std::vector<POWERUP> EquippedPowerUps() const = 0;
 
     /// Chef streak: whether the streak runs for the latest level, the count the next win would reach, the
-    /// ability names of the saved count and of the next win.
+    /// ability names of the saved count and of the next win. An empty answer is one the game cannot give yet; the
+    /// events leave that parameter out.
     virtual bool StreakUnlocked() const = 0;
-    virtual int StreakNextCount() const = 0;
-    virtual std::string StreakCurrentAbility() const = 0;
-    virtual std::string StreakNextAbility() const = 0;
+    virtual std::optional<int> StreakNextCount() const = 0;
+    virtual std::optional<std::string> StreakCurrentAbility() const = 0;
+    virtual std::optional<std::string> StreakNextAbility() const = 0;
 
     virtual int CompletedAchievements() const = 0;
-    virtual int AvailableAchievements() const = 0;
+    virtual std::optional<int> AvailableAchievements() const = 0;
     virtual int CompletedDailyChallenges() const = 0;
     virtual int FailedDailyChallenges() const = 0;
     virtual bool IsCheatEnabled() const = 0;

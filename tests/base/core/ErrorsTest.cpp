@@ -30,6 +30,20 @@ TEST(Try, CatchesForeignExceptionsToo) {
     EXPECT_EQ(message, "Odd Fails : unknown exception");
 }
 
+TEST(LogWatcher, SeesEveryMessageWhileTheHookIsReplaced) {
+    std::vector<std::string> watched, hooked;
+    SetLogWatcher([&](std::string_view m, std::string_view) { watched.emplace_back(m); });
+    LogError("before");
+    // The program swaps its own hook in later; the watcher goes on seeing the log.
+    SetLogHook([&](std::string_view m, std::string_view) { hooked.emplace_back(m); });
+    LogError("after");
+    SetLogWatcher({});
+    LogError("unwatched");
+    SetLogHook({});
+    EXPECT_EQ(watched, (std::vector<std::string>{"before", "after"}));
+    EXPECT_EQ(hooked, (std::vector<std::string>{"after", "unwatched"}));
+}
+
 TEST(Shared, SharesOneRecordAndThrowsWhenEmpty) {
     struct Wallet {
         int coins = 0;

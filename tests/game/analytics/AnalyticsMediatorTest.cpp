@@ -187,3 +187,17 @@ TEST(AnalyticsMediator, PowerUpPropertiesNameEveryKindOnce) {
     EXPECT_EQ(f.reporting.properties[6], (std::pair<std::string, std::string>{"NOBURN", "4"}));
     EXPECT_EQ(f.reporting.Property("NA"), "2"); // the booster's NA is set last
 }
+
+TEST(AnalyticsMediator, AValueTheGameCannotGiveYetLeavesOnlyItsParameterOut) {
+    AnalyticsFixture f;
+    auto state = f.InstallState();
+    AnalyticsMediator::FireLevelStartedEvent({});
+    state->availableAchievements.reset();
+    AnalyticsMediator::FireLevelStartedEvent({});
+    ASSERT_EQ(f.reporting.Names(), (std::vector<std::string>{"Level_Started", "Level_Started"}));
+    EXPECT_EQ(f.reporting.events[0].Text("Achievement_Available"), "7");
+    auto without = f.reporting.events[0].Keys();
+    std::erase(without, "Achievement_Available");
+    EXPECT_EQ(f.reporting.events[1].Keys(), without);
+    EXPECT_EQ(f.LogCount("AnalyticsMediator Fails To Fire"), 0);
+}

@@ -8,6 +8,7 @@
 #include "game/core/foundation/GameServices.h"
 #include "platform/prefs/Preferences.h"
 
+#include <optional>
 #include <string>
 
 // The shared steps of the mediator's one-event operations, for their .cpp files only.
@@ -19,6 +20,12 @@ public:
     template <class T>
     EventBuilder& operator()(const std::string& name, const T& value) {
         AnalyticsManager::Instance().AddParam(name, value);
+        return *this;
+    }
+    /// A value the game cannot give yet (its feature is not there) leaves the parameter out.
+    template <class T>
+    EventBuilder& operator()(const std::string& name, const std::optional<T>& value) {
+        if (value) AnalyticsManager::Instance().AddParam(name, *value);
         return *this;
     }
     EventBuilder& Level() { return (*this)("Level_Number", State().LevelNumber()); }

@@ -181,26 +181,27 @@ int FacadeAnalyticsState::MainGoalAttempts() const {
     return manager ? manager->GetMainGoalAttempts() : 0;
 }
 
-// TODO(chef-streak): the streak's state and abilities.
+// TODO(chef-streak): the streak's state and abilities. Until the streak is there no player has it unlocked, and its
+// count and abilities are left out of the events.
 bool FacadeAnalyticsState::StreakUnlocked() const {
-    NotAvailable("The chef streak");
+    return false;
 }
-int FacadeAnalyticsState::StreakNextCount() const {
-    NotAvailable("The chef streak");
+std::optional<int> FacadeAnalyticsState::StreakNextCount() const {
+    return std::nullopt;
 }
-std::string FacadeAnalyticsState::StreakCurrentAbility() const {
-    NotAvailable("The chef streak");
+std::optional<std::string> FacadeAnalyticsState::StreakCurrentAbility() const {
+    return std::nullopt;
 }
-std::string FacadeAnalyticsState::StreakNextAbility() const {
-    NotAvailable("The chef streak");
+std::optional<std::string> FacadeAnalyticsState::StreakNextAbility() const {
+    return std::nullopt;
 }
 
 int FacadeAnalyticsState::CompletedAchievements() const {
     return Facade().acSaveDataHandler->data->totalCompleted;
 }
-int FacadeAnalyticsState::AvailableAchievements() const {
-    // TODO(achievements): the number of achievements the achievement system offers.
-    NotAvailable("The achievement count");
+std::optional<int> FacadeAnalyticsState::AvailableAchievements() const {
+    // TODO(achievements): the number of achievements the achievement system offers; left out of the events until then.
+    return std::nullopt;
 }
 int FacadeAnalyticsState::CompletedDailyChallenges() const {
     return Facade().dcSaveDataHandler->data->totalCompleted;

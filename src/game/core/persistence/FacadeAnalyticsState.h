@@ -44,12 +44,12 @@ public:
     std::string LevelGoalsText() const override;
     std::vector<POWERUP> EquippedPowerUps() const override;
     bool StreakUnlocked() const override;
-    int StreakNextCount() const override;
-    std::string StreakCurrentAbility() const override;
-    std::string StreakNextAbility() const override;
+    std::optional<int> StreakNextCount() const override;
+    std::optional<std::string> StreakCurrentAbility() const override;
+    std::optional<std::string> StreakNextAbility() const override;
 
     int CompletedAchievements() const override;
-    int AvailableAchievements() const override;
+    std::optional<int> AvailableAchievements() const override;
     int CompletedDailyChallenges() const override;
     int FailedDailyChallenges() const override;
     bool IsCheatEnabled() const override;
