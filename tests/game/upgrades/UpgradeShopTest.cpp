@@ -1,11 +1,14 @@
 #include "game/upgrades/screen/UpgradeShop.h"
 #include "../store/StoreFixture.h"
+#include "base/Errors.h"
 #include "base/Json.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/FacadeAnalyticsState.h"
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/kitchen/stations/StationSave.h"
 #include "game/meta/challenges/GameEventsManager.h"
+#include "game/ui/framework/links/GameLink.h"
 #include "game/upgrades/delivery/UpgradeTimerManager.h"
 #include "game/upgrades/market/UpgradeMarketHandler.h"
 
@@ -212,6 +215,64 @@ TEST_F(UpgradeShopTest, APurchaseTellsTheChallengesItsCoinsAndCountsTheStepsLeft
     auto counts = shop->CountUpgrades();
     EXPECT_EQ(counts.available, 3);
     EXPECT_EQ(counts.completed, 0);
+}
+
+TEST_F(UpgradeShopTest, EachDeliveryTellsTheChallengesWhereTheMarketStands) {
+    Open(OneItemMarket(R"({"currencyType": 0, "currencyAmount": 100})", 60));
+    auto links = Object::Create("Links");
+    links->AddComponent<GameLink>();
+    auto events = Object::Create("Events");
+    events->AddComponent<GameEventsManager>();
+    // The hub between levels: the level clock stands still.
+    struct HubState : FacadeAnalyticsState {
+        int LevelTimeUsed() const override { return 0; }
+        int LevelTimeLeft() const override { return 0; }
+    };
+    AnalyticsGameState::Install(std::make_shared<HubState>());
+    std::vector<GameEventParams> seen;
+    GameEventsManager::SetMatchers(
+        [&](GameEventParams& p) {
+            if (p["EventType"] == "Upgrade") seen.push_back(p);
+        },
+        {});
+    std::vector<std::string> errors; // of building or passing on the gameplay event
+    SetLogHook([&](std::string_view message, std::string_view) {
+        if (message.find("Game event") != std::string_view::npos) errors.emplace_back(message);
+    });
+
+    Fund(100, 10);
+    ASSERT_EQ(shop->Buy(UpgradeTab::Kitchen, 0), UpgradeShop::BuyResult::Bought);
+    EXPECT_TRUE(seen.empty()); // bought, not yet delivered
+    ASSERT_EQ(shop->DeliverNow(UpgradeTab::Kitchen, 0), UpgradeShop::DeliverNowResult::Delivered);
+    ASSERT_EQ(shop->Buy(UpgradeTab::Kitchen, 0), UpgradeShop::BuyResult::Bought); // the free last step
+    ASSERT_EQ(shop->DeliverNow(UpgradeTab::Kitchen, 0), UpgradeShop::DeliverNowResult::Delivered);
+
+    SetLogHook({});
+    GameEventsManager::SetMatchers({}, {});
+    AnalyticsGameState::Install(std::make_shared<FacadeAnalyticsState>());
+    DestroyImmediate(events);
+    DestroyImmediate(links);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].Keys(),
+              (std::vector<std::string>{"EventType", "EventCount", "UpgradeID", "UpgradeType", "GameTimeCount",
+                                        "GameTimeLeftCount", "CuisineID", "IsFirstUpgrade", "IsAllKitchenUpgraded",
+                                        "IsAllInteriorUpgraded", "IsAllDecorUpgraded", "IsAllUpgraded",
+                                        "IsAnyInteriorUpgraded", "ItemLevel"}));
+    struct Expected {
+        const char *level, *first, *allKitchen, *all;
+    };
+    const Expected expected[] = {{"1", "True", "False", "False"}, {"2", "True", "True", "True"}};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(seen[i]["UpgradeID"], std::string(Grill) + "$1$0") << i;
+        EXPECT_EQ(seen[i]["UpgradeType"], "Kitchen") << i;
+        EXPECT_EQ(seen[i]["ItemLevel"], expected[i].level) << i;
+        EXPECT_EQ(seen[i]["IsFirstUpgrade"], expected[i].first) << i;
+        EXPECT_EQ(seen[i]["IsAllKitchenUpgraded"], expected[i].allKitchen) << i;
+        EXPECT_EQ(seen[i]["IsAllUpgraded"], expected[i].all) << i;
+        EXPECT_EQ(seen[i]["IsAllInteriorUpgraded"], "False") << i;
+        EXPECT_EQ(seen[i]["IsAnyInteriorUpgraded"], "False") << i;
+    }
 }
 
 TEST_F(UpgradeShopTest, AVideoReportsItsRewardAndTheTimeTakenOffAndOnlyTheKitchenItsCompletion) {

@@ -12,7 +12,9 @@
 #include "game/kitchen/level/LevelData.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/meta/achievements/ACSaveData.h"
+#include "game/meta/achievements/UpgradeStateFlags.h"
 #include "game/meta/challenges/DCSaveData.h"
+#include "game/ui/framework/links/GameLink.h"
 
 namespace {
 
@@ -218,8 +220,9 @@ bool FacadeAnalyticsState::IsInsideLiveEvent() const {
     return EventManager::IsInsideEvent();
 }
 std::vector<bool> FacadeAnalyticsState::UpgradeFlags() const {
-    // TODO(achievements): the achievement system manager's upgrade-state flags (IsFirstUpgrade,
-    // IsAllKitchenUpgraded, IsAllInteriorUpgraded, IsAllDecorItemUpgraded, IsAllUpgraded, IsAnyInteriorUpgraded);
-    // they are that manager's operations over the market and come with it.
-    NotAvailable("The upgrade answers");
+    auto link = GameLink::instance.TryGet();
+    if (!link) NotAvailable("The game link");
+    AchievementSystem::UpgradeStateFlags flags(Facade(), *link);
+    return {flags.IsFirstUpgrade(),         flags.IsAllKitchenUpgraded(), flags.IsAllInteriorUpgraded(),
+            flags.IsAllDecorItemUpgraded(), flags.IsAllUpgraded(),        flags.IsAnyInteriorUpgraded()};
 }

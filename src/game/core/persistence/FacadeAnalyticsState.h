@@ -2,7 +2,7 @@
 #include "game/analytics/AnalyticsGameState.h"
 
 /// The player state that analytics reads, answered by the facade. What belongs to features that do not answer yet
-/// (the screen flow, level play, the chef streak, the developer overlay, upgrades) fails, which drops the event
+/// (the screen flow, level play, the chef streak, the developer overlay) fails, which drops the event
 /// being built. Needs the facade at each call.
 class FacadeAnalyticsState : public AnalyticsGameState {
 public:

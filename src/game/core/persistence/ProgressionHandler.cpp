@@ -156,7 +156,8 @@ bool ProgressionHandler::GetInteriorData(const std::string& item, INVENTORYTYPE 
     return DataProvider::instance->inventory->GetInventoryData(world, cuisine, kind).Contains(item);
 }
 
-int ProgressionHandler::DecorState(const std::string& item, const List<std::string>& owned, INVENTORYTYPE kind) const {
+int ProgressionHandler::DecorState(const std::string& item, const List<std::string>& owned, INVENTORYTYPE kind,
+                                   int world, int cuisine) const {
     auto& selection = *DataProvider::instance->selectionData;
     // A per-slot kind is in use when any of its slots holds the item; a whole kind looks at its first slot.
     int places = 1;
@@ -164,7 +165,7 @@ int ProgressionHandler::DecorState(const std::string& item, const List<std::stri
         if (auto controller = handler->GetControllerFor(kind); controller && !controller->isConsistent)
             places = std::max(1, controller->SlotCount());
     for (int place = 0; place < places; ++place)
-        if (selection.GetSelectedItem(kind, place) == item) return DecorInUse;
+        if (selection.GetSelectedItem(world, cuisine, kind, place) == item) return DecorInUse;
     return owned.Contains(item) ? DecorOwned : DecorNotOwned;
 }
 
@@ -174,11 +175,14 @@ int ProgressionHandler::GetDecorData(const std::string& item, INVENTORYTYPE kind
 }
 
 int ProgressionHandler::GetDecorData(const std::string& item, INVENTORYTYPE kind, int world, int cuisine) const {
-    return DecorState(item, DataProvider::instance->inventory->GetInventoryData(world, cuisine, kind), kind);
+    return DecorState(item, DataProvider::instance->inventory->GetInventoryData(world, cuisine, kind), kind, world,
+                      cuisine);
 }
 
 int ProgressionHandler::GetGlobalInventoryData(const std::string& item, INVENTORYTYPE kind) const {
-    return DecorState(item, DataProvider::instance->inventory->GetGlobalInventoryData(INVENTORYCATEGORY::GLOBAL), kind);
+    auto& facade = *DataProvider::instance;
+    return DecorState(item, facade.inventory->GetGlobalInventoryData(INVENTORYCATEGORY::GLOBAL), kind,
+                      facade.worldNumber(), facade.cuisineNumber());
 }
 
 void ProgressionHandler::AddDecorData(const std::string& item, INVENTORYTYPE kind) {

@@ -99,7 +99,9 @@ public:
     const Dict<int, std::string>& DeletedPostersCache() const { return deletedPostersCache; }
 
 private:
-    int DecorState(const std::string& item, const List<std::string>& owned, INVENTORYTYPE kind) const;
+    /// In use when a place of the kind in that cuisine holds the item, else owned when listed.
+    int DecorState(const std::string& item, const List<std::string>& owned, INVENTORYTYPE kind, int world,
+                   int cuisine) const;
     bool CheckUnlockAbove(int world, int cuisine, bool& decided) const;
 
     Shared<SaveSpace::ProgressionData> progressionData;

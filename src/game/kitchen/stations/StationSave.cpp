@@ -9,10 +9,15 @@
 int SavedStationLevel(const std::string& saveKey, bool stationLevel) {
     if (!DataProvider::instance) return 0;
     auto& facade = *DataProvider::instance;
-    auto handler = facade.GetProgressionHandler();
+    return SavedStationLevel(saveKey, stationLevel, facade.worldNumber(), facade.cuisineNumber());
+}
+
+int SavedStationLevel(const std::string& saveKey, bool stationLevel, int world, int cuisine) {
+    if (!DataProvider::instance) return 0;
+    auto handler = DataProvider::instance->GetProgressionHandler();
     if (!handler) return 0;
     std::string key = saveKey.substr(0, saveKey.find(','));
-    auto* list = handler->GetProgressionData()->upgradeData.GetUpgrades(facade.worldNumber(), facade.cuisineNumber());
+    auto* list = handler->GetProgressionData()->upgradeData.GetUpgrades(world, cuisine);
     if (!list) return 0;
     int level = 0;
     for (const auto& upgrade : list->val)

@@ -5,6 +5,8 @@
 /// ","): its station level when `stationLevel` is set, else its food level. The last matching record counts;
 /// 0 without a record or without player state.
 int SavedStationLevel(const std::string& saveKey, bool stationLevel);
+/// The same for a station of the given world and cuisine.
+int SavedStationLevel(const std::string& saveKey, bool stationLevel, int world, int cuisine);
 
 /// The current cuisine's share of a trashed item's value taken off the coins, 0 to 1.
 float CuisineTrashValue();

@@ -1,11 +1,14 @@
 #include "game/upgrades/decor/DecorShop.h"
 
+#include "base/Errors.h"
 #include "base/Text.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/ProgressionHandler.h"
+#include "game/meta/challenges/GameEventsHelper.h"
+#include "game/meta/challenges/GameEventsManager.h"
 #include "game/upgrades/decor/DecorController.h"
 #include "game/upgrades/decor/DecorHandler.h"
 #include "game/upgrades/decor/DecorPreview.h"
@@ -125,6 +128,9 @@ void DecorShop::Obtain(DecorUpgrade& item) {
         stack->decorItemPurchased = true;
     }
     facade.SaveAllGame();
+    if (GameEventsManager::instance())
+        Try("Game event",
+            [&] { GameEventsHelper::FireEventUpgrade(item.itemID, static_cast<int>(UpgradeTab::Decor), "1"); });
     QueueDeliveryScreen();
     onDecorObtained(item);
 }

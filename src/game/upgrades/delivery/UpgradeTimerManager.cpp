@@ -1,5 +1,6 @@
 #include "game/upgrades/delivery/UpgradeTimerManager.h"
 
+#include "base/Errors.h"
 #include "base/Text.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimerManager.h"
@@ -8,6 +9,8 @@
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/kitchen/stations/StationSave.h"
+#include "game/meta/challenges/GameEventsHelper.h"
+#include "game/meta/challenges/GameEventsManager.h"
 #include "game/upgrades/delivery/DeliveryScreenQueue.h"
 #include "game/upgrades/delivery/EventStackManager.h"
 #include "game/upgrades/fame/FameGains.h"
@@ -168,6 +171,12 @@ void UpgradeTimerManager::DeliverItem(UI::UpgradeItem& item, UI::UpgradeTab tab)
         (kitchen ? stack->kitchenItemPurchased : stack->interiorItemPurchased) = true;
     }
     facade.SaveAllGame();
+    // Whether or not the upgrade screen is open: every delivery passes here once.
+    if (GameEventsManager::instance())
+        Try("Game event", [&] {
+            GameEventsHelper::FireEventUpgrade(item.GetTimerID(), static_cast<int>(tab),
+                                               ToText(item.upgradeLevel.current));
+        });
     UI::QueueDeliveryScreen();
     onItemDelivered(delivered);
 }

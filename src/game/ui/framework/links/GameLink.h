@@ -114,7 +114,13 @@ public:
     // ---- Upgrades, inventory, decor and power-ups ----
     int GetInteriorLevel(const std::string& itemID, int level) { return 0; }
     void AddUpgrade(const std::string& stationName, Stations station, int stationLevel, int foodLevel);
+    /// The saved level of an upgrade item's station: its station level when the station increment is 1, else its
+    /// food level; 0 when none is saved.
+    int GetStationLevel(const std::string& itemID, int stationLevelIncrement, int foodLevelIncrement);
+    int GetStationLevel(const std::string& itemID, int stationLevelIncrement, int foodLevelIncrement, int worldID,
+                        int cuisineID);
     bool GetInteriorData(const std::string& itemID, INVENTORYTYPE inventoryType);
+    bool GetInteriorData(const std::string& itemID, INVENTORYTYPE inventoryType, int worldID, int cuisineID);
     void AddInteriorData(const std::string& itemID, INVENTORYTYPE inventoryType);
     /// 0 not owned, 1 owned, 2 owned and selected.
     int GetDecorData(const std::string& itemID, INVENTORYTYPE inventoryType);

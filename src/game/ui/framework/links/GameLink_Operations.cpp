@@ -20,6 +20,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/powerups/PowerupCatalog.h"
+#include "game/kitchen/stations/StationSave.h"
 #include "game/upgrades/screen/ShowUpgradeScreen.h"
 #include "game/upgrades/screenskip/ScreenSkipRules.h"
 #include "platform/files/FileStore.h"
@@ -196,8 +197,17 @@ void GameLink::SaveGame(GameDataEnum type) {
 void GameLink::AddUpgrade(const std::string& stationName, Stations station, int stationLevel, int foodLevel) {
     Progression().AddUpgrade(stationName, station, stationLevel, foodLevel);
 }
+int GameLink::GetStationLevel(const std::string& itemID, int stationLevelIncrement, int) {
+    return SavedStationLevel(itemID, stationLevelIncrement == 1);
+}
+int GameLink::GetStationLevel(const std::string& itemID, int stationLevelIncrement, int, int worldID, int cuisineID) {
+    return SavedStationLevel(itemID, stationLevelIncrement == 1, worldID, cuisineID);
+}
 bool GameLink::GetInteriorData(const std::string& itemID, INVENTORYTYPE inventoryType) {
     return Progression().GetInteriorData(itemID, inventoryType);
+}
+bool GameLink::GetInteriorData(const std::string& itemID, INVENTORYTYPE inventoryType, int worldID, int cuisineID) {
+    return Progression().GetInteriorData(itemID, inventoryType, worldID, cuisineID);
 }
 void GameLink::AddInteriorData(const std::string& itemID, INVENTORYTYPE inventoryType) {
     Progression().AddInteriorData(itemID, inventoryType);
