@@ -1,9 +1,10 @@
 #pragma once
 #include "game/analytics/AnalyticsGameState.h"
 
-/// The player state that analytics reads, answered by the facade. What belongs to features that do not answer yet
-/// (the screen flow, level play, the chef streak, the developer overlay) fails, which drops the event
-/// being built. Needs the facade at each call.
+/// The player state that analytics reads, answered by the facade. A read whose owner is not there at the moment (the
+/// screen flow, a loaded level) fails, which drops the event being built; what belongs to a feature the game does not
+/// have yet answers as for a player who has not unlocked it, or is left out of the event. Needs the facade at each
+/// call.
 class FacadeAnalyticsState : public AnalyticsGameState {
 public:
     int LevelNumber() const override;
