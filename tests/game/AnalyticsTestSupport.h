@@ -160,7 +160,7 @@ public:
     std::vector<POWERUP> equipped;
     bool insideLiveEvent = false;
     std::optional<int> streakNextCount = 0;
-    std::optional<int> availableAchievements = 7;  // empty: the achievement system is not there
+    std::optional<int> availableAchievements = 7; // empty: the achievement system is not there
 
     int LevelNumber() const override { return level; }
     int CuisineNumber() const override { return cuisine; }

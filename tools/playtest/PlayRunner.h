@@ -127,8 +127,8 @@ private:
     PlayOptions options;
     PlayCarry& carry;
     std::mutex errorsMutex;
-    std::vector<std::string> errors;  // logged and not yet checked
-    bool checkingErrors = false;      // from the script's first line on
+    std::vector<std::string> errors; // logged and not yet checked
+    bool checkingErrors = false;     // from the script's first line on
     std::mt19937 monkeyRandom;
     std::string nextDevice;
     std::int64_t framesRun = 0;
