@@ -1,15 +1,24 @@
 // Every test of this program starts on an empty world, and on the game's process-wide state as at launch: the log's
 // hooks, queue and file, the start-up checkpoints, the analytics events waiting for their service and the service's
-// check, no pointer or key held, no content delivery for downloaded scenes, the backend's built-in settings, no
-// network seen, no login of an earlier game held by the cloud save, and no level lost yet.
+// check, no analytics sinks connected, no pointer or key held, no content delivery for downloaded scenes, the
+// backend's built-in settings, no network seen, no login of an earlier game held by the cloud save, no level lost
+// yet, no translations or fonts loaded, no content folder for scenes, animations or level tables, the screen's
+// first size and the normal time scale.
 #include "support/FreshWorld.h"
 
+#include "engine/animation/data/AnimationAssets.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/core/Time.h"
+#include "engine/draw/Screen.h"
 #include "engine/input/Input.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/analytics/AnalyticsServiceWrapper.h"
 #include "game/analytics/timing/FunTimeManager.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/logging/ServerLogHandler.h"
 #include "game/core/remote/addressables/AddressableService.h"
+#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/kitchen/level/CuisineTables.h"
 #include "game/meta/story/Helper.h"
 #include "game/online/backend/AsyncLoginController.h"
 #include "game/online/backend/CloudDataCompare.h"
@@ -36,18 +45,32 @@ void ForgetTheLogin() {
     FacebookLoginSystem::FacebookRewardTooltip::tooltipShown = false;
 }
 
+void ForgetTheContent() {
+    SceneLoader::SetContentFolder({});
+    AnimationAssets::SetContentFolder("content");
+    AnimationAssets::Clear();
+    CuisineTables::SetContentFolder({});
+    LocalizationManager::Install({});
+}
+
 class FreshLaunch : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override {
+        // The objects go first, while what their OnDestroy reaches is still in place.
+        test_support::ClearWorld();
         QelDebug::Reset();
         ServerLogHandler::Reset();
         FunTimeManager::Reset();
         AnalyticsManager::Reset();
         AnalyticsServiceManager::Reset();
+        AnalyticsServiceWrapper::Connect({});
         com::tarvo::qel::init::GlobalConfigData::Reset();
         Input::Reset();
         ForgetTheLogin();
         AddressableService::Install(nullptr, "");
         StoryModule::Helper::levelFailedCount = 0;
+        ForgetTheContent();
+        Screen::SetSize(1920, 1080);
+        Time::SetTimeScale(1);
     }
 };
 

@@ -98,6 +98,9 @@ void GameBootstrap::Shutdown() {
     SignInServices::Remove();
     Kelvane::RemoteConfig::RemoteConfigHandler::UseService(nullptr);
     AddressableService::Install(nullptr, "");
+    // The platform's services may go with the launch: nothing keeps reporting to them or reading through them.
+    AnalyticsServiceWrapper::Connect({});
+    LocalizationManager::Install({});
     GameServices::Install({});
     launched = false;
 }
