@@ -1,13 +1,14 @@
 // Every test of this program starts on an empty world, and on the game's process-wide state as at launch: the log's
-// hooks, queue and file, the start-up checkpoints, the analytics events waiting for their service and the service's
-// check, no analytics sinks connected, no pointer or key held, no content delivery for downloaded scenes, the
-// backend's built-in settings, no network seen, no login of an earlier game held by the cloud save, no remote
-// settings ready, no live event, no purchase listener or pending purchase, no level lost yet, no translations or
-// fonts loaded, no content folder for scenes, animations or level tables, the screen's first size, the normal time
-// scale and frame rate, and no game services installed. A fixture that changes one of these need not put it back;
-// what a test leaves goes when it ends, after its objects (whose OnDestroy may still reach it).
+// hooks, queue and file (and no log hook of a fixture), the start-up checkpoints, the analytics events waiting for
+// their service and the service's check, no analytics sinks connected, no pointer or key held, no content delivery for
+// downloaded scenes, the backend's built-in settings, no network seen, no login of an earlier game held by the cloud
+// save, no remote settings ready, no live event, no purchase listener or pending purchase, no level lost yet, no
+// translations or fonts loaded, no content folder for scenes, animations or level tables, the screen's first size, the
+// normal time scale and frame rate, and no game services installed. A fixture that changes one of these need not put it
+// back; what a test leaves goes when it ends, after its objects (whose OnDestroy may still reach it).
 #include "support/FreshWorld.h"
 
+#include "base/Errors.h"
 #include "engine/animation/data/AnimationAssets.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Application.h"
@@ -105,6 +106,7 @@ class FreshLaunch : public testing::EmptyTestEventListener {
         // The objects go first, while what their OnDestroy reaches is still in place.
         test_support::ClearWorld();
         QelDebug::Reset();
+        SetLogHook({});
         ServerLogHandler::Reset();
         FunTimeManager::Reset();
         AnalyticsManager::Reset();
