@@ -98,6 +98,12 @@ void GameBootstrap::Shutdown() {
     SignInServices::Remove();
     Kelvane::RemoteConfig::RemoteConfigHandler::UseService(nullptr);
     AddressableService::Install(nullptr, "");
+    // A later launch in this process waits for its own remote settings and cloud save.
+    RemoteConfigController::pIsReadyToUse = false;
+    com::tarvo::qel::server::core::CloudSaveController::IsReadyToUse = false;
+    // The platform's services may go with the launch: nothing keeps reporting to them or reading through them.
+    AnalyticsServiceWrapper::Connect({});
+    LocalizationManager::Install({});
     GameServices::Install({});
     launched = false;
 }

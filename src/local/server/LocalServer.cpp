@@ -92,9 +92,11 @@ LocalServer::Impl::Impl(LocalServerOptions givenOptions)
         SendError(response, 500, "The server failed");
     });
     if (options.log) {
-        http.set_logger([log = options.log](const httplib::Request& request, const httplib::Response& response) {
-            log(request.method + " " + request.path + " " + std::to_string(response.status));
-        });
+        // Written before the answer leaves, so that a client holding its answer finds the request in the log.
+        http.set_post_routing_handler(
+            [log = options.log](const httplib::Request& request, const httplib::Response& response) {
+                log(request.method + " " + request.path + " " + std::to_string(response.status));
+            });
     }
     AddBackendRoutes();
     AddContentRoutes();

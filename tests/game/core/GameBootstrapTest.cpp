@@ -77,6 +77,23 @@ TEST_F(GameLaunchCycle, StartUpIsCompleteOnceTheRemoteSettingsAndTheCloudSaveAre
     EXPECT_TRUE(startUp->AllInitializationDone);
 }
 
+TEST_F(GameLaunchCycle, ARelaunchWaitsForItsOwnRemoteSettingsAndCloudSave) {
+    Launch();
+    services.Frames(10, 5);
+    com::tarvo::qel::server::core::CloudSaveController::Instance->ContinueWithLocalDataOnNoInternet();
+    services.Frames(2);
+    ASSERT_TRUE(ProjectInitialization::instance->AllInitializationDone);
+    GameBootstrap::Shutdown();
+    EXPECT_FALSE(RemoteConfigController::pIsReadyToUse);
+    EXPECT_FALSE(com::tarvo::qel::server::core::CloudSaveController::IsReadyToUse);
+
+    Launch();
+    EXPECT_FALSE(ProjectInitialization::instance->AllInitializationDone) << "the earlier launch's readiness is gone";
+    services.Frames(10, 5);
+    EXPECT_TRUE(RemoteConfigController::pIsReadyToUse);
+    EXPECT_FALSE(ProjectInitialization::instance->AllInitializationDone) << "the cloud save waits for Play again";
+}
+
 TEST_F(GameLaunchCycle, APlayerPastTheFirstHourKeepsTheAnalyticsAndTheGameplayEventBus) {
     services.preferences.SetInt(AnalyticsTimerService::lastMinutePrefKey, 60);
     Launch();

@@ -1,6 +1,10 @@
 #include "local/server/ServerFixture.h"
 
 #include <gmock/gmock.h>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
 using testing::HasSubstr;
 
@@ -150,4 +154,41 @@ TEST_F(ServerFixture, RecordsSurviveARestartAndTheFolderTakesOneServer) {
     EXPECT_THROW(local::LocalServer second(options), std::runtime_error);
     StartServer();
     EXPECT_EQ(Data(Get("api/player/data", token)), Pairs({{"CustomData", "kept"}})["data"]);
+}
+
+TEST_F(ServerFixture, EachRequestIsLoggedBeforeItsAnswerLeaves) {
+    struct Log {
+        std::mutex mutex;
+        std::vector<std::string> lines;
+    };
+    auto log = std::make_shared<Log>();
+    server.reset();
+    local::LocalServerOptions options;
+    options.dataFolder = folder / "data";
+    options.servedFolder = folder / "served";
+    options.clock = &clock;
+    options.maxBodyBytes = 64 * 1024;
+    // A worker that is slow to write its line, as on a busy machine.
+    options.log = [log](const std::string& line) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::lock_guard lock(log->mutex);
+        log->lines.push_back(line);
+    };
+    server = std::make_unique<local::LocalServer>(options);
+    server->Start();
+    auto last = [log] {
+        std::lock_guard lock(log->mutex);
+        return log->lines.empty() ? std::string() : log->lines.back();
+    };
+
+    Get("cdn/cuisines/w01_c02.csv?r=1");
+    EXPECT_EQ(last(), "GET /cdn/cuisines/w01_c02.csv 200");
+    Get("cdn/cuisines/missing.csv");
+    EXPECT_EQ(last(), "GET /cdn/cuisines/missing.csv 404");
+    Post("api/player/login/device", "{}");
+    EXPECT_EQ(last(), "POST /api/player/login/device 400");
+    Post("api/player/login/device", std::string(65 * 1024, 'x'));
+    EXPECT_EQ(last(), "POST /api/player/login/device 413");
+    std::lock_guard lock(log->mutex);
+    EXPECT_EQ(log->lines.size(), 4u);
 }

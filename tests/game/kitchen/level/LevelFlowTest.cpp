@@ -11,7 +11,7 @@
 class LevelFlowTest : public LevelRulesTest {
 protected:
     LevelFlowTest() { CuisineTables::SetContentFolder(std::string(PANTROVA_SOURCE_DIR) + "/content"); }
-    ~LevelFlowTest() override { CuisineTables::SetContentFolder("build/content"); }
+    ~LevelFlowTest() override { CuisineTables::SetContentFolder({}); }
 
     void StartLevel() {
         manager->LoadCuisine();

@@ -20,7 +20,7 @@ class LevelLoadTest : public LevelRulesTest {
 protected:
     LevelLoadTest() { CuisineTables::SetContentFolder(tables.Path()); }
     testing_support::TempFolder tables;
-    ~LevelLoadTest() override { CuisineTables::SetContentFolder("build/content"); }
+    ~LevelLoadTest() override { CuisineTables::SetContentFolder({}); }
 
     testing_support::TempFolder temp;
 

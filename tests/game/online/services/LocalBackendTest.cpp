@@ -52,6 +52,7 @@ struct Launch {
     }
     ~Launch() {
         services.Save();
+        AnalyticsServiceWrapper::Connect({});
         GameServices::Install({});
     }
 
