@@ -4,6 +4,8 @@
 
 #include "game/ui/framework/presentation/audio/SoundSource.h"
 
+#include "engine/animation/animator/Animator.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Renderable.h"
 #include "engine/draw/Screen.h"
@@ -105,6 +107,14 @@ std::string SpriteOf(const std::string& name) {
     // A world object: the sprite its renderer draws.
     auto renderer = o->GetComponent<SpriteRenderer>();
     return renderer ? renderer->sprite : std::string();
+}
+
+std::string AnimationOf(const std::string& name) {
+    auto o = FindByName(name);
+    if (!o) return {};
+    if (auto skeleton = o->GetComponentInChildren<SkeletonRenderer>(true)) return skeleton->CurrentAnimation(0);
+    auto animator = o->GetComponent<Animator>();
+    return animator ? animator->CurrentStateName() : std::string();
 }
 
 std::string MusicState() {

@@ -17,6 +17,9 @@ std::string TextOf(const std::string& name);
 /// The sprite name of the image on the object, or of its sprite renderer for a world object; empty when it has
 /// neither.
 std::string SpriteOf(const std::string& name);
+/// What plays on the object: the clip on the first track of the skeleton on it or below it, else the state of its
+/// animator; empty when it has neither.
+std::string AnimationOf(const std::string& name);
 /// The state of the game's music: "playing" when a music source plays, else "paused" when one holds its music
 /// (as during a video), else "stopped".
 std::string MusicState();

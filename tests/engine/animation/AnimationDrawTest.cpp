@@ -56,4 +56,23 @@ TEST_F(AnimationDrawTest, SkeletonsAndParticlesTakeTheirPlaceAmongSprites) {
     EXPECT_GT(c[1], 150);
     EXPECT_LT(c[2], 60);
 }
+
+TEST_F(AnimationDrawTest, AFittedSkeletonFillsItsRectangleOnACanvas) {
+    if (!display->FindSprite("panel")) GTEST_SKIP() << "the content build has not run";
+    auto canvas = MakeCanvas(320, 180);
+    const char* rig = "bones: [{ name: root }]\nslots: [{ name: body, bone: root, sprite: panel, color: \"#ff0000\" }]";
+    auto o = Object::Create("Rig", canvas);
+    auto rect = o->AddComponent<RectTransform>();
+    rect->sizeDelta = {900, 900}; // 150 px on a screen a sixth of 1920 wide
+    auto skeleton = o->AddComponent<SkeletonGraphic>();
+    skeleton->SetData(MakeShared<const SkeletonData>(SkeletonData::FromJson(ParseYaml(rig), "rig")));
+    auto red = [&](int dx) { return At(display->DrawToImage(320, 180), 160 + dx, 90)[0] > 150; };
+    float reach = display->FindSprite("panel")->size.x / 12; // half its width on screen, unfitted
+    ASSERT_LT(reach, 45);
+    EXPECT_TRUE(red(0));
+    EXPECT_FALSE(red(55)) << "at its own size the panel stops short of the rectangle's edge";
+    skeleton->fitToRect = true;
+    EXPECT_TRUE(red(55)) << "fitted, it spans the rectangle's width";
+    EXPECT_FALSE(red(85)) << "and stays inside it";
+}
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,61 @@ TEST(Skeleton, MeshUsesSkinsRemapsSlotColoursAndDrawOrder) {
     s->Pose().SetSlotColor("body", Color{1, 1, 1, 0});
     s->BuildMesh(sprites);
     EXPECT_EQ(asked, (std::vector<std::string>{"arm_gold", "night_happy"}));
+}
+
+// A disc with a badge sticking out on the right, and a glow that is transparent at rest.
+const char* BadgeRig = R"(
+bones:
+  - { name: root }
+  - { name: badge, parent: root, x: 110, y: -20 }
+slots:
+  - { name: disc, bone: root, sprite: disc }
+  - { name: badge, bone: badge, sprite: dot }
+  - { name: glow, bone: root, sprite: glow, color: "#ffffff00" }
+animations:
+  pop: { bones: { badge: { translate: [[0, 0, 0], [1, 300, 0]] }, root: { scale: [[0, 1, 1], [1, 3, 3]] } } }
+)";
+
+TEST(Skeleton, AFittedGraphicScalesItsRestBoundsIntoItsRectKeepingTheirAspect) {
+    auto sprites = [](std::string_view name) -> const render::Sprite* {
+        static render::Sprite disc, dot, glow;
+        disc.size = {200, 100};
+        dot.size = {40, 40};
+        glow.size = {1000, 1000};
+        return name == "disc" ? &disc : name == "dot" ? &dot : &glow;
+    };
+    auto o = Object::Create("Button");
+    auto rect = o->AddComponent<RectTransform>();
+    auto s = o->AddComponent<SkeletonGraphic>();
+    s->SetData(MakeShared<const SkeletonData>(SkeletonData::FromJson(ParseYaml(BadgeRig), "badge")));
+    // The disc spans -100..100 x -50..50 and the badge reaches x 130; the glow, clear at rest, counts for nothing.
+    EXPECT_EQ(s->RestBounds(sprites), (Rect{-100, -50, 230, 100}));
+    EXPECT_EQ(s->SkeletonToLocal(sprites).a, 1) << "not fitted: a skeleton px is a local unit";
+
+    s->fitToRect = true;
+    struct Case {
+        Vec2 size, pivot;
+        Vec2 lowerLeft, upperRight; // where the bounds' corners land
+    };
+    for (auto c : {Case{{460, 100}, {0, 0}, {115, 0}, {345, 100}},                // wide: the height limits
+                   Case{{115, 400}, {0.5f, 0.5f}, {-57.5f, -25}, {57.5f, 25}}}) { // tall: the width limits
+        SCOPED_TRACE(testing::Message() << c.size.x << "x" << c.size.y);
+        rect->sizeDelta = c.size;
+        rect->pivot = c.pivot;
+        s->SetAnimation(0, "pop", false);
+        for (int step = 0; step < 2; ++step) {
+            Affine2 m = s->SkeletonToLocal(sprites);
+            Vec2 lo = m.Apply({-100, -50}), hi = m.Apply({130, 50});
+            EXPECT_NEAR(lo.x, c.lowerLeft.x, 1e-3);
+            EXPECT_NEAR(lo.y, c.lowerLeft.y, 1e-3);
+            EXPECT_NEAR(hi.x, c.upperRight.x, 1e-3);
+            EXPECT_NEAR(hi.y, c.upperRight.y, 1e-3);
+            s->Advance(0.5f); // the clip moves the rig, not the fit
+        }
+    }
+    // Nothing to measure (no sprites yet): the skeleton keeps its own scale.
+    EXPECT_EQ(s->SkeletonToLocal([](std::string_view) -> const render::Sprite* { return nullptr; }).a, 1);
+    DestroyImmediate(o);
 }
 
 TEST(Skeleton, LoadsRigFilesWithSharedClipFiles) {

@@ -9,7 +9,9 @@
 #include "engine/draw/Display.h"
 #include "engine/render/SpriteMesh.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 REGISTER(SkeletonRenderer)
@@ -101,17 +103,20 @@ void SkeletonRenderer::Advance(float seconds) {
     if (state == skeletonState) state->Apply(*keepPose);
 }
 
-std::vector<SkeletonMeshPart>
-SkeletonRenderer::BuildMesh(const std::function<const render::Sprite*(std::string_view)>& sprites) const {
+std::vector<SkeletonMeshPart> SkeletonRenderer::BuildMesh(const SpriteLookup& sprites) const {
+    if (!pose) return {};
+    return MeshOf(*pose, color, sprites);
+}
+
+std::vector<SkeletonMeshPart> SkeletonRenderer::MeshOf(const Skeleton& pose, Color tint, const SpriteLookup& sprites) {
     std::vector<SkeletonMeshPart> parts;
-    if (!pose) return parts;
-    const SkeletonData& d = pose->Data();
+    const SkeletonData& d = pose.Data();
     SkeletonAttachment scratch;
     for (int i = 0; i < d.slots.Count(); ++i) {
-        const SkeletonAttachment* a = pose->ShownAttachment(i, scratch);
+        const SkeletonAttachment* a = pose.ShownAttachment(i, scratch);
         if (!a) continue;
-        const auto& slot = pose->Slots()[i];
-        Color c{color.r * slot.color.r, color.g * slot.color.g, color.b * slot.color.b, color.a * slot.color.a};
+        const auto& slot = pose.Slots()[i];
+        Color c{tint.r * slot.color.r, tint.g * slot.color.g, tint.b * slot.color.b, tint.a * slot.color.a};
         if (c.a <= 0) continue;
         const render::Sprite* sprite = sprites(a->sprite);
         if (!sprite) continue;
@@ -122,7 +127,7 @@ SkeletonRenderer::BuildMesh(const std::function<const render::Sprite*(std::strin
         std::size_t first = part.vertices.size();
         std::vector<std::uint16_t> indices;
         render::BuildSpriteMesh(*sprite, style, part.vertices, indices);
-        Affine2 m = pose->Bones()[d.slots[i].bone].world * Affine2::Compose(a->position, a->rotation, a->scale);
+        Affine2 m = pose.Bones()[d.slots[i].bone].world * Affine2::Compose(a->position, a->rotation, a->scale);
         for (std::size_t v = first; v < part.vertices.size(); ++v) {
             auto& p = part.vertices[v].position;
             Vec2 q = m.Apply({p.x, p.y});
@@ -134,11 +139,50 @@ SkeletonRenderer::BuildMesh(const std::function<const render::Sprite*(std::strin
     return parts;
 }
 
-void SkeletonRenderer::Draw(DrawContext& context) {
+Rect SkeletonRenderer::RestBounds(const SpriteLookup& sprites) const {
+    if (!pose) return {};
+    Skeleton rest = *pose;
+    rest.SetToSetupPose();
+    rest.UpdateWorld();
+    bool any = false;
+    Vec2 lo, hi;
+    for (const auto& part : MeshOf(rest, Color::White(), sprites))
+        for (const auto& v : part.vertices) {
+            Vec2 p{v.position.x, v.position.y};
+            if (!any) lo = hi = p;
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+            any = true;
+        }
+    return any ? Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y} : Rect{};
+}
+
+Affine2 SkeletonRenderer::SkeletonToLocal(const SpriteLookup&) const {
     float unit = UnitsPerPixel();
-    Affine2 world = transform().LocalToWorld() * Affine2::Compose({0, 0}, 0, {unit, unit});
+    return Affine2::Compose({0, 0}, 0, {unit, unit});
+}
+
+Affine2 SkeletonGraphic::SkeletonToLocal(const SpriteLookup& sprites) const {
+    if (!fitToRect) return SkeletonRenderer::SkeletonToLocal(sprites);
+    auto rect = GetComponent<RectTransform>();
+    if (!rect) return SkeletonRenderer::SkeletonToLocal(sprites);
+    return Fit(RestBounds(sprites), rect->GetRect());
+}
+
+Affine2 SkeletonGraphic::Fit(const Rect& bounds, const Rect& into) {
+    // A rig with nothing to measure, or a rectangle of no size, keeps the skeleton's own scale.
+    if (bounds.width <= 0 || bounds.height <= 0 || into.width <= 0 || into.height <= 0)
+        return Affine2::Compose(into.Center() - bounds.Center(), 0, {1, 1});
+    float s = std::min(into.width / bounds.width, into.height / bounds.height);
+    Vec2 c = bounds.Center();
+    return Affine2::Compose(into.Center() - Vec2{c.x * s, c.y * s}, 0, {s, s});
+}
+
+void SkeletonRenderer::Draw(DrawContext& context) {
     Display& display = context.display;
-    auto parts = BuildMesh([&display](std::string_view name) { return display.FindSprite(name); });
+    SpriteLookup sprites = [&display](std::string_view name) { return display.FindSprite(name); };
+    Affine2 world = transform().LocalToWorld() * SkeletonToLocal(sprites);
+    auto parts = BuildMesh(sprites);
     for (auto& part : parts) {
         if (!part.texture) continue;
         if (grey)

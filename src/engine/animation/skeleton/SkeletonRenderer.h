@@ -38,9 +38,14 @@ public:
 
     /// Moves the tracks on by `seconds` of game time (times timeScale) and poses the rig.
     void Advance(float seconds);
+    using SpriteLookup = std::function<const render::Sprite*(std::string_view)>;
     /// The triangles to draw now, with the colour of the component and of each slot.
-    std::vector<SkeletonMeshPart>
-    BuildMesh(const std::function<const render::Sprite*(std::string_view)>& sprites) const;
+    std::vector<SkeletonMeshPart> BuildMesh(const SpriteLookup& sprites) const;
+    /// What the rest pose covers, in the skeleton's space (authored px, y up), with the skin and re-mapped
+    /// sprites of now; slots that are transparent at rest count for nothing. Empty when nothing would be drawn.
+    Rect RestBounds(const SpriteLookup& sprites) const;
+    /// The placement of the skeleton's space in the object's local space when it is drawn.
+    virtual Affine2 SkeletonToLocal(const SpriteLookup& sprites) const;
     /// Submits the skeleton in the place the frame's drawing order gives it.
     void Draw(DrawContext& context) override;
     render::SortKey SortingKey() const override { return render::SortKey::Named(sortingLayerName, sortingOrder); }
@@ -70,6 +75,7 @@ protected:
     void OnDisable() override;
 
 private:
+    static std::vector<SkeletonMeshPart> MeshOf(const Skeleton& pose, Color tint, const SpriteLookup& sprites);
     Shared<const SkeletonData> LoadData() const;
     void Build(Shared<const SkeletonData> data);
 
@@ -94,5 +100,14 @@ class SkeletonGraphic : public SkeletonRenderer {
 public:
     SkeletonGraphic() { sortingLayerName = "UI"; }
     float UnitsPerPixel() const override { return 1; }
-    AUTHORED(SkeletonGraphic)
+    /// With `fitToRect`, the rest pose's bounds are scaled into the object's rectangle, keeping their aspect, and
+    /// centred in it; the clips then move the rig from there. Otherwise a skeleton px is a local unit and the
+    /// skeleton's origin sits on the rectangle's pivot.
+    Affine2 SkeletonToLocal(const SpriteLookup& sprites) const override;
+    /// Scales `bounds` by one factor into `into` as far as it fits, and centres it there.
+    static Affine2 Fit(const Rect& bounds, const Rect& into);
+
+    /// Draws a rig authored at art size at the size the layout gives the object.
+    bool fitToRect = false;
+    AUTHORED(SkeletonGraphic, fitToRect)
 };

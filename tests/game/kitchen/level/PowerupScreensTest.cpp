@@ -1,6 +1,5 @@
 #include "LevelRulesFixture.h"
-#include "engine/animation/data/YamlData.h"
-#include "engine/animation/skeleton/SkeletonData.h"
+#include "engine/animation/data/AnimationAssets.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/draw/Screen.h"
 #include "engine/ui/Image.h"
@@ -20,6 +19,9 @@
 #include "game/kitchen/powerups/PowerupShop.h"
 #include "game/ui/framework/links/GameLink.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <tuple>
 
 namespace {
@@ -176,30 +178,54 @@ TEST_F(PowerupScreensTest, ThePurchasePopupTakesNoGemsWhileATutorialBlocksThePur
     DestroyImmediate(popupObject);
 }
 
-TEST_F(PowerupScreensTest, ABoosterButtonsAnimationFollowsItsState) {
-    auto button = BoosterButton(0);
-    auto skel = Object::Create("Anim", Ref(&button->object()))->AddComponent<SkeletonGraphic>();
-    skel->SetData(MakeShared<const SkeletonData>(SkeletonData::FromJson(
-        ParseYaml("bones: [{ name: root }]\n"
-                  "slots: [{ name: icon, bone: root, sprite: a }]\n"
-                  "animations:\n"
-                  "  Idle: { duration: 1, bones: { root: { scale: [[0, 1, 1], [1, 1, 1]] } } }\n"
-                  "  Active: { duration: 0.5, bones: { root: { scale: [[0, 1, 1], [0.5, 1, 1]] } } }\n"
-                  "  Lock: { duration: 0.5, bones: { root: { scale: [[0, 1, 1], [0.5, 1, 1]] } } }\n"),
-        "booster")));
-    button->powerupAnimationSkel = skel;
+TEST_F(PowerupScreensTest, ABoosterButtonTakesItsEntrysRigAndItsAnimationFollowsItsState) {
+    // The shipped catalog's booster rigs; the serve-all button stays locked.
+    auto folder = AnimationAssets::ContentFolder();
+    AnimationAssets::SetContentFolder(std::filesystem::path(PANTROVA_SOURCE_DIR) / "content");
+    std::ifstream in(std::string(PANTROVA_SOURCE_DIR) + "/content/config/powerups.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto shipped = PowerupData::FromJson(text.str());
+    auto& boosters = manager->referenceProvider->powerupData->inGamepowerUps;
+    boosters[2].unlockAtLevel = 99;
+    List<Ref<SkeletonGraphic>> skels;
+    for (int k = 0; k < 3; ++k) {
+        boosters[k].powerupAnimation = shipped.GetInGamePowerup(boosters[k].ingamePowerUpType)->powerupAnimation;
+        auto skel = Object::Create("Anim", Ref(&BoosterButton(k)->object()))->AddComponent<SkeletonGraphic>();
+        BoosterButton(k)->powerupAnimationSkel = skel;
+        skels.Add(skel);
+    }
     OpenHud();
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(boosters[k].powerupAnimation);
+        ASSERT_TRUE(skels[k]->Valid());
+        EXPECT_EQ(skels[k]->rig, boosters[k].powerupAnimation);
+        EXPECT_EQ(skels[k]->CurrentAnimation(0), k == 2 ? "Lock" : "Idle");
+        for (auto clip : {"Idle", "Active", "Lock"})
+            EXPECT_TRUE(skels[k]->HasAnimation(clip)) << clip;
+    }
+    AnimationAssets::SetContentFolder(folder);
+
+    auto button = BoosterButton(0);
+    auto skel = skels[0];
     for (auto [state, clip] : {std::tuple{3, "Lock"}, {1, "Idle"}, {0, "Idle"}, {7, "Idle"}}) {
         button->PlayPowerupAnimation(state, false);
         EXPECT_EQ(skel->CurrentAnimation(0), clip) << state;
     }
-    // Active plays its pass, then Idle follows 1.5 s after its end.
+    // Active plays its pass of 1 s, then Idle follows 1.5 s after its end.
     button->PlayPowerupAnimation(2, false);
     EXPECT_EQ(skel->CurrentAnimation(0), "Active");
-    RunSeconds(1.8f);
+    RunSeconds(2.3f);
     EXPECT_EQ(skel->CurrentAnimation(0), "Active");
     RunSeconds(0.4f);
     EXPECT_EQ(skel->CurrentAnimation(0), "Idle");
+
+    // A button whose entry has no rig plays nothing and does not fail.
+    BoosterButton(1)->powerupAnimationSkel = Object::Create("Bare", hudObject)->AddComponent<SkeletonGraphic>();
+    boosters[1].powerupAnimation.clear();
+    hud->InitPowerUpPanel(true);
+    BoosterButton(1)->PlayPowerupAnimation(2, false);
+    EXPECT_EQ(BoosterButton(1)->powerupAnimationSkel->CurrentAnimation(0), "");
 }
 
 TEST_F(PowerupScreensTest, ABoosterUseSpendsOneButNeverGoesBelowZeroAndAHeldButtonSpendsNothing) {

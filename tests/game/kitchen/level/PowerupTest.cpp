@@ -1,8 +1,11 @@
 #include "LevelRulesFixture.h"
+#include "engine/animation/data/AnimationAssets.h"
+#include "engine/animation/skeleton/SkeletonData.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/kitchen/level/PowerupData.h"
 #include "game/kitchen/level/PowerupInventory.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -55,6 +58,29 @@ TEST(PowerupCatalog, ShippedCatalogSellsOnePackPerPurchase) {
     for (auto& entry : catalog.inGamepowerUps)
         EXPECT_EQ(entry.afterPurchasepowerupCount, 1) << entry.AnalyticsName;
     EXPECT_EQ(catalog.PowerupVis().Count(), catalog.powerUpVisibility.Count());
+}
+
+TEST(PowerupCatalog, EveryShippedEntryNamesARigWithTheButtonsClipsAndDrawnParts) {
+    const std::filesystem::path content = std::filesystem::path(PANTROVA_SOURCE_DIR) / "content";
+    std::ifstream in(content / "config/powerups.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto catalog = PowerupData::FromJson(text.str());
+    auto folder = AnimationAssets::ContentFolder();
+    AnimationAssets::SetContentFolder(content);
+    List<PowerupClass> entries = catalog.powerups;
+    for (auto& entry : catalog.inGamepowerUps)
+        entries.Add(entry);
+    for (auto& entry : entries) {
+        SCOPED_TRACE(entry.AnalyticsName);
+        ASSERT_FALSE(entry.powerupAnimation.empty());
+        auto rig = AnimationAssets::Load<SkeletonData>(entry.powerupAnimation);
+        for (auto clip : {"Idle", "Active", "Lock"})
+            EXPECT_TRUE(rig->Clip(clip)) << clip;
+        for (auto& slot : rig->slots)
+            EXPECT_TRUE(std::filesystem::exists(content / "art/hud" / (slot.attachment + ".svg"))) << slot.attachment;
+    }
+    AnimationAssets::SetContentFolder(folder);
 }
 
 using PowerupInventoryTest = LevelRulesTest;

@@ -89,8 +89,11 @@ void PowerupUIController::CommonFill(int slot, PowerupClass entry, int ownedCoun
 
 void PowerupUIController::ShowEntryAnimation() {
     if (!powerupAnimationSkel) return;
-    // The view is rebuilt for each entry; the picture its "icon" slot is drawn with maps to the entry's own icon.
+    // The view takes the entry's rig and is rebuilt for each entry; the picture its "icon" slot is drawn with maps
+    // to the entry's own icon.
+    if (!powerup.powerupAnimation.empty()) powerupAnimationSkel->rig = powerup.powerupAnimation;
     if (!powerupAnimationSkel->rig.empty()) powerupAnimationSkel->Initialize(true);
+    if (!powerupAnimationSkel->Valid()) return;
     std::string icon = PowerUpIcon ? std::string(PowerUpIcon->sprite) : powerup.powerupIcon;
     auto& pose = powerupAnimationSkel->Pose();
     int slot = pose.Data().SlotIndex("icon");
@@ -100,7 +103,8 @@ void PowerupUIController::ShowEntryAnimation() {
 }
 
 void PowerupUIController::PlayPowerupAnimation(int state, bool loop) {
-    if (!powerupAnimationSkel) return;
+    // A button whose entry has no rig shows no animation.
+    if (!powerupAnimationSkel || !powerupAnimationSkel->Valid()) return;
     if (state == 2) {
         powerupAnimationSkel->SetAnimation(0, powerupAnimActiveKey, loop);
         powerupAnimationSkel->AddAnimation(0, powerupAnimIdleKey, true, 1.5f);
@@ -131,7 +135,8 @@ void PowerupUIController::Init(int slot, PowerupClass entry, int ownedCount, But
     callbackRefreshPowerups = std::move(refreshCallback);
     callbackForPurchasePowerupClose = std::move(purchaseCloseCallback);
     CommonFill(slot, std::move(entry), ownedCount);
-    if (powerupAnimationSkel) powerupAnimationSkel->SetAnimation(0, powerupAnimActiveKey, false);
+    if (powerupAnimationSkel && powerupAnimationSkel->Valid())
+        powerupAnimationSkel->SetAnimation(0, powerupAnimActiveKey, false);
     PlayPowerupAnimation(1, false);
     Show(BestTag, false);
     if (animator) {

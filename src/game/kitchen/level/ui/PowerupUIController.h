@@ -92,7 +92,7 @@ public:
     Ref<Object> powerupRootObject;
     Ref<SkeletonGraphic> powerupAnimationSkel;
     bool loopPowerupAnimation = false;
-    Ref<Object> handAnimate;
+    Ref<SkeletonGraphic> handAnimate;
     Ref<Image> dTIndicationImage;
 
     static inline const std::string powerupAnimIdleKey = "Idle";

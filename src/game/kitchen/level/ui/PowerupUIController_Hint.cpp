@@ -1,3 +1,4 @@
+#include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/animation/tween/Tween.h"
 #include "engine/animation/tween/TweenSequence.h"
 #include "engine/animation/tween/Tweens.h"
@@ -35,7 +36,10 @@ void PowerupUIController::SetPowerupDtAnimation(bool on) {
     root->transform().localScale = {1, 1, 1};
     Tweens::Kill(HintTweenId());
     if (on) PlayHintPop();
-    if (handAnimate) handAnimate->SetActive(on);
+    if (handAnimate) {
+        handAnimate->object().SetActive(on);
+        if (on && handAnimate->Valid()) handAnimate->SetAnimation(0, "HandTap", true);
+    }
     SetCheatDTTimer(0, 1);
 }
 
