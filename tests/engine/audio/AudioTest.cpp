@@ -60,8 +60,8 @@ void WriteBmp(const std::string& path) {
 }
 
 // The first reads of atlas pages, made at once on several threads, now and then left SDL believing the processor
-// had no SSE2; from then on no sound that needs converting could be loaded. It happened in a few runs in a hundred,
-// so each try is a fresh process, forked from this one.
+// had no SSE2; from then on no sound that needs converting could be loaded. It happened in about two tries in a
+// hundred, so each try is a fresh process, forked from this one, and there are enough of them to meet it.
 TEST(Audio, SoundsLoadAfterTheFirstAtlasPagesAreReadOnSeveralThreads) {
     // Run with the other tests of the program in one process, this one may follow a test that started the page
     // readers: a forked child would have no threads to serve its reads, and SDL would be set up already anyway.
