@@ -36,8 +36,11 @@ function(pantrova_tests name)
   target_precompile_headers(pantrova-tests-${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/TestPch.h)
   target_compile_options(pantrova-tests-${name} PRIVATE -Xclang -fno-pch-timestamp)
   include(GoogleTest)
+  # One setting per property: the discovered tests' properties are passed on as a flat list, in which a list
+  # value such as "A=1;B=2" would fall apart and its second setting be lost.
   gtest_discover_tests(pantrova-tests-${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
+                                  ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
 endfunction()
 
 # Component types register themselves from their own units, which nothing else references, so a

@@ -282,6 +282,11 @@ public:
     PageReaderPool() {
         // The image formats' readers are set up once here, on the drawing thread, not by the first read of each.
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        // So is SDL's record of the processor's features, which its first caller fills in without a lock. Readers
+        // making their first surfaces at once can leave it without SSE2 for the rest of the run; SDL then finds no
+        // sample converter, and every sound that needs converting fails to load ("No conversion from source
+        // format to float available").
+        SDL_HasSSE2();
         unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 3u);
         for (unsigned i = 0; i < n; ++i)
             threads.emplace_back([this] { Work(); });

@@ -1,10 +1,16 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
 #include "support/TempFolder.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
+#include <vector>
 
 namespace {
 using testing_support::TempFolder;
@@ -23,6 +29,51 @@ void WriteTone(const std::string& path) {
     u32(samples * 2);
     for (std::uint32_t i = 0; i < samples; ++i)
         u16(static_cast<std::uint16_t>((i / 50) % 2 ? 800 : -800));
+}
+
+/// An 8x8 grey 24-bit BMP, written byte by byte, so that writing it asks nothing of SDL.
+void WriteBmp(const std::string& path) {
+    const std::uint32_t side = 8, row = side * 3, pixels = row * side;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "BM";
+    u32(54 + pixels), u32(0), u32(54);
+    u32(40), u32(side), u32(side), u16(1), u16(24), u32(0), u32(pixels), u32(2835), u32(2835), u32(0), u32(0);
+    for (std::uint32_t i = 0; i < pixels; ++i)
+        out.put(static_cast<char>(0x80));
+}
+
+/// In a process that has not used SDL yet: atlas pages are read on the reader threads, then a mono sound, which
+/// the device plays in stereo, is played.
+[[noreturn]] void ReadPagesThenPlay(const TempFolder& folder) {
+    std::vector<std::unique_ptr<render::FileTexture>> pages;
+    for (int i = 0; i < 6; ++i)
+        pages.push_back(std::make_unique<render::FileTexture>(folder / ("page" + std::to_string(i) + ".bmp"),
+                                                              render::FileRegion{8, 8, 8, 8}));
+    for (auto& page : pages)
+        page->Prefetch();
+    for (auto& page : pages)
+        page->Release();
+    Audio::Open(folder.Path());
+    std::_Exit(Audio::IsPlaying(Audio::PlaySound("tone", 1, true)) ? 0 : 1);
+}
+
+// The first reads of atlas pages, made at once on several threads, now and then left SDL believing the processor
+// had no SSE2; from then on no sound that needs converting could be loaded. It happened in about two tries in a
+// hundred, so each try is a fresh process, forked from this one, and there are enough of them to meet it.
+TEST(Audio, SoundsLoadAfterTheFirstAtlasPagesAreReadOnSeveralThreads) {
+    // Run with the other tests of the program in one process, this one may follow a test that started the page
+    // readers: a forked child would have no threads to serve its reads, and SDL would be set up already anyway.
+    if (std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}) > 1)
+        GTEST_SKIP() << "needs a process of its own that has started no threads";
+    testing::FLAGS_gtest_death_test_style = "fast";
+    TempFolder folder;
+    WriteTone(folder / "tone.wav");
+    for (int i = 0; i < 6; ++i)
+        WriteBmp(folder / ("page" + std::to_string(i) + ".bmp"));
+    for (int run = 0; run < 300; ++run)
+        ASSERT_EXIT(ReadPagesThenPlay(folder), testing::ExitedWithCode(0), "") << "in run " << run;
 }
 
 TEST(Audio, PlaysStopsAndMutesOnTheDummyDeviceAndNamesMissingSounds) {
