@@ -66,7 +66,7 @@ void ForgetTheLogin() {
 
 /// The start-up flags, the live event, the store's listeners and pending purchase, and what the screens leave for the
 /// next one.
-void ForgetTheSession() {
+void ForgetTheLaunchState() {
     RemoteConfigController::pIsReadyToUse = false;
     EventManager::CurrentEvent.clear();
     EventManager::CurrentLevel = 0;
@@ -117,7 +117,7 @@ class FreshLaunch : public testing::EmptyTestEventListener {
         ForgetTheLogin();
         AddressableService::Install(nullptr, "");
         StoryModule::Helper::levelFailedCount = 0;
-        ForgetTheSession();
+        ForgetTheLaunchState();
         ForgetTheContent();
         Screen::SetSize(1920, 1080);
         Time::SetTimeScale(1);
