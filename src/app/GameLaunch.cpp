@@ -24,6 +24,8 @@ GameLaunch::GameLaunch(HostOptions options, const std::filesystem::path& served,
                        std::optional<std::string> backendUrl) {
     // Before the services claim the data folder and start the local server.
     GameHost::CheckContent(options.content);
+    // The splash's pictures are read while the services and the window start.
+    GameHost::ReadAheadScene(options.content, GameBootstrap::StartScene);
     local::DesktopServicesOptions desktop;
     if (!options.data.empty()) desktop.dataFolder = options.data.string();
     desktop.contentFolder = options.content.string();

@@ -3,7 +3,7 @@
 // windows or caches:
 //   - a bare window's first frame, and its memory;
 //   - the bare OpenGL ES loop: 300 sprites on a background, at the game's size;
-//   - the game from launch to the splash screen's first frame;
+//   - the game from launch to the end of the first frame that draws the splash screen;
 //   - the hub and a kitchen level played by autoplay, drawn frame by frame: each frame's cost with its drawing,
 //     and without OpenGL (the update and the batching), its draw calls, the longest frame, the memory;
 //   - a level played without drawing, against real time;
@@ -28,6 +28,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "game/core/GameBootstrap.h"
 
 #include <GLES2/gl2.h>
 
@@ -196,6 +197,8 @@ struct Game {
         options.height = height;
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         Random::Seed(1);
+        // The launch starts here; the served folder's copy above is the bench's own set-up.
+        launched = Clock::now();
         launch = std::make_unique<GameLaunch>(options, folder / "served");
         PlayOptions play;
         play.shots = (std::filesystem::temp_directory_path() / "pantrova-bench-shots").string();
@@ -248,6 +251,7 @@ struct Game {
 
     const Settings& settings;
     std::filesystem::path folder;
+    Clock::time_point launched;
     PlayCarry carry;
     std::unique_ptr<GameLaunch> launch;
     std::unique_ptr<PlayRunner> runner;
@@ -266,13 +270,17 @@ int Listeners() {
            Input::PointerPhase().Count() + SceneManager::SceneLoaded().Count();
 }
 
+/// From the launch to the end of the first frame that draws the splash screen: the scene loads over the first
+/// frames, and the frame that finishes its loading draws it.
 Figures Launch(const Settings& s) {
-    auto start = Clock::now();
     Game game(s);
     game.launch->LaunchGame();
     game.launch->Host().Start();
-    game.Frame(true);
-    return {{"first_frame_ms", Ms(Clock::now() - start)}};
+    for (int frames = 0; !SceneManager::SceneByName(GameBootstrap::StartScene).IsLoaded(); ++frames) {
+        if (frames == 60) throw std::runtime_error("the splash screen did not load in 60 frames");
+        game.Frame(true);
+    }
+    return {{"first_frame_ms", Ms(Clock::now() - game.launched)}};
 }
 
 /// Drawn frames of the idle hub, then a kitchen level played by autoplay with every frame drawn.

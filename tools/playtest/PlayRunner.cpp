@@ -473,6 +473,12 @@ void PlayRunner::Serve(const PlayLine& line, const std::string& path, const std:
 }
 
 void PlayRunner::StartAt(const std::string& levelId) {
+    // The built-in remote settings, which know the levels and grant a fresh save its first-run values, are installed
+    // once the splash screen has been drawn.
+    for (int frames = 0; DataProvider::instance && !DataProvider::instance->CuisineData(); ++frames) {
+        if (frames == 120) Fail("the remote settings were not installed in 120 frames");
+        Frames(1);
+    }
     auto provider = DataProvider::instance;
     if (!provider) Fail("the save is not loaded yet");
     int world = 0, cuisine = 0, level = 0;

@@ -3,9 +3,11 @@
 #include "base/Text.h"
 #include "engine/assets/SceneBuild.h"
 #include "engine/assets/SceneShorthands.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -126,6 +128,27 @@ std::filesystem::path SceneLoader::ContentFolder() {
 
 std::filesystem::path SceneLoader::ScenePath(std::string_view name) {
     return State().folder / "scenes" / (std::string(name) + ".yaml");
+}
+
+std::vector<std::string> SceneLoader::SpritesNamedIn(const std::filesystem::path& file) {
+    std::vector<std::string> names;
+    std::function<void(const SceneNode&)> entries = [&](const SceneNode& list) {
+        if (!list.IsList()) return;
+        for (const SceneNode& entry : list.items) {
+            if (!entry.IsMap()) continue;
+            if (const SceneNode* components = entry.Find("components"); components && components->IsMap())
+                for (const auto& [typeName, fields] : components->members) {
+                    const ComponentType* type = FindComponentType(typeName);
+                    if (!type || !fields.IsMap()) continue;
+                    for (const auto& [field, value] : fields.members)
+                        if (value.IsScalar() && !value.scalar.empty() && type->HasMark(field, FieldMark::Sprite))
+                            names.push_back(value.scalar);
+                }
+            if (const SceneNode* children = entry.Find("children")) entries(*children);
+        }
+    };
+    entries(*scene_build::LoadFile(file));
+    return names;
 }
 
 Ref<Object> SceneLoader::Instantiate(std::string_view templatePath, const Ref<Object>& parent, const JsonValue& with) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Component;
 class Object;
@@ -41,6 +42,9 @@ public:
     /// Builds the template held by a file anywhere on disk (a downloaded copy) under `parent`, as
     /// Instantiate does; the templates it uses come from the content folder. Throws SceneError.
     static Ref<Object> InstantiateFile(const std::filesystem::path& file, const Ref<Object>& parent = {});
+    /// The sprites that the fields of a file's own objects name (not those of the templates it uses), in file
+    /// order. Throws SceneError when it does not read.
+    static std::vector<std::string> SpritesNamedIn(const std::filesystem::path& file);
     /// Fills a scene being loaded from its file. Throws SceneError.
     static void BuildScene(std::string_view name, SceneBuilder& builder);
     /// Builds a file (relative to the content folder) under an inactive holder, reporting to

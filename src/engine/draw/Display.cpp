@@ -53,6 +53,8 @@ Display::Display(const DisplayOptions& options) {
             sprites.SetDetail(LargestDetail(*window));
             sprites.LoadFolder(options.content / "atlases");
         }
+        // A read ahead that no page took is of a file the atlases no longer hold.
+        render::FileTexture::DropReadsAhead();
         if (std::filesystem::is_directory(options.content / "fonts")) fonts->AddGameFonts(options.content / "fonts");
     }
     auto size = window->DrawableSize();

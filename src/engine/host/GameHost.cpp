@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/input/SdlEvents.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 
@@ -82,6 +83,16 @@ void GameHost::CheckContent(const std::filesystem::path& content) {
 
 void GameHost::SetStartScene(std::string name) {
     StartSceneName() = std::move(name);
+}
+
+void GameHost::ReadAheadScene(const std::filesystem::path& content, std::string_view name) {
+    try {
+        auto sprites = SceneLoader::SpritesNamedIn(content / "scenes" / (std::string(name) + ".yaml"));
+        for (const auto& texture : render::SpriteLibrary::TexturesOf(content / "atlases", sprites))
+            render::FileTexture::ReadAhead(texture.string());
+    } catch (const std::exception&) {
+        // Only a head start: the scene reads its pictures as it is drawn.
+    }
 }
 
 const std::string& GameHost::StartScene() {

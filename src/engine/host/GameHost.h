@@ -51,6 +51,10 @@ public:
     static void CheckContent(const std::filesystem::path& content);
 
     static void SetStartScene(std::string name);
+    /// Starts reading the atlas pages that a scene file of the data folder names, on worker threads, before a host
+    /// exists: a launch calls it first, so that its first scene's pictures are read while the services and the
+    /// window start. A scene or page that does not read is left to the scene's own loading, which reports it.
+    static void ReadAheadScene(const std::filesystem::path& content, std::string_view name);
     static const std::string& StartScene();
 
     /// Loads the start scene; it is in place after the next frame.

@@ -102,6 +102,8 @@ void SpriteLibrary::ReadPage(const std::filesystem::path& jsonFile, const std::f
     region.keptHeight =
         std::clamp(static_cast<int>(std::ceil(static_cast<float>(region.height) * keep)), 1, region.height);
     auto pageTexture = std::make_shared<const FileTexture>(texturePath.string(), region);
+    // A page whose file is being read ahead is kept as soon as the read ends, not when it is first drawn.
+    if (FileTexture::ReadingAhead(texturePath.string())) pageTexture->Prefetch();
 
     std::vector<Sprite> page;
     for (int i = 0; i < entries.Size(); ++i)
@@ -136,13 +138,35 @@ int SpriteLibrary::LoadedPages() const {
     return static_cast<int>(std::count_if(pages.begin(), pages.end(), [](const auto& p) { return p->Loaded(); }));
 }
 
-void SpriteLibrary::LoadFolder(const std::filesystem::path& folder) {
+namespace {
+std::vector<std::filesystem::path> PageFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> pages;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().extension() == ".json") pages.push_back(entry.path());
     std::sort(pages.begin(), pages.end());
-    for (const auto& page : pages)
+    return pages;
+}
+} // namespace
+
+void SpriteLibrary::LoadFolder(const std::filesystem::path& folder) {
+    for (const auto& page : PageFiles(folder))
         LoadAtlas(page);
+}
+
+std::vector<std::filesystem::path> SpriteLibrary::TexturesOf(const std::filesystem::path& folder,
+                                                             const std::vector<std::string>& names) {
+    std::vector<std::filesystem::path> textures;
+    for (const auto& page : PageFiles(folder)) {
+        JsonValue root = ParseJson(ReadFile(page));
+        const JsonValue& entries = root["sprites"];
+        if (!entries.IsObject()) continue;
+        for (const auto& name : names)
+            if (entries.Contains(name)) {
+                textures.push_back(page.parent_path() / root["texture"].AsString());
+                break;
+            }
+    }
+    return textures;
 }
 
 void SpriteLibrary::Add(Sprite sprite) {

@@ -25,6 +25,10 @@ public:
     void SetDetail(float pixelsPerPx) { detail = pixelsPerPx; }
     /// Reads every *.json atlas page of a folder, in name order.
     void LoadFolder(const std::filesystem::path& folder);
+    /// The texture files of the atlas pages of a folder that hold any of these sprites, by the paths LoadFolder
+    /// gives them. Throws on a malformed page.
+    static std::vector<std::filesystem::path> TexturesOf(const std::filesystem::path& folder,
+                                                         const std::vector<std::string>& names);
 
     /// Adds a sprite made at run time (a downloaded picture). Throws when the name is already known.
     void Add(Sprite sprite);

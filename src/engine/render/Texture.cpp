@@ -16,6 +16,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -55,14 +56,21 @@ namespace {
 
 Image FromSurface(SurfacePtr loaded, const std::string& what) {
     if (!loaded) throw std::runtime_error("Can't read the image " + what + ": " + IMG_GetError());
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
-    if (!rgba) throw std::runtime_error("Can't convert the image " + what + ": " + SDL_GetError());
+    // Most files (the atlas pages) read as RGBA bytes already; only others are converted, through a copy.
+    SurfacePtr converted;
+    if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        converted.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+        if (!converted) throw std::runtime_error("Can't convert the image " + what + ": " + SDL_GetError());
+    }
+    SDL_Surface* rgba = converted ? converted.get() : loaded.get();
+    if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
     Image image{rgba->w, rgba->h, {}};
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);
     auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int y = 0; y < image.height; ++y)
         std::copy_n(src + static_cast<std::size_t>(y) * rgba->pitch, image.width * 4,
                     image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width * 4);
+    if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
     return image;
 }
 
@@ -122,6 +130,17 @@ void Texture::Create(const std::uint8_t* rgba, bool smooth) const {
 void Texture::Free() const {
     if (name) glDeleteTextures(1, &name);
     name = 0;
+}
+
+void KeepPixelsOffTheHeap() {
+#ifdef __GLIBC__
+    // The allocator serves a block of pixels from the heap of the thread that asks for it once a large block has
+    // been freed (its threshold for mapping blocks of their own rises), and a reader thread's heap never gives its
+    // freed top back: a page read there stays in memory after its upload. A fixed threshold maps every block of a
+    // megabyte or more on its own, and freeing it returns it to the system.
+    static const bool set = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
+    (void)set;
+#endif
 }
 
 void GiveBackMemory() {
@@ -203,47 +222,58 @@ std::pair<int, int> ImageFileSize(const std::string& path) {
     return {image.width, image.height};
 }
 
-Image Shrink(const Image& image, FileRegion r) {
-    if (r.width <= 0 || r.height <= 0 || r.width > image.width || r.height > image.height || r.keptWidth <= 0 ||
-        r.keptHeight <= 0 || r.keptWidth > r.width || r.keptHeight > r.height)
-        throw std::invalid_argument("A texture region lies outside its image or grows it.");
-    Image out{r.keptWidth, r.keptHeight,
-              std::vector<std::uint8_t>(static_cast<std::size_t>(r.keptWidth) * r.keptHeight * 4)};
-    // Each source texel covers an interval of 1/step output texels, so it falls into at most two of them; its
-    // share of each is what the interval holds of it.
-    struct Share {
-        int first;
-        float firstPart;
-    };
-    auto shares = [](int from, int to) {
-        std::vector<Share> result(static_cast<std::size_t>(from));
-        double step = static_cast<double>(from) / to;
-        for (int i = 0; i < from; ++i) {
-            int first = static_cast<int>(i / step);
-            double boundary = (first + 1) * step;
-            result[static_cast<std::size_t>(i)] = {first, static_cast<float>(std::min(1.0, boundary - i))};
-        }
-        return result;
-    };
-    auto across = shares(r.width, r.keptWidth), down = shares(r.height, r.keptHeight);
+namespace {
+
+/// Where a source texel (or row) falls among the kept ones: each covers an interval of 1/step kept texels, so it
+/// falls into at most two of them; its share of the first is what the interval holds of it, the rest goes to the
+/// next.
+struct Share {
+    int first;
+    float firstPart;
+};
+
+std::vector<Share> Shares(int from, int to) {
+    std::vector<Share> result(static_cast<std::size_t>(from));
+    double step = static_cast<double>(from) / to;
+    for (int i = 0; i < from; ++i) {
+        int first = static_cast<int>(i / step);
+        double boundary = (first + 1) * step;
+        result[static_cast<std::size_t>(i)] = {first, static_cast<float>(std::min(1.0, boundary - i))};
+    }
+    return result;
+}
+
+/// The kept rows [top, bottom) of a shrink: each reads only the source rows that fall into them, so that bands of
+/// rows can be made at once on several threads.
+void ShrinkRows(const Image& image, FileRegion r, const std::vector<Share>& across, const std::vector<Share>& down,
+                int top, int bottom, Image& out) {
     std::size_t rowFloats = static_cast<std::size_t>(r.keptWidth) * 4;
     std::vector<float> row(rowFloats), current(rowFloats, 0), next(rowFloats, 0);
     float area = static_cast<float>(r.width) / static_cast<float>(r.keptWidth) * static_cast<float>(r.height) /
                  static_cast<float>(r.keptHeight);
     auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f))); };
+    // `current` gathers kept row outY, `next` the one below it.
     auto finish = [&](int y) {
-        std::uint8_t* target = out.pixels.data() + static_cast<std::size_t>(y) * rowFloats;
-        for (std::size_t i = 0; i < rowFloats; i += 4) {
-            float alpha = current[i + 3];
-            for (int c = 0; c < 3; ++c)
-                target[i + c] = alpha > 0 ? byte(current[i + c] * 255 / alpha) : 0;
-            target[i + 3] = byte(alpha / area);
+        if (y >= top) {
+            std::uint8_t* target = out.pixels.data() + static_cast<std::size_t>(y) * rowFloats;
+            for (std::size_t i = 0; i < rowFloats; i += 4) {
+                float alpha = current[i + 3];
+                for (int c = 0; c < 3; ++c)
+                    target[i + c] = alpha > 0 ? byte(current[i + c] * 255 / alpha) : 0;
+                target[i + 3] = byte(alpha / area);
+            }
         }
         std::swap(current, next);
         std::fill(next.begin(), next.end(), 0.0f);
     };
-    int outY = 0;
-    for (int y = 0; y < r.height; ++y) {
+    // The first source row that gives to row `top` may start in the row above it.
+    int firstRow = 0;
+    while (firstRow < r.height && down[static_cast<std::size_t>(firstRow)].first + 1 < top)
+        ++firstRow;
+    int outY = firstRow < r.height ? down[static_cast<std::size_t>(firstRow)].first : top;
+    for (int y = firstRow; y < r.height; ++y) {
+        const Share& s = down[static_cast<std::size_t>(y)];
+        if (s.first >= bottom) break;
         std::fill(row.begin(), row.end(), 0.0f);
         const std::uint8_t* source = image.pixels.data() + static_cast<std::size_t>(y) * image.width * 4;
         for (int x = 0; x < r.width; ++x, source += 4) {
@@ -251,15 +281,14 @@ Image Shrink(const Image& image, FileRegion r) {
             float alpha = source[3], a = alpha / 255.0f;
             float texel[4] = {static_cast<float>(source[0]) * a, static_cast<float>(source[1]) * a,
                               static_cast<float>(source[2]) * a, alpha};
-            const Share& s = across[static_cast<std::size_t>(x)];
-            float* first = &row[static_cast<std::size_t>(s.first) * 4];
+            const Share& t = across[static_cast<std::size_t>(x)];
+            float* first = &row[static_cast<std::size_t>(t.first) * 4];
             for (int c = 0; c < 4; ++c)
-                first[c] += texel[c] * s.firstPart;
-            if (s.firstPart < 1 && s.first + 1 < r.keptWidth)
+                first[c] += texel[c] * t.firstPart;
+            if (t.firstPart < 1 && t.first + 1 < r.keptWidth)
                 for (int c = 0; c < 4; ++c)
-                    first[4 + c] += texel[c] * (1 - s.firstPart);
+                    first[4 + c] += texel[c] * (1 - t.firstPart);
         }
-        const Share& s = down[static_cast<std::size_t>(y)];
         while (outY < s.first)
             finish(outY++);
         for (std::size_t i = 0; i < rowFloats; ++i)
@@ -268,8 +297,36 @@ Image Shrink(const Image& image, FileRegion r) {
             for (std::size_t i = 0; i < rowFloats; ++i)
                 next[i] += row[i] * (1 - s.firstPart);
     }
-    while (outY < r.keptHeight)
+    while (outY < bottom)
         finish(outY++);
+}
+
+/// Source texels above which a shrink is shared among threads.
+constexpr std::size_t sharedShrinkTexels = 1u << 20;
+
+} // namespace
+
+Image Shrink(const Image& image, FileRegion r, int bands) {
+    if (r.width <= 0 || r.height <= 0 || r.width > image.width || r.height > image.height || r.keptWidth <= 0 ||
+        r.keptHeight <= 0 || r.keptWidth > r.width || r.keptHeight > r.height)
+        throw std::invalid_argument("A texture region lies outside its image or grows it.");
+    Image out{r.keptWidth, r.keptHeight,
+              std::vector<std::uint8_t>(static_cast<std::size_t>(r.keptWidth) * r.keptHeight * 4)};
+    auto across = Shares(r.width, r.keptWidth), down = Shares(r.height, r.keptHeight);
+    // A large page is the longest part of reading it: its bands of rows are made at once.
+    if (bands <= 0)
+        bands = static_cast<std::size_t>(r.width) * r.height < sharedShrinkTexels
+                    ? 1
+                    : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    bands = std::min(bands, r.keptHeight);
+    std::vector<std::thread> helpers;
+    for (int band = 1; band < bands; ++band)
+        helpers.emplace_back([&, band] {
+            ShrinkRows(image, r, across, down, r.keptHeight * band / bands, r.keptHeight * (band + 1) / bands, out);
+        });
+    ShrinkRows(image, r, across, down, 0, r.keptHeight / bands, out);
+    for (auto& helper : helpers)
+        helper.join();
     return out;
 }
 
@@ -287,6 +344,7 @@ public:
         // sample converter, and every sound that needs converting fails to load ("No conversion from source
         // format to float available").
         SDL_HasSSE2();
+        KeepPixelsOffTheHeap();
         unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 3u);
         for (unsigned i = 0; i < n; ++i)
             threads.emplace_back([this] { Work(); });
@@ -342,8 +400,46 @@ PageReaderPool& PageReaders() {
 FileTexture::FileTexture(std::string path, FileRegion region, bool smooth)
     : Texture(Deferred{}, region.keptWidth, region.keptHeight), path(std::move(path)), region(region), smooth(smooth) {}
 
+namespace {
+
+/// Reads of whole files started before their FileTexture existed, by path; only the drawing thread uses them.
+std::map<std::string, std::future<Image>, std::less<>>& ReadsAhead() {
+    static std::map<std::string, std::future<Image>, std::less<>> reads;
+    return reads;
+}
+
+/// The read ahead of `path`, taken away, or none.
+std::future<Image> TakeReadAhead(const std::string& path) {
+    auto& reads = ReadsAhead();
+    auto it = reads.find(path);
+    if (it == reads.end()) return {};
+    std::future<Image> read = std::move(it->second);
+    reads.erase(it);
+    return read;
+}
+
+} // namespace
+
+void FileTexture::ReadAhead(const std::string& path) {
+    if (ReadsAhead().contains(path)) return;
+    std::packaged_task<Image()> read([path] { return Image::Load(path); });
+    ReadsAhead().emplace(path, read.get_future());
+    PageReaders().Add(std::move(read));
+}
+
+bool FileTexture::ReadingAhead(const std::string& path) {
+    return ReadsAhead().contains(path);
+}
+
+void FileTexture::DropReadsAhead() {
+    ReadsAhead().clear();
+}
+
 Image FileTexture::ReadKept(const std::string& path, FileRegion region) {
-    Image image = Image::Load(path);
+    return Keep(Image::Load(path), path, region);
+}
+
+Image FileTexture::Keep(Image image, const std::string& path, FileRegion region) {
     if (image.width < region.width || image.height < region.height)
         throw std::runtime_error("The image " + path + " shrank while the game ran.");
     if (region.keptWidth == image.width && region.keptHeight == image.height) return image;
@@ -362,7 +458,12 @@ Image FileTexture::ReadKept(const std::string& path, FileRegion region) {
 void FileTexture::Prefetch() const {
     Touch();
     if (Created() || pending.valid()) return;
-    std::packaged_task<Image()> read([path = path, region = region] { return ReadKept(path, region); });
+    // A read of the whole file started earlier is finished here (a page reader waits for the one ahead of it in
+    // the queue, which is running or done by then).
+    std::packaged_task<Image()> read(
+        [path = path, region = region, early = std::make_shared<std::future<Image>>(TakeReadAhead(path))] {
+            return early->valid() ? Keep(early->get(), path, region) : ReadKept(path, region);
+        });
     pending = read.get_future();
     PageReaders().Add(std::move(read));
 }
@@ -376,7 +477,13 @@ void FileTexture::Release() const {
 }
 
 void FileTexture::Realize() const {
-    Image kept = pending.valid() ? pending.get() : ReadKept(path, region);
+    Image kept;
+    if (pending.valid())
+        kept = pending.get();
+    else if (auto early = TakeReadAhead(path); early.valid())
+        kept = Keep(early.get(), path, region);
+    else
+        kept = ReadKept(path, region);
     Create(kept.pixels.data(), smooth);
     kept = {};
     GiveBackMemory();

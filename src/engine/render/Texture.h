@@ -87,6 +87,9 @@ private:
 
 /// Returns memory freed by the process to the system where the allocator keeps it (after large textures go).
 void GiveBackMemory();
+/// Has blocks as large as pictures mapped on their own, so that freeing one gives its memory back at once, on any
+/// thread. Once a process; reading pages ahead does it.
+void KeepPixelsOffTheHeap();
 
 /// The size of an image file, from its header when it is a PNG. Throws when it is missing or no image.
 std::pair<int, int> ImageFileSize(const std::string& path);
@@ -114,7 +117,16 @@ public:
     /// The kept pixels of the file, read and cropped or averaged down; safe on any thread.
     static Image ReadKept(const std::string& path, FileRegion region);
 
+    /// Starts reading a whole image file on a worker thread before any texture of it exists (at launch, before the
+    /// window and its atlases): the first texture of that path to read its pixels takes the read over.
+    static void ReadAhead(const std::string& path);
+    static bool ReadingAhead(const std::string& path);
+    /// Drops the reads ahead that no texture has taken, and their pixels once read.
+    static void DropReadsAhead();
+
 private:
+    static Image Keep(Image image, const std::string& path, FileRegion region);
+
     void Realize() const override;
 
     std::string path;
@@ -138,7 +150,9 @@ private:
 };
 
 /// The upper left `width` x `height` of `image`, averaged down to `keptWidth` x `keptHeight` (each at most its
-/// region's side). Colours are averaged by their alpha, so transparent texels darken no edge.
-Image Shrink(const Image& image, FileRegion region);
+/// region's side). Colours are averaged by their alpha, so transparent texels darken no edge. The kept rows are made
+/// in `bands` at once, each on a thread of its own (0: one band for a small image, a few for a large one); the result
+/// is the same for any number.
+Image Shrink(const Image& image, FileRegion region, int bands = 0);
 
 } // namespace render

@@ -188,6 +188,12 @@ Scene SceneManager::SceneByName(std::string_view name) {
     return {};
 }
 
+bool SceneManager::IsLoading(std::string_view name) {
+    for (const auto& job : TheWorld().loads)
+        if (!job.unload && job.name == name) return true;
+    return false;
+}
+
 Event<Scene, LoadSceneMode>& SceneManager::SceneLoaded() {
     return LoadedEvent();
 }

@@ -87,6 +87,8 @@ public:
     static Scene SceneAt(int index);
     /// An invalid scene when none of that name is loaded.
     static Scene SceneByName(std::string_view name);
+    /// Whether a load of a scene of that name is waiting or under way (not yet loaded).
+    static bool IsLoading(std::string_view name);
 
     static Event<Scene, LoadSceneMode>& SceneLoaded();
     static Event<Scene>& SceneUnloaded();

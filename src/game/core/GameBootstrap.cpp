@@ -161,7 +161,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     SignInServices::Install(platform.social, platform.games, platform.credentials);
     SignInServices::AddComponents(*persistent.back());
     // Starts the remote configuration in its Start, after the player-state facade has loaded the save in its own.
-    Persistent(StartUpObject)->AddComponent<ProjectInitialization>();
+    auto startUp = Persistent(StartUpObject)->AddComponent<ProjectInitialization>();
 
     auto links = Persistent(LinksObject);
     links->AddComponent<GameLink>();
@@ -182,4 +182,6 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     DontDestroyOnLoad(tooltips);
     persistent.push_back(tooltips);
     GameHost::SetStartScene(StartScene);
+    // The splash shows first; the rest of start-up runs behind it.
+    startUp->firstScene = StartScene;
 }

@@ -139,6 +139,22 @@ TEST(Shrink, AveragesByAlphaOverTheKeptRegion) {
     EXPECT_THROW(Shrink(row, {4, 1, 2, 1}), std::invalid_argument) << "the region lies inside";
 }
 
+TEST(Shrink, BandsOfRowsMadeAtOnceGiveTheSamePixels) {
+    // Ratios whose source rows straddle the band edges, a band of a single row, and more bands than rows.
+    Image image{37, 41, {}};
+    std::uint32_t seed = 7;
+    for (int i = 0; i < 37 * 41 * 4; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        image.pixels.push_back(static_cast<std::uint8_t>(seed >> 24));
+    }
+    for (FileRegion region : {FileRegion{37, 41, 25, 28}, FileRegion{36, 40, 24, 7}, FileRegion{37, 41, 13, 3}}) {
+        Image whole = Shrink(image, region, 1);
+        for (int bands : {2, 3, 7, 50})
+            EXPECT_EQ(Shrink(image, region, bands).pixels, whole.pixels)
+                << bands << " bands of " << region.keptWidth << "x" << region.keptHeight;
+    }
+}
+
 TEST_F(RenderTest, BadAtlasFilesAreRefused) {
     struct Case {
         const char* name;

@@ -1,3 +1,4 @@
+#include "engine/scene/Scene.h"
 #include "game/core/persistence/PlayerStateFixture.h"
 #include "game/core/persistence/records/PlayerData.h"
 #include "game/core/remote/config/RemoteConfigController.h"
@@ -34,6 +35,25 @@ TEST_F(StartUpTest, TheSecondReadyProcessCompletesStartUpAndALaterReportRunsTheL
     init->UnRegisterAllInitDoneCallback(listener);
     init->OnDependentProcessComplete();
     EXPECT_EQ(told, 2);
+}
+
+TEST_F(StartUpTest, TheRemoteSettingsStartOnceTheFirstSceneHasBeenDrawn) {
+    Launch();
+    SceneManager::RegisterScene("StartUpFirst", [](SceneBuilder& scene) { scene.CreateRoot("Picture"); });
+    auto holder = Object::Create("Third");
+    auto third = holder->AddComponent<ThirdPartyController>();
+    auto controller = holder->AddComponent<RemoteConfigController>();
+    third->_remoteConfigManager = controller;
+    SceneManager::LoadScene("StartUpFirst", LoadSceneMode::Additive);
+    auto init = Object::Create("Init")->AddComponent<ProjectInitialization>();
+    init->firstScene = "StartUpFirst";
+    Engine::RunFrame(0.01f); // the scene is built
+    Engine::RunFrame(0.01f); // and loaded as this frame ends; its picture is drawn before the next one
+    ASSERT_TRUE(SceneManager::SceneByName("StartUpFirst").IsLoaded());
+    Engine::RunFrame(0.01f);
+    EXPECT_FALSE(controller->InstalledData()) << "nothing started before the scene was on screen";
+    Engine::RunFrame(0.01f);
+    EXPECT_TRUE(controller->InstalledData()) << "the built-in remote settings are installed";
 }
 
 TEST_F(StartUpTest, ASecondSequencerLeavesTheFirst) {

@@ -1,6 +1,7 @@
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
 #include "game/core/foundation/singletons/SingleInstance.h"
 
+#include "engine/scene/Scene.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimeTracker.h"
 #include "game/core/persistence/DataProvider.h"
@@ -25,6 +26,13 @@ void ProjectInitialization::Start() {
 }
 
 Routine ProjectInitialization::StartUp() {
+    if (!firstScene.empty() && SceneManager::IsLoading(firstScene)) {
+        // The first scene loads over the first frames and is drawn in the frame that finds it loaded; the remote
+        // settings, with a fresh save's first-run grants and its first save, start in the next one. A load that
+        // fails ends too.
+        co_await WaitUntil([this] { return !SceneManager::IsLoading(firstScene); });
+        co_await WaitFrame();
+    }
     if (AllInitializationDone)
         OnAllInitializationDone();
     else

@@ -4,6 +4,8 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 
+#include <string>
+
 enum class FeatureNames {
     REMOTECONFIG_FILL_DEFAULT = 0,
     REMOTECONFIG_FILL_DEFAULT_DONE = 1,
@@ -31,6 +33,10 @@ public:
     /// Set when all initialisation is done; a logout clears it until the next login has completed start-up.
     bool AllInitializationDone = false;
     Event<> _onAllInitDoneCallback;
+    /// The scene the game opens with (the splash), set at launch: while it is loading, start-up waits until it has
+    /// been on screen, so that it shows while the rest starts. Empty, as in a launch without a window, or not
+    /// loading: start-up begins at once.
+    std::string firstScene;
     /// Listeners of all initialisation being done; they stay registered and hear each later completion too.
     ListenerId RegisterAllInitDoneCallback(Delegate<> listener) { return _onAllInitDoneCallback.Add(listener); }
     void UnRegisterAllInitDoneCallback(const Delegate<>& listener) { _onAllInitDoneCallback.Remove(listener); }
