@@ -319,14 +319,14 @@ Image Shrink(const Image& image, FileRegion r, int bands) {
                     ? 1
                     : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
     bands = std::min(bands, r.keptHeight);
-    std::vector<std::thread> helpers;
+    std::vector<std::thread> bandThreads;
     for (int band = 1; band < bands; ++band)
-        helpers.emplace_back([&, band] {
+        bandThreads.emplace_back([&, band] {
             ShrinkRows(image, r, across, down, r.keptHeight * band / bands, r.keptHeight * (band + 1) / bands, out);
         });
     ShrinkRows(image, r, across, down, 0, r.keptHeight / bands, out);
-    for (auto& helper : helpers)
-        helper.join();
+    for (auto& thread : bandThreads)
+        thread.join();
     return out;
 }
 
