@@ -17,10 +17,36 @@
 #include "game/ui/screens/Screens.h"
 #include "platform/prefs/Preferences.h"
 
+#include <memory>
+#include <optional>
+
 namespace {
 AdService::Action failedSlot, closedSlot, completedSlot;
 bool watchedToTheEnd = false;
 RoutineSubscription waitForVideo;
+
+// The saves held from a video's end to its close, and the routine that lets them go at the frame's end.
+std::unique_ptr<DataProvider::HeldSaves> endedSaves;
+Ref<DataProvider> endedSavesOwner;
+RoutineSubscription endedSavesLimit;
+
+void ReleaseEndedSaves() {
+    // A facade destroyed meanwhile has nothing left to write: its hold goes unwritten.
+    if (endedSavesOwner) endedSaves.reset();
+    static_cast<void>(endedSaves.release());
+    endedSavesOwner = {};
+}
+
+// A close that comes in a later frame finds the end's saves written alone.
+Routine LetGoAtFrameEnd() {
+    co_await WaitEndOfFrame();
+    ReleaseEndedSaves();
+}
+
+void LetGoOfEndedSaves() {
+    endedSavesLimit.Dispose();
+    ReleaseEndedSaves();
+}
 
 Ref<Kelvane::Popup::VxPopupFlow> PopupFlow() {
     return Kelvane::Popup::VxPopupFlow::Instance();
@@ -84,16 +110,32 @@ void AdService::CheckVideoAdAgain(Screens screenName, PointName pointName, const
     Run(failedSlot);
 }
 
+void AdService::OnRewardedVideoEnded() {
+    auto facade = DataProvider::instance;
+    if (endedSaves || !facade) return;
+    endedSaves = std::make_unique<DataProvider::HeldSaves>(*facade);
+    endedSavesOwner = facade;
+    endedSavesLimit = RunRoutine(LetGoAtFrameEnd());
+}
+
 void AdService::OnRewardedVideoClosed() {
-    Run(closedSlot);
-    if (!watchedToTheEnd) return;
-    watchedToTheEnd = false;
-    Run(completedSlot);
-    TrackVideoAdWatchedCount();
+    {
+        // The price of the video (the placement's count and timers) and its goods go to the disk together.
+        std::optional<DataProvider::HeldSaves> held;
+        if (auto facade = DataProvider::instance) held.emplace(*facade);
+        Run(closedSlot);
+        if (watchedToTheEnd) {
+            watchedToTheEnd = false;
+            Run(completedSlot);
+            TrackVideoAdWatchedCount();
+        }
+    }
+    LetGoOfEndedSaves();
 }
 
 void AdService::OnRewardedVideoFailedToShow() {
     Run(failedSlot);
+    LetGoOfEndedSaves();
 }
 
 void AdService::OnRewardedVideoCompleted() {
