@@ -17,23 +17,24 @@
 #include "game/ui/screens/Screens.h"
 #include "platform/prefs/Preferences.h"
 
-#include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 AdService::Action failedSlot, closedSlot, completedSlot;
 bool watchedToTheEnd = false;
 RoutineSubscription waitForVideo;
 
-// The saves held from a video's end to its close, and the routine that lets them go at the frame's end.
-std::unique_ptr<DataProvider::HeldSaves> endedSaves;
+// The saves held from a video's end to its close, and the routine that lets them go at the frame's end. A plain
+// pointer: a hold still open when the process ends is never written.
+DataProvider::HeldSaves* endedSaves = nullptr;
 Ref<DataProvider> endedSavesOwner;
 RoutineSubscription endedSavesLimit;
 
 void ReleaseEndedSaves() {
-    // A facade destroyed meanwhile has nothing left to write: its hold goes unwritten.
-    if (endedSavesOwner) endedSaves.reset();
-    static_cast<void>(endedSaves.release());
+    auto* held = std::exchange(endedSaves, nullptr);
+    // A facade destroyed meanwhile has nothing left to write: its hold is dropped without touching it.
+    if (held && endedSavesOwner) delete held;
     endedSavesOwner = {};
 }
 
@@ -113,7 +114,7 @@ void AdService::CheckVideoAdAgain(Screens screenName, PointName pointName, const
 void AdService::OnRewardedVideoEnded() {
     auto facade = DataProvider::instance;
     if (endedSaves || !facade) return;
-    endedSaves = std::make_unique<DataProvider::HeldSaves>(*facade);
+    endedSaves = new DataProvider::HeldSaves(*facade);
     endedSavesOwner = facade;
     endedSavesLimit = RunRoutine(LetGoAtFrameEnd());
 }
