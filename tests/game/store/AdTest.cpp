@@ -1,5 +1,6 @@
 #include "StoreFixture.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/core/persistence/SaveSystem.h"
 #include "game/store/ads/AdManager.h"
 #include "game/store/ads/AdService.h"
 #include "game/store/ads/AdVideoPlayer.h"
@@ -13,11 +14,13 @@ namespace {
 
 using store_testing::StoreTest;
 
-/// A video service whose shown video ends at the next Poll, watched or skipped as `watchToTheEnd` says.
+/// A video service whose shown video ends at the next Poll, watched or skipped as `watchToTheEnd` says; with
+/// `closeLater` it closes at the Poll after that.
 class FakeVideo : public platform::RewardedVideoService {
 public:
     bool available = true;
     bool watchToTheEnd = true;
+    bool closeLater = false;
     std::vector<std::string> shown;
     /// Runs while a shown video plays, after the service said it opened.
     std::function<void()> whilePlaying;
@@ -36,7 +39,10 @@ public:
                 events.ended();
                 events.rewarded("reward", 1);
             }
-            events.closed();
+            if (closeLater)
+                later.Add([this] { events.closed(); });
+            else
+                events.closed();
         });
     }
     void OnApplicationPause(bool) override {}
@@ -214,6 +220,53 @@ TEST_F(AdTest, ACappedButtonWaitsBetweenVideosAndAfterItsLastOneAcrossRestarts) 
     Pass(3600);
     EXPECT_TRUE(Available());
     EXPECT_EQ(button->pWatchCount(), 0);
+}
+
+TEST_F(AdTest, AWatchedVideoReachesTheDiskAsOneSaveSoAKillLeavesItUnseenOrWhole) {
+    const GameDataEnum parts[] = {GameDataEnum::PLAYER_DATA, GameDataEnum::PREF_STORAGE, GameDataEnum::ECONOMY_DATA};
+    auto onDisk = [&] {
+        std::vector<std::optional<std::string>> bytes;
+        for (auto part : parts)
+            bytes.push_back(files.Read(SaveSystem::PartPath(part)));
+        return bytes;
+    };
+    // The service reports the end and the close together (as when the player closes a finished video), or the
+    // close in a later frame: then the ad counter of the end is saved alone at its frame's end.
+    for (bool closeLater : {false, true}) {
+        SCOPED_TRACE(closeLater ? "closed in a later frame" : "ended and closed together");
+        video.closeLater = closeLater;
+        Start();
+        Button();
+        facade->SaveAllGame();
+        const auto before = onDisk();
+        const int counted = facade->GetADCount();
+        const int gems = Gems();
+        const int watched = button->pWatchCount();
+        std::vector<std::optional<std::string>> atTheGrant;
+        // Runs after the test's grant: a kill here must find nothing of the video saved but its counter.
+        button->OnVideoPlaybackComplete.Add([&] { atTheGrant = onDisk(); });
+        button->WatchAdVideo();
+        video.Poll();
+        if (closeLater) {
+            Engine::RunFrame(0.02f);
+            video.Poll();
+        }
+        ASSERT_EQ(completions, 1);
+        completions = 0;
+        EXPECT_EQ(atTheGrant[0] != before[0], closeLater) << "the ad counter";
+        EXPECT_TRUE(atTheGrant[1] == before[1]) << "the placement's count and timers saved before the reward";
+        EXPECT_TRUE(atTheGrant[2] == before[2]) << "the reward saved before its grant ended";
+        const auto after = onDisk();
+        for (std::size_t i = 0; i < after.size(); ++i)
+            EXPECT_TRUE(after[i] != before[i]) << GameDataKeyName(parts[i]) << " unsaved after the close";
+
+        Start();
+        Button();
+        EXPECT_EQ(facade->GetADCount(), counted + 1);
+        EXPECT_EQ(button->pWatchCount(), watched + 1);
+        EXPECT_EQ(Gems(), gems + 1);
+        EXPECT_FALSE(Available()) << "the gap's timer was saved";
+    }
 }
 
 TEST_F(AdTest, AnInvisibleOrLockedPlacementHidesItsButton) {

@@ -123,6 +123,7 @@ void AdManager::SetAudioState(bool isAdOn) {
 }
 
 void AdManager::RewardedVideoAdEndedEvent() {
+    AdService::OnRewardedVideoEnded();
     if (auto facade = DataProvider::instance) facade->incremetADCounter();
 }
 

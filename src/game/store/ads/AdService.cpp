@@ -17,10 +17,37 @@
 #include "game/ui/screens/Screens.h"
 #include "platform/prefs/Preferences.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 AdService::Action failedSlot, closedSlot, completedSlot;
 bool watchedToTheEnd = false;
 RoutineSubscription waitForVideo;
+
+// The saves held from a video's end to its close, and the routine that lets them go at the frame's end. A plain
+// pointer: a hold still open when the process ends is never written.
+DataProvider::HeldSaves* endedSaves = nullptr;
+Ref<DataProvider> endedSavesOwner;
+RoutineSubscription endedSavesLimit;
+
+void ReleaseEndedSaves() {
+    auto* held = std::exchange(endedSaves, nullptr);
+    // A facade destroyed meanwhile has nothing left to write: its hold is dropped without touching it.
+    if (held && endedSavesOwner) delete held;
+    endedSavesOwner = {};
+}
+
+// A close that comes in a later frame finds the end's saves written alone.
+Routine LetGoAtFrameEnd() {
+    co_await WaitEndOfFrame();
+    ReleaseEndedSaves();
+}
+
+void LetGoOfEndedSaves() {
+    endedSavesLimit.Dispose();
+    ReleaseEndedSaves();
+}
 
 Ref<Kelvane::Popup::VxPopupFlow> PopupFlow() {
     return Kelvane::Popup::VxPopupFlow::Instance();
@@ -84,16 +111,32 @@ void AdService::CheckVideoAdAgain(Screens screenName, PointName pointName, const
     Run(failedSlot);
 }
 
+void AdService::OnRewardedVideoEnded() {
+    auto facade = DataProvider::instance;
+    if (endedSaves || !facade) return;
+    endedSaves = new DataProvider::HeldSaves(*facade);
+    endedSavesOwner = facade;
+    endedSavesLimit = RunRoutine(LetGoAtFrameEnd());
+}
+
 void AdService::OnRewardedVideoClosed() {
-    Run(closedSlot);
-    if (!watchedToTheEnd) return;
-    watchedToTheEnd = false;
-    Run(completedSlot);
-    TrackVideoAdWatchedCount();
+    {
+        // The price of the video (the placement's count and timers) and its goods go to the disk together.
+        std::optional<DataProvider::HeldSaves> held;
+        if (auto facade = DataProvider::instance) held.emplace(*facade);
+        Run(closedSlot);
+        if (watchedToTheEnd) {
+            watchedToTheEnd = false;
+            Run(completedSlot);
+            TrackVideoAdWatchedCount();
+        }
+    }
+    LetGoOfEndedSaves();
 }
 
 void AdService::OnRewardedVideoFailedToShow() {
     Run(failedSlot);
+    LetGoOfEndedSaves();
 }
 
 void AdService::OnRewardedVideoCompleted() {
