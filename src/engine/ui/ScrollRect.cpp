@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 REGISTER(ScrollRect)
 
@@ -17,6 +18,21 @@ float& At(Vec2& v, int axis) {
 }
 float At(const Vec2& v, int axis) {
     return axis == 0 ? v.x : v.y;
+}
+
+/// The map from `from`'s space into `to`'s. Through the local maps between them when `to` is an ancestor of `from`,
+/// so that an ancestor above both collapsed to nothing (a popup growing in from a zero scale) leaves it measurable;
+/// otherwise through the world, empty when `to` is collapsed itself.
+std::optional<Affine2> MapInto(const Transform& from, const Object& to) {
+    Affine2 m;
+    for (const Object* o = &from.object(); o; o = o->Parent().TryGet()) {
+        if (o == &to) return m;
+        const Transform& t = o->transform();
+        m = Affine2::Compose(t.localPosition.XY(), t.localRotation, t.localScale.XY()) * m;
+    }
+    Affine2 world = to.transform().LocalToWorld();
+    if (world.Determinant() == 0 || !std::isfinite(world.Determinant())) return std::nullopt;
+    return world.Inverse() * from.LocalToWorld();
 }
 
 /// A critically damped spring towards `target`.
@@ -54,11 +70,14 @@ ScrollRect::Bounds ScrollRect::ViewBounds() const {
 ScrollRect::Bounds ScrollRect::ContentBounds() const {
     if (!content) return ViewBounds();
     content->Apply();
-    Affine2 toView = View().transform().WorldToLocal();
+    auto toView = MapInto(content->transform(), View().object());
+    if (!toView) return ViewBounds();
     Bounds b{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
              {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
-    for (Vec2 corner : content->GetWorldCorners()) {
-        Vec2 p = toView.Apply(corner);
+    Rect r = content->GetRect();
+    for (Vec2 corner :
+         {Vec2{r.x, r.y}, Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y + r.height}, Vec2{r.x + r.width, r.y}}) {
+        Vec2 p = toView->Apply(corner);
         b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
         b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
     }

@@ -97,6 +97,28 @@ TEST_F(ControlsTest, ScrollbarFollowsTheContentAndScrollsIt) {
     EXPECT_NEAR(bar->value, 1 - 1.0f / 3, 0.02f);
 }
 
+TEST_F(ControlsTest, AListUnderAPopupGrowingFromNothingScrollsAsItWillShow) {
+    auto canvas = MakeCanvas(1920, 1080);
+    auto popup = Panel(canvas, "Popup", {0, 0}, {0, 0}, {500, 500}, {600, 600});
+    auto view = Panel(popup, "View", {0, 0}, {0, 0}, {300, 300}, {400, 400});
+    auto content = Panel(view, "Content", {0, 1}, {1, 1}, {0, 0}, {0, 1600});
+    auto contentRect = content->GetComponent<RectTransform>();
+    contentRect->pivot = {0.5f, 1};
+    auto scroll = view->AddComponent<ScrollRect>();
+    scroll->content = contentRect;
+    scroll->horizontal = false;
+    scroll->movementType = MovementType::Clamped;
+    // The popup's entrance starts at a zero scale; a list scrolled then lands where it will show.
+    popup->transform().localScale = {0, 0, 1};
+    Frames();
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.5f, 0.01f);
+    popup->transform().localScale = {1, 1, 1};
+    Frames();
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.5f, 0.01f);
+    EXPECT_NEAR(contentRect->anchoredPosition.y, 600, 1);
+}
+
 TEST_F(ControlsTest, InputFieldFiltersByContentAndLimit) {
     auto canvas = MakeCanvas(1920, 1080);
     auto o = Panel(canvas, "Field", {0, 0}, {0, 0}, {200, 200}, {300, 60});
