@@ -389,6 +389,13 @@ TEST_F(PowerupScreensTest, HudGoalPanelsShowProgressThenTheirState) {
     EXPECT_EQ(hud->tertiaryGoalText->GetText(), "1") << "a target of 1 shows what is left";
     hud->UpdateTertiaryGoal(1);
     EXPECT_FALSE(hud->tertiarygoalStatus->ActiveSelf()) << "a negative goal shows no check";
+    hudObject->SetActive(false);
+    std::vector<std::string> logged;
+    SetLogWatcher([&](std::string_view m, std::string_view) { logged.emplace_back(m); });
+    hud->UpdateGoal(50);
+    SetLogWatcher({});
+    EXPECT_EQ(hud->currentGoalText->GetText(), "50/120") << "a hidden HUD takes the value at once";
+    EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
 TEST_F(PowerupScreensTest, OnlyABoostersPurchasePopupPausesTheLevelWhileItIsOpen) {

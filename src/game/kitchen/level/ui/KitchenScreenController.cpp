@@ -290,7 +290,11 @@ void KitchenScreenController::UpdateRaminingCustomer(int n) {
 void KitchenScreenController::UpdateGoal(int value) {
     if (value == 0 && currentGoalText) currentGoalText->SetText("0/" + ToText(targetGoal));
     currentGoal = value;
-    StartRoutine(CountGoal(value));
+    // A hidden HUD (the level has ended and its screen is away) shows the value the count would end on.
+    if (IsActiveAndEnabled())
+        StartRoutine(CountGoal(value));
+    else if (currentGoalText)
+        currentGoalText->SetText(ToText(std::max(value, 0)) + "/" + ToText(targetGoal));
     _fraction = _initialGoal != 0 ? Clamp(static_cast<float>(value) / static_cast<float>(_initialGoal), 0.0f, 1.0f)
                                   : (value > 0 ? 1.0f : 0.0f);
     if (!goalFillBar) return;
