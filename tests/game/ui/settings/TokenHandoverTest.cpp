@@ -13,7 +13,7 @@ TEST(TokenHandover, AResultFromAnotherThreadIsTakenOnceOnTheMainThread) {
     worker.join();
     auto outcome = handover.TryTake();
     ASSERT_TRUE(outcome);
-    EXPECT_EQ(TokenHandover::TokenOf(*outcome), "tok-123");
+    EXPECT_EQ(TokenHandover::TokenOf(*outcome), "tok-123"); // NOLINT(bugprone-unchecked-optional-access)
     EXPECT_FALSE(handover.TryTake());
 }
 
@@ -24,7 +24,7 @@ TEST(TokenHandover, AFailedOrCancelledRequestStillEndsWithTheEmptyToken) {
         handover.Continuation()(outcome);
         auto taken = handover.TryTake();
         ASSERT_TRUE(taken);
-        EXPECT_EQ(TokenHandover::TokenOf(*taken), "");
+        EXPECT_EQ(TokenHandover::TokenOf(*taken), ""); // NOLINT(bugprone-unchecked-optional-access): asserted above
     }
 }
 
