@@ -63,7 +63,8 @@ TEST_F(LocalDataMigrationTest, MissingEventFileEmptiesTheProgression) {
     environment.progression = "live";
     LocalDataMigration migration(store, environment);
     ASSERT_TRUE(migration.OldGameData());
-    EXPECT_EQ(migration.OldGameData()->PlayerEventsProgression, ""); // NOLINT(bugprone-unchecked-optional-access)
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): asserted above
+    EXPECT_EQ(migration.OldGameData()->PlayerEventsProgression, "");
     EXPECT_EQ(environment.progression, "");
 }
 

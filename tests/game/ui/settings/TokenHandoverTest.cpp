@@ -13,7 +13,8 @@ TEST(TokenHandover, AResultFromAnotherThreadIsTakenOnceOnTheMainThread) {
     worker.join();
     auto outcome = handover.TryTake();
     ASSERT_TRUE(outcome);
-    EXPECT_EQ(TokenHandover::TokenOf(*outcome), "tok-123"); // NOLINT(bugprone-unchecked-optional-access)
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): asserted above
+    EXPECT_EQ(TokenHandover::TokenOf(*outcome), "tok-123");
     EXPECT_FALSE(handover.TryTake());
 }
 
