@@ -65,7 +65,7 @@ DesktopServices::DesktopServices(DesktopServicesOptions options)
     // The local test account's picture ships with the game.
     try {
         if (auto picture = content.Read(ProfilePicturePath)) social.SetPicture(std::move(*picture));
-    } catch (const std::exception&) {
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): the picture is optional
         // The account then has no picture, as one that never set it.
     }
     backendUrl = options.backendUrl.value_or(ConfiguredBackend(data.Files(), content));
@@ -89,7 +89,7 @@ DesktopServices::~DesktopServices() {
     if (server) server->Stop();
     try {
         preferences.Save();
-    } catch (const std::exception&) {
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): a destructor has nobody to report to
         // Quitting goes on; the last changes are lost, the file stays whole.
     }
 }

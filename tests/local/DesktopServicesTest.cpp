@@ -46,7 +46,7 @@ TEST_F(DesktopFixture, RunsTheLocalServerAndTalksToItWithoutAnAccount) {
         services.Poll();
     }
     ASSERT_TRUE(answer.has_value());
-    EXPECT_TRUE(answer->IsOk());
+    EXPECT_TRUE(answer->IsOk()); // NOLINT(bugprone-unchecked-optional-access): asserted above
     EXPECT_EQ(services.Reachability().Status(), platform::NetworkReach::LocalNetwork);
     EXPECT_EQ(services.Data().Files().ListFiles(), std::vector<std::string>{});
 }
@@ -109,7 +109,9 @@ TEST_F(DesktopFixture, TheTestAccountsPictureIsTheOneThatShipsAndNoneWithoutIt) 
         for (int frame = 0; frame < 5 && !answer; ++frame)
             services.Poll();
         ASSERT_TRUE(answer.has_value());
+        // NOLINTBEGIN(bugprone-unchecked-optional-access): asserted above
         EXPECT_EQ(answer->first.empty(), shipped);
         EXPECT_EQ(answer->second, shipped ? "png bytes" : "");
+        // NOLINTEND(bugprone-unchecked-optional-access)
     }
 }

@@ -214,6 +214,7 @@ int main(int argc, char** argv) {
         auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < frames / 12; ++i)
             bare.Draw(QuadsOf(scene, *coin), back->texture->Name(), backQuad);
+        // NOLINTNEXTLINE(bugprone-integer-division): the block's whole count of frames, drawn above
         plain = std::min(plain, Seconds(std::chrono::steady_clock::now() - start) * 1000 / (frames / 12));
     }
     double ratio = engine / plain;

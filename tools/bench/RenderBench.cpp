@@ -37,7 +37,7 @@ struct Scene {
             std::make_shared<render::Texture>(render::Image{64, 36, std::vector<std::uint8_t>(64 * 36 * 4, 200)});
         for (int i = 0; i < 4; ++i) {
             render::Sprite s = render::Sprite::WholeTexture(atlas, "s" + std::to_string(i));
-            float u = (i % 2) * 0.5f, v = (i / 2) * 0.5f;
+            float u = (i % 2) * 0.5f, v = (i / 2) * 0.5f; // NOLINT(bugprone-integer-division): the atlas's row
             s.uvMin = {u, v + 0.5f};
             s.uvMax = {u + 0.5f, v};
             s.size = {96, 96};
@@ -63,7 +63,7 @@ void RendererFrame(benchmark::State& state) {
     render::SpriteStyle full;
     full.rect = render::Rect{0, 0, Width, Height};
     int frame = 0;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
         scene.renderer->BeginFrame();
         scene.renderer->DrawSprite(scene.backdrop, full, {}, {});
         for (int i = 0; i < Count; ++i)
@@ -127,7 +127,7 @@ void PlainGlFrame(benchmark::State& state) {
     glGenBuffers(1, &buffer);
     std::vector<PlainVertexData> quads;
     int frame = 0;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, Width, Height);
         glClearColor(0, 0, 0, 1);

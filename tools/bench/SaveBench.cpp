@@ -85,7 +85,7 @@ void SaveChanging(benchmark::State& state) {
     BenchSave bench;
     bench.store.writes = 0;
     int stamp = 0;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
         if (parts > 0) Touch(bench.root, ++stamp, parts);
         bench.saves.SaveAllFiles(bench.root);
     }
@@ -100,7 +100,7 @@ void WriteNineteenFilesDurably(benchmark::State& state) {
         platform::DiskFileStore store(folder, platform::DiskFileStore::Access::Writable);
         GameData root;
         int stamp = 0;
-        for (auto _ : state) {
+        for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
             root.playerData->sessionNumber = ++stamp;
             for (GameDataEnum part : AllGameDataParts())
                 store.Write(SaveSystem::PartPath(part), root.PartJson(part));
@@ -117,7 +117,7 @@ void TwoPartSaveAgainstNineteenFiles(benchmark::State& state) {
     BenchSave bench;
     int stamp = 0;
     double ratio = 0;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
         auto start = Clock::now();
         for (int i = 0; i < rounds; ++i) {
             bench.root.playerData->sessionNumber = ++stamp;

@@ -82,7 +82,7 @@ std::string DecodeEntities(std::string_view raw) {
             unsigned long code = 128;
             try {
                 code = std::stoul(std::string(hex ? digits.substr(1) : digits), nullptr, hex ? 16 : 10);
-            } catch (const std::exception&) {
+            } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): a reference that does not read stays
             }
             if (code < 128) {
                 out += char(code);

@@ -126,6 +126,7 @@ void FetchServedScene(local::DesktopServices& services, const std::string& scene
                                  " is neither in the build nor in the content network's catalog");
     std::optional<std::string> error;
     delivery.Download({scene}, [&](const platform::ContentDownload& done) { error = done.Error(); });
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): pump answers true only once there is an error text
     if (!pump([&] { return error.has_value(); }) || !error->empty())
         throw std::runtime_error("the scene " + scene + " did not download: " + error.value_or("no answer"));
 }

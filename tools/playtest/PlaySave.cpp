@@ -68,7 +68,7 @@ std::optional<std::string> EventNameOf(const std::string& line) {
         JsonValue record = ParseJson(line);
         const JsonValue* event = record.IsObject() ? record.Find("event") : nullptr;
         if (event && event->IsString()) return event->AsString();
-    } catch (const FormatError&) {
+    } catch (const FormatError&) { // NOLINT(bugprone-empty-catch): a line that does not read names no event
     }
     return std::nullopt;
 }

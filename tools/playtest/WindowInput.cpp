@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -20,8 +21,8 @@ void WindowInput::Place(Vec2 point, int& x, int& y) const {
     SDL_GetWindowSize(window, &w, &h);
     float sx = static_cast<float>(w) / std::max(1.0f, Screen::Width());
     float sy = static_cast<float>(h) / std::max(1.0f, Screen::Height());
-    x = left + static_cast<int>(point.x * sx + 0.5f);
-    y = top + static_cast<int>((Screen::Height() - point.y) * sy + 0.5f);
+    x = left + static_cast<int>(std::lround(point.x * sx));
+    y = top + static_cast<int>(std::lround((Screen::Height() - point.y) * sy));
 }
 
 void WindowInput::Send(const std::string& words, unsigned first, unsigned last) const {

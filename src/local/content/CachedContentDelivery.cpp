@@ -172,7 +172,7 @@ void CachedContentDelivery::AddCatalog(const std::string& url, const std::string
 void CachedContentDelivery::KeepCatalog(const std::string& url, const std::string& text) {
     try {
         cache.Write(StoredCatalogName(url), text);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): keeping a copy is best effort
         // Nothing is lost but the use of this catalog on a later launch without a connection.
     }
 }

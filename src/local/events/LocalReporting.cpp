@@ -13,16 +13,17 @@ using Json = nlohmann::ordered_json;
 
 Json ToJson(const platform::EventParameters& parameters) {
     Json object = Json::object();
-    for (const auto& [name, value] : parameters)
+    // The name is taken from the pair, not a structured binding: the analyzer reads a captured binding as unset.
+    for (const auto& parameter : parameters)
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<T, std::monostate>)
-                    object[name] = nullptr;
+                    object[parameter.first] = nullptr;
                 else
-                    object[name] = v;
+                    object[parameter.first] = v;
             },
-            value);
+            parameter.second);
     return object;
 }
 

@@ -94,7 +94,7 @@ SqliteTransaction::~SqliteTransaction() {
     if (!done) {
         try {
             database.Execute("ROLLBACK");
-        } catch (...) {
+        } catch (...) { // NOLINT(bugprone-empty-catch): a destructor has nobody to report to
         }
     }
 }

@@ -30,7 +30,7 @@ ServerRemoteConfig::ServerRemoteConfig(platform::HttpClient& http, platform::Fil
     try {
         if (auto text = store.Read(FileName))
             if (auto texts = TextsOf(Json::parse(*text, nullptr, false))) active = std::move(*texts);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): the kept copy is optional
         // A lost copy only means the built-in values hold until the next fetch.
     }
 }
@@ -77,7 +77,7 @@ void ServerRemoteConfig::Activate(std::function<void(bool changed)> onDone) {
         active = fetched;
         try {
             store.Write(FileName, Json(active).dump());
-        } catch (const std::exception&) {
+        } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): keeping a copy is best effort
             // The values are active for this launch; the next one starts from the last copy that was written.
         }
     }

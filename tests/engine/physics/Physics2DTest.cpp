@@ -56,16 +56,20 @@ TEST_F(Physics2DTest, RaycastFindsTheNearestAndHonoursLayersAndDistance) {
     far->object().SetLayer(5);
     auto hit = Physics2D::Raycast({0, 0}, {2, 0});
     ASSERT_TRUE(hit);
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): asserted above
     EXPECT_EQ(hit->collider, near);
     EXPECT_NEAR(hit->distance, 2.5f, 1e-4f);
     EXPECT_NEAR(hit->normal.x, -1, 1e-4f);
+    // NOLINTEND(bugprone-unchecked-optional-access)
     EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}).size(), 2u);
     auto onlyFar = Physics2D::Raycast({0, 0}, {1, 0}, 100, 1 << 5);
     ASSERT_TRUE(onlyFar);
-    EXPECT_EQ(onlyFar->collider, far);
+    EXPECT_EQ(onlyFar->collider, far); // NOLINT(bugprone-unchecked-optional-access): asserted above
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 2));
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}));
-    EXPECT_EQ(Physics2D::Raycast({3, 0}, {0, 0})->distance, 0) << "a ray starting inside hits at once";
+    auto inside = Physics2D::Raycast({3, 0}, {0, 0});
+    ASSERT_TRUE(inside) << "a ray starting inside hits";
+    EXPECT_EQ(inside->distance, 0) << "at once"; // NOLINT(bugprone-unchecked-optional-access): asserted above
 }
 
 } // namespace

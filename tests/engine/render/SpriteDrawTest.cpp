@@ -153,6 +153,7 @@ TEST_F(RenderTest, OneAtlasDrawsInOneCallAndTextureChangesSplitBatches) {
     Draw([&](Renderer& r) {
         for (int i = 0; i < 300; ++i)
             r.DrawSprite(Solid(i % 2 ? "red" : "blue"), {},
+                         // NOLINTNEXTLINE(bugprone-integer-division): whole rows of five
                          Place(static_cast<float>(i % 64), static_cast<float>(i / 5)), {});
     });
     EXPECT_EQ(renderer->Stats().drawCalls, 1);

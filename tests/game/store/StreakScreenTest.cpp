@@ -64,6 +64,7 @@ TEST_F(StreakScreenTest, FourVideosGrantTheFourCardsInOrderAndTheCycleEndsWithAN
     facade->SetPlayer_PrefString(RewardStreakAdScreenController::rewardSetKey, "small");
     auto& streak = Open();
     ASSERT_TRUE(streak.streakAdReward);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): asserted above
     EXPECT_EQ(streak.streakAdReward.value().name, "Small") << "the stored name matches without regard to case";
 
     std::vector<int> shown;
@@ -93,6 +94,7 @@ TEST_F(StreakScreenTest, ASetNameTheListNoLongerHoldsIsDrawnAgainAndAnEmptyListS
     auto& streak = Open();
     ASSERT_TRUE(streak.streakAdReward);
     EXPECT_NE(StoredSet(), "Retired");
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): asserted above
     EXPECT_EQ(StoredSet(), streak.streakAdReward.value().name);
 
     remote->streakAdRewards->streakRewards.clear();

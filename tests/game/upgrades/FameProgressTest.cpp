@@ -58,10 +58,12 @@ TEST(FameProgressTest, TheLastLevelIsFullAndNeverWaits) {
 TEST(FameProgressTest, ReadsAPendingEntryOfFourNumbersOnly) {
     auto bar = FameProgress::FromEntry(Thresholds, "120/2/300/385");
     ASSERT_TRUE(bar);
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): asserted above
     EXPECT_EQ(bar->Fame(), 120);
     EXPECT_EQ(bar->Level(), 2);
     EXPECT_EQ(bar->Required(), 300);
     EXPECT_EQ(bar->Target(), 385);
+    // NOLINTEND(bugprone-unchecked-optional-access)
     for (const char* bad : {"", "120/2/300", "120/2/300/385/1", "a/2/300/385"})
         EXPECT_FALSE(FameProgress::FromEntry(Thresholds, bad)) << bad;
 }

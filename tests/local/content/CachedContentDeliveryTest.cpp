@@ -94,7 +94,7 @@ TEST_F(ContentFixture, ShippedEntriesNeedNothingAndOthersDownloadIntoTheCache) {
     EXPECT_EQ(succeeded, true);
     EXPECT_FLOAT_EQ(download->Progress(), 1.0f);
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-    EXPECT_EQ(platform::ReadWholeFile(*content.LocalPath("W01_C02")), second);
+    EXPECT_EQ(platform::ReadWholeFile(content.LocalPath("W01_C02").value_or("")), second);
     EXPECT_EQ(content.DownloadSize(world), 0);
 
     // The cache persists: a new service on the same folder needs no download.
@@ -124,7 +124,7 @@ TEST_F(ContentFixture, WithoutAConnectionTheCatalogKeptAtItsLastLoadFindsWhatWas
     auto [loaded, path] = loadOffline(cache);
     EXPECT_TRUE(loaded);
     ASSERT_TRUE(path.has_value());
-    EXPECT_EQ(platform::ReadWholeFile(*path), second);
+    EXPECT_EQ(platform::ReadWholeFile(*path), second); // NOLINT(bugprone-unchecked-optional-access): asserted above
 
     platform::DiskFileStore fresh{folder / "fresh", platform::DiskFileStore::Access::Writable};
     EXPECT_FALSE(loadOffline(fresh).first) << "nothing was kept";
@@ -140,7 +140,8 @@ TEST_F(ContentFixture, CutShortForgedOrMissingFilesFailAndLeaveNothingInTheCache
         std::optional<std::string> error;
         content.Download({key}, [&](const platform::ContentDownload& done) { error = done.Error(); });
         WaitFor(content, [&] { return error.has_value(); });
-        EXPECT_FALSE(error->empty()) << key;
+        ASSERT_TRUE(error) << key;
+        EXPECT_FALSE(error->empty()) << key; // NOLINT(bugprone-unchecked-optional-access): asserted above
         EXPECT_TRUE(cache.ListFiles().empty()) << key;
         EXPECT_FALSE(content.LocalPath(key).has_value()) << key;
     }
@@ -183,7 +184,7 @@ TEST_F(ContentFixture, NamedCatalogsAddPartsThatDownloadWithTheirKey) {
     Json json = Entry("atlases/w01_c02.json", "w01_c02.json", page, {"atlases"});
     png["partOf"] = json["partOf"] = "W01_C02";
     platform::WriteFileAtomically(folder / "served/cdn/atlases/catalog.json", Json{{"entries", {json, png}}}.dump());
-    Json catalog = Json::parse(*platform::ReadWholeFile(folder / "served/cdn/catalog.json"));
+    Json catalog = Json::parse(platform::ReadWholeFile(folder / "served/cdn/catalog.json").value_or(""));
     catalog["catalogs"] = {"atlases/catalog.json"};
     platform::WriteFileAtomically(folder / "served/cdn/catalog.json", catalog.dump());
 
@@ -199,6 +200,7 @@ TEST_F(ContentFixture, NamedCatalogsAddPartsThatDownloadWithTheirKey) {
     EXPECT_EQ(succeeded, true);
     EXPECT_EQ(content.DownloadSize({"W01_C02"}), 0);
     ASSERT_TRUE(content.LocalPath("atlases/w01_c02.png").has_value());
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): asserted above
     EXPECT_EQ(platform::ReadWholeFile(*content.LocalPath("atlases/w01_c02.png")), picture);
 
     // A named catalog that is missing fails the load, unless a copy was kept at an earlier load.
@@ -219,7 +221,8 @@ TEST(ServedCatalog, EveryEntryMatchesItsServedFileOrShipsInTheBuild) {
     namespace fs = std::filesystem;
     const fs::path source = PANTROVA_SOURCE_DIR;
     const fs::path cdn = source / "content/served/cdn";
-    auto entries = local::CachedContentDelivery::ParseCatalog(*platform::ReadWholeFile(cdn / "catalog.json"));
+    auto entries =
+        local::CachedContentDelivery::ParseCatalog(platform::ReadWholeFile(cdn / "catalog.json").value_or(""));
     std::set<std::string> listed;
     for (const auto& entry : entries) {
         listed.insert(entry.file);

@@ -61,8 +61,13 @@ TEST_F(ReportingFixture, FilesStayWithinTheirBound) {
         reporting.LogEvent("Tap", {{"index", int64_t{i}}});
     auto current = Lines("analytics.jsonl");
     auto previous = Lines("analytics.jsonl.1");
-    EXPECT_LE(platform::ReadWholeFile(folder / "analytics.jsonl")->size(), 1000u);
-    EXPECT_LE(platform::ReadWholeFile(folder / "analytics.jsonl.1")->size(), 1000u);
+    auto currentFile = platform::ReadWholeFile(folder / "analytics.jsonl");
+    auto previousFile = platform::ReadWholeFile(folder / "analytics.jsonl.1");
+    ASSERT_TRUE(currentFile && previousFile);
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): asserted above
+    EXPECT_LE(currentFile->size(), 1000u);
+    EXPECT_LE(previousFile->size(), 1000u);
+    // NOLINTEND(bugprone-unchecked-optional-access)
     EXPECT_EQ(current.back()["parameters"]["index"], 199);
     EXPECT_EQ(previous.back()["parameters"]["index"].get<int>() + 1, current.front()["parameters"]["index"]);
 }

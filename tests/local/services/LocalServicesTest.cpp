@@ -61,8 +61,13 @@ struct StoreFixture : ServicesFixture {
 } // namespace
 
 TEST_F(StoreFixture, PurchasesAreConfirmedInADialogThatChargesNothing) {
-    EXPECT_EQ(store.Product("gems_small")->priceText, "$1.99");
-    EXPECT_EQ(store.Product("coins")->priceText, "$0.99");
+    auto gems = store.Product("gems_small");
+    auto coins = store.Product("coins");
+    ASSERT_TRUE(gems && coins);
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): asserted above
+    EXPECT_EQ(gems->priceText, "$1.99");
+    EXPECT_EQ(coins->priceText, "$0.99");
+    // NOLINTEND(bugprone-unchecked-optional-access)
     store.Purchase("gems_small");
     Frames(store);
     ASSERT_EQ(dialogs.asked.size(), 1u);
@@ -175,27 +180,36 @@ TEST_F(ServicesFixture, SocialLoginKeepsItsAccountAndRemembersUntilLogout) {
         social.LogIn({"public_profile"}, [&](const auto& answer) { result = answer; });
         Frames(social);
         ASSERT_TRUE(result && result->error.empty() && !result->cancelled);
+        // NOLINTBEGIN(bugprone-unchecked-optional-access): asserted above
         EXPECT_EQ(result->accessToken.size(), 64u);
         EXPECT_TRUE(social.IsLoggedIn());
         firstUser = result->userId;
+        // NOLINTEND(bugprone-unchecked-optional-access)
     }
     local::LocalSocialNetwork restarted(dialogs, control, credentials);
     std::optional<platform::SocialNetwork::LoginResult> restored;
     restarted.RestoreLogin([&](const auto& answer) { restored = answer; });
     Frames(restarted);
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): each answer is asserted before it is read
+    ASSERT_TRUE(restored);
     EXPECT_EQ(restored->userId, firstUser);
 
     restarted.LogOut();
+    restored.reset();
     restarted.RestoreLogin([&](const auto& answer) { restored = answer; });
     Frames(restarted);
+    ASSERT_TRUE(restored);
     EXPECT_FALSE(restored->error.empty());
 
     dialogs.confirm = false;
     restarted.Initialize("app", {});
     Frames(restarted);
+    restored.reset();
     restarted.LogIn({}, [&](const auto& answer) { restored = answer; });
     Frames(restarted);
+    ASSERT_TRUE(restored);
     EXPECT_TRUE(restored->cancelled);
+    // NOLINTEND(bugprone-unchecked-optional-access)
 }
 
 TEST_F(ServicesFixture, GamesSignInIsSilentOnlyOnceSignedIn) {

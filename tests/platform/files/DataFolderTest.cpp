@@ -46,7 +46,8 @@ TEST(DataFolder, UnwritableFolderGivesAClearMessage) {
 }
 
 TEST(DataFolder, DefaultFollowsXdgDataHome) {
-    std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* homeVariable = std::getenv("HOME");
+    std::string home = homeVariable ? homeVariable : "";
     ::setenv("XDG_DATA_HOME", "/somewhere/data", 1);
     EXPECT_EQ(platform::DefaultDataFolder(), "/somewhere/data/pantrova");
     ::unsetenv("XDG_DATA_HOME");

@@ -101,7 +101,7 @@ void GroupData::Save(const GroupStores& stores) {
                 content = stores.converter.Encrypt(json);
             }
             stores.files.Write(FilePath(), content);
-        } catch (const std::exception&) {
+        } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): ignored by design
             // The file locations are unused; their writes stay best effort.
         }
         return;

@@ -30,6 +30,7 @@ void StationAnimation::PlayIdleAnimation(int stationlevel) {
     if (!idleAnim.empty()) stationSkeletonAnim->SetAnimation(0, idleAnim[stationlevel], false);
     if (!idleSpineAnimation.animations.animationList.empty()) {
         auto names = idleSpineAnimation.GetStationAnimationList(stationlevel, "");
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): without a food name the list is always there
         stationSkeletonAnim->SetAnimation(0, names.value()[stationlevel], false);
     }
 }
@@ -80,6 +81,7 @@ void StationAnimation::PlayProcessEndAnimation(const StationControl& station) {
 void StationAnimation::PlayOnburningAnimation() {
     if (!stationSkeletonAnim || burnSpineAnimation.animations.animationList.empty()) return;
     auto names = burnSpineAnimation.GetStationAnimationList(currentStationLevel, "");
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): without a food name the list is always there
     stationSkeletonAnim->AddAnimation(0, names.value()[currentStationLevel], true, 0);
 }
 

@@ -12,7 +12,7 @@ Vec2 StationHandReference::ScreenAspectRatio() {
     int h = static_cast<int>(Screen::Height());
     int d = std::gcd(w, h);
     if (d == 0) return {};
-    return {static_cast<float>(w / d), static_cast<float>(h / d)};
+    return {static_cast<float>(w / d), static_cast<float>(h / d)}; // NOLINT(bugprone-integer-division): d divides both
 }
 
 bool StationHandReference::AspectRatioSpecific::CompareAspectRatio() const {

@@ -254,6 +254,7 @@ void RewardStreakAdScreenController::Close() {
 
 void RewardStreakAdScreenController::FlyVFX(int index) {
     if (index >= StreakRewards.Count() || !StreakRewards[index] || !StreakRewards[index]->Image) return;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the one caller checks it
     const auto& reward = streakAdReward->rewards[index];
     VFX::FlyVFXSettings flight;
     flight.ifStraight = false;

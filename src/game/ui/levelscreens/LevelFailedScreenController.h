@@ -44,7 +44,7 @@ private:
     std::string GoalFailType() const;
 
     LevelNotCompletedData _data;
-    LevelCompletedData _CompletionData;
+    LevelCompletedData _CompletionData; // NOLINT(bugprone-reserved-identifier): the design's name
     bool IsLivesInHUD = false;
 
 public:

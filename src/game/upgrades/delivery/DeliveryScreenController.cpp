@@ -229,8 +229,10 @@ void DeliveryScreenController::RunBar(float seconds) {
         });
 }
 
+// The bar runs only with a progress, and the progress, once set at the start, is never emptied again.
 void DeliveryScreenController::OnBarArrived() {
     barRunning = false;
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): see above
     progress->Arrive();
     shownFame = progress->Fame();
     ShowBar();
@@ -238,6 +240,7 @@ void DeliveryScreenController::OnBarArrived() {
         isShowLevelUp = true;
         StartRoutine(OpenLevelUpPage());
     } else if (progress->RunEnd() > progress->Fame()) {
+        // NOLINTEND(bugprone-unchecked-optional-access)
         RunBar(barSeconds);
     } else if (showsEnded) {
         StartRoutine(CloseAfterShows());
@@ -329,10 +332,12 @@ Routine DeliveryScreenController::AfterCollect() {
     if (blackBarBg) Tween::Fade(blackBarBg, 0, 1);
     Show(levelUpPage, false);
     isShowLevelUp = false;
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): a collect needs a progress, which is never emptied again
     shownFame = progress->Fame();
     ShowBar();
     co_await WaitSeconds(1);
     if (progress->RunEnd() > progress->Fame())
+        // NOLINTEND(bugprone-unchecked-optional-access)
         RunBar(1);
     else if (showsEnded)
         StartRoutine(CloseAfterShows());
@@ -364,6 +369,7 @@ void DeliveryScreenController::Finish() {
     FameGains::MarkShown();
     if (auto* facade = DataProvider::instance.TryGet()) {
         facade->increaseFameToValue = {};
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the shows end only with a progress, never emptied
         if (!progress->LevelUpPending()) facade->shouldShowFameScreen = false;
         facade->SaveAllGame();
     }

@@ -124,14 +124,16 @@ TEST(DevSettings, TheShippedSettingsNameEveryFlagAndReleaseHasNoCheats) {
     for (const char* name : {"DevSettings", "DevSettingsWithoutAssetBundle", "ReleaseSettings"}) {
         auto text = content.Read(std::string("config/devsettings/") + name + ".json");
         ASSERT_TRUE(text) << name;
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): asserted above
         EXPECT_EQ(ParseJson(*text).Keys().size(), 25u) << name;
     }
-    auto release = FromJson<DevSettingsData>(*content.Read("config/devsettings/ReleaseSettings.json"));
+    auto release = FromJson<DevSettingsData>(content.Read("config/devsettings/ReleaseSettings.json").value_or(""));
     EXPECT_FALSE(release.ifKitchenCheatOn);
     EXPECT_FALSE(release.showDebug);
     EXPECT_TRUE(release.useStorage);
-    EXPECT_FALSE(FromJson<DevSettingsData>(*content.Read("config/devsettings/DevSettingsWithoutAssetBundle.json"))
-                     .useAssetBundle);
+    EXPECT_FALSE(
+        FromJson<DevSettingsData>(content.Read("config/devsettings/DevSettingsWithoutAssetBundle.json").value_or(""))
+            .useAssetBundle);
 }
 
 TEST(GameSceneClickHandle, ClicksRunTheCallbacksInOrderWhileInteractable) {

@@ -95,7 +95,7 @@ TEST(QelDebug, EachFrameDrainsTheWaitingEntriesIntoTheLaunchFileInOrder) {
     QelDebug::Log("two", "Cat");
     s.RunFrames(1);
     EXPECT_TRUE(QelDebug::Queue().empty());
-    auto lines = Lines(*s.files.Read(ServerLogHandler::LogFilePath()));
+    auto lines = Lines(s.files.Read(ServerLogHandler::LogFilePath()).value_or(""));
     ASSERT_EQ(lines.size(), 2u) << "a second Init adds no second drain";
     EXPECT_EQ(lines[0]["message"].AsString(), "QEL: one");
     EXPECT_EQ(lines[1]["message"].AsString(), "QEL:Cat two");
@@ -133,7 +133,7 @@ TEST(ServerLogHandler, AFirstLaunchMakesTheFolderAndAnEmptyFileNamedForTheSetUpT
     std::string expected = "QEL_" + s.clock.Now().ToString("dd_HH_mm_ss_fff") + ".log";
     EXPECT_EQ(ServerLogHandler::LogFileName(), expected);
     EXPECT_EQ(s.files.ListFiles("Logs"), (std::vector<std::string>{expected}));
-    EXPECT_EQ(*s.files.Read("Logs/" + expected), "");
+    EXPECT_EQ(s.files.Read("Logs/" + expected), std::optional<std::string>(""));
     EXPECT_TRUE(s.http.sent.empty()) << "an unlisted device posts nothing at set-up";
 }
 
@@ -183,11 +183,12 @@ TEST(ServerLogHandler, SupportRequestPostsForAnyDeviceAndKeepsTheCurrentFile) {
 TEST(ServerLogHandler, AnInstalledRecordIsKeptAndCanSwitchTheFeatureOff) {
     Services s;
     ServerLogHandler::SetServerLogConfigData(R"({"dataKey":"serverLog","isFeatureEnable":false})");
-    EXPECT_EQ(*s.files.Read("Logs/QEL_Log_Config.txt"), R"({"dataKey":"serverLog","isFeatureEnable":false})");
+    EXPECT_EQ(s.files.Read("Logs/QEL_Log_Config.txt"),
+              std::optional<std::string>(R"({"dataKey":"serverLog","isFeatureEnable":false})"));
     ServerLogHandler::LogMessage({"dropped", LogType::Log, ""});
     ServerLogHandler::OnSupportTeamButtonClick();
     s.RunFrames(3);
-    EXPECT_EQ(*s.files.Read(ServerLogHandler::LogFilePath()), "");
+    EXPECT_EQ(s.files.Read(ServerLogHandler::LogFilePath()), std::optional<std::string>(""));
     EXPECT_TRUE(s.http.sent.empty());
 }
 

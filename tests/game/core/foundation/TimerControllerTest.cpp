@@ -61,7 +61,7 @@ TEST(TimerController, APauseStoresTheRunningCountdownsInTheFrameworkGroup) {
     stored.Load({s.files, s.preferences, converter, {}});
     auto text = stored.GetValue("TimerData");
     ASSERT_TRUE(text);
-    auto json = ParseJson(*text);
+    auto json = ParseJson(*text); // NOLINT(bugprone-unchecked-optional-access): asserted above
     const auto& item = json["savedTimers"].At(0);
     EXPECT_EQ(item.Keys(), std::vector<std::string>{"_timerItem"});
     EXPECT_EQ(item["_timerItem"].Keys(), (std::vector<std::string>{"_tag", "_name", "_duration", "_startTime"}));
@@ -101,6 +101,7 @@ TEST(SaveTimerPrefs, FetchingTakesTheStoredCountdownsOut) {
               R"({"savedTimers":[{"_timerItem":{"_tag":"t","_name":"n","_duration":5,"_startTime":42}}]})");
     auto fetched = prefs.FetchSavedTimerData();
     ASSERT_TRUE(fetched);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): asserted above
     EXPECT_EQ(fetched->savedTimers[0]->_timerItem._startTime, 42);
     EXPECT_FALSE(s.preferences.HasKey("TIMER_DATA_KEY"));
 }

@@ -16,13 +16,13 @@ protected:
 TEST_F(ContentStorageTest, ContentFilesRoundTripUnderTheirNames) {
     auto path = saves.SaveFileByName("a,b\n1,2", "Level_W01_C01_3.csv");
     ASSERT_TRUE(path);
-    EXPECT_EQ(*path, temp / "Level_W01_C01_3.csv");
+    EXPECT_EQ(*path, temp / "Level_W01_C01_3.csv"); // NOLINT(bugprone-unchecked-optional-access): asserted above
     EXPECT_EQ(saves.LoadFileByName("Level_W01_C01_3.csv"), "a,b\n1,2");
     EXPECT_TRUE(saves.IsFileExist("Level_W01_C01_3.csv"));
 
     auto level = saves.SaveLevelFile("csv", "W01_C02");
     ASSERT_TRUE(level);
-    EXPECT_EQ(*level, temp / "W01_C02.stg");
+    EXPECT_EQ(*level, temp / "W01_C02.stg"); // NOLINT(bugprone-unchecked-optional-access): asserted above
     EXPECT_EQ(saves.LoadLevelFile("W01_C02.stg"), "csv");
 
     // A shorter content over a longer one: the old tail after the end record does not matter.
@@ -63,10 +63,12 @@ TEST_F(ContentStorageTest, NamesThatLeaveTheDataFolderAreRefused) {
 TEST_F(ContentStorageTest, StorageDirectoryIsCreatedSavedAndDeleted) {
     auto storage = saves.LoadStorageDirectory();
     EXPECT_TRUE(environment.Logged("Storage DB dont exist creating empty"));
-    EXPECT_EQ(DecodePartFile(*store.Read("storage.vbkg")),
+    EXPECT_EQ(DecodePartFile(store.Read("storage.vbkg").value_or("")),
               R"({"directoryJson":"{\"directory\":[]}","narrativeJson":"{\"directory\":[]}"})");
 
     auto level = saves.SaveLevelFile("csv", "W01_C01");
+    ASSERT_TRUE(level);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): asserted above
     storage->directoryData.directory.Add({"W01_C01", "3", *level});
     storage->directoryData.directory.Add({"W01_C02", "1", "/elsewhere/file.stg"});
     storage->narrativeDirectory.directory.Add({"story", "2", "story.json"});

@@ -69,10 +69,15 @@ TEST_F(PlayerStateTest, GlobalCatalogsComeFromTheBuiltInTextsAfterTheLoad) {
     const auto& handler = facade->globalInventoryHandler;
     ASSERT_EQ(facade->GetGlobalInventoryData().Count(), 3);
     auto decor = handler.GetGlobalDecorList("EV_Lanterns");
+    auto interior = handler.GetGlobalInteriorList("EV_Lanterns");
+    auto snow = handler.GetGlobalDecorList("EV_Snow");
     ASSERT_TRUE(decor) << "the first catalogue of the event answers";
+    ASSERT_TRUE(interior && snow);
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): asserted above
     EXPECT_EQ(decor->Count(), 2);
-    EXPECT_EQ(handler.GetGlobalInteriorList("EV_Lanterns")->at(0).itemID, "lamp");
-    EXPECT_EQ(handler.GetGlobalDecorList("EV_Snow")->Count(), 0);
+    EXPECT_EQ(interior->at(0).itemID, "lamp");
+    EXPECT_EQ(snow->Count(), 0);
+    // NOLINTEND(bugprone-unchecked-optional-access)
     EXPECT_FALSE(handler.GetGlobalDecorList("EV_Rain"));
     EXPECT_FALSE(handler.GetGlobalInteriorList("EV_Rain"));
     DestroyImmediate(texts);

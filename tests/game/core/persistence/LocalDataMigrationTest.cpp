@@ -43,7 +43,7 @@ TEST_F(LocalDataMigrationTest, OlderFilesBuildTheRootAndBadOnesGetDefaults) {
 
     LocalDataMigration migration(store, environment);
     ASSERT_TRUE(migration.OldGameData());
-    GameData root = *migration.TakeOldGameData();
+    GameData root = *migration.TakeOldGameData(); // NOLINT(bugprone-unchecked-optional-access): asserted above
     EXPECT_EQ(root.playerData->playerName, "old");
     EXPECT_EQ(root.playerData->sessionNumber, 12);
     EXPECT_EQ(root.narrativeData->currentEpisodeNumber, -1);
@@ -62,6 +62,8 @@ TEST_F(LocalDataMigrationTest, MissingEventFileEmptiesTheProgression) {
     PutLegacy(GameDataEnum::PLAYER_DATA, "{}");
     environment.progression = "live";
     LocalDataMigration migration(store, environment);
+    ASSERT_TRUE(migration.OldGameData());
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): asserted above
     EXPECT_EQ(migration.OldGameData()->PlayerEventsProgression, "");
     EXPECT_EQ(environment.progression, "");
 }
@@ -76,7 +78,8 @@ TEST_F(LocalDataMigrationTest, MigratedSaveIsWrittenOnceWithItsProgression) {
     {
         SaveSystem saves(store, preferences, environment);
         LocalDataMigration migration(store, environment);
-        GameData root = *migration.TakeOldGameData();
+        ASSERT_TRUE(migration.OldGameData());
+        GameData root = *migration.TakeOldGameData(); // NOLINT(bugprone-unchecked-optional-access): asserted above
         saves.overridelocalData(root);
         saves.SaveAllFiles(root);
     }
@@ -98,7 +101,7 @@ TEST_F(LocalDataMigrationTest, FilesOfTheOlderWriterMigrateAlsoWithBytesLeftPast
     store.Write(SaveSystem::LegacySaveFile, "");
     saves.SaveDataLocally(R"({"playerName":"a much longer older name","sessionNumber":3})", GameDataEnum::PLAYER_DATA);
     saves.SaveDataLocally(R"({"playerName":"old"})", GameDataEnum::PLAYER_DATA);
-    EXPECT_GT(store.Read("PLAYER_DATA.vbkv")->size(), EncodePartFile(R"({"playerName":"old"})").size());
+    EXPECT_GT(store.Read("PLAYER_DATA.vbkv").value_or("").size(), EncodePartFile(R"({"playerName":"old"})").size());
 
     std::filesystem::create_directory(temp / "INVENTORY_DATA.vbkv");
     saves.SaveDataLocally("{}", GameDataEnum::INVENTORY_DATA);
@@ -108,8 +111,10 @@ TEST_F(LocalDataMigrationTest, FilesOfTheOlderWriterMigrateAlsoWithBytesLeftPast
 
     LocalDataMigration migration(store, environment);
     ASSERT_TRUE(migration.OldGameData());
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): asserted above
     EXPECT_EQ(migration.OldGameData()->playerData->playerName, "old");
     EXPECT_EQ(migration.OldGameData()->playerData->sessionNumber, 0);
+    // NOLINTEND(bugprone-unchecked-optional-access)
 }
 
 } // namespace

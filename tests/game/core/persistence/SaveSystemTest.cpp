@@ -46,7 +46,7 @@ TEST_F(SaveSystemTest, SaveWritesNineteenFilesThatARestartLoads) {
     auto names = store.ListFiles(SaveSystem::SaveFolder);
     ASSERT_EQ(names.size(), 19u);
     for (GameDataEnum part : AllGameDataParts()) {
-        auto bytes = *store.Read(SaveSystem::PartPath(part));
+        auto bytes = store.Read(SaveSystem::PartPath(part)).value_or("");
         EXPECT_EQ(bytes.substr(0, 22), std::string("\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00"
                                                    "\x00\x06\x01\x00\x00\x00",
                                                    22));
@@ -96,7 +96,9 @@ TEST_F(SaveSystemTest, ADamagedPartIsResetAloneAndRewrittenByTheNextSave) {
     GameData saved;
     Change(saved, 9);
     Open().SaveAllFiles(saved);
-    std::string good = *store.Read(SaveSystem::PartPath(GameDataEnum::PLAYER_DATA));
+    auto kept = store.Read(SaveSystem::PartPath(GameDataEnum::PLAYER_DATA));
+    ASSERT_TRUE(kept);
+    std::string good = *kept; // NOLINT(bugprone-unchecked-optional-access): asserted above
 
     struct Case {
         const char* name;

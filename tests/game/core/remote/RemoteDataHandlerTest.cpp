@@ -73,6 +73,7 @@ TEST(RemoteDataHandler, OnlyStoreAndOffersToleratesAnAbsentSet) {
 TEST(RemoteDataHandler, LookupsTakeTheFirstMatchAndGiveNothingWithout) {
     RemoteDataHandler handler(SetWithRecords());
     ASSERT_TRUE(handler.GetAdProperty("Lives"));
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): asserted above
     EXPECT_EQ(handler.GetAdProperty("Lives")->frequency, 1);
     EXPECT_FALSE(handler.GetAdProperty("Gems"));
     EXPECT_TRUE(handler.GetEventLifeData("FoodTruck"));

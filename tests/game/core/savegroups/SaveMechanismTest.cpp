@@ -90,7 +90,9 @@ TEST_F(SaveMechanismTest, GroupsSurviveARestartInEveryLocation) {
     }
     EXPECT_TRUE(files.Exists("Group0.bgd"));
     EXPECT_TRUE(files.Exists("Group1.jgd"));
-    EXPECT_EQ(*files.Read("Group1.jgd"), R"({"_keyValuePairs":[{"_key":"b","_value":"3"},{"_key":"a","_value":"1"}]})");
+    EXPECT_EQ(
+        files.Read("Group1.jgd"),
+        std::optional<std::string>(R"({"_keyValuePairs":[{"_key":"b","_value":"3"},{"_key":"a","_value":"1"}]})"));
     EXPECT_NE(preferences->GetString("Group4").find("=="), std::string::npos);
 }
 
@@ -113,7 +115,7 @@ TEST_F(SaveMechanismTest, DefaultGroupKeepsTheFrameworkTimersInOnePreference) {
     again.LoadDefaultGroup("Framework", EDataSaveType::PlayerPrefs);
     auto timer = again.DefaultGroup()->GetObjectOfType<TimerRecord>("Delivery");
     ASSERT_TRUE(timer);
-    EXPECT_EQ(timer->seconds, 90);
+    EXPECT_EQ(timer->seconds, 90); // NOLINT(bugprone-unchecked-optional-access): asserted above
 }
 
 TEST_F(SaveMechanismTest, MapKeepsFirstValuesAndLogsDuplicates) {

@@ -37,7 +37,10 @@ TEST(PowerupEffects, FollowTheCatalogFormulas) {
 
     catalog.powerups.Add(Entry(POWERUP::COOKINGBOOST, 0.5f));
     EXPECT_FLOAT_EQ(PowerupEffects::ProcessTime(10, 1, catalog, boost, true), 2.5f);
-    EXPECT_EQ(catalog.GetPowerup(POWERUP::COOKINGBOOST)->powerupType, POWERUP::COOKINGBOOST);
+    auto boosted = catalog.GetPowerup(POWERUP::COOKINGBOOST);
+    ASSERT_TRUE(boosted);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): asserted above
+    EXPECT_EQ(boosted->powerupType, POWERUP::COOKINGBOOST);
     EXPECT_FALSE(catalog.GetPowerup(POWERUP::NOBURN));
 
     PowerupData weak;

@@ -300,12 +300,12 @@ TEST_F(KitchenTest, ABinWithAnAnimationPlaysNothingForTheTrashedItem) {
 TEST(StationAnimationLists, FoodDependentListsNeedTheirFood) {
     StationAnimation::StationAnimationData data;
     data.animations.animationList = {"idle"};
-    EXPECT_EQ(*data.GetStationAnimationList(0, "Fish"), List<std::string>{"idle"});
+    EXPECT_EQ(data.GetStationAnimationList(0, "Fish"), std::optional(List<std::string>{"idle"}));
     data.isFoodDependentAnimation = true;
     data.foodDependentAnimationData.Add({"Fish", {{{"sizzle0"}}, {{"sizzle1"}}}});
-    EXPECT_EQ(*data.GetStationAnimationList(1, "Fish"), List<std::string>{"sizzle1"});
+    EXPECT_EQ(data.GetStationAnimationList(1, "Fish"), std::optional(List<std::string>{"sizzle1"}));
     EXPECT_FALSE(data.GetStationAnimationList(0, "Cake"));
-    EXPECT_EQ(*data.GetStationAnimationList(0, ""), List<std::string>{"idle"});
+    EXPECT_EQ(data.GetStationAnimationList(0, ""), std::optional(List<std::string>{"idle"}));
 }
 
 } // namespace

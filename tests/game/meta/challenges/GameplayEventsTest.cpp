@@ -127,7 +127,7 @@ TEST(GameVariables, AFirstStartBeginsWithAnEmptyRecord) {
     EXPECT_FALSE(files.Exists(vars->path)); // nothing is saved by itself
     vars->Save();
     vars->ClearAllVars();
-    EXPECT_EQ(files.Read(vars->path).value(), R"({"gameVars":[]})");
+    EXPECT_EQ(files.Read(vars->path), std::optional<std::string>(R"({"gameVars":[]})"));
 }
 
 TEST(GameVariables, AnUnreadableFileGivesAnEmptyRecordAndUnknownNamesReadMinusOne) {

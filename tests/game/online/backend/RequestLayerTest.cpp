@@ -112,7 +112,8 @@ TEST_F(RequestLayer, TheConfigurationFileOverlaysTheBuiltInValues) {
     EXPECT_EQ(config.PlayerStaticDataUrl(), "https://other.test/api/player/playerStaticData");
     EXPECT_EQ(services.http.sent.back().url, "https://other.test/api/globalConfig/downloadfile");
     services.http.Poll();
-    EXPECT_EQ(services.files.Read(GlobalConfigData::FileName).value(), R"({"liveServerUrl":"https://other.test"})")
+    EXPECT_EQ(services.files.Read(GlobalConfigData::FileName),
+              std::optional<std::string>(R"({"liveServerUrl":"https://other.test"})"))
         << "a failed download writes nothing";
     EXPECT_FALSE(config.Overlay("not json"));
     EXPECT_TRUE(config.Overlay("{}"));
@@ -122,7 +123,9 @@ TEST_F(RequestLayer, TheLoginRecordIsReadWithoutRegardToCase) {
     using com::tarvo::qel::server::login::LoginResponse;
     auto response = LoginResponse::From(ParseJson(R"({"connectaccesstoken":"t","_ID":"u","FirstTimeFbLogin":"TRUE"})"));
     ASSERT_TRUE(response);
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): asserted above
     EXPECT_EQ(response->ConnectAccessToken, "t");
     EXPECT_EQ(response->firstTimeFbLogin, "TRUE");
+    // NOLINTEND(bugprone-unchecked-optional-access)
     EXPECT_FALSE(LoginResponse::From(JsonValue()));
 }

@@ -21,6 +21,7 @@ TEST(DSTest, StationListsCompareAsSetsOfNames) {
     EXPECT_FALSE(DS::IsBaseAndCompareStringMatch("Station01,Station03", "Station03"));
     auto remaining = DS::GetRemainingList("Station01,Station03,Station05", "Station03");
     ASSERT_TRUE(remaining);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): asserted above
     EXPECT_EQ(DS::StringListToCommaString(*remaining), "Station01,Station05");
     EXPECT_FALSE(DS::GetRemainingList("Station01", "Station02"));
     EXPECT_EQ(DS::StringListToCommaString({}), "");

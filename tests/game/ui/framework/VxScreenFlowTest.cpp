@@ -157,8 +157,10 @@ TEST(SceneSwitch, MovesBetweenGroupsPassThroughTheAssetLoader) {
                     {"World_UI_Scene", "IntroMenuScene", "", {"IntroMenuScene"}}}) {
         auto data = decide.SwitchingScreen(in(c.from), in(c.to));
         ASSERT_TRUE(data) << c.from << " > " << c.to;
+        // NOLINTBEGIN(bugprone-unchecked-optional-access): asserted above
         EXPECT_EQ(data->intermediateScene, c.intermediate);
         EXPECT_EQ(data->sceneNames, c.scenes);
+        // NOLINTEND(bugprone-unchecked-optional-access)
     }
     EXPECT_FALSE(decide.SwitchingScreen(in("Game_UI_Scene"), in("Game_UI_Scene")));
     EXPECT_FALSE(decide.SwitchingScreen(in("Event_UI_Scene"), in("IntroMenuScene")));

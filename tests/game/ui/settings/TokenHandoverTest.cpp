@@ -13,6 +13,7 @@ TEST(TokenHandover, AResultFromAnotherThreadIsTakenOnceOnTheMainThread) {
     worker.join();
     auto outcome = handover.TryTake();
     ASSERT_TRUE(outcome);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): asserted above
     EXPECT_EQ(TokenHandover::TokenOf(*outcome), "tok-123");
     EXPECT_FALSE(handover.TryTake());
 }
@@ -24,7 +25,7 @@ TEST(TokenHandover, AFailedOrCancelledRequestStillEndsWithTheEmptyToken) {
         handover.Continuation()(outcome);
         auto taken = handover.TryTake();
         ASSERT_TRUE(taken);
-        EXPECT_EQ(TokenHandover::TokenOf(*taken), "");
+        EXPECT_EQ(TokenHandover::TokenOf(*taken), ""); // NOLINT(bugprone-unchecked-optional-access): asserted above
     }
 }
 

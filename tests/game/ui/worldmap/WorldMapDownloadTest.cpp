@@ -122,6 +122,8 @@ TEST_F(WorldMapDownloadTest, AFailedDownloadIsRetriedFromWhereItsBarStoppedAndTh
     delivery.running->End(true);
     Frames(3);
     EXPECT_TRUE(Open("assetBundleDownloadSuccessPopup"));
+    ASSERT_TRUE(facade->transitionHandler->nextSceneToLoad);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): asserted above
     EXPECT_EQ(facade->transitionHandler->nextSceneToLoad->sceneName, "Game_W01C02_Scene");
 }
 
@@ -175,6 +177,8 @@ TEST_F(WorldMapDownloadTest, TheNextWorldOpensOnlyOnceItsGateCuisineIsComplete) 
     facade->progressionHandler->GetProgressionData()->completionData = {{0, 0, 3}, {0, 1, 3}, {0, 2, 3}};
     button->CuisineClick();
     Frames(3);
+    ASSERT_TRUE(facade->transitionHandler->nextSceneToLoad);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): asserted above
     EXPECT_EQ(facade->transitionHandler->nextSceneToLoad->sceneName, "World_W02_Scene");
     EXPECT_EQ(facade->lastEnteredWorldNumber(), 0) << "the world the player came from";
     EXPECT_FALSE(Open("assetBundleCuisineInfoPopup"));

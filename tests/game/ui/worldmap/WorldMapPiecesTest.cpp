@@ -137,8 +137,13 @@ TEST_F(WorldMapPiecesTest, AProgressThatIsNoNumberChangesTheTextButNotTheBar) {
 TEST_F(WorldMapPiecesTest, AnUnknownCuisineIdFallsBackToTheFirstEntryWithAPicture) {
     auto data = Object::Create("Images")->AddComponent<CuisineSpriteData>();
     data->cuisineInfoData = {{"W01_C01", ""}, {"W01_C02", "bakery"}, {"W01_C03", "noodles"}};
-    EXPECT_EQ(data->GetInfoImages("W01_C03")->popUpMainImage, "noodles");
-    EXPECT_EQ(data->GetInfoImages("w01_c03")->popUpMainImage, "bakery") << "the match is exact";
+    auto exact = data->GetInfoImages("W01_C03");
+    auto fallback = data->GetInfoImages("w01_c03");
+    ASSERT_TRUE(exact && fallback);
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): asserted above
+    EXPECT_EQ(exact->popUpMainImage, "noodles");
+    EXPECT_EQ(fallback->popUpMainImage, "bakery") << "the match is exact";
+    // NOLINTEND(bugprone-unchecked-optional-access)
     data->cuisineInfoData = {{"W01_C01", ""}};
     EXPECT_FALSE(data->GetInfoImages("W09_C09"));
 }

@@ -51,7 +51,7 @@ Routine AssetLoader::LoadAssets(std::shared_ptr<AssetRequest> request) {
                 if (request->IsOfType(name)) request->allLoadedAssets.Add(text);
             }
         else
-            for (const auto& name : *request->assetNames)
+            for (const auto& name : *request->assetNames) // NOLINT(bugprone-unchecked-optional-access): checked above
                 request->allLoadedAssets.Add(request->IsOfType(name) ? bundle->LoadAsset(name) : std::nullopt);
     }
     request->isAssetsLoaded = true;
@@ -81,8 +81,8 @@ Routine AssetBundleManager::Init() {
     StartRoutine(initializer->StartInitSequence());
     co_await WaitUntil([initializer] { return initializer->IsDone(); });
     if (!initializer->manifest || isInitialised()) co_return;
-    mHolder =
-        std::make_shared<Holder>(*initializer->manifest, initializer->streamingManifest, initializer->bundleInfos);
+    const auto& manifest = *initializer->manifest; // NOLINT(bugprone-unchecked-optional-access): checked above
+    mHolder = std::make_shared<Holder>(manifest, initializer->streamingManifest, initializer->bundleInfos);
     mBundleDownloader = std::make_shared<BundleDownloader>(Ref(this), mHolder, initializer->serverBundleUrlBase,
                                                            initializer->streamingAssetsBundlePathBase);
     mBundleDownloader->downloadTimeout = initializer->downloadTimeout;

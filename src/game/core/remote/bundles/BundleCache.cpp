@@ -82,7 +82,7 @@ WebRequest::~WebRequest() {
     // A request outliving the game's services has nobody left to cancel it with.
     try {
         GameServices::Http().Cancel(state->id);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): a destructor has nobody to report to
     }
 }
 

@@ -141,8 +141,9 @@ Routine BundleDownloader::Download(std::shared_ptr<BundleSubRequest> sub) {
                 if (now > lastProgress) {
                     lastProgress = now;
                     stall = 0;
-                } else if ((stall += Time::UnscaledDeltaTime()) >= downloadTimeout) {
-                    timedOut = true;
+                } else {
+                    stall += Time::UnscaledDeltaTime();
+                    timedOut = stall >= downloadTimeout;
                 }
             }
             if (timedOut)

@@ -153,7 +153,7 @@ void Initializer::FillBundleCachingInfos() {
 
 void Initializer::FillBundleSizeInfosLocal() {
     if (manager && manager->bundleSizeData) {
-        const auto& sizes = *manager->bundleSizeData;
+        const auto& sizes = *manager->bundleSizeData; // NOLINT(bugprone-unchecked-optional-access): checked above
         for (const auto& [name, info] : *bundleInfos)
             if (info->downloadSize == 0 && !info->canFetchFromStreaming) info->downloadSize = sizes.GetFileSize(name);
     }

@@ -189,7 +189,7 @@ void KitchenScreenController::InitFillData() {
     Show(customerGoalStatus, false);
     auto row = rules->GetLoadedLevel();
     UpdateRaminingCustomer(static_cast<int>(row->customerCount));
-    UpdateTimer(static_cast<int>(row->levelTime), 1);
+    UpdateTimer(static_cast<int>(row->levelTime), 1.0f);
     _levelGoalsData = rules->GetLevelGoals();
     targetGoal = _initialGoal = _levelGoalsData.goalCount;
     if (targetGoalText) targetGoalText->SetText(ToText(targetGoal));

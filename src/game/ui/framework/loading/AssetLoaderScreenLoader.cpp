@@ -102,6 +102,7 @@ void AssetLoaderScreenLoader::StartDownloadAfterCuisinePopupClosed() {
 
 void AssetLoaderScreenLoader::IntializeAssetBundleSizeCheck() {
     if (!Transitions().nextSceneToLoad) Transitions().SetInitialScene();
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): set just above
     std::string scene = Transitions().nextSceneToLoad->sceneName;
     QelDebug::Log("Download - " + scene);
     Ref<AssetLoaderScreenLoader> self(this);
@@ -116,6 +117,7 @@ void AssetLoaderScreenLoader::IntializeAssetBundleSizeCheck() {
 
 void AssetLoaderScreenLoader::ShowDownloadInfo(float megabytes) {
     auto translate = [](const std::string& key) { return LocalizationManager::GetTranslation(key, "Common_UI"); };
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): set before the size query, kept until the scene changes
     const auto& next = *Transitions().nextSceneToLoad;
     auto& data = *DataProvider::instance;
     std::string size = Format(translate("Key_DownloadSize"), Format("{0:F1}", megabytes));
@@ -171,6 +173,7 @@ Routine AssetLoaderScreenLoader::TryAgain() {
 }
 
 void AssetLoaderScreenLoader::StartSequentialDownlod() {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): StartDownload sets it first
     std::string scene = transitionData->sceneName;
     QelDebug::Log("Download - " + scene);
     DisplayLoadingTask::SetProgressBarLoading();

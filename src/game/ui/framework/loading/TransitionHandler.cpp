@@ -74,7 +74,7 @@ void TransitionHandler::SetNextScene(SCENETYPE scType, const std::string& sceneN
 
 const TransitionData& TransitionHandler::GetNextSceneBundlename() {
     if (!nextSceneToLoad) SetInitialScene();
-    return nextSceneToLoad.value();
+    return nextSceneToLoad.value(); // NOLINT(bugprone-unchecked-optional-access): SetInitialScene sets it
 }
 
 void TransitionHandler::SetInitialScene() {

@@ -173,7 +173,8 @@ Routine PopupHandler::startEnterPopUp(Shared<Popup> popup) {
     instance->SetAsLastSibling();
     instance->SetActive(true);
     EnableCurrentScreen(false);
-    if (popup->myPopupDictionary) ui->SetDictionaryData(*popup->myPopupDictionary);
+    if (popup->myPopupDictionary)
+        ui->SetDictionaryData(*popup->myPopupDictionary); // NOLINT(bugprone-unchecked-optional-access): checked first
     RemoveFirst(mOpening, popup);
     mActivePopupList.push_back(popup);
     mQueueStrandedByClear = false;

@@ -141,7 +141,7 @@ TEST_F(AssetBundleFrameworkTest, ABundleDownloadsWithItsDependenciesFromTheServe
     EXPECT_EQ(request->requestError(), RequestError::None);
     EXPECT_EQ(request->mSubRequests.Count(), 3) << "the bundle and both of its dependencies";
     EXPECT_TRUE(manager->IsBundleLoaded("cuisine", true));
-    EXPECT_EQ(*manager->GetSceneNames("cuisine"), List<std::string>{"Game_W01C02_Scene"});
+    EXPECT_EQ(manager->GetSceneNames("cuisine"), std::optional(List<std::string>{"Game_W01C02_Scene"}));
     EXPECT_EQ(AssetBundleInterface::GetDownloadBundleSize({"cuisine"}, true), 0u);
 
     auto asset = manager->StartNewAssetRequest("coin", std::nullopt, "common");

@@ -33,12 +33,14 @@ TEST(LocalizationRefresh, ANewerManifestRefetchesTheChangedSetsOfEveryLanguageIn
     LocalizationManager::OnManifestFetched(platform::HttpResult::Success, ToJson(newer));
     l.Settle();
 
-    EXPECT_EQ(*l.files.Read(Localization::Downloaded("Common", "UI", "Spanish")), Texts({{"Play", "¡Jugar!"}}))
+    EXPECT_EQ(l.files.Read(Localization::Downloaded("Common", "UI", "Spanish")),
+              std::optional(Texts({{"Play", "¡Jugar!"}})))
         << "a file downloaded before is replaced";
-    EXPECT_EQ(*l.files.Read(Localization::Downloaded("Common", "UI", "English")), Texts({{"Play", "Play!"}}));
+    EXPECT_EQ(l.files.Read(Localization::Downloaded("Common", "UI", "English")),
+              std::optional(Texts({{"Play", "Play!"}})));
     EXPECT_TRUE(l.files.Exists(Localization::Downloaded("Common", "UI", "French")));
     EXPECT_FALSE(l.files.Exists(Localization::Downloaded("Level", "Goals", "English"))) << "unchanged sets stay";
-    EXPECT_EQ(FromJson<LocalizationConfiguration>(*l.files.Read(savedManifest)).GetVersion(), "2");
+    EXPECT_EQ(FromJson<LocalizationConfiguration>(l.files.Read(savedManifest).value_or("")).GetVersion(), "2");
     EXPECT_EQ(LocalizationManager::GetTranslation("Play", "Common_UI"), "Play") << "takes effect at the next launch";
     EXPECT_EQ(LocalizationManager::Manifest().GetVersion(), "1");
 

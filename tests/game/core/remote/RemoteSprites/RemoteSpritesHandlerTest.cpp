@@ -16,7 +16,7 @@ std::string Png(int width, int height) {
     render::Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 200)};
     image.Save(folder / "image.png");
     platform::DiskFileStore store{folder.Path(), platform::DiskFileStore::Access::Writable};
-    return *store.Read("image.png");
+    return *store.Read("image.png"); // NOLINT(bugprone-unchecked-optional-access): saved just above, or Save threw
 }
 
 /// A handler on an object of its own, over a content network that answers from `served`.
@@ -50,7 +50,7 @@ TEST(RemoteSprites, AVersionIsAFileOfItsOwnAndACachedFileNeedsNoRequest) {
     EXPECT_EQ(s.handler->getRemoteSpriteByID("A1", "bg"), "remote/A1/A1bg3");
     auto stored = RemoteSpritesHandler::LoadImage("A1/A1bg3");
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->width, 4);
+    EXPECT_EQ(stored->width, 4); // NOLINT(bugprone-unchecked-optional-access): asserted above
 
     s.Notify("A1", {{"bg", "http://cdn.test/bg.png", "4"}});
     EXPECT_TRUE(s.files.Exists("A1/A1bg4"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+// NOLINTBEGIN(bugprone-unchecked-optional-access): value() throws, and so fails the test, when there is none
 TEST(TransitionHandler, NamesScenesAndBundlesByTheTwoDigitRule) {
     TransitionHandler handler;
     handler.SetNextScene(SCENETYPE::GAME, 0, 1);
@@ -25,3 +26,4 @@ TEST(TransitionHandler, NamesScenesAndBundlesByTheTwoDigitRule) {
     EXPECT_FALSE(handler.nextSceneToLoad);
     EXPECT_EQ(handler.currentLoaded.value().sceneName, "Halloween_Map");
 }
+// NOLINTEND(bugprone-unchecked-optional-access)

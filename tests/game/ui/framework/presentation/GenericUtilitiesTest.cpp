@@ -5,6 +5,8 @@
 #include "game/core/foundation/FoundationFixture.h"
 #include "game/kitchen/level/GoalType.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 struct CountFixture : testing::Test {
     foundation_test::Services services;
     Ref<Label> label = Object::Create("Count")->AddComponent<Label>();
-    void Run(float seconds) { services.RunFrames(static_cast<int>(seconds / 0.02f + 0.5f), 0.02f); }
+    void Run(float seconds) { services.RunFrames(static_cast<int>(std::lround(seconds / 0.02f)), 0.02f); }
     ~CountFixture() override { Time::SetTimeScale(1); }
 };
 

@@ -13,6 +13,7 @@
 #include "game/ui/framework/screenflow/ScreenFlow.h"
 
 #include <algorithm>
+#include <utility>
 
 REGISTER(CameraController)
 REGISTER(PositionCamera)
@@ -32,8 +33,7 @@ void CameraController::SetCameraSettings(bool tab, float camRatio) {
 }
 
 void CameraController::RunAll(List<Callback>& callbacks) {
-    auto due = std::move(callbacks);
-    callbacks.clear();
+    auto due = std::exchange(callbacks, {});
     for (auto& callback : due)
         if (callback) callback();
 }
