@@ -2,6 +2,8 @@
 
 #include "engine/scene/Object.h"
 
+#include <cmath>
+
 Affine2 Transform::LocalToWorld() const {
     Affine2 local = Affine2::Compose(localPosition.XY(), localRotation, localScale.XY());
     if (auto p = owner.Parent()) return p->transform().LocalToWorld() * local;
@@ -25,7 +27,13 @@ void Transform::SetPosition(Vec3 world) {
     for (auto p = owner.Parent(); p; p = p->Parent())
         parentZ += p->transform().localPosition.z;
     Vec2 local = world.XY();
-    if (auto p = owner.Parent()) local = p->transform().WorldToLocal().Apply(world.XY());
+    if (auto p = owner.Parent()) {
+        // Under a parent collapsed to nothing (a zero scale, as a popup growing in starts) no local point reaches
+        // the world point: the object keeps its place in the parent until the parent has a size again.
+        Affine2 parentToWorld = p->transform().LocalToWorld();
+        float det = parentToWorld.Determinant();
+        local = det != 0 && std::isfinite(det) ? parentToWorld.Inverse().Apply(world.XY()) : localPosition.XY();
+    }
     localPosition = {local.x, local.y, world.z - parentZ};
 }
 

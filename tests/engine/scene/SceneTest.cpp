@@ -144,3 +144,19 @@ TEST(ComponentType, ScenesCreateComponentsByNameAndReadAuthoredFields) {
     EXPECT_EQ(FindComponentType("Tracked"), &c->GetComponentType());
 }
 } // namespace
+
+TEST(Transform, AWorldPositionUnderACollapsedParentKeepsThePlaceInTheParent) {
+    auto parent = Object::Create("Popup");
+    auto child = Object::Create("Coin", parent);
+    parent->transform().localPosition = {100, 50, 0};
+    child->transform().SetPosition({130, 70, 2});
+    EXPECT_EQ(child->transform().localPosition, (Vec3{30, 20, 2}));
+    // Grown from a zero scale, as a popup's entrance starts: no local point reaches a world point yet.
+    parent->transform().localScale = {0, 0, 1};
+    EXPECT_NO_THROW(child->transform().SetPosition({400, 400, 3}));
+    EXPECT_EQ(child->transform().localPosition, (Vec3{30, 20, 3}));
+    parent->transform().localScale = {2, 2, 1};
+    child->transform().SetPosition({140, 90, 3});
+    EXPECT_EQ(child->transform().localPosition, (Vec3{20, 20, 3}));
+    Destroy(parent);
+}
