@@ -119,6 +119,7 @@ void IAPRewardScreenController::Init(const Ref<InAppTab>& card, const ProductIte
     SetLifeData(0);
     purchaseItemData = slot;
     closeCallback = std::move(onClose);
+    ++showing;
     Vec3 from = mainIconSkel ? mainIconSkel->object().transform().Position() : Vec3();
     Vec3 fromScale = Vec3::One();
     if (card && card->iconSkel && mainIconSkel) {
@@ -206,8 +207,8 @@ void IAPRewardScreenController::CheckAllTrailOver() {
     if (--pendingTrails > 0) return;
     Ref<IAPRewardScreenController> self(this);
     if (gemText)
-        GenericUtilities::ShowIncrementEffect(gemText, StoreReach::Gems(), 0.6f, true, [self] {
-            if (self) self->StartRoutine(self->CloseRoutine());
+        GenericUtilities::ShowIncrementEffect(gemText, StoreReach::Gems(), 0.6f, true, [self, shown = showing] {
+            if (self && self->showing == shown) self->StartRoutine(self->CloseRoutine());
         });
     else
         StartRoutine(CloseRoutine());
@@ -224,12 +225,23 @@ Routine IAPRewardScreenController::CloseRoutine() {
     ResetAndClose();
 }
 
-void IAPRewardScreenController::ResetAndClose() {
+void IAPRewardScreenController::PutAway() {
     if (mainIconSkel) mainIconSkel->object().SetActive(false);
     if (rewardAnimator) rewardAnimator->SetInteger("Count", -1);
     for (auto& slot : rewardsList)
         if (slot) slot->ObjectRef()->SetActive(false);
+}
+
+void IAPRewardScreenController::ResetAndClose() {
+    PutAway();
     if (auto close = std::move(closeCallback)) close();
+}
+
+void IAPRewardScreenController::Abandon() {
+    ++showing;
+    pendingTrails = 0;
+    closeCallback = nullptr;
+    PutAway();
 }
 
 } // namespace UI

@@ -53,6 +53,9 @@ public:
     void CollectButton();
     void SetLifeData(float revealTime);
     void ResetAndClose();
+    /// Ends a celebration the store was left during: nothing more of it plays, the screen is put away as collect
+    /// leaves it, and nothing is handed back to the store.
+    void Abandon();
     /// The items of a slot in showing order: gems, each power-up or booster the catalog knows, unlimited life.
     static List<RewardItemData> GetNumberOfRewards(const GameRemoteData::IapSlot& slot, const std::string& gemIcon,
                                                    List<VFX::VFXPrefabType>* trails = nullptr);
@@ -72,7 +75,10 @@ private:
     Routine CloseRoutine();
     void CheckAllTrailOver();
     VFX::FlyVFXSettings TrailFor(VFX::VFXPrefabType kind) const;
+    void PutAway();
     int pendingTrails = 0;
+    // Counts celebrations, so that the end of one that was abandoned finds a later one, or none, and does nothing.
+    int showing = 0;
     List<VFX::VFXPrefabType> trailKinds;
 };
 

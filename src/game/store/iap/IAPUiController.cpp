@@ -115,6 +115,12 @@ void IAPUiController::OnDisable() {
     // The store stays the purchase listener after it closes, until another selling screen takes over.
     Listen();
     canClick = false;
+    // Left with the back key while a purchase was being celebrated: the goods were granted before it began, so it
+    // ends here, and the store opened again shows its cards instead of the overlay of the last purchase.
+    if (rewardScreenController && rewardScreenController->ObjectRef()->ActiveSelf()) {
+        rewardScreenController->Abandon();
+        PutRewardAway();
+    }
 }
 
 void IAPUiController::updateGemsText() {
@@ -401,10 +407,14 @@ void IAPUiController::OnPurchaseFailed(const std::string& productId) {
     purchaseIDForAnalytics.clear();
 }
 
-void IAPUiController::ResetScreen() {
+void IAPUiController::PutRewardAway() {
     for (auto& card : iapCards)
         if (card->iconSkel) card->iconSkel->object().SetActive(true);
     if (rewardScreenController) rewardScreenController->ObjectRef()->SetActive(false);
+}
+
+void IAPUiController::ResetScreen() {
+    PutRewardAway();
     updateGemsText();
     if (coinText) coinText->SetText(ToText(StoreReach::Coins()));
     if (bankNotesText) bankNotesText->SetText(ToText(StoreReach::BankNotes()));

@@ -87,6 +87,7 @@ private:
     Routine ContinueAnimation();
     Routine HideAfter(Ref<Object> shown, float seconds);
     void DisableIAPTabLayouts();
+    void PutRewardAway();
     bool built = false;
 };
 

@@ -344,6 +344,9 @@ Routine DeliveryScreenController::AfterCollect() {
 }
 
 void DeliveryScreenController::FameRewardFireEventsCompleted() {
+    // The shows run on after a visit that a queued screen change cut short; the screen that came ends it, and
+    // a later visit plays the fame that is left.
+    if (!IsActiveAndEnabled()) return;
     showsEnded = true;
     StartRoutine(CloseAfterShows());
 }
