@@ -90,8 +90,8 @@ void GameHost::ReadAheadScene(const std::filesystem::path& content, std::string_
         auto sprites = SceneLoader::SpritesNamedIn(content / "scenes" / (std::string(name) + ".yaml"));
         for (const auto& texture : render::SpriteLibrary::TexturesOf(content / "atlases", sprites))
             render::FileTexture::ReadAhead(texture.string());
-    } catch (const std::exception&) {
-        // Only a head start: the scene reads its pictures as it is drawn.
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): only a head start
+        // The scene reads its pictures as it is drawn.
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/tutorials/controller/TutorialController.h"
 #include "game/tutorials/data/TutorialData.h"
 #include "game/tutorials/hints/DynamicHintRule.h"
+#include "game/tutorials/hints/HintStations.h"
 
 REGISTER(OnGoingFoodsManager)
 
@@ -21,18 +22,10 @@ void OnGoingFoodsManager::Init() {
     tutorialData = controller ? controller->tutorialData : nullptr;
     _foodData = DynamicHintRule::Catalogue(tutorialData);
     onGoingFoodList = {};
-    stationControls = {};
-    containerControls = {};
-    inputAcceptorList = {};
-    auto game = GameManager::instance;
-    if (game && game->stationsHandler) {
-        stationControls = game->stationsHandler->GetStationControls();
-        containerControls = game->stationsHandler->GetContainerControls();
-    }
-    for (const auto& station : stationControls)
-        inputAcceptorList.Add(station);
-    for (const auto& container : containerControls)
-        inputAcceptorList.Add(container);
+    auto kitchen = DynamicHintRule::Stations();
+    stationControls = std::move(kitchen.stations);
+    containerControls = std::move(kitchen.containers);
+    inputAcceptorList = std::move(kitchen.inputAcceptors);
     RegisterCallbacks();
 }
 

@@ -15,6 +15,7 @@
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/tutorials/controller/TutorialController.h"
 #include "game/tutorials/hints/DynamicHintRule.h"
+#include "game/tutorials/hints/HintStations.h"
 #include "game/tutorials/hints/OnGoingFoodsManager.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 
@@ -49,13 +50,9 @@ void TutorialDTBurn::Init() {
 void TutorialDTBurn::InitVariables() {
     auto controller = TutorialController::instance;
     tutorialData = controller ? controller->tutorialData : nullptr;
-    stationControls = {};
-    containerControls = {};
-    auto game = GameManager::instance;
-    if (game && game->stationsHandler) {
-        stationControls = game->stationsHandler->GetStationControls();
-        containerControls = game->stationsHandler->GetContainerControls();
-    }
+    auto kitchen = DynamicHintRule::Stations();
+    stationControls = std::move(kitchen.stations);
+    containerControls = std::move(kitchen.containers);
     auto level = DynamicHintRule::CurrentLevel();
     worldNumber = level.world;
     cuisineNumber = level.cuisine;
@@ -126,19 +123,7 @@ void TutorialDTBurn::RegisterCallbacks() {
     }
     if (auto customers = game->customerHandler)
         customers->RegisterOrderServedCallback(CustomerHandler::ServedListener(this, &TutorialDTBurn::OnOrderServed));
-    for (const auto& station : stationControls) {
-        station->RegisterItemPlacedCallbackNew(
-            Delegate<Ref<StationControl>, Ref<Food>>(this, &TutorialDTBurn::FoodItemPlaced));
-        station->RegisterItemPickedUpCallbackNew(
-            Delegate<Ref<StationControl>, Ref<Food>>(this, &TutorialDTBurn::FoodItemPickedUp));
-        station->RegisterTrashCompleteCallback(
-            Delegate<Ref<StationControl>, Ref<Food>>(this, &TutorialDTBurn::ItemTrashed));
-        station->RegisterBurnCompleteCallback(Delegate<Ref<StationControl>>(this, &TutorialDTBurn::FoodItemBurned));
-    }
-    for (const auto& container : containerControls) {
-        container->RegisterFoodItemPicked(Delegate<Ref<Food>>(this, &TutorialDTBurn::FoodItemPickedFromStorage));
-        container->RegisterFoodItemPlaced(Delegate<Ref<Food>>(this, &TutorialDTBurn::FoodItemPlacedOnStorage));
-    }
+    DynamicHintRule::WatchItems(this, stationControls, containerControls, true);
     IsDTBurnAvailable();
 }
 
@@ -155,21 +140,7 @@ void TutorialDTBurn::UnRegisterCallbacks() {
     }
     if (auto customers = game->customerHandler)
         customers->UnRegisterOrderServedCallback(CustomerHandler::ServedListener(this, &TutorialDTBurn::OnOrderServed));
-    for (const auto& station : stationControls) {
-        if (!station) continue;
-        station->UnRegisterItemPlacedCallbackNew(
-            Delegate<Ref<StationControl>, Ref<Food>>(this, &TutorialDTBurn::FoodItemPlaced));
-        station->UnRegisterItemPickedUpCallbackNew(
-            Delegate<Ref<StationControl>, Ref<Food>>(this, &TutorialDTBurn::FoodItemPickedUp));
-        station->UnRegisterTrashCompleteCallback(
-            Delegate<Ref<StationControl>, Ref<Food>>(this, &TutorialDTBurn::ItemTrashed));
-        station->UnRegisterBurnCompleteCallback(Delegate<Ref<StationControl>>(this, &TutorialDTBurn::FoodItemBurned));
-    }
-    for (const auto& container : containerControls) {
-        if (!container) continue;
-        container->UnRegisterFoodItemPicked(Delegate<Ref<Food>>(this, &TutorialDTBurn::FoodItemPickedFromStorage));
-        container->UnRegisterFoodItemPlaced(Delegate<Ref<Food>>(this, &TutorialDTBurn::FoodItemPlacedOnStorage));
-    }
+    DynamicHintRule::WatchItems(this, stationControls, containerControls, false);
 }
 
 void TutorialDTBurn::CountBurned() {

@@ -15,6 +15,7 @@
 #include "game/tutorials/controller/TutorialController.h"
 #include "game/tutorials/data/TutorialData.h"
 #include "game/tutorials/hints/DynamicHintRule.h"
+#include "game/tutorials/hints/HintStations.h"
 #include "game/tutorials/hints/OnGoingFoodsManager.h"
 #include "game/tutorials/hints/TutorialDTCoin.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
@@ -68,18 +69,10 @@ void TutorialDTFood::InitVariables() {
     _player = controller ? controller->_player : Ref<PlayerMovementController>{};
     onGoingFoodList = {};
     _orderDataList = {};
-    stationControls = {};
-    containerControls = {};
-    inputAcceptorList = {};
-    auto game = GameManager::instance;
-    if (game && game->stationsHandler) {
-        stationControls = game->stationsHandler->GetStationControls();
-        containerControls = game->stationsHandler->GetContainerControls();
-    }
-    for (const auto& station : stationControls)
-        inputAcceptorList.Add(station);
-    for (const auto& container : containerControls)
-        inputAcceptorList.Add(container);
+    auto kitchen = DynamicHintRule::Stations();
+    stationControls = std::move(kitchen.stations);
+    containerControls = std::move(kitchen.containers);
+    inputAcceptorList = std::move(kitchen.inputAcceptors);
     auto level = DynamicHintRule::CurrentLevel();
     worldNumber = level.world;
     cuisineNumber = level.cuisine;
@@ -191,22 +184,13 @@ void TutorialDTFood::RegisterCallbacks() {
             CustomerHandler::SeatListener(this, &TutorialDTFood::OnCustomerExitStarted));
     }
     for (const auto& station : stationControls) {
+        if (!station) continue;
         station->RegisterOnStationInteracted(
             Delegate<StationFoodData, Process>(this, &TutorialDTFood::OnStationInteracted));
         station->RegisterOnFoodCreated(Delegate<StationFoodData>(this, &TutorialDTFood::OnFoodCreated));
         station->RegisterInputAcceptedCallback(Delegate<Ref<ABaseStation>>(this, &TutorialDTFood::OnStationClicked));
-        station->RegisterItemPickedUpCallbackNew(
-            Delegate<Ref<StationControl>, Ref<Food>>(this, &TutorialDTFood::FoodItemPickedUp));
-        station->RegisterItemPlacedCallbackNew(
-            Delegate<Ref<StationControl>, Ref<Food>>(this, &TutorialDTFood::FoodItemPlaced));
-        station->RegisterTrashCompleteCallback(
-            Delegate<Ref<StationControl>, Ref<Food>>(this, &TutorialDTFood::ItemTrashed));
-        station->RegisterBurnCompleteCallback(Delegate<Ref<StationControl>>(this, &TutorialDTFood::FoodItemBurned));
     }
-    for (const auto& container : containerControls) {
-        container->RegisterFoodItemPicked(Delegate<Ref<Food>>(this, &TutorialDTFood::FoodItemPickedFromStorage));
-        container->RegisterFoodItemPlaced(Delegate<Ref<Food>>(this, &TutorialDTFood::FoodItemPlacedOnStorage));
-    }
+    DynamicHintRule::WatchItems(this, stationControls, containerControls, true);
 }
 
 void TutorialDTFood::UnRegisterCallbacks() {
@@ -234,19 +218,8 @@ void TutorialDTFood::UnRegisterCallbacks() {
             Delegate<StationFoodData, Process>(this, &TutorialDTFood::OnStationInteracted));
         station->UnRegisterOnFoodCreated(Delegate<StationFoodData>(this, &TutorialDTFood::OnFoodCreated));
         station->UnRegisterInputAcceptedCallback(Delegate<Ref<ABaseStation>>(this, &TutorialDTFood::OnStationClicked));
-        station->UnRegisterItemPickedUpCallbackNew(
-            Delegate<Ref<StationControl>, Ref<Food>>(this, &TutorialDTFood::FoodItemPickedUp));
-        station->UnRegisterItemPlacedCallbackNew(
-            Delegate<Ref<StationControl>, Ref<Food>>(this, &TutorialDTFood::FoodItemPlaced));
-        station->UnRegisterTrashCompleteCallback(
-            Delegate<Ref<StationControl>, Ref<Food>>(this, &TutorialDTFood::ItemTrashed));
-        station->UnRegisterBurnCompleteCallback(Delegate<Ref<StationControl>>(this, &TutorialDTFood::FoodItemBurned));
     }
-    for (const auto& container : containerControls) {
-        if (!container) continue;
-        container->UnRegisterFoodItemPicked(Delegate<Ref<Food>>(this, &TutorialDTFood::FoodItemPickedFromStorage));
-        container->UnRegisterFoodItemPlaced(Delegate<Ref<Food>>(this, &TutorialDTFood::FoodItemPlacedOnStorage));
-    }
+    DynamicHintRule::WatchItems(this, stationControls, containerControls, false);
 }
 
 void TutorialDTFood::OnOrderGiven(Ref<CustomerControl> customer) {

@@ -6,18 +6,7 @@
 REGISTER(Tooltip)
 
 TooltipArgs Tooltip::Args(const std::string& key) const {
-    TooltipArgs args;
-    args.type = type;
-    args.trans = trans;
-    args.direction = direction;
-    args.key = key;
-    args.param1 = param1;
-    args.param2 = param2;
-    args.ifTimed = ifTimed;
-    args.offset = offset;
-    args.lifeTime = lifeTime;
-    args.ifCloseOnClick = ifCloseOnClick;
-    args.ifCloseOnOtherOpen = ifCloseOnOtherOpen;
+    auto args = TooltipArgs::From(*this, key);
     args.ifFollowTrans = ifFollowTrans;
     args.isUnderUI = IsUnderUI;
     args.tapToContinue = tapToContinue;

@@ -25,19 +25,7 @@ TooltipArgs Untimed(TooltipType type, const Ref<Object>& target, Vec3 at, Direct
 } // namespace
 
 void TooltipFromCode::ShowTooltip() {
-    TooltipArgs args;
-    args.type = type;
-    args.trans = trans;
-    args.direction = direction;
-    args.key = localizationKey;
-    args.param1 = param1;
-    args.param2 = param2;
-    args.ifTimed = ifTimed;
-    args.offset = offset;
-    args.lifeTime = lifeTime;
-    args.ifCloseOnClick = ifCloseOnClick;
-    args.ifCloseOnOtherOpen = ifCloseOnOtherOpen;
-    Show(args);
+    Show(TooltipArgs::From(*this, localizationKey));
 }
 
 void TooltipFromCode::ShowTooltip(const Ref<Object>& target, Vec3 at, Direction towards, const std::string& key) {

@@ -57,4 +57,23 @@ struct TooltipArgs {
     bool isUnderUI = false;
     bool tapToContinue = false;
     bool okayButton = false;
+
+    /// What a tooltip described on an object or in code sets from its own fields of the same names, with `key`;
+    /// the rest as above.
+    template <class Fields>
+    static TooltipArgs From(const Fields& fields, const std::string& key) {
+        TooltipArgs args;
+        args.type = fields.type;
+        args.trans = fields.trans;
+        args.direction = fields.direction;
+        args.key = key;
+        args.param1 = fields.param1;
+        args.param2 = fields.param2;
+        args.ifTimed = fields.ifTimed;
+        args.offset = fields.offset;
+        args.lifeTime = fields.lifeTime;
+        args.ifCloseOnClick = fields.ifCloseOnClick;
+        args.ifCloseOnOtherOpen = fields.ifCloseOnOtherOpen;
+        return args;
+    }
 };

@@ -190,7 +190,10 @@ TEST_F(PowerupScreensTest, ABoosterButtonTakesItsEntrysRigAndItsAnimationFollows
     boosters[2].unlockAtLevel = 99;
     List<Ref<SkeletonGraphic>> skels;
     for (int k = 0; k < 3; ++k) {
-        boosters[k].powerupAnimation = shipped.GetInGamePowerup(boosters[k].ingamePowerUpType)->powerupAnimation;
+        auto entry = shipped.GetInGamePowerup(boosters[k].ingamePowerUpType);
+        ASSERT_TRUE(entry) << "the shipped catalog lists booster " << k;
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): asserted above
+        boosters[k].powerupAnimation = entry->powerupAnimation;
         auto skel = Object::Create("Anim", Ref(&BoosterButton(k)->object()))->AddComponent<SkeletonGraphic>();
         BoosterButton(k)->powerupAnimationSkel = skel;
         skels.Add(skel);
