@@ -4,10 +4,12 @@
 #include "base/Text.h"
 #include "engine/animation/data/AnimationAssets.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/kitchen/stations/KitchenFixture.h"
 #include "game/kitchen/stations/food/FoodData.h"
+#include "game/ui/framework/presentation/camera/CameraController.h"
 #include "game/upgrades/market/UpgradeMarket.h"
 #include "support/SceneSources.h"
 #include "support/SourceFile.h"
@@ -178,6 +180,50 @@ TEST_P(KitchenScene, WhatEachStationMakesHasACatalogueEntry) {
             EXPECT_GE(catalogue->FirstIndexByProcess(made), 0)
                 << station->stationData.stationName << " makes " << FlagsText(made) << ", which the catalogue lacks";
         }
+}
+
+// On the widest screen the kitchen view and the restaurant view are as wide as the room and the front. A camera
+// glide ends up to 0.1 short of its preset, so each view also holds from that far off: the kitchen, seen from 0.1
+// towards the restaurant, shows its own room to the edge and nothing of the front; the hub, seen from 0.1 towards
+// the kitchen, shows the front to the edge. Widths are read from the scene (tiled parts) and from the front's
+// picture (100 authored px a unit, drawn about its centre).
+TEST_P(KitchenScene, NeitherViewShowsAnEdgeOfTheOtherOnTheWidestScreen) {
+    constexpr float shortOfPreset = 0.1f, halfWidth = 5.4f * 20 / 9;
+    Ref<Object> camera, front, floor, counter;
+    for (const auto& root : SceneManager::SceneByName(scene).RootObjects()) {
+        if (root->Name() == "Main Camera") camera = root;
+        if (root->Name() == "Restaurant") front = root->FindChild("Front");
+        if (root->Name() == "Room") {
+            floor = root->FindChild("Floor");
+            counter = root->FindChild("CounterFront");
+        }
+    }
+    ASSERT_TRUE(camera && front && floor && counter);
+    auto controller = camera->GetComponent<CameraController>();
+    ASSERT_TRUE(controller);
+    auto wide = controller->settings.GetSettingFor(false, RatioSetting::S20_9, id);
+    auto tiledRight = [](const Ref<Object>& o) {
+        return o->transform().Position().x +
+               o->GetComponent<SpriteRenderer>()->size.x / 2 * o->transform().LossyScale().x;
+    };
+    float pictureWidth = 0;
+    std::string picture = front->GetComponent<SpriteRenderer>()->sprite + ".svg";
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::string(PANTROVA_SOURCE_DIR) + "/content/art"))
+        if (entry.path().filename() == picture) {
+            std::string svg = ReadSourceFile(std::filesystem::relative(entry.path(), PANTROVA_SOURCE_DIR).string());
+            auto at = svg.find("width=\"");
+            ASSERT_NE(at, std::string::npos) << picture;
+            pictureWidth = std::stof(svg.substr(at + 7)) / 100;
+        }
+    ASSERT_GT(pictureWidth, 0) << picture;
+    float frontLeft = front->transform().Position().x - pictureWidth / 2 * front->transform().LossyScale().x;
+    float kitchenEdge = wide.GetClampedPosition(wide.kitchenInitial).x + shortOfPreset + halfWidth;
+    float hubEdge = wide.GetClampedPosition(wide.restrauntInitial).x - shortOfPreset - halfWidth;
+    EXPECT_LT(kitchenEdge, frontLeft);
+    EXPECT_GE(tiledRight(floor), kitchenEdge);
+    EXPECT_GE(tiledRight(counter), kitchenEdge);
+    EXPECT_LE(frontLeft, hubEdge);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuisines, KitchenScene, testing::ValuesIn(CuisinesWithScenes()),
