@@ -279,7 +279,8 @@ void PlayRunner::Execute(const PlayLine& line) {
         if (then == w.begin() + 1 || then == w.end() || then + 1 == w.end())
             Fail("write it as: if CONDITION then LINE");
         const std::string& inner = *(then + 1);
-        if (inner == "if" || inner == "restart" || inner == "kill" || inner == "device" || inner == "include")
+        if (inner == "if" || inner == "restart" || inner == "kill" || inner == "device" || inner == "include" ||
+            inner == "version")
             Fail("\"" + inner + "\" can't follow then");
         if (!Holds(std::vector<std::string>(w.begin(), then), 1)) return;
         PlayLine rest = line;
