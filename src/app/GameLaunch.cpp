@@ -5,7 +5,7 @@
 #include <iostream>
 
 namespace {
-const char* const appVersion = PANTROVA_VERSION;
+const char* const buildVersion = PANTROVA_VERSION;
 }
 
 std::filesystem::path GameLaunch::DefaultServed(const std::filesystem::path& content) {
@@ -59,7 +59,7 @@ void GameLaunch::LaunchGame() {
     platform.services.clipboard = &services->Clipboard();
     platform.services.fileStorage = &services->FileStorage();
     platform.services.clock = &services->Clock();
-    platform.services.appVersion = appVersion;
+    platform.services.appVersion = appVersion.empty() ? std::string(buildVersion) : appVersion;
     platform.services.backendUrl = services->BackendUrl();
     // The backend takes the launch logs too, unless the server-log settings name another address.
     platform.services.defaultLogServerUrl = services->BackendUrl() + "api/logs";

@@ -21,6 +21,8 @@ public:
     GameLaunch(const GameLaunch&) = delete;
     GameLaunch& operator=(const GameLaunch&) = delete;
 
+    /// The game reports this version instead of the build's, as an installation updated to it; before LaunchGame.
+    void RunAs(std::string version) { appVersion = std::move(version); }
     /// Installs the services in the game and creates its long-lived objects; once, before the first frame.
     void LaunchGame();
 
@@ -35,4 +37,6 @@ private:
     local::DrawnDialogs dialogs;
     std::unique_ptr<local::DesktopServices> services;
     std::unique_ptr<GameHost> host;
+    /// Empty for the build's own version.
+    std::string appVersion;
 };

@@ -178,6 +178,7 @@ int Play(const Settings& s) {
         play.logFolders = {launch.Services().Data().Path() + "/Logs",
                            launch.Services().Data().PlatformPath() + "/events"};
         PlayRunner runner(launch.Host(), play, carry);
+        if (!carry.appVersion.empty()) launch.RunAs(carry.appVersion);
         try {
             launch.LaunchGame();
             if (!s.scene.empty()) {

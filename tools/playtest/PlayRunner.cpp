@@ -83,6 +83,7 @@ std::string PlayCarry::Save() const {
         s += "s " + name + " " + mode + "\n";
     for (auto& a : allowedErrors)
         s += "a " + a + "\n";
+    if (!appVersion.empty()) s += "v " + appVersion + "\n";
     return s;
 }
 
@@ -96,6 +97,7 @@ PlayCarry PlayCarry::Load(const std::string& text) {
         std::string rest = line.substr(2);
         if (line[0] == 'n') c.networkOn = rest == "1";
         if (line[0] == 'a') c.allowedErrors.push_back(rest);
+        if (line[0] == 'v') c.appVersion = rest;
         if (line[0] == 's') {
             auto space = rest.find(' ');
             c.services.emplace_back(rest.substr(0, space), space == std::string::npos ? "" : rest.substr(space + 1));
@@ -215,6 +217,11 @@ PlayRunner::Outcome PlayRunner::Run(const std::vector<PlayLine>& lines, std::siz
         const PlayLine& line = lines[next++];
         const std::string& command = line.words[0];
         if (command == "restart" || command == "kill") return command == "restart" ? Outcome::Restart : Outcome::Kill;
+        // The game quits and the next process runs as that version, as the player's game updated to it.
+        if (command == "version" && line.words.size() == 2) {
+            carry.appVersion = line.words[1] == "build" ? "" : line.words[1];
+            return Outcome::Restart;
+        }
         if (command == "device" && line.words.size() == 2 && options.switchable) {
             nextDevice = line.words[1];
             return Outcome::Device;
@@ -272,7 +279,8 @@ void PlayRunner::Execute(const PlayLine& line) {
         if (then == w.begin() + 1 || then == w.end() || then + 1 == w.end())
             Fail("write it as: if CONDITION then LINE");
         const std::string& inner = *(then + 1);
-        if (inner == "if" || inner == "restart" || inner == "kill" || inner == "device" || inner == "include")
+        if (inner == "if" || inner == "restart" || inner == "kill" || inner == "device" || inner == "include" ||
+            inner == "version")
             Fail("\"" + inner + "\" can't follow then");
         if (!Holds(std::vector<std::string>(w.begin(), then), 1)) return;
         PlayLine rest = line;
@@ -333,6 +341,8 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "level") {
         need(2, "level W02_C04_L081");
         StartAt(w[1]);
+    } else if (c == "version") {
+        Fail("write it as: version TEXT, or version build");
     } else if (c == "device") {
         if (w.size() != 2) Fail("write it as: device NAME");
         Fail("this game can't switch to another installation");

@@ -53,6 +53,8 @@ struct PlayCarry {
     /// Service name and mode as written in the script, in the order set.
     std::vector<std::pair<std::string, std::string>> services;
     bool networkOn = true;
+    /// The version the game runs as, from a `version` line; empty for the build's own.
+    std::string appVersion;
     std::string Save() const;
     static PlayCarry Load(const std::string& text);
 };

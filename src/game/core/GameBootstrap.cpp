@@ -52,11 +52,15 @@ Ref<Object> Persistent(const char* name) {
 LocalizationPopups LanguagePopups() {
     using Kelvane::Popup::Popup;
     using Kelvane::Popup::VxPopupFlow;
+    // An empty text leaves the popup's own: the switch names a message but no title, and the ribbon keeps its title.
     auto withTexts = [](const Shared<Popup>& popup, const std::string& title, const std::string& message) {
-        if (title.empty() && message.empty())
+        Dict<std::string, std::string> texts;
+        if (!title.empty()) texts.Add("title_text", title);
+        if (!message.empty()) texts.Add("body_text", message);
+        if (texts.Empty())
             popup->myPopupDictionary.reset();
         else
-            popup->myPopupDictionary = Dict<std::string, std::string>{{"title_text", title}, {"body_text", message}};
+            popup->myPopupDictionary = std::move(texts);
         VxPopupFlow::Instance()->ShowPopup(popup, nullptr);
     };
     LocalizationPopups popups;

@@ -196,6 +196,14 @@ void SettingsScreenController::ChangeLanguage() {
         if (auto global = popups->_globalPopups.TryGet()) global->ShowLanguageSelectPopup();
 }
 
+void SettingsScreenController::Community() {
+    Click();
+    if (auto popups = PopupFlow().TryGet())
+        if (auto global = popups->_globalPopups.TryGet()) global->ShowCommunityPopup(false);
+}
+
+// TODO(avatar): ChangeName, a click and the popup changeNamePopup, once the player's name can be changed.
+
 void SettingsScreenController::TermsOfService() {
     Click();
     StartRoutine(OpenUrlLater(privacyPolicyUrl));

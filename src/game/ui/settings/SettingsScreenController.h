@@ -20,9 +20,9 @@ class ScreenElement;
 }
 
 /// The settings screen, shown in the intro, game and world scene groups: sound and music, the language popup,
-/// the social-login block (the way to the connect panel), the player id (copied on a tap), the version text, help
-/// (a prepared support mail), the credits and the publisher's pages. Close goes back to the screen it was opened
-/// from; in the intro scene that is the login screen.
+/// the community popup, the social-login block (the way to the connect panel), the player id (copied on a tap), the
+/// version text, help (a prepared support mail), the credits and the publisher's pages. Close goes back to the screen
+/// it was opened from; in the intro scene that is the login screen.
 class SettingsScreenController : public Component {
 public:
     static constexpr float URL_OPENING_WAITING_TIME = 0.5f;
@@ -48,6 +48,8 @@ public:
     void MusicToggled();
     void OpenCreditsScreen();
     void ChangeLanguage();
+    /// The community popup, opened by the player.
+    void Community();
     void TermsOfService();
     void PrivacyPolicy();
     void RedirectToStore();
@@ -113,5 +115,5 @@ public:
              ButtonGroup, frame, FacebookContainer, FacebookLoginButton, FacebookLogoutButton, ConnectButton,
              connectButtonText, disableFaceBookUIForcefully, privacyPolicyUrl, supportEmail)
     OPERATIONS(SettingsScreenController, SetLoginUI, CheckIfConnected, ToggleSound, ToggleMusic, OpenCreditsScreen,
-               ChangeLanguage, TermsOfService, PrivacyPolicy, RedirectToStore, CopySupportID, Help, Close)
+               ChangeLanguage, Community, TermsOfService, PrivacyPolicy, RedirectToStore, CopySupportID, Help, Close)
 };

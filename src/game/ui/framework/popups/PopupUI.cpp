@@ -1,6 +1,7 @@
 #include "game/ui/framework/popups/PopupUI.h"
 
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/remote/localization/Localize.h"
 #include "game/ui/framework/popups/PopupHandler.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/screenflow/ScreenUI.h"
@@ -14,6 +15,25 @@ REGISTER(Popup3Btn)
 REGISTER(PopupBackgroundClick)
 
 using ScreenFlow::ScreenUI;
+
+namespace {
+
+/// A text handed to the popup with its showing stays: a translator authored on the same label would write its key's
+/// text over it when it starts, or again at a change of language, so it is switched off.
+void KeepGivenText(const Component& popup, const Ref<Label>& label) {
+    for (auto& localize : popup.object().GetComponentsInChildren<::Localize>(true)) {
+        bool writesLabel =
+            localize->textComponent ? localize->textComponent == label : localize->GetComponent<Label>() == label;
+        if (writesLabel) localize->SetEnabled(false);
+    }
+}
+
+void SetGivenText(const Component& popup, const Ref<Label>& label, const std::string& text) {
+    label->SetText(text);
+    KeepGivenText(popup, label);
+}
+
+} // namespace
 
 std::string PopupUI::textTitle() const {
     return _textTitle ? _textTitle->text : std::string();
@@ -30,8 +50,8 @@ void PopupUI::SetTextBody(const std::string& text) {
 
 void PopupUI::SetDictionaryData(const Dict<std::string, std::string>& data) {
     QelDebug::Log("Set Data from Dictionary.....!");
-    if (data.Contains(KEY_TITLE_TEXT) && _textTitle) SetTextTitle(data[KEY_TITLE_TEXT]);
-    if (data.Contains(KEY_BOBY_TEXT) && _textBody) SetTextBody(data[KEY_BOBY_TEXT]);
+    if (data.Contains(KEY_TITLE_TEXT) && _textTitle) SetGivenText(*this, _textTitle, data[KEY_TITLE_TEXT]);
+    if (data.Contains(KEY_BOBY_TEXT) && _textBody) SetGivenText(*this, _textBody, data[KEY_BOBY_TEXT]);
 }
 
 Routine PopupUI::PlayInAnim() {
@@ -60,7 +80,7 @@ void Popup1Btn::playBackgroundButtonSound() {
 }
 
 void Popup1Btn::SetDictionaryData(const Dict<std::string, std::string>& data) {
-    if (data.Contains(KEY_BTN_1_NAME) && _textBtn1) _textBtn1->SetText(data[KEY_BTN_1_NAME]);
+    if (data.Contains(KEY_BTN_1_NAME) && _textBtn1) SetGivenText(*this, _textBtn1, data[KEY_BTN_1_NAME]);
     PopupUI::SetDictionaryData(data);
 }
 
@@ -74,7 +94,7 @@ void Popup2Btn::CancelPopUp() {
 
 void Popup2Btn::SetDictionaryData(const Dict<std::string, std::string>& data) {
     QelDebug::Log("Set Data from Dictionary..");
-    if (data.Contains(KEY_BTN_2_NAME) && _textBtn2) _textBtn2->SetText(data[KEY_BTN_2_NAME]);
+    if (data.Contains(KEY_BTN_2_NAME) && _textBtn2) SetGivenText(*this, _textBtn2, data[KEY_BTN_2_NAME]);
     Popup1Btn::SetDictionaryData(data);
 }
 
@@ -92,7 +112,7 @@ void Popup3Btn::CancelPopUp() {
 
 void Popup3Btn::SetDictionaryData(const Dict<std::string, std::string>& data) {
     QelDebug::Log("Set Data from Dictionary");
-    if (data.Contains(KEY_BTN_3_NAME) && _textBtn3) _textBtn3->SetText(data[KEY_BTN_3_NAME]);
+    if (data.Contains(KEY_BTN_3_NAME) && _textBtn3) SetGivenText(*this, _textBtn3, data[KEY_BTN_3_NAME]);
     Popup2Btn::SetDictionaryData(data);
 }
 

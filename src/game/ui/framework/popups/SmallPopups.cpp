@@ -2,10 +2,16 @@
 
 #include "engine/animation/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
+#include "game/core/remote/localization/Localize.h"
 #include "game/ui/framework/popups/PopupUI.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
+#include "platform/device/Device.h"
 
 #include <algorithm>
 
@@ -14,6 +20,7 @@ namespace Kelvane::Popup {
 REGISTER(ConfirmationPopup)
 REGISTER(DialogBoxPopup)
 REGISTER(ProcessingPopupController)
+REGISTER(CommunityPopupController)
 
 namespace {
 
@@ -106,6 +113,23 @@ void ProcessingPopupController::Start() {
         if (const auto* text = std::any_cast<std::string>(&given); text && !text->empty()) key = *text;
     }
     if (messageText) messageText->SetText(LocalizationManager::GetTranslation(key, "Common_UI"));
+}
+
+void CommunityPopupController::Start() {
+    auto provider = DataProvider::instance.TryGet();
+    auto record = provider && provider->remoteDataHandler ? provider->remoteDataHandler->GetCommunityData() : nullptr;
+    if (!record || record->titleText.empty() || !title) return;
+    // The record names a text key; the label's translator keeps it in the current language.
+    if (auto localize = title->GetComponent<Localize>())
+        localize->Translate(record->titleText);
+    else
+        title->SetText(LocalizationManager::GetTranslation(record->titleText, "Common_UI"));
+}
+
+void CommunityPopupController::OpenCommunityPage() {
+    if (!pageUrl.empty() && !GameServices::Device().OpenUrl(pageUrl))
+        QelDebug::LogWarning("The page could not be opened: " + pageUrl);
+    if (auto popup = GetComponent<Popup2Btn>()) popup->SecondAction();
 }
 
 } // namespace Kelvane::Popup

@@ -85,4 +85,21 @@ public:
     AUTHORED(ProcessingPopupController, messageText, messageLocalizeKey)
 };
 
+/// The community invitation: its title is the text the remote community settings name, when they name one; the
+/// button opens the community's page and closes the popup with action 1.
+class CommunityPopupController : public Component {
+public:
+    Ref<Label> title;
+    std::string pageUrl;
+
+    void OpenCommunityPage();
+
+protected:
+    void Start() override;
+
+public:
+    AUTHORED(CommunityPopupController, title, pageUrl)
+    OPERATIONS(CommunityPopupController, OpenCommunityPage)
+};
+
 } // namespace Kelvane::Popup
