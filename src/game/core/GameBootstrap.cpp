@@ -1,6 +1,7 @@
 #include "game/core/GameBootstrap.h"
 
 #include "base/Errors.h"
+#include "base/time/LaunchSteps.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/host/GameHost.h"
 #include "engine/scene/Object.h"
@@ -123,6 +124,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     localization.popups = LanguagePopups();
     LocalizationManager::Install(std::move(localization));
     LocalizationManager::Initialize();
+    launch_steps::Mark("localization");
     if (platform.contentDelivery)
         AddressableService::Install(platform.contentDelivery, GameServices::BackendUrl() + "cdn/catalog.json");
 
@@ -169,6 +171,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     links->AddComponent<UI::ScreenStackManager>()->_updatedScreenStackManager =
         links->AddComponent<NewScreenStackManager>();
 
+    launch_steps::Mark("persistent objects");
     // A launch without a host (the unit tests) has no content folder to read the cuisines and the interface from.
     if (SceneLoader::ContentFolder().empty()) return;
     CuisineTables::SetContentFolder(SceneLoader::ContentFolder().string());
@@ -181,6 +184,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     auto tooltips = SceneLoader::Instantiate("ui/tooltips/TooltipManager");
     DontDestroyOnLoad(tooltips);
     persistent.push_back(tooltips);
+    launch_steps::Mark("interface templates");
     GameHost::SetStartScene(StartScene);
     // The splash shows first; the rest of start-up runs behind it.
     startUp->firstScene = StartScene;
