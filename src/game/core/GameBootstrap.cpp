@@ -148,8 +148,9 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     auto remote = Persistent(RemoteConfigObject);
     auto holder = remote->AddComponent<ThirdPartyController>();
     auto controller = remote->AddComponent<RemoteConfigController>();
+    // Read when the set-up installs them, once the splash screen is drawn: nothing before it reads them.
     controller->SetBuiltInData(
-        com::tarvo::qel::backend::data::RemoteConfigControllerData::Load(GameServices::Content()));
+        [] { return com::tarvo::qel::backend::data::RemoteConfigControllerData::Load(GameServices::Content()); });
     holder->_remoteConfigManager = controller;
     auto files = remote->AddComponent<RemoteFilesDownloadController>();
     files->SetHost(DataProvider::instance->RemoteFiles());
