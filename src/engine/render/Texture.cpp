@@ -329,7 +329,11 @@ void ShrinkRows(const Image& image, FileRegion r, const std::vector<Share>& acro
     std::vector<float> row(rowFloats), current(rowFloats, 0), next(rowFloats, 0);
     float area = static_cast<float>(r.width) / static_cast<float>(r.keptWidth) * static_cast<float>(r.height) /
                  static_cast<float>(r.keptHeight);
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f))); };
+    // Rounds half away from zero, as std::lround does, without its call into the maths library (which keeps errno
+    // and so is never inlined): for a value a byte can take, adding the half in double is exact.
+    auto byte = [](float v) {
+        return static_cast<std::uint8_t>(static_cast<double>(std::clamp(v, 0.0f, 255.0f)) + 0.5);
+    };
     // `current` gathers kept row outY, `next` the one below it.
     auto finish = [&](int y) {
         if (y >= top) {
