@@ -8,7 +8,8 @@
 //     and without OpenGL (the update and the batching), its draw calls, the longest frame, the memory;
 //   - a level played without drawing, against real time;
 //   - many levels in one process: memory, live objects and listeners after 10 and after all of them.
-// Exits 1 when a figure misses its bar.
+// Exits 1 when a figure misses its bar. `--launch RUNS` measures only the launch and its floor, RUNS times, and
+// prints each run's timeline: the steps the launch marked on its way to the splash screen's first frame.
 #include "bench/BareLoop.h"
 #include "playtest/Autoplay.h"
 #include "playtest/PlayRunner.h"
