@@ -1,7 +1,9 @@
 #include "app/GameLaunch.h"
 
+#include "base/time/LaunchSteps.h"
 #include "game/core/GameBootstrap.h"
 
+#include <future>
 #include <iostream>
 
 namespace {
@@ -22,28 +24,49 @@ std::filesystem::path GameLaunch::DefaultServed(const std::filesystem::path& con
 
 GameLaunch::GameLaunch(HostOptions options, const std::filesystem::path& served,
                        std::optional<std::string> backendUrl) {
+    launch_steps::Clear();
+    launch_steps::Mark("launch");
     // Before the services claim the data folder and start the local server.
     GameHost::CheckContent(options.content);
     // The splash's pictures are read while the services and the window start.
     GameHost::ReadAheadScene(options.content, GameBootstrap::StartScene);
+    launch_steps::Mark("read-ahead started");
     local::DesktopServicesOptions desktop;
-    if (!options.data.empty()) desktop.dataFolder = options.data.string();
     desktop.contentFolder = options.content.string();
     desktop.servedFolder = served.string();
     desktop.backendUrl = std::move(backendUrl);
+    // The data folder is claimed before the window opens, so that a second copy of the game on it is refused
+    // without showing one.
     try {
-        services = std::make_unique<local::DesktopServices>(desktop);
+        desktop.claimedData = std::make_shared<platform::DataFolder>(
+            options.data.empty() ? platform::DefaultDataFolder() : options.data.string());
     } catch (const std::exception& e) {
         throw HostError(e.what());
     }
-    for (auto& problem : services->Problems())
-        std::cerr << "pantrova: " << problem << "\n";
-
-    options.claimedData = &services->Data();
-    options.sharedClock = &services->Clock();
+    launch_steps::Mark("data folder claimed");
+    // The rest of the services start on a thread of their own while the window opens; nothing reads them until
+    // the host has waited for them, once the window is open. A host that fails before that still waits for them
+    // (the future's end), and they end with it.
+    auto starting = std::async(std::launch::async, [desktop = std::move(desktop)]() mutable {
+        auto made = std::make_unique<local::DesktopServices>(std::move(desktop));
+        launch_steps::Mark("services started");
+        return made;
+    });
+    options.awaitServices = [this, &starting](HostOptions& hosted) {
+        try {
+            services = starting.get();
+        } catch (const std::exception& e) {
+            throw HostError(e.what());
+        }
+        for (auto& problem : services->Problems())
+            std::cerr << "pantrova: " << problem << "\n";
+        hosted.claimedData = &services->Data();
+        hosted.sharedClock = &services->Clock();
+    };
     options.beforeFrame = [this] { services->Poll(); };
     options.afterFrame = [this] { services->Save(); };
     host = std::make_unique<GameHost>(options);
+    launch_steps::Mark("host");
 }
 
 void GameLaunch::LaunchGame() {
@@ -75,6 +98,7 @@ void GameLaunch::LaunchGame() {
     platform.credentials = &services->Credentials();
     platform.contentDelivery = &services->ContentDelivery();
     GameBootstrap::Launch(platform);
+    launch_steps::Mark("game launched");
 }
 
 GameLaunch::~GameLaunch() {

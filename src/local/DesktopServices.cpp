@@ -1,5 +1,6 @@
 #include "local/DesktopServices.h"
 
+#include "base/time/LaunchSteps.h"
 #include "local/server/LocalServer.h"
 #include "platform/files/AtomicFile.h"
 
@@ -50,14 +51,17 @@ std::string DesktopServices::ConfiguredBackend(const platform::FileStore& writab
 }
 
 DesktopServices::DesktopServices(DesktopServicesOptions options)
-    : data(options.dataFolder.value_or(platform::DefaultDataFolder())),
+    : data(options.claimedData
+               ? std::move(options.claimedData)
+               : std::make_shared<platform::DataFolder>(options.dataFolder.value_or(platform::DefaultDataFolder()))),
       content(options.contentFolder, platform::DiskFileStore::Access::ReadOnly),
-      contentCache(data.PlatformPath() + "/content-cache", platform::DiskFileStore::Access::Writable),
-      preferences(data.PlatformFiles(), "preferences"), device(data.PlatformFiles()),
-      credentials(data.PlatformFiles(), "credentials"), http(control), reachability(http, control),
-      reporting(ReportingFolder(data), clock, control), contentDelivery(http, contentCache, &content),
-      store(dialogs, control, PriceList(content, problems), &data.PlatformFiles()), video(dialogs, control),
+      contentCache(data->PlatformPath() + "/content-cache", platform::DiskFileStore::Access::Writable),
+      preferences(data->PlatformFiles(), "preferences"), device(data->PlatformFiles()),
+      credentials(data->PlatformFiles(), "credentials"), http(control), reachability(http, control),
+      reporting(ReportingFolder(*data), clock, control), contentDelivery(http, contentCache, &content),
+      store(dialogs, control, PriceList(content, problems), &data->PlatformFiles()), video(dialogs, control),
       social(dialogs, control, credentials), games(dialogs, control, credentials) {
+    launch_steps::Mark("services made");
     // Until the running game hands in its drawn dialogs (UseDialogs), as in tests, they answer by themselves.
     dialogs.target = &automaticDialogs;
     if (!preferences.Problem().empty()) problems.push_back(preferences.Problem());
@@ -68,20 +72,21 @@ DesktopServices::DesktopServices(DesktopServicesOptions options)
     } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): the picture is optional
         // The account then has no picture, as one that never set it.
     }
-    backendUrl = options.backendUrl.value_or(ConfiguredBackend(data.Files(), content));
+    backendUrl = options.backendUrl.value_or(ConfiguredBackend(data->Files(), content));
     if (backendUrl.empty()) {
         LocalServerOptions serverOptions;
-        serverOptions.dataFolder = data.PlatformPath();
+        serverOptions.dataFolder = data->PlatformPath();
         serverOptions.servedFolder = options.servedFolder;
         serverOptions.gameToken = options.gameToken;
         serverOptions.clock = &clock;
         server = std::make_unique<LocalServer>(serverOptions);
         server->Start();
+        launch_steps::Mark("local server started");
         backendUrl = server->BaseUrl();
     } else if (backendUrl.back() != '/') {
         backendUrl += '/';
     }
-    remoteConfig = std::make_unique<ServerRemoteConfig>(http, data.PlatformFiles(), clock, backendUrl);
+    remoteConfig = std::make_unique<ServerRemoteConfig>(http, data->PlatformFiles(), clock, backendUrl);
     fileStorage = std::make_unique<ServerFileStorage>(http, backendUrl);
 }
 

@@ -27,6 +27,9 @@ class LocalServer;
 struct DesktopServicesOptions {
     /// The writable folder; DefaultDataFolder() when not given.
     std::optional<std::string> dataFolder;
+    /// The writable folder already claimed by the caller, used instead of `dataFolder`: a launch claims it before
+    /// its window opens and starts the rest of the services meanwhile.
+    std::shared_ptr<platform::DataFolder> claimedData;
     /// The read-only data folder shipped with the game (the content build's output): its "GlobalConfigData.json",
     /// the store's "store-prices.json", and the content that ships in the build, found by the same relative path
     /// as in the content network.
@@ -61,7 +64,7 @@ public:
     /// Whether the local server runs in this process.
     bool RunsLocalServer() const { return server != nullptr; }
 
-    platform::DataFolder& Data() { return data; }
+    platform::DataFolder& Data() { return *data; }
     platform::FileStore& Content() { return content; }
     platform::Preferences& Preferences() { return preferences; }
     /// Messages for the player or the log about what was damaged at the start (the preferences file, the store's
@@ -111,7 +114,7 @@ private:
 
     /// First, so that the members after it can report while they are made.
     std::vector<std::string> problems;
-    platform::DataFolder data;
+    std::shared_ptr<platform::DataFolder> data;
     platform::DiskFileStore content;
     platform::DiskFileStore contentCache;
     platform::FilePreferences preferences;

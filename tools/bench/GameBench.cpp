@@ -8,7 +8,8 @@
 //     and without OpenGL (the update and the batching), its draw calls, the longest frame, the memory;
 //   - a level played without drawing, against real time;
 //   - many levels in one process: memory, live objects and listeners after 10 and after all of them.
-// Exits 1 when a figure misses its bar.
+// Exits 1 when a figure misses its bar. `--launch RUNS` measures only the launch and its floor, RUNS times, and
+// prints each run's timeline: the steps the launch marked on its way to the splash screen's first frame.
 #include "bench/BareLoop.h"
 #include "playtest/Autoplay.h"
 #include "playtest/PlayRunner.h"
@@ -17,6 +18,7 @@
 
 #include "app/GameLaunch.h"
 #include "base/Random.h"
+#include "base/time/LaunchSteps.h"
 #include "engine/core/Engine.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/DrawOrder.h"
@@ -75,6 +77,8 @@ struct Settings {
     std::filesystem::path content;
     std::filesystem::path steps;
     int levels = 100;
+    /// Only the launch and its floor, this many times, each with its timeline of steps.
+    int launchOnly = 0;
 };
 
 /// Runs `measure` in a child process; answers the figures it wrote, or nothing when it failed.
@@ -206,6 +210,7 @@ struct Game {
         play.control = &launch->Services().Control();
         play.http = &launch->Services().Http();
         runner = std::make_unique<PlayRunner>(launch->Host(), play, carry);
+        launch_steps::Mark("play runner");
     }
     ~Game() {
         runner.reset();
@@ -279,8 +284,19 @@ Figures Launch(const Settings& s) {
     for (int frames = 0; !SceneManager::SceneByName(GameBootstrap::StartScene).IsLoaded(); ++frames) {
         if (frames == 60) throw std::runtime_error("the splash screen did not load in 60 frames");
         game.Frame(true);
+        launch_steps::Mark("frame " + std::to_string(frames + 1) + " drawn");
     }
-    return {{"first_frame_ms", Ms(Clock::now() - game.launched)}};
+    auto end = Clock::now();
+    if (s.launchOnly > 0) {
+        // Each step with the time since the launch and since the step before.
+        auto last = game.launched;
+        for (const auto& step : launch_steps::All()) {
+            std::printf("  %-32s %8.1f ms %+8.1f ms\n", step.name.c_str(), Ms(step.at - game.launched),
+                        Ms(step.at - last));
+            last = step.at;
+        }
+    }
+    return {{"first_frame_ms", Ms(end - game.launched)}};
 }
 
 /// Drawn frames of the idle hub, then a kitchen level played by autoplay with every frame drawn.
@@ -467,6 +483,29 @@ std::string Fixed(double v, const char* unit, int digits = 2) {
     return b;
 }
 
+/// The launch and its floor only, measured in turn `launchOnly` times; 0 when every run holds its bar.
+int LaunchRuns(const Settings& s) {
+    int missed = 0;
+    for (int run = 1; run <= s.launchOnly; ++run) {
+        std::printf("run %d, steps of the launch:\n", run);
+        auto bare = InChild("the bare window", [&] { return BareWindow(s); });
+        auto launch = InChild("the launch", [&] { return Launch(s); });
+        if (!bare || !launch) {
+            std::printf("run %d failed\n", run);
+            ++missed;
+            continue;
+        }
+        double first = (*launch)["first_frame_ms"], floor = (*bare)["first_frame_ms"];
+        bool holds = first <= 3 * floor;
+        missed += holds ? 0 : 1;
+        std::string load;
+        if (std::ifstream loadavg("/proc/loadavg"); loadavg) std::getline(loadavg, load);
+        std::printf("run %d: launch %.0f ms, bare window %.0f ms, bar %.0f ms: %s (load %s)\n", run, first, floor,
+                    3 * floor, holds ? "holds" : "MISSED", load.c_str());
+    }
+    return missed == 0 ? 0 : 1;
+}
+
 std::filesystem::path DefaultContent() {
     std::error_code error;
     auto bin = std::filesystem::canonical("/proc/self/exe", error).parent_path();
@@ -485,8 +524,12 @@ int main(int argc, char** argv) {
             s.levels = std::max(11, std::atoi(argv[++i]));
         else if (a == "--content" && i + 1 < argc)
             s.content = argv[++i];
+        else if (a == "--launch" && i + 1 < argc)
+            s.launchOnly = std::max(1, std::atoi(argv[++i]));
         else {
-            std::fprintf(stderr, "usage: pantrova-game-bench [--content DIR] [--levels N (at least 11)]\n");
+            std::fprintf(stderr,
+                         "usage: pantrova-game-bench [--content DIR] [--levels N (at least 11)] [--launch RUNS]\n"
+                         "  --launch RUNS: only the launch against its floor, RUNS times, with its steps\n");
             return 2;
         }
     }
@@ -500,6 +543,7 @@ int main(int argc, char** argv) {
         ok = ok && holds;
         return holds;
     };
+    if (s.launchOnly > 0) return LaunchRuns(s);
     auto bareWindow = InChild("the bare window", [&] { return BareWindow(s); });
     auto bareSprites = InChild("the bare loop", [&] { return BareSprites(s); });
     auto launch = InChild("the launch", [&] { return Launch(s); });

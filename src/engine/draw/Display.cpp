@@ -1,6 +1,7 @@
 #include "engine/draw/Display.h"
 
 #include "base/Errors.h"
+#include "base/time/LaunchSteps.h"
 #include "engine/core/Engine.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/DrawOrder.h"
@@ -10,6 +11,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 Display* current = nullptr;
@@ -44,10 +46,9 @@ float LargestDetail(render::Window& window) {
 Display::Display(const DisplayOptions& options) {
     if (current) throw InvalidOperationError("Only one display can be open at a time");
     window = std::make_unique<render::Window>(options.window);
-    renderer = std::make_unique<render::Renderer>(*window);
-    fonts = std::make_unique<text::FontSet>();
-    glyphs = std::make_unique<text::GlyphCache>();
-    painter = std::make_unique<text::TextPainter>(*glyphs);
+    launch_steps::Mark("window");
+    // The pages' detail follows from the window alone: the pages read ahead are kept at it from here on, while
+    // the renderer starts.
     if (!options.content.empty()) {
         if (std::filesystem::is_directory(options.content / "atlases")) {
             sprites.SetDetail(LargestDetail(*window));
@@ -55,7 +56,17 @@ Display::Display(const DisplayOptions& options) {
         }
         // A read ahead that no page took is of a file the atlases no longer hold.
         render::FileTexture::DropReadsAhead();
-        if (std::filesystem::is_directory(options.content / "fonts")) fonts->AddGameFonts(options.content / "fonts");
+        launch_steps::Mark("atlases");
+    }
+    renderer = std::make_unique<render::Renderer>(*window);
+    launch_steps::Mark("renderer");
+    fonts = std::make_unique<text::FontSet>();
+    glyphs = std::make_unique<text::GlyphCache>();
+    painter = std::make_unique<text::TextPainter>(*glyphs);
+    if (!options.content.empty()) {
+        // Found now, so that a data folder without fonts is refused at once; opened by the first text.
+        if (std::filesystem::is_directory(options.content / "fonts"))
+            fontsToOpen = text::FontSet::GameFontFiles(options.content / "fonts");
     }
     auto size = window->DrawableSize();
     Screen::SetSize(static_cast<float>(size.width), static_cast<float>(size.height));
@@ -74,6 +85,12 @@ Display::~Display() {
     sprites = {};
     renderer.reset();
     window.reset();
+}
+
+text::FontSet& Display::Fonts() {
+    for (auto files = std::exchange(fontsToOpen, {}); const auto& file : files)
+        fonts->Add(file);
+    return *fonts;
 }
 
 Display* Display::Current() {

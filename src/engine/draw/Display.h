@@ -38,7 +38,8 @@ public:
     render::Window& Window() { return *window; }
     render::Renderer& Renderer() { return *renderer; }
     render::SpriteLibrary& Sprites() { return sprites; }
-    text::FontSet& Fonts() { return *fonts; }
+    /// The game's fonts, opened when the first text asks for them: the first scene may show none.
+    text::FontSet& Fonts();
     text::GlyphCache& Glyphs() { return *glyphs; }
     text::TextPainter& TextPainter() { return *painter; }
     /// A sprite by asset name, or nullptr (an empty name gives nullptr too); an unknown name is
@@ -62,6 +63,8 @@ private:
     std::unique_ptr<render::Renderer> renderer;
     render::SpriteLibrary sprites;
     std::unique_ptr<text::FontSet> fonts;
+    /// The font files not opened yet, in their order in the chain.
+    std::vector<std::filesystem::path> fontsToOpen;
     std::unique_ptr<text::GlyphCache> glyphs;
     std::unique_ptr<text::TextPainter> painter;
     /// Gives back the atlas pages that the last frames did not draw, now and then.

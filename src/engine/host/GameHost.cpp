@@ -1,5 +1,6 @@
 #include "engine/host/GameHost.h"
 
+#include "base/time/LaunchSteps.h"
 #include "engine/animation/data/AnimationAssets.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/audio/Audio.h"
@@ -14,6 +15,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace {
 std::string& StartSceneName() {
@@ -34,18 +36,7 @@ std::string WindowSentence(const std::string& message) {
 GameHost::GameHost(const HostOptions& o) : options(o) {
     if (hostOpen) throw HostError("The game is already running in this process.");
     CheckContent(options.content);
-    if (options.sharedClock) clock = options.sharedClock;
-    if (options.claimedData) {
-        data = options.claimedData;
-    } else {
-        try {
-            ownData = std::make_unique<platform::DataFolder>(options.data.empty() ? platform::DefaultDataFolder()
-                                                                                  : options.data.string());
-        } catch (const std::exception& e) {
-            throw HostError(e.what());
-        }
-        data = ownData.get();
-    }
+    if (!options.awaitServices) TakeData();
     DisplayOptions d;
     d.window.width = options.width;
     d.window.height = options.height;
@@ -59,12 +50,35 @@ GameHost::GameHost(const HostOptions& o) : options(o) {
     } catch (const render::WindowError& e) {
         throw HostError(WindowSentence(e.what()));
     }
+    launch_steps::Mark("display");
+    if (options.awaitServices) {
+        auto await = std::exchange(options.awaitServices, nullptr);
+        await(options);
+        TakeData();
+        launch_steps::Mark("services joined");
+    }
     hostOpen = true;
     SceneLoader::SetContentFolder(options.content);
     AnimationAssets::SetContentFolder(options.content);
     Audio::Open(options.content / "audio");
+    launch_steps::Mark("sound");
     clickSounds =
         Button::ClickSounds().Add([](const std::string& sound) { Audio::PlaySound(sound.empty() ? "click" : sound); });
+}
+
+void GameHost::TakeData() {
+    if (options.sharedClock) clock = options.sharedClock;
+    if (options.claimedData) {
+        data = options.claimedData;
+        return;
+    }
+    try {
+        ownData = std::make_unique<platform::DataFolder>(options.data.empty() ? platform::DefaultDataFolder()
+                                                                              : options.data.string());
+    } catch (const std::exception& e) {
+        throw HostError(e.what());
+    }
+    data = ownData.get();
 }
 
 GameHost::~GameHost() {

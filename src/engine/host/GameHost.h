@@ -25,6 +25,10 @@ struct HostOptions {
     platform::DataFolder* claimedData = nullptr;
     /// The wall clock the caller's services run on, used instead of the host's own; it must outlive the host.
     AdjustableClock* sharedClock = nullptr;
+    /// Called once, as soon as the window is open and before the host takes `claimedData` and `sharedClock`: a
+    /// caller whose services start on another thread while the window opens waits for them here and sets those.
+    /// What it throws ends the host's making. Unset, the host takes them (or claims `data`) before the window.
+    std::function<void(HostOptions&)> awaitServices;
     /// Called at the start of every frame, before the engine's input, and at its end after drawing.
     std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
@@ -73,6 +77,9 @@ public:
     AdjustableClock& Clock() { return *clock; }
 
 private:
+    /// Takes the caller's data folder and clock, or claims its own folder.
+    void TakeData();
+
     HostOptions options;
     std::unique_ptr<platform::DataFolder> ownData;
     platform::DataFolder* data = nullptr;

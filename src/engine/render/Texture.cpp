@@ -1,9 +1,11 @@
 #include "engine/render/Texture.h"
 
+#include "base/time/LaunchSteps.h"
 #include "engine/render/Gl.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <png.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -15,6 +17,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -76,7 +79,82 @@ Image FromSurface(SurfacePtr loaded, const std::string& what) {
 
 } // namespace
 
+namespace {
+
+/// libpng's state for reading one file. Its errors jump back to the function that set the jump, which then gives
+/// the file up; nothing with a destructor lives in the frames they jump over.
+struct PngFile {
+    std::FILE* file = nullptr;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+
+    explicit PngFile(const std::string& path) {
+        file = std::fopen(path.c_str(), "rb");
+        if (!file) return;
+        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &PngFile::Failed, &PngFile::Warned);
+        if (png) info = png_create_info_struct(png);
+    }
+    ~PngFile() {
+        if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        if (file) std::fclose(file);
+    }
+    PngFile(const PngFile&) = delete;
+    PngFile& operator=(const PngFile&) = delete;
+
+    static void Failed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+    static void Warned(png_structp, png_const_charp) {}
+};
+
+/// The size of a PNG of 8-bit RGBA or RGB, not interlaced, set to read as RGBA; false for any other file.
+bool PlainPngHeader(PngFile& f, int& width, int& height) {
+    unsigned char signature[8];
+    if (std::fread(signature, 1, sizeof signature, f.file) != sizeof signature || png_sig_cmp(signature, 0, 8) != 0)
+        return false;
+    if (setjmp(png_jmpbuf(f.png))) return false;
+    png_init_io(f.png, f.file);
+    png_set_sig_bytes(f.png, 8);
+    png_read_info(f.png, f.info);
+    int type = png_get_color_type(f.png, f.info);
+    if (png_get_bit_depth(f.png, f.info) != 8 || png_get_interlace_type(f.png, f.info) != PNG_INTERLACE_NONE ||
+        (type != PNG_COLOR_TYPE_RGBA && type != PNG_COLOR_TYPE_RGB) || png_get_valid(f.png, f.info, PNG_INFO_tRNS))
+        return false;
+    if (type == PNG_COLOR_TYPE_RGB) png_set_filler(f.png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(f.png, f.info);
+    png_uint_32 w = png_get_image_width(f.png, f.info), h = png_get_image_height(f.png, f.info);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384 ||
+        png_get_rowbytes(f.png, f.info) != static_cast<std::size_t>(w) * 4)
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+/// The rows of a file whose header PlainPngHeader read, into `pixels`; false when the file is damaged.
+bool PlainPngRows(PngFile& f, std::uint8_t* pixels, int width, int height) {
+    if (setjmp(png_jmpbuf(f.png))) return false;
+    for (int y = 0; y < height; ++y)
+        png_read_row(f.png, pixels + static_cast<std::size_t>(y) * width * 4, nullptr);
+    png_read_end(f.png, nullptr);
+    return true;
+}
+
+/// An atlas page as the content build writes it, decoded by libpng straight into RGBA bytes: the SDL surface
+/// and its copy cost a page as long again as its decoding. Nothing for any other file, which SDL_image reads
+/// (and, when it is damaged, says why).
+std::optional<Image> ReadPlainPng(const std::string& path) {
+    PngFile f(path);
+    if (!f.info) return std::nullopt;
+    Image image;
+    if (!PlainPngHeader(f, image.width, image.height)) return std::nullopt;
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    if (!PlainPngRows(f, image.pixels.data(), image.width, image.height)) return std::nullopt;
+    return image;
+}
+
+} // namespace
+
 Image Image::Load(const std::string& path) {
+    if (auto plain = ReadPlainPng(path)) return std::move(*plain);
     return FromSurface(SurfacePtr(IMG_Load(path.c_str())), path);
 }
 
@@ -251,7 +329,11 @@ void ShrinkRows(const Image& image, FileRegion r, const std::vector<Share>& acro
     std::vector<float> row(rowFloats), current(rowFloats, 0), next(rowFloats, 0);
     float area = static_cast<float>(r.width) / static_cast<float>(r.keptWidth) * static_cast<float>(r.height) /
                  static_cast<float>(r.keptHeight);
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f))); };
+    // Rounds half away from zero, as std::lround does, without its call into the maths library (which keeps errno
+    // and so is never inlined): for a value a byte can take, adding the half in double is exact.
+    auto byte = [](float v) {
+        return static_cast<std::uint8_t>(static_cast<double>(std::clamp(v, 0.0f, 255.0f)) + 0.5);
+    };
     // `current` gathers kept row outY, `next` the one below it.
     auto finish = [&](int y) {
         if (y >= top) {
@@ -422,7 +504,11 @@ std::future<Image> TakeReadAhead(const std::string& path) {
 
 void FileTexture::ReadAhead(const std::string& path) {
     if (ReadsAhead().contains(path)) return;
-    std::packaged_task<Image()> read([path] { return Image::Load(path); });
+    std::packaged_task<Image()> read([path] {
+        Image image = Image::Load(path);
+        launch_steps::Mark("read ahead " + std::filesystem::path(path).filename().string());
+        return image;
+    });
     ReadsAhead().emplace(path, read.get_future());
     PageReaders().Add(std::move(read));
 }
@@ -462,7 +548,9 @@ void FileTexture::Prefetch() const {
     // the queue, which is running or done by then).
     std::packaged_task<Image()> read(
         [path = path, region = region, early = std::make_shared<std::future<Image>>(TakeReadAhead(path))] {
-            return early->valid() ? Keep(early->get(), path, region) : ReadKept(path, region);
+            Image kept = early->valid() ? Keep(early->get(), path, region) : ReadKept(path, region);
+            launch_steps::Mark("kept " + std::filesystem::path(path).filename().string());
+            return kept;
         });
     pending = read.get_future();
     PageReaders().Add(std::move(read));
@@ -487,6 +575,7 @@ void FileTexture::Realize() const {
     Create(kept.pixels.data(), smooth);
     kept = {};
     GiveBackMemory();
+    launch_steps::Mark("uploaded " + std::filesystem::path(path).filename().string());
 }
 
 } // namespace render

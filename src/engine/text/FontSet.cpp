@@ -58,10 +58,12 @@ void FontSet::Add(const std::filesystem::path& file, int faceIndex) {
     faces.push_back(std::make_unique<FontFace>(library, file, faceIndex));
 }
 
-void FontSet::AddGameFonts(const std::filesystem::path& folder) {
+std::vector<std::filesystem::path> FontSet::GameFontFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
     for (const char* name : {"Quicksand-Bold.ttf", "DejaVuSans-Bold.ttf", "NotoSansCJK-Bold.ttc"})
-        if (std::filesystem::exists(folder / name)) Add(folder / name);
-    if (faces.empty()) throw std::runtime_error("No game font was found in " + folder.string() + ".");
+        if (std::filesystem::exists(folder / name)) files.push_back(folder / name);
+    if (files.empty()) throw std::runtime_error("No game font was found in " + folder.string() + ".");
+    return files;
 }
 
 int FontSet::FaceFor(char32_t c) const {

@@ -49,9 +49,9 @@ public:
 
     /// Appends a face to the chain. Throws when the file can't be opened as a font.
     void Add(const std::filesystem::path& file, int faceIndex = 0);
-    /// The game's chain from a fonts folder: Quicksand, then DejaVu Sans, then Noto Sans CJK (those present).
-    /// Throws when the folder holds none of them.
-    void AddGameFonts(const std::filesystem::path& folder);
+    /// The files of the game's chain in a fonts folder, in its order: Quicksand, then DejaVu Sans, then Noto Sans
+    /// CJK (those present), for Add. Throws when the folder holds none of them.
+    static std::vector<std::filesystem::path> GameFontFiles(const std::filesystem::path& folder);
 
     int Count() const { return static_cast<int>(faces.size()); }
     const FontFace& Face(int index) const { return *faces.at(static_cast<std::size_t>(index)); }

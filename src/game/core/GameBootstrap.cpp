@@ -1,6 +1,7 @@
 #include "game/core/GameBootstrap.h"
 
 #include "base/Errors.h"
+#include "base/time/LaunchSteps.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/host/GameHost.h"
 #include "engine/scene/Object.h"
@@ -127,6 +128,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     localization.popups = LanguagePopups();
     LocalizationManager::Install(std::move(localization));
     LocalizationManager::Initialize();
+    launch_steps::Mark("localization");
     if (platform.contentDelivery)
         AddressableService::Install(platform.contentDelivery, GameServices::BackendUrl() + "cdn/catalog.json");
 
@@ -150,8 +152,9 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     auto remote = Persistent(RemoteConfigObject);
     auto holder = remote->AddComponent<ThirdPartyController>();
     auto controller = remote->AddComponent<RemoteConfigController>();
+    // Read when the set-up installs them, once the splash screen is drawn: nothing before it reads them.
     controller->SetBuiltInData(
-        com::tarvo::qel::backend::data::RemoteConfigControllerData::Load(GameServices::Content()));
+        [] { return com::tarvo::qel::backend::data::RemoteConfigControllerData::Load(GameServices::Content()); });
     holder->_remoteConfigManager = controller;
     auto files = remote->AddComponent<RemoteFilesDownloadController>();
     files->SetHost(DataProvider::instance->RemoteFiles());
@@ -173,6 +176,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     links->AddComponent<UI::ScreenStackManager>()->_updatedScreenStackManager =
         links->AddComponent<NewScreenStackManager>();
 
+    launch_steps::Mark("persistent objects");
     // A launch without a host (the unit tests) has no content folder to read the cuisines and the interface from.
     if (SceneLoader::ContentFolder().empty()) return;
     CuisineTables::SetContentFolder(SceneLoader::ContentFolder().string());
@@ -185,6 +189,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     auto tooltips = SceneLoader::Instantiate("ui/tooltips/TooltipManager");
     DontDestroyOnLoad(tooltips);
     persistent.push_back(tooltips);
+    launch_steps::Mark("interface templates");
     GameHost::SetStartScene(StartScene);
     // The splash shows first; the rest of start-up runs behind it.
     startUp->firstScene = StartScene;

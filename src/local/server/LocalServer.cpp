@@ -114,9 +114,17 @@ LocalServer::Impl::Impl(LocalServerOptions givenOptions)
 }
 
 LocalServer::Impl::~Impl() {
-    http.stop();
-    if (thread.joinable()) thread.join();
+    StopServing();
     if (folderLock >= 0) ::close(folderLock);
+}
+
+void LocalServer::Impl::StopServing() {
+    if (!thread.joinable()) return;
+    // The port takes connections from the start; a stop is only heard once the loop that answers them runs.
+    while (listening && !http.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    http.stop();
+    thread.join();
 }
 
 bool LocalServer::Impl::RequireGame(const httplib::Request& request, httplib::Response& response) const {
@@ -149,18 +157,15 @@ LocalServer::~LocalServer() = default;
 void LocalServer::Start() {
     if (impl->thread.joinable()) return;
     impl->listening = true;
+    // The port was bound and listens already: requests made before the loop runs wait in its queue.
     impl->thread = std::thread([this] {
         impl->http.listen_after_bind();
         impl->listening = false;
     });
-    // Stop is only heard once the loop runs.
-    while (impl->listening && !impl->http.is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void LocalServer::Stop() {
-    impl->http.stop();
-    if (impl->thread.joinable()) impl->thread.join();
+    impl->StopServing();
 }
 
 int LocalServer::Port() const {

@@ -29,7 +29,7 @@ struct LocalServerOptions {
 /// The game's backend on this machine: real HTTP on 127.0.0.1 only, with its records in SQLite. It serves the
 /// server time, the global configuration file, log upload, launch metrics, the device profile, the four logins,
 /// player data, remote configuration and the content network. Requests are answered on worker threads; the object
-/// may be stopped and destroyed from the thread that made it.
+/// may be stopped and destroyed from any thread but those that answer its requests.
 class LocalServer {
 public:
     /// Opens the records and binds the port. Throws std::runtime_error when the folder, the records or the port

@@ -27,6 +27,9 @@ struct LocalServer::Impl {
     explicit Impl(LocalServerOptions options);
     ~Impl();
 
+    /// Ends the loop, once it runs, and waits for its thread; nothing when it never started.
+    void StopServing();
+
     void AddBackendRoutes();
     void AddContentRoutes();
 

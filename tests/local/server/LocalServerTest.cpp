@@ -192,3 +192,24 @@ TEST_F(ServerFixture, EachRequestIsLoggedBeforeItsAnswerLeaves) {
     std::lock_guard lock(log->mutex);
     EXPECT_EQ(log->lines.size(), 4u);
 }
+
+TEST_F(ServerFixture, StopsAndAnswersRightAfterItsStartWithoutWaitingForItsLoop) {
+    // Start does not wait for the loop that answers: a stop at once must still end it (not leave its thread
+    // running for ever), and a request sent at once waits in the port's queue until the loop takes it.
+    for (int round = 0; round < 20; ++round) {
+        StartServer();
+        server->Stop();
+    }
+    server.reset();
+    {
+        // One never started has no loop to wait for.
+        local::LocalServerOptions options;
+        options.dataFolder = folder / "data";
+        options.servedFolder = folder / "served";
+        local::LocalServer idle(options);
+    }
+    for (int round = 0; round < 3; ++round) {
+        StartServer();
+        EXPECT_TRUE(Get("cdn/cuisines/w01_c02.csv").IsOk()) << round;
+    }
+}

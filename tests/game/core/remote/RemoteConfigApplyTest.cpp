@@ -221,3 +221,21 @@ TEST_F(Launch, ABuildOnItsBaseDataFetchesNothingAndStartsOnEarlierValues) {
     EXPECT_EQ(raised.size(), 1u) << "no lazy apply";
     DestroyImmediate(settings);
 }
+
+TEST_F(Launch, BuiltInRecordsGivenAsAReaderAreReadOnceWhenTheSetUpStarts) {
+    int reads = 0;
+    controller->SetBuiltInData([this, &reads] {
+        ++reads;
+        com::tarvo::qel::backend::data::RemoteConfigControllerData data;
+        data.remoteData = set;
+        return data;
+    });
+    services.Frames(2);
+    EXPECT_EQ(reads, 0) << "nothing reads them as the game launches";
+    AnalyticsServiceManager::InitAnalyticsService(analytics);
+    controller->StartRemoteDataSetup();
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(controller->InstalledData() == set) << "installed as if handed in outright";
+    EXPECT_TRUE(controller->remoteConfigControllerData().remoteData == set);
+    EXPECT_EQ(reads, 1);
+}

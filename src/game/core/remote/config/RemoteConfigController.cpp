@@ -16,6 +16,8 @@
 #include "platform/files/FileStore.h"
 #include "platform/prefs/Preferences.h"
 
+#include <utility>
+
 using GameRemoteData::RemoteData;
 using Kelvane::RemoteConfig::RemoteConfigHandler;
 
@@ -23,13 +25,25 @@ REGISTER(RemoteConfigController)
 REGISTER(ThirdPartyController)
 
 void RemoteConfigController::SetBuiltInData(com::tarvo::qel::backend::data::RemoteConfigControllerData data) {
+    readBuiltIn = nullptr;
     remoteConfigControllerAndroidData = std::move(data);
+}
+
+void RemoteConfigController::SetBuiltInData(
+    std::function<com::tarvo::qel::backend::data::RemoteConfigControllerData()> read) {
+    readBuiltIn = std::move(read);
+}
+
+const com::tarvo::qel::backend::data::RemoteConfigControllerData&
+RemoteConfigController::remoteConfigControllerData() const {
+    if (readBuiltIn) remoteConfigControllerAndroidData = std::exchange(readBuiltIn, nullptr)();
+    return remoteConfigControllerAndroidData;
 }
 
 void RemoteConfigController::StartRemoteDataSetup() {
     if (setupStarted) return;
     setupStarted = true;
-    installed = remoteConfigControllerAndroidData.remoteData;
+    installed = remoteConfigControllerData().remoteData;
     if (auto facade = DataProvider::instance) facade->SetRemoteData(installed);
     Log("InitiateRemoteConfigFetch start");
     AnalyticsMediator::FireEvent("remote_config_fetch_requested");
@@ -108,7 +122,7 @@ void RemoteConfigController::FireFetchEvent(float) {
 }
 
 void RemoteConfigController::ConvertToJson(platform::FileStore& writable) const {
-    ForEachField(*remoteConfigControllerAndroidData.remoteData, [&](std::string_view field, const auto& record) {
+    ForEachField(*remoteConfigControllerData().remoteData, [&](std::string_view field, const auto& record) {
         using R = std::remove_cvref_t<decltype(*record)>;
         if (!record) return;
         writable.Write("RemoteJson/" + std::string(TypeName<R>()) + " " + std::string(field) + ".json",

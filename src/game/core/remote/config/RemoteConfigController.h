@@ -6,6 +6,7 @@
 #include "game/core/remote/files/RemoteFilesDownloadController.h"
 #include "game/ui/screens/Screens.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,9 +34,10 @@ public:
 
     /// The built-in records, as authored for this build.
     void SetBuiltInData(com::tarvo::qel::backend::data::RemoteConfigControllerData data);
-    const com::tarvo::qel::backend::data::RemoteConfigControllerData& remoteConfigControllerData() const {
-        return remoteConfigControllerAndroidData;
-    }
+    /// The same, read by `read` when first needed (at the set-up, after the first scene is drawn) rather than as
+    /// the game launches.
+    void SetBuiltInData(std::function<com::tarvo::qel::backend::data::RemoteConfigControllerData()> read);
+    const com::tarvo::qel::backend::data::RemoteConfigControllerData& remoteConfigControllerData() const;
     /// The record set that this controller installed and overwrites in place.
     const Shared<GameRemoteData::RemoteData>& InstalledData() const { return installed; }
 
@@ -67,7 +69,9 @@ private:
     void StartRemoteFileDownloads();
     Routine ListenToScreenChanges();
 
-    com::tarvo::qel::backend::data::RemoteConfigControllerData remoteConfigControllerAndroidData;
+    /// Read on first use when a reader was given; until then the reader waits here.
+    mutable com::tarvo::qel::backend::data::RemoteConfigControllerData remoteConfigControllerAndroidData;
+    mutable std::function<com::tarvo::qel::backend::data::RemoteConfigControllerData()> readBuiltIn;
     Shared<GameRemoteData::RemoteData> installed;
     bool setupStarted = false;
     bool lazyApplyDone = false;
