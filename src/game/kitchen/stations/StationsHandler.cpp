@@ -281,7 +281,7 @@ void StationsHandler::OnKitchenItemUpgraded(const std::string& itemID, bool isSu
                         PlayFameVFX(animation, true);
                         done();
                     });
-                });
+                }); // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): not followed into the tween that keeps it
                 return;
             }
     if (auto link = GameLink::instance) link->DisableCameraInput();
