@@ -223,6 +223,7 @@ TEST_P(KitchenScene, NeitherViewShowsAnEdgeOfTheOtherOnTheWidestScreen) {
     EXPECT_LT(kitchenEdge, frontLeft);
     EXPECT_GE(tiledRight(floor), kitchenEdge);
     EXPECT_GE(tiledRight(counter), kitchenEdge);
+    EXPECT_LE(tiledRight(counter), hubEdge); // the counter is drawn over the front
     EXPECT_LE(frontLeft, hubEdge);
 }
 
