@@ -9,7 +9,7 @@
 #include "game/tutorials/controller/TutorialController.h"
 #include "game/tutorials/data/TutorialData.h"
 #include "game/tutorials/hints/DynamicHintRule.h"
-#include "game/tutorials/hints/HintStations.h"
+#include "game/tutorials/hints/HintEvents.h"
 
 REGISTER(OnGoingFoodsManager)
 

@@ -15,7 +15,7 @@
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/tutorials/controller/TutorialController.h"
 #include "game/tutorials/hints/DynamicHintRule.h"
-#include "game/tutorials/hints/HintStations.h"
+#include "game/tutorials/hints/HintEvents.h"
 #include "game/tutorials/hints/OnGoingFoodsManager.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 
@@ -114,15 +114,7 @@ void TutorialDTBurn::RegisterCallbacks() {
     auto game = GameManager::instance;
     if (!game || subscribed) return;
     subscribed = true;
-    game->RegisterGamePausedCallback(Delegate<>(this, &TutorialDTBurn::OnGamePaused));
-    game->RegisterGameResumedCallback(Delegate<>(this, &TutorialDTBurn::OnGameResumed));
-    if (auto rules = game->levelDataHandler) {
-        rules->RegisterLevelResultCallbackForTutorial(
-            Delegate<bool, bool>(this, &TutorialDTBurn::Normal_LevelResultNew));
-        rules->RegisterLevelResultCallback(Delegate<bool>(this, &TutorialDTBurn::FinalLevelResult));
-    }
-    if (auto customers = game->customerHandler)
-        customers->RegisterOrderServedCallback(CustomerHandler::ServedListener(this, &TutorialDTBurn::OnOrderServed));
+    DynamicHintRule::WatchLevel(this, *game, true);
     DynamicHintRule::WatchItems(this, stationControls, containerControls, true);
     IsDTBurnAvailable();
 }
@@ -131,15 +123,7 @@ void TutorialDTBurn::UnRegisterCallbacks() {
     auto game = GameManager::instance;
     if (!game || !subscribed) return;
     subscribed = false;
-    game->UnRegisterGamePausedCallback(Delegate<>(this, &TutorialDTBurn::OnGamePaused));
-    game->UnRegisterGameResumedCallback(Delegate<>(this, &TutorialDTBurn::OnGameResumed));
-    if (auto rules = game->levelDataHandler) {
-        rules->UnRegisterLevelResultCallbackForTutorial(
-            Delegate<bool, bool>(this, &TutorialDTBurn::Normal_LevelResultNew));
-        rules->UnRegisterLevelResultCallback(Delegate<bool>(this, &TutorialDTBurn::FinalLevelResult));
-    }
-    if (auto customers = game->customerHandler)
-        customers->UnRegisterOrderServedCallback(CustomerHandler::ServedListener(this, &TutorialDTBurn::OnOrderServed));
+    DynamicHintRule::WatchLevel(this, *game, false);
     DynamicHintRule::WatchItems(this, stationControls, containerControls, false);
 }
 

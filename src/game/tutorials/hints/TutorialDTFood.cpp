@@ -15,7 +15,7 @@
 #include "game/tutorials/controller/TutorialController.h"
 #include "game/tutorials/data/TutorialData.h"
 #include "game/tutorials/hints/DynamicHintRule.h"
-#include "game/tutorials/hints/HintStations.h"
+#include "game/tutorials/hints/HintEvents.h"
 #include "game/tutorials/hints/OnGoingFoodsManager.h"
 #include "game/tutorials/hints/TutorialDTCoin.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
@@ -168,18 +168,12 @@ void TutorialDTFood::RegisterCallbacks() {
     auto game = GameManager::instance;
     if (!game || subscribed) return;
     subscribed = true;
-    game->RegisterGamePausedCallback(Delegate<>(this, &TutorialDTFood::OnGamePaused));
-    game->RegisterGameResumedCallback(Delegate<>(this, &TutorialDTFood::OnGameResumed));
-    if (auto rules = game->levelDataHandler) {
-        rules->RegisterLevelResultCallbackForTutorial(
-            Delegate<bool, bool>(this, &TutorialDTFood::Normal_LevelResultNew));
-        rules->RegisterLevelResultCallback(Delegate<bool>(this, &TutorialDTFood::FinalLevelResult));
+    DynamicHintRule::WatchLevel(this, *game, true);
+    if (auto rules = game->levelDataHandler)
         rules->RegisterGraceLevelTaken(Delegate<>(this, &TutorialDTFood::OnGraceLevelTaken));
-    }
     if (auto customers = game->customerHandler) {
         customers->RegisterCustomerOrderGivenCallback(
             CustomerHandler::SeatListener(this, &TutorialDTFood::OnOrderGiven));
-        customers->RegisterOrderServedCallback(CustomerHandler::ServedListener(this, &TutorialDTFood::OnOrderServed));
         customers->RegisterCustomerExitStartedCallback(
             CustomerHandler::SeatListener(this, &TutorialDTFood::OnCustomerExitStarted));
     }
@@ -197,18 +191,12 @@ void TutorialDTFood::UnRegisterCallbacks() {
     auto game = GameManager::instance;
     if (!game || !subscribed) return;
     subscribed = false;
-    game->UnRegisterGamePausedCallback(Delegate<>(this, &TutorialDTFood::OnGamePaused));
-    game->UnRegisterGameResumedCallback(Delegate<>(this, &TutorialDTFood::OnGameResumed));
-    if (auto rules = game->levelDataHandler) {
-        rules->UnRegisterLevelResultCallbackForTutorial(
-            Delegate<bool, bool>(this, &TutorialDTFood::Normal_LevelResultNew));
-        rules->UnRegisterLevelResultCallback(Delegate<bool>(this, &TutorialDTFood::FinalLevelResult));
+    DynamicHintRule::WatchLevel(this, *game, false);
+    if (auto rules = game->levelDataHandler)
         rules->UnRegisterGraceLevelTaken(Delegate<>(this, &TutorialDTFood::OnGraceLevelTaken));
-    }
     if (auto customers = game->customerHandler) {
         customers->UnRegisterCustomerOrderGivenCallback(
             CustomerHandler::SeatListener(this, &TutorialDTFood::OnOrderGiven));
-        customers->UnRegisterOrderServedCallback(CustomerHandler::ServedListener(this, &TutorialDTFood::OnOrderServed));
         customers->UnRegisterCustomerExitStartedCallback(
             CustomerHandler::SeatListener(this, &TutorialDTFood::OnCustomerExitStarted));
     }

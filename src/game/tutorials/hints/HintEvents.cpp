@@ -1,4 +1,4 @@
-#include "game/tutorials/hints/HintStations.h"
+#include "game/tutorials/hints/HintEvents.h"
 
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/stations/StationsHandler.h"

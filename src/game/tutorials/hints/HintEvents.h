@@ -1,5 +1,8 @@
 #pragma once
 #include "base/Containers.h"
+#include "game/kitchen/customers/CustomerHandler.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
 
@@ -50,6 +53,39 @@ void WatchItems(Hint* hint, const List<Ref<StationControl>>& stations, const Lis
             container->UnRegisterFoodItemPicked(fromStorage);
             container->UnRegisterFoodItemPlaced(onStorage);
         }
+    }
+}
+
+/// Adds (`on`) or removes a hint's handlers of the level's course: the game paused and resumed, the level's result
+/// as the tutorials hear it and as it is final, and an order served.
+template <class Hint>
+void WatchLevel(Hint* hint, GameManager& game, bool on) {
+    const Delegate<> paused(hint, &Hint::OnGamePaused);
+    const Delegate<> resumed(hint, &Hint::OnGameResumed);
+    const Delegate<bool, bool> result(hint, &Hint::Normal_LevelResultNew);
+    const Delegate<bool> finalResult(hint, &Hint::FinalLevelResult);
+    const CustomerHandler::ServedListener served(hint, &Hint::OnOrderServed);
+    if (on) {
+        game.RegisterGamePausedCallback(paused);
+        game.RegisterGameResumedCallback(resumed);
+    } else {
+        game.UnRegisterGamePausedCallback(paused);
+        game.UnRegisterGameResumedCallback(resumed);
+    }
+    if (auto rules = game.levelDataHandler) {
+        if (on) {
+            rules->RegisterLevelResultCallbackForTutorial(result);
+            rules->RegisterLevelResultCallback(finalResult);
+        } else {
+            rules->UnRegisterLevelResultCallbackForTutorial(result);
+            rules->UnRegisterLevelResultCallback(finalResult);
+        }
+    }
+    if (auto customers = game.customerHandler) {
+        if (on)
+            customers->RegisterOrderServedCallback(served);
+        else
+            customers->UnRegisterOrderServedCallback(served);
     }
 }
 
