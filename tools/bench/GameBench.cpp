@@ -384,6 +384,10 @@ Figures Frames(const Settings& s) {
                      "atlas pages read %d\n",
                      k + 1, order[k], samples.size(), x.drawn, x.update, x.saving, x.drawing, x.pagesRead);
     }
+    const auto& mostSaving = *std::max_element(samples.begin(), samples.end(),
+                                               [](const Sample& a, const Sample& b) { return a.saving < b.saving; });
+    f["level_most_saving_ms"] = mostSaving.saving;
+    f["level_most_saving_frame_ms"] = mostSaving.drawn;
     const auto& longest = samples[order.front()];
     f["longest_update_ms"] = longest.update;
     f["longest_saving_ms"] = longest.saving;
@@ -553,6 +557,8 @@ int main(int argc, char** argv) {
         Row("  its update, saves included", Fixed(f["longest_update_ms"], " ms"), "", std::nullopt);
         Row("  its saves", Fixed(f["longest_saving_ms"], " ms"), "", std::nullopt);
         Row("  its drawing", Fixed(f["longest_drawing_ms"], " ms"), "", std::nullopt);
+        Row("the level's longest save in a frame", Fixed(f["level_most_saving_ms"], " ms"), "", std::nullopt);
+        Row("  that frame", Fixed(f["level_most_saving_frame_ms"], " ms"), "", std::nullopt);
         return holds ? 0 : 1;
     }
     auto bareWindow = InChild("the bare window", [&] { return BareWindow(s); });
