@@ -31,6 +31,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "game/core/GameBootstrap.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/SaveSystem.h"
 
 #include <GLES2/gl2.h>
 
@@ -79,6 +81,10 @@ struct Settings {
     int levels = 100;
     /// Only the launch and its floor, this many times, each with its timeline of steps.
     int launchOnly = 0;
+    /// Only the hub and kitchen frames, and the longest frames' parts.
+    bool framesOnly = false;
+    /// Saves flush every file in the frame, as before the flushing moved to a worker thread: to compare.
+    bool flushInFrame = false;
 };
 
 /// Runs `measure` in a child process; answers the figures it wrote, or nothing when it failed.
@@ -328,14 +334,27 @@ Figures Frames(const Settings& s) {
         int objects;
         double drawn, work;
         int calls;
+        double update, drawing, saving;
+        int pagesRead;
     };
     std::vector<Sample> samples;
     double memory = 0;
+    auto savingMs = [] {
+        auto* facade = DataProvider::instance.TryGet();
+        return facade ? facade->saveSystem().SavingSeconds() * 1000 : 0.0;
+    };
+    auto& sprites = game.launch->Host().Screen().Sprites();
+    if (auto* facade = DataProvider::instance.TryGet(); facade && s.flushInFrame)
+        facade->saveSystem().FlushInBackground(false);
     auto failure = autoplay::PlayLevel(
         [&](int n) {
             for (int i = 0; i < n; ++i) {
+                double saved = savingMs();
+                int pages = sprites.LoadedPages();
                 auto t = game.Frame(true);
-                samples.push_back({LiveObjects(), t.update + t.drawing, t.update + t.batching, game.DrawCalls()});
+                samples.push_back({LiveObjects(), t.update + t.drawing, t.update + t.batching, game.DrawCalls(),
+                                   t.update, t.drawing, savingMs() - saved,
+                                   std::max(0, sprites.LoadedPages() - pages)});
                 if (samples.size() % 600 == 0) memory = std::max(memory, ResidentMb());
             }
         },
@@ -368,6 +387,27 @@ Figures Frames(const Settings& s) {
     f["kitchen_objects"] = busiest.front().objects;
     f["level_median_ms"] = Median(all);
     f["level_longest_ms"] = *std::max_element(all.begin(), all.end());
+    // Where the longest frames' time goes: the update (saves included) and the drawing (pages read included).
+    std::vector<std::size_t> order(samples.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::partial_sort(order.begin(), order.begin() + std::min<std::size_t>(5, order.size()), order.end(),
+                      [&](std::size_t a, std::size_t b) { return samples[a].drawn > samples[b].drawn; });
+    for (std::size_t k = 0; k < std::min<std::size_t>(5, order.size()); ++k) {
+        const auto& x = samples[order[k]];
+        std::fprintf(stderr,
+                     "longest frame %zu: frame %zu of %zu, %.2f ms: update %.2f (saves %.2f), drawing %.2f, "
+                     "atlas pages read %d\n",
+                     k + 1, order[k], samples.size(), x.drawn, x.update, x.saving, x.drawing, x.pagesRead);
+    }
+    const auto& mostSaving = *std::max_element(samples.begin(), samples.end(),
+                                               [](const Sample& a, const Sample& b) { return a.saving < b.saving; });
+    f["level_most_saving_ms"] = mostSaving.saving;
+    f["level_most_saving_frame_ms"] = mostSaving.drawn;
+    const auto& longest = samples[order.front()];
+    f["longest_update_ms"] = longest.update;
+    f["longest_saving_ms"] = longest.saving;
+    f["longest_drawing_ms"] = longest.drawing;
     f["kitchen_memory_mb"] = memory;
     return f;
 }
@@ -526,10 +566,17 @@ int main(int argc, char** argv) {
             s.content = argv[++i];
         else if (a == "--launch" && i + 1 < argc)
             s.launchOnly = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--frames-only")
+            s.framesOnly = true;
+        else if (a == "--flush-in-frame")
+            s.flushInFrame = true;
         else {
             std::fprintf(stderr,
-                         "usage: pantrova-game-bench [--content DIR] [--levels N (at least 11)] [--launch RUNS]\n"
-                         "  --launch RUNS: only the launch against its floor, RUNS times, with its steps\n");
+                         "usage: pantrova-game-bench [--content DIR] [--levels N (at least 11)] [--launch RUNS] "
+                         "[--frames-only] [--flush-in-frame]\n"
+                         "  --launch RUNS: only the launch against its floor, RUNS times, with its steps\n"
+                         "  --frames-only: only the hub and kitchen frames and the longest frame's parts\n"
+                         "  --flush-in-frame: saves flush every file in the frame, to compare\n");
             return 2;
         }
     }
@@ -544,6 +591,21 @@ int main(int argc, char** argv) {
         return holds;
     };
     if (s.launchOnly > 0) return LaunchRuns(s);
+    if (s.framesOnly) {
+        auto frames = InChild("the hub and kitchen frames", [&] { return Frames(s); });
+        if (!frames) return 1;
+        auto& f = *frames;
+        bool holds = f["level_longest_ms"] <= 3 * f["level_median_ms"];
+        Row("longest frame of the level, saves included", Fixed(f["level_longest_ms"], " ms"),
+            "<= 3 x median " + Fixed(f["level_median_ms"], " ms") + " = " + Fixed(3 * f["level_median_ms"], " ms"),
+            holds);
+        Row("  its update, saves included", Fixed(f["longest_update_ms"], " ms"), "", std::nullopt);
+        Row("  its saves", Fixed(f["longest_saving_ms"], " ms"), "", std::nullopt);
+        Row("  its drawing", Fixed(f["longest_drawing_ms"], " ms"), "", std::nullopt);
+        Row("the level's longest save in a frame", Fixed(f["level_most_saving_ms"], " ms"), "", std::nullopt);
+        Row("  that frame", Fixed(f["level_most_saving_frame_ms"], " ms"), "", std::nullopt);
+        return holds ? 0 : 1;
+    }
     auto bareWindow = InChild("the bare window", [&] { return BareWindow(s); });
     auto bareSprites = InChild("the bare loop", [&] { return BareSprites(s); });
     auto launch = InChild("the launch", [&] { return Launch(s); });

@@ -12,6 +12,7 @@
 #include "game/core/foundation/timers/TimeTracker.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/SaveSystem.h"
 #include "game/core/persistence/fame/FameManager.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
@@ -139,6 +140,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     timers->AddComponent<UI::FameManager>();
 
     Persistent(DataProviderObject)->AddComponent<DataProvider>();
+    if (auto facade = DataProvider::instance) facade->saveSystem().FlushInBackground(true);
     auto analytics = Persistent(AnalyticsObject);
     analytics->AddComponent<AnalyticsMediator>();
     analytics->AddComponent<GameEventsManager>();

@@ -2,6 +2,7 @@
 
 #include "platform/PlatformError.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -34,7 +35,7 @@ void FlushFolder(const std::string& folder) {
 
 } // namespace
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t mode) {
+void WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t mode, Flushing flushing) {
     static std::atomic<unsigned> counter{0};
     std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -55,7 +56,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t
         }
         written += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) abandon("Cannot flush the file");
+    if (flushing == Flushing::Now && ::fsync(fd) != 0) abandon("Cannot flush the file");
     if (::close(fd) != 0) {
         ::unlink(temp.c_str());
         Fail("Cannot close the file", path);
@@ -66,7 +67,26 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t
         errno = saved;
         Fail("Cannot replace the file", path);
     }
-    FlushFolder(ParentOf(path));
+    if (flushing == Flushing::Now) FlushFolder(ParentOf(path));
+}
+
+void FlushFiles(const std::vector<std::string>& paths) {
+    std::vector<std::string> folders;
+    for (const auto& path : paths) {
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) Fail("Cannot flush the file", path);
+        if (::fsync(fd) != 0) {
+            int saved = errno;
+            ::close(fd);
+            errno = saved;
+            Fail("Cannot flush the file", path);
+        }
+        ::close(fd);
+        std::string folder = ParentOf(path);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    for (const auto& folder : folders)
+        FlushFolder(folder);
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {

@@ -34,6 +34,23 @@ void DiskFileStore::Write(std::string_view path, std::string_view bytes) {
     WriteFileAtomically(full, bytes);
 }
 
+void DiskFileStore::WriteUnflushed(std::string_view path, std::string_view bytes) {
+    CheckRelativePath(path);
+    RequireWritable(path);
+    std::string full = FullPath(path);
+    MakeFolders(fs::path(full).parent_path().string());
+    WriteFileAtomically(full, bytes, 0644, Flushing::Later);
+}
+
+void DiskFileStore::Flush(const std::vector<std::string>& paths) {
+    std::vector<std::string> full;
+    for (const auto& path : paths) {
+        CheckRelativePath(path);
+        full.push_back(FullPath(path));
+    }
+    FlushFiles(full);
+}
+
 bool DiskFileStore::Exists(std::string_view path) const {
     struct stat info{};
     return ::stat(FullPath(path).c_str(), &info) == 0;

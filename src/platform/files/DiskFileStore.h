@@ -12,6 +12,8 @@ public:
 
     std::optional<std::string> Read(std::string_view path) const override;
     void Write(std::string_view path, std::string_view bytes) override;
+    void WriteUnflushed(std::string_view path, std::string_view bytes) override;
+    void Flush(const std::vector<std::string>& paths) override;
     bool Exists(std::string_view path) const override;
     bool Delete(std::string_view path) override;
     std::vector<std::string> ListFiles(std::string_view folder = {}) const override;

@@ -17,6 +17,12 @@ public:
     virtual std::optional<std::string> Read(std::string_view path) const = 0;
     /// Creates missing parent folders. Throws PlatformError on a read-only store.
     virtual void Write(std::string_view path, std::string_view bytes) = 0;
+    /// Replaces a file whole and atomically as Write does, for readers and for a process killed meanwhile, but
+    /// leaves it to a later Flush to reach the disk: a power loss before that may bring back the old file.
+    virtual void WriteUnflushed(std::string_view path, std::string_view bytes) { Write(path, bytes); }
+    /// Makes the files that WriteUnflushed replaced reach the disk, with their folder entries. May run on another
+    /// thread than the writes. Throws PlatformError.
+    virtual void Flush(const std::vector<std::string>& paths) { (void)paths; }
     /// Whether a file or folder exists at the path.
     virtual bool Exists(std::string_view path) const = 0;
     /// Removes a file; false when there was none.

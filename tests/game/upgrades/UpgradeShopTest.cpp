@@ -141,6 +141,33 @@ TEST_F(UpgradeShopTest, GemsFinishTheDeliveryRaisingTheStationAndItsFameOnce) {
     EXPECT_EQ(data->kitchenUpgradeItems[0].upgradeLevel.current, 1);
 }
 
+// The delivery's raised level, its pending fame level-up and the removal of its ended timer go to the disk as one
+// save: a kill after the level but before the removal used to leave the timer stored, to deliver the step again.
+TEST_F(UpgradeShopTest, ADeliveryReachesTheDiskAsOneSave) {
+    Open();
+    for (bool withGems : {false, true}) {
+        SCOPED_TRACE(withGems ? "paid with gems" : "brought by the clock");
+        const int level = data->kitchenUpgradeItems[0].upgradeLevel.current;
+        Fund(100000, 100);
+        ASSERT_EQ(shop->Buy(UpgradeTab::Kitchen, 0), UpgradeShop::BuyResult::Bought);
+        delivered.clear();
+        {
+            player_state_testing::DiskStates states(*facade, files);
+            if (withGems)
+                ASSERT_EQ(shop->DeliverNow(UpgradeTab::Kitchen, 0), UpgradeShop::DeliverNowResult::Delivered);
+            else
+                Pass(24 * 3600);
+            ASSERT_EQ(delivered.size(), 1u);
+            EXPECT_EQ(states.Changes(), 1);
+        }
+        Open();
+        EXPECT_FALSE(deliveries->IsDelivering(data->kitchenUpgradeItems[0].GetTimerID()));
+        EXPECT_EQ(data->kitchenUpgradeItems[0].upgradeLevel.current, level + 1);
+        Pass(24 * 3600);
+        EXPECT_TRUE(delivered.empty()) << "delivered again";
+    }
+}
+
 TEST_F(UpgradeShopTest, DeliveriesThatEndWhileAwayPayTheirOwnStepsOnce) {
     Open();
     facade->setLevelNumber(1);

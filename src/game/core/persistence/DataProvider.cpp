@@ -201,6 +201,9 @@ void DataProvider::GrantInitialValuesIfRemaining() {
         return;
     }
     Log("Saving data from set RemoteData");
+    // The grants and the flag that they were made go to the disk together: a kill between them would grant the
+    // starting values again at the next start.
+    HeldSaves held(*this);
     isInitialValuesSettingRemainning = false;
     // A save whose player part alone was lost or reset still holds its progress: paying the first run again
     // would grant the starting values twice and reopen the first cuisine at level 0.

@@ -13,3 +13,16 @@ void FacadeTimerPrefStore::SetPlayer_PrefString(std::string_view key, std::strin
 void FacadeTimerPrefStore::SaveGame() {
     DataProvider::instance->SaveGame(GameDataEnum::PREF_STORAGE);
 }
+
+namespace {
+struct FacadeHold : TimerFramework::TimerPrefStore::Hold {
+    explicit FacadeHold(DataProvider& facade) : held(facade) {}
+    DataProvider::HeldSaves held;
+};
+} // namespace
+
+std::unique_ptr<TimerFramework::TimerPrefStore::Hold> FacadeTimerPrefStore::HoldSaves() {
+    auto* facade = DataProvider::instance.TryGet();
+    if (!facade) return nullptr;
+    return std::make_unique<FacadeHold>(*facade);
+}

@@ -7,4 +7,5 @@ public:
     std::string GetPlayer_PrefString(std::string_view key) override;
     void SetPlayer_PrefString(std::string_view key, std::string_view value) override;
     void SaveGame() override;
+    std::unique_ptr<Hold> HoldSaves() override;
 };

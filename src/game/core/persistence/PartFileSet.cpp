@@ -40,6 +40,26 @@ std::vector<PartFileSet::File> ReadJournal(std::string_view journal) {
 
 PartFileSet::PartFileSet(platform::FileStore& files, std::string folder) : files(files), folder(std::move(folder)) {}
 
+PartFileSet::~PartFileSet() {
+    try {
+        Settle();
+    } catch (...) {
+        // The journal stays for the next start.
+    }
+}
+
+void PartFileSet::Settle() {
+    if (!flushing.valid()) return;
+    try {
+        flushing.get();
+        flushed.clear();
+    } catch (const std::exception&) {
+        // The files may not have reached the disk: the journal, still there, puts them in place again.
+        pending = std::move(flushed);
+        flushed.clear();
+    }
+}
+
 std::string PartFileSet::PathOf(std::string_view name) const {
     return folder + "/" + std::string(name);
 }
@@ -75,7 +95,21 @@ void PartFileSet::PutInPlace(const std::vector<File>& journal) {
     files.Delete(PathOf(JournalName));
 }
 
+void PartFileSet::PutInPlaceUnflushed(const std::vector<File>& journal) {
+    std::vector<std::string> paths;
+    for (const auto& file : journal) {
+        files.WriteUnflushed(PathOf(file.name), file.bytes);
+        paths.push_back(PathOf(file.name));
+    }
+    flushed = journal;
+    flushing = std::async(std::launch::async, [this, paths = std::move(paths), journal = PathOf(JournalName)] {
+        files.Flush(paths);
+        files.Delete(journal);
+    });
+}
+
 void PartFileSet::Recover() {
+    Settle();
     known.clear();
     if (!pending) {
         auto journal = files.Read(PathOf(JournalName));
@@ -96,6 +130,7 @@ void PartFileSet::Recover() {
 }
 
 int PartFileSet::Write(const std::vector<File>& set) {
+    Settle();
     if (pending) Recover();
     std::vector<const File*> changed;
     for (const auto& file : set)
@@ -112,7 +147,10 @@ int PartFileSet::Write(const std::vector<File>& set) {
         for (const File* file : changed)
             journal.push_back(*file);
         try {
-            PutInPlace(journal);
+            if (background)
+                PutInPlaceUnflushed(journal);
+            else
+                PutInPlace(journal);
         } catch (const platform::PlatformError&) {
             pending = std::move(journal);
             Recover();

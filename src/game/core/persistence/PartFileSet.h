@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +16,11 @@ class FileStore;
 /// the moment it is in place the set counts as saved. Then each file is replaced and the journal is removed.
 /// Recover, at the next start, puts in place the files of a journal it finds. A file already holding its new
 /// bytes is left alone, and a set that changes a single file replaces just that file, which is atomic by itself.
+///
+/// Flushing in the background, a set costs its writer one flushed file, the journal, however many files it changes:
+/// the files are replaced at once, so that readers and a killed process find them, and a worker thread flushes them
+/// and only then removes the journal, which until then can put them in place again after a power loss. The next
+/// change waits for that worker first, so that sets reach the disk in their order.
 class PartFileSet {
 public:
     struct File {
@@ -23,6 +29,15 @@ public:
     };
 
     PartFileSet(platform::FileStore& files, std::string folder);
+    ~PartFileSet();
+    PartFileSet(const PartFileSet&) = delete;
+    PartFileSet& operator=(const PartFileSet&) = delete;
+
+    /// Off at first. The store must allow flushing on another thread.
+    void FlushInBackground(bool on) { background = on; }
+    /// Waits for the background flush of the last set. One that failed leaves its journal, and the next Write or
+    /// Recover puts that set in place again first.
+    void Settle();
 
     /// Finishes an interrupted set. Throws PlatformError when a saved set cannot be put in place; reads then still
     /// see that set, and the next Write tries again first.
@@ -42,9 +57,13 @@ public:
 private:
     bool Holds(const File& file);
     void PutInPlace(const std::vector<File>& journal);
+    void PutInPlaceUnflushed(const std::vector<File>& journal);
 
     platform::FileStore& files;
     std::string folder;
     std::map<std::string, std::string, std::less<>> known;
     std::optional<std::vector<File>> pending;
+    bool background = false;
+    std::future<void> flushing;
+    std::vector<File> flushed;
 };

@@ -7,6 +7,7 @@
 #include "platform/files/FileStore.h"
 #include "platform/prefs/Preferences.h"
 
+#include <chrono>
 #include <exception>
 #include <filesystem>
 
@@ -94,6 +95,11 @@ void SaveSystem::TakeEventProgression(GameData& root) {
 
 void SaveSystem::SaveAllFiles(GameData& root) {
     environment.Log("Save all>> count >> " + std::to_string(SaveCount));
+    struct Timed {
+        double& total;
+        std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+        ~Timed() { total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+    } timed{savingSeconds};
     TakeEventProgression(root);
     std::vector<PartFileSet::File> set;
     for (GameDataEnum part : AllGameDataParts())
@@ -137,6 +143,7 @@ void SaveSystem::DeleteAll() {
 }
 
 void SaveSystem::DeleteSave() {
+    partFiles.Settle();
     async.DeleteAllAsync([this] { DeleteAll(); });
     partFiles.ForgetAll();
     preferences.DeleteAll();

@@ -51,6 +51,9 @@ public:
     /// progression into the event part. Throws PlatformError when the set could not be written; the files then
     /// hold the set from before.
     void SaveAllFiles(GameData& root);
+    /// Leaves the flushing of a set's part files to a worker thread (see PartFileSet): a save then costs the frame
+    /// one flushed file. The game turns it on; the files must allow flushing on another thread.
+    void FlushInBackground(bool on) { partFiles.FlushInBackground(on); }
     /// The part reset: a default record (for the event part also an empty progression).
     void ResetGameData(GameData& root, GameDataEnum part);
     /// The whole reset: a new root, saved.
@@ -79,6 +82,8 @@ public:
     /// Called after each whole save when set; SaveCount is lowered first and the listener runs at 0 or below.
     std::function<void()> SaveDataCallBackRegister;
     int SaveCount = 0;
+    /// The wall-clock seconds that whole saves have taken so far, for the frame figures.
+    double SavingSeconds() const { return savingSeconds; }
 
     // ---- Older files ----
 
@@ -132,4 +137,5 @@ private:
     PartFileSet partFiles;
     GameDataHandlerAsync async;
     Shared<SaveSpace::StorageData> storage = MakeShared<SaveSpace::StorageData>();
+    double savingSeconds = 0;
 };

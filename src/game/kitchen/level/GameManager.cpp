@@ -228,6 +228,9 @@ void GameManager::OnStartGameTriggered() {
 }
 
 void GameManager::StartGame() {
+    // The life the level takes and the counts of its start go to the disk as one save.
+    std::optional<DataProvider::HeldSaves> held;
+    if (auto provider = DataProvider::instance.TryGet()) held.emplace(*provider);
     isFirstTimeCoffeeStationPlayerMovementSkip = false;
     bool inEvent = InLiveEvent();
     auto unlimited = FindObjectOfType<UnlimitedLifeManager>();

@@ -293,6 +293,9 @@ Routine LevelDataHandler::StartLevelEndSequence() {
 }
 
 void LevelDataHandler::CalculateGameResult() {
+    // The result, the life it returns and what the lessons record of it go to the disk as one save.
+    std::optional<DataProvider::HeldSaves> held;
+    if (auto provider = Provider()) held.emplace(*provider);
     OnSubGoalMet();
     if (levelData.goalMet && levelData.subGoalMet)
         OnLevelWon();

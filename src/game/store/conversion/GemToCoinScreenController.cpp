@@ -90,6 +90,8 @@ void GemToCoinScreenController::Proceed(int coinsToConvert, int gemsToConvert) {
     auto flow = VxScreenFlow::_sMyscreenFlow;
     std::string screen = flow ? std::string(EnumName(flow->currentActiveScreen)) : std::string();
     bool coins = CoinToGemData::ForCoins();
+    // The conversion pays for the purchase that waited for it, which the callback makes: both reach the disk as one.
+    DataProvider::HeldSaves held(*DataProvider::instance);
     if (coins)
         StoreReach::AddCoins(StoreReach::World(), coinsToConvert);
     else

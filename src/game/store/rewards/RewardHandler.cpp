@@ -18,6 +18,8 @@ void RewardHandler::GiveReward(const RewardItem& item) {
 }
 
 void RewardHandler::GiveRewards(const List<RewardItem>& items) {
+    // A grant may save on its own (lives, timed rewards); the whole collection reaches the disk as one save.
+    DataProvider::HeldSaves held(*DataProvider::instance);
     for (const auto& item : items)
         Grant(item);
     Save();
@@ -28,6 +30,7 @@ void RewardHandler::GiveRewards(const DailyQuestRewardCollection& collection) {
 }
 
 void RewardHandler::GiveRewards(const RewardCollection& collection) {
+    DataProvider::HeldSaves held(*DataProvider::instance);
     for (const auto& item : collection.list)
         Grant(item);
     com::tarvo::qel::server::core::CloudSaveController::SendGameDataToCloud(false);
@@ -35,6 +38,7 @@ void RewardHandler::GiveRewards(const RewardCollection& collection) {
 }
 
 void RewardHandler::GiveRewards(const RewardCollection& collection, int index) {
+    DataProvider::HeldSaves held(*DataProvider::instance);
     Grant(collection.list[index]);
     Save();
 }

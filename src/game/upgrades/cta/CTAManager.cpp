@@ -33,6 +33,8 @@ void CTAManager::SaveCTAData() {
 }
 
 void CTAManager::CreateTrees(bool worldSceneLoaded) {
+    std::optional<DataProvider::HeldSaves> held;
+    if (auto* facade = DataProvider::instance.TryGet()) held.emplace(*facade);
     LoadSavedData();
     if (auto timers = TimerFramework::TimerManager::instance;
         timers &&

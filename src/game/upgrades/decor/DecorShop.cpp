@@ -77,6 +77,8 @@ DecorShop::BuyResult DecorShop::Buy(int group, int index) {
     if (economy.GetGems() < price.gems) return BuyResult::ShortOfGems;
     if (economy.GetCurrency(facade.worldNumber()) < price.coins) return BuyResult::ShortOfCoins;
     if (economy.GetWorldBankNotes() < price.bankNotes) return BuyResult::ShortOfBankNotes;
+    // The price and the item it buys reach the disk as one save.
+    DataProvider::HeldSaves held(facade);
     if (price.gems > 0) {
         AnalyticsMediator::Fire_Gem_Sinked(price.gems, "location_decor_upgrade", "type_purchase", "upgraded_decor");
         economy.AddGems(-price.gems);
@@ -118,6 +120,8 @@ int DecorShop::VideoWatched(int group, int index) {
 
 void DecorShop::Obtain(DecorUpgrade& item) {
     auto& facade = *DataProvider::instance;
+    // The item, its fame (whose countdown saves) and the delivery event go to the disk as one save.
+    DataProvider::HeldSaves held(facade);
     facade.inventory->AddInventoryData(facade.worldNumber(), facade.cuisineNumber(), item.inventoryType, item.itemID);
     FameGains::Add(item.fame);
     item.decorStatus = DecorStatus::Bought;

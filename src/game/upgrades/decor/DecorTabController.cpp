@@ -558,6 +558,9 @@ void DecorTabController::DecorListBuyCallback(int j) {
     if (!shop) return;
     DecorListSelectedCallback(j);
     _index = j;
+    // A bought item is put in place at once: the purchase and the new look reach the disk as one save.
+    std::optional<DataProvider::HeldSaves> held;
+    if (auto* facade = DataProvider::instance.TryGet()) held.emplace(*facade);
     auto result = shop->Buy(selectedGroup, j);
     using Result = DecorShop::BuyResult;
     if (result == Result::ShortOfGems || result == Result::ShortOfCoins || result == Result::ShortOfBankNotes) {

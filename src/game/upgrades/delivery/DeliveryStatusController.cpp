@@ -42,6 +42,8 @@ void DeliveryStatusController::Init() {
     if (!facade) return;
     _upgradeData = UI::CurrentMarket();
     _cuisineID = facade->GetCurrentCuisineID();
+    // The deliveries that arrived while away are handed over together, as one save.
+    DataProvider::HeldSaves held(*facade);
     auto& manager = TimerFramework::UpgradeTimerManager::Instance();
     manager.Init(_upgradeData, _cuisineID);
     manager.onItemDelivered.Remove(deliveredListener);

@@ -138,6 +138,8 @@ void UpgradeTimerManager::CompleteCallback(const std::string& name, const std::s
 
 void UpgradeTimerManager::DeliverItem(UI::UpgradeItem& item, UI::UpgradeTab tab) {
     auto& facade = *DataProvider::instance;
+    // The raised level, its fame (whose countdown saves) and the pending level-up go to the disk as one save.
+    DataProvider::HeldSaves held(facade);
     int steps = item.upgrades.Count();
     int before = SavedItemLevel(item, tab);
     DeliveredUpgrade delivered{&item, tab, std::clamp(before, 0, std::max(0, steps - 1)), 0, false};

@@ -69,6 +69,8 @@ UpgradeShop::BuyResult UpgradeShop::Buy(UpgradeTab tab, int index, bool itemFree
     if (economy.GetCurrency(facade.worldNumber()) < price.coins) return BuyResult::ShortOfCoins;
     if (economy.GetWorldBankNotes() < price.bankNotes) return BuyResult::ShortOfBankNotes;
 
+    // The price, the recommendation's step and the delivery's timer reach the disk as one save.
+    DataProvider::HeldSaves held(facade);
     std::string tabName = ToLower(std::string(EnumName(tab)));
     std::string sinkId = "upgrade_" + tabName;
     if (price.gems > 0) AnalyticsMediator::Fire_Gem_Sinked(price.gems, "location_upgrade", "type_upgrade", sinkId);
@@ -83,8 +85,6 @@ UpgradeShop::BuyResult UpgradeShop::Buy(UpgradeTab tab, int index, bool itemFree
     if (recommended) RecommendationLogic::GoToNextRecommendation(*data, Recommendation());
 
     item->ifDelivering = true;
-    // The new timer is stored with the balances already lowered; the save below holds both once more, so no
-    // moment has the price taken without its delivery.
     timers.StartUpgrade(item->GetTimerID(), tab, static_cast<int>(step.deliveryTime.TotalSeconds()));
     facade.SaveAllGame();
     AnalyticsMediator::UpgradeArgs report;
@@ -131,6 +131,8 @@ UpgradeShop::DeliverNowResult UpgradeShop::DeliverNow(UpgradeTab tab, int index,
     int price = itemFree ? 0 : DeliverNowPrice(*item);
     auto& economy = *DataProvider::instance->economy;
     if (economy.GetGems() < price) return DeliverNowResult::ShortOfGems;
+    // The gems and the delivery they pay for reach the disk as one save.
+    DataProvider::HeldSaves held(*DataProvider::instance);
     if (price > 0) {
         AnalyticsMediator::Fire_Gem_Sinked(price, "location_reduce_time", "type_upgrade",
                                            "delivery_time_reduce" + ToLower(std::string(EnumName(tab))));
@@ -141,7 +143,6 @@ UpgradeShop::DeliverNowResult UpgradeShop::DeliverNow(UpgradeTab tab, int index,
             std::string(EnumName(tab)));
         economy.AddGems(-price);
     }
-    // The finished timer's completion saves the payment together with the delivery.
     timers.DeliverNow(item->GetTimerID(), tab);
     return DeliverNowResult::Delivered;
 }

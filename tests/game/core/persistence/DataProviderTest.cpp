@@ -27,7 +27,12 @@ protected:
 TEST_F(DataProviderTest, AFirstStartGrantsTheStartingValuesOnceAndWritesEveryPart) {
     auto& facade = Launch();
     EXPECT_TRUE(facade.isInitialValuesSettingRemainning);
-    facade.SetRemoteData(remote);
+    {
+        player_state_testing::DiskStates states(facade, files);
+        facade.SetRemoteData(remote);
+        // A kill between the grants and the flag that they were made would grant them again at the next start.
+        EXPECT_EQ(states.Changes(), 1);
+    }
 
     EXPECT_EQ(facade.economy->GetGems(), 25);
     EXPECT_EQ(facade.economy->GetWorldBankNotes(), 4);

@@ -2,6 +2,7 @@
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/fame/FameManager.h"
+#include "game/ui/worldmap/IdleEarningCollect.h"
 
 namespace {
 
@@ -109,6 +110,41 @@ TEST_F(FameTest, AnEarningReadyWhileAwayWaitsForItsCollection) {
     EXPECT_EQ(facade->GetPlayer_PrefNew("W01_C01"), -1);
     EXPECT_TRUE(fame->completedEarning.empty());
     EXPECT_NEAR(timers->GetTimer("W01_C01", "IdleGrp"), 600, 1);
+}
+
+// The ended countdown leaves the stored timers in the same save as the ready flag, and the coins of the collection
+// in the same save as the new countdown. Either pair split by a kill used to pay the earning twice, or lose it.
+TEST_F(FameTest, AnEarningsReadinessAndItsCollectionEachReachTheDiskAsOneSave) {
+    Start();
+    facade->economy->AddFame(0, 0, 10, false);
+    Initialise();
+    ASSERT_TRUE(Counting("W01_C01"));
+    clock.Advance(TimeSpan::FromSeconds(700));
+    Start();
+    {
+        player_state_testing::DiskStates states(*facade, files);
+        Initialise();
+        for (int i = 0; i < 6; ++i)
+            Engine::RunFrame(0.1f);
+        ASSERT_EQ(fame->completedEarning, (List<std::string>{"W01_C01"}));
+        EXPECT_EQ(states.Changes(), 1) << "the earning became ready";
+    }
+    const int coins = facade->GetCurrency(0);
+    {
+        player_state_testing::DiskStates states(*facade, files);
+        // The map pays into the wallet and saves at once.
+        auto payAndSave = [&](int paid) {
+            facade->economy->AddCurrency(0, paid);
+            facade->SaveAllGame();
+        };
+        ASSERT_TRUE(IdleEarningCollect::Collect(*fame, "W01_C01", payAndSave));
+        EXPECT_EQ(states.Changes(), 1) << "the earning was collected";
+    }
+    Start();
+    Initialise();
+    EXPECT_GT(facade->GetCurrency(0), coins);
+    EXPECT_TRUE(fame->completedEarning.empty()) << "collected once";
+    EXPECT_TRUE(Counting("W01_C01"));
 }
 
 // Inside a live event every facade id names the event; the details used to take that id and its fame.

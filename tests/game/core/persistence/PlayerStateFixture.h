@@ -4,6 +4,7 @@
 #include "game/core/foundation/GameServices.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/PlayerStateLog.h"
+#include "game/core/persistence/SaveSystem.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/events/EventManager.h"
 
@@ -12,10 +13,43 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace player_state_testing {
+
+/// Counts the saves that change what the save folder holds, from its creation on: each is a state a kill can leave
+/// behind, so one step of the player must make one at most. It watches the facade given; keep it shorter-lived.
+class DiskStates {
+public:
+    DiskStates(DataProvider& facade, const platform::FileStore& files) : facade(facade), files(files), last(Read()) {
+        facade.saveSystem().SaveDataCallBackRegister = [this] {
+            auto now = Read();
+            if (now == last) return;
+            ++changes;
+            last = std::move(now);
+        };
+    }
+    ~DiskStates() { facade.saveSystem().SaveDataCallBackRegister = {}; }
+    DiskStates(const DiskStates&) = delete;
+    DiskStates& operator=(const DiskStates&) = delete;
+
+    int Changes() const { return changes; }
+
+private:
+    std::map<std::string, std::optional<std::string>> Read() const {
+        std::map<std::string, std::optional<std::string>> folder;
+        for (const auto& name : files.ListFiles(SaveSystem::SaveFolder))
+            folder[name] = files.Read(std::string(SaveSystem::SaveFolder) + "/" + name);
+        return folder;
+    }
+
+    DataProvider& facade;
+    const platform::FileStore& files;
+    std::map<std::string, std::optional<std::string>> last;
+    int changes = 0;
+};
 
 /// The installed services, the remote records the facade reads, and the facade's log lines. `Launch` starts a facade as
 /// the game would; `Restart` ends it and starts a new one on the same folder.

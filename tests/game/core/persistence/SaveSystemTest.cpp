@@ -218,42 +218,49 @@ TEST_F(SaveSystemTest, WholeResetSavesANewRoot) {
 
 // A failure at any change of a save leaves all parts from before the save or all from after it, once the next
 // start has run. With deletes failing too, nothing after the failure runs: that is a kill. With only writes
-// failing, the clean-up after a failure runs: that is a full disk.
+// failing, the clean-up after a failure runs: that is a full disk. Flushing in the background, the files are put in
+// place unflushed and the journal is removed by the worker; a failure there is met at the next change.
 TEST_F(SaveSystemTest, InterruptedSaveLeavesOneWholeSet) {
-    for (bool kill : {true, false}) {
-        for (int failAt = 0;; ++failAt) {
-            std::filesystem::remove_all(temp / "tarvo");
-            store.failAfter = -1;
-            GameData before;
-            Change(before, 1);
-            Open().SaveAllFiles(before);
+    for (bool background : {false, true})
+        for (bool kill : {true, false}) {
+            for (int failAt = 0;; ++failAt) {
+                std::filesystem::remove_all(temp / "tarvo");
+                store.failAfter = -1;
+                GameData before;
+                Change(before, 1);
+                Open().SaveAllFiles(before);
 
-            GameData after;
-            Change(after, 2);
-            store.changes = 0;
-            store.failAfter = failAt;
-            store.failDeletes = kill;
-            bool finished = true;
-            try {
-                Open().SaveAllFiles(after);
-            } catch (const platform::PlatformError&) {
-                finished = false;
-            }
-            store.failAfter = -1;
+                GameData after;
+                Change(after, 2);
+                store.changes = 0;
+                store.failAfter = failAt;
+                store.failDeletes = kill;
+                bool finished = true;
+                try {
+                    auto saves = Open();
+                    saves.FlushInBackground(background);
+                    saves.SaveAllFiles(after);
+                } catch (const platform::PlatformError&) {
+                    finished = false;
+                }
+                store.failAfter = -1;
 
-            GameData loaded;
-            Open().LoadGameFile(loaded);
-            const GameData& expected = loaded.playerData->playerName == "player 2" ? after : before;
-            for (GameDataEnum part : AllGameDataParts())
-                EXPECT_EQ(loaded.PartJson(part), expected.PartJson(part)) << "kill " << kill << " at " << failAt;
-            EXPECT_EQ(store.ListFiles(SaveSystem::SaveFolder).size(), 19u) << "the next start leaves no temporary";
-            if (finished) {
-                EXPECT_EQ(loaded.playerData->playerName, "player 2");
-                break;
+                GameData loaded;
+                Open().LoadGameFile(loaded);
+                const GameData& expected = loaded.playerData->playerName == "player 2" ? after : before;
+                const auto trace = testing::Message()
+                                   << "background " << background << " kill " << kill << " at " << failAt;
+                for (GameDataEnum part : AllGameDataParts())
+                    EXPECT_EQ(loaded.PartJson(part), expected.PartJson(part)) << trace;
+                EXPECT_EQ(store.ListFiles(SaveSystem::SaveFolder).size(), 19u)
+                    << "the next start leaves no temporary; " << trace;
+                if (finished && store.changes < failAt) {
+                    EXPECT_EQ(loaded.playerData->playerName, "player 2");
+                    break;
+                }
+                ASSERT_LT(failAt, 50);
             }
-            ASSERT_LT(failAt, 50);
         }
-    }
 }
 
 // A start that cannot yet put a saved set in place (the disk is still full) reads that set, and its first save

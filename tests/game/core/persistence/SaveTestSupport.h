@@ -56,6 +56,11 @@ public:
         ++writes;
         DiskFileStore::Write(path, bytes);
     }
+    void WriteUnflushed(std::string_view path, std::string_view bytes) override {
+        Change();
+        ++writes;
+        DiskFileStore::WriteUnflushed(path, bytes);
+    }
     bool Delete(std::string_view path) override {
         if (failDeletes) Change();
         return DiskFileStore::Delete(path);

@@ -129,3 +129,23 @@ TEST_F(LevelFlowTest, AKitchenLoadedLaterHandsItsFoodTemplateToTheKeptManager) {
     DestroyImmediate(oldFood);
     DestroyImmediate(newFood);
 }
+
+// The win saves its streak and its life; a lesson that listens to the level's end records the result and saves too.
+// A kill between the two used to leave the win saved without what the lesson made of it.
+TEST_F(LevelFlowTest, AWinAndWhatTheLessonsRecordOfItReachTheDiskAsOneSave) {
+    StartLevel();
+    ServeEveryone();
+    rules->RegisterLevelFinishedCallback(Delegate<bool>([&](bool won) {
+        if (!won) return;
+        facade->tutorialhandler->SetTutorialCompleted(TUTORIALID::COIN_TUTORIAL);
+        facade->SaveAllGame();
+    }));
+    facade->SaveAllGame();
+    {
+        player_state_testing::DiskStates states(*facade, files);
+        rules->CalculateGameResult();
+        EXPECT_EQ(states.Changes(), 1);
+    }
+    EXPECT_EQ(Pref(GameManager::LevelPrefs::WINSTREAK), 1);
+    EXPECT_TRUE(facade->tutorialhandler->IsTutorialCompleted(TUTORIALID::COIN_TUTORIAL));
+}

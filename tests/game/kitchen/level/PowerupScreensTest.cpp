@@ -445,3 +445,19 @@ TEST_F(PowerupScreensTest, ThePreLevelScreenShowsTheLayoutOfTheLevelsGoalCount) 
     EXPECT_TRUE(screen->twoSubgoalText->object().ActiveSelf()) << "a counted goal shows its target";
     EXPECT_EQ(screen->twoSubgoalText->GetText(), "4");
 }
+
+// A level that unlocks several boosters grants each its default count; all of them reach the disk as one save.
+TEST_F(PowerupScreensTest, BoostersUnlockedTogetherAreGrantedInOneSave) {
+    const BOOSTER kinds[] = {BOOSTER::PAUSEPATIENCE, BOOSTER::REFILLPATIENCE, BOOSTER::AUTOSERVECUSTOMERS};
+    for (int slot = 0; slot < 3; ++slot) {
+        facade->SetPlayer_PrefNew("InGamePowerUP_" + std::to_string(slot), -1);
+        facade->SetPlayer_PrefNew("InGamePowerUP_FTUE_" + std::to_string(slot), 1);
+        PowerupInventory::Add(kinds[slot], -PowerupInventory::Owned(kinds[slot]));
+    }
+    facade->SaveAllGame();
+    player_state_testing::DiskStates states(*facade, files);
+    EXPECT_TRUE(hud->InitPowerUpPanel(true));
+    EXPECT_EQ(states.Changes(), 1);
+    for (auto kind : kinds)
+        EXPECT_EQ(PowerupInventory::Owned(kind), 2) << EnumName(kind);
+}

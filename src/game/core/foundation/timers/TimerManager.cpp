@@ -180,8 +180,10 @@ void TimerManager::TimerCompleteCallback(const std::string& name, const std::str
     auto timer = Find(name, groupName);
     if (!timer) return;
     std::erase(timers, timer);
-    // The subscribers grant what the countdown was for (a delivered item, a refilled life); the save comes after
-    // them so that the timer's removal and that grant land in one save and a kill in between loses neither.
+    // The subscribers grant what the countdown was for (a delivered item, a refilled life) and save it; their saves
+    // wait for the timer's removal, so that both land in one save: a kill in between can neither lose the grant nor
+    // leave the ended timer stored to grant it a second time.
+    auto held = prefStore ? prefStore->HoldSaves() : nullptr;
     onTimerComplete(timer->name, timer->groupName, timer->GetTimerInFloat());
     SaveTimers();
 }

@@ -158,6 +158,8 @@ bool AddHeartController::BuyFullRefill() {
             });
         return false;
     }
+    // The gems and the lives they buy reach the disk as one save.
+    DataProvider::HeldSaves held(*DataProvider::instance);
     economy.AddGems(-price);
     Lives()->AddLife(MaxLife());
     DataProvider::instance->SaveGame(GameDataEnum::ECONOMY_DATA);

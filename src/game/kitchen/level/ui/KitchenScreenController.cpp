@@ -86,6 +86,9 @@ void KitchenScreenController::Start() {
 }
 
 void KitchenScreenController::OnEnable() {
+    // The level's start: the boosters it unlocks and the life it takes reach the disk as one save.
+    std::optional<DataProvider::HeldSaves> held;
+    if (auto* provider = DataProvider::instance.TryGet()) held.emplace(*provider);
     IncrementRunTimeHappyCustomerCountKitchenHUD();
     for (auto& pointer : {NoMoreCustomerPointer, TimeUpPointer, SubGoalFailPointer, TertiaryGoalFailPointer})
         Show(pointer, false);

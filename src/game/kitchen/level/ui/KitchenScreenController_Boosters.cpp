@@ -77,6 +77,9 @@ void KitchenScreenController::InitBoosterButton(int slot, const Ref<UI::PowerupU
 }
 
 bool KitchenScreenController::InitPowerUpPanel(bool resetFtue) {
+    // The boosters that the level unlocks are granted together, as one save.
+    std::optional<DataProvider::HeldSaves> held;
+    if (auto* provider = DataProvider::instance.TryGet()) held.emplace(*provider);
     auto catalog = PowerupCatalog::InGamePowerUpClassData();
     auto& buttons = inGamePowerups();
     bool anyUnlocked = false;
