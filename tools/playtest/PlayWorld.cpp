@@ -10,10 +10,10 @@
 #include "engine/draw/Renderable.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
-#include "engine/text/TextLayout.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -201,8 +201,8 @@ std::string Dump() {
         if (e.kind != DrawOrder::Entry::Kind::Draw || !e.object) continue;
         auto label = e.renderable.As<Label>();
         if (label && e.draws && !label->text.empty())
-            s << "text " << PathOf(*e.object) << " " << RectText(ScreenRect(order, e)) << " \"" << label->text
-              << "\"" << (LabelFits(*label) ? "" : " (cut)") << "\n";
+            s << "text " << PathOf(*e.object) << " " << RectText(ScreenRect(order, e)) << " \"" << label->text << "\""
+              << (LabelFits(*label) ? "" : " (cut)") << "\n";
     }
     for (const auto& e : order.entries)
         if (e.takesHits && e.object) s << "tap " << PathOf(*e.object) << " " << RectText(ScreenRect(order, e)) << "\n";
