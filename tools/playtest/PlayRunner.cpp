@@ -399,6 +399,7 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
             wanted += (i > at + 2 ? " " : "") + w[i];
         return play_world::TextOf(arg(1)) == wanted;
     }
+    if (kind == "fits") return play_world::Fits(arg(1));
     if (kind == "sprite") return play_world::SpriteOf(arg(1)) == arg(2);
     if (kind == "animation") return play_world::AnimationOf(arg(1)) == arg(2);
     if (kind == "music") {

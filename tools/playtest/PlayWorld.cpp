@@ -13,6 +13,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -100,6 +101,21 @@ std::string TextOf(const std::string& name) {
     return label ? label->text : std::string();
 }
 
+namespace {
+/// Whether the label's text has room in its rectangle at the size it is drawn; a label nothing lays out fits.
+bool LabelFits(const Label& label) {
+    const auto* layout = label.Layout();
+    return !layout || layout->fits;
+}
+} // namespace
+
+bool Fits(const std::string& name) {
+    auto o = FindByName(name);
+    if (!o) return false;
+    auto label = o->GetComponentInChildren<Label>(true);
+    return label && LabelFits(*label);
+}
+
 std::string SpriteOf(const std::string& name) {
     auto o = FindByName(name);
     if (!o) return {};
@@ -185,8 +201,8 @@ std::string Dump() {
         if (e.kind != DrawOrder::Entry::Kind::Draw || !e.object) continue;
         auto label = e.renderable.As<Label>();
         if (label && e.draws && !label->text.empty())
-            s << "text " << PathOf(*e.object) << " " << RectText(ScreenRect(order, e)) << " \"" << label->text
-              << "\"\n";
+            s << "text " << PathOf(*e.object) << " " << RectText(ScreenRect(order, e)) << " \"" << label->text << "\""
+              << (LabelFits(*label) ? "" : " (cut)") << "\n";
     }
     for (const auto& e : order.entries)
         if (e.takesHits && e.object) s << "tap " << PathOf(*e.object) << " " << RectText(ScreenRect(order, e)) << "\n";

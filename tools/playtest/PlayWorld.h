@@ -14,6 +14,9 @@ bool PopupOpen(const std::string& name);
 bool Visible(const std::string& name);
 /// The text of the label on the object or below it; empty when there is none.
 std::string TextOf(const std::string& name);
+/// Whether the label on the object or below it has room for its whole text in its rectangle; false when there is
+/// no such label.
+bool Fits(const std::string& name);
 /// The sprite name of the image on the object, or of its sprite renderer for a world object; empty when it has
 /// neither.
 std::string SpriteOf(const std::string& name);

@@ -152,16 +152,15 @@ int NPCHandler::PickWalkingTemplate(bool passerBy) {
             walking = walking || out.second == i;
         if (!seated && !walking) free.Add(i);
     }
-    auto draw = [this, passerBy](int count) {
-        return passerBy ? passerByRandom.Range(0, count) : Random::Range(0, count);
-    };
-    if (free.Count() == 0) return draw(walkingCustomersToCreated.Count());
-    return free[draw(free.Count())];
+    if (free.Count() == 0) return -1;
+    int drawn = passerBy ? passerByRandom.Range(0, free.Count()) : Random::Range(0, free.Count());
+    return free[drawn];
 }
 
 void NPCHandler::GenerateWalkingPasserBy() {
     if (walkingCustomersToCreated.Count() == 0 || !walkStartObject || !walkEndobject) return;
     int index = PickWalkingTemplate(true);
+    if (index < 0) return;
     auto pick = walkingCustomersToCreated[index];
     if (!pick) return;
     auto walker = Instantiate(pick, ObjectRef());
@@ -195,6 +194,7 @@ void NPCHandler::CreateResturantWalkingCustomer() {
 void NPCHandler::GenerateWalkingCustomer() {
     if (!canCreateRestrauntWalkingCustomers || walkingCustomersToCreated.Count() == 0) return;
     int index = PickWalkingTemplate(false);
+    if (index < 0) return;
     auto pick = walkingCustomersToCreated[index];
     if (!pick) return;
     auto guest = Instantiate(pick, ObjectRef());

@@ -103,8 +103,9 @@ private:
     Routine OpenDoorAfter(float delay);
     void AddFoodItemToCustomer(const Ref<Object>& character, bool flip);
     /// A random walking template whose guest is neither seated nor out walking, so that nobody shows twice; the
-    /// walking and sitting lists name the same guests in the same order. With everyone out already, any template.
-    /// One draw either way: from the passers-by's own sequence for a passer-by, else from the game's.
+    /// walking and sitting lists name the same guests in the same order. With everyone out already, -1: nobody more
+    /// walks until a guest is free again. The draw comes from the passers-by's own sequence for a passer-by, else
+    /// from the game's.
     int PickWalkingTemplate(bool passerBy);
     void Forget(const Ref<Object>& gone);
     void Prune();

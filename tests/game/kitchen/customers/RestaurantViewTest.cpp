@@ -34,6 +34,9 @@ protected:
 };
 
 TEST_F(RestaurantViewTest, APasserByWhoHasWalkedByLeavesTheListsAndLaterHidingSkipsIt) {
+    auto second = Object::CreateTemplate("WalkerB");
+    second->AddComponent<CharacterHandler>()->useConstantSpeedForCharacter = true;
+    npc->walkingCustomersToCreated.Add(second);
     npc->GenerateWalkingPasserBy();
     npc->GenerateWalkingPasserBy();
     ASSERT_EQ(npc->createdObjectsList.Count(), 2);
@@ -44,6 +47,7 @@ TEST_F(RestaurantViewTest, APasserByWhoHasWalkedByLeavesTheListsAndLaterHidingSk
     npc->HideAllCustomers();
     npc->ShowAllCustomers();
     npc->RemoveAllCustomers();
+    DestroyImmediate(second);
 }
 
 TEST_F(RestaurantViewTest, AGuestWalkingInFollowsItsPathOpensAndClosesTheDoorAndLeavesTheLists) {
@@ -89,8 +93,8 @@ TEST_F(RestaurantViewTest, AGuestWalkingInFollowsItsPathOpensAndClosesTheDoorAnd
 }
 
 // A passer-by used to be any walking template, so a guest seated at a table could walk by as well, or two of the
-// same guest could walk side by side.
-TEST_F(RestaurantViewTest, NoGuestShowsTwiceWhileAnotherIsFreeAndWithEveryoneOutAnyMayWalk) {
+// same guest could walk side by side; with every guest seated or out, one of them walked by a second time.
+TEST_F(RestaurantViewTest, NoGuestShowsTwiceAndWithEveryoneOutNobodyMoreWalks) {
     List<Ref<Object>> templates{walker};
     for (auto name : {"WalkerB", "WalkerC", "WalkerD"}) {
         templates.Add(Object::CreateTemplate(name));
@@ -108,9 +112,15 @@ TEST_F(RestaurantViewTest, NoGuestShowsTwiceWhileAnotherIsFreeAndWithEveryoneOut
             names.Add(out->Name());
         std::sort(names.begin(), names.end());
         EXPECT_EQ(names, (List<std::string>{"Walker(Clone)", "WalkerC(Clone)"}));
-        // Both free guests are out: the next may be anyone.
+        // Both free guests are out: nobody more walks by, and no guest walks in, until one of them has gone.
         npc->GenerateWalkingPasserBy();
-        EXPECT_EQ(npc->createdObjectsList.Count(), 3);
+        npc->GenerateWalkingCustomer();
+        EXPECT_EQ(npc->createdObjectsList.Count(), 2);
+        auto gone = npc->createdObjectsList.front()->Name();
+        DestroyImmediate(npc->createdObjectsList.front());
+        npc->GenerateWalkingPasserBy();
+        ASSERT_TRUE(npc->createdObjectsList.back());
+        EXPECT_EQ(npc->createdObjectsList.back()->Name(), gone);
     }
     npc->RemoveAllCustomers();
     for (int i = 1; i < templates.Count(); ++i)
