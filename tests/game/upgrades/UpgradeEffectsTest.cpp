@@ -47,3 +47,28 @@ TEST(UpgradeEffectsTest, AnEffectsRangeRunsFromItsFirstStepToItsLast) {
     EXPECT_EQ(UI::UpgradeEffectsUI::getUpgradeMinMaxValue(item, UI::UpgradeEffectType::BurnTime),
               (std::pair<int, int>{6, 7}));
 }
+
+TEST(UpgradeEffectsTest, ANumberAtAFillsEndStaysInsideTheBar) {
+    // A bar 330 wide and labels 60 wide, as in the item panel; the bar's ends are at -165 and 165.
+    struct Case {
+        float x, text;
+        bool leftAligned;
+        float shift;
+    };
+    for (auto c : {
+             // The next value of a full fill would start past the bar's end: it moves back inside.
+             Case{198.3f, 14, true, 165 - 8 - (168.3f + 14)},
+             // The next value of a half fill sits in the bar's track as placed.
+             Case{33.3f, 14, true, 0},
+             // The current value of the shortest fill would cross the bar's left end.
+             Case{-153, 14, false, -165 + 8 - (-153 - 7)},
+             // A current value well inside stays put.
+             Case{-37.5f, 28, false, 0},
+         }) {
+        float shift = EffectBar::InsideShift(c.x, 60, c.text, c.leftAligned, 330);
+        EXPECT_NEAR(shift, c.shift, 1e-3) << c.x;
+        float left = (c.leftAligned ? c.x - 30 : c.x - c.text / 2) + shift;
+        EXPECT_GE(left, -165 + 8 - 1e-3);
+        EXPECT_LE(left + c.text, 165 - 8 + 1e-3);
+    }
+}

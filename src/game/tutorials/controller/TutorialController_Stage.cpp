@@ -16,6 +16,8 @@
 #include "game/ui/tooltips/TooltipFromCode.h"
 #include "game/ui/tooltips/TooltipManager.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float TopLeft = 315;
@@ -26,13 +28,28 @@ bool IsLeft(TOOLTIPCHARPOSITION position) {
            position == TOOLTIPCHARPOSITION::LEFT_BOTTOM;
 }
 
+// The guide's places are laid out for a 16:9 screen; on a narrower one a guide at the side would stand past the
+// edge, so it is kept inside its canvas, its whole picture on the screen.
 void PlaceCharacter(const Ref<Object>& character, Vec2 position) {
     if (!character) return;
     character->SetActive(true);
-    if (auto rect = character->GetComponent<RectTransform>())
-        rect->anchoredPosition = position;
-    else
+    auto rect = character->GetComponent<RectTransform>();
+    if (!rect) {
         character->transform().localPosition = Vec3{position.x, position.y, 0};
+        return;
+    }
+    constexpr float Margin = 16;
+    Canvas::UpdateAll();
+    float room = (rect->ParentRect().width - rect->Size().x) / 2 - Margin;
+    if (room > 0) position.x = std::clamp(position.x, -room, room);
+    rect->anchoredPosition = position;
+}
+
+// A guide's offset is given in its canvas's units, as its places are, so it moves the bubble as far on any screen.
+Vec3 InCanvasUnits(const Ref<Object>& guides, Vec3 offset) {
+    auto canvas = guides ? guides->GetComponent<Canvas>() : Ref<Canvas>();
+    float scale = canvas ? canvas->ScaleFactor() : 1;
+    return scale > 0 ? offset * scale : offset;
 }
 
 float AnchorHeight(const Ref<Object>& anchor) {
@@ -128,8 +145,10 @@ void TutorialController::ShowGuideTooltip(const GuideTooltip& tooltip, std::func
         PlaceCharacter(leftCharacter, position);
         anchor = toolTipLeftPosition;
         direction = TopRight;
+        offset = InCanvasUnits(_characterParent, offset);
     } else {
         PlaceCharacter(rightCharacter, position);
+        offset = InCanvasUnits(_characterParent, offset);
     }
     // The guide was just placed: the anchors' positions are read only after the canvases are laid out again.
     Canvas::UpdateAll();

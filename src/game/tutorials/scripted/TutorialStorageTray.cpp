@@ -207,7 +207,8 @@ void TutorialStorageTray::ShowTooltipMSG(TOOLTIPCHARPOSITION position, const std
     tooltip.textKey = text;
     tooltip.closeOnTap = closeOnTap;
     tooltip.tapToContinue = tapToContinue;
-    tooltip.offset = controller->IsChefDriven() ? customToolTipOffset : Vec3{};
+    // Both layouts take the lesson's offset: beside the guide the bubble is moved off the chef and the tray.
+    tooltip.offset = customToolTipOffset;
     controller->ShowGuideTooltip(
         tooltip,
         [self = Ref(this)] {

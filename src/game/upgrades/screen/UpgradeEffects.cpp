@@ -70,6 +70,17 @@ EffectBar EffectBar::Compute(int c, int n, int min, int max, bool fullyUpgraded,
     return bar;
 }
 
+float EffectBar::InsideShift(float x, float labelWidth, float textWidth, bool leftAligned, float barWidth) {
+    constexpr float Pad = 8;
+    float text = std::min(std::max(textWidth, 0.0f), labelWidth);
+    float left = leftAligned ? x - labelWidth / 2 : x - text / 2;
+    float right = left + text;
+    float half = barWidth / 2;
+    if (right > half - Pad) return half - Pad - right;
+    if (left < -half + Pad) return -half + Pad - left;
+    return 0;
+}
+
 void EffectFillController::Init(const std::string& name, int currentValue, int nextValue, int min, int max,
                                 bool fullyUpgraded) {
     auto bar = EffectBar::Compute(currentValue, nextValue, min, max, fullyUpgraded, minCurrentMaskVal);
@@ -86,16 +97,20 @@ void EffectFillController::Init(const std::string& name, int currentValue, int n
         nextValueText->SetText(std::to_string(bar.nextLabel));
         nextValueText->object().SetActive(bar.showNext);
     }
-    // The numbers ride at the ends of their fills.
-    auto place = [&](const Ref<Label>& label, float fill, float offset) {
+    // The numbers ride at the ends of their fills, and never leave the bar: a number that would run past either
+    // end (the next value of a full fill, the current value of a short one) moves back inside it.
+    auto place = [&](const Ref<Label>& label, float fill, float offset, bool leftAligned) {
         if (!label) return;
         auto rect = label->object().GetComponent<RectTransform>();
         if (!rect) return;
         float labelWidth = rect->sizeDelta.x;
-        rect->anchoredPosition.x = bar.showNext ? width * fill - width / 2 + labelWidth * offset : labelWidth * offset;
+        float x = bar.showNext ? width * fill - width / 2 + labelWidth * offset : labelWidth * offset;
+        label->CalculateLayoutInput(0);
+        rect->anchoredPosition.x =
+            x + EffectBar::InsideShift(x, labelWidth, label->PreferredSize(0), leftAligned, width);
     };
-    place(currentValueText, bar.currentFill, -1 / 1.6f);
-    if (bar.showNext) place(nextValueText, bar.nextFill, 1 / 1.8f);
+    place(currentValueText, bar.currentFill, -1 / 1.6f, false);
+    if (bar.showNext) place(nextValueText, bar.nextFill, 1 / 1.8f, true);
 }
 
 std::pair<int, int> UpgradeEffectsUI::getUpgradeMinMaxValue(const UpgradeItem& item, UpgradeEffectType type) {

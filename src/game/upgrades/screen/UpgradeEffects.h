@@ -32,6 +32,9 @@ struct EffectBar {
 
     /// The bar for a step from `current` to `next` over the item's range; a range of one value counts as full.
     static EffectBar Compute(int current, int next, int min, int max, bool fullyUpgraded, float minFill = 0.15f);
+    /// How far a number placed at `x` (its label's centre, from the bar's centre) moves so that its text stays
+    /// inside a bar `barWidth` wide; a left-aligned text starts at the label's left edge, any other is centred.
+    static float InsideShift(float x, float labelWidth, float textWidth, bool leftAligned, float barWidth);
 };
 
 /// One effect bar of the item panel: the current and next value as two overlapping fills with their numbers.
