@@ -1,5 +1,6 @@
 #include "engine/draw/Display.h"
 #include "engine/text/FontSet.h"
+#include "engine/ui/DisplayFixture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,23 +10,12 @@
 
 namespace {
 
-DisplayOptions Headless(const std::filesystem::path& content) {
-    DisplayOptions options;
-    options.window.width = 64;
-    options.window.height = 64;
-    options.window.headless = true;
-    options.window.vsync = false;
-    options.drawEachFrame = false;
-    options.content = content;
-    return options;
-}
-
 TEST(GameFonts, TheDisplayFindsTheChainAtOnceAndOpensItWhenTextFirstAsks) {
     testing_support::TempFolder folder;
     std::filesystem::path fonts = folder / "content/fonts";
     std::filesystem::create_directories(fonts);
     EXPECT_THROW(text::FontSet::GameFontFiles(fonts), std::runtime_error);
-    EXPECT_THROW(Display empty(Headless(folder / "content")), std::runtime_error)
+    EXPECT_THROW(Display empty(HeadlessDisplayOptions(folder / "content")), std::runtime_error)
         << "a data folder without its fonts is refused as the display opens, not at the first text";
 
     // Copied in the other order than the chain's: the chain keeps its own.
@@ -36,7 +26,7 @@ TEST(GameFonts, TheDisplayFindsTheChainAtOnceAndOpensItWhenTextFirstAsks) {
     EXPECT_EQ(files[0].filename(), "Quicksand-Bold.ttf");
     EXPECT_EQ(files[1].filename(), "DejaVuSans-Bold.ttf");
 
-    Display display(Headless(folder / "content"));
+    Display display(HeadlessDisplayOptions(folder / "content"));
     EXPECT_EQ(display.Fonts().Count(), 2);
     EXPECT_EQ(display.Fonts().Count(), 2) << "opened once";
     EXPECT_TRUE(display.Fonts().Face(1).HasCharacter(U'\u0416')) << "DejaVu fills in what Quicksand lacks";

@@ -8,16 +8,23 @@
 #include <filesystem>
 #include <memory>
 
+/// A 64x64 display without a window that draws only when asked, on the given data folder.
+inline DisplayOptions HeadlessDisplayOptions(const std::filesystem::path& content = {}) {
+    DisplayOptions options;
+    options.window.width = 64;
+    options.window.height = 64;
+    options.window.headless = true;
+    options.window.vsync = false;
+    options.drawEachFrame = false;
+    options.content = content;
+    return options;
+}
+
 class DisplayTest : public UiTest {
 protected:
     void SetUp() override {
         const auto content = std::filesystem::path(PANTROVA_SOURCE_DIR) / "build" / "content";
-        DisplayOptions options;
-        options.window.width = 64;
-        options.window.height = 64;
-        options.window.headless = true;
-        options.window.vsync = false;
-        options.drawEachFrame = false;
+        DisplayOptions options = HeadlessDisplayOptions();
         if (std::filesystem::exists(content / "atlases")) options.content = content;
         display = std::make_unique<Display>(options);
         if (display->Fonts().Count() == 0) {
