@@ -43,8 +43,7 @@ PartFileSet::PartFileSet(platform::FileStore& files, std::string folder) : files
 PartFileSet::~PartFileSet() {
     try {
         Settle();
-    } catch (...) {
-        // The journal stays for the next start.
+    } catch (...) { // NOLINT(bugprone-empty-catch): a destructor may not throw; the journal stays for the next start
     }
 }
 
