@@ -332,6 +332,7 @@ void ShrinkRows(const Image& image, FileRegion r, const std::vector<Share>& acro
     // Rounds half away from zero, as std::lround does, without its call into the maths library (which keeps errno
     // and so is never inlined): for a value a byte can take, adding the half in double is exact.
     auto byte = [](float v) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is clamped to [0, 255] and a float's half is exact
         return static_cast<std::uint8_t>(static_cast<double>(std::clamp(v, 0.0f, 255.0f)) + 0.5);
     };
     // `current` gathers kept row outY, `next` the one below it.
