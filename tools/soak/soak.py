@@ -29,8 +29,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 STEPS = os.path.join(HERE, "..", "..", "tests", "play", "steps")
 SERVICES = ["http", "store", "video", "social", "games", "analytics", "remoteConfig"]
 # Errors the game logs by design when a service it calls is down: they are what this soak provokes.
-EXPECTED = ["failed", "Failed", "network", "Network", "timed out", "unreachable", "cancel", "offline",
-            "the service is set to fail", "Request aborted", "Server time not available",
+EXPECTED = ["failed", "Failed", "network", "Network", "timed out", "unreachable", "cancel", "Cancelled",
+            "offline", "the service is set to fail", "Request aborted", "Server time not available",
             "to load -> unknown key"]
 
 
