@@ -140,7 +140,6 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     timers->AddComponent<UI::FameManager>();
 
     Persistent(DataProviderObject)->AddComponent<DataProvider>();
-    if (auto facade = DataProvider::instance) facade->saveSystem().FlushInBackground(true);
     auto analytics = Persistent(AnalyticsObject);
     analytics->AddComponent<AnalyticsMediator>();
     analytics->AddComponent<GameEventsManager>();
