@@ -140,6 +140,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     timers->AddComponent<UI::FameManager>();
 
     Persistent(DataProviderObject)->AddComponent<DataProvider>();
+    if (auto facade = DataProvider::instance) facade->saveSystem().FlushInBackground(true);
     auto analytics = Persistent(AnalyticsObject);
     analytics->AddComponent<AnalyticsMediator>();
     analytics->AddComponent<GameEventsManager>();

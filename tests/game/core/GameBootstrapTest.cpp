@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 /// One process launching the game, shutting it down and launching it again on the same data folder.
@@ -100,6 +104,37 @@ TEST_F(GameLaunchCycle, APlayerPastTheFirstHourKeepsTheAnalyticsAndTheGameplayEv
     EXPECT_FALSE(AnalyticsTimerService::Instance()) << "the play-time tracker has reported its hour and goes";
     EXPECT_TRUE(AnalyticsMediator::Instance());
     EXPECT_TRUE(GameEventsManager::instance());
+}
+
+/// A disk store whose flushes take a while, counting those begun and those done.
+class SlowFlushStore : public platform::DiskFileStore {
+public:
+    using DiskFileStore::DiskFileStore;
+    void Flush(const std::vector<std::string>& paths) override {
+        ++begun;
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        DiskFileStore::Flush(paths);
+        ++done;
+    }
+    std::atomic<int> begun = 0;
+    std::atomic<int> done = 0;
+};
+
+TEST_F(GameLaunchCycle, AShutdownWaitsForTheSaveStillFlushingInTheBackground) {
+    SlowFlushStore files(services.folder.Path(), platform::DiskFileStore::Access::Writable);
+    auto platform = Platform();
+    platform.services.files = &files;
+    GameBootstrap::Launch(platform);
+    services.Frames(5);
+    GameBootstrap::Shutdown();
+    int begun = files.begun;
+    int done = files.done;
+    // A flush left running would still be at work, or start, meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_GT(begun, 0) << "the first launch's save flushed its parts in the background before the shutdown ended";
+    EXPECT_EQ(done, begun) << "the store may go once the launch is shut down";
+    EXPECT_EQ(files.begun, begun) << "no flush starts after the shutdown";
+    EXPECT_FALSE(files.Exists("tarvo/save/saving.journal")) << "each flushed set's journal is removed";
 }
 
 TEST_F(GameLaunchCycle, ASecondLaunchInOneProcessIsRefused) {

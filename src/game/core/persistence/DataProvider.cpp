@@ -107,6 +107,12 @@ void DataProvider::Start() {
 }
 
 void DataProvider::OnDestroy() {
+    // The engine frees a destroyed object at a frame's end, which may come after the platform's files are gone:
+    // no flush may still run on them then, and any later save flushes in its own call.
+    if (saveSystemData) {
+        saveSystemData->Settle();
+        saveSystemData->FlushInBackground(false);
+    }
     if (instance.TryGet() != this) return;
     AnalyticsGameState::Install({});
     instance.Reset();

@@ -151,6 +151,8 @@ void SaveSystem::DeleteSave() {
 }
 
 void SaveSystem::DeleteSave(GameDataEnum part) {
+    // A flush still running would fail on the deleted file and put the set from before in place again.
+    partFiles.Settle();
     async.DeleteFileAsync(part);
     partFiles.Forget(PartFileName(part));
     environment.Log("Save delete was initiated");

@@ -54,6 +54,8 @@ public:
     /// Leaves the flushing of a set's part files to a worker thread (see PartFileSet): a save then costs the frame
     /// one flushed file. The game turns it on; the files must allow flushing on another thread.
     void FlushInBackground(bool on) { partFiles.FlushInBackground(on); }
+    /// Waits for the background flush of the last set, so that the files may go.
+    void Settle() { partFiles.Settle(); }
     /// The part reset: a default record (for the event part also an empty progression).
     void ResetGameData(GameData& root, GameDataEnum part);
     /// The whole reset: a new root, saved.

@@ -44,6 +44,15 @@ protected:
         return fame->_currentFameData[at];
     }
     bool Counting(const std::string& id) { return timers->CheckTimerExists(id, "IdleGrp"); }
+    /// The first cuisine starts earning, and the player comes back after its 600 s countdown ended.
+    void ReturnAfterTheFirstEarningEnded() {
+        Start();
+        facade->economy->AddFame(0, 0, 10, false);
+        Initialise();
+        ASSERT_TRUE(Counting("W01_C01"));
+        clock.Advance(TimeSpan::FromSeconds(700));
+        Start();
+    }
 
     Ref<Object> timerObject;
     Ref<TimerFramework::TimerManager> timers;
@@ -84,13 +93,7 @@ TEST_F(FameTest, ACuisineStartsEarningWhenItCompletesItsFirstFameLevel) {
 }
 
 TEST_F(FameTest, AnEarningReadyWhileAwayWaitsForItsCollection) {
-    Start();
-    facade->economy->AddFame(0, 0, 10, false);
-    Initialise();
-    EXPECT_TRUE(Counting("W01_C01"));
-
-    clock.Advance(TimeSpan::FromSeconds(700));
-    Start();
+    ReturnAfterTheFirstEarningEnded();
     std::vector<int> ready;
     fame->RegisterIdleEarningUpdatedCallback(Delegate<int, int>([&](int w, int c) { ready.push_back(w * 10 + c); }));
     Initialise();
@@ -115,12 +118,7 @@ TEST_F(FameTest, AnEarningReadyWhileAwayWaitsForItsCollection) {
 // The ended countdown leaves the stored timers in the same save as the ready flag, and the coins of the collection
 // in the same save as the new countdown. Either pair split by a kill used to pay the earning twice, or lose it.
 TEST_F(FameTest, AnEarningsReadinessAndItsCollectionEachReachTheDiskAsOneSave) {
-    Start();
-    facade->economy->AddFame(0, 0, 10, false);
-    Initialise();
-    ASSERT_TRUE(Counting("W01_C01"));
-    clock.Advance(TimeSpan::FromSeconds(700));
-    Start();
+    ReturnAfterTheFirstEarningEnded();
     {
         player_state_testing::DiskStates states(*facade, files);
         Initialise();
