@@ -188,6 +188,10 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
         DontDestroyOnLoad(object);
         persistent.push_back(object);
     }
+    // The story's progress and its conversations, kept across scene loads.
+    auto story = SceneLoader::Instantiate("ui/story/StoryManager");
+    DontDestroyOnLoad(story);
+    persistent.push_back(story);
     auto tooltips = SceneLoader::Instantiate("ui/tooltips/TooltipManager");
     DontDestroyOnLoad(tooltips);
     persistent.push_back(tooltips);

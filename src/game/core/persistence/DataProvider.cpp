@@ -15,6 +15,7 @@
 #include "game/core/persistence/GamePrefHandler.h"
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/LocalDataMigration.h"
+#include "game/core/persistence/NarrativeHandler.h"
 #include "game/core/persistence/PlayerStateLog.h"
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/core/persistence/SaveHandlers.h"
@@ -139,7 +140,7 @@ void DataProvider::LoadSpecificData() {
     inventory = MakeShared<InventoryHandler>(root.inventory);
     selectionData = MakeShared<SelectionDataHandler>(root.selectionData);
     root.selectionData = selectionData->GetSelectionData();
-    // TODO(story): narrativeHandler = a NarrativeHandler over root.narrativeData.
+    narrativeHandler = MakeShared<NarrativeHandler>(root.narrativeData);
     progressionHandler = MakeShared<ProgressionHandler>(root.progressionData);
     tutorialhandler = MakeShared<SaveSpace::TutorialDataHandler>(root.progressionData->tutorialSaveData);
     uiSaveDataHandler = MakeShared<UiSaveHandler>(root.uiSaveData);

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/meta/story/StoryManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/ui/framework/links/GameLink.h"
@@ -50,9 +51,17 @@ bool LevelCompletedScreen::IsLeaderboardGratificationReqd() const {
 }
 
 bool LevelCompletedScreen::ShowProgressBar() const {
-    // TODO(story): true when this level's star completes the current conversation of the episode; false as well
-    // when the episode has no such conversation, so that Continue never fails past the last one.
-    return false;
+    // False as well where no next conversation can open (before the story, at an episode's last conversation, in
+    // the coming-soon episode), so that Continue never fails past the last one.
+    auto story = StoryModule::StoryManager::instance.TryGet();
+    auto link = GameLink::instance;
+    if (!story || !link) return false;
+    int episodeNumber = link->GetEpisodeNumber();
+    if (episodeNumber < 0 || episodeNumber >= story->GetEpisodeCount() - 1) return false;
+    auto episode = story->GetEpisode(episodeNumber);
+    int c = link->GetConversationNumber();
+    if (c < 0 || c >= episode.conversations.Count() - 1) return false;
+    return link->GetStars() + 1 == episode.conversations[c].starsForNextConv;
 }
 
 void LevelCompletedScreen::ContinueButtonSetUp() {
@@ -126,15 +135,24 @@ void LevelCompletedScreen::Continue() {
     } else if (_data.isEndlessLevel) {
         ChooseNextScreen(true);
     } else if (ShowProgressBar()) {
-        // TODO(story): the story progress bar, whose end chooses the next screen.
+        // TODO(story): the story progress bar fills with the won star before the next screen is chosen.
+        auto story = StoryModule::StoryManager::instance.TryGet();
+        starProgressBarShowNarrative = story && story->GiveStars();
+        if (story) story->SaveStarProgress();
+        if (levelCompleteScreenPannelCanvasGroup) levelCompleteScreenPannelCanvasGroup->interactable = true;
+        if (starProgressBarShowNarrative)
+            flow.SwitchToScreen(flow.narrativeScreenMainMenu);
+        else
+            ChooseNextScreen(true);
     } else {
-        // TODO(story): StoryManager.GiveStars and SaveStarProgress.
-        starProgressBarShowNarrative = false;
+        auto story = StoryModule::StoryManager::instance.TryGet();
+        starProgressBarShowNarrative = story && story->GiveStars();
+        if (story) story->SaveStarProgress();
         ShowStarToDiary(isLeaderBoardOpen ? continueButtonStarOnLeaderBoard : continueButtonStar);
         LevelScreens::SetActive(continueButtonStar, !isLeaderBoardOpen);
         LevelScreens::SetActive(continueButtonStarOnLeaderBoard, WillLeaderBoardActivate());
         if (levelCompleteScreenPannelCanvasGroup) levelCompleteScreenPannelCanvasGroup->interactable = true;
-        flow.SwitchToScreen(flow.resturantScreen);
+        flow.SwitchToScreen(starProgressBarShowNarrative ? flow.narrativeScreenMainMenu : flow.resturantScreen);
     }
 
     if (auto game = GameLink::instance) game->RestrauntMusic();

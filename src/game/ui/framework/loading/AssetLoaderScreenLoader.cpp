@@ -13,6 +13,7 @@
 #include "game/core/remote/addressables/AddressableService.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/events/EventManager.h"
+#include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/loading/DisplayLoadingTask.h"
 #include "game/ui/framework/loading/LoadingManager.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
@@ -226,9 +227,14 @@ void AssetLoaderScreenLoader::LoadGameScene() {
     // never plays the onboarding.
     const auto& next = Transitions().GetNextSceneBundlename();
     UnlockWorldIfNew(data, next.worldNUmber);
-    // TODO(story): the narrative follows when the story is started; until it exists the hub always opens.
+    // The narrative follows when it is pending; a story that has not begun yet (before the onboarding opens its
+    // first episode) has nothing to play.
+    bool narrative = false;
+    if (auto link = GameLink::instance)
+        narrative = link->GetEpisodeNumber() >= 0 && (link->GetNarrativeStatus() || link->GetEpisodeNarrativeStatus());
+    data.shouldShowNarrationAfterLoadingScreen = narrative;
     UI::SceneSwitch::gameSceneName = next.sceneName;
-    Flow().SwitchToScreen(Flow().resturantScreen);
+    Flow().SwitchToScreen(narrative ? Flow().narrativeScreenMainMenu : Flow().resturantScreen);
     Transitions().SceneChanged();
 }
 
