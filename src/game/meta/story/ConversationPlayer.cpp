@@ -210,8 +210,8 @@ void ConversationPlayer::PlayDialog(const DialogEvent& event) {
     _sameCharacterContinuesNext = event.sameCharacterContinuesNext;
     const Character* character = StoryLibrary::Get().FindCharacter(event.character);
     std::string speaker = character && character->isPlayer ? _playerNameTitle
-                          : character                       ? Translate(character->characterNameKey)
-                                                            : std::string();
+                          : character                      ? Translate(character->characterNameKey)
+                                                           : std::string();
     if (event.screenSide == ScreenSide::Left) {
         if (rightNameTab) rightNameTab->HideIfOpenSimple();
         if (leftNameTab) leftNameTab->ShowSimple(speaker);
@@ -256,8 +256,8 @@ void ConversationPlayer::StartTypewriter(const Ref<Label>& target, const std::st
     _ifCanClick = false;
     textWritingTime = textWritingSpeed > 0 ? static_cast<float>(Utf16Length(text)) / textWritingSpeed : 0;
     textWritingTime = std::clamp(textWritingTime, textWrittingTimeMin, textWrittingTimeMax);
-    QelDebug::Log(Format("Narration Speed Info - {0} - {1} - {2}", Utf16Length(text), textWritingSpeed,
-                         textWritingTime));
+    QelDebug::Log(
+        Format("Narration Speed Info - {0} - {1} - {2}", Utf16Length(text), textWritingSpeed, textWritingTime));
     if (auto audio = AudioController::instance.TryGet(); audio && !typewriterAudio.empty())
         audio->StartTypwriterAudio(typewriterAudio);
     if (!target) return;
@@ -436,8 +436,7 @@ void ConversationPlayer::PlayCharacter(const DialogEvent& event) {
             if (skeleton) skeleton->color = Color{1, 1, 1, 0};
             PlayExpression(skeleton, *character, event.expressionType);
             Fade(skeleton, 1, characterAppearTime);
-            if (frame)
-                SlideTo(frame, inMark, characterMoveTime).SetEase(characterMoveEase);
+            if (frame) SlideTo(frame, inMark, characterMoveTime).SetEase(characterMoveEase);
             break;
         case CharacterMovement::RightOut:
         case CharacterMovement::LeftOut:

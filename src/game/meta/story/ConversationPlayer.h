@@ -110,18 +110,17 @@ public:
 
     AUTHORED(ConversationPlayer, narrativeScreen, dialogText, infoDialogueText, rightNameTab, leftNameTab,
              rightInRectTrans, leftInRectTrans, rightOutRectTrans, leftOutRectTrans, rightCharSkeleton,
-             leftCharSkeleton, rightCharacterParent, leftCharacterParent, rightCharRect, leftCharRect,
-             backgroundImage, overlayBGImage, flashbackImage, continueButton, animatedHand, intertitleGO,
-             intertitleText, typewriterAudio, _dialogAnimationObjectList, listOfDialogueBoxes, infoDialogueBox,
-             dialogueBox, textAppearDelay, textWritingSpeed, textWrittingTimeMin, textWrittingTimeMax,
-             characterMoveTime, characterAppearTime, characterDisappearTime, characterMoveEase, characterAppearEase,
+             leftCharSkeleton, rightCharacterParent, leftCharacterParent, rightCharRect, leftCharRect, backgroundImage,
+             overlayBGImage, flashbackImage, continueButton, animatedHand, intertitleGO, intertitleText,
+             typewriterAudio, _dialogAnimationObjectList, listOfDialogueBoxes, infoDialogueBox, dialogueBox,
+             textAppearDelay, textWritingSpeed, textWrittingTimeMin, textWrittingTimeMax, characterMoveTime,
+             characterAppearTime, characterDisappearTime, characterMoveEase, characterAppearEase,
              flashbackImageAppearTime, flashbackImageDisappearTime, flashbackAppearEase, nonSpeakingScale,
              speakingScale, speakScaleDuration, speakScaleEase, shrinkScale, shrinkDuration,
              dialogAnimationSpeedMultipler, isCustomizationEnable)
     FIELD_MARKS(ConversationPlayer, Required(narrativeScreen), Required(dialogText), Required(rightNameTab),
                 Required(leftNameTab), Required(rightCharRect), Required(leftCharRect), Sound(typewriterAudio))
-    OPERATIONS(ConversationPlayer, ClickListener, IntertitleClickListener, DelayThenNextDialog,
-               DelayConversationOver)
+    OPERATIONS(ConversationPlayer, ClickListener, IntertitleClickListener, DelayThenNextDialog, DelayConversationOver)
 
 protected:
     void OnDisable() override;

@@ -214,8 +214,8 @@ float Episode::GetProgressionDeltaPerStar() const {
 float Episode::GetEpisodeProgression(int convNumber, int stars, int deltaStar) const {
     int total = GetTotalStars();
     if (total == 0) return 0;
-    float value = static_cast<float>(stars + deltaStar + GetCurrentCompletionStars(convNumber)) /
-                  static_cast<float>(total);
+    float value =
+        static_cast<float>(stars + deltaStar + GetCurrentCompletionStars(convNumber)) / static_cast<float>(total);
     return std::clamp(value, 0.0f, 1.0f);
 }
 
@@ -306,12 +306,18 @@ CharacterMovement Helper::GetCharacterMovementEnum(const std::string& s) {
 
 ExpressionType Helper::GetExpressionTypeEnum(const std::string& s) {
     static const std::pair<const char*, ExpressionType> table[] = {
-        {"Happy", ExpressionType::Happy_Nar},       {"Blushing", ExpressionType::Blushing_Nar},
-        {"Sad", ExpressionType::Sad_Nar},           {"Angry", ExpressionType::Angry_Nar},
-        {"Firm", ExpressionType::Firm_Nar},         {"Attitude", ExpressionType::Attitude_Nar},
-        {"Laughing", ExpressionType::Laughing_Nar}, {"Curious", ExpressionType::Curious_Nar},
-        {"Worried", ExpressionType::Worried_Nar},   {"Idle", ExpressionType::Idle_Nar},
-        {"Surprise", ExpressionType::Surprise_Nar}, {"Calling", ExpressionType::Calling_Nar},
+        {"Happy", ExpressionType::Happy_Nar},
+        {"Blushing", ExpressionType::Blushing_Nar},
+        {"Sad", ExpressionType::Sad_Nar},
+        {"Angry", ExpressionType::Angry_Nar},
+        {"Firm", ExpressionType::Firm_Nar},
+        {"Attitude", ExpressionType::Attitude_Nar},
+        {"Laughing", ExpressionType::Laughing_Nar},
+        {"Curious", ExpressionType::Curious_Nar},
+        {"Worried", ExpressionType::Worried_Nar},
+        {"Idle", ExpressionType::Idle_Nar},
+        {"Surprise", ExpressionType::Surprise_Nar},
+        {"Calling", ExpressionType::Calling_Nar},
         {"CallingIdle", ExpressionType::Callingidle_Nar},
     };
     for (const auto& [label, value] : table)

@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cstdio>
 
-
 namespace StoryModule {
 
 REGISTER(StoryManager)
@@ -149,7 +148,7 @@ void StoryManager::StartConversation() {
         auto episode = GetEpisode(currentEpisode);
         if (currentConv < 0 || currentConv >= episode.conversations.Count()) {
             QelDebug::LogError("Invalid Conversation Espisode: " + ToText(currentEpisode) + "  Coversation : " +
-                       ToText(currentConv) + "___" + "the conversation index is outside the episode");
+                               ToText(currentConv) + "___" + "the conversation index is outside the episode");
             if (auto saved = Saved()) {
                 _episodeNumber = saved->currentEpisodeNumber;
                 _convNumber = saved->currentConversationNumber;
@@ -174,7 +173,7 @@ void StoryManager::StartConversation() {
             ResturantScreenController::FiredGameLoadedEvent = true;
             if (auto manager = GameManager::instance.TryGet()) {
                 auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now() -
-                                                                                 manager->startLoadTime)
+                                                                                manager->startLoadTime)
                                    .count();
                 AnalyticsMediator::FireGameLoaded(static_cast<int>(seconds));
             }

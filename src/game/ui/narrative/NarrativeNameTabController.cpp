@@ -47,7 +47,8 @@ Routine NarrativeNameTabController::Animate(std::string text, std::string trigge
     if (animator) animator->SetTrigger(trigger);
     Ref<Animator> watched = animator;
     co_await WaitUntil([watched, state] { return !watched || watched->IsInState(state); });
-    co_await WaitWhile([watched, state] { return watched && watched->IsInState(state) && watched->NormalizedTime() < 1; });
+    co_await WaitWhile(
+        [watched, state] { return watched && watched->IsInState(state) && watched->NormalizedTime() < 1; });
     _isAnimating = false;
 }
 
