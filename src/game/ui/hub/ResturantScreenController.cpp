@@ -126,7 +126,9 @@ void ResturantScreenController::Start() {
         }
     }
     AdManager::Init();
-    if (auto vfx = VFX::FlyVFXManager::instance.TryGet()) vfx->VFXDiaryTransform = VFXPos;
+    // Won stars fly into the story bar once the story has begun, else onto the level's star.
+    bool storyBegun = GameLink::instance && GameLink::instance->GetEpisodeNumber() >= 0 && narrStar;
+    if (auto vfx = VFX::FlyVFXManager::instance.TryGet()) vfx->VFXDiaryTransform = storyBegun ? narrStar : VFXPos;
 }
 
 void ResturantScreenController::OnDisable() {

@@ -108,6 +108,12 @@ public:
     float fameFillHeight = 40;
     float fameFillMin = 0;
     float fameFillMax = 300;
+    /// The story bar: the stars held toward the next conversation, its fill, its star and its effect.
+    Ref<Object> narrativeBar;
+    Ref<Object> narrStar;
+    Ref<Image> filler;
+    Ref<Label> fillBarText;
+    Ref<RectTransform> narrativeFG;
     Ref<Object> narrativeBarVFX;
     /// Where fly effects aimed at the story bar land.
     Ref<Object> VFXPos;
@@ -147,6 +153,8 @@ private:
     /// nothing else holds the player's attention.
     Routine ShowUpgradeToolTip();
     static bool CanSkipPowerUp();
+    /// Shows the stars toward the story's next conversation; false (and the bar hidden) when there is none to earn.
+    bool ShowStoryBar(bool animate);
 
     std::optional<RcButtonsValidate> buttonConfig;
     bool ifNudging = false;
@@ -158,10 +166,10 @@ public:
 
     AUTHORED(ResturantScreenController, resturantScreenPannelCanvasGroup, playerNameText, levelNumberText, goldText,
              gemText, lifeText, lifeTimerText, fameLevel, fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG,
-             fameFillHeight, fameFillMin, fameFillMax, narrativeBarVFX, VFXPos, coinIcon, gemIcon,
-             IdleEarningNotificationIcon, upgCTARef, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio,
-             adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting, coinVfxSetting, nudgeHand,
-             nudgeDuration, nudgeGap, levelSpeicficSpriteData)
+             fameFillHeight, fameFillMin, fameFillMax, narrativeBar, narrStar, filler, fillBarText, narrativeFG,
+             narrativeBarVFX, VFXPos, coinIcon, gemIcon, IdleEarningNotificationIcon, upgCTARef, upgradeToolTip,
+             levelBasedButtonShow, worldMapBtnAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton,
+             gemVfxSetting, coinVfxSetting, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, PlayButtonClickSound,
                ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted, RewardedVideoCompleted,

@@ -123,7 +123,6 @@ void LevelCompletedScreen::OnEnable() {
             // One star of the level waits for the story bar.
             link->SetPreviousStar(1);
             link->SetNarrativeStatus(true);
-            if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::NARRATIVE_DATA);
         }
     Try("Game event", [&] { GameEventsHelper::FireEventEarn(_data.tipsEarned, coinsThroughTip); });
     ContinueButtonSetUp();

@@ -1,11 +1,14 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/tween/Tween.h"
 #include "engine/animation/tween/Tweens.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/meta/story/StoryManager.h"
+#include "game/meta/story/StoryProgressBarHandler.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/ui/framework/links/GameLink.h"
@@ -135,15 +138,7 @@ void LevelCompletedScreen::Continue() {
     } else if (_data.isEndlessLevel) {
         ChooseNextScreen(true);
     } else if (ShowProgressBar()) {
-        // TODO(story): the story progress bar fills with the won star before the next screen is chosen.
-        auto story = StoryModule::StoryManager::instance.TryGet();
-        starProgressBarShowNarrative = story && story->GiveStars();
-        if (story) story->SaveStarProgress();
-        if (levelCompleteScreenPannelCanvasGroup) levelCompleteScreenPannelCanvasGroup->interactable = true;
-        if (starProgressBarShowNarrative)
-            flow.SwitchToScreen(flow.narrativeScreenMainMenu);
-        else
-            ChooseNextScreen(true);
+        InitStarCollectionProgressBar(isLeaderBoardOpen);
     } else {
         auto story = StoryModule::StoryManager::instance.TryGet();
         starProgressBarShowNarrative = story && story->GiveStars();
@@ -159,6 +154,55 @@ void LevelCompletedScreen::Continue() {
     CloudSaveController::SendGameDataToCloud(false);
     LevelScreens::SetActive(InfoPanel, false);
     ResetContinueButtons();
+}
+
+void LevelCompletedScreen::InitStarCollectionProgressBar(bool isLeaderBoardContinueClicked) {
+    CancelInvoke("DisableStreakEventPanel");
+    auto star = isLeaderBoardContinueClicked ? continueButtonStarOnLeaderBoard : continueButtonStar;
+    if (levelCompleteScreenPannelCanvasGroup) levelCompleteScreenPannelCanvasGroup->interactable = false;
+    Ref<LevelCompletedScreen> self(this);
+    Ref<com::tarvo::qel::ui::StoryProgressBarHandler> bar;
+    try {
+        auto made = SceneLoader::Instantiate(storyProgressHandler, ObjectRef());
+        bar = made->GetComponent<com::tarvo::qel::ui::StoryProgressBarHandler>();
+        if (!bar) Destroy(made);
+    } catch (const std::exception& error) {
+        QelDebug::LogError("The story progress bar Fails : " + std::string(error.what()));
+    }
+    auto story = StoryModule::StoryManager::instance.TryGet();
+    if (!bar) {
+        starProgressBarShowNarrative = story && story->GiveStars();
+        if (story) story->SaveStarProgress();
+        if (levelCompleteScreenPannelCanvasGroup) levelCompleteScreenPannelCanvasGroup->interactable = true;
+        ChangeScreen();
+        return;
+    }
+    bar->Initialize(star, levelCompletedScreenPanel, 0.2f, 0.8f, false, [self](Ref<Object> handler) {
+        if (self) self->OnStoryProgressBarAnimationEnd(handler);
+    });
+    starProgressBarShowNarrative = story && story->GiveStars();
+}
+
+void LevelCompletedScreen::OnStoryProgressBarAnimationEnd(const Ref<Object>& handler) {
+    if (auto story = StoryModule::StoryManager::instance.TryGet()) story->SaveStarProgress();
+    if (handler) Destroy(handler);
+    LevelScreens::SetActive(continueButtonStar, !_ifLeaderboardReward && persistentScore < 1);
+    LevelScreens::SetActive(continueButtonStarOnLeaderBoard, _ifLeaderboardReward || persistentScore > 0);
+    if (levelCompleteScreenPannelCanvasGroup) levelCompleteScreenPannelCanvasGroup->interactable = true;
+    ChangeScreen();
+}
+
+void LevelCompletedScreen::ChangeScreen() {
+    auto& flow = LevelScreens::Flow();
+    if (starProgressBarShowNarrative) {
+        flow.SwitchToScreen(flow.narrativeScreenMainMenu);
+        return;
+    }
+    // TODO(daily-challenges): the daily-challenge screen, with the restaurant as its back screen, while a
+    // challenge is ready to claim.
+    if (auto manager = LevelScreens::Manager()) manager->SetCameraToRestaurant();
+    if (UI::ShowForcedUpgradeScreen(false)) return;
+    flow.SwitchToScreen(flow.resturantScreen);
 }
 
 void LevelCompletedScreen::ChooseNextScreen(bool moveToResturantBeforeSwitch) {

@@ -1,10 +1,13 @@
 #include "game/ui/narrative/NarrativeScreenController.h"
 
+#include "engine/assets/SceneLoader.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/events/EventManager.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/meta/story/ConversationPlayer.h"
 #include "game/meta/story/StoryManager.h"
+#include "game/meta/story/StoryProgressBarHandler.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
@@ -30,6 +33,8 @@ void CameraToRestaurant() {
 
 void NarrativeScreenController::OnEnable() {
     _ifClickedToComplete = false;
+    // The progress bar hid the panel at the end of the last conversation.
+    if (narrativeScreenPannel) narrativeScreenPannel->SetActive(true);
     if (auto link = GameLink::instance) link->DisableCameraInput();
     if (auto flow = Flow()) flow->backScreenElement = nullptr;
     // TODO(avatar): no conversation starts while the avatar onboarding is showing.
@@ -132,9 +137,28 @@ void NarrativeScreenController::TriggerNarrativeRewardScreen() {
 }
 
 void NarrativeScreenController::DisplayStoryProgressionBar(std::function<void()> pendingAction) {
-    // TODO(story): the story progress bar shows between the conversation and the pending action.
-    if (pendingAction) pendingAction();
-    CameraToRestaurant();
+    if (!pendingAction) {
+        CameraToRestaurant();
+        return;
+    }
+    Ref<com::tarvo::qel::ui::StoryProgressBarHandler> bar;
+    try {
+        auto made = SceneLoader::Instantiate(storyProgressHandler, ObjectRef());
+        bar = made->GetComponent<com::tarvo::qel::ui::StoryProgressBarHandler>();
+        if (!bar) Destroy(made);
+    } catch (const std::exception& error) {
+        QelDebug::LogError("The story progress bar Fails : " + std::string(error.what()));
+    }
+    if (!bar) {
+        pendingAction();
+        CameraToRestaurant();
+        return;
+    }
+    bar->Initialize({}, narrativeScreenPannel, 0.2f, 1, true, [action = std::move(pendingAction)](Ref<Object> handler) {
+        if (handler) Destroy(handler);
+        action();
+        CameraToRestaurant();
+    });
 }
 
 void NarrativeScreenController::ScreenSwitchToUpgradeScreen(ScreenSkip::UpgradeTab upgradeTab) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Kelvane::ScreenFlow {
 class ScreenElement;
@@ -25,6 +26,8 @@ class NarrativeScreenController : public Component {
 public:
     Ref<StoryModule::ConversationPlayer> convPlayer;
     Ref<Object> narrativeScreenPannel;
+    /// The template of the story progress bar shown between a conversation and the next screen.
+    std::string storyProgressHandler = "ui/story/StoryProgressBar";
     bool _ifClickedToComplete = false;
 
     void Skip();
@@ -35,7 +38,7 @@ public:
     void DisplayStoryProgressionBar(std::function<void()> pendingAction);
     void ScreenSwitchToUpgradeScreen(ScreenSkip::UpgradeTab upgradeTab);
 
-    AUTHORED(NarrativeScreenController, convPlayer, narrativeScreenPannel)
+    AUTHORED(NarrativeScreenController, convPlayer, narrativeScreenPannel, storyProgressHandler)
     FIELD_MARKS(NarrativeScreenController, Required(convPlayer))
     OPERATIONS(NarrativeScreenController, Skip)
 
