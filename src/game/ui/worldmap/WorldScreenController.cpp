@@ -4,6 +4,8 @@
 #include "engine/draw/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/meta/story/StoryManager.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -133,6 +135,25 @@ void WorldScreenController::OnDestroy() {
     // TODO(avatar): release the avatar background's asset through the content service.
 }
 
+void WorldScreenController::UpdateStoryStarsBar() {
+    auto link = GameLink::instance;
+    auto story = StoryModule::StoryManager::instance.TryGet();
+    int episodeNumber = link ? link->GetEpisodeNumber() : -1;
+    // Before the story begins there is no bar to fill.
+    bool begun = link && story && episodeNumber >= 0;
+    if (narrativeFG) narrativeFG->object().SetActive(begun);
+    if (!begun) return;
+    auto episode = story->GetEpisode(episodeNumber);
+    int conversation = link->GetConversationNumber();
+    if (conversation < 0 || conversation >= episode.conversations.Count()) return;
+    int needed = episode.conversations[conversation].starsForNextConv;
+    int stars = link->GetStars();
+    SetText(narrationFillText, ToText(stars) + "/" + ToText(needed));
+    if (narrationBar)
+        narrationBar->fillAmount =
+            needed > 0 ? std::clamp(static_cast<float>(stars) / static_cast<float>(needed), 0.25f, 1.0f) : 1.0f;
+}
+
 void WorldScreenController::InitFillData(bool updateFame, bool initButtons) {
     if (!DataProvider::instance) return;
     if (auto provider = CommonDataReferenceProvider::instance) {
@@ -146,7 +167,7 @@ void WorldScreenController::InitFillData(bool updateFame, bool initButtons) {
     SetText(gemText, ToText(Data().economy->GetGems()));
     // TODO(avatar): the avatar background (SetAvatarBg).
     if (updateFame) UpdateFameUIData();
-    // TODO(story): the story stars bar once the narrative exists.
+    UpdateStoryStarsBar();
     if (auto holder = WorldCuisineRefHolder::instance) cuisineUIControllers = holder->cuisineUIControllers;
     if (initButtons)
         for (int i = 0; i < cuisineUIControllers.Count(); ++i)

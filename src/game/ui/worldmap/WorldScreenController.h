@@ -13,6 +13,7 @@
 #include <string>
 
 class Image;
+class RectTransform;
 class Label;
 class WorldCuisineUIController;
 namespace UI {
@@ -41,6 +42,10 @@ public:
     Ref<Label> fameLevel;
     Ref<Label> fameCountRatio;
     Ref<Image> fameFG;
+    /// The story stars bar: the stars toward the next conversation, the bar's fill and the bar itself.
+    Ref<Label> narrationFillText;
+    Ref<Image> narrationBar;
+    Ref<RectTransform> narrativeFG;
     Ref<Image> playerProfileImage;
     Ref<Image> CoinHudImage;
     List<Ref<WorldCuisineUIController>> cuisineUIControllers;
@@ -67,6 +72,8 @@ public:
     Ref<UI::FameManager> fameManager;
 
     void InitFillData(bool updateFame, bool initButtons);
+    /// The stars toward the story's next conversation; hidden before the story begins.
+    void UpdateStoryStarsBar();
     void UpdateFameUIData();
     void UnlimitedLifeChangeCallback(bool unlimited);
     void LifeUpdate(const std::string& lifeCount, const std::string& timer, bool unlimited,
@@ -143,7 +150,8 @@ private:
 
 public:
     AUTHORED(WorldScreenController, rootObject, playerNameText, goldText, gemText, lifeText, lifeTimerText,
-             unlimitedLifeSymbol, fameLevel, fameCountRatio, fameFG, playerProfileImage, CoinHudImage,
+             unlimitedLifeSymbol, fameLevel, fameCountRatio, fameFG, narrationFillText, narrationBar, narrativeFG,
+             playerProfileImage, CoinHudImage,
              cuisineUIControllers, sceneCamera, restaurantBtnAudio, episodeScreenAudio, inboxButton, guildReferences,
              coinVfxSetting, adsButton, coinsAdsButton, gemIcon, achCTARef, dcCTARef, achievementAnticiSlider,
              dialyChallengeAnticiSlider, achievementAnticiVfx, dialyChallengeAnticiVfx, adVideoPlayerGem,

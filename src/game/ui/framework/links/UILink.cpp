@@ -1,6 +1,7 @@
 #include "game/ui/framework/links/UILink.h"
 
 #include "base/Text.h"
+#include "game/ui/starcollection/StarCollectionScreenController.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "game/analytics/timing/FunTimeManager.h"
@@ -82,6 +83,10 @@ Routine UILink::CallDelayedShowInitialGoals() {
     while (!levelGoals)
         co_await WaitFrame();
     levelGoals->ShowInitLevelGoals();
+}
+
+void UILink::StarReachedCallback() {
+    if (starCollection) starCollection->StarReached();
 }
 
 void UILink::StarReachedDiaryCallback() {
