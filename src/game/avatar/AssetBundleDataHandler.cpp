@@ -2,9 +2,12 @@
 
 #include "engine/animation/data/AnimationAssets.h"
 #include "engine/draw/Display.h"
+#include "game/avatar/AvatarMigration.h"
+#include "game/avatar/BootStrapAvatarSystem.h"
 #include "game/core/foundation/GameServices.h"
-#include "platform/files/FileStore.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "platform/files/FileStore.h"
+#include "platform/prefs/Preferences.h"
 
 #include <algorithm>
 #include <cctype>
@@ -51,7 +54,20 @@ void AssetBundleDataHandler::Initialise() {
     ReadSettings([this](const std::string& path) { return Read(path); });
     transparent = LoadSprite(GetTransparentPath());
     none = LoadSprite(GetNonePath());
-    // TODO(avatar): CustomizationDataHandler.Initialize once the catalogue synchronisation exists.
+    StartAvatarData();
+}
+
+void AssetBundleDataHandler::StartAvatarData() {
+    // TODO(avatar): CustomizationDataHandler.Initialize, whose catalogue synchronisation converts old saves and
+    // reads the worn look; until it exists the start does both itself.
+    auto& system = Controller::BootStrapAvatarSystem::Instance();
+    if (auto* prefs = system.PrefHandler())
+        AvatarMigration::MigrateCustomizationOldData(*prefs, allCustomizationData(), [] {
+            if (GameServices::IsInstalled()) GameServices::Preferences().SetInt("pc_avatarMigrationDone", 0);
+        });
+    // A new save wears the default look, written at once.
+    system.GetAppliedCostumeDetails();
+    system.GetAppliedColorDetails();
 }
 
 void AssetBundleDataHandler::ReadSettings(const std::function<std::optional<std::string>(const std::string&)>& read) {
@@ -65,10 +81,10 @@ void AssetBundleDataHandler::ReadSettings(const std::function<std::optional<std:
         try {
             JsonValue json = ParseJson(*text);
             std::pair<const char*, std::vector<std::string>*> keys[] = {
-                {"glasses", &data.EyeWears}, {"hat", &data.HeadGears},     {"face", &data.Faces},
-                {"hair", &data.Hairs},       {"apron", &data.Aprons},      {"nose", &data.Nose},
-                {"eye", &data.Eye},          {"arms", &data.Arms},         {"body", &data.Body},
-                {"legs", &data.Legs},        {"eyebrows", &data.Eyebrows}, {"lips", &data.Lips},
+                {"glasses", &data.EyeWears}, {"hat", &data.HeadGears},       {"face", &data.Faces},
+                {"hair", &data.Hairs},       {"apron", &data.Aprons},        {"nose", &data.Nose},
+                {"eye", &data.Eye},          {"arms", &data.Arms},           {"body", &data.Body},
+                {"legs", &data.Legs},        {"eyebrows", &data.Eyebrows},   {"lips", &data.Lips},
                 {"shoes", &data.Shoes},      {"upperwear", &data.Upperwear}, {"lowerwear", &data.Lowerwear}};
             for (auto& [key, list] : keys)
                 for (const auto& name : json[key].Items())
@@ -113,6 +129,7 @@ void AssetBundleDataHandler::ReadSettings(const std::function<std::optional<std:
 
 void AssetBundleDataHandler::ResetCustomisationData() {
     // TODO(avatar): LocalDataManager.ResetLocalData once the local records exist.
+    Controller::BootStrapAvatarSystem::Instance().ResetData();
     cachedSlots.clear();
     mlIcons.clear();
     eyes.reset();
@@ -120,6 +137,7 @@ void AssetBundleDataHandler::ResetCustomisationData() {
     lips.reset();
     attachments = AttachmentDataService();
     imageData.clear();
+    allItems.reset();
     initialised = false;
 }
 
@@ -188,6 +206,20 @@ std::string AssetBundleDataHandler::LoadSprite(const std::string& key) const {
     Display* display = Display::Current();
     if (!display || !display->Sprites().TryFind(name)) return {};
     return name;
+}
+
+const std::vector<std::string>& AssetBundleDataHandler::allCustomizationData() {
+    if (!allItems) {
+        allItems.emplace();
+        if (auto text = Read(C::SettingsFolder + "allCustomizationData.json")) {
+            try {
+                *allItems = FromJson<std::vector<std::string>>(*text);
+            } catch (const std::exception& e) {
+                QelDebug::LogError(Format("Avatar item list does not read: {0}", e.what()));
+            }
+        }
+    }
+    return *allItems;
 }
 
 Shared<const SkeletonData> AssetBundleDataHandler::skeletonDataAsset() const {

@@ -72,6 +72,8 @@ public:
     const std::string& noneSprite() const { return none; }
     /// The rig every avatar shares.
     Shared<const SkeletonData> skeletonDataAsset() const;
+    /// The names of every item and costume set that has image data, read from the build at first use.
+    const std::vector<std::string>& allCustomizationData();
 
     /// Reads the settings from these texts in place of the content folder's files (a missing text is a missing
     /// file).
@@ -79,6 +81,7 @@ public:
 
 private:
     std::optional<std::string> Read(const std::string& path) const;
+    void StartAvatarData();
 
     bool initialised = false;
     AttachmentDataService attachments;
@@ -87,6 +90,7 @@ private:
     std::optional<ExpressionRoot> eyes, eyebrows, lips;
     std::map<std::string, CustomisationImagesDataScriptableObject, std::less<>> imageData;
     std::string transparent, none;
+    std::optional<std::vector<std::string>> allItems;
 };
 
 } // namespace Customization

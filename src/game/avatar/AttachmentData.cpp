@@ -66,11 +66,21 @@ std::vector<std::string> AttachmentData::GetAttachmentSlotsFromCatSubCat(PC_SubC
     }
 }
 
-bool AttachmentData::isHairSlot(const std::string& slot) const { return Has(Hairs, slot); }
-bool AttachmentData::isFaceSlot(const std::string& slot) const { return Has(Faces, slot); }
-bool AttachmentData::isEyeSlot(const std::string& slot) const { return Has(Eye, slot); }
-bool AttachmentData::isEyeBrowSlot(const std::string& slot) const { return Has(Eyebrows, slot); }
-bool AttachmentData::isLipsSlot(const std::string& slot) const { return Has(Lips, slot); }
+bool AttachmentData::isHairSlot(const std::string& slot) const {
+    return Has(Hairs, slot);
+}
+bool AttachmentData::isFaceSlot(const std::string& slot) const {
+    return Has(Faces, slot);
+}
+bool AttachmentData::isEyeSlot(const std::string& slot) const {
+    return Has(Eye, slot);
+}
+bool AttachmentData::isEyeBrowSlot(const std::string& slot) const {
+    return Has(Eyebrows, slot);
+}
+bool AttachmentData::isLipsSlot(const std::string& slot) const {
+    return Has(Lips, slot);
+}
 
 AttachmentTypes AttachmentData::GetTypeFromCategoryMapping(const std::string& category) {
     if (category == "face") return AttachmentTypes::FACE;
@@ -80,19 +90,33 @@ AttachmentTypes AttachmentData::GetTypeFromCategoryMapping(const std::string& ca
 
 const std::vector<std::string>& AttachmentData::SkinSlots() {
     // Palms 11 and 14 are not tinted.
-    static const std::vector<std::string> slots = {
-        "HEAD BASIC", "UPPER ARM LEFT", "LOWER ARM LEFT", "UPPER ARM RIGHT", "LOWER ARM RIGHT", "TORSO_01",
-        "UPPER LEG LEFT", "LOWER LEG LEFT", "LEFT FOOT", "UPPER LEG RIGHT", "LOWER LEG RIGHT", "RIGHT FOOT",
-        "NOSE BASIC", "EYES BASIC", "EYES HALF CLOSE", "EYES CLOSE", "SAD EYES", "SHOCKED EYES", "SUPRISED EYES",
-        "THINKING EYES", "WORRIED EYES", "LAUGHING_ELATED EYES", "HAPPY EYES", "FIRM EYES", "CURIOUS EYES",
-        "BASIC EYES", "ATTITUDE EYES", "ANGRY EYES", "LEFT PALM", "RIGHT PALM", "Mob_Hand", "PALM 1", "PALM 2",
-        "PALM 3", "PALM 4", "PALM 5", "PALM 6", "PALM 7", "PALM 8", "PALM 9", "PALM 10", "PALM 12", "PALM 13",
-        "PALM 15"};
+    static const std::vector<std::string> slots = {"HEAD BASIC",      "UPPER ARM LEFT",
+                                                   "LOWER ARM LEFT",  "UPPER ARM RIGHT",
+                                                   "LOWER ARM RIGHT", "TORSO_01",
+                                                   "UPPER LEG LEFT",  "LOWER LEG LEFT",
+                                                   "LEFT FOOT",       "UPPER LEG RIGHT",
+                                                   "LOWER LEG RIGHT", "RIGHT FOOT",
+                                                   "NOSE BASIC",      "EYES BASIC",
+                                                   "EYES HALF CLOSE", "EYES CLOSE",
+                                                   "SAD EYES",        "SHOCKED EYES",
+                                                   "SUPRISED EYES",   "THINKING EYES",
+                                                   "WORRIED EYES",    "LAUGHING_ELATED EYES",
+                                                   "HAPPY EYES",      "FIRM EYES",
+                                                   "CURIOUS EYES",    "BASIC EYES",
+                                                   "ATTITUDE EYES",   "ANGRY EYES",
+                                                   "LEFT PALM",       "RIGHT PALM",
+                                                   "Mob_Hand",        "PALM 1",
+                                                   "PALM 2",          "PALM 3",
+                                                   "PALM 4",          "PALM 5",
+                                                   "PALM 6",          "PALM 7",
+                                                   "PALM 8",          "PALM 9",
+                                                   "PALM 10",         "PALM 12",
+                                                   "PALM 13",         "PALM 15"};
     return slots;
 }
 
 const std::vector<std::string>& AttachmentData::HairSlots() {
-    static const std::vector<std::string> slots = {"HAIR BASIC FRONT", "HAIR BASIC BACK", "HAIR",  "HAIR 1 BACK",
+    static const std::vector<std::string> slots = {"HAIR BASIC FRONT", "HAIR BASIC BACK", "HAIR",   "HAIR 1 BACK",
                                                    "HAIR UP",          "Hair_F",          "Hair_F2"};
     return slots;
 }
@@ -103,17 +127,17 @@ const std::vector<std::string>& AttachmentData::EyeBallSlots() {
 }
 
 const std::vector<std::string>& AttachmentData::EyebrowSlots() {
-    static const std::vector<std::string> slots = {
-        "EYEBROWS BASIC",    "ANGRY EYEBROWS",    "SAD EYEBROWS",    "SHOCKED EYEBROWS",
-        "SUPRISED EYEBROWS", "THINKING EYEBROWS", "WORRIED EYEBROWS", "LAUGHING_ELATED EYEBROWS",
-        "HAPPY EYEBROWS",    "FIRM EYEBROWS",     "CURIOUS EYEBROWS", "ATTITUDE EYEBROWS"};
+    static const std::vector<std::string> slots = {"EYEBROWS BASIC",   "ANGRY EYEBROWS",           "SAD EYEBROWS",
+                                                   "SHOCKED EYEBROWS", "SUPRISED EYEBROWS",        "THINKING EYEBROWS",
+                                                   "WORRIED EYEBROWS", "LAUGHING_ELATED EYEBROWS", "HAPPY EYEBROWS",
+                                                   "FIRM EYEBROWS",    "CURIOUS EYEBROWS",         "ATTITUDE EYEBROWS"};
     return slots;
 }
 
 const std::vector<std::string>& AttachmentData::LipSlots() {
     static const std::vector<std::string> slots = {
-        "LIPS BASIC",   "SAD LIPS",  "SHOCKED LIPS", "SUPRISED LIPS", "THINKING LIPS", "WORRIED LIPS",
-        "LAUGHING_ELATED LIPS", "HAPPY LIPS", "FIRM LIPS", "CURIOUS LIPS", "ATTITUDE LIPS", "ANGRY LIPS"};
+        "LIPS BASIC",           "SAD LIPS",   "SHOCKED LIPS", "SUPRISED LIPS", "THINKING LIPS", "WORRIED LIPS",
+        "LAUGHING_ELATED LIPS", "HAPPY LIPS", "FIRM LIPS",    "CURIOUS LIPS",  "ATTITUDE LIPS", "ANGRY LIPS"};
     return slots;
 }
 

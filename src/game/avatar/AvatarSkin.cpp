@@ -117,7 +117,8 @@ void AvatarSkin::ApplyImagesOnAvatar(const std::vector<AvatarItem>& avatarItems)
                 if (!handler.transparentSprite().empty())
                     Replace_WithImageSingleSlot(slot, handler.transparentSprite());
                 else
-                    QelDebug::LogError("Transparent Image missing :" + CustomizationConstants::EnumName(item.subCategoryEnum));
+                    QelDebug::LogError("Transparent Image missing :" +
+                                       CustomizationConstants::EnumName(item.subCategoryEnum));
             }
             loadingIcon(false);
             continue;
@@ -130,7 +131,8 @@ void AvatarSkin::ApplyImagesOnAvatar(const std::vector<AvatarItem>& avatarItems)
             loadingIcon(false);
             continue;
         }
-        for (const auto& detail : data->GetCustomisationImageDetails(item.assetBundleVersion, handler.attachmentData())) {
+        for (const auto& detail :
+             data->GetCustomisationImageDetails(item.assetBundleVersion, handler.attachmentData())) {
             if (detail.slot.empty()) continue;
             std::string sprite = handler.LoadSprite(detail.imageName);
             if (!sprite.empty())
@@ -173,7 +175,8 @@ void AvatarSkin::SetColorBasedOnSlot(const ColorItem& item) {
         int index = handler.GetCachedSlotIndex(slot);
         if (index < 0 || index >= pose->Data().slots.Count()) continue;
         tints[index] = item.slotColor;
-        pose->SetSetupSlotColor(index, {item.slotColor.r, item.slotColor.g, item.slotColor.b, item.slotColor.a * alpha});
+        pose->SetSetupSlotColor(index,
+                                {item.slotColor.r, item.slotColor.g, item.slotColor.b, item.slotColor.a * alpha});
     }
 }
 

@@ -37,7 +37,8 @@ BootStrapAvatarSystem& BootStrapAvatarSystem::Instance() {
     static BootStrapAvatarSystem instance(
         [] {
             auto provider = DataProvider::instance;
-            return provider && provider->prefHandler ? &provider->prefHandler.Get() : static_cast<GamePrefHandler*>(nullptr);
+            return provider && provider->prefHandler ? &provider->prefHandler.Get()
+                                                     : static_cast<GamePrefHandler*>(nullptr);
         },
         [] {
             if (auto provider = DataProvider::instance) provider->SaveGame(GameDataEnum::PREF_STORAGE);

@@ -49,6 +49,9 @@ public:
     const std::vector<AvatarItem>& appliedCostumeDetails() const { return applied; }
     const std::vector<ColorItem>& appliedColorDetails() const { return colors; }
 
+    /// The save's preferences, or nullptr before a save is loaded.
+    GamePrefHandler* PrefHandler() const { return Prefs(); }
+
 private:
     GamePrefHandler* Prefs() const;
 

@@ -109,9 +109,18 @@ const std::string& subCatInitials(PC_SubCategoryEnum value) {
 const std::vector<DefaultItem>& defaultCostumeValues() {
     using E = PC_SubCategoryEnum;
     static const std::vector<DefaultItem> items = {
-        {E::HeadGear, ""},          {E::Top, "S_T_R_7"},       {E::Apron, ""},          {E::Bottom, "S_B_R_7"},
-        {E::Shoes, "S_S_R_7"},      {E::Glasses, ""},          {E::Hairstyle, "F_H_R_2"}, {E::Eye, "F_E_R_1"},
-        {E::Lips, "F_M_R_1"},       {E::Nose, "F_N_R_1"},      {E::HeadShape, "F_HS_R_1"}, {E::EyeBrows, "F_EB_R_1"},
+        {E::HeadGear, ""},
+        {E::Top, "S_T_R_7"},
+        {E::Apron, ""},
+        {E::Bottom, "S_B_R_7"},
+        {E::Shoes, "S_S_R_7"},
+        {E::Glasses, ""},
+        {E::Hairstyle, "F_H_R_2"},
+        {E::Eye, "F_E_R_1"},
+        {E::Lips, "F_M_R_1"},
+        {E::Nose, "F_N_R_1"},
+        {E::HeadShape, "F_HS_R_1"},
+        {E::EyeBrows, "F_EB_R_1"},
         {E::BackgroundColor, "bluebackground"},
     };
     return items;
@@ -120,7 +129,7 @@ const std::vector<DefaultItem>& defaultCostumeValues() {
 const std::vector<DefaultColor>& defaultColors() {
     using E = PC_SubCategoryEnum;
     static const std::vector<DefaultColor> colors = {
-        {E::HeadShape, DefaultSkinColor.c_str()}, {E::Hairstyle, DefaultHairColor.c_str()},
+        {E::HeadShape, DefaultSkinColor.c_str()},   {E::Hairstyle, DefaultHairColor.c_str()},
         {E::EyeBrows, DefaultEyeBrowColor.c_str()}, {E::Lips, DefaultLipsColor.c_str()},
         {E::Eye, DefaultEyesColor.c_str()},
     };

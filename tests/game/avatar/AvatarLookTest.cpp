@@ -119,8 +119,8 @@ TEST(AvatarLook, ImageDataGivesOnePicturePerSlotOfItsSubCategory) {
     EXPECT_FALSE(top.GetRestrictionsData());
 
     // A pattern without a slot number gives every slot the same picture; a background gives one without a slot.
-    CustomisationImagesDataScriptableObject set{"Set", {{E::HeadShape, "2"}, {E::BackgroundColor, "bg"}},
-                                                {E::HeadGear, E::BackgroundColor, E::Bottom}};
+    CustomisationImagesDataScriptableObject set{
+        "Set", {{E::HeadShape, "2"}, {E::BackgroundColor, "bg"}}, {E::HeadGear, E::BackgroundColor, E::Bottom}};
     details = set.GetCustomisationImageDetails("v2", Slots());
     ASSERT_EQ(details.size(), 3u);
     EXPECT_EQ(details[0].imageName, "playercustomization/character/face/head/v2/2.png");
@@ -165,7 +165,8 @@ TEST(AvatarLook, SettingsFilesFillTheSlotTables) {
 // The shipped avatar: every slot the settings name is in the rig, at the index the slot cache gives, and every
 // default item's image data and pictures are in the build.
 TEST(AvatarLook, TheShippedRigSettingsAndDefaultItemsAgree) {
-    auto rig = SkeletonData::FromJson(ParseYaml(testing_support::ReadSourceFile("content/rigs/avatar.rig.yaml")), "rig");
+    auto rig =
+        SkeletonData::FromJson(ParseYaml(testing_support::ReadSourceFile("content/rigs/avatar.rig.yaml")), "rig");
     AssetBundleDataHandler handler;
     handler.ReadSettings([](const std::string& path) -> std::optional<std::string> {
         std::string text = testing_support::ReadSourceFile("content/" + path);
@@ -175,9 +176,9 @@ TEST(AvatarLook, TheShippedRigSettingsAndDefaultItemsAgree) {
     for (int i = 0; i < rig.slots.Count(); ++i)
         EXPECT_EQ(handler.GetCachedSlotIndex(rig.slots[i].name), i) << rig.slots[i].name;
     const auto& data = handler.attachmentData();
-    for (auto* list : {&data.EyeWears, &data.HeadGears, &data.Faces, &data.Hairs, &data.Aprons, &data.Nose, &data.Eye,
-                       &data.Arms, &data.Body, &data.Legs, &data.Eyebrows, &data.Lips, &data.Shoes, &data.Upperwear,
-                       &data.Lowerwear}) {
+    for (auto* list :
+         {&data.EyeWears, &data.HeadGears, &data.Faces, &data.Hairs, &data.Aprons, &data.Nose, &data.Eye, &data.Arms,
+          &data.Body, &data.Legs, &data.Eyebrows, &data.Lips, &data.Shoes, &data.Upperwear, &data.Lowerwear}) {
         EXPECT_LE(list->size(), 9u);
         for (const auto& slot : *list)
             EXPECT_GE(rig.SlotIndex(slot), 0) << slot;
@@ -202,9 +203,9 @@ TEST(AvatarLook, TheShippedRigSettingsAndDefaultItemsAgree) {
     }
     EXPECT_TRUE(svg(CustomizationConstants::SpriteNameForKey(AssetBundleDataHandler::GetTransparentPath())));
     EXPECT_TRUE(svg(CustomizationConstants::SpriteNameForKey(AssetBundleDataHandler::GetNonePath())));
-    for (const char* clip : {"Idle_UI", "Idle_Nar", "Succeed", "Fist_Bump", "Interactive_Dress_2", "Interactive_Bottom",
-                             "Interaction_Apron", "Interaction_Top", "Interactive_Hat", "Interactive_Shoes",
-                             "Interaction_Glasses"})
+    for (const char* clip :
+         {"Idle_UI", "Idle_Nar", "Succeed", "Fist_Bump", "Interactive_Dress_2", "Interactive_Bottom",
+          "Interaction_Apron", "Interaction_Top", "Interactive_Hat", "Interactive_Shoes", "Interaction_Glasses"})
         EXPECT_NE(rig.Clip(clip), nullptr) << clip;
 }
 
@@ -257,8 +258,9 @@ protected:
             return it == files.end() ? std::nullopt : std::optional(it->second);
         };
         handler.hasSprite = [](const std::string& name) { return name != "pc_face_hair_v1_2_9"; };
-        AnimationAssets::Put<SkeletonData>(AssetBundleDataHandler::AvatarRig,
-                                           MakeShared<const SkeletonData>(SkeletonData::FromJson(ParseYaml(MiniRig), "rig")));
+        AnimationAssets::Put<SkeletonData>(
+            AssetBundleDataHandler::AvatarRig,
+            MakeShared<const SkeletonData>(SkeletonData::FromJson(ParseYaml(MiniRig), "rig")));
         object = Object::Create("Avatar");
         object->AddComponent<SkeletonAnimation>()->rig = AssetBundleDataHandler::AvatarRig;
         avatar = object->AddComponent<AvatarSkin>();
@@ -292,8 +294,8 @@ protected:
 TEST_F(AvatarSkinTest, DressingPutsEachPictureInTheTemplatesPlaceAndBlanksEmptyItems) {
     EXPECT_EQ(Shown("TOP BODY"), "tpl_body");
     int done = 0;
-    applier->ApplyDressesOnCharacter({{E::Top, "S_T_R_7", "v1"}, {E::Hairstyle, "F_H_R_2", "v1"}, {E::Glasses, "", "v1"}},
-                                     [&] { ++done; });
+    applier->ApplyDressesOnCharacter(
+        {{E::Top, "S_T_R_7", "v1"}, {E::Hairstyle, "F_H_R_2", "v1"}, {E::Glasses, "", "v1"}}, [&] { ++done; });
     EXPECT_EQ(done, 1);
     EXPECT_EQ(Shown("TOP BODY"), "pc_wardrobe_top_v1_7_1");
     SkeletonAttachment scratch;
@@ -341,6 +343,62 @@ TEST_F(AvatarSkinTest, PuttingItemsOnSavesTheWornListAtOnce) {
     auto worn = prefs.system.GetAppliedCostumeDetails();
     EXPECT_EQ(worn[1], (AvatarItem{E::Top, "S_T_R_9", "v2"}));
     EXPECT_EQ(AvatarSkin::CurrentAppliedSkin, prefs.prefs.GetString("pc_avatarData"));
+}
+
+} // namespace
+
+#include "game/avatar/AvatarMigration.h"
+
+namespace {
+
+TEST(AvatarMigration, OldWornItemsBecomeTheCurrentListWithDefaultsForTheRest) {
+    using namespace Customization;
+    const std::vector<std::string> known = {"S_T_R_7", "C_T_E_3", "F_H_S_4"};
+    EXPECT_EQ(AvatarMigration::MigrationDataDressData(R"([{"subCategoryEnum":2}])", known), "");
+    std::string old = "TOP BODY,Top/7.png,v1;HEAD BASIC,head/1.png,v1;TOP SLEEVE,Top/c3.png,v2;"
+                      "HAIR BASIC FRONT,hair/4.png,v3;BG,/bg.png,v1;GLASSES,glasses/transparent.png,v1";
+    auto items = FromJson<std::vector<AvatarItem>>(AvatarMigration::MigrationDataDressData(old, known));
+    // The first top wins over the second; hair is found under its third letter; a head without an asset and every
+    // sub-category without an entry take the default; the background is dropped.
+    ASSERT_EQ(items.size(), 12u);
+    EXPECT_EQ(items[0], (AvatarItem{E::Top, "S_T_R_7", "v1"}));
+    EXPECT_EQ(items[1], (AvatarItem{E::Hairstyle, "F_H_S_4", "v3"}));
+    EXPECT_EQ(items[2], (AvatarItem{E::HeadGear, "", "v1"}));
+    auto head =
+        std::find_if(items.begin(), items.end(), [](const AvatarItem& i) { return i.subCategoryEnum == E::HeadShape; });
+    EXPECT_EQ(head->appliedCostumeName, "F_HS_R_1");
+    EXPECT_THROW(AvatarMigration::MigrationDataDressData("HEAD BASIC,attic/1.png,v1", known), std::exception);
+}
+
+TEST(AvatarMigration, OldColoursTakeTheFirstEntryOfTheirSlots) {
+    using namespace Customization;
+    EXPECT_EQ(AvatarMigration::MigrateColorData("[]"), "");
+    auto colors = FromJson<std::vector<ColorItemForSaving>>(
+        AvatarMigration::MigrateColorData("EYEBROWS BASIC,#481505FF;HEAD BASIC,#FFCAAE;TORSO_01,#000000"));
+    ASSERT_EQ(colors.size(), 2u);
+    EXPECT_EQ(colors[0].subCategoryEnum, static_cast<int>(E::HeadShape));
+    EXPECT_EQ(colors[0].slotColorInString, "FFCAAE");
+    EXPECT_EQ(colors[1].subCategoryEnum, static_cast<int>(E::EyeBrows));
+    EXPECT_EQ(colors[1].slotColorInString, "481505FF");
+}
+
+TEST(AvatarMigration, InPlaceConversionMarksTheServerMigrationDueAndClearsOnFailure) {
+    using namespace Customization;
+    GamePrefHandler prefs;
+    int due = 0;
+    prefs.SetString("pc_avatarData", "HEAD BASIC,head/1.png,v1");
+    prefs.SetString("pc_avatarColorData", "HEAD BASIC,#FFCAAE");
+    EXPECT_TRUE(AvatarMigration::MigrateCustomizationOldData(prefs, {"F_HS_R_1"}, [&] { ++due; }));
+    EXPECT_EQ(due, 1);
+    EXPECT_EQ(FromJson<std::vector<AvatarItem>>(prefs.GetString("pc_avatarData")).size(), 12u);
+    // Converted once, nothing is left to convert.
+    EXPECT_FALSE(AvatarMigration::MigrateCustomizationOldData(prefs, {"F_HS_R_1"}, [&] { ++due; }));
+    EXPECT_EQ(due, 1);
+
+    prefs.SetString("pc_avatarData", "HEAD BASIC,attic/1.png,v1");
+    EXPECT_TRUE(AvatarMigration::MigrateCustomizationOldData(prefs, {}, {}));
+    EXPECT_EQ(prefs.GetString("pc_avatarData"), "");
+    EXPECT_EQ(prefs.GetString("pc_avatarColorData"), "");
 }
 
 } // namespace
