@@ -190,6 +190,7 @@ void LocalizationManager::LoadFallbackFont(const std::string& font,
     }
     UnloadFallbackFonts();
     if (font != BaseFont()) LocalizationState::Get().fallbackFonts.push_back(font);
+    if (auto& use = Environment().useFonts) use(LocalizationState::Get().fallbackFonts);
     Log("Font loaded successfully");
     if (onComplete) onComplete(true, nullptr);
 }
