@@ -26,10 +26,10 @@ std::map<std::string, std::string> Texts(const std::string& json, std::vector<st
     return texts;
 }
 
-/// The markers a translation must keep as they are: the placeholders ({[name]}, {0}, #Player#) and the rich-text
-/// tags, each as often as in English.
+/// The markers a translation must keep as they are: the placeholders ({[name]}, {0}, {value}, #Player#) and the
+/// rich-text tags, each as often as in English.
 std::vector<std::string> Markers(const std::string& text) {
-    static const std::regex marker(R"(\{\[[^\]]*\]\}|\{\d+\}|#[A-Za-z]+#|<[^<>]*>)");
+    static const std::regex marker(R"(\{\[[^\]]*\]\}|\{[0-9A-Za-z]+\}|#[A-Za-z]+#|<[^<>]*>)");
     std::vector<std::string> found;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), marker); it != std::sregex_iterator(); ++it)
         found.push_back(it->str());
