@@ -108,6 +108,8 @@ public:
     bool ResturantCheckIsEndlessLevel();
     /// The saved onboarding state, -1 when none is saved.
     int GetOnBoardPlayed();
+    /// The content key of the avatar background the player chose, or "" when none is chosen.
+    std::string GetAvatarBackgroundData();
     Shared<PlayerData> GetPlayerData();
     void SaveGame(GameDataEnum type);
 
@@ -265,7 +267,6 @@ public:
     /// The upgrade recommendation cursors of the kitchen and interior tabs, kept while the game runs.
     int GetRecommendationIndex(bool ifKitchen);
     void SetRecommendationIndex(bool ifKitchen, int newValue);
-    // TODO(avatar): GetAvatarBackgroundData through the avatar's bundles.
 
 protected:
     void Awake() override;
