@@ -83,7 +83,8 @@ void StoryProgressBarHandler::Initialize(Ref<Object> animationObject, Ref<Object
         if (auto rect = copy->GetComponent<RectTransform>())
             Tween::SizeDelta(rect, starEndScale, starToProgressBar_time).SetId(starTweenID);
         Tween::Rotate(copy, 360, 1.1f).SetId(starTweenID);
-        Vec3 target = animationDestination ? animationDestination->transform().Position() : copy->transform().Position();
+        Vec3 target =
+            animationDestination ? animationDestination->transform().Position() : copy->transform().Position();
         Tween::Move(copy, target, starToProgressBar_time)
             .SetId(starTweenID)
             .OnComplete([self, copy, next, nextStars, isnewEp, delayBeforeClose, onComplete] {
@@ -112,9 +113,11 @@ void StoryProgressBarHandler::Initialize(Ref<Object> animationObject, Ref<Object
             });
     } else if (milestoneImage) {
         milestoneImage->object().transform().localScale = Vec3::Zero();
-        Tween::Scale(milestoneImage->ObjectRef(), 1.0f, 0.2f).SetDelay(0.3f).OnComplete([self, delayBeforeClose, onComplete] {
-            if (self) self->CloseStoryProgressBarScreen(delayBeforeClose, onComplete);
-        });
+        Tween::Scale(milestoneImage->ObjectRef(), 1.0f, 0.2f)
+            .SetDelay(0.3f)
+            .OnComplete([self, delayBeforeClose, onComplete] {
+                if (self) self->CloseStoryProgressBarScreen(delayBeforeClose, onComplete);
+            });
     } else {
         CloseStoryProgressBarScreen(delayBeforeClose, onComplete);
     }
@@ -128,11 +131,13 @@ void StoryProgressBarHandler::Milestone(float, float delayBeforeClose, Done onCo
         return;
     }
     auto marker = milestoneImage->ObjectRef();
-    Tween::PunchScale(marker, Vec3{0.1f, 0.1f, 0.1f}, 0.3f, 2, 1).SetDelay(0.3f).OnComplete([self, marker, delayBeforeClose, onComplete] {
-        Tween::Scale(marker, 0.0f, 0.08f).OnComplete([self, delayBeforeClose, onComplete] {
-            if (self) self->CloseStoryProgressBarScreen(delayBeforeClose, onComplete);
+    Tween::PunchScale(marker, Vec3{0.1f, 0.1f, 0.1f}, 0.3f, 2, 1)
+        .SetDelay(0.3f)
+        .OnComplete([self, marker, delayBeforeClose, onComplete] {
+            Tween::Scale(marker, 0.0f, 0.08f).OnComplete([self, delayBeforeClose, onComplete] {
+                if (self) self->CloseStoryProgressBarScreen(delayBeforeClose, onComplete);
+            });
         });
-    });
 }
 
 void StoryProgressBarHandler::ShowProgressBarScreen(float delay, Ref<Object> prevScreen,

@@ -61,6 +61,8 @@ public:
     void OpenAddHeartScreen();
     void OpenGemStore();
     void OpenSettingsScreen();
+    /// The episode book, from the story bar.
+    void OpenEpisodeScreen();
     void PlayButtonClickSound();
     void ClickSoundOnPlayButton();
     void SetCoinAndGemScreenPos();
@@ -125,6 +127,7 @@ public:
     Ref<Tooltip> upgradeToolTip;
     List<ButtonValidateList> levelBasedButtonShow;
     std::string worldMapBtnAudio;
+    std::string episodeScreenAudio;
     Ref<AdVideoPlayer> adVideoPlayerGem;
     Ref<AdVideoPlayer> adVideoPlayerCoin;
     /// Where the gem and coin flights of the videos start.
@@ -168,12 +171,12 @@ public:
              gemText, lifeText, lifeTimerText, fameLevel, fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG,
              fameFillHeight, fameFillMin, fameFillMax, narrativeBar, narrStar, filler, fillBarText, narrativeFG,
              narrativeBarVFX, VFXPos, coinIcon, gemIcon, IdleEarningNotificationIcon, upgCTARef, upgradeToolTip,
-             levelBasedButtonShow, worldMapBtnAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton,
-             gemVfxSetting, coinVfxSetting, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData)
+             levelBasedButtonShow, worldMapBtnAudio, episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton,
+             coinAdsButton, gemVfxSetting, coinVfxSetting, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
-               GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, PlayButtonClickSound,
-               ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted, RewardedVideoCompleted,
-               RewardedCoinsVideoCompleted, RewardedVideoClosed, RewardedVideoFailed, ShowAdFailedPopup, ShowPopup,
-               ShowLivesBank, FameTooltip)
+               GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
+               PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted,
+               RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed, RewardedVideoFailed,
+               ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
 };

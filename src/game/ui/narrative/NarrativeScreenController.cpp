@@ -8,6 +8,7 @@
 #include "game/meta/story/ConversationPlayer.h"
 #include "game/meta/story/StoryManager.h"
 #include "game/meta/story/StoryProgressBarHandler.h"
+#include "game/store/rewards/RewardScreens.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
@@ -127,13 +128,12 @@ void NarrativeScreenController::AfterNarrationOver(bool isSkipped) {
 }
 
 void NarrativeScreenController::TriggerNarrativeRewardScreen() {
-    // TODO(story): the episode reward screen and the episode book; until they exist the finished episode's
-    // progress is saved and the player moves on into the next episode, as the reward's end does.
-    auto story = StoryModule::StoryManager::instance.TryGet();
-    if (!story) return;
-    story->SaveStoryProgress();
-    story->GoNextEpisode(false);
-    if (auto flow = Flow()) flow->SwitchToScreen(flow->resturantScreen);
+    auto link = GameLink::instance;
+    if (link && link->IsEpisodeRewardClaimed(link->GetEpisodeNumber())) {
+        NarrativeRewardScreenController::TriggerEpisodeScreen();
+        return;
+    }
+    if (auto flow = Flow()) flow->SwitchToScreen(flow->narrativeRewardMainMenu);
 }
 
 void NarrativeScreenController::DisplayStoryProgressionBar(std::function<void()> pendingAction) {

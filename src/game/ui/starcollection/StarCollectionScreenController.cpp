@@ -41,7 +41,8 @@ void StarCollectionScreenController::OnEnable() {
         narrativeFG->object().SetActive(true);
     }
     _finalSizeDelta = Vec2{narFillMin + next * (narFillMax - narFillMin), narFillHeight};
-    if (narrProgTrans) narrProgTrans->anchoredPosition = Vec2{narNextMin + next * (narNextMax - narNextMin), narNextHeight};
+    if (narrProgTrans)
+        narrProgTrans->anchoredPosition = Vec2{narNextMin + next * (narNextMax - narNextMin), narNextHeight};
     _ifShowNarrative = story->GiveStars();
     // Saved at once, as on the level-completed screen: a narrative screen opened next reads the saved position.
     story->SaveStarProgress();

@@ -129,9 +129,9 @@ void KitchenScreenController::OnEnable() {
             // The story's episode completion, once the story has begun.
             auto& story = *provider->newGameData.narrativeData;
             if (auto manager = StoryModule::StoryManager::instance.TryGet(); manager && story.currentEpisodeNumber >= 0)
-                provider->cachedStarCompletionRate = manager->GetEpisode(story.currentEpisodeNumber)
-                                                         .GetCompletion(story.currentConversationNumber,
-                                                                        story.currentStars);
+                provider->cachedStarCompletionRate =
+                    manager->GetEpisode(story.currentEpisodeNumber)
+                        .GetCompletion(story.currentConversationNumber, story.currentStars);
         }
     }
     if (manager) levelSpeicficSpriteData.SwitchUI(manager->GetLevelDifficultyToSwitchUI(), *this);

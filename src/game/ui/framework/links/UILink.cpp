@@ -1,7 +1,6 @@
 #include "game/ui/framework/links/UILink.h"
 
 #include "base/Text.h"
-#include "game/ui/starcollection/StarCollectionScreenController.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "game/analytics/timing/FunTimeManager.h"
@@ -21,6 +20,7 @@
 #include "game/ui/levelscreens/LevelFailedScreenController.h"
 #include "game/ui/levelscreens/LevelGoalsScreenController.h"
 #include "game/ui/levelscreens/LevelNotCompletedScreen.h"
+#include "game/ui/starcollection/StarCollectionScreenController.h"
 #include "game/ui/worldmap/WorldScreenController.h"
 
 REGISTER(UILinkBase)

@@ -23,6 +23,9 @@ class LevelFailedScreenController;
 class KitchenScreenController;
 class AddHeartScreenController;
 class StarCollectionScreenController;
+namespace UI {
+class EpisodeScreenController;
+}
 
 enum class UpgradeTab : std::int32_t { None = 0, Kitchen = 1, Interior = 2, Decor = 3 };
 ENUM_NAMES(UpgradeTab, None, Kitchen, Interior, Decor)
@@ -96,6 +99,7 @@ public:
     // been destroyed reads as absent.
     Ref<ResturantScreenController> resturant;
     Ref<StarCollectionScreenController> starCollection;
+    Ref<UI::EpisodeScreenController> episode;
     Ref<WorldScreenController> worldScreen;
     Ref<LevelGoalsScreenController> levelGoals;
     Ref<LevelCompletedScreen> levelCompleted;
