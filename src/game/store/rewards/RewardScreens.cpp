@@ -258,8 +258,12 @@ void NarrativeRewardScreenController::Fill() {
 
 Routine NarrativeRewardScreenController::GiftBoxTransition() {
     if (giftBox && giftBox_startWaypoint) {
+        // Back at the bar's end, where an earlier opening of this screen has not left it.
+        giftBox->SetParent(giftBox_startWaypoint->Parent(), true);
+        giftBox->transform().SetPosition(giftBox_startWaypoint->transform().Position());
         giftBox->transform().localScale = giftBox_startWaypoint->transform().localScale;
         giftBox->transform().localRotation = giftBox_startWaypoint->transform().localRotation;
+        giftBox->SetActive(true);
     }
     if (starProgressParent) starProgressParent->alpha = 1;
     if (mainScreenContent) mainScreenContent->alpha = 0;
@@ -288,7 +292,10 @@ Routine NarrativeRewardScreenController::GiftBoxTransition() {
     }
     Ref<NarrativeRewardScreenController> self(this);
     Tween::Fade(Ref<Component>(mainScreenContent), 1, 0.1f).OnComplete([self] {
-        if (self && self->chestClickGO) self->chestClickGO->SetActive(true);
+        if (!self) return;
+        // The gift box has become the chest.
+        if (self->giftBox) self->giftBox->SetActive(false);
+        if (self->chestClickGO) self->chestClickGO->SetActive(true);
     });
 }
 

@@ -51,8 +51,17 @@ void SetPivot(const Ref<Image>& image, Vec2 pivot) {
     if (auto rect = image->object().GetComponent<RectTransform>()) rect->pivot = pivot;
 }
 
+/// Lays the rectangle out where it stands now, so that moving or reparenting it next keeps its place. The turning
+/// leaf's faces start hidden and have never been laid out.
+void Settle(const Ref<Image>& image) {
+    if (!image) return;
+    if (auto rect = image->object().GetComponent<RectTransform>()) rect->Apply();
+}
+
 void Reparent(const Ref<Image>& image, const Ref<Object>& parent) {
-    if (image && parent) image->object().SetParent(parent, true);
+    if (!image || !parent) return;
+    Settle(image);
+    image->object().SetParent(parent, true);
 }
 
 Ref<Object> ObjectOf(const Ref<Image>& image) {
@@ -142,6 +151,7 @@ void Book::Carry(const Ref<Image>& image, int index, std::optional<float> localX
 
 void Book::PlaceAt(const Ref<Image>& image, Vec3 local, float rotation) {
     if (!image || !BookPanel) return;
+    Settle(image);
     auto& panel = BookPanel->object().transform();
     auto& t = image->object().transform();
     t.SetPosition(Vec3(panel.TransformPoint(Vec2{local.x, local.y})));
