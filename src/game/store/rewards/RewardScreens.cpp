@@ -299,6 +299,11 @@ Routine NarrativeRewardScreenController::GiftBoxTransition() {
     });
 }
 
+void NarrativeRewardScreenController::OnAnimationComplete() {
+    if (chestClickGO) chestClickGO->SetActive(false);
+    RewardScreenBase::OnAnimationComplete();
+}
+
 void NarrativeRewardScreenController::Continue() {
     CameraInput(true);
     if (auto link = GameLink::instance) AnalyticsMediator::FireEpisodUnlockEvent(link->GetEpisodeNumber());

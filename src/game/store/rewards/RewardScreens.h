@@ -108,6 +108,8 @@ protected:
     void OnEnable() override;
     void Fill() override;
     void Closing() override;
+    /// The rewards are out: the tap hint gives way to continue.
+    void OnAnimationComplete() override;
 
 private:
     Routine GiftBoxTransition();
