@@ -113,7 +113,7 @@ TEST_F(ScreenFlowTest, TheCameraHookRunsOnceAndHoldsTheScreenBackUntilItContinue
     EXPECT_TRUE(map->ObjectRef()->ActiveSelf());
 }
 
-TEST_F(ScreenFlowTest, DetailsAreSharedByNameAndAMissingScreenLeavesInputOn) {
+TEST_F(ScreenFlowTest, DetailsAreSharedByNameAndAMissingScreenGoesBackWithInputOn) {
     auto hub = AddScreen("Hub");
     linker->_screens.push_back({"Hub", UIMode::EnableDisable, {}});
     auto other = Object::Create("Other")->AddComponent<ScreenUI>();
@@ -125,6 +125,10 @@ TEST_F(ScreenFlowTest, DetailsAreSharedByNameAndAMissingScreenLeavesInputOn) {
     flow->InitScreenFlow("Hub");
     flow->SwitchToScreen("Nowhere");
     EXPECT_FALSE(flow->isSwitchPending());
+    EXPECT_TRUE(events->IsEnabled());
+    Frames(3);
+    ASSERT_TRUE(flow->currentScreen());
+    EXPECT_EQ(flow->currentScreen()->screenName, "Hub") << "back to the screen shown before, not an empty one";
     EXPECT_TRUE(events->IsEnabled());
 }
 
