@@ -1,5 +1,7 @@
 #include "game/upgrades/decor/DecorTabController.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "engine/animation/tween/Tween.h"
 #include "engine/assets/SceneLoader.h"
@@ -401,6 +403,13 @@ void DecorTabController::FillDecorList(int g) {
     int unlocked = CTA::CTAManager::Instance().GetDecorItemUnlockIndex(g);
     if (unlocked < 0 || unlocked >= cards.Count()) unlocked = 0;
     DecorListSelectedCallback(unlocked);
+    if (decorScrollbar && cards.Count() > 0) StartRoutine(ScrollToItem(unlocked, cards.Count()));
+}
+
+Routine DecorTabController::ScrollToItem(int index, int count) {
+    co_await WaitEndOfFrame();
+    if (decorScrollbar)
+        decorScrollbar->SetValue(std::clamp(1.0f - static_cast<float>(index) / static_cast<float>(count), 0.0f, 1.0f));
 }
 
 void DecorTabController::DecorGroupCallback(int g) {
