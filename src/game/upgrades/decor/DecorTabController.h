@@ -56,7 +56,7 @@ public:
     WorldSpaceArrowPlacement& InitPlacementButtons(std::function<void()> left, std::function<void()> right,
                                                    std::function<void()> close);
     void ToggleButtons(bool left, bool right, bool close);
-    /// Moves the arrows to frame a poster there: a two-wide poster's frame is twice as wide.
+    /// Moves the arrows to a poster there and gives their frame its shape: a two-wide poster's frame is wider.
     void ChangePositionTo(Vec3 position, int orientation);
     void LeftButtonClicked();
     void RightButtonClicked();
