@@ -1,4 +1,5 @@
 #include "game/avatar/AssetBundleDataHandler.h"
+#include "game/avatar/LocalDataManager.h"
 
 #include "engine/animation/data/AnimationAssets.h"
 #include "engine/draw/Display.h"
@@ -128,7 +129,7 @@ void AssetBundleDataHandler::ReadSettings(const std::function<std::optional<std:
 }
 
 void AssetBundleDataHandler::ResetCustomisationData() {
-    // TODO(avatar): LocalDataManager.ResetLocalData once the local records exist.
+    Data::LocalDataManager::Instance().ResetLocalData();
     Controller::BootStrapAvatarSystem::Instance().ResetData();
     CatalogueSync::Instance().ResetData();
     CatalogueSync::Instance().isInitialised = false;

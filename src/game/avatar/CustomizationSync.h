@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Containers.h"
 #include "base/Event.h"
 #include "base/Json.h"
 
@@ -33,7 +34,8 @@ void Delete(const std::string& path);
 bool IsValidResponseData(const std::string& text);
 /// The cached copy of a document when it is valid, else the built-in copy at once, and then a request whose valid
 /// answer refreshes the cache for the next start.
-void FetchCached(const std::string& localName, const std::string& path, const std::function<void(const std::string&)>& done);
+void FetchCached(const std::string& localName, const std::string& path,
+                 const std::function<void(const std::string&)>& done);
 /// A path segment of one name, every byte outside letters, digits and "-._~" percent-encoded.
 std::string EncodeSegment(const std::string& name);
 } // namespace CustomizationAPIClient
@@ -61,6 +63,50 @@ public:
     /// Merges the answer of a pass that asked for `asked` (a copy: the fetch list changes meanwhile).
     void ParseGetItemsData(const std::string& text, int generation, std::vector<GetItemsData> asked);
 
+    // Buying and the offline purchase queue.
+    /// Records a bought catalogue item (its price already taken) and sends it; nothing when it is queued already.
+    void OnBuySuccessForItems(const std::string& itemName, const std::string& subCategoryName,
+                              const std::function<void()>& done = {});
+    /// Grants a reward costume ("set name/version/localisation key") of rarity 1 (Regular), 2 (Special) or any
+    /// other (Exclusive). It is queued with its rarity, so that a grant the server has not confirmed is sent again.
+    void OnBuySuccesForRewardsCostume(const std::string& costumeName, int rarityType,
+                                      const std::function<void()>& done = {});
+    /// Sends every queued purchase the server's purchase list lacks.
+    void UpdatedUnPurchasedCostumesDataOnBackend();
+    /// The server's answer to a purchase: confirmed names leave the queue and their entries are refreshed.
+    void OnBuyAnswer(const std::string& text);
+    /// Registers the worn items, with what each blocks, in the local records; the completion runs only when the
+    /// items' image data loaded.
+    void UpdateWearItem(const std::function<void()>& done);
+    /// The local records were empty when "init" went out: the worn items are registered after the download.
+    bool isUpdateWearData = false;
+    /// The queue of purchases the server has not confirmed; the player record's unless set (tests).
+    std::function<List<std::string>*()> purchaseQueue;
+    std::function<void()> savePurchaseQueue;
+    /// Sent purchase bodies, for checks.
+    std::function<void(const std::string&)> onBuySent;
+
+    // New-item badges.
+    /// Recounts the new arrivals that are neither bought nor tried, per sub-category and per category.
+    void UpdateNewItemsCount();
+    /// Whether an item no longer counts as new: in the page's purchase list, or bought or tried on this device.
+    static bool IsItemRemoveFromNewItem(const JsonValue* purchaseData, const std::string& itemID);
+    int GetNotificationCountForSubCategory(const std::string& CatName, const std::string& SubCatName) const;
+    int GetNotificationCountForCategory(const std::string& CatName) const;
+    /// The reward entries ("category_sub-category_item") that contain the name anywhere.
+    int GetNotificationCountForRewardsCategory(const std::string& catName) const;
+    bool IsNewItem(const std::string& catName, const std::string& subCatName, const std::string& itemId) const;
+    /// Clears an item's badge and recounts; false when the item had none.
+    bool RemoveNewItemId(const std::string& catNam, const std::string& subCatName, const std::string& itemId);
+    /// The customization button's badge after a recount: the market is open and the new items of "Store" plus the
+    /// reward badges of "Wardrobe" and "Face" are above 0.
+    bool CustomisationBadgeShown(bool marketUnlocked);
+    std::vector<std::string> newItemIds;
+    /// Catalogue key or category name to its count of new items.
+    std::map<std::string, int> notificationData;
+    /// The player's reward badges, kept with the save; the player record's unless set (tests).
+    std::function<List<std::string>*()> rewardBadges;
+
     static std::string Key(const std::string& category, const std::string& subCategory) {
         return category + "_" + subCategory;
     }
@@ -81,6 +127,14 @@ public:
     Event<> onCatalogueSaved;
 
 private:
+    void SetBuyItemsInData(JsonValue item, const std::string& subCatName, int subCategoryEnum,
+                           const std::function<void()>& done);
+    void CallBuyApi(const JsonValue& item, int subCategoryEnum, const JsonValue* costumeData);
+    List<std::string>* Queue();
+    List<std::string>* RewardBadges() const;
+    void SaveQueue();
+    /// The sub-category of a catalogue name or server id, or -1.
+    int GetEnumBasedOnData(const std::string& subCategory) const;
     void ReadDataFile(const std::string& fileName, bool isStore);
     void LocalDataFetchForNewArrival();
     void ApiCallForGetItems();

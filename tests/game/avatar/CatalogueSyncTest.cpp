@@ -1,3 +1,4 @@
+#include "game/avatar/AssetBundleDataHandler.h"
 #include "game/avatar/CustomizationSync.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,95 @@ TEST(CustomizationAPIClient, WearNamesTravelAsOnePathSegment) {
     EXPECT_FALSE(CustomizationAPIClient::IsValidResponseData("[1]"));
     EXPECT_FALSE(CustomizationAPIClient::IsValidResponseData(R"({"success":false})"));
     EXPECT_TRUE(CustomizationAPIClient::IsValidResponseData(R"({"success":true,"data":{}})"));
+}
+
+} // namespace
+
+namespace {
+
+using namespace Customization;
+
+/// The purchase queue over a store of one top, a wardrobe with the default top and the face's hair styles.
+class PurchaseQueueTest : public testing::Test {
+protected:
+    PurchaseQueueTest() {
+        sync.ResetData();
+        sync.purchaseQueue = [this] { return &queue; };
+        sync.savePurchaseQueue = [] {};
+        sync.onBuySent = [this](const std::string& body) { sent.push_back(ParseJson(body)); };
+        // No costume set has image data here: its buy goes out without pieces.
+        AssetBundleDataHandler::Instance().readContent = [](const std::string&) {
+            return std::optional<std::string>();
+        };
+        sync.storeDictonaryData["Store_Topwear"] = ParseJson(
+            R"({"responseData":[{"_id":"it_8","name":"S_T_R_8","subCategory":"Topwear","rarityType":"Regular"}],
+                         "purchaseData":[]})");
+        sync.storeDictonaryData["Store_Hair style"] = ParseJson(
+            R"({"responseData":[{"_id":"it_h3","name":"F_H_S_3","subCategory":"Hair style"}],"purchaseData":[]})");
+        sync.storeDictonaryData["Store_Costume"] = ParseJson(R"({"responseData":[],"purchaseData":[]})");
+        sync.storeDictonaryData["Store_Eyewear"] = ParseJson(R"({"responseData":[],"purchaseData":[]})");
+        for (const char* key : {"Wardrobe_Topwear", "Wardrobe_Costume", "Face_Hair style"})
+            sync.wardrobeDictonaryData[key] = ParseJson(R"({"responseData":[],"purchaseData":[]})");
+    }
+    ~PurchaseQueueTest() override {
+        sync.purchaseQueue = {};
+        sync.savePurchaseQueue = {};
+        sync.onBuySent = {};
+        AssetBundleDataHandler::Instance().readContent = {};
+        sync.ResetData();
+    }
+    int Held(std::map<std::string, JsonValue>& map, const std::string& key) { return map[key]["responseData"].Size(); }
+
+    CatalogueSync& sync = CatalogueSync::Instance();
+    List<std::string> queue;
+    std::vector<JsonValue> sent;
+};
+
+TEST_F(PurchaseQueueTest, ABoughtItemIsOwnedAtOnceQueuedOnceAndSent) {
+    int done = 0;
+    sync.OnBuySuccessForItems("S_T_R_8", "Topwear", [&] { ++done; });
+    sync.OnBuySuccessForItems("S_T_R_8", "Topwear", [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(queue, (List<std::string>{"S_T_R_8"}));
+    EXPECT_EQ(sync.storeDictonaryData["Store_Topwear"]["purchaseData"].At(0).AsString(), "S_T_R_8");
+    ASSERT_EQ(Held(sync.wardrobeDictonaryData, "Wardrobe_Topwear"), 1);
+    EXPECT_EQ(sync.wardrobeDictonaryData["Wardrobe_Topwear"]["responseData"].At(0)["itemId"].AsString(), "it_8");
+    ASSERT_EQ(sent.size(), 1u);
+    const JsonValue& item = sent[0]["items"].At(0);
+    EXPECT_EQ(item["subCategory"].AsString(), "Topwear");
+    EXPECT_EQ(item["parentCategory"].AsString(), "Store");
+    EXPECT_TRUE(item["costumeData"].IsNull());
+
+    // A hair style sold in the store is kept under "Face".
+    sync.OnBuySuccessForItems("F_H_S_3", "Hair style");
+    EXPECT_EQ(Held(sync.wardrobeDictonaryData, "Face_Hair style"), 1);
+    EXPECT_EQ(sent.back()["items"].At(0)["parentCategory"].AsString(), "Face");
+
+    // The server's confirmation takes the names out of the queue.
+    sync.OnBuyAnswer(R"({"success":true,"data":[{"statusCode":200,"item":{"name":"S_T_R_8","subCategory":"Topwear"}},
+                        {"statusCode":"404","item":{"name":"F_H_S_3"}}]})");
+    EXPECT_EQ(queue, (List<std::string>{"F_H_S_3"}));
+}
+
+TEST_F(PurchaseQueueTest, AnUnconfirmedRewardCostumeIsGrantedAgainByTheReplay) {
+    sync.OnBuySuccesForRewardsCostume("SET_NOWHERE/v1/Cust_SET_qel", 2);
+    sync.OnBuySuccesForRewardsCostume("SET_NOWHERE/v1/Cust_SET_qel", 2);
+    sync.OnBuySuccesForRewardsCostume("TOO/SHORT", 1);
+    EXPECT_EQ(queue, (List<std::string>{"SET_NOWHERE/v1/Cust_SET_qel/2"}));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["items"].At(0)["rarityType"].AsString(), "Special");
+    EXPECT_FALSE(sent[0]["items"].At(0).Find("_id") && sent[0]["items"].At(0)["_id"].IsString());
+
+    // The next synchronisation reads the catalogue anew, which lists no reward costume: the queue still grants it.
+    sync.storeDictonaryData["Store_Costume"] = ParseJson(R"({"responseData":[],"purchaseData":[]})");
+    sync.UpdatedUnPurchasedCostumesDataOnBackend();
+    EXPECT_EQ(queue, (List<std::string>{"SET_NOWHERE/v1/Cust_SET_qel/2"}));
+    EXPECT_EQ(sent.size(), 2u);
+    // Once the server lists it, the replay drops it without a request.
+    sync.storeDictonaryData["Store_Eyewear"] = ParseJson(R"({"responseData":[],"purchaseData":["SET_NOWHERE"]})");
+    sync.UpdatedUnPurchasedCostumesDataOnBackend();
+    EXPECT_TRUE(queue.empty());
+    EXPECT_EQ(sent.size(), 2u);
 }
 
 } // namespace
