@@ -122,6 +122,8 @@ public:
     Ref<Object> coinIcon;
     Ref<Object> gemIcon;
     Ref<Object> IdleEarningNotificationIcon;
+    /// The customization button's new-item badge.
+    Ref<Object> newItemNotificationForCustomisation;
     /// The upgrade button's badge; the arrival points at that button with `upgradeToolTip` while it is on.
     Ref<CTA::CTAReference> upgCTARef;
     Ref<Tooltip> upgradeToolTip;
@@ -149,6 +151,8 @@ protected:
 
 private:
     void ShowIdleEarningBadge();
+    /// Shows the customization button's badge while the market is open and new or rewarded items wait there.
+    void CheckCustomisationNotification();
     Routine CheckLocalizationUpdatePopup();
     /// Hands out the next waiting purchase once the switch to the hub has ended.
     Routine ShowPendingRewards();
@@ -170,9 +174,10 @@ public:
     AUTHORED(ResturantScreenController, resturantScreenPannelCanvasGroup, playerNameText, levelNumberText, goldText,
              gemText, lifeText, lifeTimerText, fameLevel, fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG,
              fameFillHeight, fameFillMin, fameFillMax, narrativeBar, narrStar, filler, fillBarText, narrativeFG,
-             narrativeBarVFX, VFXPos, coinIcon, gemIcon, IdleEarningNotificationIcon, upgCTARef, upgradeToolTip,
-             levelBasedButtonShow, worldMapBtnAudio, episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton,
-             coinAdsButton, gemVfxSetting, coinVfxSetting, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData)
+             narrativeBarVFX, VFXPos, coinIcon, gemIcon, IdleEarningNotificationIcon,
+             newItemNotificationForCustomisation, upgCTARef, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio,
+             episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting,
+             coinVfxSetting, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
                PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted,
