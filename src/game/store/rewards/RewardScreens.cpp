@@ -242,7 +242,6 @@ void NarrativeRewardScreenController::Fill() {
     RewardFramework::RewardHandler::GiveRewards(_rewards);
     FireChestSummary("Story");
     AnalyticsMediator::Fire_Story_Point_Reward_Event(episode);
-    FirePowerupAnalytics("location_narration", "type_reward", "narration_rewards");
 }
 
 Routine NarrativeRewardScreenController::GiftBoxTransition() {
