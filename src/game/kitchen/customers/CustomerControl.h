@@ -14,6 +14,7 @@
 
 class CharacterHandler;
 class HighligtedCircleObjectRef;
+class TutorialReference;
 class ContainerControl;
 class Label;
 class OrderHolder;
@@ -182,6 +183,8 @@ public:
     bool isSeatAvailable() const { return isEmpty && !isLocked && isCoinCollected; }
     bool isSeatAvailableForTipIgnore() const { return isEmpty && !isLocked && !isCoinCollected; }
     bool CanCustomerExit() const;
+    /// The tutorial reference under the seat with that id, or empty.
+    Ref<TutorialReference> FindTutorialReference(const std::string& id) const;
     const CustomerTypeData& GetCustomer() const { return customerType; }
     const List<std::string>& GetOrderList() const { return currentOrderList; }
     const List<std::string>& GetPendingOrderList() const { return pendingOrderList; }

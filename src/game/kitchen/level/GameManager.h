@@ -165,6 +165,15 @@ public:
     void SelectivePause(bool pauseComboBar, bool pauseCustomerArrival, bool pauseGameTimer, bool pausePatience,
                         bool pauseStationTimer);
     void SelectiveResume();
+    // The tours' characters of the restaurant, forwarded to its character handler when it is loaded.
+    void SetCharacterInBarkTutorial(const std::string& characterName, int pathIndex);
+    void SetCharacterOutBarkTutorial();
+    void SetPlayerInBarkTutorial();
+    void SetShowBarkTutorialCharacterTooltip(const std::string& tooltipKey);
+    void SetHideBarkTutorialCharacterTooltip();
+    void SetCharacterForDanceTutorial(const std::string& characterName, int pathIndex);
+    Ref<Object> GetTutorialChef();
+    Ref<Object> SetTutorialChefRewards();
     void PauseStationTimer() { pauseProcessStation = true; }
     void ResumeStationTimer() { pauseProcessStation = false; }
     void PauseAllTapInput();

@@ -1,4 +1,6 @@
 #include "game/ui/framework/popups/PopupHandler.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/tutorials/triggers/TriggerManager.h"
 #include "game/ui/framework/popups/PopupLink.h"
 
 #include "base/Text.h"
@@ -184,7 +186,19 @@ Routine PopupHandler::startEnterPopUp(Shared<Popup> popup) {
     isAnyPopupOpenCallback(false);
     co_await PlayInAnimation();
     if (Holds(mActivePopupList, popup)) mActivePopup = popup; // not when it was closed during its entry
-    // TODO(ui-tutorials): start FireTrigger(popup) when the trigger manager exists.
+    StartRoutine(FireTrigger(popup));
+}
+
+Routine PopupHandler::FireTrigger(Shared<Popup> popup) {
+    while (mIsPopupAnimPending)
+        co_await WaitFrame();
+    try {
+        auto kind = ParseEnum<Popups>(popup->popupName());
+        if (kind == Popups::None) co_return;
+        if (auto triggers = TriggerManager::instance.TryGet()) triggers->ChangePopup(kind);
+    } catch (const std::exception& e) {
+        QelDebug::LogError(std::string(" Exception = ") + e.what());
+    }
 }
 
 Routine PopupHandler::PlayInAnimation() {
