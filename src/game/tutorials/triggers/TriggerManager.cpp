@@ -54,8 +54,8 @@ void TriggerManager::Awake() {
 
 void TriggerManager::Start() {
     if (instance.TryGet() != this) return;
-    remoteListener = RemoteConfigController::RegisterRemoteDataFetchedCallback(
-        Delegate<bool>(this, &TriggerManager::RemoteFetched));
+    remoteListener =
+        RemoteConfigController::RegisterRemoteDataFetchedCallback(Delegate<bool>(this, &TriggerManager::RemoteFetched));
 }
 
 void TriggerManager::OnDestroy() {
@@ -259,10 +259,10 @@ void TriggerManager::UnloadKitchenTriggers() {
     kitchenScreenTriggers.reset();
 }
 
-#define CUSTOMER_SUBSCRIPTION(Name, HandlerOperation, Listener)                                                      \
-    void TriggerManager::Name() {                                                                                    \
-        if (auto handler = KitchenCustomers())                                                                       \
-            handler->HandlerOperation(CustomerHandler::SeatListener(this, &TriggerManager::Listener));               \
+#define CUSTOMER_SUBSCRIPTION(Name, HandlerOperation, Listener)                                                        \
+    void TriggerManager::Name() {                                                                                      \
+        if (auto handler = KitchenCustomers())                                                                         \
+            handler->HandlerOperation(CustomerHandler::SeatListener(this, &TriggerManager::Listener));                 \
     }
 
 CUSTOMER_SUBSCRIPTION(RegisterCustomerCallback, RegisterCustomerReachedSeatCallback, CustomerReachedSeat)

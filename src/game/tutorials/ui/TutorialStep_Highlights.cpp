@@ -257,7 +257,8 @@ void TutorialStep::HighlightDynamicUIElements() {
         }
     }
     _tutRefGO = target;
-    if (auto animator = target->GetComponent<Animator>(); animator && animator->IsEnabled()) animator->SetEnabled(false);
+    if (auto animator = target->GetComponent<Animator>(); animator && animator->IsEnabled())
+        animator->SetEnabled(false);
     _tutRefPos = target->transform().Position();
     _focusedUI = CopyUnder(target, m.normalBlackBG);
     if (!boolParam1) return Complete();
@@ -314,7 +315,7 @@ void TutorialStep::HighlightCustomerElements() {
             }
             if (boolParam5 || boolParam3 || boolParam4 || boolParam1) {
                 auto circle = customer->highligtedCircleObjectRef ? customer->highligtedCircleObjectRef->ObjectRef()
-                                                                   : Ref<Object>();
+                                                                  : Ref<Object>();
                 if (circle) {
                     CirclePlace place = boolParam5   ? CirclePlace{{-3.46f, 1.76f}, {1.2f, 1.2f}}
                                         : boolParam3 ? CirclePlace{{-1.9f, 1.5f}, {0.4f, 0.7f}}
@@ -342,7 +343,8 @@ void TutorialStep::SetImageOpacityForCustomerElements() {
     if (strParam1.empty()) return Complete();
     auto ref = Lookup(strParam1);
     if (!ref) {
-        QelDebug::LogError("SetImageOpacityForCustomerElements : Target not found. " + strParam1 + " Stopping Tutorial");
+        QelDebug::LogError("SetImageOpacityForCustomerElements : Target not found. " + strParam1 +
+                           " Stopping Tutorial");
         return StopTutorialForNoReference();
     }
     float alpha = floatParam1 >= 0 && floatParam1 <= 1 ? floatParam1 : 1;
@@ -359,7 +361,8 @@ void TutorialStep::SetImageOpacityForCustomerElements() {
             if (!inner) continue;
             if (auto image = inner->ObjectRef()->GetComponent<Image>()) image->color.a = alpha;
             if (boolParam1)
-                for (auto& image : inner->ObjectRef()->GetComponentsInChildren<Image>()) image->color.a = alpha;
+                for (auto& image : inner->ObjectRef()->GetComponentsInChildren<Image>())
+                    image->color.a = alpha;
         }
     }
     if (failed) return StopTutorialForNoReference();

@@ -98,8 +98,9 @@ void UITutorialManager::Init() {
     initialised = true;
     FetchData();
     if (auto triggers = TriggerManager::instance.TryGet())
-        triggers->onTriggerFired.Add(
-            this, [this](const std::string& id, const std::string& group, float delay) { TriggerListener(id, group, delay); });
+        triggers->onTriggerFired.Add(this, [this](const std::string& id, const std::string& group, float delay) {
+            TriggerListener(id, group, delay);
+        });
     if (normalBlackBG) normalBlackBGButton = normalBlackBG->GetComponent<Button>();
     isGamePausedOnTutorial = false;
     CustomerIndexForArrival = CustomerIndexForPatience = CustomerIndexForExit = -1;
@@ -179,8 +180,7 @@ void UITutorialManager::StartDailyChallengePhase2Tutorial() {
     QelDebug::LogError("daily challenge tutorial phase 2 cannot be played");
 }
 
-void UITutorialManager::StartShowingSequence(const Shared<TutorialSequence>& seq, int startingIndex,
-                                             bool fromTrigger) {
+void UITutorialManager::StartShowingSequence(const Shared<TutorialSequence>& seq, int startingIndex, bool fromTrigger) {
     runningFromTrigger = fromTrigger;
     runningTriggerId = fromTrigger ? currentSeqTriggerId : std::string();
     runningGroupId = fromTrigger ? currentSeqGroupId : std::string();
@@ -256,7 +256,8 @@ void UITutorialManager::SequenceOver() {
     auto seq = _currentSeq;
     if (seq) OnTutorilaEnd(seq, _index);
     if (seq && !seq->tutorialEndEffect.triggerID.empty())
-        if (auto triggers = TriggerManager::instance.TryGet()) triggers->DirectTrigger(seq->tutorialEndEffect.triggerID);
+        if (auto triggers = TriggerManager::instance.TryGet())
+            triggers->DirectTrigger(seq->tutorialEndEffect.triggerID);
     SetIgnoreBack(false);
     ifUITutActive = false;
     MarkEndedTriggerFired();
@@ -412,8 +413,8 @@ void UITutorialManager::AddTutRef(const Ref<TutorialReference>& newRef, bool ove
             *held = newRef;
         if (auto saved = _uiAppearDic->Find(newRef->ID)) newRef->ObjectRef()->SetActive(*saved || overrideVisibility);
         auto provider = DataProvider::instance.TryGet();
-        auto forced = provider && provider->remoteDataHandler ? provider->remoteDataHandler->GetForceButtonEnableData()
-                                                              : nullptr;
+        auto forced =
+            provider && provider->remoteDataHandler ? provider->remoteDataHandler->GetForceButtonEnableData() : nullptr;
         if (forced) {
             FacadeLevelProgress progress(*provider);
             if (forced->ShouldEnableButtonForcefully(newRef->ID, progress)) newRef->ObjectRef()->SetActive(true);

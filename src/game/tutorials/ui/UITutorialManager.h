@@ -58,6 +58,8 @@ public:
 class UITutorialManager : public Component {
 public:
     static inline Ref<UITutorialManager> instance;
+    /// Whether a tour runs now; false without the manager.
+    static bool TourActive() { return instance && instance->ifUITutActive; }
 
     Event<const Shared<TutorialSequence>&, int> OnTutorilaStart;
     Event<const Shared<TutorialSequence>&, int> OnTutorilaEnd;

@@ -1,4 +1,5 @@
 #include "game/ui/hub/ResturantScreenController.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -167,6 +168,5 @@ Routine ResturantScreenController::ShowPendingRewards() {
         return flow && flow->isSwitchAnimPending;
     });
     co_await WaitEndOfFrame();
-    // TODO(ui-tutorials): not while a UI tutorial is active (UITutorialManager.ifUITutActive).
-    iap::IapService::ProcessPendingReward();
+    if (!UITutorialManager::TourActive()) iap::IapService::ProcessPendingReward();
 }

@@ -43,7 +43,8 @@ TEST(TriggerConditions, EachKindHoldsAsItsRuleSays) {
         Condition condition;
         bool holds;
     };
-    Condition screenIn = condition(ConditionType::ScreenIn), otherScreen = screenIn, popupAny = condition(ConditionType::PopupIn);
+    Condition screenIn = condition(ConditionType::ScreenIn), otherScreen = screenIn,
+              popupAny = condition(ConditionType::PopupIn);
     screenIn.screenIn = Screens::Resturant;
     otherScreen.screenIn = Screens::World;
     Condition screenOut = condition(ConditionType::ScreenOut);
@@ -152,7 +153,7 @@ protected:
     ~TriggerManagerTest() override { DestroyImmediate(managerObject); }
 
     TriggerRule& Rule(const std::string& id, std::initializer_list<Condition> conditions, std::string group = "",
-                           bool again = false) {
+                      bool again = false) {
         TriggerRule t;
         t.triggerID = id;
         t.groupID = std::move(group);

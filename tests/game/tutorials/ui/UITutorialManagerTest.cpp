@@ -1,3 +1,4 @@
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "engine/core/Engine.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/EventSystem.h"
@@ -5,7 +6,6 @@
 #include "game/core/persistence/SaveHandlers.h"
 #include "game/tutorials/triggers/TriggerManager.h"
 #include "game/tutorials/ui/TutorialReference.h"
-#include "game/tutorials/ui/UITutorialManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "game/ui/framework/popups/PopupHandler.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/tutorials/triggers/TriggerManager.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/popups/PopupLink.h"
 
 #include "base/Text.h"
@@ -192,13 +193,14 @@ Routine PopupHandler::startEnterPopUp(Shared<Popup> popup) {
 Routine PopupHandler::FireTrigger(Shared<Popup> popup) {
     while (mIsPopupAnimPending)
         co_await WaitFrame();
-    try {
-        auto kind = ParseEnum<Popups>(popup->popupName());
-        if (kind == Popups::None) co_return;
-        if (auto triggers = TriggerManager::instance.TryGet()) triggers->ChangePopup(kind);
-    } catch (const std::exception& e) {
-        QelDebug::LogError(std::string(" Exception = ") + e.what());
+    // Popups of this game's own that the trigger rules cannot name are left out with a note.
+    Popups kind = Popups::None;
+    if (!TryParseEnum(popup->popupName(), kind)) {
+        QelDebug::Log(" Exception = Requested value '" + popup->popupName() + "' was not found in the enumeration", "");
+        co_return;
     }
+    if (kind == Popups::None) co_return;
+    if (auto triggers = TriggerManager::instance.TryGet()) triggers->ChangePopup(kind);
 }
 
 Routine PopupHandler::PlayInAnimation() {
@@ -479,8 +481,7 @@ void PopupHandler::Update() {
     const auto& top = mActivePopupList.back();
     mPopupDetails = GetUIPopUpDetails(top->popupName());
     auto ui = top->popupObject ? top->popupObject->GetComponent<PopupUI>() : Ref<PopupUI>();
-    // TODO(ui-tutorials): also wait while a UI tutorial is active.
-    if (ui && ui->isDeviceBackButtonCancel() && !mIsPopupAnimPending) {
+    if (ui && ui->isDeviceBackButtonCancel() && !mIsPopupAnimPending && !UITutorialManager::TourActive()) {
         onBackButtonClosePopup()(top->popupName());
         mPopupActionNumber = -1;
         OnCancelPopUp();
