@@ -14,6 +14,7 @@
 
 class CharacterHandler;
 class HighligtedCircleObjectRef;
+class KitchenCustomer;
 class TutorialReference;
 class ContainerControl;
 class Label;
@@ -83,6 +84,8 @@ public:
     int tickmarkcount = 0;
     bool swipeDelayCompleted = true;
     bool showCustomerTooltip = true;
+    /// The seat's bubble for a happy guest's line.
+    Ref<KitchenCustomer> customTooltip;
     List<RoutineHandle> routinesInProgress;
 
     Event<Ref<CustomerControl>> onCustomerCreatedCallback;
@@ -289,6 +292,9 @@ private:
     void OnOrderServed(const Shared<Order>& order);
     void AfterServe();
     void OnElatedAnimationCompleted();
+    /// A happy guest's line, towards the kitchen's middle: upper right from a chair on the left half, upper left
+    /// from one on the right half.
+    void ShowServedHappyBark();
     void OnCustomerReachedExit(bool isReached);
     void WalkOut();
     void FunCustomerRefill(CHARACTEREMOTES mood);
@@ -309,7 +315,7 @@ public:
              MoodIconScaleAfterServing, countText, CountTextYPosAfterServing, CountTextScaleAfterServing, selfieVFX,
              candyVFX, coinDropVFX, extraTipDropVFX, timerBGIcon, timerIcon, timerFillerImage, timerBGImage,
              onYetiSeated, audioSource, itemServedAuidio, grumpyAudio, angryAudio, orderHolderPopupAudio,
-             orderMaleAudio, orderFemaleAudio, coinCollectAudio, unlockAtLevel)
+             orderMaleAudio, orderFemaleAudio, coinCollectAudio, unlockAtLevel, showCustomerTooltip, customTooltip)
     OPERATIONS(CustomerControl, AutoServeFood, EnableTapInput, YetiAdvance, HideSelfieVFX, HideCandyVFX)
     FIELD_MARKS(CustomerControl, Sound(itemServedAuidio), Sound(grumpyAudio), Sound(angryAudio),
                 Sound(orderHolderPopupAudio), Sound(orderMaleAudio), Sound(orderFemaleAudio), Sound(coinCollectAudio))

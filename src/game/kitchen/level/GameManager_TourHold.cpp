@@ -5,8 +5,8 @@
 #include "game/kitchen/customers/CustomerHandler.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/stations/StationControl.h"
-#include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/kitchen/stations/StationsHandler.h"
+#include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 
@@ -21,12 +21,10 @@ std::string CurrentLevelId() {
 
 void GameManager::HoldFirstLevelTours() {
     if (auto tours = UITutorialManager::instance.TryGet()) {
-        tours->OnTutorilaStart.Add(*this, [this](const Shared<TutorialSequence>& seq, int index) {
-            OnTutorialStart(seq, index);
-        });
-        tours->OnTutorilaEnd.Add(*this, [this](const Shared<TutorialSequence>& seq, int index) {
-            OnTutorialEnd(seq, index);
-        });
+        tours->OnTutorilaStart.Add(
+            *this, [this](const Shared<TutorialSequence>& seq, int index) { OnTutorialStart(seq, index); });
+        tours->OnTutorilaEnd.Add(*this,
+                                 [this](const Shared<TutorialSequence>& seq, int index) { OnTutorialEnd(seq, index); });
     }
     RegisterAllReferenceFetchedCallback(Delegate<>(this, &GameManager::RegisterGameplayInputCallbacks));
     if (auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet())

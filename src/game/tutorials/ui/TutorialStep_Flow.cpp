@@ -17,6 +17,7 @@
 #include "game/ui/framework/presentation/camera/CameraController.h"
 #include "game/ui/framework/presentation/camera/CameraReferenceProvider.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/tooltips/Barks.h"
 #include "game/ui/tooltips/TooltipManager.h"
 
 #include "engine/draw/Camera.h"
@@ -54,7 +55,10 @@ bool TutorialStep::RunFlowStep() {
         Complete();
         break;
     case TutStepType::ToggleResturantBarks:
-        // TODO(barks): start or stop the restaurant barks (GameSceneTooltipManager and the player's chef).
+        if (boolParam1)
+            GameSceneTooltipManager::StartRestaurantBarks();
+        else
+            GameSceneTooltipManager::StopRestaurantBarks();
         Complete();
         break;
     case TutStepType::Analytics:

@@ -6,6 +6,7 @@
 #include "game/tutorials/ui/TutorialReference.h"
 #include "game/tutorials/ui/TutorialStep.h"
 #include "game/tutorials/ui/UITutorialManager.h"
+#include "game/ui/tooltips/Barks.h"
 #include "game/ui/tooltips/Tooltip.h"
 #include "game/ui/tooltips/TooltipManager.h"
 
@@ -91,7 +92,8 @@ bool TutorialStep::RunPointerStep() {
     case TutStepType::HideTutorialChefTooltip: ShowTutorialChefTooltip(false); break;
     case TutStepType::ShowTutorialPlayerTooltip: ShowTutorialPlayerTooltip(); break;
     case TutStepType::HideTutorialPlayerTooltip:
-        HideTooltips();
+        if (auto barks = GameSceneTooltipManager::instance.TryGet(); barks && barks->playerTooltip)
+            barks->playerTooltip->HideToolTip();
         Complete();
         break;
     case TutStepType::ShowTutorialCharacterTooltip:
@@ -314,6 +316,22 @@ void TutorialStep::ShowTutorialChefTooltip(bool show) {
 }
 
 void TutorialStep::ShowTutorialPlayerTooltip() {
-    // TODO(barks): the restaurant's player character speaks the line once the player's barks are placed.
+    auto& m = *_manager;
+    auto barks = GameSceneTooltipManager::instance.TryGet();
+    auto player = barks && barks->playerTooltip ? barks->playerTooltip->ObjectRef()->Root() : Ref<Object>();
+    if (player) {
+        // Staged above the dim for the line; nothing records it, so it stays there after the tour.
+        for (auto& skeleton : player->GetComponentsInChildren<SkeletonAnimation>()) {
+            skeleton->sortingLayerName = "UITutorial";
+            skeleton->sortingOrder = 3;
+        }
+        if (auto tooltip = m.leftTooltip) {
+            if (!tooltip->IsEnabled()) tooltip->SetEnabled(true);
+            tooltip->localizationKey = strParam1;
+            tooltip->trans = player;
+            tooltip->offset = GetOffset(_offset);
+            tooltip->ShowTooltip();
+        }
+    }
     Complete();
 }

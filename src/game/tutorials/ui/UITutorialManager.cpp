@@ -19,6 +19,8 @@
 #include "game/tutorials/hints/SFXData.h"
 #include "game/tutorials/triggers/TriggerManager.h"
 #include "game/tutorials/ui/TutorialReference.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/tooltips/TooltipManager.h"
@@ -101,6 +103,9 @@ void UITutorialManager::Init() {
         triggers->onTriggerFired.Add(this, [this](const std::string& id, const std::string& group, float delay) {
             TriggerListener(id, group, delay);
         });
+    // The no-internet popup cuts a running tour loose: the back key works again and its trigger counts as done.
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance(); popups && popups->_globalPopups)
+        popups->_globalPopups->noInternetPopupOpened.Add(this, [this] { NoInternetInterruptTutorial(); });
     if (normalBlackBG) normalBlackBGButton = normalBlackBG->GetComponent<Button>();
     isGamePausedOnTutorial = false;
     CustomerIndexForArrival = CustomerIndexForPatience = CustomerIndexForExit = -1;

@@ -27,6 +27,7 @@
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/tooltips/Barks.h"
 #include "game/ui/tooltips/Tooltip.h"
 #include "game/upgrades/cta/CTAReference.h"
 
@@ -107,7 +108,7 @@ void ResturantScreenController::OnEnable() {
     // TODO(avatar): CheckCustomisationNotification.
     ShowIdleEarningBadge();
     StartRoutine(CheckLocalizationUpdatePopup());
-    // TODO(barks): GameSceneTooltipManager.StartShowingTooltip and the player's barks.
+    GameSceneTooltipManager::StartRestaurantBarks();
 }
 
 void ResturantScreenController::Start() {

@@ -6,6 +6,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/tooltips/Barks.h"
 #include "game/ui/tooltips/Tooltip.h"
 #include "game/ui/tooltips/TooltipManager.h"
 #include "game/upgrades/cta/CTAManager.h"
@@ -35,7 +36,7 @@ void ResturantScreenController::OnPopupOpened(bool isAllpopupClosed) {
 void ResturantScreenController::HideAllTooltips() {
     try {
         if (auto tooltips = TooltipManager::instance) tooltips->HideAllTooltipForcefully();
-        // TODO(barks): stop the customer and player barks here.
+        GameSceneTooltipManager::StopRestaurantBarks();
     } catch (const std::exception& error) {
         QelDebug::Log(Format("HideAllTooltips {0}", error.what()));
     }

@@ -290,6 +290,11 @@ Routine TooltipController::DoExitAnimation(int index) {
     ObjectRef()->SetActive(false);
 }
 
+Routine TooltipController::SetCloseCallBack() {
+    co_await WaitSeconds(_lifeTime);
+    if (auto manager = TooltipManager::instance.TryGet()) manager->HideTooltipImplicitly();
+}
+
 Routine TooltipController::TimedExit() {
     float waited = 0;
     while (waited < _lifeTime) {
