@@ -1,4 +1,5 @@
 #include "game/kitchen/customers/CustomerArrivalHandler.h"
+#include "game/tutorials/triggers/TriggerManager.h"
 
 #include "base/Random.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -36,7 +37,12 @@ void CustomerArrivalHandler::SetUpCustomerArrival() {
         seat->RegisterCustomerReachedSeatCallback(
             Delegate<Ref<CustomerControl>>(*this, [this](Ref<CustomerControl> c) { OnCustomerReachTable(c); }));
     }
-    // TODO(triggers): load the kitchen triggers and register their customer listeners.
+    if (auto triggers = TriggerManager::instance.TryGet()) {
+        triggers->LoadKitchenTriggers();
+        triggers->RegisterCustomerCallback();
+        triggers->RegisterCustomerExitStartedCallback();
+        triggers->RegisterCustomerPatienceCallback();
+    }
     if (levelData && manager && manager->levelDataHandler) {
         auto& rules = *manager->levelDataHandler;
         for (const auto& inHand : {levelData->readyFoodInHand_1, levelData->readyFoodInHand_2})
@@ -105,7 +111,13 @@ void CustomerArrivalHandler::RestartWithGraceData(const Shared<LevelData>& modif
 }
 
 void CustomerArrivalHandler::StopCustomerGeneration() {
-    // TODO(triggers): unload the kitchen triggers and reset their data.
+    if (auto triggers = TriggerManager::instance.TryGet()) {
+        triggers->UnloadKitchenTriggers();
+        triggers->UnRegisterCustomerCallback();
+        triggers->UnRegisterCustomerExitStartedCallback();
+        triggers->UnRegisterCustomerPatienceCallback();
+        triggers->CurrentTriggerData().ResetTriggerData();
+    }
     StopAllRoutines();
 }
 

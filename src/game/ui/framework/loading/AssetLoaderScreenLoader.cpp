@@ -2,6 +2,7 @@
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/core/foundation/timers/TimeTracker.h"
+#include "game/tutorials/ui/UITutorialAnalytics.h"
 
 #include "base/Text.h"
 #include "engine/animation/tween/Tween.h"
@@ -226,7 +227,8 @@ void AssetLoaderScreenLoader::OnBundleLoadingCompleted() {
     case SCENETYPE::GAME: LoadGameScene(); break;
     default: LoadWorldScene(); break;
     }
-    // TODO(ui-tutorials): fire "C2_Asset_pop_up_download_completed" when currentCuisineID holds "W01_C02".
+    if (currentCuisineID.find("W01_C02") != std::string::npos)
+        UITutorialAnalytics::FireUITutAnalytics("C2_Asset_pop_up_download_completed");
 }
 
 void AssetLoaderScreenLoader::LoadGameScene() {
