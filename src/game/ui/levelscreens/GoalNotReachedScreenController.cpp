@@ -113,7 +113,8 @@ void GoalNotReachedScreenController::InitfillData() {
         LevelScreens::SetText(graceBox, GoalNotMetTexts::GetTranslation("ExtraTime_ExtraCustomer_GoalNotMetPopup",
                                                                         GraceExtraTime, GraceExtraCustomers));
     if (GraceTimeText && GraceCustomerText) {
-        GraceTimeText->SetText("+" + ToText(GraceExtraTime) + " Sec");
+        // "+15 Sec" in the player's own language.
+        GraceTimeText->SetText(GoalNotMetTexts::GetTranslation("GraceSeconds_GoalNotMetPopup", GraceExtraTime));
         GraceCustomerText->SetText("+" + ToText(GraceExtraCustomers));
     } else {
         QelDebug::LogWarning("The grace labels of the goal-not-met popup are not set");
