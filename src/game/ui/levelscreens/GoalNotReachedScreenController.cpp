@@ -113,8 +113,11 @@ void GoalNotReachedScreenController::InitfillData() {
         LevelScreens::SetText(graceBox, GoalNotMetTexts::GetTranslation("ExtraTime_ExtraCustomer_GoalNotMetPopup",
                                                                         GraceExtraTime, GraceExtraCustomers));
     if (GraceTimeText && GraceCustomerText) {
-        // "+15 Sec" in the player's own language.
-        GraceTimeText->SetText(GoalNotMetTexts::GetTranslation("GraceSeconds_GoalNotMetPopup", GraceExtraTime));
+        // "+15 Sec" in the player's own language, and as it stands where no text table has it.
+        const std::string key = "GraceSeconds_GoalNotMetPopup";
+        std::string seconds = GoalNotMetTexts::GetTranslation(key, GraceExtraTime);
+        if (seconds == key || seconds.empty()) seconds = "+" + ToText(GraceExtraTime) + " Sec";
+        GraceTimeText->SetText(seconds);
         GraceCustomerText->SetText("+" + ToText(GraceExtraCustomers));
     } else {
         QelDebug::LogWarning("The grace labels of the goal-not-met popup are not set");
