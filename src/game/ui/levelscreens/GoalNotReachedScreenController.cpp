@@ -125,6 +125,9 @@ void GoalNotReachedScreenController::InitfillData() {
 
     for (const auto& text : {GraceTimeAndCustomerDialogueBoxText, GraceSecondChanceDialogueBoxText})
         if (text) LevelScreens::SetActive(text->object().Parent(), false);
+    // What the price buys stands under the offer on every showing, not only after a tap on it: without it the
+    // second chance is a heading over an empty band and a price.
+    if (graceBox) LevelScreens::SetActive(graceBox->object().Parent(), true);
     auto outcome = FillRows(_data, true);
     isMainGoalFailed = outcome.mainGoalFailed;
     isSubGoalFailed = outcome.subGoalFailed;
