@@ -31,6 +31,7 @@
 #include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/online/social/SignInServices.h"
 #include "game/store/StoreServices.h"
+#include "game/tutorials/triggers/TriggerManager.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
@@ -169,6 +170,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     remote->AddComponent<RemoteSpritesHandler>();
     StoreServices::Install(platform.store, platform.rewardedVideo, platform.adAppKey);
     Persistent(GameManagerObject)->AddComponent<GameManager>();
+    Persistent(TriggerManagerObject)->AddComponent<TriggerManager>();
 
     Persistent(CloudSaveObject)->AddComponent<com::tarvo::qel::server::core::CloudSaveController>();
     SignInServices::Install(platform.social, platform.games, platform.credentials);
@@ -195,6 +197,9 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     auto tooltips = SceneLoader::Instantiate("ui/tooltips/TooltipManager");
     DontDestroyOnLoad(tooltips);
     persistent.push_back(tooltips);
+    auto tours = SceneLoader::Instantiate("ui/tutorials/UITutorialOverlay");
+    DontDestroyOnLoad(tours);
+    persistent.push_back(tours);
     launch_steps::Mark("interface templates");
     GameHost::SetStartScene(StartScene);
     // The splash shows first; the rest of start-up runs behind it.

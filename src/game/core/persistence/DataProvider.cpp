@@ -1,4 +1,5 @@
 #include "game/core/persistence/DataProvider.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/loading/TransitionHandler.h"
 
 #include "base/Json.h"
@@ -262,7 +263,7 @@ void DataProvider::overrideLocalData(GameData data, bool reset) {
     saveSystem().overridelocalData(newGameData);
     SaveGameAsync(GameDataEnum::PLAYER_DATA);
     LoadGame();
-    // TODO(ui-tutorials): UITutorialManager.FetchData.
+    if (auto tours = UITutorialManager::instance.TryGet()) tours->FetchData();
     if (!playerData->isInitialSave) isInitialValuesSettingRemainning = false;
     if (auto tracker = FindObjectOfType<TimeTracker>()) tracker->ClearAllData();
     if (auto cloudSave = com::tarvo::qel::server::core::CloudSaveController::Instance)

@@ -1,4 +1,5 @@
 #include "game/kitchen/customers/CustomerArrivalHandler.h"
+#include "game/tutorials/triggers/TriggerManager.h"
 
 #include "base/Random.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -36,7 +37,12 @@ void CustomerArrivalHandler::SetUpCustomerArrival() {
         seat->RegisterCustomerReachedSeatCallback(
             Delegate<Ref<CustomerControl>>(*this, [this](Ref<CustomerControl> c) { OnCustomerReachTable(c); }));
     }
-    // TODO(triggers): load the kitchen triggers and register their customer listeners.
+    if (auto triggers = TriggerManager::instance.TryGet()) {
+        triggers->LoadKitchenTriggers();
+        triggers->RegisterCustomerCallback();
+        triggers->RegisterCustomerExitStartedCallback();
+        triggers->RegisterCustomerPatienceCallback();
+    }
     if (levelData && manager && manager->levelDataHandler) {
         auto& rules = *manager->levelDataHandler;
         for (const auto& inHand : {levelData->readyFoodInHand_1, levelData->readyFoodInHand_2})
@@ -50,8 +56,8 @@ void CustomerArrivalHandler::SetUpCustomerArrival() {
 }
 
 void CustomerArrivalHandler::StartCustomerCreation() {
-    // The installed remote table when it has kinds, else the built-in one.
-    // TODO(player-profile): the level-range overrides of the remote table, which need the player's progress.
+    // The installed remote table (with the overrides of the level range the player is in) when it has kinds, else
+    // the built-in one.
     currentLevelCustomerData = customerTypeDataCollection.customerList;
     auto installed = InstalledCustomerTypes();
     if (installed.Count() > 0) currentLevelCustomerData = installed;
@@ -105,7 +111,13 @@ void CustomerArrivalHandler::RestartWithGraceData(const Shared<LevelData>& modif
 }
 
 void CustomerArrivalHandler::StopCustomerGeneration() {
-    // TODO(triggers): unload the kitchen triggers and reset their data.
+    if (auto triggers = TriggerManager::instance.TryGet()) {
+        triggers->UnloadKitchenTriggers();
+        triggers->UnRegisterCustomerCallback();
+        triggers->UnRegisterCustomerExitStartedCallback();
+        triggers->UnRegisterCustomerPatienceCallback();
+        triggers->CurrentTriggerData().ResetTriggerData();
+    }
     StopAllRoutines();
 }
 

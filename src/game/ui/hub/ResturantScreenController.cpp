@@ -1,4 +1,5 @@
 #include "game/ui/hub/ResturantScreenController.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +29,7 @@
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/tooltips/Barks.h"
 #include "game/ui/tooltips/Tooltip.h"
 #include "game/upgrades/cta/CTAReference.h"
 
@@ -108,7 +110,7 @@ void ResturantScreenController::OnEnable() {
     CheckCustomisationNotification();
     ShowIdleEarningBadge();
     StartRoutine(CheckLocalizationUpdatePopup());
-    // TODO(barks): GameSceneTooltipManager.StartShowingTooltip and the player's barks.
+    GameSceneTooltipManager::StartRestaurantBarks();
 }
 
 void ResturantScreenController::Start() {
@@ -179,6 +181,5 @@ Routine ResturantScreenController::ShowPendingRewards() {
         return flow && flow->isSwitchAnimPending;
     });
     co_await WaitEndOfFrame();
-    // TODO(ui-tutorials): not while a UI tutorial is active (UITutorialManager.ifUITutActive).
-    iap::IapService::ProcessPendingReward();
+    if (!UITutorialManager::TourActive()) iap::IapService::ProcessPendingReward();
 }

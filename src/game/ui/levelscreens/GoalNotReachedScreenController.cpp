@@ -1,4 +1,5 @@
 #include "game/ui/levelscreens/GoalNotReachedScreenController.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "base/Text.h"
 #include "engine/ui/Button.h"
@@ -145,8 +146,8 @@ void GoalNotReachedScreenController::Continue() {
     LevelScreens::PlayClickSound();
     UnHighlightLevelFailHUD();
     int gems = LevelScreens::Link().GetGem();
-    // TODO(ui-tutorials): free while UITutorialManager.isCurrenButtonItemFree.
-    bool free = false;
+    auto tours = UITutorialManager::instance.TryGet();
+    bool free = tours && tours->isCurrenButtonItemFree;
     if (gems < retryCost && !free) {
         LevelScreens::ShowIAPPopup(*this, [this] { OnInAppPopupComplete(); });
         return;

@@ -1,4 +1,5 @@
 #include "game/ui/levelscreens/LevelNotCompletedScreen.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "base/Maths.h"
 #include "base/Text.h"
@@ -109,8 +110,8 @@ void LevelNotCompletedScreen::Continue() {
     if (decision.IsDecided()) return;
     LevelScreens::PlayClickSound();
     HideWarning();
-    // TODO(ui-tutorials): the price becomes 0 while UITutorialManager.isCurrenButtonItemFree.
-    bool free = false;
+    auto tours = UITutorialManager::instance.TryGet();
+    bool free = tours && tours->isCurrenButtonItemFree;
     if (free) retryCost = 0;
     if (LevelScreens::Link().GetGem() < retryCost) {
         LevelScreens::ShowIAPPopup(*this, [this] { OnInAppPopupComplete(); });

@@ -1,4 +1,5 @@
 #include "game/ui/worldmap/WorldScreenController.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "base/Text.h"
 #include "engine/draw/Camera.h"
@@ -74,8 +75,8 @@ void WorldScreenController::Start() {
 
 Routine WorldScreenController::EnableCameraInputWhenReady() {
     co_await WaitWhile([] { return UI::VxScreenFlow::_sMyscreenFlow && Flow().isSwitchAnimPending; });
-    // TODO(ui-tutorials): wait while a UI tutorial is active instead of one frame.
     co_await WaitFrame();
+    co_await WaitWhile([] { return UITutorialManager::TourActive(); });
     if (auto camera = FindObjectOfType<CameraController>()) camera->EnableCameraInput();
 }
 
@@ -235,9 +236,12 @@ void WorldScreenController::SetInboxOption() {
 }
 
 void WorldScreenController::TutorialCheck() {
-    // TODO(ui-tutorials): hide the root while "WorldMapTutorial", "World_1_to_2_Tutorial",
-    // "World_2_intro_Tutorial" or a "NewCuisineTutorialCuisine_" sequence is active.
-    if (rootObject) rootObject->SetActive(true);
+    auto tours = UITutorialManager::instance.TryGet();
+    auto seq = tours ? tours->CurrentSequence() : Shared<TutorialSequence>();
+    bool mapTour = seq && (seq->tutorialID == "WorldMapTutorial" || seq->tutorialID == "World_1_to_2_Tutorial" ||
+                           seq->tutorialID == "World_2_intro_Tutorial" ||
+                           seq->tutorialID.starts_with("NewCuisineTutorialCuisine_"));
+    if (rootObject) rootObject->SetActive(!mapTour);
 }
 
 // ---- Navigation ----
@@ -321,7 +325,7 @@ void WorldScreenController::ShowPlayerCustomizationScreen() {
     auto config = Data().remoteDataHandler->GetPlayerCustomizationConfigData();
     if (!config || !config->isFeatureEnabled) return;
     if (auto link = UILink::instance; link && !link->CanOpenScreen()) return;
-    // TODO(ui-tutorials): also nothing while a tutorial moves the camera.
+    if (auto tours = UITutorialManager::instance.TryGet(); tours && tours->cameraMoveInProgressForTutorial) return;
     if (Data().GetPlayer_PrefNew("pc_onboardState") <= 1) return;
     Navigate(Flow().playerCustomizationScreenWorld);
     // TODO(avatar): GameManager.HideNPCCustomers once the avatar screen exists.

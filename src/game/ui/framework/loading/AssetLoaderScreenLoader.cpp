@@ -2,9 +2,11 @@
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/core/foundation/timers/TimeTracker.h"
+#include "game/tutorials/ui/UITutorialAnalytics.h"
 
 #include "base/Text.h"
 #include "engine/animation/tween/Tween.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -179,8 +181,15 @@ void AssetLoaderScreenLoader::StartSequentialDownlod() {
     QelDebug::Log("Download - " + scene);
     DisplayLoadingTask::SetProgressBarLoading();
     Ref<AssetLoaderScreenLoader> self(this);
-    AddressableService::IsDownloadRequiredForAddresable(scene, [self, scene](bool required, float) {
+    AddressableService::GetAddressableSize(scene, [self, scene](AsyncOperationStatus status, float megabytes) {
         if (!self) return;
+        // A size that could not be asked says nothing of what the device holds: only a scene that ships with the
+        // game loads from what is here; any other is offered again through the download-failed popup.
+        if (status != AsyncOperationStatus::Succeeded && !std::filesystem::exists(SceneLoader::ScenePath(scene))) {
+            self->OnDownloadFailed();
+            return;
+        }
+        const bool required = status == AsyncOperationStatus::Succeeded && megabytes > 0;
         QelDebug::Log(Format("IsDownload Required - {0}", required ? "True" : "False"));
         if (!required) {
             self->OnBundleLoadingCompleted();
@@ -217,7 +226,8 @@ void AssetLoaderScreenLoader::OnBundleLoadingCompleted() {
     case SCENETYPE::GAME: LoadGameScene(); break;
     default: LoadWorldScene(); break;
     }
-    // TODO(ui-tutorials): fire "C2_Asset_pop_up_download_completed" when currentCuisineID holds "W01_C02".
+    if (currentCuisineID.find("W01_C02") != std::string::npos)
+        UITutorialAnalytics::FireUITutAnalytics("C2_Asset_pop_up_download_completed");
 }
 
 void AssetLoaderScreenLoader::LoadGameScene() {
@@ -302,5 +312,14 @@ void AssetLoaderScreenLoader::AssetBundleDownloadFailedTryAgainClicked() {
 
 void AssetLoaderScreenLoader::OnRetryDownload() {
     // TODO(live-events): offline inside a live event, leave the event and restart the sequence instead.
+    StartRoutine(RetryAfterTheFailedPopup());
+}
+
+Routine AssetLoaderScreenLoader::RetryAfterTheFailedPopup() {
+    // Once the closed popup is gone, a failure at once can open it again.
+    co_await WaitUntil([] {
+        auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+        return !popups || !popups->assetBundleDownloadFailedPopup->popupObject;
+    });
     CheckLoadBundlesIfRequired();
 }
