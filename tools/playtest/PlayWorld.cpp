@@ -22,6 +22,7 @@
 #include "game/core/remote/localization/Localize.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 namespace play_world {
@@ -127,6 +128,48 @@ std::string SpriteOf(const std::string& name) {
     // A world object: the sprite its renderer draws.
     auto renderer = o->GetComponent<SpriteRenderer>();
     return renderer ? renderer->sprite : std::string();
+}
+
+namespace {
+/// What the object shows on screen: the lines of a label's text, else the object's rectangle; nothing when it is
+/// not drawn.
+std::optional<Rect> ShownRect(const std::string& name) {
+    auto o = Need(name);
+    if (EventSystem::Check(o).state != Visibility::Visible) return std::nullopt;
+    DrawOrder order = DrawOrder::Build();
+    for (const auto& e : order.entries) {
+        if (e.kind != DrawOrder::Entry::Kind::Draw || !e.draws || e.object != o) continue;
+        auto label = o->GetComponent<Label>();
+        const auto* layout = label ? label->Layout() : nullptr;
+        if (!layout || layout->lines.empty()) return ScreenRect(order, e);
+        const auto& view = order.views[static_cast<std::size_t>(e.view)];
+        auto r = o->GetComponent<RectTransform>()->GetRect();
+        Affine2 world = o->transform().LocalToWorld();
+        bool any = false;
+        Vec2 lo, hi;
+        for (const auto& line : layout->lines) {
+            if (line.width <= 0) continue;
+            for (Vec2 corner : {Vec2{line.left, line.baseline - line.descent},
+                                Vec2{line.left + line.width, line.baseline + line.ascent}}) {
+                Vec2 s = view.ToScreen(world.Apply(corner + Vec2{r.x, r.y}));
+                if (!any) lo = hi = s;
+                lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+                hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+                any = true;
+            }
+        }
+        if (!any) return std::nullopt;
+        return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+    return std::nullopt;
+}
+} // namespace
+
+bool Apart(const std::string& first, const std::string& second) {
+    auto a = ShownRect(first);
+    auto b = ShownRect(second);
+    if (!a || !b) return false;
+    return a->x + a->width <= b->x || b->x + b->width <= a->x || a->y + a->height <= b->y || b->y + b->height <= a->y;
 }
 
 bool RigShows(const std::string& name, const std::string& sprite) {

@@ -114,7 +114,11 @@ void GoalNotReachedScreenController::InitfillData() {
         LevelScreens::SetText(graceBox, GoalNotMetTexts::GetTranslation("ExtraTime_ExtraCustomer_GoalNotMetPopup",
                                                                         GraceExtraTime, GraceExtraCustomers));
     if (GraceTimeText && GraceCustomerText) {
-        GraceTimeText->SetText("+" + ToText(GraceExtraTime) + " Sec");
+        // "+15 Sec" in the player's own language, and as it stands where no text table has it.
+        const std::string key = "GraceSeconds_GoalNotMetPopup";
+        std::string seconds = GoalNotMetTexts::GetTranslation(key, GraceExtraTime);
+        if (seconds == key || seconds.empty()) seconds = "+" + ToText(GraceExtraTime) + " Sec";
+        GraceTimeText->SetText(seconds);
         GraceCustomerText->SetText("+" + ToText(GraceExtraCustomers));
     } else {
         QelDebug::LogWarning("The grace labels of the goal-not-met popup are not set");
@@ -122,6 +126,9 @@ void GoalNotReachedScreenController::InitfillData() {
 
     for (const auto& text : {GraceTimeAndCustomerDialogueBoxText, GraceSecondChanceDialogueBoxText})
         if (text) LevelScreens::SetActive(text->object().Parent(), false);
+    // What the price buys stands under the offer on every showing, not only after a tap on it: without it the
+    // second chance is a heading over an empty band and a price.
+    if (graceBox) LevelScreens::SetActive(graceBox->object().Parent(), true);
     auto outcome = FillRows(_data, true);
     isMainGoalFailed = outcome.mainGoalFailed;
     isSubGoalFailed = outcome.subGoalFailed;
