@@ -113,7 +113,7 @@ void GoalNotReachedScreenController::InitfillData() {
         LevelScreens::SetText(graceBox, GoalNotMetTexts::GetTranslation("ExtraTime_ExtraCustomer_GoalNotMetPopup",
                                                                         GraceExtraTime, GraceExtraCustomers));
     if (GraceTimeText && GraceCustomerText) {
-        GraceTimeText->SetText("+" + ToText(GraceExtraTime) + " Sec");
+        GraceTimeText->SetText(GoalNotMetTexts::GetTranslation("GoalNotMetPopup_ExtraSeconds", GraceExtraTime));
         GraceCustomerText->SetText("+" + ToText(GraceExtraCustomers));
     } else {
         QelDebug::LogWarning("The grace labels of the goal-not-met popup are not set");
