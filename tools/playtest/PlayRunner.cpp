@@ -386,6 +386,9 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "shot") {
         need(2, "shot NAME");
         Shot(w[1]);
+        if (options.fitLanguagesAtShots)
+            for (const auto& misfit : play_world::LanguageMisfits(LanguagesToFit()))
+                std::cout << "misfit " << misfit << " at " << w[1] << "\n";
     } else if (c == "fit-languages") {
         if (w.size() > 2 || (w.size() == 2 && w[1] != "list"))
             Fail("write it as: fit-languages, or fit-languages list");

@@ -50,6 +50,8 @@ struct PlayOptions {
     /// language's texts and fonts.
     std::string content;
     std::string servedSource;
+    /// Each `shot` also lists the misfits of `fit-languages list`, each followed by the picture's name.
+    bool fitLanguagesAtShots = false;
 };
 
 /// What carries over to the process that goes on after a restart or a kill.

@@ -13,6 +13,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -322,6 +323,13 @@ std::vector<std::string> LanguageMisfits(const std::vector<LanguageTexts>& langu
                     shown.replace(at, end - at + 1, "000");
                 }
             }
+            // A character none of the language's fonts has would be drawn as the fallback's box.
+            const auto characters = text::RichText::Parse(shown).text;
+            bool boxed = std::any_of(characters.begin(), characters.end(), [&](char32_t c) {
+                return c > U' ' && c != 0xA0 && c != 0x200B &&
+                       !language.fonts->Face(language.fonts->FaceFor(c)).HasCharacter(c);
+            });
+            if (boxed) misfits.push_back(key + " " + language.language + " " + PathOf(label->object()) + " (no glyph)");
             auto layout = label->Measure(shown, *language.fonts, RoomFor(*label));
             if (!layout) continue;
             bool shrunk = label->autoSize && layout->fontSize < label->fontSizeMax * 2 / 3 - 0.01f;

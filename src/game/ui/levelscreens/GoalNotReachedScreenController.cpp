@@ -114,11 +114,7 @@ void GoalNotReachedScreenController::InitfillData() {
         LevelScreens::SetText(graceBox, GoalNotMetTexts::GetTranslation("ExtraTime_ExtraCustomer_GoalNotMetPopup",
                                                                         GraceExtraTime, GraceExtraCustomers));
     if (GraceTimeText && GraceCustomerText) {
-        // "+15 Sec" in the player's own language, and as it stands where no text table has it.
-        const std::string key = "GraceSeconds_GoalNotMetPopup";
-        std::string seconds = GoalNotMetTexts::GetTranslation(key, GraceExtraTime);
-        if (seconds == key || seconds.empty()) seconds = "+" + ToText(GraceExtraTime) + " Sec";
-        GraceTimeText->SetText(seconds);
+        GraceTimeText->SetText(GoalNotMetTexts::GetTranslation("GoalNotMetPopup_ExtraSeconds", GraceExtraTime));
         GraceCustomerText->SetText("+" + ToText(GraceExtraCustomers));
     } else {
         QelDebug::LogWarning("The grace labels of the goal-not-met popup are not set");
