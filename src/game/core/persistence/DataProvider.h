@@ -48,6 +48,9 @@ class DCSaveDataHandler;
 namespace AchievementSystem {
 class ACSaveDataHandler;
 }
+namespace DailyLoginReward {
+class DailyLoginController;
+}
 namespace GameEventData {
 class EventStackManager;
 }
@@ -429,6 +432,8 @@ public:
     Shared<DailyChallengeSystem::DCSaveDataHandler> dcSaveDataHandler;
     Shared<AchievementSystem::ACSaveDataHandler> acSaveDataHandler;
     Shared<ChefStreakSaveDataHandler> chefStreakHandler;
+    /// The daily calendar's one controller, made on first use.
+    DailyLoginReward::DailyLoginController& DailyLoginController();
     Shared<CTA::CTASaveDataHandler> ctaSaveDataHandler;
     /// The upgrade markets of every cuisine; built with the handlers.
     Shared<UI::UpgradeMarketHandler> upgradeMarketHandler;
@@ -479,6 +484,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    Shared<DailyLoginReward::DailyLoginController> dailyLoginController;
     void CreateStorage();
     std::string StoredTable(const std::string& cuisineId) const;
     static int CountOrMinusOne(const std::optional<List<int>>& thresholds, int fame);
