@@ -6,6 +6,7 @@ packages=(
   clang-19 clang-format-19 clang-tidy-19 libclang-rt-19-dev cmake ninja-build ccache mold pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libgles-dev libegl-dev
   libfreetype-dev libharfbuzz-dev librsvg2-dev libcairo2-dev libpng-dev fonts-quicksand fonts-dejavu-core fonts-noto-cjk
+  fonts-comfortaa fonts-motoya-l-maruberi fonts-nanum-extra
   librsvg2-bin imagemagick python3-yaml
   nlohmann-json3-dev libyaml-cpp-dev libcurl4-openssl-dev libssl-dev zlib1g-dev
   libcpp-httplib-dev libsqlite3-dev libfmt-dev libcli11-dev

@@ -26,7 +26,14 @@ namespace fs = std::filesystem;
 std::vector<FontSource> DefaultFonts() {
     return {{"Quicksand-Bold.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "fonts-quicksand"},
             {"DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core"},
-            {"NotoSansCJK-Bold.ttc", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "fonts-noto-cjk"}};
+            {"NotoSansCJK-Bold.ttc", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "fonts-noto-cjk"},
+            // The fonts of the languages whose script the game's own font lacks, downloaded with the language.
+            {"Comfortaa-Bold.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", "fonts-comfortaa",
+             "localization/fonts/fonts/comfortaa-bold.asset"},
+            {"MotoyaLMaru-W3.ttf", "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf", "fonts-motoya-l-maruberi",
+             "localization/fonts/fonts/motoyalmaru-w3.asset"},
+            {"NanumSquareRound-Bold.ttf", "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf", "fonts-nanum-extra",
+             "localization/fonts/fonts/nanumsquareround-bold.asset"}};
 }
 
 namespace {
@@ -95,6 +102,30 @@ std::string AtlasJob(const std::string& atlas, bool served) {
 /// Where the served atlases are written: below the content network's folder, as the local server serves it.
 fs::path ServedAtlasFolder(const fs::path& source) {
     return fs::weakly_canonical(source) / "served" / "cdn" / "atlases";
+}
+
+/// Where the served fonts are written, with their catalog.
+fs::path ServedFontFolder(const fs::path& source) {
+    return fs::weakly_canonical(source) / "served" / "cdn" / "localization" / "fonts";
+}
+
+/// The catalog of the served fonts, written only when it changes.
+void WriteServedFontCatalog(const fs::path& folder, const std::vector<FontSource>& fonts) {
+    nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+    for (const FontSource& font : fonts) {
+        if (font.servedKey.empty() || !fs::is_regular_file(folder / font.name)) continue;
+        std::string bytes = ReadFile(folder / font.name);
+        entries.push_back({{"key", font.servedKey},
+                           {"labels", {"fonts"}},
+                           {"file", font.name},
+                           {"size", bytes.size()},
+                           {"sha256", local::Sha256Hex(bytes)}});
+    }
+    std::string text = nlohmann::ordered_json{{"entries", entries}}.dump(2) + "\n";
+    fs::path catalog = folder / "catalog.json";
+    if (fs::is_regular_file(catalog) && ReadFile(catalog) == text) return;
+    fs::create_directories(folder);
+    WriteFileAtomically(catalog, text);
 }
 
 /// The catalog of the served atlases: each page's description and picture with its size and hash, a part of the key
@@ -166,8 +197,11 @@ public:
 private:
     void PlanFonts() {
         for (const FontSource& font : options.fonts) {
-            Job job{Kind::Font, {font.path}, {}, [font, out = options.out] {
-                        return CopyTo(font.path, out, "fonts/" + font.name);
+            Job job{Kind::Font, {font.path}, {}, [font, out = options.out, source = options.source] {
+                        if (font.servedKey.empty()) return CopyTo(font.path, out, "fonts/" + font.name);
+                        // Named by its full path, as a served atlas page is.
+                        CopyTo(font.path, ServedFontFolder(source), font.name);
+                        return std::vector<std::string>{(ServedFontFolder(source) / font.name).string()};
                     }};
             if (!fs::is_regular_file(font.path))
                 job.error = fmt::format("The font {} is missing at {}; install the Debian package {}.", font.name,
@@ -399,6 +433,14 @@ BuildReport BuildContent(const BuildOptions& options, std::ostream& log) {
                 ++report.removed;
             }
     SaveManifest(next, manifestPath);
+
+    try {
+        if (std::any_of(options.fonts.begin(), options.fonts.end(),
+                        [](const FontSource& font) { return !font.servedKey.empty(); }))
+            WriteServedFontCatalog(ServedFontFolder(options.source), options.fonts);
+    } catch (const std::exception& e) {
+        report.errors.push_back(e.what());
+    }
 
     // The catalog of the served atlases, from what they are now.
     try {

@@ -7,11 +7,13 @@
 
 namespace content {
 
-/// A file the build copies from the system into <out>/fonts/.
+/// A file the build copies from the system into <out>/fonts/, or, for a font the content network serves, into
+/// served/cdn/localization/fonts/ of the source tree, listed in that folder's catalog under its key.
 struct FontSource {
-    std::string name; ///< file name in <out>/fonts/
+    std::string name; ///< file name in <out>/fonts/ (or in the served fonts folder)
     std::filesystem::path path;
-    std::string package; ///< the Debian package that installs it, for the error message
+    std::string package;        ///< the Debian package that installs it, for the error message
+    std::string servedKey = {}; ///< the content key of a served font; empty for a font of the build
 };
 
 /// The game font and its fallbacks for Cyrillic and Japanese.

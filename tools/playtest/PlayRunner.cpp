@@ -26,6 +26,7 @@
 #include "game/core/persistence/TutorialDataHandler.h"
 
 #include "playtest/Autoplay.h"
+#include "playtest/Film.h"
 #include <algorithm>
 #include <chrono>
 
@@ -157,6 +158,10 @@ void PlayRunner::Frames(int count) {
         frameSeconds += spent;
         ++framesRun;
         if (!options.saveLog.empty()) LogSave();
+        if (film && film->Tick(frame)) {
+            host.Screen().DrawFrame();
+            film->Add(host.Screen().Capture());
+        }
         CheckErrors();
         if (spent > hangSeconds) Fail("the game hung: one frame took " + ToText(static_cast<float>(spent)) + " s");
     }
@@ -212,6 +217,18 @@ float PlayRunner::Number(const std::string& word, const char* what) const {
 }
 
 PlayRunner::Outcome PlayRunner::Run(const std::vector<PlayLine>& lines, std::size_t& next) {
+    Outcome outcome = RunLines(lines, next);
+    // A film still rolling ends with the script, or with the process before a restart.
+    try {
+        EndFilm();
+    } catch (const std::exception& e) {
+        std::cout << "the film was not written: " << e.what() << "\n";
+        return Outcome::Failed;
+    }
+    return outcome;
+}
+
+PlayRunner::Outcome PlayRunner::RunLines(const std::vector<PlayLine>& lines, std::size_t& next) {
     checkingErrors = true;
     while (next < lines.size()) {
         const PlayLine& line = lines[next++];
@@ -346,6 +363,18 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "device") {
         if (w.size() != 2) Fail("write it as: device NAME");
         Fail("this game can't switch to another installation");
+    } else if (c == "film") {
+        if (w.size() == 2 && w[1] == "end") {
+            if (!film) Fail("no film is rolling");
+            EndFilm();
+            return;
+        }
+        need(3, "film SECONDS NAME, or film end");
+        float seconds = Number(w[1], "seconds");
+        if (!(seconds > 0)) Fail("a film takes a picture every so many seconds, more than 0");
+        EndFilm();
+        std::filesystem::create_directories(options.shots);
+        film = std::make_unique<Film>(seconds, (std::filesystem::path(options.shots) / (w[2] + ".png")).string());
     } else if (c == "shot") {
         need(2, "shot NAME");
         Shot(w[1]);
@@ -400,7 +429,7 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
         return play_world::TextOf(arg(1)) == wanted;
     }
     if (kind == "fits") return play_world::Fits(arg(1));
-    if (kind == "sprite") return play_world::SpriteOf(arg(1)) == arg(2);
+    if (kind == "sprite") return play_world::SpriteOf(arg(1)) == arg(2) || play_world::RigShows(arg(1), arg(2));
     if (kind == "animation") return play_world::AnimationOf(arg(1)) == arg(2);
     if (kind == "music") {
         if (arg(1) != "playing" && arg(1) != "paused" && arg(1) != "stopped")
@@ -700,6 +729,13 @@ void PlayRunner::Background(double seconds) {
     Engine::SetMinimised(false);
     Audio::SetPaused(false);
     Frames(1);
+}
+
+void PlayRunner::EndFilm() {
+    if (!film) return;
+    auto ended = std::move(film);
+    auto pictures = ended->Write();
+    std::cout << "film: " << ended->Path() << ", " << pictures << " pictures\n";
 }
 
 void PlayRunner::Shot(const std::string& name) const {

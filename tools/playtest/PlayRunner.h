@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class Film;
 class GameHost;
 class Object;
 class WindowInput;
@@ -89,7 +90,10 @@ public:
     std::string Dump() const;
 
 private:
+    Outcome RunLines(const std::vector<PlayLine>& lines, std::size_t& next);
     void Execute(const PlayLine& line);
+    /// Writes the contact sheet of the film under way, if any, and stops it.
+    void EndFilm();
     bool Holds(const std::vector<std::string>& words, std::size_t from) const;
     void Frames(int count);
     void CheckErrors();
@@ -137,4 +141,6 @@ private:
     double frameSeconds = 0;
     std::uint64_t loggedSave = 0;
     std::unique_ptr<WindowInput> window;
+    /// The filmstrip under way, from a `film` line.
+    std::unique_ptr<Film> film;
 };

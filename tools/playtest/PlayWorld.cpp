@@ -125,6 +125,18 @@ std::string SpriteOf(const std::string& name) {
     return renderer ? renderer->sprite : std::string();
 }
 
+bool RigShows(const std::string& name, const std::string& sprite) {
+    auto o = FindByName(name);
+    if (!o) return false;
+    auto skeleton = o->GetComponentInChildren<SkeletonRenderer>(true);
+    if (!skeleton || !skeleton->Valid()) return false;
+    const Skeleton& pose = skeleton->Pose();
+    SkeletonAttachment scratch;
+    for (int i = 0; i < pose.Slots().Count(); ++i)
+        if (auto* shown = pose.ShownAttachment(i, scratch); shown && shown->sprite == sprite) return true;
+    return false;
+}
+
 std::string AnimationOf(const std::string& name) {
     auto o = FindByName(name);
     if (!o) return {};

@@ -63,6 +63,7 @@ Display::Display(const DisplayOptions& options) {
     fonts = std::make_unique<text::FontSet>();
     glyphs = std::make_unique<text::GlyphCache>();
     painter = std::make_unique<text::TextPainter>(*glyphs);
+    contentFolder = options.content;
     if (!options.content.empty()) {
         // Found now, so that a data folder without fonts is refused at once; opened by the first text.
         if (std::filesystem::is_directory(options.content / "fonts"))
@@ -91,6 +92,21 @@ text::FontSet& Display::Fonts() {
     for (auto files = std::exchange(fontsToOpen, {}); const auto& file : files)
         fonts->Add(file);
     return *fonts;
+}
+
+void Display::UseLanguageFonts(const std::vector<std::filesystem::path>& files) {
+    std::vector<std::filesystem::path> resolved;
+    for (const auto& file : files)
+        resolved.push_back(file.is_relative() && !contentFolder.empty() ? contentFolder / file : file);
+    if (resolved == languageFonts || contentFolder.empty()) return;
+    std::vector<std::filesystem::path> chain = text::FontSet::GameFontFiles(contentFolder / "fonts");
+    for (auto it = resolved.rbegin(); it != resolved.rend(); ++it)
+        if (std::find(chain.begin(), chain.end(), *it) == chain.end()) chain.insert(chain.begin() + 1, *it);
+    languageFonts = std::move(resolved);
+    // A new chain is a new font set, so every label lays out again; the glyphs of the old faces go.
+    retiredFonts.push_back(std::exchange(fonts, std::make_unique<text::FontSet>()));
+    fontsToOpen = std::move(chain);
+    glyphs->Clear();
 }
 
 Display* Display::Current() {

@@ -40,6 +40,10 @@ public:
     render::SpriteLibrary& Sprites() { return sprites; }
     /// The game's fonts, opened when the first text asks for them: the first scene may show none.
     text::FontSet& Fonts();
+    /// Puts a language's fonts right after the base font, before the game's last-resort faces, so that they draw
+    /// what the base font lacks; relative paths are of the content folder. Texts lay out and draw anew with the new
+    /// chain; the same files again change nothing.
+    void UseLanguageFonts(const std::vector<std::filesystem::path>& files);
     text::GlyphCache& Glyphs() { return *glyphs; }
     text::TextPainter& TextPainter() { return *painter; }
     /// A sprite by asset name, or nullptr (an empty name gives nullptr too); an unknown name is
@@ -65,6 +69,11 @@ private:
     std::unique_ptr<text::FontSet> fonts;
     /// The font files not opened yet, in their order in the chain.
     std::vector<std::filesystem::path> fontsToOpen;
+    std::filesystem::path contentFolder;
+    /// The language fonts of the chain in use.
+    std::vector<std::filesystem::path> languageFonts;
+    /// Chains replaced by a language's: labels may still hold layouts made with them.
+    std::vector<std::unique_ptr<text::FontSet>> retiredFonts;
     std::unique_ptr<text::GlyphCache> glyphs;
     std::unique_ptr<text::TextPainter> painter;
     /// Gives back the atlas pages that the last frames did not draw, now and then.

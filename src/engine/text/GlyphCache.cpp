@@ -49,6 +49,12 @@ render::Vec2 GlyphCache::WhiteUv() const {
     return {centre, centre};
 }
 
+void GlyphCache::Clear() {
+    pages.clear();
+    glyphs.clear();
+    ++generation;
+}
+
 void GlyphCache::AddPage() {
     if (static_cast<int>(pages.size()) >= maxPages) {
         pages.clear();

@@ -40,6 +40,8 @@ public:
     int PageCount() const { return static_cast<int>(pages.size()); }
     /// Changes each time the cache starts again; page indices from before then are stale.
     int Generation() const { return generation; }
+    /// Starts again from empty, as when the pages are full: for a font chain whose faces changed.
+    void Clear();
     /// A texel of solid white on a page, for underlines drawn in the same batch as glyphs.
     render::Vec2 WhiteUv() const;
 

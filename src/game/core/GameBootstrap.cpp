@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "base/time/LaunchSteps.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/draw/Display.h"
 #include "engine/host/GameHost.h"
 #include "engine/scene/Object.h"
 #include "game/analytics/AnalyticsMediator.h"
@@ -127,6 +128,9 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     localization.buildContent = platform.services.content;
     localization.remoteLocalizationUrl = GameServices::BackendUrl() + "cdn/common/localization";
     localization.popups = LanguagePopups();
+    localization.useFonts = [](const std::vector<std::string>& fonts) {
+        if (auto* display = Display::Current()) display->UseLanguageFonts({fonts.begin(), fonts.end()});
+    };
     LocalizationManager::Install(std::move(localization));
     LocalizationManager::Initialize();
     launch_steps::Mark("localization");

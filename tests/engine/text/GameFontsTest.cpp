@@ -32,4 +32,27 @@ TEST(GameFonts, TheDisplayFindsTheChainAtOnceAndOpensItWhenTextFirstAsks) {
     EXPECT_TRUE(display.Fonts().Face(1).HasCharacter(U'\u0416')) << "DejaVu fills in what Quicksand lacks";
 }
 
+TEST(GameFonts, ALanguageFontStandsRightAfterTheBaseFontAndReplacesTheLastOne) {
+    testing_support::TempFolder folder;
+    std::filesystem::path fonts = folder / "content/fonts";
+    std::filesystem::create_directories(fonts);
+    std::filesystem::copy_file("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", fonts / "Quicksand-Bold.ttf");
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", fonts / "DejaVuSans-Bold.ttf");
+    Display display(HeadlessDisplayOptions(folder / "content"));
+    const text::FontSet* before = &display.Fonts();
+    EXPECT_EQ(display.Fonts().FaceFor(U'\u0416'), 1) << "DejaVu draws Cyrillic while no language font is in use";
+
+    display.UseLanguageFonts({"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"});
+    ASSERT_EQ(display.Fonts().Count(), 3);
+    EXPECT_NE(&display.Fonts(), before) << "a new chain, so that every label lays out again";
+    EXPECT_EQ(display.Fonts().FaceFor(U'\u0416'), 1) << "the language's font comes before the last resort";
+    EXPECT_EQ(display.Fonts().FaceFor(U'a'), 0) << "Latin stays with the game's font";
+
+    const text::FontSet* russian = &display.Fonts();
+    display.UseLanguageFonts({"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"});
+    EXPECT_EQ(&display.Fonts(), russian) << "the same font again changes nothing";
+    display.UseLanguageFonts({});
+    EXPECT_EQ(display.Fonts().Count(), 2) << "back to English: no language font";
+}
+
 } // namespace

@@ -149,7 +149,12 @@ void CharacterHandler::SetFace(const std::string& face) {
     std::string stem = animation->rig;
     if (auto slash = stem.find_last_of('/'); slash != std::string::npos) stem = stem.substr(slash + 1);
     if (auto dot = stem.find('.'); dot != std::string::npos) stem = stem.substr(0, dot);
-    Try("Face", [&] { animation->Pose().SetAttachment("face", "chr_" + stem + "_face_" + face); });
+    // The clips put every slot back to its setup attachment each frame, and the face slot's is the happy face: a
+    // mood is that picture swapped for its own, which holds until the next mood.
+    const std::string rest = "chr_" + stem + "_face_happy";
+    Try("Face", [&] {
+        animation->Pose().RemapSprite(rest, face == "happy" ? std::string() : "chr_" + stem + "_face_" + face);
+    });
 }
 
 std::string CharacterHandler::CurrentAnimation() const {

@@ -431,6 +431,8 @@ void CustomerControl::ExitCustomer(EXITCONDITION condition) {
         if (mood != CHARACTEREMOTES::HAPPY || !customer) {
             OnElatedAnimationCompleted();
         } else {
+            // A happy serve shows joy while the guest cheers.
+            customer->SetFace("delighted");
             customer->PlayAnim(customer->elated, 1, false, [this] { OnElatedAnimationCompleted(); }, false);
             // TODO(barks): with showCustomerTooltip set, the seat's served-happy bark
             // (KitchenCustomer.ShowServedHappyTooltip), towards 45 when the door lies left of the centre line
@@ -439,6 +441,8 @@ void CustomerControl::ExitCustomer(EXITCONDITION condition) {
         break;
     }
     case EXITCONDITION::OUTOFPATIENCE:
+        // A guest whose patience ran out leaves cross.
+        if (customer) customer->SetFace("cross");
         if (customer) customer->PlayAnim(customer->pissedOff, 1, true, [this] { OnElatedAnimationCompleted(); }, false);
         if (rules) rules->AngryCustomersLeft(ObjectRef());
         ShowCoins();

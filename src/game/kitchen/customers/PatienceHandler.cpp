@@ -63,6 +63,7 @@ const CustomerTypeData* PatienceHandler::Type() const {
 void PatienceHandler::SetPatience(float fillerValue, float decay) {
     exitingOfPatience = angryTriggerCalled = sadTriggerCalled = false;
     currentAnimationCycle = CHARACTEREMOTES::HAPPY;
+    ShowFace("happy");
     basePatienceValue = currentPatienceValue = fillerValue;
     EnableTheHearts(patienceSlotList.Count());
     patienceDecayRate = decay;
@@ -76,6 +77,7 @@ void PatienceHandler::SetPatience(float fillerValue, float initialFill, float de
         if (patienceSlotList[i]) patienceSlotList[i]->object().SetActive(false);
     exitingOfPatience = angryTriggerCalled = sadTriggerCalled = false;
     currentAnimationCycle = CHARACTEREMOTES::HAPPY;
+    ShowFace("happy");
     basePatienceValue = fillerValue;
     currentPatienceValue = initialFill;
     EnableHeartsFor(initialFill);
@@ -225,6 +227,10 @@ Routine PatienceHandler::ResetColorAfter(float delay) {
     co_await WaitSeconds(delay);
     for (auto& slot : patienceSlotList)
         if (slot) slot->ResetColor();
+}
+
+void PatienceHandler::ShowFace(const std::string& face) {
+    if (customerControl && customerControl->customer) customerControl->customer->SetFace(face);
 }
 
 void PatienceHandler::AnimationAndIcon(CHARACTEREMOTES mood) {

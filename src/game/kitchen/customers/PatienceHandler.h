@@ -102,6 +102,8 @@ private:
     Routine DoFadeInFadeOut(float delay, Ref<PatienceSlot> slot);
     Routine ResetColorAfter(float delay);
     void AnimationAndIcon(CHARACTEREMOTES mood);
+    /// Shows the face of that mood on the seat's guest.
+    void ShowFace(const std::string& face);
     const CustomerTypeData* Type() const;
     void EnableHeartsFor(float value);
 

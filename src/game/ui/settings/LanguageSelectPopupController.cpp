@@ -21,7 +21,10 @@ REGISTER(LanguageSelectPopupController)
 void LanguageTabController::Init(const std::string& title, const std::string& code, const std::string& logo) {
     languageTitle = title;
     languageCode = code;
-    if (languageText) languageText->SetText(title + " (" + code + ")");
+    // The row names its language as its speakers write it, whatever the game's language is now.
+    LanguageNames language{};
+    std::string shown = TryParseEnum(title, language) ? std::string(OwnName(language)) : title;
+    if (languageText) languageText->SetText(shown + " (" + code + ")");
     if (flag) flag->SetSprite(logo);
 }
 

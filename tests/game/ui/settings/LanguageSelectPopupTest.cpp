@@ -49,8 +49,8 @@ TEST(LanguageSelectPopup, ChecksTheCurrentLanguageAndOffersOkOnlyForAnother) {
     auto& popup = *view.popup;
     ASSERT_EQ(view.list->Children().Count(), 3);
     EXPECT_EQ(view.Row(0)->languageText->GetText(), "English (en)");
-    EXPECT_EQ(view.Row(1)->languageText->GetText(), "French (fr)");
-    EXPECT_EQ(view.Row(2)->languageText->GetText(), "Spanish (es)");
+    EXPECT_EQ(view.Row(1)->languageText->GetText(), "Français (fr)") << "each language in its own name";
+    EXPECT_EQ(view.Row(2)->languageText->GetText(), "Español (es)");
 
     auto expectChecked = [&](int checked, const char* when) {
         for (int i = 0; i < 3; ++i) {

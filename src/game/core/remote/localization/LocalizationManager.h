@@ -49,6 +49,9 @@ struct LocalizationEnvironment {
     /// The content network's localization folder, without a trailing "/" (base + "common/localization").
     std::string remoteLocalizationUrl;
     LocalizationPopups popups;
+    /// Hands the fallback fonts to whatever draws the labels, each time they change: files of the build's data
+    /// folder by relative path, downloaded ones by full path. Empty when nothing draws.
+    std::function<void(const std::vector<std::string>& fallbackFonts)> useFonts;
 };
 
 /// The translation service: the library of the current language's string sets, lookups with placeholders, the
@@ -120,12 +123,19 @@ public:
     static bool IsDownloadRequiredForLanguage(LanguageNames language);
     /// With skipExisting, a file that exists is not fetched again (a language switch); without, every file is
     /// fetched and replaces its copy on success (a manifest refresh).
+    /// The files are fetched from the roots of `rootsOf` and stored under its default root; without it, those of
+    /// the manifest in use.
     static void StartDownloadingFilesForLanguage(LanguageNames language, const std::vector<LocalizeData>& sets,
-                                                 std::function<void(bool)> onComplete, bool skipExisting = true);
+                                                 std::function<void(bool)> onComplete, bool skipExisting = true,
+                                                 const LocalizationConfiguration* rootsOf = nullptr);
     static void DownloadQueuedFiles(std::vector<DownloadFileInfo> queue, std::function<void(bool)> onComplete);
     static void DownloadAndSaveFile(const DownloadFileInfo& info, std::function<void(bool)> onComplete);
     static void DownloadFile(DownloadFileInfo info);
     static void FetchManifest();
+    /// Puts a loaded language set into the library with the build's English texts (`englishJson`, possibly empty)
+    /// standing in for the keys its file lacks, so that no label shows a raw key for a text the game has.
+    static void AddLanguageDataToLibrary(const std::string& setKey, const std::string& json,
+                                         const std::string& englishJson);
     static void OnManifestFetched(platform::HttpResult result, const std::optional<std::string>& text);
 
     // ---- Fonts ----

@@ -8,10 +8,23 @@
 #include "platform/files/FileStore.h"
 #include "platform/net/HttpClient.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
+#include <set>
+#include <utility>
 
 namespace {
+
+std::vector<TranslatedStruct> ParseTexts(const std::string& json) {
+    std::vector<TranslatedStruct> entries;
+    JsonMap<std::vector<TranslatedStruct>>::Read(entries, ParseJson(json));
+    return entries;
+}
+
+std::string ToJsonText(const std::vector<TranslatedStruct>& entries) {
+    return ToJson(entries);
+}
 
 const std::string buildTextFolder = "text/";
 const std::string manifestFileName = "LocalizationManifest.json";
@@ -62,6 +75,30 @@ bool IsLanguageFile(const std::string& body) {
     }
 }
 
+/// A fetched language file completed with the texts of the copy it replaces for the keys it lacks.
+std::string WithEarlierTexts(const std::string& savePath, const std::string& body) {
+    std::optional<std::string> earlier;
+    try {
+        earlier = GameServices::Files().Read(savePath);
+    } catch (const std::exception&) {
+        return body;
+    }
+    if (!earlier || !IsLanguageFile(*earlier)) return body;
+    auto entries = ParseTexts(body);
+    std::set<std::string> present;
+    for (const auto& entry : entries)
+        present.insert(entry.localizeKey);
+    int kept = 0;
+    for (const auto& entry : ParseTexts(*earlier))
+        if (present.insert(entry.localizeKey).second) {
+            entries.push_back(entry);
+            ++kept;
+        }
+    if (kept == 0) return body;
+    LocalizationManager::Log(Format("{0} lacks {1} texts of its earlier copy; they are kept", savePath, kept));
+    return ToJsonText(entries);
+}
+
 /// Every root and key of a fetched manifest must be a safe path part before the manifest may be saved.
 bool IsManifestSafe(const LocalizationConfiguration& manifest) {
     bool safe = SafeNames::IsSafeRoot(manifest.defaultData.rootDirectoryName);
@@ -73,6 +110,22 @@ bool IsManifestSafe(const LocalizationConfiguration& manifest) {
             safe = safe && SafeNames::IsSafeId(entry.subKey);
     }
     return safe;
+}
+
+/// The build's own copy of one set in one language: from the set asset of the root, else from the manifest entry.
+std::optional<std::string> BuildSetText(const std::string& root, const LocalizeData& set, const LocalizeStruct& entry,
+                                        const std::string& language) {
+    if (auto asset = LocalizationManager::LoadLocalFile(root + "/" + set.mainKey)) {
+        try {
+            auto buildSet = FromJson<LocalizeData>(*asset);
+            if (const LocalizeStruct* buildEntry = FindSubSet(buildSet, entry.subKey))
+                if (const TextAssetRef* file = FindOutputFile(*buildEntry, language)) return ReadBuildText(*file);
+        } catch (const std::exception& e) {
+            LocalizationManager::LogError("Set " + set.mainKey + " of the build is unreadable: " + e.what());
+        }
+    }
+    if (const TextAssetRef* file = FindOutputFile(entry, language)) return ReadBuildText(*file);
+    return std::nullopt;
 }
 
 } // namespace
@@ -142,8 +195,22 @@ std::map<std::string, std::string> LocalizationManager::LoadLocalizeData(const s
             const std::string setKey = entry.GetKey(set.mainKey);
             std::string text;
             auto relative = LanguageFilePath(root, set.mainKey, entry.subKey, language);
+            bool damaged = false;
             if (relative && IsDownloadedFileExists(*relative)) {
                 text = LoadDownloadedFile(*relative);
+                damaged = !IsLanguageFile(text);
+            }
+            if (damaged) {
+                // A copy spoilt on disk: the build's copy of the set stands in (else English) until it is fetched
+                // again at the next manifest check.
+                LogError("The downloaded " + *relative + " is damaged; the build's texts stand in for it");
+                auto& list = LocalizationState::Get().damagedFiles;
+                if (std::none_of(list.begin(), list.end(), [&](const auto& d) { return d.relative == *relative; }))
+                    list.push_back({*relative, set, entry.subKey, language});
+                text = BuildSetText(root, set, entry, language)
+                           .value_or(BuildSetText(root, set, entry, EnumName(LanguageNames::English)).value_or(""));
+            } else if (!text.empty()) {
+                // The downloaded copy, read above.
             } else if (auto asset = relative ? LoadLocalFile(root + "/" + set.mainKey) : std::nullopt) {
                 LocalizeData buildSet;
                 try {
@@ -177,18 +244,60 @@ std::map<std::string, std::string> LocalizationManager::LoadLocalizeData(const s
     return answer;
 }
 
+namespace {
+
+/// Loads the sets for a language into the library, each completed with the build's English texts.
+void LoadSetsIntoLibrary(const std::vector<LocalizeData>& sets, const std::string& language) {
+    auto texts = LocalizationManager::LoadLocalizeData(sets, language);
+    const std::string english = EnumName(LanguageNames::English);
+    std::map<std::string, std::string> englishTexts;
+    if (language != english && !texts.empty()) englishTexts = LocalizationManager::LoadLocalizeData(sets, english);
+    for (const auto& [setKey, json] : texts) {
+        auto it = englishTexts.find(setKey);
+        LocalizationManager::AddLanguageDataToLibrary(setKey, json, it == englishTexts.end() ? "" : it->second);
+    }
+}
+
+} // namespace
+
 void LocalizationManager::LoadDefaultData() {
     std::vector<LocalizeData> sets;
     for (const auto& set : Manifest().localizeDataList)
         if (set.loadAlways) sets.push_back(set);
-    for (const auto& [setKey, json] : LoadLocalizeData(sets, CurrentLanguage()))
-        AddDataToLibrary(setKey, json);
+    LoadSetsIntoLibrary(sets, CurrentLanguage());
 }
 
 void LocalizationManager::UpdateLibraryData(LanguageNames language) {
-    const auto sets = Manifest().localizeDataList;
-    for (const auto& [setKey, json] : LoadLocalizeData(sets, EnumName(language)))
+    LoadSetsIntoLibrary(Manifest().localizeDataList, EnumName(language));
+}
+
+void LocalizationManager::AddLanguageDataToLibrary(const std::string& setKey, const std::string& json,
+                                                   const std::string& englishJson) {
+    if (englishJson.empty() || englishJson == json) {
         AddDataToLibrary(setKey, json);
+        return;
+    }
+    std::vector<TranslatedStruct> entries;
+    try {
+        entries = ParseTexts(json);
+    } catch (const std::exception& e) {
+        LogError("Set " + setKey + " is not a list of texts, English stands in: " + e.what());
+    }
+    std::set<std::string> present;
+    for (const auto& entry : entries)
+        present.insert(entry.localizeKey);
+    int missing = 0;
+    try {
+        for (const auto& entry : ParseTexts(englishJson))
+            if (present.insert(entry.localizeKey).second) {
+                entries.push_back(entry);
+                ++missing;
+            }
+    } catch (const std::exception& e) {
+        LogError("English set " + setKey + " is not a list of texts: " + e.what());
+    }
+    if (missing > 0) LogError(Format("Set {0} lacks {1} texts; English stands in for them", setKey, missing));
+    AddDataToLibrary(setKey, ToJsonText(entries));
 }
 
 bool LocalizationManager::IsDownloadRequiredForLanguage(LanguageNames language) {
@@ -204,9 +313,11 @@ bool LocalizationManager::IsDownloadRequiredForLanguage(LanguageNames language) 
 
 void LocalizationManager::StartDownloadingFilesForLanguage(LanguageNames language,
                                                            const std::vector<LocalizeData>& sets,
-                                                           std::function<void(bool)> onComplete, bool skipExisting) {
-    const std::string localRoot = Manifest().GetRootFolder(true);
-    const std::string remoteRoot = Manifest().GetRootFolder(false);
+                                                           std::function<void(bool)> onComplete, bool skipExisting,
+                                                           const LocalizationConfiguration* rootsOf) {
+    const LocalizationConfiguration& manifest = rootsOf ? *rootsOf : Manifest();
+    const std::string localRoot = manifest.GetRootFolder(true);
+    const std::string remoteRoot = manifest.GetRootFolder(false);
     const std::string name = EnumName(language);
     std::vector<DownloadFileInfo> queue;
     bool refused = false;
@@ -271,9 +382,9 @@ void LocalizationManager::DownloadAndSaveFile(const DownloadFileInfo& info, std:
                 LogError("Not a language file: " + info.url);
             } else if (IsSuccess(response)) {
                 // The answer is written only once it has fully arrived, and atomically: a cut or failed request
-                // leaves any earlier copy as it was.
+                // leaves any earlier copy as it was. Keys the new file lacks keep the earlier copy's texts.
                 try {
-                    GameServices::Files().Write(info.saveFilePath, response.body);
+                    GameServices::Files().Write(info.saveFilePath, WithEarlierTexts(info.saveFilePath, response.body));
                     saved = true;
                     Log("File successfully downloaded and saved to " + info.saveFilePath);
                 } catch (const std::exception& e) {
@@ -309,6 +420,19 @@ void LocalizationManager::FetchManifest() {
     if (Environment().remoteLocalizationUrl.empty()) {
         LogError("No content network address for the manifest");
         return;
+    }
+    // Copies found damaged since the last check are fetched again now; a new copy serves from the next load.
+    for (auto& damaged : std::exchange(LocalizationState::Get().damagedFiles, {})) {
+        LocalizeData set = damaged.set;
+        std::erase_if(set.data, [&](const LocalizeStruct& entry) { return entry.subKey != damaged.subKey; });
+        LanguageNames language{};
+        if (!TryParseEnum(damaged.language, language)) continue;
+        StartDownloadingFilesForLanguage(
+            language, {set},
+            [relative = damaged.relative](bool fetched) {
+                if (fetched) Log("Fetched again the damaged " + relative);
+            },
+            false);
     }
     DownloadFile({Environment().remoteLocalizationUrl + "/" + manifestFileName, {}, &OnManifestFetched});
 }
@@ -379,6 +503,7 @@ void LocalizationManager::RefreshLanguages(const LocalizationConfiguration& fetc
         refresh->allSucceeded = false;
     }
     for (LanguageNames language : languages) {
+        // The sets come from the fetched manifest's roots and are stored under its default root.
         StartDownloadingFilesForLanguage(
             language, sets,
             [refresh](bool downloaded) {
@@ -393,6 +518,6 @@ void LocalizationManager::RefreshLanguages(const LocalizationConfiguration& fetc
                     LogError(std::string("Cannot save the fetched manifest: ") + e.what());
                 }
             },
-            false);
+            false, &fetched);
     }
 }

@@ -10,6 +10,8 @@
 
 #include <cctype>
 #include <exception>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -35,6 +37,19 @@ const LocalizationFonts& FontTable() {
         LocalizationManager::LogError(std::string("Font table unreadable - ") + e.what());
     }
     return state.fontTable;
+}
+
+/// Copies a downloaded font into the localization folder of the data, for the next start-up.
+void KeepFont(const std::string& downloaded, const std::string& kept) {
+    try {
+        if (GameServices::Files().Exists(kept)) return;
+        std::ifstream in(downloaded, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        if (in.good() || in.eof()) GameServices::Files().Write(kept, bytes.str());
+    } catch (const std::exception& e) {
+        LocalizationManager::LogError(std::string("Cannot keep the font - ") + e.what());
+    }
 }
 
 std::function<void()> ErrorPopup(std::string message) {
@@ -161,11 +176,24 @@ void LocalizationManager::LoadFontForLanguage(LanguageNames language,
         return;
     }
     const std::string key = Lower("localization/fonts/" + entry->GetRawFontPath());
-    Log(Format("Font lable - {0} :: Bundle - {1} :: L - {2}", key, Lower(LastPathElement(entry->fontAssetsPath)),
-               EnumName(language)));
+    const std::string bundle = Lower(LastPathElement(entry->fontAssetsPath));
+    // The copy kept from the last download serves at start-up, before the content catalog is read (and offline).
+    const std::string kept = downloadedDirPath + "/fonts/" + bundle + ".font";
+    if (!onComplete) {
+        try {
+            if (GameServices::Files().Exists(kept)) {
+                LoadFallbackFont(GameServices::Files().FullPath(kept), nullptr);
+                return;
+            }
+        } catch (const std::exception& e) {
+            LogError(std::string("Kept font unreadable - ") + e.what());
+        }
+    }
+    Log(Format("Font lable - {0} :: Bundle - {1} :: L - {2}", key, bundle, EnumName(language)));
     AddressableService::LoadAssetFromAddresables(
-        key, [language, onComplete = std::move(onComplete)](const AddressableAssetHandle& handle) {
+        key, [language, kept, onComplete = std::move(onComplete)](const AddressableAssetHandle& handle) {
             if (handle.status == AsyncOperationStatus::Succeeded) {
+                KeepFont(handle.localPath, kept);
                 LoadFallbackFont(handle.localPath, onComplete);
                 return;
             }
@@ -190,6 +218,7 @@ void LocalizationManager::LoadFallbackFont(const std::string& font,
     }
     UnloadFallbackFonts();
     if (font != BaseFont()) LocalizationState::Get().fallbackFonts.push_back(font);
+    if (auto& use = Environment().useFonts) use(LocalizationState::Get().fallbackFonts);
     Log("Font loaded successfully");
     if (onComplete) onComplete(true, nullptr);
 }

@@ -34,8 +34,8 @@ TEST(LocalizationRefresh, ANewerManifestRefetchesTheChangedSetsOfEveryLanguageIn
     l.Settle();
 
     EXPECT_EQ(l.files.Read(Localization::Downloaded("Common", "UI", "Spanish")),
-              std::optional(Texts({{"Play", "¡Jugar!"}})))
-        << "a file downloaded before is replaced";
+              std::optional(Texts({{"Play", "¡Jugar!"}, {"Hello", "Hola {[name]}"}})))
+        << "a file downloaded before is replaced; a key the new one lacks keeps its earlier text";
     EXPECT_EQ(l.files.Read(Localization::Downloaded("Common", "UI", "English")),
               std::optional(Texts({{"Play", "Play!"}})));
     EXPECT_TRUE(l.files.Exists(Localization::Downloaded("Common", "UI", "French")));
@@ -116,4 +116,76 @@ TEST(LocalizationRefresh, NamesThatWouldLeaveTheFolderAreRefusedAndTheManifestIs
         EXPECT_EQ(l.Requests("/.."), 0);
         EXPECT_TRUE(l.files.ListFolders("").size() <= 2u);
     }
+}
+
+TEST(LocalizationRefresh, AManifestThatMovesItsRootDeliversFromTheNewRootAndIsReadFromThereNextLaunch) {
+    Localization l;
+    l.Start();
+    LocalizationManager::OnLanguageChanged("Spanish", nullptr);
+    l.Settle();
+    LocalizationConfiguration moved = Newer(l.manifest);
+    moved.defaultData.rootDirectoryName = "Winter";
+    l.Serve("Common", "UI", "Spanish", {{"Play", "¡A jugar!"}, {"Hello", "Hola {[name]}"}}, "Winter");
+    l.Serve("Common", "UI", "English", {{"Play", "Play on"}, {"Hello", "Hi {[name]}"}}, "Winter");
+    l.Serve("Common", "UI", "French", {{"Play", "On joue"}, {"Hello", "Salut {[name]}"}}, "Winter");
+    LocalizationManager::OnManifestFetched(platform::HttpResult::Success, ToJson(moved));
+    l.Settle();
+
+    EXPECT_EQ(l.Requests("/Winter/Common/UI/Spanish.json"), 1);
+    EXPECT_TRUE(l.files.Exists("Localization/Winter/Common/UI/Spanish.json"));
+    EXPECT_EQ(FromJson<LocalizationConfiguration>(l.files.Read(savedManifest).value_or("")).GetVersion(), "2");
+    LocalizationManager::LoadManifest();
+    LocalizationManager::LoadDefaultData();
+    EXPECT_EQ(LocalizationManager::GetTranslation("Play", "Common_UI"), "¡A jugar!") << "the changed text arrives";
+}
+
+TEST(LocalizationRefresh, AMovedRootIsNotSavedUntilEverySetArrivedFromIt) {
+    Localization l;
+    l.Start();
+    LocalizationConfiguration moved = Newer(l.manifest);
+    moved.defaultData.rootDirectoryName = "Winter";
+    l.Serve("Common", "UI", "English", {{"Play", "Play on"}}); // only under the old root
+    LocalizationManager::OnManifestFetched(platform::HttpResult::Success, ToJson(moved));
+    l.Settle();
+    EXPECT_FALSE(l.files.Exists(savedManifest));
+    EXPECT_FALSE(l.files.Exists(Localization::Downloaded("Common", "UI", "English")));
+}
+
+TEST(LocalizationDamage, ADamagedDownloadedFileFallsBackToTheBuildOrEnglishAndIsFetchedAgain) {
+    Localization l;
+    l.Start();
+    LocalizationManager::OnLanguageChanged("Spanish", nullptr);
+    l.Settle();
+    ASSERT_EQ(LocalizationManager::GetTranslation("Play", "Common_UI"), "Jugar");
+    for (const char* damage : {"[{\"localizeKey\":\"Play\",\"locali", "\x01\x02 not a text"}) {
+        l.files.Write(Localization::Downloaded("Common", "UI", "Spanish"), damage);
+        LocalizationManager::LoadDefaultData();
+        EXPECT_EQ(LocalizationManager::GetTranslation("Play", "Common_UI"), "Play")
+            << "Spanish has no copy in the build: English stands in, never the key";
+        EXPECT_EQ(LocalizationManager::GetTranslation("Hello", "Common_UI"), "Hello {[name]}");
+    }
+    int before = l.Requests("/Default/Common/UI/Spanish.json");
+    LocalizationManager::FetchManifest();
+    l.Settle();
+    EXPECT_EQ(l.Requests("/Default/Common/UI/Spanish.json"), before + 1) << "fetched again at the next check";
+    LocalizationManager::LoadDefaultData();
+    EXPECT_EQ(LocalizationManager::GetTranslation("Play", "Common_UI"), "Jugar");
+}
+
+TEST(LocalizationDamage, AServedFileThatLacksKeysOrDoesNotParseNeverShowsARawKey) {
+    Localization l;
+    l.Serve("Common", "UI", "Spanish", {{"Play", "Jugar"}}); // lacks Hello
+    l.Start();
+    LocalizationManager::OnLanguageChanged("Spanish", nullptr);
+    l.Settle();
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), "Spanish");
+    EXPECT_EQ(LocalizationManager::GetTranslation("Play", "Common_UI"), "Jugar");
+    EXPECT_EQ(LocalizationManager::GetTranslation("Hello", "Common_UI"), "Hello {[name]}") << "English stands in";
+
+    // A newer one that is cut short is not kept: the earlier copy stays.
+    l.served[cdn + "/Default/Common/UI/Spanish.json"] = "[{\"localizeKey\":\"Play\",\"localizeValue\":\"Jug";
+    LocalizationManager::OnManifestFetched(platform::HttpResult::Success, ToJson(Newer(l.manifest)));
+    l.Settle();
+    LocalizationManager::LoadDefaultData();
+    EXPECT_EQ(LocalizationManager::GetTranslation("Play", "Common_UI"), "Jugar");
 }
