@@ -441,29 +441,27 @@ Routine DailyLoginView::SetCalendar() {
     Show(Calendar, false);
 }
 
-void DailyLoginView::OnCoinsUpdatedCallback() {
+void DailyLoginView::CountUpThenRollBack(const Ref<Label>& counter, int balance) {
     auto self = Ref<DailyLoginView>(this);
-    GenericUtilities::ShowIncrementEffect(TopHUDCoinText, StoreReach::Coins(), 0.5f, false, [self] {
+    GenericUtilities::ShowIncrementEffect(counter, balance, 0.5f, false, [self] {
         if (self) self->StartRoutine(self->RollBackHUD());
     });
+}
+
+void DailyLoginView::OnCoinsUpdatedCallback() {
+    CountUpThenRollBack(TopHUDCoinText, StoreReach::Coins());
     if (auto* controller = Controller()) controller->UpdateHUDAfterDailyRewardInRestaurantScreen();
     PlaySFX(RewardType::Coin);
 }
 
 void DailyLoginView::OnGemsUpdatedCallback() {
-    auto self = Ref<DailyLoginView>(this);
-    GenericUtilities::ShowIncrementEffect(TopHUDGemText, StoreReach::Gems(), 0.5f, false, [self] {
-        if (self) self->StartRoutine(self->RollBackHUD());
-    });
+    CountUpThenRollBack(TopHUDGemText, StoreReach::Gems());
     if (auto* controller = Controller()) controller->UpdateHUDAfterDailyRewardInRestaurantScreen();
     PlaySFX(RewardType::Gem);
 }
 
 void DailyLoginView::OnBankNotesUpdatedCallback() {
-    auto self = Ref<DailyLoginView>(this);
-    GenericUtilities::ShowIncrementEffect(TopHUDBankCashText, StoreReach::BankNotes(), 0.5f, false, [self] {
-        if (self) self->StartRoutine(self->RollBackHUD());
-    });
+    CountUpThenRollBack(TopHUDBankCashText, StoreReach::BankNotes());
     PlaySFX(RewardType::Bank_Cash);
 }
 

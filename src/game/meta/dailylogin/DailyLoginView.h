@@ -136,6 +136,8 @@ private:
     Routine RollBackHUD();
     Routine CloseWithDelay(float seconds);
     void RollInHUD();
+    /// Counts a HUD counter up to the balance, then slides the HUD away.
+    void CountUpThenRollBack(const Ref<Label>& counter, int balance);
     void Close();
     bool anyTopPieceActive() const;
 };
