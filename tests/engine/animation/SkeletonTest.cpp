@@ -1,3 +1,4 @@
+#include "base/Errors.h"
 #include "engine/animation/animator/AnimatorController.h"
 #include "engine/animation/data/AnimationAssets.h"
 #include "engine/animation/data/YamlData.h"
@@ -149,6 +150,43 @@ TEST(Skeleton, MeshUsesSkinsRemapsSlotColoursAndDrawOrder) {
     s->Pose().SetSlotColor("body", Color{1, 1, 1, 0});
     s->BuildMesh(sprites);
     EXPECT_EQ(asked, (std::vector<std::string>{"arm_gold", "night_happy"}));
+}
+
+TEST(Skeleton, ASkinMadeAtRunTimeAnswersFromItselfThenFromTheSkinItCopied) {
+    auto s = Make();
+    Skeleton& pose = s->Pose();
+    pose.CreateSkin("Equips", "night");
+    pose.SetSkin("Equips");
+    SkeletonAttachment scratch;
+    int face = pose.Data().SlotIndex("face");
+    // Nothing set yet: the copied skin answers, and the default skin answers what that one lacks.
+    EXPECT_EQ(pose.ShownAttachment(face, scratch)->sprite, "night_happy");
+    pose.SetAttachment("face", "cross");
+    EXPECT_EQ(pose.ShownAttachment(face, scratch)->sprite, "face_cross");
+
+    SkeletonAttachment gold{"face_gold", {4, 2}};
+    pose.SetSkinAttachment("Equips", "face", "happy", gold);
+    pose.SetAttachment("face", "happy");
+    EXPECT_EQ(pose.ShownAttachment(face, scratch)->sprite, "face_gold");
+    EXPECT_EQ(pose.ShownAttachment(face, scratch)->position, (Vec2{4, 2}));
+    // Another pose of the same rig has no such skin, and setting into a skin the pose did not make is refused.
+    auto other = Make();
+    EXPECT_THROW(other->Pose().SetSkin("Equips"), KeyError);
+    EXPECT_THROW(pose.SetSkinAttachment("night", "face", "happy", gold), KeyError);
+    EXPECT_THROW(pose.CreateSkin("Broken", "missing"), KeyError);
+}
+
+TEST(Skeleton, ASetupSlotColourOutlivesTheStepsOfAClip) {
+    auto s = Make();
+    int body = s->Pose().Data().SlotIndex("body");
+    s->Pose().SetSlotColor("arm", Color{1, 0, 0, 1});
+    s->Pose().SetSetupSlotColor(body, Color{0.5f, 0.25f, 1, 1});
+    s->SetAnimation(0, "wave", true);
+    Frames(2);
+    EXPECT_EQ(s->Pose().Slots()[body].color, (Color{0.5f, 0.25f, 1, 1}));
+    // A plain slot colour lasts only until the next step.
+    EXPECT_EQ(s->Pose().SlotColor("arm"), Color::White());
+    EXPECT_THROW(s->Pose().SetSetupSlotColor(99, Color::White()), KeyError);
 }
 
 // A disc with a badge sticking out on the right, and a glow that is transparent at rest.

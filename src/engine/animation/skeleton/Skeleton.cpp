@@ -5,6 +5,7 @@
 Skeleton::Skeleton(Shared<const SkeletonData> value) : data(std::move(value)) {
     bones.resize(data->bones.size());
     slots.resize(data->slots.size());
+    setupColors.resize(data->slots.size());
     SetToSetupPose();
     UpdateWorld();
 }
@@ -26,7 +27,7 @@ void Skeleton::SetBonesToSetupPose() {
 void Skeleton::SetSlotsToSetupPose() {
     for (int i = 0; i < slots.Count(); ++i) {
         slots[i].attachment = data->slots[i].attachment;
-        slots[i].color = data->slots[i].color;
+        slots[i].color = setupColors[i] ? *setupColors[i] : data->slots[i].color;
     }
 }
 
@@ -41,8 +42,40 @@ void Skeleton::UpdateWorld() {
 }
 
 void Skeleton::SetSkin(std::string_view name) {
-    if (!data->Skin(name)) throw KeyError("The rig has no skin " + std::string(name));
+    if (!data->Skin(name) && !HasCreatedSkin(name)) throw KeyError("The rig has no skin " + std::string(name));
     skin = std::string(name);
+}
+
+void Skeleton::CreateSkin(const std::string& name, const std::string& copyOf) {
+    if (!data->Skin(copyOf)) throw KeyError("The rig has no skin " + copyOf);
+    created[name] = CreatedSkin{copyOf, SkeletonSkin{name, {}}};
+}
+
+bool Skeleton::HasCreatedSkin(std::string_view name) const {
+    return created.find(name) != created.end();
+}
+
+void Skeleton::SetSkinAttachment(std::string_view skinName, std::string_view slot, const std::string& attachmentName,
+                                 SkeletonAttachment attachment) {
+    auto it = created.find(skinName);
+    if (it == created.end()) throw KeyError("The pose made no skin " + std::string(skinName));
+    CheckedSlot(slot);
+    it->second.own.slots.GetOrAdd(std::string(slot)).Set(attachmentName, std::move(attachment));
+}
+
+const SkeletonAttachment* Skeleton::FindAttachment(std::string_view skinName, const std::string& slot,
+                                                   const std::string& attachmentName) const {
+    const SkeletonAttachment* found = nullptr;
+    std::string_view rigSkin = skinName;
+    if (auto it = created.find(skinName); it != created.end()) {
+        found = it->second.own.Find(slot, attachmentName);
+        rigSkin = it->second.copyOf;
+    }
+    if (!found)
+        if (auto* s = data->Skin(rigSkin)) found = s->Find(slot, attachmentName);
+    if (!found)
+        if (auto* s = data->Skin("default")) found = s->Find(slot, attachmentName);
+    return found;
 }
 
 int Skeleton::CheckedSlot(std::string_view name) const {
@@ -57,6 +90,17 @@ void Skeleton::SetAttachment(std::string_view slot, std::string attachment) {
 
 void Skeleton::SetSlotColor(std::string_view slot, Color color) {
     slots[CheckedSlot(slot)].color = color;
+}
+
+void Skeleton::SetSetupSlotColor(int slot, Color color) {
+    if (slot < 0 || slot >= slots.Count()) throw KeyError("The rig has no slot " + std::to_string(slot));
+    setupColors[slot] = color;
+    slots[slot].color = color;
+}
+
+Color Skeleton::SetupSlotColor(int slot) const {
+    if (slot < 0 || slot >= slots.Count()) throw KeyError("The rig has no slot " + std::to_string(slot));
+    return setupColors[slot] ? *setupColors[slot] : data->slots[slot].color;
 }
 
 Color Skeleton::SlotColor(std::string_view slot) const {
@@ -80,10 +124,7 @@ const SkeletonAttachment* Skeleton::ShownAttachment(int slot, SkeletonAttachment
     const std::string& name = slots[slot].attachment;
     if (name.empty()) return nullptr;
     const std::string& slotName = data->slots[slot].name;
-    const SkeletonAttachment* found = nullptr;
-    if (auto* s = data->Skin(skin)) found = s->Find(slotName, name);
-    if (!found)
-        if (auto* s = data->Skin("default")) found = s->Find(slotName, name);
+    const SkeletonAttachment* found = FindAttachment(skin, slotName, name);
     // An attachment that no skin lists is the sprite of that name, pivot on the bone.
     scratch = found ? *found : SkeletonAttachment{name};
     if (auto it = remaps.find(scratch.sprite); it != remaps.end()) scratch.sprite = it->second;

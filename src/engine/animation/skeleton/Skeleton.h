@@ -3,6 +3,7 @@
 #include "engine/animation/skeleton/SkeletonData.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +35,25 @@ public:
 
     /// KeyError for an unknown skin. The default skin answers what a named skin lacks.
     void SetSkin(std::string_view name);
+    /// Makes a skin of this pose alone (replacing one of that name it made before). It answers first from the
+    /// attachments set in it, then from the rig's skin `copyOf` (so later edits of that skin show through where
+    /// this one set nothing), then from the default skin. KeyError when the rig has no skin `copyOf`.
+    void CreateSkin(const std::string& name, const std::string& copyOf = "default");
+    bool HasCreatedSkin(std::string_view name) const;
+    /// Sets (slot, attachment name) of a skin made by CreateSkin; KeyError for another skin or an unknown slot.
+    void SetSkinAttachment(std::string_view skinName, std::string_view slot, const std::string& attachmentName,
+                           SkeletonAttachment attachment);
+    /// The attachment (slot, name) of the skin named, looking through as drawing does, or nullptr.
+    const SkeletonAttachment* FindAttachment(std::string_view skinName, const std::string& slot,
+                                             const std::string& attachmentName) const;
     const std::string& SkinName() const { return skin; }
     /// Shows `attachment` in a slot (empty: nothing); KeyError for an unknown slot.
     void SetAttachment(std::string_view slot, std::string attachment);
     void SetSlotColor(std::string_view slot, Color color);
+    /// Gives a slot another rest colour on this pose, kept through every return to the setup pose (clips that key
+    /// the slot's colour still override it while they play).
+    void SetSetupSlotColor(int slot, Color color);
+    Color SetupSlotColor(int slot) const;
     Color SlotColor(std::string_view slot) const;
     /// Draws `replacement` wherever `sprite` would be drawn; an empty replacement undoes it.
     void RemapSprite(const std::string& sprite, const std::string& replacement);
@@ -58,6 +74,13 @@ private:
     Shared<const SkeletonData> data;
     List<Bone> bones;
     List<Slot> slots;
+    struct CreatedSkin {
+        std::string copyOf;
+        SkeletonSkin own;
+    };
+
     std::string skin = "default";
+    std::map<std::string, CreatedSkin, std::less<>> created;
+    std::vector<std::optional<Color>> setupColors;
     std::map<std::string, std::string, std::less<>> remaps;
 };

@@ -1,9 +1,16 @@
 #include "game/online/backend/CloudDataCompareController.h"
 
+#include "base/Json.h"
+#include "engine/animation/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/avatar/AssetBundleDataHandler.h"
+#include "game/avatar/AvatarMigration.h"
+#include "game/avatar/AvatarSkin.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/GamePrefHandler.h"
 #include "game/core/persistence/records/PlayerData.h"
 #include "game/core/remote/spritedirs/CommonSpriteDirectory.h"
 #include "game/online/backend/CloudDataCompare.h"
@@ -45,9 +52,8 @@ void CloudDataCompareController::FillLocal() {
     SetText(locallevelCompleted, std::to_string(provider.GetTotalLevelsPlayed()));
     SetText(localCoinsValue, std::to_string(provider.GetCurrency(world)));
     if (localCoinsImage) localCoinsImage->sprite = CoinImage(world);
-    // TODO(avatar): dress the local preview from the save's "pc_avatarData" and "pc_avatarColorData"; until the
-    // avatar preview exists its loader stays.
-    if (localCustomisationLoader) localCustomisationLoader->SetActive(true);
+    if (provider.prefHandler)
+        ShowAvatar(*provider.prefHandler, false, localavatarDataApplier, localCustomisationLoader);
 }
 
 void CloudDataCompareController::FillCloud() {
@@ -61,8 +67,68 @@ void CloudDataCompareController::FillCloud() {
     SetText(cloudCoinsValue, std::to_string(copy->GetWorldCoins(world)));
     if (cloudCoinsImage) cloudCoinsImage->sprite = CoinImage(world);
     SetText(cloudlastTimeActive, copy->GetTimestamp());
-    // TODO(avatar): dress the cloud preview from the copy's avatar preferences; until then its loader stays.
-    if (cloudCustomisationLoader) cloudCustomisationLoader->SetActive(true);
+    ShowAvatar(copy->GetPrefHandler(), true, cloudavatarDataApplier, cloudCustomisationLoader);
+}
+
+void CloudDataCompareController::ShowAvatar(GamePrefHandler& prefs, bool convert,
+                                            const Ref<Customization::AvatarDataApplier>& applier,
+                                            const Ref<Object>& loader) {
+    using namespace Customization;
+    if (loader) loader->SetActive(true);
+    std::string items = prefs.GetString("pc_avatarData");
+    std::string colors = prefs.GetString("pc_avatarColorData");
+    if (convert) {
+        // A copy saved by an older version keeps its avatar in the old form: convert it first, keeping the text when
+        // the conversion gives nothing.
+        try {
+            std::string converted = AvatarMigration::MigrationDataDressData(
+                items, AssetBundleDataHandler::Instance().allCustomizationData());
+            if (!converted.empty()) items = converted;
+            converted = AvatarMigration::MigrateColorData(colors);
+            if (!converted.empty()) colors = converted;
+        } catch (const std::exception& e) {
+            QelDebug::LogError(Format("Customization migration failed - {0}", e.what()));
+            items.clear();
+            colors.clear();
+        }
+    }
+    std::vector<ColorItem> colorItems;
+    try {
+        if (!colors.empty())
+            for (const auto& c : FromJson<std::vector<ColorItemForSaving>>(colors))
+                colorItems.push_back(
+                    {static_cast<PC_SubCategoryEnum>(c.subCategoryEnum), Color::FromHex("#" + c.slotColorInString)});
+    } catch (const std::exception& e) {
+        QelDebug::LogError(Format("customization parse colour data error - {0} :: data -> {1}", e.what(), colors));
+        colorItems.clear();
+    }
+    if (!colorItems.empty())
+        Tween::Delay(0.11f, [applier, colorItems] {
+            if (applier) applier->SetColorBasedOnList(colorItems);
+        }).SetUnscaled();
+    if (items.empty() || !applier) return;
+    std::vector<AvatarItem> face;
+    try {
+        for (const auto& item : FromJson<std::vector<AvatarItem>>(items)) {
+            int value = static_cast<int>(item.subCategoryEnum);
+            if (value >= static_cast<int>(PC_SubCategoryEnum::HeadShape) &&
+                value <= static_cast<int>(PC_SubCategoryEnum::Nose))
+                face.push_back(item);
+        }
+    } catch (const std::exception& e) {
+        QelDebug::LogError(Format("customization parse pref data error - {0} :: data -> {1}", e.what(), items));
+        return;
+    }
+    Tween::Delay(0.1f, [applier, loader, face, colorItems] {
+        if (!applier) return;
+        applier->SetImagesDataFromListOfItems(face, [applier, loader, colorItems] {
+            if (loader) loader->SetActive(false);
+            if (colorItems.empty()) return;
+            Tween::Delay(0.11f, [applier, colorItems] {
+                if (applier) applier->SetColorBasedOnList(colorItems);
+            }).SetUnscaled();
+        });
+    }).SetUnscaled();
 }
 
 void CloudDataCompareController::ChooseLocal() {

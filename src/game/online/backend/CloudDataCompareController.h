@@ -4,6 +4,10 @@
 
 class Image;
 class Label;
+class GamePrefHandler;
+namespace Customization {
+class AvatarDataApplier;
+}
 
 namespace com::tarvo::qel::server::core {
 
@@ -19,6 +23,8 @@ public:
     Ref<Label> locallevelCompleted, cloudlevelCompleted;
     Ref<Label> cloudlastTimeActive;
     Ref<Object> localCustomisationLoader, cloudCustomisationLoader;
+    /// The two faces, dressed by this popup.
+    Ref<Customization::AvatarDataApplier> localavatarDataApplier, cloudavatarDataApplier;
 
     void ChooseLocal();
     void ChooseCloud();
@@ -29,13 +35,17 @@ private:
     void OnEnable() override;
     void FillLocal();
     void FillCloud();
+    /// Dresses one column's face with the face items and colours of a save's preferences; `convert` turns an
+    /// old-form text of the cloud copy into the current form first.
+    void ShowAvatar(GamePrefHandler& prefs, bool convert, const Ref<Customization::AvatarDataApplier>& applier,
+                    const Ref<Object>& loader);
     void Confirm(bool local);
     Routine BindConfirmation(bool local);
 
     AUTHORED(CloudDataCompareController, localuserName, clouduserName, localgemValue, cloudgemValue,
              localBankNotesValue, cloudBankNotesValue, localCoinsValue, cloudCoinsValue, localCoinsImage,
              cloudCoinsImage, locallevelCompleted, cloudlevelCompleted, cloudlastTimeActive, localCustomisationLoader,
-             cloudCustomisationLoader)
+             cloudCustomisationLoader, localavatarDataApplier, cloudavatarDataApplier)
     OPERATIONS(CloudDataCompareController, ChooseLocal, ChooseCloud, GiveReward)
 };
 

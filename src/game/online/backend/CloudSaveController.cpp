@@ -1,4 +1,6 @@
 #include "game/online/backend/CloudSaveController.h"
+#include "game/avatar/AssetBundleDataHandler.h"
+#include "game/avatar/CustomizationAPIService.h"
 
 #include "base/Text.h"
 #include "base/time/WallClock.h"
@@ -457,8 +459,8 @@ void CloudSaveController::FinishLogout() {
     LoginController().DisposePendingDecision();
     CloudDataCompare::isAwaitingChoice = false;
     ServiceConfig::LastLoginTypeForDevice.clear();
-    // TODO(avatar): CustomizationDataHandler.DeleteCustomisationData(true), AssetBundleDataHandler.
-    // ResetCustomisationData.
+    Customization::CustomizationAPIService::DeleteDataOnLocal();
+    Customization::AssetBundleDataHandler::Instance().ResetCustomisationData();
     auto& prefs = Prefs();
     const int sound = prefs.GetInt("IsSound", 1), music = prefs.GetInt("IsMusic", 1);
     const bool hadSound = prefs.HasKey("IsSound"), hadMusic = prefs.HasKey("IsMusic");

@@ -2,6 +2,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/avatar/AvatarSkin.h"
 #include "game/core/foundation/widgets/SmallComponents.h"
 #include "game/ui/levelscreens/LevelCompletedScreen.h"
 #include "game/ui/levelscreens/LevelScreenLinks.h"
@@ -62,8 +63,9 @@ void LevelCompletedScreen::PlaceCharacter(const Ref<SkeletonGraphic>& character,
     object->SetParent(anchor, false);
     object->transform().localScale = Vec3::One();
     object->transform().localPosition = Vec3::Zero();
-    // TODO(avatar): show the avatar's colours at once (AvatarSkin.SetColorsForAvatar).
-    if (isAvatar) object->SetActive(true);
+    if (!isAvatar) return;
+    object->SetActive(true);
+    if (auto avatar = object->GetComponent<Customization::AvatarSkin>()) avatar->SetColorsForAvatar(true, 0);
 }
 
 void LevelCompletedScreen::SetPlayerAssitantToFistPosition() {

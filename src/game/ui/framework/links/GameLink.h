@@ -114,6 +114,8 @@ public:
     bool ResturantCheckIsEndlessLevel();
     /// The saved onboarding state, -1 when none is saved.
     int GetOnBoardPlayed();
+    /// The content key of the avatar background the player chose, or "" when none is chosen.
+    std::string GetAvatarBackgroundData();
     Shared<PlayerData> GetPlayerData();
     void SaveGame(GameDataEnum type);
 
@@ -269,7 +271,6 @@ public:
 
     // TODO(live-events): AddEventLives, GetLifeData and GetCurrentLiveEvent with the event manager's schedules.
     // TODO(story): GetRecommendationIndex and SetRecommendationIndex on the story module.
-    // TODO(avatar): GetAvatarBackgroundData through the avatar's bundles.
 
 protected:
     void Awake() override;

@@ -1,4 +1,5 @@
 // The game link's forwarding operations: each is one call into the service that owns the data or the flow.
+#include "game/avatar/AssetBundleDataHandler.h"
 #include "game/meta/dailylogin/DailyLoginController.h"
 #include "game/ui/framework/links/GameLink.h"
 
@@ -190,6 +191,10 @@ bool GameLink::ResturantCheckIsEndlessLevel() {
 }
 int GameLink::GetOnBoardPlayed() {
     return Provider().prefHandler ? Provider().prefHandler->GetInt("pc_onboardState") : -1;
+}
+std::string GameLink::GetAvatarBackgroundData() {
+    std::string name = Provider().prefHandler ? Provider().prefHandler->GetString("pc_avatarBGData") : std::string();
+    return name.empty() ? name : Customization::AssetBundleDataHandler::GetAvatarBackground(name);
 }
 Shared<PlayerData> GameLink::GetPlayerData() {
     return Provider().GetPlayerData();

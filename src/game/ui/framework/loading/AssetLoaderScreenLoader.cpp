@@ -1,5 +1,6 @@
 #include "game/ui/framework/loading/AssetLoaderScreenLoader.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/avatar/AssetBundleDataHandler.h"
 #include "game/core/foundation/timers/TimeTracker.h"
 
 #include "base/Text.h"
@@ -70,7 +71,7 @@ Routine AssetLoaderScreenLoader::StartLoadSceneSequence() {
         auto init = ProjectInitialization::instance;
         return init && init->AllInitializationDone;
     });
-    // TODO(avatar): AssetBundleDataHandler.Initialise once the avatar data exists.
+    Customization::AssetBundleDataHandler::Instance().Initialise();
     if (auto tracker = FindObjectOfType<TimeTracker>())
         AnalyticsMediator::Remote_config_init(tracker->GetTimer(TIMERIDS::REMOTECONFIGINIT));
     QelDebug::Log("Bundle Phase started");

@@ -1,0 +1,229 @@
+#include "game/avatar/AssetBundleDataHandler.h"
+
+#include "engine/animation/data/AnimationAssets.h"
+#include "engine/draw/Display.h"
+#include "game/avatar/AvatarMigration.h"
+#include "game/avatar/BootStrapAvatarSystem.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "platform/files/FileStore.h"
+#include "platform/prefs/Preferences.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Customization {
+namespace {
+
+namespace C = CustomizationConstants;
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
+struct CachedSlot {
+    std::string slotName;
+    std::string slotIndex;
+    RECORD(CachedSlot, slotName, slotIndex)
+};
+struct CachedSlotsRoot {
+    std::vector<CachedSlot> cachedSlots;
+    RECORD(CachedSlotsRoot, cachedSlots)
+};
+struct MLIconsInfo {
+    std::vector<MLIconLayerInfo> layerInfo;
+    RECORD(MLIconsInfo, layerInfo)
+};
+
+} // namespace
+
+AssetBundleDataHandler& AssetBundleDataHandler::Instance() {
+    static AssetBundleDataHandler handler;
+    return handler;
+}
+
+void AssetBundleDataHandler::Initialise() {
+    if (initialised) return;
+    initialised = true;
+    ReadSettings([this](const std::string& path) { return Read(path); });
+    transparent = LoadSprite(GetTransparentPath());
+    none = LoadSprite(GetNonePath());
+    StartAvatarData();
+}
+
+void AssetBundleDataHandler::StartAvatarData() {
+    // TODO(avatar): CustomizationDataHandler.Initialize, whose catalogue synchronisation converts old saves and
+    // reads the worn look; until it exists the start does both itself.
+    auto& system = Controller::BootStrapAvatarSystem::Instance();
+    if (auto* prefs = system.PrefHandler())
+        AvatarMigration::MigrateCustomizationOldData(*prefs, allCustomizationData(), [] {
+            if (GameServices::IsInstalled()) GameServices::Preferences().SetInt("pc_avatarMigrationDone", 0);
+        });
+    // A new save wears the default look, written at once.
+    system.GetAppliedCostumeDetails();
+    system.GetAppliedColorDetails();
+}
+
+void AssetBundleDataHandler::ReadSettings(const std::function<std::optional<std::string>(const std::string&)>& read) {
+    auto file = [&](const std::string& name) -> std::optional<std::string> {
+        auto text = read(C::SettingsFolder + name);
+        if (!text) QelDebug::LogError("Avatar settings file missing : " + name);
+        return text;
+    };
+    auto& data = attachments.Data();
+    if (auto text = file(C::SlotsInfoJsonName)) {
+        try {
+            JsonValue json = ParseJson(*text);
+            std::pair<const char*, std::vector<std::string>*> keys[] = {
+                {"glasses", &data.EyeWears}, {"hat", &data.HeadGears},       {"face", &data.Faces},
+                {"hair", &data.Hairs},       {"apron", &data.Aprons},        {"nose", &data.Nose},
+                {"eye", &data.Eye},          {"arms", &data.Arms},           {"body", &data.Body},
+                {"legs", &data.Legs},        {"eyebrows", &data.Eyebrows},   {"lips", &data.Lips},
+                {"shoes", &data.Shoes},      {"upperwear", &data.Upperwear}, {"lowerwear", &data.Lowerwear}};
+            for (auto& [key, list] : keys)
+                for (const auto& name : json[key].Items())
+                    list->push_back(name.AsString());
+            data.isReady = true;
+        } catch (const std::exception& e) {
+            QelDebug::LogError(Format("Avatar slot file does not read: {0}", e.what()));
+        }
+    }
+    if (auto text = file(C::MLayerSettingsJsonName)) {
+        try {
+            mlIcons = FromJson<MLIconsInfo>(*text).layerInfo;
+        } catch (const std::exception& e) {
+            QelDebug::LogError(Format("Avatar thumbnail settings do not read: {0}", e.what()));
+        }
+    }
+    if (auto text = file(C::CachedSlotsJsonName)) {
+        try {
+            for (const auto& slot : FromJson<CachedSlotsRoot>(*text).cachedSlots) {
+                // A name twice is a fault of the file: what came before it stays, the rest is not read.
+                if (cachedSlots.contains(slot.slotName)) {
+                    QelDebug::LogError("Avatar slot named twice : " + slot.slotName);
+                    break;
+                }
+                cachedSlots[slot.slotName] = std::stoi(slot.slotIndex);
+            }
+        } catch (const std::exception& e) {
+            QelDebug::LogError(Format("Avatar slot indexes do not read: {0}", e.what()));
+        }
+    }
+    std::pair<const std::string*, std::optional<ExpressionRoot>*> expressions[] = {
+        {&C::Exp_Eye_JsonName, &eyes}, {&C::Exp_EyeBrow_JsonName, &eyebrows}, {&C::Exp_Lip_JsonName, &lips}};
+    for (auto& [name, set] : expressions)
+        if (auto text = file(*name)) {
+            try {
+                *set = FromJson<ExpressionRoot>(*text);
+            } catch (const std::exception& e) {
+                QelDebug::LogError(Format("Avatar expression file {0} does not read: {1}", *name, e.what()));
+            }
+        }
+}
+
+void AssetBundleDataHandler::ResetCustomisationData() {
+    // TODO(avatar): LocalDataManager.ResetLocalData once the local records exist.
+    Controller::BootStrapAvatarSystem::Instance().ResetData();
+    cachedSlots.clear();
+    mlIcons.clear();
+    eyes.reset();
+    eyebrows.reset();
+    lips.reset();
+    attachments = AttachmentDataService();
+    imageData.clear();
+    allItems.reset();
+    initialised = false;
+}
+
+std::optional<std::string> AssetBundleDataHandler::Read(const std::string& path) const {
+    if (readContent) return readContent(path);
+    return GameServices::Content().Read(path);
+}
+
+int AssetBundleDataHandler::GetCachedSlotIndex(const std::string& slotName) const {
+    auto it = cachedSlots.find(slotName);
+    return it == cachedSlots.end() ? -1 : it->second;
+}
+
+const MLIconLayerInfo* AssetBundleDataHandler::GetMultiLayerIconSetting(const std::string& subCategoryName) const {
+    for (const auto& info : mlIcons)
+        if (info.subcatName == subCategoryName) return &info;
+    return nullptr;
+}
+
+std::string AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(PC_SubCategoryEnum subCategory,
+                                                                      const std::string& name,
+                                                                      const std::string& version) {
+    std::string path = C::AssetBundleSpriteBasePath + C::imagePathSyntax(subCategory) + name + ".asset";
+    ReplaceAll(path, "{assetbundle}", version);
+    return Lower(path);
+}
+
+std::string AssetBundleDataHandler::GetTransparentPath() {
+    return C::AssetBundleSpriteBasePath + C::TransparentImage;
+}
+
+std::string AssetBundleDataHandler::GetNonePath() {
+    return C::AssetBundleSpriteBasePath + C::NoneImageName;
+}
+
+std::string AssetBundleDataHandler::GetAvatarBackground(const std::string& imageName) {
+    return C::AssetBundleSpriteBasePath + imageName;
+}
+
+std::optional<CustomisationImagesDataScriptableObject> AssetBundleDataHandler::LoadImageData(const std::string& key) {
+    if (key.empty()) {
+        QelDebug::LogError("Asset address key is empty !!!");
+        return std::nullopt;
+    }
+    std::string lower = Lower(key);
+    if (auto it = imageData.find(lower); it != imageData.end()) return it->second;
+    auto text = Read(lower);
+    if (!text) return std::nullopt;
+    try {
+        auto data = FromJson<CustomisationImagesDataScriptableObject>(*text);
+        imageData[lower] = data;
+        return data;
+    } catch (const std::exception& e) {
+        QelDebug::LogError(Format("Avatar image data {0} does not read: {1}", lower, e.what()));
+        return std::nullopt;
+    }
+}
+
+std::string AssetBundleDataHandler::LoadSprite(const std::string& key) const {
+    if (key.empty()) {
+        QelDebug::LogError("Asset address key is empty !!!");
+        return {};
+    }
+    std::string name = C::SpriteNameForKey(key);
+    if (hasSprite) return hasSprite(name) ? name : std::string();
+    Display* display = Display::Current();
+    if (!display || !display->Sprites().TryFind(name)) return {};
+    return name;
+}
+
+const std::vector<std::string>& AssetBundleDataHandler::allCustomizationData() {
+    if (!allItems) {
+        allItems.emplace();
+        if (auto text = Read(C::SettingsFolder + "allCustomizationData.json")) {
+            try {
+                *allItems = FromJson<std::vector<std::string>>(*text);
+            } catch (const std::exception& e) {
+                QelDebug::LogError(Format("Avatar item list does not read: {0}", e.what()));
+            }
+        }
+    }
+    return *allItems;
+}
+
+Shared<const SkeletonData> AssetBundleDataHandler::skeletonDataAsset() const {
+    return AnimationAssets::Load<SkeletonData>(AvatarRig);
+}
+
+} // namespace Customization

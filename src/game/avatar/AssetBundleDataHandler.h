@@ -1,0 +1,96 @@
+#pragma once
+#include "base/Handle.h"
+#include "engine/animation/skeleton/SkeletonData.h"
+#include "game/avatar/AttachmentData.h"
+#include "game/avatar/CustomisationImagesData.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Customization {
+
+struct MLIconLayerInfo {
+    std::string catName, subcatName, folderName;
+    int numLayers = 0;
+    int colorLayer = -1, colorLayer1 = -1, colorLayer2 = -1;
+    RECORD(MLIconLayerInfo, catName, subcatName, folderName, numLayers, colorLayer, colorLayer1, colorLayer2)
+};
+
+struct ExpressionName {
+    std::string slotName;
+    RECORD(ExpressionName, slotName)
+};
+struct ExpressionRoot {
+    std::vector<ExpressionName> expression;
+    RECORD(ExpressionRoot, expression)
+};
+
+/// The avatar's content: its settings files, slot indexes, the shared rig, image data and placeholder pictures.
+/// Reads the settings at the first Initialise and again after a reset.
+class AssetBundleDataHandler {
+public:
+    /// The rig every avatar shares.
+    static inline const std::string AvatarRig = "rigs/avatar.rig";
+
+    static AssetBundleDataHandler& Instance();
+
+    /// Reads the settings files once; later calls do nothing until ResetCustomisationData.
+    void Initialise();
+    bool IsInitialised() const { return initialised; }
+    /// Forgets the settings and the avatar's data in memory, so that the next Initialise reads them again.
+    void ResetCustomisationData();
+
+    /// The slot's index in the rig, or -1 for an unknown name or before the slot file was read.
+    int GetCachedSlotIndex(const std::string& slotName) const;
+    const AttachmentData& attachmentData() const { return attachments.Data(); }
+    /// The first layered-thumbnail setting of exactly that sub-category name, or nullptr.
+    const MLIconLayerInfo* GetMultiLayerIconSetting(const std::string& subCategoryName) const;
+    const ExpressionRoot* GetEyeExpression() const { return eyes ? &*eyes : nullptr; }
+    const ExpressionRoot* GetEyeBrowExpression() const { return eyebrows ? &*eyebrows : nullptr; }
+    const ExpressionRoot* GetLipExpression() const { return lips ? &*lips : nullptr; }
+
+    /// The content key of an item's image data.
+    static std::string LoadImageDatasFromAssetBundlePath(PC_SubCategoryEnum subCategory, const std::string& name,
+                                                         const std::string& version);
+    static std::string GetTransparentPath();
+    static std::string GetNonePath();
+    static std::string GetAvatarBackground(const std::string& imageName);
+    /// The image data at a content key, or none (logged) when it is missing or does not read.
+    std::optional<CustomisationImagesDataScriptableObject> LoadImageData(const std::string& key);
+    /// The sprite that holds the picture of a content key, or "" when the build has none.
+    std::string LoadSprite(const std::string& key) const;
+    /// Whether the build holds a sprite of that name; the display's sprites unless set (tests).
+    std::function<bool(const std::string&)> hasSprite;
+    /// Reads a content file; the game's content folder unless set (tests).
+    std::function<std::optional<std::string>(const std::string&)> readContent;
+    /// The transparent picture's sprite once Initialise found it, else "".
+    const std::string& transparentSprite() const { return transparent; }
+    const std::string& noneSprite() const { return none; }
+    /// The rig every avatar shares.
+    Shared<const SkeletonData> skeletonDataAsset() const;
+    /// The names of every item and costume set that has image data, read from the build at first use.
+    const std::vector<std::string>& allCustomizationData();
+
+    /// Reads the settings from these texts in place of the content folder's files (a missing text is a missing
+    /// file).
+    void ReadSettings(const std::function<std::optional<std::string>(const std::string&)>& read);
+
+private:
+    std::optional<std::string> Read(const std::string& path) const;
+    void StartAvatarData();
+
+    bool initialised = false;
+    AttachmentDataService attachments;
+    std::map<std::string, int, std::less<>> cachedSlots;
+    std::vector<MLIconLayerInfo> mlIcons;
+    std::optional<ExpressionRoot> eyes, eyebrows, lips;
+    std::map<std::string, CustomisationImagesDataScriptableObject, std::less<>> imageData;
+    std::string transparent, none;
+    std::optional<std::vector<std::string>> allItems;
+};
+
+} // namespace Customization

@@ -1,0 +1,40 @@
+#include "game/avatar/CustomizationAPIService.h"
+
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "platform/files/FileStore.h"
+
+namespace Customization {
+namespace {
+std::string InCache(const std::string& name) {
+    return CustomizationAPIService::LOCALDATAPATH + "/" + name;
+}
+} // namespace
+
+bool CustomizationAPIService::IsCached(const std::string& localName) {
+    return GameServices::Files().Exists(InCache(localName));
+}
+
+void CustomizationAPIService::WriteDataOnFile(const std::string& data, const std::string& localFileName) {
+    try {
+        GameServices::Files().Write(InCache(localFileName), data);
+    } catch (const std::exception& e) {
+        QelDebug::LogError(std::string("Not able to write in data path:") + e.what());
+    }
+}
+
+std::optional<std::string> CustomizationAPIService::ReadDataOnLocal(const std::string& localName) {
+    return GameServices::Files().Read(InCache(localName));
+}
+
+void CustomizationAPIService::DeleteDataOnLocal() {
+    auto& files = GameServices::Files();
+    for (const auto& name : files.ListFiles(LOCALDATAPATH))
+        files.Delete(InCache(name));
+}
+
+std::optional<std::string> CustomizationAPIService::LoadDataFromStreamingPath(const std::string& path) {
+    return GameServices::Content().Read(path);
+}
+
+} // namespace Customization
