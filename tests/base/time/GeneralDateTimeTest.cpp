@@ -1,5 +1,5 @@
-#include "base/codecs/CodecError.h"
 #include "base/time/general/GeneralDateTime.h"
+#include "base/codecs/CodecError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
+#include "game/meta/dailylogin/DailyLoginData.h"
 #include "game/core/persistence/PlayerStateFixture.h"
 #include "game/core/persistence/records/PlayerData.h"
 #include "game/core/remote/records/RLiveFeatureRecords.h"
 #include "game/meta/dailylogin/DailyLoginController.h"
-#include "game/meta/dailylogin/DailyLoginData.h"
 
 #include <gtest/gtest.h>
 

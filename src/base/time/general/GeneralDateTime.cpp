@@ -29,7 +29,9 @@ struct Token {
 };
 
 /// Letters of any script: the bytes of a multi-byte character count as letters.
-bool IsLetter(unsigned char c) { return std::isalpha(c) || c >= 0x80; }
+bool IsLetter(unsigned char c) {
+    return std::isalpha(c) || c >= 0x80;
+}
 
 std::vector<Token> Split(std::string_view text) {
     std::vector<Token> tokens;
@@ -38,17 +40,20 @@ std::vector<Token> Split(std::string_view text) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (std::isdigit(c)) {
             size_t j = i;
-            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+                ++j;
             tokens.push_back({Token::Kind::Number, std::string(text.substr(i, j - i))});
             i = j;
         } else if (IsLetter(c)) {
             size_t j = i;
-            while (j < text.size() && IsLetter(static_cast<unsigned char>(text[j]))) ++j;
+            while (j < text.size() && IsLetter(static_cast<unsigned char>(text[j])))
+                ++j;
             tokens.push_back({Token::Kind::Word, std::string(text.substr(i, j - i))});
             i = j;
         } else if (std::isspace(c)) {
             // A run of spaces is one separator, and spaces beside another separator vanish into it.
-            while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+            while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+                ++i;
             if (!tokens.empty() && tokens.back().kind != Token::Kind::Separator)
                 tokens.push_back({Token::Kind::Separator, " ", ' '});
         } else {
@@ -56,7 +61,8 @@ std::vector<Token> Split(std::string_view text) {
                 tokens.pop_back();
             tokens.push_back({Token::Kind::Separator, std::string(1, text[i]), text[i]});
             ++i;
-            while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+            while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+                ++i;
         }
     }
     if (!tokens.empty() && tokens.back().kind == Token::Kind::Separator) tokens.pop_back();
@@ -75,8 +81,7 @@ int MonthOfName(std::string_view word, const DateCulture& culture) {
 
 bool IsDateSeparator(const Token& t) {
     return t.kind == Token::Kind::Separator &&
-           (t.separator == '/' || t.separator == '-' || t.separator == '.' || t.separator == ',' ||
-            t.separator == ' ');
+           (t.separator == '/' || t.separator == '-' || t.separator == '.' || t.separator == ',' || t.separator == ' ');
 }
 
 /// A date field: a number with its digit count, or a month given by name.
@@ -147,11 +152,17 @@ bool ArrangeDate(const std::vector<Field>& f, DateCulture::Order order, int& yea
 
 } // namespace
 
-DateCulture DateCulture::Invariant() { return DateCulture{}; }
+DateCulture DateCulture::Invariant() {
+    return DateCulture{};
+}
 
-const DateCulture& DateCulture::Device() { return DeviceCulture(); }
+const DateCulture& DateCulture::Device() {
+    return DeviceCulture();
+}
 
-void DateCulture::SetDevice(const DateCulture& culture) { DeviceCulture() = culture; }
+void DateCulture::SetDevice(const DateCulture& culture) {
+    DeviceCulture() = culture;
+}
 
 std::optional<DateTime> GeneralDateTime::TryParse(std::string_view text, const DateCulture& culture) {
     if (auto iso = DateTime::TryParseIso8601(text)) return iso;
@@ -216,7 +227,8 @@ std::optional<DateTime> GeneralDateTime::TryParse(std::string_view text, const D
         if (count == 3 && i + 1 < tokens.size() && tokens[i].separator == '.' &&
             tokens[i + 1].kind == Token::Kind::Number) {
             std::string digits = tokens[i + 1].text.substr(0, 7);
-            while (digits.size() < 7) digits += '0';
+            while (digits.size() < 7)
+                digits += '0';
             fractionTicks = std::stoll(digits);
             i += 2;
         }

@@ -1,5 +1,6 @@
 #include "game/meta/dailylogin/DailyLoginController.h"
 
+#include "base/Errors.h"
 #include "base/Text.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimerManager.h"
@@ -20,12 +21,21 @@ namespace DailyLoginReward {
 
 namespace {
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
 
+/// The timer service's clock; offline while the service has no clock yet.
 DateTime NowOf(bool& online) {
     online = false;
-    if (auto timers = TimerFramework::TimerManager::instance.TryGet()) return timers->Now(online);
-    return DateTime();
+    auto timers = TimerFramework::TimerManager::instance.TryGet();
+    if (!timers) return DateTime();
+    try {
+        return timers->Now(online);
+    } catch (const InvalidOperationError&) {
+        online = false;
+        return DateTime();
+    }
 }
 
 Ref<ResturantScreenController> Hub() {
@@ -49,7 +59,9 @@ void DailyLoginController::OnCloudDataSync(int) {
     QelDebug::Log(Format("IsCloundSyncDone: {0}", TrueFalse(IsCloundSyncDone)), DailyLoginData::QelCategory);
 }
 
-void DailyLoginController::OpenDailyLoginPopup() { PopupOpenChecker(); }
+void DailyLoginController::OpenDailyLoginPopup() {
+    PopupOpenChecker();
+}
 
 void DailyLoginController::PopupOpenChecker() {
     bool online = false;

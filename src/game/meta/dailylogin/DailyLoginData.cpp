@@ -77,7 +77,8 @@ void DailyLoginData::SavePrefData() {
 
 DateTime DailyLoginData::ReadStoredDate(const std::string& text) {
     if (auto exact = DateTime::TryParseExact(text, DateTimeFormatString)) return *exact;
-    QelDebug::LogError(Format("invariant culture exception: {0}, Date time: {1}", "unreadable in the stored form", text));
+    QelDebug::LogError(
+        Format("invariant culture exception: {0}, Date time: {1}", "unreadable in the stored form", text));
     QelTechEvents::FireEvent(QelTechEventName::DailyLoginLastFetchedTime, QelTechInfo::InvariantParseFailed + text);
     if (auto general = GeneralDateTime::TryParse(text)) return *general;
     QelTechEvents::FireEvent(QelTechEventName::DailyLoginLastFetchedTime, QelTechInfo::NormalParseFailed + text);
@@ -110,7 +111,8 @@ void DailyLoginData::SetAndRetreiveData() {
 List<int> DailyLoginData::ParseMileStones(const std::string& text) {
     try {
         List<int> milestones;
-        for (const auto& piece : SplitAt(text, ',')) milestones.Add(WholeNumber(piece));
+        for (const auto& piece : SplitAt(text, ','))
+            milestones.Add(WholeNumber(piece));
         return milestones;
     } catch (const std::exception&) {
         return List<int>{7, 30, 60, 90};
@@ -134,7 +136,8 @@ void DailyLoginData::SetRewardData() {
     auto& days = Days();
     if (span <= 0 || days.Count() < last) throw IndexError("the daily calendar is shorter than its last milestone");
     DayOrigin.clear();
-    for (int i = 0; i < days.Count(); ++i) DayOrigin.Add(i);
+    for (int i = 0; i < days.Count(); ++i)
+        DayOrigin.Add(i);
     if (LastDayIndex > prev) {
         const int repeats = (LastDayIndex - prev) / span + 1;
         for (int r = 0; r < repeats; ++r) {

@@ -44,8 +44,8 @@ public:
     /// The milestones of a text; 7, 30, 60, 90 when any piece is not a number.
     static List<int> ParseMileStones(const std::string& text);
     void CurrentDayCollectedDataGetter();
-    void CurrentDayCollectedDataSetter(int dayIndex, int rewardIndexCount, int rewardType, int val1, int val2,
-                                       int val3, const std::string& worldId);
+    void CurrentDayCollectedDataSetter(int dayIndex, int rewardIndexCount, int rewardType, int val1, int val2, int val3,
+                                       const std::string& worldId);
 
     /// The days as built; empty without a calendar.
     List<RewardFramework::DailyRewardCollectionDays>& Days();

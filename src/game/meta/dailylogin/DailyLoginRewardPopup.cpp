@@ -71,7 +71,8 @@ void DailyLoginRewardPopup::CollectRewardButton() {
 
 void DailyLoginRewardPopup::OnCollectSequeneComplete() {
     // The hub's counters stood still while the calendar was open: they show the new balances again.
-    if (auto* controller = GameLink::GetDailyLoginController()) controller->UpdateHUDAfterDailyRewardInRestaurantScreen();
+    if (auto* controller = GameLink::GetDailyLoginController())
+        controller->UpdateHUDAfterDailyRewardInRestaurantScreen();
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
         popups->HidePopup(popups->dailyLoginRewardPopup);
 }

@@ -51,7 +51,9 @@ void Show(const Ref<T>& component, bool shown) {
     if (component) component->ObjectRef()->SetActive(shown);
 }
 
-std::string Translate(const std::string& key) { return LocalizationManager::GetTranslation(key, "Common_UI"); }
+std::string Translate(const std::string& key) {
+    return LocalizationManager::GetTranslation(key, "Common_UI");
+}
 
 std::string DayHeader(int dayNumber) {
     return LocalizationManager::GetTranslation("RewardSlotDR_Day", {Parameters("value1", ToText(dayNumber))},
@@ -99,7 +101,9 @@ void DailyLoginSlotView::SetData(int lastDayIndex, int dayIndex, const std::stri
     }
 }
 
-DailyLoginController* DailyLoginView::Controller() { return GameLink::GetDailyLoginController(); }
+DailyLoginController* DailyLoginView::Controller() {
+    return GameLink::GetDailyLoginController();
+}
 
 List<RewardItem>& DailyLoginView::Today() {
     auto& data = Controller()->DailyLoginData;
@@ -124,7 +128,8 @@ void DailyLoginView::OnEnable() {
         if (!adFits && AdVideoPlayer) AdVideoPlayer->ObjectRef()->SetActive(false);
         VfxDestinations.clear();
         CurrentPendingVFX.clear();
-        for (const auto& item : today) InitVFX(item.type);
+        for (const auto& item : today)
+            InitVFX(item.type);
         Show(RewardMultiplerBubble, false);
         StartRoutine(SetCalendar());
         GiveRewardOfTheDay(today, controller->DailyLoginData.LastDayIndex);
@@ -479,9 +484,11 @@ void DailyLoginView::SetLifeData(float duration) {
         text = TimerUtility::GetTimeWithoutSuffix(next);
     }
     auto self = Ref<DailyLoginView>(this);
-    GenericUtilities::ShowTextIncrementEffect(TopHUDLivesTimerText, text, duration, [self] {
-        if (self) self->StartRoutine(self->RollBackHUD());
-    }, {});
+    GenericUtilities::ShowTextIncrementEffect(TopHUDLivesTimerText, text, duration,
+                                              [self] {
+                                                  if (self) self->StartRoutine(self->RollBackHUD());
+                                              },
+                                              {});
 }
 
 void DailyLoginView::OnBoosterUpdatedCallback() {
@@ -489,7 +496,9 @@ void DailyLoginView::OnBoosterUpdatedCallback() {
     PlaySFX(RewardType::Booster);
 }
 
-void DailyLoginView::OnPowerupUpdatedCallback() { StartRoutine(RollBackHUD()); }
+void DailyLoginView::OnPowerupUpdatedCallback() {
+    StartRoutine(RollBackHUD());
+}
 
 void DailyLoginView::PlaySFX(RewardType type) {
     auto audio = AudioController::instance.TryGet();
@@ -537,7 +546,8 @@ void DailyLoginView::OnVideoCompleted() {
 }
 
 void DailyLoginView::GiveRewardAfterRewardMultiplierVideo(float multiplier) {
-    for (int i = 1; i < multiplier; ++i) RewardFramework::RewardHandler::GiveRewards(Today());
+    for (int i = 1; i < multiplier; ++i)
+        RewardFramework::RewardHandler::GiveRewards(Today());
 }
 
 void DailyLoginView::OnVideoFailed() {

@@ -30,8 +30,7 @@ public:
     Ref<Image> TickMark;
 
     void SetData(int lastDayIndex, int dayIndex, const std::string& headerSprite, const std::string& bgSprite,
-                 const std::string& rewardSprite, const std::string& countText, int itemCount,
-                 int isCollectedForToday);
+                 const std::string& rewardSprite, const std::string& countText, int itemCount, int isCollectedForToday);
 
     AUTHORED(DailyLoginSlotView, HeaderText, RewardCount, HeaderBG, BG, RewardImage, TickMark)
 };
@@ -74,8 +73,8 @@ public:
     Ref<RectTransform> RewardMultiplerBubble;
     Ref<Label> RewardMultiplierText;
 
-    VFX::FlyVFXSettings GoldVfxSetting, GemVfxSetting, BanknotesVfxSetting, InfiniteLifeVfxSetting,
-        PowerupVfxSetting, BoosterVfxSetting;
+    VFX::FlyVFXSettings GoldVfxSetting, GemVfxSetting, BanknotesVfxSetting, InfiniteLifeVfxSetting, PowerupVfxSetting,
+        BoosterVfxSetting;
 
     List<Ref<DailyLoginSlotView>> DailyLoginSlotViews;
     Ref<RectTransform> Snaptarget;
@@ -111,14 +110,13 @@ public:
     void PlaySFX(RewardFramework::RewardType type);
 
     AUTHORED(DailyLoginView, CalendarVisibilityTime, TimeToWaitBeforeClosing, HUDTime, TopHUD, BottomHUD, TopHUDCoin,
-             TopHUDGem, TopHUDBankCash, TopHUDLives, TopHUDCoinIcon, TopHUDCoinText, TopHUDGemText,
-             TopHUDBankCashText, TopHUDLivesTimerText, TopHUDLivesIconText, UnlimitedLifeSymbol, MilestoneHeaderBG,
-             MilestoneBG, MilestoneRewardImage, MilestoneHeaderText, MilestoneRewardCount, MilestoneBGSprites,
-             Calendar, LastDayGO, DisabledspriteForCalendarLastDay, LastDayText, CurrentDayText, CalendarPageAudio,
-             SlotTemplate, RewardContainer, scrollRect, contentPanel, HeaderBGSprites, BGSprites, GemIcon,
-             GiftRewardIcon, CollectButton, AdVideoPlayer, RewardMultiplerBubble, RewardMultiplierText,
-             GoldVfxSetting, GemVfxSetting, BanknotesVfxSetting, InfiniteLifeVfxSetting, PowerupVfxSetting,
-             BoosterVfxSetting)
+             TopHUDGem, TopHUDBankCash, TopHUDLives, TopHUDCoinIcon, TopHUDCoinText, TopHUDGemText, TopHUDBankCashText,
+             TopHUDLivesTimerText, TopHUDLivesIconText, UnlimitedLifeSymbol, MilestoneHeaderBG, MilestoneBG,
+             MilestoneRewardImage, MilestoneHeaderText, MilestoneRewardCount, MilestoneBGSprites, Calendar, LastDayGO,
+             DisabledspriteForCalendarLastDay, LastDayText, CurrentDayText, CalendarPageAudio, SlotTemplate,
+             RewardContainer, scrollRect, contentPanel, HeaderBGSprites, BGSprites, GemIcon, GiftRewardIcon,
+             CollectButton, AdVideoPlayer, RewardMultiplerBubble, RewardMultiplierText, GoldVfxSetting, GemVfxSetting,
+             BanknotesVfxSetting, InfiniteLifeVfxSetting, PowerupVfxSetting, BoosterVfxSetting)
     FIELD_MARKS(DailyLoginView, Required(CollectButton), Required(SlotTemplate), Required(RewardContainer),
                 Sound(CalendarPageAudio), Sprite(DisabledspriteForCalendarLastDay), Sprite(GemIcon),
                 Sprite(GiftRewardIcon), Sprite(MilestoneBGSprites), Sprite(HeaderBGSprites), Sprite(BGSprites))
