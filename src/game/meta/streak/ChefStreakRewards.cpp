@@ -56,17 +56,22 @@ void ChefStreakRewards::DropOpenHook() {
 
 void ChefStreakRewards::OpenRewardsPanel() {
     if (rewardContainer) rewardContainer->PlaySound(rewardContainer->rewardChestOpenAudio);
-    if (giftBoxSpineObjClose && giftBoxSpineObjClose->Valid()) giftBoxSpineObjClose->SetAnimation(0, "Disappear", false);
+    if (giftBoxSpineObjClose && giftBoxSpineObjClose->Valid())
+        giftBoxSpineObjClose->SetAnimation(0, "Disappear", false);
     ShowUI(RewardUIState::OPEN);
 }
 
-void ChefStreakRewards::FastPlayShowReward() { ShowRewardFastPlay(); }
+void ChefStreakRewards::FastPlayShowReward() {
+    ShowRewardFastPlay();
+}
 
 void ChefStreakRewards::OnAnimationComplete() {
     if (continueBtn) continueBtn->SetActive(true);
 }
 
-void ChefStreakRewards::OnDisable() { DropOpenHook(); }
+void ChefStreakRewards::OnDisable() {
+    DropOpenHook();
+}
 
 void ChefStreakRewards::SetGift(int index) {
     const std::string rig = giftBoxSpineData.at(index);
