@@ -27,6 +27,7 @@
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/meta/challenges/GameEventsManager.h"
+#include "game/meta/streak/ChefStreakManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/online/social/SignInServices.h"
@@ -169,7 +170,9 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     // Hears the fetched records from its Start on, before the first fetch can answer.
     remote->AddComponent<RemoteSpritesHandler>();
     StoreServices::Install(platform.store, platform.rewardedVideo, platform.adAppKey);
-    Persistent(GameManagerObject)->AddComponent<GameManager>();
+    auto game = Persistent(GameManagerObject);
+    game->AddComponent<GameManager>();
+    game->AddComponent<ChefStreakManager>();
     Persistent(TriggerManagerObject)->AddComponent<TriggerManager>();
 
     Persistent(CloudSaveObject)->AddComponent<com::tarvo::qel::server::core::CloudSaveController>();

@@ -30,6 +30,7 @@
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/meta/achievements/ACSaveData.h"
 #include "game/meta/challenges/DCSaveData.h"
+#include "game/meta/dailylogin/DailyLoginController.h"
 #include "game/meta/gamevars/GameVarSaveData.h"
 #include "game/meta/streak/ChefStreakSaveData.h"
 #include "game/online/backend/CloudSaveController.h"
@@ -57,8 +58,9 @@ ListenerId& CloudDataSyncListener() {
 }
 
 /// The first report that the cloud save replaced or kept the save; runs once a run.
-void OnCloudDataSync(CloudSaveController::DataState) {
-    // TODO(daily-login): DailyLoginController.OnCloudDataSync with the same state.
+void OnCloudDataSync(CloudSaveController::DataState state) {
+    if (auto provider = DataProvider::instance.TryGet())
+        provider->DailyLoginController().OnCloudDataSync(static_cast<int>(state));
     CloudSaveController::OnGameDataChanged.Remove(CloudDataSyncListener());
     CloudDataSyncListener() = 0;
 }
@@ -68,6 +70,11 @@ Ref<DataProvider> DataProvider::instance;
 
 DataProvider::DataProvider() : transitionHandler(MakeShared<TransitionHandler>()) {}
 DataProvider::~DataProvider() = default;
+
+DailyLoginReward::DailyLoginController& DataProvider::DailyLoginController() {
+    if (!dailyLoginController) dailyLoginController = MakeShared<DailyLoginReward::DailyLoginController>();
+    return *dailyLoginController;
+}
 
 SaveSystem& DataProvider::saveSystem() const {
     if (!saveSystemData) throw NullReferenceError("The save system is made when the facade is created");
@@ -183,7 +190,7 @@ void DataProvider::RemoteConfigDataFetched(bool) {
                                                       [this](const std::string& id, int& world, int& cuisine) {
                                                           return ConvertGivenCuisineIDToNumber(id, world, cuisine);
                                                       });
-    // TODO(daily-login): DailyLoginController.OnRemoteFetchComplete.
+    DailyLoginController().OnRemoteFetchComplete();
     RemoteConfigController::remoteConfigFetched.Remove(this, &DataProvider::RemoteConfigDataFetched);
 }
 

@@ -49,6 +49,9 @@ class DCSaveDataHandler;
 namespace AchievementSystem {
 class ACSaveDataHandler;
 }
+namespace DailyLoginReward {
+class DailyLoginController;
+}
 namespace GameEventData {
 class EventStackManager;
 }
@@ -431,6 +434,8 @@ public:
     Shared<DailyChallengeSystem::DCSaveDataHandler> dcSaveDataHandler;
     Shared<AchievementSystem::ACSaveDataHandler> acSaveDataHandler;
     Shared<ChefStreakSaveDataHandler> chefStreakHandler;
+    /// The daily calendar's one controller, made on first use.
+    DailyLoginReward::DailyLoginController& DailyLoginController();
     Shared<CTA::CTASaveDataHandler> ctaSaveDataHandler;
     /// The upgrade markets of every cuisine; built with the handlers.
     Shared<UI::UpgradeMarketHandler> upgradeMarketHandler;
@@ -481,6 +486,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    Shared<DailyLoginReward::DailyLoginController> dailyLoginController;
     void CreateStorage();
     std::string StoredTable(const std::string& cuisineId) const;
     static int CountOrMinusOne(const std::optional<List<int>>& thresholds, int fame);

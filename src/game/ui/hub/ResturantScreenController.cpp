@@ -1,4 +1,5 @@
 #include "game/ui/hub/ResturantScreenController.h"
+#include "game/meta/dailylogin/DailyLoginController.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 
 #include "engine/ui/Button.h"
@@ -94,7 +95,7 @@ void ResturantScreenController::OnEnable() {
     // TODO(achievements): AchievementSystemManager.AchievementPreviousDataMigrator.
     // TODO(inbox): the support chat's new-message listener, the inbox language and SetupInboxOption.
     DisplayLoadingTask::SetProgressBarLoading();
-    // TODO(daily-login): GameLink.GetDailyLoginController and OpenDailyLoginPopup.
+    if (auto daily = GameLink::GetDailyLoginController()) daily->OpenDailyLoginPopup();
     if (auto manager = GameManager::instance)
         levelSpeicficSpriteData.SwitchUI(manager->GetLevelDifficultyToSwitchUI(), *this);
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())

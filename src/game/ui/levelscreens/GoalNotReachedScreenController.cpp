@@ -1,4 +1,5 @@
 #include "game/ui/levelscreens/GoalNotReachedScreenController.h"
+#include "game/meta/streak/ChefStreakManager.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 
 #include "base/Text.h"
@@ -161,7 +162,8 @@ void GoalNotReachedScreenController::ButtonEnableContinue(bool free) {
     DisablePointerArrowsForKitchenScreenTopHUD();
     IncreasePatience();
     ResumeWithGraceWhenDue();
-    // TODO(chef-streak): Fire_Streak_Event_Continue while the unlocked, latest streak is in state START.
+    if (auto streak = ChefStreakManager::_instance.TryGet(); streak && streak->IsEventUnlockedByAllConditions())
+        AnalyticsMediator::Fire_Streak_Event_Continue();
 }
 
 void GoalNotReachedScreenController::FireContinueAnalytics(int gemsSpent) {
@@ -338,8 +340,8 @@ void GoalNotReachedScreenController::OnApplicationQuit() {
 }
 
 void GoalNotReachedScreenController::ChefStreakLostOnLeaving() {
-    // TODO(chef-streak): leaving the app with the popup open loses an unlocked, latest chef streak: the lost event,
-    // "CHEFSTREAKCOUNT" and both cached counts to 0, and the save sent to the cloud.
+    if (auto streak = ChefStreakManager::_instance.TryGet(); streak && streak->LossCounts(true))
+        streak->LoseStreak(true, true);
 }
 
 void GoalNotReachedScreenController::HideWarning() {

@@ -1,4 +1,5 @@
 #include "game/ui/levelscreens/LevelCompletedScreen.h"
+#include "game/meta/streak/ChefStreakManager.h"
 
 #include "base/Text.h"
 #include "engine/animation/animator/Animator.h"
@@ -428,7 +429,7 @@ void LevelCompletedScreen::FireWinAnalytics() {
                          _data.patienceEarned};
     customers.worldID = provider ? provider->worldNumber() : 0;
     customers.noBurnStatus = noBurn;
-    // TODO(chef-streak): the streak's current ability.
+    if (auto streak = ChefStreakManager::_instance.TryGet()) customers.streakEventStatus = streak->CurrentAbility();
     customers.streakNumber = provider && provider->prefHandler ? provider->prefHandler->GetInt("CHEFSTREAKCOUNT") : -1;
     customers.targetCoin = _data.goalRequiredCount;
     auto manager = LevelScreens::Manager();

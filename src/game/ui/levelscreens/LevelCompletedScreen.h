@@ -63,6 +63,10 @@ public:
     // After the entry animation.
     void ActivateAfterAnimation();
     void ShowEventAfterScreenAnimation();
+    /// Counts the win into the chef streak and the milestones it reaches.
+    void ChefStreakcalculations();
+    /// The streak's count and bar, filling over 2 s, for 2 s.
+    void ShowStreakEventPanel();
     void DisableStreakEventPanel();
     void GenerateMiscProgItems();
     void MilestoneRewardRoutine();
@@ -126,6 +130,7 @@ private:
     Routine WaitForSwitchAnimation();
     Routine ButtonEntryRoutine();
     Routine ShowMiscProgItems();
+    Routine FillStreakBar(float to, float seconds);
     static void CountUp(const Ref<Label>& label, int from, int to, float seconds);
 
     LevelCompletedData _data;

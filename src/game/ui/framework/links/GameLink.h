@@ -27,6 +27,10 @@ class AudioHandler;
 class PlayerData;
 
 /// What every game link answers when nothing overrides it: no currency, no level, and actions that do nothing.
+namespace DailyLoginReward {
+class DailyLoginController;
+}
+
 class GameLinkBase : public Component {
 public:
     virtual int GetGem() { return 0; }
@@ -104,6 +108,8 @@ public:
     std::string GetCurrentWorldID();
     void ConvertLevelIDToNumber(const std::string& levelID, int& world, int& cuisine, int& level);
     bool CheckUnlockWithLevelID(const std::string& levelID);
+    /// The daily calendar's controller, the data provider's one.
+    static DailyLoginReward::DailyLoginController* GetDailyLoginController();
     bool CheckFameLevelID(const std::string& levelID);
     bool ResturantCheckIsEndlessLevel();
     /// The saved onboarding state, -1 when none is saved.

@@ -1,5 +1,6 @@
 // The game link's forwarding operations: each is one call into the service that owns the data or the flow.
 #include "game/avatar/AssetBundleDataHandler.h"
+#include "game/meta/dailylogin/DailyLoginController.h"
 #include "game/ui/framework/links/GameLink.h"
 
 #include "base/Errors.h"
@@ -175,6 +176,11 @@ std::string GameLink::GetCurrentWorldID() {
 void GameLink::ConvertLevelIDToNumber(const std::string& levelID, int& world, int& cuisine, int& level) {
     Provider().ConvertLevelIDToNumber(levelID, world, cuisine, level);
 }
+DailyLoginReward::DailyLoginController* GameLink::GetDailyLoginController() {
+    auto provider = DataProvider::instance.TryGet();
+    return provider ? &provider->DailyLoginController() : nullptr;
+}
+
 bool GameLink::CheckUnlockWithLevelID(const std::string& levelID) {
     return Provider().CheckUnlockWithLevelID(levelID);
 }
