@@ -35,6 +35,19 @@ void Interactable(const Ref<Button>& button, bool value) {
     if (button) button->interactable = value;
 }
 
+// Dims the screen for a tap on a lifted target: a tap on the dim itself swaps it for the focused background.
+void DimForTargetTap(const Ref<UITutorialManager>& manager) {
+    auto& m = *manager;
+    Show(m.normalBG, true);
+    Interactable(m.normalBlackBGButton, true);
+    m.normalBGClickCallback = [manager] {
+        if (!manager) return;
+        Show(manager->normalBG, false);
+        Show(manager->focusedBG, true);
+    };
+    m.focusedBGClickedCallback = nullptr;
+}
+
 bool SwitchPending() {
     auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
     return flow && flow->isSwitchAnimPending;
@@ -140,15 +153,7 @@ void TutorialStep::WaitAnyClick() {
 
 void TutorialStep::WaitTargetClick() {
     auto& m = *_manager;
-    Show(m.normalBG, true);
-    Interactable(m.normalBlackBGButton, true);
-    Ref<UITutorialManager> manager = _manager;
-    m.normalBGClickCallback = [manager] {
-        if (!manager) return;
-        Show(manager->normalBG, false);
-        Show(manager->focusedBG, true);
-    };
-    m.focusedBGClickedCallback = nullptr;
+    DimForTargetTap(_manager);
     auto ref = Lookup(strParam1);
     if (!ref) {
         QelDebug::LogError("Reference not found " + strParam1 + " Stopping Tutorial ");
@@ -166,15 +171,7 @@ void TutorialStep::WaitTargetClick() {
 
 void TutorialStep::ButtonItemFree() {
     auto& m = *_manager;
-    Show(m.normalBG, true);
-    Interactable(m.normalBlackBGButton, true);
-    Ref<UITutorialManager> manager = _manager;
-    m.normalBGClickCallback = [manager] {
-        if (!manager) return;
-        Show(manager->normalBG, false);
-        Show(manager->focusedBG, true);
-    };
-    m.focusedBGClickedCallback = nullptr;
+    DimForTargetTap(_manager);
     auto ref = Lookup(strParam1);
     if (!ref) {
         QelDebug::Log("Reference not found " + strParam1, "");
