@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     app.add_option("--from", from, "export: the JSON file of the group to write (default: an empty group)");
     CLI11_PARSE(app, argc, argv);
 
-    InventoryDataCreator creator;
+    Prototypes::InventoryDataCreator creator;
     if (mode == "export") {
         if (!from.empty()) {
             std::ifstream in(from, std::ios::binary);
@@ -30,14 +30,14 @@ int main(int argc, char** argv) {
             }
         }
         if (!creator.ExportJson(project)) {
-            std::cerr << "pantrova-inventory: could not write " << InventoryDataCreator::DefaultInventoryFile << "\n";
+            std::cerr << "pantrova-inventory: could not write " << Prototypes::InventoryDataCreator::DefaultInventoryFile << "\n";
             return 1;
         }
         std::cout << "wrote " << creator.defaultInventoryData.defaultDataList.size() << " groups\n";
         return 0;
     }
     if (!creator.ImportJson(project)) {
-        std::cerr << "pantrova-inventory: could not read " << InventoryDataCreator::DefaultInventoryFile << "\n";
+        std::cerr << "pantrova-inventory: could not read " << Prototypes::InventoryDataCreator::DefaultInventoryFile << "\n";
         return 1;
     }
     std::cout << ToJson(creator.defaultInventoryData) << "\n";

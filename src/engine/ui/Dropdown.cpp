@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 
@@ -62,8 +63,16 @@ void Dropdown::BuildRows() {
     rows.clear();
     if (!itemTemplate) return;
     auto parent = itemTemplate->Parent();
+    // Rows stack down from the template's place, one row height and a small gap apart; the content grows to hold
+    // them, so that the list scrolls over them.
+    auto shape = itemTemplate->GetComponent<RectTransform>();
+    float step = shape ? shape->sizeDelta.y + 4 : 0;
+    if (auto content = parent ? parent->GetComponent<RectTransform>() : Ref<RectTransform>())
+        content->SetSizeDelta(Vec2{content->sizeDelta.x, step * static_cast<float>(options.Count())});
     for (int i = 0; i < options.Count(); ++i) {
         auto row = Instantiate(itemTemplate, parent);
+        if (auto placed = row->GetComponent<RectTransform>(); placed && shape)
+            placed->anchoredPosition = shape->anchoredPosition - Vec2{0, step * static_cast<float>(i)};
         row->SetActive(true);
         row->SetName("Option " + options[i]);
         if (auto label = row->GetComponentInChildren<Label>(true)) label->SetText(options[i]);

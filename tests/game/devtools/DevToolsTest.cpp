@@ -18,6 +18,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Scene.h"
 #include "game/AnalyticsTestSupport.h"
+#include "game/analytics/AnalyticsGameState.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/meta/challenges/GameEventsManager.h"
@@ -273,7 +274,7 @@ TEST_F(LevelJump, AnOverLargeWorldIsMappedOnceThenClampedToTheLimit) {
 
 TEST(TimerMockText, HalvesRoundToEvenAndNoTimeLeftSaysSo) {
     auto object = Object::Create("Timer");
-    auto mock = object->AddComponent<TimerMock>();
+    auto mock = object->AddComponent<Prototypes::TimerMock>();
     mock->timerText = object->AddComponent<Label>();
     struct Case {
         float seconds;
@@ -287,6 +288,7 @@ TEST(TimerMockText, HalvesRoundToEvenAndNoTimeLeftSaysSo) {
 }
 
 TEST(AchievementHarness, KeyFiveFiresCompleteLevelWithTheCuisine) {
+    AnalyticsGameState::Install(std::make_shared<analytics_testing::TestState>());
     auto bus = Object::Create("Bus");
     bus->AddComponent<GameEventsManager>();
     std::vector<GameEventParams> fired;
@@ -302,6 +304,7 @@ TEST(AchievementHarness, KeyFiveFiresCompleteLevelWithTheCuisine) {
     EXPECT_EQ(*fired[0].Find("EventType"), "CompleteLevel");
     EXPECT_EQ(*fired[0].Find("PowerupUsedName"), "W01_C01");
     GameEventsManager::SetMatchers({}, {});
+    AnalyticsGameState::Install({});
     DestroyImmediate(object);
     DestroyImmediate(bus);
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/devtools/cheats/FTE_CheatPopup.h"
+#include "game/devtools/cheats/TestSceneCheatSystem.h"
 
 #include <string>
 #include <string_view>
@@ -119,10 +120,4 @@ public:
 
 protected:
     void Start() override;
-};
-
-/// Marks a developer test scene; it has no behaviour.
-class TestSceneCheatSystem : public Component {
-public:
-    AUTHORED(TestSceneCheatSystem)
 };

@@ -14,6 +14,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace Prototypes {
+
 REGISTER(ObjectiveDisplayMock)
 REGISTER(GoalMock)
 REGISTER(MockComboBarUI)
@@ -177,3 +179,5 @@ bool InventoryDataCreator::ImportJson(const std::string& projectFolder) {
     return Try("InventoryDataCreator",
                [&] { defaultInventoryData = FromJson<RemoteUtility::InventoryJsonGroup>(text.str()); });
 }
+
+} // namespace Prototypes

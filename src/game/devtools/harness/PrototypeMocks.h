@@ -17,6 +17,8 @@
 
 class LevelDataHandler;
 
+namespace Prototypes {
+
 /// Simplified parts of the level's head-up display and small scene scripts, for trying pieces of the game in a
 /// test scene. None is reached from the game's own flows.
 
@@ -146,3 +148,5 @@ public:
     /// Reads the file back into the group; answers whether it was read.
     bool ImportJson(const std::string& projectFolder);
 };
+
+} // namespace Prototypes
