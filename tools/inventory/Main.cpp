@@ -30,14 +30,16 @@ int main(int argc, char** argv) {
             }
         }
         if (!creator.ExportJson(project)) {
-            std::cerr << "pantrova-inventory: could not write " << Prototypes::InventoryDataCreator::DefaultInventoryFile << "\n";
+            std::cerr << "pantrova-inventory: could not write "
+                      << Prototypes::InventoryDataCreator::DefaultInventoryFile << "\n";
             return 1;
         }
         std::cout << "wrote " << creator.defaultInventoryData.defaultDataList.size() << " groups\n";
         return 0;
     }
     if (!creator.ImportJson(project)) {
-        std::cerr << "pantrova-inventory: could not read " << Prototypes::InventoryDataCreator::DefaultInventoryFile << "\n";
+        std::cerr << "pantrova-inventory: could not read " << Prototypes::InventoryDataCreator::DefaultInventoryFile
+                  << "\n";
         return 1;
     }
     std::cout << ToJson(creator.defaultInventoryData) << "\n";
