@@ -21,6 +21,7 @@
 #include "game/analytics/AnalyticsGameState.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/diagnostics/DevSettings.h"
+#include "game/core/foundation/timers/TimeProvider.h"
 #include "game/meta/challenges/GameEventsManager.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,21 @@ TEST_F(Overlay, TheClockRefreshesOnEverySixteenthFrame) {
         Engine::RunFrame(1 / 60.0f);
         EXPECT_EQ(!clock->text.empty(), frame % 16 == 0) << "frame " << frame;
     }
+}
+
+TEST_F(Overlay, TheTimeSwitchPutsTheClockServiceOnTheDevicesTimeAsOnlineTime) {
+    auto provider = std::make_shared<TimerFramework::TimeProvider>();
+    provider->isOnline = true;
+    provider->SystemTimeDelta = TimeSpan::FromHours(3);
+    bool online = false;
+    auto corrected = provider->UTCNow(online);
+    overlay->isDeviceTimeEnabled = true;
+    auto device = provider->UTCNow(online);
+    EXPECT_TRUE(online);
+    EXPECT_GT((device - corrected).TotalHours(), 2.9) << "the device's own time, not the server-corrected one";
+    provider->isOnline = false;
+    provider->UTCNow(online);
+    EXPECT_TRUE(online) << "the device's time counts as online time";
 }
 
 TEST_F(Overlay, ASecondOverlayRemovesItself) {
