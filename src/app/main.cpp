@@ -53,6 +53,16 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (!scene.empty()) {
+        bool known = false;
+        for (const auto& test : GameLaunch::TestScenes())
+            known = known || scene == test.name;
+        if (!known) {
+            std::cerr << "pantrova: there is no test scene \"" << scene << "\"; see pantrova --help.\n";
+            return 2;
+        }
+    }
+
     HostOptions options;
     options.content = content;
     options.data = data;
@@ -74,16 +84,7 @@ int main(int argc, char** argv) {
     try {
         GameLaunch launch(options, GameLaunch::DefaultServed(options.content));
         launch.LaunchGame();
-        if (!scene.empty()) {
-            bool known = false;
-            for (const auto& test : GameLaunch::TestScenes())
-                known = known || scene == test.name;
-            if (!known) {
-                std::cerr << "pantrova: there is no test scene \"" << scene << "\"; see pantrova --help.\n";
-                return 2;
-            }
-            GameHost::SetStartScene(scene);
-        }
+        if (!scene.empty()) GameHost::SetStartScene(scene);
         return launch.Host().Run();
     } catch (const HostError& e) {
         std::cerr << "pantrova: " << e.what() << "\n";
