@@ -53,17 +53,22 @@ void Return(const Ref<R>& renderer) {
 void Lift(const Ref<Object>& object, const std::string& layer, int order, bool raiseCanvases) {
     if (!object) return;
     std::erase_if(KeptLooks(), [](const auto& entry) { return !entry.first; });
-    for (auto& sprite : object->GetComponentsInChildren<SpriteRenderer>()) LiftRenderer(sprite, layer, order);
+    for (auto& sprite : object->GetComponentsInChildren<SpriteRenderer>())
+        LiftRenderer(sprite, layer, order);
     for (auto& canvas : object->GetComponentsInChildren<Canvas>())
         LiftRenderer(canvas, layer, raiseCanvases ? canvas->sortingOrder + order : order);
-    for (auto& skeleton : object->GetComponentsInChildren<SkeletonRenderer>()) LiftRenderer(skeleton, layer, order);
+    for (auto& skeleton : object->GetComponentsInChildren<SkeletonRenderer>())
+        LiftRenderer(skeleton, layer, order);
 }
 
 void Lower(const Ref<Object>& object) {
     if (!object) return;
-    for (auto& sprite : object->GetComponentsInChildren<SpriteRenderer>(true)) Return(sprite);
-    for (auto& canvas : object->GetComponentsInChildren<Canvas>(true)) Return(canvas);
-    for (auto& skeleton : object->GetComponentsInChildren<SkeletonRenderer>(true)) Return(skeleton);
+    for (auto& sprite : object->GetComponentsInChildren<SpriteRenderer>(true))
+        Return(sprite);
+    for (auto& canvas : object->GetComponentsInChildren<Canvas>(true))
+        Return(canvas);
+    for (auto& skeleton : object->GetComponentsInChildren<SkeletonRenderer>(true))
+        Return(skeleton);
 }
 
 Ref<Object> TrashStation() {
