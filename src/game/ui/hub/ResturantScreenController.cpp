@@ -101,7 +101,9 @@ void ResturantScreenController::OnEnable() {
     if (auto lives = OnTimers<LifeManager>()) lives->LoadLifeData();
     // TODO(notifications): NotificationHandler.Initialize.
     // TODO(milestones): outside live events, the milestone meter of the hub.
-    // TODO(spin-wheel): hide the free-spin tooltip and its badge, then ActivateSpinToolTip.
+    if (freeSpinWheelTooltip) freeSpinWheelTooltip->SetActive(false);
+    if (freeSpinTooltipCTA) freeSpinTooltipCTA->SetActive(false);
+    ActivateSpinToolTip();
     // TODO(achievements): the teasers of the achievement and daily-challenge buttons.
     // TODO(avatar): CheckCustomisationNotification.
     ShowIdleEarningBadge();
@@ -136,7 +138,10 @@ void ResturantScreenController::OnDisable() {
         lives->UnRegisterLifeUpdate(LifeManager::LifeUpdate(this, &ResturantScreenController::LifeUpdate));
     if (auto unlimited = OnTimers<UnlimitedLifeManager>())
         unlimited->OnUnlimitedLifeToggled.Remove(this, &ResturantScreenController::UnlimitedLifeChangeCallback);
-    // TODO(spin-wheel): remove FreeSpinTimerCompleteCallback and DeActivateSpinwheel.
+    if (auto timers = TimerFramework::TimerManager::instance; timers && freeSpinListening)
+        timers->Unsubscribe({this, &ResturantScreenController::FreeSpinTimerCompleteCallback});
+    freeSpinListening = false;
+    DeActivateSpinwheel();
     CancelInvoke();
     HideAllTooltips();
     UnRegisterCoinEffectCallbacks();
