@@ -161,6 +161,9 @@ int Play(const Settings& s) {
             s.backend.empty() ? std::nullopt : std::optional<std::string>(s.backend));
         PlayOptions play{s.shots, s.seed};
         play.served = s.served;
+        play.content = options.content.string();
+        play.servedSource =
+            (s.served.empty() ? GameLaunch::DefaultServed(options.content) : std::filesystem::path(s.served)).string();
         play.saveLog = s.saveLog;
         play.control = &launch.Services().Control();
         play.http = &launch.Services().Http();

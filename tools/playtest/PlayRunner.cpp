@@ -22,8 +22,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
+#include "base/Json.h"
+#include "engine/text/FontSet.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/TutorialDataHandler.h"
+#include "game/core/remote/localization/LocalizationConfiguration.h"
+#include "game/core/remote/localization/LocalizeTypes.h"
 
 #include "playtest/Autoplay.h"
 #include "playtest/Film.h"
@@ -378,6 +382,16 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "shot") {
         need(2, "shot NAME");
         Shot(w[1]);
+    } else if (c == "fit-languages") {
+        if (w.size() > 2 || (w.size() == 2 && w[1] != "list"))
+            Fail("write it as: fit-languages, or fit-languages list");
+        auto misfits = play_world::LanguageMisfits(LanguagesToFit());
+        for (const auto& misfit : misfits)
+            std::cout << "misfit " << misfit << "\n";
+        // "list" only lists them, for a screen still being laid out.
+        if (!misfits.empty() && w.size() == 1)
+            Fail(ToText(static_cast<int>(misfits.size())) +
+                 " texts do not fit their labels (listed above as key, language and label)");
     } else if (c == "dump") {
         std::cout << Dump();
     } else if (c == "stats") {
@@ -385,6 +399,49 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else {
         Fail("there is no command \"" + c + "\"");
     }
+}
+
+const std::vector<play_world::LanguageTexts>& PlayRunner::LanguagesToFit() const {
+    // Read once for the whole run: every language's file and the fonts it draws with.
+    static std::vector<play_world::LanguageTexts> languages;
+    static std::vector<std::unique_ptr<text::FontSet>> fonts;
+    if (!languages.empty()) return languages;
+    namespace fs = std::filesystem;
+    const fs::path served = options.servedSource;
+    const fs::path content = options.content;
+    auto read = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    };
+    auto manifest =
+        FromJson<LocalizationConfiguration>(read(served / "cdn/common/localization/LocalizationManifest.json"));
+    std::string englishFont;
+    for (const auto& entry : manifest.languageData)
+        if (entry.languageName == LanguageNames::English) englishFont = entry.fontAssetsPath;
+    for (const auto& entry : manifest.languageData) {
+        const std::string name = EnumName(entry.languageName);
+        fs::path file = entry.isInBuild ? content / "text/Localization/Default/Common/UI" / (name + ".json")
+                                        : served / "cdn/common/localization/Default/Common/UI" / (name + ".json");
+        if (!fs::exists(file)) continue;
+        play_world::LanguageTexts language{name, {}, nullptr};
+        for (const auto& text : FromJson<std::vector<TranslatedStruct>>(read(file)))
+            language.texts.emplace(text.localizeKey, text.localizeValue);
+        auto chain = text::FontSet::GameFontFiles(content / "fonts");
+        if (entry.fontAssetsPath != englishFont) {
+            std::string font = entry.fontAssetsPath.substr(entry.fontAssetsPath.rfind('/') + 1) + ".ttf";
+            chain.insert(chain.begin() + 1, served / "cdn/localization/fonts" / font);
+        }
+        auto set = std::make_unique<text::FontSet>();
+        for (const auto& face : chain)
+            set->Add(face);
+        language.fonts = set.get();
+        fonts.push_back(std::move(set));
+        languages.push_back(std::move(language));
+    }
+    if (languages.empty()) Fail("no language file was found below " + served.string());
+    return languages;
 }
 
 void PlayRunner::DeleteData(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "playtest/PlayScript.h"
+#include "playtest/PlayWorld.h"
 
 #include <cstdint>
 #include <functional>
@@ -45,6 +46,10 @@ struct PlayOptions {
     std::string saveLog;
     /// Played in a real window: taps and keys go through the display's own mouse and keyboard.
     bool window = false;
+    /// The game's built data folder and the content network's source folder, where `fit-languages` reads every
+    /// language's texts and fonts.
+    std::string content;
+    std::string servedSource;
 };
 
 /// What carries over to the process that goes on after a restart or a kill.
@@ -94,6 +99,8 @@ private:
     void Execute(const PlayLine& line);
     /// Writes the contact sheet of the film under way, if any, and stops it.
     void EndFilm();
+    /// Every language the manifest names with its file, and the fonts each is drawn with.
+    const std::vector<play_world::LanguageTexts>& LanguagesToFit() const;
     bool Holds(const std::vector<std::string>& words, std::size_t from) const;
     void Frames(int count);
     void CheckErrors();

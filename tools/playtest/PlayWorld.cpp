@@ -16,8 +16,12 @@
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/core/remote/localization/Localize.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace play_world {
@@ -220,4 +224,72 @@ std::string Dump() {
         if (e.takesHits && e.object) s << "tap " << PathOf(*e.object) << " " << RectText(ScreenRect(order, e)) << "\n";
     return s.str();
 }
+namespace {
+/// The width a label may take: its own, or its parent's when it sizes itself to its text.
+float RoomFor(const Label& label) {
+    auto fitter = label.GetComponent<ContentSizeFitter>();
+    auto parent = label.object().Parent();
+    auto row = parent ? parent->GetComponent<HorizontalLayoutGroup>() : Ref<HorizontalLayoutGroup>();
+    bool grows = (fitter && fitter->horizontalFit != FitMode::Unconstrained) || (row && row->childControlWidth);
+    if (!grows || !parent) return 0;
+    auto rect = parent->GetComponent<RectTransform>();
+    return rect ? rect->GetRect().width : 0;
+}
+} // namespace
+
+std::vector<std::string> LanguageMisfits(const std::vector<LanguageTexts>& languages) {
+    std::vector<std::string> misfits;
+    struct Bound {
+        std::string key;
+        List<Parameters> parameters;
+        Ref<Label> label;
+    };
+    std::vector<Bound> bound;
+    for (const auto& localize : FindObjectsOfType<Localize>()) {
+        if (!localize || localize->localizeKey.empty() || !localize->object().ActiveInHierarchy()) continue;
+        Ref<Label> label = localize->textComponent ? localize->textComponent : localize->GetComponent<Label>();
+        if (label) bound.push_back({localize->localizeKey, localize->parametersList, label});
+    }
+    // A label a screen fills in itself is known by its English text.
+    auto english = std::find_if(languages.begin(), languages.end(),
+                                [](const LanguageTexts& language) { return language.language == "English"; });
+    if (english != languages.end()) {
+        std::map<std::string, std::string> keyOfText;
+        for (const auto& [key, text] : english->texts)
+            keyOfText.emplace(text, key);
+        for (const auto& label : FindObjectsOfType<Label>()) {
+            if (!label || label->text.empty()) continue;
+            bool known = std::any_of(bound.begin(), bound.end(), [&](const Bound& b) { return b.label == label; });
+            auto it = keyOfText.find(label->text);
+            if (!known && it != keyOfText.end()) bound.push_back({it->second, {}, label});
+        }
+    }
+    for (const auto& [key, parametersList, label] : bound) {
+        if (!label || !label->object().ActiveInHierarchy()) continue;
+        for (const auto& language : languages) {
+            auto it = language.texts.find(key);
+            if (it == language.texts.end() || !language.fonts) continue;
+            std::vector<Parameters> parameters(parametersList.begin(), parametersList.end());
+            std::string shown = LocalizationManager::ReplacePrameters(parameters, it->second);
+            // A number the screen fills in later is measured as three digits.
+            for (const char* open : {"{[", "{"}) {
+                for (auto at = shown.find(open); at != std::string::npos; at = shown.find(open, at + 3)) {
+                    auto end = shown.find('}', at);
+                    if (end == std::string::npos) break;
+                    shown.replace(at, end - at + 1, "000");
+                }
+            }
+            auto layout = label->Measure(shown, *language.fonts, RoomFor(*label));
+            if (!layout) continue;
+            bool shrunk = label->autoSize && layout->fontSize < label->fontSizeMax * 2 / 3 - 0.01f;
+            if (!layout->fits || shrunk)
+                misfits.push_back(key + " " + language.language + " " + PathOf(label->object()) +
+                                  (shrunk && layout->fits ? " (shrunk)" : ""));
+        }
+    }
+    std::sort(misfits.begin(), misfits.end());
+    misfits.erase(std::unique(misfits.begin(), misfits.end()), misfits.end());
+    return misfits;
+}
+
 } // namespace play_world

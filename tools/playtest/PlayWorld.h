@@ -2,8 +2,13 @@
 // What a play script sees of the running game: objects by name, what is drawn and what takes taps.
 #include "base/Maths.h"
 
+#include <map>
 #include <string>
 #include <vector>
+
+namespace text {
+class FontSet;
+}
 
 namespace play_world {
 /// The active scene's name.
@@ -36,4 +41,14 @@ Vec2 TapPoint(const std::string& name);
 /// The centres of everything that takes taps now, topmost last, in screen points.
 std::vector<Vec2> Tappables();
 std::string Dump();
+
+/// One language's texts by key, with the fonts it is drawn with.
+struct LanguageTexts {
+    std::string language;
+    std::map<std::string, std::string> texts;
+    const text::FontSet* fonts = nullptr;
+};
+/// Every localized label of the open screens whose text in one of the languages is wider or taller than the label,
+/// or shrunk by auto-size below two thirds of the label's size: "key language screen-path", one a line.
+std::vector<std::string> LanguageMisfits(const std::vector<LanguageTexts>& languages);
 } // namespace play_world

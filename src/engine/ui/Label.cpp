@@ -65,6 +65,22 @@ const text::TextLayout* Label::LayoutFor(float width, float height, bool wrappin
     return &*e.layout;
 }
 
+std::optional<text::TextLayout> Label::Measure(const std::string& other, const text::FontSet& fonts,
+                                               float width) const {
+    auto r = rectTransform().GetRect();
+    if (width > 0) r.width = width;
+    if (!(r.width > 0) || !(r.height > 0)) return std::nullopt;
+    text::LayoutOptions options;
+    options.rect = {0, 0, r.width, r.height};
+    options.fontSize = fontSize;
+    options.wrap = wrap;
+    options.autoSize = autoSize;
+    options.minSize = fontSizeMin;
+    options.maxSize = fontSizeMax;
+    options.lineSpacing = lineSpacing;
+    return text::TextLayout::Build(text::RichText::Parse(other), fonts, options);
+}
+
 const text::TextLayout* Label::Layout() const {
     auto r = rectTransform().GetRect();
     return LayoutFor(r.width, r.height, wrap);

@@ -10,8 +10,9 @@
 #include <string>
 
 namespace text {
+class FontSet;
 class TextLayout;
-}
+} // namespace text
 
 /// Rich text in the object's rectangle (tags: colour, size, mspace, u, b, link), with wrapping,
 /// auto-size, an outline and typed reveal. A tap on a link raises `linkClicked` with its id.
@@ -46,6 +47,10 @@ public:
     float RenderedFontSize() const;
     /// The laid-out text for the current rectangle; nullptr without fonts.
     const text::TextLayout* Layout() const;
+    /// Another text laid out as this label would draw it in its current rectangle, or as wide as `width` when that
+    /// is given, with these fonts (to see whether a translation fits); nothing for a rectangle without area.
+    std::optional<text::TextLayout> Measure(const std::string& other, const text::FontSet& fonts,
+                                            float width = 0) const;
 
     void Draw(DrawContext& context) override;
     void OnPointerClick(PointerEvent& event) override;

@@ -79,6 +79,20 @@ TEST_F(TextLayoutTest, WrapsAtSpacesNewlinesAndBetweenJapaneseCharacters) {
     for (std::size_t i = 1; i < cjkLines.size(); ++i)
         EXPECT_NE(cjkLines[i].front(), U'。') << "no line starts with a full stop";
 
+    // Korean wraps at its spaces, never inside a word.
+    std::u32string korean = U"다시 시도해 주세요 연결을 확인하고";
+    TextLayout hangul = Lay("다시 시도해 주세요 연결을 확인하고", Box(120, 500));
+    auto koreanLines = Lines(hangul, korean);
+    ASSERT_GE(koreanLines.size(), 2u);
+    std::u32string rejoined;
+    for (auto line : koreanLines) {
+        EXPECT_NE(line.front(), U' ');
+        while (!line.empty() && line.back() == U' ')
+            line.pop_back();
+        rejoined += (rejoined.empty() ? U"" : U" ") + line;
+    }
+    EXPECT_EQ(rejoined, korean) << "every line ends at a word's end";
+
     TextLayout unwrapped = Lay("one two three four", [] {
         auto o = Box(90, 500);
         o.wrap = false;
