@@ -7,7 +7,9 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/records/RUnlockRecords.h"
+#include "game/meta/milestones/MilestoneUIHandler.h"
 #include "game/ui/framework/popups/PopupHandler.h"
+#include "game/ui/framework/popups/PopupUI.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "platform/files/FileStore.h"
 #include "platform/prefs/Preferences.h"
@@ -90,6 +92,9 @@ void MilestoneSystemHandler::ShowMilestoneRewardRoutine() {
     auto popups = Kelvane::Popup::VxPopupFlow::Instance();
     if (!popups) return;
     popups->ShowPopup(popups->milestoneStatusPopup);
+    // The popup is made at once and is the active one: its meter counts up to the milestone just reached.
+    if (auto ui = popups->mActivePopupUIRef())
+        if (auto meter = ui->ObjectRef()->GetComponentInChildren<MilestoneUIHandler>(true)) meter->SetMilestoneMeter();
 }
 
 void MilestoneSystemHandler::ShowMilestoneRewardPopup() {

@@ -752,6 +752,9 @@ void SpinWheelScreenController::Close() {
         if (back &&
             (back == flow->gemStoreScreenMainMenu || back == flow->gemStoreScreenWorld || back == flow->worldScreen))
             flow->GoBack();
+        // Back in the store, its own way back leads where the store was opened from, not to the store again.
+        if (back && back == flow->gemStoreScreenMainMenu) flow->backScreenElement = flow->resturantScreen;
+        if (back && back == flow->gemStoreScreenWorld) flow->backScreenElement = flow->worldScreen;
     }
     // TODO(avatar): refresh the customization layout's HUD (PrimaryLayoutView.RefreshHUD) once it exists.
     if (auto store = GemStorePopupController::Instance) store->updateGemsTextUI();

@@ -1,4 +1,5 @@
 #include "game/ui/hub/ResturantScreenController.h"
+#include "game/meta/milestones/MilestoneUIHandler.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -100,7 +101,9 @@ void ResturantScreenController::OnEnable() {
     StartRoutine(ShowUpgradeToolTip());
     if (auto lives = OnTimers<LifeManager>()) lives->LoadLifeData();
     // TODO(notifications): NotificationHandler.Initialize.
-    // TODO(milestones): outside live events, the milestone meter of the hub.
+    // The meter hides itself inside live events.
+    if (auto meter = GetComponentInChildren<Scripts::MilestoneSystem::MilestoneUIHandler>(true))
+        meter->SetMilestoneMeter();
     if (freeSpinWheelTooltip) freeSpinWheelTooltip->SetActive(false);
     if (freeSpinTooltipCTA) freeSpinTooltipCTA->SetActive(false);
     ActivateSpinToolTip();

@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "game/avatar/AvatarSkin.h"
 #include "game/core/foundation/widgets/SmallComponents.h"
+#include "game/meta/milestones/MilestoneSystemHandler.h"
 #include "game/ui/levelscreens/LevelCompletedScreen.h"
 #include "game/ui/levelscreens/LevelScreenLinks.h"
 
@@ -34,7 +35,8 @@ void LevelCompletedScreen::GenerateMiscProgItems() {
 }
 
 void LevelCompletedScreen::MilestoneRewardRoutine() {
-    // TODO(milestones): MilestoneSystemHandler.ShowMilestoneRewardRoutine (the popup of a milestone just reached).
+    if (!LevelScreens::InsideEvent())
+        Scripts::MilestoneSystem::GetMilestoneSystemInstance()->ShowMilestoneRewardRoutine();
     SetContinueButtonsInteractable(true);
 }
 
