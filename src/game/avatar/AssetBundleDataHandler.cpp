@@ -1,9 +1,11 @@
 #include "game/avatar/AssetBundleDataHandler.h"
+#include "game/avatar/LocalDataManager.h"
 
 #include "engine/animation/data/AnimationAssets.h"
 #include "engine/draw/Display.h"
 #include "game/avatar/AvatarMigration.h"
 #include "game/avatar/BootStrapAvatarSystem.h"
+#include "game/avatar/CustomizationSync.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "platform/files/FileStore.h"
@@ -58,8 +60,6 @@ void AssetBundleDataHandler::Initialise() {
 }
 
 void AssetBundleDataHandler::StartAvatarData() {
-    // TODO(avatar): CustomizationDataHandler.Initialize, whose catalogue synchronisation converts old saves and
-    // reads the worn look; until it exists the start does both itself.
     auto& system = Controller::BootStrapAvatarSystem::Instance();
     if (auto* prefs = system.PrefHandler())
         AvatarMigration::MigrateCustomizationOldData(*prefs, allCustomizationData(), [] {
@@ -68,6 +68,7 @@ void AssetBundleDataHandler::StartAvatarData() {
     // A new save wears the default look, written at once.
     system.GetAppliedCostumeDetails();
     system.GetAppliedColorDetails();
+    CatalogueSync::Instance().Initialize();
 }
 
 void AssetBundleDataHandler::ReadSettings(const std::function<std::optional<std::string>(const std::string&)>& read) {
@@ -128,8 +129,10 @@ void AssetBundleDataHandler::ReadSettings(const std::function<std::optional<std:
 }
 
 void AssetBundleDataHandler::ResetCustomisationData() {
-    // TODO(avatar): LocalDataManager.ResetLocalData once the local records exist.
+    Data::LocalDataManager::Instance().ResetLocalData();
     Controller::BootStrapAvatarSystem::Instance().ResetData();
+    CatalogueSync::Instance().ResetData();
+    CatalogueSync::Instance().isInitialised = false;
     cachedSlots.clear();
     mlIcons.clear();
     eyes.reset();

@@ -1,5 +1,7 @@
 #include "game/avatar/AvatarSkin.h"
 
+#include "game/avatar/AvatarExpressionHandler.h"
+
 #include "base/Json.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/animation/tween/Tween.h"
@@ -81,6 +83,18 @@ void AvatarSkin::Replace_WithImageSingleSlot(const std::string& slotName, const 
     pose->SetSkinAttachment(EquipsSkinName, slot, slotName, clone);
     equipped[index] = sprite;
     pose->SetSkin(EquipsSkinName);
+}
+
+void AvatarSkin::EquipExpression(const std::string& slotName, int slotIndex, const std::string& sprite) {
+    Skeleton* pose = Pose();
+    if (!pose || slotIndex < 0 || slotIndex >= pose->Data().slots.Count()) return;
+    const std::string& slot = pose->Data().slots[slotIndex].name;
+    const SkeletonData& data = pose->Data();
+    if (!data.Skin(templateSkinName)) return;
+    SkeletonAttachment clone;
+    if (const auto* t = pose->FindAttachment(templateSkinName, slot, slotName)) clone = *t;
+    clone.sprite = sprite;
+    data.EditSkinAttachment(templateSkinName, slot, slotName, clone);
 }
 
 std::string AvatarSkin::EquippedSprite(const std::string& slotName) const {
@@ -232,7 +246,9 @@ void AvatarDataApplier::Start() {
 
 void AvatarDataApplier::Init() {
     ReloadSavedAvatarViewIsReady(true);
-    // TODO(avatar): restore the saved expression families (ApplySavedOrDefaultTypeExpression).
+    avtrExpHndlr = std::make_unique<AvatarExpressionHandler>();
+    avtrExpHndlr->target = target;
+    avtrExpHndlr->ApplySavedOrDefaultTypeExpression(std::nullopt, "");
 }
 
 void AvatarDataApplier::ReloadSavedAvatarViewIsReady(bool isAvatarUpdated) {

@@ -1,10 +1,12 @@
 #pragma once
 #include "base/Event.h"
 #include "engine/scene/Object.h"
+#include "game/avatar/AvatarExpressionHandler.h"
 #include "game/avatar/AvatarItem.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,12 @@ public:
 
     /// The sprite shown in a slot of the "Equips" skin now, or "" (for tests and checks).
     std::string EquippedSprite(const std::string& slotName) const;
+    /// Puts a sprite into a slot of the rig's template skin, in the template attachment's place: every avatar on
+    /// the shared rig shows it wherever its own skin does not dress that slot.
+    void EquipExpression(const std::string& slotName, int slotIndex, const std::string& sprite);
+    void Replace_Expression(const std::string& slotName, int slotIndex, const std::string& sprite) {
+        EquipExpression(slotName, slotIndex, sprite);
+    }
 
 protected:
     void Start() override;
@@ -85,6 +93,8 @@ public:
 
     bool isLoadDataAtStart = true;
     Ref<AvatarSkin> target;
+    /// Made at start; restores the stored expression families, also on an avatar that others dress.
+    std::unique_ptr<AvatarExpressionHandler> avtrExpHndlr;
 
 protected:
     void Awake() override;

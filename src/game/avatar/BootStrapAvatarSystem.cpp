@@ -1,6 +1,7 @@
 #include "game/avatar/BootStrapAvatarSystem.h"
 
 #include "base/Json.h"
+#include "game/avatar/LocalDataManager.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/GamePrefHandler.h"
@@ -43,6 +44,7 @@ BootStrapAvatarSystem& BootStrapAvatarSystem::Instance() {
         [] {
             if (auto provider = DataProvider::instance) provider->SaveGame(GameDataEnum::PREF_STORAGE);
         });
+    instance.localRecords = &Data::LocalDataManager::Instance();
     return instance;
 }
 
@@ -60,7 +62,15 @@ std::vector<AvatarItem> BootStrapAvatarSystem::GetAppliedCostumeDetails() {
         ResetAppliedCostumesData();
     else
         ReadAppliedDressesData(stored);
-    // TODO(avatar-records): mirror the worn items into the local item records once they exist.
+    if (isCheckLocalData && localRecords) {
+        isCheckLocalData = false;
+        for (const auto& item : applied) {
+            std::string sub = CustomizationConstants::CategoryNamesBasedOnSubCategoryType(item.subCategoryEnum);
+            if (!localRecords->FindWearItemExist(sub)) localRecords->AddWearItem(item.appliedCostumeName, sub, {});
+        }
+        if (!localRecords->FindWearItemExist("Background"))
+            localRecords->AddWearItem(DefaultBackground, "Background", {});
+    }
     return applied;
 }
 
@@ -117,6 +127,14 @@ std::vector<ColorItem> BootStrapAvatarSystem::GetAppliedColorDetails() {
         ResetAppliedAvatarColor();
     else
         ReadAppliedColorsData(stored);
+    if (isCheckLocalColorData && localRecords) {
+        isCheckLocalColorData = false;
+        for (const auto& c : colors) {
+            std::string sub = CustomizationConstants::CategoryNamesBasedOnSubCategoryType(c.subCategoryEnum);
+            if (!localRecords->FindColorItemExist(sub))
+                localRecords->AddColorItem(sub, c.slotColor.r, c.slotColor.g, c.slotColor.b, c.slotColor.a);
+        }
+    }
     return colors;
 }
 
@@ -167,6 +185,8 @@ std::string BootStrapAvatarSystem::GetAppliedCostumeNameBasedOnEnum(PC_SubCatego
 void BootStrapAvatarSystem::ResetData() {
     applied.clear();
     colors.clear();
+    isCheckLocalData = true;
+    isCheckLocalColorData = true;
 }
 
 } // namespace Controller

@@ -8,6 +8,10 @@
 
 class GamePrefHandler;
 
+namespace Customization::Data {
+class LocalDataManager;
+}
+
 namespace Customization::Controller {
 
 /// The avatar's non-visual core: what the player wears and how the face and hair are tinted, kept as two in-save
@@ -51,6 +55,15 @@ public:
 
     /// The save's preferences, or nullptr before a save is loaded.
     GamePrefHandler* PrefHandler() const { return Prefs(); }
+
+    /// The device's records that the first read after a start or a reset mirrors the worn look into (none: no
+    /// mirroring).
+    Data::LocalDataManager* localRecords = nullptr;
+    /// The worn items and colours still to be mirrored into the local records.
+    bool isCheckLocalData = true;
+    bool isCheckLocalColorData = true;
+    /// The background worn when the local records know of none.
+    static inline const std::string DefaultBackground = "bluebackground";
 
 private:
     GamePrefHandler* Prefs() const;

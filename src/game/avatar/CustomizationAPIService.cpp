@@ -12,10 +12,11 @@ std::string InCache(const std::string& name) {
 } // namespace
 
 bool CustomizationAPIService::IsCached(const std::string& localName) {
-    return GameServices::Files().Exists(InCache(localName));
+    return GameServices::IsInstalled() && GameServices::Files().Exists(InCache(localName));
 }
 
 void CustomizationAPIService::WriteDataOnFile(const std::string& data, const std::string& localFileName) {
+    if (!GameServices::IsInstalled()) return;
     try {
         GameServices::Files().Write(InCache(localFileName), data);
     } catch (const std::exception& e) {
@@ -24,16 +25,19 @@ void CustomizationAPIService::WriteDataOnFile(const std::string& data, const std
 }
 
 std::optional<std::string> CustomizationAPIService::ReadDataOnLocal(const std::string& localName) {
+    if (!GameServices::IsInstalled()) return std::nullopt;
     return GameServices::Files().Read(InCache(localName));
 }
 
 void CustomizationAPIService::DeleteDataOnLocal() {
+    if (!GameServices::IsInstalled()) return;
     auto& files = GameServices::Files();
     for (const auto& name : files.ListFiles(LOCALDATAPATH))
         files.Delete(InCache(name));
 }
 
 std::optional<std::string> CustomizationAPIService::LoadDataFromStreamingPath(const std::string& path) {
+    if (!GameServices::IsInstalled()) return std::nullopt;
     return GameServices::Content().Read(path);
 }
 

@@ -27,6 +27,10 @@ CREATE TABLE IF NOT EXISTS profiles(playerId TEXT PRIMARY KEY REFERENCES players
 CREATE TABLE IF NOT EXISTS metrics(id INTEGER PRIMARY KEY, received INTEGER NOT NULL, kind TEXT NOT NULL,
     body TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS logs(id INTEGER PRIMARY KEY, received INTEGER NOT NULL, line TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS ownedItems(id INTEGER PRIMARY KEY, playerId TEXT NOT NULL REFERENCES players(id),
+    name TEXT NOT NULL, UNIQUE(playerId, name));
+CREATE TABLE IF NOT EXISTS wornItems(playerId TEXT NOT NULL REFERENCES players(id), subCategory TEXT NOT NULL,
+    name TEXT NOT NULL, PRIMARY KEY(playerId, subCategory));
 )sql";
 
 int64_t Now() {
@@ -202,6 +206,59 @@ int64_t PlayerStore::LogLineCount() {
     auto row = database.Prepare("SELECT COUNT(*) FROM logs");
     row.Step();
     return row.Integer(0);
+}
+
+std::vector<std::string> PlayerStore::OwnedItems(const std::string& playerId) {
+    std::lock_guard lock(mutex);
+    std::vector<std::string> names;
+    auto rows = database.Prepare("SELECT name FROM ownedItems WHERE playerId = ? ORDER BY id");
+    rows.Bind(1, playerId);
+    while (rows.Step())
+        names.push_back(rows.Text(0));
+    return names;
+}
+
+int PlayerStore::GrantItems(const std::string& playerId, const std::vector<std::string>& names) {
+    std::lock_guard lock(mutex);
+    SqliteTransaction transaction(database);
+    int added = 0;
+    for (const auto& name : names) {
+        auto known = database.Prepare("SELECT 1 FROM ownedItems WHERE playerId = ? AND name = ?");
+        if (known.Bind(1, playerId).Bind(2, name).Step()) continue;
+        database.Prepare("INSERT INTO ownedItems(playerId, name) VALUES(?, ?)").Bind(1, playerId).Bind(2, name).Run();
+        ++added;
+    }
+    transaction.Commit();
+    return added;
+}
+
+void PlayerStore::WearItem(const std::string& playerId, const std::string& subCategory, const std::string& name) {
+    std::lock_guard lock(mutex);
+    database
+        .Prepare("INSERT INTO wornItems(playerId, subCategory, name) VALUES(?, ?, ?) "
+                 "ON CONFLICT(playerId, subCategory) DO UPDATE SET name = excluded.name")
+        .Bind(1, playerId)
+        .Bind(2, subCategory)
+        .Bind(3, name)
+        .Run();
+}
+
+std::vector<PlayerStore::Pair> PlayerStore::WornItems(const std::string& playerId) {
+    std::lock_guard lock(mutex);
+    std::vector<Pair> worn;
+    auto rows = database.Prepare("SELECT subCategory, name FROM wornItems WHERE playerId = ? ORDER BY subCategory");
+    rows.Bind(1, playerId);
+    while (rows.Step())
+        worn.emplace_back(rows.Text(0), rows.Text(1));
+    return worn;
+}
+
+void PlayerStore::DeleteCustomization(const std::string& playerId) {
+    std::lock_guard lock(mutex);
+    SqliteTransaction transaction(database);
+    database.Prepare("DELETE FROM ownedItems WHERE playerId = ?").Bind(1, playerId).Run();
+    database.Prepare("DELETE FROM wornItems WHERE playerId = ?").Bind(1, playerId).Run();
+    transaction.Commit();
 }
 
 } // namespace local

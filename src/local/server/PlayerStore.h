@@ -53,6 +53,17 @@ public:
     void AddMetric(const std::string& kind, const std::string& bodyJson);
     int64_t MetricCount(const std::string& kind);
     void AddLogLines(const std::vector<std::string>& lines);
+
+    /// The avatar items the player owns, in the order they were granted.
+    std::vector<std::string> OwnedItems(const std::string& playerId);
+    /// Grants the items the player does not own yet, all or none; answers how many were new.
+    int GrantItems(const std::string& playerId, const std::vector<std::string>& names);
+    /// Records the item worn in a sub-category, replacing the one worn there before.
+    void WearItem(const std::string& playerId, const std::string& subCategory, const std::string& name);
+    /// The worn item of each sub-category.
+    std::vector<Pair> WornItems(const std::string& playerId);
+    /// Forgets the player's owned and worn avatar items.
+    void DeleteCustomization(const std::string& playerId);
     int64_t LogLineCount();
 
     static constexpr int64_t MaxKeptRows = 20000;

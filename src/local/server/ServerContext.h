@@ -32,6 +32,8 @@ struct LocalServer::Impl {
 
     void AddBackendRoutes();
     void AddContentRoutes();
+    /// The avatar customization API under "api/customization/", for the player of the access token.
+    void AddCustomizationRoutes();
 
     /// False, with 403 answered, when a game token is required and the request carries another.
     bool RequireGame(const httplib::Request& request, httplib::Response& response) const;

@@ -176,6 +176,30 @@ TEST(Skeleton, ASkinMadeAtRunTimeAnswersFromItselfThenFromTheSkinItCopied) {
     EXPECT_THROW(pose.CreateSkin("Broken", "missing"), KeyError);
 }
 
+TEST(Skeleton, AnEditOfTheRigsSkinShowsOnEveryPoseWhereTheirOwnSkinsSetNothing) {
+    auto data = Data();
+    Skeleton first(data), second(data);
+    first.CreateSkin("Equips", "night");
+    first.SetSkin("Equips");
+    second.SetSkin("night");
+    SkeletonAttachment scratch;
+    int face = data->SlotIndex("face");
+    data->EditSkinAttachment("night", "face", "happy", SkeletonAttachment{"night_grin", {1, 1}});
+    EXPECT_EQ(first.ShownAttachment(face, scratch)->sprite, "night_grin");
+    EXPECT_EQ(second.ShownAttachment(face, scratch)->sprite, "night_grin");
+    // What the pose's own skin set wins over the edit.
+    first.SetSkinAttachment("Equips", "face", "happy", SkeletonAttachment{"face_gold", {}});
+    data->EditSkinAttachment("night", "face", "happy", SkeletonAttachment{"night_wink", {}});
+    EXPECT_EQ(first.ShownAttachment(face, scratch)->sprite, "face_gold");
+    EXPECT_EQ(second.ShownAttachment(face, scratch)->sprite, "night_wink");
+    // Another load of the rig knows nothing of the edits.
+    Skeleton fresh(Data());
+    fresh.SetSkin("night");
+    EXPECT_EQ(fresh.ShownAttachment(face, scratch)->sprite, "night_happy");
+    EXPECT_THROW(data->EditSkinAttachment("missing", "face", "happy", {}), KeyError);
+    EXPECT_THROW(data->EditSkinAttachment("night", "nowhere", "happy", {}), KeyError);
+}
+
 TEST(Skeleton, ASetupSlotColourOutlivesTheStepsOfAClip) {
     auto s = Make();
     int body = s->Pose().Data().SlotIndex("body");

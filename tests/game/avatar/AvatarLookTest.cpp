@@ -4,6 +4,7 @@
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/core/Engine.h"
 #include "game/avatar/AssetBundleDataHandler.h"
+#include "game/avatar/AvatarExpressionHandler.h"
 #include "game/avatar/AvatarSkin.h"
 #include "game/avatar/BootStrapAvatarSystem.h"
 #include "game/core/persistence/GamePrefHandler.h"
@@ -222,12 +223,16 @@ slots:
   - { name: "HEAD BASIC", bone: face, attachment: "HEAD BASIC" }
   - { name: "HAIR BASIC FRONT", bone: face, attachment: "HAIR BASIC FRONT" }
   - { name: "GLASSES", bone: face, attachment: "GLASSES" }
+  - { name: "EYES BASIC", bone: face, attachment: "EYES BASIC" }
+  - { name: "SAD EYES", bone: face, attachment: "SAD EYES" }
 skins:
   default:
     "TOP BODY": { "TOP BODY": { sprite: tpl_body, x: 3, y: -4 } }
     "HEAD BASIC": { "HEAD BASIC": tpl_head }
     "HAIR BASIC FRONT": { "HAIR BASIC FRONT": clear }
     "GLASSES": { "GLASSES": clear }
+    "EYES BASIC": { "EYES BASIC": { sprite: tpl_eyes, y: 6 } }
+    "SAD EYES": { "SAD EYES": clear }
 animations:
   Idle_UI: { bones: { face: { rotate: [[0, 0], [1, 5]] } } }
 )";
@@ -246,7 +251,12 @@ protected:
                  "upperwear":["TOP BODY"],"lowerwear":[]})"},
             {"PlayerCustomization/cached_slots.json",
              R"({"cachedSlots":[{"slotName":"TOP BODY","slotIndex":"0"},{"slotName":"HEAD BASIC","slotIndex":"1"},
-                 {"slotName":"HAIR BASIC FRONT","slotIndex":"2"},{"slotName":"GLASSES","slotIndex":"3"}]})"},
+                 {"slotName":"HAIR BASIC FRONT","slotIndex":"2"},{"slotName":"GLASSES","slotIndex":"3"},
+                 {"slotName":"EYES BASIC","slotIndex":"4"},{"slotName":"SAD EYES","slotIndex":"5"}]})"},
+            {"PlayerCustomization/expressionDataEye.json",
+             R"({"expression":[{"slotName":"EYES BASIC"},{"slotName":"SAD EYES"},{"slotName":"NO SUCH SLOT"}]})"},
+            {"PlayerCustomization/expressionDataEyeBrows.json", R"({"expression":[]})"},
+            {"PlayerCustomization/expressionDataLip.json", R"({"expression":[]})"},
             {"playercustomization/character/wardrobe/top/v1/s_t_r_7.asset",
              R"({"costumeName":"S_T_R_7","imageDetailsList":[{"subCategoryEnumValue":2,"imageIndex":"7"}],
                  "restrictionsList":[6]})"},
@@ -350,6 +360,57 @@ TEST_F(AvatarSkinTest, PuttingItemsOnSavesTheWornListAtOnce) {
 #include "game/avatar/AvatarMigration.h"
 
 namespace {
+
+TEST_F(AvatarSkinTest, StoredExpressionFamiliesAreAllRestoredOnEveryAvatarOfTheRig) {
+    GamePrefHandler stored;
+    int saves = 0;
+    stored.SetString("pc_Applied_Eyes", "African");
+    stored.SetString("pc_Applied_EyeBrow", "CHINESE");
+    // A worn picture of the avatar's own skin stays over what the template shows.
+    avatar->Replace_WithImageSingleSlot("SAD EYES", "item_sad");
+    Ref<Object> other = Object::Create("Other avatar");
+    other->AddComponent<SkeletonAnimation>()->rig = AssetBundleDataHandler::AvatarRig;
+    other->AddComponent<AvatarSkin>();
+    other->AddComponent<AvatarDataApplier>()->isLoadDataAtStart = false;
+    Engine::RunFrame(0.1f);
+
+    AvatarExpressionHandler handler([&] { return &stored; }, [&] { ++saves; });
+    handler.AddExpressionForSkeletonAnimation(avatar, std::nullopt, "");
+    EXPECT_EQ(Shown("EYES BASIC"), "pc_expression_v1_3_african_eyes_eyes_basic");
+    EXPECT_EQ(Shown("SAD EYES"), "item_sad");
+    SkeletonAttachment scratch;
+    Skeleton& second = other->GetComponent<SkeletonAnimation>()->Pose();
+    const auto* shown = second.ShownAttachment(second.Data().SlotIndex("SAD EYES"), scratch);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->sprite, "pc_expression_v1_3_african_eyes_sad_eyes");
+    // Every stored family is read before the first application writes all three back.
+    EXPECT_EQ(stored.GetString("pc_Applied_Eyes"), "AFRICAN");
+    EXPECT_EQ(stored.GetString("pc_Applied_EyeBrow"), "CHINESE");
+    EXPECT_EQ(stored.GetString("pc_Applied_Lip"), "BASIC");
+    EXPECT_EQ(handler.FetchAppliedEyeBrowType(), ExpressionTypeCountry::CHINESE);
+
+    // Putting on eyes of a family applies it; an unknown family or another sub-category changes nothing.
+    handler.ApplySavedOrDefaultTypeExpression("chinese", "Eye Style");
+    EXPECT_EQ(Shown("EYES BASIC"), "pc_expression_v1_2_chinese_eyes_eyes_basic");
+    int before = saves;
+    handler.ApplySavedOrDefaultTypeExpression("purple", "Eye Style");
+    handler.ApplySavedOrDefaultTypeExpression("AFRICAN", "Nose");
+    EXPECT_EQ(saves, before);
+    EXPECT_EQ(stored.GetString("pc_Applied_Eyes"), "CHINESE");
+    DestroyImmediate(other);
+}
+
+TEST(AvatarExpressions, AFreshSaveRestoresAndStoresNothing) {
+    GamePrefHandler stored;
+    int saves = 0;
+    AvatarExpressionHandler handler([&] { return &stored; }, [&] { ++saves; });
+    handler.ApplySavedOrDefaultTypeExpression(std::nullopt, "");
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(stored.GetString("pc_Applied_Eyes"), "");
+    EXPECT_EQ(
+        AvatarExpressionHandler::ExpressionPath(ExpressionTypeCountry::CHINESE, ExpressionTypeFace::EYE, "SAD EYES"),
+        "playercustomization/character/Expression/v1/2_Chinese/Eyes/SAD EYES.png");
+}
 
 TEST(AvatarMigration, OldWornItemsBecomeTheCurrentListWithDefaultsForTheRest) {
     using namespace Customization;

@@ -71,8 +71,10 @@ const SkeletonAttachment* Skeleton::FindAttachment(std::string_view skinName, co
         found = it->second.own.Find(slot, attachmentName);
         rigSkin = it->second.copyOf;
     }
+    if (!found) found = data->EditedAttachment(rigSkin, slot, attachmentName);
     if (!found)
         if (auto* s = data->Skin(rigSkin)) found = s->Find(slot, attachmentName);
+    if (!found) found = data->EditedAttachment("default", slot, attachmentName);
     if (!found)
         if (auto* s = data->Skin("default")) found = s->Find(slot, attachmentName);
     return found;

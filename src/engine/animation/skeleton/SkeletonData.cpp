@@ -66,6 +66,21 @@ const SkeletonSkin* SkeletonData::Skin(std::string_view name) const {
     int i = skins.FindIndex([name](const SkeletonSkin& s) { return s.name == name; });
     return i < 0 ? nullptr : &skins[i];
 }
+void SkeletonData::EditSkinAttachment(std::string_view skin, std::string_view slot, const std::string& attachmentName,
+                                      SkeletonAttachment attachment) const {
+    if (!Skin(skin)) throw KeyError("The rig has no skin " + std::string(skin));
+    if (SlotIndex(slot) < 0) throw KeyError("The rig has no slot " + std::string(slot));
+    auto it = edits.find(skin);
+    if (it == edits.end()) it = edits.emplace(std::string(skin), SkeletonSkin{std::string(skin), {}}).first;
+    it->second.slots.GetOrAdd(std::string(slot)).Set(attachmentName, std::move(attachment));
+}
+
+const SkeletonAttachment* SkeletonData::EditedAttachment(std::string_view skin, const std::string& slot,
+                                                         const std::string& attachmentName) const {
+    auto it = edits.find(skin);
+    return it == edits.end() ? nullptr : it->second.Find(slot, attachmentName);
+}
+
 const SkeletonClip* SkeletonData::Clip(std::string_view name) const {
     int i = clips.FindIndex([name](const SkeletonClip& c) { return c.name == name; });
     return i < 0 ? nullptr : &clips[i];

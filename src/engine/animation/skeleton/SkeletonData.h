@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "base/Maths.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -81,6 +82,15 @@ struct SkeletonData {
     const SkeletonSkin* Skin(std::string_view name) const;
     const SkeletonClip* Clip(std::string_view name) const;
 
+    /// Sets (slot, attachment name) of one of the rig's own skins at run time. Every pose of the rig shows the
+    /// change, also through a skin made by Skeleton::CreateSkin that copied this one and set nothing there itself.
+    /// KeyError for an unknown skin or slot.
+    void EditSkinAttachment(std::string_view skin, std::string_view slot, const std::string& attachmentName,
+                            SkeletonAttachment attachment) const;
+    /// The run-time edit of (skin, slot, attachment name), or nullptr.
+    const SkeletonAttachment* EditedAttachment(std::string_view skin, const std::string& slot,
+                                               const std::string& attachmentName) const;
+
     /// Reads the rig format of docs/animation.md; FormatError naming `source` on a mistake.
     static SkeletonData FromJson(const JsonValue& json, std::string_view source);
     /// Reads the `animations` map of a file into clips of this rig.
@@ -88,6 +98,8 @@ struct SkeletonData {
 
 private:
     static SkeletonData Read(const JsonValue& json, std::string_view source);
+    /// Run-time edits of the rig's skins, by skin name; shared by every pose of the rig.
+    mutable std::map<std::string, SkeletonSkin, std::less<>> edits;
 };
 
 /// A file of extra clips for rigs that share bone names (`animations:` as in a rig file).

@@ -1,5 +1,7 @@
 #include "game/store/rewards/RewardHandler.h"
 
+#include "game/avatar/CustomizationSync.h"
+
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/ProgressionHandler.h"
@@ -105,9 +107,8 @@ void RewardHandler::HandleGlobalDecorItem(const RewardItem& item) {
     DataProvider::instance->progressionHandler->AddGlobalInventoryData(item.valID);
 }
 
-void RewardHandler::HandleGlobalCustomizationItem(const RewardItem&) {
-    // TODO(avatar): BootStrapAvatarSystem.OnBuySuccesForRewardsCostume(valID, val3) of the customization data
-    // handler, which adds the costume to the local purchases unless it is there already.
+void RewardHandler::HandleGlobalCustomizationItem(const RewardItem& item) {
+    Customization::CatalogueSync::Instance().OnBuySuccesForRewardsCostume(item.valID, item.val3);
 }
 
 void RewardHandler::HandleBankCash(const RewardItem& item) {

@@ -115,6 +115,8 @@ public:
     Ref<Object> coinIcon;
     Ref<Object> gemIcon;
     Ref<Object> IdleEarningNotificationIcon;
+    /// The customization button's new-item badge.
+    Ref<Object> newItemNotificationForCustomisation;
     /// The upgrade button's badge; the arrival points at that button with `upgradeToolTip` while it is on.
     Ref<CTA::CTAReference> upgCTARef;
     Ref<Tooltip> upgradeToolTip;
@@ -155,6 +157,8 @@ private:
     SpinWheel::FreeSpinCue freeSpinCue;
     bool freeSpinListening = false;
     void ShowIdleEarningBadge();
+    /// Shows the customization button's badge while the market is open and new or rewarded items wait there.
+    void CheckCustomisationNotification();
     Routine CheckLocalizationUpdatePopup();
     /// Hands out the next waiting purchase once the switch to the hub has ended.
     Routine ShowPendingRewards();
@@ -174,10 +178,10 @@ public:
     AUTHORED(ResturantScreenController, resturantScreenPannelCanvasGroup, playerNameText, levelNumberText, goldText,
              gemText, lifeText, lifeTimerText, fameLevel, fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG,
              fameFillHeight, fameFillMin, fameFillMax, narrativeBarVFX, VFXPos, coinIcon, gemIcon,
-             IdleEarningNotificationIcon, upgCTARef, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio,
-             adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting, coinVfxSetting,
-             spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip, freeSpinTooltipRecurDelay, nudgeHand,
-             nudgeDuration, nudgeGap, levelSpeicficSpriteData)
+             IdleEarningNotificationIcon, newItemNotificationForCustomisation, upgCTARef, upgradeToolTip,
+             levelBasedButtonShow, worldMapBtnAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton,
+             gemVfxSetting, coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip,
+             freeSpinTooltipRecurDelay, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, PlayButtonClickSound,
                ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted, RewardedVideoCompleted,

@@ -1,0 +1,841 @@
+#include "game/avatar/CustomizationSync.h"
+
+#include "game/avatar/AssetBundleDataHandler.h"
+#include "game/avatar/BootStrapAvatarSystem.h"
+#include "game/avatar/CustomizationAPIService.h"
+#include "game/avatar/CustomizationConstants.h"
+#include "game/avatar/LocalDataManager.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/records/PlayerData.h"
+#include "game/online/backend/CloudSaveController.h"
+#include "game/online/backend/GlobalConfigData.h"
+#include "game/online/backend/ServiceConfig.h"
+#include "platform/net/HttpClient.h"
+#include "platform/prefs/Preferences.h"
+
+#include <cstdio>
+
+namespace Customization {
+
+using com::tarvo::qel::init::GlobalConfigData;
+using com::tarvo::qel::server::common::ServiceConfig;
+using com::tarvo::qel::server::core::CloudSaveController;
+
+namespace CustomizationAPIClient {
+namespace {
+
+void Send(platform::HttpMethod method, const std::string& path, const std::string& body,
+          std::function<void(const std::string&)> done) {
+    if (!GameServices::IsInstalled()) return;
+    std::string token = ServiceConfig::ConnectAccessTokenValue();
+    if (token.empty()) return;
+    platform::HttpRequest request;
+    request.method = method;
+    request.url = BaseUrl() + path;
+    request.service = "backend";
+    request.body = body;
+    request.headers = {{"Content-Type", "application/json"},
+                       {"game-token", ServiceConfig::GameTokenValue()},
+                       {"connect-access-token", token}};
+    GameServices::Http().Send(std::move(request), [done = std::move(done)](const platform::HttpResponse& response) {
+        if (!done) return;
+        done(response.body.empty() ? std::string("ERROR") : response.body);
+    });
+}
+
+} // namespace
+
+std::string BaseUrl() {
+    return GlobalConfigData::ServerUrl() + "api/customization/";
+}
+
+void Get(const std::string& path, std::function<void(const std::string&)> done) {
+    Send(platform::HttpMethod::Get, path, {}, std::move(done));
+}
+
+void Post(const std::string& path, const std::string& body, std::function<void(const std::string&)> done) {
+    Send(platform::HttpMethod::Post, path, body, std::move(done));
+}
+
+void Delete(const std::string& path) {
+    Send(platform::HttpMethod::Delete, path, {}, {});
+}
+
+bool IsValidResponseData(const std::string& text) {
+    if (text == "ERROR") return false;
+    try {
+        JsonValue json = ParseJson(text);
+        const JsonValue* success = json.IsObject() ? json.Find("success") : nullptr;
+        if (success && success->IsBool() && success->AsBool()) return true;
+        const JsonValue* message = json.IsObject() ? json.Find("message") : nullptr;
+        QelDebug::LogError("Customization api failed : " +
+                           (message && message->IsString() ? message->AsString() : std::string(text.substr(0, 200))));
+    } catch (const std::exception& e) {
+        QelDebug::LogError(std::string("Customization api answer is not JSON : ") + e.what());
+    }
+    QelDebug::Log("CustomisationDataFetchError", "Analytics");
+    return false;
+}
+
+void FetchCached(const std::string& localName, const std::string& path,
+                 const std::function<void(const std::string&)>& done) {
+    if (CustomizationAPIService::IsCached(localName)) {
+        auto cached = CustomizationAPIService::ReadDataOnLocal(localName);
+        if (cached && IsValidResponseData(*cached)) {
+            done(*cached);
+            return;
+        }
+    }
+    auto builtIn = CustomizationAPIService::LoadDataFromStreamingPath(
+        CustomizationAPIService::streamingAssetFolderPath + "/" + localName);
+    if (builtIn) done(*builtIn);
+    Get(path, [localName](const std::string& answer) {
+        if (IsValidResponseData(answer)) CustomizationAPIService::WriteDataOnFile(answer, localName);
+    });
+}
+
+std::string EncodeSegment(const std::string& name) {
+    std::string out;
+    for (unsigned char c : name) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    // "." and ".." are no names: they would climb the path.
+    if (out == "." || out == "..") {
+        std::string dots;
+        for (std::size_t i = 0; i < out.size(); ++i)
+            dots += "%2E";
+        return dots;
+    }
+    return out;
+}
+
+} // namespace CustomizationAPIClient
+
+namespace {
+
+const std::string STORE_NAME = "Store";
+
+const JsonValue* Member(const JsonValue& json, std::string_view key) {
+    return json.IsObject() ? json.Find(key) : nullptr;
+}
+
+std::string Text(const JsonValue& json, std::string_view key) {
+    const JsonValue* v = Member(json, key);
+    if (!v) return {};
+    if (v->IsString()) return v->AsString();
+    if (v->IsInt()) return std::to_string(v->AsInt());
+    return {};
+}
+
+int Number(const JsonValue& json, std::string_view key) {
+    const JsonValue* v = Member(json, key);
+    return v && v->IsInt() ? static_cast<int>(v->AsInt()) : 0;
+}
+
+const JsonValue& List(const JsonValue& json, std::string_view key) {
+    static const JsonValue empty = JsonValue::Array();
+    const JsonValue* v = Member(json, key);
+    return v && v->IsArray() ? *v : empty;
+}
+
+int StoredVersion(const std::string& key) {
+    auto& prefs = GameServices::Preferences();
+    return prefs.HasKey(key) ? prefs.GetInt(key, 0) : 0;
+}
+
+} // namespace
+
+CatalogueSync& CatalogueSync::Instance() {
+    static CatalogueSync sync;
+    static const bool subscribed = [] {
+        CloudSaveController::OnGameDataChanged.Add(Delegate<CloudSaveController::DataState>(
+            [](CloudSaveController::DataState state) { Instance().CloudSaveCallback(static_cast<int>(state)); }));
+        return true;
+    }();
+    (void)subscribed;
+    return sync;
+}
+
+void CatalogueSync::Initialize() {
+    if (isInitialised || !GameServices::IsInstalled()) return;
+    isInitialised = true;
+    FetchServerDataAndUpdate();
+}
+
+void CatalogueSync::CloudSaveCallback(int dataState) {
+    // The worn look lives in the save: a save replaced from either side synchronises again; a reset does not.
+    if (dataState == 1 || dataState == 2) FetchServerDataAndUpdate();
+}
+
+void CatalogueSync::ResetData() {
+    storeDictonaryData.clear();
+    wardrobeDictonaryData.clear();
+    datasToFetchList.clear();
+    paginatonCount.clear();
+    newItemIds.clear();
+    notificationData.clear();
+    ++generation;
+    passOut = false;
+    Controller::BootStrapAvatarSystem::Instance().ResetData();
+}
+
+void CatalogueSync::FetchServerDataAndUpdate() {
+    if (!GameServices::IsInstalled()) return;
+    ResetData();
+    // TODO(avatar): the colour swatches of the customization screen read the colour codes.
+    CustomizationAPIClient::FetchCached("colorCodes", "colorCodes", [](const std::string&) {});
+    CustomizationAPIClient::FetchCached("categories", "categories",
+                                        [this](const std::string& text) { OnLayoutDataReceived(text); });
+}
+
+JsonValue CatalogueSync::ObjectOrEmpty(const std::string& text, const std::string& what) {
+    try {
+        JsonValue json = ParseJson(text);
+        if (json.IsObject()) return json;
+    } catch (const std::exception&) {
+    }
+    QelDebug::LogError("Read file failed :" + what);
+    return JsonValue::Object();
+}
+
+void CatalogueSync::OnLayoutDataReceived(const std::string& text) {
+    JsonValue parsed = ObjectOrEmpty(text, "categories");
+    // A layout that does not read keeps the one held before.
+    if (Member(parsed, "data")) layout = parsed;
+    ids.clear();
+    const JsonValue* layoutData = Member(layout, "data");
+    for (const auto& category : List(layoutData ? *layoutData : layout, "categoryStruct").Items()) {
+        std::string name = Text(category, "name");
+        if (!ids.contains(name)) ids[name] = Text(category, "_id");
+        for (const auto& sub : List(category, "subCategories").Items()) {
+            std::string key = Key(name, Text(sub, "name"));
+            if (!ids.contains(key)) ids[key] = Text(sub, "_id");
+        }
+    }
+    for (const char* needed : {"Store", "Wardrobe", "Face", "Avatar"})
+        if (!ids.contains(needed)) QelDebug::LogError(std::string("Customization layout lacks the category ") + needed);
+    ReadDataFile("custWardrope", false);
+    ReadDataFile("custStore", true);
+    LocalDataFetchForNewArrival();
+    auto& prefs = GameServices::Preferences();
+    if (!prefs.HasKey("pc_avatarMigrationDone") || prefs.GetInt("pc_avatarMigrationDone", 1) != 0) {
+        InitDataOnServer();
+        return;
+    }
+    CustomizationAPIClient::Get("customizationDataMigration", [this](const std::string& answer) {
+        QelDebug::Log("migration responce - " + answer);
+        if (answer.find("success\":true") != std::string::npos) {
+            QelDebug::Log("migration responce saved success !!!");
+            GameServices::Preferences().SetInt("pc_avatarMigrationDone", 1);
+        }
+        InitDataOnServer();
+    });
+}
+
+void CatalogueSync::ReadDataFile(const std::string& fileName, bool isStore) {
+    std::optional<std::string> text;
+    if (CustomizationAPIService::IsCached(fileName)) text = CustomizationAPIService::ReadDataOnLocal(fileName);
+    JsonValue json = JsonValue::Object();
+    bool read = false;
+    if (text) {
+        try {
+            json = ParseJson(*text);
+            read = json.IsObject();
+        } catch (const std::exception&) {
+        }
+        if (!read) QelDebug::LogError("Read file failed :" + fileName);
+    }
+    if (!read) {
+        auto builtIn = CustomizationAPIService::LoadDataFromStreamingPath(
+            CustomizationAPIService::streamingAssetFolderPath + "/" + fileName);
+        json = builtIn ? ObjectOrEmpty(*builtIn, fileName) : JsonValue::Object();
+    }
+    auto& map = isStore ? storeDictonaryData : wardrobeDictonaryData;
+    map.clear();
+    for (int i = 0; i < json.Size(); ++i)
+        map[json.KeyAt(i)] = json.At(i);
+    if (isStore) UpdatedUnPurchasedCostumesDataOnBackend();
+}
+
+void CatalogueSync::LocalDataFetchForNewArrival() {
+    std::optional<std::string> text;
+    if (CustomizationAPIService::IsCached("newArrival")) text = CustomizationAPIService::ReadDataOnLocal("newArrival");
+    if (!text)
+        text = CustomizationAPIService::LoadDataFromStreamingPath(CustomizationAPIService::streamingAssetFolderPath +
+                                                                  "/newArrival");
+    newArrivalArray = text ? ObjectOrEmpty(*text, "newArrival") : JsonValue::Object();
+}
+
+void CatalogueSync::InitDataOnServer() {
+    isUpdateWearData = Data::LocalDataManager::Instance().IsWearItemDataEmpty();
+    CustomizationAPIClient::Post("init", R"({"feature":"DefaultFreeItem","version":0})",
+                                 [this, gen = generation](const std::string& answer) {
+                                     if (gen == generation) OnInitDataResponse(answer);
+                                 });
+}
+
+void CatalogueSync::OnInitDataResponse(const std::string& text) {
+    QelDebug::Log("Customization data responce - " + text);
+    if (!CustomizationAPIClient::IsValidResponseData(text)) return;
+    JsonValue data = JsonValue::Object();
+    try {
+        JsonValue json = ParseJson(text);
+        if (const JsonValue* d = Member(json, "data")) data = *d;
+    } catch (const std::exception&) {
+        return;
+    }
+    for (const auto& category : List(data, "responseData").Items())
+        for (const auto& sub : List(category, "subCategories").Items()) {
+            std::string key = Key(Text(category, "name"), Text(sub, "name"));
+            if (!paginatonCount.contains(key)) paginatonCount[key] = Number(sub, "totalItems");
+        }
+    const int storedColors = StoredVersion(CustomizationConstants::pc_colorCodesPref);
+    const int storedLayout = StoredVersion(CustomizationConstants::pc_layOutPref);
+    std::map<std::string, std::optional<int>> versions{{"ColorCode", {}}, {"Layout", {}}, {"DefaultFreeItem", {}}};
+    for (const auto& entry : List(data, "manifest").Items()) {
+        auto it = versions.find(Text(entry, "featureName"));
+        if (it != versions.end() && !it->second) it->second = Number(entry, "version");
+    }
+    for (const auto& [feature, version] : versions)
+        if (!version) QelDebug::LogError("Customization manifest lacks " + feature);
+    auto& prefs = GameServices::Preferences();
+    if (auto v = versions["DefaultFreeItem"]) prefs.SetInt(CustomizationConstants::pc_defaultPref, *v);
+    // A refetched document is used at the next synchronisation, when the cache holds it.
+    auto refetch = [](const std::string& name, const std::string& pref, int version) {
+        CustomizationAPIClient::Get(name, [name, pref, version](const std::string& answer) {
+            if (!CustomizationAPIClient::IsValidResponseData(answer)) return;
+            CustomizationAPIService::WriteDataOnFile(answer, name);
+            GameServices::Preferences().SetInt(pref, version);
+        });
+    };
+    if (auto v = versions["ColorCode"]; v && *v != storedColors)
+        refetch("colorCodes", CustomizationConstants::pc_colorCodesPref, *v);
+    if (auto v = versions["Layout"]; v && *v != storedLayout)
+        refetch("categories", CustomizationConstants::pc_layOutPref, *v);
+    if (const JsonValue* arrivals = Member(data, "newArrival")) {
+        newArrivalArray = *arrivals;
+        CustomizationAPIService::WriteDataOnFile(WriteJson(newArrivalArray), "newArrival");
+    }
+    GetAllItems();
+    UpdatedUnPurchasedCostumesDataOnBackend();
+}
+
+void CatalogueSync::GetAllItems() {
+    ++generation;
+    passOut = false;
+    datasToFetchList.clear();
+    const JsonValue* data = Member(layout, "data");
+    for (const auto& category : List(data ? *data : layout, "categoryStruct").Items())
+        for (const auto& sub : List(category, "subCategories").Items())
+            datasToFetchList.push_back({Text(category, "name"), Text(sub, "name"), 1});
+    ApiCallForGetItems();
+}
+
+void CatalogueSync::GetRequestedItemsData(const std::vector<GetItemsData>& entries) {
+    for (const auto& entry : entries) {
+        auto it = std::find_if(datasToFetchList.begin(), datasToFetchList.end(), [&](const GetItemsData& held) {
+            return held.parentCategory == entry.parentCategory && held.subCategory == entry.subCategory;
+        });
+        if (it != datasToFetchList.end())
+            it->page = 1;
+        else
+            datasToFetchList.push_back({entry.parentCategory, entry.subCategory, 1});
+    }
+    ApiCallForGetItems();
+}
+
+void CatalogueSync::ApiCallForGetItems() {
+    // One pass at a time; a request the access-token gate withholds is not out.
+    if (passOut || datasToFetchList.empty() || !GameServices::IsInstalled()) return;
+    if (ServiceConfig::ConnectAccessTokenValue().empty()) return;
+    passOut = true;
+    std::vector<GetItemsData> asked = datasToFetchList;
+    CustomizationAPIClient::Post(
+        "optimizedGetItems", ToJson(asked),
+        [this, gen = generation, asked](const std::string& answer) { ParseGetItemsData(answer, gen, asked); });
+}
+
+void CatalogueSync::ParseGetItemsData(const std::string& text, int gen, std::vector<GetItemsData> asked) {
+    // The answer of a download that a later one superseded is dropped.
+    if (gen != generation) return;
+    passOut = false;
+    if (!CustomizationAPIClient::IsValidResponseData(text)) return;
+    JsonValue data;
+    try {
+        JsonValue json = ParseJson(text);
+        if (const JsonValue* d = Member(json, "data")) data = *d;
+    } catch (const std::exception&) {
+        return;
+    }
+    JsonValue purchases = List(data, "purchaseData");
+    std::vector<bool> answered(asked.size(), false);
+    for (const auto& entry : List(data, "responseData").Items()) {
+        std::string category = Text(entry, "parentCategory"), sub = Text(entry, "subCategory");
+        int askedPage = 0;
+        for (std::size_t i = 0; i < asked.size(); ++i)
+            if (asked[i].parentCategory == category && asked[i].subCategory == sub && !answered[i]) {
+                answered[i] = true;
+                askedPage = asked[i].page;
+                break;
+            }
+        if (askedPage == 0) continue;
+        const JsonValue& items = List(entry, "items");
+        std::string key = Key(category, sub);
+        auto& map = category == STORE_NAME ? storeDictonaryData : wardrobeDictonaryData;
+        auto held = map.find(key);
+        if (held == map.end() || askedPage == 1) {
+            JsonValue page = JsonValue::Object();
+            page.Set("responseData", items);
+            page.Set("purchaseData", purchases);
+            map[key] = page;
+        } else {
+            JsonValue* list = held->second.Find("responseData");
+            if (!list || !list->IsArray()) list = &held->second.Set("responseData", JsonValue::Array());
+            for (const auto& item : items.Items())
+                list->Add(item);
+        }
+        // The page rule: a short or empty page ends a sub-category, a store one also ends at its total.
+        auto it =
+            std::find_if(datasToFetchList.begin(), datasToFetchList.end(), [&category, &sub](const GetItemsData& e) {
+                return e.parentCategory == category && e.subCategory == sub;
+            });
+        if (it == datasToFetchList.end()) continue;
+        int total = paginatonCount.contains(key) ? paginatonCount[key] : 0;
+        int count;
+        if (category == STORE_NAME)
+            count = List(map[key], "responseData").Size();
+        else
+            count = items.Size();
+        if (count % 10 != 0 || count == 0 || (category == STORE_NAME && count >= total))
+            datasToFetchList.erase(it);
+        else
+            ++it->page;
+    }
+    // An entry that the answer left out would be asked for again without end: it is dropped.
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        if (answered[i]) continue;
+        QelDebug::LogError("Customization page not answered : " + Key(asked[i].parentCategory, asked[i].subCategory));
+        std::erase_if(datasToFetchList, [&](const GetItemsData& e) {
+            return e.parentCategory == asked[i].parentCategory && e.subCategory == asked[i].subCategory &&
+                   e.page == asked[i].page;
+        });
+    }
+    if (datasToFetchList.empty()) {
+        auto write = [](const std::map<std::string, JsonValue>& map, const std::string& name) {
+            JsonValue json = JsonValue::Object();
+            for (const auto& [key, value] : map)
+                json.Set(key, value);
+            CustomizationAPIService::WriteDataOnFile(WriteJson(json), name);
+        };
+        write(storeDictonaryData, "custStore");
+        write(wardrobeDictonaryData, "custWardrope");
+        if (isUpdateWearData) UpdateWearItem([this] { isUpdateWearData = false; });
+        onCatalogueSaved.Invoke();
+        return;
+    }
+    ApiCallForGetItems();
+}
+
+} // namespace Customization
+
+namespace Customization {
+namespace {
+
+/// The item name of a queue entry: the part before the first "/" (a reward costume is queued with its version,
+/// key and rarity).
+std::string QueuedName(const std::string& entry) {
+    return entry.substr(0, entry.find('/'));
+}
+
+std::vector<std::string> SplitSlash(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        auto at = text.find('/', start);
+        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
+std::string CategoryOf(PC_SubCategoryEnum value) {
+    using E = PC_SubCategoryEnum;
+    if (value >= E::HeadShape) return "Face";
+    if (value == E::BackgroundColor) return "Avatar";
+    return "Wardrobe";
+}
+
+/// Puts the item into the entry, replacing one of the same name; with `bought` the entry also lists its name.
+void PutItem(std::map<std::string, JsonValue>& map, const std::string& key, const JsonValue& item, bool bought) {
+    auto held = map.find(key);
+    if (held == map.end()) {
+        QelDebug::LogError(std::string(bought ? "Store" : "Wardrobe") + " Category not present in list: " + key);
+        QelDebug::Log("CustomisationDataError", "Analytics");
+        return;
+    }
+    JsonValue* items = held->second.Find("responseData");
+    if (!items || !items->IsArray()) items = &held->second.Set("responseData", JsonValue::Array());
+    std::string name = Text(item, "name");
+    bool replaced = false;
+    for (int i = 0; i < items->Size(); ++i)
+        if (Text(items->At(i), "name") == name) {
+            items->At(i) = item;
+            replaced = true;
+        }
+    if (!replaced) items->Add(item);
+    if (!bought) return;
+    JsonValue* purchases = held->second.Find("purchaseData");
+    if (!purchases || !purchases->IsArray()) purchases = &held->second.Set("purchaseData", JsonValue::Array());
+    for (const auto& p : purchases->Items())
+        if (p.IsString() && p.AsString() == name) return;
+    purchases->Add(name);
+}
+
+} // namespace
+
+::List<std::string>* CatalogueSync::Queue() {
+    if (purchaseQueue) return purchaseQueue();
+    auto provider = DataProvider::instance;
+    return provider && provider->GetPlayerData() ? &provider->GetPlayerData()->playerCustomisationLocalPurchaseData
+                                                 : nullptr;
+}
+
+void CatalogueSync::SaveQueue() {
+    if (savePurchaseQueue) return savePurchaseQueue();
+    if (auto provider = DataProvider::instance) provider->SaveGame(GameDataEnum::PLAYER_DATA);
+}
+
+int CatalogueSync::GetEnumBasedOnData(const std::string& subCategory) const {
+    PC_SubCategoryEnum value;
+    if (CustomizationConstants::SubCategoryFromName(subCategory, value)) return static_cast<int>(value);
+    for (const auto& [key, id] : ids) {
+        auto cut = key.find('_');
+        if (id == subCategory && cut != std::string::npos &&
+            CustomizationConstants::SubCategoryFromName(key.substr(cut + 1), value))
+            return static_cast<int>(value);
+    }
+    return -1;
+}
+
+void CatalogueSync::OnBuySuccessForItems(const std::string& itemName, const std::string& subCategoryName,
+                                         const std::function<void()>& done) {
+    auto* queue = Queue();
+    if (!queue) return;
+    for (const auto& entry : *queue)
+        if (QueuedName(entry) == itemName) return;
+    queue->Add(itemName);
+    SaveQueue();
+    int k = GetEnumBasedOnData(subCategoryName);
+    if (k < 0) return;
+    std::string s = CustomizationConstants::CategoryNamesBasedOnSubCategoryType(static_cast<PC_SubCategoryEnum>(k));
+    auto entry = storeDictonaryData.find(Key(STORE_NAME, s));
+    if (entry == storeDictonaryData.end()) return;
+    for (const auto& item : List(entry->second, "responseData").Items())
+        if (Text(item, "name") == itemName) {
+            SetBuyItemsInData(item, s, k, done);
+            return;
+        }
+}
+
+void CatalogueSync::OnBuySuccesForRewardsCostume(const std::string& costumeName, int rarityType,
+                                                 const std::function<void()>& done) {
+    auto parts = SplitSlash(costumeName);
+    if (parts.size() < 3) {
+        QelDebug::LogError("Reward costume text needs a name, a version and a key : " + costumeName);
+        return;
+    }
+    JsonValue item = JsonValue::Object();
+    item.Set("name", parts[0]);
+    item.Set("assestBundleUrl", parts[1]);
+    item.Set("localisationKey", parts[2]);
+    item.Set("rarityType", rarityType == 1 ? "Regular" : (rarityType == 2 ? "Special" : "Exclusive"));
+    auto* queue = Queue();
+    if (!queue) return;
+    for (const auto& entry : *queue)
+        if (QueuedName(entry) == parts[0]) return;
+    // Queued with its text and rarity: the store lists no reward costume, so a replay must be able to grant it
+    // again by itself.
+    queue->Add(parts[0] + "/" + parts[1] + "/" + parts[2] + "/" + std::to_string(rarityType));
+    SaveQueue();
+    SetBuyItemsInData(item, "Costume", 0, done);
+}
+
+void CatalogueSync::SetBuyItemsInData(JsonValue item, const std::string& subCatName, int k,
+                                      const std::function<void()>& done) {
+    int own = GetEnumBasedOnData(Text(item, "subCategory"));
+    JsonValue copy = JsonValue::Object();
+    for (const char* key : {"assestBundleUrl", "identifier", "name", "rarityType", "localisationKey", "isOffer"})
+        if (const JsonValue* v = Member(item, key)) copy.Set(key, *v);
+    copy.Set("subCategory", own >= 0 ? CustomizationConstants::CategoryNamesBasedOnSubCategoryType(
+                                           static_cast<PC_SubCategoryEnum>(own))
+                                     : std::string());
+    copy.Set("itemId", Text(item, "_id"));
+    // The copy goes to the category the sub-category belongs to: a hair style sold in the store is kept under
+    // "Face".
+    PC_SubCategoryEnum value;
+    std::string category = "Wardrobe";
+    if (CustomizationConstants::SubCategoryFromName(subCatName, value)) category = CategoryOf(value);
+    PutItem(wardrobeDictonaryData, Key(category, subCatName), copy, false);
+    PutItem(storeDictonaryData, Key(STORE_NAME, subCatName), item, true);
+    if (k != 0) {
+        CallBuyApi(item, own >= 0 ? own : k, nullptr);
+        if (done) done();
+        return;
+    }
+    std::string path = AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(
+        PC_SubCategoryEnum::CostumeSets, Text(item, "name"), Text(item, "assestBundleUrl"));
+    auto data = AssetBundleDataHandler::Instance().LoadImageData(path);
+    JsonValue pieces = JsonValue::Array();
+    if (!data) {
+        // The buy still goes out, without its pieces.
+        QelDebug::LogError("Asset not loaded - " + path + " ");
+    } else {
+        for (const auto& piece : data->imageDetailsList) {
+            std::string sub = CustomizationConstants::CategoryNamesBasedOnSubCategoryType(piece.subCategoryEnumValue);
+            JsonValue p = JsonValue::Object();
+            p.Set("assestBundleUrl", Text(item, "assestBundleUrl"));
+            p.Set("identifier", Text(item, "identifier"));
+            p.Set("rarityType", Text(item, "rarityType"));
+            p.Set("name", piece.imageIndex);
+            p.Set("subCategory", sub);
+            p.Set("itemId", "");
+            PutItem(wardrobeDictonaryData, Key(CategoryOf(piece.subCategoryEnumValue), sub), p, false);
+            JsonValue section = JsonValue::Object();
+            section.Set("name", piece.imageIndex);
+            section.Set("subCategory", sub);
+            section.Set("rarityType", Text(item, "rarityType"));
+            section.Set("assestBundleUrl", Text(item, "assestBundleUrl"));
+            section.Set("parentCategory",
+                        piece.subCategoryEnumValue == PC_SubCategoryEnum::Hairstyle ? "Face" : "Store");
+            pieces.Add(section);
+        }
+    }
+    CallBuyApi(item, 0, &pieces);
+    if (done) done();
+}
+
+void CatalogueSync::CallBuyApi(const JsonValue& item, int k, const JsonValue* costumeData) {
+    JsonValue it = JsonValue::Object();
+    it.Set("_id", Member(item, "_id") ? *Member(item, "_id") : JsonValue());
+    it.Set("name", Text(item, "name"));
+    it.Set("subCategory",
+           CustomizationConstants::CategoryNamesBasedOnSubCategoryType(static_cast<PC_SubCategoryEnum>(k)));
+    it.Set("rarityType", Text(item, "rarityType"));
+    it.Set("assestBundleUrl", Text(item, "assestBundleUrl"));
+    it.Set("identifier", Text(item, "identifier"));
+    it.Set("localisationKey", Text(item, "localisationKey"));
+    it.Set("parentCategory", k == static_cast<int>(PC_SubCategoryEnum::Hairstyle) ? "Face" : "Store");
+    it.Set("costumeData", k == 0 && costumeData ? *costumeData : JsonValue());
+    JsonValue body = JsonValue::Object();
+    JsonValue items = JsonValue::Array();
+    items.Add(it);
+    body.Set("items", items);
+    std::string text = WriteJson(body);
+    if (onBuySent) onBuySent(text);
+    CustomizationAPIClient::Post("optimizedBuyItem", text, [this](const std::string& answer) { OnBuyAnswer(answer); });
+}
+
+void CatalogueSync::OnBuyAnswer(const std::string& text) {
+    if (!CustomizationAPIClient::IsValidResponseData(text)) return;
+    JsonValue json;
+    try {
+        json = ParseJson(text);
+    } catch (const std::exception&) {
+        return;
+    }
+    auto* queue = Queue();
+    std::vector<GetItemsData> refresh;
+    auto refreshOf = [&](const std::string& sub) {
+        if (sub.empty()) return;
+        if (sub != "Hair style") refresh.push_back({STORE_NAME, sub, 1});
+        PC_SubCategoryEnum value;
+        refresh.push_back(
+            {CustomizationConstants::SubCategoryFromName(sub, value) ? CategoryOf(value) : "Wardrobe", sub, 1});
+    };
+    for (const auto& result : List(json, "data").Items()) {
+        if (Text(result, "statusCode") != "200") continue;
+        const JsonValue* item = Member(result, "item");
+        if (!item) continue;
+        std::string name = Text(*item, "name");
+        if (queue) {
+            for (int i = queue->Count() - 1; i >= 0; --i)
+                if (QueuedName((*queue)[i]) == name) queue->RemoveAt(i);
+        }
+        refreshOf(Text(*item, "subCategory"));
+        if (const JsonValue* pieces = Member(*item, "costumeData"); pieces && pieces->IsArray())
+            for (const auto& piece : pieces->Items())
+                refreshOf(Text(piece, "subCategory"));
+    }
+    if (queue) SaveQueue();
+    if (!refresh.empty()) GetRequestedItemsData(refresh);
+}
+
+::List<std::string>* CatalogueSync::RewardBadges() const {
+    if (rewardBadges) return rewardBadges();
+    auto provider = DataProvider::instance;
+    return provider && provider->GetPlayerData()
+               ? &provider->GetPlayerData()->playerCustomisationRewardsNotificationCountData
+               : nullptr;
+}
+
+bool CatalogueSync::IsItemRemoveFromNewItem(const JsonValue* purchaseData, const std::string& itemID) {
+    if (purchaseData && purchaseData->IsArray())
+        for (const auto& name : purchaseData->Items())
+            if (name.IsString() && name.AsString() == itemID) return true;
+    auto& records = Data::LocalDataManager::Instance();
+    return records.IsBought(itemID) || records.isTried(itemID);
+}
+
+void CatalogueSync::UpdateNewItemsCount() {
+    if (!newArrivalArray.IsObject() || !newArrivalArray.Find("parentCategories")) return;
+    for (const auto& parent : List(newArrivalArray, "parentCategories").Items()) {
+        std::string category = Text(parent, "name");
+        int categoryCount = 0;
+        for (const auto& sub : List(parent, "subCategories").Items()) {
+            std::string subName = Text(sub, "name");
+            const JsonValue& names = List(sub, "Names");
+            const JsonValue* purchaseData = nullptr;
+            if (names.Size() > 0 && category == STORE_NAME)
+                if (auto entry = storeDictonaryData.find(Key(STORE_NAME, subName)); entry != storeDictonaryData.end())
+                    purchaseData = entry->second.Find("purchaseData");
+            int subCount = 0;
+            for (const auto& id : names.Items()) {
+                if (!id.IsString() || IsItemRemoveFromNewItem(purchaseData, id.AsString())) continue;
+                if (std::find(newItemIds.begin(), newItemIds.end(), id.AsString()) == newItemIds.end())
+                    newItemIds.push_back(id.AsString());
+                ++subCount;
+                ++categoryCount;
+            }
+            notificationData[Key(category, subName)] = subCount;
+        }
+        notificationData[category] = categoryCount;
+    }
+}
+
+bool CatalogueSync::CustomisationBadgeShown(bool marketUnlocked) {
+    UpdateNewItemsCount();
+    if (!marketUnlocked) return false;
+    return GetNotificationCountForCategory(STORE_NAME) + GetNotificationCountForRewardsCategory("Wardrobe") +
+               GetNotificationCountForRewardsCategory("Face") >
+           0;
+}
+
+int CatalogueSync::GetNotificationCountForSubCategory(const std::string& CatName, const std::string& SubCatName) const {
+    auto it = notificationData.find(Key(CatName, SubCatName));
+    return it == notificationData.end() ? 0 : it->second;
+}
+
+int CatalogueSync::GetNotificationCountForCategory(const std::string& CatName) const {
+    auto it = notificationData.find(CatName);
+    return it == notificationData.end() ? 0 : it->second;
+}
+
+int CatalogueSync::GetNotificationCountForRewardsCategory(const std::string& catName) const {
+    auto* badges = RewardBadges();
+    if (!badges) return 0;
+    return static_cast<int>(std::count_if(badges->begin(), badges->end(), [&](const std::string& entry) {
+        return entry.find(catName) != std::string::npos;
+    }));
+}
+
+bool CatalogueSync::IsNewItem(const std::string& catName, const std::string& subCatName,
+                              const std::string& itemId) const {
+    if (std::find(newItemIds.begin(), newItemIds.end(), itemId) != newItemIds.end()) return true;
+    auto* badges = RewardBadges();
+    std::string reward = catName + "_" + subCatName + "_" + itemId;
+    return badges && std::find(badges->begin(), badges->end(), reward) != badges->end();
+}
+
+bool CatalogueSync::RemoveNewItemId(const std::string& catNam, const std::string& subCatName,
+                                    const std::string& itemId) {
+    if (auto it = std::find(newItemIds.begin(), newItemIds.end(), itemId); it != newItemIds.end()) {
+        newItemIds.erase(it);
+    } else {
+        auto* badges = RewardBadges();
+        std::string reward = catNam + "_" + subCatName + "_" + itemId;
+        auto at = badges ? std::find(badges->begin(), badges->end(), reward) : decltype(badges->begin()){};
+        if (!badges || at == badges->end()) return false;
+        badges->erase(at);
+        if (auto provider = DataProvider::instance) provider->SaveGame(GameDataEnum::PLAYER_DATA);
+    }
+    UpdateNewItemsCount();
+    return true;
+}
+
+void CatalogueSync::UpdateWearItem(const std::function<void()>& done) {
+    auto items = Controller::BootStrapAvatarSystem::Instance().GetAppliedCostumeDetails();
+    std::vector<CustomisationImagesDataScriptableObject> loaded;
+    for (const auto& item : items) {
+        std::string lower = item.appliedCostumeName;
+        for (auto& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        bool blank = item.appliedCostumeName.find_first_not_of(" \t\r\n") == std::string::npos;
+        if (blank || lower == "none" || item.subCategoryEnum == PC_SubCategoryEnum::BackgroundColor) continue;
+        auto data =
+            AssetBundleDataHandler::Instance().LoadImageData(AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(
+                item.subCategoryEnum, item.appliedCostumeName, item.assetBundleVersion));
+        // One load for all of them: when any fails the registration waits for the next complete download.
+        if (!data) return;
+        loaded.push_back(std::move(*data));
+    }
+    if (loaded.empty()) return;
+    auto& records = Data::LocalDataManager::Instance();
+    for (const auto& item : items) {
+        std::vector<std::string> restrictions;
+        for (const auto& asset : loaded)
+            if (asset.costumeName == item.appliedCostumeName) {
+                for (auto value : asset.restrictionsList)
+                    if (value != PC_SubCategoryEnum::BackgroundColor)
+                        restrictions.push_back(CustomizationConstants::CategoryNamesBasedOnSubCategoryType(value));
+                break;
+            }
+        records.AddWearItem(item.appliedCostumeName,
+                            CustomizationConstants::CategoryNamesBasedOnSubCategoryType(item.subCategoryEnum),
+                            restrictions);
+    }
+    // The worn pictures are in the build: nothing is left to fetch before the completion.
+    if (done) done();
+}
+
+void CatalogueSync::UpdatedUnPurchasedCostumesDataOnBackend() {
+    auto* queue = Queue();
+    if (!queue) return;
+    std::vector<std::string> purchased;
+    if (auto entry = storeDictonaryData.find(Key(STORE_NAME, "Eyewear")); entry != storeDictonaryData.end())
+        for (const auto& name : List(entry->second, "purchaseData").Items())
+            if (name.IsString()) purchased.push_back(name.AsString());
+    ::List<std::string> copy = *queue;
+    queue->clear();
+    SaveQueue();
+    for (const auto& entry : copy) {
+        std::string name = QueuedName(entry);
+        if (std::find(purchased.begin(), purchased.end(), name) != purchased.end()) continue;
+        auto parts = SplitSlash(entry);
+        if (parts.size() >= 4) {
+            int rarity = std::atoi(parts[3].c_str());
+            OnBuySuccesForRewardsCostume(parts[0] + "/" + parts[1] + "/" + parts[2], rarity);
+            continue;
+        }
+        bool found = false;
+        for (const auto& [key, page] : storeDictonaryData) {
+            if (!key.starts_with(STORE_NAME + "_")) continue;
+            for (const auto& item : List(page, "responseData").Items())
+                if (Text(item, "name") == name) {
+                    OnBuySuccessForItems(name, Text(item, "subCategory"));
+                    found = true;
+                    break;
+                }
+            if (found) break;
+        }
+    }
+}
+
+} // namespace Customization

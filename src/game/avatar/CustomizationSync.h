@@ -1,0 +1,149 @@
+#pragma once
+#include "base/Containers.h"
+#include "base/Event.h"
+#include "base/Json.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Customization {
+
+/// One page of one sub-category still to ask for.
+struct GetItemsData {
+    std::string parentCategory;
+    std::string subCategory;
+    int page = 1;
+    RECORD(GetItemsData, parentCategory, subCategory, page)
+};
+
+/// The customization API of the backend: its address, the access-token gate, the validity test of its answers
+/// and the cached documents.
+namespace CustomizationAPIClient {
+/// The backend address followed by "api/customization/".
+std::string BaseUrl();
+/// A compact text answer, or "ERROR" without one. Requests made without an access token are dropped: no
+/// callback comes.
+void Get(const std::string& path, std::function<void(const std::string&)> done);
+void Post(const std::string& path, const std::string& body, std::function<void(const std::string&)> done);
+void Delete(const std::string& path);
+/// An answer the catalogue can use: a JSON object whose "success" is true. "ERROR" is refused silently; other
+/// refusals are logged.
+bool IsValidResponseData(const std::string& text);
+/// The cached copy of a document when it is valid, else the built-in copy at once, and then a request whose valid
+/// answer refreshes the cache for the next start.
+void FetchCached(const std::string& localName, const std::string& path,
+                 const std::function<void(const std::string&)>& done);
+/// A path segment of one name, every byte outside letters, digits and "-._~" percent-encoded.
+std::string EncodeSegment(const std::string& name);
+} // namespace CustomizationAPIClient
+
+/// The catalogue synchronisation: colour codes and layout from the cache or the built-in copies, the local
+/// catalogue files, the server's migration, "init" and the paged download of every sub-category.
+class CatalogueSync {
+public:
+    static CatalogueSync& Instance();
+
+    /// Runs the synchronisation once per run (again after ResetData).
+    void Initialize();
+    void FetchServerDataAndUpdate();
+    void ResetData();
+    /// After the save was replaced by the cloud copy or uploaded over it, the catalogue is synchronised again.
+    void CloudSaveCallback(int dataState);
+
+    // The steps, each started by the answer of the one before.
+    void OnLayoutDataReceived(const std::string& text);
+    void InitDataOnServer();
+    void OnInitDataResponse(const std::string& text);
+    void GetAllItems();
+    /// Asks for page 1 of these sub-categories again (a key already asked for goes back to page 1).
+    void GetRequestedItemsData(const std::vector<GetItemsData>& entries);
+    /// Merges the answer of a pass that asked for `asked` (a copy: the fetch list changes meanwhile).
+    void ParseGetItemsData(const std::string& text, int generation, std::vector<GetItemsData> asked);
+
+    // Buying and the offline purchase queue.
+    /// Records a bought catalogue item (its price already taken) and sends it; nothing when it is queued already.
+    void OnBuySuccessForItems(const std::string& itemName, const std::string& subCategoryName,
+                              const std::function<void()>& done = {});
+    /// Grants a reward costume ("set name/version/localisation key") of rarity 1 (Regular), 2 (Special) or any
+    /// other (Exclusive). It is queued with its rarity, so that a grant the server has not confirmed is sent again.
+    void OnBuySuccesForRewardsCostume(const std::string& costumeName, int rarityType,
+                                      const std::function<void()>& done = {});
+    /// Sends every queued purchase the server's purchase list lacks.
+    void UpdatedUnPurchasedCostumesDataOnBackend();
+    /// The server's answer to a purchase: confirmed names leave the queue and their entries are refreshed.
+    void OnBuyAnswer(const std::string& text);
+    /// Registers the worn items, with what each blocks, in the local records; the completion runs only when the
+    /// items' image data loaded.
+    void UpdateWearItem(const std::function<void()>& done);
+    /// The local records were empty when "init" went out: the worn items are registered after the download.
+    bool isUpdateWearData = false;
+    /// The queue of purchases the server has not confirmed; the player record's unless set (tests).
+    std::function<List<std::string>*()> purchaseQueue;
+    std::function<void()> savePurchaseQueue;
+    /// Sent purchase bodies, for checks.
+    std::function<void(const std::string&)> onBuySent;
+
+    // New-item badges.
+    /// Recounts the new arrivals that are neither bought nor tried, per sub-category and per category.
+    void UpdateNewItemsCount();
+    /// Whether an item no longer counts as new: in the page's purchase list, or bought or tried on this device.
+    static bool IsItemRemoveFromNewItem(const JsonValue* purchaseData, const std::string& itemID);
+    int GetNotificationCountForSubCategory(const std::string& CatName, const std::string& SubCatName) const;
+    int GetNotificationCountForCategory(const std::string& CatName) const;
+    /// The reward entries ("category_sub-category_item") that contain the name anywhere.
+    int GetNotificationCountForRewardsCategory(const std::string& catName) const;
+    bool IsNewItem(const std::string& catName, const std::string& subCatName, const std::string& itemId) const;
+    /// Clears an item's badge and recounts; false when the item had none.
+    bool RemoveNewItemId(const std::string& catNam, const std::string& subCatName, const std::string& itemId);
+    /// The customization button's badge after a recount: the market is open and the new items of "Store" plus the
+    /// reward badges of "Wardrobe" and "Face" are above 0.
+    bool CustomisationBadgeShown(bool marketUnlocked);
+    std::vector<std::string> newItemIds;
+    /// Catalogue key or category name to its count of new items.
+    std::map<std::string, int> notificationData;
+    /// The player's reward badges, kept with the save; the player record's unless set (tests).
+    std::function<List<std::string>*()> rewardBadges;
+
+    static std::string Key(const std::string& category, const std::string& subCategory) {
+        return category + "_" + subCategory;
+    }
+
+    /// The download the next answers belong to.
+    int Generation() const { return generation; }
+
+    bool isInitialised = false;
+    /// Catalogue key to {"responseData": [...], "purchaseData": [...]}.
+    std::map<std::string, JsonValue> storeDictonaryData, wardrobeDictonaryData;
+    std::map<std::string, int> paginatonCount;
+    std::vector<GetItemsData> datasToFetchList;
+    JsonValue newArrivalArray;
+    JsonValue layout;
+    /// The server ids of the categories and sub-categories, by name ("Store", "Store_Topwear").
+    std::map<std::string, std::string> ids;
+    /// Raised when a download has written both catalogue files.
+    Event<> onCatalogueSaved;
+
+private:
+    void SetBuyItemsInData(JsonValue item, const std::string& subCatName, int subCategoryEnum,
+                           const std::function<void()>& done);
+    void CallBuyApi(const JsonValue& item, int subCategoryEnum, const JsonValue* costumeData);
+    List<std::string>* Queue();
+    List<std::string>* RewardBadges() const;
+    void SaveQueue();
+    /// The sub-category of a catalogue name or server id, or -1.
+    int GetEnumBasedOnData(const std::string& subCategory) const;
+    void ReadDataFile(const std::string& fileName, bool isStore);
+    void LocalDataFetchForNewArrival();
+    void ApiCallForGetItems();
+    static JsonValue ObjectOrEmpty(const std::string& text, const std::string& what);
+
+    /// Bumped by every new download: answers of an older one are dropped.
+    int generation = 0;
+    /// A pass is out; entries added meanwhile go with the next pass.
+    bool passOut = false;
+};
+
+} // namespace Customization
