@@ -1,5 +1,6 @@
 #include "game/avatar/CustomizationSync.h"
 
+#include "game/analytics/QelTechEvents.h"
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/avatar/BootStrapAvatarSystem.h"
 #include "game/avatar/CustomizationAPIService.h"
@@ -466,39 +467,6 @@ std::vector<std::string> SplitSlash(const std::string& text) {
     }
 }
 
-std::string CategoryOf(PC_SubCategoryEnum value) {
-    using E = PC_SubCategoryEnum;
-    if (value >= E::HeadShape) return "Face";
-    if (value == E::BackgroundColor) return "Avatar";
-    return "Wardrobe";
-}
-
-/// Puts the item into the entry, replacing one of the same name; with `bought` the entry also lists its name.
-void PutItem(std::map<std::string, JsonValue>& map, const std::string& key, const JsonValue& item, bool bought) {
-    auto held = map.find(key);
-    if (held == map.end()) {
-        QelDebug::LogError(std::string(bought ? "Store" : "Wardrobe") + " Category not present in list: " + key);
-        QelDebug::Log("CustomisationDataError", "Analytics");
-        return;
-    }
-    JsonValue* items = held->second.Find("responseData");
-    if (!items || !items->IsArray()) items = &held->second.Set("responseData", JsonValue::Array());
-    std::string name = Text(item, "name");
-    bool replaced = false;
-    for (int i = 0; i < items->Size(); ++i)
-        if (Text(items->At(i), "name") == name) {
-            items->At(i) = item;
-            replaced = true;
-        }
-    if (!replaced) items->Add(item);
-    if (!bought) return;
-    JsonValue* purchases = held->second.Find("purchaseData");
-    if (!purchases || !purchases->IsArray()) purchases = &held->second.Set("purchaseData", JsonValue::Array());
-    for (const auto& p : purchases->Items())
-        if (p.IsString() && p.AsString() == name) return;
-    purchases->Add(name);
-}
-
 } // namespace
 
 ::List<std::string>* CatalogueSync::Queue() {
@@ -582,9 +550,10 @@ void CatalogueSync::SetBuyItemsInData(JsonValue item, const std::string& subCatN
     // "Face".
     PC_SubCategoryEnum value;
     std::string category = "Wardrobe";
-    if (CustomizationConstants::SubCategoryFromName(subCatName, value)) category = CategoryOf(value);
-    PutItem(wardrobeDictonaryData, Key(category, subCatName), copy, false);
-    PutItem(storeDictonaryData, Key(STORE_NAME, subCatName), item, true);
+    if (CustomizationConstants::SubCategoryFromName(subCatName, value))
+        category = GetCategoryBasedOnSubCategoryString(value);
+    UpdateWardrobeData(category, subCatName, copy);
+    UpdateStoreData(STORE_NAME, subCatName, item);
     if (k != 0) {
         CallBuyApi(item, own >= 0 ? own : k, nullptr);
         if (done) done();
@@ -607,7 +576,7 @@ void CatalogueSync::SetBuyItemsInData(JsonValue item, const std::string& subCatN
             p.Set("name", piece.imageIndex);
             p.Set("subCategory", sub);
             p.Set("itemId", "");
-            PutItem(wardrobeDictonaryData, Key(CategoryOf(piece.subCategoryEnumValue), sub), p, false);
+            UpdateWardrobeData(GetCategoryBasedOnSubCategoryString(piece.subCategoryEnumValue), sub, p);
             JsonValue section = JsonValue::Object();
             section.Set("name", piece.imageIndex);
             section.Set("subCategory", sub);
@@ -657,8 +626,10 @@ void CatalogueSync::OnBuyAnswer(const std::string& text) {
         if (sub.empty()) return;
         if (sub != "Hair style") refresh.push_back({STORE_NAME, sub, 1});
         PC_SubCategoryEnum value;
-        refresh.push_back(
-            {CustomizationConstants::SubCategoryFromName(sub, value) ? CategoryOf(value) : "Wardrobe", sub, 1});
+        refresh.push_back({CustomizationConstants::SubCategoryFromName(sub, value)
+                               ? GetCategoryBasedOnSubCategoryString(value)
+                               : "Wardrobe",
+                           sub, 1});
     };
     for (const auto& result : List(json, "data").Items()) {
         if (Text(result, "statusCode") != "200") continue;
@@ -677,6 +648,109 @@ void CatalogueSync::OnBuyAnswer(const std::string& text) {
     if (queue) SaveQueue();
     if (!refresh.empty()) GetRequestedItemsData(refresh);
 }
+
+std::string CatalogueSync::GetCategoryBasedOnSubCategoryString(PC_SubCategoryEnum value) {
+    using E = PC_SubCategoryEnum;
+    if (value >= E::HeadShape && value <= E::Nose) return "Face";
+    if (value == E::BackgroundColor) return "Avatar";
+    return "Wardrobe";
+}
+
+std::vector<std::string> CatalogueSync::GetSlotsFromAttachmentData(int subCategory) {
+    auto type = subCategory >= 1 && subCategory <= 13
+                    ? AttachmentData::TypeOfSubCategory(static_cast<PC_SubCategoryEnum>(subCategory))
+                    : AttachmentTypes::UPPERWEAR;
+    return AssetBundleDataHandler::Instance().attachmentData().GetSlots(type);
+}
+
+const JsonValue* CatalogueSync::GetStoreData(const std::string& catName, const std::string& subCatName) const {
+    auto it = storeDictonaryData.find(Key(catName, subCatName));
+    return it == storeDictonaryData.end() ? nullptr : &it->second;
+}
+
+const JsonValue* CatalogueSync::GetWardrobeData(const std::string& catName, const std::string& subCatName) const {
+    auto it = wardrobeDictonaryData.find(Key(catName, subCatName));
+    return it == wardrobeDictonaryData.end() ? nullptr : &it->second;
+}
+
+namespace {
+/// Removes the first item of the same name from the entry's items and appends this one.
+void PutItem(JsonValue& entry, const JsonValue& item) {
+    JsonValue* items = entry.Find("responseData");
+    if (!items || !items->IsArray()) items = &entry.Set("responseData", JsonValue::Array());
+    std::string name = Text(item, "name");
+    JsonValue kept = JsonValue::Array();
+    bool removed = false;
+    for (const auto& held : items->Items()) {
+        if (!removed && Text(held, "name") == name) {
+            removed = true;
+            continue;
+        }
+        kept.Add(held);
+    }
+    kept.Add(item);
+    *items = std::move(kept);
+}
+} // namespace
+
+void CatalogueSync::UpdateStoreData(const std::string& catName, const std::string& subCatName, const JsonValue& item) {
+    std::string key = Key(catName, subCatName);
+    auto held = storeDictonaryData.find(key);
+    if (held == storeDictonaryData.end()) {
+        QelDebug::LogError("Store Category not present in list: " + key);
+        QelTechEvents::FireEvent("CustomisationDataError", "Store Category not present in list: " + key);
+        return;
+    }
+    PutItem(held->second, item);
+    JsonValue* purchases = held->second.Find("purchaseData");
+    if (!purchases || !purchases->IsArray()) purchases = &held->second.Set("purchaseData", JsonValue::Array());
+    std::string name = Text(item, "name");
+    for (const auto& p : purchases->Items())
+        if (p.IsString() && p.AsString() == name) return;
+    purchases->Add(name);
+}
+
+void CatalogueSync::UpdateWardrobeData(const std::string& catName, const std::string& subCatName,
+                                       const JsonValue& item) {
+    std::string key = Key(catName, subCatName);
+    auto held = wardrobeDictonaryData.find(key);
+    if (held == wardrobeDictonaryData.end()) {
+        QelDebug::LogError("Wardrobe not present in list: " + key);
+        QelTechEvents::FireEvent("CustomisationDataError", "Wardrobe not present in list: " + key);
+        return;
+    }
+    PutItem(held->second, item);
+}
+
+namespace NewArrival {
+
+int GetTotalNewItemCount(const JsonValue& parentCategory) {
+    int count = 0;
+    for (const auto& sub : List(parentCategory, "subCategories").Items())
+        count += List(sub, "Names").Size();
+    return count;
+}
+
+int GetTotalNewItemCountForSubCategory(const JsonValue& parentCategory, const std::string& subCatId) {
+    for (const auto& sub : List(parentCategory, "subCategories").Items())
+        if (Text(sub, "name") == subCatId) return List(sub, "Names").Size();
+    return 0;
+}
+
+int GetTotalNewItemCountForCategory(const JsonValue& arrivals, const std::string& catId) {
+    for (const auto& parent : List(arrivals, "parentCategories").Items())
+        if (Text(parent, "name") == catId) return GetTotalNewItemCount(parent);
+    return -1;
+}
+
+int GetTotalNewItemCountForSubcategory(const JsonValue& arrivals, const std::string& catId,
+                                       const std::string& subCatId) {
+    for (const auto& parent : List(arrivals, "parentCategories").Items())
+        if (Text(parent, "name") == catId) return GetTotalNewItemCountForSubCategory(parent, subCatId);
+    return 0;
+}
+
+} // namespace NewArrival
 
 ::List<std::string>* CatalogueSync::RewardBadges() const {
     if (rewardBadges) return rewardBadges();

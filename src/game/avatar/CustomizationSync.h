@@ -2,6 +2,7 @@
 #include "base/Containers.h"
 #include "base/Event.h"
 #include "base/Json.h"
+#include "game/avatar/CustomizationConstants.h"
 
 #include <functional>
 #include <map>
@@ -39,6 +40,19 @@ void FetchCached(const std::string& localName, const std::string& path,
 /// A path segment of one name, every byte outside letters, digits and "-._~" percent-encoded.
 std::string EncodeSegment(const std::string& name);
 } // namespace CustomizationAPIClient
+
+/// Counts of the new-arrival list ({"parentCategories": [{"name", "subCategories": [{"name", "Names"}]}]}).
+namespace NewArrival {
+/// Every new id of the category's sub-categories.
+int GetTotalNewItemCount(const JsonValue& parentCategory);
+/// The new ids of its first sub-category of that name, or 0.
+int GetTotalNewItemCountForSubCategory(const JsonValue& parentCategory, const std::string& subCatId);
+/// The count of the first category of that name, or -1 when the list has none.
+int GetTotalNewItemCountForCategory(const JsonValue& arrivals, const std::string& catId);
+/// The sub-category's count in the first category of that name, or 0.
+int GetTotalNewItemCountForSubcategory(const JsonValue& arrivals, const std::string& catId,
+                                       const std::string& subCatId);
+} // namespace NewArrival
 
 /// The catalogue synchronisation: colour codes and layout from the cache or the built-in copies, the local
 /// catalogue files, the server's migration, "init" and the paged download of every sub-category.
@@ -85,6 +99,19 @@ public:
     std::function<void()> savePurchaseQueue;
     /// Sent purchase bodies, for checks.
     std::function<void(const std::string&)> onBuySent;
+
+    // The catalogue model.
+    /// The store or wardrobe entry of a catalogue key, or nullptr.
+    const JsonValue* GetStoreData(const std::string& catName, const std::string& subCatName) const;
+    const JsonValue* GetWardrobeData(const std::string& catName, const std::string& subCatName) const;
+    /// Puts the item in place of the first one of its name (appended); the store entry also lists it as bought.
+    /// An entry that is not there is reported and nothing changes.
+    void UpdateStoreData(const std::string& catName, const std::string& subCatName, const JsonValue& item);
+    void UpdateWardrobeData(const std::string& catName, const std::string& subCatName, const JsonValue& item);
+    /// "Face" for the face's sub-categories, "Avatar" for the background, "Wardrobe" for the rest.
+    static std::string GetCategoryBasedOnSubCategoryString(PC_SubCategoryEnum value);
+    /// The rig's slots of a sub-category's kind of attachment.
+    static std::vector<std::string> GetSlotsFromAttachmentData(int subCategory);
 
     // New-item badges.
     /// Recounts the new arrivals that are neither bought nor tried, per sub-category and per category.

@@ -139,3 +139,42 @@ TEST_F(NewItemBadgeTest, TheHubBadgeNeedsTheOpenMarketAndANewOrRewardedItem) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CatalogueModel, UpdatesReplaceByNameListPurchasesOnceAndDropUnknownEntries) {
+    auto& sync = Customization::CatalogueSync::Instance();
+    sync.ResetData();
+    sync.storeDictonaryData["Store_Topwear"] =
+        ParseJson(R"({"responseData":[{"name":"A","v":1},{"name":"B"},{"name":"A","v":2}],"purchaseData":[]})");
+    sync.wardrobeDictonaryData["Wardrobe_Topwear"] = ParseJson(R"({"responseData":[],"purchaseData":[]})");
+    sync.UpdateStoreData("Store", "Topwear", ParseJson(R"({"name":"A","v":3})"));
+    sync.UpdateStoreData("Store", "Topwear", ParseJson(R"({"name":"A","v":4})"));
+    const JsonValue& items = (*sync.GetStoreData("Store", "Topwear"))["responseData"];
+    ASSERT_EQ(items.Size(), 3);
+    EXPECT_EQ(items.At(0)["name"].AsString(), "B");
+    EXPECT_EQ(items.At(2)["v"].AsInt(), 4);
+    EXPECT_EQ(WriteJson((*sync.GetStoreData("Store", "Topwear"))["purchaseData"]), R"(["A"])");
+    sync.UpdateWardrobeData("Wardrobe", "Topwear", ParseJson(R"({"name":"A"})"));
+    EXPECT_EQ((*sync.GetWardrobeData("Wardrobe", "Topwear"))["purchaseData"].Size(), 0);
+    sync.UpdateStoreData("Store", "Shoes", ParseJson(R"({"name":"S"})"));
+    EXPECT_EQ(sync.GetStoreData("Store", "Shoes"), nullptr);
+    sync.ResetData();
+}
+
+TEST(CatalogueModel, CategoriesAndNewArrivalCounts) {
+    using Customization::CatalogueSync;
+    using E = Customization::PC_SubCategoryEnum;
+    EXPECT_EQ(CatalogueSync::GetCategoryBasedOnSubCategoryString(E::Hairstyle), "Face");
+    EXPECT_EQ(CatalogueSync::GetCategoryBasedOnSubCategoryString(E::Nose), "Face");
+    EXPECT_EQ(CatalogueSync::GetCategoryBasedOnSubCategoryString(E::BackgroundColor), "Avatar");
+    EXPECT_EQ(CatalogueSync::GetCategoryBasedOnSubCategoryString(E::CostumeSets), "Wardrobe");
+    JsonValue arrivals = ParseJson(R"({"parentCategories":[{"name":"Store","subCategories":[
+        {"name":"Topwear","Names":["A","B"]},{"name":"Shoes","Names":["C"]}]}]})");
+    EXPECT_EQ(Customization::NewArrival::GetTotalNewItemCountForCategory(arrivals, "Store"), 3);
+    EXPECT_EQ(Customization::NewArrival::GetTotalNewItemCountForCategory(arrivals, "Face"), -1);
+    EXPECT_EQ(Customization::NewArrival::GetTotalNewItemCountForSubcategory(arrivals, "Store", "Topwear"), 2);
+    EXPECT_EQ(Customization::NewArrival::GetTotalNewItemCountForSubcategory(arrivals, "Face", "Topwear"), 0);
+}
+
+} // namespace
