@@ -21,7 +21,12 @@ sanitize: build/sanitize/build.ninja
 content: release
 	@$(BIN)/pantrova-content --source content --out build/content
 
-play: content
+# The game alone: its program and the data folder, with a line for the build of each and none for each sound.
+play: build/release/build.ninja
+	@echo "building the game, $(JOBS) jobs at a time (make play JOBS=N to change)..."
+	@bash -c 'set -o pipefail; if [ -t 1 ]; then cmake --build build/release -j $(JOBS) --target pantrova pantrova-content; \
+	  else cmake --build build/release -j $(JOBS) --target pantrova pantrova-content | { grep -vE "^\[[0-9]+/[0-9]+\] " || true; }; fi'
+	@$(BIN)/pantrova-content --quiet --source content --out build/content
 	@$(BIN)/pantrova $(ARGS)
 
 test: content

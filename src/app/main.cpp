@@ -17,11 +17,15 @@ std::filesystem::path DefaultContent() {
     return (bin / ".." / ".." / "content").lexically_normal();
 }
 
+constexpr int smallestWidth = 320, smallestHeight = 240, largestSide = 16384;
+
+/// Reads WIDTHxHEIGHT; a tall size is turned on its side, as the game is played lying down.
 bool ParseSize(const std::string& text, int& width, int& height) {
     char x = 0;
     char rest = 0;
-    return std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) == 3 && (x == 'x' || x == 'X') &&
-           width >= 320 && height >= 240 && width <= 16384 && height <= 16384;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || (x != 'x' && x != 'X')) return false;
+    if (height > width) std::swap(width, height);
+    return true;
 }
 } // namespace
 
@@ -53,7 +57,16 @@ int main(int argc, char** argv) {
         std::cerr << "pantrova: the size \"" << size << "\" is not WIDTHxHEIGHT, such as 1920x1080.\n";
         return 2;
     }
-    if (options.height > options.width) std::swap(options.width, options.height);
+    if (options.width < smallestWidth || options.height < smallestHeight) {
+        std::cerr << "pantrova: the size " << size << " is too small; the smallest window is " << smallestWidth << "x"
+                  << smallestHeight << ".\n";
+        return 2;
+    }
+    if (options.width > largestSide || options.height > largestSide) {
+        std::cerr << "pantrova: the size " << size << " is too large; the largest window is " << largestSide << "x"
+                  << largestSide << ".\n";
+        return 2;
+    }
     try {
         GameLaunch launch(options, GameLaunch::DefaultServed(options.content));
         launch.LaunchGame();

@@ -11,7 +11,9 @@
 #   tools/campaign/campaign.sh [CUISINE ...]      (default: every folder under content/cuisines)
 # A lost level is tried again with other random numbers, three tries in all; a cuisine stops at a level that is lost
 # three times, and the run then exits 1. Cuisines without a scene are listed and skipped. CONTENT (default
-# build/content) is the data folder; JOBS (default 1) cuisines are played side by side, each printed when done.
+# build/content) is the data folder; JOBS (default 1) cuisines are played side by side, each printed when done;
+# PLAYTEST (default the release build's) is the play tool. A level is counted won only when the game booked a win and
+# its goal was reached: one booked won below its goal stops the run with exit 1.
 # At the end a line a cuisine sums it up: the levels won, those that needed another try, and the smallest, middle
 # and largest margins, the smallest with its level.
 # IDLE=1 plays every level instead as a player who does nothing: each level is entered as a player who has won
@@ -28,7 +30,7 @@
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
-play=$root/build/release/bin/pantrova-playtest
+play=${PLAYTEST:-$root/build/release/bin/pantrova-playtest}
 content=${CONTENT:-$root/build/content}
 jobs=${JOBS:-1}
 scratch=$(mktemp -d)
@@ -77,8 +79,11 @@ campaign() {
     # the wallet back as it was when the level started.
     # A day later the deliveries have come; the second purchase hands them over, as the hub does when it opens, and
     # buys what their next steps cost, if the wallet holds it.
-    printf '# scene: %s\nexpect text Goal/Level %s\nautoplay %s\ndump\nwait 3\n%s\nclock +1d\n%s\nwait 1\nrestart\nwait 1\ndump\n' \
-      "$scene" "$name" "$limit" "$buy" "$buy" > "$work/level.play"
+    # The level's id on the HUD is hidden from players, so the dumps do not show it; after the restart a picture
+    # is taken only when the kitchen opens the same level again.
+    printf '# scene: %s\nexpect text Goal/Level %s\nautoplay %s\ndump\nwait 3\n%s\nclock +1d\n%s\nwait 1\nrestart\nwait 1\ndump\nif text Goal/Level %s then shot same-level\n' \
+      "$scene" "$name" "$limit" "$buy" "$buy" "$name" > "$work/level.play"
+    rm -f "$work/same-level.png"
     "$play" --content "$content" --data "$data" --shots "$work" --seed "$tries" --scene "$scene" "${enter[@]}" \
       "$work/level.play" > "$work/out.txt" 2>&1
     status=$?
@@ -88,8 +93,12 @@ campaign() {
     left=$(label Timer/Value "$work/dump01")
     sub=$(label SubGoal/Value "$work/dump01")
     if [ "$status" -eq 0 ]; then
-      # The first dump is the ended level, the second the level the kitchen opens next.
-      next=$(label Goal/Level "$work/dump02")
+      # A level is won when the game booked a win and the kitchen then opens another level. A level whose sub-goal
+      # failed ends without a win, and the kitchen opens it again.
+      next=$name
+      if grep -q "On Level Completed .*isWin = True" "$work/out.txt" && [ ! -f "$work/same-level.png" ]; then
+        next=next
+      fi
     elif grep -q "the level was still running" "$work/out.txt"; then
       next=$name
     else
@@ -101,6 +110,10 @@ campaign() {
     target=${goal##*/}
     margin=$((reached - target))
     share=$((margin * 100 / (target > 0 ? target : 1)))
+    if [ "$next" != "$name" ] && [ "$margin" -lt 0 ]; then
+      printf '%s  WON WITH ITS GOAL UNMET  goal %s  time left %s  sub-goal %s\n' "$name" "$goal" "$left" "${sub:--}"
+      return 1
+    fi
     if [ "$next" != "$name" ]; then
       printf '%s  won   try %d  goal %-9s margin %+d (%+d%%)  time left %s  sub-goal %s  upgrades bought %d delivered %d\n' \
         "$name" "$tries" "$goal" "$margin" "$share" "$left" "${sub:--}" "$(grep -c '^bought ' "$work/out.txt")" \

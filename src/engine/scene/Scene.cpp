@@ -212,7 +212,20 @@ void scene_steps::Advance() {
         auto target = SceneAccess::Data(SceneManager::SceneByName(job.name));
         auto load = job.load;
         w.loads.erase(w.loads.begin());
-        if (target) DestroyScene(target);
+        if (target) {
+            bool wasActive = w.activeScene.lock() == target;
+            DestroyScene(target);
+            // The first scene still loaded takes the active one's place, so that objects made next land in a scene
+            // that someone unloads.
+            if (wasActive && !w.activeScene.lock()) {
+                for (auto& s : w.scenes)
+                    if (s->activated) {
+                        w.activeScene = s;
+                        ActiveChangedEvent()(SceneAccess::Make(target), SceneAccess::Make(s));
+                        break;
+                    }
+            }
+        }
         SceneAccess::Finish(*load, {});
         return;
     }

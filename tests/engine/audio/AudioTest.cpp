@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -114,5 +116,38 @@ TEST(Audio, PlaysStopsAndMutesOnTheDummyDeviceAndNamesMissingSounds) {
     DestroyImmediate(o);
     Audio::Close();
     EXPECT_TRUE(Audio::Silent());
+}
+
+// A machine with no sound card and no sound server plays on the dummy device, and says so in one line instead of
+// the drivers' complaints.
+TEST(Audio, WithoutASoundDeviceOpensSilentlyWithOneLine) {
+    if (std::filesystem::exists("/dev/snd")) GTEST_SKIP() << "this machine has a sound card";
+    TempFolder folder, runtime;
+    WriteTone(folder / "tone.wav");
+    Audio::Close();
+    auto kept = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    auto driver = kept("SDL_AUDIODRIVER"), server = kept("PULSE_SERVER"), home = kept("XDG_RUNTIME_DIR");
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("PULSE_SERVER");
+    setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+    testing::internal::CaptureStderr();
+    Audio::Open(folder.Path());
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "pantrova: no sound device was found; the game plays silently.\n");
+    EXPECT_FALSE(Audio::Silent());
+    EXPECT_TRUE(Audio::IsPlaying(Audio::PlaySound("tone")));
+    Audio::Close();
+    auto put = [](const char* name, const std::optional<std::string>& value) {
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    };
+    put("SDL_AUDIODRIVER", driver);
+    put("PULSE_SERVER", server);
+    put("XDG_RUNTIME_DIR", home);
 }
 } // namespace

@@ -88,6 +88,30 @@ TEST(Scene, LoadsOverFramesWithHeldActivation) {
     EXPECT_EQ(SceneManager::SceneByName("Kitchen").RootObjects().size(), 1u);
 }
 
+TEST(Scene, UnloadingTheActiveSceneMakesTheFirstLoadedOneActive) {
+    RegisterScenes();
+    SceneManager::LoadSceneAsync("Hub");
+    SceneManager::LoadSceneAsync("Kitchen", LoadSceneMode::Additive);
+    for (int i = 0; i < 4; ++i)
+        Engine::RunFrame(0.01f);
+    ASSERT_TRUE(SceneManager::SetActiveScene(SceneManager::SceneByName("Kitchen")));
+    std::vector<std::string> changes;
+    Lifetime listening;
+    SceneManager::ActiveSceneChanged().Add(
+        listening, [&](Scene from, Scene to) { changes.push_back(from.Name() + ">" + to.Name()); });
+    SceneManager::UnloadSceneAsync("Kitchen");
+    Engine::RunFrame(0.01f);
+    EXPECT_EQ(changes, (std::vector<std::string>{"Kitchen>Hub"}));
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "Hub");
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    // An object made now lands in the hub, which a later load unloads.
+    auto made = Object::Create("Made");
+    SceneManager::LoadSceneAsync("Kitchen");
+    for (int i = 0; i < 2; ++i)
+        Engine::RunFrame(0.01f);
+    EXPECT_FALSE(made);
+}
+
 TEST(Scene, AnUnknownSceneEndsTheLoadWithoutAScene) {
     std::string logged;
     SetLogHook([&](std::string_view m, std::string_view) { logged = m; });

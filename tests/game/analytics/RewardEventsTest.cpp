@@ -1,5 +1,6 @@
 #include "game/AnalyticsTestSupport.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/core/persistence/records/PowerUpData.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,21 @@ constexpr int Coin = 1, Gem = 2, Powerup = 5, Jackpot = 7, Customization = 10, B
 TEST(RewardEvents, ACollectionReportsEachItemAndSkipsABadOne) {
     AnalyticsFixture f;
     f.InstallState();
-    AnalyticsMediator::Fire_RewardCollection({Item(Coin, 50), Item(Powerup, 1, 9), Item(Gem, 3)}, "milestone",
+    AnalyticsMediator::Fire_RewardCollection({Item(Coin, 50), Item(Powerup, 1, 42), Item(Gem, 3)}, "milestone",
                                              "type_reward", "milestone_rewards");
     EXPECT_EQ(f.reporting.Names(), (std::vector<std::string>{"COINS_SOURCED", "GEMS_SOURCED"}));
     EXPECT_EQ(f.LogCount("AnalyticsMediator Fails To Fire : "), 1);
+}
+
+TEST(RewardEvents, APowerUpRewardNamesThePowerUpItGrants) {
+    AnalyticsFixture f;
+    f.InstallState();
+    // The fame chests give one no-burn: val2 is the power-up's type, as the grant reads it.
+    AnalyticsMediator::Fire_Reward(Item(Powerup, 1, static_cast<int>(POWERUP::NOBURN)), "location_fame", "type_reward",
+                                   "fame_rewards");
+    ASSERT_EQ(f.reporting.Names(), (std::vector<std::string>{"BOOSTS_SOURCED"}));
+    EXPECT_EQ(f.reporting.events[0].Text("boost_name"), "noburn");
+    EXPECT_EQ(f.LogCount("AnalyticsMediator Fails To Fire : "), 0);
 }
 
 TEST(RewardEvents, AJackpotReportsItsBoostWithQuantityZeroFirst) {

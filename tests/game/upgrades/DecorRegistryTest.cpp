@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/upgrades/decor/DecorController.h"
@@ -311,6 +312,43 @@ TEST(DecorTabLock, ALockStartedWhileOneRunsGivesTheTabsBackTheirOwnState) {
     tab->ResetDecorAnimCoroutine();
     EXPECT_TRUE(tab->KitchenTabButton->interactable);
     DestroyImmediate(screen);
+}
+
+// The arrows' rectangle takes the pivot and size of the poster's shape, and the buttons stand at its lower corners.
+TEST(PlacementArrows, FrameTheShapeOfThePosterPlaced) {
+    auto posters = Object::Create("Posters");
+    auto arrows = Object::Create("Arrows", posters);
+    arrows->transform().localScale = {0.5f, 0.5f, 1};
+    auto frame = arrows->AddComponent<RectTransform>();
+    auto placement = arrows->AddComponent<WorldSpaceArrowPlacement>();
+    auto corner = [&](const char* name, float x) {
+        auto button = Object::Create(name, arrows);
+        auto rect = button->AddComponent<RectTransform>();
+        rect->anchorMin = rect->anchorMax = {x, 0};
+        return button;
+    };
+    placement->leftButton = corner("Left", 0);
+    placement->rightButton = corner("Right", 1);
+    struct Case {
+        POSTER_ORIENTATION shape;
+        Vec2 pivot, size;
+    };
+    for (auto [shape, pivot, size] : {Case{POSTER_ORIENTATION::HORIZONTAL, {0.25f, 0.5f}, {8.93f, 6.1f}},
+                                      Case{POSTER_ORIENTATION::SINGLE, {0.5f, 0.5f}, {5.8f, 6.1f}},
+                                      Case{POSTER_ORIENTATION::VERTICAL, {0.5f, 0.5f}, {5.8f, 6.1f}}}) {
+        SCOPED_TRACE(EnumName(shape));
+        placement->ChangePositionTo({2, 1, 0}, static_cast<int>(shape));
+        EXPECT_EQ(frame->pivot, pivot);
+        EXPECT_EQ(frame->sizeDelta, size);
+        EXPECT_EQ(arrows->transform().Position(), (Vec3{2, 1, 0}));
+        auto left = placement->leftButton->transform().Position();
+        auto right = placement->rightButton->transform().Position();
+        EXPECT_NEAR(left.x, 2 - 0.5f * size.x * pivot.x, 1e-4f);
+        EXPECT_NEAR(right.x, 2 + 0.5f * size.x * (1 - pivot.x), 1e-4f);
+        EXPECT_NEAR(left.y, 1 - 0.5f * size.y / 2, 1e-4f);
+        EXPECT_NEAR(right.y, left.y, 1e-4f);
+    }
+    DestroyImmediate(posters);
 }
 
 TEST_F(RestaurantDecorTest, UsingAnItemTakesDownTheOneBeforeAndAWallChangesFromItsOldLook) {

@@ -1,4 +1,5 @@
 // Rewards reported as sourced events, and the events that sum up a reward list.
+#include "base/Errors.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/analytics/AnalyticsNames.h"
 #include "game/analytics/events/EventBuilder.h"
@@ -85,9 +86,14 @@ void AnalyticsMediator::Fire_Reward(const RewardItem& item, const std::string& l
         switch (KindOf(item)) {
         case Coin: Fire_Coin_Sourced(item.val1, location, sourceType, idType); break;
         case Gem: Fire_Gem_Sourced(item.val1, location, sourceType, idType); break;
-        case Powerup:
-            Fire_Boost_Sourced(item.val1, state().PowerUpEntryType(item.val2), location, sourceType, idType);
+        case Powerup: {
+            // The grant adds the power-up whose type is val2; the report names that same power-up. A value that is
+            // no power-up is a bad item, skipped with its error.
+            if (item.val2 <= static_cast<int>(POWERUP::NA) || item.val2 > static_cast<int>(POWERUP::LIVES))
+                throw ArgumentError("No power-up of type " + std::to_string(item.val2), "item");
+            Fire_Boost_Sourced(item.val1, static_cast<POWERUP>(item.val2), location, sourceType, idType);
             break;
+        }
         case SpinPowerupBooster:
             Fire_Boost_Sourced(item.val1, state().PowerUpEntryType(item.pVal1), location, sourceType, idType);
             break;

@@ -124,7 +124,11 @@ void ComboBarHandler::SetComboTierCallbacks(int tier) {
     t.tier.indexInList = tier;
     auto provider = DataProvider::instance;
     int level = provider ? provider->levelNumber() : 0;
-    // TODO(player-profile): outside the first cuisine every tier is unlocked.
+    // Outside the first cuisine every tier is unlocked, without an announcement.
+    if (provider && (provider->worldNumber() > 0 || provider->cuisineNumber() > 0)) {
+        t.tier.isLocked = false;
+        return;
+    }
     if (level < t.tier.UnlockedAtLevel) return;
     if (t.tier.isLocked) {
         t.tier.isLocked = false;

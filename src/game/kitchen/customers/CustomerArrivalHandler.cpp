@@ -50,8 +50,8 @@ void CustomerArrivalHandler::SetUpCustomerArrival() {
 }
 
 void CustomerArrivalHandler::StartCustomerCreation() {
-    // The installed remote table when it has kinds, else the built-in one.
-    // TODO(player-profile): the level-range overrides of the remote table, which need the player's progress.
+    // The installed remote table (with the overrides of the level range the player is in) when it has kinds, else
+    // the built-in one.
     currentLevelCustomerData = customerTypeDataCollection.customerList;
     auto installed = InstalledCustomerTypes();
     if (installed.Count() > 0) currentLevelCustomerData = installed;

@@ -1,5 +1,7 @@
 #include "game/kitchen/customers/KitchenContext.h"
 
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/FacadeLevelProgress.h"
 #include "game/core/remote/RemoteData.h"
 #include "game/core/remote/config/RemoteConfigController.h"
 
@@ -28,5 +30,8 @@ float CustomerWalkTime() {
 List<CustomerTypeData> InstalledCustomerTypes() {
     auto data = Installed();
     if (!data || !data->customerTypeData) return {};
-    return data->customerTypeData->customerList;
+    // The first level range holding the player's progress lays its kinds over the base table.
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider) return data->customerTypeData->customerList;
+    return data->customerTypeData->CheckForOverrideData(FacadeLevelProgress(*provider));
 }

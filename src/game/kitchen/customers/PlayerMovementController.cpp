@@ -7,6 +7,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Transform.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/records/PlayerData.h"
 #include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/GameManager.h"
@@ -414,9 +416,12 @@ void PlayerMovementController::GetDirection(Vec2 direction) {
 }
 
 void PlayerAnimControl::Start() {
-    // TODO(player-profile): the female rig when the player's gender is FEMALE.
-    if (animation && !maleSkeletonAsset.empty() && animation->rig != maleSkeletonAsset) {
-        animation->rig = maleSkeletonAsset;
+    // The chef the player chose on the gender screen.
+    auto provider = DataProvider::instance.TryGet();
+    bool female = provider && provider->playerData && provider->playerData->playerGender == PLAYERGENDER::FEMALE;
+    const std::string& rig = female && !femaleSkeletonAsset.empty() ? femaleSkeletonAsset : maleSkeletonAsset;
+    if (animation && !rig.empty() && animation->rig != rig) {
+        animation->rig = rig;
         animation->Initialize(true);
     }
     PlayLoopAnim(idleAnim, 1);

@@ -432,23 +432,32 @@ void CloudSaveController::LogoutFromCurrentAndLoginAgain(LoginType type, bool up
 }
 
 void CloudSaveController::Logout(bool upload, std::function<void()> then) {
-    // Wiping the save before the upload has landed would lose everything since the last successful one.
+    if (!upload) {
+        FinishLogout();
+        if (then) then();
+        return;
+    }
+    // Wiping the save before an upload has landed would lose everything since the last successful one, and all of
+    // it when the upload never started (no backend login): the save and the current login then stay, and the player
+    // can try again.
+    auto keepSave = [] {
+        FacebookLoginSystem::SocialPopups::HideLoading();
+        if (auto popups = Kelvane::Popup::VxPopupFlow::Instance())
+            FacebookLoginSystem::SocialPopups::Show(popups->facebookLoginFailedPopup, {});
+    };
     const bool sent =
-        upload && SendGameDataToCloud(false, [self = Ref<CloudSaveController>(this), then](bool uploaded) {
+        SendGameDataToCloud(false, [self = Ref<CloudSaveController>(this), then, keepSave](bool uploaded) {
             if (!self) return;
             if (!uploaded) {
-                // The player can try again: the save and the current login stay.
-                FacebookLoginSystem::SocialPopups::HideLoading();
-                if (auto popups = Kelvane::Popup::VxPopupFlow::Instance())
-                    FacebookLoginSystem::SocialPopups::Show(popups->facebookLoginFailedPopup, {});
+                keepSave();
                 return;
             }
             self->FinishLogout();
             if (then) then();
         });
     if (sent) return;
-    FinishLogout();
-    if (then) then();
+    QelDebug::LogWarning("Logout kept the save: it could not be uploaded, as there is no backend login");
+    keepSave();
 }
 
 void CloudSaveController::FinishLogout() {

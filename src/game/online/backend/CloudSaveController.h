@@ -79,8 +79,9 @@ public:
     // ---- Switches ----
 
     void LogoutFromCurrentAndLoginAgain(login::LoginType type, bool upload);
-    /// Returns after the logout when it sent no upload; with an upload, `then` runs once it succeeded. A failed
-    /// upload keeps the save and the login and shows the login-failed popup.
+    /// Without the upload flag, logs out at once and runs `then`. With it, logs out and runs `then` only once the
+    /// upload succeeded; an upload that failed, or that could not start as there is no backend login, keeps the save
+    /// and the login as they were and shows the login-failed popup.
     void Logout(bool upload, std::function<void()> then = {});
 
     // ---- Outcomes ----

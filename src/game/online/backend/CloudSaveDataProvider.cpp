@@ -13,6 +13,10 @@
 #include "game/store/rewards/RewardManager.h"
 #include "platform/prefs/Preferences.h"
 
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
 namespace com::tarvo::qel::server::core {
 
 REGISTER(CloudSaveDataProvider)
@@ -109,14 +113,39 @@ int CloudSaveDataProvider::GetIapCounter() {
     return Data().playerData->IAPCounter;
 }
 
+namespace {
+/// The device preference that remembers a forced update was handled: a fixed prefix and the id, so that text from
+/// a save or the server can never name another setting.
+constexpr std::string_view ForceUpdatePrefix = "ForceUpdateDone_";
+
+/// Letters, digits, '_', '-' and '.', at most 64 of them.
+bool IsPlainToken(std::string_view id) {
+    if (id.empty() || id.size() > 64) return false;
+    return std::all_of(id.begin(), id.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0 || c == '_' || c == '-' || c == '.'; });
+}
+
+/// The preference key of a forced-update id, or nothing (logged) for an id that is not a plain token.
+std::optional<std::string> ForceUpdateKey(const std::string& id) {
+    if (id.empty()) return std::nullopt;
+    if (!IsPlainToken(id)) {
+        QelDebug::LogWarning("The cloud copy's forced-update id is not a plain token and is ignored");
+        return std::nullopt;
+    }
+    return std::string(ForceUpdatePrefix) + id;
+}
+} // namespace
+
 bool CloudSaveDataProvider::IsForceUpdate() {
-    const auto& id = Data().playerData->forceUpdateId;
-    return !id.empty() && GameServices::Preferences().GetString(id).empty();
+    auto key = ForceUpdateKey(Data().playerData->forceUpdateId);
+    return key && GameServices::Preferences().GetString(*key).empty();
 }
 
 void CloudSaveDataProvider::DisableForceUpdate() {
     auto& id = Data().playerData->forceUpdateId;
-    GameServices::Preferences().SetString(id, id);
+    auto key = ForceUpdateKey(id);
+    if (!key) return;
+    GameServices::Preferences().SetString(*key, id);
     id.clear();
 }
 

@@ -83,16 +83,6 @@ void RewardScreenBase::FireChestSummary(const std::string& source) const {
     AnalyticsMediator::FireChestCollectedEvent(source, gems, coins, kinds, values);
 }
 
-void RewardScreenBase::FirePowerupAnalytics(const std::string& location, const std::string& sourceType,
-                                            const std::string& idType) const {
-    if (!AnalyticsMediator::Instance()) return;
-    // The count and the kind are the item's own stored values.
-    for (const auto& item : _rewards.list)
-        if (item.type == RewardType::Powerup)
-            AnalyticsMediator::Fire_Boost_Sourced(item.val1, static_cast<POWERUP>(item.val2), location, sourceType,
-                                                  idType);
-}
-
 void RewardScreenBase::SwitchToRestaurant() const {
     if (auto flow = VxScreenFlow::_sMyscreenFlow) flow->SwitchToScreen(flow->resturantScreen);
 }
@@ -110,7 +100,6 @@ void FameRewardScreenController::Fill() {
     RewardFramework::RewardHandler::GiveRewards(_rewards);
     FireChestSummary("Restaurant");
     AnalyticsMediator::Fire_Fame_Reward_Event("Fame_Rewards");
-    FirePowerupAnalytics("location_fame", "type_reward", "fame_rewards");
 }
 
 void FameRewardScreenController::Closing() {

@@ -27,9 +27,6 @@ protected:
     void DrawChest(const std::string& chestName);
     /// "Chest_Collected" with the summed coins and gems of the collection.
     void FireChestSummary(const std::string& source) const;
-    /// One "BOOSTS_SOURCED" per power-up item: its count and its kind.
-    void FirePowerupAnalytics(const std::string& location, const std::string& sourceType,
-                              const std::string& idType) const;
     void SwitchToRestaurant() const;
 };
 

@@ -104,6 +104,7 @@ void LevelCompletedScreen::OnEnable() {
     SetBankNotesRewardPanel(false);
     if (auto link = UILink::instance.TryGet()) link->levelCompleted = Ref(this);
     _data = LevelScreens::Link().GetLevelCompletedData();
+    grantedTotalCoins = _data.totalCoins;
     LevelCompleted();
     LevelScreens::SetActive(tipBoostIcon, HasPowerup(POWERUP::TIPBOOST));
     for (const auto& panel : {levelCompletedScreenPanel, levelCompletedScreenBottomPanel, levelCompletedScreenTopPanel})
@@ -279,6 +280,7 @@ void LevelCompletedScreen::UpdateRewardAfterAds(float multiplier) {
     if (result.extraBankNotes >= 1) LevelScreens::Link().AddBankNotes(result.extraBankNotes);
     if (auto provider = DataProvider::instance) provider->SaveAllGame();
     QelDebug::Log(Format("User reward multipler - Coins -> {0} = Bank -> {1}", result.coins, result.bankNotes));
+    grantedTotalCoins = result.coins;
     if (totalText) GenericUtilities::ShowIncrementEffect(totalText, result.coins, multiplierCountUp, false);
     if (goldText)
         GenericUtilities::ShowIncrementEffect(goldText, LevelScreens::Link().GetCoin(), multiplierCountUp, false);
@@ -330,7 +332,8 @@ void LevelCompletedScreen::ShowAdFailedPopup() {
 }
 
 void LevelCompletedScreen::DelayPostLevelIncrementEffects() {
-    CountUp(totalText, 0, _data.totalCoins, scoreIncrementDuration);
+    // The total counts up to what was granted: doubled already when a HARD level doubled it before this runs.
+    CountUp(totalText, 0, grantedTotalCoins, scoreIncrementDuration);
     CountUp(incomeText, 0, _data.rawCoinsData, scoreIncrementDuration);
     CountUp(tipsText, 0, _data.tipsEarned, scoreIncrementDuration);
     if (_data.happyCustomerCount != 0 && HappyCustomersServedText)

@@ -126,6 +126,8 @@ private:
 
     LevelCompletedData _data;
     int persistentScore = 0;
+    /// The level's coins as granted: the record's total, or the total after a multiplier.
+    int grantedTotalCoins = 0;
     bool isPostLevelComplete = false;
     bool isLeaderBoardOpen = false;
     bool _ifLeaderboardReward = false;

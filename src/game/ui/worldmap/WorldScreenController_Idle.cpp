@@ -15,6 +15,7 @@
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/worldmap/IdleEarningCollect.h"
 #include "game/ui/worldmap/WorldCuisineUIController.h"
 #include "game/ui/worldmap/WorldScreenController.h"
@@ -23,6 +24,12 @@ namespace {
 
 constexpr float landingCountSeconds = 1;
 constexpr const char* coinTrailSound = "coin";
+
+/// The gem counter's count-up plays the gem trail, as the hub's does.
+std::string GemTrailSound() {
+    auto audio = AudioController::instance.TryGet();
+    return audio && !audio->gemVfxTrailAudio.empty() ? audio->gemVfxTrailAudio : std::string("gem_trail");
+}
 
 DataProvider& Data() {
     return *DataProvider::instance;
@@ -152,7 +159,7 @@ void WorldScreenController::RewardedVideoCompleted() {
         };
         if (self->gemText)
             GenericUtilities::ShowIncrementEffect(self->gemText, Data().economy->GetGems(), landingCountSeconds, false,
-                                                  done, coinTrailSound);
+                                                  done, GemTrailSound());
         else
             done();
     };

@@ -1,5 +1,7 @@
 #include "game/upgrades/decor/DecorTabController.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "engine/animation/tween/Tween.h"
 #include "engine/assets/SceneLoader.h"
@@ -115,13 +117,17 @@ void WorldSpaceArrowPlacement::ToggleButtons(bool left, bool right, bool) {
 }
 
 void WorldSpaceArrowPlacement::ChangePositionTo(Vec3 position, int orientation) {
+    transform().SetPosition(position);
+    // The arrows' rectangle frames the poster: a two-wide poster's frame is wider and reaches over the slot to its
+    // right. The buttons stand at the frame's lower corners.
+    auto rect = GetComponent<RectTransform>();
+    if (!rect) return;
     bool wide = orientation == static_cast<int>(POSTER_ORIENTATION::HORIZONTAL);
-    bool tall = orientation == static_cast<int>(POSTER_ORIENTATION::VERTICAL);
-    // The arrows stand under the poster, clear of its neighbours; a wide poster's middle is half a slot further
-    // right, a tall one's bottom a slot lower.
-    transform().SetPosition({position.x + (wide ? 0.4f : 0), position.y - (tall ? 1.0f : 0), position.z});
-    if (leftButton) leftButton->transform().localPosition = {-0.42f, -0.8f, 0};
-    if (rightButton) rightButton->transform().localPosition = {0.42f, -0.8f, 0};
+    rect->pivot = wide ? Vec2{0.25f, 0.5f} : Vec2{0.5f, 0.5f};
+    rect->SetSizeDelta(wide ? Vec2{8.93f, 6.1f} : Vec2{5.8f, 6.1f});
+    rect->Apply();
+    for (const auto& button : {leftButton, rightButton})
+        if (auto corner = button ? button->GetComponent<RectTransform>() : Ref<RectTransform>()) corner->Apply();
 }
 
 void WorldSpaceArrowPlacement::LeftButtonClicked() {
@@ -401,6 +407,13 @@ void DecorTabController::FillDecorList(int g) {
     int unlocked = CTA::CTAManager::Instance().GetDecorItemUnlockIndex(g);
     if (unlocked < 0 || unlocked >= cards.Count()) unlocked = 0;
     DecorListSelectedCallback(unlocked);
+    if (decorScrollbar && cards.Count() > 0) StartRoutine(ScrollToItem(unlocked, cards.Count()));
+}
+
+Routine DecorTabController::ScrollToItem(int index, int count) {
+    co_await WaitEndOfFrame();
+    if (decorScrollbar)
+        decorScrollbar->SetValue(std::clamp(1.0f - static_cast<float>(index) / static_cast<float>(count), 0.0f, 1.0f));
 }
 
 void DecorTabController::DecorGroupCallback(int g) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/Object.h"
+#include "engine/ui/Scrollbar.h"
 #include "game/ui/tooltips/Tooltip.h"
 #include "game/upgrades/decor/DecorPreview.h"
 #include "game/upgrades/market/UpgradeMarket.h"
@@ -55,7 +56,7 @@ public:
     WorldSpaceArrowPlacement& InitPlacementButtons(std::function<void()> left, std::function<void()> right,
                                                    std::function<void()> close);
     void ToggleButtons(bool left, bool right, bool close);
-    /// Moves the arrows to frame a poster there: a two-wide poster's frame is twice as wide.
+    /// Moves the arrows to a poster there and gives their frame its shape: a two-wide poster's frame is wider.
     void ChangePositionTo(Vec3 position, int orientation);
     void LeftButtonClicked();
     void RightButtonClicked();
@@ -85,6 +86,8 @@ public:
     Ref<Image> screenDim;
     Ref<Object> decorGroupParent;
     Ref<Object> decorScrollParent;
+    /// The bar of the scrolling list of the group's items.
+    Ref<Scrollbar> decorScrollbar;
     std::string decorGroupItem = "ui/upgrades/DecorGroupButton";
     std::string decorScrollItem = "ui/upgrades/DecorCard";
     std::string placementArrowsPrefab = "ui/upgrades/PlacementArrows";
@@ -145,9 +148,9 @@ public:
     const DecorPreview& Preview() const { return preview; }
 
     AUTHORED(DecorTabController, upgradeFrame, decorLayout, screenDim, decorGroupParent, decorScrollParent,
-             decorGroupItem, decorScrollItem, placementArrowsPrefab, groupName, decorCoin, decorGem, decorFameRatio,
-             decorFameFG, decorFameToolTip, decorFameFillMin, decorFameFillMax, decorCTARef, KitchenTabButton,
-             InteriorTabButton, DecorTabButton)
+             decorScrollbar, decorGroupItem, decorScrollItem, placementArrowsPrefab, groupName, decorCoin, decorGem,
+             decorFameRatio, decorFameFG, decorFameToolTip, decorFameFillMin, decorFameFillMax, decorCTARef,
+             KitchenTabButton, InteriorTabButton, DecorTabButton)
     OPERATIONS(DecorTabController, OnClick_OpenDecor, CloseDecor, OpenKitchenFromDecor, OpenInteriorFromDecor)
 
 protected:
@@ -158,6 +161,8 @@ private:
     void GiveTabsBack();
     void FillDecor();
     void FillDecorList(int group);
+    /// Once the list is laid out, its bar stands at the selected item: 1 − index ÷ count.
+    Routine ScrollToItem(int index, int count);
     void FillDecorFame();
     void RefreshHUD();
     void RefreshCards();

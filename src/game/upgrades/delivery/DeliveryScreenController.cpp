@@ -1,5 +1,7 @@
 #include "game/upgrades/delivery/DeliveryScreenController.h"
 
+#include "game/analytics/AnalyticsMediator.h"
+
 #include "base/Text.h"
 #include "engine/animation/tween/Tween.h"
 #include "engine/animation/tween/Tweens.h"
@@ -300,10 +302,12 @@ void DeliveryScreenController::OnCollectButtonClick() {
     progress->Collect();
     // The entry is rewritten or deleted before the grant, whose save then holds both.
     SavePending();
-    if (rewards)
+    if (rewards) {
         RewardFramework::RewardHandler::GiveRewards(*rewards);
-    else if (auto* facade = DataProvider::instance.TryGet())
+        SendRewardAnalyticsData(rewards->list);
+    } else if (auto* facade = DataProvider::instance.TryGet()) {
         facade->SaveAllGame();
+    }
     auto self = Ref(this);
     if (fameRewardsContainer && rewards)
         fameRewardsContainer->StartCollectSequence([self] {
@@ -311,6 +315,25 @@ void DeliveryScreenController::OnCollectButtonClick() {
         });
     else
         StartRoutine(AfterCollect());
+}
+
+void DeliveryScreenController::SendRewardAnalyticsData(const List<RewardFramework::RewardItem>& rewards) {
+    AnalyticsMediator::Fire_RewardCollection(rewards, "location_fame", "type_reward", "fame_rewards");
+    int coins = 0, gems = 0;
+    std::string types, quantities;
+    for (const auto& reward : rewards) {
+        if (reward.type == RewardFramework::RewardType::Coin) {
+            coins += reward.val1;
+            types += "Coin";
+            quantities += std::to_string(reward.val1);
+        } else if (reward.type == RewardFramework::RewardType::Gem) {
+            gems += reward.val1;
+            types += ", Gem";
+            quantities += ", " + std::to_string(reward.val1);
+        }
+    }
+    AnalyticsMediator::FireChestCollectedEvent("Restaurant", gems, coins, types, quantities);
+    AnalyticsMediator::Fire_Fame_Reward_Event("Fame_Rewards");
 }
 
 void DeliveryScreenController::SavePending() {

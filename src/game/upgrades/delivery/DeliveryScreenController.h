@@ -2,6 +2,7 @@
 #include "base/Containers.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
+#include "game/store/rewards/RewardItem.h"
 #include "game/upgrades/fame/FameProgress.h"
 
 #include <optional>
@@ -78,6 +79,9 @@ private:
     Routine OpenLevelUpPage();
     Routine AfterCollect();
     Routine CloseAfterShows();
+    /// The chest's analytics: the reward collection, "Chest_Collected" with its coins and gems, and the fame
+    /// reward.
+    static void SendRewardAnalyticsData(const List<RewardFramework::RewardItem>& rewards);
     void SavePending();
     void Finish();
     std::string Translate(const std::string& key) const;

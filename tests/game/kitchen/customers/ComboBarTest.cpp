@@ -1,4 +1,5 @@
 #include "CustomerFixture.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "game/kitchen/level/BaseBooster.h"
 
 namespace {
@@ -80,4 +81,45 @@ TEST_F(ComboBarTest, FiringDrainsTheBarAndTheButtonFiresNothingMoreUntilATierFil
     EXPECT_EQ(fired, 2);
 }
 
+} // namespace
+
+namespace {
+TEST_F(ComboBarTest, TiersUnlockByLevelInTheFirstCuisineAndAreOpenEverywhereElse) {
+    auto lockAll = [&] {
+        for (int i = 0; i < 3; ++i) {
+            combo->comboTierList[i].tier.isLocked = true;
+            combo->comboTierList[i].tier.UnlockedAtLevel = 5;
+        }
+    };
+    int announced = 0;
+    combo->comboUnlockedCallback.Add([&](int) { ++announced; });
+    facade->ChangeCurrentCuisine(0, 0);
+    facade->setLevelNumber(2);
+    lockAll();
+    combo->SetUICallbacks();
+    EXPECT_EQ(combo->GetLockedStatuses(), (List<bool>{true, true, true})) << "the first cuisine, before level 5";
+
+    facade->ChangeCurrentCuisine(0, 1);
+    lockAll();
+    combo->SetUICallbacks();
+    EXPECT_EQ(combo->GetLockedStatuses(), (List<bool>{false, false, false})) << "the second cuisine, at its start";
+    EXPECT_EQ(announced, 0) << "an open tier of another cuisine is no news";
+}
+
+TEST_F(ComboBarTest, TheChefInTheKitchenIsTheOneChosenOnTheGenderScreen) {
+    for (auto [gender, rig] :
+         {std::pair{PLAYERGENDER::FEMALE, "rigs/chef.rig"}, std::pair{PLAYERGENDER::MALE, "rigs/chef_male.rig"}}) {
+        facade->playerData->playerGender = gender;
+        auto object = Object::Create("Chef", kitchen);
+        object->SetActive(false);
+        auto look = object->AddComponent<PlayerAnimControl>();
+        look->animation = object->AddComponent<SkeletonAnimation>();
+        look->femaleSkeletonAsset = "rigs/chef.rig";
+        look->maleSkeletonAsset = "rigs/chef_male.rig";
+        object->SetActive(true);
+        Engine::RunFrame(0.01f);
+        EXPECT_EQ(look->animation->rig, rig);
+        DestroyImmediate(object);
+    }
+}
 } // namespace

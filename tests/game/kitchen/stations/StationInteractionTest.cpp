@@ -309,3 +309,14 @@ TEST(StationAnimationLists, FoodDependentListsNeedTheirFood) {
 }
 
 } // namespace
+
+namespace {
+TEST_F(KitchenTest, AFoodLevelPastTheAuthoredPicturesShowsTheLastPicture) {
+    auto raw = AddStation(StationType::RawStation, Stations::Station01, 0, 0);
+    raw->foodLevel = 3; // the catalogue draws one level only
+    raw->OnThisStationReached();
+    RunSeconds(0.05f, 0.01f);
+    ASSERT_EQ(hands[0]->containerStatus, ContainerStatus::Full);
+    EXPECT_EQ(hands[0]->food->spriteRenderers[0]->sprite, "fish_raw");
+}
+} // namespace

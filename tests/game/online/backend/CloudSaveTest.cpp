@@ -1,5 +1,6 @@
 #include "BackendFixture.h"
 #include "game/online/backend/CloudDataCompare.h"
+#include "game/online/backend/CloudSaveDataProvider.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/backend/LoginService.h"
 #include "game/online/social/FacebookMain.h"
@@ -157,4 +158,55 @@ TEST_F(BackendTest, ALogoutWhoseUploadFailsKeepsTheSaveAndTheLogin) {
     EXPECT_EQ(GameServices::Preferences().GetInt("IsSound", 1), 0);
     EXPECT_FALSE(GameServices::Preferences().HasKey("SomethingElse"));
     EXPECT_EQ(GooglePlayGamesController::GpgsUserId(), "g-77");
+}
+
+TEST_F(BackendTest, ALogoutWithoutABackendLoginKeepsTheSaveThatNeverReachedTheCloud) {
+    auto& controller = StartGame();
+    facade->economy->AddGems(25);
+    GameServices::Preferences().SetInt("SomethingElse", 7);
+    std::vector<DataState> states;
+    Lifetime listening;
+    CloudSaveController::OnGameDataChanged.Add(listening, [&](DataState s) { states.push_back(s); });
+    ASSERT_FALSE(CloudSaveController::IsLoggedIn());
+    bool switched = false;
+    controller.Logout(true, [&] { switched = true; });
+    Settle();
+    EXPECT_FALSE(switched);
+    EXPECT_TRUE(states.empty());
+    EXPECT_EQ(Gems(), 25);
+    EXPECT_EQ(GameServices::Preferences().GetInt("SomethingElse"), 7);
+
+    // Without the upload flag the logout still resets at once.
+    controller.Logout(false, [&] { switched = true; });
+    EXPECT_TRUE(switched);
+    EXPECT_FALSE(GameServices::Preferences().HasKey("SomethingElse"));
+}
+
+TEST_F(BackendTest, AForcedUpdateIdNamesOnlyItsOwnPreferenceAndOnlyWhenItIsAPlainToken) {
+    using com::tarvo::qel::server::core::CloudSaveDataProvider;
+    auto& prefs = GameServices::Preferences();
+    prefs.SetString("IsSound", "1");
+    auto holder = Object::Create("CloudCopy");
+    auto copy = holder->AddComponent<CloudSaveDataProvider>();
+    struct Case {
+        std::string id;
+        bool forced;
+    };
+    for (const auto& [id, forced] : std::vector<Case>{{"v2.4-spring_1", true},
+                                                      {"IsSound", true},
+                                                      {"../IsSound", false},
+                                                      {"a b", false},
+                                                      {std::string(65, 'x'), false},
+                                                      {"", false}}) {
+        GameData save;
+        save.playerData->forceUpdateId = id;
+        copy->InitCloudData(std::move(save));
+        EXPECT_EQ(copy->IsForceUpdate(), forced) << id;
+        copy->DisableForceUpdate();
+        EXPECT_FALSE(copy->IsForceUpdate()) << id;
+    }
+    EXPECT_EQ(prefs.GetString("IsSound"), "1") << "an id never overwrites another setting";
+    EXPECT_EQ(prefs.GetString("ForceUpdateDone_IsSound"), "IsSound");
+    EXPECT_FALSE(prefs.HasKey("ForceUpdateDone_../IsSound"));
+    DestroyImmediate(holder);
 }

@@ -1,4 +1,7 @@
 #include "game/ui/framework/FrameworkFixture.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/PopupLink.h"
+#include "game/ui/worldmap/downloads/AssetDownloadPopups.h"
 
 using namespace framework_testing;
 namespace SM = Kelvane::StateMachine;
@@ -110,7 +113,7 @@ TEST_F(ScreenFlowTest, TheCameraHookRunsOnceAndHoldsTheScreenBackUntilItContinue
     EXPECT_TRUE(map->ObjectRef()->ActiveSelf());
 }
 
-TEST_F(ScreenFlowTest, DetailsAreSharedByNameAndAMissingScreenLeavesInputOn) {
+TEST_F(ScreenFlowTest, DetailsAreSharedByNameAndAMissingScreenGoesBackWithInputOn) {
     auto hub = AddScreen("Hub");
     linker->_screens.push_back({"Hub", UIMode::EnableDisable, {}});
     auto other = Object::Create("Other")->AddComponent<ScreenUI>();
@@ -123,4 +126,51 @@ TEST_F(ScreenFlowTest, DetailsAreSharedByNameAndAMissingScreenLeavesInputOn) {
     flow->SwitchToScreen("Nowhere");
     EXPECT_FALSE(flow->isSwitchPending());
     EXPECT_TRUE(events->IsEnabled());
+    Frames(3);
+    ASSERT_TRUE(flow->currentScreen());
+    EXPECT_EQ(flow->currentScreen()->screenName, "Hub") << "back to the screen shown before, not an empty one";
+    EXPECT_TRUE(events->IsEnabled());
+}
+
+namespace {
+/// Every switch loads two scenes beside the loaded ones.
+struct TwoScenes : IScreenSwitchHelper {
+    std::optional<SceneSwitchData> SwitchingScreen(const std::shared_ptr<ScreenElement>&,
+                                                   const std::shared_ptr<ScreenElement>&) override {
+        return SceneSwitchData{"", {"FarScene", "FarUIScene"}};
+    }
+    void ShowProgress(float) override {}
+};
+} // namespace
+
+TEST_F(ScreenFlowTest, ASceneThatFailsToLoadOffersTheSwitchAgainInsteadOfAnEmptyScreen) {
+    popups->_globalPopups = popups->ObjectRef()->AddComponent<GlobalPopupController>();
+    Object::Create("Link")->AddComponent<PopupLink>();
+    {
+        std::ofstream file(content / "ui/Popups/assetBundleDownloadFailedPopup.yaml");
+        file << "name: assetBundleDownloadFailedPopup\nactive: false\ntag: Popup\ncomponents:\n"
+                "  Popup2Btn: { _isBackgroundTapCancel: true }\n"
+                "  AssetDownloadFailedPopupController: { remainingSizeText: $Remaining }\n"
+                "children:\n  - { name: Remaining, components: { Label: {} } }\n";
+    }
+    popups->_popupList.push_back({"assetBundleDownloadFailedPopup", "assetBundleDownloadFailedPopup", 90, true});
+    AddScreen("Hub");
+    auto map = AddScreen("Map");
+    flow->screenSwitchHelper = std::make_shared<TwoScenes>();
+    flow->InitScreenFlow("Hub");
+    std::ofstream(content / "scenes/FarUIScene.yaml") << "- { name: FarUIRoot }\n";
+
+    flow->SwitchToScreen("Map");
+    Frames(8);
+    EXPECT_FALSE(map->ObjectRef()->ActiveSelf()) << "no screen is entered over a scene that is not there";
+    ASSERT_EQ(OpenNames(), std::vector<std::string>{"assetBundleDownloadFailedPopup"});
+    ASSERT_TRUE(PopupLink::instance->assetDownloadFailed);
+
+    std::ofstream(content / "scenes/FarScene.yaml") << "- { name: FarRoot }\n";
+    PopupLink::instance->assetDownloadFailed->OnTryAgainClicked();
+    Frames(12);
+    EXPECT_TRUE(Object::Find("FarRoot"));
+    EXPECT_TRUE(map->ObjectRef()->ActiveSelf());
+    EXPECT_EQ(flow->currentScreen()->screenName, "Map");
+    EXPECT_TRUE(OpenNames().empty());
 }

@@ -77,6 +77,9 @@ TEST_F(VxScreenFlowTest, PopupsLeftQueuedByClearHoldNoSwitchBack) {
     popups->Clear();
     vx->SwitchToScreen(vx->resturantScreen);
     EXPECT_EQ(Current(), "ResturantScreen");
+    // Once the frame after the load has run, the popup that waited opens by itself.
+    Frames(3);
+    EXPECT_EQ(OpenNames(), std::vector<std::string>{"B"});
 }
 
 TEST_F(VxScreenFlowTest, AQuickSecondSwitchTellsTheListenersOnceWithTheLast) {
@@ -211,4 +214,28 @@ TEST_F(VxScreenFlowTest, ATriggerStackShowsItsPopupThenGoesToTheAnchoredScreen) 
     manager->AddScreenToStack(vx->settingsScreenWorld);
     EXPECT_EQ(manager->GetQueuedScreen(), vx->settingsScreenWorld);
     EXPECT_EQ(manager->GetQueuedScreen(), vx->resturantScreen);
+}
+
+TEST_F(VxScreenFlowTest, AStackOfElementsThatShowNothingGivesWayToTheAnchoredScreen) {
+    auto stack = AddScreen("StackScreen");
+    stack->ObjectRef()->AddComponent<UI::StackScreenController>();
+    AddPopup("communityPopup", 5);
+    auto holder = Object::Create("Stack");
+    auto manager = holder->AddComponent<UI::ScreenStackManager>();
+    manager->_updatedScreenStackManager = holder->AddComponent<NewScreenStackManager>();
+    // An empty element, a screen, and the store and book popups, which the game does not have.
+    manager->_updatedScreenStackManager->_triggerData =
+        ScreenStack{Screens::World,
+                    {Triggers{"back home",
+                              Screens::Resturant,
+                              {{},
+                               {TriggerType::SCREEN, Screens::World, PopUpName::NONE},
+                               {TriggerType::POPUP, Screens::None, PopUpName::IAP},
+                               {TriggerType::POPUP, Screens::None, PopUpName::BOOK}}}}};
+    vx->beforeScreenChanged.Add([](Screens) {});
+    vx->SwitchToScreen(vx->resturantScreen);
+    Frames(4);
+    EXPECT_EQ(Current(), "WorldScreen") << "the blank stack screen does not stay";
+    EXPECT_TRUE(OpenNames().empty());
+    EXPECT_FALSE(manager->_updatedScreenStackManager->isStackSystemActive);
 }

@@ -62,6 +62,12 @@ TEST_F(LevelCompletedScreenTest, AHardLevelPaysItsCoinsTwiceAtOnce) {
     EXPECT_EQ(Coins() - coins, 125);
     EXPECT_EQ(Gems() - gems, 5);
     EXPECT_EQ(screen->doubleRewardMultiplier->text, "x2");
+    // The count-up that follows the opening ends on the doubled total beside x2.
+    for (int i = 0; i < 12; ++i) {
+        Frames(10);
+        EXPECT_LE(std::stoi(screen->totalText->text), 250);
+    }
+    EXPECT_EQ(screen->totalText->text, "250");
 }
 
 TEST_F(LevelCompletedScreenTest, AnEmptyListOrAnEmptyRowPaysTheFallbackAndAnUnlistedDifficultyNothing) {

@@ -1,8 +1,12 @@
 #include "game/ui/worldmap/IdleEarningCollect.h"
 #include "../../core/persistence/PlayerStateFixture.h"
+#include "engine/ui/Label.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/fame/FameManager.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/presentation/audio/SoundSource.h"
+#include "game/ui/worldmap/WorldScreenController.h"
 
 namespace {
 
@@ -41,6 +45,27 @@ TEST_F(IdleEarningCollectTest, AReadyEarningPaysOnceAndStartsCountingAgain) {
     EXPECT_FALSE(IdleEarningCollect::Collect(*fame, "W01_C01", addCoins)) << "a second tap pays nothing";
     EXPECT_EQ(paid, 25);
     EXPECT_NEAR(timers->GetTimer("W01_C01", "IdleGrp"), 600, 1);
+}
+
+// The gems of the map's video land on its gem counter, which counts up to them with the gem sound, not the coin's.
+TEST_F(IdleEarningCollectTest, TheMapsGemCountUpPlaysTheGemSound) {
+    auto sound = Object::Create("Audio");
+    auto audio = sound->AddComponent<AudioController>();
+    audio->coinVfxTrailAudio = "coin";
+    audio->gemVfxTrailAudio = "gem_trail";
+    auto object = Object::Create("Map");
+    object->SetActive(false);
+    auto map = object->AddComponent<WorldScreenController>();
+    map->gemText = Object::Create("Gems", object)->AddComponent<Label>();
+    map->gemText->SetText("0");
+    facade->economy->AddGems(25);
+    map->RewardedVideoCompleted();
+    for (int i = 0; i < 120; ++i)
+        Engine::RunFrame(0.02f);
+    EXPECT_EQ(audio->audioSource->LastOneShot(), "gem_trail");
+    EXPECT_EQ(map->gemText->GetText(), std::to_string(facade->economy->GetGems()));
+    DestroyImmediate(object);
+    DestroyImmediate(sound);
 }
 
 } // namespace

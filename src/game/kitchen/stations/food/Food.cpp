@@ -89,13 +89,17 @@ void Food::ApplySprites(int entryIndex, bool ifOnStation, bool reduceAnimationTi
         bool onStationLook = d.ifUseDifferentSprites && ifOnStation && !excludedTopping;
         int level = GetFoodLevel(d.stations);
         float time = reduceAnimationTime ? 0.1f : GetStationProcessTime(d.stations);
+        // A food level past the authored pictures shows the last one, as the process time takes the last level.
+        auto at = [level](const auto& list) { return std::clamp(level, 0, list.Count() - 1); };
         if (d.useSpineAnimation) {
             const auto& names = onStationLook ? d.onStationAnimation : d.offStationAnimation;
+            if (names.empty()) continue;
             EnableFood(k, "", onStationLook ? d.onStationSpineAnimationData : d.offStationSpineAnimationData,
-                       names[level], time);
+                       names[at(names)], time);
         } else {
             const auto& sprites = onStationLook ? d.onStationSprites : d.offStationSprites;
-            EnableFood(k, sprites[level], "", "", time);
+            if (sprites.empty()) continue;
+            EnableFood(k, sprites[at(sprites)], "", "", time);
         }
     }
 }

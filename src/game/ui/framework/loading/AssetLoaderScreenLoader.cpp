@@ -5,6 +5,7 @@
 
 #include "base/Text.h"
 #include "engine/animation/tween/Tween.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -179,8 +180,15 @@ void AssetLoaderScreenLoader::StartSequentialDownlod() {
     QelDebug::Log("Download - " + scene);
     DisplayLoadingTask::SetProgressBarLoading();
     Ref<AssetLoaderScreenLoader> self(this);
-    AddressableService::IsDownloadRequiredForAddresable(scene, [self, scene](bool required, float) {
+    AddressableService::GetAddressableSize(scene, [self, scene](AsyncOperationStatus status, float megabytes) {
         if (!self) return;
+        // A size that could not be asked says nothing of what the device holds: only a scene that ships with the
+        // game loads from what is here; any other is offered again through the download-failed popup.
+        if (status != AsyncOperationStatus::Succeeded && !std::filesystem::exists(SceneLoader::ScenePath(scene))) {
+            self->OnDownloadFailed();
+            return;
+        }
+        const bool required = status == AsyncOperationStatus::Succeeded && megabytes > 0;
         QelDebug::Log(Format("IsDownload Required - {0}", required ? "True" : "False"));
         if (!required) {
             self->OnBundleLoadingCompleted();
@@ -302,5 +310,14 @@ void AssetLoaderScreenLoader::AssetBundleDownloadFailedTryAgainClicked() {
 
 void AssetLoaderScreenLoader::OnRetryDownload() {
     // TODO(live-events): offline inside a live event, leave the event and restart the sequence instead.
+    StartRoutine(RetryAfterTheFailedPopup());
+}
+
+Routine AssetLoaderScreenLoader::RetryAfterTheFailedPopup() {
+    // Once the closed popup is gone, a failure at once can open it again.
+    co_await WaitUntil([] {
+        auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+        return !popups || !popups->assetBundleDownloadFailedPopup->popupObject;
+    });
     CheckLoadBundlesIfRequired();
 }

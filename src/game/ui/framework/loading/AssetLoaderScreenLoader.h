@@ -45,6 +45,7 @@ private:
     void TryAgainAfterCancel();
     /// The failed popup has closed after Try again: the same scene is downloaded again.
     void OnRetryDownload();
+    Routine RetryAfterTheFailedPopup();
     Routine TryAgain();
     void StartSequentialDownlod();
     void OnAddressableLoad(int status);

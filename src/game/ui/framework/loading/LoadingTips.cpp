@@ -11,8 +11,10 @@ REGISTER(LoadingTips)
 void LoadingTips::OnEnable() {
     auto& preferences = GameServices::Preferences();
     int stored = preferences.GetInt(cachedListKey, 0);
-    i = stored;
-    if (i < 0 || i >= static_cast<int>(loadingTipsKeys.size())) return;
+    const int count = static_cast<int>(loadingTipsKeys.size());
+    if (count == 0) return;
+    // An index stored when the list was longer is wrapped into the list, so that the tips go on.
+    i = ((stored % count) + count) % count;
     finalText = loadingTipsKeys[static_cast<size_t>(i)];
     locAsset->SetText(LocalizationManager::GetTranslation(finalText, "Common_UI"));
     int next = i + 1 >= static_cast<int>(loadingTipsKeys.size()) ? 0 : i + 1;

@@ -408,6 +408,14 @@ void PopupHandler::Clear() {
     mIsPopupAnimPending = false;
     mQueueStrandedByClear = !popupQueue.empty();
     if (auto link = PopupLink::instance) link->allPopupClosed = true;
+    // The popups queued before a scene load open once the new scene's first frame has run, not only after some
+    // later popup closes.
+    if (!popupQueue.empty()) StartRoutine(DequeueAfterClear());
+}
+
+Routine PopupHandler::DequeueAfterClear() {
+    co_await WaitFrame();
+    co_await TryDequeue();
 }
 
 Color PopupHandler::SetBGColor(float alpha) {

@@ -79,6 +79,7 @@ protected:
 private:
     bool TryQueuePopup(const Shared<Popup>& popup);
     Routine startEnterPopUp(Shared<Popup> popup);
+    Routine DequeueAfterClear();
     Routine PlayInAnimation();
     Routine FireTrigger(Shared<Popup> popup);
     Routine PlayOutAnimation();

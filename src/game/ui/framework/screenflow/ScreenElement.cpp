@@ -29,11 +29,20 @@ std::shared_ptr<ScreenElement> ScreenElement::Clone() const {
 void ScreenElement::EnterState(const std::shared_ptr<StateMachine::IState>&, const std::any&) {
     auto* details = screenFlow->GetScreenDetails(screenName);
     if (!details) {
-        // A scene without this screen: the switch ends with input back on rather than hanging.
+        // A scene without this screen: rather than an empty screen, the player goes back to the one shown before.
         mDetails.reset();
         QelDebug::LogError("No UI details for the screen " + screenName);
         screenFlow->isSwitchAnimPending = false;
         screenFlow->EnableInput(true);
+        auto back = screenFlow->previousScreen();
+        if (back && back.get() != this && screenFlow->GetScreenDetails(back->screenName)) {
+            Ref<ScreenFlow> flow = screenFlow;
+            flow->StartRoutine([](Ref<ScreenFlow> flow, std::shared_ptr<ScreenElement> back) -> Routine {
+                // The switch in progress ends first; the way back is a switch of its own.
+                co_await WaitFrame();
+                if (flow) flow->SwitchToScreen(back);
+            }(flow, back));
+        }
         return;
     }
     mDetails = *details;

@@ -40,15 +40,28 @@ PopUpName NewScreenStackManager::GetCurrentStackTriggerPopup() const {
 
 void NewScreenStackManager::ExecuteStackTrigger() {
     if (IsStackFinished()) return;
-    isStackSystemActive = true;
-    auto next = GetNextStackElement();
-    if (next._triggerTypeVar == TriggerType::POPUP) {
-        if (auto popups = Kelvane::Popup::VxPopupFlow::Instance())
-            if (auto record = popups->GetPopUpFromEnum(next._triggerPopUpName)) popups->ShowPopup(record);
-    } else if (next._triggerTypeVar == TriggerType::SCREEN) {
-        if (auto flow = UI::VxScreenFlow::_sMyscreenFlow)
-            if (auto element = flow->GetScreenElement(next._triggerScreenName)) flow->SwitchToScreen(element);
+    // Only a popup the game has can be shown over the stack screen. An element that shows nothing (an empty one,
+    // a popup the game lacks, a screen, whose switch would only come back here) is skipped; when none is left the
+    // stack screen gives way to the anchored screen, instead of standing blank for good.
+    while (!IsStackFinished()) {
+        isStackSystemActive = true;
+        auto next = GetNextStackElement();
+        if (next._triggerTypeVar != TriggerType::POPUP) continue;
+        auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+        auto record = popups ? popups->GetPopUpFromEnum(next._triggerPopUpName) : nullptr;
+        if (!record) continue;
+        popups->ShowPopup(record);
+        return;
     }
+    StartRoutine(GoToAnchoredScreen());
+}
+
+Routine NewScreenStackManager::GoToAnchoredScreen() {
+    // The stack screen's own entry ends first.
+    co_await WaitFrame();
+    if (isStackSystemActive) co_return;
+    if (auto flow = UI::VxScreenFlow::_sMyscreenFlow)
+        if (auto anchored = flow->GetScreenElement(GetAnchoredScreen())) flow->SwitchToScreen(anchored);
 }
 
 namespace UI {

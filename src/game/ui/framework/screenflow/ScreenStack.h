@@ -58,8 +58,14 @@ public:
     TriggerProperties GetNextStackElement();
     PopUpName GetCurrentStackTriggerPopup() const;
     Screens GetAnchoredScreen() const { return _triggerData.AnchoredScene; }
+    /// Shows the next popup of the stack; elements that show nothing are skipped, and a stack left with none goes
+    /// on to the anchored screen.
     void ExecuteStackTrigger();
 
+private:
+    Routine GoToAnchoredScreen();
+
+public:
     AUTHORED(NewScreenStackManager, _triggerData)
 };
 

@@ -3,7 +3,11 @@
 #include "engine/scene/Scene.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/ui/framework/loading/LoadingManager.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/PopupLink.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/ScreenFlow.h"
+#include "game/ui/worldmap/downloads/AssetDownloadPopups.h"
 
 namespace Kelvane::ScreenFlow {
 
@@ -37,13 +41,15 @@ bool ScreenSwitcher::CheckIfSceneIsExsistsInBuildSettings(const std::string& sce
 Routine ScreenSwitcher::StartSceneLoading(SceneSwitchData data) {
     QelDebug::Log("scene loading start");
     PreLoading()();
+    bool loaded = true;
     if (data.intermediateScene.empty()) {
-        if (data.sceneNames.Count() > 1)
-            co_await LoadAdditive(data.sceneNames);
-        else if (data.sceneNames.Count() == 1) {
+        if (data.sceneNames.Count() > 1) {
+            co_await LoadAdditive(data.sceneNames, loaded);
+        } else if (data.sceneNames.Count() == 1) {
             QelDebug::Log("Scene Switch - " + data.sceneNames[0]);
             auto load = SceneManager::LoadSceneAsync(data.sceneNames[0], LoadSceneMode::Single);
             co_await WaitUntil([load] { return load->IsDone(); });
+            loaded = load->Result().IsValid();
         }
         co_await WaitFrame();
     } else {
@@ -52,25 +58,59 @@ Routine ScreenSwitcher::StartSceneLoading(SceneSwitchData data) {
         co_await WaitUntil([load] { return load->IsDone(); });
         QelDebug::Log("scene loaded - " + data.intermediateScene);
         co_await WaitFrame();
-        co_await LoadAdditive(data.sceneNames);
-        std::string names;
-        for (const auto& name : data.sceneNames)
-            names += name;
-        QelDebug::Log("scene loaded - " + names);
-        co_await WaitFrame();
-        QelDebug::Log("Unload Scene Switch - " + data.intermediateScene);
-        auto unload = SceneManager::UnloadSceneAsync(data.intermediateScene);
-        co_await WaitUntil([unload] { return unload->IsDone(); });
-        QelDebug::Log("scene unloaded");
-        if (auto loading = LoadingManager::instance) co_await loading->HideLoading();
-        co_await WaitFrame();
+        co_await LoadAdditive(data.sceneNames, loaded);
+        if (loaded) {
+            std::string names;
+            for (const auto& name : data.sceneNames)
+                names += name;
+            QelDebug::Log("scene loaded - " + names);
+            co_await WaitFrame();
+            QelDebug::Log("Unload Scene Switch - " + data.intermediateScene);
+            auto unload = SceneManager::UnloadSceneAsync(data.intermediateScene);
+            co_await WaitUntil([unload] { return unload->IsDone(); });
+            QelDebug::Log("scene unloaded");
+            if (auto loading = LoadingManager::instance) co_await loading->HideLoading();
+            co_await WaitFrame();
+        }
+    }
+    if (!loaded) {
+        // The new screen would stand on no interface: the player is offered the same switch again instead.
+        OnSceneLoadFailed(std::move(data));
+        co_return;
     }
     SceneLoadSuccess();
     QelDebug::Log("scene loading end");
     // TODO(story): hand out the stars when the narration follows the loading screen.
 }
 
-Routine ScreenSwitcher::LoadAdditive(List<std::string> names) {
+void ScreenSwitcher::OnSceneLoadFailed(SceneSwitchData data) {
+    QelDebug::LogError("Scene switch failed: a scene of the switch did not load");
+    if (auto loading = LoadingManager::instance) loading->StartRoutine(loading->HideLoading());
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    auto link = PopupLink::instance;
+    if (!popups || !popups->_globalPopups || !link) return;
+    std::weak_ptr<ScreenSwitcher> weak = weak_from_this();
+    // Both buttons try again: the scenes the player came from are gone, so there is nowhere to go back to.
+    auto retry = [weak, data] {
+        auto self = weak.lock();
+        if (!self || !self->screenFlow) return;
+        auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+        auto again = [weak, data](int) {
+            if (auto self = weak.lock(); self && self->screenFlow)
+                self->screenFlow->StartRoutine(self->StartSceneLoading(data));
+        };
+        if (popups && popups->assetBundleDownloadFailedPopup->popupObject)
+            popups->HidePopup(popups->assetBundleDownloadFailedPopup, again);
+        else
+            again(-1);
+    };
+    link->RegisterAssetBundleDownloadFailedPopupClosedCallback(retry);
+    link->RegisterAssetBundleDownloadFailedTryAgainClickedCallback(retry);
+    popups->_globalPopups->AssetDownloadFailedPopup("");
+    if (auto failed = link->assetDownloadFailed) failed->DisableBgTapCancel();
+}
+
+Routine ScreenSwitcher::LoadAdditive(List<std::string> names, bool& loaded) {
     // A scene that does not ship with the build is built from its downloaded copy (AddressableService's source).
     List<Shared<SceneLoad>> loads;
     for (const auto& name : names) {
@@ -106,6 +146,8 @@ Routine ScreenSwitcher::LoadAdditive(List<std::string> names) {
         if (helper) helper->ShowProgress(progress());
         co_await WaitFrame();
     }
+    for (const auto& load : loads)
+        if (!load->Result().IsValid()) loaded = false;
 }
 
 } // namespace Kelvane::ScreenFlow

@@ -31,7 +31,7 @@ public:
 };
 
 /// The flow's state-switch helper: holds a switch back while the scenes of the new screen load.
-class ScreenSwitcher : public StateMachine::IStateSwitchHelper {
+class ScreenSwitcher : public StateMachine::IStateSwitchHelper, public std::enable_shared_from_this<ScreenSwitcher> {
 public:
     std::weak_ptr<StateMachine::StateMachine> stateMachine;
     Ref<ScreenFlow> screenFlow;
@@ -47,13 +47,16 @@ public:
                                                 "Game_UI_Scene", "World_UI_Scene", "AssetLoaderScene"};
 
     /// Loads the scenes of a switch, behind the intermediate scene when there is one, then calls SceneLoadSuccess.
-    /// No time limit: a load that never ends keeps the new screen waiting.
+    /// No time limit: a load that never ends keeps the new screen waiting. A scene that fails to load shows the
+    /// download-failed popup, whose buttons run the same switch again.
     Routine StartSceneLoading(SceneSwitchData data);
     bool CheckIfSceneIsExsistsInBuildSettings(const std::string& scene) const;
 
 private:
-    /// Loads the scenes beside the loaded ones and activates them together once all are ready.
-    Routine LoadAdditive(List<std::string> names);
+    /// Loads the scenes beside the loaded ones and activates them together once all are ready; clears `loaded`
+    /// when one of them did not load.
+    Routine LoadAdditive(List<std::string> names, bool& loaded);
+    void OnSceneLoadFailed(SceneSwitchData data);
 
 public:
     /// Raised when a scene loading starts.

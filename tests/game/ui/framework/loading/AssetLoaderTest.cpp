@@ -4,6 +4,7 @@
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/PopupLink.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
+#include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/worldmap/downloads/AssetDownloadPopups.h"
 #include "platform/content/ContentDelivery.h"
@@ -60,7 +61,47 @@ struct LateFailingDelivery : FailingDelivery {
     }
 };
 
+/// The content network cannot say what a download would take.
+struct SizelessDelivery : FailingDelivery {
+    std::optional<int64_t> DownloadSize(const std::vector<std::string>& keys) const override {
+        const_cast<SizelessDelivery*>(this)->asked.push_back(keys.at(0));
+        return std::nullopt;
+    }
+};
+
 } // namespace
+
+TEST_F(FrameworkTest, ASizeThatCannotBeAskedOffersTheDownloadAgain) {
+    SizelessDelivery delivery;
+    AddressableService::Install(&delivery, "http://cdn.test/catalog.json");
+    popups->_globalPopups = popups->ObjectRef()->AddComponent<GlobalPopupController>();
+    Object::Create("Link")->AddComponent<PopupLink>();
+    {
+        std::ofstream file(content / "ui/Popups/assetBundleDownloadFailedPopup.yaml");
+        file << "name: assetBundleDownloadFailedPopup\nactive: false\ntag: Popup\ncomponents:\n"
+                "  Popup2Btn: { _isBackgroundTapCancel: true }\n"
+                "  AssetDownloadFailedPopupController: { remainingSizeText: $Remaining }\n"
+                "children:\n  - { name: Remaining, components: { Label: {} } }\n";
+    }
+    popups->_popupList.push_back({"assetBundleDownloadFailedPopup", "assetBundleDownloadFailedPopup", 90, true});
+    auto init = Object::Create("Init")->AddComponent<ProjectInitialization>();
+    init->AllInitializationDone = true;
+    auto& transitions = *DataProvider::instance->transitionHandler;
+    transitions.SetNextScene(SCENETYPE::WORLD, 1, 0);
+    auto loader = Object::Create("AssetLoader")->AddComponent<AssetLoaderScreenLoader>();
+    Frames(3);
+    ASSERT_FALSE(delivery.asked.empty());
+    EXPECT_EQ(OpenNames(), std::vector<std::string>{"assetBundleDownloadFailedPopup"});
+    EXPECT_NE(UI::SceneSwitch::worldSceneName, "World_W02_Scene") << "nothing was loaded without its download";
+
+    // Try again asks once more.
+    const auto asked = delivery.asked.size();
+    PopupLink::instance->assetDownloadFailed->OnTryAgainClicked();
+    Frames(4);
+    EXPECT_GT(delivery.asked.size(), asked);
+    EXPECT_EQ(OpenNames(), std::vector<std::string>{"assetBundleDownloadFailedPopup"});
+    (void)loader;
+}
 
 TEST_F(FrameworkTest, CloseOnAFailedDownloadLoadsTheGroupThePlayerCameFrom) {
     FailingDelivery delivery;

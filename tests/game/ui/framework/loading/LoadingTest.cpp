@@ -98,11 +98,12 @@ TEST_F(LoadingFixture, TipsGoRoundAndTheNextIndexIsKept) {
     EXPECT_EQ(shown, (std::vector<std::string>{"Tip_One", "Tip_Two", "Tip_Three", "Tip_One"}));
     EXPECT_EQ(stored, (std::vector<int>{1, 2, 0, 1}));
 
+    // An index from a longer list is wrapped into this one: 7 of three tips is the second.
     services.preferences.SetInt("cachedList", 7);
     Tips()->locAsset->SetText("");
     ShowAndHide();
-    EXPECT_EQ(Tips()->locAsset->GetText(), "");
-    EXPECT_EQ(services.preferences.GetInt("cachedList", -1), 7);
+    EXPECT_EQ(Tips()->locAsset->GetText(), "Tip_Two");
+    EXPECT_EQ(services.preferences.GetInt("cachedList", -1), 2);
 }
 
 } // namespace

@@ -71,13 +71,19 @@ TEST_F(FlyFixture, SimultaneousFlightsUseTwoEffectsAndALaterOneReusesTheFirstFre
     EXPECT_TRUE(first->ActiveSelf());
 }
 
-TEST_F(FlyFixture, FlightsThatCantStartNeverCallBackAndOtherWorldsEffectsAreNotReused) {
+TEST_F(FlyFixture, AFlightWithoutItsTemplateLandsAtOnceAndOtherWorldsEffectsAreNotReused) {
     int landed = 0;
     manager->PlayVFX(Flight(VFXPrefabType::None, &landed), false);
+    EXPECT_EQ(landed, 0) << "a flight of no kind is none";
+    // Whoever waits for the landing is called at once, as a flight of no length would call it.
     manager->PlayVFX(Flight(VFXPrefabType::StarCollected, &landed), false);
+    EXPECT_EQ(landed, 1);
+    manager->PlayFollowVFX(Flight(VFXPrefabType::StarCollected, &landed));
+    EXPECT_EQ(landed, 2);
     services.RunFrames(40);
-    EXPECT_EQ(landed, 0);
+    EXPECT_EQ(landed, 2);
     EXPECT_TRUE(manager->pool.empty());
+    landed = 0;
 
     manager->PlayVFX(Flight(VFXPrefabType::GemWithTrail, &landed), false);
     services.RunFrames(40);
@@ -120,6 +126,18 @@ TEST_F(FlyFixture, EveryCopyOfAStraightCustomFlightCallsBackAndTheOriginalsHide)
     EXPECT_FALSE(items[0]->ActiveSelf());
     services.RunFrames(40);
     EXPECT_EQ(landed, 3);
+}
+
+TEST(FlyVFXSettings, WithoutAManagerAFlightLandsAtOnce) {
+    foundation_test::Services services;
+    int landed = 0;
+    FlyVFXSettings s;
+    s.flyVFXPrefabType = VFXPrefabType::GoldCoinWithTrail;
+    s.callback = [&] { ++landed; };
+    ASSERT_FALSE(FlyVFXManager::instance);
+    s.Play(false);
+    s.PlayFollowVFX();
+    EXPECT_EQ(landed, 2);
 }
 
 } // namespace

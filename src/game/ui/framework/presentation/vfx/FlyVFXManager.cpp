@@ -8,6 +8,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/foundation/logging/Console.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/singletons/SingleInstance.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/ui/framework/presentation/camera/CameraReferenceProvider.h"
@@ -103,7 +104,10 @@ Ref<Object> FlyVFXManager::StartFlight(const FlyVFXSettings& settings) {
 void FlyVFXManager::PlayVFX(const FlyVFXSettings& settings, bool isUnscaled) {
     if (settings.flyVFXPrefabType == VFXPrefabType::None) return;
     Ref<Object> effect = StartFlight(settings);
-    if (!effect) return;
+    if (!effect) {
+        LandAtOnce(settings);
+        return;
+    }
     Tween flight = settings.ifStraight
                        ? Tween::Move(effect, settings.destinationPos, settings.duration)
                        : Tween::Path(effect, List<Vec3>{settings.path[0], settings.path[1], settings.path[2]},
@@ -127,7 +131,10 @@ void FlyVFXManager::PlayVFX(const FlyVFXSettings& settings, bool isUnscaled) {
 void FlyVFXManager::PlayFollowVFX(const FlyVFXSettings& settings) {
     if (!settings.ifStraight || settings.flyVFXPrefabType == VFXPrefabType::None) return;
     Ref<Object> effect = StartFlight(settings);
-    if (!effect) return;
+    if (!effect) {
+        LandAtOnce(settings);
+        return;
+    }
     auto callback = settings.callback;
     Ref<FlyVFXManager> self(this);
     // TODO(decor-events): while the event stack holds both the kitchen-item and interior-item purchased flags
@@ -137,6 +144,13 @@ void FlyVFXManager::PlayFollowVFX(const FlyVFXSettings& settings) {
         .OnComplete([self, effect, callback] {
             if (self) self->TweenOver(effect, callback);
         });
+}
+
+void FlyVFXManager::LandAtOnce(const FlyVFXSettings& settings) {
+    // Whoever waits for the landing (a counter's count-up) is called as a flight of no length would call it.
+    QelDebug::LogWarning(
+        Format("No effect of kind {0} can fly; it lands at once", EnumName(settings.flyVFXPrefabType)));
+    if (settings.callback) settings.callback();
 }
 
 void FlyVFXManager::TweenOver(const Ref<Object>& effect, const std::function<void()>& callback) {

@@ -20,6 +20,8 @@ public:
     /// A free or new effect of the kind for the current world, active; empty when there is no template for it.
     Ref<Object> GetPooled(VFXPrefabType kind);
     void TweenOver(const Ref<Object>& effect, const std::function<void()>& callback);
+    /// A flight whose effect has no template: logged, and the callback runs at once.
+    void LandAtOnce(const FlyVFXSettings& settings);
     /// Hides every effect in flight; their flights still end and call back at their time.
     void CloseRunningVfx();
     /// Ends every pooled effect's flight now, with its callback.

@@ -1,5 +1,6 @@
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 
 #include <cmath>
@@ -21,11 +22,24 @@ FlyVFXSettings& FlyVFXSettings::CalcPath() {
 }
 
 void FlyVFXSettings::Play(bool isUnscaled) {
-    FlyVFXManager::instance->PlayVFX(*this, isUnscaled);
+    if (auto manager = FlyVFXManager::instance) {
+        manager->PlayVFX(*this, isUnscaled);
+        return;
+    }
+    LandWithoutManager();
 }
 
 void FlyVFXSettings::PlayFollowVFX() {
-    FlyVFXManager::instance->PlayFollowVFX(*this);
+    if (auto manager = FlyVFXManager::instance) {
+        manager->PlayFollowVFX(*this);
+        return;
+    }
+    LandWithoutManager();
+}
+
+void FlyVFXSettings::LandWithoutManager() const {
+    QelDebug::LogWarning("No effect manager: the flight lands at once");
+    if (callback) callback();
 }
 
 } // namespace VFX

@@ -32,6 +32,8 @@ struct FlyVFXSettings {
     FlyVFXSettings& CalcPath();
     void Play(bool isUnscaled);
     void PlayFollowVFX();
+    /// Without an effect manager the flight has no length: the callback runs at once.
+    void LandWithoutManager() const;
 
     RECORD(FlyVFXSettings, originPos, destinationPos, destinationObj, flyVFXPrefabType, duration, ease, ifStraight,
            section, deviation, param1)
