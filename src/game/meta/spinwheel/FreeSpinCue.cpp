@@ -40,6 +40,7 @@ void FreeSpinCue::Activate(Component& on, Ref<Object> badge, Ref<Tooltip> toolti
                            std::function<bool()> stillHere) {
     Deactivate();
     if (badge) badge->SetActive(false);
+    if (!on.IsActiveAndEnabled()) return;
     running =
         on.StartRoutine(Show(std::move(badge), std::move(tooltip), recurDelay, minimumLevel, std::move(stillHere)));
 }

@@ -292,7 +292,11 @@ void SpinWheelScreenController::FillWheelUI() {
         free->Init(_currentSpinData.spinRewards.list[i]);
         free->ObjectRef()->SetActive(true);
     }
-    if (RewardSlotsParent) StartRoutine(UIFade(RewardSlotsParent, true, {}));
+    // A refill or a finished video can refill the wheel while it is not shown: it then shows its slots at once.
+    if (RewardSlotsParent && IsActiveAndEnabled())
+        StartRoutine(UIFade(RewardSlotsParent, true, {}));
+    else if (auto group = RewardSlotsParent ? RewardSlotsParent->GetComponent<CanvasGroup>() : nullptr)
+        group->alpha = 1;
 }
 
 void SpinWheelScreenController::ShowFreeSpinVideoButton() {
@@ -372,7 +376,7 @@ void SpinWheelScreenController::GoToSpinFree() {
         timers->CreateNewTimer(_timerName, SpinWheel::TimerGroup, static_cast<float>(_settings.freeRefillTime),
                                {this, &SpinWheelScreenController::TimerUpdateCallback});
     // TODO(notifications): schedule the free-spin notification freeRefillTime seconds ahead.
-    StartRoutine(StopAfter(_curveDuration));
+    if (IsActiveAndEnabled()) StartRoutine(StopAfter(_curveDuration));
     _state = State::SpinFree;
     RotateAnalytics(paidByVideo);
     paidByVideo = false;
@@ -416,7 +420,7 @@ void SpinWheelScreenController::Motion(float h) {
             if (_speed < minSpeed && _alpha < 0) _alpha = 0;
         }
     }
-    if (_state == State::SpinControlled && _speed <= 0.001f) StartRoutine(GoToStopped());
+    if (_state == State::SpinControlled && _speed <= 0.001f && IsActiveAndEnabled()) StartRoutine(GoToStopped());
     if (_state == State::Stopped) {
         _speed = 0;
         _alpha = 0;
@@ -681,6 +685,7 @@ void SpinWheelScreenController::ShowAdForFreeSpin() {
     Click();
     Ref<SpinWheelScreenController> self = GetComponent<SpinWheelScreenController>();
     auto screen = CurrentScreen();
+    // The video may end after the wheel was closed: the spin is then started only on a shown wheel.
     auto analytics = [](const char* name) {
         AnalyticsMediator::FireEvent(name, ScreenName(), "SPINWHEEL", DataProvider::GetSessionNumber(), LevelNumber(),
                                      CuisineNumber());
@@ -692,7 +697,7 @@ void SpinWheelScreenController::ShowAdForFreeSpin() {
             AnalyticsMediator::FireVideoAdRewardGivenEvent(ScreenName(), "HUD", DataProvider::GetSessionNumber(),
                                                            LevelNumber(), "FREE_SPIN", 1, 0, 0, StoreReach::Coins(),
                                                            CuisineNumber());
-            if (!self) return;
+            if (!self || !self->IsActiveAndEnabled()) return;
             self->paidByVideo = true;
             self->GoToSpinFree();
         },
