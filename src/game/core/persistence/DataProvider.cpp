@@ -1,4 +1,5 @@
 #include "game/core/persistence/DataProvider.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/loading/TransitionHandler.h"
 
 #include "base/Json.h"
@@ -15,6 +16,7 @@
 #include "game/core/persistence/GamePrefHandler.h"
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/LocalDataMigration.h"
+#include "game/core/persistence/NarrativeHandler.h"
 #include "game/core/persistence/PlayerStateLog.h"
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/core/persistence/SaveHandlers.h"
@@ -28,6 +30,7 @@
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/meta/achievements/ACSaveData.h"
 #include "game/meta/challenges/DCSaveData.h"
+#include "game/meta/dailylogin/DailyLoginController.h"
 #include "game/meta/gamevars/GameVarSaveData.h"
 #include "game/meta/streak/ChefStreakSaveData.h"
 #include "game/online/backend/CloudSaveController.h"
@@ -55,8 +58,9 @@ ListenerId& CloudDataSyncListener() {
 }
 
 /// The first report that the cloud save replaced or kept the save; runs once a run.
-void OnCloudDataSync(CloudSaveController::DataState) {
-    // TODO(daily-login): DailyLoginController.OnCloudDataSync with the same state.
+void OnCloudDataSync(CloudSaveController::DataState state) {
+    if (auto provider = DataProvider::instance.TryGet())
+        provider->DailyLoginController().OnCloudDataSync(static_cast<int>(state));
     CloudSaveController::OnGameDataChanged.Remove(CloudDataSyncListener());
     CloudDataSyncListener() = 0;
 }
@@ -66,6 +70,11 @@ Ref<DataProvider> DataProvider::instance;
 
 DataProvider::DataProvider() : transitionHandler(MakeShared<TransitionHandler>()) {}
 DataProvider::~DataProvider() = default;
+
+DailyLoginReward::DailyLoginController& DataProvider::DailyLoginController() {
+    if (!dailyLoginController) dailyLoginController = MakeShared<DailyLoginReward::DailyLoginController>();
+    return *dailyLoginController;
+}
 
 SaveSystem& DataProvider::saveSystem() const {
     if (!saveSystemData) throw NullReferenceError("The save system is made when the facade is created");
@@ -139,7 +148,7 @@ void DataProvider::LoadSpecificData() {
     inventory = MakeShared<InventoryHandler>(root.inventory);
     selectionData = MakeShared<SelectionDataHandler>(root.selectionData);
     root.selectionData = selectionData->GetSelectionData();
-    // TODO(story): narrativeHandler = a NarrativeHandler over root.narrativeData.
+    narrativeHandler = MakeShared<NarrativeHandler>(root.narrativeData);
     progressionHandler = MakeShared<ProgressionHandler>(root.progressionData);
     tutorialhandler = MakeShared<SaveSpace::TutorialDataHandler>(root.progressionData->tutorialSaveData);
     uiSaveDataHandler = MakeShared<UiSaveHandler>(root.uiSaveData);
@@ -181,7 +190,7 @@ void DataProvider::RemoteConfigDataFetched(bool) {
                                                       [this](const std::string& id, int& world, int& cuisine) {
                                                           return ConvertGivenCuisineIDToNumber(id, world, cuisine);
                                                       });
-    // TODO(daily-login): DailyLoginController.OnRemoteFetchComplete.
+    DailyLoginController().OnRemoteFetchComplete();
     RemoteConfigController::remoteConfigFetched.Remove(this, &DataProvider::RemoteConfigDataFetched);
 }
 
@@ -262,7 +271,7 @@ void DataProvider::overrideLocalData(GameData data, bool reset) {
     saveSystem().overridelocalData(newGameData);
     SaveGameAsync(GameDataEnum::PLAYER_DATA);
     LoadGame();
-    // TODO(ui-tutorials): UITutorialManager.FetchData.
+    if (auto tours = UITutorialManager::instance.TryGet()) tours->FetchData();
     if (!playerData->isInitialSave) isInitialValuesSettingRemainning = false;
     if (auto tracker = FindObjectOfType<TimeTracker>()) tracker->ClearAllData();
     if (auto cloudSave = com::tarvo::qel::server::core::CloudSaveController::Instance)

@@ -35,6 +35,7 @@ class EconomyHandler;
 class InventoryHandler;
 class SelectionDataHandler;
 class ProgressionHandler;
+class NarrativeHandler;
 class UiSaveHandler;
 class GamePrefHandler;
 class UserRateUsDataHandler;
@@ -47,6 +48,9 @@ class DCSaveDataHandler;
 }
 namespace AchievementSystem {
 class ACSaveDataHandler;
+}
+namespace DailyLoginReward {
+class DailyLoginController;
 }
 namespace GameEventData {
 class EventStackManager;
@@ -416,6 +420,7 @@ public:
     Shared<SaveSpace::TutorialDataHandler> tutorialhandler;
     Shared<UiSaveHandler> uiSaveDataHandler;
     Shared<ProgressionHandler> progressionHandler;
+    Shared<NarrativeHandler> narrativeHandler;
     Shared<EventProgressionData> eventProgressData;
     Shared<SaveSpace::PopupSaveDataHandler> popupSaveDataHandler;
     Shared<SaveSpace::OfferSaveDataHandler> offerSaveDataHandler;
@@ -429,6 +434,8 @@ public:
     Shared<DailyChallengeSystem::DCSaveDataHandler> dcSaveDataHandler;
     Shared<AchievementSystem::ACSaveDataHandler> acSaveDataHandler;
     Shared<ChefStreakSaveDataHandler> chefStreakHandler;
+    /// The daily calendar's one controller, made on first use.
+    DailyLoginReward::DailyLoginController& DailyLoginController();
     Shared<CTA::CTASaveDataHandler> ctaSaveDataHandler;
     /// The upgrade markets of every cuisine; built with the handlers.
     Shared<UI::UpgradeMarketHandler> upgradeMarketHandler;
@@ -479,6 +486,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    Shared<DailyLoginReward::DailyLoginController> dailyLoginController;
     void CreateStorage();
     std::string StoredTable(const std::string& cuisineId) const;
     static int CountOrMinusOne(const std::optional<List<int>>& thresholds, int fame);

@@ -1,4 +1,5 @@
 #include "game/core/persistence/FacadeAnalyticsState.h"
+
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 
 #include "base/Text.h"
@@ -14,6 +15,7 @@
 #include "game/meta/achievements/ACSaveData.h"
 #include "game/meta/achievements/UpgradeStateFlags.h"
 #include "game/meta/challenges/DCSaveData.h"
+#include "game/meta/streak/ChefStreakManager.h"
 #include "game/ui/framework/links/GameLink.h"
 
 namespace {
@@ -183,19 +185,25 @@ int FacadeAnalyticsState::MainGoalAttempts() const {
     return manager ? manager->GetMainGoalAttempts() : 0;
 }
 
-// TODO(chef-streak): the streak's state and abilities. Until the streak is there no player has it unlocked, and its
-// count and abilities are left out of the events.
+// The chef streak's state and abilities; without the streak's manager nobody has it unlocked.
 bool FacadeAnalyticsState::StreakUnlocked() const {
-    return false;
+    auto streak = ChefStreakManager::_instance.TryGet();
+    return streak && streak->IsEventUnlockedByAllConditions();
 }
 std::optional<int> FacadeAnalyticsState::StreakNextCount() const {
-    return std::nullopt;
+    auto streak = ChefStreakManager::_instance.TryGet();
+    if (!streak) return std::nullopt;
+    return streak->IncrementalStreakCount();
 }
 std::optional<std::string> FacadeAnalyticsState::StreakCurrentAbility() const {
-    return std::nullopt;
+    auto streak = ChefStreakManager::_instance.TryGet();
+    if (!streak) return std::nullopt;
+    return streak->CurrentAbility();
 }
 std::optional<std::string> FacadeAnalyticsState::StreakNextAbility() const {
-    return std::nullopt;
+    auto streak = ChefStreakManager::_instance.TryGet();
+    if (!streak) return std::nullopt;
+    return streak->IncrementalCurrentAbility();
 }
 
 int FacadeAnalyticsState::CompletedAchievements() const {

@@ -9,6 +9,7 @@
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
+#include "game/meta/streak/ChefStreakManager.h"
 #include "game/tutorials/triggers/TriggerList.h"
 
 namespace {
@@ -53,9 +54,9 @@ bool GameManager::CheckAnticipation(FeatureName featureName, std::string& unlock
     case FeatureName::ChefStreak: {
         auto streak = facade->remoteDataHandler->GetChefStreakData();
         if (streak) unlockLevelId = streak->unlockedAtLevelID;
-        // TODO(chef-streak): false as well while the chef streak is unlocked and current
-        // (ChefStreakManager.isEventUnlockedAndLatest).
         if (!streak || !streak->isChefStreakActive) return false;
+        if (auto manager = ChefStreakManager::_instance.TryGet(); manager && manager->isEventUnlockedAndLatest)
+            return false;
         return status;
     }
     case FeatureName::DideziviEvent: {

@@ -1,5 +1,7 @@
 #include "game/ui/hub/ResturantScreenController.h"
 #include "game/meta/milestones/MilestoneUIHandler.h"
+#include "game/meta/dailylogin/DailyLoginController.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -29,6 +31,7 @@
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/tooltips/Barks.h"
 #include "game/ui/tooltips/Tooltip.h"
 #include "game/upgrades/cta/CTAReference.h"
 
@@ -93,7 +96,7 @@ void ResturantScreenController::OnEnable() {
     // TODO(achievements): AchievementSystemManager.AchievementPreviousDataMigrator.
     // TODO(inbox): the support chat's new-message listener, the inbox language and SetupInboxOption.
     DisplayLoadingTask::SetProgressBarLoading();
-    // TODO(daily-login): GameLink.GetDailyLoginController and OpenDailyLoginPopup.
+    if (auto daily = GameLink::GetDailyLoginController()) daily->OpenDailyLoginPopup();
     if (auto manager = GameManager::instance)
         levelSpeicficSpriteData.SwitchUI(manager->GetLevelDifficultyToSwitchUI(), *this);
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
@@ -113,7 +116,7 @@ void ResturantScreenController::OnEnable() {
     CheckCustomisationNotification();
     ShowIdleEarningBadge();
     StartRoutine(CheckLocalizationUpdatePopup());
-    // TODO(barks): GameSceneTooltipManager.StartShowingTooltip and the player's barks.
+    GameSceneTooltipManager::StartRestaurantBarks();
 }
 
 void ResturantScreenController::Start() {
@@ -133,7 +136,9 @@ void ResturantScreenController::Start() {
         }
     }
     AdManager::Init();
-    if (auto vfx = VFX::FlyVFXManager::instance.TryGet()) vfx->VFXDiaryTransform = VFXPos;
+    // Won stars fly into the story bar once the story has begun, else onto the level's star.
+    bool storyBegun = GameLink::instance && GameLink::instance->GetEpisodeNumber() >= 0 && narrStar;
+    if (auto vfx = VFX::FlyVFXManager::instance.TryGet()) vfx->VFXDiaryTransform = storyBegun ? narrStar : VFXPos;
 }
 
 void ResturantScreenController::OnDisable() {
@@ -187,6 +192,5 @@ Routine ResturantScreenController::ShowPendingRewards() {
         return flow && flow->isSwitchAnimPending;
     });
     co_await WaitEndOfFrame();
-    // TODO(ui-tutorials): not while a UI tutorial is active (UITutorialManager.ifUITutActive).
-    iap::IapService::ProcessPendingReward();
+    if (!UITutorialManager::TourActive()) iap::IapService::ProcessPendingReward();
 }

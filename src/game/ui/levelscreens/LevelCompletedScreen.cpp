@@ -1,5 +1,6 @@
 #include "game/ui/levelscreens/LevelCompletedScreen.h"
 #include "game/meta/milestones/MilestoneSystemHandler.h"
+#include "game/meta/streak/ChefStreakManager.h"
 
 #include "base/Text.h"
 #include "engine/animation/animator/Animator.h"
@@ -120,8 +121,12 @@ void LevelCompletedScreen::OnEnable() {
     LevelScreens::Flow().backScreenElement = nullptr;
     LevelScreens::SetSprite(CoinHUDImage, GameLink::GetSpriteDirectory().CoinHUDImage);
     StartRoutine(WaitForSwitchAnimation());
-    // TODO(story): outside events, a level that is not endless leaves one star pending for the story bar
-    // (SetPreviousStar, SetNarrativeStatus).
+    if (!LevelScreens::InsideEvent() && !_data.isEndlessLevel)
+        if (auto link = GameLink::instance) {
+            // One star of the level waits for the story bar.
+            link->SetPreviousStar(1);
+            link->SetNarrativeStatus(true);
+        }
     Try("Game event", [&] { GameEventsHelper::FireEventEarn(_data.tipsEarned, coinsThroughTip); });
     ContinueButtonSetUp();
     if (levelCompleteScreenPannelCanvasGroup) levelCompleteScreenPannelCanvasGroup->interactable = true;
@@ -427,7 +432,7 @@ void LevelCompletedScreen::FireWinAnalytics() {
                          _data.patienceEarned};
     customers.worldID = provider ? provider->worldNumber() : 0;
     customers.noBurnStatus = noBurn;
-    // TODO(chef-streak): the streak's current ability.
+    if (auto streak = ChefStreakManager::_instance.TryGet()) customers.streakEventStatus = streak->CurrentAbility();
     customers.streakNumber = provider && provider->prefHandler ? provider->prefHandler->GetInt("CHEFSTREAKCOUNT") : -1;
     customers.targetCoin = _data.goalRequiredCount;
     auto manager = LevelScreens::Manager();

@@ -50,6 +50,10 @@ public:
     bool CheckIfLeaderboardActive() const;
     bool IsLeaderboardGratificationReqd() const;
     bool ShowProgressBar() const;
+    /// The story progress bar takes the won star; its end saves the star and chooses the next screen.
+    void InitStarCollectionProgressBar(bool isLeaderBoardContinueClicked);
+    void OnStoryProgressBarAnimationEnd(const Ref<Object>& handler);
+    void ChangeScreen();
     void ShowStarToDiary(const Ref<Object>& star);
     void ResetContinueButtons();
     void AnimateButtons(const Ref<Object>& target, std::function<void()> linked);
@@ -59,6 +63,10 @@ public:
     // After the entry animation.
     void ActivateAfterAnimation();
     void ShowEventAfterScreenAnimation();
+    /// Counts the win into the chef streak and the milestones it reaches.
+    void ChefStreakcalculations();
+    /// The streak's count and bar, filling over 2 s, for 2 s.
+    void ShowStreakEventPanel();
     void DisableStreakEventPanel();
     void GenerateMiscProgItems();
     void MilestoneRewardRoutine();
@@ -122,6 +130,7 @@ private:
     Routine WaitForSwitchAnimation();
     Routine ButtonEntryRoutine();
     Routine ShowMiscProgItems();
+    Routine FillStreakBar(float to, float seconds);
     static void CountUp(const Ref<Label>& label, int from, int to, float seconds);
 
     LevelCompletedData _data;
@@ -136,6 +145,9 @@ private:
     bool starProgressBarShowNarrative = false;
 
 public:
+    /// The template of the story progress bar.
+    std::string storyProgressHandler = "ui/story/StoryProgressBar";
+
     AUTHORED(LevelCompletedScreen, levelCompletedScreenPanel, levelCompletedScreenTopPanel,
              levelCompletedScreenBottomPanel, levelCompleteScreenPannelCanvasGroup, goldText, gemText, levelText,
              levelBGText, totalText, incomeText, tipsText, totalBankNotesText, happyText, grumpyText, angryText,
@@ -149,7 +161,8 @@ public:
              starCurveDestination, miscProgParent, assistantStandingPosParent, playerStandingPosParent,
              assistantFistPoseParent, playerFistPoseParent, continueButton, watchAdButton, coinsDoubledVFX,
              adVideoPlayer, starAppearingAudio, levelSpeicficSpriteData, assistantSkelRef, playerSkelRef, itemsList,
-             scoreIncrementDuration, playerIdleAnimation, assistantIdleAnimation, fistBumpAnimation, succeedAnimation)
+             scoreIncrementDuration, playerIdleAnimation, assistantIdleAnimation, fistBumpAnimation, succeedAnimation,
+             storyProgressHandler)
     FIELD_MARKS(LevelCompletedScreen, Required(totalText), Required(continueButton), Sound(starAppearingAudio))
     OPERATIONS(LevelCompletedScreen, Continue, RewardedVideoCompleted, RewardedVideoClosed, RewardedVideoFailed,
                DelayPostLevelIncrementEffects, OnInfoButtonClick, InfoPanelEnabled, DisableInfoPanelClick,

@@ -1,12 +1,26 @@
+#include "base/Text.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/avatar/AvatarSkin.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/widgets/SmallComponents.h"
 #include "game/meta/milestones/MilestoneSystemHandler.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/records/RLiveFeatureRecords.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/meta/streak/ChefStreakManager.h"
 #include "game/ui/levelscreens/LevelCompletedScreen.h"
 #include "game/ui/levelscreens/LevelScreenLinks.h"
+#include "platform/prefs/Preferences.h"
+
+#include <algorithm>
+#include <exception>
 
 void LevelCompletedScreen::ActivateAfterAnimation() {
     LevelScreens::SetActive(fireWorksVfx, true);
@@ -14,11 +28,56 @@ void LevelCompletedScreen::ActivateAfterAnimation() {
 }
 
 void LevelCompletedScreen::ShowEventAfterScreenAnimation() {
-    // TODO(chef-streak): in the latest cuisine (or an endless level from the third cuisine of the second world on),
-    // with the streak unlocked, latest and in state START, outside events: the streak count, the win event and the
-    // streak panel, and the progress slots 3 s later.
     float delay = 0;
+    auto streak = ChefStreakManager::_instance.TryGet();
+    if (streak && streak->WinCounts()) {
+        ChefStreakcalculations();
+        AnalyticsMediator::Fire_Streak_Event_Win();
+        ShowStreakEventPanel();
+        delay = 3;
+    }
     if (!LevelScreens::InsideEvent()) Invoke("GenerateMiscProgItems", delay);
+}
+
+void LevelCompletedScreen::ChefStreakcalculations() {
+    if (auto streak = ChefStreakManager::_instance.TryGet()) streak->CountWin();
+}
+
+void LevelCompletedScreen::ShowStreakEventPanel() {
+    if (streakEventbar) streakEventbar->SetValue(0);
+    auto streak = ChefStreakManager::_instance.TryGet();
+    auto remote = streak ? streak->GetRemoteVariables() : nullptr;
+    const bool shown = remote && remote->isChefStreakActive && streak->IsEventUnlockedByAllConditions() &&
+                       GameServices::Preferences().GetInt(ChefStreakManager::EventCompletionKey) == 0 &&
+                       !LevelScreens::InsideEvent();
+    if (!shown) {
+        DisableStreakEventPanel();
+        return;
+    }
+    int last = 0;
+    try {
+        const auto& milestones = streak->CurrentLayerMilestones();
+        if (!milestones.empty()) last = milestones.back().noOflevel;
+    } catch (const std::exception& e) {
+        QelDebug::LogError(Format("LevelCompletedScreen.ShowStreakEventPanel Fails : {0}", e.what()));
+    }
+    auto provider = DataProvider::instance.TryGet();
+    const std::string key = GameManager::PrefKey(GameManager::LevelPrefs::CHEFSTREAKCOUNT);
+    const int n = provider && provider->KeyExists(key) ? provider->GetPlayer_PrefNew(key) : 0;
+    LevelScreens::SetActive(streakEventPanel, true);
+    if (streakEventMilestoneCount) streakEventMilestoneCount->SetText(Format("{0}/{1}", n, last));
+    StartRoutine(FillStreakBar(last > 0 ? static_cast<float>(n) / static_cast<float>(last) : 0.f, 2.f));
+    Invoke("DisableStreakEventPanel", 2.f);
+}
+
+Routine LevelCompletedScreen::FillStreakBar(float to, float seconds) {
+    if (!streakEventbar) co_return;
+    const float from = streakEventbar->value;
+    for (float t = 0; t < seconds;) {
+        co_await WaitFrame();
+        t += Time::UnscaledDeltaTime();
+        if (streakEventbar) streakEventbar->SetValue(from + (to - from) * std::min(1.f, t / seconds));
+    }
 }
 
 void LevelCompletedScreen::DisableStreakEventPanel() {

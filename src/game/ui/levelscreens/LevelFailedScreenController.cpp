@@ -1,4 +1,5 @@
 #include "game/ui/levelscreens/LevelFailedScreenController.h"
+#include "game/meta/streak/ChefStreakManager.h"
 
 #include "base/Text.h"
 #include "engine/core/Time.h"
@@ -151,8 +152,8 @@ void LevelFailedScreenController::CheckForFailedPromptCondition() {
 }
 
 void LevelFailedScreenController::ResetChefStreak() {
-    // TODO(chef-streak): in the latest cuisine with the streak unlocked and latest, outside events: the lost event
-    // for a running streak, then "CHEFSTREAKCOUNT" and "cachedChefStreakCount_New" become 0.
+    if (auto streak = ChefStreakManager::_instance.TryGet(); streak && streak->LossCounts(false))
+        streak->LoseStreak(false, false);
 }
 
 std::string LevelFailedScreenController::GoalFailType() const {
@@ -186,7 +187,10 @@ void LevelFailedScreenController::FireLossAnalytics() {
     customers.worldID = DataProvider::instance ? DataProvider::instance->worldNumber() : 0;
     customers.targetCoin = _data.goalRequiredCount;
     customers.goals = goals;
-    // TODO(chef-streak): the streak's next ability and next streak count.
+    if (auto streak = ChefStreakManager::_instance.TryGet()) {
+        customers.streakEventStatus = streak->IncrementalCurrentAbility();
+        customers.streakNumber = streak->IncrementalStreakCount();
+    }
     auto manager = LevelScreens::Manager();
     List<POWERUP> chosen;
     if (manager) chosen = manager->currentPowerUpList;

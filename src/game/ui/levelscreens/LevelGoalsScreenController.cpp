@@ -1,4 +1,5 @@
 #include "game/ui/levelscreens/LevelGoalsScreenController.h"
+#include "game/meta/streak/ChefStreakManager.h"
 
 #include "base/Text.h"
 #include "engine/animation/animator/Animator.h"
@@ -62,7 +63,6 @@ void LevelGoalsScreenController::OnEnable() {
     current = Ref(this);
     if (auto link = UILink::instance.TryGet()) link->levelGoals = Ref(this);
     LevelGoalTexts::Keep(goalsDesc, subGoalDes);
-    // TODO(chef-streak): keep ChefStreakManager._instance for the streak-start event.
     if (auto audio = AudioController::instance; audio && !levelGoalScreenAudio.empty())
         audio->PlaySFX(levelGoalScreenAudio, 1);
     bool hard = LevelScreens::IsHardLevel();
@@ -275,5 +275,6 @@ void LevelGoalsScreenController::FireAnalytics() {
         QelTechEvents::FireEvent("FailToCalculateUpgradeCount_LevelStart", e.what());
     }
     AnalyticsMediator::FireLevelStartedEvent(args);
-    // TODO(chef-streak): Fire_Streak_Event_Started while the unlocked, latest streak is in state START.
+    if (auto streak = ChefStreakManager::_instance.TryGet(); streak && streak->IsEventUnlockedByAllConditions())
+        AnalyticsMediator::Fire_Streak_Event_Started();
 }

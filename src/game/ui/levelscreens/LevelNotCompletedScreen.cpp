@@ -1,4 +1,6 @@
 #include "game/ui/levelscreens/LevelNotCompletedScreen.h"
+#include "game/meta/streak/ChefStreakManager.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "base/Maths.h"
 #include "base/Text.h"
@@ -109,8 +111,8 @@ void LevelNotCompletedScreen::Continue() {
     if (decision.IsDecided()) return;
     LevelScreens::PlayClickSound();
     HideWarning();
-    // TODO(ui-tutorials): the price becomes 0 while UITutorialManager.isCurrenButtonItemFree.
-    bool free = false;
+    auto tours = UITutorialManager::instance.TryGet();
+    bool free = tours && tours->isCurrenButtonItemFree;
     if (free) retryCost = 0;
     if (LevelScreens::Link().GetGem() < retryCost) {
         LevelScreens::ShowIAPPopup(*this, [this] { OnInAppPopupComplete(); });
@@ -135,7 +137,8 @@ void LevelNotCompletedScreen::Continue() {
     LevelScreens::Link().AddGem(-retryCost);
     if (!free) AnalyticsMediator::Fire_Gem_Sinked(retryCost, "level_continue", "type_purchase", "level_continue");
     OnGraceLevelPurchaseCompleted(false, free);
-    // TODO(chef-streak): Fire_Streak_Event_Continue while the unlocked, latest streak is in state START.
+    if (auto streak = ChefStreakManager::_instance.TryGet(); streak && streak->IsEventUnlockedByAllConditions())
+        AnalyticsMediator::Fire_Streak_Event_Continue();
 }
 
 void LevelNotCompletedScreen::OnGraceLevelPurchaseCompleted(bool usedAds, bool free) {
@@ -205,12 +208,16 @@ void LevelNotCompletedScreen::OnInAppPopupComplete() {
 }
 
 void LevelNotCompletedScreen::OnApplicationPause(bool pause) {
-    // TODO(chef-streak): leaving the app here loses an unlocked, latest chef streak, as on the goal-not-met popup.
-    (void)pause;
+    if (pause) ChefStreakLostOnLeaving();
 }
 
 void LevelNotCompletedScreen::OnApplicationQuit() {
-    // TODO(chef-streak): leaving the app here loses an unlocked, latest chef streak, as on the goal-not-met popup.
+    ChefStreakLostOnLeaving();
+}
+
+void LevelNotCompletedScreen::ChefStreakLostOnLeaving() {
+    if (auto streak = ChefStreakManager::_instance.TryGet(); streak && streak->LossCounts(true))
+        streak->LoseStreak(true, true);
 }
 
 void LevelNotCompletedScreen::HideWarning() {

@@ -51,6 +51,8 @@ protected:
     void OnDisable() override;
     void OnApplicationPause(bool pause) override;
     void OnApplicationQuit() override;
+    /// Leaving the app with the screen open breaks an unlocked chef streak and sends the save to the cloud.
+    void ChefStreakLostOnLeaving();
 
 private:
     void HideWarning();

@@ -15,7 +15,9 @@ public:
     std::string commonSpriteDirectoryFile = "config/CommonSpriteDirectory.json";
     std::string powerupData = "config/powerups.json";
     std::string defaultInventoryData;
-    std::string dailyReward;
+    /// The daily-login calendar shipped with the game.
+    static constexpr const char* BuiltInDailyReward = "config/rewards/dailyLoginCalendar.json";
+    std::string dailyReward = BuiltInDailyReward;
 
     SpriteReference::CommonSpriteDirectory commonSpriteDirectory;
 

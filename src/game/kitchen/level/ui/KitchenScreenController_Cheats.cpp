@@ -9,6 +9,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
+#include "game/meta/streak/ChefStreakManager.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 
@@ -94,7 +95,7 @@ void KitchenScreenController::TestChefTurnOn() {
 }
 
 void KitchenScreenController::OnApplicationQuit() {
-    // TODO(chef-streak): leaving a level by quitting the application breaks the chef streak of the latest cuisine
-    // outside a live event: the streak-lost event while it runs, then CHEFSTREAKCOUNT and the cached counts set to 0
-    // and the game data sent to the cloud, once ChefStreakManager exists.
+    // Leaving a level by quitting the application breaks the chef streak.
+    if (auto streak = ChefStreakManager::_instance.TryGet(); streak && streak->LossCounts(true))
+        streak->LoseStreak(true, true);
 }

@@ -16,6 +16,7 @@
 #include "game/kitchen/level/ui/LevelPause.h"
 #include "game/kitchen/level/ui/PowerupUIController.h"
 #include "game/kitchen/powerups/PowerupCatalog.h"
+#include "game/meta/streak/ChefStreakManager.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/PopupUI.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -169,8 +170,9 @@ void PauseScreenController::InitPowerUpPanel() {
 }
 
 void PauseScreenController::SetPowerupUseButtons() {
+    // A locked slot reads as locked: its lock and the level that opens it, with no use button beneath.
     for (auto& slot : powerups)
-        if (slot && slot->UseButton) slot->UseButton->SetActive(true);
+        if (slot && slot->UseButton) slot->UseButton->SetActive(slot->isUnlocked);
 }
 
 void PauseScreenController::SetDefaultPowerupsState() {
@@ -312,7 +314,8 @@ void QuitWarningController::Quit() {
         args.fpsMax = fps->MaxFPS();
     }
     AnalyticsMediator::FireLevelQuitEvent(args);
-    // TODO(chef-streak): the streak-lost event and the reset of the chef streak of the latest cuisine.
+    if (auto streak = ChefStreakManager::_instance.TryGet(); streak && streak->LossCounts(true))
+        streak->LoseStreak(true, false);
 }
 
 void QuitWarningController::Close() {

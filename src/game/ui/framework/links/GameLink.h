@@ -27,6 +27,10 @@ class AudioHandler;
 class PlayerData;
 
 /// What every game link answers when nothing overrides it: no currency, no level, and actions that do nothing.
+namespace DailyLoginReward {
+class DailyLoginController;
+}
+
 class GameLinkBase : public Component {
 public:
     virtual int GetGem() { return 0; }
@@ -104,6 +108,8 @@ public:
     std::string GetCurrentWorldID();
     void ConvertLevelIDToNumber(const std::string& levelID, int& world, int& cuisine, int& level);
     bool CheckUnlockWithLevelID(const std::string& levelID);
+    /// The daily calendar's controller, the data provider's one.
+    static DailyLoginReward::DailyLoginController* GetDailyLoginController();
     bool CheckFameLevelID(const std::string& levelID);
     bool ResturantCheckIsEndlessLevel();
     /// The saved onboarding state, -1 when none is saved.
@@ -264,7 +270,9 @@ public:
     void SetEventScene(const std::string& sceneName);
 
     // TODO(live-events): AddEventLives, GetLifeData and GetCurrentLiveEvent with the event manager's schedules.
-    // TODO(story): GetRecommendationIndex and SetRecommendationIndex on the story module.
+    /// The upgrade recommendation cursors of the kitchen and interior tabs, kept while the game runs.
+    int GetRecommendationIndex(bool ifKitchen);
+    void SetRecommendationIndex(bool ifKitchen, int newValue);
 
 protected:
     void Awake() override;

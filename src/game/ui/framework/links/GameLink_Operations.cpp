@@ -1,5 +1,6 @@
 // The game link's forwarding operations: each is one call into the service that owns the data or the flow.
 #include "game/avatar/AssetBundleDataHandler.h"
+#include "game/meta/dailylogin/DailyLoginController.h"
 #include "game/ui/framework/links/GameLink.h"
 
 #include "base/Errors.h"
@@ -22,6 +23,7 @@
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/powerups/PowerupCatalog.h"
 #include "game/kitchen/stations/StationSave.h"
+#include "game/meta/story/StoryData.h"
 #include "game/upgrades/screen/ShowUpgradeScreen.h"
 #include "game/upgrades/screenskip/ScreenSkipRules.h"
 #include "platform/files/FileStore.h"
@@ -174,6 +176,11 @@ std::string GameLink::GetCurrentWorldID() {
 void GameLink::ConvertLevelIDToNumber(const std::string& levelID, int& world, int& cuisine, int& level) {
     Provider().ConvertLevelIDToNumber(levelID, world, cuisine, level);
 }
+DailyLoginReward::DailyLoginController* GameLink::GetDailyLoginController() {
+    auto provider = DataProvider::instance.TryGet();
+    return provider ? &provider->DailyLoginController() : nullptr;
+}
+
 bool GameLink::CheckUnlockWithLevelID(const std::string& levelID) {
     return Provider().CheckUnlockWithLevelID(levelID);
 }
@@ -523,6 +530,14 @@ void GameLink::ReplayResetKitchen() {
 }
 bool GameLink::CanSkipPowerUp() {
     return ScreenSkip::ScreenSkipRules::CanSkipPowerUp();
+}
+int GameLink::GetRecommendationIndex(bool ifKitchen) {
+    return ifKitchen ? StoryModule::Helper::kitchenRecommendationIndex
+                     : StoryModule::Helper::interiorRecommendationIndex;
+}
+void GameLink::SetRecommendationIndex(bool ifKitchen, int newValue) {
+    (ifKitchen ? StoryModule::Helper::kitchenRecommendationIndex : StoryModule::Helper::interiorRecommendationIndex) =
+        newValue;
 }
 void GameLink::SkipPowerupScreen() {
     ScreenSkip::ScreenSkipData::SkipPowerupScreen();

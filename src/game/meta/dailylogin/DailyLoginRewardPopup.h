@@ -1,0 +1,40 @@
+#pragma once
+#include "game/meta/streak/ChefStreakRewards.h"
+#include "game/store/rewards/RewardItem.h"
+
+namespace DailyLoginReward {
+
+class DailyLoginSlotView;
+
+/// The gift of a calendar day that holds several rewards: the gift opens at once and reveals the day's items one
+/// by one; continue plays the collect sequence and closes. It grants nothing: the calendar granted the day when
+/// it opened.
+class DailyLoginRewardPopup : public ChefStreakRewards {
+public:
+    List<RewardFramework::RewardItem> RewardItems;
+    RoutineHandle OnGoingAnimation;
+
+    Routine SetGiftSpineData() override;
+    Routine ShowReward() override;
+    void ShowRewardFastPlay() override;
+    void CollectRewardButton() override;
+    void OnCollectSequeneComplete() override;
+
+    AUTHORED(DailyLoginRewardPopup)
+    OPERATIONS(DailyLoginRewardPopup, CollectRewardButton, FastPlayShowReward)
+
+protected:
+    void OnEnable() override;
+};
+
+/// Raised with a day's slot when it is tapped; nothing in the game raises or hears it, scenes may.
+class DailyLoginSignal : public Component {
+public:
+    static inline Event<const Ref<DailyLoginSlotView>&> DailyRewardTileClickedEvent;
+    static void DailyRewardTileClick(const Ref<DailyLoginSlotView>& dailyLoginSlotView) {
+        DailyRewardTileClickedEvent(dailyLoginSlotView);
+    }
+    AUTHORED(DailyLoginSignal)
+};
+
+} // namespace DailyLoginReward
