@@ -1,6 +1,6 @@
 #include "game/ui/hub/ResturantScreenController.h"
-#include "game/meta/milestones/MilestoneUIHandler.h"
 #include "game/meta/dailylogin/DailyLoginController.h"
+#include "game/meta/milestones/MilestoneUIHandler.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 
 #include "engine/ui/Button.h"

@@ -1,7 +1,7 @@
 #include "game/ui/worldmap/WorldScreenController.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/tooltips/Tooltip.h"
 #include "game/upgrades/cta/CTAReference.h"
-#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "base/Text.h"
 #include "engine/draw/Camera.h"
