@@ -343,6 +343,12 @@ void OfferManager::AddAllOfferBundleToDownloadQueue() {
         if (CheckIfBundlePackOfferIsAlreadyRunning(bundle.bundleId) || queued.Contains(bundle.bundleId)) continue;
         queued.Add(bundle.bundleId);
     }
+    routines.push_back(RunRoutine(DownloadBundles(std::move(queued))));
+}
+
+Routine OfferManager::DownloadBundles(List<std::string> queued) {
+    // The content keys are known once the content network's catalog is in.
+    co_await WaitWhile([] { return !AddressableService::IsCatalogLoaded(); });
     for (const auto& id : queued) {
         Log("Bundle Added to Queue - " + id);
         try {

@@ -120,6 +120,7 @@ public:
 
 private:
     Routine WaitingScreenChange(std::string triggerID);
+    Routine DownloadBundles(List<std::string> queued);
 
     Event<const std::string&, const std::string&, const std::string&, float> _timerUpdateCallback;
     Event<const std::string&, float> _timerCompleteCallback;
