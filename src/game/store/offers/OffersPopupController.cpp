@@ -414,6 +414,8 @@ void OffersPopupController::ClosePurchaseSuccessfulPopUp() {
 void OffersPopupController::OfferCloseConfirmAction(int action) {
     if (action == 1) {
         SavePopupAction();
+        // The pack is given up: its badge goes with its timer.
+        if (auto* hub = ResturantScreenController::resturant.TryGet()) hub->DestroyCountDownTimer(currentOfferUniqueID);
         Hide();
     } else if (closeConfirmation) {
         closeConfirmation->SetActive(false);
