@@ -1,5 +1,6 @@
 #include "game/store/offers/OfferManager.h"
 #include "game/store/offers/CooldownTimerOfferManager.h"
+#include "game/store/offers/OffersPopupController.h"
 #include "game/store/offers/TriggeredTimedOfferManager.h"
 
 #include "base/Text.h"
@@ -441,6 +442,9 @@ void OfferManager::OnOfferGrantedWithoutPopup(const std::string& offerID) {
     SaveGame();
     if (bought.triggerTimeOffer) triggerTimedOfferManager->RemoveOfferTimers(key);
     if (auto* hub = ResturantScreenController::resturant.TryGet()) hub->DestroyCountDownTimer(key);
+    // A popup that shows the pack meanwhile closes: the pack is bought.
+    if (auto* popup = OffersPopupController::Instance.TryGet(); popup && popup->currentOffer.offerID == offerID)
+        popup->Hide();
 }
 
 } // namespace Offers

@@ -97,6 +97,13 @@ void OffersPopupController::InitFillData() {
         Hide();
         return;
     }
+    // A pack bought or given up while its popup waited to open is over.
+    auto* provider = DataProvider::instance.TryGet();
+    if (provider && provider->GetPlayer_PrefNew(
+                        TriggeredTimedOfferManager::GetOfferDataUniqueID(currentOfferDetails.currentOffer)) == 1) {
+        Hide();
+        return;
+    }
     currentOfferTimer = currentOfferDetails.currentOfferTimer;
     currentOfferUniqueID = currentOfferTimer.timerName;
     currentOffer = currentOfferDetails.currentOffer;
