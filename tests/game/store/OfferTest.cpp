@@ -4,6 +4,7 @@
 #include "game/store/iap/IapService.h"
 #include "game/store/offers/CooldownTimerOfferManager.h"
 #include "game/store/offers/OfferManager.h"
+#include "game/store/offers/OffersPopupController.h"
 #include "game/store/offers/TriggeredTimedOfferManager.h"
 
 #include <gtest/gtest.h>
@@ -305,6 +306,30 @@ TEST_F(OfferTest, AnOfferGrantedFromItsNoteEndsAsABoughtOne) {
     again.OnTimerInitDone();
     again.CheckForPopupToShow("ResturantEnterTrigger");
     EXPECT_TRUE(Save().runningTimers.empty());
+}
+
+TEST_F(OfferTest, APurchaseGrantsThePopupsOwnOfferWhenTheRecordDroppedItMeanwhile) {
+    auto pack = Offer("pack", OfferPopup::SPECIAL_PACK);
+    auto& manager = Play({pack});
+    manager.CheckForPopupToShow("ResturantEnterTrigger");
+    ASSERT_EQ(Save().runningTimers.Count(), 1);
+    auto object = Object::Create("OfferPack");
+    auto popup = object->AddComponent<OffersPopupController>();
+    CurrentOfferDetails details;
+    details.currentOffer = pack;
+    details.currentBundleData.bundleId = "offers/test";
+    details.currentOfferTimer = Save().runningTimers[0];
+    popup->Init(details);
+    popup->ConstructOfferScreen();
+    // Newer remote data, applied during the purchase, no longer holds the pack.
+    remote->offersData->offersData.clear();
+    int coins = Coins();
+    popup->OnPurchaseSuccessful("offer_pack");
+    EXPECT_EQ(Coins(), coins + 500);
+    EXPECT_EQ(Pref(Key("pack")), 1);
+    EXPECT_TRUE(Save().runningTimers.empty());
+    EXPECT_FALSE(HasTimer(Key("pack")));
+    DestroyImmediate(object);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/online/backend/InternetChecker.h"
+#include "game/online/backend/ServiceConfig.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/PopupLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -70,11 +71,22 @@ void OfferCountDownItem::DisableTimer() {
 
 void OfferCountDownItem::OnCountDownClick() {
     using com::tarvo::qel::server::core::InternetChecker;
-    if (!InternetChecker::isInternetAvailable) {
+    auto noInternet = [] {
         if (auto flow = Kelvane::Popup::VxPopupFlow::Instance(); flow && flow->_globalPopups)
             flow->_globalPopups->ShowNoInternetPopup();
+    };
+    if (!InternetChecker::isInternetAvailable) {
+        noInternet();
         return;
     }
+    for (const auto& item : currentOffer.offerRewards.list)
+        if (item.type == RewardFramework::RewardType::Global_Customization_Item &&
+            com::tarvo::qel::server::common::ServiceConfig::ConnectAccessTokenValue().empty()) {
+            noInternet();
+            QelTechEvents::FireEvent("Customization_OfferReward_NoInternet",
+                                     "Res_OfferClick_" + currentOffer.offerBundleId);
+            return;
+        }
     QelDebug::Log(std::string("On Count Down Object Click.....") + EnumName(timerPosition));
     if (auto* link = PopupLink::instance.TryGet()) link->ShowOfferPopup(timerPosition, currentOffer, "");
 }
