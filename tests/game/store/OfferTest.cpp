@@ -3,6 +3,7 @@
 #include "game/core/persistence/SaveHandlers.h"
 #include "game/store/iap/IapService.h"
 #include "game/store/offers/CooldownTimerOfferManager.h"
+#include "game/store/offers/OfferCountDownItem.h"
 #include "game/store/offers/OfferManager.h"
 #include "game/store/offers/OffersPopupController.h"
 #include "game/store/offers/TriggeredTimedOfferManager.h"
@@ -330,6 +331,26 @@ TEST_F(OfferTest, APurchaseGrantsThePopupsOwnOfferWhenTheRecordDroppedItMeanwhil
     EXPECT_TRUE(Save().runningTimers.empty());
     EXPECT_FALSE(HasTimer(Key("pack")));
     DestroyImmediate(object);
+}
+
+TEST_F(OfferTest, ACuisineTakesItsOwnIconsOrTheDefaultOnes) {
+    Play({});
+    CuisineIconsData icons;
+    icons.cuisineIconsData = {{{"Default", "icon_star"}, {}},
+                              {{"W01_C02", "map_building_bakery"}, {{"W01_C02", "donut"}}},
+                              {{"W01_C01", "map_building_grill"}, {}}};
+    struct Case {
+        const char* level;
+        const char* icon;
+    };
+    for (auto [level, icon] : {Case{"W01_C02_L001", "map_building_bakery"}, Case{"W01_C01_L020", "map_building_grill"},
+                               Case{"W02_C01_L001", "icon_star"}}) {
+        const auto* entry = icons.EntryFor(level);
+        ASSERT_TRUE(entry) << level;
+        EXPECT_EQ(entry->spriteData.itemIcon, icon) << level;
+    }
+    CuisineIconsData none;
+    EXPECT_EQ(none.EntryFor("W01_C01_L001"), nullptr);
 }
 
 } // namespace
