@@ -120,24 +120,18 @@ void OfferManager::UnRegisterTimerCompleteCallback(const TimerCompleteListener& 
     _timerCompleteCallback.Remove(listener);
 }
 
-List<OffersData>& OfferManager::offersDataList() {
+List<OffersData> OfferManager::offersDataList() const {
     auto* provider = Provider();
-    if (provider && provider->remoteDataHandler) {
-        heldRecord = provider->remoteDataHandler->GetOffersData();
-        if (heldRecord) return heldRecord->offersData;
-    }
-    noOffers.clear();
-    return noOffers;
+    if (provider && provider->remoteDataHandler)
+        if (auto record = provider->remoteDataHandler->GetOffersData()) return record->offersData;
+    return {};
 }
 
-List<OfferBundleData>& OfferManager::offerBundleDataList() {
+List<OfferBundleData> OfferManager::offerBundleDataList() const {
     auto* provider = Provider();
-    if (provider && provider->remoteDataHandler) {
-        heldRecord = provider->remoteDataHandler->GetOffersData();
-        if (heldRecord) return heldRecord->offerBundleData;
-    }
-    noBundles.clear();
-    return noBundles;
+    if (provider && provider->remoteDataHandler)
+        if (auto record = provider->remoteDataHandler->GetOffersData()) return record->offerBundleData;
+    return {};
 }
 
 SaveSpace::OfferSaveData& OfferManager::SaveData() {
@@ -153,10 +147,10 @@ void OfferManager::SaveGame() {
         provider->SaveGameAsyncList({GameDataEnum::OFFERSAVE_DATA, GameDataEnum::PREF_STORAGE});
 }
 
-const OfferBundleData* OfferManager::CheckIfBundleDataExists(const std::string& bundleId) {
+std::optional<OfferBundleData> OfferManager::CheckIfBundleDataExists(const std::string& bundleId) const {
     for (const auto& bundle : offerBundleDataList())
-        if (bundle.bundleId == bundleId) return &bundle;
-    return nullptr;
+        if (bundle.bundleId == bundleId) return bundle;
+    return std::nullopt;
 }
 
 bool OfferManager::CheckIfBundleCanLoad(const OfferBundleData& bundle) const {
@@ -282,7 +276,7 @@ void OfferManager::CheckForAllOffers() {
 List<std::string> OfferManager::CleanRunningOfferPackWithNoBundleData() {
     List<std::string> ids;
     for (const auto& entry : SaveData().runningTimers) {
-        const auto* bundle = CheckIfBundleDataExists(entry.usedBundleId);
+        auto bundle = CheckIfBundleDataExists(entry.usedBundleId);
         if (!bundle || !CheckIfBundleCanLoad(*bundle)) ids.Add(entry.offerID);
     }
     try {
@@ -302,7 +296,7 @@ List<std::string> OfferManager::CleanRunningOfferPackWithNoBundleData() {
 
 void OfferManager::RefreshAllTimerData() {
     auto& save = SaveData();
-    auto& offers = offersDataList();
+    auto offers = offersDataList();
     auto known = [&offers](const std::string& id) { return IndexOfOffer(offers, id) >= 0; };
     List<std::string> removal;
     for (const auto& entry : save.runningTimers)
@@ -317,7 +311,7 @@ void OfferManager::RefreshAllTimerData() {
         RemoveOfferPackData(id, true, true, true);
 
     auto* provider = Provider();
-    for (const auto& offer : List<OffersData>(offers)) {
+    for (const auto& offer : offers) {
         bool inRange = false, taken = false, shown = false, on = false, unlocked = false;
         ValidateOfferPack(offer, inRange, taken, shown, on, unlocked);
         if (!on) {
@@ -424,8 +418,9 @@ Routine OfferManager::WaitingScreenChange(std::string triggerID) {
 }
 
 void OfferManager::OnOfferGrantedWithoutPopup(const std::string& offerID) {
+    auto offers = offersDataList();
     const OffersData* offer = nullptr;
-    for (const auto& candidate : offersDataList())
+    for (const auto& candidate : offers)
         if (candidate.offerID == offerID) {
             offer = &candidate;
             break;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class Object;
@@ -69,11 +70,13 @@ public:
     void RegisterTimerCompleteCallback(TimerCompleteListener listener);
     void UnRegisterTimerCompleteCallback(const TimerCompleteListener& listener);
 
-    /// The remote record's offers, or an empty list without one.
-    List<OffersData>& offersDataList();
-    List<OfferBundleData>& offerBundleDataList();
+    /// Copies of the remote record's lists, or empty lists without one: a newer record may replace the old one
+    /// while a caller still reads.
+    List<OffersData> offersDataList() const;
+    List<OfferBundleData> offerBundleDataList() const;
 
-    const OfferBundleData* CheckIfBundleDataExists(const std::string& bundleId);
+    /// The first bundle record with that id; none without one.
+    std::optional<OfferBundleData> CheckIfBundleDataExists(const std::string& bundleId) const;
     bool CheckIfBundleCanLoad(const OfferBundleData& bundle) const;
     bool CheckIfBundlePackOfferIsAlreadyRunning(const std::string& bundleId) const;
     /// Removes the offer's first level-data, running and cooldown entries as asked, with their timers. Saves
@@ -124,10 +127,7 @@ private:
 
     Event<const std::string&, const std::string&, const std::string&, float> _timerUpdateCallback;
     Event<const std::string&, float> _timerCompleteCallback;
-    List<OffersData> noOffers;
-    List<OfferBundleData> noBundles;
     Shared<SaveSpace::OfferSaveData> ownSave;
-    Shared<GameRemoteData::ROffersData> heldRecord;
     bool subscribed = false;
     ListenerId timerCompleteListener = 0;
     std::vector<RoutineSubscription> routines;

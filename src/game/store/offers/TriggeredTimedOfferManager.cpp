@@ -86,17 +86,22 @@ bool TriggeredTimedOfferManager::ReadSeconds(const std::string& text, float& sec
     return true;
 }
 
+List<LevelDataForOfferPack>& TriggeredTimedOfferManager::levelSavedDataForOfferPack() const {
+    return Manager().SaveData().levelDataForOfferPacks;
+}
+
+List<RunningTimersDetails>& TriggeredTimedOfferManager::runningTimers() const {
+    return Manager().SaveData().runningTimers;
+}
+
 RunningTimersDetails* TriggeredTimedOfferManager::RunningEntryOf(const std::string& offerID) const {
-    for (auto& entry : *runningTimers)
+    for (auto& entry : runningTimers())
         if (entry.offerID == offerID) return &entry;
     return nullptr;
 }
 
 void TriggeredTimedOfferManager::Init(const List<OffersData>& offers) {
     offersDataList = offers;
-    auto& save = Manager().SaveData();
-    levelSavedDataForOfferPack = &save.levelDataForOfferPacks;
-    runningTimers = &save.runningTimers;
     CheckForAllOffers();
 }
 
@@ -111,9 +116,9 @@ void TriggeredTimedOfferManager::CheckForAllOffers() {
 
 void TriggeredTimedOfferManager::RemoveOfferTimers(const std::string& timerName) {
     if (auto* timers = OfferManager::timerManager()) timers->RemoveTimer(timerName, offerTimerGroup);
-    for (int i = 0; i < runningTimers->Count(); ++i)
-        if ((*runningTimers)[i].timerName == timerName) {
-            runningTimers->RemoveAt(i);
+    for (int i = 0; i < runningTimers().Count(); ++i)
+        if ((runningTimers())[i].timerName == timerName) {
+            runningTimers().RemoveAt(i);
             OfferManager::SaveGame();
             return;
         }
@@ -146,14 +151,14 @@ bool TriggeredTimedOfferManager::CheckOfferPackMinimumConditions(const OffersDat
     if (rule.levelResult == LevelResult::NA) {
         levelRule = true;
     } else if (rule.levelResult == LevelResult::WIN || rule.levelResult == LevelResult::LOSE) {
-        for (const auto& entry : *levelSavedDataForOfferPack)
+        for (const auto& entry : levelSavedDataForOfferPack())
             if (entry._OfferID == offer.offerID && entry._levelResult == rule.levelResult &&
                 entry._count >= rule.levelRepeatCount) {
                 levelRule = true;
                 break;
             }
     }
-    const auto* bundle = Manager().CheckIfBundleDataExists(offer.offerBundleId);
+    auto bundle = Manager().CheckIfBundleDataExists(offer.offerBundleId);
     bool bundleReady = bundle && Manager().CheckIfBundleCanLoad(*bundle);
     bool minimum = unlocked && on && !taken && !shown && inWindow && levelRule;
     if (minimum) OfferManager::Log(Format("OfferPack {0} is Minimum Satisfy", offer.offerID));
@@ -189,7 +194,7 @@ bool TriggeredTimedOfferManager::CheckForCuisinePackActivation(const OffersData&
     }
     if (result) {
         List<std::string> lower;
-        for (const auto& entry : *runningTimers) {
+        for (const auto& entry : runningTimers()) {
             if (entry.offerPopupPosition != OfferPopup::CUISINE_PACK) continue;
             int w = 0, c = 0, l = 0;
             provider->ConvertLevelIDToNumber(entry.levelIDList, w, c, l);
@@ -296,13 +301,13 @@ void TriggeredTimedOfferManager::RegisterNewTimer(const std::string& name, const
     entry.levelIDList = offer.levelToUnlock;
     entry.usedBundleId = offer.offerBundleId;
     entry.levelDataForOfferPack._OfferID = offerID;
-    for (int i = 0; i < levelSavedDataForOfferPack->Count(); ++i)
-        if ((*levelSavedDataForOfferPack)[i]._OfferID == offerID) {
-            entry.levelDataForOfferPack = (*levelSavedDataForOfferPack)[i];
-            levelSavedDataForOfferPack->RemoveAt(i);
+    for (int i = 0; i < levelSavedDataForOfferPack().Count(); ++i)
+        if ((levelSavedDataForOfferPack())[i]._OfferID == offerID) {
+            entry.levelDataForOfferPack = (levelSavedDataForOfferPack())[i];
+            levelSavedDataForOfferPack().RemoveAt(i);
             break;
         }
-    runningTimers->Add(entry);
+    runningTimers().Add(entry);
     if (auto* timers = OfferManager::timerManager()) {
         timers->CreateNewTimer(name, offerTimerGroup, seconds, Manager().TimerUpdateFor(name));
         timers->StartOfferTimers();
@@ -370,7 +375,7 @@ void TriggeredTimedOfferManager::CheckLossPackAfterLevelFinshed(bool isLevelWon)
         Manager().ValidateOfferPack(offer, inRange, taken, shown, on, unlocked);
         if (!inRange || taken || shown || !on || !unlocked) continue;
         bool found = false;
-        for (auto& entry : *levelSavedDataForOfferPack)
+        for (auto& entry : levelSavedDataForOfferPack())
             if (entry._OfferID == offer.offerID) {
                 CompareAndAdd(entry, isLevelWon, goals);
                 found = true;
@@ -378,7 +383,7 @@ void TriggeredTimedOfferManager::CheckLossPackAfterLevelFinshed(bool isLevelWon)
             }
         if (!found) {
             LevelDataForOfferPack entry;
-            levelSavedDataForOfferPack->Add(SetLevelDataForOfferPack(entry, offer.offerID, isLevelWon, goals, 1));
+            levelSavedDataForOfferPack().Add(SetLevelDataForOfferPack(entry, offer.offerID, isLevelWon, goals, 1));
         }
     }
 }

@@ -36,8 +36,9 @@ public:
     static constexpr const char* separator = "-";
 
     List<OffersData> offersDataList;
-    List<LevelDataForOfferPack>* levelSavedDataForOfferPack = &noLevelData;
-    List<RunningTimersDetails>* runningTimers = &noRunning;
+    /// The saved lists, read from the save as it is now (a cloud copy may have replaced it since Init).
+    List<LevelDataForOfferPack>& levelSavedDataForOfferPack() const;
+    List<RunningTimersDetails>& runningTimers() const;
     /// The first offer trigger of this run has been handled.
     bool triggerPackAtLaunch = false;
     /// The candidates of the last re-show at launch.
@@ -75,8 +76,6 @@ private:
                           const OffersData& offer);
     void TriggerOfferAtEveryLaunch();
 
-    List<LevelDataForOfferPack> noLevelData;
-    List<RunningTimersDetails> noRunning;
     Delegate<bool> lossListener;
 };
 

@@ -125,7 +125,7 @@ Routine PopupLink::OpenOfferPopup(GameRemoteData::OffersData offer) {
     while (IsItemDeliveryVFXPending)
         co_await WaitSeconds(0.5f);
     auto& manager = Offers::OfferManager::Instance();
-    const auto* bundle = manager.CheckIfBundleDataExists(offer.offerBundleId);
+    auto bundle = manager.CheckIfBundleDataExists(offer.offerBundleId);
     if (!bundle) co_return;
     Offers::CurrentOfferDetails details;
     details.currentBundleData = *bundle;
