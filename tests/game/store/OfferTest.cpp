@@ -7,6 +7,7 @@
 #include "game/store/offers/OfferManager.h"
 #include "game/store/offers/OffersPopupController.h"
 #include "game/store/offers/TriggeredTimedOfferManager.h"
+#include "game/ui/hub/ResturantScreenController.h"
 
 #include <gtest/gtest.h>
 
@@ -351,6 +352,38 @@ TEST_F(OfferTest, ACuisineTakesItsOwnIconsOrTheDefaultOnes) {
     }
     CuisineIconsData none;
     EXPECT_EQ(none.EntryFor("W01_C01_L001"), nullptr);
+}
+
+TEST_F(OfferTest, TheHubKeepsTheHighestCuisinePackOfTheWorldAndAtMostTwo) {
+    Play({});
+    At({1, 0, 0});
+    List<RunningTimersDetails> packs;
+    for (auto [id, level] : {std::pair{"a", "W02_C01_L010"}, std::pair{"b", "W02_C03_L010"},
+                             std::pair{"c", "W02_C02_L010"}, std::pair{"d", "W01_C02_L010"},
+                             std::pair{"e", "W01_C03_L010"}}) {
+        RunningTimersDetails entry;
+        entry.offerID = id;
+        entry.timerName = Key(id);
+        entry.levelIDList = level;
+        entry.offerPopupPosition = OfferPopup::CUISINE_PACK;
+        packs.Add(entry);
+        Save().runningTimers.Add(entry);
+        timers->CreateNewTimer(entry.timerName, OfferManager::offerTimerGroup, 100);
+    }
+    auto object = Object::Create("Hub");
+    object->SetActive(false);
+    auto hub = object->AddComponent<ResturantScreenController>();
+    auto kept = hub->SortCuisineOfferPacks(packs);
+    ASSERT_EQ(kept.Count(), 2);
+    EXPECT_EQ(kept[0].offerID, "b");
+    EXPECT_EQ(kept[1].offerID, "d");
+    List<std::string> left;
+    for (const auto& entry : Save().runningTimers)
+        left.Add(entry.offerID);
+    EXPECT_EQ(left, (List<std::string>{"b", "d", "e"}));
+    EXPECT_FALSE(HasTimer(Key("a")));
+    EXPECT_FALSE(HasTimer(Key("c")));
+    DestroyImmediate(object);
 }
 
 } // namespace
