@@ -346,17 +346,23 @@ Routine OfferManager::DownloadBundles(List<std::string> queued) {
     co_await WaitWhile([] { return !AddressableService::IsCatalogLoaded(); });
     for (const auto& id : queued) {
         Log("Bundle Added to Queue - " + id);
+        auto key = GetAssetNameInsideBundle(id);
         try {
-            AddressableService::DownlaodAddressable(GetAssetNameInsideBundle(id), nullptr,
-                                                    [id](AsyncOperationStatus status) {
-                                                        auto& manager = Instance();
-                                                        if (status == AsyncOperationStatus::Succeeded) {
-                                                            if (!manager.bundlesAvailableToLoad.Contains(id))
-                                                                manager.bundlesAvailableToLoad.Add(id);
-                                                        } else {
-                                                            Log("Bundle load failed - " + id);
-                                                        }
-                                                    });
+            bool known = false;
+            AddressableService::IsLocationKeyValid(key, [&known](bool valid) { known = valid; });
+            // A content network whose catalog lacks the bundle serves no offer of it in this launch.
+            if (!known) {
+                Log("Bundle load failed - " + id + ": the catalog does not list it");
+                continue;
+            }
+            AddressableService::DownlaodAddressable(key, nullptr, [id](AsyncOperationStatus status) {
+                auto& manager = Instance();
+                if (status == AsyncOperationStatus::Succeeded) {
+                    if (!manager.bundlesAvailableToLoad.Contains(id)) manager.bundlesAvailableToLoad.Add(id);
+                } else {
+                    Log("Bundle load failed - " + id);
+                }
+            });
         } catch (const std::exception& e) {
             // No content delivery installed (a tool or test without the content network): nothing downloads.
             Log("Bundle load failed - " + id + " " + e.what());
