@@ -358,9 +358,9 @@ TEST_F(OfferTest, TheHubKeepsTheHighestCuisinePackOfTheWorldAndAtMostTwo) {
     Play({});
     At({1, 0, 0});
     List<RunningTimersDetails> packs;
-    for (auto [id, level] : {std::pair{"a", "W02_C01_L010"}, std::pair{"b", "W02_C03_L010"},
-                             std::pair{"c", "W02_C02_L010"}, std::pair{"d", "W01_C02_L010"},
-                             std::pair{"e", "W01_C03_L010"}}) {
+    for (auto [id, level] :
+         {std::pair{"a", "W02_C01_L010"}, std::pair{"b", "W02_C03_L010"}, std::pair{"c", "W02_C02_L010"},
+          std::pair{"d", "W01_C02_L010"}, std::pair{"e", "W01_C03_L010"}}) {
         RunningTimersDetails entry;
         entry.offerID = id;
         entry.timerName = Key(id);
