@@ -2,6 +2,8 @@
 #include "base/Containers.h"
 #include "base/Event.h"
 #include "engine/scene/Object.h"
+#include "game/core/persistence/records/OfferSaveData.h"
+#include "game/core/remote/records/RStoreRecords.h"
 #include "game/meta/spinwheel/FreeSpinCue.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 #include "game/ui/framework/widgets/LevelDifficulty.h"
@@ -16,6 +18,10 @@ class Image;
 class Label;
 class RectTransform;
 class Tooltip;
+class ScrollItemController;
+namespace Offers {
+class OfferCountDownItem;
+}
 namespace CTA {
 class CTAReference;
 }
@@ -89,6 +95,29 @@ public:
     /// The lives-bank popup online, else the no-internet popup; the click is reported either way.
     void ShowLivesBank();
 
+    // Offer countdowns (ResturantScreenController_Offers.cpp): a badge in the right-side list for each running
+    // offer pack, at most two of them cuisine packs.
+    void InitOfferPackCountDownTimer();
+    void CheckTheOfferPackExsits();
+    List<RunningTimersDetails> SortCuisineOfferPacks(const List<RunningTimersDetails>& cuisinePacks);
+    void CreateOfferCountDownTimer(const RunningTimersDetails& pack);
+    void LoadOfferBundle(const GameRemoteData::OfferBundleData& bundle, const RunningTimersDetails& pack);
+    void OnOfferBundleLoad(const Ref<Object>& loaded, const RunningTimersDetails& pack);
+    void OfferTimerUpdate(const std::string& timerName, const std::string& timeText, const std::string& formatted,
+                          float secondsLeft);
+    void OfferTimerComplete(const std::string& timerName, float seconds);
+    void RegisterPopupCallbacks();
+    void UnRegisterPopupCallbacks();
+    void PurchaseStatus(bool purchaseStatus, OfferPopup timerPosition, const std::string& offerUniqueID);
+    void DestroyCountDownTimer(const std::string& offerUniqueID);
+    void PopForCountDown();
+    /// The remote offers record, or an empty one.
+    Shared<GameRemoteData::ROffersData> offersData() const;
+
+    List<Ref<Offers::OfferCountDownItem>> offerCountDownItems;
+    List<RunningTimersDetails> runningTimers;
+    Ref<ScrollItemController> rightScrollItemContainer;
+
     // Cues (ResturantScreenController_Cues.cpp).
     void OnPopupOpened(bool isAllpopupClosed);
     void HideAllTooltips();
@@ -156,6 +185,7 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     /// (Re)starts the free-spin cue; stopped by DeActivateSpinwheel.
     void ActivateSpinToolTip();
@@ -176,6 +206,7 @@ private:
     /// Half a second after the switch to the hub, points at the upgrade button for 5 s while its badge is on and
     /// nothing else holds the player's attention.
     Routine ShowUpgradeToolTip();
+    Routine CheckOfferSystemCountDown();
     static bool CanSkipPowerUp();
     /// Shows the stars toward the story's next conversation; false (and the bar hidden) when there is none to earn.
     bool ShowStoryBar(bool animate);
@@ -195,7 +226,7 @@ public:
              newItemNotificationForCustomisation, upgCTARef, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio,
              episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting,
              coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip, freeSpinTooltipRecurDelay,
-             nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData)
+             nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData, rightScrollItemContainer)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
                PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted,
