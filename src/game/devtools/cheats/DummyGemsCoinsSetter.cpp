@@ -13,6 +13,7 @@
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/hub/ResturantScreenController.h"
 #include "game/upgrades/screen/UpgradeScreenController.h"
+#include "game/avatar/screens/PrimaryLayoutView.h"
 
 REGISTER(DummyGemsCoinsSetter)
 REGISTER(DummyLevelStorySetter)
@@ -38,8 +39,7 @@ void RefreshCounters(bool withAvatar) {
     if (auto* link = UILink::instance.TryGet())
         if (auto* hub = link->resturant.TryGet()) hub->RefreshHUD();
     if (auto upgrades = FindObjectOfType<UI::UpgradeScreenController>()) upgrades->RefreshHUD();
-    // TODO(avatar): PrimaryLayoutView.RefreshHUD when the avatar layout exists.
-    (void)withAvatar;
+    if (auto* view = Customization::View::Layout::PrimaryLayoutView::current; view && withAvatar) view->RefreshHUD();
     if (auto provider = DataProvider::instance) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
 }
 

@@ -34,6 +34,7 @@
 #include "game/ui/settings/SettingsScreenData.h"
 #include "game/upgrades/delivery/TimerUtility.h"
 #include "platform/prefs/Preferences.h"
+#include "game/avatar/screens/PrimaryLayoutView.h"
 
 #include <cmath>
 
@@ -761,7 +762,7 @@ void SpinWheelScreenController::Close() {
         if (back && back == flow->gemStoreScreenMainMenu) flow->backScreenElement = flow->resturantScreen;
         if (back && back == flow->gemStoreScreenWorld) flow->backScreenElement = flow->worldScreen;
     }
-    // TODO(avatar): refresh the customization layout's HUD (PrimaryLayoutView.RefreshHUD) once it exists.
+    if (auto* view = Customization::View::Layout::PrimaryLayoutView::current) view->RefreshHUD();
     if (auto store = GemStorePopupController::Instance) store->updateGemsTextUI();
 }
 

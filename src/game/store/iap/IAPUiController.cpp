@@ -37,6 +37,7 @@
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "platform/files/FileStore.h"
+#include "game/avatar/screens/PrimaryLayoutView.h"
 
 #include <algorithm>
 
@@ -494,7 +495,7 @@ void GemStorePopupController::OnReset() {
 
 void GemStorePopupController::Close() {
     PlayClick();
-    // TODO(avatar): refresh the customization screen's head-up display (UILink.primarylayoutView) when it exists.
+    if (auto* view = Customization::View::Layout::PrimaryLayoutView::current) view->RefreshHUD();
     if (auto popups = GlobalPopups()) popups->InvokeReturnCallback();
 }
 

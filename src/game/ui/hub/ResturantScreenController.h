@@ -70,6 +70,10 @@ public:
     void OpenAddHeartScreen();
     void OpenGemStore();
     void OpenSettingsScreen();
+    /// The chef's wardrobe: opens once the avatar onboarding is over and the feature is on; the walking customers
+    /// hide until the screen closes.
+    void OpenPlayerCustomizationScreen();
+    void CustomizationScreenClosed(bool isAvatarUpdated);
     /// The episode book, from the story bar.
     void OpenEpisodeScreen();
     void PlayButtonClickSound();
@@ -228,8 +232,8 @@ public:
              coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip, freeSpinTooltipRecurDelay,
              nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData, rightScrollItemContainer)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
-               GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
-               PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted,
+               GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenPlayerCustomizationScreen,
+               OpenEpisodeScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted,
                RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed, RewardedVideoFailed,
                ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, SetLevelCheat)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))

@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/analytics/AnalyticsNames.h"
+#include "game/avatar/screens/PrimaryLayoutView.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/DataProvider.h"
@@ -159,6 +160,26 @@ void ResturantScreenController::OpenSettingsScreen() {
     Click();
     SwitchFromHub(&UI::VxScreenFlow::settingsScreenMainMenu);
     // TODO(support): remove the support badge (CTAManager.Remove of supportCTARef's ID) and Init it again.
+}
+
+void ResturantScreenController::OpenPlayerCustomizationScreen() {
+    if (!CanOpen()) return;
+    Click();
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider || !provider->remoteDataHandler) return;
+    auto config = provider->remoteDataHandler->GetPlayerCustomizationConfigData();
+    if (!config || !config->isFeatureEnabled) return;
+    if (provider->GetPlayer_PrefNew("pc_onboardState") <= 1) return;
+    SwitchFromHub(&UI::VxScreenFlow::PlayerCustomizationPrefab);
+    Customization::View::Layout::PrimaryLayoutView::CustomisationClosedDelegate.Add(
+        this, &ResturantScreenController::CustomizationScreenClosed);
+    if (auto link = GameLink::instance.TryGet()) link->HideNPCCustomers();
+}
+
+void ResturantScreenController::CustomizationScreenClosed(bool) {
+    Customization::View::Layout::PrimaryLayoutView::CustomisationClosedDelegate.Remove(
+        this, &ResturantScreenController::CustomizationScreenClosed);
+    if (auto link = GameLink::instance.TryGet()) link->ShowNPCCustomers();
 }
 
 void ResturantScreenController::PlayButtonClickSound() {

@@ -353,7 +353,7 @@ void WorldScreenController::ShowPlayerCustomizationScreen() {
     if (auto tours = UITutorialManager::instance.TryGet(); tours && tours->cameraMoveInProgressForTutorial) return;
     if (Data().GetPlayer_PrefNew("pc_onboardState") <= 1) return;
     Navigate(Flow().playerCustomizationScreenWorld);
-    // TODO(avatar): GameManager.HideNPCCustomers once the avatar screen exists.
+    if (auto link = GameLink::instance.TryGet()) link->HideNPCCustomers();
 }
 
 void WorldScreenController::ShowGuildCompensationPopup() {
