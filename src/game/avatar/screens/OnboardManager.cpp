@@ -228,7 +228,7 @@ void OnboardManager::ClickedReady() {
     Controller::BootStrapAvatarSystem::Instance().SaveDressesData();
     if (State() == 0) SetState(1);
     if (auto link = GameLink::instance.TryGet()) link->SetNarrativeStatus(true);
-    if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::PLAYER_DATA);
+    if (auto provider = DataProvider::instance.TryGet()) provider->SaveGameAsyncList({GameDataEnum::PLAYER_DATA, GameDataEnum::PREF_STORAGE});
     GoToReady();
     AnalyticsMediator::FireEvent(MarketUnlocked() ? "FTUE_Customization_Complete_OldUser"
                                                   : "FTUE_Customization_Complete");
@@ -285,7 +285,7 @@ Routine OnboardManager::Close() {
         if (auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet(); flow && flow->narrativeScreenMainMenu)
             flow->SwitchToScreen(flow->narrativeScreenMainMenu);
     }
-    if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::PLAYER_DATA);
+    if (auto provider = DataProvider::instance.TryGet()) provider->SaveGameAsyncList({GameDataEnum::PLAYER_DATA, GameDataEnum::PREF_STORAGE});
 }
 
 } // namespace Customization::View::Layout

@@ -608,7 +608,7 @@ void PrimaryLayoutView::ApplyItem(PC_SubCategoryEnum sub, const std::string& nam
     triedName.clear();
     if (sub == PC_SubCategoryEnum::BackgroundColor) {
         if (auto* prefs = Prefs()) prefs->SetString("pc_avatarBGData", name);
-        if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::PLAYER_DATA);
+        if (auto provider = DataProvider::instance.TryGet()) provider->SaveGameAsyncList({GameDataEnum::PLAYER_DATA, GameDataEnum::PREF_STORAGE});
         ShowBackground(name);
         RefreshTiles();
         return;
@@ -720,7 +720,7 @@ void PrimaryLayoutView::CloseScreen() {
 void PrimaryLayoutView::Leave(bool toBackScreen) {
     AvatarDataApplier::CharacterUpdated.Invoke(true);
     CustomisationClosedDelegate.Invoke(true);
-    if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::PLAYER_DATA);
+    if (auto provider = DataProvider::instance.TryGet()) provider->SaveGameAsyncList({GameDataEnum::PLAYER_DATA, GameDataEnum::PREF_STORAGE});
     auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
     if (!flow || !toBackScreen) return;
     if (flow->backScreenElement)
