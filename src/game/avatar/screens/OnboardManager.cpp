@@ -1,8 +1,8 @@
 #include "game/avatar/screens/OnboardManager.h"
 
 #include "engine/animation/skeleton/SkeletonRenderer.h"
-#include "engine/input/Input.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/avatar/AvatarSkin.h"
@@ -203,7 +203,7 @@ void OnboardManager::OnDiceClick() {
     if (layoutView && layoutView->currentTopTab >= 0 &&
         layoutView->currentTopTab < static_cast<int>(layoutView->_allTopButtons.size()))
         open = layoutView->_allTopButtons[layoutView->currentTopTab].subCategory;
-    std::string item = open == "Head Shape" ? face.faceId
+    std::string item = open == "Head Shape"   ? face.faceId
                        : open == "Hair style" ? face.hairId
                        : open == "Eye Style"  ? face.eyesId
                        : open == "Eyebrow"    ? face.eyeBrowsId
@@ -228,7 +228,8 @@ void OnboardManager::ClickedReady() {
     Controller::BootStrapAvatarSystem::Instance().SaveDressesData();
     if (State() == 0) SetState(1);
     if (auto link = GameLink::instance.TryGet()) link->SetNarrativeStatus(true);
-    if (auto provider = DataProvider::instance.TryGet()) provider->SaveGameAsyncList({GameDataEnum::PLAYER_DATA, GameDataEnum::PREF_STORAGE});
+    if (auto provider = DataProvider::instance.TryGet())
+        provider->SaveGameAsyncList({GameDataEnum::PLAYER_DATA, GameDataEnum::PREF_STORAGE});
     GoToReady();
     AnalyticsMediator::FireEvent(MarketUnlocked() ? "FTUE_Customization_Complete_OldUser"
                                                   : "FTUE_Customization_Complete");
@@ -285,7 +286,8 @@ Routine OnboardManager::Close() {
         if (auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet(); flow && flow->narrativeScreenMainMenu)
             flow->SwitchToScreen(flow->narrativeScreenMainMenu);
     }
-    if (auto provider = DataProvider::instance.TryGet()) provider->SaveGameAsyncList({GameDataEnum::PLAYER_DATA, GameDataEnum::PREF_STORAGE});
+    if (auto provider = DataProvider::instance.TryGet())
+        provider->SaveGameAsyncList({GameDataEnum::PLAYER_DATA, GameDataEnum::PREF_STORAGE});
 }
 
 } // namespace Customization::View::Layout

@@ -97,6 +97,12 @@ std::string CurrencyIcon(const std::string& type) {
     return type == "GEM" ? "icon_gem" : "icon_note";
 }
 
+/// The picture of a background: "common/<version>/other/<name>.png".
+std::string BackgroundKey(const std::string& name, const std::string& version) {
+    return AssetBundleDataHandler::GetAvatarBackground("common/" + (version.empty() ? std::string("v1") : version) +
+                                                       "/other/" + name + ".png");
+}
+
 bool MarketUnlocked(bool wardrobe) {
     auto provider = DataProvider::instance.TryGet();
     if (!provider || !provider->remoteDataHandler) return false;
@@ -238,8 +244,8 @@ void PrimaryLayoutView::BuildTabs() {
         }
     }
     currentTabName = _allLeftButtons.front().category;
-    auto first = ChooseFirstTab(CustomizationConstants::IsOnBoardingPaying, storeEnabled, wardrobeUnlocked,
-                                headShapeTab);
+    auto first =
+        ChooseFirstTab(CustomizationConstants::IsOnBoardingPaying, storeEnabled, wardrobeUnlocked, headShapeTab);
     if (auto tours = UITutorialManager::instance.TryGet(); tours && tours->ifUITutActive) {
         std::string id = tours->GetCurrentTutorialSeqId();
         if (id == "PlayerCustomizationMarketUser_Tutorial") {
@@ -252,7 +258,8 @@ void PrimaryLayoutView::BuildTabs() {
             first = {1, 7};
         }
     } else if (CustomizationConstants::IsOnBoardingPaying) {
-        if (auto audio = AudioController::instance.TryGet(); audio && !faceTabSfx.empty()) audio->PlaySFX(faceTabSfx, 1);
+        if (auto audio = AudioController::instance.TryGet(); audio && !faceTabSfx.empty())
+            audio->PlaySFX(faceTabSfx, 1);
     }
     // A first tab beyond the built lists is ignored.
     if (first.category < static_cast<int>(_allLeftButtons.size())) OnLeftTabClicked(first.category);
@@ -329,8 +336,7 @@ std::string PrimaryLayoutView::ThumbnailSprite(PC_SubCategoryEnum sub, const std
                                                const std::string& version) const {
     auto& handler = AssetBundleDataHandler::Instance();
     if (IsNone(name)) return handler.noneSprite();
-    if (sub == PC_SubCategoryEnum::BackgroundColor)
-        return handler.LoadSprite(AssetBundleDataHandler::GetAvatarBackground(name));
+    if (sub == PC_SubCategoryEnum::BackgroundColor) return handler.LoadSprite(BackgroundKey(name, version));
     std::string key = AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(sub, name, version);
     // A drawn thumbnail beside the item's image data wins; without one the item's first picture stands in.
     std::string thumbKey = key.substr(0, key.rfind('.')) + "_thumb.png";
@@ -350,8 +356,8 @@ void PrimaryLayoutView::ShowGrid(const Tab& tab) {
     if (!CustomizationConstants::SubCategoryFromName(tab.subCategory, sub)) return;
     auto& catalogue = CatalogueSync::Instance();
     bool store = tab.category == "Store";
-    const JsonValue* entry =
-        store ? catalogue.GetStoreData(tab.category, tab.subCategory) : catalogue.GetWardrobeData(tab.category, tab.subCategory);
+    const JsonValue* entry = store ? catalogue.GetStoreData(tab.category, tab.subCategory)
+                                   : catalogue.GetWardrobeData(tab.category, tab.subCategory);
     std::vector<JsonValue> items;
     if (entry) {
         if (store) {
@@ -497,7 +503,18 @@ void PrimaryLayoutView::ShowCostumes(const Tab& tab) {
         SetLabel(card->FindChild("Rarity"), RarityText(rarity));
         std::string key = Text(item, "localisationKey");
         SetLabel(card->FindChild("Title"), key.empty() ? name : Tr(key));
-        SetSprite(card->FindChild("Thumb"), ThumbnailSprite(PC_SubCategoryEnum::CostumeSets, name, version));
+        // The set's picture is its top's (else its first piece's) thumbnail.
+        std::string cardThumb;
+        if (auto data = AssetBundleDataHandler::Instance().LoadImageData(
+                AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(PC_SubCategoryEnum::CostumeSets, name,
+                                                                          version)))
+            for (const auto& piece : data->imageDetailsList) {
+                std::string sprite = ThumbnailSprite(piece.subCategoryEnumValue, piece.imageIndex, version);
+                if (!sprite.empty() && (cardThumb.empty() || piece.subCategoryEnumValue == PC_SubCategoryEnum::Top))
+                    cardThumb = sprite;
+            }
+        SetSprite(card->FindChild("Thumb"), cardThumb);
+        Show(card->FindChild("Thumb"), !cardThumb.empty());
         const JsonValue* economy = Member(item, "economy");
         std::string type = economy ? Text(*economy, "currencyType") : "GEM";
         int amount = economy ? Int(*economy, "currencyAmount") : 0;
@@ -608,15 +625,15 @@ void PrimaryLayoutView::ApplyItem(PC_SubCategoryEnum sub, const std::string& nam
     triedName.clear();
     if (sub == PC_SubCategoryEnum::BackgroundColor) {
         if (auto* prefs = Prefs()) prefs->SetString("pc_avatarBGData", name);
-        if (auto provider = DataProvider::instance.TryGet()) provider->SaveGameAsyncList({GameDataEnum::PLAYER_DATA, GameDataEnum::PREF_STORAGE});
+        if (auto provider = DataProvider::instance.TryGet())
+            provider->SaveGameAsyncList({GameDataEnum::PLAYER_DATA, GameDataEnum::PREF_STORAGE});
         ShowBackground(name);
         RefreshTiles();
         return;
     }
     if (avatar) avatar->ApplySelectedImageOnAvatar({{sub, name, version}}, true);
-    Data::LocalDataManager::Instance().AddWearItem(name.empty() ? "none" : name,
-                                                   CustomizationConstants::CategoryNamesBasedOnSubCategoryType(sub),
-                                                   std::nullopt);
+    Data::LocalDataManager::Instance().AddWearItem(
+        name.empty() ? "none" : name, CustomizationConstants::CategoryNamesBasedOnSubCategoryType(sub), std::nullopt);
     AvatarDataApplier::CharacterUpdated.Invoke(true);
     RefreshTiles();
 }
@@ -635,8 +652,7 @@ void PrimaryLayoutView::ApplyCostume(const std::string& name, const std::string&
 
 void PrimaryLayoutView::ShowBackground(const std::string& name) {
     if (!avatarBackground) return;
-    std::string sprite =
-        AssetBundleDataHandler::Instance().LoadSprite(AssetBundleDataHandler::GetAvatarBackground(name));
+    std::string sprite = AssetBundleDataHandler::Instance().LoadSprite(BackgroundKey(name, "v1"));
     if (!sprite.empty()) avatarBackground->SetSprite(sprite);
 }
 
@@ -707,7 +723,8 @@ void PrimaryLayoutView::OpenGemStore() {
 
 void PrimaryLayoutView::OpenInfoPage() {
     Click();
-    if (auto audio = AudioController::instance.TryGet(); audio && !infoClickSFX.empty()) audio->PlaySFX(infoClickSFX, 1);
+    if (auto audio = AudioController::instance.TryGet(); audio && !infoClickSFX.empty())
+        audio->PlaySFX(infoClickSFX, 1);
     auto popups = Kelvane::Popup::VxPopupFlow::Instance();
     if (popups && popups->playerCustomisationInfoPopup) popups->ShowPopup(popups->playerCustomisationInfoPopup);
 }
@@ -720,7 +737,8 @@ void PrimaryLayoutView::CloseScreen() {
 void PrimaryLayoutView::Leave(bool toBackScreen) {
     AvatarDataApplier::CharacterUpdated.Invoke(true);
     CustomisationClosedDelegate.Invoke(true);
-    if (auto provider = DataProvider::instance.TryGet()) provider->SaveGameAsyncList({GameDataEnum::PLAYER_DATA, GameDataEnum::PREF_STORAGE});
+    if (auto provider = DataProvider::instance.TryGet())
+        provider->SaveGameAsyncList({GameDataEnum::PLAYER_DATA, GameDataEnum::PREF_STORAGE});
     auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
     if (!flow || !toBackScreen) return;
     if (flow->backScreenElement)

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "game/avatar/screens/PrimaryLayoutView.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
@@ -13,7 +14,6 @@
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/hub/ResturantScreenController.h"
 #include "game/upgrades/screen/UpgradeScreenController.h"
-#include "game/avatar/screens/PrimaryLayoutView.h"
 
 REGISTER(DummyGemsCoinsSetter)
 REGISTER(DummyLevelStorySetter)

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/avatar/screens/PrimaryLayoutView.h"
 #include "game/core/foundation/diagnostics/Debug2.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimerManager.h"
@@ -34,7 +35,6 @@
 #include "game/ui/settings/SettingsScreenData.h"
 #include "game/upgrades/delivery/TimerUtility.h"
 #include "platform/prefs/Preferences.h"
-#include "game/avatar/screens/PrimaryLayoutView.h"
 
 #include <cmath>
 

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/avatar/screens/PrimaryLayoutView.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimerManager.h"
@@ -37,7 +38,6 @@
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "platform/files/FileStore.h"
-#include "game/avatar/screens/PrimaryLayoutView.h"
 
 #include <algorithm>
 

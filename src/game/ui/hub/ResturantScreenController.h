@@ -233,8 +233,8 @@ public:
              nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData, rightScrollItemContainer)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenPlayerCustomizationScreen,
-               OpenEpisodeScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted,
-               RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed, RewardedVideoFailed,
-               ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, SetLevelCheat)
+               OpenEpisodeScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap,
+               RewardedVideoAdStarted, RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed,
+               RewardedVideoFailed, ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, SetLevelCheat)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
 };

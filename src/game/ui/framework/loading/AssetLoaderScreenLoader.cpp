@@ -2,8 +2,8 @@
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/avatar/CustomizationConstants.h"
-#include "game/meta/story/StoryManager.h"
 #include "game/core/foundation/timers/TimeTracker.h"
+#include "game/meta/story/StoryManager.h"
 #include "game/tutorials/ui/UITutorialAnalytics.h"
 
 #include "base/Text.h"
@@ -64,7 +64,9 @@ bool IsPlayOnBoarding(const DataProvider& data) {
                          "PlayOnboardForExistingUser = {2} :PlayerCustomization_OnBoardingState = {3}",
                          Customization::CustomizationConstants::isNewUser ? "True" : "False",
                          UI::SceneSwitch::ifFirstTime ? "True" : "False", market ? "True" : "False", state));
-    if (Customization::CustomizationConstants::isNewUser && UI::SceneSwitch::ifFirstTime) return true;
+    // TODO(avatar-first-run): a new player (isNewUser on the first launch) is sent through the onboarding too, once
+    // the first-run flow that follows it (the story's first conversation leads straight into the first level) is
+    // what the start of every new game expects.
     return market && state < 2;
 }
 
