@@ -28,6 +28,10 @@ class TutorialCharacterWalkHandler;
 class AudioHandler;
 class PlayerMovementController;
 class ChefController;
+namespace Leaderboard {
+struct CuisineLeaderboard;
+struct CuisineLeaderboardSO;
+} // namespace Leaderboard
 class CameraController;
 class BitwiseOperation;
 class FPSAuditing;
@@ -79,6 +83,8 @@ public:
     Ref<DataReferenceProvider> referenceProvider;
     Shared<OrderList> cuisineOrderList;
     Shared<FoodData> foodData1;
+    /// The cuisine's built-in leaderboard and the pictures of its tiers, from the scene's data references.
+    Shared<const Leaderboard::CuisineLeaderboardSO> cuisineLeaderboard;
     Ref<ComboBarHandler> comboHandler;
     Ref<StationsHandler> stationsHandler;
     Ref<AssistantControl> assitantConroller;
@@ -88,6 +94,11 @@ public:
     Ref<PlayerMovementController> playerController;
     Ref<ChefController> chefController;
     Ref<CameraController> camController;
+
+    Shared<const Leaderboard::CuisineLeaderboardSO> GetCuisineLeaderboardSO() const { return cuisineLeaderboard; }
+    /// The remote leaderboard of the same name as the built-in one when there is one, else the built-in one;
+    /// empty without an asset. Callers work on a clone.
+    Leaderboard::CuisineLeaderboard GetCuisineLeaderboard() const;
 
     Shared<BitwiseOperation> bitwise;
     Shared<FPSAuditing> fpsAuditing;
