@@ -171,6 +171,13 @@ float TierController::GetTierBackBGAdditionalHeight() const {
     return height;
 }
 
+void TierController::ResetBGHeight() {
+    if (!tierBackBG) return;
+    if (auto rect = tierBackBG->ObjectRef()->GetComponent<RectTransform>())
+        rect->sizeDelta = {rect->sizeDelta.x, BackBGHeight};
+    SetBGHeight();
+}
+
 void TierController::SetBGHeight() {
     if (!tierBackBG) return;
     auto rect = tierBackBG->ObjectRef()->GetComponent<RectTransform>();

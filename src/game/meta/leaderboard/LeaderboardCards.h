@@ -78,6 +78,8 @@ public:
     /// The heights of the siblings after the header, up to the next header.
     float GetTierBackBGAdditionalHeight() const;
     void SetBGHeight();
+    /// The back panel measured again from the header's own height, after cards have moved between tiers.
+    void ResetBGHeight();
 
     AUTHORED(TierController, tierCompleteSprite, tierIncompleteSprite, tierCurrentSprite, tierName, tierBG, tierBackBG,
              tierImage)

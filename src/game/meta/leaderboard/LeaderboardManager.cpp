@@ -607,6 +607,10 @@ void LeaderboardManager::SortPlayerRanks() {
         for (const auto& [entry, card] : *refs)
             if (!entry.isActualPlayer)
                 if (auto view = Card(card)) view->reRank(ToText(entry.displayRank));
+    // The card that jumped left one tier's panel for the other's.
+    if (jumped)
+        for (const auto& header : _leaderBoardTierControllerRefs)
+            if (header) header->ResetBGHeight();
 }
 
 void LeaderboardManager::GenerateDummyPlayerCard() {
