@@ -232,7 +232,7 @@ bool LeaderboardManager::InitUI(int currentPatienceCollected) {
         header->SetBGHeight();
     }
     // TODO(ui-tutorials): on a tier change the trigger system hears the new tier (TriggerManager.LeaderboardTierChanged
-    // with currentTier) once the leaderboard's tours exist; asked now, it starts whatever kitchen lesson is due.
+    // with currentTier) once the leaderboard's tours are authored.
     GameEventsHelper::FireEventReachLeaderboard(IsTopOfLeaderboard());
     return ifReward;
 }
