@@ -19,9 +19,10 @@ class RewardContainer;
 enum class RewardUIState : int { CLOSED = 0, OPEN = 1, NONE = 2 };
 ENUM_NAMES(RewardUIState, CLOSED, OPEN, NONE)
 
-/// The gift-box reward panel: a closed gift that opens when tapped, reveals its rewards in the shared reward
-/// display, and collects them. The gift popups of the daily calendar and of the cake tower derive from it: they
-/// reuse its views, its open and close animations and its hooks, and supply the six operations below.
+/// The gift-box reward panel of the cake tower: a closed gift for the milestone just reached that opens when
+/// tapped, reveals its rewards in the shared reward display, and on collect grants them, counts the milestone and,
+/// at the layer's top, moves the cake to the next layer. Other gift popups derive from it: they reuse its views,
+/// its open and close animations and its hooks, and supply their own enable step and the five operations below.
 class ChefStreakRewards : public Component {
 public:
     Ref<Object> closedPanel;
@@ -49,17 +50,19 @@ public:
     void OnAnimationComplete();
     void RewardAnalytics();
 
-    virtual Routine SetGiftSpineData() = 0;
-    virtual Routine ShowReward() = 0;
-    virtual void ShowRewardFastPlay() = 0;
-    virtual void CollectRewardButton() = 0;
-    virtual void OnCollectSequeneComplete() = 0;
+    virtual Routine SetGiftSpineData();
+    virtual Routine ShowReward();
+    virtual void ShowRewardFastPlay();
+    virtual void CollectRewardButton();
+    virtual void OnCollectSequeneComplete();
 
     AUTHORED(ChefStreakRewards, closedPanel, openPanel, milestoneImg, giftBoxSpineData, openGiftImg, closeGiftImg,
              giftBoxSpineObjOpen, giftBoxSpineObjClose, rewardContainer, continueBtn, fastPlayAnimationButton)
     FIELD_MARKS(ChefStreakRewards, Sprite(milestoneImg), Required(rewardContainer))
+    OPERATIONS(ChefStreakRewards, OpenRewardsPanel, FastPlayShowReward, CollectRewardButton)
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
     Routine ClosePanelAnim();
     Routine OpenPanelAnim();

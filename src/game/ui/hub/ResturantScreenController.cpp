@@ -6,16 +6,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/analytics/AnalyticsMediator.h"
-#include "game/avatar/CustomizationSync.h"
 #include "game/core/foundation/timers/PlayerIdleTimerManager.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/fame/FameManager.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
-#include "game/core/remote/RemoteDataHandler.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/meta/streak/ChefStreakManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/social/FacebookRewardHandler.h"
@@ -86,7 +86,10 @@ void ResturantScreenController::OnEnable() {
     }
     RegisterCoinEffectCallbacks();
     if (auto link = GameLink::instance.TryGet()) link->ShowNPCCustomers();
-    // TODO(chef-streak): the chef-streak manager, SwitchingFromWorld and the WaitForScreenSwitch check.
+    mChefStreak = ChefStreakManager::_instance;
+    _chefStreakPopupAnimationPlayed = false;
+    SwitchingFromWorld();
+    StartRoutine(WaitForScreenSwitch());
     // TODO(avatar): CheckForCustomisationPopup.
     StartRoutine(ShowPendingRewards());
     // TODO(offers): the CheckOfferSystemCountDown routine.
@@ -106,7 +109,7 @@ void ResturantScreenController::OnEnable() {
     // TODO(milestones): outside live events, the milestone meter of the hub.
     // TODO(spin-wheel): hide the free-spin tooltip and its badge, then ActivateSpinToolTip.
     // TODO(achievements): the teasers of the achievement and daily-challenge buttons.
-    CheckCustomisationNotification();
+    // TODO(avatar): CheckCustomisationNotification.
     ShowIdleEarningBadge();
     StartRoutine(CheckLocalizationUpdatePopup());
     // TODO(barks): GameSceneTooltipManager.StartShowingTooltip and the player's barks.
@@ -140,6 +143,10 @@ void ResturantScreenController::OnDisable() {
     if (auto unlimited = OnTimers<UnlimitedLifeManager>())
         unlimited->OnUnlimitedLifeToggled.Remove(this, &ResturantScreenController::UnlimitedLifeChangeCallback);
     // TODO(spin-wheel): remove FreeSpinTimerCompleteCallback and DeActivateSpinwheel.
+    if (auto streak = mChefStreak.TryGet()) {
+        streak->_timerUpdateCallback.Remove(this, &ResturantScreenController::UpdateChefStreakTimer);
+        streak->_timerCompleteCallback.Remove(this, &ResturantScreenController::CompleteChefStreakTimer);
+    }
     CancelInvoke();
     HideAllTooltips();
     UnRegisterCoinEffectCallbacks();
@@ -147,16 +154,6 @@ void ResturantScreenController::OnDisable() {
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
         popups->isAnyPopupOpenCallback.Remove(this, &ResturantScreenController::OnPopupOpened);
     // TODO(achievements): the game manager's shouldUpdateAnticipation = false.
-}
-
-void ResturantScreenController::CheckCustomisationNotification() {
-    auto& catalogue = Customization::CatalogueSync::Instance();
-    bool unlocked = false;
-    if (auto provider = DataProvider::instance.TryGet(); provider && provider->remoteDataHandler)
-        if (auto config = provider->remoteDataHandler->GetPlayerCustomizationConfigData())
-            unlocked = provider->CheckUnlockWithLevelID(config->marketUnlockLevel);
-    bool shown = catalogue.CustomisationBadgeShown(unlocked);
-    if (newItemNotificationForCustomisation) newItemNotificationForCustomisation->SetActive(shown);
 }
 
 void ResturantScreenController::ShowIdleEarningBadge() {

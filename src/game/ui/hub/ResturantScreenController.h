@@ -1,7 +1,9 @@
 #pragma once
 #include "base/Containers.h"
 #include "base/Event.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
+#include "game/core/remote/records/RUnlockRecords.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 #include "game/ui/framework/widgets/LevelDifficulty.h"
 #include "game/ui/hub/RcButtonsValidate.h"
@@ -10,11 +12,16 @@
 #include <string>
 
 class AdVideoPlayer;
+class ChefStreakManager;
+class Slider;
 class CanvasGroup;
 class Image;
 class Label;
 class RectTransform;
 class Tooltip;
+namespace Kelvane::Popup {
+class Popup;
+}
 namespace CTA {
 class CTAReference;
 }
@@ -114,8 +121,6 @@ public:
     Ref<Object> coinIcon;
     Ref<Object> gemIcon;
     Ref<Object> IdleEarningNotificationIcon;
-    /// The customization button's new-item badge.
-    Ref<Object> newItemNotificationForCustomisation;
     /// The upgrade button's badge; the arrival points at that button with `upgradeToolTip` while it is on.
     Ref<CTA::CTAReference> upgCTARef;
     Ref<Tooltip> upgradeToolTip;
@@ -135,6 +140,32 @@ public:
     Vec3 CoinsIconPos;
     Vec3 gemsIconPos;
 
+    // The chef streak's button: its icon (the first child holds the teaser slider), state label and timer text.
+    Ref<ChefStreakManager> mChefStreak;
+    Ref<Object> chefStreakIcon;
+    Ref<Object> chefStreakIconLabel;
+    Ref<Label> _chefStreakTimerText;
+    Ref<Slider> chefstreakAnticiSlider;
+    Ref<Object> chefstreakAnticiVfx;
+    int currentStreak_ = 0;
+    bool _chefStreakPopupAnimationPlayed = false;
+
+    /// Sets the chef-streak button up and opens the streak's popups that are due.
+    void CheckChefStreak();
+    void SwitchChefStreakIcon(bool enableButton, bool enableAnticipation);
+    void OpenChefStreakPopup(const Shared<Kelvane::Popup::Popup>& popup);
+    int GetMileStoneIndexForStreak(int a_layerIndex, int a_currentStreak);
+    void OnChefStreakPopupFirstTimeClose();
+    void TimerTextUI();
+    void UpdateChefStreakTimer(const std::string& name, float seconds);
+    void CompleteChefStreakTimer(const std::string& name, const std::string& groupName, float seconds);
+    void OnClickChefStreakButton();
+    /// The teaser of a feature not yet open: the slider towards its unlock level on the feature's icon.
+    bool SetAnticipationFeatureStatus(GameRemoteData::FeatureName feature, const Ref<Slider>& slider,
+                                      const Ref<Object>& icon, const Ref<Object>& effect);
+    /// After the streak popup's Play away from the hub: straight into the kitchen.
+    void SwitchingFromWorld();
+
 protected:
     void OnEnable() override;
     void Start() override;
@@ -142,9 +173,10 @@ protected:
 
 private:
     void ShowIdleEarningBadge();
-    /// Shows the customization button's badge while the market is open and new or rewarded items wait there.
-    void CheckCustomisationNotification();
     Routine CheckLocalizationUpdatePopup();
+    Routine WaitForScreenSwitch();
+    /// The streak popup's openings inside the event window.
+    void CheckChefStreakStart();
     /// Hands out the next waiting purchase once the switch to the hub has ended.
     Routine ShowPendingRewards();
     /// Half a second after the switch to the hub, points at the upgrade button for 5 s while its badge is on and
@@ -163,13 +195,14 @@ public:
     AUTHORED(ResturantScreenController, resturantScreenPannelCanvasGroup, playerNameText, levelNumberText, goldText,
              gemText, lifeText, lifeTimerText, fameLevel, fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG,
              fameFillHeight, fameFillMin, fameFillMax, narrativeBarVFX, VFXPos, coinIcon, gemIcon,
-             IdleEarningNotificationIcon, newItemNotificationForCustomisation, upgCTARef, upgradeToolTip,
-             levelBasedButtonShow, worldMapBtnAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton,
-             gemVfxSetting, coinVfxSetting, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData)
+             IdleEarningNotificationIcon, upgCTARef, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio,
+             adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting, coinVfxSetting, nudgeHand,
+             nudgeDuration, nudgeGap, levelSpeicficSpriteData, chefStreakIcon, chefStreakIconLabel,
+             _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, PlayButtonClickSound,
                ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted, RewardedVideoCompleted,
                RewardedCoinsVideoCompleted, RewardedVideoClosed, RewardedVideoFailed, ShowAdFailedPopup, ShowPopup,
-               ShowLivesBank, FameTooltip)
+               ShowLivesBank, FameTooltip, OnClickChefStreakButton)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
 };

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+class ChefStreakManager;
 class Image;
 class Label;
 class WorldCuisineUIController;
@@ -63,6 +64,13 @@ public:
     Ref<AdVideoPlayer> adVideoPlayerGem;
     Ref<AdVideoPlayer> adVideoPlayerCoin;
     float freeSpinTooltipRecurDelay = 60;
+    // The chef streak's button: icon, state label, timer text and teaser.
+    Ref<Object> chefStreakIcon;
+    Ref<Object> chefStreakIconLabel;
+    Ref<Label> _chefStreakTimerText;
+    Ref<Slider> chefstreakAnticiSlider;
+    Ref<Object> chefstreakAnticiVfx;
+    Ref<ChefStreakManager> mChefStreak;
 
     Ref<UI::FameManager> fameManager;
 
@@ -115,6 +123,11 @@ public:
     void OpenDailyChallengeScreen();
     void OpenAchievementScreen();
     void OpenWheelScreen();
+    /// Sets the chef-streak button up for the streak's state.
+    void CheckChefStreak();
+    void OnClickChefStreakButton();
+    void UpdateChefStreakTimer(const std::string& name, float seconds);
+    void CompleteChefStreakTimer(const std::string& name, const std::string& groupName, float seconds);
     void DeActivateSpinwheel();
     void OnPopupOpened(bool noneOpen);
 
@@ -147,12 +160,13 @@ public:
              cuisineUIControllers, sceneCamera, restaurantBtnAudio, episodeScreenAudio, inboxButton, guildReferences,
              coinVfxSetting, adsButton, coinsAdsButton, gemIcon, achCTARef, dcCTARef, achievementAnticiSlider,
              dialyChallengeAnticiSlider, achievementAnticiVfx, dialyChallengeAnticiVfx, adVideoPlayerGem,
-             adVideoPlayerCoin, freeSpinTooltipRecurDelay)
+             adVideoPlayerCoin, freeSpinTooltipRecurDelay, chefStreakIcon, chefStreakIconLabel, _chefStreakTimerText,
+             chefstreakAnticiSlider, chefstreakAnticiVfx)
     FIELD_MARKS(WorldScreenController, Sound(restaurantBtnAudio), Sound(episodeScreenAudio))
     OPERATIONS(WorldScreenController, GoToResturant, SelectResturant, OpenDiaryScreen, OpenFestiveScreen,
                OpenNarrativeScreen, OpenPlayerCustomizationScreen, OpenGemStore, OpenOffer, OpenSettingsScreen,
                OpenEpisodeScreen, OpenStreakAdReward, OpenAddHeartScreen, ShowPlayerCustomizationScreen,
                ShowGuildCompensationPopup, PlayButtonClickSound, PopForCountDown, RewardedVideoClosed,
                RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoFailed, ShowAdFailedPopup,
-               OpenDailyChallengeScreen, OpenAchievementScreen, OpenWheelScreen)
+               OpenDailyChallengeScreen, OpenAchievementScreen, OpenWheelScreen, OnClickChefStreakButton)
 };
