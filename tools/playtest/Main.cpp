@@ -50,6 +50,8 @@ struct Settings {
     // The run's copy of the served files, made by the first process.
     std::string served;
     std::string saveLog;
+    // Every picture also lists the texts that have no room in their labels in one of the languages.
+    bool fitLanguages = false;
     // Between the first process and the ones it starts.
     std::string lines;
     std::string carry;
@@ -174,6 +176,7 @@ int Play(const Settings& s) {
         if (!s.serverRecords.empty()) play.serverRecords = s.serverRecords;
         play.switchable = s.switchable;
         play.window = s.window;
+        play.fitLanguagesAtShots = s.fitLanguages;
         play.heldTokens = [] {
             return std::vector<std::string>{com::tarvo::qel::server::common::ServiceConfig::ConnectAccessToken,
                                             FacebookMain::FacebookAccessToken()};
@@ -273,6 +276,7 @@ bool Spawn(const Settings& s, Installation& at) {
                                   "--switchable",
                                   "-"};
     if (s.window) args.insert(args.end() - 1, "--window");
+    if (s.fitLanguages) args.insert(args.end() - 1, "--fit-languages");
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
@@ -444,6 +448,9 @@ int main(int argc, char** argv) {
     app.add_flag("--window", s.window,
                  "play in a real window on the display, the taps and keys made by its own mouse and keyboard "
                  "(with xdotool), as a person would");
+    app.add_flag("--fit-languages", s.fitLanguages,
+                 "at every picture, also list each text of the open screens that has no room in its label in one "
+                 "of the languages, as fit-languages list does, with the picture's name");
     app.add_option("--served", s.served)->group("");
     app.add_option("--lines", s.lines)->group("");
     app.add_option("--carry", s.carry)->group("");

@@ -32,6 +32,7 @@
 #include "playtest/Autoplay.h"
 #include "playtest/Film.h"
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 
 #include <cmath>
@@ -362,6 +363,9 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "level") {
         need(2, "level W02_C04_L081");
         StartAt(w[1]);
+    } else if (c == "story") {
+        need(2, "story 0");
+        StartStoryAt(w[1]);
     } else if (c == "version") {
         Fail("write it as: version TEXT, or version build");
     } else if (c == "device") {
@@ -382,6 +386,9 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "shot") {
         need(2, "shot NAME");
         Shot(w[1]);
+        if (options.fitLanguagesAtShots)
+            for (const auto& misfit : play_world::LanguageMisfits(LanguagesToFit()))
+                std::cout << "misfit " << misfit << " at " << w[1] << "\n";
     } else if (c == "fit-languages") {
         if (w.size() > 2 || (w.size() == 2 && w[1] != "list"))
             Fail("write it as: fit-languages, or fit-languages list");
@@ -486,6 +493,7 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
         return play_world::TextOf(arg(1)) == wanted;
     }
     if (kind == "fits") return play_world::Fits(arg(1));
+    if (kind == "apart") return play_world::Apart(arg(1), arg(2));
     if (kind == "sprite") return play_world::SpriteOf(arg(1)) == arg(2) || play_world::RigShows(arg(1), arg(2));
     if (kind == "animation") return play_world::AnimationOf(arg(1)) == arg(2);
     if (kind == "music") {
@@ -567,6 +575,28 @@ void PlayRunner::Serve(const PlayLine& line, const std::string& path, const std:
     }
     if (error) Fail("can't change the served file " + path + ": " + error.message());
     Frames(1);
+}
+
+void PlayRunner::StartStoryAt(const std::string& episodeText) {
+    for (int frames = 0; DataProvider::instance && !DataProvider::instance->CuisineData(); ++frames) {
+        if (frames == 120) Fail("the remote settings were not installed in 120 frames");
+        Frames(1);
+    }
+    auto provider = DataProvider::instance;
+    if (!provider) Fail("the save is not loaded yet");
+    int episode = 0;
+    auto [end, error] = std::from_chars(episodeText.data(), episodeText.data() + episodeText.size(), episode);
+    if (error != std::errc() || end != episodeText.data() + episodeText.size() || episode < 0)
+        Fail("an episode is a number from 0, not \"" + episodeText + "\"");
+    // As the onboarding leaves a new player: at the episode's first conversation, which is to play.
+    auto& story = *provider->newGameData.narrativeData;
+    story.currentEpisodeNumber = episode;
+    story.currentConversationNumber = 0;
+    story.currentStars = 0;
+    story.previouslyGivenStar = 0;
+    story.isNarrativeStarted = true;
+    provider->SaveAllGame();
+    Frames(2);
 }
 
 void PlayRunner::StartAt(const std::string& levelId) {

@@ -50,6 +50,8 @@ struct PlayOptions {
     /// language's texts and fonts.
     std::string content;
     std::string servedSource;
+    /// Each `shot` also lists the misfits of `fit-languages list`, each followed by the picture's name.
+    bool fitLanguagesAtShots = false;
 };
 
 /// What carries over to the process that goes on after a restart or a kill.
@@ -122,6 +124,8 @@ private:
     void SetNetwork(bool on);
     /// Puts the save at a level of a cuisine (W02_C04_L081), as if every level before it had been won.
     void StartAt(const std::string& levelId);
+    /// Puts the save at the first conversation of a story episode, with the conversation to play.
+    void StartStoryAt(const std::string& episode);
     /// Removes a file of the writable data folder, or every file directly inside a folder of it.
     void DeleteData(const std::string& path);
     /// The analytics events of that name with every KEY=VALUE parameter of `wanted`.

@@ -13,6 +13,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -22,6 +23,7 @@
 #include "game/core/remote/localization/Localize.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 namespace play_world {
@@ -127,6 +129,48 @@ std::string SpriteOf(const std::string& name) {
     // A world object: the sprite its renderer draws.
     auto renderer = o->GetComponent<SpriteRenderer>();
     return renderer ? renderer->sprite : std::string();
+}
+
+namespace {
+/// What the object shows on screen: the lines of a label's text, else the object's rectangle; nothing when it is
+/// not drawn.
+std::optional<Rect> ShownRect(const std::string& name) {
+    auto o = Need(name);
+    if (EventSystem::Check(o).state != Visibility::Visible) return std::nullopt;
+    DrawOrder order = DrawOrder::Build();
+    for (const auto& e : order.entries) {
+        if (e.kind != DrawOrder::Entry::Kind::Draw || !e.draws || e.object != o) continue;
+        auto label = o->GetComponent<Label>();
+        const auto* layout = label ? label->Layout() : nullptr;
+        if (!layout || layout->lines.empty()) return ScreenRect(order, e);
+        const auto& view = order.views[static_cast<std::size_t>(e.view)];
+        auto r = o->GetComponent<RectTransform>()->GetRect();
+        Affine2 world = o->transform().LocalToWorld();
+        bool any = false;
+        Vec2 lo, hi;
+        for (const auto& line : layout->lines) {
+            if (line.width <= 0) continue;
+            for (Vec2 corner : {Vec2{line.left, line.baseline - line.descent},
+                                Vec2{line.left + line.width, line.baseline + line.ascent}}) {
+                Vec2 s = view.ToScreen(world.Apply(corner + Vec2{r.x, r.y}));
+                if (!any) lo = hi = s;
+                lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+                hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+                any = true;
+            }
+        }
+        if (!any) return std::nullopt;
+        return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+    return std::nullopt;
+}
+} // namespace
+
+bool Apart(const std::string& first, const std::string& second) {
+    auto a = ShownRect(first);
+    auto b = ShownRect(second);
+    if (!a || !b) return false;
+    return a->x + a->width <= b->x || b->x + b->width <= a->x || a->y + a->height <= b->y || b->y + b->height <= a->y;
 }
 
 bool RigShows(const std::string& name, const std::string& sprite) {
@@ -279,6 +323,13 @@ std::vector<std::string> LanguageMisfits(const std::vector<LanguageTexts>& langu
                     shown.replace(at, end - at + 1, "000");
                 }
             }
+            // A character none of the language's fonts has would be drawn as the fallback's box.
+            const auto characters = text::RichText::Parse(shown).text;
+            bool boxed = std::any_of(characters.begin(), characters.end(), [&](char32_t c) {
+                return c > U' ' && c != 0xA0 && c != 0x200B &&
+                       !language.fonts->Face(language.fonts->FaceFor(c)).HasCharacter(c);
+            });
+            if (boxed) misfits.push_back(key + " " + language.language + " " + PathOf(label->object()) + " (no glyph)");
             auto layout = label->Measure(shown, *language.fonts, RoomFor(*label));
             if (!layout) continue;
             bool shrunk = label->autoSize && layout->fontSize < label->fontSizeMax * 2 / 3 - 0.01f;

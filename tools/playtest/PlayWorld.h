@@ -25,6 +25,9 @@ bool Fits(const std::string& name);
 /// The sprite name of the image on the object, or of its sprite renderer for a world object; empty when it has
 /// neither.
 std::string SpriteOf(const std::string& name);
+/// Whether both objects are drawn and what they show does not overlap on screen: for a label the box of its
+/// lines of text, for anything else its rectangle.
+bool Apart(const std::string& first, const std::string& second);
 /// Whether a rig on the object or below it shows `sprite` in one of its slots now, its re-mappings applied.
 bool RigShows(const std::string& name, const std::string& sprite);
 /// What plays on the object: the clip on the first track of the skeleton on it or below it, else the state of its

@@ -20,3 +20,8 @@ public:
     FIELD_MARKS(Button, Sound(clickSound))
     OPERATIONS(Button, Press)
 };
+
+/// Aims the target-less bindings of the buttons in `copy` (a copy of `source`) at the objects that hold their
+/// components above the matching object of `source`. A copy placed elsewhere (under an overlay, say) then still
+/// does what the original does when tapped. Bindings that find no holder stay as they are.
+void AnchorCopiedBindings(const Ref<Object>& copy, const Ref<Object>& source);

@@ -32,6 +32,7 @@
 #include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/online/social/SignInServices.h"
 #include "game/store/StoreServices.h"
+#include "game/tutorials/triggers/TriggerManager.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
@@ -172,6 +173,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     auto game = Persistent(GameManagerObject);
     game->AddComponent<GameManager>();
     game->AddComponent<ChefStreakManager>();
+    Persistent(TriggerManagerObject)->AddComponent<TriggerManager>();
 
     Persistent(CloudSaveObject)->AddComponent<com::tarvo::qel::server::core::CloudSaveController>();
     SignInServices::Install(platform.social, platform.games, platform.credentials);
@@ -195,9 +197,16 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
         DontDestroyOnLoad(object);
         persistent.push_back(object);
     }
+    // The story's progress and its conversations, kept across scene loads.
+    auto story = SceneLoader::Instantiate("ui/story/StoryManager");
+    DontDestroyOnLoad(story);
+    persistent.push_back(story);
     auto tooltips = SceneLoader::Instantiate("ui/tooltips/TooltipManager");
     DontDestroyOnLoad(tooltips);
     persistent.push_back(tooltips);
+    auto tours = SceneLoader::Instantiate("ui/tutorials/UITutorialOverlay");
+    DontDestroyOnLoad(tours);
+    persistent.push_back(tours);
     launch_steps::Mark("interface templates");
     GameHost::SetStartScene(StartScene);
     // The splash shows first; the rest of start-up runs behind it.

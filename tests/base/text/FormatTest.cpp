@@ -1,11 +1,14 @@
 #include "base/Maths.h"
 #include "base/Random.h"
 #include "base/Text.h"
+#include "base/time/DateTime.h"
+#include "base/time/TimerUtility.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <locale>
 
 namespace {
 struct Case {
@@ -37,6 +40,31 @@ TEST(Format, CompositeFormattingTable) {
     };
     for (auto& c : cases)
         EXPECT_EQ(c.actual, c.expected);
+}
+
+// A machine set to a language that writes 1.234,5 changes nothing: coins, timers and dates keep the game's forms.
+TEST(Format, TheGameFormsDoNotFollowTheMachineLocale) {
+    struct CommaDecimals : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    const Case cases[] = {
+        {"1,234,568", Format("{0:N0}", 1234567.5)},
+        {"2.5", Format("{0:F1}", 2.45f)},
+        {"12.50 %", Format("{0:P}", 0.125)},
+        {"1,234", Format("{0:#,##0}", 1234)},
+        {"0.1", ToText(0.1f)},
+        {"1234567", ToText(1234567)},
+        {"01h : 02m", TimerUtility::GetFormattedTime(3725, false)},
+        {"29-02-2024 23:05:09", DateTime(2024, 2, 29, 23, 5, 9, DateTimeKind::Utc).ToString("dd-MM-yyyy HH:mm:ss")},
+    };
+    const float parsed = ParseFloat("2.5");
+    std::locale::global(before);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.actual, c.expected);
+    EXPECT_EQ(parsed, 2.5f);
 }
 
 TEST(Format, BadPatternsThrow) {

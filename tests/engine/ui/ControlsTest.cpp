@@ -11,6 +11,16 @@ namespace {
 
 class ControlsTest : public UiTest {};
 
+/// Counts the taps that a binding by name reaches.
+class TapCounter : public Component {
+public:
+    int taps = 0;
+    void Count() { ++taps; }
+    AUTHORED(TapCounter)
+    OPERATIONS(TapCounter, Count)
+};
+REGISTER(TapCounter)
+
 TEST_F(ControlsTest, ToggleGroupKeepsOneOn) {
     auto canvas = MakeCanvas(1920, 1080);
     auto group = canvas->AddComponent<ToggleGroup>();
@@ -182,6 +192,24 @@ TEST_F(ControlsTest, ButtonBindingsReadFromContentAndDisabledSpriteShows) {
     button->interactable = true;
     Frames();
     EXPECT_EQ(o->GetComponent<Image>()->sprite, "button_primary");
+}
+
+TEST_F(ControlsTest, ACopiedButtonStillReachesTheComponentAboveItsOriginal) {
+    auto canvas = MakeCanvas(1920, 1080);
+    auto screen = Panel(canvas, "Screen", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto counter = screen->AddComponent<TapCounter>();
+    auto row = Panel(screen, "Row", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto o = Panel(row, "Button", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    o->AddComponent<Button>()->onClick.AddPersistent("TapCounter.Count");
+    auto overlay = MakeCanvas(1920, 1080);
+    auto copy = Instantiate(row, overlay);
+    AnchorCopiedBindings(copy, row);
+    copy->FindChild("Button")->GetComponent<Button>()->Press();
+    EXPECT_EQ(counter->taps, 1);
+    // A copy left unanchored looks above itself and finds nothing.
+    auto stray = Instantiate(row, overlay);
+    stray->FindChild("Button")->GetComponent<Button>()->Press();
+    EXPECT_EQ(counter->taps, 1);
 }
 
 } // namespace

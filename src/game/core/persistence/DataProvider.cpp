@@ -1,4 +1,5 @@
 #include "game/core/persistence/DataProvider.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/loading/TransitionHandler.h"
 
 #include "base/Json.h"
@@ -15,6 +16,7 @@
 #include "game/core/persistence/GamePrefHandler.h"
 #include "game/core/persistence/InventoryHandler.h"
 #include "game/core/persistence/LocalDataMigration.h"
+#include "game/core/persistence/NarrativeHandler.h"
 #include "game/core/persistence/PlayerStateLog.h"
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/core/persistence/SaveHandlers.h"
@@ -146,7 +148,7 @@ void DataProvider::LoadSpecificData() {
     inventory = MakeShared<InventoryHandler>(root.inventory);
     selectionData = MakeShared<SelectionDataHandler>(root.selectionData);
     root.selectionData = selectionData->GetSelectionData();
-    // TODO(story): narrativeHandler = a NarrativeHandler over root.narrativeData.
+    narrativeHandler = MakeShared<NarrativeHandler>(root.narrativeData);
     progressionHandler = MakeShared<ProgressionHandler>(root.progressionData);
     tutorialhandler = MakeShared<SaveSpace::TutorialDataHandler>(root.progressionData->tutorialSaveData);
     uiSaveDataHandler = MakeShared<UiSaveHandler>(root.uiSaveData);
@@ -269,7 +271,7 @@ void DataProvider::overrideLocalData(GameData data, bool reset) {
     saveSystem().overridelocalData(newGameData);
     SaveGameAsync(GameDataEnum::PLAYER_DATA);
     LoadGame();
-    // TODO(ui-tutorials): UITutorialManager.FetchData.
+    if (auto tours = UITutorialManager::instance.TryGet()) tours->FetchData();
     if (!playerData->isInitialSave) isInitialValuesSettingRemainning = false;
     if (auto tracker = FindObjectOfType<TimeTracker>()) tracker->ClearAllData();
     if (auto cloudSave = com::tarvo::qel::server::core::CloudSaveController::Instance)

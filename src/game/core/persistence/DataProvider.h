@@ -35,6 +35,7 @@ class EconomyHandler;
 class InventoryHandler;
 class SelectionDataHandler;
 class ProgressionHandler;
+class NarrativeHandler;
 class UiSaveHandler;
 class GamePrefHandler;
 class UserRateUsDataHandler;
@@ -419,6 +420,7 @@ public:
     Shared<SaveSpace::TutorialDataHandler> tutorialhandler;
     Shared<UiSaveHandler> uiSaveDataHandler;
     Shared<ProgressionHandler> progressionHandler;
+    Shared<NarrativeHandler> narrativeHandler;
     Shared<EventProgressionData> eventProgressData;
     Shared<SaveSpace::PopupSaveDataHandler> popupSaveDataHandler;
     Shared<SaveSpace::OfferSaveDataHandler> offerSaveDataHandler;

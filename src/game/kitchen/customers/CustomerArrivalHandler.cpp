@@ -1,4 +1,5 @@
 #include "game/kitchen/customers/CustomerArrivalHandler.h"
+#include "game/tutorials/triggers/TriggerManager.h"
 
 #include "base/Random.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -36,7 +37,12 @@ void CustomerArrivalHandler::SetUpCustomerArrival() {
         seat->RegisterCustomerReachedSeatCallback(
             Delegate<Ref<CustomerControl>>(*this, [this](Ref<CustomerControl> c) { OnCustomerReachTable(c); }));
     }
-    // TODO(triggers): load the kitchen triggers and register their customer listeners.
+    if (auto triggers = TriggerManager::instance.TryGet()) {
+        triggers->LoadKitchenTriggers();
+        triggers->RegisterCustomerCallback();
+        triggers->RegisterCustomerExitStartedCallback();
+        triggers->RegisterCustomerPatienceCallback();
+    }
     if (levelData && manager && manager->levelDataHandler) {
         auto& rules = *manager->levelDataHandler;
         for (const auto& inHand : {levelData->readyFoodInHand_1, levelData->readyFoodInHand_2})
@@ -71,7 +77,7 @@ Routine CustomerArrivalHandler::CreationRoutine() {
             isForFirstCustomer = false;
             if (row->isTutorialCustomer)
                 if (auto tutorials = TutorialController::instance) tutorials->EnableFoodTutorial();
-            auto look = GetCustomerData(row->customerName);
+            auto look = GetCustomerData(GuestNotOnScreen(row->customerName));
             auto rules = GetCustomerTypeData(row->customerType);
             seat->CreateCustomer(look.value_or(CustomerData{}), rules, row->orderList, currentCustomerIndex - 1,
                                  row->isCustomerAlreadyAtStation);
@@ -105,7 +111,13 @@ void CustomerArrivalHandler::RestartWithGraceData(const Shared<LevelData>& modif
 }
 
 void CustomerArrivalHandler::StopCustomerGeneration() {
-    // TODO(triggers): unload the kitchen triggers and reset their data.
+    if (auto triggers = TriggerManager::instance.TryGet()) {
+        triggers->UnloadKitchenTriggers();
+        triggers->UnRegisterCustomerCallback();
+        triggers->UnRegisterCustomerExitStartedCallback();
+        triggers->UnRegisterCustomerPatienceCallback();
+        triggers->CurrentTriggerData().ResetTriggerData();
+    }
     StopAllRoutines();
 }
 
@@ -149,6 +161,26 @@ Ref<CustomerControl> CustomerArrivalHandler::GetAvailableSeat(bool isForTipIgnor
     int index = Random::Range(0, candidates.Count());
     if (isForFirstCustomer && GameManager::IsW01C01L01Running()) index = 0;
     return candidates[index];
+}
+
+std::string CustomerArrivalHandler::GuestNotOnScreen(const std::string& id) const {
+    // A seat holds its guest from the arrival until the guest has walked out of sight.
+    auto onScreen = [&](const std::string& name) {
+        for (const auto& seat : seatList)
+            if (seat && !seat->isEmpty && seat->customerData.CustomerName == name) return true;
+        return false;
+    };
+    if (!onScreen(id)) return id;
+    // The same character never shows twice at once: the next look of the kitchen's list that is not in sight
+    // stands in, counted on from the one the level names.
+    int start = 0;
+    for (int i = 0; i < aestheticDataList.Count(); ++i)
+        if (aestheticDataList[i].CustomerName == id) start = i;
+    for (int step = 1; step <= aestheticDataList.Count(); ++step) {
+        const auto& look = aestheticDataList[(start + step) % aestheticDataList.Count()];
+        if (!onScreen(look.CustomerName)) return look.CustomerName;
+    }
+    return id;
 }
 
 std::optional<CustomerData> CustomerArrivalHandler::GetCustomerData(const std::string& id) const {

@@ -45,6 +45,8 @@ public:
     int GetCustomerIndexToHoldUntilServed() const;
     Ref<CustomerControl> GetAvailableSeat(bool isForTipIgnoreCustomer, bool isForFirstCustomer) const;
     std::optional<CustomerData> GetCustomerData(const std::string& id) const;
+    /// The look `id` names, or another of the kitchen's looks when a guest of that look is still in sight.
+    std::string GuestNotOnScreen(const std::string& id) const;
     CustomerTypeData GetCustomerTypeData(CustomerType id) const;
     bool AllCustomersLeft() const;
     void AllCustomersCreated();

@@ -38,6 +38,7 @@
 #include "game/tutorials/data/Tutorial.h"
 #include "game/ui/framework/presentation/audio/AudioHandler.h"
 #include "game/ui/framework/presentation/audio/SoundSource.h"
+#include "game/ui/tooltips/Barks.h"
 
 #include <cmath>
 
@@ -434,9 +435,7 @@ void CustomerControl::ExitCustomer(EXITCONDITION condition) {
             // A happy serve shows joy while the guest cheers.
             customer->SetFace("delighted");
             customer->PlayAnim(customer->elated, 1, false, [this] { OnElatedAnimationCompleted(); }, false);
-            // TODO(barks): with showCustomerTooltip set, the seat's served-happy bark
-            // (KitchenCustomer.ShowServedHappyTooltip), towards 45 when the door lies left of the centre line
-            // (world x below 0), 315 when right of it, none at 0.
+            ShowServedHappyBark();
         }
         break;
     }
@@ -576,7 +575,7 @@ void CustomerControl::ResetCustomer() {
     }
     OnCustomerReachedExit(true);
     HideCoin();
-    // TODO(barks): hide the seat's tooltips (KitchenCustomer.Reset).
+    if (customTooltip) customTooltip->Reset();
     isOrderSet = false;
     isEmpty = true;
     isCoinCollected = true;
@@ -729,4 +728,14 @@ Routine CustomerControl::EffectAfter(float wait, float shown, Ref<ParticleSystem
     Effect(effect, true);
     co_await WaitSeconds(shown);
     Effect(effect, false);
+}
+
+void CustomerControl::ShowServedHappyBark() {
+    if (!showCustomerTooltip || !customTooltip) return;
+    auto place = customerReachPoint ? customerReachPoint : customerSpawnPoint;
+    float x = place ? place->transform().Position().x : 0;
+    if (x < 0)
+        customTooltip->ShowServedHappyTooltip(DirectionEnum::TopRight);
+    else if (x > 0)
+        customTooltip->ShowServedHappyTooltip(DirectionEnum::TopLeft);
 }

@@ -14,6 +14,8 @@
 
 class CharacterHandler;
 class HighligtedCircleObjectRef;
+class KitchenCustomer;
+class TutorialReference;
 class ContainerControl;
 class Label;
 class OrderHolder;
@@ -82,6 +84,8 @@ public:
     int tickmarkcount = 0;
     bool swipeDelayCompleted = true;
     bool showCustomerTooltip = true;
+    /// The seat's bubble for a happy guest's line.
+    Ref<KitchenCustomer> customTooltip;
     List<RoutineHandle> routinesInProgress;
 
     Event<Ref<CustomerControl>> onCustomerCreatedCallback;
@@ -182,6 +186,8 @@ public:
     bool isSeatAvailable() const { return isEmpty && !isLocked && isCoinCollected; }
     bool isSeatAvailableForTipIgnore() const { return isEmpty && !isLocked && !isCoinCollected; }
     bool CanCustomerExit() const;
+    /// The tutorial reference under the seat with that id, or empty.
+    Ref<TutorialReference> FindTutorialReference(const std::string& id) const;
     const CustomerTypeData& GetCustomer() const { return customerType; }
     const List<std::string>& GetOrderList() const { return currentOrderList; }
     const List<std::string>& GetPendingOrderList() const { return pendingOrderList; }
@@ -286,6 +292,9 @@ private:
     void OnOrderServed(const Shared<Order>& order);
     void AfterServe();
     void OnElatedAnimationCompleted();
+    /// A happy guest's line, towards the kitchen's middle: upper right from a chair on the left half, upper left
+    /// from one on the right half.
+    void ShowServedHappyBark();
     void OnCustomerReachedExit(bool isReached);
     void WalkOut();
     void FunCustomerRefill(CHARACTEREMOTES mood);
@@ -306,7 +315,7 @@ public:
              MoodIconScaleAfterServing, countText, CountTextYPosAfterServing, CountTextScaleAfterServing, selfieVFX,
              candyVFX, coinDropVFX, extraTipDropVFX, timerBGIcon, timerIcon, timerFillerImage, timerBGImage,
              onYetiSeated, audioSource, itemServedAuidio, grumpyAudio, angryAudio, orderHolderPopupAudio,
-             orderMaleAudio, orderFemaleAudio, coinCollectAudio, unlockAtLevel)
+             orderMaleAudio, orderFemaleAudio, coinCollectAudio, unlockAtLevel, showCustomerTooltip, customTooltip)
     OPERATIONS(CustomerControl, AutoServeFood, EnableTapInput, YetiAdvance, HideSelfieVFX, HideCandyVFX)
     FIELD_MARKS(CustomerControl, Sound(itemServedAuidio), Sound(grumpyAudio), Sound(angryAudio),
                 Sound(orderHolderPopupAudio), Sound(orderMaleAudio), Sound(orderFemaleAudio), Sound(coinCollectAudio))

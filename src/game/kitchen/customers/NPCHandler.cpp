@@ -1,13 +1,18 @@
 #include "game/kitchen/customers/NPCHandler.h"
 
 #include "base/Random.h"
+#include "base/Text.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/kitchen/customers/CharacterHandler.h"
 #include "game/kitchen/customers/KitchenContext.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/stations/food/Food.h"
 #include "game/kitchen/stations/food/FoodData.h"
+#include "game/tutorials/ui/UITutorialManager.h"
+#include "game/ui/tooltips/Tooltip.h"
+#include "game/ui/tooltips/TooltipManager.h"
 
 #include <algorithm>
 
@@ -208,8 +213,9 @@ void NPCHandler::GenerateWalkingCustomer() {
 }
 
 Routine NPCHandler::WalkStep(Ref<Object> character, int path, int step) {
-    if (!character || path >= listOfCharacterWalkingPath.Count()) co_return;
-    const auto& steps = listOfCharacterWalkingPath[path].characterwalkPath;
+    const auto& paths = PathsOf(path);
+    if (!character || path % TutorialPaths >= paths.Count()) co_return;
+    const auto& steps = paths[path % TutorialPaths].characterwalkPath;
     if (step >= steps.Count()) co_return;
     const WalkDetails& here = steps[step];
     auto handler = character->GetComponent<CharacterHandler>();
@@ -235,15 +241,19 @@ Routine NPCHandler::WalkStep(Ref<Object> character, int path, int step) {
             next(true);
         co_return;
     }
-    // TODO(ui-tutorials): a character named with "TutorialStart_" or "TutorialEnd_" completes the current UI
-    // tutorial step at the end of its path instead of leaving.
+    // A tour's character stays where its path ends and lets the tour go on.
+    if (character->Name().find(TutorialStartMark) != std::string::npos ||
+        character->Name().find(TutorialEndMark) != std::string::npos) {
+        CallbackForNextTutorial();
+        co_return;
+    }
     walkingInCustomerList.Remove(character);
     Forget(character);
     Destroy(character);
 }
 
 Routine NPCHandler::DepthAlongSegment(Ref<Object> character, int path, int step) {
-    const auto& steps = listOfCharacterWalkingPath[path].characterwalkPath;
+    const auto& steps = PathsOf(path)[path % TutorialPaths].characterwalkPath;
     const WalkDetails& from = steps[step];
     const WalkDetails& to = steps[step + 1];
     if (!from._waypoint || !to._waypoint) co_return;
@@ -284,7 +294,8 @@ void NPCHandler::DoorClose() {
 }
 
 void NPCHandler::PauseAllCustomers(bool pauseSitting) {
-    // TODO(ui-tutorials): only while the UI tutorial has marked the restaurant customers as paused.
+    auto tours = UITutorialManager::instance.TryGet();
+    if (!tours || !tours->restrauntCustomerPaused) return;
     Prune();
     if (pauseSitting)
         for (auto& sitter : sittingCustomerList)
@@ -304,6 +315,8 @@ void NPCHandler::PauseAllCustomers(bool pauseSitting) {
 }
 
 void NPCHandler::ResumeAllCustomers() {
+    auto tours = UITutorialManager::instance.TryGet();
+    if (!tours || !tours->restrauntCustomerPaused) return;
     Prune();
     for (int i = 0; i < walkingInCustomerList.Count(); ++i) {
         auto handler = walkingInCustomerList[i]->GetComponent<CharacterHandler>();

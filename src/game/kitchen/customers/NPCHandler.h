@@ -95,6 +95,32 @@ public:
     void PauseAllCustomers(bool pauseSitting);
     void ResumeAllCustomers();
 
+    // The tours' characters: copies of the tutorial characters walked along the tutorial paths.
+    static constexpr const char* TutorialStartMark = "TutorialStart_";
+    static constexpr const char* TutorialEndMark = "TutorialEnd_";
+    /// Path numbers from this one on name the tours' paths.
+    static constexpr int TutorialPaths = 1000;
+    Ref<Object> tutorialChef;
+    /// Templates of the tours' characters, each found by its object name.
+    List<Ref<Object>> tutorialCharacters;
+    /// The walking paths of the tours' characters.
+    List<walkingPath> listOfTutorialWalkingPath;
+    Ref<Object> assistant;
+    void SetCharacterInBarkTutorial(const std::string& characterName, int pathIndex);
+    void SetCharacterForDanceTutorial(const std::string& characterName, int pathIndex);
+    void SetAssistantInBarkTutorial(const std::string& characterName, int pathIndex);
+    void SetChefInBarkTutorial(const std::string& characterName, int pathIndex);
+    /// Nothing takes a tour's character out again.
+    void SetCharacterOutBarkTutorial() {}
+    void SetPlayerInBarkTutorial();
+    void ShowCharacterBark(const std::string& tooltipKey);
+    void HideCharacterBark();
+    /// Ends the tour step that waited for a tutorial character to reach the end of its path.
+    void CallbackForNextTutorial();
+    const List<walkingPath>& PathsOf(int path) const {
+        return path >= TutorialPaths ? listOfTutorialWalkingPath : listOfCharacterWalkingPath;
+    }
+
 private:
     Routine StartNPCWithDelay();
     Routine PassersBy();
@@ -121,7 +147,8 @@ public:
              chairToCharacterOffset, foodItemList, foodItemOffset, createWalkingCustomers, walkingCustomersToCreated,
              walkStartObject, walkEndobject, delay, maxWalkingCustomers, orderInLayer, ParallaxFaxtor, doorImage,
              closeDoorImage, openDoorImage, canCreateRestrauntWalkingCustomers, listOfCharacterWalkingPath,
-             CustomerZvalueOutside, CustomerZvalueInside, CustomerScaleOutside, CustomerScaleInside)
+             CustomerZvalueOutside, CustomerZvalueInside, CustomerScaleOutside, CustomerScaleInside, tutorialCharacters,
+             listOfTutorialWalkingPath, assistant)
     FIELD_MARKS(NPCHandler, Sprite(closeDoorImage), Sprite(openDoorImage))
     OPERATIONS(NPCHandler, DoorOpen, DoorClose)
 };

@@ -98,14 +98,7 @@ void GameManager::Start() {
     // The window has no device orientation to follow. Ads and the store's re-initialisation after a remote
     // configuration fetch are started by the store services when the platform's store is installed.
     // TODO(offers): OfferManager.Init.
-    // TODO(ui-tutorials): OnTutorialStart and OnTutorialEnd on the UI tutorial manager's events, and
-    // RegisterGameplayInputCallbacks as an all-references-fetched callback, which hold the first levels' HUD
-    // tutorial steps until the player's first gameplay tap; held steps also continue on a screen change.
-    // TODO(ui-tutorials): the UI tutorial steps' character hooks: the bark characters in and out
-    // (SetCharacterInBarkTutorial, SetCharacterOutBarkTutorial, SetPlayerInBarkTutorial), their bark tooltip
-    // (SetShowBarkTutorialCharacterTooltip, SetHideBarkTutorialCharacterTooltip), the dance character
-    // (SetCharacterForDanceTutorial) and the tutorial chef (GetTutorialChef, SetTutorialChefRewards), each
-    // forwarded to the restaurant's character handler when it exists.
+    HoldFirstLevelTours();
     RegisterAllReferenceFetchedCallback(Delegate<>(this, &GameManager::OnAllReferenceFetched));
     FeatureAnticipation::checkAnticipation = [](GameRemoteData::FeatureName feature) {
         std::string unlockLevelId;

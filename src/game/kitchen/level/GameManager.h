@@ -31,6 +31,9 @@ class ChefController;
 class CameraController;
 class BitwiseOperation;
 class FPSAuditing;
+class ABaseStation;
+struct TutorialSequence;
+enum class Screens : std::int32_t;
 enum class LEVEL_DIFFICULTY : std::int32_t;
 namespace UI {
 class PowerupUIController;
@@ -165,6 +168,28 @@ public:
     void SelectivePause(bool pauseComboBar, bool pauseCustomerArrival, bool pauseGameTimer, bool pausePatience,
                         bool pauseStationTimer);
     void SelectiveResume();
+    // The tours' characters of the restaurant, forwarded to its character handler when it is loaded.
+    // The first levels' HUD tours stop at their terminating step; the rest shows at the first gameplay tap.
+    std::string customerHudTutorialTriggerId = "Cust_Num_HUDTutorialTrigger";
+    std::string levelTimerTutorialTriggerId = "Level_Timer_HUDTutorialTrigger";
+    std::string mainGoalTutorialTriggerId = "Main_Goal_HUDTutorialTrigger";
+    void HoldFirstLevelTours();
+    void RegisterGameplayInputCallbacks();
+    void OnTutorialStart(const Shared<TutorialSequence>& seq, int index);
+    void OnTutorialEnd(const Shared<TutorialSequence>& seq, int index);
+    void OnScreenChanged(Screens screen);
+    void OnGameplayInputAccepted();
+    void OnStationInput(Ref<ABaseStation> station);
+    /// Whether the held tour is one of the first levels' HUD tours of the running level.
+    bool HeldTourMatches() const;
+    void SetCharacterInBarkTutorial(const std::string& characterName, int pathIndex);
+    void SetCharacterOutBarkTutorial();
+    void SetPlayerInBarkTutorial();
+    void SetShowBarkTutorialCharacterTooltip(const std::string& tooltipKey);
+    void SetHideBarkTutorialCharacterTooltip();
+    void SetCharacterForDanceTutorial(const std::string& characterName, int pathIndex);
+    Ref<Object> GetTutorialChef();
+    Ref<Object> SetTutorialChefRewards();
     void PauseStationTimer() { pauseProcessStation = true; }
     void ResumeStationTimer() { pauseProcessStation = false; }
     void PauseAllTapInput();
@@ -253,6 +278,8 @@ protected:
     void OnApplicationFocus(bool hasFocus) override;
 
 private:
+    Shared<TutorialSequence> onHoldTutorialSeq;
+    int tutIndex = 0;
     Routine PlayLevelCompleteEffects(bool isWin);
     Routine DelayCounter(float delay, std::function<void()> onDelayCompletedCallback,
                          std::function<void(float)> onDelayUpdateCallback);

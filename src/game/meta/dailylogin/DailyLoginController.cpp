@@ -7,6 +7,7 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/records/PlayerData.h"
 #include "game/core/remote/records/RLiveFeatureRecords.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -108,7 +109,8 @@ Routine DailyLoginController::DelayedInit() {
         auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
         return popups && !popups->IsAllPopupClosed();
     });
-    // TODO(ui-tutorials): end here while a UI tutorial is active (UITutorialManager.ifUITutActive).
+    // A tour running over the hub keeps the calendar shut until the next arrival.
+    if (UITutorialManager::TourActive()) co_return;
     Init();
 }
 

@@ -1,4 +1,5 @@
 #include "game/online/backend/AsyncLoginController.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/online/backend/CloudDataCompare.h"
@@ -130,8 +131,7 @@ bool AsyncLoginController::MayShowDecision() {
     if (auto flow = UI::VxScreenFlow::_sMyscreenFlow;
         flow && (flow->currentActiveScreen == Screens::Kitchen || flow->currentActiveScreen == Screens::EventGame))
         return false;
-    // TODO(ui-tutorials): require the UI tutorial manager and no active tutorial; until it exists this counts as
-    // passed.
+    if (UITutorialManager::TourActive()) return false;
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance()) {
         const auto shown = popups->GetTopMostName();
         if (shown && (*shown == "MilestoneStatusPopup" || *shown == "LeaderboardMainPopup")) return false;

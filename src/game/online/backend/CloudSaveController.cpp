@@ -11,7 +11,9 @@
 #include "game/core/foundation/singletons/SingleInstance.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/UserDataHandler.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/kitchen/level/CuisineTables.h"
 #include "game/online/backend/CloudDataCompare.h"
 #include "game/online/backend/CloudSaveDataProvider.h"
 #include "game/online/backend/InternetChecker.h"
@@ -28,6 +30,10 @@
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/settings/SettingsScreenData.h"
 #include "platform/prefs/Preferences.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace com::tarvo::qel::server::core {
 
@@ -240,7 +246,12 @@ void CloudSaveController::ContinueWithLocalData(LoginType type, Color color, boo
         IsReadyToUse = true;
         if (ProjectInitialization::instance) ProjectInitialization::instance->OnDependentProcessComplete();
     }
-    // TODO(story): UserDataHandler.SyncUserNarrativeData with the narrative level table.
+    if (!CuisineTables::ContentFolder().empty() && !allNarrativeData.empty()) {
+        std::ifstream in(std::filesystem::path(CuisineTables::ContentFolder()) / allNarrativeData, std::ios::binary);
+        std::ostringstream text;
+        if (in) text << in.rdbuf();
+        if (in && DataProvider::instance) UserDataHandler::SyncUserNarrativeData(text.str());
+    }
     ServiceConfig::isCloudDataCompareDone = true;
     if (switchScene) StartRoutine(SwitchScene());
 }

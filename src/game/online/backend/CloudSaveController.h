@@ -129,7 +129,11 @@ private:
 
     std::unique_ptr<AsyncLoginController> asyncLoginController;
 
-    AUTHORED(CloudSaveController, email)
+public:
+    /// The story's level table, in the read-only data folder: where each level puts the player in the story.
+    std::string allNarrativeData = "story/NarrativeLevels.json";
+
+    AUTHORED(CloudSaveController, email, allNarrativeData)
 };
 
 } // namespace com::tarvo::qel::server::core

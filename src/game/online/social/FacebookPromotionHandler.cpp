@@ -1,4 +1,5 @@
 #include "game/online/social/FacebookPromotionHandler.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "game/core/foundation/GameServices.h"
 #include "game/core/persistence/DataProvider.h"
@@ -62,7 +63,7 @@ Routine FacebookPromotionHandler::WaitAndShow() {
     });
     for (int i = 0; i < 3; ++i)
         co_await WaitEndOfFrame();
-    // TODO(ui-tutorials): end without showing while a UI tutorial is active (UITutorialManager.ifUITutActive).
+    if (UITutorialManager::TourActive()) co_return;
     co_await WaitWhile([] {
         auto popups = Kelvane::Popup::VxPopupFlow::Instance();
         return popups && popups->mActivePopupUIRef();

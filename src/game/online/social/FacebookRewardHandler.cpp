@@ -1,4 +1,5 @@
 #include "game/online/social/FacebookRewardHandler.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/records/PlayerData.h"
@@ -39,14 +40,14 @@ Routine FacebookRewardHandler::AfterRestaurantSwitch() {
         return flow && flow->isSwitchAnimPending;
     });
     co_await WaitFrame();
-    // TODO(ui-tutorials): not while a UI tutorial is active (UITutorialManager.ifUITutActive).
+    if (UITutorialManager::TourActive()) co_return;
     ShowReward();
     FacebookPromotionHandler::ShowPromotion();
 }
 
 bool FacebookRewardHandler::IsRewardDue() {
     if (!FacebookMain::IsFeatureEnabledForAndroid()) return false;
-    // TODO(ui-tutorials): no reward while a UI tutorial is active (UITutorialManager.ifUITutActive).
+    if (UITutorialManager::TourActive()) return false;
     auto provider = DataProvider::instance;
     auto config =
         provider && provider->remoteDataHandler ? provider->remoteDataHandler->GetSocialLoginConfig() : nullptr;

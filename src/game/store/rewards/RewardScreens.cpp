@@ -3,7 +3,10 @@
 #include "base/Text.h"
 #include "base/time/TimerUtility.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/animation/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
@@ -12,12 +15,14 @@
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/core/persistence/records/UiSaveData.h"
 #include "game/core/remote/localization/LocalizationManager.h"
+#include "game/meta/story/StoryManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/store/common/PlayerReach.h"
 #include "game/store/rewards/RewardContainer.h"
 #include "game/store/rewards/RewardHandler.h"
 #include "game/store/rewards/RewardManager.h"
 #include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/PopupUI.h"
 #include "game/ui/framework/screenflow/ScreenUI.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
@@ -29,6 +34,7 @@ REGISTER(UI::RewardScreenBase)
 REGISTER(UI::FameRewardScreenController)
 REGISTER(UI::LeaderboardRewardScreenController)
 REGISTER(UI::OfferRewardScreenController)
+REGISTER(UI::NarrativeRewardScreenController)
 
 namespace UI {
 
@@ -206,6 +212,105 @@ void OfferRewardScreenController::Fill() {
 void OfferRewardScreenController::Closing() {
     CameraInput(true);
     if (auto flow = VxScreenFlow::_sMyscreenFlow) flow->GoBack();
+}
+
+std::string NarrativeRewardScreenController::ChestName(const std::string& prefix, int episodeNumber) {
+    return prefix + ToText(episodeNumber + 1);
+}
+
+void NarrativeRewardScreenController::OnEnable() {
+    if (chestClickGO) chestClickGO->SetActive(false);
+    RewardScreenBase::OnEnable();
+    for (const auto& layer : {canvasLayer1RectTrans, canvasLayer2RectTrans}) {
+        if (!layer) continue;
+        layer->anchorMin = layer->anchorMax = layer->pivot = Vec2{0.5f, 0.5f};
+        layer->anchoredPosition = Vec2{};
+    }
+    // The chest waits for its tap until the gift box has arrived.
+    if (chestClickGO) chestClickGO->SetActive(false);
+    StartRoutine(GiftBoxTransition());
+    // The story's reward is not yet part of a guided tutorial, so the header and the bar always show here.
+}
+
+void NarrativeRewardScreenController::Fill() {
+    if (auto flow = VxScreenFlow::_sMyscreenFlow) flow->backScreenElement = nullptr;
+    auto link = GameLink::instance;
+    int episode = link ? link->GetEpisodeNumber() : 0;
+    DrawChest(ChestName(_episodeRewardPrefix, episode));
+    AnalyticsMediator::Fire_RewardCollection(_rewards.list, "location_narration", "type_reward", "narration_rewards");
+    if (link) link->AddEpisodeReward(episode);
+    RewardFramework::RewardHandler::GiveRewards(_rewards);
+    FireChestSummary("Story");
+    AnalyticsMediator::Fire_Story_Point_Reward_Event(episode);
+}
+
+Routine NarrativeRewardScreenController::GiftBoxTransition() {
+    if (giftBox && giftBox_startWaypoint) {
+        // Back at the bar's end, where an earlier opening of this screen has not left it.
+        giftBox->SetParent(giftBox_startWaypoint->Parent(), true);
+        giftBox->transform().SetPosition(giftBox_startWaypoint->transform().Position());
+        giftBox->transform().localScale = giftBox_startWaypoint->transform().localScale;
+        giftBox->transform().localRotation = giftBox_startWaypoint->transform().localRotation;
+        giftBox->SetActive(true);
+    }
+    if (starProgressParent) starProgressParent->alpha = 1;
+    if (mainScreenContent) mainScreenContent->alpha = 0;
+    co_await WaitSeconds(1);
+    if (giftBox && starProgressParent) {
+        auto& bar = starProgressParent->object();
+        giftBox->SetParent(bar.Parent());
+        giftBox->SetSiblingIndex(bar.SiblingIndex() + 1);
+    }
+    if (giftBox && giftBox_endWaypoint) {
+        const auto& end = giftBox_endWaypoint->transform();
+        Ref<Object> box = giftBox, target = giftBox_endWaypoint;
+        Tween::Move(giftBox, end.Position(), 1).OnComplete([box, target] {
+            auto rect = box ? box->GetComponent<RectTransform>() : Ref<RectTransform>();
+            auto to = target ? target->GetComponent<RectTransform>() : Ref<RectTransform>();
+            if (rect && to) rect->anchoredPosition = to->anchoredPosition;
+        });
+        Tween::Scale(giftBox, end.localScale, 1);
+        Tween::Rotate(giftBox, end.localRotation, 1);
+    }
+    co_await WaitRealSeconds(0.7f);
+    if (starProgressParent) Tween::Fade(Ref<Component>(starProgressParent), 0, 0.1f);
+    if (!mainScreenContent) {
+        if (chestClickGO) chestClickGO->SetActive(true);
+        co_return;
+    }
+    Ref<NarrativeRewardScreenController> self(this);
+    Tween::Fade(Ref<Component>(mainScreenContent), 1, 0.1f).OnComplete([self] {
+        if (!self) return;
+        // The gift box has become the chest.
+        if (self->giftBox) self->giftBox->SetActive(false);
+        if (self->chestClickGO) self->chestClickGO->SetActive(true);
+    });
+}
+
+void NarrativeRewardScreenController::OnAnimationComplete() {
+    if (chestClickGO) chestClickGO->SetActive(false);
+    RewardScreenBase::OnAnimationComplete();
+}
+
+void NarrativeRewardScreenController::Continue() {
+    CameraInput(true);
+    if (auto link = GameLink::instance) AnalyticsMediator::FireEpisodUnlockEvent(link->GetEpisodeNumber());
+    ChestRewardFlow::Continue();
+}
+
+void NarrativeRewardScreenController::Closing() {
+    TriggerEpisodeScreen();
+}
+
+void NarrativeRewardScreenController::TriggerEpisodeScreen() {
+    auto link = GameLink::instance;
+    if (auto ui = UILink::instance.TryGet())
+        ui->ifDiaryExitToNarrative = !(link && link->ResturantCheckIsEndlessLevel());
+    if (auto story = StoryModule::StoryManager::instance.TryGet()) {
+        story->SaveStoryProgress();
+        story->GoNextEpisode(false);
+    }
+    if (auto flow = VxScreenFlow::_sMyscreenFlow) flow->SwitchToScreen(flow->episodeScreenMainMenu);
 }
 
 } // namespace UI

@@ -5,6 +5,8 @@
 
 class Label;
 class Image;
+class CanvasGroup;
+class RectTransform;
 
 namespace UI {
 
@@ -71,6 +73,43 @@ protected:
     void Fill() override;
     void Closing() override;
     void OnEnable() override;
+};
+
+/// The reward of a finished story episode: the chest "EP" and the episode's number, after the gift box has flown
+/// from the story's bar to the middle of the screen. Closing opens the episode book on the next episode.
+class NarrativeRewardScreenController : public RewardScreenBase {
+public:
+    Ref<CanvasGroup> headerTitle;
+    Ref<CanvasGroup> mainScreenContent;
+    Ref<CanvasGroup> starProgressParent;
+    Ref<Object> giftBox;
+    Ref<Object> giftBox_startWaypoint;
+    Ref<Object> giftBox_endWaypoint;
+    Ref<RectTransform> canvasLayer1RectTrans;
+    Ref<RectTransform> canvasLayer2RectTrans;
+    std::string _episodeRewardPrefix = "EP";
+
+    /// The chest of a finished episode, by the episode's index.
+    static std::string ChestName(const std::string& prefix, int episodeNumber);
+    /// Saves the story, moves it into the next episode and opens the episode book, which leads back to the story.
+    static void TriggerEpisodeScreen();
+    /// Continue: camera input back on and the new episode reported, then the rewards are collected.
+    void Continue();
+
+    AUTHORED(NarrativeRewardScreenController, headerTitle, mainScreenContent, starProgressParent, giftBox,
+             giftBox_startWaypoint, giftBox_endWaypoint, canvasLayer1RectTrans, canvasLayer2RectTrans,
+             _episodeRewardPrefix)
+    OPERATIONS(NarrativeRewardScreenController, Continue)
+
+protected:
+    void OnEnable() override;
+    void Fill() override;
+    void Closing() override;
+    /// The rewards are out: the tap hint gives way to continue.
+    void OnAnimationComplete() override;
+
+private:
+    Routine GiftBoxTransition();
 };
 
 } // namespace UI

@@ -12,6 +12,7 @@
 #include "game/tutorials/data/TutorialRecords.h"
 
 #include <functional>
+#include <map>
 #include <string>
 
 class ABaseStation;
@@ -224,6 +225,14 @@ private:
     bool m_isGamePausedOnTutorial = false;
     bool registeredLevelStart = false;
     List<Ref<Object>> liftedWithGroup;
+    /// Where each lifted renderer drew before its first lift, until it is put back.
+    struct KeptLook {
+        std::string layer;
+        int order = 0;
+    };
+    std::map<Ref<Component>, KeptLook> liftedLooks;
+    template <class R>
+    void SetRendererLayer(const Ref<R>& renderer, const std::string& layer, int order);
 
 public:
     AUTHORED(TutorialController, tutorialDataFile, tutorialObject, _patch, _characterParent, clickDisablePatch,

@@ -80,20 +80,38 @@ void TutorialController::ShowClickBlockers(bool on) {
     if (clickDisablePatchNew) clickDisablePatchNew->SetActive(on);
 }
 
+template <class R>
+void TutorialController::SetRendererLayer(const Ref<R>& renderer, const std::string& layer, int order) {
+    Ref<Component> key(renderer);
+    auto kept = liftedLooks.find(key);
+    if (layer != "Default" || order != 0) {
+        // The first lift remembers where the renderer drew, so that a chair behind the counter or a chef over
+        // the stations goes back to its own place, not to the front of the default layer.
+        if (kept == liftedLooks.end())
+            liftedLooks.emplace(key, KeptLook{renderer->sortingLayerName, renderer->sortingOrder});
+        renderer->sortingLayerName = layer;
+        renderer->sortingOrder = order;
+        return;
+    }
+    if (kept != liftedLooks.end()) {
+        renderer->sortingLayerName = kept->second.layer;
+        renderer->sortingOrder = kept->second.order;
+        liftedLooks.erase(kept);
+        return;
+    }
+    renderer->sortingLayerName = layer;
+    renderer->sortingOrder = order;
+}
+
 void TutorialController::SetObjectLayer(const Ref<Object>& target, const std::string& layer, int order) {
     if (!target) return;
-    for (auto& sprite : target->GetComponentsInChildren<SpriteRenderer>(true)) {
-        sprite->sortingLayerName = layer;
-        sprite->sortingOrder = order;
-    }
-    for (auto& canvas : target->GetComponentsInChildren<Canvas>(true)) {
-        canvas->sortingLayerName = layer;
-        canvas->sortingOrder = order;
-    }
-    for (auto& skeleton : target->GetComponentsInChildren<SkeletonRenderer>(true)) {
-        skeleton->sortingLayerName = layer;
-        skeleton->sortingOrder = order;
-    }
+    std::erase_if(liftedLooks, [](const auto& entry) { return !entry.first; });
+    for (auto& sprite : target->GetComponentsInChildren<SpriteRenderer>(true))
+        SetRendererLayer(sprite, layer, order);
+    for (auto& canvas : target->GetComponentsInChildren<Canvas>(true))
+        SetRendererLayer(canvas, layer, order);
+    for (auto& skeleton : target->GetComponentsInChildren<SkeletonRenderer>(true))
+        SetRendererLayer(skeleton, layer, order);
     // A tap area without a picture of its own hits at the default place of the order; a sorting group carries
     // the whole object, tap area included, to the lifted place, so a lifted target takes taps over the blockers.
     liftedWithGroup.RemoveAll([](const Ref<Object>& o) { return !o; });
@@ -191,10 +209,8 @@ void TutorialController::StageChef(const ChefAnimations& anim, bool tapToContinu
     auto chef = TutorialChef();
     if (!chef) return;
     chef->isTutPlay = true;
-    for (auto& skeleton : chef->object().GetComponentsInChildren<SkeletonRenderer>(true)) {
-        skeleton->sortingLayerName = "Tutorial";
-        skeleton->sortingOrder = layerNum;
-    }
+    for (auto& skeleton : chef->object().GetComponentsInChildren<SkeletonRenderer>(true))
+        SetRendererLayer(skeleton, "Tutorial", layerNum);
     chef->ActivateZMask(true);
     chef->PlayAnim(EnumName(anim.animPose), anim.animPlayingSpeed, anim.isLoop);
     if (chef->animatedHand) chef->animatedHand->SetActive(tapToContinue);
@@ -204,10 +220,8 @@ void TutorialController::ResetChefStaging() {
     auto chef = TutorialChef();
     if (!chef) return;
     chef->isTutPlay = false;
-    for (auto& skeleton : chef->object().GetComponentsInChildren<SkeletonRenderer>(true)) {
-        skeleton->sortingLayerName = "Default";
-        skeleton->sortingOrder = 0;
-    }
+    for (auto& skeleton : chef->object().GetComponentsInChildren<SkeletonRenderer>(true))
+        SetRendererLayer(skeleton, "Default", 0);
     chef->ActivateZMask(false);
     chef->PlayAnim(EnumName(ChefAnimPoses::Idle), 1, false);
     if (chef->animatedHand) chef->animatedHand->SetActive(false);

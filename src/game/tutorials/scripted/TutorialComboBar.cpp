@@ -1,5 +1,8 @@
 #include "game/tutorials/scripted/TutorialComboBar.h"
 
+#include "engine/draw/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/kitchen/customers/ChefController.h"
@@ -167,12 +170,31 @@ void TutorialComboBar::ShowBarFull() {
     comboCustomerServeCounter = 0;
     controller->LiftObject(comboBarTriggerObject);
     controller->ShowTutorialHand(comboBarTriggerObject);
-    // The booster fires from the combo bar of the HUD: that is what the step waits for.
+    // The booster fires from the combo bar of the HUD: that is what the step waits for, and what the text names, so
+    // the hand points up at the bar's lower edge rather than at the mentor.
     if (auto hud = FindObjectOfType<KitchenScreenController>())
-        if (auto bar = hud->object().FindChild("Combo")) controller->handTarget = bar;
+        if (auto bar = hud->object().FindChild("Combo")) {
+            controller->handTarget = bar;
+            PointHandAtInterface(controller->tutHandAnimated, bar);
+        }
     ShowComboBarTutorialStep(false);
     for (auto& station : controller->stationControls)
         if (station) station->PauseAllProcess();
+}
+
+void TutorialComboBar::PointHandAtInterface(const Ref<Object>& hand, const Ref<Object>& target) {
+    auto rect = target ? target->GetComponent<RectTransform>() : Ref<RectTransform>{};
+    auto canvas = target ? target->GetComponentInParent<Canvas>() : Ref<Canvas>{};
+    auto camera = Camera::Main();
+    if (!hand || !rect || !canvas || !camera) return;
+    Canvas::UpdateAll();
+    auto corners = rect->GetWorldCorners();
+    // The middle of the lower edge, in the screen's points, then in the kitchen's world.
+    Vec2 bottom = (corners[0] + corners[3]) * 0.5f;
+    Vec2 screen = canvas->RootCanvas()->WorldToScreen(bottom);
+    Vec2 world = camera->ScreenToWorldPoint(screen);
+    Vec3 at = hand->transform().Position();
+    hand->transform().SetPosition(Vec3{world.x + 0.3f, world.y - 0.2f, at.z});
 }
 
 void TutorialComboBar::ComboBarTriggerred() {

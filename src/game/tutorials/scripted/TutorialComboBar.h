@@ -26,6 +26,8 @@ public:
     List<AspectRatioSpecific> aspectRatioSpecific;
 
     void Init();
+    /// Puts the lesson's hand, a kitchen object, just below the middle of an interface object's lower edge.
+    static void PointHandAtInterface(const Ref<Object>& hand, const Ref<Object>& target);
 
 protected:
     void Update() override;
@@ -35,7 +37,7 @@ private:
     void ComboBarUnlockCallback(int index);
     void ShowComboBarTutorialStep(bool closeOnTap);
     void OnComboTutorialCustomerServed();
-    /// Fills the bar, freezes the kitchen and points at the combo chef until the booster fires.
+    /// Fills the bar, freezes the kitchen and points at the combo bar until the booster fires.
     void ShowBarFull();
     /// Whether the tier's booster would fire now: a customer waits with an order.
     bool BoosterCanFire() const;

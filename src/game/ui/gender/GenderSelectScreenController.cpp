@@ -201,7 +201,6 @@ void GenderSelectScreenController::ProcessAfterPlayClick() {
     if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::PLAYER_DATA);
     if (!link || link->GetOnBoardPlayed() <= 1) return;
     auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
-    // TODO(story): the narrative screen comes with the story; until it exists the screen stays after Play.
     if (flow && flow->narrativeScreenMainMenu) flow->SwitchToScreen(flow->narrativeScreenMainMenu);
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/hub/ResturantScreenController.h"
 #include "game/meta/dailylogin/DailyLoginController.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -29,6 +30,7 @@
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/tooltips/Barks.h"
 #include "game/ui/tooltips/Tooltip.h"
 #include "game/upgrades/cta/CTAReference.h"
 
@@ -112,7 +114,7 @@ void ResturantScreenController::OnEnable() {
     // TODO(avatar): CheckCustomisationNotification.
     ShowIdleEarningBadge();
     StartRoutine(CheckLocalizationUpdatePopup());
-    // TODO(barks): GameSceneTooltipManager.StartShowingTooltip and the player's barks.
+    GameSceneTooltipManager::StartRestaurantBarks();
 }
 
 void ResturantScreenController::Start() {
@@ -132,7 +134,9 @@ void ResturantScreenController::Start() {
         }
     }
     AdManager::Init();
-    if (auto vfx = VFX::FlyVFXManager::instance.TryGet()) vfx->VFXDiaryTransform = VFXPos;
+    // Won stars fly into the story bar once the story has begun, else onto the level's star.
+    bool storyBegun = GameLink::instance && GameLink::instance->GetEpisodeNumber() >= 0 && narrStar;
+    if (auto vfx = VFX::FlyVFXManager::instance.TryGet()) vfx->VFXDiaryTransform = storyBegun ? narrStar : VFXPos;
 }
 
 void ResturantScreenController::OnDisable() {
@@ -177,6 +181,5 @@ Routine ResturantScreenController::ShowPendingRewards() {
         return flow && flow->isSwitchAnimPending;
     });
     co_await WaitEndOfFrame();
-    // TODO(ui-tutorials): not while a UI tutorial is active (UITutorialManager.ifUITutActive).
-    iap::IapService::ProcessPendingReward();
+    if (!UITutorialManager::TourActive()) iap::IapService::ProcessPendingReward();
 }

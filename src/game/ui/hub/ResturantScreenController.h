@@ -68,6 +68,8 @@ public:
     void OpenAddHeartScreen();
     void OpenGemStore();
     void OpenSettingsScreen();
+    /// The episode book, from the story bar.
+    void OpenEpisodeScreen();
     void PlayButtonClickSound();
     void ClickSoundOnPlayButton();
     void SetCoinAndGemScreenPos();
@@ -115,6 +117,12 @@ public:
     float fameFillHeight = 40;
     float fameFillMin = 0;
     float fameFillMax = 300;
+    /// The story bar: the stars held toward the next conversation, its fill, its star and its effect.
+    Ref<Object> narrativeBar;
+    Ref<Object> narrStar;
+    Ref<Image> filler;
+    Ref<Label> fillBarText;
+    Ref<RectTransform> narrativeFG;
     Ref<Object> narrativeBarVFX;
     /// Where fly effects aimed at the story bar land.
     Ref<Object> VFXPos;
@@ -126,6 +134,7 @@ public:
     Ref<Tooltip> upgradeToolTip;
     List<ButtonValidateList> levelBasedButtonShow;
     std::string worldMapBtnAudio;
+    std::string episodeScreenAudio;
     Ref<AdVideoPlayer> adVideoPlayerGem;
     Ref<AdVideoPlayer> adVideoPlayerCoin;
     /// Where the gem and coin flights of the videos start.
@@ -183,6 +192,8 @@ private:
     /// nothing else holds the player's attention.
     Routine ShowUpgradeToolTip();
     static bool CanSkipPowerUp();
+    /// Shows the stars toward the story's next conversation; false (and the bar hidden) when there is none to earn.
+    bool ShowStoryBar(bool animate);
 
     std::optional<RcButtonsValidate> buttonConfig;
     bool ifNudging = false;
@@ -194,15 +205,16 @@ public:
 
     AUTHORED(ResturantScreenController, resturantScreenPannelCanvasGroup, playerNameText, levelNumberText, goldText,
              gemText, lifeText, lifeTimerText, fameLevel, fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG,
-             fameFillHeight, fameFillMin, fameFillMax, narrativeBarVFX, VFXPos, coinIcon, gemIcon,
-             IdleEarningNotificationIcon, upgCTARef, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio,
-             adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting, coinVfxSetting, nudgeHand,
-             nudgeDuration, nudgeGap, levelSpeicficSpriteData, chefStreakIcon, chefStreakIconLabel,
-             _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx)
+             fameFillHeight, fameFillMin, fameFillMax, narrativeBar, narrStar, filler, fillBarText, narrativeFG,
+             narrativeBarVFX, VFXPos, coinIcon, gemIcon, IdleEarningNotificationIcon,
+             newItemNotificationForCustomisation, upgCTARef, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio,
+             episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting,
+             coinVfxSetting, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData, chefStreakIcon,
+             chefStreakIconLabel, _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
-               GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, PlayButtonClickSound,
-               ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted, RewardedVideoCompleted,
-               RewardedCoinsVideoCompleted, RewardedVideoClosed, RewardedVideoFailed, ShowAdFailedPopup, ShowPopup,
-               ShowLivesBank, FameTooltip, OnClickChefStreakButton)
+               GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
+               PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted,
+               RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed, RewardedVideoFailed,
+               ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, OnClickChefStreakButton)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
 };

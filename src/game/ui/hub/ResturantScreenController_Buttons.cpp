@@ -144,6 +144,16 @@ void ResturantScreenController::OpenGemStore() {
     SwitchFromHub(&UI::VxScreenFlow::gemStoreScreenMainMenu);
 }
 
+void ResturantScreenController::OpenEpisodeScreen() {
+    if (!CanOpen()) return;
+    if (auto audio = AudioController::instance.TryGet(); audio && !episodeScreenAudio.empty())
+        audio->PlaySFX(episodeScreenAudio, 1);
+    auto flow = Flow().TryGet();
+    if (!flow) return;
+    flow->backScreenElement = nullptr;
+    flow->SwitchToScreen(flow->episodeScreenMainMenu);
+}
+
 void ResturantScreenController::OpenSettingsScreen() {
     if (!CanOpen()) return;
     Click();

@@ -1,3 +1,4 @@
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/hub/ResturantScreenController.h"
 
 #include "game/core/foundation/GameServices.h"
@@ -5,6 +6,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/tooltips/Barks.h"
 #include "game/ui/tooltips/Tooltip.h"
 #include "game/ui/tooltips/TooltipManager.h"
 #include "game/upgrades/cta/CTAManager.h"
@@ -34,7 +36,7 @@ void ResturantScreenController::OnPopupOpened(bool isAllpopupClosed) {
 void ResturantScreenController::HideAllTooltips() {
     try {
         if (auto tooltips = TooltipManager::instance) tooltips->HideAllTooltipForcefully();
-        // TODO(barks): stop the customer and player barks here.
+        GameSceneTooltipManager::StopRestaurantBarks();
     } catch (const std::exception& error) {
         QelDebug::Log(Format("HideAllTooltips {0}", error.what()));
     }
@@ -47,8 +49,7 @@ void ResturantScreenController::IdleTimerListener(float, int) {
 void ResturantScreenController::TryShowNudgeHand() {
     if (ifNudging) return;
     ifNudging = true;
-    // TODO(ui-tutorials): the hand stays hidden while a UI tutorial runs (UITutorialManager.ifUITutActive).
-    if (nudgeHand) nudgeHand->SetActive(true);
+    if (nudgeHand && !UITutorialManager::TourActive()) nudgeHand->SetActive(true);
     Invoke("HideNudgeHand", nudgeDuration);
     Invoke("WaitNudgeGap", nudgeDuration + nudgeGap);
 }
@@ -64,7 +65,7 @@ void ResturantScreenController::WaitNudgeGap() {
 Routine ResturantScreenController::CheckLocalizationUpdatePopup() {
     co_await WaitWhile([] { return SwitchAnimPending(); });
     co_await WaitEndOfFrame();
-    // TODO(ui-tutorials): stop while a UI tutorial runs.
+    if (UITutorialManager::TourActive()) co_return;
     auto& prefs = GameServices::Preferences();
     if (prefs.GetString(LastVersionKey).empty() || prefs.GetInt(LanguageNoticeKey, 0) != 0) co_return;
     auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
@@ -81,7 +82,7 @@ Routine ResturantScreenController::ShowUpgradeToolTip() {
     auto manager = GameManager::instance;
     bool heldForTutorial =
         upgradeToolTip && upgradeToolTip->skipForTutorial && manager && manager->ignoreBackForTutorial;
-    // TODO(ui-tutorials): nor while a UI tutorial runs (UITutorialManager.ifUITutActive).
+    heldForTutorial = heldForTutorial || UITutorialManager::TourActive();
     auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
     bool popupActive = popups && popups->mActivePopupUIRef();
     if (!upgradeToolTip || !badged || heldForTutorial || popupActive) {

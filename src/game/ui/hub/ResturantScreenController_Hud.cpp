@@ -1,6 +1,7 @@
 #include "game/ui/hub/ResturantScreenController.h"
 
 #include "base/Text.h"
+#include "engine/animation/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -8,10 +9,16 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
+#include "game/meta/story/StoryManager.h"
+#include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
+#include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/hub/FameBar.h"
 #include "game/ui/tooltips/Tooltip.h"
 #include "game/upgrades/cta/CTAReference.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -33,7 +40,16 @@ void ResturantScreenController::InitFillData(bool shouldUpdateFameData) {
     // TODO(achievements): achCTARef with four empty ids.
     // TODO(support): supportCTARef with four empty ids.
     // TODO(inbox): newMailCTARef with four empty ids.
-    // TODO(story): narrStar, the story bar and the TriggRUP rate-us routine.
+    if (narrStar) narrStar->SetActive(!(DataProvider::instance && DataProvider::instance->IsEndlessLevel()));
+    // Won stars fly into the story bar once the story has begun, else onto the level's star.
+    bool storyBegun = GameLink::instance && GameLink::instance->GetEpisodeNumber() >= 0 && narrStar;
+    if (auto vfx = VFX::FlyVFXManager::instance.TryGet()) vfx->VFXDiaryTransform = storyBegun ? narrStar : VFXPos;
+    // After a win the star's flight updates the bar instead.
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
+    if (!flow || !flow->levelCompletedScreen || flow->previousScreen() != flow->levelCompletedScreen) {
+        ShowStoryBar(false);
+        // TODO(rate-us): the TriggRUP rate-us routine.
+    }
     if (shouldUpdateFameData) UpdateFameUIData();
     // TODO(offers): runningTimers of the offer save part.
 }
@@ -120,10 +136,52 @@ void ResturantScreenController::OnGemsUpdatedCallback() {
         GenericUtilities::ShowIncrementEffect(gemText, DataProvider::instance->economy->GetGems(), 0.5f, false);
 }
 
+bool ResturantScreenController::ShowStoryBar(bool animate) {
+    auto link = GameLink::instance;
+    auto story = StoryModule::StoryManager::instance.TryGet();
+    int episodeNumber = link ? link->GetEpisodeNumber() : -1;
+    // Before the story begins there is no bar to fill.
+    bool begun = link && story && episodeNumber >= 0;
+    if (narrativeBar) narrativeBar->SetActive(begun);
+    if (!begun) return false;
+    auto episode = story->GetEpisode(episodeNumber);
+    int conversation = link->GetConversationNumber();
+    if (conversation < 0 || conversation >= episode.conversations.Count()) return false;
+    int needed = episode.conversations[conversation].starsForNextConv;
+    int stars = link->GetStars();
+    Write(fillBarText, ToText(stars) + "/" + ToText(needed));
+    // A started bar never shows less than a quarter.
+    float fill = needed > 0 ? std::clamp(static_cast<float>(stars) / static_cast<float>(needed), 0.25f, 1.0f) : 1.0f;
+    if (filler) {
+        if (animate) {
+            Ref<Image> image = filler;
+            Tween::Float(filler->fillAmount, fill, 0.5f, [image](float v) {
+                if (image) image->fillAmount = v;
+            }).SetId("StoryBarFill");
+        } else {
+            filler->fillAmount = fill;
+        }
+    }
+    if (narrativeFG) narrativeFG->object().SetActive(true);
+    return true;
+}
+
 void ResturantScreenController::StarReachDiaryCallBack() {
-    // The story has no conversations yet, so the star always takes the branch without a next conversation.
-    // TODO(story): StoryManager.SaveStarProgress, the bar's shake and, with a next conversation, its fill.
     if (resturantScreenPannelCanvasGroup) resturantScreenPannelCanvasGroup->interactable = false;
-    if (narrativeBarVFX) narrativeBarVFX->SetActive(false);
-    if (resturantScreenPannelCanvasGroup) resturantScreenPannelCanvasGroup->interactable = true;
+    if (auto story = StoryModule::StoryManager::instance.TryGet()) story->SaveStarProgress();
+    if (narrativeBar) Tween::ShakeScale(narrativeBar, 0.2f, Vec3{1, 1, 0}, 10);
+    if (narrativeBarVFX) narrativeBarVFX->SetActive(true);
+    Ref<ResturantScreenController> self(this);
+    auto finish = [self] {
+        if (!self) return;
+        // TODO(daily-challenges): the daily-challenge screen, with the hub as its back screen, while a challenge is
+        // complete.
+        if (self->narrativeBarVFX) self->narrativeBarVFX->SetActive(false);
+        if (self->resturantScreenPannelCanvasGroup) self->resturantScreenPannelCanvasGroup->interactable = true;
+        // TODO(rate-us): the TriggRUP rate-us routine.
+    };
+    if (ShowStoryBar(true))
+        Tween::Delay(0.5f, finish);
+    else
+        finish();
 }

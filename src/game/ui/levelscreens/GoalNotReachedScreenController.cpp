@@ -1,5 +1,6 @@
 #include "game/ui/levelscreens/GoalNotReachedScreenController.h"
 #include "game/meta/streak/ChefStreakManager.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "base/Text.h"
 #include "engine/ui/Button.h"
@@ -114,7 +115,7 @@ void GoalNotReachedScreenController::InitfillData() {
         LevelScreens::SetText(graceBox, GoalNotMetTexts::GetTranslation("ExtraTime_ExtraCustomer_GoalNotMetPopup",
                                                                         GraceExtraTime, GraceExtraCustomers));
     if (GraceTimeText && GraceCustomerText) {
-        GraceTimeText->SetText("+" + ToText(GraceExtraTime) + " Sec");
+        GraceTimeText->SetText(GoalNotMetTexts::GetTranslation("GoalNotMetPopup_ExtraSeconds", GraceExtraTime));
         GraceCustomerText->SetText("+" + ToText(GraceExtraCustomers));
     } else {
         QelDebug::LogWarning("The grace labels of the goal-not-met popup are not set");
@@ -122,6 +123,9 @@ void GoalNotReachedScreenController::InitfillData() {
 
     for (const auto& text : {GraceTimeAndCustomerDialogueBoxText, GraceSecondChanceDialogueBoxText})
         if (text) LevelScreens::SetActive(text->object().Parent(), false);
+    // What the price buys stands under the offer on every showing, not only after a tap on it: without it the
+    // second chance is a heading over an empty band and a price.
+    if (graceBox) LevelScreens::SetActive(graceBox->object().Parent(), true);
     auto outcome = FillRows(_data, true);
     isMainGoalFailed = outcome.mainGoalFailed;
     isSubGoalFailed = outcome.subGoalFailed;
@@ -139,8 +143,8 @@ void GoalNotReachedScreenController::Continue() {
     LevelScreens::PlayClickSound();
     UnHighlightLevelFailHUD();
     int gems = LevelScreens::Link().GetGem();
-    // TODO(ui-tutorials): free while UITutorialManager.isCurrenButtonItemFree.
-    bool free = false;
+    auto tours = UITutorialManager::instance.TryGet();
+    bool free = tours && tours->isCurrenButtonItemFree;
     if (gems < retryCost && !free) {
         LevelScreens::ShowIAPPopup(*this, [this] { OnInAppPopupComplete(); });
         return;

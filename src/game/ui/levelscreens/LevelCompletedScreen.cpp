@@ -120,8 +120,12 @@ void LevelCompletedScreen::OnEnable() {
     LevelScreens::Flow().backScreenElement = nullptr;
     LevelScreens::SetSprite(CoinHUDImage, GameLink::GetSpriteDirectory().CoinHUDImage);
     StartRoutine(WaitForSwitchAnimation());
-    // TODO(story): outside events, a level that is not endless leaves one star pending for the story bar
-    // (SetPreviousStar, SetNarrativeStatus).
+    if (!LevelScreens::InsideEvent() && !_data.isEndlessLevel)
+        if (auto link = GameLink::instance) {
+            // One star of the level waits for the story bar.
+            link->SetPreviousStar(1);
+            link->SetNarrativeStatus(true);
+        }
     Try("Game event", [&] { GameEventsHelper::FireEventEarn(_data.tipsEarned, coinsThroughTip); });
     ContinueButtonSetUp();
     if (levelCompleteScreenPannelCanvasGroup) levelCompleteScreenPannelCanvasGroup->interactable = true;

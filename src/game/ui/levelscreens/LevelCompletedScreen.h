@@ -50,6 +50,10 @@ public:
     bool CheckIfLeaderboardActive() const;
     bool IsLeaderboardGratificationReqd() const;
     bool ShowProgressBar() const;
+    /// The story progress bar takes the won star; its end saves the star and chooses the next screen.
+    void InitStarCollectionProgressBar(bool isLeaderBoardContinueClicked);
+    void OnStoryProgressBarAnimationEnd(const Ref<Object>& handler);
+    void ChangeScreen();
     void ShowStarToDiary(const Ref<Object>& star);
     void ResetContinueButtons();
     void AnimateButtons(const Ref<Object>& target, std::function<void()> linked);
@@ -141,6 +145,9 @@ private:
     bool starProgressBarShowNarrative = false;
 
 public:
+    /// The template of the story progress bar.
+    std::string storyProgressHandler = "ui/story/StoryProgressBar";
+
     AUTHORED(LevelCompletedScreen, levelCompletedScreenPanel, levelCompletedScreenTopPanel,
              levelCompletedScreenBottomPanel, levelCompleteScreenPannelCanvasGroup, goldText, gemText, levelText,
              levelBGText, totalText, incomeText, tipsText, totalBankNotesText, happyText, grumpyText, angryText,
@@ -154,7 +161,8 @@ public:
              starCurveDestination, miscProgParent, assistantStandingPosParent, playerStandingPosParent,
              assistantFistPoseParent, playerFistPoseParent, continueButton, watchAdButton, coinsDoubledVFX,
              adVideoPlayer, starAppearingAudio, levelSpeicficSpriteData, assistantSkelRef, playerSkelRef, itemsList,
-             scoreIncrementDuration, playerIdleAnimation, assistantIdleAnimation, fistBumpAnimation, succeedAnimation)
+             scoreIncrementDuration, playerIdleAnimation, assistantIdleAnimation, fistBumpAnimation, succeedAnimation,
+             storyProgressHandler)
     FIELD_MARKS(LevelCompletedScreen, Required(totalText), Required(continueButton), Sound(starAppearingAudio))
     OPERATIONS(LevelCompletedScreen, Continue, RewardedVideoCompleted, RewardedVideoClosed, RewardedVideoFailed,
                DelayPostLevelIncrementEffects, OnInfoButtonClick, InfoPanelEnabled, DisableInfoPanelClick,

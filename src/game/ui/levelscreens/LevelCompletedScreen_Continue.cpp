@@ -1,10 +1,14 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/tween/Tween.h"
 #include "engine/animation/tween/Tweens.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/meta/story/StoryManager.h"
+#include "game/meta/story/StoryProgressBarHandler.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/ui/framework/links/GameLink.h"
@@ -50,9 +54,17 @@ bool LevelCompletedScreen::IsLeaderboardGratificationReqd() const {
 }
 
 bool LevelCompletedScreen::ShowProgressBar() const {
-    // TODO(story): true when this level's star completes the current conversation of the episode; false as well
-    // when the episode has no such conversation, so that Continue never fails past the last one.
-    return false;
+    // False as well where no next conversation can open (before the story, at an episode's last conversation, in
+    // the coming-soon episode), so that Continue never fails past the last one.
+    auto story = StoryModule::StoryManager::instance.TryGet();
+    auto link = GameLink::instance;
+    if (!story || !link) return false;
+    int episodeNumber = link->GetEpisodeNumber();
+    if (episodeNumber < 0 || episodeNumber >= story->GetEpisodeCount() - 1) return false;
+    auto episode = story->GetEpisode(episodeNumber);
+    int c = link->GetConversationNumber();
+    if (c < 0 || c >= episode.conversations.Count() - 1) return false;
+    return link->GetStars() + 1 == episode.conversations[c].starsForNextConv;
 }
 
 void LevelCompletedScreen::ContinueButtonSetUp() {
@@ -126,21 +138,71 @@ void LevelCompletedScreen::Continue() {
     } else if (_data.isEndlessLevel) {
         ChooseNextScreen(true);
     } else if (ShowProgressBar()) {
-        // TODO(story): the story progress bar, whose end chooses the next screen.
+        InitStarCollectionProgressBar(isLeaderBoardOpen);
     } else {
-        // TODO(story): StoryManager.GiveStars and SaveStarProgress.
-        starProgressBarShowNarrative = false;
+        auto story = StoryModule::StoryManager::instance.TryGet();
+        starProgressBarShowNarrative = story && story->GiveStars();
+        if (story) story->SaveStarProgress();
         ShowStarToDiary(isLeaderBoardOpen ? continueButtonStarOnLeaderBoard : continueButtonStar);
         LevelScreens::SetActive(continueButtonStar, !isLeaderBoardOpen);
         LevelScreens::SetActive(continueButtonStarOnLeaderBoard, WillLeaderBoardActivate());
         if (levelCompleteScreenPannelCanvasGroup) levelCompleteScreenPannelCanvasGroup->interactable = true;
-        flow.SwitchToScreen(flow.resturantScreen);
+        flow.SwitchToScreen(starProgressBarShowNarrative ? flow.narrativeScreenMainMenu : flow.resturantScreen);
     }
 
     if (auto game = GameLink::instance) game->RestrauntMusic();
     CloudSaveController::SendGameDataToCloud(false);
     LevelScreens::SetActive(InfoPanel, false);
     ResetContinueButtons();
+}
+
+void LevelCompletedScreen::InitStarCollectionProgressBar(bool isLeaderBoardContinueClicked) {
+    CancelInvoke("DisableStreakEventPanel");
+    auto star = isLeaderBoardContinueClicked ? continueButtonStarOnLeaderBoard : continueButtonStar;
+    if (levelCompleteScreenPannelCanvasGroup) levelCompleteScreenPannelCanvasGroup->interactable = false;
+    Ref<LevelCompletedScreen> self(this);
+    Ref<com::tarvo::qel::ui::StoryProgressBarHandler> bar;
+    try {
+        auto made = SceneLoader::Instantiate(storyProgressHandler, ObjectRef());
+        bar = made->GetComponent<com::tarvo::qel::ui::StoryProgressBarHandler>();
+        if (!bar) Destroy(made);
+    } catch (const std::exception& error) {
+        QelDebug::LogError("The story progress bar Fails : " + std::string(error.what()));
+    }
+    auto story = StoryModule::StoryManager::instance.TryGet();
+    if (!bar) {
+        starProgressBarShowNarrative = story && story->GiveStars();
+        if (story) story->SaveStarProgress();
+        if (levelCompleteScreenPannelCanvasGroup) levelCompleteScreenPannelCanvasGroup->interactable = true;
+        ChangeScreen();
+        return;
+    }
+    bar->Initialize(star, levelCompletedScreenPanel, 0.2f, 0.8f, false, [self](Ref<Object> handler) {
+        if (self) self->OnStoryProgressBarAnimationEnd(handler);
+    });
+    starProgressBarShowNarrative = story && story->GiveStars();
+}
+
+void LevelCompletedScreen::OnStoryProgressBarAnimationEnd(const Ref<Object>& handler) {
+    if (auto story = StoryModule::StoryManager::instance.TryGet()) story->SaveStarProgress();
+    if (handler) Destroy(handler);
+    LevelScreens::SetActive(continueButtonStar, !_ifLeaderboardReward && persistentScore < 1);
+    LevelScreens::SetActive(continueButtonStarOnLeaderBoard, _ifLeaderboardReward || persistentScore > 0);
+    if (levelCompleteScreenPannelCanvasGroup) levelCompleteScreenPannelCanvasGroup->interactable = true;
+    ChangeScreen();
+}
+
+void LevelCompletedScreen::ChangeScreen() {
+    auto& flow = LevelScreens::Flow();
+    if (starProgressBarShowNarrative) {
+        flow.SwitchToScreen(flow.narrativeScreenMainMenu);
+        return;
+    }
+    // TODO(daily-challenges): the daily-challenge screen, with the restaurant as its back screen, while a
+    // challenge is ready to claim.
+    if (auto manager = LevelScreens::Manager()) manager->SetCameraToRestaurant();
+    if (UI::ShowForcedUpgradeScreen(false)) return;
+    flow.SwitchToScreen(flow.resturantScreen);
 }
 
 void LevelCompletedScreen::ChooseNextScreen(bool moveToResturantBeforeSwitch) {

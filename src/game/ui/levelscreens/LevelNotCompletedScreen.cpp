@@ -1,5 +1,6 @@
 #include "game/ui/levelscreens/LevelNotCompletedScreen.h"
 #include "game/meta/streak/ChefStreakManager.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "base/Maths.h"
 #include "base/Text.h"
@@ -110,8 +111,8 @@ void LevelNotCompletedScreen::Continue() {
     if (decision.IsDecided()) return;
     LevelScreens::PlayClickSound();
     HideWarning();
-    // TODO(ui-tutorials): the price becomes 0 while UITutorialManager.isCurrenButtonItemFree.
-    bool free = false;
+    auto tours = UITutorialManager::instance.TryGet();
+    bool free = tours && tours->isCurrenButtonItemFree;
     if (free) retryCost = 0;
     if (LevelScreens::Link().GetGem() < retryCost) {
         LevelScreens::ShowIAPPopup(*this, [this] { OnInAppPopupComplete(); });

@@ -13,6 +13,7 @@
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/screenflow/ScreenElement.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/tooltips/TooltipManager.h"
@@ -178,7 +179,9 @@ void TooltipController::SetOkayButton(bool shown) {
         if (okayButtonRef) {
             okayButtonRef->ObjectRef()->SetActive(true);
             okayButtonRef->onClick.RemoveAllListeners();
-            // TODO(ui-tutorials): the okay button's one listener calls UITutorialManager.NormalBGClicked.
+            okayButtonRef->onClick.Add(*this, [] {
+                if (auto tours = UITutorialManager::instance.TryGet()) tours->NormalBGClicked();
+            });
         } else {
             QelDebug::LogError("okay button reference in tooltip missing");
         }
@@ -285,6 +288,11 @@ Routine TooltipController::DoExitAnimation(int index) {
     if (auto manager = TooltipManager::instance) manager->TooltipAnimComplete();
     if (closed) closed();
     ObjectRef()->SetActive(false);
+}
+
+Routine TooltipController::SetCloseCallBack() {
+    co_await WaitSeconds(_lifeTime);
+    if (auto manager = TooltipManager::instance.TryGet()) manager->HideTooltipImplicitly();
 }
 
 Routine TooltipController::TimedExit() {

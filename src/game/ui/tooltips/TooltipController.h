@@ -64,6 +64,11 @@ private:
     Routine DoExitAnimation(int index);
     Routine TimedExit();
 
+public:
+    /// Waits the bubble's life time, then closes every bubble that closes on a tap, as a tap would.
+    Routine SetCloseCallBack();
+
+private:
     bool _ifTimed = false;
     float _lifeTime = 0;
     bool _ifCloseOnClick = true;

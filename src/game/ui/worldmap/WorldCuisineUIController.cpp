@@ -1,4 +1,5 @@
 #include "game/ui/worldmap/WorldCuisineUIController.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "base/Errors.h"
 #include "base/Text.h"
@@ -53,12 +54,17 @@ void WorldCuisineRefHolder::Awake() {
 }
 
 void WorldCuisineUIController::OnEnable() {
-    // TODO(ui-tutorials): listen to TutorialStep.OpenCuisineEvent and LockCuisineEvent (PlayCuisineOpen,
-    // PlayCuisineLock) while enabled.
+    TutorialStep::OpenCuisineEvent.Remove(this, &WorldCuisineUIController::PlayCuisineOpen);
+    TutorialStep::LockCuisineEvent.Remove(this, &WorldCuisineUIController::PlayCuisineLock);
+    TutorialStep::OpenCuisineEvent.Add(this, &WorldCuisineUIController::PlayCuisineOpen);
+    TutorialStep::LockCuisineEvent.Add(this, &WorldCuisineUIController::PlayCuisineLock);
     Init(_index, nullptr, true);
 }
 
-void WorldCuisineUIController::OnDisable() {}
+void WorldCuisineUIController::OnDisable() {
+    TutorialStep::OpenCuisineEvent.Remove(this, &WorldCuisineUIController::PlayCuisineOpen);
+    TutorialStep::LockCuisineEvent.Remove(this, &WorldCuisineUIController::PlayCuisineLock);
+}
 
 bool WorldCuisineUIController::isCuisineUnlocked() const {
     if (_index == 0) return true;

@@ -7,6 +7,8 @@
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/core/remote/records/RLiveFeatureRecords.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/tutorials/ui/UITutorialAnalytics.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/PopupLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -98,7 +100,7 @@ void WorldCuisineUIController::CuisineClick() {
         QelDebug::Log("Double Cuisine click ");
         return;
     }
-    // TODO(ui-tutorials): stop while the tutorials move the camera (cameraMoveInProgressForTutorial).
+    if (auto tours = UITutorialManager::instance.TryGet(); tours && tours->cameraMoveInProgressForTutorial) return;
     auto camera = SceneCamera();
     if (camera && camera->touchThreshold >= DragThreshold()) return;
     PlayButtonClickSound();
@@ -284,7 +286,8 @@ void WorldCuisineUIController::AfterAssetBundleDownloadComplete() {
     } else {
         CuisineClick();
     }
-    // TODO(ui-tutorials): "C2_Asset_pop_up_download_completed" when currentCuisineID holds "W01_C02".
+    if (currentCuisineID.find("W01_C02") != std::string::npos)
+        UITutorialAnalytics::FireUITutAnalytics("C2_Asset_pop_up_download_completed");
 }
 
 void WorldCuisineUIController::OnEnterRestaurantClicked() {

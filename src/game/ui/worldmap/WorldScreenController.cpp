@@ -1,10 +1,12 @@
 #include "game/ui/worldmap/WorldScreenController.h"
 #include "game/meta/streak/ChefStreakManager.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "base/Text.h"
 #include "engine/draw/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -16,8 +18,10 @@
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
+#include "game/meta/story/StoryManager.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/store/ads/AdVideoPlayer.h"
+#include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -75,8 +79,8 @@ void WorldScreenController::Start() {
 
 Routine WorldScreenController::EnableCameraInputWhenReady() {
     co_await WaitWhile([] { return UI::VxScreenFlow::_sMyscreenFlow && Flow().isSwitchAnimPending; });
-    // TODO(ui-tutorials): wait while a UI tutorial is active instead of one frame.
     co_await WaitFrame();
+    co_await WaitWhile([] { return UITutorialManager::TourActive(); });
     if (auto camera = FindObjectOfType<CameraController>()) camera->EnableCameraInput();
 }
 
@@ -138,6 +142,25 @@ void WorldScreenController::OnDestroy() {
     // TODO(avatar): release the avatar background's asset through the content service.
 }
 
+void WorldScreenController::UpdateStoryStarsBar() {
+    auto link = GameLink::instance;
+    auto story = StoryModule::StoryManager::instance.TryGet();
+    int episodeNumber = link ? link->GetEpisodeNumber() : -1;
+    // Before the story begins there is no bar to fill.
+    bool begun = link && story && episodeNumber >= 0;
+    if (narrativeFG) narrativeFG->object().SetActive(begun);
+    if (!begun) return;
+    auto episode = story->GetEpisode(episodeNumber);
+    int conversation = link->GetConversationNumber();
+    if (conversation < 0 || conversation >= episode.conversations.Count()) return;
+    int needed = episode.conversations[conversation].starsForNextConv;
+    int stars = link->GetStars();
+    SetText(narrationFillText, ToText(stars) + "/" + ToText(needed));
+    if (narrationBar)
+        narrationBar->fillAmount =
+            needed > 0 ? std::clamp(static_cast<float>(stars) / static_cast<float>(needed), 0.25f, 1.0f) : 1.0f;
+}
+
 void WorldScreenController::InitFillData(bool updateFame, bool initButtons) {
     if (!DataProvider::instance) return;
     if (auto provider = CommonDataReferenceProvider::instance) {
@@ -151,7 +174,7 @@ void WorldScreenController::InitFillData(bool updateFame, bool initButtons) {
     SetText(gemText, ToText(Data().economy->GetGems()));
     // TODO(avatar): the avatar background (SetAvatarBg).
     if (updateFame) UpdateFameUIData();
-    // TODO(story): the story stars bar once the narrative exists.
+    UpdateStoryStarsBar();
     if (auto holder = WorldCuisineRefHolder::instance) cuisineUIControllers = holder->cuisineUIControllers;
     if (initButtons)
         for (int i = 0; i < cuisineUIControllers.Count(); ++i)
@@ -240,9 +263,12 @@ void WorldScreenController::SetInboxOption() {
 }
 
 void WorldScreenController::TutorialCheck() {
-    // TODO(ui-tutorials): hide the root while "WorldMapTutorial", "World_1_to_2_Tutorial",
-    // "World_2_intro_Tutorial" or a "NewCuisineTutorialCuisine_" sequence is active.
-    if (rootObject) rootObject->SetActive(true);
+    auto tours = UITutorialManager::instance.TryGet();
+    auto seq = tours ? tours->CurrentSequence() : Shared<TutorialSequence>();
+    bool mapTour = seq && (seq->tutorialID == "WorldMapTutorial" || seq->tutorialID == "World_1_to_2_Tutorial" ||
+                           seq->tutorialID == "World_2_intro_Tutorial" ||
+                           seq->tutorialID.starts_with("NewCuisineTutorialCuisine_"));
+    if (rootObject) rootObject->SetActive(!mapTour);
 }
 
 // ---- Navigation ----
@@ -326,7 +352,7 @@ void WorldScreenController::ShowPlayerCustomizationScreen() {
     auto config = Data().remoteDataHandler->GetPlayerCustomizationConfigData();
     if (!config || !config->isFeatureEnabled) return;
     if (auto link = UILink::instance; link && !link->CanOpenScreen()) return;
-    // TODO(ui-tutorials): also nothing while a tutorial moves the camera.
+    if (auto tours = UITutorialManager::instance.TryGet(); tours && tours->cameraMoveInProgressForTutorial) return;
     if (Data().GetPlayer_PrefNew("pc_onboardState") <= 1) return;
     Navigate(Flow().playerCustomizationScreenWorld);
     // TODO(avatar): GameManager.HideNPCCustomers once the avatar screen exists.

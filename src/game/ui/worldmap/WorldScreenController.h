@@ -14,6 +14,7 @@
 
 class ChefStreakManager;
 class Image;
+class RectTransform;
 class Label;
 class WorldCuisineUIController;
 namespace UI {
@@ -42,6 +43,10 @@ public:
     Ref<Label> fameLevel;
     Ref<Label> fameCountRatio;
     Ref<Image> fameFG;
+    /// The story stars bar: the stars toward the next conversation, the bar's fill and the bar itself.
+    Ref<Label> narrationFillText;
+    Ref<Image> narrationBar;
+    Ref<RectTransform> narrativeFG;
     Ref<Image> playerProfileImage;
     Ref<Image> CoinHudImage;
     List<Ref<WorldCuisineUIController>> cuisineUIControllers;
@@ -75,6 +80,8 @@ public:
     Ref<UI::FameManager> fameManager;
 
     void InitFillData(bool updateFame, bool initButtons);
+    /// The stars toward the story's next conversation; hidden before the story begins.
+    void UpdateStoryStarsBar();
     void UpdateFameUIData();
     void UnlimitedLifeChangeCallback(bool unlimited);
     void LifeUpdate(const std::string& lifeCount, const std::string& timer, bool unlimited,
@@ -156,12 +163,12 @@ private:
 
 public:
     AUTHORED(WorldScreenController, rootObject, playerNameText, goldText, gemText, lifeText, lifeTimerText,
-             unlimitedLifeSymbol, fameLevel, fameCountRatio, fameFG, playerProfileImage, CoinHudImage,
-             cuisineUIControllers, sceneCamera, restaurantBtnAudio, episodeScreenAudio, inboxButton, guildReferences,
-             coinVfxSetting, adsButton, coinsAdsButton, gemIcon, achCTARef, dcCTARef, achievementAnticiSlider,
-             dialyChallengeAnticiSlider, achievementAnticiVfx, dialyChallengeAnticiVfx, adVideoPlayerGem,
-             adVideoPlayerCoin, freeSpinTooltipRecurDelay, chefStreakIcon, chefStreakIconLabel, _chefStreakTimerText,
-             chefstreakAnticiSlider, chefstreakAnticiVfx)
+             unlimitedLifeSymbol, fameLevel, fameCountRatio, fameFG, narrationFillText, narrationBar, narrativeFG,
+             playerProfileImage, CoinHudImage, cuisineUIControllers, sceneCamera, restaurantBtnAudio,
+             episodeScreenAudio, inboxButton, guildReferences, coinVfxSetting, adsButton, coinsAdsButton, gemIcon,
+             achCTARef, dcCTARef, achievementAnticiSlider, dialyChallengeAnticiSlider, achievementAnticiVfx,
+             dialyChallengeAnticiVfx, adVideoPlayerGem, adVideoPlayerCoin, freeSpinTooltipRecurDelay, chefStreakIcon,
+             chefStreakIconLabel, _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx)
     FIELD_MARKS(WorldScreenController, Sound(restaurantBtnAudio), Sound(episodeScreenAudio))
     OPERATIONS(WorldScreenController, GoToResturant, SelectResturant, OpenDiaryScreen, OpenFestiveScreen,
                OpenNarrativeScreen, OpenPlayerCustomizationScreen, OpenGemStore, OpenOffer, OpenSettingsScreen,

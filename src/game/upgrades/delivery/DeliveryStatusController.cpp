@@ -1,4 +1,5 @@
 #include "game/upgrades/delivery/DeliveryStatusController.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
@@ -117,7 +118,7 @@ Routine DeliveryStatusController::ShowDeliveries() {
     _waitingForMoreDeliveries = true;
     for (int i = 0; i < framesToGather; ++i)
         co_await WaitEndOfFrame();
-    // TODO(ui-tutorials): while a UI tutorial sequence runs, show nothing and keep waiting until the next Init.
+    if (UITutorialManager::TourActive()) co_return;
     auto link = PopupLink::instance;
     if (!link || !link->ifDeliveryPopupShowing)
         if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/ui/framework/presentation/camera/CameraController.h"
+#include "game/ui/tooltips/Barks.h"
 #include "game/ui/tooltips/TooltipManager.h"
 #include "game/upgrades/delivery/DeliveryStatusController.h"
 #include "game/upgrades/delivery/TimerUtility.h"
@@ -69,7 +70,10 @@ void DeliverySystemIconHandler::OnClickDeliverySystemButton() {
     }
     if (open)
         if (auto tooltips = TooltipManager::instance) tooltips->HideAllTooltipForcefully();
-    // TODO(barks): stop the restaurant barks while the panel is open and start them again when it closes.
+    if (open)
+        GameSceneTooltipManager::StopRestaurantBarks();
+    else
+        GameSceneTooltipManager::StartRestaurantBarks();
 }
 
 void DeliverySystemIconHandler::TimerRunningCallback(const std::string&, float time) {

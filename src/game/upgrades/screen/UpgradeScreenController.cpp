@@ -24,6 +24,7 @@
 #include "game/store/ads/AdTypes.h"
 #include "game/store/common/PlayerReach.h"
 #include "game/store/conversion/CurrencyShortfall.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/PopupLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -44,6 +45,15 @@
 REGISTER(UI::UpgradeScreenController)
 
 namespace UI {
+
+namespace {
+
+bool TourMakesItemFree() {
+    auto tours = UITutorialManager::instance.TryGet();
+    return tours && tours->isCurrenButtonItemFree;
+}
+
+} // namespace
 
 namespace {
 
@@ -473,7 +483,8 @@ void UpgradeScreenController::TimerRunningCallback(const UpgradeItem& item, floa
 
 void UpgradeScreenController::UpgradeCallback() {
     if (!shop) return;
-    auto result = shop->Buy(currentTab, selectedIndex);
+    // A tour's free-item step pays for this one purchase.
+    auto result = shop->Buy(currentTab, selectedIndex, TourMakesItemFree());
     using Result = UpgradeShop::BuyResult;
     if (result == Result::ShortOfGems || result == Result::ShortOfCoins || result == Result::ShortOfBankNotes) {
         const UpgradeItem* item = shop->ItemAt(currentTab, selectedIndex);
@@ -499,7 +510,8 @@ void UpgradeScreenController::UpgradeCallback() {
 
 void UpgradeScreenController::DeliverNowCallback() {
     if (!shop) return;
-    if (shop->DeliverNow(currentTab, selectedIndex) == UpgradeShop::DeliverNowResult::ShortOfGems) {
+    if (shop->DeliverNow(currentTab, selectedIndex, TourMakesItemFree()) ==
+        UpgradeShop::DeliverNowResult::ShortOfGems) {
         Ref<UpgradeScreenController> self(this);
         CurrencyShortfall::OfferGems(*this, [self] {
             if (self) self->RefreshHUD();

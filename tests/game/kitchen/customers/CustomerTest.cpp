@@ -4,6 +4,10 @@
 #include "engine/ui/Label.h"
 #include "game/tutorials/data/Tutorial.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 constexpr Stations GrilledFishProcess = Stations::Station01 | Stations::Station02;
 
 namespace {
@@ -219,6 +223,40 @@ TEST_F(CustomerTest, ArrivalsFillFreeSeatsAndAHeldCustomerWhoLeavesReleasesTheHo
     held->ExitCustomer(EXITCONDITION::OUTOFPATIENCE);
     RunSeconds(1);
     EXPECT_EQ(arrival->GetRemainingCustomers(), 0);
+}
+
+TEST_F(CustomerTest, AGuestWhoseLookIsStillInSightComesAsAnotherOfTheKitchensGuests) {
+    Play(GOALTYPE::SERVECUSTOMERS, 3);
+    row->customerGroup.clear();
+    for (const char* name : {"beats", "fisher", "beats"}) {
+        auto guest = MakeShared<CustomerLevelData>();
+        guest->customerName = name;
+        guest->orderList = {"Fish"};
+        guest->isCustomerAlreadyAtStation = true;
+        row->customerGroup.Add(guest);
+    }
+    List<Ref<CustomerControl>> seated;
+    for (const char* name : {"Seat1", "Seat2", "Seat3"})
+        seated.Add(AddSeat(name));
+    auto arrival = kitchen->AddComponent<CustomerArrivalHandler>();
+    arrival->customerTypeDataCollection.customerList.Add(type);
+    for (const char* look : {"beats", "fisher", "bloom"}) {
+        CustomerData data;
+        data.CustomerName = look;
+        arrival->aestheticDataList.Add(data);
+    }
+    arrival->SetUpCustomerArrival();
+    arrival->StartCustomerCreation();
+    RunSeconds(1);
+    ASSERT_EQ(arrival->GetRemainingCustomers(), 0);
+    std::vector<std::string> looks;
+    for (const auto& seat : seated) {
+        ASSERT_FALSE(seat->isEmpty);
+        looks.push_back(seat->customerData.CustomerName);
+    }
+    std::sort(looks.begin(), looks.end());
+    EXPECT_EQ(looks, (std::vector<std::string>{"beats", "bloom", "fisher"}))
+        << "the second beats, with the first still seated, comes as the next look not in sight";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "game/kitchen/customers/CharacterHandler.h"
 #include "game/kitchen/customers/NPCHandler.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include <gtest/gtest.h>
 
@@ -74,13 +75,19 @@ TEST_F(RestaurantViewTest, AGuestWalkingInFollowsItsPathOpensAndClosesTheDoorAnd
     ASSERT_EQ(npc->walkingInCustomerList.Count(), 1);
     auto guest = npc->walkingInCustomerList[0];
     RunSeconds(1); // half way along the first walk, which takes 2 s
-    // Held by a tutorial, the guest stands still until let go.
+    // Held by a tour, the guest stands still until let go; without the tour's mark nothing holds it.
+    auto tours = Object::Create("Tours")->AddComponent<UITutorialManager>();
     npc->PauseAllCustomers(true);
+    RunSeconds(0.1f);
+    float walking = guest->transform().Position().x;
+    RunSeconds(0.1f);
+    EXPECT_GT(guest->transform().Position().x, walking);
+    tours->PauseCustomer(true);
     float held = guest->transform().Position().x;
     EXPECT_GT(held, 0.5f);
     RunSeconds(3);
     EXPECT_NEAR(guest->transform().Position().x, held, 0.01f);
-    npc->ResumeAllCustomers();
+    tours->ResumeCustomer();
     RunSeconds(1.5f); // at the door, waiting
     ASSERT_TRUE(guest);
     EXPECT_NEAR(guest->transform().Position().x, 4, 0.01f);

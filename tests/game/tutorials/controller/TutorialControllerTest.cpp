@@ -59,19 +59,26 @@ TEST_F(TutorialControllerTest, ACompletedIdIsListedOnce) {
     EXPECT_FALSE(TutorialController::IsTutorialCompleted(TUTORIALID::VIP));
 }
 
-TEST_F(TutorialControllerTest, ALiftedStationTakesTapsAboveTheBlockersAndDropsBackToTheDefaultPlace) {
+TEST_F(TutorialControllerTest, ALiftedStationTakesTapsAboveTheBlockersAndDropsBackToItsOwnPlace) {
     auto picture = Object::Create("Picture", grill->ObjectRef());
     auto sprite = picture->AddComponent<SpriteRenderer>();
+    // A chair drawn behind the counter: dropped at the default order it would stand in front of it.
+    sprite->sortingOrder = -6;
     controller->LiftObject(grill->ObjectRef());
     EXPECT_EQ(sprite->sortingLayerName, "Tutorial");
     EXPECT_EQ(sprite->sortingOrder, 3);
+    controller->GetSpecificObjectUp(grill->ObjectRef(), 4);
+    EXPECT_EQ(sprite->sortingOrder, 4) << "a second lift moves it again";
     auto group = grill->object().GetComponent<SortingGroup>();
     ASSERT_TRUE(group) << "the tap area rises with the pictures";
     EXPECT_EQ(group->sortingLayerName, "Tutorial");
     controller->DropObject(grill->ObjectRef());
     EXPECT_EQ(sprite->sortingLayerName, "Default");
-    EXPECT_EQ(sprite->sortingOrder, 0);
+    EXPECT_EQ(sprite->sortingOrder, -6) << "it goes back where it drew before the first lift";
     EXPECT_FALSE(grill->object().GetComponent<SortingGroup>());
+    sprite->sortingOrder = 7;
+    controller->DropObject(grill->ObjectRef());
+    EXPECT_EQ(sprite->sortingOrder, 0) << "a drop without a lift sets the default place";
 }
 
 TEST_F(TutorialControllerTest, StationsAreFoundByTheirMemberName) {

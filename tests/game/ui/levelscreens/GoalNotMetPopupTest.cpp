@@ -1,4 +1,6 @@
 #include "LevelScreensFixture.h"
+
+#include "game/core/remote/localization/LocalizationManager.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/ui/levelscreens/GoalNotReachedScreenController.h"
 
@@ -33,7 +35,10 @@ protected:
 } // namespace
 
 TEST_F(GoalNotMetPopupTest, ShowsTheGraceThatTheContinueGrantsAtThePriceOfTheLargerFailCount) {
+    LocalizationManager::AddDataToLibrary(
+        "Common_UI", R"([{"localizeKey":"GoalNotMetPopup_ExtraSeconds","localizeValue":"+{0} Sec"}])");
     Open();
+    LocalizationManager::RemoveDataFromLibrary("Common_UI");
     EXPECT_EQ(popup->GraceTimeText->text, "+15 Sec"); // main-goal entry 1, not the sub-goal entry of attempt 2
     EXPECT_EQ(popup->GraceCustomerText->text, "+3");
     EXPECT_EQ(popup->retryCostWithoutAd->text, "40"); // sub-goal entry 2

@@ -6,11 +6,15 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/persistence/PlayerStateFixture.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/tutorials/ui/UITutorialManager.h"
+#include "game/ui/tooltips/Barks.h"
 #include "game/ui/tooltips/ClickSources.h"
 #include "game/ui/tooltips/HUDGoalToolTip.h"
 #include "game/ui/tooltips/TooltipController.h"
 #include "game/ui/tooltips/TooltipFromCode.h"
 #include "game/ui/tooltips/TooltipManager.h"
+
+#include <set>
 
 namespace {
 
@@ -275,4 +279,78 @@ TEST_F(TooltipServiceTest, ABubbleNearTheEdgeKeepsInsideTheCanvas) {
     point->SetAnchoredPosition({0, 0});
     Frames(1);
     EXPECT_FLOAT_EQ(tooltip->backgroundRect->anchoredPosition.x, 0);
+}
+
+static RandomBark Bark(const std::string& prefix, int simple, List<int> worldwise) {
+    RandomBark bark;
+    bark.keyPrefix = prefix;
+    bark.simpleBarkCount = simple;
+    bark.worldwiseBarkCounts = std::move(worldwise);
+    return bark;
+}
+
+TEST_F(TooltipServiceTest, BarkKeysMixTheSharedLinesWithTheCurrentWorldsOnes) {
+    facade->SetCurrentProgression(1, 0); // the second world
+    auto bark = Bark("Bark_", 0, {4, 6, 3});
+    std::set<std::string> seen;
+    for (int i = 0; i < 400; ++i)
+        seen.insert(bark.GetRandomBark());
+    std::set<std::string> expected{"Bark_W00_01", "Bark_W00_02", "Bark_W00_03", "Bark_W00_04",
+                                   "Bark_W02_01", "Bark_W02_02", "Bark_W02_03"};
+    EXPECT_EQ(seen, expected);
+    // A world without an entry of its own gets no line rather than a key past the list.
+    facade->SetCurrentProgression(0, 0);
+    auto shared = Bark("Bark_", 0, {2});
+    for (int i = 0; i < 50; ++i) {
+        auto key = shared.GetRandomBark();
+        EXPECT_TRUE(key.empty() || key == "Bark_W00_01" || key == "Bark_W00_02") << key;
+    }
+    EXPECT_EQ(Bark("Bark_Happy_", 1, {}).GetSimpleRandomBark(), "Bark_Happy_01");
+}
+
+TEST_F(TooltipServiceTest, DinersBarkOnScheduleKeepQuietWithinTheirBubblesLifeAndDuringATour) {
+    auto hub = Object::Create("Hub");
+    auto schedule = hub->AddComponent<GameSceneTooltipManager>();
+    schedule->minTime = schedule->maxTime = 1;
+    auto tours = hub->AddComponent<UITutorialManager>();
+    auto diner = Object::Create("Diner", hub);
+    auto bubble = diner->AddComponent<Tooltip>();
+    bubble->type = TooltipType::Bark;
+    bubble->trans = diner;
+    bubble->lifeTime = 3;
+    auto guest = diner->AddComponent<ResturantCustomer>();
+    guest->tooltip = bubble;
+    guest->randomBark = Bark("Bark_", 0, {1});
+    ASSERT_EQ(schedule->_customers.Count(), 1);
+
+    auto barks = [&] { return manager->LiveTooltips().Count(); };
+    GameSceneTooltipManager::StartRestaurantBarks();
+    Frames(63);
+    EXPECT_EQ(barks(), 1);
+    EXPECT_FALSE(guest->ifShowTooltip);
+    // Its only diner is still within its bubble's life: the next run finds nobody and the chain ends.
+    manager->HideAllTooltipForcefully();
+    Frames(30);
+    Frames(63);
+    EXPECT_FALSE(schedule->IsInvoking());
+    Frames(180);
+    EXPECT_TRUE(guest->ifShowTooltip);
+
+    // During a tour the drawn diner keeps quiet, and the schedule goes on.
+    tours->ifUITutActive = true;
+    int before = barks();
+    GameSceneTooltipManager::StartRestaurantBarks();
+    Frames(63);
+    EXPECT_EQ(barks(), before);
+    EXPECT_TRUE(schedule->IsInvoking());
+    GameSceneTooltipManager::StopRestaurantBarks();
+    EXPECT_FALSE(schedule->IsInvoking());
+
+    // The last diner leaving stops the diners' schedule.
+    tours->ifUITutActive = false;
+    GameSceneTooltipManager::StartRestaurantBarks();
+    diner->SetActive(false);
+    EXPECT_TRUE(schedule->_customers.empty());
+    EXPECT_FALSE(schedule->IsInvoking());
+    DestroyImmediate(hub);
 }

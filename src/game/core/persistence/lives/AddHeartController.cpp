@@ -1,4 +1,5 @@
 #include "game/core/persistence/lives/AddHeartController.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "base/Text.h"
 #include "engine/ui/Image.h"
@@ -147,8 +148,8 @@ void AddHeartController::PlayButtonClickSound() {
 }
 
 bool AddHeartController::BuyFullRefill() {
-    // TODO(ui-tutorials): the purchase costs 0 gems while UITutorialManager.isCurrenButtonItemFree is set.
-    int price = Price();
+    auto tours = UITutorialManager::instance.TryGet();
+    int price = tours && tours->isCurrenButtonItemFree ? 0 : Price();
     auto& economy = *DataProvider::instance->economy;
     if (economy.GetGems() < price) {
         player_state_log::Log("Not enough gems for a refill");

@@ -163,6 +163,11 @@ private:
                                  std::function<void(bool loaded, std::function<void()> onError)> onComplete);
     static void UnloadFallbackFonts();
     static std::string LoadBuildInLocalizationFont(LanguageNames language);
+    /// A font that is not in the build: the copy kept from its last download at start-up, else the content
+    /// network's, which is kept for the next launch.
+    static void
+    LoadFontFromBundleAfterLoadingManifest(const LanguageData& entry, LanguageNames language,
+                                           std::function<void(bool loaded, std::function<void()> onError)> onComplete);
     static const LanguageData* FindLanguage(const LocalizationConfiguration& manifest, LanguageNames language);
     /// The relative path "root/mainKey/subKey/language", or nothing when a part is not a safe name.
     static std::optional<std::string> LanguageFilePath(const std::string& root, const std::string& mainKey,

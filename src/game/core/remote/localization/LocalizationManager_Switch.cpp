@@ -175,8 +175,13 @@ void LocalizationManager::LoadFontForLanguage(LanguageNames language,
         LoadFallbackFont(LoadBuildInLocalizationFont(language), std::move(onComplete));
         return;
     }
-    const std::string key = Lower("localization/fonts/" + entry->GetRawFontPath());
-    const std::string bundle = Lower(LastPathElement(entry->fontAssetsPath));
+    LoadFontFromBundleAfterLoadingManifest(*entry, language, std::move(onComplete));
+}
+
+void LocalizationManager::LoadFontFromBundleAfterLoadingManifest(
+    const LanguageData& entry, LanguageNames language, std::function<void(bool, std::function<void()>)> onComplete) {
+    const std::string key = Lower("localization/fonts/" + entry.GetRawFontPath());
+    const std::string bundle = Lower(LastPathElement(entry.fontAssetsPath));
     // The copy kept from the last download serves at start-up, before the content catalog is read (and offline).
     const std::string kept = downloadedDirPath + "/fonts/" + bundle + ".font";
     if (!onComplete) {

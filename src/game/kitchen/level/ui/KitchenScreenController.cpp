@@ -26,6 +26,7 @@
 #include "game/kitchen/level/ui/PowerupUIController.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationsHandler.h"
+#include "game/meta/story/StoryManager.h"
 #include "game/tutorials/controller/TutorialController.h"
 #include "game/tutorials/hints/TutorialDTFood.h"
 #include "game/ui/framework/links/GameLink.h"
@@ -125,8 +126,12 @@ void KitchenScreenController::OnEnable() {
         if (currentCuisineLevelInfo) currentCuisineLevelInfo->SetText(provider->GetCurrentLevelID());
         if (!EventManager::IsInsideEvent()) {
             provider->cachedStarCompletionRate = 0;
-            // TODO(story): then the completion of the current story episode (Episode.GetCompletion with the
-            // current conversation number and stars, the episode from StoryManager.GetEpisode).
+            // The story's episode completion, once the story has begun.
+            auto& story = *provider->newGameData.narrativeData;
+            if (auto manager = StoryModule::StoryManager::instance.TryGet(); manager && story.currentEpisodeNumber >= 0)
+                provider->cachedStarCompletionRate =
+                    manager->GetEpisode(story.currentEpisodeNumber)
+                        .GetCompletion(story.currentConversationNumber, story.currentStars);
         }
     }
     if (manager) levelSpeicficSpriteData.SwitchUI(manager->GetLevelDifficultyToSwitchUI(), *this);

@@ -9,6 +9,7 @@
 #include "game/kitchen/level/ui/PowerupUIController.h"
 #include "game/kitchen/level/ui/TabletPlacement.h"
 #include "game/kitchen/powerups/PowerupCatalog.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 
 namespace {
@@ -111,15 +112,20 @@ void KitchenScreenController::PowerupCallbackUseList(int slot) {
     Ref<BoosterUIHandler> handler = slot < handlers.Count() ? handlers[slot] : button.boosterUiHandler;
     BOOSTER kind = button.powerup.ingamePowerUpType;
     if (!handler || handler->canTrigger) {
-        // TODO(ui-tutorials): a use that the UI tutorial made free (UITutorialManager.isCurrenBoosterItemFree) adds
-        // 0, clears that flag and completes the tutorial step.
-        // The count never drops below 0, even for a use at 0 that a tutorial lets through.
-        PowerupInventory::SpendBooster(kind, false);
+        // The count never drops below 0, even for a use at 0 that a tutorial lets through; a use that a tour made
+        // free takes nothing and lets the tour go on.
+        auto tours = UITutorialManager::instance.TryGet();
+        bool free = tours && tours->isCurrenBoosterItemFree;
+        if (!free) PowerupInventory::SpendBooster(kind, false);
         ComboBarTriggerNew(slot);
         if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
         button.UpdateCount(PowerupInventory::Owned(kind));
         button.PlayPowerupAnimation(2, false);
         InGamePowerUpValueChanged(button.powerup);
+        if (free) {
+            tours->isCurrenBoosterItemFree = false;
+            tours->CompleteCurrentStep();
+        }
     }
     if (kind == BOOSTER::AUTOSERVECUSTOMERS)
         if (auto manager = GameManager::instance.TryGet(); manager && manager->customerHandler)

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/customers/ComboBarHandler.h"
 #include "game/kitchen/level/BaseBooster.h"
 #include "game/kitchen/level/GameManager.h"
@@ -119,7 +120,8 @@ void KitchenScreenController::SetCombobarUnlockText() {
         if (auto lock = At(comboLockGO, i)) Show(*lock, locked);
         if (auto text = At(comboUnlockText, i)) {
             (*text)->object().SetActive(locked);
-            (*text)->SetText("Lvl " + ToText(unlockAt + 1));
+            (*text)->SetText(
+                Format(LocalizationManager::GetTranslation("KitchenHud_ComboUnlockLevel", "Common_UI"), unlockAt + 1));
         }
     }
 }

@@ -170,8 +170,9 @@ void PauseScreenController::InitPowerUpPanel() {
 }
 
 void PauseScreenController::SetPowerupUseButtons() {
+    // A locked slot reads as locked: its lock and the level that opens it, with no use button beneath.
     for (auto& slot : powerups)
-        if (slot && slot->UseButton) slot->UseButton->SetActive(true);
+        if (slot && slot->UseButton) slot->UseButton->SetActive(slot->isUnlocked);
 }
 
 void PauseScreenController::SetDefaultPowerupsState() {

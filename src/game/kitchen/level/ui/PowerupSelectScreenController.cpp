@@ -1,4 +1,5 @@
 #include "game/kitchen/level/ui/PowerupSelectScreenController.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "base/Text.h"
 #include "engine/ui/Button.h"
@@ -116,8 +117,11 @@ void PowerupSelectScreenController::CheckForFailedPromptCondition() {
     bool hard = manager && manager->levelDataHandler &&
                 manager->levelDataHandler->GetCurrentLevelDifficulty() == LEVEL_DIFFICULTY::HARD;
     if (fullyUpgraded || !(retries > 0 || hard) || !UpgradeButtonDialogueBoxText) return;
-    // TODO(ui-tutorials): wait until no UI tutorial is active (UITutorialManager.ifUITutActive).
-    auto bubble = UpgradeButtonDialogueBoxText->ObjectRef()->Parent();
+    StartRoutine(ShowUpgradeBubble(UpgradeButtonDialogueBoxText->ObjectRef()->Parent()));
+}
+
+Routine PowerupSelectScreenController::ShowUpgradeBubble(Ref<Object> bubble) {
+    co_await WaitWhile([] { return UITutorialManager::TourActive(); });
     if (auto tips = GetComponent<GoalNotMetPopupToolTipManager>(); tips && bubble) tips->SetToolTip(bubble, 10);
 }
 
@@ -204,8 +208,13 @@ void PowerupSelectScreenController::SpendChosenPowerups() {
         if (!button) continue;
         POWERUP kind = button->powerup.powerupType;
         int before = PowerupInventory::Owned(kind);
-        // TODO(ui-tutorials): a power-up that the UI tutorial made free adds 0 and completes the tutorial step.
-        PowerupInventory::Add(kind, -1);
+        auto tours = UITutorialManager::instance.TryGet();
+        bool free = tours && tours->isCurrenBoosterItemFree;
+        PowerupInventory::Add(kind, free ? 0 : -1);
+        if (free) {
+            tours->isCurrenBoosterItemFree = false;
+            tours->CompleteCurrentStep();
+        }
         auto& active = manager->currentPowerUpList;
         if (std::find(active.begin(), active.end(), kind) == active.end()) active.Add(kind);
         AnalyticsMediator::Fire_BoostSpent_Event(AnalyticsValue(std::string()), EnumName(kind), -1,

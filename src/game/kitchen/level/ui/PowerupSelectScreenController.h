@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Event.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "game/kitchen/level/RunTimeLevelData.h"
 
@@ -55,6 +56,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// The upgrade hint's bubble, once no tour runs.
+    Routine ShowUpgradeBubble(Ref<Object> bubble);
 
 private:
     void ShowGoals();

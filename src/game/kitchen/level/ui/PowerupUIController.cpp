@@ -1,4 +1,5 @@
 #include "game/kitchen/level/ui/PowerupUIController.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "base/Text.h"
 #include "engine/animation/animator/Animator.h"
@@ -18,6 +19,7 @@
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/level/PowerupInventory.h"
 #include "game/tutorials/controller/TutorialController.h"
+#include "game/tutorials/triggers/TriggerList.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/audio/AudioClipSets.h"
@@ -62,6 +64,16 @@ bool IgnoredForTutorial() {
 
 std::string PowerupUIController::SlotPref(const std::string& prefix) const {
     return prefix + ToText(index_);
+}
+
+bool PowerupUIController::CheckIfPowerupFtueWillTrigger() {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider || !provider->remoteDataHandler) return false;
+    for (const auto& trigger : provider->GetTriggerData().triggers)
+        if (trigger.triggerID == powerup.ftueTriggerId)
+            return ProgressLevel() + 1 == powerup.unlockAtLevel && InSavePref(SlotPref("InGamePowerUP_FTUE_")) > 0 &&
+                   trigger.ifCanTriggerAgain;
+    return false;
 }
 
 int PowerupUIController::ProgressLevel() {
@@ -186,8 +198,10 @@ void PowerupUIController::InitInGamePowerUp(int slot, PowerupClass entry, int un
     CommonFill(slot, std::move(entry), ownedCount);
     PlayPowerupAnimation(1, false);
     Show(buttonShine, true);
-    // TODO(triggers): with resetFtue, set the slot's FTUE pref to -1 when its unlock tutorial will run again
-    // (CheckIfPowerupFtueWillTrigger over the trigger data).
+    if (resetFtue && CheckIfPowerupFtueWillTrigger()) {
+        QelDebug::Log(Format("Reset FTUE - {0} - > {1}", EnumName(powerup.ingamePowerUpType), "True"));
+        SetInSavePref(SlotPref("InGamePowerUP_FTUE_"), -1);
+    }
     if (CheckPowerupUnlock(unlockLevel) && CheckPowerupFtueUnlock(unlockLevel)) {
         isUnlocked = true;
         if (InSavePref(SlotPref("InGamePowerUP_")) < 1) {
@@ -312,7 +326,8 @@ void PowerupUIController::PlayClip(const std::string& clip) {
 void PowerupUIController::UseOrBuyPreLevelBooster() {
     auto flow = VxScreenFlow::_sMyscreenFlow;
     if ((flow && flow->isSwitchAnimPending) || !isUnlocked) return;
-    // TODO(ui-tutorials): complete the current tutorial step when it has made this booster free.
+    if (auto tours = UITutorialManager::instance.TryGet(); tours && tours->isCurrenBoosterItemFree)
+        tours->CompleteCurrentStep();
     if (PowerupInventory::Owned(powerup.powerupType) < 1)
         NewBuy();
     else
@@ -336,8 +351,7 @@ void PowerupUIController::UserOrBuyInGameBooster() {
     if (auto tutorials = TutorialController::instance; tutorials && tutorials->isTutorialOn) return;
     if (!isUnlocked) return;
     int owned = PowerupInventory::Owned(powerup.ingamePowerUpType);
-    // TODO(ui-tutorials): a UI tutorial (UITutorialManager.ifUITutActive) lets a booster be used at a count of 0.
-    bool uiTutorialActive = false;
+    bool uiTutorialActive = UITutorialManager::TourActive();
     if (owned < 1 && (owned != 0 || !uiTutorialActive)) {
         NewBuy();
         return;

@@ -120,6 +120,8 @@ private:
     void CommonFill(int slot, PowerupClass entry, int ownedCount);
     void ShowEntryAnimation();
     std::string SlotPref(const std::string& prefix) const;
+    /// The slot's unlock tour will run again at this level: the slot's FTUE pref must then start over.
+    bool CheckIfPowerupFtueWillTrigger();
     std::string HintTweenId() const;
     Ref<Object> HintRoot();
     void PlayHintPop();

@@ -270,7 +270,9 @@ public:
     void SetEventScene(const std::string& sceneName);
 
     // TODO(live-events): AddEventLives, GetLifeData and GetCurrentLiveEvent with the event manager's schedules.
-    // TODO(story): GetRecommendationIndex and SetRecommendationIndex on the story module.
+    /// The upgrade recommendation cursors of the kitchen and interior tabs, kept while the game runs.
+    int GetRecommendationIndex(bool ifKitchen);
+    void SetRecommendationIndex(bool ifKitchen, int newValue);
 
 protected:
     void Awake() override;

@@ -23,6 +23,7 @@
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/powerups/PowerupCatalog.h"
 #include "game/kitchen/stations/StationSave.h"
+#include "game/meta/story/StoryData.h"
 #include "game/upgrades/screen/ShowUpgradeScreen.h"
 #include "game/upgrades/screenskip/ScreenSkipRules.h"
 #include "platform/files/FileStore.h"
@@ -529,6 +530,14 @@ void GameLink::ReplayResetKitchen() {
 }
 bool GameLink::CanSkipPowerUp() {
     return ScreenSkip::ScreenSkipRules::CanSkipPowerUp();
+}
+int GameLink::GetRecommendationIndex(bool ifKitchen) {
+    return ifKitchen ? StoryModule::Helper::kitchenRecommendationIndex
+                     : StoryModule::Helper::interiorRecommendationIndex;
+}
+void GameLink::SetRecommendationIndex(bool ifKitchen, int newValue) {
+    (ifKitchen ? StoryModule::Helper::kitchenRecommendationIndex : StoryModule::Helper::interiorRecommendationIndex) =
+        newValue;
 }
 void GameLink::SkipPowerupScreen() {
     ScreenSkip::ScreenSkipData::SkipPowerupScreen();

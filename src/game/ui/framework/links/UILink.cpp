@@ -20,6 +20,7 @@
 #include "game/ui/levelscreens/LevelFailedScreenController.h"
 #include "game/ui/levelscreens/LevelGoalsScreenController.h"
 #include "game/ui/levelscreens/LevelNotCompletedScreen.h"
+#include "game/ui/starcollection/StarCollectionScreenController.h"
 #include "game/ui/worldmap/WorldScreenController.h"
 
 REGISTER(UILinkBase)
@@ -82,6 +83,10 @@ Routine UILink::CallDelayedShowInitialGoals() {
     while (!levelGoals)
         co_await WaitFrame();
     levelGoals->ShowInitLevelGoals();
+}
+
+void UILink::StarReachedCallback() {
+    if (starCollection) starCollection->StarReached();
 }
 
 void UILink::StarReachedDiaryCallback() {

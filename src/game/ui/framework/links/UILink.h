@@ -22,6 +22,10 @@ class GoalNotReachedScreenController;
 class LevelFailedScreenController;
 class KitchenScreenController;
 class AddHeartScreenController;
+class StarCollectionScreenController;
+namespace UI {
+class EpisodeScreenController;
+}
 
 enum class UpgradeTab : std::int32_t { None = 0, Kitchen = 1, Interior = 2, Decor = 3 };
 ENUM_NAMES(UpgradeTab, None, Kitchen, Interior, Decor)
@@ -88,11 +92,14 @@ public:
     void ShowLevelGoals();
     /// The level's star has reached the hub.
     void StarReachedDiaryCallback();
-    // TODO(star-collection): StarReachedCallback and the starCollection entry, with the star collection screen.
+    /// The level's star has reached the star collection screen's bar.
+    void StarReachedCallback();
 
     // The live screens, each set by its screen when it is enabled. They observe and never own: a screen that has
     // been destroyed reads as absent.
     Ref<ResturantScreenController> resturant;
+    Ref<StarCollectionScreenController> starCollection;
+    Ref<UI::EpisodeScreenController> episode;
     Ref<WorldScreenController> worldScreen;
     Ref<LevelGoalsScreenController> levelGoals;
     Ref<LevelCompletedScreen> levelCompleted;

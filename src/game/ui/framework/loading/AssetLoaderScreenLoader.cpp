@@ -2,6 +2,7 @@
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/core/foundation/timers/TimeTracker.h"
+#include "game/tutorials/ui/UITutorialAnalytics.h"
 
 #include "base/Text.h"
 #include "engine/animation/tween/Tween.h"
@@ -15,6 +16,7 @@
 #include "game/core/remote/addressables/AddressableService.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/events/EventManager.h"
+#include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/loading/DisplayLoadingTask.h"
 #include "game/ui/framework/loading/LoadingManager.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
@@ -225,7 +227,8 @@ void AssetLoaderScreenLoader::OnBundleLoadingCompleted() {
     case SCENETYPE::GAME: LoadGameScene(); break;
     default: LoadWorldScene(); break;
     }
-    // TODO(ui-tutorials): fire "C2_Asset_pop_up_download_completed" when currentCuisineID holds "W01_C02".
+    if (currentCuisineID.find("W01_C02") != std::string::npos)
+        UITutorialAnalytics::FireUITutAnalytics("C2_Asset_pop_up_download_completed");
 }
 
 void AssetLoaderScreenLoader::LoadGameScene() {
@@ -235,9 +238,14 @@ void AssetLoaderScreenLoader::LoadGameScene() {
     // never plays the onboarding.
     const auto& next = Transitions().GetNextSceneBundlename();
     UnlockWorldIfNew(data, next.worldNUmber);
-    // TODO(story): the narrative follows when the story is started; until it exists the hub always opens.
+    // The narrative follows when it is pending; a story that has not begun yet (before the onboarding opens its
+    // first episode) has nothing to play.
+    bool narrative = false;
+    if (auto link = GameLink::instance)
+        narrative = link->GetEpisodeNumber() >= 0 && (link->GetNarrativeStatus() || link->GetEpisodeNarrativeStatus());
+    data.shouldShowNarrationAfterLoadingScreen = narrative;
     UI::SceneSwitch::gameSceneName = next.sceneName;
-    Flow().SwitchToScreen(Flow().resturantScreen);
+    Flow().SwitchToScreen(narrative ? Flow().narrativeScreenMainMenu : Flow().resturantScreen);
     Transitions().SceneChanged();
 }
 

@@ -1,4 +1,7 @@
 #include "game/ui/framework/popups/PopupHandler.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/tutorials/triggers/TriggerManager.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/popups/PopupLink.h"
 
 #include "base/Text.h"
@@ -184,7 +187,20 @@ Routine PopupHandler::startEnterPopUp(Shared<Popup> popup) {
     isAnyPopupOpenCallback(false);
     co_await PlayInAnimation();
     if (Holds(mActivePopupList, popup)) mActivePopup = popup; // not when it was closed during its entry
-    // TODO(ui-tutorials): start FireTrigger(popup) when the trigger manager exists.
+    StartRoutine(FireTrigger(popup));
+}
+
+Routine PopupHandler::FireTrigger(Shared<Popup> popup) {
+    while (mIsPopupAnimPending)
+        co_await WaitFrame();
+    // Popups of this game's own that the trigger rules cannot name are left out with a note.
+    Popups kind = Popups::None;
+    if (!TryParseEnum(popup->popupName(), kind)) {
+        QelDebug::Log(" Exception = Requested value '" + popup->popupName() + "' was not found in the enumeration", "");
+        co_return;
+    }
+    if (kind == Popups::None) co_return;
+    if (auto triggers = TriggerManager::instance.TryGet()) triggers->ChangePopup(kind);
 }
 
 Routine PopupHandler::PlayInAnimation() {
@@ -473,8 +489,7 @@ void PopupHandler::Update() {
     const auto& top = mActivePopupList.back();
     mPopupDetails = GetUIPopUpDetails(top->popupName());
     auto ui = top->popupObject ? top->popupObject->GetComponent<PopupUI>() : Ref<PopupUI>();
-    // TODO(ui-tutorials): also wait while a UI tutorial is active.
-    if (ui && ui->isDeviceBackButtonCancel() && !mIsPopupAnimPending) {
+    if (ui && ui->isDeviceBackButtonCancel() && !mIsPopupAnimPending && !UITutorialManager::TourActive()) {
         onBackButtonClosePopup()(top->popupName());
         mPopupActionNumber = -1;
         OnCancelPopUp();

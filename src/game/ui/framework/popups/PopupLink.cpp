@@ -7,6 +7,8 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/online/backend/CloudSaveController.h"
+#include "game/tutorials/triggers/TriggerManager.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -37,7 +39,10 @@ void PopupLink::Start() {
     if (instance.TryGet() != this) return;
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance())
         popups->isAnyPopupOpenCallback.Add(this, &PopupLink::PopupOpenCloseHappened);
-    // TODO(ui-tutorials): listen to the trigger manager's fired triggers with TriggerListener.
+    if (auto triggers = TriggerManager::instance.TryGet())
+        triggers->onTriggerFired.Add(this, [this](const std::string& id, const std::string& group, float delay) {
+            TriggerListener(id, group, delay);
+        });
 }
 
 bool PopupLink::TriggerListener(const std::string& triggerId, const std::string&, float) {
@@ -54,8 +59,11 @@ Routine PopupLink::WaitingScreenChange(std::string triggerId) {
         if (CanShowCommunityPopup()) ShowCommunityPopup();
     } else if (triggerId == "FacebookConnectTrigger") {
         if (!CanShowFacebookPopup()) co_return;
-        // TODO(ui-tutorials): wait to the end of the frame during a switch or a UI tutorial, and stop when one is
-        // active then.
+        auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+        if ((flow && flow->isSwitchAnimPending) || UITutorialManager::TourActive()) {
+            co_await WaitEndOfFrame();
+            if (UITutorialManager::TourActive()) co_return;
+        }
         if (!com::tarvo::qel::server::core::CloudSaveController::IsLoggedIn() && DataProvider::instance)
             GameServices::Preferences().SetInt("FBPopupShowLevel", DataProvider::instance->levelNumber());
     } else if (triggerId == "ChefRushTutorial_PopupTrigger")

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/tooltips/Barks.h"
 #include "game/ui/tooltips/TooltipManager.h"
 
 namespace Kelvane::Popup {
@@ -203,8 +204,11 @@ void VxPopupFlow::PopupOpenClosedTriggerred(bool allClosed) {
     // lesson's tooltip stays, as the lesson may point into the popup.
     if (!allClosed)
         if (auto tooltips = TooltipManager::instance) tooltips->HideScreenTooltips();
-    // TODO(barks): stop the restaurant's pending barks when a popup opens, and schedule them again when all have
-    // closed over the hub.
+    // The restaurant keeps quiet under a popup and talks again once the last one has closed over the hub.
+    if (!allClosed)
+        GameSceneTooltipManager::StopRestaurantBarks();
+    else if (auto flow = UI::VxScreenFlow::_sMyscreenFlow; flow && flow->currentActiveScreen == Screens::Resturant)
+        GameSceneTooltipManager::StartRestaurantBarks();
 }
 
 } // namespace Kelvane::Popup

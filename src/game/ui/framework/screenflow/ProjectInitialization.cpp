@@ -1,5 +1,6 @@
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
 #include "game/core/foundation/singletons/SingleInstance.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "engine/scene/Scene.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -77,5 +78,5 @@ void GameLoader::Start() {
     if (!player) return;
     ++player->sessionNumber;
     if (Debugs) QelDebug::Log("SessionNumber " + std::to_string(player->sessionNumber));
-    // TODO(ui-tutorials): initialise the UI tutorial manager.
+    if (auto tours = UITutorialManager::instance.TryGet()) tours->Init();
 }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Scene.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/meta/story/StoryManager.h"
 #include "game/ui/framework/loading/LoadingManager.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/PopupLink.h"
@@ -80,7 +82,8 @@ Routine ScreenSwitcher::StartSceneLoading(SceneSwitchData data) {
     }
     SceneLoadSuccess();
     QelDebug::Log("scene loading end");
-    // TODO(story): hand out the stars when the narration follows the loading screen.
+    if (auto provider = DataProvider::instance.TryGet(); provider && provider->shouldShowNarrationAfterLoadingScreen)
+        if (auto story = StoryModule::StoryManager::instance.TryGet()) story->GiveStars();
 }
 
 void ScreenSwitcher::OnSceneLoadFailed(SceneSwitchData data) {

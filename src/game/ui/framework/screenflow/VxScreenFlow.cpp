@@ -1,5 +1,6 @@
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/core/foundation/singletons/SingleInstance.h"
+#include "game/tutorials/triggers/TriggerManager.h"
 
 #include "base/Text.h"
 #include "engine/scene/Scene.h"
@@ -212,12 +213,18 @@ void VxScreenFlow::SwitchToScreen(Element element) {
         target = stackScreen;
     ScreenFlow::SwitchToScreen(target);
     if (element != stackScreen) currentActiveScreen = GetScreensEnum(element);
-    // TODO(ui-tutorials): once no scene switch is pending, tell the trigger manager the new screen.
+    StartRoutine(TellTriggers(GetScreensEnum(element)));
     if (auto idle = FindObjectOfType<TimerFramework::PlayerIdleTimerManager>())
         idle->ResetPlayerIdleTimer(static_cast<int>(GetScreensEnum(element)));
     AnalyticsMediator::FireScreenNameEvent(element->screenName, element->screenGroup);
     if (screenSwitchRoutine) StopRoutine(screenSwitchRoutine);
     screenSwitchRoutine = StartRoutine(ScreenSwitched());
+}
+
+Routine VxScreenFlow::TellTriggers(Screens screen) {
+    while (isSceneSwitchPending())
+        co_await WaitFrame();
+    if (auto triggers = TriggerManager::instance.TryGet()) triggers->ChangeScreen(screen);
 }
 
 Routine VxScreenFlow::ScreenSwitched() {

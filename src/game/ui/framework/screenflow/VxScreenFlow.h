@@ -121,6 +121,8 @@ public:
     void GoBack();
     Screens GetScreensEnum(const Element& element) const;
     Element GetScreenElement(Screens screen) const;
+    /// Tells the trigger manager the new screen once no scene switch is pending.
+    Routine TellTriggers(Screens screen);
     bool IsScreenAlreadyInQueue(const Element& element) const;
     /// All 74 elements, in table order.
     List<Element> AllElements() const;

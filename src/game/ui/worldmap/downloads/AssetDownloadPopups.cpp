@@ -1,4 +1,5 @@
 #include "game/ui/worldmap/downloads/AssetDownloadPopups.h"
+#include "game/tutorials/ui/UITutorialAnalytics.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -79,15 +80,13 @@ void AssetBundleCuisineInfoPopup::UpdatePopup() {
     if (_downloadButton) _downloadButton->SetActive(_showDownloadButton);
     if (_consentButtonsRoot) _consentButtonsRoot->SetActive(_showConsentButtons);
     if (_cuisineInfoPopupSizeText) _cuisineInfoPopupSizeText->object().SetActive(_showConsentButtons);
-    // TODO(ui-tutorials): UITutorialAnalytics.FireUITutAnalytics("C2_Asset_pop_up_appeared") for the tutorial
-    // cuisine.
-    (void)IsTutorialCuisine(cuisineId);
+    if (IsTutorialCuisine(cuisineId)) UITutorialAnalytics::FireUITutAnalytics("C2_Asset_pop_up_appeared");
 }
 
 void AssetBundleCuisineInfoPopup::OnDownloadClicked() {
     QelDebug::Log("Asset Bundle Download Clicked.....");
     Call(_cuisineInfoPopupDownloadClicked);
-    // TODO(ui-tutorials): "C2_Asset_pop_up_download_clicked" for the tutorial cuisine.
+    if (IsTutorialCuisine(LinkCuisineId())) UITutorialAnalytics::FireUITutAnalytics("C2_Asset_pop_up_download_clicked");
 }
 
 void AssetBundleCuisineInfoPopup::BtnClicked() {
@@ -162,7 +161,7 @@ void AssetDownloadSuccessPopupController::OnClosedClicked() {
 void AssetDownloadSuccessPopupController::OnEnterRestaurantClicked() {
     PlayButtonClickedSound();
     Call(_assetBundleDownloadSuccessEnterRestaurantClicked);
-    // TODO(ui-tutorials): "C2_Enter_restaurant_clicked" for the tutorial cuisine.
+    if (IsTutorialCuisine(LinkCuisineId())) UITutorialAnalytics::FireUITutAnalytics("C2_Enter_restaurant_clicked");
 }
 
 void AssetDownloadSuccessPopupController::PlayButtonClickedSound() {

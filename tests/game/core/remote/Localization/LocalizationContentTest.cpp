@@ -111,9 +111,10 @@ TEST(LocalizationContent, EveryLanguageWithItsFilesHasEveryEnglishTextWithItsMar
     ASSERT_FALSE(manifest.localizeDataList.empty());
     for (int number = 0; number <= static_cast<int>(LanguageNames::Italian); ++number) {
         auto language = static_cast<LanguageNames>(number);
-        EXPECT_TRUE(std::any_of(manifest.languageData.begin(), manifest.languageData.end(),
-                                [&](const LanguageData& entry) { return entry.languageName == language; }))
-            << EnumName(language) << " is in the manifest";
+        EXPECT_TRUE(std::any_of(
+            manifest.languageData.begin(), manifest.languageData.end(),
+            [&](const LanguageData& entry) { return entry.languageName == language && entry.isLangEnable; }))
+            << EnumName(language) << " is offered by the manifest";
     }
     const std::string root = manifest.defaultData.rootDirectoryName;
     for (const auto& set : manifest.localizeDataList) {

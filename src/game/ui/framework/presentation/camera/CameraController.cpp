@@ -1,4 +1,5 @@
 #include "game/ui/framework/presentation/camera/CameraController.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "engine/core/Time.h"
 #include "engine/draw/Camera.h"
@@ -269,8 +270,11 @@ void CameraController::HandleTouch() {
         break;
     default: break;
     }
-    // TODO(ui-tutorials): while a tutorial camera move runs and the touch just began, hand moveLerpTime to the
-    // tutorial manager and set it to 100.
+    auto tours = UITutorialManager::instance.TryGet();
+    if (tours && tours->cameraMoveInProgressForTutorial && touch.phase == TouchPhase::Began) {
+        tours->originalCameraMoveLerpTime = currentSelectedSetting.moveLerpTime;
+        currentSelectedSetting.moveLerpTime = 100;
+    }
 }
 
 void CameraController::HandleMouse() {

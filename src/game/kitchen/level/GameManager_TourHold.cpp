@@ -1,0 +1,87 @@
+// The first levels' HUD tours: each stops at its terminating step while the level runs, and the steps after it show
+// at the player's first gameplay tap, when another tour starts, or at the next screen change.
+#include "game/core/persistence/DataProvider.h"
+#include "game/kitchen/customers/CustomerControl.h"
+#include "game/kitchen/customers/CustomerHandler.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/stations/StationControl.h"
+#include "game/kitchen/stations/StationsHandler.h"
+#include "game/kitchen/stations/food/ContainerControl.h"
+#include "game/tutorials/ui/UITutorialManager.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+
+namespace {
+
+std::string CurrentLevelId() {
+    auto provider = DataProvider::instance.TryGet();
+    return provider ? provider->GetCurrentLevelID() : std::string();
+}
+
+} // namespace
+
+void GameManager::HoldFirstLevelTours() {
+    if (auto tours = UITutorialManager::instance.TryGet()) {
+        tours->OnTutorilaStart.Add(
+            *this, [this](const Shared<TutorialSequence>& seq, int index) { OnTutorialStart(seq, index); });
+        tours->OnTutorilaEnd.Add(*this,
+                                 [this](const Shared<TutorialSequence>& seq, int index) { OnTutorialEnd(seq, index); });
+    }
+    RegisterAllReferenceFetchedCallback(Delegate<>(this, &GameManager::RegisterGameplayInputCallbacks));
+    if (auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet())
+        flow->screenChanged.Add(*this, [this](Screens screen) { OnScreenChanged(screen); });
+}
+
+bool GameManager::HeldTourMatches() const {
+    if (!onHoldTutorialSeq || !isGameRunning) return false;
+    const auto& id = onHoldTutorialSeq->triggerID;
+    if (id == customerHudTutorialTriggerId) return IsW01C01L01Running();
+    bool second = CurrentLevelId() == "W01_C01_L002";
+    return second && (id == levelTimerTutorialTriggerId || id == mainGoalTutorialTriggerId);
+}
+
+void GameManager::OnTutorialEnd(const Shared<TutorialSequence>& seq, int index) {
+    auto held = onHoldTutorialSeq;
+    onHoldTutorialSeq = seq;
+    tutIndex = index;
+    if (!HeldTourMatches()) onHoldTutorialSeq = held;
+}
+
+void GameManager::OnGameplayInputAccepted() {
+    if (!HeldTourMatches()) return;
+    auto seq = onHoldTutorialSeq;
+    onHoldTutorialSeq = {};
+    if (auto tours = UITutorialManager::instance.TryGet()) tours->ContinueTernimatedTutorialSteps(seq, tutIndex);
+}
+
+void GameManager::OnTutorialStart(const Shared<TutorialSequence>&, int) {
+    if (onHoldTutorialSeq) OnGameplayInputAccepted();
+}
+
+void GameManager::OnScreenChanged(Screens) {
+    if (!onHoldTutorialSeq) return;
+    auto seq = onHoldTutorialSeq;
+    onHoldTutorialSeq = {};
+    if (auto tours = UITutorialManager::instance.TryGet()) tours->ContinueTernimatedTutorialSteps(seq, tutIndex);
+}
+
+void GameManager::OnStationInput(Ref<ABaseStation>) {
+    OnGameplayInputAccepted();
+}
+
+void GameManager::RegisterGameplayInputCallbacks() {
+    auto provider = DataProvider::instance.TryGet();
+    if (provider && provider->CheckUnlockWithLevelID("W01_C01_L003")) return;
+    Delegate<Ref<ABaseStation>> accepted(this, &GameManager::OnStationInput);
+    auto listen = [&accepted](auto& stations) {
+        for (auto& station : stations) {
+            if (!station) continue;
+            station->UnRegisterInputAcceptedCallback(accepted);
+            station->RegisterInputAcceptedCallback(accepted);
+        }
+    };
+    if (stationsHandler) {
+        listen(stationsHandler->GetStationControls());
+        listen(stationsHandler->GetContainerControls());
+    }
+    if (customerHandler) listen(customerHandler->GetAllCustomers());
+}

@@ -1,0 +1,273 @@
+#include "game/tutorials/triggers/TriggerManager.h"
+
+#include "base/Text.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/SaveHandlers.h"
+#include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/config/RemoteConfigController.h"
+#include "game/kitchen/customers/CustomerControl.h"
+#include "game/kitchen/customers/CustomerHandler.h"
+#include "game/kitchen/customers/PatienceHandler.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/tutorials/ui/UITutorialManager.h"
+
+REGISTER(TriggerManager)
+
+using Trigger::ConditionType;
+
+namespace {
+
+bool IsBlank(const std::string& text) {
+    return Trim(text).empty();
+}
+
+Shared<SaveSpace::UiSaveData> UiSave() {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider || !provider->uiSaveDataHandler) return {};
+    return provider->uiSaveDataHandler->GetUiSaveData();
+}
+
+void SaveGame() {
+    if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::UISAVE_DATA);
+}
+
+Ref<CustomerHandler> KitchenCustomers() {
+    auto game = GameManager::instance.TryGet();
+    return game ? game->customerHandler : Ref<CustomerHandler>();
+}
+
+CustomerType TypeOf(const CustomerControl& customer) {
+    return customer.GetCustomer().customerTypeName;
+}
+
+} // namespace
+
+void TriggerManager::Awake() {
+    if (instance && instance.TryGet() != this) {
+        Destroy(ObjectRef());
+        return;
+    }
+    instance = Ref(this);
+    DontDestroyOnLoad(ObjectRef()->Root());
+}
+
+void TriggerManager::Start() {
+    if (instance.TryGet() != this) return;
+    remoteListener =
+        RemoteConfigController::RegisterRemoteDataFetchedCallback(Delegate<bool>(this, &TriggerManager::RemoteFetched));
+}
+
+void TriggerManager::OnDestroy() {
+    if (instance.TryGet() == this) instance = {};
+}
+
+void TriggerManager::RemoteFetched(bool) {
+    if (isRemoteFetched) return;
+    isRemoteFetched = true;
+    RemoteConfigController::UnRegisterRemoteDataFetchedCallback(Delegate<bool>(this, &TriggerManager::RemoteFetched));
+}
+
+List<Trigger::Trigger>& TriggerManager::triggers() {
+    auto provider = DataProvider::instance.TryGet();
+    if (provider && provider->remoteDataHandler) {
+        auto global = provider->remoteDataHandler->GetGlobalGameData();
+        if (global) {
+            heldList = global.Std();
+            return global->FTUETriggerJson.triggers;
+        }
+    }
+    noTriggers.clear();
+    return noTriggers;
+}
+
+void TriggerManager::ChangeScreen(Screens newScreen) {
+    _triggerData.ScreenOut(_triggerData.ScreenIn());
+    _triggerData.ScreenIn(newScreen);
+    CheckTriggers(false);
+}
+
+void TriggerManager::ChangePopup(Popups newPopup) {
+    _triggerData.PopupIn(newPopup);
+    CheckTriggers(false);
+    _triggerData.PopupIn(Popups::None);
+}
+
+void TriggerManager::LeaderboardTierChanged(int newTier) {
+    _triggerData.LeaderboardTier(newTier);
+    CheckTriggers(false);
+    _triggerData.LeaderboardTier(-1);
+}
+
+void TriggerManager::CustomerReachedSeat(Ref<CustomerControl> customer) {
+    if (!customer) return;
+    _triggerData.CustomerStartNumber(customer->CurrentCustomerIndex());
+    _triggerData.CustomerTypeVal(TypeOf(*customer));
+    _triggerData.SetCustomerPatienceLevel(customer->CurrentCustomerIndex(), 5);
+    CheckTriggers(true);
+    _triggerData.CustomerStartNumber(-1);
+}
+
+void TriggerManager::CustomerExited(Ref<CustomerControl> customer) {
+    if (!customer) return;
+    _triggerData.CustomerExitNumber(customer->CurrentCustomerIndex());
+    _triggerData.CustomerTypeVal(TypeOf(*customer));
+    CheckTriggers(true);
+    _triggerData.CustomerExitNumber(-1);
+}
+
+void TriggerManager::CustomerPatienceUpdated(Ref<CustomerControl> customer) {
+    if (!customer) return;
+    _triggerData.CustomerTypeVal(TypeOf(*customer));
+    float patience = customer->patienceHandler ? customer->patienceHandler->currentPatienceValue : 0;
+    int level = static_cast<int>(patience / 20) + 1;
+    int index = customer->CurrentCustomerIndex();
+    if (level == _triggerData.GetCustomerPatienceLevel(index)) return;
+    _triggerData.SetCustomerPatienceLevel(index, level);
+    CheckTriggers(true);
+}
+
+bool TriggerManager::MigrateLegacyStates(std::vector<bool>& triggerStates, const List<Trigger::Trigger>& list,
+                                         Dict<std::string, bool>& states) {
+    if (triggerStates.empty()) return false;
+    states.Clear();
+    for (std::size_t i = 0; i < triggerStates.size() && i < list.size(); ++i)
+        if (!states.Contains(list[static_cast<std::ptrdiff_t>(i)].triggerID))
+            states.Add(list[static_cast<std::ptrdiff_t>(i)].triggerID, triggerStates[i]);
+    triggerStates.clear();
+    return true;
+}
+
+bool TriggerManager::LoadStates(Dict<std::string, bool>& states) {
+    _uiSaveData = UiSave();
+    if (!_uiSaveData) return false;
+    auto& list = triggers();
+    states = _uiSaveData->tutStatusDictionary.Get();
+    bool save = MigrateLegacyStates(_uiSaveData->triggerStates, list, states);
+    for (const auto& trigger : list)
+        if (!states.Contains(trigger.triggerID)) states.Add(trigger.triggerID, false);
+    if (!list.empty()) save = true;
+    for (auto& trigger : list)
+        trigger.ifTriggered = states[trigger.triggerID];
+    return save;
+}
+
+void TriggerManager::StoreStates(const List<Trigger::Trigger>& list, Dict<std::string, bool>& states) {
+    for (const auto& trigger : list)
+        states.Set(trigger.triggerID, trigger.ifTriggered);
+    if (_uiSaveData) _uiSaveData->tutStatusDictionary.Set(states);
+    SaveGame();
+}
+
+void TriggerManager::PointTutorialsAtCustomer(const Trigger::Trigger& trigger) {
+    auto tutorials = UITutorialManager::instance.TryGet();
+    if (!tutorials) return;
+    if (auto arrival = trigger.FindCondition(ConditionType::CustomerArrival)) {
+        tutorials->CustomerIndexForArrival = arrival->customerNumber;
+    } else if (trigger.FindCondition(ConditionType::CustomerPatience) ||
+               trigger.FindCondition(ConditionType::CustomerType)) {
+        tutorials->CustomerIndexForPatience = _triggerData.CurrentCustomerNumber();
+    } else if (auto exit = trigger.FindCondition(ConditionType::CustomerExit)) {
+        tutorials->CustomerIndexForExit = exit->customerExitNumber;
+    }
+}
+
+void TriggerManager::CheckTriggers(bool checkOnlyKitchenTriggers) {
+    if (!isRemoteFetched) return;
+    Dict<std::string, bool> states;
+    bool save = LoadStates(states);
+    if (!_uiSaveData) return;
+    if (checkOnlyKitchenTriggers && !kitchenScreenTriggers) return;
+    auto& candidates = checkOnlyKitchenTriggers ? *kitchenScreenTriggers : triggers();
+    // Listeners may change fired states; the rule is re-read at each step, so they see and are seen.
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        auto& trigger = candidates[static_cast<std::ptrdiff_t>(i)];
+        if (!trigger.Check(this, _triggerData)) continue;
+        trigger.ifTriggered = true;
+        QelDebug::Log("PopupTrigger : triggered" + trigger.triggerID, "");
+        if (checkOnlyKitchenTriggers) PointTutorialsAtCustomer(trigger);
+        if (!IsBlank(trigger.groupID))
+            for (auto& other : candidates)
+                if (other.groupID == trigger.groupID) other.ifTriggered = true;
+        auto id = trigger.triggerID;
+        auto group = trigger.groupID;
+        float delay = trigger.delayInSeconds;
+        onTriggerFired(id, group, delay);
+    }
+    if (save) {
+        if (checkOnlyKitchenTriggers) {
+            // The kitchen copies hold the fired states of this pass; the live list learns them too.
+            for (const auto& kitchen : *kitchenScreenTriggers)
+                for (auto& trigger : triggers())
+                    if (trigger.triggerID == kitchen.triggerID) trigger.ifTriggered = kitchen.ifTriggered;
+            StoreStates(*kitchenScreenTriggers, states);
+        } else {
+            StoreStates(triggers(), states);
+        }
+    }
+}
+
+void TriggerManager::DirectTrigger(const std::string& triggerID) {
+    CheckTriggers(false);
+    for (const auto& trigger : triggers()) {
+        if (trigger.triggerID != triggerID) continue;
+        auto id = trigger.triggerID;
+        auto group = trigger.groupID;
+        float delay = trigger.delayInSeconds;
+        onTriggerFired(id, group, delay);
+        return;
+    }
+}
+
+void TriggerManager::ChangeTriggerState(const std::string& triggerId, const std::string&, bool status) {
+    _uiSaveData = UiSave();
+    if (!_uiSaveData) return;
+    auto states = _uiSaveData->tutStatusDictionary.Get();
+    auto& list = triggers();
+    for (auto& trigger : list) {
+        if (trigger.triggerID != triggerId) continue;
+        trigger.ifTriggered = status;
+        if (IsBlank(trigger.groupID)) continue;
+        for (auto& other : list)
+            if (other.groupID == trigger.groupID) other.ifTriggered = status;
+    }
+    if (kitchenScreenTriggers)
+        for (auto& kitchen : *kitchenScreenTriggers)
+            for (const auto& trigger : list)
+                if (trigger.triggerID == kitchen.triggerID) kitchen.ifTriggered = trigger.ifTriggered;
+    StoreStates(list, states);
+}
+
+void TriggerManager::DirectTriggerEvents(const std::string&) {
+    if (!isRemoteFetched) return;
+    Dict<std::string, bool> states;
+    if (LoadStates(states)) StoreStates(triggers(), states);
+}
+
+void TriggerManager::LoadKitchenTriggers() {
+    if (!kitchenScreenTriggers) kitchenScreenTriggers = std::make_unique<List<Trigger::Trigger>>();
+    for (const auto& trigger : triggers()) {
+        bool kitchen = false;
+        for (const auto& condition : trigger.conditions)
+            kitchen = kitchen || condition.screenIn == Screens::Kitchen;
+        if (kitchen) kitchenScreenTriggers->Add(trigger);
+    }
+    QelDebug::Log("kitchenScreenTriggers Count = " + ToText(kitchenScreenTriggers->Count()), "");
+}
+
+void TriggerManager::UnloadKitchenTriggers() {
+    kitchenScreenTriggers.reset();
+}
+
+#define CUSTOMER_SUBSCRIPTION(Name, HandlerOperation, Listener)                                                        \
+    void TriggerManager::Name() {                                                                                      \
+        if (auto handler = KitchenCustomers())                                                                         \
+            handler->HandlerOperation(CustomerHandler::SeatListener(this, &TriggerManager::Listener));                 \
+    }
+
+CUSTOMER_SUBSCRIPTION(RegisterCustomerCallback, RegisterCustomerReachedSeatCallback, CustomerReachedSeat)
+CUSTOMER_SUBSCRIPTION(UnRegisterCustomerCallback, UnRegisterCustomerReachedSeatCallback, CustomerReachedSeat)
+CUSTOMER_SUBSCRIPTION(RegisterCustomerExitStartedCallback, RegisterCustomerExitStartedCallback, CustomerExited)
+CUSTOMER_SUBSCRIPTION(UnRegisterCustomerExitStartedCallback, UnRegisterCustomerExitStartedCallback, CustomerExited)
+CUSTOMER_SUBSCRIPTION(RegisterCustomerPatienceCallback, RegisterCustomerPatienceCallback, CustomerPatienceUpdated)
+CUSTOMER_SUBSCRIPTION(UnRegisterCustomerPatienceCallback, UnRegisterCustomerPatienceCallback, CustomerPatienceUpdated)

@@ -1,0 +1,103 @@
+// The overlay operations the tour steps share: lifting objects above the dim and restoring them, clearing the
+// overlay's widgets and putting the kitchen chef back.
+#include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/tutorials/ui/UITutorialManager.h"
+#include "game/ui/tooltips/TooltipManager.h"
+
+namespace {
+
+constexpr const char* Layer = "UITutorial";
+
+void ResetTransform(const Ref<Object>& object) {
+    if (!object) return;
+    object->transform().localRotation = 0;
+    object->transform().localScale = Vec3{1, 1, 1};
+}
+
+void HideIfActive(const Ref<Object>& object) {
+    if (object && object->ActiveSelf()) object->SetActive(false);
+}
+
+} // namespace
+
+void UITutorialManager::HighlightForObject(const Ref<Object>& object, int order) {
+    if (!object) return;
+    for (auto& sprite : object->GetComponentsInChildren<SpriteRenderer>()) {
+        highlightedObjectList.Add({sprite->ObjectRef(), sprite->sortingLayerName, sprite->sortingOrder});
+        sprite->sortingLayerName = Layer;
+        sprite->sortingOrder = order;
+    }
+    for (auto& canvas : object->GetComponentsInChildren<Canvas>()) {
+        highlightedObjectList.Add({canvas->ObjectRef(), canvas->sortingLayerName, canvas->sortingOrder});
+        canvas->sortingLayerName = Layer;
+        canvas->sortingOrder = order;
+    }
+    for (auto& skeleton : object->GetComponentsInChildren<SkeletonAnimation>()) {
+        highlightedObjectList.Add({skeleton->ObjectRef(), skeleton->sortingLayerName, skeleton->sortingOrder});
+        skeleton->sortingLayerName = Layer;
+        skeleton->sortingOrder = order;
+    }
+}
+
+void UITutorialManager::DisableHighlight() {
+    // Last lifted first: an object lifted twice gets back the layer it had before the first lift.
+    for (int i = highlightedObjectList.Count() - 1; i >= 0; --i) {
+        const auto& entry = highlightedObjectList[i];
+        auto object = entry.objectToHighlight;
+        if (!object) continue;
+        if (entry.layerName == "CircleHighlight") {
+            if (object->ChildCount() > 0) object->Child(0)->SetActive(false);
+            continue;
+        }
+        if (auto canvas = object->GetComponent<Canvas>()) {
+            canvas->sortingLayerName = entry.layerName;
+            canvas->sortingOrder = entry.orderInLayer;
+        }
+        if (auto sprite = object->GetComponent<SpriteRenderer>()) {
+            sprite->sortingLayerName = entry.layerName;
+            sprite->sortingOrder = entry.orderInLayer;
+        }
+        if (auto skeleton = object->GetComponent<SkeletonAnimation>()) {
+            skeleton->sortingLayerName = entry.layerName;
+            skeleton->sortingOrder = entry.orderInLayer;
+        }
+    }
+    highlightedObjectList.clear();
+    if (normalBlackBG)
+        for (auto& child : normalBlackBG->Children())
+            Destroy(child);
+    HideIfActive(normalBlackBG);
+    HideIfActive(normalBG);
+    if (normalBlackBGButton) normalBlackBGButton->interactable = true;
+}
+
+void UITutorialManager::HideCharacater() {
+    HideIfActive(activeOV);
+    HideIfActive(leftOV);
+    HideIfActive(rightOV);
+    if (auto tooltips = TooltipManager::instance.TryGet()) tooltips->HideAllTooltipForcefully();
+}
+
+void UITutorialManager::HideAllOnClick() {
+    if (hand && hand->ActiveSelf()) {
+        hand->SetActive(false);
+        ResetTransform(handChild_1);
+        ResetTransform(handChild_2);
+    }
+    if (arrow && arrow->ActiveSelf()) {
+        arrow->SetActive(false);
+        ResetTransform(arrowChild);
+    }
+    DisableHighlight();
+    HideCharacater();
+    HideIfActive(animatedCharacter);
+    HideIfActive(highlightedCircle);
+}
+
+void UITutorialManager::StopHighlightChef() {
+    // The kitchen's lessons stage their own chef and put it back themselves.
+    if (auto tooltips = TooltipManager::instance.TryGet()) tooltips->HideAllTooltipForcefully();
+}

@@ -1,0 +1,170 @@
+#include "game/ui/narrative/NarrativeScreenController.h"
+
+#include "engine/assets/SceneLoader.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/events/EventManager.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/meta/story/ConversationPlayer.h"
+#include "game/meta/story/StoryManager.h"
+#include "game/meta/story/StoryProgressBarHandler.h"
+#include "game/store/rewards/RewardScreens.h"
+#include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/links/UILink.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/upgrades/cta/CTAManager.h"
+#include "game/upgrades/screen/ShowUpgradeScreen.h"
+
+namespace UI {
+
+REGISTER(NarrativeScreenController)
+
+namespace {
+
+VxScreenFlow* Flow() {
+    return VxScreenFlow::_sMyscreenFlow.TryGet();
+}
+
+void CameraToRestaurant() {
+    if (auto manager = GameManager::instance.TryGet()) manager->SetCameraToRestaurant();
+}
+
+} // namespace
+
+void NarrativeScreenController::OnEnable() {
+    _ifClickedToComplete = false;
+    // The progress bar hid the panel at the end of the last conversation.
+    if (narrativeScreenPannel) narrativeScreenPannel->SetActive(true);
+    if (auto link = GameLink::instance) link->DisableCameraInput();
+    if (auto flow = Flow()) flow->backScreenElement = nullptr;
+    // TODO(avatar): no conversation starts while the avatar onboarding is showing.
+    if (auto story = StoryModule::StoryManager::instance.TryGet()) story->Init(convPlayer);
+    if (auto link = GameLink::instance) {
+        link->NarrationMusic();
+        link->SetNarrativeStatus(true);
+    }
+    // Saved at once, so that a game closed during the conversation plays it again at the next start.
+    if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::NARRATIVE_DATA);
+}
+
+void NarrativeScreenController::OnDisable() {
+    StopAllRoutines();
+    if (auto link = GameLink::instance) link->RestrauntMusic();
+}
+
+void NarrativeScreenController::Skip() {
+    StartRoutine(SkipRoutine());
+}
+
+Routine NarrativeScreenController::SkipRoutine() {
+    if (convPlayer) {
+        if (convPlayer->continueButton) convPlayer->continueButton->SetActive(false);
+        convPlayer->ShowHideHandOnNarration(false);
+        convPlayer->OnSkipAnimation();
+    }
+    co_await WaitSeconds(0.2f);
+    AfterNarrationOver(true);
+}
+
+void NarrativeScreenController::AllDialogsOver() {
+    if (convPlayer) {
+        if (convPlayer->continueButton) convPlayer->continueButton->SetActive(false);
+        convPlayer->ShowHideHandOnNarration(false);
+    }
+    AfterNarrationOver(false);
+}
+
+void NarrativeScreenController::ChangeScreen(std::shared_ptr<Kelvane::ScreenFlow::ScreenElement> nextScreen) {
+    if (auto flow = Flow()) flow->SwitchToScreen(std::move(nextScreen));
+}
+
+void NarrativeScreenController::AfterNarrationOver(bool isSkipped) {
+    if (_ifClickedToComplete) return;
+    _ifClickedToComplete = true;
+    if (auto audio = AudioController::instance.TryGet()) audio->PlayClickSound();
+    auto story = StoryModule::StoryManager::instance.TryGet();
+    auto flow = Flow();
+    if (!story || !flow) return;
+    if (story->ifPlayingMiscConv) {
+        if (story->ifMiscConvInWorld)
+            ChangeScreen(flow->worldScreen);
+        else if (EventManager::IsInsideEvent())
+            // TODO(live-events): no screen at all when the event has ended.
+            ChangeScreen(flow->gameEventScreen);
+        else
+            ChangeScreen(flow->stackScreen);
+        story->EndMiscConversation();
+        return;
+    }
+    story->DialogEndEventForAnalytics(isSkipped);
+    if (!isSkipped) story->EndMiscConversation();
+    if (story->IfEpisodeComplete()) {
+        TriggerNarrativeRewardScreen();
+        DisplayStoryProgressionBar({});
+        return;
+    }
+    story->SaveStoryProgress();
+    // TODO(daily-challenges): the daily-challenge screen, with the restaurant as its back screen, while a
+    // challenge is complete.
+    int level = DataProvider::instance ? DataProvider::instance->levelNumber() : 0;
+    if (level != 0) {
+        auto tab = GameLink::instance ? GameLink::instance->CanForceShowUpgradeScreen() : ScreenSkip::UpgradeTab::None;
+        Ref<NarrativeScreenController> self(this);
+        std::function<void()> action;
+        if (tab == ScreenSkip::UpgradeTab::Kitchen || tab == ScreenSkip::UpgradeTab::Interior)
+            action = [self, tab] {
+                if (self) self->ScreenSwitchToUpgradeScreen(tab);
+            };
+        else
+            action = [isSkipped] {
+                if (auto flow = Flow()) flow->SwitchToScreen(isSkipped ? flow->stackScreen : flow->resturantScreen);
+            };
+        DisplayStoryProgressionBar(std::move(action));
+        return;
+    }
+    if (auto link = GameLink::instance) link->SkipPowerupScreen();
+    DisplayStoryProgressionBar({});
+}
+
+void NarrativeScreenController::TriggerNarrativeRewardScreen() {
+    auto link = GameLink::instance;
+    if (link && link->IsEpisodeRewardClaimed(link->GetEpisodeNumber())) {
+        NarrativeRewardScreenController::TriggerEpisodeScreen();
+        return;
+    }
+    if (auto flow = Flow()) flow->SwitchToScreen(flow->narrativeRewardMainMenu);
+}
+
+void NarrativeScreenController::DisplayStoryProgressionBar(std::function<void()> pendingAction) {
+    if (!pendingAction) {
+        CameraToRestaurant();
+        return;
+    }
+    Ref<com::tarvo::qel::ui::StoryProgressBarHandler> bar;
+    try {
+        auto made = SceneLoader::Instantiate(storyProgressHandler, ObjectRef());
+        bar = made->GetComponent<com::tarvo::qel::ui::StoryProgressBarHandler>();
+        if (!bar) Destroy(made);
+    } catch (const std::exception& error) {
+        QelDebug::LogError("The story progress bar Fails : " + std::string(error.what()));
+    }
+    if (!bar) {
+        pendingAction();
+        CameraToRestaurant();
+        return;
+    }
+    bar->Initialize({}, narrativeScreenPannel, 0.2f, 1, true, [action = std::move(pendingAction)](Ref<Object> handler) {
+        if (handler) Destroy(handler);
+        action();
+        CameraToRestaurant();
+    });
+}
+
+void NarrativeScreenController::ScreenSwitchToUpgradeScreen(ScreenSkip::UpgradeTab upgradeTab) {
+    if (auto link = UILink::instance.TryGet()) link->forceUpgradeAppearTab = static_cast<::UpgradeTab>(upgradeTab);
+    CTA::CTAManager::Instance().CreateTrees();
+    UI::ShowUpgradeScreen(upgradeTab, false);
+}
+
+} // namespace UI

@@ -1,0 +1,232 @@
+#include "game/tutorials/ui/UITutorialManager.h"
+#include "engine/core/Engine.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/input/EventSystem.h"
+#include "game/core/persistence/PlayerStateFixture.h"
+#include "game/core/persistence/SaveHandlers.h"
+#include "game/tutorials/triggers/TriggerManager.h"
+#include "game/tutorials/ui/TutorialReference.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Trigger::ConditionType;
+
+TutorialStep Step(TutStepType type) {
+    TutorialStep step;
+    step.stepType = type;
+    return step;
+}
+
+class UITutorialManagerTest : public player_state_testing::PlayerStateTest {
+protected:
+    UITutorialManagerTest() {
+        Launch();
+        root = Object::Create("Tours");
+        triggers = root->AddComponent<TriggerManager>();
+        triggers->isRemoteFetched = true;
+        tours = root->AddComponent<UITutorialManager>();
+        tours->tutorialCollection = MakeShared<TutorialCollection>();
+        tours->normalBG = Object::Create("NormalBG", root);
+        tours->normalBlackBG = Object::Create("NormalBlackBG", root);
+        tours->normalBG->SetActive(false);
+        tours->normalBlackBG->SetActive(false);
+        tours->Init();
+    }
+    ~UITutorialManagerTest() override { DestroyImmediate(root); }
+
+    void Rule(const std::string& id, float delay = 0) {
+        Trigger::Trigger t;
+        t.triggerID = id;
+        t.delayInSeconds = delay;
+        Trigger::Condition on;
+        on.conditionType = ConditionType::ScreenIn;
+        on.screenIn = Screens::Resturant;
+        t.conditions.Add(on);
+        remote->globalGameData->FTUETriggerJson.triggers.Add(t);
+    }
+    Shared<TutorialSequence> Tour(const std::string& id, const std::string& trigger, List<TutorialStep> steps) {
+        auto seq = MakeShared<TutorialSequence>();
+        seq->tutorialID = id;
+        seq->triggerID = trigger;
+        seq->tutorialSteps = std::move(steps);
+        tours->tutorialCollection->tutorialSequences.Add(seq);
+        return seq;
+    }
+    bool SavedFired(const std::string& id) {
+        auto states = facade->uiSaveDataHandler->GetUiSaveData()->tutStatusDictionary.Get();
+        auto found = states.Find(id);
+        return found && *found;
+    }
+    Ref<TutorialReference> Reference(const std::string& id, bool active = true) {
+        auto object = Object::Create(id, root);
+        object->SetActive(active);
+        auto ref = object->AddComponent<TutorialReference>();
+        ref->ID = id;
+        return ref;
+    }
+
+    Ref<Object> root;
+    Ref<TriggerManager> triggers;
+    Ref<UITutorialManager> tours;
+};
+
+TEST_F(UITutorialManagerTest, ATourWaitsForItsTapAndIsSavedFiredOnlyAtItsEnd) {
+    Rule("hubTour");
+    Tour("HubTour", "hubTour", {Step(TutStepType::WaitAnyClick)});
+    triggers->ChangeScreen(Screens::Resturant);
+    EXPECT_TRUE(tours->ifUITutActive);
+    EXPECT_FALSE(SavedFired("hubTour"));
+    EXPECT_TRUE(tours->normalBG->ActiveSelf());
+    tours->NormalBGClicked();
+    EXPECT_FALSE(tours->ifUITutActive);
+    EXPECT_TRUE(SavedFired("hubTour"));
+    triggers->ChangeScreen(Screens::Resturant);
+    EXPECT_FALSE(tours->ifUITutActive);
+}
+
+TEST_F(UITutorialManagerTest, ARuleWithoutATourStaysFireableAndPausesNothing) {
+    Rule("offer");
+    triggers->ChangeScreen(Screens::Resturant);
+    EXPECT_FALSE(SavedFired("offer"));
+    EXPECT_FALSE(tours->isGamePausedOnTutorial);
+    EXPECT_FALSE(tours->ifUITutActive);
+}
+
+TEST_F(UITutorialManagerTest, RevealsHoldEvenWhenEveryStepEndsAtOnce) {
+    Rule("dc");
+    auto seq = Tour("Dc", "dc", {Step(TutStepType::None)});
+    seq->tutorialEndEffect.unlockTutRefs.Add("RES_DC_BUTTON");
+    seq->tutorialEndEffect.lockTutRefs.Add("RES_AC_BUTTON");
+    triggers->ChangeScreen(Screens::Resturant);
+    EXPECT_FALSE(tours->ifUITutActive);
+    EXPECT_TRUE(tours->CheckUIAppearDic("RES_DC_BUTTON"));
+    EXPECT_FALSE(tours->CheckUIAppearDic("RES_AC_BUTTON"));
+    EXPECT_TRUE(SavedFired("dc"));
+    // The first value an id gets stays.
+    tours->AddToAppearDic({"RES_AC_BUTTON"}, {"RES_DC_BUTTON"});
+    EXPECT_TRUE(tours->CheckUIAppearDic("RES_DC_BUTTON"));
+    EXPECT_FALSE(tours->CheckUIAppearDic("RES_AC_BUTTON"));
+    auto hidden = Reference("RES_DC_BUTTON", false);
+    tours->AddTutRef(hidden, false);
+    EXPECT_TRUE(hidden->ObjectRef()->ActiveSelf());
+}
+
+TEST_F(UITutorialManagerTest, AnEndingTourMarksOnlyItsOwnTrigger) {
+    Rule("first");
+    Tour("First", "first", {Step(TutStepType::WaitAnyClick)});
+    Tour("DailyChallengeTutorialV2Phase2", "", {Step(TutStepType::WaitAnyClick)});
+    Rule("ResturantEnterTrigger");
+    triggers->ChangeScreen(Screens::Resturant);
+    // The offer rule came after the running tour and was ignored; it stays fired as written.
+    tours->NormalBGClicked();
+    EXPECT_TRUE(SavedFired("first"));
+    triggers->ChangeTriggerState("ResturantEnterTrigger", "", false);
+    triggers->ChangeTriggerState("first", "", false);
+    tours->currentSeqTriggerId = "ResturantEnterTrigger";
+    tours->StartDailyChallengePhase2Tutorial();
+    EXPECT_TRUE(tours->ifUITutActive);
+    tours->NormalBGClicked();
+    EXPECT_FALSE(SavedFired("ResturantEnterTrigger"));
+    EXPECT_FALSE(SavedFired("first"));
+    // A completion with no tour current marks nothing either.
+    tours->CloseNarrativeRewardScreen();
+    EXPECT_FALSE(SavedFired("ResturantEnterTrigger"));
+}
+
+TEST_F(UITutorialManagerTest, ADelayedStartKeepsItsTriggerAndWaitsForTheRunningTour) {
+    Rule("late", 1);
+    Rule("now");
+    Tour("Late", "late", {Step(TutStepType::WaitAnyClick)});
+    auto now = Tour("Now", "now", {Step(TutStepType::WaitAnyClick), Step(TutStepType::WaitAnyClick)});
+    triggers->ChangeScreen(Screens::Resturant);
+    ASSERT_EQ(tours->CurrentSequence(), now);
+    for (int i = 0; i < 30; ++i)
+        Engine::RunFrame(0.05f);
+    EXPECT_EQ(tours->CurrentSequence(), now);
+    EXPECT_EQ(tours->_index, 0);
+    tours->NormalBGClicked();
+    tours->NormalBGClicked();
+    Engine::RunFrame(0.05f);
+    ASSERT_TRUE(tours->CurrentSequence());
+    EXPECT_EQ(tours->CurrentSequence()->tutorialID, "Late");
+    tours->NormalBGClicked();
+    EXPECT_TRUE(SavedFired("late"));
+    EXPECT_TRUE(SavedFired("now"));
+}
+
+TEST_F(UITutorialManagerTest, TerminatedStepsContinueOnlyFromTheirOwnSequence) {
+    Rule("hud");
+    auto hud = Tour("Hud", "hud", {Step(TutStepType::None), Step(TutStepType::TerminateNextSteps)});
+    auto shown = Reference("Later", false);
+    tours->AddTutRef(shown, false);
+    TutorialStep toggle = Step(TutStepType::ToggleUIElement);
+    toggle.strParam1 = "Later";
+    toggle.boolParam1 = true;
+    hud->tutorialSteps.Add(toggle);
+    triggers->ChangeScreen(Screens::Resturant);
+    EXPECT_FALSE(tours->ifUITutActive);
+    EXPECT_FALSE(shown->ObjectRef()->ActiveSelf());
+    auto shorter = MakeShared<TutorialSequence>();
+    shorter->tutorialSteps.Add(Step(TutStepType::None));
+    tours->ContinueTernimatedTutorialSteps(shorter, 0);
+    tours->ContinueTernimatedTutorialSteps(hud, 1);
+    EXPECT_TRUE(shown->ObjectRef()->ActiveSelf());
+}
+
+TEST_F(UITutorialManagerTest, AnObjectLiftedTwiceGetsItsOwnLayerBack) {
+    auto object = Object::Create("Lifted", root);
+    auto sprite = object->AddComponent<SpriteRenderer>();
+    sprite->sortingLayerName = "UI";
+    sprite->sortingOrder = 7;
+    tours->HighlightForObject(object, 4);
+    tours->HighlightForObject(object, 3);
+    EXPECT_EQ(sprite->sortingLayerName, "UITutorial");
+    tours->DisableHighlight();
+    EXPECT_EQ(sprite->sortingLayerName, "UI");
+    EXPECT_EQ(sprite->sortingOrder, 7);
+}
+
+TEST_F(UITutorialManagerTest, OnlyTheHolderOfARegistrationRemovesIt) {
+    auto real = Reference("RES_PLAY");
+    auto copy = Reference("RES_PLAY");
+    tours->AddTutRef(real, true);
+    tours->AddTutRef(copy, true);
+    tours->RemoveTutRef(copy);
+    EXPECT_EQ(tours->GetTutRef("RES_PLAY"), real);
+    tours->RemoveTutRef(real);
+    EXPECT_FALSE(tours->GetTutRef("RES_PLAY"));
+}
+
+TEST_F(UITutorialManagerTest, StepsThatHaveNothingToWaitForEndAtOnce) {
+    Rule("flow");
+    Tour("Flow", "flow",
+         {Step(TutStepType::BarkTutorial_CharacterOut), Step(TutStepType::BarkTutorial_AlexIn),
+          Step(TutStepType::BarkTutorial_AlexOut), Step(TutStepType::ResumeCustomerInGameplay),
+          Step(TutStepType::WaitAnyClick)});
+    triggers->ChangeScreen(Screens::Resturant);
+    ASSERT_TRUE(tours->ifUITutActive);
+    EXPECT_EQ(tours->_index, 4);
+}
+
+TEST_F(UITutorialManagerTest, AStepDelayHoldsEveryTouchForItsLength) {
+    auto systemObject = Object::Create("EventSystem", root);
+    auto system = systemObject->AddComponent<EventSystem>();
+    Rule("delayed");
+    TutorialStep delay = Step(TutStepType::Delay);
+    delay.floatParam1 = 1.5f;
+    Tour("Delayed", "delayed", {delay, Step(TutStepType::WaitAnyClick)});
+    triggers->ChangeScreen(Screens::Resturant);
+    EXPECT_FALSE(system->IsEnabled());
+    for (int i = 0; i < 14; ++i)
+        Engine::RunFrame(0.1f);
+    EXPECT_FALSE(system->IsEnabled());
+    EXPECT_EQ(tours->_index, 0);
+    for (int i = 0; i < 3; ++i)
+        Engine::RunFrame(0.1f);
+    EXPECT_TRUE(system->IsEnabled());
+    EXPECT_EQ(tours->_index, 1);
+}
+
+} // namespace
