@@ -2,36 +2,51 @@
 
 #include "base/Text.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/animation/tween/Tween.h"
+#include "engine/animation/tween/Tweens.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/diagnostics/FPSAuditing.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/core/remote/localization/Localize.h"
 #include "game/core/remote/records/RLiveFeatureRecords.h"
 #include "game/events/EventManager.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/LevelDataHandler.h"
+#include "game/kitchen/level/RunTimeLevelData.h"
 #include "game/meta/streak/ChefStreakManager.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/links/UILink.h"
+#include "game/ui/framework/popups/PopupUI.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/hub/ResturantScreenController.h"
+#include "game/ui/levelscreens/GoalNotReachedScreenController.h"
+#include "game/ui/levelscreens/LevelNotCompletedScreen.h"
 #include "game/ui/worldmap/CuisineSpriteData.h"
 #include "platform/prefs/Preferences.h"
 
 #include <algorithm>
+#include <any>
 #include <exception>
 
 REGISTER(ChefStreakPopup)
 REGISTER(ChefStreakTeaserPopup)
 REGISTER(ChefStreakInfoPopup)
+REGISTER(ChefStreakGiveupPopup)
 
 namespace {
 
@@ -73,13 +88,73 @@ std::string Translation(const char* key) {
     return LocalizationManager::GetTranslation(key, "Common_UI");
 }
 
+Ref<CanvasGroup> GroupOf(const Ref<Object>& object) {
+    auto group = object->GetComponent<CanvasGroup>();
+    return group ? group : object->AddComponent<CanvasGroup>();
+}
+
+struct FlyInTimes {
+    float sliderTween, fadeDelay, fadeTime, jumpDelay;
+};
+
+/// The first opening after the unlock: a copy of the hub's button, its teaser bar filling up, hops to the popup
+/// and fades there while the popup's own entry waits. False when the opening asks for no fly-in.
+bool FlyInFromIcon(Component& popup, const FlyInTimes& times, std::function<void()> complete) {
+    auto ui = popup.GetComponent<Kelvane::Popup::PopupUI>();
+    if (!ui || !ui->popupParamsData || ui->popupParamsData->size() < 2) return false;
+    const auto& params = *ui->popupParamsData;
+    const bool* fly = std::any_cast<bool>(&params[0]);
+    const Ref<Object>* iconRef = std::any_cast<Ref<Object>>(&params[1]);
+    if (!fly || !*fly || !iconRef || !*iconRef) return false;
+    Ref<Object> icon = *iconRef;
+    ui->pauseInAnimation = true;
+    Ref<Object> copy = Instantiate(icon, popup.object().Parent());
+    copy->SetActive(true);
+    for (auto& button : copy->GetComponentsInChildren<Button>(true))
+        button->interactable = false;
+    if (icon->ChildCount() > 0) icon->Child(0)->SetActive(false);
+    if (copy->ChildCount() > 0) {
+        auto first = copy->Child(0);
+        first->SetActive(true);
+        if (auto slider = first->GetComponentInChildren<Slider>(true)) {
+            slider->ObjectRef()->SetActive(true);
+            slider->SetValue(0.9f);
+            Tween::To<float>(
+                *slider, [slider] { return slider->value; }, [slider](float v) { slider->SetValue(v); }, 1.f,
+                times.sliderTween)
+                .SetUnscaled();
+        }
+        Tween::Fade(GroupOf(first), 0, times.fadeTime).SetDelay(times.fadeDelay).SetUnscaled();
+        GameManager::AniamtionBounceSequence(first->GetComponent<RectTransform>());
+    }
+    copy->transform().SetPosition(icon->transform().Position());
+    Ref<Kelvane::Popup::PopupUI> record = ui;
+    Tween::Jump(copy, popup.object().transform().Position(), 5, 1, 1)
+        .SetDelay(times.jumpDelay)
+        .SetUnscaled()
+        .OnComplete([copy, record, complete] {
+            if (!copy) return;
+            Tween::Fade(GroupOf(copy), 0, 0.4f).SetUnscaled();
+            Tween::Delay(0.4f, [copy, record, complete] {
+                if (copy) copy->SetActive(false);
+                if (record) record->pauseInAnimation = false;
+                if (complete) complete();
+                if (copy) Destroy(copy);
+            }).SetUnscaled();
+        });
+    return true;
+}
+
 } // namespace
 
 // ---- The streak popup ----
 
 void ChefStreakPopup::OnEnable() {
-    // The first opening after the unlock flies in from the hub's button; the popup's own entry plays meanwhile.
-    OnAnimationComplete();
+    Ref<ChefStreakPopup> self(this);
+    if (!FlyInFromIcon(*this, {0.5f, 0.5f, 0.2f, 1.2f}, [self] {
+            if (self) self->OnAnimationComplete();
+        }))
+        OnAnimationComplete();
 }
 
 void ChefStreakPopup::OnAnimationComplete() {
@@ -323,7 +398,11 @@ void ChefStreakTeaserPopup::OnEnable() {
         mChefStreak->_timerUpdateCallback.Add(this, &ChefStreakTeaserPopup::UpdateChefStreakTimer);
         UpdateChefStreakTimer({}, 0);
     }
-    OnAnimationComplete();
+    Ref<ChefStreakTeaserPopup> self(this);
+    if (!FlyInFromIcon(*this, {0.4f, 0.f, 0.5f, 1.f}, [self] {
+            if (self) self->OnAnimationComplete();
+        }))
+        OnAnimationComplete();
 }
 
 void ChefStreakTeaserPopup::OnAnimationComplete() {
@@ -361,4 +440,217 @@ void ChefStreakInfoPopup::OnEnable() {
 
 void ChefStreakInfoPopup::PlayTapSFX() {
     ClickSound();
+}
+
+// ---- Giving up ----
+
+void ChefStreakGiveupPopup::OnEnable() {
+    if (auto link = GameLink::instance.TryGet()) link->DisableCameraInput();
+    mChefStreak = ChefStreakManager::_instance;
+    auto manager = mChefStreak.TryGet();
+    if (manager) manager->_timerUpdateCallback.Add(this, &ChefStreakGiveupPopup::UpdateChefStreakTimer);
+    if (manager && layerNoText) layerNoText->SetText("Layer " + ToText(manager->ChefLayerCount()));
+    auto remote = manager ? manager->GetRemoteVariables() : nullptr;
+    if (infoText && remote) infoText->SetText(remote->eventGiveupPopupText);
+    try {
+        if (manager) multiplierMilestone = 1.f / static_cast<float>(manager->CurrentLayerMilestones().back().noOflevel);
+    } catch (const std::exception& e) {
+        QelDebug::LogError(Format("ChefStreakGiveupPopup.OnEnable Fails : {0}", e.what()));
+    }
+    if (auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet()) flow->backScreenElement = flow->kitchenScreen;
+    currentStreak = Counter(Pref::CHEFSTREAKCOUNT).value_or(0);
+    Show(fillObject, true);
+    if (loadingBar) loadingBar->SetValue(multiplierMilestone * static_cast<float>(currentStreak));
+    if (auto ui = UILink::instance.TryGet()) {
+        if (auto goal = ui->goalNotReached.TryGet())
+            goal->_chefStreakPopupAnimationPlayed = true;
+        else if (auto screen = ui->levelNotCompleted.TryGet())
+            screen->_chefStreakPopupAnimationPlayed = true;
+    }
+    // The level stands paused under the popup: the popup's own tweens, and every one after it, run on real time.
+    Tweens::SetDefaultUnscaled(true);
+    StartRoutine(SetCakeSpineAnim());
+    StartRoutine(ChefStreakAnim());
+}
+
+void ChefStreakGiveupPopup::OnDisable() {
+    if (auto link = GameLink::instance.TryGet()) link->EnableCameraInput(false);
+    if (auto manager = mChefStreak.TryGet())
+        manager->_timerUpdateCallback.Remove(this, &ChefStreakGiveupPopup::UpdateChefStreakTimer);
+}
+
+void ChefStreakGiveupPopup::UpdateChefStreakTimer(const std::string&, float) {
+    if (timerText && mChefStreak) timerText->SetText(mChefStreak->_timerResult);
+}
+
+std::string ChefStreakGiveupPopup::GiveupCakeAnimation(int layer, int streak,
+                                                       const List<ChefMilestoneData>& milestones) {
+    static const char* const cakes[] = {"Donut", "Cupcake", "Browney"};
+    if (layer < 1 || layer > 3) return {};
+    const std::string cake = cakes[layer - 1];
+    if (!milestones.empty() && streak == milestones[0].noOflevel) return cake + "_Fail_L01";
+    if (milestones.size() > 1 && streak == milestones[1].noOflevel) return cake + "_Fail_L02";
+    return cake + "_Base_Idle";
+}
+
+Routine ChefStreakGiveupPopup::SetCakeSpineAnim() {
+    auto manager = mChefStreak.TryGet();
+    if (!manager) co_return;
+    const int layer = manager->ChefLayerCount();
+    co_await WaitEndOfFrame();
+    if (!spineCakeTower || !spineCakeTower->Valid()) co_return;
+    try {
+        const auto name = GiveupCakeAnimation(layer, currentStreak, manager->CurrentLayerMilestones());
+        if (!name.empty()) spineCakeTower->SetAnimation(0, name, true);
+    } catch (const std::exception& e) {
+        QelDebug::LogError(Format("ChefStreakGiveupPopup.SetCakeSpineAnim Fails : {0}", e.what()));
+    }
+}
+
+Routine ChefStreakGiveupPopup::ChefStreakAnim() {
+    const float start = multiplierMilestone * static_cast<float>(currentStreak);
+    if (loadingBar) loadingBar->SetValue(start);
+    co_await WaitWhile([] {
+        auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
+        return flow && flow->isSwitchAnimPending;
+    });
+    if (currentStreak == 3)
+        animationTime = animationTime3;
+    else if (currentStreak == 2)
+        animationTime = animationTime2;
+    else if (currentStreak == 1)
+        animationTime = animationTime1;
+    const float step = std::clamp(start * animationTime, 0.f, 1.f);
+    if (step <= 0) co_return;
+    PlayStreakBreakingSFX();
+    while (loadingBar && loadingBar->value > 0) {
+        co_await WaitFrame();
+        if (!loadingBar) co_return;
+        const float next = loadingBar->value * (1 - step);
+        // The drain eases out towards empty; the last sliver goes at once.
+        loadingBar->SetValue(next < 0.002f ? 0.f : next);
+    }
+}
+
+void ChefStreakGiveupPopup::PlaySfx() {
+    if (auto audio = AudioController::instance.TryGet(); audio && !closeButtonClickSadAudio.empty())
+        audio->PlaySFX(closeButtonClickSadAudio, 1);
+}
+
+void ChefStreakGiveupPopup::PlayStreakBreakingSFX() {
+    if (auto audio = AudioController::instance.TryGet(); audio && !streakBreakingAudio.empty())
+        audio->PlaySFX(streakBreakingAudio, 1);
+}
+
+void ChefStreakGiveupPopup::OnClickInfoButton() {
+    PlaySfx();
+    ShowInfoPopup();
+}
+
+void ChefStreakGiveupPopup::OnClickGiveupButton() {
+    PlaySfx();
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
+    if (!popups) return;
+    Ref<ChefStreakGiveupPopup> self(this);
+    popups->HidePopup(popups->chefStreakGiveupPopup, [self](int action) {
+        if (self) self->AfterGiveUpPopupHide(action);
+    });
+}
+
+void ChefStreakGiveupPopup::AfterGiveUpPopupHide(int) {
+    AnalyticsMediator::Fire_Streak_Event_Lost();
+    if (auto provider = Provider()) provider->SetPlayer_PrefNew(Key(Pref::CHEFSTREAKCOUNT), 0);
+    GameServices::Preferences().SetInt(ChefStreakManager::CachedStreakKey, 0);
+    if (auto manager = mChefStreak.TryGet()) manager->isGiveup = true;
+    if (auto link = GameLink::instance.TryGet()) link->TriggerLevelQuitConfirmed();
+    if (auto game = GameManager::instance.TryGet(); game && game->levelDataHandler)
+        game->levelDataHandler->SetLooseData(GOALFAILTYPE::NA);
+    LoseStreakData();
+    try {
+        FireAnalytics();
+    } catch (const std::exception& e) {
+        QelDebug::LogError(e.what());
+    }
+}
+
+void ChefStreakGiveupPopup::LoseStreakData() {
+    auto manager = mChefStreak.TryGet();
+    auto provider = Provider();
+    if (!manager || !provider || !manager->isEventUnlockedAndLatest ||
+        !provider->IsLatestCuisine(provider->GetCurrentCuisineID()))
+        return;
+    manager->LoseStreak(true, false);
+}
+
+std::string ChefStreakGiveupPopup::GetLooseBy(const LevelNotCompletedData& data) {
+    switch (data.goalFailType) {
+    case GOALFAILTYPE::PRIMARY: return std::string(EnumName(data.goalType));
+    case GOALFAILTYPE::SECONDARY: return std::string(EnumName(data.subGoalType));
+    case GOALFAILTYPE::TERTIARY: return std::string(EnumName(data.tertiaryGoalType));
+    case GOALFAILTYPE::NA: break;
+    }
+    return {};
+}
+
+void ChefStreakGiveupPopup::FireAnalytics() {
+    auto link = GameLink::instance.TryGet();
+    if (!link) return;
+    const LevelNotCompletedData lost = link->GetLevelNotCompletedData();
+    const LevelCompletedData done = link->GetLevelCompletedData();
+    auto game = GameManager::instance.TryGet();
+    AnalyticsMediator::LevelOverallFailArgs overall;
+    if (game && game->fpsAuditing) {
+        game->fpsAuditing->FpsAuditingEnd();
+        overall.fpsMin = game->fpsAuditing->MinFPS();
+        overall.fpsAvg = game->fpsAuditing->AvgFPS(0);
+        overall.fpsMax = game->fpsAuditing->MaxFPS();
+    }
+    overall.retryCount = std::max(0, DevicePref(Key(Pref::RETRYCOUNT).c_str()) - 1);
+    overall.streakCount = DevicePref(Key(Pref::STREAKCOUNT).c_str());
+    overall.timeLeft = lost.remainTime;
+    overall.timeSpent = lost.levelTime - lost.remainTime;
+    overall.sourceCoin = lost.coinsCollected;
+    overall.coinBalance = link->GetCoin() + lost.coinsCollected;
+    overall.ability1 = lost.combo1_used;
+    overall.ability2 = lost.combo2_used;
+    overall.ability3 = lost.combo3_used;
+    const bool noBurn = game && game->currentPowerUpList.Contains(POWERUP::NOBURN);
+    overall.noBurnStatus = noBurn;
+    overall.targetCoin = lost.goalRequiredCount;
+    AnalyticsMediator::FireLevelOverallFailEvent(overall);
+    AnalyticsMediator::Fire_Lose_Event(lost.goalFinalCount, std::string(EnumName(lost.goalType)),
+                                       lost.goalRequiredCount, GetLooseBy(lost));
+    AnalyticsMediator::LevelCustomerArgs customers;
+    customers.tallies = {done.itemBurned,          done.leftCustomerCount,  done.itemTrashed,
+                         done.normalCustomerCount, done.happyCustomerCount, done.angryCustomerCount,
+                         done.normalCustomerCount, done.totalItemServed,    done.tipsEarned,
+                         done.patienceEarned};
+    auto provider = Provider();
+    customers.worldID = provider ? provider->worldNumber() : 0;
+    customers.noBurnStatus = noBurn;
+    if (auto manager = mChefStreak.TryGet()) {
+        customers.streakEventStatus = manager->IncrementalCurrentAbility();
+        customers.streakNumber = manager->IncrementalStreakCount();
+    }
+    customers.targetCoin = lost.goalRequiredCount;
+    customers.powerUpName = std::string(EnumName(game ? game->currentPowerup : POWERUP::NA));
+    customers.goals = {std::string(EnumName(lost.goalType)), std::string(EnumName(lost.subGoalType)),
+                       ToText(lost.goalRequiredCount),       ToText(lost.subGoalRequiredCount),
+                       ToText(lost.goalFinalCount),          ToText(lost.subGoalFinalCount)};
+    AnalyticsMediator::FireLevelFailCustEvent("Level_Fail_Cust", customers,
+                                              lost.goalFailType == GOALFAILTYPE::PRIMARY ? "Main_Goal" : "Sub_Goal");
+}
+
+void ChefStreakGiveupPopup::OnContinueButtonClicked() {
+    ClickSound();
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
+    if (flow && flow->currentActiveScreen == Screens::Pause) return;
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
+    if (!popups) return;
+    popups->ShowPopup(EventManager::IsInsideEvent() ? popups->eventGoalNotMetPopup : popups->goalNotMetPopup);
+}
+
+void ChefStreakGiveupPopup::OnApplicationQuit() {
+    // Leaving the game from here loses the streak as giving up would, and the cloud hears of it at once.
+    if (auto manager = mChefStreak.TryGet(); manager && manager->LossCounts(true)) manager->LoseStreak(true, true);
 }

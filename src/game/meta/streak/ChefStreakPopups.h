@@ -3,6 +3,7 @@
 #include "base/Reflect.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
+#include "game/meta/streak/ChefStreakLayersData.h"
 
 #include <string>
 
@@ -13,6 +14,7 @@ class SkeletonGraphic;
 class ChefStreakManager;
 class Localize;
 class CuisineSpriteData;
+struct LevelNotCompletedData;
 
 /// The cake animations of one layer: the idle first, then one for each milestone the streak stands on.
 struct CakeAnim {
@@ -101,4 +103,51 @@ public:
 
 protected:
     void OnEnable() override;
+};
+
+/// Shown instead of the fail and quit screens' own way out while leaving the level would break a running streak:
+/// the cake of the layer losing its toppings, the streak draining from the bar, and the choice to give up (the
+/// streak is lost and the level quit) or to go on playing.
+class ChefStreakGiveupPopup : public Component {
+public:
+    Ref<Label> layerNoText, infoText, timerText;
+    Ref<Slider> loadingBar;
+    Ref<Object> fillObject;
+    Ref<SkeletonGraphic> spineCakeTower;
+    int currentStreak = 0;
+    /// The bar's drain speed for a streak of 1, 2 and 3, and the one in use.
+    float animationTime1 = 0.08f, animationTime2 = 0.05f, animationTime3 = 0.04f, animationTime = 0.04f;
+    float multiplierMilestone = 0;
+    Ref<ChefStreakManager> mChefStreak;
+    std::string streakBreakingAudio, closeButtonClickSadAudio;
+
+    void UpdateChefStreakTimer(const std::string& name, float time);
+    Routine SetCakeSpineAnim();
+    /// Drains the streak from the bar once the screen switch has ended.
+    Routine ChefStreakAnim();
+    void PlaySfx();
+    void PlayStreakBreakingSFX();
+    void OnClickInfoButton();
+    void OnClickGiveupButton();
+    /// After the popup hid for a give-up: the streak is lost and the level quit.
+    void AfterGiveUpPopupHide(int hideActionNum);
+    void LoseStreakData();
+    void FireAnalytics();
+    void OnContinueButtonClicked();
+    /// The name of the goal the level was lost by.
+    static std::string GetLooseBy(const LevelNotCompletedData& data);
+    /// The give-up cake's animation for a layer and the streak on its milestones; empty for a layer without one.
+    static std::string GiveupCakeAnimation(int layer, int streak, const List<ChefMilestoneData>& milestones);
+
+    AUTHORED(ChefStreakGiveupPopup, layerNoText, infoText, timerText, loadingBar, fillObject, spineCakeTower,
+             animationTime1, animationTime2, animationTime3, animationTime, streakBreakingAudio,
+             closeButtonClickSadAudio)
+    FIELD_MARKS(ChefStreakGiveupPopup, Sound(streakBreakingAudio), Sound(closeButtonClickSadAudio))
+    OPERATIONS(ChefStreakGiveupPopup, PlaySfx, PlayStreakBreakingSFX, OnClickInfoButton, OnClickGiveupButton,
+               OnContinueButtonClicked)
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnApplicationQuit() override;
 };

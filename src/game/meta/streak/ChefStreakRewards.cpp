@@ -172,6 +172,13 @@ Routine ChefStreakRewards::SetGiftSpineData() {
     ShowUI(RewardUIState::CLOSED);
 }
 
+int ChefStreakRewards::RewardEntryFor(int taken, int pendingMilestone, int milestonesPerLayer, int layer,
+                                      int listSize) {
+    // A pending milestone pays its own reward, on the layer it belongs to, as its marker's tooltip shows.
+    const int entry = pendingMilestone >= 0 ? pendingMilestone + milestonesPerLayer * (layer - 1) : taken - 1;
+    return std::clamp(entry, 0, std::max(0, listSize - 1));
+}
+
 Routine ChefStreakRewards::ShowReward() {
     auto manager = Manager();
     auto remote = manager ? manager->GetRemoteVariables() : nullptr;
@@ -183,14 +190,8 @@ Routine ChefStreakRewards::ShowReward() {
         taken = 1;
         SetCounter(Pref::CHEFSTREAK_MILESTONECOUNT, 1);
     }
-    const int pending = DevicePref(ChefStreakManager::PendingMilestoneKey);
-    int entry = taken - 1;
-    if (pending >= 0) {
-        // The reward of the pending milestone itself, on the layer it belongs to, as its marker's tooltip shows.
-        const int layer = manager->ChefLayerCount();
-        entry = pending + milestonecount * (layer - 1);
-    }
-    entry = std::clamp(entry, 0, static_cast<int>(list.size()) - 1);
+    const int entry = RewardEntryFor(taken, DevicePref(ChefStreakManager::PendingMilestoneKey), milestonecount,
+                                     manager->ChefLayerCount(), static_cast<int>(list.size()));
     totalMilestoneCount = entry + 1;
     _rewards = list[entry];
     if (fastPlayAnimationButton) fastPlayAnimationButton->ObjectRef()->SetActive(true);

@@ -49,6 +49,9 @@ public:
     /// Shows the collect button; the end of every reveal.
     void OnAnimationComplete();
     void RewardAnalytics();
+    /// The entry of the day's reward list a gift shows: that of the pending milestone on its layer, as its marker
+    /// promises, else the next one in the order collected (`taken` counts from 1); always inside the list.
+    static int RewardEntryFor(int taken, int pendingMilestone, int milestonesPerLayer, int layer, int listSize);
 
     virtual Routine SetGiftSpineData();
     virtual Routine ShowReward();

@@ -9,12 +9,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/avatar/CustomizationSync.h"
 #include "game/core/foundation/timers/PlayerIdleTimerManager.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/fame/FameManager.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/meta/streak/ChefStreakManager.h"
 #include "game/online/backend/CloudSaveController.h"
@@ -111,7 +113,7 @@ void ResturantScreenController::OnEnable() {
     // TODO(milestones): outside live events, the milestone meter of the hub.
     // TODO(spin-wheel): hide the free-spin tooltip and its badge, then ActivateSpinToolTip.
     // TODO(achievements): the teasers of the achievement and daily-challenge buttons.
-    // TODO(avatar): CheckCustomisationNotification.
+    CheckCustomisationNotification();
     ShowIdleEarningBadge();
     StartRoutine(CheckLocalizationUpdatePopup());
     GameSceneTooltipManager::StartRestaurantBarks();
@@ -158,6 +160,16 @@ void ResturantScreenController::OnDisable() {
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
         popups->isAnyPopupOpenCallback.Remove(this, &ResturantScreenController::OnPopupOpened);
     // TODO(achievements): the game manager's shouldUpdateAnticipation = false.
+}
+
+void ResturantScreenController::CheckCustomisationNotification() {
+    auto& catalogue = Customization::CatalogueSync::Instance();
+    bool unlocked = false;
+    if (auto provider = DataProvider::instance.TryGet(); provider && provider->remoteDataHandler)
+        if (auto config = provider->remoteDataHandler->GetPlayerCustomizationConfigData())
+            unlocked = provider->CheckUnlockWithLevelID(config->marketUnlockLevel);
+    bool shown = catalogue.CustomisationBadgeShown(unlocked);
+    if (newItemNotificationForCustomisation) newItemNotificationForCustomisation->SetActive(shown);
 }
 
 void ResturantScreenController::ShowIdleEarningBadge() {

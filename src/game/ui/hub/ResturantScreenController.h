@@ -129,6 +129,8 @@ public:
     Ref<Object> coinIcon;
     Ref<Object> gemIcon;
     Ref<Object> IdleEarningNotificationIcon;
+    /// The customization button's new-item badge.
+    Ref<Object> newItemNotificationForCustomisation;
     /// The upgrade button's badge; the arrival points at that button with `upgradeToolTip` while it is on.
     Ref<CTA::CTAReference> upgCTARef;
     Ref<Tooltip> upgradeToolTip;
@@ -182,6 +184,8 @@ protected:
 
 private:
     void ShowIdleEarningBadge();
+    /// Shows the customization button's badge while the market is open and new or rewarded items wait there.
+    void CheckCustomisationNotification();
     Routine CheckLocalizationUpdatePopup();
     Routine WaitForScreenSwitch();
     /// The streak popup's openings inside the event window.

@@ -11,6 +11,7 @@
 #include "game/core/remote/records/RLiveFeatureRecords.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/meta/streak/ChefStreakManager.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
@@ -35,9 +36,8 @@ Kelvane::Popup::VxPopupFlow* PopupFlow() {
     return Kelvane::Popup::VxPopupFlow::Instance().TryGet();
 }
 
-// TODO(ui-tutorials): whether a UI tutorial runs (UITutorialManager.ifUITutActive); none does yet.
 bool UITutorialRuns() {
-    return false;
+    return UITutorialManager::TourActive();
 }
 
 bool TopMostIs(const Shared<Kelvane::Popup::Popup>& popup) {
