@@ -108,6 +108,9 @@ bool FlyInFromIcon(Component& popup, const FlyInTimes& times, std::function<void
     if (!fly || !*fly || !iconRef || !*iconRef) return false;
     Ref<Object> icon = *iconRef;
     ui->pauseInAnimation = true;
+    // The popup stays out of sight until the copy has landed; then its own entry grows it in.
+    Ref<CanvasGroup> shade = GroupOf(popup.ObjectRef());
+    shade->alpha = 0;
     Ref<Object> copy = Instantiate(icon, popup.object().Parent());
     copy->SetActive(true);
     for (auto& button : copy->GetComponentsInChildren<Button>(true))
@@ -132,11 +135,17 @@ bool FlyInFromIcon(Component& popup, const FlyInTimes& times, std::function<void
     Tween::Jump(copy, popup.object().transform().Position(), 5, 1, 1)
         .SetDelay(times.jumpDelay)
         .SetUnscaled()
-        .OnComplete([copy, record, complete] {
-            if (!copy) return;
+        .OnComplete([copy, record, shade, complete] {
+            if (!copy) {
+                if (shade) shade->alpha = 1;
+                if (record) record->pauseInAnimation = false;
+                if (complete) complete();
+                return;
+            }
             Tween::Fade(GroupOf(copy), 0, 0.4f).SetUnscaled();
-            Tween::Delay(0.4f, [copy, record, complete] {
+            Tween::Delay(0.4f, [copy, record, shade, complete] {
                 if (copy) copy->SetActive(false);
+                if (shade) shade->alpha = 1;
                 if (record) record->pauseInAnimation = false;
                 if (complete) complete();
                 if (copy) Destroy(copy);
