@@ -4,6 +4,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "game/core/remote/records/RUnlockRecords.h"
+#include "game/meta/spinwheel/FreeSpinCue.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 #include "game/ui/framework/widgets/LevelDifficulty.h"
 #include "game/ui/hub/RcButtonsValidate.h"
@@ -144,6 +145,11 @@ public:
     Ref<Object> coinAdsButton;
     VFX::FlyVFXSettings gemVfxSetting;
     VFX::FlyVFXSettings coinVfxSetting;
+    /// The free-spin cue on the way to the wheel (the gem counter opens the store and its wheel card).
+    Ref<Tooltip> spinWheelTooltip;
+    Ref<Object> freeSpinTooltipCTA;
+    Ref<Object> freeSpinWheelTooltip;
+    float freeSpinTooltipRecurDelay = 60;
     Ref<Object> nudgeHand;
     float nudgeDuration = 3;
     float nudgeGap = 10;
@@ -182,7 +188,16 @@ protected:
     void Start() override;
     void OnDisable() override;
 
+    /// (Re)starts the free-spin cue; stopped by DeActivateSpinwheel.
+    void ActivateSpinToolTip();
+    void DeActivateSpinwheel();
+    bool ShouldShowFreeSpinCtaAndToolTip();
+    /// A refill of the wheel while the hub is shown: the next opening of the wheel applies it.
+    void FreeSpinTimerCompleteCallback(const std::string& timerName, const std::string& groupName, float seconds);
+
 private:
+    SpinWheel::FreeSpinCue freeSpinCue;
+    bool freeSpinListening = false;
     void ShowIdleEarningBadge();
     /// Shows the customization button's badge while the market is open and new or rewarded items wait there.
     void CheckCustomisationNotification();
@@ -213,8 +228,9 @@ public:
              narrativeBarVFX, VFXPos, coinIcon, gemIcon, IdleEarningNotificationIcon,
              newItemNotificationForCustomisation, upgCTARef, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio,
              episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting,
-             coinVfxSetting, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData, chefStreakIcon,
-             chefStreakIconLabel, _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx)
+             coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip, freeSpinTooltipRecurDelay,
+             nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData, chefStreakIcon, chefStreakIconLabel,
+             _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
                PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted,

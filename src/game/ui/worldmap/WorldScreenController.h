@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Slider.h"
 #include "game/core/remote/records/RUnlockRecords.h"
+#include "game/meta/spinwheel/FreeSpinCue.h"
 #include "game/store/ads/AdVideoPlayer.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 
@@ -16,6 +17,10 @@ class ChefStreakManager;
 class Image;
 class RectTransform;
 class Label;
+class Tooltip;
+namespace CTA {
+class CTAReference;
+}
 class WorldCuisineUIController;
 namespace UI {
 class FameManager;
@@ -76,6 +81,11 @@ public:
     Ref<Slider> chefstreakAnticiSlider;
     Ref<Object> chefstreakAnticiVfx;
     Ref<ChefStreakManager> mChefStreak;
+    Ref<CTA::CTAReference> wheelCTARef;
+    /// The free-spin badge on the wheel button and its tooltip.
+    Ref<Object> freeSpinTooltipCTA;
+    Ref<Tooltip> spinWheelTooltip;
+    SpinWheel::FreeSpinCue freeSpinCue;
 
     Ref<UI::FameManager> fameManager;
 
@@ -136,6 +146,7 @@ public:
     void UpdateChefStreakTimer(const std::string& name, float seconds);
     void CompleteChefStreakTimer(const std::string& name, const std::string& groupName, float seconds);
     void DeActivateSpinwheel();
+    void ActivateSpinToolTip();
     void OnPopupOpened(bool noneOpen);
 
 protected:
@@ -167,8 +178,9 @@ public:
              playerProfileImage, CoinHudImage, cuisineUIControllers, sceneCamera, restaurantBtnAudio,
              episodeScreenAudio, inboxButton, guildReferences, coinVfxSetting, adsButton, coinsAdsButton, gemIcon,
              achCTARef, dcCTARef, achievementAnticiSlider, dialyChallengeAnticiSlider, achievementAnticiVfx,
-             dialyChallengeAnticiVfx, adVideoPlayerGem, adVideoPlayerCoin, freeSpinTooltipRecurDelay, chefStreakIcon,
-             chefStreakIconLabel, _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx)
+             dialyChallengeAnticiVfx, adVideoPlayerGem, adVideoPlayerCoin, freeSpinTooltipRecurDelay, wheelCTARef,
+             freeSpinTooltipCTA, spinWheelTooltip, chefStreakIcon, chefStreakIconLabel, _chefStreakTimerText,
+             chefstreakAnticiSlider, chefstreakAnticiVfx)
     FIELD_MARKS(WorldScreenController, Sound(restaurantBtnAudio), Sound(episodeScreenAudio))
     OPERATIONS(WorldScreenController, GoToResturant, SelectResturant, OpenDiaryScreen, OpenFestiveScreen,
                OpenNarrativeScreen, OpenPlayerCustomizationScreen, OpenGemStore, OpenOffer, OpenSettingsScreen,
