@@ -13,9 +13,9 @@
 #include "game/ui/tooltips/TooltipManager.h"
 #include "game/ui/worldmap/AnticipationPopupController.h"
 #include "game/ui/worldmap/WorldScreenController.h"
-#include "platform/prefs/Preferences.h"
 #include "game/upgrades/cta/CTAManager.h"
 #include "game/upgrades/cta/CTAReference.h"
+#include "platform/prefs/Preferences.h"
 
 #include <any>
 
