@@ -50,6 +50,7 @@ enum class FeatureName : std::int32_t;
 /// them, and the road of one level (start, pause, end effects, booking of the earnings, reset, replay, quit).
 /// Exactly one lives; a second one destroys its own object at creation. Handlers of an earlier kitchen scene
 /// are replaced at every fetch, so callers read these fields at the time of use and never keep them.
+class RectTransform;
 class GameManager : public Component {
 public:
     /// Names of the per-device and in-save level counters; each name is the preference key.
@@ -246,6 +247,8 @@ public:
     static float GetFeatureAnticipationProgress(GameRemoteData::FeatureName featureName, int& levelLeft,
                                                 int& cuisineLeft, int& worldLeft, int& completedLevels,
                                                 int& totalTargetLevels);
+    /// The teaser's bounce on a UI element: a squash, a hop up and a squash back onto its place, after 0.7 s.
+    static void AniamtionBounceSequence(const Ref<RectTransform>& item);
     /// Hide or show the restaurant's walking and seated guests; nothing when the scene has none.
     void HideNPCCustomers();
     void ShowNPCCustomers();

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/avatar/CustomizationSync.h"
 #include "game/core/foundation/timers/PlayerIdleTimerManager.h"
@@ -18,6 +19,7 @@
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/meta/streak/ChefStreakManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/social/FacebookRewardHandler.h"
@@ -89,7 +91,10 @@ void ResturantScreenController::OnEnable() {
     }
     RegisterCoinEffectCallbacks();
     if (auto link = GameLink::instance.TryGet()) link->ShowNPCCustomers();
-    // TODO(chef-streak): the chef-streak manager, SwitchingFromWorld and the WaitForScreenSwitch check.
+    mChefStreak = ChefStreakManager::_instance;
+    _chefStreakPopupAnimationPlayed = false;
+    SwitchingFromWorld();
+    StartRoutine(WaitForScreenSwitch());
     // TODO(avatar): CheckForCustomisationPopup.
     StartRoutine(ShowPendingRewards());
     // TODO(offers): the CheckOfferSystemCountDown routine.
@@ -152,6 +157,10 @@ void ResturantScreenController::OnDisable() {
         timers->Unsubscribe({this, &ResturantScreenController::FreeSpinTimerCompleteCallback});
     freeSpinListening = false;
     DeActivateSpinwheel();
+    if (auto streak = mChefStreak.TryGet()) {
+        streak->_timerUpdateCallback.Remove(this, &ResturantScreenController::UpdateChefStreakTimer);
+        streak->_timerCompleteCallback.Remove(this, &ResturantScreenController::CompleteChefStreakTimer);
+    }
     CancelInvoke();
     HideAllTooltips();
     UnRegisterCoinEffectCallbacks();

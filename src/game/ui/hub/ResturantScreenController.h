@@ -1,7 +1,9 @@
 #pragma once
 #include "base/Containers.h"
 #include "base/Event.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
+#include "game/core/remote/records/RUnlockRecords.h"
 #include "game/meta/spinwheel/FreeSpinCue.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 #include "game/ui/framework/widgets/LevelDifficulty.h"
@@ -11,11 +13,16 @@
 #include <string>
 
 class AdVideoPlayer;
+class ChefStreakManager;
+class Slider;
 class CanvasGroup;
 class Image;
 class Label;
 class RectTransform;
 class Tooltip;
+namespace Kelvane::Popup {
+class Popup;
+}
 namespace CTA {
 class CTAReference;
 }
@@ -150,6 +157,32 @@ public:
     Vec3 CoinsIconPos;
     Vec3 gemsIconPos;
 
+    // The chef streak's button: its icon (the first child holds the teaser slider), state label and timer text.
+    Ref<ChefStreakManager> mChefStreak;
+    Ref<Object> chefStreakIcon;
+    Ref<Object> chefStreakIconLabel;
+    Ref<Label> _chefStreakTimerText;
+    Ref<Slider> chefstreakAnticiSlider;
+    Ref<Object> chefstreakAnticiVfx;
+    int currentStreak_ = 0;
+    bool _chefStreakPopupAnimationPlayed = false;
+
+    /// Sets the chef-streak button up and opens the streak's popups that are due.
+    void CheckChefStreak();
+    void SwitchChefStreakIcon(bool enableButton, bool enableAnticipation);
+    void OpenChefStreakPopup(const Shared<Kelvane::Popup::Popup>& popup);
+    int GetMileStoneIndexForStreak(int a_layerIndex, int a_currentStreak);
+    void OnChefStreakPopupFirstTimeClose();
+    void TimerTextUI();
+    void UpdateChefStreakTimer(const std::string& name, float seconds);
+    void CompleteChefStreakTimer(const std::string& name, const std::string& groupName, float seconds);
+    void OnClickChefStreakButton();
+    /// The teaser of a feature not yet open: the slider towards its unlock level on the feature's icon.
+    bool SetAnticipationFeatureStatus(GameRemoteData::FeatureName feature, const Ref<Slider>& slider,
+                                      const Ref<Object>& icon, const Ref<Object>& effect);
+    /// After the streak popup's Play away from the hub: straight into the kitchen.
+    void SwitchingFromWorld();
+
 protected:
     void OnEnable() override;
     void Start() override;
@@ -169,6 +202,9 @@ private:
     /// Shows the customization button's badge while the market is open and new or rewarded items wait there.
     void CheckCustomisationNotification();
     Routine CheckLocalizationUpdatePopup();
+    Routine WaitForScreenSwitch();
+    /// The streak popup's openings inside the event window.
+    void CheckChefStreakStart();
     /// Hands out the next waiting purchase once the switch to the hub has ended.
     Routine ShowPendingRewards();
     /// Half a second after the switch to the hub, points at the upgrade button for 5 s while its badge is on and
@@ -193,11 +229,12 @@ public:
              newItemNotificationForCustomisation, upgCTARef, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio,
              episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting,
              coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip, freeSpinTooltipRecurDelay,
-             nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData)
+             nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData, chefStreakIcon, chefStreakIconLabel,
+             _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
                PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted,
                RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed, RewardedVideoFailed,
-               ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip)
+               ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, OnClickChefStreakButton)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
 };
