@@ -89,6 +89,9 @@ void AchievementCard::Init(int index, int rawIndex, AchievementStatus status,
         TryParseIntList(entry->tierReward, tierRewards);
     }
     ShowCheats();
+    // An untiered achievement shows no tier stars at all.
+    for (auto& star : stars)
+        if (star && star->Parent()) star->Parent()->SetActive(entry->IsTiered());
     if (Name) Name->SetText(LocalizationManager::GetTranslation(entry->localizationKey, "Common_UI"));
     currentTierValue = var->currentTierVal;
     if (Description) Description->SetText(GetTranslation());
