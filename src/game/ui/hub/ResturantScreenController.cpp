@@ -191,6 +191,8 @@ Routine ResturantScreenController::ShowAchievementToast() {
         return flow && flow->isSwitchAnimPending;
     });
     co_await WaitFrame();
+    // The badge follows the trees as the hub's enable rebuilt them, with the toasts still waiting.
+    if (achCTARef) achCTARef->Set();
     if (toastNotification) toastNotification->Init();
 }
 
