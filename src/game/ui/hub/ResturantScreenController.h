@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Slider.h"
 #include "game/core/remote/records/RUnlockRecords.h"
+#include "game/meta/spinwheel/FreeSpinCue.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 #include "game/ui/framework/widgets/LevelDifficulty.h"
 #include "game/ui/hub/RcButtonsValidate.h"
@@ -150,6 +151,11 @@ public:
     Ref<Object> coinAdsButton;
     VFX::FlyVFXSettings gemVfxSetting;
     VFX::FlyVFXSettings coinVfxSetting;
+    /// The free-spin cue on the way to the wheel (the gem counter opens the store and its wheel card).
+    Ref<Tooltip> spinWheelTooltip;
+    Ref<Object> freeSpinTooltipCTA;
+    Ref<Object> freeSpinWheelTooltip;
+    float freeSpinTooltipRecurDelay = 60;
     Ref<Object> nudgeHand;
     float nudgeDuration = 3;
     float nudgeGap = 10;
@@ -162,7 +168,16 @@ protected:
     void Start() override;
     void OnDisable() override;
 
+    /// (Re)starts the free-spin cue; stopped by DeActivateSpinwheel.
+    void ActivateSpinToolTip();
+    void DeActivateSpinwheel();
+    bool ShouldShowFreeSpinCtaAndToolTip();
+    /// A refill of the wheel while the hub is shown: the next opening of the wheel applies it.
+    void FreeSpinTimerCompleteCallback(const std::string& timerName, const std::string& groupName, float seconds);
+
 private:
+    SpinWheel::FreeSpinCue freeSpinCue;
+    bool freeSpinListening = false;
     void ShowIdleEarningBadge();
     /// Shows the customization button's badge while the market is open and new or rewarded items wait there.
     void CheckCustomisationNotification();
@@ -192,7 +207,8 @@ public:
              narrativeBarVFX, VFXPos, coinIcon, gemIcon, IdleEarningNotificationIcon,
              newItemNotificationForCustomisation, upgCTARef, achCTARef, achievementAnticiSlider, achievementAnticiVfx,
              toastNotification, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio, episodeScreenAudio,
-             adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting, coinVfxSetting, nudgeHand,
+             adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting, coinVfxSetting,
+             spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip, freeSpinTooltipRecurDelay, nudgeHand,
              nudgeDuration, nudgeGap, levelSpeicficSpriteData)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
