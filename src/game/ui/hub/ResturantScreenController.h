@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Slider.h"
 #include "game/core/remote/records/RUnlockRecords.h"
 #include "game/meta/spinwheel/FreeSpinCue.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
@@ -19,6 +20,7 @@ class CanvasGroup;
 class Image;
 class Label;
 class RectTransform;
+class ToastNotification;
 class Tooltip;
 namespace Kelvane::Popup {
 class Popup;
@@ -71,9 +73,14 @@ public:
     void OpenSettingsScreen();
     /// The episode book, from the story bar.
     void OpenEpisodeScreen();
+    /// The achievements, or their teaser popup while they are still to come; the badge goes either way.
+    void OpenAchievementScreen();
     void PlayButtonClickSound();
     void ClickSoundOnPlayButton();
     void SetCoinAndGemScreenPos();
+    /// A feature button's teaser slider; false when the feature is not teased.
+    bool SetAnticipationFeatureStatus(GameRemoteData::FeatureName feature, const Ref<Slider>& slider,
+                                      const Ref<Object>& icon, const Ref<Object>& effect);
 
     // Rewarded videos and the lives bank (ResturantScreenController_Videos.cpp). A completed video grants the
     // amount of its button's remote placement at once and saves it; the counter keeps its number until the
@@ -134,6 +141,11 @@ public:
     Ref<Object> newItemNotificationForCustomisation;
     /// The upgrade button's badge; the arrival points at that button with `upgradeToolTip` while it is on.
     Ref<CTA::CTAReference> upgCTARef;
+    /// The achievement button's badge, its teaser slider and the slider's effect, and the completion toasts.
+    Ref<CTA::CTAReference> achCTARef;
+    Ref<Slider> achievementAnticiSlider;
+    Ref<Object> achievementAnticiVfx;
+    Ref<ToastNotification> toastNotification;
     Ref<Tooltip> upgradeToolTip;
     List<ButtonValidateList> levelBasedButtonShow;
     std::string worldMapBtnAudio;
@@ -210,6 +222,8 @@ private:
     /// Half a second after the switch to the hub, points at the upgrade button for 5 s while its badge is on and
     /// nothing else holds the player's attention.
     Routine ShowUpgradeToolTip();
+    /// After the switch to the hub and one more frame, the next queued achievement toast.
+    Routine ShowAchievementToast();
     static bool CanSkipPowerUp();
     /// Shows the stars toward the story's next conversation; false (and the bar hidden) when there is none to earn.
     bool ShowStoryBar(bool animate);
@@ -226,15 +240,16 @@ public:
              gemText, lifeText, lifeTimerText, fameLevel, fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG,
              fameFillHeight, fameFillMin, fameFillMax, narrativeBar, narrStar, filler, fillBarText, narrativeFG,
              narrativeBarVFX, VFXPos, coinIcon, gemIcon, IdleEarningNotificationIcon,
-             newItemNotificationForCustomisation, upgCTARef, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio,
-             episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting,
-             coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip, freeSpinTooltipRecurDelay,
-             nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData, chefStreakIcon, chefStreakIconLabel,
+             newItemNotificationForCustomisation, upgCTARef, achCTARef, achievementAnticiSlider, achievementAnticiVfx,
+             toastNotification, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio, episodeScreenAudio,
+             adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting, coinVfxSetting,
+             spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip, freeSpinTooltipRecurDelay, nudgeHand,
+             nudgeDuration, nudgeGap, levelSpeicficSpriteData, chefStreakIcon, chefStreakIconLabel,
              _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
-               PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted,
-               RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed, RewardedVideoFailed,
-               ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, OnClickChefStreakButton)
+               OpenAchievementScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap,
+               RewardedVideoAdStarted, RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed,
+               RewardedVideoFailed, ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, OnClickChefStreakButton)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
 };

@@ -38,6 +38,7 @@
 #include "game/ui/worldmap/CommonDataReferenceProvider.h"
 #include "game/ui/worldmap/WorldCuisineUIController.h"
 #include "game/upgrades/cta/CTAManager.h"
+#include "game/upgrades/cta/CTAReference.h"
 #include "platform/prefs/Preferences.h"
 
 #include "game/ui/tooltips/TooltipManager.h"
@@ -190,7 +191,7 @@ void WorldScreenController::InitFillData(bool updateFame, bool initButtons) {
     RefreshUI();
     if (wheelCTARef) wheelCTARef->Init("", "", "", "");
     // TODO(daily-challenges): initialise the daily-challenge badge (dcCTARef with four empty ids).
-    // TODO(achievements): initialise the achievement badge (achCTARef with four empty ids).
+    if (auto badge = achCTARef ? achCTARef->GetComponent<CTA::CTAReference>() : nullptr) badge->Init("", "", "", "");
     // TODO(inbox): initialise the new-mail badge (newMailCTARef with four empty ids).
     if (adVideoPlayerCoin) {
         adVideoPlayerCoin->object().SetActive(true);
