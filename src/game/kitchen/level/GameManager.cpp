@@ -191,6 +191,24 @@ void GameManager::FetchAllReferences() {
     UserDataHandler::CheckUserFameData();
 }
 
+void GameManager::CheatForLevelProgression(int levelCount) {
+    auto provider = DataProvider::instance;
+    if (!provider) return;
+    provider->setLevelNumber(levelCount);
+    provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+    if (auto link = GameLink::instance) link->LoadLevel();
+}
+
+void GameManager::CheatForEpisodeProgression(int currentEpisode) {
+    if (auto link = GameLink::instance) link->SetEpisodeNumber(currentEpisode);
+    if (auto provider = DataProvider::instance) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+}
+
+void GameManager::CheatForStoryProgression(int currentStory) {
+    if (auto link = GameLink::instance) link->SetConversationNumber(currentStory);
+    if (auto provider = DataProvider::instance) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+}
+
 void GameManager::LoadCuisine() {
     auto provider = Provider();
     if (!levelDataHandler) return;

@@ -44,6 +44,8 @@ public:
     // Display (ResturantScreenController_Hud.cpp).
     void InitFillData(bool shouldUpdateFameData);
     void RefreshHUD();
+    /// The developer overlay's level setter.
+    void SetLevelCheat(int levelCount);
     void UpdateFameUIData();
     /// Shows the fame tooltip found at that path below the screen with the fame the next fame level still needs.
     void FameTooltip(const std::string& tooltipPath);
@@ -250,6 +252,7 @@ public:
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
                OpenAchievementScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap,
                RewardedVideoAdStarted, RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed,
-               RewardedVideoFailed, ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, OnClickChefStreakButton)
+               RewardedVideoFailed, ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, OnClickChefStreakButton,
+               SetLevelCheat)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
 };

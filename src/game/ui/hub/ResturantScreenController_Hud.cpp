@@ -9,6 +9,7 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
+#include "game/kitchen/level/GameManager.h"
 #include "game/meta/story/StoryManager.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
@@ -52,6 +53,11 @@ void ResturantScreenController::InitFillData(bool shouldUpdateFameData) {
     }
     if (shouldUpdateFameData) UpdateFameUIData();
     // TODO(offers): runningTimers of the offer save part.
+}
+
+void ResturantScreenController::SetLevelCheat(int levelCount) {
+    if (auto game = GameManager::instance) game->CheatForLevelProgression(levelCount);
+    if (auto provider = DataProvider::instance) Write(levelNumberText, ToText(provider->levelNumber() + 1));
 }
 
 void ResturantScreenController::RefreshHUD() {

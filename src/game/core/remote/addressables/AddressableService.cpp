@@ -123,6 +123,10 @@ bool BuildDownloadedScene(std::string_view name, SceneBuilder& builder) {
 
 } // namespace
 
+bool AddressableService::ClearCache() {
+    return State().delivery && State().delivery->ClearCache();
+}
+
 void AddressableService::Install(platform::ContentDelivery* delivery, std::string catalogUrl) {
     State().delivery = delivery;
     State().catalogUrl = std::move(catalogUrl);
