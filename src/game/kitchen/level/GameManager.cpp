@@ -1,4 +1,5 @@
 #include "game/kitchen/level/GameManager.h"
+#include "game/store/offers/OfferManager.h"
 
 #include "engine/core/Application.h"
 #include "game/analytics/AnalyticsManager.h"
@@ -98,7 +99,7 @@ void GameManager::Start() {
     Application::LowMemory().Add(*this, [] { OnApplicationLowMemory(); });
     // The window has no device orientation to follow. Ads and the store's re-initialisation after a remote
     // configuration fetch are started by the store services when the platform's store is installed.
-    // TODO(offers): OfferManager.Init.
+    Offers::OfferManager::Instance().Init();
     HoldFirstLevelTours();
     RegisterAllReferenceFetchedCallback(Delegate<>(this, &GameManager::OnAllReferenceFetched));
     FeatureAnticipation::checkAnticipation = [](GameRemoteData::FeatureName feature) {

@@ -18,6 +18,7 @@
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/addressables/AddressableService.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/meta/achievements/AchievementSystemManager.h"
 #include "game/meta/streak/ChefStreakManager.h"
@@ -28,12 +29,15 @@
 #include "game/store/ads/AdRewardController.h"
 #include "game/store/ads/AdVideoPlayer.h"
 #include "game/store/iap/IapService.h"
+#include "game/store/offers/OfferCountDownItem.h"
+#include "game/store/offers/OfferManager.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/loading/DisplayLoadingTask.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/framework/widgets/ScrollItemController.h"
 #include "game/ui/hub/ToastNotification.h"
 #include "game/ui/tooltips/Barks.h"
 #include "game/ui/tooltips/Tooltip.h"
@@ -80,7 +84,11 @@ void ResturantScreenController::OnEnable() {
         lives->RegisterLifeUpdate(LifeManager::LifeUpdate(this, &ResturantScreenController::LifeUpdate));
     if (auto unlimited = OnTimers<UnlimitedLifeManager>())
         unlimited->OnUnlimitedLifeToggled.Add(this, &ResturantScreenController::UnlimitedLifeChangeCallback);
-    // TODO(offers): OfferManager.RegisterTimerUpdateCallback and RegisterTimerCompleteCallback.
+    auto& offers = Offers::OfferManager::Instance();
+    offers.RegisterTimerUpdateCallback(
+        Offers::OfferManager::TimerUpdateListener(this, &ResturantScreenController::OfferTimerUpdate));
+    offers.RegisterTimerCompleteCallback(
+        Offers::OfferManager::TimerCompleteListener(this, &ResturantScreenController::OfferTimerComplete));
     InitFillData(true);
     if (auto link = GameLink::instance.TryGet()) link->RestrauntMusic();
 
@@ -100,7 +108,7 @@ void ResturantScreenController::OnEnable() {
     StartRoutine(WaitForScreenSwitch());
     // TODO(avatar): CheckForCustomisationPopup.
     StartRoutine(ShowPendingRewards());
-    // TODO(offers): the CheckOfferSystemCountDown routine.
+    StartRoutine(CheckOfferSystemCountDown());
     if (auto achievements = AchievementSystem::AchievementSystemManager::instance.TryGet())
         achievements->AchievementPreviousDataMigrator();
     // TODO(inbox): the support chat's new-message listener, the inbox language and SetupInboxOption.
@@ -160,6 +168,11 @@ void ResturantScreenController::OnDisable() {
         lives->UnRegisterLifeUpdate(LifeManager::LifeUpdate(this, &ResturantScreenController::LifeUpdate));
     if (auto unlimited = OnTimers<UnlimitedLifeManager>())
         unlimited->OnUnlimitedLifeToggled.Remove(this, &ResturantScreenController::UnlimitedLifeChangeCallback);
+    auto& offers = Offers::OfferManager::Instance();
+    offers.UnRegisterTimerUpdateCallback(
+        Offers::OfferManager::TimerUpdateListener(this, &ResturantScreenController::OfferTimerUpdate));
+    offers.UnRegisterTimerCompleteCallback(
+        Offers::OfferManager::TimerCompleteListener(this, &ResturantScreenController::OfferTimerComplete));
     if (auto timers = TimerFramework::TimerManager::instance; timers && freeSpinListening)
         timers->Unsubscribe({this, &ResturantScreenController::FreeSpinTimerCompleteCallback});
     freeSpinListening = false;
@@ -175,6 +188,12 @@ void ResturantScreenController::OnDisable() {
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
         popups->isAnyPopupOpenCallback.Remove(this, &ResturantScreenController::OnPopupOpened);
     FeatureAnticipation::shouldUpdateAnticipation = false;
+}
+
+void ResturantScreenController::OnDestroy() {
+    for (auto& item : offerCountDownItems)
+        if (item) AddressableService::ReleaseInstance(item->ObjectRef());
+    offerCountDownItems.clear();
 }
 
 void ResturantScreenController::CheckCustomisationNotification() {

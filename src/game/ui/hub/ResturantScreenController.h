@@ -4,6 +4,8 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Slider.h"
+#include "game/core/persistence/records/OfferSaveData.h"
+#include "game/core/remote/records/RStoreRecords.h"
 #include "game/core/remote/records/RUnlockRecords.h"
 #include "game/meta/spinwheel/FreeSpinCue.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
@@ -24,6 +26,10 @@ class ToastNotification;
 class Tooltip;
 namespace Kelvane::Popup {
 class Popup;
+}
+class ScrollItemController;
+namespace Offers {
+class OfferCountDownItem;
 }
 namespace CTA {
 class CTAReference;
@@ -102,6 +108,29 @@ public:
     void OnCoinVFXEnd();
     /// The lives-bank popup online, else the no-internet popup; the click is reported either way.
     void ShowLivesBank();
+
+    // Offer countdowns (ResturantScreenController_Offers.cpp): a badge in the right-side list for each running
+    // offer pack, at most two of them cuisine packs.
+    void InitOfferPackCountDownTimer();
+    void CheckTheOfferPackExsits();
+    List<RunningTimersDetails> SortCuisineOfferPacks(const List<RunningTimersDetails>& cuisinePacks);
+    void CreateOfferCountDownTimer(const RunningTimersDetails& pack);
+    void LoadOfferBundle(const GameRemoteData::OfferBundleData& bundle, const RunningTimersDetails& pack);
+    void OnOfferBundleLoad(const Ref<Object>& loaded, const RunningTimersDetails& pack);
+    void OfferTimerUpdate(const std::string& timerName, const std::string& timeText, const std::string& formatted,
+                          float secondsLeft);
+    void OfferTimerComplete(const std::string& timerName, float seconds);
+    void RegisterPopupCallbacks();
+    void UnRegisterPopupCallbacks();
+    void PurchaseStatus(bool purchaseStatus, OfferPopup timerPosition, const std::string& offerUniqueID);
+    void DestroyCountDownTimer(const std::string& offerUniqueID);
+    void PopForCountDown();
+    /// The remote offers record, or an empty one.
+    Shared<GameRemoteData::ROffersData> offersData() const;
+
+    List<Ref<Offers::OfferCountDownItem>> offerCountDownItems;
+    List<RunningTimersDetails> runningTimers;
+    Ref<ScrollItemController> rightScrollItemContainer;
 
     // Cues (ResturantScreenController_Cues.cpp).
     void OnPopupOpened(bool isAllpopupClosed);
@@ -201,6 +230,7 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     /// (Re)starts the free-spin cue; stopped by DeActivateSpinwheel.
     void ActivateSpinToolTip();
@@ -226,6 +256,7 @@ private:
     Routine ShowUpgradeToolTip();
     /// After the switch to the hub and one more frame, the next queued achievement toast.
     Routine ShowAchievementToast();
+    Routine CheckOfferSystemCountDown();
     static bool CanSkipPowerUp();
     /// Shows the stars toward the story's next conversation; false (and the bar hidden) when there is none to earn.
     bool ShowStoryBar(bool animate);
@@ -247,7 +278,7 @@ public:
              adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting, coinVfxSetting,
              spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip, freeSpinTooltipRecurDelay, nudgeHand,
              nudgeDuration, nudgeGap, levelSpeicficSpriteData, chefStreakIcon, chefStreakIconLabel,
-             _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx)
+             _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx, rightScrollItemContainer)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
                OpenAchievementScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap,

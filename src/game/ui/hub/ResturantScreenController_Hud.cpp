@@ -1,3 +1,4 @@
+#include "game/store/offers/OfferManager.h"
 #include "game/ui/hub/ResturantScreenController.h"
 
 #include "base/Text.h"
@@ -52,7 +53,7 @@ void ResturantScreenController::InitFillData(bool shouldUpdateFameData) {
         // TODO(rate-us): the TriggRUP rate-us routine.
     }
     if (shouldUpdateFameData) UpdateFameUIData();
-    // TODO(offers): runningTimers of the offer save part.
+    runningTimers = Offers::OfferManager::Instance().SaveData().runningTimers;
 }
 
 void ResturantScreenController::SetLevelCheat(int levelCount) {

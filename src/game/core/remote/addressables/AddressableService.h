@@ -64,6 +64,8 @@ public:
 
     /// Loads the main catalog; onDone runs only on success.
     static void Init(std::function<void()> onDone);
+    /// The main catalog has been loaded.
+    static bool IsCatalogLoaded();
 
     static void GetAddressableSize(const std::string& key, std::function<void(AsyncOperationStatus, float)> listener);
     static void IsDownloadRequiredForAddresable(const std::string& key, std::function<void(bool, float)> listener);
