@@ -30,7 +30,7 @@ std::vector<std::string> Names(const std::vector<JsonValue>& items) {
 TEST(DressingScreen, TheWardrobeListsItemsWithoutRarityFirstThenExclusiveSpecialAndRegular) {
     // "none" has no rarity and leads; the rarer groups run backwards, the regular ones in catalogue order, and an
     // unknown rarity is not listed.
-    std::vector<JsonValue> items{Item("R1", "Regular"), Item("none", ""),     Item("X1", "Exclusive"),
+    std::vector<JsonValue> items{Item("R1", "Regular"), Item("none", ""),      Item("X1", "Exclusive"),
                                  Item("S1", "Special"), Item("R2", "Regular"), Item("X2", "Exclusive"),
                                  Item("N2", nullptr),   Item("S2", "Special"), Item("odd", "Legendary")};
     EXPECT_EQ(Names(PrimaryLayoutView::WardrobeOrder(items)),
@@ -44,11 +44,10 @@ TEST(DressingScreen, TheFirstTabFollowsTheOnboardingTheStoreAndTheWardrobe) {
         int category, subTab;
     };
     const Case cases[] = {
-        {true, true, true, 15, 3, 15},   // the onboarding opens on the head shapes
-        {true, false, false, -1, 3, 15}, // with no "Head Shape" tab, position 15
-        {false, true, true, 15, 0, 0},   // the store's costume sets
-        {false, false, false, 15, 3, 15},
-        {false, false, true, 15, 1, 7}, // the wardrobe's costume sets
+        {true, true, true, 15, 3, 15},                                    // the onboarding opens on the head shapes
+        {true, false, false, -1, 3, 15},                                  // with no "Head Shape" tab, position 15
+        {false, true, true, 15, 0, 0},                                    // the store's costume sets
+        {false, false, false, 15, 3, 15}, {false, false, true, 15, 1, 7}, // the wardrobe's costume sets
     };
     for (const auto& c : cases) {
         auto first = PrimaryLayoutView::ChooseFirstTab(c.onboarding, c.store, c.wardrobe, c.headShape);
