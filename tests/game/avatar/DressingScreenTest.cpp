@@ -1,4 +1,5 @@
 #include "base/Json.h"
+#include "game/avatar/screens/ChangeNamePopupController.h"
 #include "game/avatar/screens/OnboardManager.h"
 #include "game/avatar/screens/PlayerCustomisationSaveName.h"
 #include "game/avatar/screens/PrimaryLayoutView.h"
@@ -83,6 +84,15 @@ TEST(DressingScreen, AChefsNameNeedsAtLeastOneLetterWhateverTheMinimumSays) {
     EXPECT_TRUE(PlayerCustomisationSaveName::IsAcceptable("R", 0));
     EXPECT_FALSE(PlayerCustomisationSaveName::IsAcceptable("Ro", 3));
     EXPECT_TRUE(PlayerCustomisationSaveName::IsAcceptable("Robin", 3));
+}
+
+TEST(DressingScreen, ANewNameFromTheSettingsIsTrimmedAndMustDifferFromTheCurrentOne) {
+    EXPECT_EQ(ChangeNamePopupController::Trim("  Rosa \t"), "Rosa");
+    EXPECT_EQ(ChangeNamePopupController::Trim("   "), "");
+    EXPECT_FALSE(ChangeNamePopupController::IsValid("Robin", "Robin", 1));
+    EXPECT_FALSE(ChangeNamePopupController::IsValid("", "Robin", 0));
+    EXPECT_TRUE(ChangeNamePopupController::IsValid("Rosa", "Robin", 1));
+    EXPECT_FALSE(ChangeNamePopupController::IsValid("Al", "Robin", 3));
 }
 
 } // namespace

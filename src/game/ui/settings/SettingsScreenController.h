@@ -50,6 +50,8 @@ public:
     void ChangeLanguage();
     /// The community popup, opened by the player.
     void Community();
+    /// The change-name popup.
+    void ChangeName();
     void TermsOfService();
     void PrivacyPolicy();
     void RedirectToStore();
@@ -119,6 +121,6 @@ public:
              ButtonGroup, frame, FacebookContainer, FacebookLoginButton, FacebookLogoutButton, ConnectButton,
              connectButtonText, cheatControlButton, disableFaceBookUIForcefully, privacyPolicyUrl, supportEmail)
     OPERATIONS(SettingsScreenController, SetLoginUI, CheckIfConnected, ToggleSound, ToggleMusic, OpenCreditsScreen,
-               ChangeLanguage, Community, TermsOfService, PrivacyPolicy, RedirectToStore, CopySupportID, Help, Close,
-               ToggleCheatVisibility)
+               ChangeLanguage, Community, ChangeName, TermsOfService, PrivacyPolicy, RedirectToStore, CopySupportID,
+               Help, Close, ToggleCheatVisibility)
 };
