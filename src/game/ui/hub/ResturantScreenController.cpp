@@ -32,6 +32,8 @@
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/tooltips/Barks.h"
 #include "game/ui/tooltips/Tooltip.h"
+#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/online/inbox/InboxManager.h"
 #include "game/upgrades/cta/CTAReference.h"
 
 #include <chrono>
@@ -93,7 +95,10 @@ void ResturantScreenController::OnEnable() {
     StartRoutine(ShowPendingRewards());
     // TODO(offers): the CheckOfferSystemCountDown routine.
     // TODO(achievements): AchievementSystemManager.AchievementPreviousDataMigrator.
-    // TODO(inbox): the support chat's new-message listener, the inbox language and SetupInboxOption.
+    // TODO(support): the support chat's new-message listener.
+    TarvoConnect::Inbox::InboxManager::pCurrentLanguage = LocalizationManager::CurrentLanguage();
+    SetupInboxOption();
+    newMailListener = TarvoConnect::Inbox::InboxManager::NewMailChanged().Add(*this, [this] { SetupInboxOption(); });
     DisplayLoadingTask::SetProgressBarLoading();
     if (auto daily = GameLink::GetDailyLoginController()) daily->OpenDailyLoginPopup();
     if (auto manager = GameManager::instance)
@@ -111,6 +116,8 @@ void ResturantScreenController::OnEnable() {
     CheckCustomisationNotification();
     ShowIdleEarningBadge();
     StartRoutine(CheckLocalizationUpdatePopup());
+    if (!TarvoConnect::Inbox::InboxManager::isInboxInitialize && TarvoConnect::Inbox::InboxManager::InitAgain)
+        TarvoConnect::Inbox::InboxManager::InitAgain();
     GameSceneTooltipManager::StartRestaurantBarks();
 }
 
@@ -137,6 +144,8 @@ void ResturantScreenController::Start() {
 }
 
 void ResturantScreenController::OnDisable() {
+    TarvoConnect::Inbox::InboxManager::NewMailChanged().Remove(newMailListener);
+    newMailListener = {};
     if (auto idle = FindObjectOfType<TimerFramework::PlayerIdleTimerManager>())
         idle->onPlayerIdleTimer.Remove(this, &ResturantScreenController::IdleTimerListener);
     if (auto lives = OnTimers<LifeManager>())

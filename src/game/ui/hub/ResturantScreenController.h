@@ -126,6 +126,9 @@ public:
     Ref<Object> newItemNotificationForCustomisation;
     /// The upgrade button's badge; the arrival points at that button with `upgradeToolTip` while it is on.
     Ref<CTA::CTAReference> upgCTARef;
+    /// The inbox button's new-mail badge.
+    Ref<CTA::CTAReference> newMailCTARef;
+    Ref<Object> inboxButton;
     Ref<Tooltip> upgradeToolTip;
     List<ButtonValidateList> levelBasedButtonShow;
     std::string worldMapBtnAudio;
@@ -149,6 +152,12 @@ protected:
     void Start() override;
     void OnDisable() override;
 
+public:
+    /// The inbox popup when the network is there and the inbox has started, else the no-internet popup.
+    void OpenInboxPopup();
+    /// Shows the inbox button by the remote switch and unlock level, with its new-mail badge.
+    void SetupInboxOption();
+
 private:
     void ShowIdleEarningBadge();
     /// Shows the customization button's badge while the market is open and new or rewarded items wait there.
@@ -166,6 +175,7 @@ private:
     std::optional<RcButtonsValidate> buttonConfig;
     bool ifNudging = false;
     bool coinCallbacksOn = false;
+    ListenerId newMailListener{};
 
 public:
     /// The hub's look for the level ahead, switched each time the hub is enabled.
@@ -175,13 +185,13 @@ public:
              gemText, lifeText, lifeTimerText, fameLevel, fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG,
              fameFillHeight, fameFillMin, fameFillMax, narrativeBar, narrStar, filler, fillBarText, narrativeFG,
              narrativeBarVFX, VFXPos, coinIcon, gemIcon, IdleEarningNotificationIcon,
-             newItemNotificationForCustomisation, upgCTARef, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio,
+             newItemNotificationForCustomisation, upgCTARef, newMailCTARef, inboxButton, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio,
              episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting,
              coinVfxSetting, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
                PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted,
                RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed, RewardedVideoFailed,
-               ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip)
+               ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, OpenInboxPopup)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
 };

@@ -29,8 +29,9 @@ bool SwitchAnimPending() {
 
 void ResturantScreenController::OnPopupOpened(bool isAllpopupClosed) {
     // TODO(spin-wheel): DeActivateSpinwheel and hide the FreeSpinWheel tooltips; when all closed, ActivateSpinToolTip.
-    // TODO(inbox): when all closed, CTAManager.CreateNewMailTree and newMailCTARef.Init.
-    (void)isAllpopupClosed;
+    if (!isAllpopupClosed) return;
+    CTA::CTAManager::Instance().CreateNewMailTree();
+    if (newMailCTARef) newMailCTARef->Init("", "", "", "");
 }
 
 void ResturantScreenController::HideAllTooltips() {

@@ -11,6 +11,7 @@
 #include "game/core/remote/LevelProgress.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/records/RUnlockRecords.h"
+#include "game/online/inbox/InboxManager.h"
 #include "game/upgrades/cta/CTASaveData.h"
 #include "game/upgrades/market/UpgradeMarket.h"
 
@@ -41,10 +42,17 @@ void CTAManager::CreateTrees(bool worldSceneLoaded) {
         timers->CheckTimerDoesntExistOrOver(SpinTimerName, std::string(TimerFramework::TimerManager::SPIN_WHEEL_GROUP)))
         CreateTree(TreeType::Wheel, "", "", "", UpgradeType::None, "");
     // TODO(support-chat): the support badge while the support chat has a new message.
-    // TODO(inbox): the new-mail badge while the inbox has new messages.
+    CreateNewMailTree();
     if (!worldSceneLoaded) UpgradeScan();
     // TODO(achievements): the achievement badge while the hub's toast notification holds queued toasts.
     SaveCTAData();
+}
+
+void CTAManager::CreateNewMailTree() {
+    if (!TarvoConnect::Inbox::InboxManager::pNewMessagesAvailable)
+        Remove(CTAID::newMail);
+    else if (!CheckExists(CTAID::newMail))
+        CreateTree(TreeType::NewMail, "", "", "", UpgradeType::None, "");
 }
 
 void CTAManager::CreateTree(TreeType type, const std::string& worldId, const std::string& cuisineId,
