@@ -9,11 +9,13 @@ struct InboxFixture : ServerFixture {
         platform::MakeFolders(folder / "served/inbox");
         Json letters = Json::array();
         for (int i = 1; i <= 13; ++i)
-            letters.push_back({{"id", "plain-" + std::to_string(i)},
-                               {"lifetimeSeconds", 3600},
-                               {"data", {{"title", {{{"key", "English"}, {"value", "Letter " + std::to_string(i)}}}}}}});
-        letters.push_back({{"id", "gift"},
-                           {"data", {{"rewards", {{{"key", "Gems"}, {"value", "50"}}, {{"key", "W2Coin"}, {"value", "1000"}}}}}}});
+            letters.push_back(
+                {{"id", "plain-" + std::to_string(i)},
+                 {"lifetimeSeconds", 3600},
+                 {"data", {{"title", {{{"key", "English"}, {"value", "Letter " + std::to_string(i)}}}}}}});
+        letters.push_back(
+            {{"id", "gift"},
+             {"data", {{"rewards", {{{"key", "Gems"}, {"value", "50"}}, {{"key", "W2Coin"}, {"value", "1000"}}}}}}});
         letters.push_back({{"id", "late"}, {"deliverAfterSeconds", 86400}, {"data", Json::object()}});
         platform::WriteFileAtomically(folder / "served/inbox/letters.json", Json{{"letters", letters}}.dump());
         token = DeviceToken("device-1");
@@ -23,7 +25,8 @@ struct InboxFixture : ServerFixture {
         return Wait({platform::HttpMethod::Put, server->BaseUrl() + path, Headers(as), body.dump()});
     }
     Json Page(int page, bool read, const std::string& as) {
-        auto answer = Get("api/inbox/getMessages?pageIndex=" + std::to_string(page) + "&read=" + (read ? "true" : "false"), as);
+        auto answer =
+            Get("api/inbox/getMessages?pageIndex=" + std::to_string(page) + "&read=" + (read ? "true" : "false"), as);
         Json body = Json::parse(answer.body, nullptr, false);
         EXPECT_EQ(answer.status, 200) << answer.body;
         EXPECT_EQ(body.value("success", false), true);

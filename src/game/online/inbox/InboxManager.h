@@ -1,7 +1,7 @@
 #pragma once
 #include "base/Containers.h"
-#include "engine/routines/Routine.h"
 #include "base/Event.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/online/inbox/InboxRecords.h"

@@ -16,9 +16,11 @@
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
+#include "game/online/inbox/InboxManager.h"
 #include "game/online/social/FacebookRewardHandler.h"
 #include "game/store/ads/AdManager.h"
 #include "game/store/ads/AdRewardController.h"
@@ -32,8 +34,6 @@
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/tooltips/Barks.h"
 #include "game/ui/tooltips/Tooltip.h"
-#include "game/core/remote/localization/LocalizationManager.h"
-#include "game/online/inbox/InboxManager.h"
 #include "game/upgrades/cta/CTAReference.h"
 
 #include <chrono>

@@ -11,8 +11,8 @@
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/events/EventManager.h"
-#include "game/online/inbox/InboxManager.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/online/inbox/InboxManager.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
@@ -168,10 +168,10 @@ void ResturantScreenController::OpenInboxPopup() {
     Click();
     auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
     if (!popups) return;
-    bool reachable = GameServices::IsInstalled() &&
-                     GameServices::Reachability().Status() != platform::NetworkReach::None;
+    bool reachable =
+        GameServices::IsInstalled() && GameServices::Reachability().Status() != platform::NetworkReach::None;
     popups->ShowPopup(reachable && TarvoConnect::Inbox::InboxManager::isInboxInitialize ? popups->inboxPopup
-                                                                                         : popups->noInternetPopup);
+                                                                                        : popups->noInternetPopup);
 }
 
 void ResturantScreenController::SetupInboxOption() {

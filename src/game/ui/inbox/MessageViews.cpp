@@ -80,7 +80,8 @@ Routine UIMessageThumbView::DownloadIcon(std::string url) {
     request.url = url;
     request.timeoutSeconds = 10;
     request.service = "cdn";
-    GameServices::Http().Send(std::move(request), [answer](const platform::HttpResponse& response) { *answer = response; });
+    GameServices::Http().Send(std::move(request),
+                              [answer](const platform::HttpResponse& response) { *answer = response; });
     co_await WaitUntil([answer] { return answer->has_value(); });
     std::string error;
     if ((*answer)->IsOk()) {

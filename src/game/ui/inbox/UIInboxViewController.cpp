@@ -157,7 +157,8 @@ void UIInboxViewController::ListenForNextPage(bool listen) {
     if (nextPageListener) messagesScrollbar->onValueChanged.Remove(nextPageListener);
     nextPageListener = {};
     if (listen)
-        nextPageListener = messagesScrollbar->onValueChanged.Add(*this, [this](float v) { OnScrollbarValueChanges(v); });
+        nextPageListener =
+            messagesScrollbar->onValueChanged.Add(*this, [this](float v) { OnScrollbarValueChanges(v); });
 }
 
 void UIInboxViewController::ListenForRefresh(bool listen) {

@@ -20,7 +20,6 @@
 #include "game/meta/story/StoryManager.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/inbox/InboxManager.h"
-#include "platform/net/Reachability.h"
 #include "game/store/ads/AdVideoPlayer.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/links/UILink.h"
@@ -38,6 +37,7 @@
 #include "game/ui/worldmap/WorldCuisineUIController.h"
 #include "game/upgrades/cta/CTAManager.h"
 #include "game/upgrades/cta/CTAReference.h"
+#include "platform/net/Reachability.h"
 #include "platform/prefs/Preferences.h"
 
 #include "game/ui/tooltips/TooltipManager.h"
@@ -270,10 +270,10 @@ void WorldScreenController::OpenInboxPopup() {
     PlayButtonClickSound();
     auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
     if (!popups) return;
-    bool reachable = GameServices::IsInstalled() &&
-                     GameServices::Reachability().Status() != platform::NetworkReach::None;
+    bool reachable =
+        GameServices::IsInstalled() && GameServices::Reachability().Status() != platform::NetworkReach::None;
     popups->ShowPopup(reachable && TarvoConnect::Inbox::InboxManager::isInboxInitialize ? popups->inboxPopup
-                                                                                         : popups->noInternetPopup);
+                                                                                        : popups->noInternetPopup);
 }
 
 void WorldScreenController::TutorialCheck() {

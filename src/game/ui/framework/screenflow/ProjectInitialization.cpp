@@ -7,14 +7,14 @@
 #include "game/core/foundation/timers/TimeTracker.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/records/PlayerData.h"
-#include "game/core/remote/config/RemoteConfigController.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/config/RemoteConfigController.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/core/remote/records/RServiceRecords.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/inbox/InboxManager.h"
-#include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
 
 REGISTER(ProjectInitialization)
 REGISTER(GameLoader)
@@ -49,7 +49,8 @@ Routine ProjectInitialization::StartUp() {
     auto inbox = provider && provider->remoteDataHandler ? provider->remoteDataHandler->GetInboxConfig() : nullptr;
     if (inbox && inbox->Enabled)
         UI::VxScreenFlow::RegisterAnyScreenOpenClosedCallback([](Screens screen) {
-            if (auto manager = TarvoConnect::Inbox::InboxManager::sharedInstance.TryGet()) manager->OnScreenChange(screen);
+            if (auto manager = TarvoConnect::Inbox::InboxManager::sharedInstance.TryGet())
+                manager->OnScreenChange(screen);
         });
 }
 
