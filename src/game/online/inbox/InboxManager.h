@@ -42,6 +42,10 @@ public:
     /// The text of the current language from a text array: its entry (letter case ignored), else the first, else "".
     static std::string GetLocalisedText(const List<KeyValueData>& texts);
 
+    /// Adds the direct messages of a fetched page that are not waiting already: every start fetches the first page
+    /// again, and a letter must not pop up twice.
+    void QueueDirectMessages(const List<MessageDetail>& fetched);
+
     /// The inbox's remote switch and unlock level: whether the hub's inbox buttons show.
     static bool IsUnlocked();
     /// The folder of the content network that holds the inbox's catalog and screen.
@@ -59,8 +63,6 @@ protected:
 private:
     Routine Init();
     Routine CheckForDirectMessage(List<MessageDetail> selected);
-    /// Adds the direct messages of a fetched page that are not waiting already.
-    void QueueDirectMessages(const List<MessageDetail>& fetched);
     ListenerId remoteFetched{};
     ListenerId loginListener{};
     /// The last fetch ran without a login, so it found nothing.
