@@ -2,6 +2,7 @@
 #include "base/Containers.h"
 #include "base/Event.h"
 #include "engine/scene/Object.h"
+#include "game/meta/spinwheel/FreeSpinCue.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 #include "game/ui/framework/widgets/LevelDifficulty.h"
 #include "game/ui/hub/RcButtonsValidate.h"
@@ -140,6 +141,11 @@ public:
     Ref<Object> coinAdsButton;
     VFX::FlyVFXSettings gemVfxSetting;
     VFX::FlyVFXSettings coinVfxSetting;
+    /// The free-spin cue on the way to the wheel (the gem counter opens the store and its wheel card).
+    Ref<Tooltip> spinWheelTooltip;
+    Ref<Object> freeSpinTooltipCTA;
+    Ref<Object> freeSpinWheelTooltip;
+    float freeSpinTooltipRecurDelay = 60;
     Ref<Object> nudgeHand;
     float nudgeDuration = 3;
     float nudgeGap = 10;
@@ -152,13 +158,20 @@ protected:
     void Start() override;
     void OnDisable() override;
 
-public:
     /// The inbox popup when the network is there and the inbox has started, else the no-internet popup.
     void OpenInboxPopup();
     /// Shows the inbox button by the remote switch and unlock level, with its new-mail badge.
     void SetupInboxOption();
+    /// (Re)starts the free-spin cue; stopped by DeActivateSpinwheel.
+    void ActivateSpinToolTip();
+    void DeActivateSpinwheel();
+    bool ShouldShowFreeSpinCtaAndToolTip();
+    /// A refill of the wheel while the hub is shown: the next opening of the wheel applies it.
+    void FreeSpinTimerCompleteCallback(const std::string& timerName, const std::string& groupName, float seconds);
 
 private:
+    SpinWheel::FreeSpinCue freeSpinCue;
+    bool freeSpinListening = false;
     void ShowIdleEarningBadge();
     /// Shows the customization button's badge while the market is open and new or rewarded items wait there.
     void CheckCustomisationNotification();
@@ -185,9 +198,10 @@ public:
              gemText, lifeText, lifeTimerText, fameLevel, fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG,
              fameFillHeight, fameFillMin, fameFillMax, narrativeBar, narrStar, filler, fillBarText, narrativeFG,
              narrativeBarVFX, VFXPos, coinIcon, gemIcon, IdleEarningNotificationIcon,
-             newItemNotificationForCustomisation, upgCTARef, newMailCTARef, inboxButton, upgradeToolTip,
-             levelBasedButtonShow, worldMapBtnAudio, episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton,
-             coinAdsButton, gemVfxSetting, coinVfxSetting, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData)
+             newItemNotificationForCustomisation, upgCTARef, newMailCTARef, inboxButton, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio,
+             episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting,
+             coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip, freeSpinTooltipRecurDelay,
+             nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
                PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted,

@@ -13,6 +13,7 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/records/RLiveFeatureRecords.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/meta/milestones/MilestoneSystemHandler.h"
 #include "game/meta/streak/ChefStreakManager.h"
 #include "game/ui/levelscreens/LevelCompletedScreen.h"
 #include "game/ui/levelscreens/LevelScreenLinks.h"
@@ -93,7 +94,8 @@ void LevelCompletedScreen::GenerateMiscProgItems() {
 }
 
 void LevelCompletedScreen::MilestoneRewardRoutine() {
-    // TODO(milestones): MilestoneSystemHandler.ShowMilestoneRewardRoutine (the popup of a milestone just reached).
+    if (!LevelScreens::InsideEvent())
+        Scripts::MilestoneSystem::GetMilestoneSystemInstance()->ShowMilestoneRewardRoutine();
     SetContinueButtonsInteractable(true);
 }
 
