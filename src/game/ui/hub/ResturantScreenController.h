@@ -198,10 +198,10 @@ public:
              gemText, lifeText, lifeTimerText, fameLevel, fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG,
              fameFillHeight, fameFillMin, fameFillMax, narrativeBar, narrStar, filler, fillBarText, narrativeFG,
              narrativeBarVFX, VFXPos, coinIcon, gemIcon, IdleEarningNotificationIcon,
-             newItemNotificationForCustomisation, upgCTARef, newMailCTARef, inboxButton, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio,
-             episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting,
-             coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip, freeSpinTooltipRecurDelay,
-             nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData)
+             newItemNotificationForCustomisation, upgCTARef, newMailCTARef, inboxButton, upgradeToolTip,
+             levelBasedButtonShow, worldMapBtnAudio, episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton,
+             coinAdsButton, gemVfxSetting, coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip,
+             freeSpinTooltipRecurDelay, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
                PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted,

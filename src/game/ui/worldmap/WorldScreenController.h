@@ -168,8 +168,8 @@ public:
     AUTHORED(WorldScreenController, rootObject, playerNameText, goldText, gemText, lifeText, lifeTimerText,
              unlimitedLifeSymbol, fameLevel, fameCountRatio, fameFG, narrationFillText, narrationBar, narrativeFG,
              playerProfileImage, CoinHudImage, cuisineUIControllers, sceneCamera, restaurantBtnAudio,
-             episodeScreenAudio, inboxButton, newMailCTARef, guildReferences, coinVfxSetting, adsButton, coinsAdsButton, gemIcon,
-             achCTARef, dcCTARef, achievementAnticiSlider, dialyChallengeAnticiSlider, achievementAnticiVfx,
+             episodeScreenAudio, inboxButton, newMailCTARef, guildReferences, coinVfxSetting, adsButton, coinsAdsButton,
+             gemIcon, achCTARef, dcCTARef, achievementAnticiSlider, dialyChallengeAnticiSlider, achievementAnticiVfx,
              dialyChallengeAnticiVfx, adVideoPlayerGem, adVideoPlayerCoin, freeSpinTooltipRecurDelay, wheelCTARef,
              freeSpinTooltipCTA, spinWheelTooltip)
     FIELD_MARKS(WorldScreenController, Sound(restaurantBtnAudio), Sound(episodeScreenAudio))

@@ -1,9 +1,9 @@
+#include "game/online/inbox/InboxService.h"
 #include "../../core/foundation/FoundationFixture.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "game/online/backend/ServiceConfig.h"
 #include "game/online/inbox/InboxManager.h"
-#include "game/online/inbox/InboxService.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,9 @@ TEST_F(InboxServiceTest, WithoutALoginNothingIsSent) {
 
 TEST_F(InboxServiceTest, AListPageIsAppendedAndABrokenOneLeavesTheListAlone) {
     List<MessageDetail> messages;
-    Answer(200, R"({"success":true,"data":{"messages":[{"_id":"a","messageRead":true,"data":{"rewards":[{"key":"Gems","value":"50"}]}}]}})");
+    Answer(
+        200,
+        R"({"success":true,"data":{"messages":[{"_id":"a","messageRead":true,"data":{"rewards":[{"key":"Gems","value":"50"}]}}]}})");
     host->StartRoutine(InboxService::GetMessages(3, true, messages));
     services.RunFrames(3);
     EXPECT_EQ(services.http.sent.back().url, "http://backend.test/api/inbox/getMessages?pageIndex=3&read=true");
