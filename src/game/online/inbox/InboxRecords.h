@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Containers.h"
+#include "base/Errors.h"
 #include "base/Json.h"
 #include "base/Reflect.h"
 #include "game/core/foundation/views/UIView.h"
@@ -59,6 +60,32 @@ struct MessageDetail : Tarvo::MVVM::IViewModel {
 
     RECORD(MessageDetail, messageRead, messageDeleted, rewardClaimed, _id, receiversId, data, sendersRole, message,
            messageExpiryDate, sendersId, createdAt, updatedAt)
+};
+
+/// The envelope of every answer of the inbox API. An answer without `success` counts as a success.
+template <class T>
+struct ServiceResponse {
+    bool success = true;
+    std::string statusCode;
+    std::string message;
+    T data{};
+    /// Whether the answer held a `data` that is not null.
+    bool hasData = false;
+
+    /// Reads an answer's body; throws when it is not a JSON object or its members have the wrong kinds.
+    static ServiceResponse Parse(std::string_view body) {
+        ServiceResponse response;
+        JsonValue envelope = ParseJson(body);
+        if (!envelope.IsObject()) throw InvalidOperationError("The answer is not an envelope");
+        if (auto* flag = envelope.Find("success")) response.success = flag->AsBool();
+        if (auto* code = envelope.Find("statusCode"); code && code->IsString()) response.statusCode = code->AsString();
+        if (auto* text = envelope.Find("message"); text && text->IsString()) response.message = text->AsString();
+        if (auto* payload = envelope.Find("data"); payload && !payload->IsNull()) {
+            FromJsonValue(response.data, *payload);
+            response.hasData = true;
+        }
+        return response;
+    }
 };
 
 /// One page of messages.

@@ -44,15 +44,6 @@ std::string ErrorText(const platform::HttpResponse& response) {
     return "HTTP " + std::to_string(response.status);
 }
 
-/// Why a received envelope is refused: its `success` is false. The envelope's message, or its status code.
-std::optional<std::string> Refusal(const JsonValue& envelope) {
-    auto* success = envelope.IsObject() ? envelope.Find("success") : nullptr;
-    if (!success || !success->IsBool() || success->AsBool()) return std::nullopt;
-    auto* message = envelope.Find("message");
-    if (message && message->IsString() && !message->AsString().empty()) return message->AsString();
-    return std::string("The backend refused the request");
-}
-
 /// The callback forms: send, then hand the payload of a successful envelope to OnSuccess, or the reason to OnFailure.
 template <class Payload>
 Routine Call(platform::HttpMethod method, std::string path, std::string body,
@@ -76,14 +67,11 @@ Routine Call(platform::HttpMethod method, std::string path, std::string body,
     QelDebug::Log(response.body);
     std::string failure;
     try {
-        JsonValue envelope = ParseJson(response.body);
-        if (auto refused = Refusal(envelope)) {
-            failure = *refused;
-        } else {
-            Payload payload{};
-            if (auto* data = envelope.IsObject() ? envelope.Find("data") : nullptr; data && !data->IsNull())
-                FromJsonValue(payload, *data);
-            if (onSuccess) onSuccess(payload);
+        auto envelope = ServiceResponse<Payload>::Parse(response.body);
+        if (!envelope.success) {
+            failure = envelope.message.empty() ? std::string("The backend refused the request") : envelope.message;
+        } else if (onSuccess) {
+            onSuccess(envelope.data);
         }
     } catch (const std::exception& error) {
         failure = error.what();
@@ -108,8 +96,7 @@ std::string InboxService::Address(const std::string& path) {
 
 namespace {
 std::string ListPath(int pageno, bool read) {
-    return std::string(InboxService::GetMessageMethod) + "?pageIndex=" + std::to_string(pageno) +
-           "&read=" + (read ? "true" : "false");
+    return "api/inbox/getMessages?pageIndex=" + std::to_string(pageno) + "&read=" + (read ? "true" : "false");
 }
 } // namespace
 
@@ -123,13 +110,12 @@ Routine InboxService::GetMessages(int pageno, bool read, List<MessageDetail>& me
         co_return;
     }
     try {
-        JsonValue envelope = ParseJson(response.body);
-        if (auto refused = Refusal(envelope)) throw InvalidOperationError(*refused);
-        const auto& data = envelope["data"];
-        if (!data.IsObject() || !data.Contains("messages")) throw InvalidOperationError("The answer holds no messages");
-        GetMessageResponse page;
-        FromJsonValue(page, data);
-        for (auto& message : page.messages)
+        auto envelope = ServiceResponse<GetMessageResponse>::Parse(response.body);
+        if (!envelope.success)
+            throw InvalidOperationError(envelope.message.empty() ? "The backend refused the request"
+                                                                 : envelope.message);
+        if (!envelope.hasData) throw InvalidOperationError("The answer holds no messages");
+        for (auto& message : envelope.data.messages)
             messages.push_back(std::move(message));
     } catch (const std::exception& error) {
         QelDebug::Log(error.what());

@@ -115,12 +115,8 @@ void InboxInterfacePopupController::Connect() {
     screen->OnClose.Add(*this, [this] { OnClose(); });
     screen->OnNoInternet.Add(*this, [this] { OnNoInternet(); });
     screen->OnClickSFXDelegate.Add(*this, [this] { OnClickSFX(); });
-    screen->OpenMessageDelegate.Add(*this, [this](Shared<MessageDetail> message) {
-        AnalyticsMediator::Fire_Inbox_Message_Opened(message->data.title.empty() ? "" : message->data.title[0].value,
-                                                     "system_message");
-        if (message->data.triggerScreen.empty()) SetBackKeyCancel(false);
-    });
-    screen->CloseMessageDelegate.Add(*this, [this](Shared<MessageDetail>) { StartRoutine(EnableBackKeyNextFrame()); });
+    screen->OpenMessageDelegate.Add(*this, [this](Shared<MessageDetail> message) { OnOpenMessage(message); });
+    screen->CloseMessageDelegate.Add(*this, [this](Shared<MessageDetail> message) { OnCloseMessage(message); });
     screen->ClaimMessageDelegate.Add(*this, [this](List<std::pair<std::string, std::string>> p) { OnClaimMessage(p); });
 
     auto* provider = DataProvider::instance.TryGet();
@@ -130,6 +126,16 @@ void InboxInterfacePopupController::Connect() {
         com::tarvo::qel::server::core::CloudSaveController::SendGameDataToCloud(false);
     }
     AnalyticsMediator::Fire_Mailbox_Opened();
+}
+
+void InboxInterfacePopupController::OnOpenMessage(const Shared<MessageDetail>& message) {
+    AnalyticsMediator::Fire_Inbox_Message_Opened(message->data.title.empty() ? "" : message->data.title[0].value,
+                                                 "system_message");
+    if (message->data.triggerScreen.empty()) SetBackKeyCancel(false);
+}
+
+void InboxInterfacePopupController::OnCloseMessage(const Shared<MessageDetail>&) {
+    StartRoutine(EnableBackKeyNextFrame());
 }
 
 void InboxInterfacePopupController::OnClaimMessage(const List<std::pair<std::string, std::string>>& pairs) {

@@ -2,6 +2,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/online/inbox/InboxRecords.h"
 #include "game/store/rewards/ChestReward.h"
 #include "game/store/rewards/RewardCollection.h"
 
@@ -45,6 +46,9 @@ private:
     void Connect();
     void OnClaimReward(const List<std::pair<std::string, std::string>>& pairs);
     void OnClaimMessage(const List<std::pair<std::string, std::string>>& pairs);
+    void OnOpenMessage(const Shared<MessageDetail>& message);
+    /// The back key closes the popup again once no letter is open.
+    void OnCloseMessage(const Shared<MessageDetail>& message);
     void OnClose();
     void OnNoInternet();
     void OnClickSFX();
