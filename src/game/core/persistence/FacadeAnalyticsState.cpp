@@ -1,5 +1,7 @@
 #include "game/core/persistence/FacadeAnalyticsState.h"
 
+#include "game/devtools/cheats/CheatOverlayHooks.h"
+
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 
 #include "base/Text.h"
@@ -13,6 +15,7 @@
 #include "game/kitchen/level/LevelData.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/meta/achievements/ACSaveData.h"
+#include "game/meta/achievements/AchievementSystemManager.h"
 #include "game/meta/achievements/UpgradeStateFlags.h"
 #include "game/meta/challenges/DCSaveData.h"
 #include "game/meta/streak/ChefStreakManager.h"
@@ -210,8 +213,9 @@ int FacadeAnalyticsState::CompletedAchievements() const {
     return Facade().acSaveDataHandler->data->totalCompleted;
 }
 std::optional<int> FacadeAnalyticsState::AvailableAchievements() const {
-    // TODO(achievements): the number of achievements the achievement system offers; left out of the events until then.
-    return std::nullopt;
+    auto manager = AchievementSystem::AchievementSystemManager::instance.TryGet();
+    if (!manager) return std::nullopt;
+    return manager->AnalyticsAvailableAchievementCount;
 }
 int FacadeAnalyticsState::CompletedDailyChallenges() const {
     return Facade().dcSaveDataHandler->data->totalCompleted;
@@ -220,8 +224,7 @@ int FacadeAnalyticsState::FailedDailyChallenges() const {
     return Facade().dcSaveDataHandler->data->totalFailed;
 }
 bool FacadeAnalyticsState::IsCheatEnabled() const {
-    // TODO(devtools): whether GameCheatController.instance exists. Without the developer overlay there is none.
-    return false;
+    return CheatOverlayHooks::OverlayExists();
 }
 
 bool FacadeAnalyticsState::IsInsideLiveEvent() const {

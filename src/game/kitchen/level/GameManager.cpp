@@ -1,4 +1,5 @@
 #include "game/kitchen/level/GameManager.h"
+#include "game/store/offers/OfferManager.h"
 
 #include "engine/core/Application.h"
 #include "game/analytics/AnalyticsManager.h"
@@ -32,6 +33,7 @@
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/kitchen/stations/food/Food.h"
+#include "game/meta/leaderboard/CuisineLeaderboard.h"
 #include "game/store/ads/AdManager.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -97,7 +99,7 @@ void GameManager::Start() {
     Application::LowMemory().Add(*this, [] { OnApplicationLowMemory(); });
     // The window has no device orientation to follow. Ads and the store's re-initialisation after a remote
     // configuration fetch are started by the store services when the platform's store is installed.
-    // TODO(offers): OfferManager.Init.
+    Offers::OfferManager::Instance().Init();
     HoldFirstLevelTours();
     RegisterAllReferenceFetchedCallback(Delegate<>(this, &GameManager::OnAllReferenceFetched));
     FeatureAnticipation::checkAnticipation = [](GameRemoteData::FeatureName feature) {
@@ -141,6 +143,17 @@ std::string GameManager::PrefKey(LevelPrefs pref) {
     return EnumName(pref);
 }
 
+Leaderboard::CuisineLeaderboard GameManager::GetCuisineLeaderboard() const {
+    if (!cuisineLeaderboard) return {};
+    const auto& builtIn = cuisineLeaderboard->cuisineLeaderboard;
+    auto* provider = DataProvider::instance.TryGet();
+    auto record = provider && provider->remoteDataHandler ? provider->remoteDataHandler->GetLeaderBoardData() : nullptr;
+    if (record)
+        for (const auto& entry : record->cuisineLeaderboard)
+            if (entry.leaderboardName == builtIn.leaderboardName) return entry;
+    return builtIn;
+}
+
 void GameManager::FetchAllReferences() {
     currentPowerUpList = {};
     PowerUpUseList = {};
@@ -163,6 +176,7 @@ void GameManager::FetchAllReferences() {
     if (referenceProvider) {
         cuisineOrderList = referenceProvider->cuisineOrderList;
         foodData1 = referenceProvider->foodData1;
+        cuisineLeaderboard = referenceProvider->cuisineLeaderboardData;
     }
     stationsHandler = FindObjectOfType<StationsHandler>();
     if (stationsHandler) {
@@ -176,6 +190,24 @@ void GameManager::FetchAllReferences() {
             Delegate<>(this, &GameManager::OnAllCustomersCreated));
     _allReferencesFetched();
     UserDataHandler::CheckUserFameData();
+}
+
+void GameManager::CheatForLevelProgression(int levelCount) {
+    auto provider = DataProvider::instance;
+    if (!provider) return;
+    provider->setLevelNumber(levelCount);
+    provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+    if (auto link = GameLink::instance) link->LoadLevel();
+}
+
+void GameManager::CheatForEpisodeProgression(int currentEpisode) {
+    if (auto link = GameLink::instance) link->SetEpisodeNumber(currentEpisode);
+    if (auto provider = DataProvider::instance) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+}
+
+void GameManager::CheatForStoryProgression(int currentStory) {
+    if (auto link = GameLink::instance) link->SetConversationNumber(currentStory);
+    if (auto provider = DataProvider::instance) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
 }
 
 void GameManager::LoadCuisine() {

@@ -1,7 +1,12 @@
 #pragma once
 #include "base/Containers.h"
 #include "base/Event.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Slider.h"
+#include "game/core/persistence/records/OfferSaveData.h"
+#include "game/core/remote/records/RStoreRecords.h"
+#include "game/core/remote/records/RUnlockRecords.h"
 #include "game/meta/spinwheel/FreeSpinCue.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 #include "game/ui/framework/widgets/LevelDifficulty.h"
@@ -11,11 +16,21 @@
 #include <string>
 
 class AdVideoPlayer;
+class ChefStreakManager;
+class Slider;
 class CanvasGroup;
 class Image;
 class Label;
 class RectTransform;
+class ToastNotification;
 class Tooltip;
+namespace Kelvane::Popup {
+class Popup;
+}
+class ScrollItemController;
+namespace Offers {
+class OfferCountDownItem;
+}
 namespace CTA {
 class CTAReference;
 }
@@ -35,6 +50,8 @@ public:
     // Display (ResturantScreenController_Hud.cpp).
     void InitFillData(bool shouldUpdateFameData);
     void RefreshHUD();
+    /// The developer overlay's level setter.
+    void SetLevelCheat(int levelCount);
     void UpdateFameUIData();
     /// Shows the fame tooltip found at that path below the screen with the fame the next fame level still needs.
     void FameTooltip(const std::string& tooltipPath);
@@ -64,9 +81,14 @@ public:
     void OpenSettingsScreen();
     /// The episode book, from the story bar.
     void OpenEpisodeScreen();
+    /// The achievements, or their teaser popup while they are still to come; the badge goes either way.
+    void OpenAchievementScreen();
     void PlayButtonClickSound();
     void ClickSoundOnPlayButton();
     void SetCoinAndGemScreenPos();
+    /// A feature button's teaser slider; false when the feature is not teased.
+    bool SetAnticipationFeatureStatus(GameRemoteData::FeatureName feature, const Ref<Slider>& slider,
+                                      const Ref<Object>& icon, const Ref<Object>& effect);
 
     // Rewarded videos and the lives bank (ResturantScreenController_Videos.cpp). A completed video grants the
     // amount of its button's remote placement at once and saves it; the counter keeps its number until the
@@ -86,6 +108,29 @@ public:
     void OnCoinVFXEnd();
     /// The lives-bank popup online, else the no-internet popup; the click is reported either way.
     void ShowLivesBank();
+
+    // Offer countdowns (ResturantScreenController_Offers.cpp): a badge in the right-side list for each running
+    // offer pack, at most two of them cuisine packs.
+    void InitOfferPackCountDownTimer();
+    void CheckTheOfferPackExsits();
+    List<RunningTimersDetails> SortCuisineOfferPacks(const List<RunningTimersDetails>& cuisinePacks);
+    void CreateOfferCountDownTimer(const RunningTimersDetails& pack);
+    void LoadOfferBundle(const GameRemoteData::OfferBundleData& bundle, const RunningTimersDetails& pack);
+    void OnOfferBundleLoad(const Ref<Object>& loaded, const RunningTimersDetails& pack);
+    void OfferTimerUpdate(const std::string& timerName, const std::string& timeText, const std::string& formatted,
+                          float secondsLeft);
+    void OfferTimerComplete(const std::string& timerName, float seconds);
+    void RegisterPopupCallbacks();
+    void UnRegisterPopupCallbacks();
+    void PurchaseStatus(bool purchaseStatus, OfferPopup timerPosition, const std::string& offerUniqueID);
+    void DestroyCountDownTimer(const std::string& offerUniqueID);
+    void PopForCountDown();
+    /// The remote offers record, or an empty one.
+    Shared<GameRemoteData::ROffersData> offersData() const;
+
+    List<Ref<Offers::OfferCountDownItem>> offerCountDownItems;
+    List<RunningTimersDetails> runningTimers;
+    Ref<ScrollItemController> rightScrollItemContainer;
 
     // Cues (ResturantScreenController_Cues.cpp).
     void OnPopupOpened(bool isAllpopupClosed);
@@ -130,6 +175,11 @@ public:
     /// The inbox button's new-mail badge.
     Ref<CTA::CTAReference> newMailCTARef;
     Ref<Object> inboxButton;
+    /// The achievement button's badge, its teaser slider and the slider's effect, and the completion toasts.
+    Ref<CTA::CTAReference> achCTARef;
+    Ref<Slider> achievementAnticiSlider;
+    Ref<Object> achievementAnticiVfx;
+    Ref<ToastNotification> toastNotification;
     Ref<Tooltip> upgradeToolTip;
     List<ButtonValidateList> levelBasedButtonShow;
     std::string worldMapBtnAudio;
@@ -153,10 +203,37 @@ public:
     Vec3 CoinsIconPos;
     Vec3 gemsIconPos;
 
+    // The chef streak's button: its icon (the first child holds the teaser slider), state label and timer text.
+    Ref<ChefStreakManager> mChefStreak;
+    Ref<Object> chefStreakIcon;
+    Ref<Object> chefStreakIconLabel;
+    Ref<Label> _chefStreakTimerText;
+    Ref<Slider> chefstreakAnticiSlider;
+    Ref<Object> chefstreakAnticiVfx;
+    int currentStreak_ = 0;
+    bool _chefStreakPopupAnimationPlayed = false;
+
+    /// Sets the chef-streak button up and opens the streak's popups that are due.
+    void CheckChefStreak();
+    void SwitchChefStreakIcon(bool enableButton, bool enableAnticipation);
+    void OpenChefStreakPopup(const Shared<Kelvane::Popup::Popup>& popup);
+    int GetMileStoneIndexForStreak(int a_layerIndex, int a_currentStreak);
+    void OnChefStreakPopupFirstTimeClose();
+    void TimerTextUI();
+    void UpdateChefStreakTimer(const std::string& name, float seconds);
+    void CompleteChefStreakTimer(const std::string& name, const std::string& groupName, float seconds);
+    void OnClickChefStreakButton();
+    /// The teaser of a feature not yet open: the slider towards its unlock level on the feature's icon.
+    bool SetAnticipationFeatureStatus(GameRemoteData::FeatureName feature, const Ref<Slider>& slider,
+                                      const Ref<Object>& icon, const Ref<Object>& effect);
+    /// After the streak popup's Play away from the hub: straight into the kitchen.
+    void SwitchingFromWorld();
+
 protected:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     /// The inbox popup when the network is there and the inbox has started, else the no-internet popup.
     void OpenInboxPopup();
@@ -176,11 +253,17 @@ private:
     /// Shows the customization button's badge while the market is open and new or rewarded items wait there.
     void CheckCustomisationNotification();
     Routine CheckLocalizationUpdatePopup();
+    Routine WaitForScreenSwitch();
+    /// The streak popup's openings inside the event window.
+    void CheckChefStreakStart();
     /// Hands out the next waiting purchase once the switch to the hub has ended.
     Routine ShowPendingRewards();
     /// Half a second after the switch to the hub, points at the upgrade button for 5 s while its badge is on and
     /// nothing else holds the player's attention.
     Routine ShowUpgradeToolTip();
+    /// After the switch to the hub and one more frame, the next queued achievement toast.
+    Routine ShowAchievementToast();
+    Routine CheckOfferSystemCountDown();
     static bool CanSkipPowerUp();
     /// Shows the stars toward the story's next conversation; false (and the bar hidden) when there is none to earn.
     bool ShowStoryBar(bool animate);
@@ -198,14 +281,18 @@ public:
              gemText, lifeText, lifeTimerText, fameLevel, fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG,
              fameFillHeight, fameFillMin, fameFillMax, narrativeBar, narrStar, filler, fillBarText, narrativeFG,
              narrativeBarVFX, VFXPos, coinIcon, gemIcon, IdleEarningNotificationIcon,
-             newItemNotificationForCustomisation, upgCTARef, newMailCTARef, inboxButton, upgradeToolTip,
-             levelBasedButtonShow, worldMapBtnAudio, episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton,
-             coinAdsButton, gemVfxSetting, coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip,
-             freeSpinTooltipRecurDelay, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData)
+             newItemNotificationForCustomisation, upgCTARef, newMailCTARef, inboxButton, achCTARef,
+             achievementAnticiSlider, achievementAnticiVfx, toastNotification, upgradeToolTip, levelBasedButtonShow,
+             worldMapBtnAudio, episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton,
+             gemVfxSetting, coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip,
+             freeSpinTooltipRecurDelay, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData, chefStreakIcon,
+             chefStreakIconLabel, _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx,
+             rightScrollItemContainer)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
-               PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted,
-               RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed, RewardedVideoFailed,
-               ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, OpenInboxPopup)
+               OpenAchievementScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap,
+               RewardedVideoAdStarted, RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed,
+               RewardedVideoFailed, ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, OnClickChefStreakButton,
+               SetLevelCheat, OpenInboxPopup)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
 };

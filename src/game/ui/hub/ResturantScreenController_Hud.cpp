@@ -1,3 +1,4 @@
+#include "game/store/offers/OfferManager.h"
 #include "game/ui/hub/ResturantScreenController.h"
 
 #include "base/Text.h"
@@ -9,6 +10,7 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
+#include "game/kitchen/level/GameManager.h"
 #include "game/meta/story/StoryManager.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
@@ -37,7 +39,7 @@ void ResturantScreenController::InitFillData(bool shouldUpdateFameData) {
     if (auto provider = DataProvider::instance.TryGet(); provider && upgCTARef)
         upgCTARef->Init(provider->GetCurrentWorldID(), provider->GetCurrentCuisineID(), "", "");
     // TODO(daily-challenges): dcCTARef with four empty ids.
-    // TODO(achievements): achCTARef with four empty ids.
+    if (achCTARef) achCTARef->Init("", "", "", "");
     // TODO(support): supportCTARef with four empty ids.
     if (newMailCTARef) newMailCTARef->Init("", "", "", "");
     if (narrStar) narrStar->SetActive(!(DataProvider::instance && DataProvider::instance->IsEndlessLevel()));
@@ -51,7 +53,12 @@ void ResturantScreenController::InitFillData(bool shouldUpdateFameData) {
         // TODO(rate-us): the TriggRUP rate-us routine.
     }
     if (shouldUpdateFameData) UpdateFameUIData();
-    // TODO(offers): runningTimers of the offer save part.
+    runningTimers = Offers::OfferManager::Instance().SaveData().runningTimers;
+}
+
+void ResturantScreenController::SetLevelCheat(int levelCount) {
+    if (auto game = GameManager::instance) game->CheatForLevelProgression(levelCount);
+    if (auto provider = DataProvider::instance) Write(levelNumberText, ToText(provider->levelNumber() + 1));
 }
 
 void ResturantScreenController::RefreshHUD() {
