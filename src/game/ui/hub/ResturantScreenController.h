@@ -223,9 +223,6 @@ public:
     void UpdateChefStreakTimer(const std::string& name, float seconds);
     void CompleteChefStreakTimer(const std::string& name, const std::string& groupName, float seconds);
     void OnClickChefStreakButton();
-    /// The teaser of a feature not yet open: the slider towards its unlock level on the feature's icon.
-    bool SetAnticipationFeatureStatus(GameRemoteData::FeatureName feature, const Ref<Slider>& slider,
-                                      const Ref<Object>& icon, const Ref<Object>& effect);
     /// After the streak popup's Play away from the hub: straight into the kitchen.
     void SwitchingFromWorld();
 

@@ -68,36 +68,6 @@ void ResturantScreenController::SwitchChefStreakIcon(bool enableButton, bool ena
     if (chefStreakIconLabel) chefStreakIconLabel->SetActive(!enableAnticipation);
 }
 
-bool ResturantScreenController::SetAnticipationFeatureStatus(GameRemoteData::FeatureName feature,
-                                                             const Ref<Slider>& slider, const Ref<Object>& icon,
-                                                             const Ref<Object>& effect) {
-    if (!FeatureAnticipation::IsTeased(feature)) {
-        if (slider) slider->ObjectRef()->SetActive(false);
-        return false;
-    }
-    auto progress = FeatureAnticipation::ProgressOf(feature);
-    const float end = progress.progress;
-    float start = end;
-    if (FeatureAnticipation::shouldUpdateAnticipation) {
-        if (effect) effect->SetActive(true);
-        if (progress.target > 1)
-            start = static_cast<float>(progress.completed - 1) / static_cast<float>(progress.target - 1);
-    }
-    if (slider) {
-        slider->SetValue(start);
-        Ref<Slider> bar = slider;
-        Ref<Object> vfx = effect;
-        Tween::To<float>(
-            *slider, [bar] { return bar->value; }, [bar](float v) { bar->SetValue(v); }, end, 1.f)
-            .OnComplete([vfx] {
-                if (vfx) vfx->SetActive(false);
-            });
-        slider->ObjectRef()->SetActive(end < 1);
-    }
-    if (icon) icon->SetActive(true);
-    return true;
-}
-
 void ResturantScreenController::CheckChefStreak() {
     mChefStreak = ChefStreakManager::_instance;
     auto manager = mChefStreak.TryGet();

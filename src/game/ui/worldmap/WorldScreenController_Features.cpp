@@ -21,6 +21,10 @@
 
 namespace {
 
+void Show(const Ref<Object>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
 void ShowTeaser(GameRemoteData::FeatureName feature) {
     FeatureAnticipation::ShowTeaserPopup(feature);
 }
