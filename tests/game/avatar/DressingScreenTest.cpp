@@ -1,6 +1,8 @@
 #include "base/Json.h"
+#include "game/avatar/AssetBundleDataHandler.h"
 #include "game/avatar/screens/ChangeNamePopupController.h"
 #include "game/avatar/screens/OnboardManager.h"
+#include "game/avatar/screens/PlayerCoustomizationProfileManager.h"
 #include "game/avatar/screens/PlayerCustomisationSaveName.h"
 #include "game/avatar/screens/PrimaryLayoutView.h"
 
@@ -93,6 +95,43 @@ TEST(DressingScreen, ANewNameFromTheSettingsIsTrimmedAndMustDifferFromTheCurrent
     EXPECT_FALSE(ChangeNamePopupController::IsValid("", "Robin", 0));
     EXPECT_TRUE(ChangeNamePopupController::IsValid("Rosa", "Robin", 1));
     EXPECT_FALSE(ChangeNamePopupController::IsValid("Al", "Robin", 3));
+}
+
+TEST(DressingScreen, TheFameIndicatorsFillUpToTheCurrentLevelAndStayInRangeWithoutData) {
+    using View = PlayerCustomisationResturantDetailsView;
+    // Level 3 with 50 of 200: two full, the third a quarter, the rest empty.
+    EXPECT_EQ(View::FameFills(3, 50, 200, 5), (std::vector<float>{1, 1, 0.25f, 0, 0}));
+    // Without fame data nothing is asked for yet; past the last threshold the current one is full.
+    EXPECT_EQ(View::FameFills(1, 40, 0, 3), (std::vector<float>{0, 0, 0}));
+    EXPECT_EQ(View::FameFills(2, 4000, -1, 3), (std::vector<float>{1, 1, 0}));
+    EXPECT_EQ(View::RestaurantIndex(1, 2), 6);
+}
+
+TEST(DressingScreen, TheProfileTakesEachRestaurantsSmilesFromItsLeaderboardRecord) {
+    List<CompletionData> completion;
+    completion.Add(CompletionData{0, 0, 21});
+    completion.Add(CompletionData{0, 1, 4});
+    completion.Add(CompletionData{1, 0, -1});
+    List<SaveSpace::LeaderboardStatus> boards;
+    SaveSpace::LeaderboardStatus first;
+    first.cuisineID = "W01_C01";
+    first.lastSavedPatience = 12;
+    boards.Add(first);
+    auto id = [](int world, int cuisine) {
+        return "W0" + std::to_string(world + 1) + "_C0" + std::to_string(cuisine + 1);
+    };
+    auto rows = PlayerCoustomizationProfileManager::Rows(completion, boards, id);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].smiles, 12);
+    EXPECT_EQ(rows[1].smiles, 0);
+    EXPECT_EQ(rows[2].world, 1);
+    // A restaurant without a level adds no stars.
+    EXPECT_EQ(PlayerCoustomizationProfileManager::Totals(rows), std::make_pair(12, 25));
+}
+
+TEST(DressingScreen, AStoredBackgroundNamesThePictureTheScreenShows) {
+    EXPECT_EQ(Customization::AssetBundleDataHandler::GetAvatarBackgroundOfItem("bluebackground"),
+              "playercustomization/character/common/v1/other/bluebackground.png");
 }
 
 } // namespace

@@ -99,8 +99,7 @@ std::string CurrencyIcon(const std::string& type) {
 
 /// The picture of a background: "common/<version>/other/<name>.png".
 std::string BackgroundKey(const std::string& name, const std::string& version) {
-    return AssetBundleDataHandler::GetAvatarBackground("common/" + (version.empty() ? std::string("v1") : version) +
-                                                       "/other/" + name + ".png");
+    return AssetBundleDataHandler::GetAvatarBackgroundOfItem(name, version);
 }
 
 bool MarketUnlocked(bool wardrobe) {
@@ -727,6 +726,25 @@ void PrimaryLayoutView::OpenInfoPage() {
         audio->PlaySFX(infoClickSFX, 1);
     auto popups = Kelvane::Popup::VxPopupFlow::Instance();
     if (popups && popups->playerCustomisationInfoPopup) popups->ShowPopup(popups->playerCustomisationInfoPopup);
+}
+
+void PrimaryLayoutView::DisplayPlayerProfilePopUp() {
+    Click();
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (!popups || !popups->playerCoustomizationProfilePopup) return;
+    HideCustomizationCharacter();
+    Ref<PrimaryLayoutView> self(this);
+    popups->ShowPopup(popups->playerCoustomizationProfilePopup, [self](int) {
+        if (self) self->ShowCustomizationCharacter();
+    });
+}
+
+void PrimaryLayoutView::HideCustomizationCharacter() {
+    Show(avatar ? avatar->ObjectRef() : Ref<Object>(), false);
+}
+
+void PrimaryLayoutView::ShowCustomizationCharacter() {
+    Show(avatar ? avatar->ObjectRef() : Ref<Object>(), true);
 }
 
 void PrimaryLayoutView::CloseScreen() {

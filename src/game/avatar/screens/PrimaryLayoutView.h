@@ -37,7 +37,7 @@ public:
     Ref<Object> FullSkinsPanel, costumeContent, costumeCardTemplate;
     Ref<Object> OtherItemsPanel;
     Ref<Object> emptyScreenText, noCostumeText;
-    Ref<Object> currencyPanel, screenshotButton, mat;
+    Ref<Object> currencyPanel, screenshotButton, mat, playerDetailsButton;
     Ref<Label> gemText, banknotesText, categoryTitle;
     Ref<AvatarSkin> avatar;
     Ref<Image> avatarBackground;
@@ -64,6 +64,10 @@ public:
     void OnTopTabClicked(int index);
     void OpenGemStore();
     void OpenInfoPage();
+    /// The player's profile; the avatar hides while it is open.
+    void DisplayPlayerProfilePopUp();
+    void HideCustomizationCharacter();
+    void ShowCustomizationCharacter();
     /// Leaves the screen for the one it came from; the avatars elsewhere dress again.
     void CloseScreen();
     /// The close without the click: to the screen it came from unless `toBackScreen` is false (the caller
@@ -93,10 +97,10 @@ public:
 
     AUTHORED(PrimaryLayoutView, categoryTabTemplate, subTabTemplate, shopsTabParent, itemsTabParent, gridContent,
              tileTemplate, FullSkinsPanel, costumeContent, costumeCardTemplate, OtherItemsPanel, emptyScreenText,
-             noCostumeText, currencyPanel, screenshotButton, mat, gemText, banknotesText, categoryTitle, avatar,
-             avatarBackground, infoClickSFX, faceTabSfx)
+             noCostumeText, currencyPanel, screenshotButton, mat, playerDetailsButton, gemText, banknotesText,
+             categoryTitle, avatar, avatarBackground, infoClickSFX, faceTabSfx)
     FIELD_MARKS(PrimaryLayoutView, Required(categoryTabTemplate), Required(subTabTemplate), Required(tileTemplate))
-    OPERATIONS(PrimaryLayoutView, RefreshHUD, OpenGemStore, OpenInfoPage, CloseScreen)
+    OPERATIONS(PrimaryLayoutView, RefreshHUD, OpenGemStore, OpenInfoPage, DisplayPlayerProfilePopUp, CloseScreen)
 
 protected:
     void Start() override;

@@ -50,6 +50,9 @@ public:
     // Display (ResturantScreenController_Hud.cpp).
     void InitFillData(bool shouldUpdateFameData);
     void RefreshHUD();
+    /// Shows the stored avatar background behind the profile picture; none stored keeps the sprite.
+    void SetAvatarBg();
+
     /// The developer overlay's level setter.
     void SetLevelCheat(int levelCount);
     void UpdateFameUIData();
@@ -147,6 +150,10 @@ public:
 
     Ref<CanvasGroup> resturantScreenPannelCanvasGroup;
     Ref<Label> playerNameText;
+    /// The player's picture and, behind it, the avatar background chosen on the customization screen.
+    Ref<Image> playerProfileImage, playerBackgroundImage;
+    /// The avatar background shown last.
+    std::string loadAsset;
     Ref<Label> levelNumberText;
     Ref<Label> goldText;
     Ref<Label> gemText;
@@ -278,14 +285,14 @@ public:
     /// The hub's look for the level ahead, switched each time the hub is enabled.
     UI::LevelDifficulty levelSpeicficSpriteData;
 
-    AUTHORED(ResturantScreenController, resturantScreenPannelCanvasGroup, playerNameText, levelNumberText, goldText,
-             gemText, lifeText, lifeTimerText, fameLevel, fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG,
-             fameFillHeight, fameFillMin, fameFillMax, narrativeBar, narrStar, filler, fillBarText, narrativeFG,
-             narrativeBarVFX, VFXPos, coinIcon, gemIcon, IdleEarningNotificationIcon,
-             newItemNotificationForCustomisation, upgCTARef, newMailCTARef, inboxButton, achCTARef,
-             achievementAnticiSlider, achievementAnticiVfx, toastNotification, upgradeToolTip, levelBasedButtonShow,
-             worldMapBtnAudio, episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton,
-             gemVfxSetting, coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip,
+    AUTHORED(ResturantScreenController, resturantScreenPannelCanvasGroup, playerNameText, playerProfileImage,
+             playerBackgroundImage, levelNumberText, goldText, gemText, lifeText, lifeTimerText, fameLevel,
+             fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG, fameFillHeight, fameFillMin, fameFillMax,
+             narrativeBar, narrStar, filler, fillBarText, narrativeFG, narrativeBarVFX, VFXPos, coinIcon, gemIcon,
+             IdleEarningNotificationIcon, newItemNotificationForCustomisation, upgCTARef, newMailCTARef, inboxButton,
+             achCTARef, achievementAnticiSlider, achievementAnticiVfx, toastNotification, upgradeToolTip,
+             levelBasedButtonShow, worldMapBtnAudio, episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton,
+             coinAdsButton, gemVfxSetting, coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip,
              freeSpinTooltipRecurDelay, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData, chefStreakIcon,
              chefStreakIconLabel, _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx,
              rightScrollItemContainer)
