@@ -127,8 +127,9 @@ private:
     std::uint64_t clockId = 0;
 
     AUTHORED(ParticleSystem, duration, looping, playOnAwake, startLifetime, startSpeed, startSize, startRotation,
-             rotationSpeed, startColor, gravity, rateOverTime, bursts, colorOverLife, sizeOverLife, shape, radius, angle, boxSize,
-             simulationSpace, maxParticles, unscaledTime, randomSeed, sprite, sortingLayerName, sortingOrder)
+             rotationSpeed, startColor, gravity, rateOverTime, bursts, colorOverLife, sizeOverLife, shape, radius,
+             angle, boxSize, simulationSpace, maxParticles, unscaledTime, randomSeed, sprite, sortingLayerName,
+             sortingOrder)
     FIELD_MARKS(ParticleSystem, Sprite(sprite))
     OPERATIONS(ParticleSystem, Play, Clear)
 };
