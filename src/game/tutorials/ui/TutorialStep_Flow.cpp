@@ -42,7 +42,7 @@ bool TutorialStep::RunFlowStep() {
         break;
     case TutStepType::ExternalTrigger: ExternalTrigger(); break;
     case TutStepType::MiscConversation:
-        if (auto story = StoryManager::instance.TryGet()) {
+        if (auto story = StoryModule::StoryManager::instance.TryGet()) {
             TutorialStep* step = this;
             story->PlayMiscConversation(strParam1, [step] { step->Complete(); }, boolParam1);
         } else {

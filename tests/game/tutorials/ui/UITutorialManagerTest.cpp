@@ -231,7 +231,7 @@ TEST_F(UITutorialManagerTest, AStepDelayHoldsEveryTouchForItsLength) {
 }
 
 TEST_F(UITutorialManagerTest, AConversationStepWaitsForTheConversationToEnd) {
-    auto story = Object::Create("Story", root)->AddComponent<StoryManager>();
+    auto story = Object::Create("Story", root)->AddComponent<StoryModule::StoryManager>();
     story->miscConversations.Add({"chef_hello", "chef_hello"});
     Rule("talk");
     TutorialStep talk = Step(TutStepType::MiscConversation);
