@@ -4,6 +4,7 @@
 #include "engine/input/EventSystem.h"
 #include "game/core/persistence/PlayerStateFixture.h"
 #include "game/core/persistence/SaveHandlers.h"
+#include "game/meta/story/StoryManager.h"
 #include "game/tutorials/triggers/TriggerManager.h"
 #include "game/tutorials/ui/TutorialReference.h"
 
@@ -226,6 +227,24 @@ TEST_F(UITutorialManagerTest, AStepDelayHoldsEveryTouchForItsLength) {
     for (int i = 0; i < 3; ++i)
         Engine::RunFrame(0.1f);
     EXPECT_TRUE(system->IsEnabled());
+    EXPECT_EQ(tours->_index, 1);
+}
+
+TEST_F(UITutorialManagerTest, AConversationStepWaitsForTheConversationToEnd) {
+    auto story = Object::Create("Story", root)->AddComponent<StoryModule::StoryManager>();
+    story->miscConversations.Add({"chef_hello", "chef_hello"});
+    Rule("talk");
+    TutorialStep talk = Step(TutStepType::MiscConversation);
+    talk.strParam1 = "chef_hello";
+    talk.boolParam1 = true;
+    Tour("Talk", "talk", {talk, Step(TutStepType::WaitAnyClick)});
+    triggers->ChangeScreen(Screens::Resturant);
+    ASSERT_TRUE(tours->ifUITutActive);
+    EXPECT_TRUE(story->ifPlayingMiscConv);
+    EXPECT_TRUE(story->ifMiscConvInWorld);
+    Engine::RunFrame(0.1f);
+    EXPECT_EQ(tours->_index, 0);
+    story->EndMiscConversation();
     EXPECT_EQ(tours->_index, 1);
 }
 
