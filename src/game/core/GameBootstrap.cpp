@@ -1,4 +1,5 @@
 #include "game/core/GameBootstrap.h"
+#include "game/events/EventManager.h"
 
 #include "base/Errors.h"
 #include "base/time/LaunchSteps.h"
@@ -179,6 +180,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     auto game = Persistent(GameManagerObject);
     game->AddComponent<GameManager>();
     game->AddComponent<ChefStreakManager>();
+    game->AddComponent<EventManager>();
     Persistent(TriggerManagerObject)->AddComponent<TriggerManager>();
 
     Persistent(CloudSaveObject)->AddComponent<com::tarvo::qel::server::core::CloudSaveController>();
