@@ -27,6 +27,8 @@
 #include "game/core/remote/sprites/RemoteSpritesHandler.h"
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/meta/achievements/ACGameEventManager.h"
+#include "game/meta/achievements/AchievementSystemManager.h"
 #include "game/meta/challenges/GameEventsManager.h"
 #include "game/meta/streak/ChefStreakManager.h"
 #include "game/online/backend/CloudSaveController.h"
@@ -181,6 +183,12 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     game->AddComponent<GameManager>();
     game->AddComponent<ChefStreakManager>();
     game->AddComponent<EventManager>();
+    // The achievement manager and its matcher, linked both ways.
+    auto achievements = Persistent(AchievementsObject);
+    auto achievementManager = achievements->AddComponent<AchievementSystem::AchievementSystemManager>();
+    auto achievementMatcher = achievements->AddComponent<AchievementSystem::ACGameEventManager>();
+    achievementManager->eventsManager = achievementMatcher;
+    achievementMatcher->manager = achievementManager;
     Persistent(TriggerManagerObject)->AddComponent<TriggerManager>();
 
     Persistent(CloudSaveObject)->AddComponent<com::tarvo::qel::server::core::CloudSaveController>();
