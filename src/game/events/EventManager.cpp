@@ -1,4 +1,5 @@
 #include "game/events/EventManager.h"
+#include "base/Errors.h"
 #include "base/Json.h"
 #include "base/time/WallClock.h"
 #include "base/time/general/GeneralDateTime.h"
@@ -8,11 +9,14 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigController.h"
+#include "game/core/remote/paths/S3Client.h"
 #include "game/core/remote/records/REventRecords.h"
+#include "game/events/event_system/EventOnTheFlyManager.h"
 #include "game/store/rewards/RewardHandler.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "platform/files/FileStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +41,41 @@ std::string Named(const List<std::string>& list, const std::string& name) {
     return {};
 }
 
+/// What the manager ships with besides its schedules: the currencies an event can use, the life icons and the
+/// decorations.
+struct AuthoredEventAssets {
+    CurrencyData EventCurrencies;
+    List<std::string> LifeIconList;
+    List<std::string> LevelCompleteDecorationList;
+    List<std::string> GoalDecorationList;
+    List<std::string> PowerupDecorationList;
+
+    RECORD(AuthoredEventAssets, EventCurrencies, LifeIconList, LevelCompleteDecorationList, GoalDecorationList,
+           PowerupDecorationList)
+};
+
+constexpr const char* AuthoredAssetsFile = "config/events/EventManager.json";
+/// The schedules until remote configuration names others.
+constexpr const char* AuthoredSchedulesFile = "config/events/EventScheduleList.json";
+
+void ReadAuthoredAssets() {
+    if (!GameServices::IsInstalled()) return;
+    Try("Event schedules", [] {
+        if (auto text = GameServices::Content().Read(AuthoredSchedulesFile))
+            EventManager::EventScheduleList = FromJson<EventScheduleList>(*text);
+    });
+    Try("Event manager assets", [] {
+        auto text = GameServices::Content().Read(AuthoredAssetsFile);
+        if (!text) return;
+        auto assets = FromJson<AuthoredEventAssets>(*text);
+        EventManager::EventCurrencies = std::move(assets.EventCurrencies);
+        EventManager::LifeIconList = std::move(assets.LifeIconList);
+        EventManager::LevelCompleteDecorationList = std::move(assets.LevelCompleteDecorationList);
+        EventManager::GoalDecorationList = std::move(assets.GoalDecorationList);
+        EventManager::PowerupDecorationList = std::move(assets.PowerupDecorationList);
+    });
+}
+
 bool OnWorldScreen() {
     auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
     return flow && flow->worldScreen && flow->currentScreen() == flow->worldScreen;
@@ -51,6 +90,7 @@ void EventManager::Awake() {
     }
     instance = Ref<EventManager>(this);
     DontDestroyOnLoad(object().Root());
+    ReadAuthoredAssets();
 }
 
 void EventManager::Start() {
@@ -187,6 +227,10 @@ void EventManager::InitializeAssets() {
     entered.PowerUpSelectDecorationObject = Named(PowerupDecorationList, entered.PowerUpSelectDecorationName);
 }
 
+void EventManager::SetEventLoadDownloadPath(const EventSchedule& schedule) {
+    com::tarvo::qel::build::S3Client::SetCurrentEventBundlePath(schedule.bundleServerPath);
+}
+
 void EventManager::EnterEvent(const std::string& eventName) {
     const EventSchedule* schedule = FindSchedule(eventName);
     if (!schedule) return;
@@ -243,7 +287,7 @@ void EventManager::ExitEvent() {
         }
     UI::SceneSwitch::ifSwitchingToGameScene = true;
     if (auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet()) flow->SwitchToScreen(flow->assetLoaderScreen);
-    // TODO(live-events): unload the entered event's scene assets.
+    Pantrova::EventSystem::EventOnTheFlyManager().UnloadEventSceneAssets();
     OnEventEnterExitCallback.Invoke(false);
 }
 

@@ -103,6 +103,8 @@ public:
     static Shared<PlayerProgression> GetPlayerProgression(const EventProgression& eventProgression,
                                                           const std::string& progressionID);
     static void InitializeAssets();
+    /// Points the content network's current event folder at the schedule's `bundleServerPath`.
+    static void SetEventLoadDownloadPath(const EventSchedule& schedule);
 
     /// Takes the player records from their list text. Records of the same id keep their objects, so that the
     /// entered and selected records stay the list's own. A text that does not read in full changes nothing

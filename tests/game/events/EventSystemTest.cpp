@@ -1,7 +1,11 @@
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/PlayerStateFixture.h"
+#include "game/core/remote/records/REventRecords.h"
+#include "game/core/remote/records/RStoreRecords.h"
 #include "game/events/EventManager.h"
 #include "game/events/event_system/PlayerProgressionList.h"
+#include "game/events/event_system/RewardRows.h"
+#include "support/SourceFile.h"
 
 #include <gtest/gtest.h>
 
@@ -303,6 +307,120 @@ TEST_F(EventManagerTest, AnEventIsEnteredOnlyWithItsNarrationPlayedOnce) {
     EXPECT_EQ(EventManager::selectedPlayerProgression->completedNarration.Count(), 1);
     EventManager::SelectEvent("FoodTruck");
     EXPECT_EQ(EventManager::selectedPlayerProgression->completedNarration.Count(), 1);
+}
+
+TEST(RewardRowsTest, OnlyRewardsOfTheSameKindAmountAndIdMerge) {
+    auto reward = [](RewardType type, int amount, int val2 = 0, std::string id = {}) {
+        RewardItem item;
+        item.type = type;
+        item.val1 = amount;
+        item.val2 = val2;
+        item.val3 = 1;
+        item.valID = std::move(id);
+        return item;
+    };
+    auto rows = generateDisplayList({
+        reward(RewardType::Coin, 100, 1),
+        reward(RewardType::Coin, 50, 1),
+        reward(RewardType::Coin, 30, 2), // another world's coins
+        reward(RewardType::Booster, 1, 3),
+        reward(RewardType::Booster, 2, 4), // another booster
+        reward(RewardType::Booster, 1, 3),
+        reward(RewardType::Global_Decor_Item, 1, 0, "lamp"),
+        reward(RewardType::Global_Decor_Item, 1, 0, "rug"),
+    });
+    struct Row {
+        RewardType type;
+        int amount, val2;
+        const char* id;
+    };
+    const Row expected[] = {{RewardType::Coin, 150, 1, ""},
+                            {RewardType::Coin, 30, 2, ""},
+                            {RewardType::Booster, 2, 3, ""},
+                            {RewardType::Booster, 2, 4, ""},
+                            {RewardType::Global_Decor_Item, 1, 0, "lamp"},
+                            {RewardType::Global_Decor_Item, 1, 0, "rug"}};
+    ASSERT_EQ(rows.Count(), static_cast<int>(std::size(expected)));
+    for (int i = 0; i < rows.Count(); ++i) {
+        EXPECT_EQ(rows[i].type, expected[i].type) << i;
+        EXPECT_EQ(rows[i].val1, expected[i].amount) << i;
+        EXPECT_EQ(rows[i].val2, expected[i].val2) << i;
+        EXPECT_EQ(rows[i].valID, expected[i].id) << i;
+        EXPECT_EQ(rows[i].val3, 1) << i;
+    }
+}
+
+/// The food-truck event as it ships: the manager's own assets and the remote records of the build.
+class ShippedEventTest : public player_state_testing::PlayerStateTest {
+protected:
+    template <class Record>
+    static Shared<Record> Shipped(const std::string& file) {
+        return MakeShared<Record>(FromJson<Record>(testing_support::ReadSourceFile("content/" + file)));
+    }
+};
+
+// Each value below is one that, authored otherwise, keeps the event from being entered or played as a pass event:
+// a schedule time in another form, a currency or life icon the manager does not hold, a map scene, checkpoints that
+// grant earlier levels again, narrations that no story tells, pass products the store does not know.
+TEST_F(ShippedEventTest, TheFoodTruckEventIsEnteredWithItsOwnValues) {
+    for (std::string file : {"config/events/EventManager.json", "config/events/EventScheduleList.json"})
+        files.Write(file, testing_support::ReadSourceFile("content/" + file));
+    auto object = Object::Create("Events");
+    object->AddComponent<EventManager>();
+    struct Destroyer {
+        Ref<Object> object;
+        ~Destroyer() { DestroyImmediate(object); }
+    } destroyer{object};
+    ASSERT_FALSE(EventManager::EventScheduleList.Schedules.empty()) << "the authored schedules";
+    ASSERT_FALSE(EventManager::EventCurrencies.CurrencyTypes.empty());
+    for (const auto& currency : EventManager::EventCurrencies.CurrencyTypes)
+        EXPECT_FALSE(testing_support::ReadSourceFile("content/art/ui/" + currency.currencySprite + ".svg").empty())
+            << currency.currencySprite;
+    for (const auto& icon : EventManager::LifeIconList)
+        EXPECT_FALSE(testing_support::ReadSourceFile("content/art/ui/" + icon + ".svg").empty()) << icon;
+
+    remote->eventSchedulesListData =
+        Shipped<GameRemoteData::REventSchedulesListData>("config/remote/eventSchedulesListData.json");
+    remote->carnivelEventProgression =
+        Shipped<RDideziviEventProgression>("config/remote/carnivelEventProgression.json");
+    Launch();
+    EventManager::OnRemoteConfigFetched(true);
+    const EventSchedule* schedule = EventManager::FindSchedule("FoodTruck");
+    ASSERT_TRUE(schedule) << "the teaser looks the schedule up by this name";
+    auto start = DateTime::TryParseExact(schedule->StartTime, EventSchedule::DateTimeFormatString);
+    ASSERT_TRUE(start && DateTime::TryParseExact(schedule->EndTime, EventSchedule::DateTimeFormatString));
+    clock.Freeze(start->AddDays(1).WithKind(DateTimeKind::Local).ToUniversalTime());
+
+    EventManager::EnterEvent("FoodTruck");
+    ASSERT_TRUE(EventManager::IsInsideEvent());
+    EXPECT_EQ(EventManager::DaysOver, 1);
+    EXPECT_FALSE(EventManager::LiveIcon().empty());
+    EXPECT_FALSE(EventManager::HasMapProgression());
+    auto event = EventManager::CurrentEventProgression().As<DideziviEventProgression>();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->Checkpoint, 0);
+    for (const auto* narration : {&event->PreEventNarration, &event->EventBeginNarration, &event->EventWinNarration,
+                                  &event->EventExpiryNarration})
+        EXPECT_EQ(*narration, "");
+    for (const auto& level : event->Level) {
+        EXPECT_EQ(level.LevelStartNarration, "");
+        EXPECT_EQ(level.LevelEndNarration, "");
+    }
+    int rows = 0;
+    for (const auto& row : generateDisplayList(event->GetSpecialRewardsForCompleteEvent()))
+        rows += row.type != RewardType::Global_Customization_Item;
+    EXPECT_LE(rows, 7) << "the pass column has seven rows";
+
+    ASSERT_FALSE(event->KeyPricing.empty());
+    auto slots = Shipped<GameRemoteData::RIAPData>("config/remote/iapData.json");
+    const JsonValue prices = ParseJson(testing_support::ReadSourceFile("content/store-prices.json"));
+    for (const auto& key : event->KeyPricing)
+        for (const auto& id : {key.KeyProductID, key.KeyProductSlashID}) {
+            EXPECT_TRUE(std::any_of(slots->IapSlots.begin(), slots->IapSlots.end(), [&](const auto& slot) {
+                return slot.productID == id && slot.iapType == "hidden";
+            })) << id;
+            EXPECT_TRUE(prices["products"].Contains(id)) << id;
+        }
 }
 
 } // namespace
