@@ -180,7 +180,10 @@ TEST_F(EventManagerTest, EnteringTakesTheEventsValuesAndLeavingEndsIt) {
     Launch();
     EXPECT_EQ(EventManager::CurrentLevel(), 0);
     bool told = false;
-    EventManager::OnEventEnterExitCallback.Add([&](bool entered) { told = entered; });
+    struct Listening {
+        ListenerId id;
+        ~Listening() { EventManager::OnEventEnterExitCallback.Remove(id); }
+    } listening{EventManager::OnEventEnterExitCallback.Add([&](bool entered) { told = entered; })};
 
     EventManager::EventCurrencies.CurrencyTypes.clear();
     EventManager::EnterEvent("FoodTruck");

@@ -89,7 +89,7 @@ void EventOnTheFlyManager::UnloadEventSceneAssets() {
             break;
         }
     if (!current) return;
-    if (auto manager = AssetBundleManager::sInstance.TryGet())
+    if (auto manager = Kelvane::AssetBundles::AssetBundleManager::sInstance.TryGet())
         manager->UnloadBundle(current->EventSceneAssetsPath, false, false);
 }
 

@@ -319,7 +319,7 @@ void AssetLoaderScreenLoader::AssetBundleDownloadFailedTryAgainClicked() {
 
 void AssetLoaderScreenLoader::OnRetryDownload() {
     // Offline, an event's content cannot come: the player leaves the event for the group loaded before.
-    if (EventManager::IsInsideEvent() && !InternetChecker::isInternetAvailable) {
+    if (EventManager::IsInsideEvent() && !com::tarvo::qel::server::core::InternetChecker::isInternetAvailable) {
         EventManager::ExitEvent();
         StartRoutine(StartLoadSceneSequence());
         return;
