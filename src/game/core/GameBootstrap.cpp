@@ -1,4 +1,5 @@
 #include "game/core/GameBootstrap.h"
+#include "game/events/EventManager.h"
 
 #include "base/Errors.h"
 #include "base/time/LaunchSteps.h"
@@ -182,6 +183,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     auto game = Persistent(GameManagerObject);
     game->AddComponent<GameManager>();
     game->AddComponent<ChefStreakManager>();
+    game->AddComponent<EventManager>();
     // The achievement manager and its matcher, linked both ways.
     auto achievements = Persistent(AchievementsObject);
     auto achievementManager = achievements->AddComponent<AchievementSystem::AchievementSystemManager>();

@@ -214,8 +214,7 @@ void GameManager::LoadCuisine() {
     auto provider = Provider();
     if (!levelDataHandler) return;
     int cuisine = provider ? provider->cuisineNumber() : 0;
-    int level = provider ? provider->levelNumber() : 0;
-    // TODO(live-events): the live event's current level inside a live event.
+    int level = EventManager::IsInsideEvent() ? EventManager::CurrentLevel() : provider ? provider->levelNumber() : 0;
     // The difficulty the result screens read stays the one the goals screen noted for the level played: after a
     // win this loads the next level, whose difficulty must not replace it.
     levelDataHandler->LoadCuisine(cuisine, level);

@@ -93,10 +93,10 @@ void NarrativeScreenController::AfterNarrationOver(bool isSkipped) {
     if (story->ifPlayingMiscConv) {
         if (story->ifMiscConvInWorld)
             ChangeScreen(flow->worldScreen);
-        else if (EventManager::IsInsideEvent())
-            // TODO(live-events): no screen at all when the event has ended.
-            ChangeScreen(flow->gameEventScreen);
-        else
+        else if (EventManager::IsInsideEvent()) {
+            // Once every level of the event is won there is no event screen to go back to.
+            if (!EventManager::IsEventEnd()) ChangeScreen(flow->gameEventScreen);
+        } else
             ChangeScreen(flow->stackScreen);
         story->EndMiscConversation();
         return;

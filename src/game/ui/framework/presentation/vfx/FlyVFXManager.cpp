@@ -1,4 +1,5 @@
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
+#include "game/events/EventManager.h"
 
 #include "base/Errors.h"
 #include "base/Text.h"
@@ -215,7 +216,7 @@ Ref<Object> FlyVFXManager::CopyInPlace(const Ref<Object>& original) {
 
 void FlyVFXManager::CreateCustomVFX(const List<Ref<Object>>& customPrefab, const List<Ref<Object>>& destinationPoints,
                                     float duration, float delay, std::function<void()> callback) {
-    // TODO(live-events): do nothing while the player is inside a live event (EventManager.IsInsideEvent).
+    if (EventManager::IsInsideEvent()) return;
     for (size_t i = 0; i < customPrefab.size(); ++i) {
         if (!customPrefab[i]) break;
         GiveCanvasItsCamera();
