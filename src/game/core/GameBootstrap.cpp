@@ -34,6 +34,7 @@
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/inbox/InboxManager.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
+#include "game/online/services/support/InAppReviewService.h"
 #include "game/online/social/SignInServices.h"
 #include "game/store/StoreServices.h"
 #include "game/tutorials/triggers/TriggerManager.h"
@@ -109,6 +110,7 @@ void GameBootstrap::Shutdown() {
     persistent.clear();
     StoreServices::Remove();
     SignInServices::Remove();
+    support::InAppReviewService::UseStoreReview(nullptr);
     Kelvane::RemoteConfig::RemoteConfigHandler::UseService(nullptr);
     AddressableService::Install(nullptr, "");
     // A later launch in this process waits for its own remote settings and cloud save.
@@ -194,6 +196,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
 
     Persistent(CloudSaveObject)->AddComponent<com::tarvo::qel::server::core::CloudSaveController>();
     SignInServices::Install(platform.social, platform.games, platform.credentials);
+    support::InAppReviewService::UseStoreReview(platform.inAppReview);
     SignInServices::AddComponents(*persistent.back());
     Persistent(InboxObject)->AddComponent<TarvoConnect::Inbox::InboxManager>();
     // Starts the remote configuration in its Start, after the player-state facade has loaded the save in its own.

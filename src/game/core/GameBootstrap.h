@@ -9,6 +9,7 @@ class StoreClient;
 class RewardedVideoService;
 class SocialNetwork;
 class GamesSignIn;
+class InAppReviewService;
 class CredentialStore;
 } // namespace platform
 
@@ -21,6 +22,8 @@ struct GamePlatform {
     platform::RewardedVideoService* rewardedVideo = nullptr;
     platform::SocialNetwork* social = nullptr;
     platform::GamesSignIn* games = nullptr;
+    /// The store's in-app review; without one a review request fails and the store page opens.
+    platform::InAppReviewService* inAppReview = nullptr;
     platform::CredentialStore* credentials = nullptr;
     /// The ad service's application key: a build setting.
     std::string adAppKey;

@@ -255,6 +255,8 @@ private:
     void CheckChefStreakStart();
     /// Hands out the next waiting purchase once the switch to the hub has ended.
     Routine ShowPendingRewards();
+    /// Once any screen switch has ended, asks the rate-us viewer whether to show its popup.
+    Routine TriggRUP();
     /// Half a second after the switch to the hub, points at the upgrade button for 5 s while its badge is on and
     /// nothing else holds the player's attention.
     Routine ShowUpgradeToolTip();

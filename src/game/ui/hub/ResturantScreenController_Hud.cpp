@@ -50,7 +50,7 @@ void ResturantScreenController::InitFillData(bool shouldUpdateFameData) {
     auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
     if (!flow || !flow->levelCompletedScreen || flow->previousScreen() != flow->levelCompletedScreen) {
         ShowStoryBar(false);
-        // TODO(rate-us): the TriggRUP rate-us routine.
+        StartRoutine(TriggRUP());
     }
     if (shouldUpdateFameData) UpdateFameUIData();
     runningTimers = Offers::OfferManager::Instance().SaveData().runningTimers;
@@ -185,7 +185,7 @@ void ResturantScreenController::StarReachDiaryCallBack() {
         // complete.
         if (self->narrativeBarVFX) self->narrativeBarVFX->SetActive(false);
         if (self->resturantScreenPannelCanvasGroup) self->resturantScreenPannelCanvasGroup->interactable = true;
-        // TODO(rate-us): the TriggRUP rate-us routine.
+        self->StartRoutine(self->TriggRUP());
     };
     if (ShowStoryBar(true))
         Tween::Delay(0.5f, finish);
