@@ -42,12 +42,12 @@ bool TutorialStep::RunFlowStep() {
         break;
     case TutStepType::ExternalTrigger: ExternalTrigger(); break;
     case TutStepType::MiscConversation:
-        if (auto story = StoryModule::StoryManager::instance.TryGet()) {
-            TutorialStep* step = this;
-            story->PlayMiscConversation(strParam1, [step] { step->Complete(); }, boolParam1);
-        } else {
+        // The conversation plays on the narrative screen of the world map (boolParam1) or of the main menu; the
+        // step is over when it is.
+        if (auto story = StoryModule::StoryManager::instance.TryGet())
+            story->PlayMiscConversation(strParam1, [this] { Complete(); }, boolParam1);
+        else
             Complete();
-        }
         break;
     case TutStepType::ToggleCameraMovement:
         if (auto link = GameLink::instance.TryGet()) {

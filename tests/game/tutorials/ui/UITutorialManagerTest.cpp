@@ -230,22 +230,31 @@ TEST_F(UITutorialManagerTest, AStepDelayHoldsEveryTouchForItsLength) {
     EXPECT_EQ(tours->_index, 1);
 }
 
-TEST_F(UITutorialManagerTest, AConversationStepWaitsForTheConversationToEnd) {
+TEST_F(UITutorialManagerTest, AConversationStepLastsUntilItsConversationIsOver) {
     auto story = Object::Create("Story", root)->AddComponent<StoryModule::StoryManager>();
-    story->miscConversations.Add({"chef_hello", "chef_hello"});
+    story->miscConversations = {{"Known_Misc", "MiscOne"}};
     Rule("talk");
-    TutorialStep talk = Step(TutStepType::MiscConversation);
-    talk.strParam1 = "chef_hello";
-    talk.boolParam1 = true;
-    Tour("Talk", "talk", {talk, Step(TutStepType::WaitAnyClick)});
+    auto known = Step(TutStepType::MiscConversation);
+    known.strParam1 = "Known_Misc";
+    known.boolParam1 = true;
+    auto unknown = Step(TutStepType::MiscConversation);
+    unknown.strParam1 = "Nobody_Misc";
+    Tour("Talk", "talk", {known, unknown, Step(TutStepType::WaitAnyClick)});
     triggers->ChangeScreen(Screens::Resturant);
-    ASSERT_TRUE(tours->ifUITutActive);
-    EXPECT_TRUE(story->ifPlayingMiscConv);
+    ASSERT_TRUE(story->ifPlayingMiscConv);
     EXPECT_TRUE(story->ifMiscConvInWorld);
+    EXPECT_EQ(story->_miscConv.ResourceID, "MiscOne");
     Engine::RunFrame(0.1f);
-    EXPECT_EQ(tours->_index, 0);
+    EXPECT_EQ(tours->_index, 0) << "the step waits while the conversation plays";
+    // The narrative screen ends the conversation after its last line.
     story->EndMiscConversation();
+    EXPECT_FALSE(story->ifPlayingMiscConv);
     EXPECT_EQ(tours->_index, 1);
+    // A conversation the story does not know moves the tour on a frame later.
+    Engine::RunFrame(0.1f);
+    Engine::RunFrame(0.1f);
+    EXPECT_EQ(tours->_index, 2);
+    EXPECT_TRUE(tours->ifUITutActive);
 }
 
 } // namespace
