@@ -33,6 +33,10 @@ void GameEventsManager::SetMatchers(Matcher dailyChallenges, Matcher achievement
     Achievements() = std::move(achievements);
 }
 
+void GameEventsManager::SetAchievementMatcher(Matcher achievements) {
+    Achievements() = std::move(achievements);
+}
+
 void GameEventsManager::Awake() {
     if (!ClaimSingleInstance(Current(), *this)) return;
 }
@@ -45,7 +49,6 @@ void GameEventsManager::FireEvent(GameEventParams& params) {
     if (AnalyticsGameState::Current().IsInsideLiveEvent()) return;
     // TODO(daily-challenges): DCGameEventsManager registers as the first matcher when it starts.
     if (DailyChallenges()) DailyChallenges()(params);
-    // TODO(achievements): ACGameEventManager registers as the second matcher when it starts.
     if (Achievements()) Achievements()(params);
 }
 

@@ -18,6 +18,8 @@ public:
 
     /// The two matchers register themselves when they start; an empty one is skipped.
     static void SetMatchers(Matcher dailyChallenges, Matcher achievements);
+    /// The achievement matcher alone; the daily-challenge matcher stays as it is.
+    static void SetAchievementMatcher(Matcher achievements);
 
     void FireEvent(GameEventParams& params);
     void FireEventDelayed(GameEventParams params) { _delayedEvents.Add(std::move(params)); }

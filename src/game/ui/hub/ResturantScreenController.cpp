@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/avatar/CustomizationSync.h"
 #include "game/core/foundation/timers/PlayerIdleTimerManager.h"
@@ -19,6 +20,8 @@
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/addressables/AddressableService.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/meta/achievements/AchievementSystemManager.h"
+#include "game/meta/streak/ChefStreakManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/social/FacebookRewardHandler.h"
@@ -35,8 +38,10 @@
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/framework/widgets/ScrollItemController.h"
+#include "game/ui/hub/ToastNotification.h"
 #include "game/ui/tooltips/Barks.h"
 #include "game/ui/tooltips/Tooltip.h"
+#include "game/ui/worldmap/AnticipationPopupController.h"
 #include "game/upgrades/cta/CTAReference.h"
 
 #include <chrono>
@@ -97,11 +102,15 @@ void ResturantScreenController::OnEnable() {
     }
     RegisterCoinEffectCallbacks();
     if (auto link = GameLink::instance.TryGet()) link->ShowNPCCustomers();
-    // TODO(chef-streak): the chef-streak manager, SwitchingFromWorld and the WaitForScreenSwitch check.
+    mChefStreak = ChefStreakManager::_instance;
+    _chefStreakPopupAnimationPlayed = false;
+    SwitchingFromWorld();
+    StartRoutine(WaitForScreenSwitch());
     // TODO(avatar): CheckForCustomisationPopup.
     StartRoutine(ShowPendingRewards());
     StartRoutine(CheckOfferSystemCountDown());
-    // TODO(achievements): AchievementSystemManager.AchievementPreviousDataMigrator.
+    if (auto achievements = AchievementSystem::AchievementSystemManager::instance.TryGet())
+        achievements->AchievementPreviousDataMigrator();
     // TODO(inbox): the support chat's new-message listener, the inbox language and SetupInboxOption.
     DisplayLoadingTask::SetProgressBarLoading();
     if (auto daily = GameLink::GetDailyLoginController()) daily->OpenDailyLoginPopup();
@@ -110,7 +119,7 @@ void ResturantScreenController::OnEnable() {
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
         popups->isAnyPopupOpenCallback.Add(this, &ResturantScreenController::OnPopupOpened);
     FacebookLoginSystem::FacebookRewardHandler::OnRestaurantShown();
-    // TODO(achievements): the ShowAchievementToast subscription.
+    StartRoutine(ShowAchievementToast());
     StartRoutine(ShowUpgradeToolTip());
     if (auto lives = OnTimers<LifeManager>()) lives->LoadLifeData();
     // TODO(notifications): NotificationHandler.Initialize.
@@ -120,7 +129,10 @@ void ResturantScreenController::OnEnable() {
     if (freeSpinWheelTooltip) freeSpinWheelTooltip->SetActive(false);
     if (freeSpinTooltipCTA) freeSpinTooltipCTA->SetActive(false);
     ActivateSpinToolTip();
-    // TODO(achievements): the teasers of the achievement and daily-challenge buttons.
+    SetAnticipationFeatureStatus(GameRemoteData::FeatureName::Achievement, achievementAnticiSlider,
+                                 achCTARef ? achCTARef->ObjectRef() : Ref<Object>(), achievementAnticiVfx);
+    // TODO(daily-challenges): the teaser of the daily-challenge button (dialyChallengeAnticiSlider, dcCTARef's
+    // object, dialyChallengeAnticiVfx).
     CheckCustomisationNotification();
     ShowIdleEarningBadge();
     StartRoutine(CheckLocalizationUpdatePopup());
@@ -165,13 +177,17 @@ void ResturantScreenController::OnDisable() {
         timers->Unsubscribe({this, &ResturantScreenController::FreeSpinTimerCompleteCallback});
     freeSpinListening = false;
     DeActivateSpinwheel();
+    if (auto streak = mChefStreak.TryGet()) {
+        streak->_timerUpdateCallback.Remove(this, &ResturantScreenController::UpdateChefStreakTimer);
+        streak->_timerCompleteCallback.Remove(this, &ResturantScreenController::CompleteChefStreakTimer);
+    }
     CancelInvoke();
     HideAllTooltips();
     UnRegisterCoinEffectCallbacks();
     if (auto link = GameLink::instance.TryGet()) link->HideNPCCustomers();
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
         popups->isAnyPopupOpenCallback.Remove(this, &ResturantScreenController::OnPopupOpened);
-    // TODO(achievements): the game manager's shouldUpdateAnticipation = false.
+    FeatureAnticipation::shouldUpdateAnticipation = false;
 }
 
 void ResturantScreenController::OnDestroy() {
@@ -203,6 +219,23 @@ void ResturantScreenController::ShowIdleEarningBadge() {
         }
     }
     IdleEarningNotificationIcon->SetActive(shown);
+}
+
+Routine ResturantScreenController::ShowAchievementToast() {
+    co_await WaitWhile([] {
+        auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
+        return flow && flow->isSwitchAnimPending;
+    });
+    co_await WaitFrame();
+    // The badge follows the trees as the hub's enable rebuilt them, with the toasts still waiting.
+    if (achCTARef) achCTARef->Set();
+    if (toastNotification) toastNotification->Init();
+}
+
+bool ResturantScreenController::SetAnticipationFeatureStatus(GameRemoteData::FeatureName feature,
+                                                             const Ref<Slider>& slider, const Ref<Object>& icon,
+                                                             const Ref<Object>& effect) {
+    return FeatureAnticipation::ShowProgress(feature, slider, icon, effect);
 }
 
 Routine ResturantScreenController::ShowPendingRewards() {

@@ -1,9 +1,12 @@
 #pragma once
 #include "base/Containers.h"
 #include "base/Event.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Slider.h"
 #include "game/core/persistence/records/OfferSaveData.h"
 #include "game/core/remote/records/RStoreRecords.h"
+#include "game/core/remote/records/RUnlockRecords.h"
 #include "game/meta/spinwheel/FreeSpinCue.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 #include "game/ui/framework/widgets/LevelDifficulty.h"
@@ -13,11 +16,17 @@
 #include <string>
 
 class AdVideoPlayer;
+class ChefStreakManager;
+class Slider;
 class CanvasGroup;
 class Image;
 class Label;
 class RectTransform;
+class ToastNotification;
 class Tooltip;
+namespace Kelvane::Popup {
+class Popup;
+}
 class ScrollItemController;
 namespace Offers {
 class OfferCountDownItem;
@@ -72,9 +81,14 @@ public:
     void OpenSettingsScreen();
     /// The episode book, from the story bar.
     void OpenEpisodeScreen();
+    /// The achievements, or their teaser popup while they are still to come; the badge goes either way.
+    void OpenAchievementScreen();
     void PlayButtonClickSound();
     void ClickSoundOnPlayButton();
     void SetCoinAndGemScreenPos();
+    /// A feature button's teaser slider; false when the feature is not teased.
+    bool SetAnticipationFeatureStatus(GameRemoteData::FeatureName feature, const Ref<Slider>& slider,
+                                      const Ref<Object>& icon, const Ref<Object>& effect);
 
     // Rewarded videos and the lives bank (ResturantScreenController_Videos.cpp). A completed video grants the
     // amount of its button's remote placement at once and saves it; the counter keeps its number until the
@@ -158,6 +172,11 @@ public:
     Ref<Object> newItemNotificationForCustomisation;
     /// The upgrade button's badge; the arrival points at that button with `upgradeToolTip` while it is on.
     Ref<CTA::CTAReference> upgCTARef;
+    /// The achievement button's badge, its teaser slider and the slider's effect, and the completion toasts.
+    Ref<CTA::CTAReference> achCTARef;
+    Ref<Slider> achievementAnticiSlider;
+    Ref<Object> achievementAnticiVfx;
+    Ref<ToastNotification> toastNotification;
     Ref<Tooltip> upgradeToolTip;
     List<ButtonValidateList> levelBasedButtonShow;
     std::string worldMapBtnAudio;
@@ -181,6 +200,29 @@ public:
     Vec3 CoinsIconPos;
     Vec3 gemsIconPos;
 
+    // The chef streak's button: its icon (the first child holds the teaser slider), state label and timer text.
+    Ref<ChefStreakManager> mChefStreak;
+    Ref<Object> chefStreakIcon;
+    Ref<Object> chefStreakIconLabel;
+    Ref<Label> _chefStreakTimerText;
+    Ref<Slider> chefstreakAnticiSlider;
+    Ref<Object> chefstreakAnticiVfx;
+    int currentStreak_ = 0;
+    bool _chefStreakPopupAnimationPlayed = false;
+
+    /// Sets the chef-streak button up and opens the streak's popups that are due.
+    void CheckChefStreak();
+    void SwitchChefStreakIcon(bool enableButton, bool enableAnticipation);
+    void OpenChefStreakPopup(const Shared<Kelvane::Popup::Popup>& popup);
+    int GetMileStoneIndexForStreak(int a_layerIndex, int a_currentStreak);
+    void OnChefStreakPopupFirstTimeClose();
+    void TimerTextUI();
+    void UpdateChefStreakTimer(const std::string& name, float seconds);
+    void CompleteChefStreakTimer(const std::string& name, const std::string& groupName, float seconds);
+    void OnClickChefStreakButton();
+    /// After the streak popup's Play away from the hub: straight into the kitchen.
+    void SwitchingFromWorld();
+
 protected:
     void OnEnable() override;
     void Start() override;
@@ -201,11 +243,16 @@ private:
     /// Shows the customization button's badge while the market is open and new or rewarded items wait there.
     void CheckCustomisationNotification();
     Routine CheckLocalizationUpdatePopup();
+    Routine WaitForScreenSwitch();
+    /// The streak popup's openings inside the event window.
+    void CheckChefStreakStart();
     /// Hands out the next waiting purchase once the switch to the hub has ended.
     Routine ShowPendingRewards();
     /// Half a second after the switch to the hub, points at the upgrade button for 5 s while its badge is on and
     /// nothing else holds the player's attention.
     Routine ShowUpgradeToolTip();
+    /// After the switch to the hub and one more frame, the next queued achievement toast.
+    Routine ShowAchievementToast();
     Routine CheckOfferSystemCountDown();
     static bool CanSkipPowerUp();
     /// Shows the stars toward the story's next conversation; false (and the bar hidden) when there is none to earn.
@@ -223,14 +270,17 @@ public:
              gemText, lifeText, lifeTimerText, fameLevel, fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG,
              fameFillHeight, fameFillMin, fameFillMax, narrativeBar, narrStar, filler, fillBarText, narrativeFG,
              narrativeBarVFX, VFXPos, coinIcon, gemIcon, IdleEarningNotificationIcon,
-             newItemNotificationForCustomisation, upgCTARef, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio,
-             episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting,
-             coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip, freeSpinTooltipRecurDelay,
-             nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData, rightScrollItemContainer)
+             newItemNotificationForCustomisation, upgCTARef, achCTARef, achievementAnticiSlider, achievementAnticiVfx,
+             toastNotification, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio, episodeScreenAudio,
+             adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting, coinVfxSetting,
+             spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip, freeSpinTooltipRecurDelay, nudgeHand,
+             nudgeDuration, nudgeGap, levelSpeicficSpriteData, chefStreakIcon, chefStreakIconLabel,
+             _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx, rightScrollItemContainer)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
-               PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted,
-               RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed, RewardedVideoFailed,
-               ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, SetLevelCheat)
+               OpenAchievementScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap,
+               RewardedVideoAdStarted, RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed,
+               RewardedVideoFailed, ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, OnClickChefStreakButton,
+               SetLevelCheat)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
 };

@@ -20,6 +20,7 @@
 #include "game/ui/framework/presentation/audio/SoundSource.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/worldmap/AnticipationPopupController.h"
 #include "game/upgrades/cta/CTAManager.h"
 #include "game/upgrades/cta/CTAReference.h"
 #include "game/upgrades/screen/ShowUpgradeScreen.h"
@@ -74,6 +75,18 @@ void ResturantScreenController::OpenKitchenScreen() {
         return;
     }
     flow->SwitchToScreen(flow->powerupSelectScreen);
+}
+
+void ResturantScreenController::OpenAchievementScreen() {
+    if (!CanOpen()) return;
+    Click();
+    if (achCTARef) CTA::CTAManager::Instance().Remove(achCTARef->ID());
+    if (FeatureAnticipation::IsTeased(GameRemoteData::FeatureName::Achievement)) {
+        FeatureAnticipation::ShowTeaserPopup(GameRemoteData::FeatureName::Achievement);
+        return;
+    }
+    AnalyticsMediator::Fire_Daily_Challenge_Tab_Click();
+    SwitchFromHub(&UI::VxScreenFlow::achievementScreenMainMenu);
 }
 
 bool ResturantScreenController::CanSkipPowerUp() {

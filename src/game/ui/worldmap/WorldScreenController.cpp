@@ -1,4 +1,5 @@
 #include "game/ui/worldmap/WorldScreenController.h"
+#include "game/meta/streak/ChefStreakManager.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/tooltips/Tooltip.h"
 #include "game/upgrades/cta/CTAReference.h"
@@ -37,6 +38,7 @@
 #include "game/ui/worldmap/CommonDataReferenceProvider.h"
 #include "game/ui/worldmap/WorldCuisineUIController.h"
 #include "game/upgrades/cta/CTAManager.h"
+#include "game/upgrades/cta/CTAReference.h"
 #include "platform/prefs/Preferences.h"
 
 #include "game/ui/tooltips/TooltipManager.h"
@@ -89,7 +91,7 @@ void WorldScreenController::OnEnable() {
     linked = Ref(this);
     if (auto link = UILink::instance.TryGet()) link->worldScreen = Ref(this);
     fameManager = OnTimers<UI::FameManager>();
-    // TODO(chef-streak): the chef-streak check (CheckChefStreak) once the streak manager exists.
+    CheckChefStreak();
     if (auto lives = OnTimers<LifeManager>())
         lives->RegisterLifeUpdate(LifeManager::LifeUpdate(this, &WorldScreenController::LifeUpdate));
     InitFillData(true, true);
@@ -127,6 +129,10 @@ void WorldScreenController::OnDisable() {
     if (auto unlimited = OnTimers<UnlimitedLifeManager>())
         unlimited->OnUnlimitedLifeToggled.Remove(this, &WorldScreenController::UnlimitedLifeChangeCallback);
     UnRegisterCoinEffectCallbacks();
+    if (auto streak = mChefStreak.TryGet()) {
+        streak->_timerUpdateCallback.Remove(this, &WorldScreenController::UpdateChefStreakTimer);
+        streak->_timerCompleteCallback.Remove(this, &WorldScreenController::CompleteChefStreakTimer);
+    }
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance())
         popups->isAnyPopupOpenCallback.Remove(this, &WorldScreenController::OnPopupOpened);
     // The free-spin tooltip timer must not outlive the map: after a move to another world it would fire on a
@@ -185,7 +191,7 @@ void WorldScreenController::InitFillData(bool updateFame, bool initButtons) {
     RefreshUI();
     if (wheelCTARef) wheelCTARef->Init("", "", "", "");
     // TODO(daily-challenges): initialise the daily-challenge badge (dcCTARef with four empty ids).
-    // TODO(achievements): initialise the achievement badge (achCTARef with four empty ids).
+    if (auto badge = achCTARef ? achCTARef->GetComponent<CTA::CTAReference>() : nullptr) badge->Init("", "", "", "");
     // TODO(inbox): initialise the new-mail badge (newMailCTARef with four empty ids).
     if (adVideoPlayerCoin) {
         adVideoPlayerCoin->object().SetActive(true);

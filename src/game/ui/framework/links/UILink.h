@@ -22,6 +22,9 @@ class GoalNotReachedScreenController;
 class LevelFailedScreenController;
 class KitchenScreenController;
 class AddHeartScreenController;
+namespace AchievementSystem {
+class AchievementScreenController;
+}
 class StarCollectionScreenController;
 namespace UI {
 class EpisodeScreenController;
@@ -108,6 +111,7 @@ public:
     Ref<LevelFailedScreenController> levelFailed;
     Ref<KitchenScreenController> kitchen;
     Ref<AddHeartScreenController> addHeart;
+    Ref<AchievementSystem::AchievementScreenController> achievement;
 
     Element postDelayScreen;
     bool FreeSpinCallbackComplete = false;
