@@ -59,6 +59,7 @@ public:
     static constexpr const char* AchievementsObject = "Achievements";
     static constexpr const char* TriggerManagerObject = "TriggerManager";
     static constexpr const char* CloudSaveObject = "CloudSaveController";
+    static constexpr const char* InboxObject = "InboxManager";
     static constexpr const char* StartUpObject = "ProjectInitialization";
     static constexpr const char* LinksObject = "Links";
     /// Made from the templates of the same name: sound in ui/audio/, the other two in ui/framework/.
