@@ -304,6 +304,11 @@ void PatienceHandler::Update() {
     PulseDanger(Time::DeltaTime());
 }
 
+void PatienceHandler::OnDisable() {
+    if (dangerRim) dangerRim->object().SetActive(false);
+    dangerClock = 0;
+}
+
 void PatienceHandler::PulseDanger(float seconds) {
     if (!dangerRim) return;
     bool angry = currentAnimationCycle == CHARACTEREMOTES::ANGRY && !exitingOfPatience;

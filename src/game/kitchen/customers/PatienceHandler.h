@@ -99,6 +99,8 @@ public:
 protected:
     void FixedUpdate() override;
     void Update() override;
+    /// The hearts hide with the order, once it is served or its guest has gone: the rim goes with them.
+    void OnDisable() override;
 
 private:
     Routine WaitAndResumePatience(float delay);
