@@ -27,6 +27,8 @@
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/meta/challenges/GameEventsManager.h"
+#include "game/meta/challenges/daily/DCGameEventsManager.h"
+#include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 #include "game/meta/streak/ChefStreakManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
@@ -174,6 +176,9 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     game->AddComponent<GameManager>();
     game->AddComponent<ChefStreakManager>();
     Persistent(TriggerManagerObject)->AddComponent<TriggerManager>();
+    auto challenges = Persistent(DailyChallengesObject);
+    challenges->AddComponent<DailyChallengeSystem::DCGameEventsManager>();
+    challenges->AddComponent<DailyChallengeSystem::DailyChallengeSystemManager>();
 
     Persistent(CloudSaveObject)->AddComponent<com::tarvo::qel::server::core::CloudSaveController>();
     SignInServices::Install(platform.social, platform.games, platform.credentials);

@@ -57,6 +57,7 @@ public:
     static constexpr const char* RemoteConfigObject = "ThirdPartyController";
     static constexpr const char* GameManagerObject = "GameManager";
     static constexpr const char* TriggerManagerObject = "TriggerManager";
+    static constexpr const char* DailyChallengesObject = "DailyChallenges";
     static constexpr const char* CloudSaveObject = "CloudSaveController";
     static constexpr const char* StartUpObject = "ProjectInitialization";
     static constexpr const char* LinksObject = "Links";

@@ -33,6 +33,10 @@ void GameEventsManager::SetMatchers(Matcher dailyChallenges, Matcher achievement
     Achievements() = std::move(achievements);
 }
 
+void GameEventsManager::SetDailyChallengeMatcher(Matcher dailyChallenges) {
+    DailyChallenges() = std::move(dailyChallenges);
+}
+
 void GameEventsManager::Awake() {
     if (!ClaimSingleInstance(Current(), *this)) return;
 }
@@ -43,7 +47,6 @@ void GameEventsManager::OnDestroy() {
 
 void GameEventsManager::FireEvent(GameEventParams& params) {
     if (AnalyticsGameState::Current().IsInsideLiveEvent()) return;
-    // TODO(daily-challenges): DCGameEventsManager registers as the first matcher when it starts.
     if (DailyChallenges()) DailyChallenges()(params);
     // TODO(achievements): ACGameEventManager registers as the second matcher when it starts.
     if (Achievements()) Achievements()(params);

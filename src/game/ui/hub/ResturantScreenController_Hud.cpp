@@ -1,3 +1,4 @@
+#include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 #include "game/ui/hub/ResturantScreenController.h"
 
 #include "base/Text.h"
@@ -174,8 +175,7 @@ void ResturantScreenController::StarReachDiaryCallBack() {
     Ref<ResturantScreenController> self(this);
     auto finish = [self] {
         if (!self) return;
-        // TODO(daily-challenges): the daily-challenge screen, with the hub as its back screen, while a challenge is
-        // complete.
+        DailyChallengeSystem::DailyChallengeSystemManager::ShowScreenIfChallengeReady();
         if (self->narrativeBarVFX) self->narrativeBarVFX->SetActive(false);
         if (self->resturantScreenPannelCanvasGroup) self->resturantScreenPannelCanvasGroup->interactable = true;
         // TODO(rate-us): the TriggRUP rate-us routine.

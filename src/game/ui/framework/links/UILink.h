@@ -23,6 +23,9 @@ class LevelFailedScreenController;
 class KitchenScreenController;
 class AddHeartScreenController;
 class StarCollectionScreenController;
+namespace DailyChallengeSystem {
+class DailyChallengeScreenController;
+}
 namespace UI {
 class EpisodeScreenController;
 }
@@ -99,6 +102,7 @@ public:
     // been destroyed reads as absent.
     Ref<ResturantScreenController> resturant;
     Ref<StarCollectionScreenController> starCollection;
+    Ref<DailyChallengeSystem::DailyChallengeScreenController> dailyChallenge;
     Ref<UI::EpisodeScreenController> episode;
     Ref<WorldScreenController> worldScreen;
     Ref<LevelGoalsScreenController> levelGoals;
