@@ -2,6 +2,7 @@
 #include "base/Containers.h"
 #include "base/Event.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Slider.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 #include "game/ui/framework/widgets/LevelDifficulty.h"
 #include "game/ui/hub/RcButtonsValidate.h"
@@ -14,6 +15,7 @@ class CanvasGroup;
 class Image;
 class Label;
 class RectTransform;
+class Slider;
 class Tooltip;
 namespace CTA {
 class CTAReference;
@@ -63,6 +65,8 @@ public:
     void OpenSettingsScreen();
     /// The episode book, from the story bar.
     void OpenEpisodeScreen();
+    /// The day's quests, or their teaser popup while they are still to come; the badge goes either way.
+    void OpenDailyChallengeScreen();
     void PlayButtonClickSound();
     void ClickSoundOnPlayButton();
     void SetCoinAndGemScreenPos();
@@ -126,6 +130,10 @@ public:
     Ref<Object> newItemNotificationForCustomisation;
     /// The upgrade button's badge; the arrival points at that button with `upgradeToolTip` while it is on.
     Ref<CTA::CTAReference> upgCTARef;
+    /// The daily-challenge button's badge, and its teaser slider with the slider's effect.
+    Ref<CTA::CTAReference> dcCTARef;
+    Ref<Slider> dialyChallengeAnticiSlider;
+    Ref<Object> dialyChallengeAnticiVfx;
     Ref<Tooltip> upgradeToolTip;
     List<ButtonValidateList> levelBasedButtonShow;
     std::string worldMapBtnAudio;
@@ -177,11 +185,12 @@ public:
              narrativeBarVFX, VFXPos, coinIcon, gemIcon, IdleEarningNotificationIcon,
              newItemNotificationForCustomisation, upgCTARef, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio,
              episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting,
-             coinVfxSetting, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData)
+             coinVfxSetting, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData, dcCTARef,
+             dialyChallengeAnticiSlider, dialyChallengeAnticiVfx)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
                PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted,
                RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed, RewardedVideoFailed,
-               ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip)
+               ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, OpenDailyChallengeScreen)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
 };

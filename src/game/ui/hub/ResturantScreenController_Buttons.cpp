@@ -20,12 +20,15 @@
 #include "game/ui/framework/presentation/audio/SoundSource.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/worldmap/AnticipationPopupController.h"
 #include "game/upgrades/cta/CTAManager.h"
 #include "game/upgrades/cta/CTAReference.h"
 #include "game/upgrades/screen/ShowUpgradeScreen.h"
 #include "game/upgrades/screenskip/ScreenSkipRules.h"
 
 #include <algorithm>
+
+#include <any>
 
 namespace {
 
@@ -142,6 +145,22 @@ void ResturantScreenController::OpenGemStore() {
                                      provider->cuisineNumber());
     AnalyticsMediator::Fire_IAP_Popup_Show_Event("CLICK_BUTTON", "SHOP", "");
     SwitchFromHub(&UI::VxScreenFlow::gemStoreScreenMainMenu);
+}
+
+void ResturantScreenController::OpenDailyChallengeScreen() {
+    if (!CanOpen()) return;
+    Click();
+    SetCoinAndGemScreenPos();
+    if (dcCTARef) CTA::CTAManager::Instance().Remove(dcCTARef->ID());
+    if (FeatureAnticipation::IsTeased(GameRemoteData::FeatureName::DailyChallenge)) {
+        auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+        if (!popups) return;
+        auto params = MakeShared<List<std::any>>();
+        params->Add(GameRemoteData::FeatureName::DailyChallenge);
+        popups->ShowPopup(popups->featureAnticipationPopup, nullptr, params);
+        return;
+    }
+    SwitchFromHub(&UI::VxScreenFlow::dailyChallengeScreenMainMenu);
 }
 
 void ResturantScreenController::OpenEpisodeScreen() {

@@ -37,7 +37,7 @@ void ResturantScreenController::InitFillData(bool shouldUpdateFameData) {
     RefreshHUD();
     if (auto provider = DataProvider::instance.TryGet(); provider && upgCTARef)
         upgCTARef->Init(provider->GetCurrentWorldID(), provider->GetCurrentCuisineID(), "", "");
-    // TODO(daily-challenges): dcCTARef with four empty ids.
+    if (dcCTARef) dcCTARef->Init("", "", "", "");
     // TODO(achievements): achCTARef with four empty ids.
     // TODO(support): supportCTARef with four empty ids.
     // TODO(inbox): newMailCTARef with four empty ids.

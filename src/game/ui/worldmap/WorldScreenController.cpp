@@ -35,6 +35,7 @@
 #include "game/ui/worldmap/CommonDataReferenceProvider.h"
 #include "game/ui/worldmap/WorldCuisineUIController.h"
 #include "game/upgrades/cta/CTAManager.h"
+#include "game/upgrades/cta/CTAReference.h"
 #include "platform/prefs/Preferences.h"
 
 #include "game/ui/tooltips/TooltipManager.h"
@@ -181,7 +182,8 @@ void WorldScreenController::InitFillData(bool updateFame, bool initButtons) {
     }
     RefreshUI();
     // TODO(spin-wheel): initialise the wheel badge (wheelCTARef with four empty ids).
-    // TODO(daily-challenges): initialise the daily-challenge badge (dcCTARef with four empty ids).
+    if (auto badge = dcCTARef ? dcCTARef->GetComponent<CTA::CTAReference>() : Ref<CTA::CTAReference>())
+        badge->Init("", "", "", "");
     // TODO(achievements): initialise the achievement badge (achCTARef with four empty ids).
     // TODO(inbox): initialise the new-mail badge (newMailCTARef with four empty ids).
     if (adVideoPlayerCoin) {

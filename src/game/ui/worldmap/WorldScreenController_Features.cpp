@@ -5,6 +5,8 @@
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/worldmap/AnticipationPopupController.h"
 #include "game/ui/worldmap/WorldScreenController.h"
+#include "game/upgrades/cta/CTAManager.h"
+#include "game/upgrades/cta/CTAReference.h"
 
 #include <any>
 
@@ -56,7 +58,8 @@ bool WorldScreenController::SetAnticipationFeatureStatus(GameRemoteData::Feature
 
 void WorldScreenController::OpenDailyChallengeScreen() {
     PlayButtonClickSound();
-    // TODO(daily-challenges): remove the daily-challenge button's badge (CTAManager.Remove of dcCTARef's id).
+    if (auto badge = dcCTARef ? dcCTARef->GetComponent<CTA::CTAReference>() : Ref<CTA::CTAReference>())
+        CTA::CTAManager::Instance().Remove(badge->ID());
     if (FeatureAnticipation::IsTeased(GameRemoteData::FeatureName::DailyChallenge)) {
         ShowTeaser(GameRemoteData::FeatureName::DailyChallenge);
         return;

@@ -22,6 +22,11 @@ REGISTER(DailyChallengePanel)
 
 namespace {
 
+/// The developer buttons show only in a build that carries developer settings and turns them on.
+bool DeveloperAids() {
+    return DevSettings::instance && DevSettings::Current().ifDailyChallengeCheatOn;
+}
+
 void Show(const Ref<Object>& object, bool on) {
     if (object) object->SetActive(on);
 }
@@ -35,7 +40,7 @@ std::string Translate(const std::string& key) {
 void DailyChallengePanel::Init(const Ref<DailyChallengeScreenController>& screen, int index) {
     _screenController = screen;
     _index = index;
-    Show(cheatButtons, DevSettings::Current().ifDailyChallengeCheatOn);
+    Show(cheatButtons, DeveloperAids());
     FillData();
 }
 
@@ -51,7 +56,7 @@ void DailyChallengePanel::SetFill(float value) {
 void DailyChallengePanel::FillData() {
     auto manager = DailyChallengeSystemManager::instance.TryGet();
     if (!manager) return;
-    if (readySequence.IsRunning()) StopRoutine(readySequence);
+    if (readySequence.IsRunning()) readySequence.Stop();
     auto data = manager->GetUIData(_index);
     _status = data.status;
     std::string category;
@@ -92,14 +97,20 @@ void DailyChallengePanel::FillActiveQuest(const DailyChallengeUIData& data) {
     Show(TickMark, false);
     Show(comeLaterPanel, false);
     Show(detailPanel, true);
-    if (cheatText && DevSettings::Current().ifDailyChallengeCheatOn) cheatText->SetText(data.name);
+    if (cheatText && DeveloperAids()) cheatText->SetText(data.name);
     if (nameLoc) nameLoc->SetText(Translate(data.name));
     Show(collectButtonGO, false);
     Show(completeButtonGO, false);
     Show(RerollObject, false);
     if (data.status == DailyChallengeStatus::ReadyToClaim) {
         if (data.Previouscount != 0) {
-            readySequence = StartRoutine(ReadySequence(data));
+            // The screen may fill its cards while it is still coming in, before the cards count as shown: the
+            // screen then runs the replay.
+            if (!ObjectRef()->ActiveInHierarchy() && _screenController &&
+                _screenController->ObjectRef()->ActiveInHierarchy())
+                readySequence = _screenController->StartRoutine(ReadySequence(data));
+            else
+                readySequence = StartRoutine(ReadySequence(data));
             return;
         }
         SetFill(1);

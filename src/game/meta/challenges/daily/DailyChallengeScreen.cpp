@@ -34,6 +34,11 @@ REGISTER(DailyChallengeScreenController)
 
 namespace {
 
+/// The developer buttons show only in a build that carries developer settings and turns them on.
+bool DeveloperAids() {
+    return DevSettings::instance && DevSettings::Current().ifDailyChallengeCheatOn;
+}
+
 using RewardFramework::RewardType;
 
 DailyChallengeSystemManager* Manager() {
@@ -66,7 +71,7 @@ void DailyChallengeScreenController::OnEnable() {
     if (manager) manager->CheckFirstScreenOpen();
     if (auto link = GameLink::instance.TryGet()) link->DisableCameraInput();
     isCompleteButtonTapped = false;
-    Show(cheatButtons, DevSettings::Current().ifDailyChallengeCheatOn);
+    Show(cheatButtons, DeveloperAids());
     Ref<DailyChallengeScreenController> self(this);
     for (int i = 0; i < panels.Count(); ++i) {
         // A collected slot whose next challenge was never drawn (the game ended in between) gets one now.
@@ -134,6 +139,8 @@ void DailyChallengeScreenController::SetUpTimer() {
         if (timers)
             timers->CreateNewTimer(_timerName, group, static_cast<float>(manager->_remoteData()->resetTime), update);
         manager->Save();
+        // The cards were filled before the day began: they show its free swaps now.
+        FillAll();
     }
     if (timers) timers->StartDCTimers();
     RefreshCounters();
