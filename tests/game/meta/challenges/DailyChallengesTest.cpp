@@ -6,6 +6,9 @@
 #include "game/core/remote/records/RRemoteStorageData.h"
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/meta/challenges/daily/DCGameEventsManager.h"
+#include "game/meta/challenges/daily/DailyChallengeMilestones.h"
+#include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/records/PlayerData.h"
 #include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 #include "game/tutorials/triggers/TriggerManager.h"
 #include "game/tutorials/ui/UITutorialManager.h"
@@ -91,6 +94,13 @@ protected:
         Random::SetSource([value] { return static_cast<std::uint32_t>(value * 4294967295.0); });
     }
 
+public:
+    Ref<Object> Holder() { return root; }
+    AdjustableClock& Clock() { return clock; }
+    GameRemoteData::RemoteData& Remote() { return *remote; }
+    DataProvider& Facade() { return *facade; }
+
+protected:
     Ref<Object> root;
     Ref<GameEventsManager> bus;
     Ref<UITutorialManager> tours;
@@ -325,4 +335,74 @@ TEST_F(DailyChallengesTest, DownloadedFilesThatDoNotParseGiveWayToTheBuiltInOnes
     CuisineTables::SetContentFolder("");
 }
 
+RewardFramework::RewardItem Item(RewardFramework::RewardType type, int amount) {
+    RewardFramework::RewardItem item;
+    item.type = type;
+    item.val1 = amount;
+    return item;
+}
+
+/// A ladder {3 quests: 50 coins, 5 quests: a gift of coins and gems} over the player's record, one day at a time.
+struct Ladder {
+    explicit Ladder(DailyChallengesTest& t) : test(t) {
+        DailyChallengeMilestone first{{Item(RewardFramework::RewardType::Coin, 50)}, 3};
+        DailyChallengeMilestone gift{{Item(RewardFramework::RewardType::Coin, 100), Item(RewardFramework::RewardType::Gem, 4)}, 5};
+        ladder().milestoneList = {first, gift};
+        strip = test.Holder()->AddComponent<DailyChallengeMilestoneManager>();
+        test.Clock().Freeze(DateTime(2026, 12, 1, 9, 0, 0, DateTimeKind::Local).ToUniversalTime());
+    }
+    DailyChallengeMilestoneData& ladder() { return test.Remote().dcData->milestoneData; }
+    DCM_Progression& progress() { return test.Facade().GetPlayerData()->dcm_Progression; }
+    /// The next day, as the challenge screen begins it.
+    void NewDay() {
+        test.Clock().Advance(TimeSpan::FromHours(24));
+        progress().timerChangeTime = DcmDataProvider::TimeText(DcmDataProvider::Now());
+        strip->ResetCurrentMilestoneProgression();
+        test.Clock().Advance(TimeSpan::FromMinutes(5));
+    }
+    void Collect(int quests) {
+        for (int i = 0; i < quests; ++i)
+            strip->IncrementMilestone();
+    }
+    DailyChallengesTest& test;
+    Ref<DailyChallengeMilestoneManager> strip;
+};
+
 } // namespace
+
+TEST_F(DailyChallengesTest, AMilestoneAdayPaysWhenReachedAndTheLadderStartsOver) {
+    Ladder day(*this);
+    int coins = facade->GetCurrency();
+    // A fresh record lets the first quest count; the third pays the first milestone and closes the day.
+    day.Collect(3);
+    EXPECT_EQ(facade->GetCurrency(), coins + 50);
+    EXPECT_EQ(day.progress().completedMilestones.milestoneList.Count(), 1);
+    EXPECT_FALSE(DcmDataProvider().CanIncrementMilestone());
+    day.Collect(1);
+    EXPECT_EQ(day.progress().currentMilestoneProgression, 0);
+    // The gift's items are the player's as the milestone is reached, before its popup shows them.
+    day.NewDay();
+    int gems = facade->economy->GetGems();
+    day.Collect(5);
+    EXPECT_EQ(facade->GetCurrency(), coins + 150);
+    EXPECT_EQ(facade->economy->GetGems(), gems + 4);
+    EXPECT_EQ(manager->CurrentMilestoneReward.Count(), 2);
+    // The last milestone starts the ladder over.
+    EXPECT_TRUE(day.progress().completedMilestones.milestoneList.empty());
+    Restart();
+    EXPECT_EQ(facade->GetPlayerData()->dcm_Progression.currentMilestoneProgression, 0);
+    EXPECT_EQ(facade->GetCurrency(), coins + 150);
+}
+
+TEST_F(DailyChallengesTest, ALadderShortenedBelowTheReachedMilestonesStartsANewRound) {
+    Ladder day(*this);
+    day.Collect(3);
+    day.NewDay();
+    day.ladder().milestoneList.RemoveAt(1);
+    day.ladder().milestoneList[0].numberOfQuests = 1;
+    day.progress().completedMilestones.milestoneList.Add(day.ladder().milestoneList[0]);
+    int coins = facade->GetCurrency();
+    day.Collect(1);
+    EXPECT_EQ(facade->GetCurrency(), coins + 50);
+    EXPECT_FALSE(DcmDataProvider().CanIncrementMilestone());
+}
