@@ -364,8 +364,8 @@ void PlayRunner::Execute(const PlayLine& line) {
         need(2, "level W02_C04_L081");
         StartAt(w[1]);
     } else if (c == "story") {
-        need(2, "story 0");
-        StartStoryAt(w[1]);
+        if (w.size() != 2 && w.size() != 4) Fail("write it as: story EPISODE, or story EPISODE CONVERSATION STARS");
+        StartStoryAt(w[1], w.size() == 4 ? w[2] : "", w.size() == 4 ? w[3] : "");
     } else if (c == "version") {
         Fail("write it as: version TEXT, or version build");
     } else if (c == "device") {
@@ -577,24 +577,36 @@ void PlayRunner::Serve(const PlayLine& line, const std::string& path, const std:
     Frames(1);
 }
 
-void PlayRunner::StartStoryAt(const std::string& episodeText) {
+void PlayRunner::StartStoryAt(const std::string& episodeText, const std::string& conversationText,
+                              const std::string& starsText) {
     for (int frames = 0; DataProvider::instance && !DataProvider::instance->CuisineData(); ++frames) {
         if (frames == 120) Fail("the remote settings were not installed in 120 frames");
         Frames(1);
     }
     auto provider = DataProvider::instance;
     if (!provider) Fail("the save is not loaded yet");
-    int episode = 0;
-    auto [end, error] = std::from_chars(episodeText.data(), episodeText.data() + episodeText.size(), episode);
-    if (error != std::errc() || end != episodeText.data() + episodeText.size() || episode < 0)
-        Fail("an episode is a number from 0, not \"" + episodeText + "\"");
-    // As the onboarding leaves a new player: at the episode's first conversation, which is to play.
+    auto count = [&](const std::string& text, const char* what) {
+        int value = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || value < 0)
+            Fail(std::string("a story ") + what + " is a number from 0, not \"" + text + "\"");
+        return value;
+    };
+    int episode = count(episodeText, "episode");
     auto& story = *provider->newGameData.narrativeData;
     story.currentEpisodeNumber = episode;
-    story.currentConversationNumber = 0;
-    story.currentStars = 0;
     story.previouslyGivenStar = 0;
-    story.isNarrativeStarted = true;
+    if (conversationText.empty()) {
+        // As the onboarding leaves a new player: at the episode's first conversation, which is to play.
+        story.currentConversationNumber = 0;
+        story.currentStars = 0;
+        story.isNarrativeStarted = true;
+    } else {
+        // As a player who has seen that conversation and won stars towards the next.
+        story.currentConversationNumber = count(conversationText, "conversation");
+        story.currentStars = count(starsText, "star count");
+        story.isNarrativeStarted = false;
+    }
     provider->SaveAllGame();
     Frames(2);
 }

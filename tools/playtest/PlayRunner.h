@@ -125,7 +125,7 @@ private:
     /// Puts the save at a level of a cuisine (W02_C04_L081), as if every level before it had been won.
     void StartAt(const std::string& levelId);
     /// Puts the save at the first conversation of a story episode, with the conversation to play.
-    void StartStoryAt(const std::string& episode);
+    void StartStoryAt(const std::string& episode, const std::string& conversation, const std::string& stars);
     /// Removes a file of the writable data folder, or every file directly inside a folder of it.
     void DeleteData(const std::string& path);
     /// The analytics events of that name with every KEY=VALUE parameter of `wanted`.

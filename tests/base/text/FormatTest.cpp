@@ -1,3 +1,4 @@
+#include "base/Angles.h"
 #include "base/Maths.h"
 #include "base/Random.h"
 #include "base/Text.h"
@@ -120,6 +121,44 @@ TEST(Maths, InterpolationClampsAndDivisionChecks) {
     EXPECT_EQ(Divide(7, 2), 3);
     EXPECT_THROW(Divide(1, 0), DivideByZeroError);
     EXPECT_THROW(Remainder(1, 0), DivideByZeroError);
+}
+
+TEST(Maths, SmoothStepAndSignedAngles) {
+    EXPECT_EQ(SmoothStep(0, 1, 0.5f), 0.5f);
+    EXPECT_NEAR(SmoothStep(0, 1, 0.25f), 0.15625f, 1e-6);
+    EXPECT_EQ(SmoothStep(0, 1, 2.0f), 1.0f);
+    EXPECT_NEAR(SignedAngle({0, 1}, {1, 0}), -90, 1e-4); // clockwise is negative
+    EXPECT_NEAR(SignedAngle({1, 0}, {0, 1}), 90, 1e-4);
+    EXPECT_NEAR(std::fabs(SignedAngle({0, 1}, {0, -1})), 180, 1e-4);
+    Vec2 turned = Rotate({0, 1}, -90);
+    EXPECT_NEAR(turned.x, 1, 1e-5);
+    EXPECT_NEAR(turned.y, 0, 1e-5);
+}
+
+TEST(Maths, HtmlColoursInEveryForm) {
+    struct Case {
+        const char* text;
+        bool ok;
+        Color colour;
+    } cases[] = {
+        {"#f00", true, {1, 0, 0, 1}},
+        {"#0f08", true, {0, 1, 0, 0x88 / 255.0f}},
+        {"#336699", true, {0.2f, 0.4f, 0.6f, 1}},
+        {"#33669900", true, {0.2f, 0.4f, 0.6f, 0}},
+        {"Red", true, {1, 0, 0, 1}},
+        {"", false, {}},
+        {"#12345", false, {}},
+        {"#ggg", false, {}},
+        {"336699", false, {}},
+        {"reddish", false, {}},
+    };
+    for (const auto& c : cases) {
+        Color out{0.5f, 0.5f, 0.5f, 0.5f};
+        EXPECT_EQ(TryParseHtmlColor(c.text, out), c.ok) << c.text;
+        Color expected = c.ok ? c.colour : Color{0.5f, 0.5f, 0.5f, 0.5f};
+        EXPECT_NEAR(out.r, expected.r, 1e-6) << c.text;
+        EXPECT_NEAR(out.a, expected.a, 1e-6) << c.text;
+    }
 }
 
 TEST(Maths, TransformsComposeAndInvert) {

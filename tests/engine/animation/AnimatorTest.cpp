@@ -1,4 +1,5 @@
 #include "engine/animation/animator/Animator.h"
+#include "engine/animation/data/AnimationAssets.h"
 #include "engine/animation/data/YamlData.h"
 #include "engine/animation/tween/Tween.h"
 #include "engine/core/Engine.h"
@@ -149,6 +150,22 @@ TEST(Animator, ReEnablingStartsFromTheDefaultStateUnlessKept) {
     p.animator->SetEnabled(false);
     p.animator->SetEnabled(true);
     EXPECT_EQ(p.animator->CurrentStateName(), "Shown");
+}
+
+TEST(Animator, PlayBeforeTheFirstEnableReadsTheNamedController) {
+    AnimationAssets::Put<AnimatorController>(
+        "test/popup.controller",
+        MakeShared<const AnimatorController>(AnimatorController::FromJson(ParseYaml(PopupController), "popup")));
+    auto parent = Object::Create("Panel");
+    parent->SetActive(false);
+    auto button = Object::Create("Buy", parent);
+    Object::Create("Glow", button);
+    auto animator = button->AddComponent<Animator>();
+    animator->controller = "test/popup.controller";
+    animator->Play("Shown");
+    EXPECT_EQ(animator->CurrentStateName(), "Shown");
+    parent->SetActive(true);
+    EXPECT_EQ(animator->CurrentStateName(), "Shown");
 }
 
 TEST(Animator, UnscaledModeRunsAtTimeScaleZero) {

@@ -154,6 +154,8 @@ float Animator::NormalizedTime() const {
 }
 
 void Animator::Play(const std::string& state, float normalizedTime) {
+    // An animator that has never been enabled has not read its controller yet; a state asked for before then is kept.
+    if (!data && !controller.empty()) Load();
     int index = data ? data->StateIndex(state) : -1;
     if (index < 0) {
         LogError("Animator " + object().Name() + " has no state " + state);

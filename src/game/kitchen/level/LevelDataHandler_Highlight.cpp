@@ -17,23 +17,58 @@
 #include "game/ui/levelscreens/SubGoalPatchController.h"
 
 #include <exception>
+#include <map>
+#include <string>
 
 namespace {
 
-void Lift(const Ref<Object>& object, const std::string& layer, int order, bool raiseCanvases, bool inactiveSprites) {
+// Where each lifted picture drew before its first lift, so that the return puts a chair behind the counter or a
+// canvas at its own order back there, not at the front of the default layer.
+struct KeptLook {
+    std::string layer;
+    int order = 0;
+};
+std::map<Ref<Component>, KeptLook>& KeptLooks() {
+    static std::map<Ref<Component>, KeptLook> kept;
+    return kept;
+}
+
+template <class R>
+void LiftRenderer(const Ref<R>& renderer, const std::string& layer, int order) {
+    KeptLooks().try_emplace(Ref<Component>(renderer), KeptLook{renderer->sortingLayerName, renderer->sortingOrder});
+    renderer->sortingLayerName = layer;
+    renderer->sortingOrder = order;
+}
+
+// A picture that was never lifted stays where it is.
+template <class R>
+void Return(const Ref<R>& renderer) {
+    auto kept = KeptLooks().find(Ref<Component>(renderer));
+    if (kept == KeptLooks().end()) return;
+    renderer->sortingLayerName = kept->second.layer;
+    renderer->sortingOrder = kept->second.order;
+    KeptLooks().erase(kept);
+}
+
+void Lift(const Ref<Object>& object, const std::string& layer, int order, bool raiseCanvases) {
     if (!object) return;
-    for (auto& sprite : object->GetComponentsInChildren<SpriteRenderer>(inactiveSprites)) {
-        sprite->sortingLayerName = layer;
-        sprite->sortingOrder = order;
-    }
-    for (auto& canvas : object->GetComponentsInChildren<Canvas>()) {
-        canvas->sortingLayerName = layer;
-        canvas->sortingOrder = raiseCanvases ? canvas->sortingOrder + order : order;
-    }
-    for (auto& skeleton : object->GetComponentsInChildren<SkeletonRenderer>()) {
-        skeleton->sortingLayerName = layer;
-        skeleton->sortingOrder = order;
-    }
+    std::erase_if(KeptLooks(), [](const auto& entry) { return !entry.first; });
+    for (auto& sprite : object->GetComponentsInChildren<SpriteRenderer>())
+        LiftRenderer(sprite, layer, order);
+    for (auto& canvas : object->GetComponentsInChildren<Canvas>())
+        LiftRenderer(canvas, layer, raiseCanvases ? canvas->sortingOrder + order : order);
+    for (auto& skeleton : object->GetComponentsInChildren<SkeletonRenderer>())
+        LiftRenderer(skeleton, layer, order);
+}
+
+void Lower(const Ref<Object>& object) {
+    if (!object) return;
+    for (auto& sprite : object->GetComponentsInChildren<SpriteRenderer>(true))
+        Return(sprite);
+    for (auto& canvas : object->GetComponentsInChildren<Canvas>(true))
+        Return(canvas);
+    for (auto& skeleton : object->GetComponentsInChildren<SkeletonRenderer>(true))
+        Return(skeleton);
 }
 
 Ref<Object> TrashStation() {
@@ -47,11 +82,11 @@ Ref<Object> TrashStation() {
 } // namespace
 
 void LevelDataHandler::SubGoalFailHighLightObject(const Ref<Object>& object, int upIndex) {
-    Lift(object, "Tutorial", upIndex, true, false);
+    Lift(object, "Tutorial", upIndex, true);
 }
 
 void LevelDataHandler::UnHighLightLevelFailObject(const Ref<Object>& object) {
-    Lift(object, "Default", 0, false, true);
+    Lower(object);
 }
 
 void LevelDataHandler::HighlightForSubGoalFailObject(GOALTYPE kind) {

@@ -1,4 +1,5 @@
 #include "game/store/iap/IAPUiController.h"
+#include "game/meta/spinwheel/SpinWheelRules.h"
 
 #include <optional>
 
@@ -68,10 +69,6 @@ std::string PriceOf(const std::string& productId, const std::string& fallback) {
     return price.empty() ? fallback : price;
 }
 
-struct SpinWheelSettings {
-    std::string UnlockAt;
-    RECORD(SpinWheelSettings, UnlockAt)
-};
 } // namespace
 
 List<IapSlot> IAPUiController::SortedSlots(const List<IapSlot>& slots, const std::string& section) {
@@ -130,7 +127,7 @@ void IAPUiController::updateGemsText() {
 bool IAPUiController::IsSpinWheelUnlocked() const {
     auto text = GameServices::Content().Read("config/rewards/spinWheelSettings.json");
     if (!text) return false;
-    auto settings = FromJson<SpinWheelSettings>(*text);
+    auto settings = RewardFramework::SpinWheelSettings::Parse(*text);
     return DataProvider::instance->CheckUnlockWithLevelID(settings.UnlockAt);
 }
 
@@ -425,8 +422,20 @@ void IAPUiController::OpenWheelScreen() {
     if (auto link = UILink::instance)
         if (!link->CanOpenScreen()) return;
     PlayClick();
-    // TODO(spin-wheel): the wheel popup (popup form) or the main-menu or world wheel screen (screen form), with the
-    // back screen set so that leaving the wheel returns to this store.
+    if (isPopUP) {
+        if (auto popups = Kelvane::Popup::VxPopupFlow::Instance()) popups->ShowPopup(popups->wheelPopUp);
+        return;
+    }
+    auto flow = VxScreenFlow::_sMyscreenFlow;
+    if (!flow) return;
+    auto back = flow->backScreenElement;
+    if (back && back == flow->worldScreen) {
+        flow->backScreenElement = flow->gemStoreScreenWorld;
+        flow->SwitchToScreen(flow->wheelScreenWorld);
+    } else if (back && (back == flow->resturantScreen || back == flow->gameEventScreen)) {
+        flow->backScreenElement = flow->gemStoreScreenMainMenu;
+        flow->SwitchToScreen(flow->wheelScreenMainMenu);
+    }
 }
 
 void IAPUiController::HideLater(Ref<Object> shown, float seconds) {

@@ -1,5 +1,6 @@
 #include "game/ui/hub/ResturantScreenController.h"
 #include "game/meta/dailylogin/DailyLoginController.h"
+#include "game/meta/milestones/MilestoneUIHandler.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 
 #include "engine/ui/Button.h"
@@ -105,8 +106,12 @@ void ResturantScreenController::OnEnable() {
     StartRoutine(ShowUpgradeToolTip());
     if (auto lives = OnTimers<LifeManager>()) lives->LoadLifeData();
     // TODO(notifications): NotificationHandler.Initialize.
-    // TODO(milestones): outside live events, the milestone meter of the hub.
-    // TODO(spin-wheel): hide the free-spin tooltip and its badge, then ActivateSpinToolTip.
+    // The meter hides itself inside live events.
+    if (auto meter = GetComponentInChildren<Scripts::MilestoneSystem::MilestoneUIHandler>(true))
+        meter->SetMilestoneMeter();
+    if (freeSpinWheelTooltip) freeSpinWheelTooltip->SetActive(false);
+    if (freeSpinTooltipCTA) freeSpinTooltipCTA->SetActive(false);
+    ActivateSpinToolTip();
     // TODO(achievements): the teasers of the achievement and daily-challenge buttons.
     CheckCustomisationNotification();
     ShowIdleEarningBadge();
@@ -143,7 +148,10 @@ void ResturantScreenController::OnDisable() {
         lives->UnRegisterLifeUpdate(LifeManager::LifeUpdate(this, &ResturantScreenController::LifeUpdate));
     if (auto unlimited = OnTimers<UnlimitedLifeManager>())
         unlimited->OnUnlimitedLifeToggled.Remove(this, &ResturantScreenController::UnlimitedLifeChangeCallback);
-    // TODO(spin-wheel): remove FreeSpinTimerCompleteCallback and DeActivateSpinwheel.
+    if (auto timers = TimerFramework::TimerManager::instance; timers && freeSpinListening)
+        timers->Unsubscribe({this, &ResturantScreenController::FreeSpinTimerCompleteCallback});
+    freeSpinListening = false;
+    DeActivateSpinwheel();
     CancelInvoke();
     HideAllTooltips();
     UnRegisterCoinEffectCallbacks();

@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Slider.h"
+#include "game/meta/spinwheel/FreeSpinCue.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 #include "game/ui/framework/widgets/LevelDifficulty.h"
 #include "game/ui/hub/RcButtonsValidate.h"
@@ -145,6 +146,11 @@ public:
     Ref<Object> coinAdsButton;
     VFX::FlyVFXSettings gemVfxSetting;
     VFX::FlyVFXSettings coinVfxSetting;
+    /// The free-spin cue on the way to the wheel (the gem counter opens the store and its wheel card).
+    Ref<Tooltip> spinWheelTooltip;
+    Ref<Object> freeSpinTooltipCTA;
+    Ref<Object> freeSpinWheelTooltip;
+    float freeSpinTooltipRecurDelay = 60;
     Ref<Object> nudgeHand;
     float nudgeDuration = 3;
     float nudgeGap = 10;
@@ -157,7 +163,16 @@ protected:
     void Start() override;
     void OnDisable() override;
 
+    /// (Re)starts the free-spin cue; stopped by DeActivateSpinwheel.
+    void ActivateSpinToolTip();
+    void DeActivateSpinwheel();
+    bool ShouldShowFreeSpinCtaAndToolTip();
+    /// A refill of the wheel while the hub is shown: the next opening of the wheel applies it.
+    void FreeSpinTimerCompleteCallback(const std::string& timerName, const std::string& groupName, float seconds);
+
 private:
+    SpinWheel::FreeSpinCue freeSpinCue;
+    bool freeSpinListening = false;
     void ShowIdleEarningBadge();
     /// Shows the customization button's badge while the market is open and new or rewarded items wait there.
     void CheckCustomisationNotification();
@@ -185,8 +200,9 @@ public:
              narrativeBarVFX, VFXPos, coinIcon, gemIcon, IdleEarningNotificationIcon,
              newItemNotificationForCustomisation, upgCTARef, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio,
              episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting,
-             coinVfxSetting, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData, dcCTARef,
-             dialyChallengeAnticiSlider, dialyChallengeAnticiVfx)
+             coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip, freeSpinTooltipRecurDelay,
+             nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData, dcCTARef, dialyChallengeAnticiSlider,
+             dialyChallengeAnticiVfx)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
                PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted,

@@ -3,7 +3,10 @@
 
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/foundation/timers/TimerManager.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/meta/spinwheel/SpinWheelRules.h"
+#include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/tooltips/Barks.h"
@@ -28,9 +31,39 @@ bool SwitchAnimPending() {
 } // namespace
 
 void ResturantScreenController::OnPopupOpened(bool isAllpopupClosed) {
-    // TODO(spin-wheel): DeActivateSpinwheel and hide the FreeSpinWheel tooltips; when all closed, ActivateSpinToolTip.
+    DeActivateSpinwheel();
+    if (auto tooltips = TooltipManager::instance) tooltips->HideTooltip(TooltipType::FreeSpinWheel);
+    if (!isAllpopupClosed) return;
     // TODO(inbox): when all closed, CTAManager.CreateNewMailTree and newMailCTARef.Init.
-    (void)isAllpopupClosed;
+    ActivateSpinToolTip();
+}
+
+bool ResturantScreenController::ShouldShowFreeSpinCtaAndToolTip() {
+    if (auto timers = TimerFramework::TimerManager::instance; timers && !freeSpinListening) {
+        timers->Subscribe({this, &ResturantScreenController::FreeSpinTimerCompleteCallback});
+        freeSpinListening = true;
+    }
+    return SpinWheel::FreeSpinCue::FreeSpinWaiting();
+}
+
+void ResturantScreenController::FreeSpinTimerCompleteCallback(const std::string&, const std::string& groupName, float) {
+    if (groupName != SpinWheel::TimerGroup) return;
+    if (auto link = UILink::instance) link->FreeSpinCallbackComplete = true;
+}
+
+void ResturantScreenController::ActivateSpinToolTip() {
+    if (freeSpinWheelTooltip) freeSpinWheelTooltip->SetActive(false);
+    if (freeSpinTooltipCTA) freeSpinTooltipCTA->SetActive(false);
+    ShouldShowFreeSpinCtaAndToolTip();
+    freeSpinCue.Activate(*this, freeSpinTooltipCTA, spinWheelTooltip, freeSpinTooltipRecurDelay,
+                         SpinWheel::FreeSpinCue::UnlockLevelNumber() - 1, [] {
+                             auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
+                             return flow && flow->currentScreen() == flow->resturantScreen;
+                         });
+}
+
+void ResturantScreenController::DeActivateSpinwheel() {
+    freeSpinCue.Deactivate();
 }
 
 void ResturantScreenController::HideAllTooltips() {

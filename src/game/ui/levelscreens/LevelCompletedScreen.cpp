@@ -1,4 +1,5 @@
 #include "game/ui/levelscreens/LevelCompletedScreen.h"
+#include "game/meta/milestones/MilestoneSystemHandler.h"
 #include "game/meta/streak/ChefStreakManager.h"
 
 #include "base/Text.h"
@@ -233,9 +234,11 @@ void LevelCompletedScreen::ShowInfoRows() {
 void LevelCompletedScreen::GiveAdditionalRewards() {
     auto rewards = LevelCompleteRewards::For(RewardRows(), LevelScreens::Link().GetLastLoadedLevelDifficulty());
     Grant(rewards.coins, rewards.gems, rewards.bankNotes, rewards.hasBankNotes, rewards.fallbackGrants);
-    // The milestone hold is not applied until the milestones exist: MilestoneRewardRoutine then releases it.
-    // TODO(milestones): outside live events, hold the Continue buttons while
-    // MilestoneSystemHandler.TakeMilestoneReward.
+    // A milestone reached by this win holds Continue until its popup has been asked for (MilestoneRewardRoutine).
+    if (!LevelScreens::InsideEvent()) {
+        auto milestones = Scripts::MilestoneSystem::GetMilestoneSystemInstance();
+        if (milestones->IsOnAndUnlocked() && milestones->TakeMilestoneReward()) SetContinueButtonsInteractable(false);
+    }
 }
 
 void LevelCompletedScreen::Grant(int coins, int gems, int bankNotes, bool bankNotesGiven, int fallbackGrants) {

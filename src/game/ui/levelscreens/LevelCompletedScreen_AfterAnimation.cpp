@@ -15,6 +15,7 @@
 #include "game/core/remote/spritedirs/CommonSpriteDirectory.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
+#include "game/meta/milestones/MilestoneSystemHandler.h"
 #include "game/meta/streak/ChefStreakManager.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/levelscreens/LevelCompletedScreen.h"
@@ -129,7 +130,8 @@ int LevelCompletedScreen::GetMiscProgression(const std::string& identifier) cons
 }
 
 void LevelCompletedScreen::MilestoneRewardRoutine() {
-    // TODO(milestones): MilestoneSystemHandler.ShowMilestoneRewardRoutine (the popup of a milestone just reached).
+    if (!LevelScreens::InsideEvent())
+        Scripts::MilestoneSystem::GetMilestoneSystemInstance()->ShowMilestoneRewardRoutine();
     SetContinueButtonsInteractable(true);
 }
 

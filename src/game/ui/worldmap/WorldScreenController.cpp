@@ -1,5 +1,7 @@
 #include "game/ui/worldmap/WorldScreenController.h"
 #include "game/tutorials/ui/UITutorialManager.h"
+#include "game/ui/tooltips/Tooltip.h"
+#include "game/upgrades/cta/CTAReference.h"
 
 #include "base/Text.h"
 #include "engine/draw/Camera.h"
@@ -107,7 +109,8 @@ void WorldScreenController::OnEnable() {
     SetInboxOption();
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance())
         popups->isAnyPopupOpenCallback.Add(this, &WorldScreenController::OnPopupOpened);
-    // TODO(spin-wheel): hide the free-spin badge and begin the free-spin tooltip once the wheel exists.
+    if (freeSpinTooltipCTA) freeSpinTooltipCTA->SetActive(false);
+    ActivateSpinToolTip();
     SetAnticipationFeatureStatus(GameRemoteData::FeatureName::Achievement, achievementAnticiSlider, achCTARef,
                                  achievementAnticiVfx);
     SetAnticipationFeatureStatus(GameRemoteData::FeatureName::DailyChallenge, dialyChallengeAnticiSlider, dcCTARef,
@@ -181,7 +184,7 @@ void WorldScreenController::InitFillData(bool updateFame, bool initButtons) {
                                               Data().worldNumber());
     }
     RefreshUI();
-    // TODO(spin-wheel): initialise the wheel badge (wheelCTARef with four empty ids).
+    if (wheelCTARef) wheelCTARef->Init("", "", "", "");
     if (auto badge = dcCTARef ? dcCTARef->GetComponent<CTA::CTAReference>() : Ref<CTA::CTAReference>())
         badge->Init("", "", "", "");
     // TODO(achievements): initialise the achievement badge (achCTARef with four empty ids).

@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Slider.h"
 #include "game/core/remote/records/RUnlockRecords.h"
+#include "game/meta/spinwheel/FreeSpinCue.h"
 #include "game/store/ads/AdVideoPlayer.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 
@@ -15,6 +16,10 @@
 class Image;
 class RectTransform;
 class Label;
+class Tooltip;
+namespace CTA {
+class CTAReference;
+}
 class WorldCuisineUIController;
 namespace UI {
 class FameManager;
@@ -68,6 +73,11 @@ public:
     Ref<AdVideoPlayer> adVideoPlayerGem;
     Ref<AdVideoPlayer> adVideoPlayerCoin;
     float freeSpinTooltipRecurDelay = 60;
+    Ref<CTA::CTAReference> wheelCTARef;
+    /// The free-spin badge on the wheel button and its tooltip.
+    Ref<Object> freeSpinTooltipCTA;
+    Ref<Tooltip> spinWheelTooltip;
+    SpinWheel::FreeSpinCue freeSpinCue;
 
     Ref<UI::FameManager> fameManager;
 
@@ -123,6 +133,7 @@ public:
     void OpenAchievementScreen();
     void OpenWheelScreen();
     void DeActivateSpinwheel();
+    void ActivateSpinToolTip();
     void OnPopupOpened(bool noneOpen);
 
 protected:
@@ -154,7 +165,8 @@ public:
              playerProfileImage, CoinHudImage, cuisineUIControllers, sceneCamera, restaurantBtnAudio,
              episodeScreenAudio, inboxButton, guildReferences, coinVfxSetting, adsButton, coinsAdsButton, gemIcon,
              achCTARef, dcCTARef, achievementAnticiSlider, dialyChallengeAnticiSlider, achievementAnticiVfx,
-             dialyChallengeAnticiVfx, adVideoPlayerGem, adVideoPlayerCoin, freeSpinTooltipRecurDelay)
+             dialyChallengeAnticiVfx, adVideoPlayerGem, adVideoPlayerCoin, freeSpinTooltipRecurDelay, wheelCTARef,
+             freeSpinTooltipCTA, spinWheelTooltip)
     FIELD_MARKS(WorldScreenController, Sound(restaurantBtnAudio), Sound(episodeScreenAudio))
     OPERATIONS(WorldScreenController, GoToResturant, SelectResturant, OpenDiaryScreen, OpenFestiveScreen,
                OpenNarrativeScreen, OpenPlayerCustomizationScreen, OpenGemStore, OpenOffer, OpenSettingsScreen,

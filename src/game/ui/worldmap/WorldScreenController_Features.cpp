@@ -3,6 +3,8 @@
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/tooltips/Tooltip.h"
+#include "game/ui/tooltips/TooltipManager.h"
 #include "game/ui/worldmap/AnticipationPopupController.h"
 #include "game/ui/worldmap/WorldScreenController.h"
 #include "game/upgrades/cta/CTAManager.h"
@@ -79,16 +81,28 @@ void WorldScreenController::OpenAchievementScreen() {
 
 void WorldScreenController::OpenWheelScreen() {
     PlayButtonClickSound();
-    // TODO(spin-wheel): remove the wheel button's badge (CTAManager.Remove of wheelCTARef's id).
+    if (wheelCTARef) CTA::CTAManager::Instance().Remove(wheelCTARef->ID());
     Navigate(UI::VxScreenFlow::_sMyscreenFlow->wheelScreenWorld);
 }
 
-void WorldScreenController::OnPopupOpened(bool) {
+void WorldScreenController::OnPopupOpened(bool allClosed) {
     DeActivateSpinwheel();
-    // TODO(spin-wheel): force-close the free-spin tooltips and, once no popup is open, rebuild the new-mail badge
-    // and ActivateSpinToolTip.
+    if (auto tooltips = TooltipManager::instance) tooltips->HideTooltip(TooltipType::FreeSpinWheel);
+    if (!allClosed) return;
+    // TODO(inbox): rebuild the new-mail badge tree (CTAManager.CreateNewMailTree) and initialise newMailCTARef.
+    ActivateSpinToolTip();
+}
+
+void WorldScreenController::ActivateSpinToolTip() {
+    if (freeSpinTooltipCTA) freeSpinTooltipCTA->SetActive(false);
+    if (freeSpinCue.Running()) return;
+    freeSpinCue.Activate(*this, freeSpinTooltipCTA, spinWheelTooltip, freeSpinTooltipRecurDelay,
+                         SpinWheel::FreeSpinCue::UnlockLevelNumber() - 1, [] {
+                             auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+                             return flow && flow->currentScreen() == flow->worldScreen;
+                         });
 }
 
 void WorldScreenController::DeActivateSpinwheel() {
-    // TODO(spin-wheel): stop the repeating free-spin tooltip timer and its routine once the tooltip exists.
+    freeSpinCue.Deactivate();
 }

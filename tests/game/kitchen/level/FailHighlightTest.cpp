@@ -22,7 +22,8 @@ TEST_F(KitchenTest, ABrokenNoTrashGoalLiftsTheBinUntilTheGoalPopupComes) {
     EXPECT_EQ(grillPicture->sortingLayerName, "Default") << "only the bin is lifted";
     RunSeconds(2);
     EXPECT_EQ(picture->sortingLayerName, "Default");
-    EXPECT_EQ(picture->sortingOrder, 0);
+    EXPECT_EQ(picture->sortingOrder, 8) << "the bin goes back to its own order, not to the front of the layer";
+    EXPECT_EQ(grillPicture->sortingOrder, 0);
 }
 
 } // namespace

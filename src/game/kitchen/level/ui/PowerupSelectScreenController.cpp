@@ -1,4 +1,5 @@
 #include "game/kitchen/level/ui/PowerupSelectScreenController.h"
+#include "game/meta/milestones/MilestoneUIHandler.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 
 #include "base/Text.h"
@@ -70,7 +71,9 @@ void ClickSound() {
 void PowerupSelectScreenController::OnEnable() {
     auto flow = UI::VxScreenFlow::_sMyscreenFlow;
     Show(blurredBg, !flow || flow->lastActiveScreen != Screens::EventGame);
-    // TODO(milestones): the milestone meter of the screen (MilestoneUIHandler.SetMilestoneMeter).
+    // The meter hides itself inside live events.
+    if (auto meter = GetComponentInChildren<Scripts::MilestoneSystem::MilestoneUIHandler>(true))
+        meter->SetMilestoneMeter();
     if (UpgradeButtonDialogueBoxText)
         UpgradeButtonDialogueBoxText->SetText(
             LocalizationManager::GetTranslation("PowerupSelectScreen_UpgradeButtonDialogueBoxText", "Common_UI"));

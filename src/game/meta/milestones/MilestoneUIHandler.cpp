@@ -1,0 +1,165 @@
+#include "game/meta/milestones/MilestoneUIHandler.h"
+
+#include "base/Angles.h"
+#include "base/Text.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/events/EventManager.h"
+#include "game/meta/milestones/MilestoneRewardHandler.h"
+#include "game/meta/milestones/MilestoneSystemHandler.h"
+#include "game/store/common/PlayerReach.h"
+
+REGISTER(Scripts::MilestoneSystem::MilestoneUIHandler)
+
+namespace Scripts::MilestoneSystem {
+
+namespace {
+
+std::string Text(const std::string& key) {
+    return LocalizationManager::GetTranslation(key, "Common_UI");
+}
+
+void Show(const Ref<Object>& object, bool visible) {
+    if (object) object->SetActive(visible);
+}
+
+} // namespace
+
+std::string MilestoneUIHandler::LifeTimeText(int seconds) {
+    int days = seconds / 86400, hours = seconds % 86400 / 3600, minutes = seconds % 3600 / 60;
+    std::string text;
+    if (days > 0) text += ToText(days) + "d ";
+    if (hours > 0) text += ToText(hours) + "h ";
+    if (minutes > 0) text += ToText(minutes) + "m";
+    return text;
+}
+
+void MilestoneUIHandler::Refresh() {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider) return;
+    currentLevel = provider->GetCompletedLevelsCount(provider->cuisineNumber());
+    totalLevels = provider->GetMaxLevelsCount(provider->cuisineNumber());
+}
+
+void MilestoneUIHandler::SetMilestoneMeter() {
+    auto handler = GetMilestoneSystemInstance();
+    auto provider = DataProvider::instance.TryGet();
+    handler->SetCurrentMilestone();
+    // A cuisine without milestones shows no meter, as inside a live event or before the feature opens.
+    if (!provider || !handler->IsOnAndUnlocked() || EventManager::IsInsideEvent() || !handler->HasMilestones()) {
+        Show(MilestoneProgressionUI, false);
+        return;
+    }
+    Show(MilestoneProgressionUI, true);
+    Show(MilestonesTick, false);
+    int k = provider->worldNumber() * 4 + provider->cuisineNumber();
+    if (CuisineNameText && k >= 0 && k < static_cast<int>(CuisineKeys.size()))
+        CuisineNameText->SetText(Text(CuisineKeys[k]));
+    Refresh();
+    const auto& list = handler->CurrentCuisineMilestoneData.Milestones;
+    int i = handler->currentMilestoneIndex;
+    int value = handler->CurrentMilestoneData.MilestoneValue;
+    if (CuisineImage && k >= 0 && k < static_cast<int>(CuisineImages.size())) CuisineImage->SetSprite(CuisineImages[k]);
+    SetRewardSprites();
+    int count = static_cast<int>(list.size());
+    if (MilestoneStagesProgressText)
+        MilestoneStagesProgressText->SetText(Format("{0} {1}/{2}", Text("QEL_Stage_Text"), i + 1, count));
+    if (IsTooltipsEnabled) SetMilestoneRewardDialogueBox();
+    int previous = i > 0 ? list[i - 1].MilestoneValue : 0;
+    float span = static_cast<float>(value - previous);
+    float fill = span > 0 ? static_cast<float>(currentLevel - previous) / span : 1.0f;
+    if (handler->IsPostLevel) {
+        StartRoutine(CountUp(i == 0 ? 0 : previous + 1, value, i, count));
+        return;
+    }
+    SetMilestoneProgressionUI(value, fill);
+}
+
+void MilestoneUIHandler::SetMilestoneProgressionUI(int mVal, float offset) {
+    if (currentLevel >= totalLevels && totalLevels > 0) {
+        tooltipState = MilestoneTooltip::Completed;
+        if (MilestoneProgressionFill) {
+            MilestoneProgressionFill->fillAmount = 1;
+            if (!AltProgressFillSprite.empty()) MilestoneProgressionFill->SetSprite(AltProgressFillSprite);
+        }
+        if (MilestoneLevelProgressText) MilestoneLevelProgressText->SetText(Text("CuisineCanvas_Completed"));
+        Show(MilestonesTick, true);
+        if (MilestoneRewardImage) MilestoneRewardImage->ObjectRef()->SetActive(false);
+        if (MilestoneStagesProgressText) MilestoneStagesProgressText->ObjectRef()->SetActive(false);
+        return;
+    }
+    tooltipState = MilestoneTooltip::InProgress;
+    if (MilestoneLevelProgressText) MilestoneLevelProgressText->SetText(ToText(currentLevel) + "/" + ToText(mVal));
+    if (MilestoneProgressionFill) MilestoneProgressionFill->fillAmount = Clamp01(offset);
+}
+
+void MilestoneUIHandler::SetRewardSprites() {
+    int variant = GetMilestoneSystemInstance()->GetRewardIndex();
+    if (MilestoneRewardImage && variant >= 0 && variant < static_cast<int>(MilestoneRewardChestSprites.size()))
+        MilestoneRewardImage->SetSprite(MilestoneRewardChestSprites[variant]);
+}
+
+void MilestoneUIHandler::SetMilestoneRewardDialogueBox() {
+    const auto& rewards = GetMilestoneSystemInstance()->CurrentMilestoneData.Reward;
+    for (const auto& item : RewardUiItems)
+        Show(item.RewardObject, false);
+    for (std::size_t j = 0; j < rewards.size() && j < RewardUiItems.size(); ++j) {
+        const auto& reward = rewards[j];
+        const auto& view = RewardUiItems[j];
+        Show(view.RewardObject, true);
+        if (view.RewardImage)
+            view.RewardImage->SetSprite(StoreReach::RewardSprite(static_cast<int>(reward.type), reward.val2));
+        if (view.RewardAmountText)
+            view.RewardAmountText->SetText(reward.type == RewardFramework::RewardType::Infinite_Life
+                                               ? LifeTimeText(reward.val1)
+                                               : ToText(reward.val1));
+    }
+}
+
+void MilestoneUIHandler::ShowMilestoneRewardTooltip() {
+    EnableTooltip(MilestoneRewardTooltip);
+}
+
+void MilestoneUIHandler::EnableTooltip(const Ref<Object>& go) {
+    if (persistentTooltip) persistentTooltip->SetActive(false);
+    persistentTooltip = go;
+    if (!IsTooltipsEnabled || !go) return;
+    go->SetActive(true);
+    Invoke("DisableTooltip", 4);
+}
+
+void MilestoneUIHandler::DisableTooltip() {
+    CancelInvoke("DisableTooltip");
+    if (persistentTooltip) persistentTooltip->SetActive(false);
+    persistentTooltip = nullptr;
+}
+
+void MilestoneUIHandler::RewardSequence() {
+    GetMilestoneSystemInstance()->ShowMilestoneRewardRoutine();
+}
+
+Routine MilestoneUIHandler::CountUp(int start, int target, int index, int count) {
+    if (MilestoneLevelProgressText) MilestoneLevelProgressText->SetText(ToText(start) + "/" + ToText(target));
+    if (MilestoneProgressionFill) MilestoneProgressionFill->fillAmount = 0;
+    co_await WaitRealSeconds(1);
+    float elapsed = 0, shown = static_cast<float>(start);
+    while (shown < static_cast<float>(target)) {
+        shown = Lerp(static_cast<float>(start), static_cast<float>(target), elapsed / 2);
+        if (MilestoneLevelProgressText)
+            MilestoneLevelProgressText->SetText(ToText(static_cast<int>(shown)) + "/" + ToText(target));
+        if (MilestoneProgressionFill) MilestoneProgressionFill->fillAmount = SmoothStep(0, 1, elapsed / 2);
+        elapsed += Time::DeltaTime();
+        co_await WaitFrame();
+    }
+    GetMilestoneSystemInstance()->IsPostLevel = false;
+    co_await WaitRealSeconds(1);
+    if (auto chest = GetComponent<MilestoneRewardHandler>()) {
+        chest->rewardIndex = index - count + 5;
+        chest->RewardSequence();
+    }
+}
+
+} // namespace Scripts::MilestoneSystem

@@ -1,0 +1,57 @@
+#pragma once
+#include "game/meta/spinwheel/SpinWheelSettings.h"
+#include "game/store/rewards/RewardManager.h"
+
+#include <string>
+
+namespace SaveSpace {
+class UiSaveData;
+}
+
+/// What both wheels share: the wheels by name, the counters, the coin wheel of a price, rigged first spins, the
+/// draw and the grant.
+namespace SpinWheel {
+
+inline constexpr const char* TimerName = "SpinWheelTimer";
+inline constexpr const char* TimerGroup = "SpnWhlGrp";
+inline constexpr const char* FreeWheelName = "FreeSpinWheel";
+inline constexpr const char* AdWheelName = "AdSpinWheel";
+inline constexpr const char* BaseCoinWheelName = "BaseCoinSpinWheel";
+inline constexpr const char* RiggedWheelName = "InitialRiggedSpinData";
+inline constexpr const char* BoosterWheelName = "PowerupBoosterData";
+inline constexpr const char* Location = "spinwheel";
+inline constexpr const char* SourceType = "type_reward";
+inline constexpr const char* IDType = "spinwheel_rewards";
+
+/// The day counter: -1 offers a free spin, 0 and up count the paid spins since it, -2 marks a refill that came
+/// while a wheel was busy.
+inline constexpr int FreeCounter = -1;
+inline constexpr int PendingRefillCounter = -2;
+
+/// The settings of the reward storage's text.
+RewardFramework::SpinWheelSettings CurrentSettings();
+
+/// A coin wheel for a price: every collection led by a coin item pays that item's val2 percent of the price.
+RewardFramework::SpinWheelData DerivedCoinData(const RewardFramework::SpinWheelData& base, int price);
+
+/// Which slot the `total`-th spin of the player's life is rigged to, or -1 when it is drawn.
+int RiggedSlot(const RewardFramework::SpinWheelSettings& settings, int total, int slotCount);
+
+/// A slot drawn by the collections' chances; a wheel of one collection gives it without a draw.
+int DrawSlot(const RewardFramework::SpinWheelData& wheel);
+
+/// A collection drawn from the power-up booster wheel; empty when it is missing.
+RewardFramework::RewardCollection DrawBooster(RewardFramework::RewardManager& rewards);
+
+/// Grants a copy of `reward` times `multiplier` (the wheels' records stay as loaded): a jackpot grants the items
+/// after its marker one by one, anything else the whole collection.
+void Grant(const RewardFramework::RewardCollection& reward, float multiplier);
+
+/// Both counters one up; saves.
+void AdvanceCounter(SaveSpace::UiSaveData& save);
+/// A refill of the timer: the counter becomes -2, or -1 at once when the wheel is idle; saves.
+void ApplyRefill(SaveSpace::UiSaveData& save, bool idle);
+/// Before a fill: a pending refill becomes a free spin; saves when it changed anything.
+void SettlePendingRefill(SaveSpace::UiSaveData& save);
+
+} // namespace SpinWheel

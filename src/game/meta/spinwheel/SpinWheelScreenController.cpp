@@ -1,0 +1,802 @@
+#include "game/meta/spinwheel/SpinWheelScreenController.h"
+
+#include "base/Angles.h"
+#include "base/Json.h"
+#include "base/Random.h"
+#include "base/Text.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/diagnostics/Debug2.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/foundation/timers/TimerManager.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/SaveHandlers.h"
+#include "game/core/persistence/records/UiSaveData.h"
+#include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/core/remote/spritedirs/CommonSpriteDirectory.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/store/ads/AdService.h"
+#include "game/store/common/PlayerReach.h"
+#include "game/store/iap/IAPUiController.h"
+#include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/links/UILink.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/presentation/GenericUtilities.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/settings/SettingsScreenData.h"
+#include "game/upgrades/delivery/TimerUtility.h"
+#include "platform/prefs/Preferences.h"
+
+#include <cmath>
+
+REGISTER(SpinWheel::SpinWheelSlotController)
+REGISTER(UI::SpinWheelScreenController)
+
+using namespace RewardFramework;
+
+namespace SpinWheel {
+
+namespace {
+
+std::string LatestWorldCoin() {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider) return "icon_coin";
+    int world = 0;
+    auto id = provider->GetLatestWorldID(world);
+    auto sprite = GameLink::GetCommonSpriteDirectory().GetWorldCoinHUDImage(id);
+    return sprite.empty() ? std::string("icon_coin") : sprite;
+}
+
+} // namespace
+
+std::string SpinWheelSlotController::GetRewardSprite(const RewardItem& item) {
+    auto& sprites = GameLink::GetCommonSpriteDirectory();
+    switch (item.type) {
+    case RewardType::Powerup: return sprites.GetPowerUpIcon(item.val2);
+    case RewardType::Booster: return sprites.GetBoosterIcon(static_cast<BOOSTER>(item.val2));
+    case RewardType::Coin: return LatestWorldCoin();
+    case RewardType::Spin_Powerup_Booster:
+    case RewardType::Spin_Jackpot:
+    case RewardType::Infinite_Life:
+    case RewardType::Bank_Cash:
+    case RewardType::Gem: return sprites.GetNewRewardSprite(item.type, 0);
+    default: return sprites.GetNewRewardSprite(RewardType::Gem, 0);
+    }
+}
+
+void SpinWheelSlotController::Init(const RewardCollection& collection) {
+    if (collection.list.empty()) return;
+    const auto& item = collection.list[0];
+    if (icon) icon->SetSprite(GetRewardSprite(item));
+    if (!text) return;
+    if (item.type == RewardType::Spin_Powerup_Booster)
+        text->SetText("");
+    else
+        text->SetText(LocalizationManager::GetTranslation(item.ToStringCustom(true), "Common_UI"));
+}
+
+} // namespace SpinWheel
+
+namespace UI {
+
+namespace {
+
+void Show(const Ref<Object>& object, bool visible) {
+    if (object) object->SetActive(visible);
+}
+
+void Trigger(const Ref<Animator>& animator, const char* name) {
+    if (animator && animator->IsActiveAndEnabled()) animator->SetTrigger(name);
+}
+
+void Click() {
+    if (auto audio = AudioController::instance) audio->PlayClickSound();
+}
+
+void Sound(const std::string& clip) {
+    if (auto audio = AudioController::instance; audio && !clip.empty()) audio->PlaySFX(clip, 1);
+}
+
+int LatestWorld() {
+    int world = 0;
+    if (auto provider = DataProvider::instance.TryGet()) provider->GetLatestWorldID(world);
+    return world;
+}
+
+int CoinsOf(int world) {
+    auto provider = DataProvider::instance.TryGet();
+    return provider && provider->economy ? provider->economy->GetCurrency(world) : 0;
+}
+
+Screens CurrentScreen() {
+    auto flow = VxScreenFlow::_sMyscreenFlow;
+    return flow ? flow->GetScreensEnum(flow->currentScreen()) : Screens::None;
+}
+
+std::string ScreenName() {
+    return std::string(EnumName(CurrentScreen()));
+}
+
+int LevelNumber() {
+    auto provider = DataProvider::instance.TryGet();
+    return provider ? provider->levelNumber() : 0;
+}
+
+int CuisineNumber() {
+    auto provider = DataProvider::instance.TryGet();
+    return provider ? provider->cuisineNumber() : 0;
+}
+
+} // namespace
+
+SaveSpace::UiSaveData* SpinWheelScreenController::Save() const {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider || !provider->uiSaveDataHandler) return nullptr;
+    auto save = provider->uiSaveDataHandler->GetUiSaveData();
+    return save ? &*save : nullptr;
+}
+
+void SpinWheelScreenController::OnEnable() {
+    InitFillData();
+    if (auto link = GameLink::instance) link->DisableCameraInput();
+    AnalyticsMediator::FireEvent("Spinwheel_open");
+}
+
+void SpinWheelScreenController::OnDisable() {
+    if (auto timers = TimerFramework::TimerManager::instance) {
+        if (timerSubscribed) timers->Unsubscribe({this, &SpinWheelScreenController::TimerCompleteCallback});
+        timers->StopSpinWheelTimers();
+    }
+    timerSubscribed = false;
+    if (auto link = GameLink::instance) link->EnableCameraInput(false);
+    AnalyticsMediator::FireEvent("Spinwheel_closed", LevelNumber(), CuisineNumber());
+}
+
+void SpinWheelScreenController::InitFillData() {
+    Show(RewardMultiplerBubble, false);
+    if (auto link = UILink::instance; link && link->FreeSpinCallbackComplete) {
+        link->FreeSpinCallbackComplete = false;
+        TimerCompleteCallback(_timerName, SpinWheel::TimerGroup, 0);
+    }
+    if (auto timers = TimerFramework::TimerManager::instance) {
+        if (!timerSubscribed) timers->Subscribe({this, &SpinWheelScreenController::TimerCompleteCallback});
+        timerSubscribed = true;
+        timers->StartSpinWheelTimers();
+        if (timers->CheckTimerExists(_timerName, SpinWheel::TimerGroup))
+            timers->SetTimerUpdateCallback(_timerName, SpinWheel::TimerGroup,
+                                           {this, &SpinWheelScreenController::TimerUpdateCallback});
+    }
+    _settings = SpinWheel::CurrentSettings();
+    RefreshCurrencies();
+    if (auto* save = Save()) {
+        SpinWheel::SettlePendingRefill(*save);
+        _spinWheelCounter = save->spinWheelCounterOfTheDay;
+        _totalSpinWheelCounter = save->totalSpinWheelCounter;
+    }
+    if (auto rewards = RewardManager::instance) {
+        if (auto* wheel = rewards->GetSpinWheelData(_freeName)) _freeSpinData = *wheel;
+        if (auto* wheel = rewards->GetSpinWheelData(_adName)) _adSpinData = *wheel;
+        if (auto* wheel = rewards->GetSpinWheelData(_baseCoinName)) _baseCoinDataString = ToJson(*wheel);
+    }
+    _stopDir = {0, 1};
+    _rewardDir = {0, 1};
+    GoToIdle();
+    pinTriggers.clear();
+    if (pinTriggersRoot)
+        for (const auto& pin : pinTriggersRoot->Children())
+            pinTriggers.Add(pin);
+}
+
+void SpinWheelScreenController::RefreshCurrencies() {
+    LatestWorldNo = LatestWorld();
+    if (goldText) goldText->SetText(ToText(CoinsOf(LatestWorldNo)));
+    if (auto provider = DataProvider::instance.TryGet(); provider && provider->economy) {
+        if (gemText) gemText->SetText(ToText(provider->economy->GetGems()));
+        if (bankNotesText) bankNotesText->SetText(ToText(provider->economy->GetWorldBankNotes()));
+    }
+    auto coin = SpinWheel::SpinWheelSlotController::GetRewardSprite({RewardType::Coin});
+    if (CoinHUDImage) CoinHUDImage->SetSprite(coin);
+    if (CoinButtonImage) CoinButtonImage->SetSprite(coin);
+}
+
+void SpinWheelScreenController::SetBanner(bool visible) {
+    Show(notificationBanner, visible);
+}
+
+void SpinWheelScreenController::GoToIdle() {
+    // TODO(ui-tutorials): only while no UI tutorial runs (UITutorialManager.ifUITutActive).
+    if (auto manager = GameManager::instance) manager->ignoreBackForTutorial = false;
+    Show(freeStopGO, false);
+    Show(watchAdGO, false);
+    Show(coinStopGO, false);
+    Show(revealRootGO, false);
+    Show(buttonActiveGO, true);
+    Show(closeButton, true);
+    if (wheelRoot) wheelRoot->transform().localRotation = 0;
+    CreateReward();
+    FillWheelUI();
+    FindReward();
+    if (arrowAnim) arrowAnim->SetBool("StartAnim", false);
+    Trigger(wheelAnim, "Start");
+    Trigger(buttonAnim, "Start");
+    if (_cost != Cost::Free) {
+        SetBanner(true);
+        QelDebug::Log("Free Spin Tiemr Show", "");
+    } else {
+        SetBanner(false);
+        QelDebug::Log("Free Spin Tiemr Hide", "");
+    }
+    _state = State::Idle;
+    _speed = idleSpeed;
+    _alpha = 0;
+}
+
+void SpinWheelScreenController::CreateReward() {
+    if (_spinWheelCounter == 0) {
+        _currentSpinData = _adSpinData;
+    } else if (_spinWheelCounter < 0) {
+        _currentSpinData = _freeSpinData;
+    } else {
+        SpinWheelData base;
+        if (!_baseCoinDataString.empty()) base = FromJson<SpinWheelData>(_baseCoinDataString);
+        _currentSpinData = SpinWheel::DerivedCoinData(base, PriceNow());
+    }
+}
+
+void SpinWheelScreenController::FillWheelUI() {
+    Show(freeStopGO, false);
+    Show(watchAdGO, false);
+    Show(coinStopGO, false);
+    Show(collectGO, false);
+    isRewardCollected = false;
+    Show(multiplierVideoPlayer, false);
+    if (_spinWheelCounter < 0) {
+        _cost = Cost::Free;
+        Show(freeStopGO, true);
+        Show(freeSpinVideoPlayer, false);
+    } else {
+        _cost = Cost::Coin;
+        Show(coinStopGO, true);
+        if (coinCostText) coinCostText->SetText(ToText(PriceNow()));
+        ShowFreeSpinVideoButton();
+    }
+    // A rigged first spin of the player's life: the rigged collection takes its slot in this fill's own copy.
+    int slots = static_cast<int>(_currentSpinData.spinRewards.list.size());
+    int rigged = SpinWheel::RiggedSlot(_settings, _totalSpinWheelCounter, slots);
+    if (rigged >= 0)
+        if (auto rewards = RewardManager::instance)
+            if (auto* data = rewards->GetSpinWheelData(SpinWheel::RiggedWheelName);
+                data && _totalSpinWheelCounter < static_cast<int>(data->spinRewards.list.size()))
+                _currentSpinData.spinRewards.list[rigged] = data->spinRewards.list[_totalSpinWheelCounter];
+    for (const auto& slot : spinWheelSlots)
+        if (slot) slot->ObjectRef()->SetActive(false);
+    int n = std::max(1, slots);
+    for (int i = 0; i < slots; ++i) {
+        Ref<SpinWheel::SpinWheelSlotController> free;
+        for (const auto& slot : spinWheelSlots)
+            if (slot && !slot->ObjectRef()->ActiveSelf()) {
+                free = slot;
+                break;
+            }
+        if (!free) break;
+        // Slots go clockwise from the top.
+        free->transform().localRotation = -static_cast<float>(i * (360 / n));
+        free->Init(_currentSpinData.spinRewards.list[i]);
+        free->ObjectRef()->SetActive(true);
+    }
+    // A refill or a finished video can refill the wheel while it is not shown: it then shows its slots at once.
+    if (RewardSlotsParent && IsActiveAndEnabled())
+        StartRoutine(UIFade(RewardSlotsParent, true, {}));
+    else if (auto group = RewardSlotsParent ? RewardSlotsParent->GetComponent<CanvasGroup>() : nullptr)
+        group->alpha = 1;
+}
+
+void SpinWheelScreenController::ShowFreeSpinVideoButton() {
+    bool show = false;
+    if (auto provider = DataProvider::instance.TryGet(); provider && provider->remoteDataHandler)
+        if (auto property = provider->remoteDataHandler->GetAdProperty("FreeSpin"))
+            show = property->visibility && provider->CheckUnlockWithLevelID(property->UnlockAt);
+    Show(freeSpinVideoPlayer, show);
+}
+
+void SpinWheelScreenController::FindReward() {
+    int n = static_cast<int>(_currentSpinData.spinRewards.list.size());
+    if (n == 0) {
+        _foundRewardColl = {};
+        rewardSlot = 0;
+        return;
+    }
+    int rigged = SpinWheel::RiggedSlot(_settings, _totalSpinWheelCounter, n);
+    rewardSlot = n == 1 ? 0 : rigged >= 0 ? rigged : SpinWheel::DrawSlot(_currentSpinData);
+    // The rigged slot already holds the rigged collection of this fill, so what shows is what pays.
+    _foundRewardColl = _currentSpinData.spinRewards.list[rewardSlot];
+    float theta = -2 * Pi / static_cast<float>(n) * static_cast<float>(rewardSlot) + Pi / 2;
+    _rewardDir = {std::cos(theta), std::sin(theta)};
+}
+
+void SpinWheelScreenController::ButtonClicked() {
+    if (_state == State::Idle) {
+        if (_cost == Cost::Free)
+            GoToSpinFree();
+        else if (_cost == Cost::Coin)
+            TryGoToSpinFree();
+    } else if (_state == State::Stopped) {
+        Collect();
+    }
+}
+
+void SpinWheelScreenController::TryGoToSpinFree() {
+    if (_state != State::Idle) return;
+    int price = PriceNow();
+    if (CoinsOf(LatestWorldNo) < price) {
+        Click();
+        if (auto popups = Kelvane::Popup::VxPopupFlow::Instance(); popups && popups->_globalPopups)
+            popups->_globalPopups->ShowLowCoinsPopup();
+        return;
+    }
+    if (auto link = GameLink::instance) link->AddCoin(LatestWorldNo, -price);
+    if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+    AnalyticsMediator::Fire_Coin_Sinked(price, SpinWheel::Location, SpinWheel::SourceType, SpinWheel::IDType);
+    if (goldText) GenericUtilities::ShowIncrementEffect(goldText, CoinsOf(LatestWorldNo), 0.5f, true);
+    paidByVideo = false;
+    GoToSpinFree();
+}
+
+void SpinWheelScreenController::GoToSpinFree() {
+    if (_state != State::Idle) return;
+    Sound(spinWheelSpinTapAudio);
+    if (auto manager = GameManager::instance) manager->ignoreBackForTutorial = true;
+    if (StopButton) StopButton->interactable = false;
+    Show(freeStopGO, false);
+    Show(watchAdGO, false);
+    Show(coinStopGO, false);
+    Show(buttonActiveGO, false);
+    Show(closeButton, false);
+    Show(freeSpinVideoPlayer, false);
+    _speed = 0;
+    _alpha = 0;
+    _ifWantToStop = false;
+    _curveTimer = 0;
+    _curveDuration = Random::Range(fastTimeMin, fastTimeMax);
+    Trigger(buttonAnim, "Off");
+    if (auto provider = DataProvider::instance.TryGet(); provider && provider->playerData)
+        if (auto timers = TimerFramework::TimerManager::instance; timers && timers->IsInitialized()) {
+            bool online = false;
+            provider->playerData->SpinWheelLastDateTime = timers->Now(online).ToString("MM/dd/yyyy HH:mm:ss");
+        }
+    if (auto timers = TimerFramework::TimerManager::instance)
+        timers->CreateNewTimer(_timerName, SpinWheel::TimerGroup, static_cast<float>(_settings.freeRefillTime),
+                               {this, &SpinWheelScreenController::TimerUpdateCallback});
+    // TODO(notifications): schedule the free-spin notification freeRefillTime seconds ahead.
+    if (IsActiveAndEnabled()) StartRoutine(StopAfter(_curveDuration));
+    _state = State::SpinFree;
+    RotateAnalytics(paidByVideo);
+    paidByVideo = false;
+}
+
+Routine SpinWheelScreenController::StopAfter(float seconds) {
+    co_await WaitRealSeconds(seconds);
+    _ifWantToStop = true;
+}
+
+void SpinWheelScreenController::RotateAnalytics(bool videoPaid) const {
+    if (_spinWheelCounter < 0)
+        AnalyticsMediator::FireSpinWheelRotateEvent(0, 0, false, true);
+    else if (_spinWheelCounter == 0 || videoPaid)
+        AnalyticsMediator::FireSpinWheelRotateEvent(0, 0, true, false);
+    else
+        AnalyticsMediator::FireSpinWheelRotateEvent(PriceNow(), 0, false, false);
+}
+
+void SpinWheelScreenController::Update() {
+    if (_state == State::None) return;
+    Motion(Time::FixedDeltaTime());
+    PinAnimation();
+}
+
+void SpinWheelScreenController::Motion(float h) {
+    if (_state == State::SpinFree) {
+        if (_ifWantToStop) {
+            float angle = SignedAngle(_rewardDir, _stopDir);
+            if (angle > stopAngleMin && angle < stopAngleMax) {
+                _startStopAngle = angle;
+                _alpha = _speed * _speed / (2 * angle);
+                _state = State::SpinControlled;
+            }
+        }
+        if (_state == State::SpinFree) {
+            _curveTimer += h;
+            float v = AnimationCurve(freeSpinCurve, CurveMode::Smooth)
+                          .Evaluate(_curveDuration > 0 ? _curveTimer / _curveDuration : 1);
+            _alpha = v * curveFactor;
+            if (_speed < minSpeed && _alpha < 0) _alpha = 0;
+        }
+    }
+    if (_state == State::SpinControlled && _speed <= 0.001f && IsActiveAndEnabled()) StartRoutine(GoToStopped());
+    if (_state == State::Stopped) {
+        _speed = 0;
+        _alpha = 0;
+    }
+    if (_state == State::Idle) _alpha = 0;
+    _speed += _alpha * h;
+    float turn = _speed * h;
+    // Positive speed turns clockwise on screen.
+    if (wheelRoot) wheelRoot->transform().localRotation -= turn;
+    _rewardDir = Rotate(_rewardDir, -turn);
+    if (_state == State::SpinFree || _state == State::SpinControlled || _state == State::Stopped) {
+        accumulation += std::fabs(turn);
+        if (accumulation > static_cast<float>(threshold)) {
+            PlayRotationSFX();
+            accumulation = 0;
+        }
+    }
+}
+
+void SpinWheelScreenController::PinAnimation() {
+    if (_state == State::Stopped || _state == State::None || !arrowAnim) return;
+    arrowAnim->speed = std::fabs(_speed) / 45;
+    auto from = arrow ? arrow : arrowAnim->ObjectRef();
+    Vec2 at = from->transform().Position().XY();
+    if (!isPinTriggered) {
+        for (const auto& pin : pinTriggers)
+            if (pin && (pin->transform().Position().XY() - at).Length() < pinDistanceFactor) {
+                arrowAnim->SetTrigger("Start");
+                tempPinTrigger = pin;
+                isPinTriggered = true;
+            }
+    }
+    if (tempPinTrigger && (tempPinTrigger->transform().Position().XY() - at).Length() > pinDistanceFactor)
+        isPinTriggered = false;
+}
+
+void SpinWheelScreenController::PlayRotationSFX() {
+    if (SettingsScreenData::IsSoundOn) Sound(audioSource);
+}
+
+Routine SpinWheelScreenController::GoToStopped() {
+    _speed = 0;
+    _alpha = 0;
+    _state = State::Stopped;
+    co_await WaitRealSeconds(0.5f);
+    Trigger(wheelAnim, "Stop");
+    Trigger(buttonAnim, "Stop");
+    Sound(spinWheelWonAudio);
+    if (RewardSlotsParent) StartRoutine(UIFade(RewardSlotsParent, false, {}));
+    const auto& list = _foundRewardColl.list;
+    if (list.size() > 1 && list[0].type == RewardType::Spin_Jackpot) {
+        for (std::size_t i = 1; i < list.size(); ++i)
+            AddRevealRow(list[i], false);
+        RewardClaimAnalytics(_foundRewardColl);
+    } else if (list.size() == 1) {
+        if (list[0].type == RewardType::Spin_Powerup_Booster)
+            if (auto rewards = RewardManager::instance) _foundRewardColl = SpinWheel::DrawBooster(*rewards);
+        if (!_foundRewardColl.list.empty()) {
+            // The label of the row made now: a later multiplier updates this reveal, never an earlier one.
+            AddRevealRow(_foundRewardColl.list[0], true);
+            RewardClaimAnalytics(_foundRewardColl);
+        }
+    }
+    Show(revealRootGO, true);
+    if (RewardParent) {
+        StartRoutine(UIFade(RewardParent, true, {}));
+        StartRoutine(ZoomInReward(RewardParent));
+    }
+    Show(collectGO, true);
+    Show(buttonActiveGO, true);
+    if (StopButton) StopButton->interactable = true;
+    Show(closeButton, false);
+    bool jackpot = !_foundRewardColl.list.empty() && _foundRewardColl.list[0].type == RewardType::Spin_Jackpot;
+    Show(multiplierVideoPlayer, !jackpot);
+    FireTutExternalTrigger();
+}
+
+void SpinWheelScreenController::AddRevealRow(const RewardItem& item, bool single) {
+    if (!RewardPrefab || !RewardParent) return;
+    auto row = Instantiate(RewardPrefab, RewardParent);
+    row->SetActive(true);
+    auto image = row->GetComponentInChildren<Image>(true);
+    auto label = row->GetComponentInChildren<Label>(true);
+    switch (item.type) {
+    case RewardType::Powerup:
+    case RewardType::Gem:
+    case RewardType::Infinite_Life:
+    case RewardType::Bank_Cash:
+    case RewardType::Booster:
+    case RewardType::Coin:
+        if (image) image->SetSprite(SpinWheel::SpinWheelSlotController::GetRewardSprite(item));
+        if (label) label->SetText(LocalizationManager::GetTranslation(item.ToString2(true), "Common_UI"));
+        break;
+    default: break;
+    }
+    if (single) SingleRevealRewardText = label;
+}
+
+void SpinWheelScreenController::RewardClaimAnalytics(const RewardCollection& reward) const {
+    const auto& list = reward.list;
+    if (list.empty()) return;
+    auto sourced = [](const RewardItem& item) {
+        switch (item.type) {
+        case RewardType::Coin:
+            AnalyticsMediator::Fire_Coin_Sourced(item.val1, SpinWheel::Location, SpinWheel::SourceType,
+                                                 SpinWheel::IDType);
+            break;
+        case RewardType::Gem:
+            AnalyticsMediator::Fire_Gem_Sourced(item.val1, SpinWheel::Location, SpinWheel::SourceType,
+                                                SpinWheel::IDType);
+            break;
+        case RewardType::Bank_Cash:
+            AnalyticsMediator::Fire_BankNotes_Sourced(item.val1, SpinWheel::Location, SpinWheel::SourceType,
+                                                      SpinWheel::IDType);
+            break;
+        case RewardType::Powerup:
+            AnalyticsMediator::Fire_Boost_Sourced(item.val1, static_cast<POWERUP>(item.val2), SpinWheel::Location,
+                                                  SpinWheel::SourceType, SpinWheel::IDType);
+            break;
+        case RewardType::Booster:
+            AnalyticsMediator::Fire_InGameBooster_Sourced(item.val1, static_cast<BOOSTER>(item.val2),
+                                                          SpinWheel::Location, SpinWheel::SourceType,
+                                                          SpinWheel::IDType);
+            break;
+        default: break;
+        }
+    };
+    if (list.size() > 1) {
+        if (list[0].type != RewardType::Spin_Jackpot) return;
+        int coin = 0, gem = 0, note = 0, boosters = 0, lives = 0;
+        std::string names;
+        for (std::size_t i = 1; i < list.size(); ++i) {
+            const auto& item = list[i];
+            sourced(item);
+            if (item.type == RewardType::Coin) coin = item.val1;
+            if (item.type == RewardType::Gem) gem = item.val1;
+            if (item.type == RewardType::Bank_Cash) note = item.val1;
+            if (item.type == RewardType::Infinite_Life) lives = item.val1;
+            if (item.type == RewardType::Powerup) {
+                boosters += item.val1;
+                names += ";" + std::string(EnumName(static_cast<POWERUP>(item.val2)));
+            }
+            if (item.type == RewardType::Booster) {
+                boosters += item.val1;
+                names += ";" + std::string(EnumName(static_cast<BOOSTER>(item.val2)));
+            }
+        }
+        AnalyticsMediator::FireSpinWheelRewardClaim("Spin_Jackpot", "1", coin, gem, note, boosters, names, lives);
+        return;
+    }
+    const auto& item = list[0];
+    sourced(item);
+    int v = item.val1;
+    std::string type(EnumName(item.type));
+    switch (item.type) {
+    case RewardType::Coin: AnalyticsMediator::FireSpinWheelRewardClaim(type, ToText(v), v, 0, 0, 0, "", 0); break;
+    case RewardType::Gem: AnalyticsMediator::FireSpinWheelRewardClaim(type, ToText(v), 0, v, 0, 0, "", 0); break;
+    case RewardType::Bank_Cash: AnalyticsMediator::FireSpinWheelRewardClaim(type, ToText(v), 0, 0, v, 0, "", 0); break;
+    case RewardType::Infinite_Life:
+        AnalyticsMediator::FireSpinWheelRewardClaim(type, ToText(v), 0, 0, 0, 0, "", v);
+        break;
+    case RewardType::Powerup:
+        AnalyticsMediator::FireSpinWheelRewardClaim(type, ToText(v), 0, 0, 0, v,
+                                                    std::string(EnumName(static_cast<POWERUP>(item.val2))), 0);
+        break;
+    case RewardType::Booster:
+        AnalyticsMediator::FireSpinWheelRewardClaim(type, ToText(v), 0, 0, 0, v,
+                                                    std::string(EnumName(static_cast<BOOSTER>(item.val2))), 0);
+        break;
+    case RewardType::Spin_Jackpot: AnalyticsMediator::FireSpinWheelRewardClaim(type, "1", 0, 0, 0, 0, "", 0); break;
+    default: AnalyticsMediator::FireSpinWheelRewardClaim(type, "0", 0, 0, 0, 0, "", 0); break;
+    }
+}
+
+void SpinWheelScreenController::Collect() {
+    if (isRewardCollected || _state != State::Stopped) return;
+    isRewardCollected = true;
+    Show(buttonActiveGO, false);
+    Show(collectGO, false);
+    Show(multiplierVideoPlayer, false);
+    Show(RewardMultiplerBubble, false);
+    Click();
+    Sound(collectRewardAudio);
+    if (RewardParent) {
+        StartRoutine(UIFade(RewardParent, false, [this] { ResetSpin(); }));
+        StartRoutine(RewardExit(RewardParent));
+    }
+    CollectReward();
+    AdvanceCounter();
+    rewardMultiplier = 1;
+    if (!RewardParent) ResetSpin();
+}
+
+void SpinWheelScreenController::CollectReward() {
+    SpinWheel::Grant(_foundRewardColl, rewardMultiplier);
+    // The counters count up to what the grant left.
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider || !provider->economy) return;
+    auto count = [](const Ref<Label>& label, int value, const std::string& sound) {
+        if (label) GenericUtilities::ShowIncrementEffect(label, value, 0.5f, true, {}, sound);
+    };
+    auto audio = AudioController::instance;
+    count(goldText, CoinsOf(LatestWorldNo), audio ? audio->coinVfxTrailAudio : std::string());
+    count(gemText, provider->economy->GetGems(), audio ? audio->gemVfxTrailAudio : std::string());
+    count(bankNotesText, provider->economy->GetWorldBankNotes(), audio ? audio->banknotesVfxTrailAudio : std::string());
+}
+
+void SpinWheelScreenController::AdvanceCounter() {
+    if (auto* save = Save()) {
+        SpinWheel::AdvanceCounter(*save);
+        _spinWheelCounter = save->spinWheelCounterOfTheDay;
+        _totalSpinWheelCounter = save->totalSpinWheelCounter;
+    }
+}
+
+void SpinWheelScreenController::ResetSpin() {
+    for (const auto& slot : spinWheelSlots)
+        if (slot) slot->ObjectRef()->SetActive(false);
+    if (RewardParent)
+        for (const auto& child : RewardParent->Children())
+            Destroy(child);
+    SingleRevealRewardText = nullptr;
+    GoToIdle();
+}
+
+void SpinWheelScreenController::TimerCompleteCallback(const std::string&, const std::string& groupName, float) {
+    if (groupName != SpinWheel::TimerGroup) return;
+    auto* save = Save();
+    if (!save) return;
+    bool idle = _state == State::Idle;
+    SpinWheel::ApplyRefill(*save, idle);
+    _spinWheelCounter = save->spinWheelCounterOfTheDay;
+    if (!idle) return;
+    static constexpr const char* states[] = {"Idle", "SpinFree", "SpinControlled", "Stopped", "None"};
+    Debug2::LogColLime(std::string(states[static_cast<int>(_state)]) + ", " + ToText(_spinWheelCounter));
+    for (const auto& slot : spinWheelSlots)
+        if (slot) slot->ObjectRef()->SetActive(false);
+    GoToIdle();
+}
+
+void SpinWheelScreenController::TimerUpdateCallback(const std::string&, float seconds) {
+    if (timerText) timerText->SetText(TimerFramework::TimerUtility::GetFormattedTime(seconds));
+}
+
+void SpinWheelScreenController::FireTutExternalTrigger() {
+    if (!_tutTrigger) return;
+    auto trigger = std::move(_tutTrigger);
+    _tutTrigger = nullptr;
+    trigger();
+}
+
+void SpinWheelScreenController::FireFreeSpinAdAnalytics() {
+    AnalyticsMediator::FireEvent("Free_Spin_Button_Click");
+}
+
+void SpinWheelScreenController::FireADRewardMultiplierAnalytics() {
+    AnalyticsMediator::FireEvent("Free_Spin_Reward_Multiplier_Click");
+}
+
+void SpinWheelScreenController::ShowAdForFreeSpin() {
+    if (_state != State::Idle) return;
+    Click();
+    Ref<SpinWheelScreenController> self = GetComponent<SpinWheelScreenController>();
+    auto screen = CurrentScreen();
+    // The video may end after the wheel was closed: the spin is then started only on a shown wheel.
+    auto analytics = [](const char* name) {
+        AnalyticsMediator::FireEvent(name, ScreenName(), "SPINWHEEL", DataProvider::GetSessionNumber(), LevelNumber(),
+                                     CuisineNumber());
+    };
+    AdService::ShowVideoAd(
+        screen, PointName::SPINWHEEL, [analytics] { analytics("Video_Ad_Closed"); },
+        [self, analytics] {
+            analytics("Video_Ad_Completed");
+            AnalyticsMediator::FireVideoAdRewardGivenEvent(ScreenName(), "HUD", DataProvider::GetSessionNumber(),
+                                                           LevelNumber(), "FREE_SPIN", 1, 0, 0, StoreReach::Coins(),
+                                                           CuisineNumber());
+            if (!self || !self->IsActiveAndEnabled()) return;
+            self->paidByVideo = true;
+            self->GoToSpinFree();
+        },
+        [analytics] {
+            if (auto popups = Kelvane::Popup::VxPopupFlow::Instance(); popups && popups->_globalPopups)
+                popups->_globalPopups->ShowAdFailedPopup();
+            analytics("Video_Ad_Failed");
+        },
+        "");
+}
+
+void SpinWheelScreenController::ShowAdForRewardMultiplier() {
+    if (_state != State::Stopped || isRewardCollected) return;
+    Click();
+    Ref<SpinWheelScreenController> self = GetComponent<SpinWheelScreenController>();
+    auto analytics = [](const char* name) {
+        AnalyticsMediator::FireEvent(name, ScreenName(), "SPINREWARDMULTIPLIER", DataProvider::GetSessionNumber(),
+                                     LevelNumber(), CuisineNumber());
+    };
+    AdService::ShowVideoAd(
+        CurrentScreen(), PointName::SPINREWARDMULTIPLIER, [analytics] { analytics("Video_Ad_Closed"); },
+        [self, analytics] {
+            analytics("Video_Ad_Completed");
+            if (!self || self->isRewardCollected) return;
+            float factor = 1;
+            if (auto provider = DataProvider::instance.TryGet(); provider && provider->remoteDataHandler)
+                if (auto property = provider->remoteDataHandler->GetAdProperty("SpinRewardMultiply"))
+                    factor = property->videoAdsInventory.coinMultiplyValue;
+            if (factor < 1) factor = 1;
+            self->rewardMultiplier = factor;
+            if (self->_foundRewardColl.list.size() == 1 && self->SingleRevealRewardText) {
+                RewardItem shown = self->_foundRewardColl.list[0];
+                shown.val1 = RoundToInt(static_cast<float>(shown.val1) * factor);
+                self->SingleRevealRewardText->SetText(
+                    LocalizationManager::GetTranslation(shown.ToString2(true), "Common_UI"));
+            }
+            Show(self->RewardMultiplerBubble, true);
+            if (self->RewardMultiplierText) self->RewardMultiplierText->SetText("x" + ToText(factor));
+            Show(self->multiplierVideoPlayer, false);
+        },
+        [analytics] {
+            if (auto popups = Kelvane::Popup::VxPopupFlow::Instance(); popups && popups->_globalPopups)
+                popups->_globalPopups->ShowAdFailedPopup();
+            analytics("Video_Ad_Failed");
+        },
+        "");
+}
+
+void SpinWheelScreenController::Close() {
+    Click();
+    if (auto store = GemStorePopupController::Instance) store->UpdateFreeSpinCardUI();
+    if (isPopUp) {
+        if (auto popups = Kelvane::Popup::VxPopupFlow::Instance()) popups->HidePopup(popups->wheelPopUp);
+    } else if (auto flow = VxScreenFlow::_sMyscreenFlow) {
+        auto back = flow->backScreenElement;
+        // Opened from the world map the back screen is the map: going back there is as right as to a store.
+        if (back &&
+            (back == flow->gemStoreScreenMainMenu || back == flow->gemStoreScreenWorld || back == flow->worldScreen))
+            flow->GoBack();
+        // Back in the store, its own way back leads where the store was opened from, not to the store again.
+        if (back && back == flow->gemStoreScreenMainMenu) flow->backScreenElement = flow->resturantScreen;
+        if (back && back == flow->gemStoreScreenWorld) flow->backScreenElement = flow->worldScreen;
+    }
+    // TODO(avatar): refresh the customization layout's HUD (PrimaryLayoutView.RefreshHUD) once it exists.
+    if (auto store = GemStorePopupController::Instance) store->updateGemsTextUI();
+}
+
+Routine SpinWheelScreenController::UIFade(Ref<Object> target, bool fadeIn, std::function<void()> done) {
+    auto group = target->GetComponent<CanvasGroup>();
+    if (!group) group = target->AddComponent<CanvasGroup>();
+    float start = Time::UnscaledTime();
+    while (true) {
+        float t = Clamp01((Time::UnscaledTime() - start) / 1.0f);
+        if (group) group->alpha = fadeIn ? t : 1 - t;
+        if (t >= 1) break;
+        co_await WaitFrame();
+    }
+    if (done) done();
+}
+
+Routine SpinWheelScreenController::ZoomInReward(Ref<Object> target) {
+    float start = Time::UnscaledTime();
+    while (target) {
+        float s = Clamp01(Time::UnscaledTime() - start);
+        target->transform().localScale = {s, s, 1};
+        if (s >= 1) break;
+        co_await WaitFrame();
+    }
+}
+
+Routine SpinWheelScreenController::RewardExit(Ref<Object> target) {
+    float start = Time::UnscaledTime();
+    while (target) {
+        float t = Clamp01(Time::UnscaledTime() - start);
+        target->transform().localPosition.y = 100 * t;
+        if (t >= 1) break;
+        co_await WaitFrame();
+    }
+    if (target) target->transform().localPosition = {0, 0, 0};
+}
+
+} // namespace UI
