@@ -66,10 +66,7 @@ protected:
         manager = root->AddComponent<DailyChallengeSystemManager>();
         manager->Init();
     }
-    ~DailyChallengesTest() override {
-        Random::SetSource({});
-        DestroyImmediate(root);
-    }
+    ~DailyChallengesTest() override { DestroyImmediate(root); }
 
     /// The pool, and these challenges in the three slots at count 0.
     void Slots(List<DailyChallengeDataRaw> pool) {
@@ -89,10 +86,6 @@ protected:
         bus->FireEvent(serve);
     }
     const DCVar& Var(int slot) { return manager->_dcSaveData->dcVars.at(slot); }
-    /// Every draw answers `value` (in [0, 1]) and picks index 0.
-    static void Draws(float value) {
-        Random::SetSource([value] { return static_cast<std::uint32_t>(value * 4294967295.0); });
-    }
 
 public:
     Ref<Object> Holder() { return root; }
@@ -224,11 +217,20 @@ TEST_F(DailyChallengesTest, ADrawNeverRepeatsAnActiveOrLockedChallenge) {
             names.insert(c.name);
         return names;
     };
-    Draws(0.1f);
+    manager->CommonQuestProbability = 2; // every draw asks for the cuisine's own challenges first
+    std::set<std::string> any{"A", "B", "C", "D", "E", "F"};
     manager->PickNewChallenges({"Easy", "Medium", "Hard"}, false);
-    EXPECT_EQ(active(), (std::set<std::string>{"A", "B", "C"}));
+    auto first = active();
+    EXPECT_EQ(first.size(), 3u);
+    for (const auto& name : first)
+        EXPECT_TRUE(any.count(name)) << name;
     manager->PickNewChallenges({"Easy", "Medium", "Hard"}, false);
-    EXPECT_EQ(active(), (std::set<std::string>{"D", "E", "F"}));
+    auto second = active();
+    EXPECT_EQ(second.size(), 3u);
+    for (const auto& name : second) {
+        EXPECT_TRUE(any.count(name)) << name;
+        EXPECT_FALSE(first.count(name)) << name;
+    }
     EXPECT_EQ(manager->_dcSaveData->completed.Count(), 6);
     // Every unlocked "Any" challenge is used up: the list starts over, still without a locked one or a second copy
     // of an active one.

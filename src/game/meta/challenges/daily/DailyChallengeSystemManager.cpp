@@ -235,7 +235,7 @@ DailyChallengeDataRaw DailyChallengeSystemManager::FetchNewChallenge(int slot) {
         QelDebug::LogError("!@# assigning default data as something wrong in daily challenge data");
         return rawData.empty() ? DailyChallengeDataRaw{} : rawData[0];
     }
-    return candidates[Random::Range(0, candidates.Count())];
+    return candidates[draws.Range(0, candidates.Count())];
 }
 
 // ---- Drawing ----
@@ -289,7 +289,7 @@ DailyChallengeDataRaw DailyChallengeSystemManager::PickChallenge() {
         if (challenge.completeIn == cuisine) bound.Add(challenge);
         if (challenge.completeIn == GameEventsManager::any) any.Add(challenge);
     }
-    float r = Random::Value();
+    float r = draws.Value();
     return r < CommonQuestProbability ? DrawFrom(bound, any) : DrawFrom(any, bound);
 }
 
@@ -300,7 +300,7 @@ DailyChallengeDataRaw DailyChallengeSystemManager::FindChallenge(const List<Dail
 
 bool DailyChallengeSystemManager::FindEligible(const List<DailyChallengeDataRaw>& list, DailyChallengeDataRaw& out) {
     if (list.empty()) return false;
-    const auto& pick = list[Random::Range(0, list.Count())];
+    const auto& pick = list[draws.Range(0, list.Count())];
     if (CheckIfChallengeDone(pick)) {
         out = pick;
         return true;
@@ -334,9 +334,9 @@ DailyChallengeDataRaw DailyChallengeSystemManager::FallbackChallenge() {
             active = active || held.name == challenge.name;
         if (!active) free.Add(challenge);
     }
-    if (!free.empty()) return free[Random::Range(0, free.Count())];
-    if (!unlocked.empty()) return unlocked[Random::Range(0, unlocked.Count())];
-    return rawData.empty() ? DailyChallengeDataRaw{} : rawData[Random::Range(0, rawData.Count())];
+    if (!free.empty()) return free[draws.Range(0, free.Count())];
+    if (!unlocked.empty()) return unlocked[draws.Range(0, unlocked.Count())];
+    return rawData.empty() ? DailyChallengeDataRaw{} : rawData[draws.Range(0, rawData.Count())];
 }
 
 bool DailyChallengeSystemManager::CheckIfChallengeDone(const DailyChallengeDataRaw& challenge) const {

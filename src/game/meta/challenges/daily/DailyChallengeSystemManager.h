@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Containers.h"
+#include "base/Random.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "game/core/remote/records/RLiveFeatureRecords.h"
@@ -117,6 +118,8 @@ private:
     List<DailyChallengeDataRaw> activeChallengesRaw;
     List<std::string> _lastChallengeNames;
     bool refreshFileDataRequired = false;
+    /// The draws keep to a sequence of their own: the kitchen's seeded sequence stays as it was.
+    RandomStream draws{"DailyChallenges"};
     RoutineHandle loading;
 };
 
