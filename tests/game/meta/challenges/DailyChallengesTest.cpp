@@ -1,14 +1,14 @@
 #include "base/Random.h"
 #include "engine/core/Engine.h"
+#include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/PlayerStateFixture.h"
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/core/persistence/SaveSystem.h"
+#include "game/core/persistence/records/PlayerData.h"
 #include "game/core/remote/records/RRemoteStorageData.h"
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/meta/challenges/daily/DCGameEventsManager.h"
 #include "game/meta/challenges/daily/DailyChallengeMilestones.h"
-#include "game/core/persistence/EconomyHandler.h"
-#include "game/core/persistence/records/PlayerData.h"
 #include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 #include "game/tutorials/triggers/TriggerManager.h"
 #include "game/tutorials/ui/UITutorialManager.h"
@@ -348,7 +348,8 @@ RewardFramework::RewardItem Item(RewardFramework::RewardType type, int amount) {
 struct Ladder {
     explicit Ladder(DailyChallengesTest& t) : test(t) {
         DailyChallengeMilestone first{{Item(RewardFramework::RewardType::Coin, 50)}, 3};
-        DailyChallengeMilestone gift{{Item(RewardFramework::RewardType::Coin, 100), Item(RewardFramework::RewardType::Gem, 4)}, 5};
+        DailyChallengeMilestone gift{
+            {Item(RewardFramework::RewardType::Coin, 100), Item(RewardFramework::RewardType::Gem, 4)}, 5};
         ladder().milestoneList = {first, gift};
         strip = test.Holder()->AddComponent<DailyChallengeMilestoneManager>();
         test.Clock().Freeze(DateTime(2026, 12, 1, 9, 0, 0, DateTimeKind::Local).ToUniversalTime());
