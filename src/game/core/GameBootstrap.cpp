@@ -26,6 +26,8 @@
 #include "game/core/remote/sprites/RemoteSpritesHandler.h"
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/meta/achievements/ACGameEventManager.h"
+#include "game/meta/achievements/AchievementSystemManager.h"
 #include "game/meta/challenges/GameEventsManager.h"
 #include "game/meta/challenges/daily/DCGameEventsManager.h"
 #include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
@@ -175,6 +177,12 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     auto game = Persistent(GameManagerObject);
     game->AddComponent<GameManager>();
     game->AddComponent<ChefStreakManager>();
+    // The achievement manager and its matcher, linked both ways.
+    auto achievements = Persistent(AchievementsObject);
+    auto achievementManager = achievements->AddComponent<AchievementSystem::AchievementSystemManager>();
+    auto achievementMatcher = achievements->AddComponent<AchievementSystem::ACGameEventManager>();
+    achievementManager->eventsManager = achievementMatcher;
+    achievementMatcher->manager = achievementManager;
     Persistent(TriggerManagerObject)->AddComponent<TriggerManager>();
     auto challenges = Persistent(DailyChallengesObject);
     challenges->AddComponent<DailyChallengeSystem::DCGameEventsManager>();

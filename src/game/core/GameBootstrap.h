@@ -56,6 +56,7 @@ public:
     static constexpr const char* BackgroundObject = "SingletonHelper";
     static constexpr const char* RemoteConfigObject = "ThirdPartyController";
     static constexpr const char* GameManagerObject = "GameManager";
+    static constexpr const char* AchievementsObject = "Achievements";
     static constexpr const char* TriggerManagerObject = "TriggerManager";
     static constexpr const char* DailyChallengesObject = "DailyChallenges";
     static constexpr const char* CloudSaveObject = "CloudSaveController";

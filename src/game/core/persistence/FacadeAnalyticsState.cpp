@@ -13,6 +13,7 @@
 #include "game/kitchen/level/LevelData.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/meta/achievements/ACSaveData.h"
+#include "game/meta/achievements/AchievementSystemManager.h"
 #include "game/meta/achievements/UpgradeStateFlags.h"
 #include "game/meta/challenges/DCSaveData.h"
 #include "game/meta/streak/ChefStreakManager.h"
@@ -210,8 +211,9 @@ int FacadeAnalyticsState::CompletedAchievements() const {
     return Facade().acSaveDataHandler->data->totalCompleted;
 }
 std::optional<int> FacadeAnalyticsState::AvailableAchievements() const {
-    // TODO(achievements): the number of achievements the achievement system offers; left out of the events until then.
-    return std::nullopt;
+    auto manager = AchievementSystem::AchievementSystemManager::instance.TryGet();
+    if (!manager) return std::nullopt;
+    return manager->AnalyticsAvailableAchievementCount;
 }
 int FacadeAnalyticsState::CompletedDailyChallenges() const {
     return Facade().dcSaveDataHandler->data->totalCompleted;

@@ -18,16 +18,26 @@ enum class AchievementStatus : std::int32_t {
 };
 ENUM_NAMES(AchievementStatus, None, Locked, Available, Active, ReadyToClaim, Claimed, Missed)
 
-/// The state of one achievement.
+/// The progress of one achievement of the loaded list: the count towards the target of its current tier, and the
+/// rewards claimed so far (its stars). A new variable counts (`Active`).
 struct ACVar {
     std::string _achName;
     std::string name;
     int target = 0;
     int count = 0;
     int currentTierVal = 0;
-    AchievementStatus status = AchievementStatus::None;
+    AchievementStatus status = AchievementStatus::Active;
     std::string LocalizedText;
     int numberOfStartsActivated = 0;
+
+    ACVar() = default;
+    ACVar(std::string achName, std::string varName, int varTarget)
+        : _achName(std::move(achName)), name(std::move(varName)), target(varTarget) {}
+
+    void Reset() { count = 0; }
+    /// current: the game variable named like the achievement (-1 when there is none); target: `target`.
+    void GetStatus(int& current, int& targetOut) const;
+    std::string ToString() const;
 
     RECORD(ACVar, _achName, name, target, count, currentTierVal, status, LocalizedText, numberOfStartsActivated)
 };

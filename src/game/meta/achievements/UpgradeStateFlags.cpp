@@ -77,12 +77,13 @@ bool UpgradeStateFlags::IsFirstUpgrade() {
     return AnyUpgrade(*provider.GetUpgradeData(), std::nullopt, true);
 }
 
+// Every item is read, so that every level in the record is fresh, before the answer is known.
 bool UpgradeStateFlags::IsAnyInteriorUpgraded() {
     auto market = provider.GetUpgradeData();
-    if (market->interiorUpgradeItems.Count() == 0) return false;
+    bool any = false;
     for (auto& item : market->interiorUpgradeItems)
-        if (HeldToLastStep(InteriorLevel(item, std::nullopt), item) < 1) return false;
-    return true;
+        any = InteriorLevel(item, std::nullopt) >= 1 || any;
+    return any;
 }
 
 // Each item is read, so that every level in the record is fresh, before the answer is known.
@@ -100,10 +101,10 @@ bool UpgradeStateFlags::AllInteriorFull(UI::UpgradeData& market) {
     return all;
 }
 
-bool UpgradeStateFlags::AllDecorBought(const UI::UpgradeData& market) {
+bool UpgradeStateFlags::AllDecorOwned(const UI::UpgradeData& market) {
     for (const auto& group : market.decorUpgradeGroups)
         for (const auto& decor : group.decorUpgrades)
-            if (DecorState(decor, std::nullopt) != UI::DecorStatus::Bought) return false;
+            if (DecorState(decor, std::nullopt) == UI::DecorStatus::NotBought) return false;
     return true;
 }
 
@@ -119,7 +120,7 @@ bool UpgradeStateFlags::IsAllKitchenUpgraded() {
 
 bool UpgradeStateFlags::IsAllDecorItemUpgraded() {
     auto market = provider.GetUpgradeData();
-    return DecorCount(*market) > 0 && AllDecorBought(*market);
+    return DecorCount(*market) > 0 && AllDecorOwned(*market);
 }
 
 bool UpgradeStateFlags::IsAllUpgraded() {
@@ -127,7 +128,7 @@ bool UpgradeStateFlags::IsAllUpgraded() {
     int items = market->kitchenUpgradeItems.Count() + market->interiorUpgradeItems.Count() + DecorCount(*market);
     bool kitchen = AllKitchenFull(*market);
     bool interior = AllInteriorFull(*market);
-    return items > 0 && kitchen && interior && AllDecorBought(*market);
+    return items > 0 && kitchen && interior && AllDecorOwned(*market);
 }
 
 } // namespace AchievementSystem

@@ -14,7 +14,7 @@ namespace AchievementSystem {
 /// (a station's saved level, an interior item's ownership, a decor item's status; a negative answer counts as 0).
 /// While they scan, the answers write each kitchen and interior item's level (the level read, out of its number of
 /// steps) into the shared market record that the upgrade screen shows. Fully upgraded means the level equals the
-/// number of steps; a decor item counts as upgraded only while bought and not in use.
+/// number of steps; a decor item counts as upgraded once it is owned, whether it is in use or not.
 class UpgradeStateFlags {
 public:
     UpgradeStateFlags(DataProvider& provider, GameLink& link);
@@ -25,16 +25,16 @@ public:
     /// The same over the current cuisine, with each kitchen and interior level first held to its item's last
     /// step, so an item of a single step never counts.
     bool IsFirstUpgrade();
-    /// The current cuisine has interior items, and each of them, its level held to its last step, is at least 1.
+    /// At least one interior item of the current cuisine is at level 1 or more.
     bool IsAnyInteriorUpgraded();
     /// The current cuisine has interior items and every one is fully upgraded.
     bool IsAllInteriorUpgraded();
     /// The current cuisine has kitchen items and every one is fully upgraded.
     bool IsAllKitchenUpgraded();
-    /// The current cuisine has decor items and every one is bought and not in use.
+    /// The current cuisine has decor items and every one is owned, in use or not.
     bool IsAllDecorItemUpgraded();
-    /// Every kitchen and interior item of the current cuisine fully upgraded and every decor item bought and not in
-    /// use, with at least one item in the three lists together.
+    /// Every kitchen and interior item of the current cuisine fully upgraded and every decor item owned, with at
+    /// least one item in the three lists together.
     bool IsAllUpgraded();
 
 private:
@@ -50,7 +50,7 @@ private:
     UI::DecorStatus DecorState(const UI::DecorUpgrade& item, const std::optional<Cuisine>& at);
     bool AllKitchenFull(UI::UpgradeData& market);
     bool AllInteriorFull(UI::UpgradeData& market);
-    bool AllDecorBought(const UI::UpgradeData& market);
+    bool AllDecorOwned(const UI::UpgradeData& market);
 
     DataProvider& provider;
     GameLink& link;

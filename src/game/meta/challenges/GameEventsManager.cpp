@@ -37,6 +37,10 @@ void GameEventsManager::SetDailyChallengeMatcher(Matcher dailyChallenges) {
     DailyChallenges() = std::move(dailyChallenges);
 }
 
+void GameEventsManager::SetAchievementMatcher(Matcher achievements) {
+    Achievements() = std::move(achievements);
+}
+
 void GameEventsManager::Awake() {
     if (!ClaimSingleInstance(Current(), *this)) return;
 }
@@ -48,7 +52,6 @@ void GameEventsManager::OnDestroy() {
 void GameEventsManager::FireEvent(GameEventParams& params) {
     if (AnalyticsGameState::Current().IsInsideLiveEvent()) return;
     if (DailyChallenges()) DailyChallenges()(params);
-    // TODO(achievements): ACGameEventManager registers as the second matcher when it starts.
     if (Achievements()) Achievements()(params);
 }
 

@@ -20,6 +20,8 @@ public:
     static void SetMatchers(Matcher dailyChallenges, Matcher achievements);
     /// The daily-challenge matcher alone; the achievement matcher stays.
     static void SetDailyChallengeMatcher(Matcher dailyChallenges);
+    /// The achievement matcher alone; the daily-challenge matcher stays as it is.
+    static void SetAchievementMatcher(Matcher achievements);
 
     void FireEvent(GameEventParams& params);
     void FireEventDelayed(GameEventParams params) { _delayedEvents.Add(std::move(params)); }

@@ -18,6 +18,7 @@
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/meta/achievements/AchievementSystemManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/social/FacebookRewardHandler.h"
@@ -31,8 +32,10 @@
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/hub/ToastNotification.h"
 #include "game/ui/tooltips/Barks.h"
 #include "game/ui/tooltips/Tooltip.h"
+#include "game/ui/worldmap/AnticipationPopupController.h"
 #include "game/upgrades/cta/CTAReference.h"
 
 #include <chrono>
@@ -93,7 +96,8 @@ void ResturantScreenController::OnEnable() {
     // TODO(avatar): CheckForCustomisationPopup.
     StartRoutine(ShowPendingRewards());
     // TODO(offers): the CheckOfferSystemCountDown routine.
-    // TODO(achievements): AchievementSystemManager.AchievementPreviousDataMigrator.
+    if (auto achievements = AchievementSystem::AchievementSystemManager::instance.TryGet())
+        achievements->AchievementPreviousDataMigrator();
     // TODO(inbox): the support chat's new-message listener, the inbox language and SetupInboxOption.
     DisplayLoadingTask::SetProgressBarLoading();
     if (auto daily = GameLink::GetDailyLoginController()) daily->OpenDailyLoginPopup();
@@ -102,7 +106,7 @@ void ResturantScreenController::OnEnable() {
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
         popups->isAnyPopupOpenCallback.Add(this, &ResturantScreenController::OnPopupOpened);
     FacebookLoginSystem::FacebookRewardHandler::OnRestaurantShown();
-    // TODO(achievements): the ShowAchievementToast subscription.
+    StartRoutine(ShowAchievementToast());
     StartRoutine(ShowUpgradeToolTip());
     if (auto lives = OnTimers<LifeManager>()) lives->LoadLifeData();
     // TODO(notifications): NotificationHandler.Initialize.
@@ -112,7 +116,10 @@ void ResturantScreenController::OnEnable() {
     if (freeSpinWheelTooltip) freeSpinWheelTooltip->SetActive(false);
     if (freeSpinTooltipCTA) freeSpinTooltipCTA->SetActive(false);
     ActivateSpinToolTip();
-    // TODO(achievements): the teasers of the achievement and daily-challenge buttons.
+    SetAnticipationFeatureStatus(GameRemoteData::FeatureName::Achievement, achievementAnticiSlider,
+                                 achCTARef ? achCTARef->ObjectRef() : Ref<Object>(), achievementAnticiVfx);
+    // TODO(daily-challenges): the teaser of the daily-challenge button (dialyChallengeAnticiSlider, dcCTARef's
+    // object, dialyChallengeAnticiVfx).
     CheckCustomisationNotification();
     ShowIdleEarningBadge();
     StartRoutine(CheckLocalizationUpdatePopup());
@@ -158,7 +165,7 @@ void ResturantScreenController::OnDisable() {
     if (auto link = GameLink::instance.TryGet()) link->HideNPCCustomers();
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
         popups->isAnyPopupOpenCallback.Remove(this, &ResturantScreenController::OnPopupOpened);
-    // TODO(achievements): the game manager's shouldUpdateAnticipation = false.
+    FeatureAnticipation::shouldUpdateAnticipation = false;
 }
 
 void ResturantScreenController::CheckCustomisationNotification() {
@@ -184,6 +191,23 @@ void ResturantScreenController::ShowIdleEarningBadge() {
         }
     }
     IdleEarningNotificationIcon->SetActive(shown);
+}
+
+Routine ResturantScreenController::ShowAchievementToast() {
+    co_await WaitWhile([] {
+        auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
+        return flow && flow->isSwitchAnimPending;
+    });
+    co_await WaitFrame();
+    // The badge follows the trees as the hub's enable rebuilt them, with the toasts still waiting.
+    if (achCTARef) achCTARef->Set();
+    if (toastNotification) toastNotification->Init();
+}
+
+bool ResturantScreenController::SetAnticipationFeatureStatus(GameRemoteData::FeatureName feature,
+                                                             const Ref<Slider>& slider, const Ref<Object>& icon,
+                                                             const Ref<Object>& effect) {
+    return FeatureAnticipation::ShowProgress(feature, slider, icon, effect);
 }
 
 Routine ResturantScreenController::ShowPendingRewards() {

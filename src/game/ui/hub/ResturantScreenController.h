@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Slider.h"
+#include "game/core/remote/records/RUnlockRecords.h"
 #include "game/meta/spinwheel/FreeSpinCue.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 #include "game/ui/framework/widgets/LevelDifficulty.h"
@@ -17,6 +18,7 @@ class Image;
 class Label;
 class RectTransform;
 class Slider;
+class ToastNotification;
 class Tooltip;
 namespace CTA {
 class CTAReference;
@@ -68,9 +70,14 @@ public:
     void OpenEpisodeScreen();
     /// The day's quests, or their teaser popup while they are still to come; the badge goes either way.
     void OpenDailyChallengeScreen();
+    /// The achievements, or their teaser popup while they are still to come; the badge goes either way.
+    void OpenAchievementScreen();
     void PlayButtonClickSound();
     void ClickSoundOnPlayButton();
     void SetCoinAndGemScreenPos();
+    /// A feature button's teaser slider; false when the feature is not teased.
+    bool SetAnticipationFeatureStatus(GameRemoteData::FeatureName feature, const Ref<Slider>& slider,
+                                      const Ref<Object>& icon, const Ref<Object>& effect);
 
     // Rewarded videos and the lives bank (ResturantScreenController_Videos.cpp). A completed video grants the
     // amount of its button's remote placement at once and saves it; the counter keeps its number until the
@@ -135,6 +142,11 @@ public:
     Ref<CTA::CTAReference> dcCTARef;
     Ref<Slider> dialyChallengeAnticiSlider;
     Ref<Object> dialyChallengeAnticiVfx;
+    /// The achievement button's badge, its teaser slider and the slider's effect, and the completion toasts.
+    Ref<CTA::CTAReference> achCTARef;
+    Ref<Slider> achievementAnticiSlider;
+    Ref<Object> achievementAnticiVfx;
+    Ref<ToastNotification> toastNotification;
     Ref<Tooltip> upgradeToolTip;
     List<ButtonValidateList> levelBasedButtonShow;
     std::string worldMapBtnAudio;
@@ -182,6 +194,8 @@ private:
     /// Half a second after the switch to the hub, points at the upgrade button for 5 s while its badge is on and
     /// nothing else holds the player's attention.
     Routine ShowUpgradeToolTip();
+    /// After the switch to the hub and one more frame, the next queued achievement toast.
+    Routine ShowAchievementToast();
     static bool CanSkipPowerUp();
     /// Shows the stars toward the story's next conversation; false (and the bar hidden) when there is none to earn.
     bool ShowStoryBar(bool animate);
@@ -198,15 +212,16 @@ public:
              gemText, lifeText, lifeTimerText, fameLevel, fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG,
              fameFillHeight, fameFillMin, fameFillMax, narrativeBar, narrStar, filler, fillBarText, narrativeFG,
              narrativeBarVFX, VFXPos, coinIcon, gemIcon, IdleEarningNotificationIcon,
-             newItemNotificationForCustomisation, upgCTARef, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio,
-             episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting,
-             coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip, freeSpinTooltipRecurDelay,
-             nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData, dcCTARef, dialyChallengeAnticiSlider,
+             newItemNotificationForCustomisation, upgCTARef, achCTARef, achievementAnticiSlider, achievementAnticiVfx,
+             toastNotification, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio, episodeScreenAudio,
+             adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting, coinVfxSetting,
+             spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip, freeSpinTooltipRecurDelay, nudgeHand,
+             nudgeDuration, nudgeGap, levelSpeicficSpriteData, dcCTARef, dialyChallengeAnticiSlider,
              dialyChallengeAnticiVfx)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
-               PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap, RewardedVideoAdStarted,
-               RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed, RewardedVideoFailed,
-               ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, OpenDailyChallengeScreen)
+               OpenAchievementScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap,
+               RewardedVideoAdStarted, RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed,
+               RewardedVideoFailed, ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, OpenDailyChallengeScreen)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
 };

@@ -79,6 +79,18 @@ void ResturantScreenController::OpenKitchenScreen() {
     flow->SwitchToScreen(flow->powerupSelectScreen);
 }
 
+void ResturantScreenController::OpenAchievementScreen() {
+    if (!CanOpen()) return;
+    Click();
+    if (achCTARef) CTA::CTAManager::Instance().Remove(achCTARef->ID());
+    if (FeatureAnticipation::IsTeased(GameRemoteData::FeatureName::Achievement)) {
+        FeatureAnticipation::ShowTeaserPopup(GameRemoteData::FeatureName::Achievement);
+        return;
+    }
+    AnalyticsMediator::Fire_Daily_Challenge_Tab_Click();
+    SwitchFromHub(&UI::VxScreenFlow::achievementScreenMainMenu);
+}
+
 bool ResturantScreenController::CanSkipPowerUp() {
     return ScreenSkip::ScreenSkipRules::CanSkipPowerUp();
 }

@@ -38,7 +38,7 @@ void ResturantScreenController::InitFillData(bool shouldUpdateFameData) {
     if (auto provider = DataProvider::instance.TryGet(); provider && upgCTARef)
         upgCTARef->Init(provider->GetCurrentWorldID(), provider->GetCurrentCuisineID(), "", "");
     if (dcCTARef) dcCTARef->Init("", "", "", "");
-    // TODO(achievements): achCTARef with four empty ids.
+    if (achCTARef) achCTARef->Init("", "", "", "");
     // TODO(support): supportCTARef with four empty ids.
     // TODO(inbox): newMailCTARef with four empty ids.
     if (narrStar) narrStar->SetActive(!(DataProvider::instance && DataProvider::instance->IsEndlessLevel()));

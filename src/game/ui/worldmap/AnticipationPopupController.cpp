@@ -1,12 +1,15 @@
 #include "game/ui/worldmap/AnticipationPopupController.h"
 
 #include "base/Text.h"
+#include "engine/animation/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/core/remote/localization/LocalizationManager.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 
+#include <any>
 #include <cstdlib>
 
 REGISTER(AnticipationPopupController)
@@ -83,4 +86,46 @@ void AnticipationPopupController::I2Translation(const Ref<Label>& label, const s
     if (!label) return;
     std::string text = LocalizationManager::GetTranslation(key, "Common_UI");
     label->SetText(text.empty() ? defaultText : text);
+}
+
+namespace {
+constexpr float teaserSliderSeconds = 1;
+
+void ShowObject(const Ref<Object>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+} // namespace
+
+bool FeatureAnticipation::ShowProgress(GameRemoteData::FeatureName feature, const Ref<Slider>& slider,
+                                       const Ref<Object>& icon, const Ref<Object>& effect) {
+    if (!IsTeased(feature)) {
+        if (slider) slider->object().SetActive(false);
+        return false;
+    }
+    auto way = ProgressOf(feature);
+    float end = way.progress;
+    float start = end;
+    if (shouldUpdateAnticipation) {
+        ShowObject(effect, true);
+        if (way.target > 1) start = static_cast<float>(way.completed - 1) / static_cast<float>(way.target - 1);
+    }
+    if (slider) {
+        slider->SetValue(start);
+        Ref<Slider> bar = slider;
+        Ref<Object> vfx = effect;
+        Tween::To<float>(
+            *slider, [bar] { return bar->value; }, [bar](float v) { bar->SetValue(v); }, end, teaserSliderSeconds)
+            .OnComplete([vfx] { ShowObject(vfx, false); });
+        slider->object().SetActive(end < 1);
+    }
+    ShowObject(icon, true);
+    return true;
+}
+
+void FeatureAnticipation::ShowTeaserPopup(GameRemoteData::FeatureName feature) {
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (!popups) return;
+    auto params = MakeShared<List<std::any>>();
+    params->Add(feature);
+    popups->ShowPopup(popups->featureAnticipationPopup, nullptr, params);
 }

@@ -32,6 +32,13 @@ struct FeatureAnticipation {
     static FeatureAnticipationProgress ProgressOf(GameRemoteData::FeatureName feature) {
         return progress ? progress(feature) : FeatureAnticipationProgress{};
     }
+    /// A feature button's teaser: hides the slider of a feature that is not teased (false); else shows the way
+    /// to its unlock on the slider, which grows over 1 s from the step before when a level was finished since,
+    /// showing the effect while it grows, and shows the icon (true). The slider hides once the way is complete.
+    static bool ShowProgress(GameRemoteData::FeatureName feature, const Ref<Slider>& slider, const Ref<Object>& icon,
+                             const Ref<Object>& effect);
+    /// The teaser popup of a feature, with the feature as its one parameter.
+    static void ShowTeaserPopup(GameRemoteData::FeatureName feature);
 };
 
 /// The teaser of a feature that opens later: how many levels are still to be completed and the way there. Its

@@ -187,7 +187,7 @@ void WorldScreenController::InitFillData(bool updateFame, bool initButtons) {
     if (wheelCTARef) wheelCTARef->Init("", "", "", "");
     if (auto badge = dcCTARef ? dcCTARef->GetComponent<CTA::CTAReference>() : Ref<CTA::CTAReference>())
         badge->Init("", "", "", "");
-    // TODO(achievements): initialise the achievement badge (achCTARef with four empty ids).
+    if (auto badge = achCTARef ? achCTARef->GetComponent<CTA::CTAReference>() : nullptr) badge->Init("", "", "", "");
     // TODO(inbox): initialise the new-mail badge (newMailCTARef with four empty ids).
     if (adVideoPlayerCoin) {
         adVideoPlayerCoin->object().SetActive(true);

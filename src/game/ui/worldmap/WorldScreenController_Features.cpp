@@ -14,48 +14,15 @@
 
 namespace {
 
-constexpr float teaserSliderSeconds = 1;
-
-void Show(const Ref<Object>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-/// The teaser popup of a feature, with the feature as its one parameter.
 void ShowTeaser(GameRemoteData::FeatureName feature) {
-    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
-    if (!popups) return;
-    auto params = MakeShared<List<std::any>>();
-    params->Add(feature);
-    popups->ShowPopup(popups->featureAnticipationPopup, nullptr, params);
+    FeatureAnticipation::ShowTeaserPopup(feature);
 }
 
 } // namespace
 
 bool WorldScreenController::SetAnticipationFeatureStatus(GameRemoteData::FeatureName feature, const Ref<Slider>& slider,
                                                          const Ref<Object>& icon, const Ref<Object>& effect) {
-    if (!FeatureAnticipation::IsTeased(feature)) {
-        if (slider) slider->object().SetActive(false);
-        return false;
-    }
-    auto progress = FeatureAnticipation::ProgressOf(feature);
-    float end = progress.progress;
-    float start = end;
-    if (FeatureAnticipation::shouldUpdateAnticipation) {
-        Show(effect, true);
-        if (progress.target > 1)
-            start = static_cast<float>(progress.completed - 1) / static_cast<float>(progress.target - 1);
-    }
-    if (slider) {
-        slider->SetValue(start);
-        Ref<Slider> bar = slider;
-        Ref<Object> vfx = effect;
-        Tween::To<float>(
-            *slider, [bar] { return bar->value; }, [bar](float v) { bar->SetValue(v); }, end, teaserSliderSeconds)
-            .OnComplete([vfx] { Show(vfx, false); });
-        slider->object().SetActive(end < 1);
-    }
-    Show(icon, true);
-    return true;
+    return FeatureAnticipation::ShowProgress(feature, slider, icon, effect);
 }
 
 void WorldScreenController::OpenDailyChallengeScreen() {
@@ -71,7 +38,8 @@ void WorldScreenController::OpenDailyChallengeScreen() {
 
 void WorldScreenController::OpenAchievementScreen() {
     PlayButtonClickSound();
-    // TODO(achievements): remove the achievement button's badge (CTAManager.Remove of achCTARef's id).
+    if (auto badge = achCTARef ? achCTARef->GetComponent<CTA::CTAReference>() : nullptr)
+        CTA::CTAManager::Instance().Remove(badge->ID());
     if (FeatureAnticipation::IsTeased(GameRemoteData::FeatureName::Achievement)) {
         ShowTeaser(GameRemoteData::FeatureName::Achievement);
         return;

@@ -11,6 +11,8 @@
 #include "game/core/remote/LevelProgress.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/records/RUnlockRecords.h"
+#include "game/ui/hub/ResturantScreenController.h"
+#include "game/ui/hub/ToastNotification.h"
 #include "game/upgrades/cta/CTASaveData.h"
 #include "game/upgrades/market/UpgradeMarket.h"
 
@@ -43,7 +45,9 @@ void CTAManager::CreateTrees(bool worldSceneLoaded) {
     // TODO(support-chat): the support badge while the support chat has a new message.
     // TODO(inbox): the new-mail badge while the inbox has new messages.
     if (!worldSceneLoaded) UpgradeScan();
-    // TODO(achievements): the achievement badge while the hub's toast notification holds queued toasts.
+    if (auto hub = ResturantScreenController::resturant.TryGet();
+        hub && hub->toastNotification && hub->toastNotification->GetNotificationsCount() > 0)
+        CreateTree(TreeType::Achievement, "", "", "", UpgradeType::None, "");
     SaveCTAData();
 }
 

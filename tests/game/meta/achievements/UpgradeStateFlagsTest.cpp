@@ -69,20 +69,20 @@ TEST_F(UpgradeStateFlagsTest, TheAnswersFollowAPlayerThroughTheMarket) {
     };
     const Step steps[] = {
         {"nothing bought", [] {}, false, false, false, false, false, false, false, 0},
-        // A single step is held to level 0 in the current cuisine's answers.
+        // A single step is held to level 0 in the current cuisine's first-upgrade answer, not in the interior one.
         {"the table, its only step", [&] { progression.AddInteriorData(Table, INVENTORYTYPE::TABLE); }, true, false,
-         false, true, false, false, false, 0},
-        {"the grill's first step", [&] { progression.AddUpgrade(Grill, Stations{}, 1, 0); }, true, true, false, true,
+         true, true, false, false, false, 0},
+        {"the grill's first step", [&] { progression.AddUpgrade(Grill, Stations{}, 1, 0); }, true, true, true, true,
          false, false, false, 1},
-        {"the grill's second step", [&] { progression.AddUpgrade(Grill, Stations{}, 1, 0); }, true, true, false, true,
+        {"the grill's second step", [&] { progression.AddUpgrade(Grill, Stations{}, 1, 0); }, true, true, true, true,
          true, false, false, 2},
-        {"the lantern bought", [&] { progression.AddDecorData(Lantern, INVENTORYTYPE::LAMP); }, true, true, false, true,
+        {"the lantern bought", [&] { progression.AddDecorData(Lantern, INVENTORYTYPE::LAMP); }, true, true, true, true,
          true, false, false, 2},
         {"the default bought as well", [&] { progression.AddDecorData(LampDefault, INVENTORYTYPE::LAMP); }, true, true,
-         false, true, true, true, true, 2},
-        // An item in use no longer counts as an upgraded decor item.
+         true, true, true, true, true, 2},
+        // An item in use still counts as owned for the all-decor answers; it is no first upgrade.
         {"the lantern in use", [&] { progression.ApplyDecorData(Lantern, INVENTORYTYPE::LAMP, false, 0); }, true, true,
-         false, true, true, false, false, 2},
+         true, true, true, true, true, 2},
     };
     for (const auto& s : steps) {
         s.act();

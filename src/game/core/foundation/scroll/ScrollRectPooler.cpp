@@ -44,9 +44,17 @@ void ScrollRectPooler::SetScrollData() {
 }
 
 void ScrollRectPooler::CreateItemInScroll() {
+    // A list set up again (a screen shown once more) builds its rows afresh.
+    for (auto& row : itemPoolerList)
+        if (row) {
+            row->object().SetActive(false);
+            Destroy(row->ObjectRef());
+        }
+    itemPoolerList.clear();
+    scrollItems.clear();
     for (int index = 0; index < itemCountInPoolList; ++index) {
         auto row = Instantiate(rowTemplate, content()->ObjectRef());
-        auto item = std::make_unique<ScrollItem>();
+        auto item = std::make_shared<ScrollItem>();
         item->Init(scrollrect, row, [this](bool down) { ScrollItemMove(down); });
         scrollItems.push_back(std::move(item));
         SetItemPositionInScroll(index, row);

@@ -63,6 +63,8 @@ public:
     /// `count` rows from position startIndex − topIndex; empty, with an error, outside the rows shown.
     List<Ref<RectTransform>> GetItemFromPoller(int startIndex, int count) const;
 
+    RECORD(ScrollRectPooler, debugTag, scrollrect, rowTemplate, itemCountInPoolList, scrollLayout)
+
 private:
     void SetScrollData();
     void CreateItemInScroll();
@@ -70,8 +72,8 @@ private:
     void MoveElementDown();
     void MoveElementUp();
 
-    // TODO(achievements): the row's ScrollItem belongs to its achievement card (AchievementCard.scrollItem).
-    std::vector<std::unique_ptr<ScrollItem>> scrollItems;
+    /// One per row, following that row; the rows of an earlier set-up go with it.
+    std::vector<std::shared_ptr<ScrollItem>> scrollItems;
 };
 
 } // namespace com::tarvo::qel::tools

@@ -22,6 +22,9 @@ class GoalNotReachedScreenController;
 class LevelFailedScreenController;
 class KitchenScreenController;
 class AddHeartScreenController;
+namespace AchievementSystem {
+class AchievementScreenController;
+}
 class StarCollectionScreenController;
 namespace DailyChallengeSystem {
 class DailyChallengeScreenController;
@@ -112,6 +115,7 @@ public:
     Ref<LevelFailedScreenController> levelFailed;
     Ref<KitchenScreenController> kitchen;
     Ref<AddHeartScreenController> addHeart;
+    Ref<AchievementSystem::AchievementScreenController> achievement;
 
     Element postDelayScreen;
     bool FreeSpinCallbackComplete = false;

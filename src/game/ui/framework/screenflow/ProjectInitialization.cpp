@@ -8,6 +8,7 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/records/PlayerData.h"
 #include "game/core/remote/config/RemoteConfigController.h"
+#include "game/meta/achievements/AchievementSystemManager.h"
 #include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
@@ -51,7 +52,9 @@ void ProjectInitialization::SetStatus(FeatureNames status) {
             third->_remoteConfigManager->StartRemoteDataSetup();
         if (auto tracker = FindObjectOfType<TimeTracker>()) tracker->RegisterTimer(TIMERIDS::REMOTECONFIGINIT);
     } else if (status == FeatureNames::REMOTESTORAGE_INIT_START) {
-        // TODO(achievements): start the achievement system, then the daily challenges.
+        // The achievements start first, then the daily challenges.
+        if (auto achievements = AchievementSystem::AchievementSystemManager::instance.TryGet())
+            achievements->StartInitialization();
         if (auto challenges = DailyChallengeSystem::DailyChallengeSystemManager::instance.TryGet()) challenges->Init();
         OnAllInitializationDone();
     }
