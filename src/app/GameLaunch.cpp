@@ -106,3 +106,24 @@ GameLaunch::~GameLaunch() {
     host.reset();
     services->Save();
 }
+
+const std::vector<GameLaunch::TestScene>& GameLaunch::TestScenes() {
+    static const std::vector<TestScene> scenes = {
+        {"StoryTester", "plays any story conversation, chosen in its list or by world, cuisine and level"},
+        {"AchievementTest", "keys fire canned gameplay events into the challenges and achievements"},
+        {"WheelTest", "a prize wheel run by physics; Stop or X lets it come to rest"},
+        {"MemoryTest", "the device's memory figures"},
+        {"SkeletonTest", "plays and stops a skeletal animation"},
+        {"LevelTableTest", "reads a level table and logs every level's guests"},
+        {"HudMocks", "simplified head-up display controls: banner, goals, combo bar, timer"},
+    };
+    return scenes;
+}
+
+std::string GameLaunch::TestScenesHelp() {
+    std::string text = "Developer test scenes, for --scene NAME:\n";
+    for (const auto& scene : TestScenes())
+        text +=
+            std::string("  ") + scene.name + std::string(18 - std::string(scene.name).size(), ' ') + scene.about + "\n";
+    return text;
+}

@@ -7,12 +7,22 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// The game on this desktop: the desktop services, the host on their data folder and clock, and, from
 /// LaunchGame, the game on them. The services poll at the start of every frame and save at its end and when this ends.
 /// One at a time in a process.
 class GameLaunch {
 public:
+    /// The developer test scenes, each tried alone with --scene NAME, and what each holds.
+    struct TestScene {
+        const char* name;
+        const char* about;
+    };
+    static const std::vector<TestScene>& TestScenes();
+    /// The test scenes as a help text, one a line.
+    static std::string TestScenesHelp();
+
     /// `served`: the files the local server serves. Throws HostError with a sentence for the player.
     /// With a backend address the game uses that backend and starts no local server of its own.
     GameLaunch(HostOptions options, const std::filesystem::path& served,

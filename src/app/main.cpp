@@ -1,5 +1,6 @@
 // pantrova: the game.
 #include "app/GameLaunch.h"
+#include "engine/host/GameHost.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
     app.add_option("--content", content, "the game's built data folder")->capture_default_str();
     app.add_option("--size", size, "the window size, WIDTHxHEIGHT")->capture_default_str();
     app.add_flag("--fullscreen", fullscreen, "fill the screen");
+    std::string scene;
+    app.add_option("--scene", scene, "start in this developer test scene instead of the game's first one");
+    app.footer(GameLaunch::TestScenesHelp());
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -47,6 +51,16 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         std::cerr << "pantrova: " << e.what() << "; see pantrova --help.\n";
         return 2;
+    }
+
+    if (!scene.empty()) {
+        bool known = false;
+        for (const auto& test : GameLaunch::TestScenes())
+            known = known || scene == test.name;
+        if (!known) {
+            std::cerr << "pantrova: there is no test scene \"" << scene << "\"; see pantrova --help.\n";
+            return 2;
+        }
     }
 
     HostOptions options;
@@ -70,6 +84,7 @@ int main(int argc, char** argv) {
     try {
         GameLaunch launch(options, GameLaunch::DefaultServed(options.content));
         launch.LaunchGame();
+        if (!scene.empty()) GameHost::SetStartScene(scene);
         return launch.Host().Run();
     } catch (const HostError& e) {
         std::cerr << "pantrova: " << e.what() << "\n";

@@ -1,5 +1,7 @@
 #include "base/Errors.h"
 
+#include "base/LogMessages.h"
+
 #include <cxxabi.h>
 #include <execinfo.h>
 
@@ -8,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace {
 std::vector<void*> CaptureFrames(int skip) {
@@ -73,7 +76,31 @@ void SetLogWatcher(LogHook watcher) {
     Watcher() = std::move(watcher);
 }
 
+Event<std::string_view, std::string_view, LogKind>& LogMessages() {
+    static Event<std::string_view, std::string_view, LogKind> messages;
+    return messages;
+}
+
+namespace {
+// Made while the program starts, on the thread that runs main.
+const std::thread::id startingThread = std::this_thread::get_id();
+} // namespace
+
+void TellLogListeners(std::string_view message, LogKind kind, std::string_view stackTrace) {
+    if (std::this_thread::get_id() != startingThread) return;
+    LogMessages()(message, stackTrace, kind);
+}
+
+namespace {
+void LogErrorOfKind(std::string_view message, std::string_view stackTrace, LogKind kind);
+}
+
 void LogError(std::string_view message, std::string_view stackTrace) {
+    LogErrorOfKind(message, stackTrace, LogKind::Error);
+}
+
+namespace {
+void LogErrorOfKind(std::string_view message, std::string_view stackTrace, LogKind kind) {
     LogHook hook;
     LogHook watcher;
     {
@@ -82,18 +109,19 @@ void LogError(std::string_view message, std::string_view stackTrace) {
         watcher = Watcher();
     }
     if (watcher) watcher(message, stackTrace);
-    if (hook) {
+    if (hook)
         hook(message, stackTrace);
-        return;
-    }
-    std::fprintf(stderr, "%.*s\n%.*s", static_cast<int>(message.size()), message.data(),
-                 static_cast<int>(stackTrace.size()), stackTrace.data());
+    else
+        std::fprintf(stderr, "%.*s\n%.*s", static_cast<int>(message.size()), message.data(),
+                     static_cast<int>(stackTrace.size()), stackTrace.data());
+    TellLogListeners(message, kind, stackTrace);
 }
+} // namespace
 
 void LogFailure(std::string_view operation, const std::exception& error) {
     std::string message = std::string(operation) + " Fails : " + error.what();
     auto* ours = dynamic_cast<const Error*>(&error);
-    LogError(message, ours ? ours->StackTrace() : CaptureStackTrace(1));
+    LogErrorOfKind(message, ours ? ours->StackTrace() : CaptureStackTrace(1), LogKind::Exception);
 }
 
 void LogCurrentException(std::string_view operation) {
@@ -102,7 +130,7 @@ void LogCurrentException(std::string_view operation) {
     } catch (const std::exception& e) {
         LogFailure(operation, e);
     } catch (...) {
-        LogError(std::string(operation) + " Fails : unknown exception", CaptureStackTrace(1));
+        LogErrorOfKind(std::string(operation) + " Fails : unknown exception", CaptureStackTrace(1), LogKind::Exception);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "game/core/remote/config/RemoteConfigController.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/core/remote/paths/Downloader.h"
+#include "game/devtools/cheats/DevSettingManager.h"
 #include "game/events/EventManager.h"
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/kitchen/level/GameManager.h"
@@ -109,6 +110,7 @@ class FreshLaunch : public testing::EmptyTestEventListener {
         SetLogHook({});
         ServerLogHandler::Reset();
         FunTimeManager::Reset();
+        com::tarvo::qel::devsettings::DevSettingManager::Reset();
         AnalyticsManager::Reset();
         AnalyticsServiceManager::Reset();
         AnalyticsServiceWrapper::Connect({});

@@ -191,6 +191,7 @@ public:
         if (fs::is_directory(options.source / "audio")) PlanAudio();
         if (fs::is_directory(options.source / "video")) PlanFilms();
         PlanCopies();
+        PlanLevelJumpList();
         return std::move(jobs);
     }
 
@@ -340,6 +341,31 @@ private:
                                             }};
             }
         }
+    }
+
+    /// The level jump of the developer overlay reads the story's level table as rows stored with its component:
+    /// `ui/Cheat/LevelJumpCheatList.yaml` is made from `story/NarrativeLevels.json`, one row per level in play order.
+    void PlanLevelJumpList() {
+        fs::path table = options.source / "story" / "NarrativeLevels.json";
+        if (!fs::is_regular_file(table)) return;
+        const std::string output = "ui/Cheat/LevelJumpCheatList.yaml";
+        jobs["levelcheat:" + output] = {Kind::Copy, {table}, {}, [table, output, out = options.out] {
+                                            auto rows = nlohmann::json::parse(ReadFile(table));
+                                            if (!rows.is_array())
+                                                throw std::runtime_error(table.string() + " is not a list of rows");
+                                            nlohmann::json stored = {{"levelCheatDataList", rows}};
+                                            std::string text =
+                                                "# Made by the content build from story/NarrativeLevels.json.\n"
+                                                "name: LevelJumpCheatList\n"
+                                                "components:\n"
+                                                "  LevelJumpCheatManager:\n"
+                                                "    cheatDataJSON: story/NarrativeLevels.json\n"
+                                                "    levelCheat: " +
+                                                stored.dump() + "\n";
+                                            fs::create_directories((out / output).parent_path());
+                                            WriteFileAtomically(out / output, text);
+                                            return std::vector<std::string>{output};
+                                        }};
     }
 
     const BuildOptions& options;

@@ -440,6 +440,7 @@ int main(int argc, char** argv) {
     app.add_option("--size", s.size, "the screen size, WIDTHxHEIGHT")->capture_default_str();
     app.add_option("--content", s.content, "the game's built data folder")->capture_default_str();
     app.add_option("--scene", s.scene, "start in this scene instead of the game's first one, to try a scene alone");
+    app.footer(GameLaunch::TestScenesHelp());
     app.add_option("--save-log", s.saveLog,
                    "after each frame that changed the save, add its fingerprint to this file (for kill tests)");
     app.add_option("--level", s.level,

@@ -28,6 +28,7 @@
 #include "game/core/persistence/TutorialDataHandler.h"
 #include "game/core/remote/localization/LocalizationConfiguration.h"
 #include "game/core/remote/localization/LocalizeTypes.h"
+#include "game/online/services/device/UserDeviceInfo.h"
 
 #include "playtest/Autoplay.h"
 #include "playtest/Film.h"
@@ -291,6 +292,28 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "back") {
         need(1, "back");
         Back();
+    } else if (c == "touches") {
+        need(2, "touches N");
+        // N fingers down at once, apart along the middle of the screen, for a few frames.
+        int n = static_cast<int>(Number(w[1], "fingers"));
+        if (n < 1 || n > 10 || window) Fail("touches takes 1 to 10 fingers, and not in a window");
+        for (int i = 0; i < n; ++i)
+            Input::PressPointer(i + 1, Vec2{Screen::Width() * (i + 1.f) / (n + 1.f), Screen::Height() / 2.f});
+        Frames(3);
+        for (int i = 0; i < n; ++i)
+            Input::ReleasePointer(i + 1, Vec2{Screen::Width() * (i + 1.f) / (n + 1.f), Screen::Height() / 2.f});
+        Frames(2);
+    } else if (c == "key") {
+        need(2, "key NAME");
+        // A digit names its key on the main row; other keys go by name (A, S, LeftAlt, X ...).
+        Key key = Key::Count;
+        std::string name = w[1].size() == 1 && w[1][0] >= '1' && w[1][0] <= '5' ? "Alpha" + w[1] : w[1];
+        if (!TryParseEnum(name, key) || window)
+            Fail("no key " + w[1] + " (a digit 1 to 5, a letter the game reads, LeftAlt)");
+        Input::PressKey(key);
+        Frames(1);
+        Input::ReleaseKey(key);
+        Frames(2);
     } else if (c == "wait") {
         need(2, "wait SECONDS");
         float s = Number(w[1], "seconds");
@@ -531,6 +554,8 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
         return found == count(3);
     }
     if (kind == "token-logged") return TokenLogged();
+    // The game asked to end itself, as a developer setter does after it rewrote the save.
+    if (kind == "quitting") return Engine::QuitRequested();
     if (kind == "file") {
         std::optional<std::string> text;
         try {
@@ -571,7 +596,15 @@ void PlayRunner::Serve(const PlayLine& line, const std::string& path, const std:
         auto source = std::filesystem::path(line.file).parent_path() / file;
         if (!std::filesystem::is_regular_file(source)) Fail("there is no file " + source.string());
         std::filesystem::create_directories(target.parent_path(), error);
-        std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, error);
+        // "$DEVICE_ID" in a served file stands for the id of the installation playing, so that a record can name it.
+        std::ifstream in(source, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string marker = "$DEVICE_ID";
+        for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker, at))
+            text.replace(at, marker.size(), UserDeviceInfo::Udid());
+        std::ofstream out(target, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out) error = std::make_error_code(std::errc::io_error);
     }
     if (error) Fail("can't change the served file " + path + ": " + error.message());
     Frames(1);

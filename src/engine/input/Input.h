@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Event.h"
 #include "base/Maths.h"
+#include "base/Reflect.h"
 
 #include <string>
 #include <vector>
@@ -14,8 +15,38 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-/// Keys the game reads. Escape is also the device's back key; developer test scenes read letters.
-enum class Key { Escape, Return, Backspace, Delete, Left, Right, Home, End, Tab, Space, X, Count };
+/// Keys the game reads. Escape is also the device's back key; developer test scenes read digits and letters.
+enum class Key {
+    Escape,
+    Return,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Home,
+    End,
+    Tab,
+    Space,
+    X,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    A,
+    C,
+    I,
+    L,
+    O,
+    Q,
+    S,
+    U,
+    Z,
+    LeftAlt,
+    Count
+};
+ENUM_NAMES(Key, Escape, Return, Backspace, Delete, Left, Right, Home, End, Tab, Space, X, Alpha1, Alpha2, Alpha3,
+           Alpha4, Alpha5, A, C, I, L, O, Q, S, U, Z, LeftAlt)
 
 /// The state of pointers and keys for this frame. The mouse is touch 0 (its left button is button 0);
 /// the accelerometer reads zero. What the window, a test or a playtest driver feeds in takes effect

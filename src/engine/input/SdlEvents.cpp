@@ -33,6 +33,21 @@ bool KeyOf(SDL_Keycode code, Key& key) {
     case SDLK_TAB: key = Key::Tab; return true;
     case SDLK_SPACE: key = Key::Space; return true;
     case SDLK_x: key = Key::X; return true;
+    case SDLK_1: key = Key::Alpha1; return true;
+    case SDLK_2: key = Key::Alpha2; return true;
+    case SDLK_3: key = Key::Alpha3; return true;
+    case SDLK_4: key = Key::Alpha4; return true;
+    case SDLK_5: key = Key::Alpha5; return true;
+    case SDLK_a: key = Key::A; return true;
+    case SDLK_c: key = Key::C; return true;
+    case SDLK_i: key = Key::I; return true;
+    case SDLK_l: key = Key::L; return true;
+    case SDLK_o: key = Key::O; return true;
+    case SDLK_q: key = Key::Q; return true;
+    case SDLK_s: key = Key::S; return true;
+    case SDLK_u: key = Key::U; return true;
+    case SDLK_z: key = Key::Z; return true;
+    case SDLK_LALT: key = Key::LeftAlt; return true;
     default: return false;
     }
 }

@@ -72,6 +72,12 @@ bool InputField::Allowed(char32_t c, const std::u32string& before) const {
 }
 
 void InputField::SetText(std::string value) {
+    std::string before = text;
+    SetTextWithoutNotify(std::move(value));
+    if (text != before) onValueChanged.Invoke(*this, text);
+}
+
+void InputField::SetTextWithoutNotify(std::string value) {
     std::u32string kept;
     for (char32_t c : text::DecodeUtf8(value)) {
         if (characterLimit > 0 && static_cast<int>(kept.size()) >= characterLimit) break;
@@ -81,7 +87,6 @@ void InputField::SetText(std::string value) {
     if (next == text) return;
     text = std::move(next);
     Show();
-    onValueChanged.Invoke(*this, text);
 }
 
 void InputField::Type(std::string_view typed) {

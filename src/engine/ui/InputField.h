@@ -24,6 +24,8 @@ public:
 
     InputField() { pressAnimation = false; }
     void SetText(std::string value);
+    /// Sets the text without raising onValueChanged.
+    void SetTextWithoutNotify(std::string value);
     bool IsFocused() const { return focused; }
     /// Takes typed text as if it came from the keyboard.
     void Type(std::string_view typed);

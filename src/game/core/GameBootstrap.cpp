@@ -143,6 +143,12 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     if (platform.contentDelivery)
         AddressableService::Install(platform.contentDelivery, GameServices::BackendUrl() + "cdn/catalog.json");
 
+    // The build type and its developer settings are fixed here for the whole run, before anything reads them.
+    if (!SceneLoader::ContentFolder().empty()) {
+        auto settings = SceneLoader::Instantiate("ui/framework/DevSettings");
+        DontDestroyOnLoad(settings);
+        persistent.push_back(settings);
+    }
     auto timers = Persistent(TimersObject);
     timers->AddComponent<TimerFramework::TimerManager>();
     timers->AddComponent<LifeManager>();

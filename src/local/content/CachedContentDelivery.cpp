@@ -381,4 +381,13 @@ void CachedContentDelivery::Poll() {
     }
 }
 
+bool CachedContentDelivery::ClearCache() {
+    bool cleared = true;
+    // Downloaded files are named by their hashes; the stored catalogs stay, so the entries stay known.
+    for (const auto& name : cache.ListFiles())
+        if (name.size() == 64 && name.find_first_not_of("0123456789abcdef") == std::string::npos && !cache.Delete(name))
+            cleared = false;
+    return cleared;
+}
+
 } // namespace local

@@ -33,6 +33,7 @@ public:
              std::function<void(const platform::ContentDownload&)> onDone) override;
     std::optional<std::string> LocalPath(const std::string& key) const override;
     void CheckForCatalogUpdates(std::function<void(bool checked, std::vector<std::string> ids)> onDone) override;
+    bool ClearCache() override;
     void Poll() override;
 
     /// Parses a catalog's text; throws std::runtime_error naming what is wrong.

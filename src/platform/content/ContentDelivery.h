@@ -85,6 +85,9 @@ public:
     virtual void CheckForCatalogUpdates(std::function<void(bool checked, std::vector<std::string> ids)> onDone) = 0;
     /// Advances the progress of running downloads; the frame loop calls it once per frame.
     virtual void Poll() = 0;
+    /// Forgets every downloaded file, so that each is downloaded again when it is next needed. Answers whether the
+    /// cache is empty now; a delivery that keeps no cache has nothing to forget.
+    virtual bool ClearCache() { return true; }
 
 protected:
     void ReportException(const ContentException& exception) const {

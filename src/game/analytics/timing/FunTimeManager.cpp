@@ -1,5 +1,7 @@
 #include "game/analytics/timing/FunTimeManager.h"
 
+#include "game/devtools/cheats/CheatOverlayHooks.h"
+
 #include "game/core/foundation/logging/QelDebug.h"
 
 #include "base/Containers.h"
@@ -138,7 +140,6 @@ void FunTimeManager::DisplayLoadingTime(const std::string& key, float value) {
                 Format("#Funtime Game :{0}", WholeSeconds(s.At(UserInteractiveScreen).wall - s.At(LoadingScreen).wall)),
                 false);
         } else if (key == "FunTime") {
-            // TODO(cheat-overlay): shown two seconds later on the overlay's timer box.
             ShowTime(Format("#FunTime :{0}", value), true);
         }
     } catch (const std::exception& error) {
@@ -149,6 +150,5 @@ void FunTimeManager::DisplayLoadingTime(const std::string& key, float value) {
 
 void FunTimeManager::ShowTime(const std::string& text, bool autoClose) {
     QelDebug::Log(text);
-    // TODO(cheat-overlay): hand text and autoClose to the overlay's timer box when the overlay exists.
-    (void)autoClose;
+    CheatOverlayHooks::PrintTime(text, autoClose);
 }

@@ -1,4 +1,6 @@
 #include "game/core/persistence/DataProvider.h"
+
+#include "game/devtools/cheats/MasterDeviceHandler.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/loading/TransitionHandler.h"
 
@@ -196,8 +198,11 @@ void DataProvider::RemoteConfigDataFetched(bool) {
 
 void DataProvider::SetRemoteData(Shared<GameRemoteData::RemoteData> remoteData) {
     remoteDataHandler = MakeShared<GameRemoteData::RemoteDataHandler>(remoteData);
-    // TODO(devtools): with masterDeviceData, MasterDeviceHandler.IsMasterDeviceFeatureEnable = isFeatureEnable and
-    // MasterDeviceHandler.MasterDevicesCsvRemote = devicesCsv.
+    if (remoteData && remoteData->masterDeviceData) {
+        using com::tarvo::qel::cheats::MasterDeviceHandler;
+        MasterDeviceHandler::IsMasterDeviceFeatureEnable(remoteData->masterDeviceData->isFeatureEnable);
+        MasterDeviceHandler::MasterDevicesCsvRemote(remoteData->masterDeviceData->devicesCsv);
+    }
     if (remoteData && remoteData->serverLogData) ServerLogHandler::SetServerLogConfigData(*remoteData->serverLogData);
     // Before the first load the grants wait for the next installation.
     if (progressionHandler) GrantInitialValuesIfRemaining();

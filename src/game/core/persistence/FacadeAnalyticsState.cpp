@@ -1,5 +1,7 @@
 #include "game/core/persistence/FacadeAnalyticsState.h"
 
+#include "game/devtools/cheats/CheatOverlayHooks.h"
+
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 
 #include "base/Text.h"
@@ -222,8 +224,7 @@ int FacadeAnalyticsState::FailedDailyChallenges() const {
     return Facade().dcSaveDataHandler->data->totalFailed;
 }
 bool FacadeAnalyticsState::IsCheatEnabled() const {
-    // TODO(devtools): whether GameCheatController.instance exists. Without the developer overlay there is none.
-    return false;
+    return CheatOverlayHooks::OverlayExists();
 }
 
 bool FacadeAnalyticsState::IsInsideLiveEvent() const {

@@ -94,6 +94,10 @@ void SaveSystem::TakeEventProgression(GameData& root) {
 }
 
 void SaveSystem::SaveAllFiles(GameData& root) {
+    if (closedForRun) {
+        environment.Log("Save skipped: the save was wiped in this run");
+        return;
+    }
     environment.Log("Save all>> count >> " + std::to_string(SaveCount));
     struct Timed {
         double& total;

@@ -63,6 +63,9 @@ public:
 
     /// Deletes every part file, the legacy part files and the save folder, then clears the platform preferences.
     void DeleteSave();
+    /// After a developer wipe: nothing writes the save again in this run, so that the next launch starts anew.
+    void CloseForRun() { closedForRun = true; }
+    bool ClosedForRun() const { return closedForRun; }
     /// Deletes one part's file.
     void DeleteSave(GameDataEnum part);
 
@@ -87,6 +90,10 @@ public:
     /// The wall-clock seconds that whole saves have taken so far, for the frame figures.
     double SavingSeconds() const { return savingSeconds; }
 
+private:
+    bool closedForRun = false;
+
+public:
     // ---- Older files ----
 
     /// The older save's marker file in the data folder; only whether it exists matters.

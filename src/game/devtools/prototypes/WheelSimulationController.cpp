@@ -35,6 +35,9 @@ void WheelSimulationController::Update() {
         ifFakeStage = true;
         int spread = static_cast<int>(Random::Range(-targetRotationDelta, targetRotationDelta));
         targetRotation = static_cast<int>(angleZ / segmentDegrees) * segmentDegrees + spread;
+        // The wheel turns towards smaller angles. A spread that puts the target at or past the wheel would leave no
+        // way to brake over (a stop dead, or a deceleration that speeds it up for ever): aim a segment further on.
+        if (angleZ - static_cast<float>(targetRotation) <= 0) targetRotation -= segmentDegrees;
         // Constant deceleration that brings the speed to 0 over the way left to the target.
         angAcc = rotationSpeed * rotationSpeed / (2 * (angleZ - static_cast<float>(targetRotation)));
         float speed = wheelRigidbody->angularVelocity;

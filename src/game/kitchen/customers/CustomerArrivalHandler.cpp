@@ -1,4 +1,6 @@
 #include "game/kitchen/customers/CustomerArrivalHandler.h"
+
+#include "base/Text.h"
 #include "game/tutorials/triggers/TriggerManager.h"
 
 #include "base/Random.h"
@@ -92,6 +94,7 @@ Routine CustomerArrivalHandler::CreationRoutine() {
             }
             if (row->isCustomerAlreadyAtStation) continue;
             float waveSpeed = levelData ? levelData->waveSpeed : 0;
+            NEXT_CUSTOMER_DELAY_NOTIFIER(Format("LWS:{0},CWS:{1}", waveSpeed, customerWalkTime));
             co_await WaitSeconds(waveSpeed + customerWalkTime);
         } else {
             co_await WaitSeconds(0.1f);

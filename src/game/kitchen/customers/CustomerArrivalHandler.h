@@ -31,6 +31,8 @@ public:
     RoutineHandle waiter;
     Event<int> customerRemainingUpdateCallback;
     Event<> OnAllCustomersCreatedCallback;
+    /// Told the wait before each next customer, as "LWS:{wave speed},CWS:{walk time}"; the developer overlay shows it.
+    static inline Event<std::string> NEXT_CUSTOMER_DELAY_NOTIFIER;
 
     void SetUpCustomerArrival();
     void StartCustomerCreation();

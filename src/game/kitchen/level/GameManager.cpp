@@ -1,5 +1,6 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
+#include "game/store/offers/OfferManager.h"
 
 #include "engine/core/Application.h"
 #include "game/analytics/AnalyticsManager.h"
@@ -98,7 +99,7 @@ void GameManager::Start() {
     Application::LowMemory().Add(*this, [] { OnApplicationLowMemory(); });
     // The window has no device orientation to follow. Ads and the store's re-initialisation after a remote
     // configuration fetch are started by the store services when the platform's store is installed.
-    // TODO(offers): OfferManager.Init.
+    Offers::OfferManager::Instance().Init();
     HoldFirstLevelTours();
     RegisterAllReferenceFetchedCallback(Delegate<>(this, &GameManager::OnAllReferenceFetched));
     FeatureAnticipation::checkAnticipation = [](GameRemoteData::FeatureName feature) {
@@ -177,6 +178,24 @@ void GameManager::FetchAllReferences() {
             Delegate<>(this, &GameManager::OnAllCustomersCreated));
     _allReferencesFetched();
     UserDataHandler::CheckUserFameData();
+}
+
+void GameManager::CheatForLevelProgression(int levelCount) {
+    auto provider = DataProvider::instance;
+    if (!provider) return;
+    provider->setLevelNumber(levelCount);
+    provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+    if (auto link = GameLink::instance) link->LoadLevel();
+}
+
+void GameManager::CheatForEpisodeProgression(int currentEpisode) {
+    if (auto link = GameLink::instance) link->SetEpisodeNumber(currentEpisode);
+    if (auto provider = DataProvider::instance) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+}
+
+void GameManager::CheatForStoryProgression(int currentStory) {
+    if (auto link = GameLink::instance) link->SetConversationNumber(currentStory);
+    if (auto provider = DataProvider::instance) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
 }
 
 void GameManager::LoadCuisine() {

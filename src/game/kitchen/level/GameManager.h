@@ -158,6 +158,11 @@ public:
 
     // Pause and resume.
     void OnGamePaused();
+    /// Developer jumps: the current level (recorded as the completion of the current cuisine, then the cuisine's
+    /// levels are loaded again), the story episode or the story conversation; each saves the game.
+    void CheatForLevelProgression(int levelCount);
+    void CheatForEpisodeProgression(int currentEpisode);
+    void CheatForStoryProgression(int currentStory);
     void OnGameResumed();
     void FireGamePausedDelegate() { onGamePaused(); }
     void FireGameResumedDelegate() { onGameResumed(); }

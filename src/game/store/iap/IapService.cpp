@@ -332,6 +332,7 @@ bool IapService::GrantOffer(const PurchaseNote& note) {
     auto& facade = *DataProvider::instance;
     facade.AddDollarsSpent(note.dollarPrice);
     facade.incremetIAPCounter();
+    if (offerGrantedFromNote) offerGrantedFromNote(note.offerID);
     UIIAPPendingPurchase::popupTriggerProductId = note.productId;
     if (auto popups = GlobalPopups()) popups->ShowIapPendingPopup([](int) {});
     AnalyticsMediator::FireIapEvent(note.productId, true, 0, 0);

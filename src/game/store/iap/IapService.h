@@ -70,6 +70,10 @@ public:
     static const GameRemoteData::IapSlot* FindSlot(const std::string& productID);
     static const GameRemoteData::OffersData* FindOffer(const std::string& productID);
 
+    /// Told the offer id of an offer purchase granted from its note, its popup being gone, so that the offer
+    /// ends as a bought one.
+    static inline std::function<void(const std::string& offerID)> offerGrantedFromNote;
+
     static void Log(const std::string& message);
     static void LogError(const std::string& message);
 

@@ -17,6 +17,7 @@
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/addressables/AddressableService.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/meta/achievements/AchievementSystemManager.h"
 #include "game/online/backend/CloudSaveController.h"
@@ -26,6 +27,8 @@
 #include "game/store/ads/AdRewardController.h"
 #include "game/store/ads/AdVideoPlayer.h"
 #include "game/store/iap/IapService.h"
+#include "game/store/offers/OfferCountDownItem.h"
+#include "game/store/offers/OfferManager.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/loading/DisplayLoadingTask.h"
@@ -33,6 +36,7 @@
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/hub/ToastNotification.h"
+#include "game/ui/framework/widgets/ScrollItemController.h"
 #include "game/ui/tooltips/Barks.h"
 #include "game/ui/tooltips/Tooltip.h"
 #include "game/ui/worldmap/AnticipationPopupController.h"
@@ -78,7 +82,11 @@ void ResturantScreenController::OnEnable() {
         lives->RegisterLifeUpdate(LifeManager::LifeUpdate(this, &ResturantScreenController::LifeUpdate));
     if (auto unlimited = OnTimers<UnlimitedLifeManager>())
         unlimited->OnUnlimitedLifeToggled.Add(this, &ResturantScreenController::UnlimitedLifeChangeCallback);
-    // TODO(offers): OfferManager.RegisterTimerUpdateCallback and RegisterTimerCompleteCallback.
+    auto& offers = Offers::OfferManager::Instance();
+    offers.RegisterTimerUpdateCallback(
+        Offers::OfferManager::TimerUpdateListener(this, &ResturantScreenController::OfferTimerUpdate));
+    offers.RegisterTimerCompleteCallback(
+        Offers::OfferManager::TimerCompleteListener(this, &ResturantScreenController::OfferTimerComplete));
     InitFillData(true);
     if (auto link = GameLink::instance.TryGet()) link->RestrauntMusic();
 
@@ -95,7 +103,7 @@ void ResturantScreenController::OnEnable() {
     // TODO(chef-streak): the chef-streak manager, SwitchingFromWorld and the WaitForScreenSwitch check.
     // TODO(avatar): CheckForCustomisationPopup.
     StartRoutine(ShowPendingRewards());
-    // TODO(offers): the CheckOfferSystemCountDown routine.
+    StartRoutine(CheckOfferSystemCountDown());
     if (auto achievements = AchievementSystem::AchievementSystemManager::instance.TryGet())
         achievements->AchievementPreviousDataMigrator();
     // TODO(inbox): the support chat's new-message listener, the inbox language and SetupInboxOption.
@@ -118,8 +126,8 @@ void ResturantScreenController::OnEnable() {
     ActivateSpinToolTip();
     SetAnticipationFeatureStatus(GameRemoteData::FeatureName::Achievement, achievementAnticiSlider,
                                  achCTARef ? achCTARef->ObjectRef() : Ref<Object>(), achievementAnticiVfx);
-    // TODO(daily-challenges): the teaser of the daily-challenge button (dialyChallengeAnticiSlider, dcCTARef's
-    // object, dialyChallengeAnticiVfx).
+    SetAnticipationFeatureStatus(GameRemoteData::FeatureName::DailyChallenge, dialyChallengeAnticiSlider,
+                                 dcCTARef ? dcCTARef->ObjectRef() : Ref<Object>(), dialyChallengeAnticiVfx);
     CheckCustomisationNotification();
     ShowIdleEarningBadge();
     StartRoutine(CheckLocalizationUpdatePopup());
@@ -155,6 +163,11 @@ void ResturantScreenController::OnDisable() {
         lives->UnRegisterLifeUpdate(LifeManager::LifeUpdate(this, &ResturantScreenController::LifeUpdate));
     if (auto unlimited = OnTimers<UnlimitedLifeManager>())
         unlimited->OnUnlimitedLifeToggled.Remove(this, &ResturantScreenController::UnlimitedLifeChangeCallback);
+    auto& offers = Offers::OfferManager::Instance();
+    offers.UnRegisterTimerUpdateCallback(
+        Offers::OfferManager::TimerUpdateListener(this, &ResturantScreenController::OfferTimerUpdate));
+    offers.UnRegisterTimerCompleteCallback(
+        Offers::OfferManager::TimerCompleteListener(this, &ResturantScreenController::OfferTimerComplete));
     if (auto timers = TimerFramework::TimerManager::instance; timers && freeSpinListening)
         timers->Unsubscribe({this, &ResturantScreenController::FreeSpinTimerCompleteCallback});
     freeSpinListening = false;
@@ -166,6 +179,12 @@ void ResturantScreenController::OnDisable() {
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
         popups->isAnyPopupOpenCallback.Remove(this, &ResturantScreenController::OnPopupOpened);
     FeatureAnticipation::shouldUpdateAnticipation = false;
+}
+
+void ResturantScreenController::OnDestroy() {
+    for (auto& item : offerCountDownItems)
+        if (item) AddressableService::ReleaseInstance(item->ObjectRef());
+    offerCountDownItems.clear();
 }
 
 void ResturantScreenController::CheckCustomisationNotification() {

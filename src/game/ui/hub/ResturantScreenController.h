@@ -4,6 +4,8 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Slider.h"
 #include "game/core/remote/records/RUnlockRecords.h"
+#include "game/core/persistence/records/OfferSaveData.h"
+#include "game/core/remote/records/RStoreRecords.h"
 #include "game/meta/spinwheel/FreeSpinCue.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 #include "game/ui/framework/widgets/LevelDifficulty.h"
@@ -20,6 +22,10 @@ class RectTransform;
 class Slider;
 class ToastNotification;
 class Tooltip;
+class ScrollItemController;
+namespace Offers {
+class OfferCountDownItem;
+}
 namespace CTA {
 class CTAReference;
 }
@@ -39,6 +45,8 @@ public:
     // Display (ResturantScreenController_Hud.cpp).
     void InitFillData(bool shouldUpdateFameData);
     void RefreshHUD();
+    /// The developer overlay's level setter.
+    void SetLevelCheat(int levelCount);
     void UpdateFameUIData();
     /// Shows the fame tooltip found at that path below the screen with the fame the next fame level still needs.
     void FameTooltip(const std::string& tooltipPath);
@@ -97,6 +105,29 @@ public:
     void OnCoinVFXEnd();
     /// The lives-bank popup online, else the no-internet popup; the click is reported either way.
     void ShowLivesBank();
+
+    // Offer countdowns (ResturantScreenController_Offers.cpp): a badge in the right-side list for each running
+    // offer pack, at most two of them cuisine packs.
+    void InitOfferPackCountDownTimer();
+    void CheckTheOfferPackExsits();
+    List<RunningTimersDetails> SortCuisineOfferPacks(const List<RunningTimersDetails>& cuisinePacks);
+    void CreateOfferCountDownTimer(const RunningTimersDetails& pack);
+    void LoadOfferBundle(const GameRemoteData::OfferBundleData& bundle, const RunningTimersDetails& pack);
+    void OnOfferBundleLoad(const Ref<Object>& loaded, const RunningTimersDetails& pack);
+    void OfferTimerUpdate(const std::string& timerName, const std::string& timeText, const std::string& formatted,
+                          float secondsLeft);
+    void OfferTimerComplete(const std::string& timerName, float seconds);
+    void RegisterPopupCallbacks();
+    void UnRegisterPopupCallbacks();
+    void PurchaseStatus(bool purchaseStatus, OfferPopup timerPosition, const std::string& offerUniqueID);
+    void DestroyCountDownTimer(const std::string& offerUniqueID);
+    void PopForCountDown();
+    /// The remote offers record, or an empty one.
+    Shared<GameRemoteData::ROffersData> offersData() const;
+
+    List<Ref<Offers::OfferCountDownItem>> offerCountDownItems;
+    List<RunningTimersDetails> runningTimers;
+    Ref<ScrollItemController> rightScrollItemContainer;
 
     // Cues (ResturantScreenController_Cues.cpp).
     void OnPopupOpened(bool isAllpopupClosed);
@@ -174,6 +205,7 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     /// (Re)starts the free-spin cue; stopped by DeActivateSpinwheel.
     void ActivateSpinToolTip();
@@ -196,6 +228,7 @@ private:
     Routine ShowUpgradeToolTip();
     /// After the switch to the hub and one more frame, the next queued achievement toast.
     Routine ShowAchievementToast();
+    Routine CheckOfferSystemCountDown();
     static bool CanSkipPowerUp();
     /// Shows the stars toward the story's next conversation; false (and the bar hidden) when there is none to earn.
     bool ShowStoryBar(bool animate);
@@ -217,11 +250,12 @@ public:
              adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting, coinVfxSetting,
              spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip, freeSpinTooltipRecurDelay, nudgeHand,
              nudgeDuration, nudgeGap, levelSpeicficSpriteData, dcCTARef, dialyChallengeAnticiSlider,
-             dialyChallengeAnticiVfx)
+             dialyChallengeAnticiVfx, rightScrollItemContainer)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
                OpenAchievementScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap,
                RewardedVideoAdStarted, RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed,
-               RewardedVideoFailed, ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, OpenDailyChallengeScreen)
+               RewardedVideoFailed, ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, SetLevelCheat,
+               OpenDailyChallengeScreen)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
 };

@@ -165,11 +165,7 @@ void ResturantScreenController::OpenDailyChallengeScreen() {
     SetCoinAndGemScreenPos();
     if (dcCTARef) CTA::CTAManager::Instance().Remove(dcCTARef->ID());
     if (FeatureAnticipation::IsTeased(GameRemoteData::FeatureName::DailyChallenge)) {
-        auto popups = Kelvane::Popup::VxPopupFlow::Instance();
-        if (!popups) return;
-        auto params = MakeShared<List<std::any>>();
-        params->Add(GameRemoteData::FeatureName::DailyChallenge);
-        popups->ShowPopup(popups->featureAnticipationPopup, nullptr, params);
+        FeatureAnticipation::ShowTeaserPopup(GameRemoteData::FeatureName::DailyChallenge);
         return;
     }
     SwitchFromHub(&UI::VxScreenFlow::dailyChallengeScreenMainMenu);

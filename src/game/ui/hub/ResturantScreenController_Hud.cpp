@@ -1,4 +1,5 @@
 #include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
+#include "game/store/offers/OfferManager.h"
 #include "game/ui/hub/ResturantScreenController.h"
 
 #include "base/Text.h"
@@ -10,6 +11,7 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
+#include "game/kitchen/level/GameManager.h"
 #include "game/meta/story/StoryManager.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
@@ -52,7 +54,12 @@ void ResturantScreenController::InitFillData(bool shouldUpdateFameData) {
         // TODO(rate-us): the TriggRUP rate-us routine.
     }
     if (shouldUpdateFameData) UpdateFameUIData();
-    // TODO(offers): runningTimers of the offer save part.
+    runningTimers = Offers::OfferManager::Instance().SaveData().runningTimers;
+}
+
+void ResturantScreenController::SetLevelCheat(int levelCount) {
+    if (auto game = GameManager::instance) game->CheatForLevelProgression(levelCount);
+    if (auto provider = DataProvider::instance) Write(levelNumberText, ToText(provider->levelNumber() + 1));
 }
 
 void ResturantScreenController::RefreshHUD() {

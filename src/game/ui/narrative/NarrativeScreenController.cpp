@@ -1,6 +1,8 @@
 #include "game/ui/narrative/NarrativeScreenController.h"
 #include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 
+#include "game/devtools/cheats/TestSceneCheatSystem.h"
+
 #include "engine/assets/SceneLoader.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
@@ -37,6 +39,8 @@ void NarrativeScreenController::OnEnable() {
     _ifClickedToComplete = false;
     // The progress bar hid the panel at the end of the last conversation.
     if (narrativeScreenPannel) narrativeScreenPannel->SetActive(true);
+    // In a developer test scene the tester chooses what plays: the story's own position neither plays nor changes.
+    if (FindObjectOfType<TestSceneCheatSystem>()) return;
     if (auto link = GameLink::instance) link->DisableCameraInput();
     if (auto flow = Flow()) flow->backScreenElement = nullptr;
     // TODO(avatar): no conversation starts while the avatar onboarding is showing.

@@ -1,5 +1,9 @@
 #include "game/ui/settings/SettingsScreenController.h"
 
+#include "game/core/foundation/diagnostics/DevSettings.h"
+#include "game/devtools/cheats/DevSettingManager.h"
+#include "game/devtools/cheats/GameCheatController.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -133,6 +137,11 @@ void SettingsScreenController::OnDisable() {
 }
 
 void SettingsScreenController::OnEnable() {
+    // Hidden whenever the screen opens; a cheat-enabled run shows it again.
+    if (cheatControlButton) {
+        cheatControlButton->SetActive(false);
+        if (DevSettings::IsCheatEnable()) cheatControlButton->SetActive(true);
+    }
     FacebookLoginStatus.Remove(loginStatusListener);
     loginStatusListener = FacebookLoginStatus.Add(*this, [this] { SetLoginUI(); });
     LocalizationManager::UnRegisterLocalizedEvent(localizedListener);
@@ -147,6 +156,11 @@ void SettingsScreenController::OnEnable() {
     AnalyticsMediator::FireEvent("Settings_screen_open");
     // TODO(support): supportCTARef.Init, the support chat's new-message listener and its initialisation.
     // TODO(in-app-review): OnReviewFailedToOpen on InAppReviewService.OnReviewFailedToOpen.
+}
+
+void SettingsScreenController::ToggleCheatVisibility(bool isOn) {
+    if (auto overlay = GameCheatController::Instance()) overlay->ToggleCheatVisibility(isOn);
+    com::tarvo::qel::devsettings::DevSettingManager::CheatVisibilityToggle(isOn);
 }
 
 void SettingsScreenController::UpdateSettingScreen() {

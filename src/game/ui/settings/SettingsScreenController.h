@@ -56,6 +56,8 @@ public:
     void CopySupportID();
     void Help();
     void Close();
+    /// The developer toggle: shows or hides the cheat overlay and the developer status panel.
+    void ToggleCheatVisibility(bool isOn);
 
     /// The back screen the settings take when they open: the login screen in the intro scene, where no hub
     /// has been shown yet, else the home screen.
@@ -80,6 +82,8 @@ public:
     Ref<Object> FacebookLogoutButton;
     Ref<Button> ConnectButton;
     Ref<Label> connectButtonText;
+    /// The developer toggle, shown only in a cheat-enabled run.
+    Ref<Object> cheatControlButton;
     /// Hides the social-login block whatever the remote settings say.
     bool disableFaceBookUIForcefully = false;
     /// One privacy page serves both the terms and the privacy buttons.
@@ -113,7 +117,8 @@ private:
 public:
     AUTHORED(SettingsScreenController, soundBtn, musicBtn, _versionText, _playerUniqueIDText, popUpToast, creditsButton,
              ButtonGroup, frame, FacebookContainer, FacebookLoginButton, FacebookLogoutButton, ConnectButton,
-             connectButtonText, disableFaceBookUIForcefully, privacyPolicyUrl, supportEmail)
+             connectButtonText, cheatControlButton, disableFaceBookUIForcefully, privacyPolicyUrl, supportEmail)
     OPERATIONS(SettingsScreenController, SetLoginUI, CheckIfConnected, ToggleSound, ToggleMusic, OpenCreditsScreen,
-               ChangeLanguage, Community, TermsOfService, PrivacyPolicy, RedirectToStore, CopySupportID, Help, Close)
+               ChangeLanguage, Community, TermsOfService, PrivacyPolicy, RedirectToStore, CopySupportID, Help, Close,
+               ToggleCheatVisibility)
 };

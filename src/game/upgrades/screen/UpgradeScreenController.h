@@ -45,6 +45,8 @@ struct PriceLayout {
 /// selects the recommended item of the shown tab.
 class UpgradeScreenController : public Component {
 public:
+    /// Rewrites the counters of the screen's head.
+    void RefreshHUD();
     void OpenKitchen();
     void OpenInterior();
     void UpgradeCallback();
@@ -157,7 +159,6 @@ private:
     void MarkSelectedRow();
     /// The delivery bar, the time left, the deliver-now price and the video caption of the shown item's delivery.
     void TimerRunningCallback(const UpgradeItem& item, float remaining);
-    void RefreshHUD();
     void RefreshTabBadges();
     /// The open tab's button looks open.
     void ShowTabButtons();

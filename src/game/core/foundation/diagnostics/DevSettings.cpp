@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/singletons/SingleInstance.h"
+#include "game/devtools/cheats/MasterDeviceHandler.h"
 #include "platform/files/FileStore.h"
 
 REGISTER(DevSettings)
@@ -11,8 +12,12 @@ void DevSettings::Awake() {
     // A duplicate still reads its settings; they go with its object.
     ClaimSingleInstance(instance, *this);
     buildType = BuildType::Release;
-    // TODO(devtools): MasterDeviceHandler.SetBuildEnvironment(buildType, masterDevicesFile) makes a listed tester
-    // device a Debug build.
+    std::string testers;
+    if (!masterDevicesFile.empty()) {
+        auto text = GameServices::Content().Read(masterDevicesFile);
+        if (text) testers = *text;
+    }
+    Try("DevSettings", [&] { com::tarvo::qel::cheats::MasterDeviceHandler::SetBuildEnvironment(buildType, testers); });
     const std::string* path = &releaseSettingsFile;
     if (buildType == BuildType::DebugWithoutAssetBundle) path = &devSettingsFileWithoutAssetBundle;
     if (buildType == BuildType::Debug) path = &devSettingsFile;

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 
 #include "base/Errors.h"
+#include "base/LogMessages.h"
 #include "engine/routines/Routine.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/core/foundation/logging/Console.h"
@@ -63,7 +64,9 @@ void QelDebug::Warning(const std::string& message) {
 }
 
 void QelDebug::Assert(const std::string& message) {
-    LogServerMessage(Format("QEL : Assert : {0}", message), LogType::Assert, {});
+    std::string text = Format("QEL : Assert : {0}", message);
+    TellLogListeners(text, LogKind::Assert);
+    LogServerMessage(text, LogType::Assert, {});
 }
 
 void QelDebug::ConsoleError(const std::string& message) {

@@ -5,6 +5,7 @@
 #include "base/time/WallClock.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/devtools/cheats/CheatOverlayHooks.h"
 #include "game/online/backend/ServiceConfig.h"
 #include "game/online/backend/ServiceRequest.h"
 
@@ -30,9 +31,12 @@ std::optional<ServerTimerResponse> ReadAnswer(const JsonValue& data) {
 } // namespace
 
 DateTime TimeProvider::UTCNow(bool& isOnlineTime) const {
+    // A tester's overlay can put the game on the device's clock, which then counts as online time.
+    if (CheatOverlayHooks::UsesDeviceTime()) {
+        isOnlineTime = true;
+        return DeviceUtc();
+    }
     isOnlineTime = isOnline;
-    // TODO(devtools): with GameCheatController.instance and its isDeviceTimeEnabled, answer the device's time as
-    // online.
     if (isOnline) return DeviceUtc() - SystemTimeDelta;
     return DeviceUtc();
 }

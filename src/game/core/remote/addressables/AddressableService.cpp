@@ -38,6 +38,7 @@ struct ServiceState {
     /// While the catalog is being fetched, the queries wait for it, as the content system chains every
     /// operation behind its initialisation.
     bool catalogLoading = false;
+    bool catalogLoaded = false;
     std::vector<std::function<void()>> waitingForCatalog;
 };
 
@@ -123,12 +124,21 @@ bool BuildDownloadedScene(std::string_view name, SceneBuilder& builder) {
 
 } // namespace
 
+bool AddressableService::ClearCache() {
+    return State().delivery && State().delivery->ClearCache();
+}
+
 void AddressableService::Install(platform::ContentDelivery* delivery, std::string catalogUrl) {
     State().delivery = delivery;
     State().catalogUrl = std::move(catalogUrl);
     State().catalogLoading = false;
+    State().catalogLoaded = false;
     State().waitingForCatalog.clear();
     State().handlerAddedTo = nullptr;
+}
+
+bool AddressableService::IsCatalogLoaded() {
+    return State().catalogLoaded;
 }
 
 void AddressableService::Init(std::function<void()> onDone) {
@@ -151,6 +161,7 @@ void AddressableService::Init(std::function<void()> onDone) {
         auto status = loaded ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
         Log(Format("Addressable Init - {0}", EnumName(status)));
         State().catalogLoading = false;
+        if (loaded) State().catalogLoaded = true;
         auto waiting = std::move(State().waitingForCatalog);
         State().waitingForCatalog.clear();
         if (loaded && onDone) onDone();

@@ -59,9 +59,13 @@ public:
 
     /// The content delivery and the address of the catalog that Init loads.
     static void Install(platform::ContentDelivery* delivery, std::string catalogUrl);
+    /// Forgets the downloaded content; answers false without a delivery or when a file could not go.
+    static bool ClearCache();
 
     /// Loads the main catalog; onDone runs only on success.
     static void Init(std::function<void()> onDone);
+    /// The main catalog has been loaded.
+    static bool IsCatalogLoaded();
 
     static void GetAddressableSize(const std::string& key, std::function<void(AsyncOperationStatus, float)> listener);
     static void IsDownloadRequiredForAddresable(const std::string& key, std::function<void(bool, float)> listener);

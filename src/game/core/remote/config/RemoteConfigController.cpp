@@ -1,4 +1,6 @@
 #include "game/core/remote/config/RemoteConfigController.h"
+
+#include "game/devtools/cheats/DevSettingManager.h"
 #include "game/online/backend/CloudSaveDataProvider.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
@@ -149,7 +151,7 @@ Routine RemoteConfigController::ListenToScreenChanges() {
 void RemoteConfigController::OnPreScreenChanged(Screens target) {
     if (lazyApplyDone || target != Screens::Resturant) return;
     if (!RemoteConfigHandler::SharedInstance()->isDone) return;
-    // TODO(devtools): return while DevSettingManager::pauseRemoteConfigLazyLoading is set.
+    if (com::tarvo::qel::devsettings::DevSettingManager::pauseRemoteConfigLazyLoading) return;
     lazyApplyDone = true;
     SetRemoteFetchedData();
     StartRemoteFileDownloads();

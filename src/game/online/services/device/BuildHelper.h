@@ -1,14 +1,12 @@
 #pragma once
 #include "base/Reflect.h"
 #include "engine/scene/Object.h"
+#include "game/core/foundation/diagnostics/DevSettings.h"
 
 #include <functional>
 #include <string>
 
 class Label;
-
-enum class BuildType { Debug = 0, Release = 1, DebugWithoutAssetBundle = 2 };
-ENUM_NAMES(BuildType, Debug, Release, DebugWithoutAssetBundle)
 
 /// The app version text and the build environment.
 class BuildHelper {

@@ -6,7 +6,12 @@
 #include "game/core/foundation/singletons/SingleInstance.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/kitchen/level/GameManager.h"
 #include "game/online/backend/CloudSaveController.h"
+#include "game/store/offers/CurrentOfferDetails.h"
+#include "game/store/offers/OfferManager.h"
+#include "game/store/offers/OffersPopupController.h"
+#include "game/store/offers/TriggeredTimedOfferManager.h"
 #include "game/tutorials/triggers/TriggerManager.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/links/GameLink.h"
@@ -108,6 +113,48 @@ bool PopupLink::CanShowCommunityPopup() {
 void PopupLink::ShowCommunityPopup() {
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance(); popups && popups->_globalPopups)
         popups->_globalPopups->ShowCommunityPopup(true);
+}
+
+void PopupLink::ShowOfferPopup(OfferPopup, const GameRemoteData::OffersData& offer, const std::string&) {
+    if (auto* manager = GameManager::instance.TryGet(); manager && manager->ignoreBackForTutorial) return;
+    if (!Offers::OfferManager::Instance().CheckIfBundleDataExists(offer.offerBundleId)) return;
+    StartRoutine(OpenOfferPopup(offer));
+}
+
+Routine PopupLink::OpenOfferPopup(GameRemoteData::OffersData offer) {
+    while (IsItemDeliveryVFXPending)
+        co_await WaitSeconds(0.5f);
+    auto& manager = Offers::OfferManager::Instance();
+    auto bundle = manager.CheckIfBundleDataExists(offer.offerBundleId);
+    if (!bundle) co_return;
+    Offers::CurrentOfferDetails details;
+    details.currentBundleData = *bundle;
+    details.currentOffer = offer;
+    if (offer.triggerTimeOffer) {
+        auto name = Offers::TriggeredTimedOfferManager::GetOfferDataUniqueID(offer);
+        for (const auto& entry : manager.SaveData().runningTimers)
+            if (entry.timerName == name) {
+                details.currentOfferTimer = entry;
+                break;
+            }
+    }
+    if (auto* game = GameManager::instance.TryGet(); game && game->postLevelStarTransition) co_await WaitSeconds(2);
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance(); popups && popups->_globalPopups)
+        popups->_globalPopups->ShowOfferPackPannel(std::move(details));
+}
+
+void PopupLink::RegisterPurchaseStatusCallback(PurchaseStatusListener listener) {
+    if (auto* popup = currentOfferPopup.TryGet())
+        popup->_purchaseStatus.Add(std::move(listener));
+    else
+        QelDebug::Log("_currentOfferPopup is NULL");
+}
+
+void PopupLink::UnRegisterPurchaseStatusCallback(const PurchaseStatusListener& listener) {
+    if (auto* popup = currentOfferPopup.TryGet())
+        popup->_purchaseStatus.Remove(listener);
+    else
+        QelDebug::Log("_currentOfferPopup is NULL");
 }
 
 void PopupLink::HideOfferPopup(std::function<void()> callback) {

@@ -1,6 +1,9 @@
 #pragma once
+#include "base/Event.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
+#include "game/core/persistence/records/OfferSaveData.h"
+#include "game/core/remote/records/RStoreRecords.h"
 
 #include <functional>
 #include <string>
@@ -11,6 +14,9 @@ class AssetDownloadFailedPopupController;
 class AssetDownloadSuccessPopupController;
 class AssetDownloadProgressionPopupController;
 class AssetBundleCuisineInfoPopup;
+namespace Offers {
+class OffersPopupController;
+}
 
 /// Connects popups with the rest of the game: the popups that triggers ask for, what the download popups read when
 /// they open, and the restaurant camera's input, which is off while any popup is open. One per game.
@@ -44,7 +50,16 @@ public:
     /// Each listed level shows the community popup once, in list order, while it is the current level.
     bool CanShowCommunityPopup();
     void ShowCommunityPopup();
+    /// (purchased, kind, offer key): what an offer popup tells after a purchase attempt.
+    using PurchaseStatusListener = Delegate<bool, OfferPopup, const std::string&>;
+    /// The open offer popup's content; set by its Init.
+    Ref<Offers::OffersPopupController> currentOfferPopup;
+    /// Opens the offer pack popup for that offer, unless a tour holds the navigation or the offer's bundle is
+    /// unknown; waits for a pending delivery effect and after a level's star transition.
+    void ShowOfferPopup(OfferPopup kind, const GameRemoteData::OffersData& offer, const std::string& triggerName);
     void HideOfferPopup(std::function<void()> callback);
+    void RegisterPurchaseStatusCallback(PurchaseStatusListener listener);
+    void UnRegisterPurchaseStatusCallback(const PurchaseStatusListener& listener);
     void UpdateDownloadProgress(const std::string& status, float progress, int part);
     void InitVariables() { allPopupClosed = true; }
     /// Stores the texts and the cuisine of the cuisine-download popup and refreshes it when it is open.
@@ -83,6 +98,7 @@ protected:
 
 private:
     Routine WaitingScreenChange(std::string triggerId);
+    Routine OpenOfferPopup(GameRemoteData::OffersData offer);
 
     /// The callbacks of the download popups' slots, as last registered.
     struct DownloadSlots {

@@ -1,5 +1,7 @@
 #include "game/ui/framework/screenflow/intro/SplashScreenHandler.h"
 
+#include "game/devtools/cheats/DevSettingManager.h"
+
 #include "base/Text.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -77,7 +79,7 @@ void SplashScreenHandler::StartServices() {
     try {
         PerformanceMonitorHooks::StartSdk();
         FunTimeManager::TrackSplashScreenEvent();
-        // TODO(devtools): DevSettingManager.Init once the developer tools exist.
+        com::tarvo::qel::devsettings::DevSettingManager::Init();
         com::tarvo::qel::init::GlobalConfigData::Instance().Init();
         SplashScreenAnalyticsHandler(GameServices::Http(), GameServices::Preferences(), GameServices::Clock(),
                                      GameServices::BackendUrl(), GameServices::GameToken())

@@ -1,0 +1,354 @@
+// The developer tools: who gets them, the overlay's error count and clock, and the setters' rules.
+#include "game/devtools/cheats/DevSettingManager.h"
+#include "game/devtools/cheats/DummyCuisineLevelSetter.h"
+#include "game/devtools/cheats/DummyLivesSetter.h"
+#include "game/devtools/cheats/FTE_CheatPopup.h"
+#include "game/devtools/cheats/GameCheatController.h"
+#include "game/devtools/cheats/MasterDeviceHandler.h"
+#include "game/devtools/cheats/TestLoginCheatSystem.h"
+#include "game/devtools/harness/PrototypeMocks.h"
+#include "game/devtools/harness/TestAch.h"
+#include "game/devtools/prototypes/WheelSimulationController.h"
+
+#include "base/Random.h"
+#include "base/time/WallClock.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Scene.h"
+#include "game/AnalyticsTestSupport.h"
+#include "game/analytics/AnalyticsGameState.h"
+#include "game/core/foundation/GameServices.h"
+#include "game/core/foundation/diagnostics/DevSettings.h"
+#include "game/core/foundation/timers/TimeProvider.h"
+#include "game/meta/challenges/GameEventsManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using analytics_testing::MemoryPreferences;
+using analytics_testing::TestDevice;
+using com::tarvo::qel::cheats::MasterDeviceHandler;
+
+struct Services : ::testing::Test {
+    MemoryPreferences prefs;
+    TestDevice device;
+    SystemClock clock;
+    Services() {
+        device.id = "a1b2c3d4e5";
+        GameServiceSet set;
+        set.preferences = &prefs;
+        set.device = &device;
+        set.clock = &clock;
+        GameServices::Install(set);
+    }
+    ~Services() override { GameServices::Install({}); }
+};
+
+using MasterDevices = Services;
+
+TEST_F(MasterDevices, OnlyAListedDeviceWithTheSwitchExactlyOnRunsAsDebug) {
+    struct Case {
+        int status;
+        std::string local, remote, id;
+        bool debug;
+    } cases[] = {
+        {1, "x,a1b2c3d4e5,y", "", "a1b2c3d4e5", true},
+        {1, "", "a1b2c3d4e5", "a1b2c3d4e5", true},
+        {1, "", "zzza1b2c3d4e5zzz", "a1b2c3d4e5", true}, // a substring of a longer entry still matches
+        {2, "a1b2c3d4e5", "", "a1b2c3d4e5", false},      // only 1 counts as on
+        {0, "a1b2c3d4e5", "a1b2c3d4e5", "a1b2c3d4e5", false},
+        {1, "abcd", "abcd", "abcd", false}, // a short id is never a tester
+        {1, "other", "", "a1b2c3d4e5", false},
+    };
+    for (const auto& c : cases) {
+        prefs.values.clear();
+        prefs.SetInt(MasterDeviceHandler::MasterDeviceFeatureKey, c.status);
+        MasterDeviceHandler::MasterDevicesCsvRemote(c.remote);
+        device.id = c.id;
+        BuildType type = BuildType::Release;
+        MasterDeviceHandler::SetBuildEnvironment(type, c.local);
+        EXPECT_EQ(type == BuildType::Debug, c.debug) << c.status << " [" << c.local << "] [" << c.remote << "]";
+    }
+}
+
+struct Overlay : Services {
+    // Developer settings without files: the defaults, which switch the cheats on.
+    Ref<Object> settings = [] {
+        auto object = Object::Create("DevSettings");
+        object->AddComponent<DevSettings>();
+        return object;
+    }();
+    Ref<Object> root = Object::Create("Overlay");
+    Ref<Label> errors = Object::Create("Errors", root)->AddComponent<Label>();
+    Ref<Label> clock = Object::Create("Clock", root)->AddComponent<Label>();
+    Ref<GameCheatController> overlay;
+    Overlay() {
+        root->SetActive(false);
+        overlay = root->AddComponent<GameCheatController>();
+        overlay->logErrorText = errors;
+        overlay->_dateTime = clock;
+        overlay->isKitchenCheatOn = true;
+        root->SetActive(true);
+    }
+    ~Overlay() override {
+        DestroyImmediate(root);
+        DestroyImmediate(settings);
+    }
+};
+
+TEST_F(Overlay, ErrorsAssertsAndExceptionsCountWarningsAndPlainLinesDoNot) {
+    TellLogListeners("a warning", LogKind::Warning);
+    TellLogListeners("a line", LogKind::Plain);
+    EXPECT_EQ(overlay->numberOfLogErrors, 0);
+    EXPECT_EQ(errors->text, "0") << "every message rewrites the count";
+    TellLogListeners("an error", LogKind::Error);
+    TellLogListeners("an assert", LogKind::Assert);
+    TellLogListeners("an exception", LogKind::Exception);
+    EXPECT_EQ(errors->text, "3");
+}
+
+TEST_F(Overlay, TheClockRefreshesOnEverySixteenthFrame) {
+    overlay->isKitchenCheatOn = true;
+    for (int frame = 1; frame <= 32; ++frame) {
+        clock->SetText("");
+        Engine::RunFrame(1 / 60.0f);
+        EXPECT_EQ(!clock->text.empty(), frame % 16 == 0) << "frame " << frame;
+    }
+}
+
+TEST_F(Overlay, TheTimeSwitchPutsTheClockServiceOnTheDevicesTimeAsOnlineTime) {
+    auto provider = std::make_shared<TimerFramework::TimeProvider>();
+    provider->isOnline = true;
+    provider->SystemTimeDelta = TimeSpan::FromHours(3);
+    bool online = false;
+    auto corrected = provider->UTCNow(online);
+    overlay->isDeviceTimeEnabled = true;
+    auto device = provider->UTCNow(online);
+    EXPECT_TRUE(online);
+    EXPECT_GT((device - corrected).TotalHours(), 2.9) << "the device's own time, not the server-corrected one";
+    provider->isOnline = false;
+    provider->UTCNow(online);
+    EXPECT_TRUE(online) << "the device's time counts as online time";
+}
+
+TEST_F(Overlay, ASecondOverlayRemovesItself) {
+    auto other = Object::Create("Other");
+    other->AddComponent<GameCheatController>();
+    Engine::RunFrame(1 / 60.0f);
+    EXPECT_EQ(GameCheatController::Instance().TryGet(), overlay.TryGet());
+    EXPECT_FALSE(other) << "the copy is destroyed";
+}
+
+TEST(DeveloperTools, APlayersRunBuildsNoOverlayAndHidesTheTestLogin) {
+    ASSERT_FALSE(DevSettings::IsCheatEnable());
+    auto loader = Object::Create("Loader");
+    loader->AddComponent<GameCheatLoader>();
+    auto login = Object::Create("TestLogin");
+    login->AddComponent<TestLoginCheatSystem>();
+    Engine::RunFrame(1 / 60.0f);
+    EXPECT_FALSE(GameCheatController::Instance());
+    EXPECT_FALSE(login->ActiveSelf());
+    com::tarvo::qel::devsettings::DevSettingManager::Init();
+    EXPECT_FALSE(com::tarvo::qel::devsettings::DevSettingManager::_queueActions) << "no status queue either";
+    DestroyImmediate(loader);
+    DestroyImmediate(login);
+}
+
+TEST(DevStatus, ReportsWaitForThePanelAndThePauseSwitchAlternatesBlueAndAmber) {
+    using namespace com::tarvo::qel::devsettings;
+    DevSettingManager::Reset();
+    DevSettingManager::_queueActions = std::make_unique<std::deque<std::function<void()>>>();
+    DevSettingManager::OnRemoteConfigStatusChange(DevSettingViewHandler::Blue, "RC");
+    auto panel = Object::Create("Panel");
+    auto view = panel->AddComponent<DevSettingViewHandler>();
+    view->remoteConfigStatusImage = Object::Create("Icon", panel)->AddComponent<Image>();
+    view->remoteConfigStatusText = Object::Create("Text", panel)->AddComponent<Label>();
+    Engine::RunFrame(1 / 60.0f);
+    EXPECT_EQ(view->remoteConfigStatusImage->color, DevSettingViewHandler::Blue) << "the queued report ran";
+    view->LoadRemoteConfigFetchedData();
+    EXPECT_TRUE(DevSettingManager::pauseRemoteConfigLazyLoading);
+    EXPECT_EQ(view->remoteConfigStatusImage->color, DevSettingViewHandler::Amber);
+    view->LoadRemoteConfigFetchedData();
+    EXPECT_FALSE(DevSettingManager::pauseRemoteConfigLazyLoading);
+    view->remoteConfigStatusImage->color = Color{0, 1, 0, 1};
+    view->LoadRemoteConfigFetchedData();
+    EXPECT_FALSE(DevSettingManager::pauseRemoteConfigLazyLoading) << "from any other colour nothing changes";
+    DestroyImmediate(panel);
+    DevSettingManager::Reset();
+}
+
+using EventPopup = Services;
+
+TEST_F(EventPopup, TheForcedScheduleIsStoredAndLaidOverTheShippedOneAtTheNextStart) {
+    auto object = Object::Create("Popup");
+    object->SetActive(false);
+    auto popup = object->AddComponent<FTE_CheatPopup>();
+    popup->scheduleListFile.clear();
+    object->SetActive(true);
+    popup->Set(); // an empty list: nothing to set, nothing stored
+    EXPECT_FALSE(prefs.HasKey(FTE_CheatPopup::FTE_CHEAT_DATA_KEY));
+    popup->SetLocalData();
+    popup->EventScheduleList.Schedules.Add({});
+    popup->EventScheduleList.Schedules[0].Enabled = true;
+    popup->EventScheduleList.Schedules[0].EventName = "FoodTruck";
+    popup->Toggle = Object::Create("Toggle", object)->AddComponent<Toggle>();
+    popup->Set();
+    EXPECT_FALSE(object->ActiveSelf());
+    popup->EventScheduleList.Schedules[0].Enabled = true; // as shipped, at the next start
+    popup->SetLocalData();
+    EXPECT_FALSE(popup->EventScheduleList.Schedules[0].Enabled);
+    EXPECT_EQ(popup->EventScheduleList.Schedules[0].EventName, "FoodTruck");
+    DestroyImmediate(object);
+}
+
+TEST(LivesSetter, StepsClampsAndRefusesToShortenANewPeriodToNothing) {
+    auto object = Object::Create("Lives");
+    auto setter = object->AddComponent<DummyLivesSetter>();
+    setter->unlimitedLivesToggleBtn = Object::Create("Toggle", object)->AddComponent<Toggle>();
+    setter->unlimitedLivesToggleBtn->SetIsOn(true);
+    for (int i = 0; i < 12; ++i)
+        setter->OnTimeUpClicked();
+    EXPECT_EQ(setter->selectedTimeValue, 360);
+    EXPECT_TRUE(setter->IsSettingNewTimer());
+    setter->OnTimeValueCleared();
+    setter->OnTimeUpClicked();
+    setter->OnTimeDownClicked();
+    EXPECT_EQ(setter->selectedTimeValue, 30) << "a new period keeps one step";
+    setter->isUnlimitedLivesOn = true; // editing a running period
+    for (int i = 0; i < 6000; ++i)
+        setter->OnTimeUpClicked();
+    EXPECT_EQ(setter->selectedTimeValue, 172800);
+    setter->unlimitedLivesToggleBtn->SetIsOn(false);
+    EXPECT_TRUE(setter->IsRemovingTimer());
+    DestroyImmediate(object);
+}
+
+struct LevelJump : ::testing::Test {
+    Ref<Object> root = Object::Create("Jump");
+    Ref<LevelJumpCheatManager> rows = root->AddComponent<LevelJumpCheatManager>();
+    Ref<DummyCuisineLevelSetter> setter;
+    Ref<InputField> world, cuisine, level;
+    Ref<Button> set;
+    LevelJump() {
+        rows->levelCheat = LevelJumpCheatManager::Parse(R"([
+            {"world":1,"cuisine":1,"levelnumber":1,"episodenumber":1,"storypoints":0,"starcount":0,"uiappear":"A"},
+            {"world":1,"cuisine":1,"levelnumber":2,"episodenumber":1,"storypoints":1,"starcount":1,"uidisappear":" A "},
+            {"world":1,"cuisine":2,"levelnumber":1,"episodenumber":2,"storypoints":3,"starcount":2,"uiappear":"A"}])");
+        root->SetActive(false);
+        setter = root->AddComponent<DummyCuisineLevelSetter>();
+        setter->_cheatDataList = rows;
+        world = Object::Create("World", root)->AddComponent<InputField>();
+        cuisine = Object::Create("Cuisine", root)->AddComponent<InputField>();
+        level = Object::Create("Level", root)->AddComponent<InputField>();
+        set = Object::Create("Set", root)->AddComponent<Button>();
+        setter->worldInputField = world;
+        setter->cuisineInputField = cuisine;
+        setter->levelInputField = level;
+        setter->setBtn = set;
+        setter->generatedCuisineID = Object::Create("Id", root)->AddComponent<Label>();
+        for (const auto& field : {world, cuisine, level})
+            field->onValueChanged.listeners.Add(*setter, [s = setter](std::string) { s->OnValueChanged(); });
+        root->SetActive(true);
+    }
+    ~LevelJump() override { DestroyImmediate(root); }
+    void Type(const std::string& w, const std::string& c, const std::string& l) {
+        world->SetText(w);
+        cuisine->SetText(c);
+        level->SetText(l);
+        setter->OnValueChanged();
+    }
+};
+
+TEST_F(LevelJump, SetIsOfferedOnlyWhileTheFieldsNameAMappedLevel) {
+    struct Case {
+        std::string w, c, l;
+        bool offered;
+        std::string id;
+    } cases[] = {
+        {"1", "2", "1", true, "W01_C02_L001"},         {"1", "1", "9", false, "W01_C01_L009"}, // no row
+        {"2", "4", "7", true, "W02_C04_L007"}, // the last cuisine's levels past the rows
+        {"1", "-", "1", false, "W01_C_L001"},  // a lone minus counts as empty
+        {"1", "1", "99999999999", false, "W01_C01_L"},
+    };
+    for (const auto& c : cases) {
+        Type(c.w, c.c, c.l);
+        EXPECT_EQ(set->interactable, c.offered) << c.w << " " << c.c << " " << c.l;
+        EXPECT_EQ(setter->generatedCuisineID->text, c.id);
+    }
+    Type("2", "4", "7");
+    EXPECT_EQ(setter->selectedEpisode, 22);
+    EXPECT_EQ(setter->selectedStory, 0);
+}
+
+TEST_F(LevelJump, AnOverLargeWorldIsMappedOnceThenClampedToTheLimit) {
+    world->SetText("3");
+    EXPECT_EQ(world->text, "2");
+}
+
+TEST(TimerMockText, HalvesRoundToEvenAndNoTimeLeftSaysSo) {
+    auto object = Object::Create("Timer");
+    auto mock = object->AddComponent<Prototypes::TimerMock>();
+    mock->timerText = object->AddComponent<Label>();
+    struct Case {
+        float seconds;
+        const char* text;
+    } cases[] = {{2.5f, "Timer:2"}, {3.5f, "Timer:4"}, {7.2f, "Timer:7"}, {0, "Level Time Expired"}};
+    for (const auto& c : cases) {
+        mock->EnableTimer(c.seconds);
+        EXPECT_EQ(mock->timerText->text, c.text);
+    }
+    DestroyImmediate(object);
+}
+
+TEST(AchievementHarness, KeyFiveFiresCompleteLevelWithTheCuisine) {
+    AnalyticsGameState::Install(std::make_shared<analytics_testing::TestState>());
+    auto bus = Object::Create("Bus");
+    bus->AddComponent<GameEventsManager>();
+    std::vector<GameEventParams> fired;
+    GameEventsManager::SetMatchers([&](GameEventParams& p) { fired.push_back(p); }, {});
+    auto object = Object::Create("Harness");
+    auto harness = object->AddComponent<AchievementSystem::TestAch>();
+    harness->cuisineID = "W01_C01";
+    Engine::RunFrame(1 / 60.0f);
+    Input::PressKey(Key::Alpha5);
+    Engine::RunFrame(1 / 60.0f);
+    Input::ReleaseKey(Key::Alpha5);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(*fired[0].Find("EventType"), "CompleteLevel");
+    EXPECT_EQ(*fired[0].Find("PowerupUsedName"), "W01_C01");
+    GameEventsManager::SetMatchers({}, {});
+    AnalyticsGameState::Install({});
+    DestroyImmediate(object);
+    DestroyImmediate(bus);
+}
+
+TEST(WheelSimulation, ASpreadPastTheWheelAimsASegmentFurtherAndStillStops) {
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        Random::Seed(seed);
+        auto wheel = Object::Create("Wheel");
+        // Just past a boundary: a positive spread lands beyond the wheel.
+        wheel->transform().SetRotation(72.5f);
+        auto body = wheel->AddComponent<Rigidbody2D>();
+        body->gravityScale = 0;
+        auto controller = wheel->AddComponent<WheelSimulationController>();
+        controller->wheelRigidbody = body;
+        controller->baseWheelHingeJoint = wheel->AddComponent<HingeJoint2D>();
+        controller->wheelTrans = wheel;
+        controller->targetRotationDelta = 4;
+        controller->finalStopSpeed = -150;
+        body->angularVelocity = -100;
+        controller->ifFinalStage = true;
+        int frames = 0;
+        for (; frames < 1200 && body->bodyType != RigidbodyType2D::Static; ++frames)
+            Engine::RunFrame(1 / 60.0f);
+        EXPECT_GT(controller->angAcc, 0) << "seed " << seed;
+        EXPECT_LT(static_cast<float>(controller->targetRotation), 72.5f) << "seed " << seed;
+        EXPECT_EQ(body->bodyType, RigidbodyType2D::Static) << "seed " << seed << " never stopped";
+        DestroyImmediate(wheel);
+    }
+}
+
+} // namespace
