@@ -141,6 +141,23 @@ TEST(Tween, DelayAndUnscaledTime) {
     Time::SetTimeScale(1);
 }
 
+TEST(Tween, DefaultClockAppliesToNewTweensOnly) {
+    auto running = Object::Create("Running");
+    auto made = Object::Create("Made");
+    auto scaled = Object::Create("Scaled");
+    Tween::LocalMoveX(running, 10, 1).SetEase(Ease::Linear);
+    Tweens::SetDefaultUnscaled(true);
+    Tween::LocalMoveX(made, 10, 1).SetEase(Ease::Linear);
+    Tween::LocalMoveX(scaled, 10, 1).SetEase(Ease::Linear).SetUnscaled(false);
+    Tweens::SetDefaultUnscaled(false);
+    Time::SetTimeScale(0);
+    Frames(5);
+    Time::SetTimeScale(1);
+    EXPECT_FLOAT_EQ(running->transform().localPosition.x, 0);
+    EXPECT_NEAR(made->transform().localPosition.x, 5, 1e-4);
+    EXPECT_FLOAT_EQ(scaled->transform().localPosition.x, 0);
+}
+
 TEST(Tween, SequenceTimingJoinsIntervalsAndCallbacks) {
     auto o = Object::Create("A");
     std::vector<std::string> log;

@@ -3,6 +3,8 @@
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/core/remote/records/RLiveFeatureRecords.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/meta/streak/ChefStreakPopups.h"
+#include "game/meta/streak/ChefStreakRewards.h"
 #include "platform/prefs/Preferences.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +206,43 @@ TEST_F(ChefStreakManagerTest, ALostStreakStartsAgainAndForgetsItsCopies) {
     EXPECT_EQ(Device().GetInt(ChefStreakManager::CachedStreakKey), 3);
     manager->LoseStreak(true, false);
     EXPECT_EQ(Device().GetInt(ChefStreakManager::CachedStreakKey), 0);
+}
+
+TEST_F(ChefStreakManagerTest, LeavingAsksFirstOnlyWhileARunningStreakWouldBreak) {
+    struct Case {
+        int hour, streak, completion;
+        bool asks;
+    } cases[] = {{12, 3, 0, true}, {12, 0, 0, false}, {12, 3, 1, false}, {22, 3, 0, false}, {9, 3, 0, false}};
+    for (const auto& c : cases) {
+        At(18, c.hour, 30);
+        manager->InitChefStreak();
+        SetLevel(Pref::CHEFSTREAKCOUNT, c.streak);
+        Device().SetInt(ChefStreakManager::EventCompletionKey, c.completion);
+        EXPECT_EQ(manager->ShouldOfferGiveup(), c.asks) << c.hour << ":30, streak " << c.streak;
+    }
+}
+
+TEST(ChefStreakRewards, AGiftPaysTheRewardItsMarkerShowsOnItsOwnLayer) {
+    struct Case {
+        int taken, pending, layer, entry;
+    } cases[] = {
+        {1, -1, 1, 0}, {2, -1, 1, 1}, // no pending milestone: the day's rewards in the order collected
+        {1, 0, 1, 0},  {1, 1, 1, 1},  // pending milestones 0 and 1 of layer 1 pay apart
+        {3, 0, 2, 2},  {3, 1, 3, 5},  // on later layers, past the layers below
+        {9, -1, 3, 5}, {1, 1, 4, 5},  // never past the list
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChefStreakRewards::RewardEntryFor(c.taken, c.pending, 2, c.layer, 6), c.entry)
+            << "taken " << c.taken << ", pending " << c.pending << ", layer " << c.layer;
+}
+
+TEST(ChefStreakGiveupPopup, TheCakeLosesTheToppingsTheStreakHasReached) {
+    List<ChefMilestoneData> milestones{{2, false}, {4, false}};
+    EXPECT_EQ(ChefStreakGiveupPopup::GiveupCakeAnimation(1, 1, milestones), "Donut_Base_Idle");
+    EXPECT_EQ(ChefStreakGiveupPopup::GiveupCakeAnimation(1, 2, milestones), "Donut_Fail_L01");
+    EXPECT_EQ(ChefStreakGiveupPopup::GiveupCakeAnimation(2, 4, milestones), "Cupcake_Fail_L02");
+    EXPECT_EQ(ChefStreakGiveupPopup::GiveupCakeAnimation(3, 3, milestones), "Browney_Base_Idle");
+    EXPECT_EQ(ChefStreakGiveupPopup::GiveupCakeAnimation(4, 2, milestones), "");
 }
 
 } // namespace

@@ -22,6 +22,9 @@ ENUM_NAMES(TweenTime, Game, Unscaled)
 
 namespace tween_detail {
 
+/// The clock a new tween starts on (`Tweens::SetDefaultUnscaled`).
+inline TweenTime defaultClock = TweenTime::Game;
+
 /// A tween or a sequence. Times exclude the delay; a cycle is one loop.
 class Node {
 public:
@@ -39,7 +42,7 @@ public:
     Ease ease = Ease::OutQuad;
     float overshoot = 1.70158f;
     std::optional<AnimationCurve> curve;
-    TweenTime clock = TweenTime::Game;
+    TweenTime clock = defaultClock;
     float timeScale = 1;
     bool autoKill = true;
     bool relative = false;

@@ -37,6 +37,14 @@ auto ByTarget(const Lifetime& target) {
 }
 } // namespace
 
+void Tweens::SetDefaultUnscaled(bool unscaled) {
+    tween_detail::defaultClock = unscaled ? TweenTime::Unscaled : TweenTime::Game;
+}
+
+bool Tweens::DefaultUnscaled() {
+    return tween_detail::defaultClock == TweenTime::Unscaled;
+}
+
 void Tweens::Start(std::shared_ptr<tween_detail::Node> node) {
     AnimationClock::Attach();
     Running().push_back(std::move(node));

@@ -47,6 +47,11 @@ public:
         return t && IsTweening(static_cast<const Lifetime&>(*t));
     }
 
+    /// Whether tweens made from now on run on real time unless they say otherwise (they run on game time at
+    /// first); running tweens keep their clock.
+    static void SetDefaultUnscaled(bool unscaled);
+    static bool DefaultUnscaled();
+
     /// Advances every tween by its clock; the frame's animation step calls it.
     static void Step();
     /// Hands a new tween to the runner.

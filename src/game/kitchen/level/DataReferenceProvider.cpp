@@ -7,6 +7,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/PowerupData.h"
 #include "game/kitchen/stations/food/FoodData.h"
+#include "game/meta/leaderboard/CuisineLeaderboard.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,8 @@ void DataReferenceProvider::Awake() {
         cuisine = provider->GetCurrentCuisineID();
     if (!foodData1 && !cuisine.empty())
         Try("Reading the food catalogue", [&] { foodData1 = FoodData::ReadCatalogue(cuisine); });
+    if (!cuisineLeaderboardData && !cuisineLeaderboard.empty())
+        cuisineLeaderboardData = Leaderboard::CuisineLeaderboardSO::Read(cuisineLeaderboard, cuisine);
     if (powerupData || powerupCatalog.empty()) return;
     std::ifstream in(std::filesystem::path(CuisineTables::ContentFolder()) / powerupCatalog, std::ios::binary);
     if (!in) return;

@@ -9,6 +9,9 @@ class FoodData;
 class OrderList;
 class ChefController;
 class PowerupData;
+namespace Leaderboard {
+struct CuisineLeaderboardSO;
+}
 
 /// The scene's references to the data the kitchen reads during play. Its start is what starts the kitchen: the
 /// game manager fetches its references and loads the level.
@@ -27,11 +30,16 @@ public:
     /// The cuisine whose food catalogue the scene's stations and customers use, read when the scene starts;
     /// empty for the player's current cuisine.
     std::string foodCatalogue;
+    /// The cuisine's leaderboard asset, relative to the read-only data folder; "{cuisine}" stands for the current
+    /// cuisine's id. Read when the scene starts.
+    std::string cuisineLeaderboard = "config/leaderboards/{cuisine}.json";
+    Shared<const Leaderboard::CuisineLeaderboardSO> cuisineLeaderboardData;
 
 protected:
     void Awake() override;
     void Start() override;
 
 public:
-    AUTHORED(DataReferenceProvider, levelCompletedVFX, chefController, endlessLevelData, powerupCatalog, foodCatalogue)
+    AUTHORED(DataReferenceProvider, levelCompletedVFX, chefController, endlessLevelData, powerupCatalog, foodCatalogue,
+             cuisineLeaderboard)
 };

@@ -34,6 +34,7 @@
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/kitchen/stations/food/Food.h"
+#include "game/meta/leaderboard/CuisineLeaderboard.h"
 #include "game/store/ads/AdManager.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -143,6 +144,17 @@ std::string GameManager::PrefKey(LevelPrefs pref) {
     return EnumName(pref);
 }
 
+Leaderboard::CuisineLeaderboard GameManager::GetCuisineLeaderboard() const {
+    if (!cuisineLeaderboard) return {};
+    const auto& builtIn = cuisineLeaderboard->cuisineLeaderboard;
+    auto* provider = DataProvider::instance.TryGet();
+    auto record = provider && provider->remoteDataHandler ? provider->remoteDataHandler->GetLeaderBoardData() : nullptr;
+    if (record)
+        for (const auto& entry : record->cuisineLeaderboard)
+            if (entry.leaderboardName == builtIn.leaderboardName) return entry;
+    return builtIn;
+}
+
 void GameManager::FetchAllReferences() {
     currentPowerUpList = {};
     PowerUpUseList = {};
@@ -165,6 +177,7 @@ void GameManager::FetchAllReferences() {
     if (referenceProvider) {
         cuisineOrderList = referenceProvider->cuisineOrderList;
         foodData1 = referenceProvider->foodData1;
+        cuisineLeaderboard = referenceProvider->cuisineLeaderboardData;
     }
     stationsHandler = FindObjectOfType<StationsHandler>();
     if (stationsHandler) {

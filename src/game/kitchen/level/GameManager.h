@@ -28,6 +28,10 @@ class TutorialCharacterWalkHandler;
 class AudioHandler;
 class PlayerMovementController;
 class ChefController;
+namespace Leaderboard {
+struct CuisineLeaderboard;
+struct CuisineLeaderboardSO;
+} // namespace Leaderboard
 class CameraController;
 class BitwiseOperation;
 class FPSAuditing;
@@ -46,6 +50,7 @@ enum class FeatureName : std::int32_t;
 /// them, and the road of one level (start, pause, end effects, booking of the earnings, reset, replay, quit).
 /// Exactly one lives; a second one destroys its own object at creation. Handlers of an earlier kitchen scene
 /// are replaced at every fetch, so callers read these fields at the time of use and never keep them.
+class RectTransform;
 class GameManager : public Component {
 public:
     /// Names of the per-device and in-save level counters; each name is the preference key.
@@ -79,6 +84,8 @@ public:
     Ref<DataReferenceProvider> referenceProvider;
     Shared<OrderList> cuisineOrderList;
     Shared<FoodData> foodData1;
+    /// The cuisine's built-in leaderboard and the pictures of its tiers, from the scene's data references.
+    Shared<const Leaderboard::CuisineLeaderboardSO> cuisineLeaderboard;
     Ref<ComboBarHandler> comboHandler;
     Ref<StationsHandler> stationsHandler;
     Ref<AssistantControl> assitantConroller;
@@ -88,6 +95,11 @@ public:
     Ref<PlayerMovementController> playerController;
     Ref<ChefController> chefController;
     Ref<CameraController> camController;
+
+    Shared<const Leaderboard::CuisineLeaderboardSO> GetCuisineLeaderboardSO() const { return cuisineLeaderboard; }
+    /// The remote leaderboard of the same name as the built-in one when there is one, else the built-in one;
+    /// empty without an asset. Callers work on a clone.
+    Leaderboard::CuisineLeaderboard GetCuisineLeaderboard() const;
 
     Shared<BitwiseOperation> bitwise;
     Shared<FPSAuditing> fpsAuditing;
@@ -240,6 +252,8 @@ public:
     static float GetFeatureAnticipationProgress(GameRemoteData::FeatureName featureName, int& levelLeft,
                                                 int& cuisineLeft, int& worldLeft, int& completedLevels,
                                                 int& totalTargetLevels);
+    /// The teaser's bounce on a UI element: a squash, a hop up and a squash back onto its place, after 0.7 s.
+    static void AniamtionBounceSequence(const Ref<RectTransform>& item);
     /// Hide or show the restaurant's walking and seated guests; nothing when the scene has none.
     void HideNPCCustomers();
     void ShowNPCCustomers();

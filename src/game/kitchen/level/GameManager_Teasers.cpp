@@ -2,6 +2,8 @@
 // and about the look the screens take for the current level.
 #include "base/Maths.h"
 #include "base/Text.h"
+#include "engine/animation/tween/TweenSequence.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/FacadeLevelProgress.h"
@@ -113,4 +115,28 @@ float GameManager::GetFeatureAnticipationProgress(FeatureName featureName, int& 
 UI::LevelDifficulty::EventName GameManager::GetLevelDifficultyToSwitchUI() const {
     bool hard = levelDataHandler && levelDataHandler->GetCurrentLevelDifficulty() > LEVEL_DIFFICULTY::NORMAL;
     return hard ? UI::LevelDifficulty::EventName::Hard : UI::LevelDifficulty::EventName::Normal;
+}
+
+void GameManager::AniamtionBounceSequence(const Ref<RectTransform>& item) {
+    if (!item) return;
+    item->anchoredPosition = {0, 0};
+    item->object().transform().localScale = Vec3::One();
+    struct Step {
+        Vec3 scale;
+        Vec2 position;
+        float seconds;
+    };
+    static const Step steps[] = {{{1.13f, 0.8f, 1}, {0.14f, -16.9f}, 0.7f},
+                                 {{1, 1, 1}, {0, 62}, -0.39999998f},
+                                 {{1, 1, 1}, {0, 69}, -0.39999998f},
+                                 {{1.13f, 0.8f, 1}, {0.05f, -3}, 0.14999998f},
+                                 {{1, 1, 1}, {0, 0}, 0.55f}};
+    auto scale = TweenSequence::Create(*item);
+    auto move = TweenSequence::Create(*item);
+    for (const auto& step : steps) {
+        scale.Append(Tween::Scale(item->ObjectRef(), step.scale, step.seconds));
+        move.Append(Tween::AnchorPos(item, step.position, step.seconds));
+    }
+    scale.SetDelay(0.7f);
+    move.SetDelay(0.7f);
 }

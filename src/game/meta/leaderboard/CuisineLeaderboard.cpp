@@ -1,8 +1,11 @@
 #include "game/meta/leaderboard/CuisineLeaderboard.h"
 
+#include "base/Json.h"
 #include "base/Random.h"
 #include "base/Text.h"
+#include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "platform/files/FileStore.h"
 
 #include <algorithm>
 
@@ -192,6 +195,23 @@ CuisineLeaderboard::LeaderBoardSpriteData CuisineLeaderboardSO::GetLeaderBoardSp
     for (const auto& set : leaderBoardSprites)
         if (set.setId == id) return set.spriteData;
     return {};
+}
+
+Shared<const CuisineLeaderboardSO> CuisineLeaderboardSO::Read(const std::string& path, const std::string& cuisineId) {
+    std::string name = path;
+    if (auto at = name.find("{cuisine}"); at != std::string::npos) name.replace(at, 9, cuisineId);
+    std::optional<std::string> text;
+    if (GameServices::IsInstalled()) text = GameServices::Content().Read(name);
+    if (!text) {
+        QelDebug::LogError("The leaderboard " + name + " is missing");
+        return nullptr;
+    }
+    try {
+        return MakeShared<const CuisineLeaderboardSO>(FromJson<CuisineLeaderboardSO>(*text));
+    } catch (const std::exception& e) {
+        QelDebug::LogError("The leaderboard " + name + " could not be read: " + e.what());
+        return nullptr;
+    }
 }
 
 void CuisineLeaderboardSO::DebugTest() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Containers.h"
+#include "base/Handle.h"
 #include "base/Reflect.h"
 
 #include <cstdint>
@@ -117,6 +118,9 @@ struct CuisineLeaderboardSO {
     CuisineLeaderboard::LeaderBoardSpriteData GetLeaderBoardSpriteSet(const std::string& id) const;
     void FillRandomNames() { cuisineLeaderboard.FillRandomNames(); }
     void DebugTest() const;
+    /// The asset at `path` ("{cuisine}" replaced by the cuisine's id) in the read-only data; null, logged, when it
+    /// is missing or unreadable.
+    static Shared<const CuisineLeaderboardSO> Read(const std::string& path, const std::string& cuisineId);
 
     RECORD(CuisineLeaderboardSO, leaderBoardSprites, testScore, cuisineLeaderboard)
 };

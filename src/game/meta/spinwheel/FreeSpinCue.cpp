@@ -1,4 +1,5 @@
 #include "game/meta/spinwheel/FreeSpinCue.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "base/Text.h"
 #include "engine/animation/tween/Tween.h"
@@ -59,7 +60,8 @@ Routine FreeSpinCue::Show(Ref<Object> badge, Ref<Tooltip> tooltip, float recurDe
     }
     co_await WaitEndOfFrame();
     if (ShouldShow(minimumLevel) && badge) badge->SetActive(true);
-    // TODO(ui-tutorials): wait while a UI tutorial runs (UITutorialManager.ifUITutActive).
+    while (UITutorialManager::TourActive())
+        co_await WaitFrame();
     if (!ShouldShow(minimumLevel)) co_return;
     auto show = [badge, tooltip] {
         if (badge) badge->SetActive(true);

@@ -1,4 +1,5 @@
 #include "game/meta/spinwheel/SpinWheelScreenController.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "base/Angles.h"
 #include "base/Json.h"
@@ -212,8 +213,8 @@ void SpinWheelScreenController::SetBanner(bool visible) {
 }
 
 void SpinWheelScreenController::GoToIdle() {
-    // TODO(ui-tutorials): only while no UI tutorial runs (UITutorialManager.ifUITutActive).
-    if (auto manager = GameManager::instance) manager->ignoreBackForTutorial = false;
+    if (!UITutorialManager::TourActive())
+        if (auto manager = GameManager::instance) manager->ignoreBackForTutorial = false;
     Show(freeStopGO, false);
     Show(watchAdGO, false);
     Show(coinStopGO, false);

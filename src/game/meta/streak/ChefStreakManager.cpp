@@ -16,7 +16,10 @@
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/meta/streak/ChefStreakSaveData.h"
 #include "game/online/backend/CloudSaveController.h"
+#include "game/tutorials/ui/TutorialReference.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/links/UILink.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/hub/ResturantScreenController.h"
 #include "game/upgrades/delivery/TimerUtility.h"
@@ -136,7 +139,8 @@ void ChefStreakManager::InitChefStreak() {
     mCurrentState = ChefStreakState::INACTIVE;
     mTimer = TimerFramework::TimerManager::instance;
     auto provider = Provider();
-    mChefStreakSaveData = provider && provider->chefStreakHandler ? provider->chefStreakHandler->data : nullptr;
+    mChefStreakSaveData =
+        provider && provider->chefStreakHandler ? provider->chefStreakHandler->GetChefStreakSaveData() : nullptr;
     ResetPopupState();
     SetEventUnlockStatus();
     ChangeState();
@@ -298,7 +302,12 @@ bool ChefStreakManager::IsEventUnlockedByAllConditions() const {
 }
 
 Routine ChefStreakManager::SameCuisineComplete() {
-    // TODO(ui-tutorials): wait while the hub's tutorial reference "RES_PLAY" exists (UITutorialManager.GetTutRef).
+    // A tour that points at the hub's Play goes first. The reference itself is there whenever the hub is, so only a
+    // running tour holds the way into the kitchen.
+    co_await WaitWhile([] {
+        auto tours = UITutorialManager::instance.TryGet();
+        return tours && tours->ifUITutActive && tours->GetTutRef("RES_PLAY");
+    });
     co_await WaitWhile([] {
         auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
         return flow && flow->isSwitchAnimPending;
@@ -365,5 +374,14 @@ void ChefStreakManager::LoseStreak(bool clearCached, bool sendToCloud) {
 }
 
 bool ChefStreakManager::ShouldOfferGiveup() const {
-    return IsEventUnlockedByAllConditions() && LossCounts(false) && LevelPref(Pref::CHEFSTREAKCOUNT) > 0;
+    return IsEventUnlockedByAllConditions() && LossCounts(false) && LevelPref(Pref::CHEFSTREAKCOUNT) > 0 &&
+           GameServices::Preferences().GetInt(EventCompletionKey, 0) == 0;
+}
+
+bool ChefStreakManager::OfferGiveup() {
+    auto streak = _instance.TryGet();
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
+    if (!streak || !popups || !streak->ShouldOfferGiveup()) return false;
+    popups->ShowPopup(popups->chefStreakGiveupPopup);
+    return true;
 }

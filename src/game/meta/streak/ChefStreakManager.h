@@ -123,6 +123,8 @@ public:
     void LoseStreak(bool clearCached, bool sendToCloud);
     /// Whether a running streak would be broken by leaving the level: the give-up popup shows instead.
     bool ShouldOfferGiveup() const;
+    /// Opens the give-up popup when leaving the level would break a running streak; whether it opened.
+    static bool OfferGiveup();
 
     AUTHORED(ChefStreakManager, _shouldLog, _timerName)
 

@@ -19,9 +19,10 @@ class RewardContainer;
 enum class RewardUIState : int { CLOSED = 0, OPEN = 1, NONE = 2 };
 ENUM_NAMES(RewardUIState, CLOSED, OPEN, NONE)
 
-/// The gift-box reward panel: a closed gift that opens when tapped, reveals its rewards in the shared reward
-/// display, and collects them. The gift popups of the daily calendar and of the cake tower derive from it: they
-/// reuse its views, its open and close animations and its hooks, and supply the six operations below.
+/// The gift-box reward panel of the cake tower: a closed gift for the milestone just reached that opens when
+/// tapped, reveals its rewards in the shared reward display, and on collect grants them, counts the milestone and,
+/// at the layer's top, moves the cake to the next layer. Other gift popups derive from it: they reuse its views,
+/// its open and close animations and its hooks, and supply their own enable step and the five operations below.
 class ChefStreakRewards : public Component {
 public:
     Ref<Object> closedPanel;
@@ -48,18 +49,23 @@ public:
     /// Shows the collect button; the end of every reveal.
     void OnAnimationComplete();
     void RewardAnalytics();
+    /// The entry of the day's reward list a gift shows: that of the pending milestone on its layer, as its marker
+    /// promises, else the next one in the order collected (`taken` counts from 1); always inside the list.
+    static int RewardEntryFor(int taken, int pendingMilestone, int milestonesPerLayer, int layer, int listSize);
 
-    virtual Routine SetGiftSpineData() = 0;
-    virtual Routine ShowReward() = 0;
-    virtual void ShowRewardFastPlay() = 0;
-    virtual void CollectRewardButton() = 0;
-    virtual void OnCollectSequeneComplete() = 0;
+    virtual Routine SetGiftSpineData();
+    virtual Routine ShowReward();
+    virtual void ShowRewardFastPlay();
+    virtual void CollectRewardButton();
+    virtual void OnCollectSequeneComplete();
 
     AUTHORED(ChefStreakRewards, closedPanel, openPanel, milestoneImg, giftBoxSpineData, openGiftImg, closeGiftImg,
              giftBoxSpineObjOpen, giftBoxSpineObjClose, rewardContainer, continueBtn, fastPlayAnimationButton)
     FIELD_MARKS(ChefStreakRewards, Sprite(milestoneImg), Required(rewardContainer))
+    OPERATIONS(ChefStreakRewards, OpenRewardsPanel, FastPlayShowReward, CollectRewardButton)
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
     Routine ClosePanelAnim();
     Routine OpenPanelAnim();

@@ -15,6 +15,10 @@ public:
 /// Holds the loaded chef-streak record for its features.
 class ChefStreakSaveDataHandler {
 public:
-    explicit ChefStreakSaveDataHandler(Shared<ChefStreakSaveData> record) : data(record) {}
-    Shared<ChefStreakSaveData> data;
+    explicit ChefStreakSaveDataHandler(Shared<ChefStreakSaveData> record) : _data(record) {}
+
+    const Shared<ChefStreakSaveData>& GetChefStreakSaveData() const { return _data; }
+
+private:
+    Shared<ChefStreakSaveData> _data;
 };

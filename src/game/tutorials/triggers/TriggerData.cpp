@@ -1,5 +1,6 @@
 #include "game/tutorials/triggers/TriggerData.h"
 
+#include "game/meta/streak/ChefStreakManager.h"
 #include "game/ui/framework/links/GameLink.h"
 
 namespace {
@@ -34,12 +35,12 @@ int TriggerData::CustomisationOnboarding() const {
     return FromLink([](GameLink& l) { return l.GetOnBoardPlayed(); });
 }
 int TriggerData::IfStreakEventStarted() const {
-    // TODO(chef-streak): 1 while ChefStreakManager's current state is START.
-    return 0;
+    auto streak = ChefStreakManager::_instance.TryGet();
+    return streak && streak->mCurrentState == ChefStreakState::START ? 1 : 0;
 }
 int TriggerData::IfStreakEventPrestarted() const {
-    // TODO(chef-streak): 1 while ChefStreakManager's current state is PRESTART.
-    return 0;
+    auto streak = ChefStreakManager::_instance.TryGet();
+    return streak && streak->mCurrentState == ChefStreakState::PRESTART ? 1 : 0;
 }
 std::int64_t TriggerData::Coin() const {
     return FromLink([](GameLink& l) { return l.GetCoin(); });

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/avatar/CustomizationSync.h"
 #include "game/core/foundation/timers/PlayerIdleTimerManager.h"
@@ -20,6 +21,7 @@
 #include "game/core/remote/addressables/AddressableService.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/meta/achievements/AchievementSystemManager.h"
+#include "game/meta/streak/ChefStreakManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/social/FacebookRewardHandler.h"
@@ -100,7 +102,10 @@ void ResturantScreenController::OnEnable() {
     }
     RegisterCoinEffectCallbacks();
     if (auto link = GameLink::instance.TryGet()) link->ShowNPCCustomers();
-    // TODO(chef-streak): the chef-streak manager, SwitchingFromWorld and the WaitForScreenSwitch check.
+    mChefStreak = ChefStreakManager::_instance;
+    _chefStreakPopupAnimationPlayed = false;
+    SwitchingFromWorld();
+    StartRoutine(WaitForScreenSwitch());
     // TODO(avatar): CheckForCustomisationPopup.
     StartRoutine(ShowPendingRewards());
     StartRoutine(CheckOfferSystemCountDown());
@@ -172,6 +177,10 @@ void ResturantScreenController::OnDisable() {
         timers->Unsubscribe({this, &ResturantScreenController::FreeSpinTimerCompleteCallback});
     freeSpinListening = false;
     DeActivateSpinwheel();
+    if (auto streak = mChefStreak.TryGet()) {
+        streak->_timerUpdateCallback.Remove(this, &ResturantScreenController::UpdateChefStreakTimer);
+        streak->_timerCompleteCallback.Remove(this, &ResturantScreenController::CompleteChefStreakTimer);
+    }
     CancelInvoke();
     HideAllTooltips();
     UnRegisterCoinEffectCallbacks();

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Containers.h"
 #include "base/Event.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Slider.h"
 #include "game/core/persistence/records/OfferSaveData.h"
@@ -15,6 +16,8 @@
 #include <string>
 
 class AdVideoPlayer;
+class ChefStreakManager;
+class Slider;
 class CanvasGroup;
 class Image;
 class Label;
@@ -22,6 +25,9 @@ class RectTransform;
 class Slider;
 class ToastNotification;
 class Tooltip;
+namespace Kelvane::Popup {
+class Popup;
+}
 class ScrollItemController;
 namespace Offers {
 class OfferCountDownItem;
@@ -201,6 +207,29 @@ public:
     Vec3 CoinsIconPos;
     Vec3 gemsIconPos;
 
+    // The chef streak's button: its icon (the first child holds the teaser slider), state label and timer text.
+    Ref<ChefStreakManager> mChefStreak;
+    Ref<Object> chefStreakIcon;
+    Ref<Object> chefStreakIconLabel;
+    Ref<Label> _chefStreakTimerText;
+    Ref<Slider> chefstreakAnticiSlider;
+    Ref<Object> chefstreakAnticiVfx;
+    int currentStreak_ = 0;
+    bool _chefStreakPopupAnimationPlayed = false;
+
+    /// Sets the chef-streak button up and opens the streak's popups that are due.
+    void CheckChefStreak();
+    void SwitchChefStreakIcon(bool enableButton, bool enableAnticipation);
+    void OpenChefStreakPopup(const Shared<Kelvane::Popup::Popup>& popup);
+    int GetMileStoneIndexForStreak(int a_layerIndex, int a_currentStreak);
+    void OnChefStreakPopupFirstTimeClose();
+    void TimerTextUI();
+    void UpdateChefStreakTimer(const std::string& name, float seconds);
+    void CompleteChefStreakTimer(const std::string& name, const std::string& groupName, float seconds);
+    void OnClickChefStreakButton();
+    /// After the streak popup's Play away from the hub: straight into the kitchen.
+    void SwitchingFromWorld();
+
 protected:
     void OnEnable() override;
     void Start() override;
@@ -221,6 +250,9 @@ private:
     /// Shows the customization button's badge while the market is open and new or rewarded items wait there.
     void CheckCustomisationNotification();
     Routine CheckLocalizationUpdatePopup();
+    Routine WaitForScreenSwitch();
+    /// The streak popup's openings inside the event window.
+    void CheckChefStreakStart();
     /// Hands out the next waiting purchase once the switch to the hub has ended.
     Routine ShowPendingRewards();
     /// Half a second after the switch to the hub, points at the upgrade button for 5 s while its badge is on and
@@ -250,12 +282,13 @@ public:
              adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting, coinVfxSetting,
              spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip, freeSpinTooltipRecurDelay, nudgeHand,
              nudgeDuration, nudgeGap, levelSpeicficSpriteData, dcCTARef, dialyChallengeAnticiSlider,
-             dialyChallengeAnticiVfx, rightScrollItemContainer)
+             dialyChallengeAnticiVfx, chefStreakIcon, chefStreakIconLabel, _chefStreakTimerText, chefstreakAnticiSlider,
+             chefstreakAnticiVfx, rightScrollItemContainer)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
                OpenAchievementScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap,
                RewardedVideoAdStarted, RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed,
-               RewardedVideoFailed, ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, SetLevelCheat,
-               OpenDailyChallengeScreen)
+               RewardedVideoFailed, ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, OnClickChefStreakButton,
+               SetLevelCheat, OpenDailyChallengeScreen)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
 };

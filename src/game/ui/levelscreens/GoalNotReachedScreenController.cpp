@@ -325,8 +325,7 @@ void GoalNotReachedScreenController::HideThisPopup(std::function<void(int)> comp
 
 void GoalNotReachedScreenController::GoalNotMetHidePopupCallback() {
     _chefStreakPopupAnimationPlayed = false;
-    // TODO(chef-streak): the popup "ChefStreakGiveupPopup" instead while a running streak of the latest cuisine
-    // would be lost.
+    if (ChefStreakManager::OfferGiveup()) return;
     auto& flow = LevelScreens::Flow();
     flow.SwitchToScreen(LevelScreens::InsideEvent() ? flow.eventLevelFailedScreen : flow.levelFailedScreen);
 }

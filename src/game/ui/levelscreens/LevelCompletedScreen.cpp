@@ -112,7 +112,7 @@ void LevelCompletedScreen::OnEnable() {
         LevelScreens::SetActive(panel, true);
     LevelScreens::SetActive(doubleRewardImage, false);
     persistentScore = _data.happyCustomerCount;
-    // TODO(leaderboard): the cuisine's leaderboard status and whether the level changed the player's tier.
+    LeaderboardStatusAtOpening();
     if (auto game = GameLink::instance) game->DisableCameraInput();
     if (DataProvider::instance && DataProvider::instance->cuisineNumber() == 0)
         AnalyticsMediator::LevelCompleteAnalytics();

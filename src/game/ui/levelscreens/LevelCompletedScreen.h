@@ -83,6 +83,8 @@ public:
 
     const LevelCompletedData& Data() const { return _data; }
     bool IsPostLevelComplete() const { return isPostLevelComplete; }
+    /// The level's happy customers while the screen is open.
+    int PersistentScore() const { return persistentScore; }
 
     Ref<Object> levelCompletedScreenPanel;
     Ref<Object> levelCompletedScreenTopPanel;
@@ -128,6 +130,11 @@ private:
     void ShowInfoRows();
     void FireWinAnalytics();
     void ContinueButtonSetUp();
+    /// The cuisine's saved leaderboard status, and whether the level changed the player's tier; the first levels
+    /// of the first cuisine commit their score here, as the leaderboard does not open for them.
+    void LeaderboardStatusAtOpening();
+    /// Shows the leaderboard popup and starts its climb; false when it could not open.
+    bool OpenLeaderboard();
     void SetContinueButtonsInteractable(bool interactable);
     void ChooseNextScreen(bool moveToResturantBeforeSwitch);
     void Grant(int coins, int gems, int bankNotes, bool bankNotesGiven, int fallbackGrants);
@@ -144,6 +151,8 @@ private:
     bool isPostLevelComplete = false;
     bool isLeaderBoardOpen = false;
     bool _ifLeaderboardReward = false;
+    /// The leaderboard has opened from this win: its own Continue takes the ordinary route.
+    bool leaderboardShown = false;
     bool showMiscProgUI = false;
     int counter = 0;
     bool starProgressBarShowNarrative = false;

@@ -4,16 +4,20 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/SaveHandlers.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
+#include "game/meta/leaderboard/LeaderboardManager.h"
 #include "game/meta/story/StoryManager.h"
 #include "game/meta/story/StoryProgressBarHandler.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/links/UILink.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/levelscreens/LevelCompletedScreen.h"
@@ -39,15 +43,57 @@ void StarReachedDiary() {
 } // namespace
 
 bool LevelCompletedScreen::CheckIfLeaderboardActive() const {
-    // TODO(leaderboard): true when the last popup shown since the start was another popup than the leaderboard.
-    return false;
+    // The handler remembers the last popup shown, also once it has closed: the leaderboard does not follow itself.
+    // Before any popup of the run it opens too, or it would never show on the first win after a start.
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (!popups || !popups->leaderboardMainPopup) return false;
+    const auto& last = popups->mActivePopupRef();
+    return !last || last->popupName() != popups->leaderboardMainPopup->popupName();
 }
 
 bool LevelCompletedScreen::WillLeaderBoardActivate() const {
-    // The leaderboard does not exist yet, so it never opens.
-    // TODO(leaderboard): false for the first three levels of "W01_C01" and when neither the tier changed nor a
-    // customer was happy; otherwise CheckIfLeaderboardActive.
-    return false;
+    auto link = GameLink::instance;
+    if (link && link->GetCurrentCuisineID() == "W01_C01" && _data.level + 1 < 4) return false;
+    if (!_ifLeaderboardReward && persistentScore < 1) return false;
+    return CheckIfLeaderboardActive();
+}
+
+void LevelCompletedScreen::LeaderboardStatusAtOpening() {
+    _ifLeaderboardReward = false;
+    leaderboardShown = false;
+    auto provider = DataProvider::instance.TryGet();
+    auto link = GameLink::instance;
+    if (!provider || !provider->uiSaveDataHandler || !link) return;
+    auto ui = provider->uiSaveDataHandler->GetUiSaveData();
+    if (!ui) return;
+    std::string cuisine = link->GetCurrentCuisineID();
+    SaveSpace::LeaderboardStatus* status = nullptr;
+    for (auto& entry : ui->leaderboardStatuses)
+        if (entry.cuisineID == cuisine) status = &entry;
+    if (!status) {
+        ui->leaderboardStatuses.Add(SaveSpace::LeaderboardStatus(cuisine));
+        provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+        status = &ui->leaderboardStatuses.back();
+    }
+    auto manager = LevelScreens::Manager();
+    if (!manager) return;
+    auto board = manager->GetCuisineLeaderboard().Clone();
+    board.AssignRanks();
+    if (board.tiers.empty()) return;
+    Leaderboard::PlayerOnLeaderboad player;
+    player.name = provider->GetPlayerName();
+    player.score = link->GetCuisineHappyCustomer();
+    player.isActualPlayer = true;
+    int tier = 0, rank = 0;
+    board.GetPositionInLeaderboard(player, tier, rank);
+    _ifLeaderboardReward = tier != status->tier;
+    if (cuisine == "W01_C01" && _data.level + 1 <= 3) {
+        status->lastSavedPatience += persistentScore;
+        status->cuisineID = provider->GetCurrentCuisineID();
+        status->rank = rank;
+        status->tier = tier;
+        provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+    }
 }
 
 bool LevelCompletedScreen::IsLeaderboardGratificationReqd() const {
@@ -127,6 +173,7 @@ void LevelCompletedScreen::Continue() {
     AnimateButtonsClose(continueButton, [self] {
         if (self) self->AnimateButtonsClose(self->watchAdButton, {});
     });
+    if (!insideEvent && !leaderboardShown && WillLeaderBoardActivate() && OpenLeaderboard()) return;
     LevelScreens::SetActive(levelCompletedScreenBottomPanel, false);
     if (!insideEvent)
         if (auto manager = LevelScreens::Manager()) manager->ContinueAfterLevelCompleted();
@@ -155,6 +202,29 @@ void LevelCompletedScreen::Continue() {
     CloudSaveController::SendGameDataToCloud(false);
     LevelScreens::SetActive(InfoPanel, false);
     ResetContinueButtons();
+}
+
+bool LevelCompletedScreen::OpenLeaderboard() {
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (!popups || !popups->leaderboardMainPopup) return false;
+    LevelScreens::SetActive(levelCompletedScreenPanel, false);
+    LevelScreens::SetActive(levelCompletedScreenTopPanel, false);
+    AnalyticsMediator::FireEvent("Leaderboard_appeared");
+    popups->ShowPopup(popups->leaderboardMainPopup);
+    const auto& shown = popups->mActivePopupUIRef();
+    auto board = shown ? shown->ObjectRef()->GetComponent<Leaderboard::LeaderboardManager>()
+                       : Ref<Leaderboard::LeaderboardManager>();
+    if (!board) {
+        // Nothing to show: the ordinary route goes on at once.
+        LevelScreens::SetActive(levelCompletedScreenPanel, true);
+        LevelScreens::SetActive(levelCompletedScreenTopPanel, true);
+        return false;
+    }
+    leaderboardShown = true;
+    board->_ifLeaderboardReward = board->InitUI(persistentScore);
+    board->LeaderBoardGratification();
+    board->ContinueButtonInteractable(!board->_ifLeaderboardReward);
+    return true;
 }
 
 void LevelCompletedScreen::InitStarCollectionProgressBar(bool isLeaderBoardContinueClicked) {

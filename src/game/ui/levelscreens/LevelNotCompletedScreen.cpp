@@ -193,8 +193,7 @@ void LevelNotCompletedScreen::Close() {
     _chefStreakPopupAnimationPlayed = false;
     HideWarning();
     LevelScreens::PlayClickSound();
-    // TODO(chef-streak): the popup "ChefStreakGiveupPopup" instead while a running streak of the latest cuisine
-    // would be lost.
+    if (ChefStreakManager::OfferGiveup()) return;
     auto& flow = LevelScreens::Flow();
     flow.SwitchToScreen(LevelScreens::InsideEvent() ? flow.eventLevelFailedScreen : flow.levelFailedScreen);
 }

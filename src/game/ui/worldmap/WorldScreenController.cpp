@@ -1,4 +1,5 @@
 #include "game/ui/worldmap/WorldScreenController.h"
+#include "game/meta/streak/ChefStreakManager.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/tooltips/Tooltip.h"
 #include "game/upgrades/cta/CTAReference.h"
@@ -90,7 +91,7 @@ void WorldScreenController::OnEnable() {
     linked = Ref(this);
     if (auto link = UILink::instance.TryGet()) link->worldScreen = Ref(this);
     fameManager = OnTimers<UI::FameManager>();
-    // TODO(chef-streak): the chef-streak check (CheckChefStreak) once the streak manager exists.
+    CheckChefStreak();
     if (auto lives = OnTimers<LifeManager>())
         lives->RegisterLifeUpdate(LifeManager::LifeUpdate(this, &WorldScreenController::LifeUpdate));
     InitFillData(true, true);
@@ -128,6 +129,10 @@ void WorldScreenController::OnDisable() {
     if (auto unlimited = OnTimers<UnlimitedLifeManager>())
         unlimited->OnUnlimitedLifeToggled.Remove(this, &WorldScreenController::UnlimitedLifeChangeCallback);
     UnRegisterCoinEffectCallbacks();
+    if (auto streak = mChefStreak.TryGet()) {
+        streak->_timerUpdateCallback.Remove(this, &WorldScreenController::UpdateChefStreakTimer);
+        streak->_timerCompleteCallback.Remove(this, &WorldScreenController::CompleteChefStreakTimer);
+    }
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance())
         popups->isAnyPopupOpenCallback.Remove(this, &WorldScreenController::OnPopupOpened);
     // The free-spin tooltip timer must not outlive the map: after a move to another world it would fire on a

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+class ChefStreakManager;
 class Image;
 class RectTransform;
 class Label;
@@ -73,6 +74,13 @@ public:
     Ref<AdVideoPlayer> adVideoPlayerGem;
     Ref<AdVideoPlayer> adVideoPlayerCoin;
     float freeSpinTooltipRecurDelay = 60;
+    // The chef streak's button: icon, state label, timer text and teaser.
+    Ref<Object> chefStreakIcon;
+    Ref<Object> chefStreakIconLabel;
+    Ref<Label> _chefStreakTimerText;
+    Ref<Slider> chefstreakAnticiSlider;
+    Ref<Object> chefstreakAnticiVfx;
+    Ref<ChefStreakManager> mChefStreak;
     Ref<CTA::CTAReference> wheelCTARef;
     /// The free-spin badge on the wheel button and its tooltip.
     Ref<Object> freeSpinTooltipCTA;
@@ -132,6 +140,11 @@ public:
     void OpenDailyChallengeScreen();
     void OpenAchievementScreen();
     void OpenWheelScreen();
+    /// Sets the chef-streak button up for the streak's state.
+    void CheckChefStreak();
+    void OnClickChefStreakButton();
+    void UpdateChefStreakTimer(const std::string& name, float seconds);
+    void CompleteChefStreakTimer(const std::string& name, const std::string& groupName, float seconds);
     void DeActivateSpinwheel();
     void ActivateSpinToolTip();
     void OnPopupOpened(bool noneOpen);
@@ -166,12 +179,13 @@ public:
              episodeScreenAudio, inboxButton, guildReferences, coinVfxSetting, adsButton, coinsAdsButton, gemIcon,
              achCTARef, dcCTARef, achievementAnticiSlider, dialyChallengeAnticiSlider, achievementAnticiVfx,
              dialyChallengeAnticiVfx, adVideoPlayerGem, adVideoPlayerCoin, freeSpinTooltipRecurDelay, wheelCTARef,
-             freeSpinTooltipCTA, spinWheelTooltip)
+             freeSpinTooltipCTA, spinWheelTooltip, chefStreakIcon, chefStreakIconLabel, _chefStreakTimerText,
+             chefstreakAnticiSlider, chefstreakAnticiVfx)
     FIELD_MARKS(WorldScreenController, Sound(restaurantBtnAudio), Sound(episodeScreenAudio))
     OPERATIONS(WorldScreenController, GoToResturant, SelectResturant, OpenDiaryScreen, OpenFestiveScreen,
                OpenNarrativeScreen, OpenPlayerCustomizationScreen, OpenGemStore, OpenOffer, OpenSettingsScreen,
                OpenEpisodeScreen, OpenStreakAdReward, OpenAddHeartScreen, ShowPlayerCustomizationScreen,
                ShowGuildCompensationPopup, PlayButtonClickSound, PopForCountDown, RewardedVideoClosed,
                RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoFailed, ShowAdFailedPopup,
-               OpenDailyChallengeScreen, OpenAchievementScreen, OpenWheelScreen)
+               OpenDailyChallengeScreen, OpenAchievementScreen, OpenWheelScreen, OnClickChefStreakButton)
 };

@@ -238,9 +238,7 @@ void PauseScreenController::SetPowerUps() {
 }
 
 bool PauseScreenController::ChefStreakGuard() {
-    // TODO(chef-streak): with a current chef streak of the latest cuisine outside a live event, show the
-    // chef-streak give-up popup instead of the warnings and answer true.
-    return false;
+    return ChefStreakManager::OfferGiveup();
 }
 
 void PauseScreenController::Replay() {

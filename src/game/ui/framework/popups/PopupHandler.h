@@ -45,6 +45,8 @@ public:
     bool pHasActiveOrQueuedPopups() const;
     const std::optional<PopupDetails>& mActivepopupDetails() const { return mPopupDetails; }
     const Ref<PopupUI>& mActivePopupUIRef() const { return mActivePopupUI; }
+    /// The popup shown last; kept after it has closed.
+    const Shared<Popup>& mActivePopupRef() const { return mActivePopup; }
     bool isPopupAnimPending() const { return mIsPopupAnimPending; }
 
     void ShowPopup(const Shared<Popup>& popup, PopupAction action, Shared<List<std::any>> params = nullptr);
