@@ -67,6 +67,7 @@ public:
 class DCSaveDataHandler {
 public:
     explicit DCSaveDataHandler(Shared<DCSaveData> record) : data(record) {}
+    const Shared<DCSaveData>& GetDCVarSaveData() const { return data; }
     Shared<DCSaveData> data;
 };
 

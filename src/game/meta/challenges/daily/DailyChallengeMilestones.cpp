@@ -91,7 +91,7 @@ void DcmDataProvider::SetSavedProgression(const DCM_Progression& progression) co
 
 bool DcmDataProvider::GetCurrentMilestone(DailyChallengeMilestone& out) const {
     auto ladder = GetMilestoneData();
-    int n = GetSavedProgression().completedMilestones.milestoneList.Count();
+    int n = GetSavedProgression().completedMilestones.GetMilestoneCount();
     if (ladder.empty() || n >= ladder.Count()) return false;
     out = ladder[n];
     return true;
@@ -141,16 +141,16 @@ void DailyChallengeMilestoneManager::IncrementMilestone(bool showLater) {
     auto ladder = _dcmDataProvider.GetMilestoneData();
     // A ladder shortened below the milestones already reached starts a new round, or no milestone could ever
     // be reached again.
-    if (!ladder.empty() && progress.completedMilestones.milestoneList.Count() >= ladder.Count())
+    if (!ladder.empty() && progress.completedMilestones.GetMilestoneCount() >= ladder.Count())
         progress.completedMilestones.milestoneList.clear();
     ++progress.currentMilestoneProgression;
-    int reached = progress.completedMilestones.milestoneList.Count();
+    int reached = progress.completedMilestones.GetMilestoneCount();
     List<RewardFramework::RewardItem> reward;
     if (reached < ladder.Count() && progress.currentMilestoneProgression >= ladder[reached].numberOfQuests) {
-        progress.completedMilestones.milestoneList.Add(ladder[reached]);
+        progress.completedMilestones.AddMilestone(ladder[reached]);
         progress.previousMilestoneCompletionTime = DcmDataProvider::TimeText(DcmDataProvider::Now().AddSeconds(-1));
         reward = ladder[reached].reward;
-        reached = progress.completedMilestones.milestoneList.Count();
+        reached = progress.completedMilestones.GetMilestoneCount();
         if (reached >= ladder.Count()) progress.completedMilestones.milestoneList.clear();
         progress.currentMilestoneProgression = 0;
     }
@@ -242,7 +242,7 @@ void DailyChallengeMilestoneManager::SetUpMilestones(const List<DailyChallengeMi
                                                      const DCM_Progression& progress) {
     for (auto& view : listOfMilestonesInView)
         if (view) view->ObjectRef()->SetActive(false);
-    int completed = progress.completedMilestones.milestoneList.Count();
+    int completed = progress.completedMilestones.GetMilestoneCount();
     auto synced = GetSyncedMileStoneData(ladder, progress);
     for (int i = 0; i < synced.Count(); ++i) {
         if (i >= listOfMilestonesInView.Count()) {

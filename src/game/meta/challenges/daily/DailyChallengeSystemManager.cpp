@@ -97,8 +97,8 @@ Shared<RDCData> DailyChallengeSystemManager::_remoteData() const {
 
 void DailyChallengeSystemManager::Init() {
     auto provider = Provider();
-    if (provider && provider->dcSaveDataHandler && provider->dcSaveDataHandler->data)
-        _dcSaveData = provider->dcSaveDataHandler->data;
+    if (provider && provider->dcSaveDataHandler && provider->dcSaveDataHandler->GetDCVarSaveData())
+        _dcSaveData = provider->dcSaveDataHandler->GetDCVarSaveData();
     try {
         std::string names[3];
         const char* keys[3] = {"easy", "medium", "hard"};
