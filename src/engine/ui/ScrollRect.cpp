@@ -228,7 +228,7 @@ void ScrollRect::ListenToScrollbars(bool listen) {
         id = 0;
         if (listen && bar)
             id = bar->onValueChanged.Add(*this, [this, axis](float value) {
-                if (content) SetNormalizedPosition(value, axis);
+                if (content && !syncingScrollbars) SetNormalizedPosition(value, axis);
             });
     };
     link(horizontalScrollbar, horizontalListener, 0);
@@ -242,10 +242,12 @@ void ScrollRect::UpdateScrollbars() {
         if (!bar) return;
         float whole = At(c.Size(), axis);
         bar->SetSize(whole > 0 ? Clamp01(At(v.Size(), axis) / whole) : 1);
-        bar->SetValueWithoutNotify(axis == 0 ? HorizontalNormalizedPosition() : VerticalNormalizedPosition());
+        bar->SetValueFromContent(axis == 0 ? HorizontalNormalizedPosition() : VerticalNormalizedPosition());
     };
+    syncingScrollbars = true;
     sync(horizontalScrollbar, 0);
     sync(verticalScrollbar, 1);
+    syncingScrollbars = false;
 }
 
 float ScrollRect::HorizontalNormalizedPosition() {
@@ -258,7 +260,12 @@ float ScrollRect::HorizontalNormalizedPosition() {
 float ScrollRect::VerticalNormalizedPosition() {
     Bounds c = ContentBounds(), v = ViewBounds();
     float hidden = c.Size().y - v.Size().y;
-    if (hidden <= 0.001f) return v.min.y > c.min.y + 0.001f ? 1.0f : 0.0f;
+    if (hidden <= 0.001f) {
+        // Content shorter than the view: pulled down past its top, it reads above 1 by the share of the view.
+        float pulled = v.max.y - c.max.y;
+        if (pulled > 0.001f && v.Size().y > 0.001f) return 1.0f + pulled / v.Size().y;
+        return v.min.y > c.min.y + 0.001f ? 1.0f : 0.0f;
+    }
     return (v.min.y - c.min.y) / hidden;
 }
 

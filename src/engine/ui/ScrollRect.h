@@ -87,4 +87,6 @@ private:
     Vec2 previousPosition;
     bool hasPrevious = false;
     ListenerId horizontalListener = 0, verticalListener = 0;
+    /// While the bars are told the content's position, their echo is not applied back.
+    bool syncingScrollbars = false;
 };

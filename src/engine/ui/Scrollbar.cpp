@@ -3,6 +3,8 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 REGISTER(Scrollbar)
 
 namespace {
@@ -24,6 +26,12 @@ void Scrollbar::SetValue(float v) {
 
 void Scrollbar::SetValueWithoutNotify(float v) {
     Set(v, false);
+}
+
+void Scrollbar::SetValueFromContent(float v) {
+    bool changed = ChangeControlValue(value, std::max(0.0f, v));
+    UpdateVisuals();
+    if (changed) onValueChanged.Invoke(*this, value);
 }
 
 void Scrollbar::SetSize(float s) {
@@ -48,7 +56,7 @@ void Scrollbar::OnEnable() {
 void Scrollbar::UpdateVisuals() {
     if (!handleRect) return;
     int axis = Axis();
-    float start = value * (1 - size);
+    float start = Clamp01(value) * (1 - size);
     if (Reversed(direction)) start = 1 - start - size;
     Vec2 lo = handleRect->anchorMin, hi = handleRect->anchorMax;
     SetAxis(lo, axis, start);

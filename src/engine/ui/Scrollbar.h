@@ -22,6 +22,9 @@ public:
     Scrollbar() { pressAnimation = false; }
     void SetValue(float v);
     void SetValueWithoutNotify(float v);
+    /// The value its scroll view reads from the content, told to the listeners: above 1 while elastic content is
+    /// pulled past its start, never below 0. The handle stays on the track.
+    void SetValueFromContent(float v);
     void SetSize(float s);
     /// 0 for a horizontal bar, 1 for a vertical one.
     int Axis() const;

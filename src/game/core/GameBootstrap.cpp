@@ -33,6 +33,7 @@
 #include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 #include "game/meta/streak/ChefStreakManager.h"
 #include "game/online/backend/CloudSaveController.h"
+#include "game/online/inbox/InboxManager.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/online/social/SignInServices.h"
 #include "game/store/StoreServices.h"
@@ -197,6 +198,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     Persistent(CloudSaveObject)->AddComponent<com::tarvo::qel::server::core::CloudSaveController>();
     SignInServices::Install(platform.social, platform.games, platform.credentials);
     SignInServices::AddComponents(*persistent.back());
+    Persistent(InboxObject)->AddComponent<TarvoConnect::Inbox::InboxManager>();
     // Starts the remote configuration in its Start, after the player-state facade has loaded the save in its own.
     auto startUp = Persistent(StartUpObject)->AddComponent<ProjectInitialization>();
 

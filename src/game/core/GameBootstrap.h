@@ -60,6 +60,7 @@ public:
     static constexpr const char* TriggerManagerObject = "TriggerManager";
     static constexpr const char* DailyChallengesObject = "DailyChallenges";
     static constexpr const char* CloudSaveObject = "CloudSaveController";
+    static constexpr const char* InboxObject = "InboxManager";
     static constexpr const char* StartUpObject = "ProjectInitialization";
     static constexpr const char* LinksObject = "Links";
     /// Made from the templates of the same name: sound in ui/audio/, the other two in ui/framework/.

@@ -101,6 +101,7 @@ LocalServer::Impl::Impl(LocalServerOptions givenOptions)
     AddBackendRoutes();
     AddContentRoutes();
     AddCustomizationRoutes();
+    AddInboxRoutes();
 
     // Loopback only: the server must never be reachable from another machine.
     const std::string host = "127.0.0.1";

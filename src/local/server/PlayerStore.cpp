@@ -31,6 +31,11 @@ CREATE TABLE IF NOT EXISTS ownedItems(id INTEGER PRIMARY KEY, playerId TEXT NOT 
     name TEXT NOT NULL, UNIQUE(playerId, name));
 CREATE TABLE IF NOT EXISTS wornItems(playerId TEXT NOT NULL REFERENCES players(id), subCategory TEXT NOT NULL,
     name TEXT NOT NULL, PRIMARY KEY(playerId, subCategory));
+CREATE TABLE IF NOT EXISTS inboxPlayers(playerId TEXT PRIMARY KEY REFERENCES players(id), firstSeen INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS inboxMessages(seq INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE,
+    playerId TEXT NOT NULL REFERENCES players(id), letterId TEXT NOT NULL, content TEXT NOT NULL,
+    delivered INTEGER NOT NULL, expires INTEGER NOT NULL, messageRead INTEGER NOT NULL DEFAULT 0,
+    messageDeleted INTEGER NOT NULL DEFAULT 0, rewardClaimed INTEGER NOT NULL DEFAULT 0, UNIQUE(playerId, letterId));
 )sql";
 
 int64_t Now() {

@@ -66,6 +66,37 @@ public:
     void DeleteCustomization(const std::string& playerId);
     int64_t LogLineCount();
 
+    /// A letter of the served mail: who gets it is everyone, once, from `deliverAfterSeconds` after the player's
+    /// first look at the inbox; it expires `lifetimeSeconds` after its delivery.
+    struct Letter {
+        std::string letterId;
+        int64_t deliverAfterSeconds = 0;
+        int64_t lifetimeSeconds = 0;
+        /// The message's content as JSON text.
+        std::string content;
+    };
+    /// One delivered letter of one player. Times are Unix seconds.
+    struct Mail {
+        std::string id, letterId, content;
+        int64_t delivered = 0, expires = 0;
+        bool read = false, deleted = false, claimed = false;
+    };
+    enum class MailChange { Done, Missing, AlreadyClaimed };
+
+    /// Delivers to the player the letters due by `now` that it has not had yet; all or none.
+    void DeliverLetters(const std::string& playerId, const std::vector<Letter>& letters, int64_t now);
+    /// One page of the player's mail of that read state that is neither deleted nor expired at `now`, in the order
+    /// of delivery.
+    std::vector<Mail> MailPage(const std::string& playerId, bool read, int64_t page, int64_t pageSize, int64_t now);
+    /// How many of the player's live messages there are, and how many of them are unread.
+    std::pair<int64_t, int64_t> MailCounts(const std::string& playerId, int64_t now);
+    /// A live message of the player (not deleted, not expired); nothing for another player's.
+    std::optional<Mail> FindMail(const std::string& playerId, const std::string& id, int64_t now);
+    /// Marks every message read or deleted, all or none: Missing when one of them is not a live message of the player.
+    MailChange MarkMail(const std::string& playerId, const std::vector<std::string>& ids, bool deleted, int64_t now);
+    /// Marks a live message of the player claimed, once.
+    MailChange ClaimMail(const std::string& playerId, const std::string& id, int64_t now);
+
     static constexpr int64_t MaxKeptRows = 20000;
 
 private:

@@ -34,6 +34,8 @@ struct LocalServer::Impl {
     void AddContentRoutes();
     /// The avatar customization API under "api/customization/", for the player of the access token.
     void AddCustomizationRoutes();
+    /// The inbox API under "api/inbox/": the served letters, delivered once to each player, in pages of 10.
+    void AddInboxRoutes();
 
     /// False, with 403 answered, when a game token is required and the request carries another.
     bool RequireGame(const httplib::Request& request, httplib::Response& response) const;

@@ -238,3 +238,28 @@ TEST(ServedCatalog, EveryEntryMatchesItsServedFileOrShipsInTheBuild) {
         EXPECT_TRUE(listed.contains("scenes/" + scene.path().filename().string()))
             << scene.path().filename() << " has no catalog entry";
 }
+
+TEST(ServedCatalog, TheInboxCatalogNamesItsScreenAndBothKeysOfEveryLettersLayout) {
+    namespace fs = std::filesystem;
+    const fs::path source = PANTROVA_SOURCE_DIR;
+    const fs::path folder = source / "content/served/cdn/common/Inbox/v2/Android/inbox";
+    auto entries =
+        local::CachedContentDelivery::ParseCatalog(platform::ReadWholeFile(folder / "catalog.json").value_or(""));
+    std::set<std::string> keys;
+    for (const auto& entry : entries) {
+        keys.insert(entry.key);
+        auto bytes = platform::ReadWholeFile(folder / entry.file);
+        ASSERT_TRUE(bytes) << entry.key;
+        EXPECT_EQ(entry.size, static_cast<int64_t>(bytes->size())) << entry.key << ": the inbox catalog is stale";
+        EXPECT_EQ(entry.sha256, Sha256(*bytes)) << entry.key << ": the inbox catalog is stale";
+    }
+    EXPECT_TRUE(keys.contains("UIInboxScreen.prefab"));
+    // The direct-message check downloads a letter's layout by its key, the screen loads it with ".prefab".
+    auto letters = nlohmann::json::parse(platform::ReadWholeFile(source / "content/served/inbox/letters.json").value());
+    for (const auto& letter : letters["letters"]) {
+        auto layout = letter["data"].value("assetbundleUrl", "");
+        if (layout.empty()) continue;
+        EXPECT_TRUE(keys.contains(layout)) << layout;
+        EXPECT_TRUE(keys.contains(layout + ".prefab")) << layout;
+    }
+}

@@ -8,6 +8,7 @@
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/events/EventManager.h"
+#include "game/meta/story/StoryManager.h"
 #include "game/upgrades/market/MarketProgress.h"
 
 namespace {
@@ -127,7 +128,10 @@ void UserDataHandler::SetUserMaxNarrativeData(const std::string& allNarrativeJso
     auto& facade = *DataProvider::instance;
     auto& story = *facade.newGameData.narrativeData;
     if (story.currentEpisodeNumber < 0) return;
-    bool pending = story.isNarrativeStarted || story.isEpisodeNarrativeStarted;
+    // Nothing is pending in the coming-soon episode: a flag left from an older launch must not take the player back
+    // into the episode before it.
+    bool pending = (story.isNarrativeStarted || story.isEpisodeNarrativeStarted) &&
+                   !StoryModule::StoryManager::SavedInComingSoonEpisode();
     auto table =
         FromJson<LevelJumpCheatManager::LevelCheatDataList>("{\"levelCheatDataList\":" + allNarrativeJson + "}")
             .levelCheatDataList;

@@ -243,6 +243,7 @@ bool StoryManager::GiveStars() {
 }
 
 bool StoryManager::IfEpisodeComplete() {
+    if (IfComingSoonEpisode()) return false;
     auto episode = GetEpisode(currentEpisode);
     bool complete = currentConv >= episode.conversations.Count() - 1;
     if (complete) episodeUnlock = true;
@@ -250,7 +251,13 @@ bool StoryManager::IfEpisodeComplete() {
 }
 
 bool StoryManager::IfComingSoonEpisode() const {
-    return currentEpisode >= GetEpisodeCount() - 1;
+    auto saved = Saved();
+    return (saved ? saved->currentEpisodeNumber : currentEpisode) >= GetEpisodeCount() - 1;
+}
+
+bool StoryManager::SavedInComingSoonEpisode() {
+    auto story = instance.TryGet();
+    return story && story->IfComingSoonEpisode();
 }
 
 void StoryManager::GoNextEpisode(bool useSaveValue) {

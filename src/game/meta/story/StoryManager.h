@@ -49,8 +49,12 @@ public:
     void PlayMiscConversation(const std::string& miscConvID, std::function<void()> miscConvOver, bool ifWorld);
     void EndMiscConversation();
     bool GiveStars();
+    /// False in the coming-soon episode, which never completes and pays nothing.
     bool IfEpisodeComplete();
+    /// Read from the saved position: the save sync at start-up may move it away from the one held here.
     bool IfComingSoonEpisode() const;
+    /// Whether the saved position is in the coming-soon episode; false without a story manager.
+    static bool SavedInComingSoonEpisode();
     void GoNextEpisode(bool useSaveValue);
     void SaveStarProgress();
     void SaveStoryProgress();

@@ -115,19 +115,8 @@ void TimedOfferManager::ModifyOfferTimers(const std::string& timerName, const st
 void TimedOfferManager::RegisterNewTimer(const std::string& timerName, const std::string& start, const std::string& end,
                                          float seconds, const std::string& triggerPosition, const std::string& offerID,
                                          OfferPopup kind, const GameRemoteData::OffersData& offer) {
-    OfferManager::Log("Creating New Timer - " + timerName);
-    RunningTimersDetails entry;
-    entry.triggerName = triggerPosition;
-    entry.timerName = timerName;
-    entry.startTime = start;
-    entry.endTime = end;
-    entry.offerID = offerID;
-    entry.isRunning = true;
-    entry.isDateInRange = true;
-    entry.offerPopupPosition = kind;
-    entry.levelIDList = offer.levelToUnlock;
-    entry.usedBundleId = offer.offerBundleId;
-    OfferManager::Instance().SaveData().runningTimers.Add(entry);
+    OfferManager::Instance().SaveData().runningTimers.Add(
+        OfferManager::NewRunningTimer(timerName, start, end, triggerPosition, offerID, kind, offer));
     OfferManager::SaveGame();
     if (!_tm) return;
     _tm->CreateNewTimer(timerName, offerTimerGroup, seconds, OfferManager::Instance().TimerUpdateFor(timerName));

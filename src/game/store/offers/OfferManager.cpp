@@ -227,6 +227,25 @@ std::string OfferManager::GetAssetNameInsideBundle(const std::string& bundleId) 
     return bundleId + "/" + offerPackMainPrefab + ".prefab";
 }
 
+RunningTimersDetails OfferManager::NewRunningTimer(const std::string& timerName, const std::string& start,
+                                                   const std::string& end, const std::string& triggerPosition,
+                                                   const std::string& offerID, OfferPopup kind,
+                                                   const OffersData& offer) {
+    Log("Creating New Timer - " + timerName);
+    RunningTimersDetails entry;
+    entry.triggerName = triggerPosition;
+    entry.timerName = timerName;
+    entry.startTime = start;
+    entry.endTime = end;
+    entry.offerID = offerID;
+    entry.isRunning = true;
+    entry.isDateInRange = true;
+    entry.offerPopupPosition = kind;
+    entry.levelIDList = offer.levelToUnlock;
+    entry.usedBundleId = offer.offerBundleId;
+    return entry;
+}
+
 Routine OfferManager::LoadBundle(OfferBundleData bundle, std::string contentName,
                                  std::function<void(Ref<Object>)> completion) {
     if (!CheckIfBundleCanLoad(bundle)) co_return;

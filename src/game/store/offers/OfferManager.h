@@ -91,6 +91,10 @@ public:
     /// Loads `<bundle>/<content>.prefab` of a confirmed bundle; an unconfirmed one ends without the completion.
     Routine LoadBundle(OfferBundleData bundle, std::string contentName, std::function<void(Ref<Object>)> completion);
     static std::string GetAssetNameInsideBundle(const std::string& bundleId);
+    /// A new running entry for the offer's timer, in date range and running, logged as it is made.
+    static RunningTimersDetails NewRunningTimer(const std::string& timerName, const std::string& start,
+                                                const std::string& end, const std::string& triggerPosition,
+                                                const std::string& offerID, OfferPopup kind, const OffersData& offer);
 
     static void Log(const std::string& text);
     static void LogError(const std::string& text);

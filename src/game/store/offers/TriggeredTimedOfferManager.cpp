@@ -288,18 +288,7 @@ void TriggeredTimedOfferManager::RegisterNewTimer(const std::string& name, const
                                                   const std::string& end, float seconds,
                                                   const std::string& triggerPosition, const std::string& offerID,
                                                   OfferPopup kind, const OffersData& offer) {
-    OfferManager::Log("Creating New Timer - " + name);
-    RunningTimersDetails entry;
-    entry.triggerName = triggerPosition;
-    entry.timerName = name;
-    entry.startTime = start;
-    entry.endTime = end;
-    entry.offerID = offerID;
-    entry.isRunning = true;
-    entry.isDateInRange = true;
-    entry.offerPopupPosition = kind;
-    entry.levelIDList = offer.levelToUnlock;
-    entry.usedBundleId = offer.offerBundleId;
+    auto entry = OfferManager::NewRunningTimer(name, start, end, triggerPosition, offerID, kind, offer);
     entry.levelDataForOfferPack._OfferID = offerID;
     for (int i = 0; i < levelSavedDataForOfferPack().Count(); ++i)
         if ((levelSavedDataForOfferPack())[i]._OfferID == offerID) {

@@ -92,8 +92,9 @@ void EpisodeScreenController::OnEnable() {
     if (totalEpisodes.episodes.empty()) totalEpisodes.episodes = StoryModule::StoryLibrary::Get().cuisineEpisodes;
     auto link = GameLink::instance;
     auto ui = UILink::instance.TryGet();
-    if (ui && ui->ifDiaryExitToNarrative && link) {
-        // The book opened on the way into a new episode: the next launch goes on with its first conversation.
+    if (ui && ui->ifDiaryExitToNarrative && link && !StoryModule::StoryManager::SavedInComingSoonEpisode()) {
+        // The book opened on the way into a new episode: the next launch goes on with its first conversation. The
+        // coming-soon episode has none to go on with.
         link->SetEpisodeNarrativeStatus(true);
         if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::NARRATIVE_DATA);
     }

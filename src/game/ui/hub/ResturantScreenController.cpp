@@ -19,11 +19,13 @@
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/addressables/AddressableService.h"
+#include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/meta/achievements/AchievementSystemManager.h"
 #include "game/meta/streak/ChefStreakManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
+#include "game/online/inbox/InboxManager.h"
 #include "game/online/social/FacebookRewardHandler.h"
 #include "game/store/ads/AdManager.h"
 #include "game/store/ads/AdRewardController.h"
@@ -111,7 +113,10 @@ void ResturantScreenController::OnEnable() {
     StartRoutine(CheckOfferSystemCountDown());
     if (auto achievements = AchievementSystem::AchievementSystemManager::instance.TryGet())
         achievements->AchievementPreviousDataMigrator();
-    // TODO(inbox): the support chat's new-message listener, the inbox language and SetupInboxOption.
+    // TODO(support): the support chat's new-message listener.
+    TarvoConnect::Inbox::InboxManager::pCurrentLanguage = LocalizationManager::CurrentLanguage();
+    SetupInboxOption();
+    newMailListener = TarvoConnect::Inbox::InboxManager::NewMailChanged().Add(*this, [this] { SetupInboxOption(); });
     DisplayLoadingTask::SetProgressBarLoading();
     if (auto daily = GameLink::GetDailyLoginController()) daily->OpenDailyLoginPopup();
     if (auto manager = GameManager::instance)
@@ -136,6 +141,8 @@ void ResturantScreenController::OnEnable() {
     CheckCustomisationNotification();
     ShowIdleEarningBadge();
     StartRoutine(CheckLocalizationUpdatePopup());
+    if (!TarvoConnect::Inbox::InboxManager::isInboxInitialize && TarvoConnect::Inbox::InboxManager::InitAgain)
+        TarvoConnect::Inbox::InboxManager::InitAgain();
     GameSceneTooltipManager::StartRestaurantBarks();
 }
 
@@ -162,6 +169,8 @@ void ResturantScreenController::Start() {
 }
 
 void ResturantScreenController::OnDisable() {
+    TarvoConnect::Inbox::InboxManager::NewMailChanged().Remove(newMailListener);
+    newMailListener = {};
     if (auto idle = FindObjectOfType<TimerFramework::PlayerIdleTimerManager>())
         idle->onPlayerIdleTimer.Remove(this, &ResturantScreenController::IdleTimerListener);
     if (auto lives = OnTimers<LifeManager>())

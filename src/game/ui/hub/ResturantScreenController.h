@@ -179,6 +179,9 @@ public:
     Ref<CTA::CTAReference> dcCTARef;
     Ref<Slider> dialyChallengeAnticiSlider;
     Ref<Object> dialyChallengeAnticiVfx;
+    /// The inbox button's new-mail badge.
+    Ref<CTA::CTAReference> newMailCTARef;
+    Ref<Object> inboxButton;
     /// The achievement button's badge, its teaser slider and the slider's effect, and the completion toasts.
     Ref<CTA::CTAReference> achCTARef;
     Ref<Slider> achievementAnticiSlider;
@@ -236,6 +239,10 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
+    /// The inbox popup when the network is there and the inbox has started, else the no-internet popup.
+    void OpenInboxPopup();
+    /// Shows the inbox button by the remote switch and unlock level, with its new-mail badge.
+    void SetupInboxOption();
     /// (Re)starts the free-spin cue; stopped by DeActivateSpinwheel.
     void ActivateSpinToolTip();
     void DeActivateSpinwheel();
@@ -268,6 +275,7 @@ private:
     std::optional<RcButtonsValidate> buttonConfig;
     bool ifNudging = false;
     bool coinCallbacksOn = false;
+    ListenerId newMailListener{};
 
 public:
     /// The hub's look for the level ahead, switched each time the hub is enabled.
@@ -277,18 +285,18 @@ public:
              gemText, lifeText, lifeTimerText, fameLevel, fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG,
              fameFillHeight, fameFillMin, fameFillMax, narrativeBar, narrStar, filler, fillBarText, narrativeFG,
              narrativeBarVFX, VFXPos, coinIcon, gemIcon, IdleEarningNotificationIcon,
-             newItemNotificationForCustomisation, upgCTARef, achCTARef, achievementAnticiSlider, achievementAnticiVfx,
-             toastNotification, upgradeToolTip, levelBasedButtonShow, worldMapBtnAudio, episodeScreenAudio,
-             adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton, gemVfxSetting, coinVfxSetting,
-             spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip, freeSpinTooltipRecurDelay, nudgeHand,
-             nudgeDuration, nudgeGap, levelSpeicficSpriteData, dcCTARef, dialyChallengeAnticiSlider,
-             dialyChallengeAnticiVfx, chefStreakIcon, chefStreakIconLabel, _chefStreakTimerText, chefstreakAnticiSlider,
-             chefstreakAnticiVfx, rightScrollItemContainer)
+             newItemNotificationForCustomisation, upgCTARef, newMailCTARef, inboxButton, achCTARef,
+             achievementAnticiSlider, achievementAnticiVfx, toastNotification, upgradeToolTip, levelBasedButtonShow,
+             worldMapBtnAudio, episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton,
+             gemVfxSetting, coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip,
+             freeSpinTooltipRecurDelay, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData, dcCTARef,
+             dialyChallengeAnticiSlider, dialyChallengeAnticiVfx, chefStreakIcon, chefStreakIconLabel,
+             _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx, rightScrollItemContainer)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
                OpenAchievementScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap,
                RewardedVideoAdStarted, RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed,
                RewardedVideoFailed, ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, OnClickChefStreakButton,
-               SetLevelCheat, OpenDailyChallengeScreen)
+               SetLevelCheat, OpenInboxPopup, OpenDailyChallengeScreen)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
 };

@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/analytics/AnalyticsNames.h"
+#include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/DataProvider.h"
@@ -11,6 +12,7 @@
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/events/EventManager.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/online/inbox/InboxManager.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
@@ -25,6 +27,7 @@
 #include "game/upgrades/cta/CTAReference.h"
 #include "game/upgrades/screen/ShowUpgradeScreen.h"
 #include "game/upgrades/screenskip/ScreenSkipRules.h"
+#include "platform/net/Reachability.h"
 
 #include <algorithm>
 
@@ -186,6 +189,26 @@ void ResturantScreenController::OpenSettingsScreen() {
     Click();
     SwitchFromHub(&UI::VxScreenFlow::settingsScreenMainMenu);
     // TODO(support): remove the support badge (CTAManager.Remove of supportCTARef's ID) and Init it again.
+}
+
+void ResturantScreenController::OpenInboxPopup() {
+    Click();
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
+    if (!popups) return;
+    bool reachable =
+        GameServices::IsInstalled() && GameServices::Reachability().Status() != platform::NetworkReach::None;
+    popups->ShowPopup(reachable && TarvoConnect::Inbox::InboxManager::isInboxInitialize ? popups->inboxPopup
+                                                                                        : popups->noInternetPopup);
+}
+
+void ResturantScreenController::SetupInboxOption() {
+    if (!inboxButton) return;
+    bool shown = TarvoConnect::Inbox::InboxManager::IsUnlocked();
+    inboxButton->SetActive(shown);
+    if (!shown) return;
+    if (newMailCTARef) newMailCTARef->Init("", "", "", "");
+    CTA::CTAManager::Instance().CreateNewMailTree();
+    if (newMailCTARef) newMailCTARef->Set();
 }
 
 void ResturantScreenController::PlayButtonClickSound() {

@@ -34,7 +34,8 @@ void ResturantScreenController::OnPopupOpened(bool isAllpopupClosed) {
     DeActivateSpinwheel();
     if (auto tooltips = TooltipManager::instance) tooltips->HideTooltip(TooltipType::FreeSpinWheel);
     if (!isAllpopupClosed) return;
-    // TODO(inbox): when all closed, CTAManager.CreateNewMailTree and newMailCTARef.Init.
+    CTA::CTAManager::Instance().CreateNewMailTree();
+    if (newMailCTARef) newMailCTARef->Init("", "", "", "");
     ActivateSpinToolTip();
 }
 

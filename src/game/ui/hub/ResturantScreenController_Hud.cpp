@@ -42,7 +42,7 @@ void ResturantScreenController::InitFillData(bool shouldUpdateFameData) {
     if (dcCTARef) dcCTARef->Init("", "", "", "");
     if (achCTARef) achCTARef->Init("", "", "", "");
     // TODO(support): supportCTARef with four empty ids.
-    // TODO(inbox): newMailCTARef with four empty ids.
+    if (newMailCTARef) newMailCTARef->Init("", "", "", "");
     if (narrStar) narrStar->SetActive(!(DataProvider::instance && DataProvider::instance->IsEndlessLevel()));
     // Won stars fly into the story bar once the story has begun, else onto the level's star.
     bool storyBegun = GameLink::instance && GameLink::instance->GetEpisodeNumber() >= 0 && narrStar;

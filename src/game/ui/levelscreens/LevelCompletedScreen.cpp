@@ -28,6 +28,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/PowerupData.h"
 #include "game/meta/challenges/GameEventsHelper.h"
+#include "game/meta/story/StoryManager.h"
 #include "game/online/social/FacebookRewardTooltip.h"
 #include "game/store/ads/AdVideoPlayer.h"
 #include "game/ui/framework/links/GameLink.h"
@@ -121,9 +122,9 @@ void LevelCompletedScreen::OnEnable() {
     LevelScreens::Flow().backScreenElement = nullptr;
     LevelScreens::SetSprite(CoinHUDImage, GameLink::GetSpriteDirectory().CoinHUDImage);
     StartRoutine(WaitForSwitchAnimation());
-    if (!LevelScreens::InsideEvent() && !_data.isEndlessLevel)
+    if (!LevelScreens::InsideEvent() && !_data.isEndlessLevel && !StoryModule::StoryManager::SavedInComingSoonEpisode())
         if (auto link = GameLink::instance) {
-            // One star of the level waits for the story bar.
+            // One star of the level waits for the story bar; the coming-soon episode takes none.
             link->SetPreviousStar(1);
             link->SetNarrativeStatus(true);
         }

@@ -22,6 +22,7 @@
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/meta/story/StoryManager.h"
 #include "game/online/backend/InternetChecker.h"
+#include "game/online/inbox/InboxManager.h"
 #include "game/store/ads/AdVideoPlayer.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/links/UILink.h"
@@ -39,6 +40,7 @@
 #include "game/ui/worldmap/WorldCuisineUIController.h"
 #include "game/upgrades/cta/CTAManager.h"
 #include "game/upgrades/cta/CTAReference.h"
+#include "platform/net/Reachability.h"
 #include "platform/prefs/Preferences.h"
 
 #include "game/ui/tooltips/TooltipManager.h"
@@ -108,6 +110,7 @@ void WorldScreenController::OnEnable() {
     // The world map rebuilds the badges without the upgrade scan, which belongs to a restaurant.
     CTA::CTAManager::Instance().CreateTrees(true);
     SetInboxOption();
+    newMailListener = TarvoConnect::Inbox::InboxManager::NewMailChanged().Add(*this, [this] { SetInboxOption(); });
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance())
         popups->isAnyPopupOpenCallback.Add(this, &WorldScreenController::OnPopupOpened);
     if (freeSpinTooltipCTA) freeSpinTooltipCTA->SetActive(false);
@@ -120,6 +123,8 @@ void WorldScreenController::OnEnable() {
 }
 
 void WorldScreenController::OnDisable() {
+    TarvoConnect::Inbox::InboxManager::NewMailChanged().Remove(newMailListener);
+    newMailListener = {};
     if (auto tooltips = TooltipManager::instance) tooltips->HideAllTooltipForcefully();
     if (auto lives = OnTimers<LifeManager>())
         lives->UnRegisterLifeUpdate(LifeManager::LifeUpdate(this, &WorldScreenController::LifeUpdate));
@@ -193,7 +198,7 @@ void WorldScreenController::InitFillData(bool updateFame, bool initButtons) {
     if (auto badge = dcCTARef ? dcCTARef->GetComponent<CTA::CTAReference>() : Ref<CTA::CTAReference>())
         badge->Init("", "", "", "");
     if (auto badge = achCTARef ? achCTARef->GetComponent<CTA::CTAReference>() : nullptr) badge->Init("", "", "", "");
-    // TODO(inbox): initialise the new-mail badge (newMailCTARef with four empty ids).
+    if (newMailCTARef) newMailCTARef->Init("", "", "", "");
     if (adVideoPlayerCoin) {
         adVideoPlayerCoin->object().SetActive(true);
         if (auto provider = CommonDataReferenceProvider::instance) {
@@ -263,8 +268,21 @@ void WorldScreenController::UnRegisterCoinEffectCallbacks() {
 
 void WorldScreenController::SetInboxOption() {
     if (!inboxButton) return;
-    // TODO(inbox): show the button when the remote inbox configuration enables it and its level is reached.
-    inboxButton->SetActive(false);
+    bool shown = TarvoConnect::Inbox::InboxManager::IsUnlocked();
+    inboxButton->SetActive(shown);
+    if (!shown) return;
+    CTA::CTAManager::Instance().CreateNewMailTree();
+    if (newMailCTARef) newMailCTARef->Init("", "", "", "");
+}
+
+void WorldScreenController::OpenInboxPopup() {
+    PlayButtonClickSound();
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
+    if (!popups) return;
+    bool reachable =
+        GameServices::IsInstalled() && GameServices::Reachability().Status() != platform::NetworkReach::None;
+    popups->ShowPopup(reachable && TarvoConnect::Inbox::InboxManager::isInboxInitialize ? popups->inboxPopup
+                                                                                        : popups->noInternetPopup);
 }
 
 void WorldScreenController::TutorialCheck() {

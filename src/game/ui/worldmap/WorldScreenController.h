@@ -59,6 +59,8 @@ public:
     std::string restaurantBtnAudio;
     std::string episodeScreenAudio;
     Ref<Object> inboxButton;
+    /// The inbox button's new-mail badge.
+    Ref<CTA::CTAReference> newMailCTARef;
     /// Objects of the scene that this map removes when it is created.
     List<Ref<Object>> guildReferences;
     VFX::FlyVFXSettings coinVfxSetting;
@@ -159,6 +161,9 @@ protected:
 private:
     Routine EnableCameraInputWhenReady();
     void SetInboxOption();
+    ListenerId newMailListener{};
+    /// The inbox popup when the network is there and the inbox has started, else the no-internet popup.
+    void OpenInboxPopup();
     void TutorialCheck();
     void CountCoinsUp();
     /// Counts the coin label up to the balance once the coins have landed, then hears coin changes again.
@@ -176,8 +181,8 @@ public:
     AUTHORED(WorldScreenController, rootObject, playerNameText, goldText, gemText, lifeText, lifeTimerText,
              unlimitedLifeSymbol, fameLevel, fameCountRatio, fameFG, narrationFillText, narrationBar, narrativeFG,
              playerProfileImage, CoinHudImage, cuisineUIControllers, sceneCamera, restaurantBtnAudio,
-             episodeScreenAudio, inboxButton, guildReferences, coinVfxSetting, adsButton, coinsAdsButton, gemIcon,
-             achCTARef, dcCTARef, achievementAnticiSlider, dialyChallengeAnticiSlider, achievementAnticiVfx,
+             episodeScreenAudio, inboxButton, newMailCTARef, guildReferences, coinVfxSetting, adsButton, coinsAdsButton,
+             gemIcon, achCTARef, dcCTARef, achievementAnticiSlider, dialyChallengeAnticiSlider, achievementAnticiVfx,
              dialyChallengeAnticiVfx, adVideoPlayerGem, adVideoPlayerCoin, freeSpinTooltipRecurDelay, wheelCTARef,
              freeSpinTooltipCTA, spinWheelTooltip, chefStreakIcon, chefStreakIconLabel, _chefStreakTimerText,
              chefstreakAnticiSlider, chefstreakAnticiVfx)
@@ -187,5 +192,6 @@ public:
                OpenEpisodeScreen, OpenStreakAdReward, OpenAddHeartScreen, ShowPlayerCustomizationScreen,
                ShowGuildCompensationPopup, PlayButtonClickSound, PopForCountDown, RewardedVideoClosed,
                RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoFailed, ShowAdFailedPopup,
-               OpenDailyChallengeScreen, OpenAchievementScreen, OpenWheelScreen, OnClickChefStreakButton)
+               OpenDailyChallengeScreen, OpenAchievementScreen, OpenWheelScreen, OnClickChefStreakButton,
+               OpenInboxPopup)
 };

@@ -68,7 +68,8 @@ void WorldScreenController::OnPopupOpened(bool allClosed) {
     DeActivateSpinwheel();
     if (auto tooltips = TooltipManager::instance) tooltips->HideTooltip(TooltipType::FreeSpinWheel);
     if (!allClosed) return;
-    // TODO(inbox): rebuild the new-mail badge tree (CTAManager.CreateNewMailTree) and initialise newMailCTARef.
+    CTA::CTAManager::Instance().CreateNewMailTree();
+    if (newMailCTARef) newMailCTARef->Init("", "", "", "");
     ActivateSpinToolTip();
 }
 

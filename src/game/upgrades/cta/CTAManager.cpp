@@ -11,6 +11,7 @@
 #include "game/core/remote/LevelProgress.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/records/RUnlockRecords.h"
+#include "game/online/inbox/InboxManager.h"
 #include "game/ui/hub/ResturantScreenController.h"
 #include "game/ui/hub/ToastNotification.h"
 #include "game/upgrades/cta/CTASaveData.h"
@@ -43,12 +44,19 @@ void CTAManager::CreateTrees(bool worldSceneLoaded) {
         timers->CheckTimerDoesntExistOrOver(SpinTimerName, std::string(TimerFramework::TimerManager::SPIN_WHEEL_GROUP)))
         CreateTree(TreeType::Wheel, "", "", "", UpgradeType::None, "");
     // TODO(support-chat): the support badge while the support chat has a new message.
-    // TODO(inbox): the new-mail badge while the inbox has new messages.
+    CreateNewMailTree();
     if (!worldSceneLoaded) UpgradeScan();
     if (auto hub = ResturantScreenController::resturant.TryGet();
         hub && hub->toastNotification && hub->toastNotification->GetNotificationsCount() > 0)
         CreateTree(TreeType::Achievement, "", "", "", UpgradeType::None, "");
     SaveCTAData();
+}
+
+void CTAManager::CreateNewMailTree() {
+    if (!TarvoConnect::Inbox::InboxManager::pNewMessagesAvailable)
+        Remove(CTAID::newMail);
+    else if (!CheckExists(CTAID::newMail))
+        CreateTree(TreeType::NewMail, "", "", "", UpgradeType::None, "");
 }
 
 void CTAManager::CreateTree(TreeType type, const std::string& worldId, const std::string& cuisineId,

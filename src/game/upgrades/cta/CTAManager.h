@@ -27,6 +27,8 @@ public:
                     const std::string& decorGroupId, UpgradeType upgradeType, const std::string& itemId);
     bool CheckExists(const std::string& id) const;
     Tree* GetTree(TreeType type);
+    /// The "NewMail" badge while the inbox has new mail; none otherwise.
+    void CreateNewMailTree();
     /// Removes the node; true only when its whole tree was dropped (and saved).
     bool Remove(const std::string& id);
     /// The position in the group of the decor item unlocked at the level scanned last; 0 when none, when decor

@@ -135,6 +135,7 @@ struct RInboxConfig : GameRemoteData::RBaseData {
     std::string iOS_URL;
     std::string Editor_URL;
     std::string UnlockAt = "W01_C01_L003";
+    const std::string& pURL() const { return Android_URL; }
     RECORD(RInboxConfig, Enabled, Android_URL, iOS_URL, Editor_URL, UnlockAt)
 };
 

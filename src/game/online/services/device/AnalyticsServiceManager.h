@@ -46,3 +46,10 @@ struct PerformanceMonitorHooks {
     static void StartSdk() {}
     static void EndAppStartup() {}
 };
+
+/// The place of the other phone platform's secure storage of the player's secrets; it holds nothing here, where the
+/// credential store does that.
+class KeyChain {};
+
+/// The place of the other phone platform's own services; this platform needs none of them.
+class NativeIOSService {};

@@ -7,11 +7,16 @@
 #include "game/core/foundation/timers/TimeTracker.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/records/PlayerData.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigController.h"
+#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/core/remote/records/RServiceRecords.h"
 #include "game/meta/achievements/AchievementSystemManager.h"
 #include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 #include "game/online/backend/CloudSaveController.h"
+#include "game/online/inbox/InboxManager.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
 
 REGISTER(ProjectInitialization)
 REGISTER(GameLoader)
@@ -41,8 +46,14 @@ Routine ProjectInitialization::StartUp() {
     else
         SetStatus(FeatureNames::REMOTECONFIG_FILL_DEFAULT);
     co_await WaitUntil([] { return RemoteConfigController::pIsReadyToUse; });
-    // TODO(inbox): give the inbox the current language and, when the remote inbox settings enable it, hook it to
-    // screen changes.
+    TarvoConnect::Inbox::InboxManager::pCurrentLanguage = LocalizationManager::CurrentLanguage();
+    auto* provider = DataProvider::instance.TryGet();
+    auto inbox = provider && provider->remoteDataHandler ? provider->remoteDataHandler->GetInboxConfig() : nullptr;
+    if (inbox && inbox->Enabled)
+        UI::VxScreenFlow::RegisterAnyScreenOpenClosedCallback([](Screens screen) {
+            if (auto manager = TarvoConnect::Inbox::InboxManager::sharedInstance.TryGet())
+                manager->OnScreenChange(screen);
+        });
 }
 
 void ProjectInitialization::SetStatus(FeatureNames status) {

@@ -234,6 +234,16 @@ Routine VxScreenFlow::ScreenSwitched() {
     screenChanged(currentActiveScreen);
 }
 
+ListenerId VxScreenFlow::RegisterAnyScreenOpenClosedCallback(std::function<void(Screens)> callback) {
+    auto flow = _sMyscreenFlow.TryGet();
+    if (!flow || !callback) return {};
+    return flow->screenChanged.Add(*flow, std::move(callback));
+}
+
+void VxScreenFlow::UnRegisterAnyScreenOpenClosedCallback(ListenerId listener) {
+    if (auto flow = _sMyscreenFlow.TryGet(); flow && listener) flow->screenChanged.Remove(listener);
+}
+
 void VxScreenFlow::GoBack() {
     if (backScreenElement && !GameLink::IsBackBlockedByTutorial()) SwitchToScreen(backScreenElement);
     StartRoutine(Dequeue());

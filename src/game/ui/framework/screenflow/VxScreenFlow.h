@@ -124,6 +124,9 @@ public:
     /// Tells the trigger manager the new screen once no scene switch is pending.
     Routine TellTriggers(Screens screen);
     bool IsScreenAlreadyInQueue(const Element& element) const;
+    /// Adds or removes a listener told the new current screen after every completed switch.
+    static ListenerId RegisterAnyScreenOpenClosedCallback(std::function<void(Screens)> callback);
+    static void UnRegisterAnyScreenOpenClosedCallback(ListenerId listener);
     /// All 74 elements, in table order.
     List<Element> AllElements() const;
 
