@@ -1,3 +1,4 @@
+#include "base/Json.h"
 #include "base/Random.h"
 #include "engine/core/Engine.h"
 #include "game/core/persistence/EconomyHandler.h"
@@ -12,6 +13,7 @@
 #include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 #include "game/tutorials/triggers/TriggerManager.h"
 #include "game/tutorials/ui/UITutorialManager.h"
+#include "support/SourceFile.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>
@@ -408,4 +410,57 @@ TEST_F(DailyChallengesTest, ALadderShortenedBelowTheReachedMilestonesStartsANewR
     day.Collect(1);
     EXPECT_EQ(facade->GetCurrency(), coins + 50);
     EXPECT_FALSE(DcmDataProvider().CanIncrementMilestone());
+}
+
+// The shipped challenge files and record against the rules that read them: a value the matcher cannot count, a name
+// seen twice or a reward the lookup cannot reach would leave a card that never finishes or pays the wrong reward.
+TEST(DailyChallengeContent, TheShippedFilesAndRecordKeepTheRulesTheyAreReadBy) {
+    const std::set<std::string> countable{"Serve",        "ServiceComplete", "UseCombobar",
+                                          "FillCombobar", "CollectPatience", "CompleteLevel"};
+    // The fifth level of the second restaurant opens the feature.
+    const std::string featureUnlock = "W01_C02_L005";
+    std::set<std::string> names;
+    int unlockedAtFeature = 0;
+    for (auto [file, difficulty] : {std::pair{"easy", "Easy"}, {"medium", "Medium"}, {"hard", "Hard"}}) {
+        auto text = testing_support::ReadSourceFile(std::string("content/DailyChallenge/Data/") + file + ".txt");
+        ASSERT_FALSE(text.empty()) << file;
+        auto raw = FromJson<DailyChallengeData>(text);
+        EXPECT_EQ(raw.DailyChallengeSettingsRaw.Difficulty, difficulty);
+        auto pool = DailyChallengeParser::Parse(text);
+        // A challenge whose count does not read as a whole number above 0 is left out by the parser.
+        EXPECT_EQ(pool.Count(), raw.ChallengeList.Count()) << file;
+        int open = 0;
+        for (const auto& c : pool) {
+            EXPECT_TRUE(names.insert(c.name).second) << c.name;
+            EXPECT_TRUE(countable.contains(c.completionType.Type)) << c.name;
+            EXPECT_EQ(EnumName(ParseCategory(c.category)), c.category) << c.name;
+            if (c.completeIn != "Any" && c.completeIn != "Highest")
+                EXPECT_EQ(c.unlockKey.rfind(c.completeIn + "_L", 0), 0u) << c.name << " unlocks before its cuisine";
+            if (c.unlockKey <= featureUnlock) ++open;
+        }
+        EXPECT_GT(open, 0) << file;
+        unlockedAtFeature += open;
+    }
+    EXPECT_GE(unlockedAtFeature, 6);
+
+    auto record = FromJson<RDCData>(testing_support::ReadSourceFile("content/config/remote/dcData.json"));
+    EXPECT_EQ(record.resetTime, 86400);
+    std::set<std::string> rewards;
+    for (const auto& collection : record.RewardCollectionMap) {
+        EXPECT_FALSE(collection.list.empty()) << collection.name;
+        rewards.insert(collection.name);
+    }
+    EXPECT_TRUE(rewards.contains("default"));
+    EXPECT_FALSE(rewards.contains("test")) << "a \"test\" reward would win over \"default\"";
+    ASSERT_FALSE(record.milestoneData.milestoneList.empty());
+    for (const auto& milestone : record.milestoneData.milestoneList)
+        EXPECT_FALSE(milestone.reward.empty()) << milestone.numberOfQuests;
+
+    // Every free swap is paid with a video of the capped placement.
+    auto ads = ParseJson(testing_support::ReadSourceFile("content/config/remote/videoAdVisibility.json"));
+    int videos = -1;
+    for (const auto& placement : ads["videoAdProperty"].Items())
+        if (placement["adID"].AsString() == "DailyChallenge")
+            videos = static_cast<int>(placement["maxAdsPerCycle"].AsInt());
+    EXPECT_GE(videos, record.freeRerollCount);
 }

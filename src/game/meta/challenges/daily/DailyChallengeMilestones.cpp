@@ -382,12 +382,16 @@ void DailyChallengeMilestoneView::ShowToolTip() {
     if (CustomtoolTipButton) CustomtoolTipButton->interactable = false;
     Ref<DailyChallengeMilestoneView> self(this);
     Tween::Scale(CustomtoolTip, 1.f, 0.3f).OnComplete([self] {
-        if (!self) return;
-        self->CustomToolTipActive = true;
-        int ticket = ++self->closeTicket;
-        Tween::Delay(3.f, [self, ticket] {
-            if (self && self->closeTicket == ticket) self->HideCustomToolTip();
-        });
+        if (self) self->ToolTipCd();
+    });
+}
+
+void DailyChallengeMilestoneView::ToolTipCd() {
+    CustomToolTipActive = true;
+    int ticket = ++_toolTipCheck;
+    Ref<DailyChallengeMilestoneView> self(this);
+    Tween::Delay(3.f, [self, ticket] {
+        if (self && self->_toolTipCheck == ticket) self->HideCustomToolTip();
     });
 }
 
@@ -405,7 +409,7 @@ void DailyChallengeMilestoneView::HideCustomToolTip() {
 }
 
 void DailyChallengeMilestoneView::CancelClose() {
-    ++closeTicket;
+    ++_toolTipCheck;
 }
 
 void DailyChallengeMilestoneView::OnEnable() {

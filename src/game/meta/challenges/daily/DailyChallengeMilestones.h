@@ -96,8 +96,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The automatic close: marks the tooltip open and hides it 3 s later unless a newer showing or a close came first.
+    void ToolTipCd();
     void CancelClose();
-    int closeTicket = 0;
+    /// The pending automatic close; every showing and close moves it on, so an older wait finds it changed and stops.
+    int _toolTipCheck = 0;
 };
 
 /// The milestone strip of the challenge screen and the ladder's rules when a quest is collected or a day begins.
