@@ -207,7 +207,9 @@ void AchievementScreenController::InitFillData() {
                 if (self) self->OnScrollItemRefresh(d, item);
             },
             [self] {
-                if (self) self->EnableDisableScrollRect(false);
+                // Off while the cards' opening animation runs, which switches it on at its end. A screen shown
+                // again after that animation shows its cards at once and scrolls at once.
+                if (self) self->EnableDisableScrollRect(self->isScreenInitDone);
             });
     }
     if (auto refs = object().GetComponent<AddTutorialReferences>()) refs->AddRefs();
