@@ -302,9 +302,9 @@ public:
              achCTARef, achievementAnticiSlider, achievementAnticiVfx, toastNotification, upgradeToolTip,
              levelBasedButtonShow, worldMapBtnAudio, episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton,
              coinAdsButton, gemVfxSetting, coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip,
-             freeSpinTooltipRecurDelay, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData, dcCTARef, dialyChallengeAnticiSlider, dialyChallengeAnticiVfx, chefStreakIcon,
-             chefStreakIconLabel, _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx,
-             rightScrollItemContainer)
+             freeSpinTooltipRecurDelay, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData, dcCTARef,
+             dialyChallengeAnticiSlider, dialyChallengeAnticiVfx, chefStreakIcon, chefStreakIconLabel,
+             _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx, rightScrollItemContainer)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenPlayerCustomizationScreen,
                OpenEpisodeScreen, OpenAchievementScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand,
