@@ -224,9 +224,13 @@ TEST(LocalBackend, PushMessagesReachTheirOwnInstallationOnceAndInOrder) {
     std::vector<std::string> tokens, heard;
     int id = push.Listen([&](const std::string& token) { tokens.push_back(token); },
                          [&](const platform::PushMessaging::Message& message) { heard.push_back(message.title); });
+    // Sent one after another, as one sender does.
     int sent = 0;
-    for (const char* title : {"one", "two", "three"})
+    for (const char* title : {"one", "two", "three"}) {
+        const int before = sent;
         push.SendToSelf({title, "body"}, [&](bool taken) { sent += taken ? 1 : 0; });
+        launch.PollUntil([&] { return sent > before; });
+    }
     launch.PollUntil([&] { return heard.size() == 3; });
     EXPECT_EQ(sent, 3);
     ASSERT_EQ(tokens.size(), 1u);
