@@ -1,4 +1,5 @@
 #include "game/core/GameBootstrap.h"
+#include "game/events/EventManager.h"
 
 #include "base/Errors.h"
 #include "base/time/LaunchSteps.h"
@@ -29,6 +30,8 @@
 #include "game/meta/achievements/ACGameEventManager.h"
 #include "game/meta/achievements/AchievementSystemManager.h"
 #include "game/meta/challenges/GameEventsManager.h"
+#include "game/meta/challenges/daily/DCGameEventsManager.h"
+#include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 #include "game/meta/streak/ChefStreakManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/inbox/InboxManager.h"
@@ -191,6 +194,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     auto game = Persistent(GameManagerObject);
     game->AddComponent<GameManager>();
     game->AddComponent<ChefStreakManager>();
+    game->AddComponent<EventManager>();
     // The achievement manager and its matcher, linked both ways.
     auto achievements = Persistent(AchievementsObject);
     auto achievementManager = achievements->AddComponent<AchievementSystem::AchievementSystemManager>();
@@ -198,6 +202,9 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     achievementManager->eventsManager = achievementMatcher;
     achievementMatcher->manager = achievementManager;
     Persistent(TriggerManagerObject)->AddComponent<TriggerManager>();
+    auto challenges = Persistent(DailyChallengesObject);
+    challenges->AddComponent<DailyChallengeSystem::DCGameEventsManager>();
+    challenges->AddComponent<DailyChallengeSystem::DailyChallengeSystemManager>();
 
     Persistent(CloudSaveObject)->AddComponent<com::tarvo::qel::server::core::CloudSaveController>();
     SignInServices::Install(platform.social, platform.games, platform.credentials);

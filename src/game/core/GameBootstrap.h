@@ -73,6 +73,7 @@ public:
     static constexpr const char* GameManagerObject = "GameManager";
     static constexpr const char* AchievementsObject = "Achievements";
     static constexpr const char* TriggerManagerObject = "TriggerManager";
+    static constexpr const char* DailyChallengesObject = "DailyChallenges";
     static constexpr const char* CloudSaveObject = "CloudSaveController";
     static constexpr const char* InboxObject = "InboxManager";
     static constexpr const char* ForceUpdateObject = "ForceUpdateChecker";

@@ -139,8 +139,8 @@ void ResturantScreenController::OnEnable() {
     ActivateSpinToolTip();
     SetAnticipationFeatureStatus(GameRemoteData::FeatureName::Achievement, achievementAnticiSlider,
                                  achCTARef ? achCTARef->ObjectRef() : Ref<Object>(), achievementAnticiVfx);
-    // TODO(daily-challenges): the teaser of the daily-challenge button (dialyChallengeAnticiSlider, dcCTARef's
-    // object, dialyChallengeAnticiVfx).
+    SetAnticipationFeatureStatus(GameRemoteData::FeatureName::DailyChallenge, dialyChallengeAnticiSlider,
+                                 dcCTARef ? dcCTARef->ObjectRef() : Ref<Object>(), dialyChallengeAnticiVfx);
     CheckCustomisationNotification();
     ShowIdleEarningBadge();
     StartRoutine(CheckLocalizationUpdatePopup());
