@@ -706,12 +706,18 @@ void PlayRunner::StartAt(const std::string& levelId) {
         }
     }
     // A save put at or past the avatar market's level dressed its chef when the market opened, as the levels before
-    // it were won: the onboarding is behind it. A script that tests the onboarding starts before that level.
+    // it were won: the onboarding is behind it. A script that tests the onboarding starts before that level. Before
+    // it, a player past the first level has launched the game again since and heard of the coming wardrobe.
     auto avatar =
         provider->remoteDataHandler ? provider->remoteDataHandler->GetPlayerCustomizationConfigData() : nullptr;
-    if (avatar && !avatar->marketUnlockLevel.empty() && provider->CheckUnlockWithLevelID(avatar->marketUnlockLevel) &&
-        provider->GetPlayer_PrefNew("pc_onboardState") < 2)
-        provider->SetPlayer_PrefNew("pc_onboardState", 2);
+    if (avatar && !avatar->marketUnlockLevel.empty()) {
+        bool market = provider->CheckUnlockWithLevelID(avatar->marketUnlockLevel);
+        if (market && provider->GetPlayer_PrefNew("pc_onboardState") < 2)
+            provider->SetPlayer_PrefNew("pc_onboardState", 2);
+        if (!market && (world > 0 || cuisine > 0 || level > 0) &&
+            provider->GetPlayer_PrefNew("pc_UserExistWelcomeBack") < 1)
+            provider->SetPlayer_PrefNew("pc_UserExistWelcomeBack", 1);
+    }
     provider->SaveAllGame();
     Frames(2);
 }
