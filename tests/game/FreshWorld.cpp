@@ -69,9 +69,7 @@ void ForgetTheLogin() {
 /// next one.
 void ForgetTheLaunchState() {
     RemoteConfigController::pIsReadyToUse = false;
-    EventManager::CurrentEvent.clear();
-    EventManager::CurrentLevel = 0;
-    EventManager::CuisineCSV.clear();
+    EventManager::ResetAll();
     UIIAPPendingPurchase::popupTriggerProductId.clear();
     iap::IapService::SetPurchaseListener({}, {}, {});
     iap::IapService::IsIapInitByGameManagerFirst = false;

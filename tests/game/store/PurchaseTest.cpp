@@ -2,6 +2,7 @@
 #include "game/AnalyticsTestSupport.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/AnalyticsServiceWrapper.h"
+#include "game/events/EventManager.h"
 #include "game/store/iap/IapService.h"
 
 #include <map>
@@ -164,6 +165,51 @@ TEST_F(PurchaseTest, AnAnswerAfterTheScreenClosedIsGrantedOnceFromItsNote) {
     EXPECT_TRUE(Pending().empty());
     Start();
     EXPECT_EQ(Gems(), gems + 500);
+}
+
+// The pass of a live event is recorded from the purchase's note when its popup is gone, and the record is in the
+// save before anything else happens: a game killed right after the purchase keeps the pass it paid for.
+TEST_F(PurchaseTest, APassAnsweredAfterItsPopupClosedIsRecordedFromItsNoteAndKept) {
+    using namespace Pantrova::EventSystem;
+    EventManager::ResetAll();
+    struct Forget {
+        ~Forget() { EventManager::ResetAll(); }
+    } forget;
+    auto event = MakeShared<DideziviEventProgression>();
+    event->name = "FoodTruck";
+    for (int gems : {10, 20, 40}) {
+        CarnivelEventLevel level;
+        level.SpecialRewards.list.Add(Item(RewardFramework::RewardType::Gem, gems));
+        event->Level.Add(level);
+    }
+    EventManager::EventProgressionList.Add(event);
+    EventSchedule schedule;
+    schedule.EventName = "FoodTruck";
+    schedule.ProgressionID = "FoodTruck_Run1";
+    EventManager::EventScheduleList.Schedules.Add(schedule);
+    remote->iapData->IapSlots.Add(Slot("event_key", "hidden", 0));
+    Open();
+    EventManager::GetPlayerProgression(*event, "FoodTruck_Run1")->CurrentLevel = 2;
+    OpenScreen();
+    int gems = Gems();
+    PurchaseNote note;
+    note.kind = PurchaseKind::EventPass;
+    note.productId = "event_key";
+    note.eventProgressionID = "FoodTruck_Run1";
+    IapService::PurchaseProduct("event_key", note);
+    screen->SetActive(false);
+    store.Poll();
+    EXPECT_TRUE(screenSuccesses.empty());
+    EXPECT_EQ(Gems(), gems + 30) << "the specials of the two levels won";
+    EXPECT_EQ(facade->GetIAPCount(), 1);
+
+    // Killed here: the next run reads the record from the save alone.
+    EventManager::ResetPlayerProgression();
+    Start();
+    auto record = EventManager::FindPlayerProgression("FoodTruck_Run1").As<DideziviPlayerProgression>();
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->KeyPurchased);
+    EXPECT_EQ(Gems(), gems + 30);
 }
 
 TEST_F(PurchaseTest, AnAnswerDuringASceneChangeWaitsInTheSaveAndIsGrantedOnceAfterARestart) {

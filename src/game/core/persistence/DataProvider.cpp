@@ -361,11 +361,11 @@ void DataProvider::FireEvent(std::string_view name, std::string_view info) {
     QelTechEvents::FireEvent(std::string(name), std::string(info));
 }
 std::string DataProvider::GetProgressionString() {
-    return eventProgression;
+    return EventManager::GetProgressionString();
 }
 void DataProvider::SetProgressionString(const std::string& text) {
-    eventProgression = text;
+    EventManager::SetProgressionString(text);
 }
 void DataProvider::ResetPlayerProgression() {
-    eventProgression.clear();
+    EventManager::ResetPlayerProgression();
 }

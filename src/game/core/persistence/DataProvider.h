@@ -493,7 +493,4 @@ private:
 
     std::unique_ptr<SaveSystem> saveSystemData;
     std::unique_ptr<RemoteFileLists> fileLists;
-    /// The live-event progression text the save hands over and takes back.
-    // TODO(live-events): hand it to EventManager.SetProgressionString and read EventManager.GetProgressionString.
-    std::string eventProgression;
 };

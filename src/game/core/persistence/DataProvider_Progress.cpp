@@ -30,7 +30,7 @@ std::optional<InventoryJsonGroup> ReadDefaultInventory(const std::string& text) 
 } // namespace
 
 int DataProvider::levelNumber() const {
-    if (EventManager::IsInsideEvent()) return EventManager::CurrentLevel;
+    if (EventManager::IsInsideEvent()) return EventManager::CurrentLevel();
     return progressionHandler->GetLevel();
 }
 

@@ -1,4 +1,5 @@
 #include "game/core/persistence/DataProvider.h"
+#include "game/events/EventManager.h"
 
 #include "base/Errors.h"
 #include "game/analytics/AnalyticsMediator.h"
@@ -148,8 +149,9 @@ std::string DataProvider::StoredTable(const std::string& cuisineId) const {
 }
 
 CuisineDataProvider DataProvider::GetCuisineData(int world, int cuisine) {
-    // TODO(live-events): inside a live event the id is EventManager.CurrentEvent.
-    std::string id = ConvertCuisineNumberToCuisineID(world, cuisine);
+    // Inside a live event the event's own table, stored under its name.
+    std::string id =
+        EventManager::IsInsideEvent() ? EventManager::CurrentEvent : ConvertCuisineNumberToCuisineID(world, cuisine);
     std::string stored = StoredTable(id);
     if (stored.empty() || stored == "NULL" || !UseStorage()) {
         QelTechEvents::FireEvent("Level_CSV_Null", "csvIsNull-" + id);
@@ -170,12 +172,14 @@ CuisineDataProvider DataProvider::GetCuisineData(int cuisine) {
 }
 
 CuisineDataProvider DataProvider::GetCuisineDataFromEndless(int world, int cuisine) {
-    // TODO(live-events): inside a live event the id is EventManager.CurrentEvent.
-    std::string id = ConvertCuisineNumberToEndlessCuisineID(world, cuisine);
+    bool inEvent = EventManager::IsInsideEvent();
+    std::string id = inEvent ? EventManager::CurrentEvent + endlessLevelPostFix
+                             : ConvertCuisineNumberToEndlessCuisineID(world, cuisine);
     std::string stored = StoredTable(id);
     if (stored.empty() || stored == "NULL" || !UseStorage()) {
         QelDebug::Log("Loading Base Data for cuisine Endless " + std::to_string(cuisine));
-        return CuisineDataProvider(id, BuiltInLevels(ConvertCuisineNumberToCuisineID(world, cuisine), true), true);
+        std::string builtIn = inEvent ? EventManager::CurrentEvent : ConvertCuisineNumberToCuisineID(world, cuisine);
+        return CuisineDataProvider(id, BuiltInLevels(builtIn, true), true);
     }
     QelDebug::Log("Loading Remote Data for cuisine Endless " + std::to_string(cuisine));
     // A broken stored endless table is logged and replaced by the built-in one, as a regular table is, rather

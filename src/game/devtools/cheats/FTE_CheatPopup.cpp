@@ -1,4 +1,5 @@
 #include "game/devtools/cheats/FTE_CheatPopup.h"
+#include "game/events/EventManager.h"
 
 #include "base/Json.h"
 #include "engine/ui/InputField.h"
@@ -55,8 +56,8 @@ void FTE_CheatPopup::Set() {
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
         if (!text.empty() && error == std::errc() && end == text.data() + text.size()) level = parsed;
     }
-    // TODO(live-events): set CurrentLevel = level on every progression of the event manager's player progressions.
-    (void)level;
+    for (const auto& record : EventManager::PlayerProgressionList)
+        if (record) record->CurrentLevel = level;
     auto& prefs = GameServices::Preferences();
     prefs.SetString(FTE_CHEAT_DATA_KEY, ToJson(schedule));
     prefs.Save();

@@ -1,4 +1,5 @@
 #include "game/kitchen/customers/KitchenContext.h"
+#include "game/events/EventManager.h"
 
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/FacadeLevelProgress.h"
@@ -17,8 +18,7 @@ Shared<GameRemoteData::RemoteData> Installed() {
 } // namespace
 
 bool InsideLiveEvent() {
-    // TODO(live-events): the event manager's answer once live events exist.
-    return false;
+    return EventManager::IsInsideEvent();
 }
 
 float CustomerWalkTime() {

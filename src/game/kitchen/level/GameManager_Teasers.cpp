@@ -1,4 +1,5 @@
 // The game manager's answers about features that open later (their teasers and the player's way towards them)
+#include "game/events/EventManager.h"
 // and about the look the screens take for the current level.
 #include "base/Maths.h"
 #include "base/Text.h"
@@ -67,9 +68,9 @@ bool GameManager::CheckAnticipation(FeatureName featureName, std::string& unlock
         for (const auto& schedule : schedules->Schedules) {
             if (schedule.EventName != "FoodTruck") continue;
             unlockLevelId = facade->ConvertLevelNumberToLevelID(schedule.District, schedule.Cusine, schedule.Level);
-            // TODO(live-events): false while the schedule is active, enabled and unlocked; otherwise the status
-            // and (the schedule is active and enabled). No schedule is active before live events run.
-            return false;
+            bool running = schedule.isActive();
+            if (running && schedule.isUnlocked()) return false;
+            return status && running;
         }
         return false;
     }

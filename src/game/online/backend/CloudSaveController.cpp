@@ -1,6 +1,7 @@
 #include "game/online/backend/CloudSaveController.h"
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/avatar/CustomizationAPIService.h"
+#include "game/events/EventManager.h"
 
 #include "base/Text.h"
 #include "base/time/WallClock.h"
@@ -472,7 +473,7 @@ void CloudSaveController::Logout(bool upload, std::function<void()> then) {
 }
 
 void CloudSaveController::FinishLogout() {
-    // TODO(live-events): EventManager.CurrentEvent = "" through the event manager once it owns the entered event.
+    EventManager::CurrentEvent.clear();
     ServiceConfig::ServerUserId.clear();
     ServiceConfig::ConnectAccessToken.clear();
     ServiceConfig::isCloudDataCompareDone = false;

@@ -317,12 +317,27 @@ bool IapService::GrantNoted(const PurchaseNote& note, const std::string& product
     switch (note.kind) {
     case PurchaseKind::StoreSlot: return GrantStoreSlot(productID, true);
     case PurchaseKind::Offer: return GrantOffer(note);
-    case PurchaseKind::EventPass:
-        // TODO(live-events): grant the event pass of the note through the live-event pass once it exists.
-        LogError("ProcessPendingReward : Event Pass Waits : " + productID);
-        return false;
+    case PurchaseKind::EventPass: return GrantEventPass(note);
     default: return false;
     }
+}
+
+bool IapService::GrantEventPass(const PurchaseNote& note) {
+    Log("OnPurchaseSuccessful Event Pass : " + note.eventProgressionID);
+    auto record = EventManager::FindPlayerProgression(note.eventProgressionID)
+                      .As<Pantrova::EventSystem::DideziviPlayerProgression>();
+    if (!record) {
+        LogError("ProcessPendingReward : no event run for the pass : " + note.eventProgressionID);
+        return false;
+    }
+    // A pass already recorded was granted by an earlier delivery of the same purchase.
+    if (!record->KeyPurchased) {
+        DataProvider::HeldSaves held(*DataProvider::instance);
+        EventManager::GrantPass(note.eventProgressionID);
+        DataProvider::instance->AddDollarsSpent(note.dollarPrice);
+        DataProvider::instance->incremetIAPCounter();
+    }
+    return true;
 }
 
 bool IapService::GrantOffer(const PurchaseNote& note) {

@@ -82,6 +82,8 @@ private:
     static bool GrantNoted(const PurchaseNote& note, const std::string& productID);
     static bool GrantStoreSlot(const std::string& productID, bool celebrate);
     static bool GrantOffer(const PurchaseNote& note);
+    /// Records the event pass of the note and grants what it unlocks, once.
+    static bool GrantEventPass(const PurchaseNote& note);
     static bool StartingScreenOpen(const std::string& productID);
     static void Success(const ProductData& productData, PurchaseNote note);
 };

@@ -20,8 +20,10 @@ struct PurchaseNote {
     std::string offerID;
     RewardFramework::RewardCollection offerRewards;
     float dollarPrice = 0;
+    /// For an event pass: the player record of the event run the pass is for.
+    std::string eventProgressionID;
 
-    RECORD(PurchaseNote, kind, productId, offerID, offerRewards, dollarPrice)
+    RECORD(PurchaseNote, kind, productId, offerID, offerRewards, dollarPrice, eventProgressionID)
 };
 
 /// A purchase whose outcome is still to be handed out, kept in the player record until it is.

@@ -102,7 +102,8 @@ void LevelCompletedScreen::OnEnable() {
     for (const auto& grown : {continueButton, continueButtonWithVfx, watchAdButton})
         if (grown) grown->transform().localScale = Vec3::Zero();
     if (adVideoPlayer) adVideoPlayer->SetActive(!LevelScreens::InsideEvent());
-    // TODO(live-events): mark the entered player progression's level won.
+    if (LevelScreens::InsideEvent() && EventManager::EnteredPlayerProgression)
+        EventManager::EnteredPlayerProgression->isLevelWon = true;
     SetBankNotesRewardPanel(false);
     if (auto link = UILink::instance.TryGet()) link->levelCompleted = Ref(this);
     _data = LevelScreens::Link().GetLevelCompletedData();
@@ -390,15 +391,14 @@ void LevelCompletedScreen::FireWinAnalytics() {
                                        ToText(_data.goalFinalCount),          ToText(_data.subGoalFinalCount)};
     bool noBurn = HasPowerup(POWERUP::NOBURN);
     if (LevelScreens::InsideEvent()) {
-        AnalyticsMediator::Fire_FT_Level_Win_Event(EventManager::CurrentLevel, retryCount, _data.totalCoins, 0, 0, 0,
+        AnalyticsMediator::Fire_FT_Level_Win_Event(EventManager::CurrentLevel(), retryCount, _data.totalCoins, 0, 0, 0,
                                                    served, goals);
         AnalyticsMediator::CustomerTallies tallies{
             _data.itemBurned,         _data.leftCustomerCount,  _data.itemTrashed,         _data.leftCustomerCount,
             _data.happyCustomerCount, _data.angryCustomerCount, _data.normalCustomerCount, _data.totalItemServed,
             _data.tipsEarned,         _data.patienceEarned};
-        // TODO(live-events): the carnival key of the entered player progression.
-        AnalyticsMediator::Fire_FT_Level_Win_Cust_Event(EventManager::CurrentLevel, retryCount, tallies, noBurn,
-                                                        _data.goalRequiredCount, false,
+        AnalyticsMediator::Fire_FT_Level_Win_Cust_Event(EventManager::CurrentLevel(), retryCount, tallies, noBurn,
+                                                        _data.goalRequiredCount, EventManager::KeyPurchased(),
                                                         LevelScreens::Link().GetLife(EventManager::CurrentEvent));
         if (LevelScreens::Link().GetLastLoadedLevelDifficulty() == LEVEL_DIFFICULTY::HARD)
             levelSpeicficSpriteData.SwitchUI(UI::LevelDifficulty::EventName::Hard, *this);

@@ -86,7 +86,7 @@ std::string GoalName(const LevelNotCompletedData& data, GOALFAILTYPE failType) {
 } // namespace
 
 void LevelFailedScreenController::OnEnable() {
-    int shownLevel = LevelScreens::InsideEvent() ? EventManager::CurrentLevel
+    int shownLevel = LevelScreens::InsideEvent() ? EventManager::CurrentLevel()
                                                  : (DataProvider::instance ? DataProvider::instance->levelNumber() : 0);
     TranslateLevel(level, shownLevel + 1);
     if (!LevelScreens::InsideEvent()) CheckForFailedPromptCondition();
@@ -110,7 +110,10 @@ void LevelFailedScreenController::OnEnable() {
     FireLossAnalytics();
     StoryModule::Helper::IncrementLevelFailedCount();
     Try("Game event", [] { GameEventsHelper::FireEventFailLevel(); });
-    // TODO(live-events): inside an event, EventManager.IsLevelLost and the event's life icon on staticHeart.
+    if (LevelScreens::InsideEvent()) {
+        EventManager::IsLevelLost = true;
+        if (!EventManager::LiveIcon().empty()) LevelScreens::SetSprite(staticHeart, EventManager::LiveIcon());
+    }
     if (LevelScreens::UnlimitedLivesOn()) LevelScreens::SetActive(warningPopup, false);
 }
 
@@ -174,11 +177,11 @@ void LevelFailedScreenController::FireLossAnalytics() {
                                        ToText(_data.goalRequiredCount),       ToText(_data.subGoalRequiredCount),
                                        ToText(_data.goalFinalCount),          ToText(_data.subGoalFinalCount)};
     if (LevelScreens::InsideEvent()) {
-        AnalyticsMediator::Fire_FT_Level_Overall_Fail_Event(EventManager::CurrentLevel, retryCount,
+        AnalyticsMediator::Fire_FT_Level_Overall_Fail_Event(EventManager::CurrentLevel(), retryCount,
                                                             _data.coinsCollected, 0, 0, _data.additionalCustomers,
                                                             LevelScreens::Link().GetLife(EventManager::CurrentEvent));
         AnalyticsMediator::Fire_FT_Level_Fail_Cust_Event(
-            EventManager::CurrentLevel, goals, _data.goalFailType == GOALFAILTYPE::PRIMARY ? "Main_Goal" : "Sub_Goal",
+            EventManager::CurrentLevel(), goals, _data.goalFailType == GOALFAILTYPE::PRIMARY ? "Main_Goal" : "Sub_Goal",
             tallies);
         return;
     }

@@ -243,11 +243,13 @@ void LevelGoalsScreenController::FireAnalytics() {
         auto rules = LevelScreens::Rules();
         int targetTime =
             rules && rules->currentLoadedLevel ? static_cast<int>(rules->currentLoadedLevel->levelTime) : 0;
-        // TODO(live-events): the carnival key, the event's remaining seconds and the milestone.
         AnalyticsMediator::Fire_FT_Level_Start_Event(
-            EventManager::CurrentLevel, retryCount, goals.goalCount, goals.subGoalCount, goals.tertiaryGoalCount, 0,
+            EventManager::CurrentLevel(), retryCount, goals.goalCount, goals.subGoalCount, goals.tertiaryGoalCount, 0,
             targetTime, std::string(EnumName(goals.goalType)), std::string(EnumName(goals.subGoalType)),
-            std::string(EnumName(goals.tertiaryGoalType)), false, 0,
+            std::string(EnumName(goals.tertiaryGoalType)), EventManager::KeyPurchased(),
+            EventManager::EnteredEventProgression
+                ? static_cast<int>(EventManager::EnteredEventProgression->pRemainingSeconds)
+                : 0,
             LevelScreens::Link().GetLife(EventManager::CurrentEvent), 0);
         return;
     }

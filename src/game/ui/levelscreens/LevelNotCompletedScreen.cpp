@@ -128,7 +128,7 @@ void LevelNotCompletedScreen::Continue() {
             DataProvider::instance
                 ? DataProvider::instance->GetPlayerPref(GameManager::PrefKey(GameManager::LevelPrefs::RETRYCOUNT))
                 : -1;
-        AnalyticsMediator::Fire_FT_Level_Continue_Event(EventManager::CurrentLevel, retries, retryCost,
+        AnalyticsMediator::Fire_FT_Level_Continue_Event(EventManager::CurrentLevel(), retries, retryCost,
                                                         LevelScreens::Link().GetLife(EventManager::CurrentEvent),
                                                         std::string(EnumName(_data.goalFailType)));
     } else {

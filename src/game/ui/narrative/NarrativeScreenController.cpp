@@ -1,4 +1,5 @@
 #include "game/ui/narrative/NarrativeScreenController.h"
+#include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 
 #include "game/devtools/cheats/TestSceneCheatSystem.h"
 
@@ -93,10 +94,10 @@ void NarrativeScreenController::AfterNarrationOver(bool isSkipped) {
     if (story->ifPlayingMiscConv) {
         if (story->ifMiscConvInWorld)
             ChangeScreen(flow->worldScreen);
-        else if (EventManager::IsInsideEvent())
-            // TODO(live-events): no screen at all when the event has ended.
-            ChangeScreen(flow->gameEventScreen);
-        else
+        else if (EventManager::IsInsideEvent()) {
+            // Once every level of the event is won there is no event screen to go back to.
+            if (!EventManager::IsEventEnd()) ChangeScreen(flow->gameEventScreen);
+        } else
             ChangeScreen(flow->stackScreen);
         story->EndMiscConversation();
         return;
@@ -109,8 +110,7 @@ void NarrativeScreenController::AfterNarrationOver(bool isSkipped) {
         return;
     }
     story->SaveStoryProgress();
-    // TODO(daily-challenges): the daily-challenge screen, with the restaurant as its back screen, while a
-    // challenge is complete.
+    if (DailyChallengeSystem::DailyChallengeSystemManager::ShowScreenIfChallengeReady()) return;
     int level = DataProvider::instance ? DataProvider::instance->levelNumber() : 0;
     if (level != 0) {
         auto tab = GameLink::instance ? GameLink::instance->CanForceShowUpgradeScreen() : ScreenSkip::UpgradeTab::None;

@@ -1,4 +1,6 @@
 #include "game/ui/worldmap/AnticipationPopupController.h"
+#include "base/time/TimerUtility.h"
+#include "game/events/EventManager.h"
 
 #include "base/Text.h"
 #include "engine/animation/tween/Tween.h"
@@ -72,8 +74,11 @@ bool AnticipationPopupController::SetUpFeature(FeatureName feature, const Featur
             background->SetSprite(feature == FeatureName::ChefStreak ? chefstreakBackground : featuresBackground);
     }
     if (timerBar) timerBar->SetActive(carnival);
-    // TODO(live-events): for the carnival, "Event Ends in " and the time to the end of the "FoodTruck" schedule
-    // while it is upcoming or not yet unlocked.
+    if (carnival && timerText)
+        if (const auto* schedule = EventManager::FindSchedule("FoodTruck");
+            schedule && (schedule->isUpcoming() || !schedule->isUnlocked()))
+            timerText->SetText("Event Ends in " +
+                               TimerUtility::GetDoubleStringFormattedTime(schedule->upcomingTimeLeft()));
     return true;
 }
 

@@ -146,11 +146,15 @@ TEST_F(DataProviderTest, ACloudResetLeavesTheFirstRunToBeGrantedAgain) {
 
     GameData cloud;
     cloud.economyData->SetGems(90);
-    cloud.PlayerEventsProgression = R"({"items":[]})";
+    cloud.PlayerEventsProgression = R"({"items":[{"type":"Pantrova.EventSystem.DideziviPlayerProgression",)"
+                                    R"("content":"{\"CurrentLevel\":3}","name":"FoodTruck_Run1"}]})";
     facade.overrideLocalData(cloud, false);
     EXPECT_FALSE(facade.isInitialValuesSettingRemainning);
     EXPECT_EQ(facade.economy->GetGems(), 90);
-    EXPECT_EQ(facade.GetProgressionString(), R"({"items":[]})");
+    auto record = EventManager::FindPlayerProgression("FoodTruck_Run1");
+    ASSERT_TRUE(record) << facade.GetProgressionString();
+    EXPECT_EQ(record->CurrentLevel, 3);
+    EventManager::ResetAll();
 }
 
 } // namespace

@@ -57,12 +57,12 @@ class PlayerStateTest : public testing::Test {
 protected:
     PlayerStateTest() {
         player_state_log::SetSink([this](player_state_log::Kind, std::string_view line) { lines.emplace_back(line); });
-        EventManager::CurrentEvent.clear();
+        EventManager::ResetAll();
     }
     ~PlayerStateTest() override {
         if (holder) DestroyImmediate(holder);
         player_state_log::SetSink({});
-        EventManager::CurrentEvent.clear();
+        EventManager::ResetAll();
     }
 
     DataProvider& Launch() {

@@ -141,7 +141,9 @@ TEST_F(ProgressionTest, ContentIdsBuildAndParse) {
 TEST_F(ProgressionTest, InsideALiveEventCuisineIdsAreTheEventsAndLevelsItsLevel) {
     EventManager::CurrentEvent = "Carnival";
     EventManager::CuisineCSV = "EV_Carnival";
-    EventManager::CurrentLevel = 4;
+    auto entered = MakeShared<Pantrova::EventSystem::DideziviPlayerProgression>();
+    entered->CurrentLevel = 4;
+    EventManager::EnteredPlayerProgression = entered;
     EXPECT_EQ(facade->ConvertCuisineNumberToCuisineID(2, 3), "EV_Carnival");
     EXPECT_EQ(facade->GetCurrentCuisineID(), "Carnival");
     EXPECT_EQ(facade->GetCurrentLevelID(), "W01_C01_L005");

@@ -87,7 +87,8 @@ void AddHeartController::OnEnable() {
     if (auto unlimited = Unlimited())
         toggleId = unlimited->OnUnlimitedLifeToggled.Add(this, &AddHeartController::UnlimitedLifeChangeCallback);
     InitFillData();
-    // TODO(events-ui): inside a live event show EventManager.LiveIcon in heartImage.
+    if (EventManager::IsInsideEvent() && heartImage && !EventManager::LiveIcon().empty())
+        heartImage->SetSprite(EventManager::LiveIcon());
 }
 
 void AddHeartController::OnDisable() {

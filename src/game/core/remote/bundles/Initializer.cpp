@@ -5,8 +5,11 @@
 #include "engine/core/Time.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/bundles/AssetBundleManager.h"
 #include "game/core/remote/bundles/BundleCache.h"
+#include "game/core/remote/records/RAssetBundlesLinkData.h"
 #include "platform/files/FileStore.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Reachability.h"
@@ -148,7 +151,33 @@ void Initializer::FillBundleCachingInfos() {
         info->canFetchFromStreaming = CanLoadFromStreaming(name);
         bundleInfos->Set(name, info);
     }
-    // TODO(live-events): a BundleInfo for every active live-event schedule's bundle path once the schedules exist.
+    FillEventBundleInfos();
+}
+
+void Initializer::FillEventBundleInfos() {
+    auto facade = DataProvider::instance.TryGet();
+    if (!facade || !facade->remoteDataHandler) return;
+    auto schedules = facade->remoteDataHandler->GetEventSchedulesListData();
+    if (!schedules) return;
+    // An event's bundle is not in the manifest: its version is the schedule's own, and it never ships.
+    for (const auto& schedule : schedules->Schedules) {
+        if (!schedule.isActive()) continue;
+        auto info = MakeShared<BundleInfo>();
+        info->name = schedule.BundlePath;
+        info->hash = Hash128::Compute(schedule.BundlePath + std::to_string(schedule.Version));
+        info->isCached = BundleCache::IsVersionCached(EventBundleBase() + "/" + schedule.BundlePath, info->hash);
+        QelDebug::LogError(std::string("iscached :") + (info->isCached ? "True" : "False"));
+        info->canFetchFromStreaming = false;
+        bundleInfos->Set(schedule.BundlePath, info);
+    }
+}
+
+std::string Initializer::EventBundleBase() const {
+    auto facade = DataProvider::instance.TryGet();
+    auto links = facade && facade->remoteDataHandler ? facade->remoteDataHandler->GetAssetBundlesLinkData() : nullptr;
+    std::string base = links ? links->GetLinkFor("VB_" + GameServices::AppVersion()) : serverBundleUrlBase;
+    if (base.ends_with("/")) base.pop_back();
+    return base;
 }
 
 void Initializer::FillBundleSizeInfosLocal() {

@@ -83,6 +83,10 @@ private:
     void LoadManifestAsset(const std::optional<AssetBundle>& bundle);
     void fillFileExistInfo();
     void FillBundleCachingInfos();
+    /// Adds a bundle entry for every active live-event schedule of the remote schedule list.
+    void FillEventBundleInfos();
+    /// The address the live-event bundles are fetched from.
+    std::string EventBundleBase() const;
     void FillBundleSizeInfosLocal();
     Routine FillBundleSizeInfos();
     Routine FillingBundleInfos(Shared<BundleInfo> info);

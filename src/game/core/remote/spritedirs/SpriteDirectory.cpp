@@ -1,5 +1,6 @@
 #include "game/core/remote/spritedirs/SpriteDirectory.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/events/EventManager.h"
 
 #include "base/Errors.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -19,10 +20,7 @@ std::string SpriteDirectory::GetSpriteFor(const std::string& id) {
 }
 
 std::string SpriteDirectory::GetGoalSprite(GOALTYPE goal) const {
-    if (goal == GOALTYPE::EVENTCURRENCY) {
-        // TODO(live-events): the currencySprite of EventManager.Currency, the live event entered.
-        return {};
-    }
+    if (goal == GOALTYPE::EVENTCURRENCY) return EventManager::Currency.currencySprite;
     if (goal == GOALTYPE::COINS) return commonDirectory ? commonDirectory->GetWorldCoinHUDImage() : std::string();
     const GoalPair* entry = FirstOf(goalList, &GoalPair::goalType, goal);
     return entry ? entry->sprite : std::string();

@@ -1,6 +1,7 @@
 #include "engine/draw/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/events/EventManager.h"
 #include "game/kitchen/customers/CustomerHandler.h"
 #include "game/kitchen/level/BaseBooster.h"
 #include "game/kitchen/level/GameManager.h"
@@ -23,8 +24,7 @@ void ClickSound() {
 }
 
 bool InsideLiveEvent() {
-    // TODO(live-events): EventManager.IsInsideEvent.
-    return false;
+    return EventManager::IsInsideEvent();
 }
 
 void SetGameRunning() {

@@ -1,4 +1,5 @@
 #include "game/kitchen/level/ui/PauseScreenController.h"
+#include "game/events/EventManager.h"
 
 #include "engine/animation/animator/Animator.h"
 #include "game/analytics/AnalyticsMediator.h"
@@ -56,8 +57,7 @@ bool IsActive(POWERUP kind) {
 }
 
 bool InsideLiveEvent() {
-    // TODO(live-events): EventManager.IsInsideEvent.
-    return false;
+    return EventManager::IsInsideEvent();
 }
 
 bool StartedWithUnlimitedLives() {
@@ -229,7 +229,9 @@ void PauseScreenController::SetPowerUps() {
             int before = PowerupInventory::Owned(kind);
             PowerupInventory::Add(kind, -1);
             manager->currentPowerUpList.Add(kind);
-            // TODO(live-events): Fire_Ft_BoostSpent_Event inside a live event.
+            if (InsideLiveEvent())
+                AnalyticsMediator::Fire_Ft_BoostSpent_Event(EventManager::CurrentLevel() + 1, EnumName(kind),
+                                                            "PauseScreen");
             AnalyticsMediator::Fire_BoostSpent_Event(AnalyticsValue(std::string()), EnumName(kind), -1, "PauseScreen",
                                                      before);
         }
@@ -287,7 +289,7 @@ void QuitWarningController::PlayClickSfx() {
 void QuitWarningController::Quit() {
     auto manager = Manager();
     if (!manager) return;
-    // TODO(live-events): set the event manager's IsLevelLost inside a live event.
+    if (InsideLiveEvent()) EventManager::IsLevelLost = true;
     manager->OnLevelQuitConfirmed();
     manager->ResetStreak();
     if (manager->levelDataHandler) manager->levelDataHandler->SetLooseData(GOALFAILTYPE::NA);
@@ -361,8 +363,7 @@ void ReplayWarningController::OnReplayConfirmed() {
     }
     if (manager) manager->StartNPCHandler();
     if (auto flow = UI::VxScreenFlow::_sMyscreenFlow)
-        // TODO(live-events): eventPowerupSelectScreen inside a live event.
-        flow->SwitchToScreen(flow->powerupSelectScreen);
+        flow->SwitchToScreen(InsideLiveEvent() ? flow->eventPowerupSelectScreen : flow->powerupSelectScreen);
     Close();
 }
 

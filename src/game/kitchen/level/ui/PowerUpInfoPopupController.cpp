@@ -1,13 +1,14 @@
 #include "game/kitchen/level/ui/PowerUpInfoPopupController.h"
+#include "game/events/EventManager.h"
 
 #include "game/ui/framework/popups/VxPopupFlow.h"
 
 REGISTER(PowerUpInfoPopupController)
 
 void PowerUpInfoPopupController::OnEnable() {
-    // TODO(live-events): EventOffset inside a live event.
     if (Container && InfoButtonPosition != Vec3{})
-        Container->transform().SetPosition(InfoButtonPosition + MainGameOffset);
+        Container->transform().SetPosition(InfoButtonPosition +
+                                           (EventManager::IsInsideEvent() ? EventOffset : MainGameOffset));
     if (EnableButton) EnableButton->SetActive(false);
     iconRoutine = StartRoutine(ShowCloseLater());
 }

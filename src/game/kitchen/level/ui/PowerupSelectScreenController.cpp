@@ -240,8 +240,7 @@ void PowerupSelectScreenController::Play() {
     auto flow = UI::VxScreenFlow::_sMyscreenFlow;
     if (!flow) return;
     flow->backScreenElement = nullptr;
-    // TODO(live-events): eventLevelGoalsScreen inside a live event.
-    auto next = flow->levelGoalsScreen;
+    auto next = EventManager::IsInsideEvent() ? flow->eventLevelGoalsScreen : flow->levelGoalsScreen;
     next->cameraMotionBeforeScreenIn = [](std::function<void()> done) { MoveCamera(true, std::move(done)); };
     flow->SwitchToScreen(next);
     if (auto link = UILink::instance.TryGet()) link->ShowLevelGoals();

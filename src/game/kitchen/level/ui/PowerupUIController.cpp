@@ -1,4 +1,5 @@
 #include "game/kitchen/level/ui/PowerupUIController.h"
+#include "game/events/EventManager.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 
 #include "base/Text.h"
@@ -373,7 +374,9 @@ void PowerupUIController::UseInGame(int slot) {
     if (powerupAudio) PlayClip(powerupAudio->powerupSelectedAudio);
     int before = PowerupInventory::Owned(powerup.ingamePowerUpType);
     AnalyticsMediator::FirePowerUpEvent("PowerUp_Select", powerup.AnalyticsName);
-    // TODO(live-events): Fire_Ft_BoostSpent_Event inside a live event.
+    if (EventManager::IsInsideEvent())
+        AnalyticsMediator::Fire_Ft_BoostSpent_Event(EventManager::CurrentLevel() + 1,
+                                                    EnumName(powerup.ingamePowerUpType), analyticsLocation);
     AnalyticsMediator::Fire_BoostSpent_Event(AnalyticsValue(std::string()), EnumName(powerup.ingamePowerUpType),
                                              powerup.defaultPowerupCnt, analyticsLocation, before);
     callbackInGameUseList(slot);

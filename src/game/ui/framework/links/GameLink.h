@@ -6,6 +6,8 @@
 #include "game/core/persistence/records/NarrativeData.h"
 #include "game/core/persistence/records/PowerUpData.h"
 #include "game/core/remote/records/RLevelData.h"
+#include "game/core/remote/records/RLifeData.h"
+#include "game/events/EventSchedule.h"
 #include "game/kitchen/level/GoalType.h"
 #include "game/kitchen/level/LevelData.h"
 #include "game/kitchen/level/LevelDifficulty.h"
@@ -269,7 +271,12 @@ public:
     void SetWorldScene(int world, int cuisine);
     void SetEventScene(const std::string& sceneName);
 
-    // TODO(live-events): AddEventLives, GetLifeData and GetCurrentLiveEvent with the event manager's schedules.
+    /// Adds lives of the current live event; bank notes are not touched.
+    void AddEventLives(int value);
+    /// Inside a live event the life rules of the event-life entry of `eventID`, else the main rules.
+    std::optional<GameRemoteData::RLifeData> GetLifeData(const std::string& eventID);
+    /// The first active schedule; nothing when none is active.
+    const Pantrova::EventSystem::EventSchedule* GetCurrentLiveEvent();
     /// The upgrade recommendation cursors of the kitchen and interior tabs, kept while the game runs.
     int GetRecommendationIndex(bool ifKitchen);
     void SetRecommendationIndex(bool ifKitchen, int newValue);

@@ -1,5 +1,6 @@
 // The game link's forwarding operations: each is one call into the service that owns the data or the flow.
 #include "game/avatar/AssetBundleDataHandler.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/meta/dailylogin/DailyLoginController.h"
 #include "game/ui/framework/links/GameLink.h"
 
@@ -102,6 +103,22 @@ int GameLink::GetLife(const std::string& eventLifeString) {
 }
 void GameLink::AddLife(int value) {
     Economy().AddLife(value, EventManager::CurrentEvent);
+}
+void GameLink::AddEventLives(int value) {
+    Economy().AddLife(value, EventManager::CurrentEvent);
+}
+std::optional<GameRemoteData::RLifeData> GameLink::GetLifeData(const std::string& eventID) {
+    auto facade = DataProvider::instance.TryGet();
+    if (!facade || !facade->remoteDataHandler) return std::nullopt;
+    if (EventManager::IsInsideEvent()) {
+        if (auto entry = facade->remoteDataHandler->GetEventLifeData(eventID)) return entry->eventlifeData;
+        return std::nullopt;
+    }
+    auto rules = facade->remoteDataHandler->GetLifeData();
+    return rules ? std::optional(*rules) : std::nullopt;
+}
+const Pantrova::EventSystem::EventSchedule* GameLink::GetCurrentLiveEvent() {
+    return EventManager::FirstActiveSchedule();
 }
 int GameLink::GetGenericCurrency(const std::string& id) {
     return Provider().GetGenericCurrency(id);

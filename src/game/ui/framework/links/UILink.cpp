@@ -1,4 +1,5 @@
 #include "game/ui/framework/links/UILink.h"
+#include "game/events/EventManager.h"
 
 #include "base/Text.h"
 #include "engine/input/Input.h"
@@ -71,8 +72,7 @@ void UILink::ListenToScreenFlow() {
 }
 
 bool UILink::InsideEvent() {
-    // TODO(live-events): EventManager.IsInsideEvent.
-    return false;
+    return EventManager::IsInsideEvent();
 }
 
 void UILink::ShowLevelGoals() {

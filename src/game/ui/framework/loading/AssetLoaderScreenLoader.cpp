@@ -16,6 +16,7 @@
 #include "game/core/remote/addressables/AddressableService.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/events/EventManager.h"
+#include "game/online/backend/InternetChecker.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/loading/DisplayLoadingTask.h"
 #include "game/ui/framework/loading/LoadingManager.h"
@@ -295,7 +296,7 @@ void AssetLoaderScreenLoader::OnDisable() {
 }
 
 void AssetLoaderScreenLoader::AssetBundleDownloadFailedClosedClicked() {
-    // TODO(live-events): leave the live event when inside one.
+    if (EventManager::IsInsideEvent()) EventManager::ExitEvent();
     auto& transitions = Transitions();
     if (transitions.currentLoaded) transitions.nextSceneToLoad = transitions.currentLoaded;
     if (transitions.nextSceneToLoad)
@@ -317,7 +318,12 @@ void AssetLoaderScreenLoader::AssetBundleDownloadFailedTryAgainClicked() {
 }
 
 void AssetLoaderScreenLoader::OnRetryDownload() {
-    // TODO(live-events): offline inside a live event, leave the event and restart the sequence instead.
+    // Offline, an event's content cannot come: the player leaves the event for the group loaded before.
+    if (EventManager::IsInsideEvent() && !com::tarvo::qel::server::core::InternetChecker::isInternetAvailable) {
+        EventManager::ExitEvent();
+        StartRoutine(StartLoadSceneSequence());
+        return;
+    }
     StartRoutine(RetryAfterTheFailedPopup());
 }
 

@@ -16,6 +16,8 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigController.h"
+#include "game/events/EventManager.h"
+#include "game/events/event_system/EventOnTheFlyManager.h"
 #include "game/ui/framework/screenflow/ScreenFlow.h"
 
 #include <algorithm>
@@ -113,12 +115,22 @@ bool PopupHandler::TryQueuePopup(const Shared<Popup>& popup) {
 }
 
 Ref<Object> PopupHandler::LoadTemplate(const PopupDetails& details) const {
-    // TODO(live-events): EventScene and EventDependent popups take their templates from the live event's content.
     if (!IsSafeTemplateName(details._prefabName) || !IsSafeTemplateName(folderName + details._prefabName)) return {};
     try {
         // Templates are authored inactive, so that nothing wakes before the handler has set the popup up.
         auto instance =
             SceneLoader::Instantiate("ui/" + folderName + details._prefabName, _screenFlow->GetPopupUIParent());
+        instance->SetActive(false);
+        return instance;
+    } catch (const std::exception& e) {
+        QelDebug::Log(e.what(), "Popup");
+        return {};
+    }
+}
+
+Ref<Object> PopupHandler::InstantiateEventTemplate(const std::string& file) const {
+    try {
+        auto instance = SceneLoader::InstantiateFile(file, _screenFlow->GetPopupUIParent());
         instance->SetActive(false);
         return instance;
     } catch (const std::exception& e) {
@@ -151,7 +163,20 @@ Routine PopupHandler::startEnterPopUp(Shared<Popup> popup) {
     if (details) {
         mPopupDetails = details;
         CreateOrRaiseBackground();
-        instance = LoadTemplate(*details);
+        const auto* live = details->_popupType == PopupType::Default ? nullptr : EventManager::FirstActiveSchedule();
+        if (live) {
+            // The template is the live event's own: it comes from the event's content, and may not come at all.
+            std::optional<std::string> file;
+            auto take = [&file](std::optional<std::string> given) { file = std::move(given); };
+            Pantrova::EventSystem::EventOnTheFlyManager loader;
+            if (details->_popupType == PopupType::EventScene)
+                co_await loader.GetEventScenePrefab(details->_prefabName, *live, take);
+            else
+                co_await loader.GetEventDependentPrefab(details->_prefabName, *live, take);
+            co_await WaitEndOfFrame();
+            if (file && Holds(mOpening, popup)) instance = InstantiateEventTemplate(*file);
+        } else
+            instance = LoadTemplate(*details);
         if (!instance) QelDebug::LogError(details->_prefabName + " :: popup not available in Resources");
     } else
         QelDebug::LogError(popup->popupName() + " :: popup has no details");

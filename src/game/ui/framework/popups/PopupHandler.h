@@ -88,6 +88,8 @@ private:
     Routine TryDequeue();
     Routine HideAfter(Shared<Popup> popup, float seconds, bool endOfFrame);
     Ref<Object> LoadTemplate(const PopupDetails& details) const;
+    /// A popup template of a live event's content, built inactive; nothing when it does not build.
+    Ref<Object> InstantiateEventTemplate(const std::string& file) const;
     void CreateOrRaiseBackground();
     void RaiseTopmost();
     /// The last popup has gone: the dim goes and the screen takes its back key again.

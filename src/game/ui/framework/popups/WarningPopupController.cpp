@@ -57,10 +57,12 @@ void WarningPopupController::WarningPopupInt() {
     std::string key;
     if (isStaticContent) {
         key = "EventQuitWarningScreen_Info";
-        // TODO(live-events): inside an event, heartImageStatic shows the event's life icon (EventManager.LiveIcon).
+        if (EventManager::IsInsideEvent() && heartImageStatic && !EventManager::LiveIcon().empty())
+            heartImageStatic->SetSprite(EventManager::LiveIcon());
     } else {
         key = "WarningScreen_DynamicInfo";
-        // TODO(live-events): inside an event, heartImageDynamic shows the event's life icon (EventManager.LiveIcon).
+        if (EventManager::IsInsideEvent() && heartImageDynamic && !EventManager::LiveIcon().empty())
+            heartImageDynamic->SetSprite(EventManager::LiveIcon());
     }
     if (localize) localize->SetText(LocalizationManager::GetTranslation(key, "Common_UI"));
     auto& shown = isStaticContent ? staticContent : dynamicContent;

@@ -1,4 +1,5 @@
 #include "game/ui/worldmap/downloads/AssetDownloadPopups.h"
+#include "game/events/EventManager.h"
 #include "game/tutorials/ui/UITutorialAnalytics.h"
 
 #include "engine/ui/Image.h"
@@ -182,8 +183,10 @@ void AssetDownloadFailedPopupController::InitFillData() {
     auto* link = Link();
     if (link) SetText(remainingSizeText, link->assetDownloadFailedRemainingString);
     std::string cuisineId = LinkCuisineId();
-    if (cuisineId.empty() && DataProvider::instance) {
-        // TODO(live-events): inside a live event the entered event's name.
+    if (cuisineId.empty() && EventManager::IsInsideEvent()) {
+        cuisineId = EventManager::CurrentEvent;
+        if (link) link->_currentPopupCuisineID = cuisineId;
+    } else if (cuisineId.empty() && DataProvider::instance) {
         const auto& next = DataProvider::instance->transitionHandler->nextSceneToLoad;
         if (next)
             cuisineId = DataProvider::instance->ConvertCuisineNumberToCuisineID(next->worldNUmber, next->cuisineNumber);

@@ -1,4 +1,5 @@
 #include "game/ui/framework/presentation/camera/CameraController.h"
+#include "game/events/EventManager.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 
 #include "engine/core/Time.h"
@@ -53,8 +54,9 @@ void CameraController::Start() {
 }
 
 void CameraController::ChooseSetting() {
-    // TODO(live-events): take the current event id while the player is inside a live event.
-    if (auto data = DataProvider::instance) {
+    if (EventManager::IsInsideEvent()) {
+        chosenID = EventManager::CurrentEvent;
+    } else if (auto data = DataProvider::instance) {
         chosenID = isWorld ? data->GetWorldID(data->worldNumber())
                            : data->ConvertCuisineNumberToCuisineID(data->worldNumber(), data->cuisineNumber());
     }
