@@ -277,12 +277,7 @@ void WorldScreenController::SetInboxOption() {
 
 void WorldScreenController::OpenInboxPopup() {
     PlayButtonClickSound();
-    auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
-    if (!popups) return;
-    bool reachable =
-        GameServices::IsInstalled() && GameServices::Reachability().Status() != platform::NetworkReach::None;
-    popups->ShowPopup(reachable && TarvoConnect::Inbox::InboxManager::isInboxInitialize ? popups->inboxPopup
-                                                                                        : popups->noInternetPopup);
+    TarvoConnect::Inbox::InboxManager::ShowInboxPopup();
 }
 
 void WorldScreenController::TutorialCheck() {
