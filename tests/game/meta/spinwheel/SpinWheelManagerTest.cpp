@@ -1,7 +1,11 @@
 #include "game/meta/spinwheel/SpinWheelManager.h"
 #include "../../store/StoreFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/core/persistence/ProgressionHandler.h"
 #include "game/core/persistence/SaveHandlers.h"
 #include "game/core/persistence/records/UiSaveData.h"
+#include "game/meta/spinwheel/SpinWheelScreenController.h"
 
 namespace {
 
@@ -16,10 +20,11 @@ constexpr const char* Wheels = R"({"spinWheelRewards":[
         {"chance":50,"list":[{"type":2,"val1":9}]},
         {"chance":1,"list":[{"type":6,"val1":1}]}]}},
     {"dataName":"BaseCoinSpinWheel","spinRewards":{"list":[{"chance":1,"list":[{"type":1,"val1":40,"val2":20}]}]}},
-    {"dataName":"PowerupBoosterData","spinRewards":{"list":[{"chance":1,"list":[{"type":5,"val1":1,"val2":6}]}]}}]})";
+    {"dataName":"PowerupBoosterData","spinRewards":{"list":[{"chance":1,"list":[{"type":5,"val1":1,"val2":6}]}]}},
+    {"dataName":"InitialRiggedSpinData","spinRewards":{"list":[{"chance":1,"list":[{"type":2,"val1":77}]}]}}]})";
 
 /// A manager over a wheel table of its own: a free wheel whose last slot is the power-up booster, a coin wheel of
-/// one collection.
+/// one collection, and the screen's rigged first prize.
 class SpinWheelManagerTest : public StoreTest {
 protected:
     ~SpinWheelManagerTest() override {
@@ -93,6 +98,40 @@ TEST_F(SpinWheelManagerTest, APaidSpinTakesTheLatestWorldsCoinsOrNothing) {
     facade->economy->AddCurrency(0, 300);
     EXPECT_TRUE(manager.CanSpin(0));
     EXPECT_EQ(Coins(0), 250);
+}
+
+// The wheel screen's rigged first spin puts its prize into this fill alone: it shows and pays what it stops on, and
+// the reward manager's free wheel, which later fills start from, stays as loaded.
+TEST_F(SpinWheelManagerTest, TheScreensRiggedFirstSpinChangesOnlyItsOwnFill) {
+    Open(R"({"initialRiggedSpinIndices":[1]})");
+    facade->progressionHandler->GetProgressionData()->completionData = {{0, 0, 5}};
+    auto object = Object::Create("Wheel");
+    auto wheel = object->AddComponent<UI::SpinWheelScreenController>();
+    ASSERT_EQ(wheel->_currentSpinData.spinRewards.list.size(), 3u);
+    EXPECT_EQ(wheel->_currentSpinData.spinRewards.list[1].list[0].val1, 77);
+    EXPECT_EQ(wheel->rewardSlot, 1);
+    EXPECT_EQ(wheel->_foundRewardColl.list[0].val1, 77);
+    auto* shared = RewardManager::instance->GetSpinWheelData("FreeSpinWheel");
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->spinRewards.list[1].list[0].val1, 9);
+    DestroyImmediate(object);
+}
+
+// A coin on the wheel and in the reveal shows the coin picture, not the gem's, and its row says how many coins.
+TEST_F(SpinWheelManagerTest, ACoinSlotAndItsRevealRowShowCoins) {
+    Open("{}");
+    facade->progressionHandler->GetProgressionData()->completionData = {{0, 0, 5}};
+    using SpinWheel::SpinWheelSlotController;
+    auto coin = SpinWheelSlotController::GetRewardSprite({RewardType::Coin, 300});
+    EXPECT_FALSE(coin.empty());
+    EXPECT_NE(coin, SpinWheelSlotController::GetRewardSprite({RewardType::Gem, 5}));
+    auto row = Object::Create("Row");
+    auto image = Object::Create("Icon", row)->AddComponent<Image>();
+    auto label = Object::Create("Amount", row)->AddComponent<Label>();
+    SpinWheelSlotController::ShowRevealItem({RewardType::Coin, 300}, image, label);
+    EXPECT_EQ(image->sprite, coin);
+    EXPECT_NE(label->GetText().find("300"), std::string::npos) << label->GetText();
+    DestroyImmediate(row);
 }
 
 } // namespace
