@@ -31,6 +31,7 @@
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/localization/LocalizationConfiguration.h"
 #include "game/core/remote/localization/LocalizeTypes.h"
+#include "game/meta/achievements/AchievementSystemManager.h"
 #include "game/online/services/device/UserDeviceInfo.h"
 
 #include "playtest/Autoplay.h"
@@ -398,6 +399,9 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "story") {
         if (w.size() != 2 && w.size() != 4) Fail("write it as: story EPISODE, or story EPISODE CONVERSATION STARS");
         StartStoryAt(w[1], w.size() == 4 ? w[2] : "", w.size() == 4 ? w[3] : "");
+    } else if (c == "achievement") {
+        need(4, "achievement NAME TIER COUNT");
+        SetAchievement(w[1], w[2], w[3]);
     } else if (c == "version") {
         Fail("write it as: version TEXT, or version build");
     } else if (c == "device") {
@@ -650,6 +654,43 @@ void PlayRunner::StartStoryAt(const std::string& episodeText, const std::string&
         story.isNarrativeStarted = false;
     }
     provider->SaveAllGame();
+    Frames(2);
+}
+
+void PlayRunner::SetAchievement(const std::string& name, const std::string& tierText, const std::string& countText) {
+    using AchievementSystem::AchievementSystemManager;
+    // The list is loaded on the way to the hub, once the remote settings and the cloud login are ready.
+    for (int frames = 0; !AchievementSystemManager::instance || !AchievementSystemManager::instance->IsListLoaded();
+         ++frames) {
+        if (frames == 600) Fail("the achievements' list was not loaded in 600 frames");
+        Frames(1);
+    }
+    auto manager = AchievementSystemManager::instance;
+    int index = -1;
+    for (int i = 0; i < manager->rawData->Count(); ++i)
+        if ((*manager->rawData)[i].name == name) index = i;
+    auto* var = index >= 0 ? manager->Var(index) : nullptr;
+    if (!var) Fail("the achievements' list has no achievement " + name);
+    const auto& entry = (*manager->rawData)[index];
+    int tiers = entry.IsTiered() && entry.tierValue != "1" ? 3 : 1;
+    int tier = 0, count = 0;
+    if (!TryParseInt(tierText, tier) || tier < 1 || tier > tiers)
+        Fail(name + " has tiers 1 to " + std::to_string(tiers) + ", not \"" + tierText + "\"");
+    if (!TryParseInt(countText, count) || count < 0) Fail("a count is a number from 0, not \"" + countText + "\"");
+    // The first tier's target is the entry's count, a later tier's its own target.
+    int target = 0;
+    List<int> targets;
+    bool read = tier == 1 ? TryParseInt(entry.count, target)
+                          : AchievementSystem::TryParseIntList(entry.tierTarget, targets) && tier <= targets.Count();
+    if (tier > 1 && read) target = targets[tier - 1];
+    if (!read) Fail(name + " has no target for tier " + tierText);
+    var->currentTierVal = tier - 1;
+    var->numberOfStartsActivated = tier - 1;
+    var->target = target;
+    var->count = std::min(count, target);
+    var->status = count >= target ? AchievementSystem::AchievementStatus::ReadyToClaim
+                                  : AchievementSystem::AchievementStatus::Active;
+    DataProvider::instance->SaveAllGame();
     Frames(2);
 }
 

@@ -128,6 +128,9 @@ private:
     void StartAt(const std::string& levelId);
     /// Puts the save at the first conversation of a story episode, with the conversation to play.
     void StartStoryAt(const std::string& episode, const std::string& conversation, const std::string& stars);
+    /// Puts an achievement of the save at a tier (from 1) with that much counted towards it, the stars of the tiers
+    /// before it lit, as a player who has collected those tiers; ready to collect when the count reaches the target.
+    void SetAchievement(const std::string& name, const std::string& tier, const std::string& count);
     /// Removes a file of the writable data folder, or every file directly inside a folder of it.
     void DeleteData(const std::string& path);
     /// The analytics events of that name with every KEY=VALUE parameter of `wanted`.
