@@ -188,12 +188,21 @@ void ResturantScreenController::OpenSettingsScreen() {
     if (!CanOpen()) return;
     Click();
     SwitchFromHub(&UI::VxScreenFlow::settingsScreenMainMenu);
-    // TODO(support): remove the support badge (CTAManager.Remove of supportCTARef's ID) and Init it again.
+    if (supportCTARef) {
+        CTA::CTAManager::Instance().Remove(supportCTARef->ID());
+        supportCTARef->Init("", "", "", "");
+    }
 }
 
 void ResturantScreenController::OpenInboxPopup() {
     Click();
     TarvoConnect::Inbox::InboxManager::ShowInboxPopup();
+}
+
+void ResturantScreenController::OnSupportNewMessage() {
+    if (supportCTARef) supportCTARef->Init("", "", "", "");
+    CTA::CTAManager::Instance().CreateSupportTree();
+    if (supportCTARef) supportCTARef->Set();
 }
 
 void ResturantScreenController::SetupInboxOption() {
