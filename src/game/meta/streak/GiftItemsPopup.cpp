@@ -7,13 +7,7 @@
 #include "game/ui/framework/presentation/audio/AudioController.h"
 
 void GiftItemsPopup::OnEnable() {
-    if (rewardContainer) rewardContainer->PlaySound(rewardContainer->rewardChestReceiveAudio);
-    StartRoutine(SetGiftSpineData());
-    if (rewardContainer) {
-        rewardContainer->HideAllSlots();
-        rewardContainer->SetHUD();
-    }
-    if (continueBtn) continueBtn->SetActive(false);
+    PrepareGift();
     if (fastPlayAnimationButton) fastPlayAnimationButton->ObjectRef()->SetActive(false);
 }
 

@@ -1,11 +1,15 @@
 #include "game/meta/spinwheel/SpinWheelManager.h"
 #include "../../store/StoreFixture.h"
+#include "base/Angles.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/core/persistence/SaveHandlers.h"
 #include "game/core/persistence/records/UiSaveData.h"
 #include "game/meta/spinwheel/SpinWheelScreenController.h"
+#include "game/meta/spinwheel/SpinWheelView.h"
 
 namespace {
 
@@ -114,6 +118,23 @@ TEST_F(SpinWheelManagerTest, TheScreensRiggedFirstSpinChangesOnlyItsOwnFill) {
     auto* shared = RewardManager::instance->GetSpinWheelData("FreeSpinWheel");
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(shared->spinRewards.list[1].list[0].val1, 9);
+
+    // With the shipped tuning the spin brakes to a stop with that slot under the pointer.
+    wheel->idleSpeed = 12;
+    wheel->minSpeed = 250;
+    wheel->stopAngleMin = -178;
+    wheel->stopAngleMax = -120;
+    wheel->freeSpinCurve = {{0, 1, 0, 0}, {0.3f, 1, 0, 0}, {0.5f, -0.9f, 0, 0}, {0.9f, -0.9f, 0, 0}, {1, 0, 0, 0}};
+    wheel->wheelRoot = Object::Create("Disc", object);
+    wheel->GoToSpinFree();
+    for (int frame = 0; frame < 3000 && wheel->_state != UI::SpinWheelScreenController::State::Stopped; ++frame)
+        Engine::RunFrame(1.0f / 60);
+    ASSERT_EQ(wheel->_state, UI::SpinWheelScreenController::State::Stopped);
+    // Slot 1 of three sits 120 degrees clockwise on the disc: the disc has turned it back to the top, give or take
+    // the turn of the last braking step, far inside the slot.
+    float off = std::remainder(wheel->wheelRoot->transform().localRotation - 120, 360.0f);
+    EXPECT_NEAR(off, 0, 4);
+    EXPECT_NEAR(SignedAngle(wheel->_rewardDir, wheel->_stopDir), 0, 4);
     DestroyImmediate(object);
 }
 
@@ -132,6 +153,28 @@ TEST_F(SpinWheelManagerTest, ACoinSlotAndItsRevealRowShowCoins) {
     EXPECT_EQ(image->sprite, coin);
     EXPECT_NE(label->GetText().find("300"), std::string::npos) << label->GetText();
     DestroyImmediate(row);
+}
+
+// However often the store's wheel is opened, each of its buttons holds one handler: a tap runs it once.
+TEST_F(SpinWheelManagerTest, TheStoreWheelConnectsItsButtonsOnce) {
+    Open("{}");
+    facade->progressionHandler->GetProgressionData()->completionData = {{0, 0, 5}};
+    auto object = Object::Create("Wheel");
+    object->SetActive(false);
+    auto view = object->AddComponent<SpinWheel::SpinWheelView>();
+    List<Ref<Button>> buttons;
+    for (const char* name : {"Close", "Video", "Double"})
+        buttons.Add(Object::Create(name, object)->AddComponent<Button>());
+    view->CloseButton = buttons[0];
+    view->FreeSpinVideoPlayer = buttons[1];
+    view->MultiplierVideoPlayer = buttons[2];
+    for (int opening = 0; opening < 3; ++opening) {
+        object->SetActive(true);
+        object->SetActive(false);
+    }
+    for (const auto& button : buttons)
+        EXPECT_EQ(button->onClick.listeners.Count(), 1) << button->ObjectRef()->Name();
+    DestroyImmediate(object);
 }
 
 } // namespace
