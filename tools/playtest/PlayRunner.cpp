@@ -746,6 +746,13 @@ void PlayRunner::StartAt(const std::string& levelId) {
             answer.lastRateUsVer = AppInfo::AppVersion();
         }
     }
+    // A save put at or past the avatar market's level dressed its chef when the market opened, as the levels before
+    // it were won: the onboarding is behind it. A script that tests the onboarding starts before that level.
+    auto avatar =
+        provider->remoteDataHandler ? provider->remoteDataHandler->GetPlayerCustomizationConfigData() : nullptr;
+    if (avatar && !avatar->marketUnlockLevel.empty() && provider->CheckUnlockWithLevelID(avatar->marketUnlockLevel) &&
+        provider->GetPlayer_PrefNew("pc_onboardState") < 2)
+        provider->SetPlayer_PrefNew("pc_onboardState", 2);
     provider->SaveAllGame();
     Frames(2);
 }

@@ -180,6 +180,10 @@ std::string AssetBundleDataHandler::GetAvatarBackground(const std::string& image
     return C::AssetBundleSpriteBasePath + imageName;
 }
 
+std::string AssetBundleDataHandler::GetAvatarBackgroundOfItem(const std::string& name, const std::string& version) {
+    return GetAvatarBackground("common/" + (version.empty() ? std::string("v1") : version) + "/other/" + name + ".png");
+}
+
 std::optional<CustomisationImagesDataScriptableObject> AssetBundleDataHandler::LoadImageData(const std::string& key) {
     if (key.empty()) {
         QelDebug::LogError("Asset address key is empty !!!");

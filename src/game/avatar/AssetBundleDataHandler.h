@@ -59,6 +59,8 @@ public:
     static std::string GetTransparentPath();
     static std::string GetNonePath();
     static std::string GetAvatarBackground(const std::string& imageName);
+    /// The picture of the background item of that name: "common/<version>/other/<name>.png" under the sprite base.
+    static std::string GetAvatarBackgroundOfItem(const std::string& name, const std::string& version = "v1");
     /// The image data at a content key, or none (logged) when it is missing or does not read.
     std::optional<CustomisationImagesDataScriptableObject> LoadImageData(const std::string& key);
     /// The sprite that holds the picture of a content key, or "" when the build has none.

@@ -88,6 +88,9 @@ inline const std::string DefaultEyesColor = "#34ddff";
 inline const std::string DefaultEyeBrowColor = "#481505";
 inline const std::string DefaultLipsColor = "#fe5b7b";
 
+inline const std::string OnboardingLaunchInfoText = "FTUE_Customization_01_qel";
+inline const std::string AfterMarketUnlockCostumeFTUE_1 = "FTUE_Customization_AfterMarket_01_qel";
+inline const std::string AfterMarketUnlockCostumeFTUE_2 = "FTUE_Customization_AfterMarket_02_qel";
 inline const std::string Player_Idle = "Idle_UI";
 inline const std::string Player_Idle_Nar = "Idle_Nar";
 inline const std::string AnimNameHappy = "Succeed";

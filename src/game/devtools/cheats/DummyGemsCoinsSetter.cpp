@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "game/avatar/screens/PrimaryLayoutView.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
@@ -38,8 +39,7 @@ void RefreshCounters(bool withAvatar) {
     if (auto* link = UILink::instance.TryGet())
         if (auto* hub = link->resturant.TryGet()) hub->RefreshHUD();
     if (auto upgrades = FindObjectOfType<UI::UpgradeScreenController>()) upgrades->RefreshHUD();
-    // TODO(avatar): PrimaryLayoutView.RefreshHUD when the avatar layout exists.
-    (void)withAvatar;
+    if (auto* view = Customization::View::Layout::PrimaryLayoutView::current; view && withAvatar) view->RefreshHUD();
     if (auto provider = DataProvider::instance) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
 }
 

@@ -2,6 +2,8 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
+#include "game/avatar/CustomizationAPIService.h"
+#include "game/avatar/CustomizationSync.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -107,7 +109,8 @@ void TestLoginCheatSystem::Login() {
         MasterDeviceHandler::IsMasterDeviceFeatureEnable(tester);
         MasterDeviceHandler::MasterDevicesCsvRemote(testers);
         prefs.Save();
-        // TODO(avatar): CustomizationDataHandler.DeleteCustomisationData, the avatar data on the device.
+        // The avatar's catalogue cache and local records go with the save.
+        Customization::CustomizationAPIService::DeleteDataOnLocal();
         AddressableService::ClearCache();
         if (!DeleteCloud()) Tarvo::TarvoUtilities::QuitGameCheat();
     }
@@ -126,10 +129,10 @@ void TestLoginCheatSystem::WipeCloud() {
             QelDebug::LogError("Cloud wipe failed : " + answer);
             return;
         }
-        // TODO(avatar): quit once the server's avatar delete (CustomizationDataHandler.DeleteCustomisationData)
-        // has answered as well.
         Tarvo::TarvoUtilities::QuitGameCheat();
     });
+    // The server's copy of the avatar goes as well: what it owns and wears.
+    Customization::CustomizationAPIClient::Delete("deleteCustomizationData");
 }
 
 void TestLoginCheatSystem::ClearGameCloudData(std::function<void(bool success, const std::string& answer)> onDone) {

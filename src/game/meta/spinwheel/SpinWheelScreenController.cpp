@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/avatar/screens/PrimaryLayoutView.h"
 #include "game/core/foundation/diagnostics/Debug2.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimerManager.h"
@@ -177,7 +178,7 @@ void CloseWheel(bool popup) {
         if (back && back == flow->gemStoreScreenMainMenu) flow->backScreenElement = flow->resturantScreen;
         if (back && back == flow->gemStoreScreenWorld) flow->backScreenElement = flow->worldScreen;
     }
-    // TODO(avatar): refresh the customization layout's HUD (PrimaryLayoutView.RefreshHUD) once it exists.
+    if (auto* view = Customization::View::Layout::PrimaryLayoutView::current) view->RefreshHUD();
     if (auto store = UI::GemStorePopupController::Instance) store->updateGemsTextUI();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/avatar/screens/PrimaryLayoutView.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimerManager.h"
@@ -494,7 +495,7 @@ void GemStorePopupController::OnReset() {
 
 void GemStorePopupController::Close() {
     PlayClick();
-    // TODO(avatar): refresh the customization screen's head-up display (UILink.primarylayoutView) when it exists.
+    if (auto* view = Customization::View::Layout::PrimaryLayoutView::current) view->RefreshHUD();
     if (auto popups = GlobalPopups()) popups->InvokeReturnCallback();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/avatar/screens/AvatarBGApplier.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/SaveHandlers.h"
@@ -206,7 +207,8 @@ void OfferRewardScreenController::Fill() {
         text->SetText(LocalizationManager::GetTranslation("OfferPack_Reward_Description_qel", "Common_UI") + " " +
                       LocalizationManager::GetTranslation(titleKey, "Common_UI") + "!");
     ChestClicked();
-    // TODO(avatar): the avatar background (GameLink.GetAvatarBackgroundData) behind the pack.
+    std::string background = Customization::View::Layout::AvatarBGApplier::ApplyStoredBackground(playerBackgroundImage);
+    if (!background.empty()) loadAsset = background;
 }
 
 void OfferRewardScreenController::Closing() {

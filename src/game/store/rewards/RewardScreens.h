@@ -64,9 +64,13 @@ protected:
 class OfferRewardScreenController : public RewardScreenBase {
 public:
     Ref<Label> text;
+    /// The avatar background the player chose, behind the chef's portrait.
+    Ref<Image> playerBackgroundImage;
+    /// The avatar background shown last.
+    std::string loadAsset;
     std::string titleKey;
 
-    AUTHORED(OfferRewardScreenController, text)
+    AUTHORED(OfferRewardScreenController, text, playerBackgroundImage)
     OPERATIONS(OfferRewardScreenController)
 
 protected:

@@ -51,6 +51,9 @@ public:
     // Display (ResturantScreenController_Hud.cpp).
     void InitFillData(bool shouldUpdateFameData);
     void RefreshHUD();
+    /// Shows the stored avatar background behind the profile picture; none stored keeps the sprite.
+    void SetAvatarBg();
+
     /// The developer overlay's level setter.
     void SetLevelCheat(int levelCount);
     void UpdateFameUIData();
@@ -80,6 +83,10 @@ public:
     void OpenAddHeartScreen();
     void OpenGemStore();
     void OpenSettingsScreen();
+    /// The chef's wardrobe: opens once the avatar onboarding is over and the feature is on; the walking customers
+    /// hide until the screen closes.
+    void OpenPlayerCustomizationScreen();
+    void CustomizationScreenClosed(bool isAvatarUpdated);
     /// The episode book, from the story bar.
     void OpenEpisodeScreen();
     /// The day's quests, or their teaser popup while they are still to come; the badge goes either way.
@@ -146,6 +153,10 @@ public:
 
     Ref<CanvasGroup> resturantScreenPannelCanvasGroup;
     Ref<Label> playerNameText;
+    /// The player's picture and, behind it, the avatar background chosen on the customization screen.
+    Ref<Image> playerProfileImage, playerBackgroundImage;
+    /// The avatar background shown last.
+    std::string loadAsset;
     Ref<Label> levelNumberText;
     Ref<Label> goldText;
     Ref<Label> gemText;
@@ -287,22 +298,22 @@ public:
     /// The hub's look for the level ahead, switched each time the hub is enabled.
     UI::LevelDifficulty levelSpeicficSpriteData;
 
-    AUTHORED(ResturantScreenController, resturantScreenPannelCanvasGroup, playerNameText, levelNumberText, goldText,
-             gemText, lifeText, lifeTimerText, fameLevel, fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG,
-             fameFillHeight, fameFillMin, fameFillMax, narrativeBar, narrStar, filler, fillBarText, narrativeFG,
-             narrativeBarVFX, VFXPos, coinIcon, gemIcon, IdleEarningNotificationIcon,
-             newItemNotificationForCustomisation, upgCTARef, newMailCTARef, supportCTARef, inboxButton, achCTARef,
-             achievementAnticiSlider, achievementAnticiVfx, toastNotification, upgradeToolTip, levelBasedButtonShow,
-             worldMapBtnAudio, episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton,
-             gemVfxSetting, coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip,
+    AUTHORED(ResturantScreenController, resturantScreenPannelCanvasGroup, playerNameText, playerProfileImage,
+             playerBackgroundImage, levelNumberText, goldText, gemText, lifeText, lifeTimerText, fameLevel,
+             fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG, fameFillHeight, fameFillMin, fameFillMax,
+             narrativeBar, narrStar, filler, fillBarText, narrativeFG, narrativeBarVFX, VFXPos, coinIcon, gemIcon,
+             IdleEarningNotificationIcon, newItemNotificationForCustomisation, upgCTARef, newMailCTARef, supportCTARef,
+             inboxButton, achCTARef, achievementAnticiSlider, achievementAnticiVfx, toastNotification, upgradeToolTip,
+             levelBasedButtonShow, worldMapBtnAudio, episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton,
+             coinAdsButton, gemVfxSetting, coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip,
              freeSpinTooltipRecurDelay, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData, dcCTARef,
              dialyChallengeAnticiSlider, dialyChallengeAnticiVfx, chefStreakIcon, chefStreakIconLabel,
              _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx, rightScrollItemContainer)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
-               GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
-               OpenAchievementScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap,
-               RewardedVideoAdStarted, RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed,
-               RewardedVideoFailed, ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, OnClickChefStreakButton,
-               SetLevelCheat, OpenInboxPopup, OpenDailyChallengeScreen)
+               GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenPlayerCustomizationScreen,
+               OpenEpisodeScreen, OpenAchievementScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand,
+               WaitNudgeGap, RewardedVideoAdStarted, RewardedVideoCompleted, RewardedCoinsVideoCompleted,
+               RewardedVideoClosed, RewardedVideoFailed, ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip,
+               OnClickChefStreakButton, SetLevelCheat, OpenInboxPopup, OpenDailyChallengeScreen)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
 };

@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/analytics/AnalyticsNames.h"
+#include "game/avatar/screens/PrimaryLayoutView.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimerManager.h"
@@ -192,6 +193,26 @@ void ResturantScreenController::OpenSettingsScreen() {
         CTA::CTAManager::Instance().Remove(supportCTARef->ID());
         supportCTARef->Init("", "", "", "");
     }
+}
+
+void ResturantScreenController::OpenPlayerCustomizationScreen() {
+    if (!CanOpen()) return;
+    Click();
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider || !provider->remoteDataHandler) return;
+    auto config = provider->remoteDataHandler->GetPlayerCustomizationConfigData();
+    if (!config || !config->isFeatureEnabled) return;
+    if (provider->GetPlayer_PrefNew("pc_onboardState") <= 1) return;
+    SwitchFromHub(&UI::VxScreenFlow::PlayerCustomizationPrefab);
+    Customization::View::Layout::PrimaryLayoutView::CustomisationClosedDelegate.Add(
+        this, &ResturantScreenController::CustomizationScreenClosed);
+    if (auto link = GameLink::instance.TryGet()) link->HideNPCCustomers();
+}
+
+void ResturantScreenController::CustomizationScreenClosed(bool) {
+    Customization::View::Layout::PrimaryLayoutView::CustomisationClosedDelegate.Remove(
+        this, &ResturantScreenController::CustomizationScreenClosed);
+    if (auto link = GameLink::instance.TryGet()) link->ShowNPCCustomers();
 }
 
 void ResturantScreenController::OpenInboxPopup() {

@@ -8,8 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/avatar/screens/AvatarBGApplier.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/records/PlayerData.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/meta/story/StoryManager.h"
@@ -19,6 +21,7 @@
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/hub/FameBar.h"
 #include "game/ui/tooltips/Tooltip.h"
+#include "game/ui/worldmap/CommonDataReferenceProvider.h"
 #include "game/upgrades/cta/CTAReference.h"
 
 #include <algorithm>
@@ -32,11 +35,14 @@ void Write(const Ref<Label>& label, const std::string& text) {
 } // namespace
 
 void ResturantScreenController::InitFillData(bool shouldUpdateFameData) {
-    // The player's name and picture come with the avatar feature.
-    // TODO(avatar): playerProfileImage from CommonSpriteDirectory.GetProfileImageSprite, playerNameText from the
-    // player data's playerName, and SetAvatarBg.
-    Write(playerNameText, "");
+    auto player = GameLink::instance ? GameLink::instance->GetPlayerData() : Shared<PlayerData>();
+    if (auto sprites = CommonDataReferenceProvider::instance.TryGet(); sprites && player && playerProfileImage)
+        playerProfileImage->SetSprite(sprites->commonSpriteDirectory.GetProfileImageSprite(player->playerGender));
+    // Before the chef has a name the button says what it opens.
+    std::string name = player ? player->playerName : std::string();
+    Write(playerNameText, name.empty() ? LocalizationManager::GetTranslation("Hub_Chef", "Common_UI") : name);
     RefreshHUD();
+    SetAvatarBg();
     if (auto provider = DataProvider::instance.TryGet(); provider && upgCTARef)
         upgCTARef->Init(provider->GetCurrentWorldID(), provider->GetCurrentCuisineID(), "", "");
     if (dcCTARef) dcCTARef->Init("", "", "", "");
@@ -60,6 +66,11 @@ void ResturantScreenController::InitFillData(bool shouldUpdateFameData) {
 void ResturantScreenController::SetLevelCheat(int levelCount) {
     if (auto game = GameManager::instance) game->CheatForLevelProgression(levelCount);
     if (auto provider = DataProvider::instance) Write(levelNumberText, ToText(provider->levelNumber() + 1));
+}
+
+void ResturantScreenController::SetAvatarBg() {
+    std::string key = Customization::View::Layout::AvatarBGApplier::ApplyStoredBackground(playerBackgroundImage);
+    if (!key.empty()) loadAsset = key;
 }
 
 void ResturantScreenController::RefreshHUD() {

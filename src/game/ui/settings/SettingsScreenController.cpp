@@ -239,7 +239,11 @@ void SettingsScreenController::Community() {
         if (auto global = popups->_globalPopups.TryGet()) global->ShowCommunityPopup(false);
 }
 
-// TODO(avatar): ChangeName, a click and the popup changeNamePopup, once the player's name can be changed.
+void SettingsScreenController::ChangeName() {
+    Click();
+    if (auto popups = PopupFlow().TryGet(); popups && popups->changeNamePopup)
+        popups->ShowPopup(popups->changeNamePopup);
+}
 
 void SettingsScreenController::TermsOfService() {
     Click();

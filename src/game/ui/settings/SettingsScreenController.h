@@ -53,6 +53,8 @@ public:
     void ChangeLanguage();
     /// The community popup, opened by the player.
     void Community();
+    /// The change-name popup.
+    void ChangeName();
     void TermsOfService();
     void PrivacyPolicy();
     void RedirectToStore();
@@ -130,6 +132,6 @@ public:
              connectButtonText, cheatControlButton, disableFaceBookUIForcefully, privacyPolicyUrl, supportEmail,
              supportCTARef)
     OPERATIONS(SettingsScreenController, SetLoginUI, CheckIfConnected, ToggleSound, ToggleMusic, OpenCreditsScreen,
-               ChangeLanguage, Community, TermsOfService, PrivacyPolicy, RedirectToStore, CopySupportID, Help, Close,
-               ToggleCheatVisibility)
+               ChangeLanguage, Community, ChangeName, TermsOfService, PrivacyPolicy, RedirectToStore, CopySupportID,
+               Help, Close, ToggleCheatVisibility)
 };

@@ -1,4 +1,7 @@
 #include "game/ui/worldmap/WorldScreenController.h"
+
+#include "game/avatar/screens/AvatarBGApplier.h"
+#include "game/avatar/screens/PrimaryLayoutView.h"
 #include "game/meta/streak/ChefStreakManager.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/tooltips/Tooltip.h"
@@ -148,7 +151,13 @@ void WorldScreenController::OnDisable() {
 }
 
 void WorldScreenController::OnDestroy() {
-    // TODO(avatar): release the avatar background's asset through the content service.
+    // The backgrounds are sprites of the avatar's atlas: nothing is held that would need releasing.
+    loadAsset.clear();
+}
+
+void WorldScreenController::SetAvatarBg() {
+    std::string key = Customization::View::Layout::AvatarBGApplier::ApplyStoredBackground(playerBackgroundImage);
+    if (!key.empty()) loadAsset = key;
 }
 
 void WorldScreenController::UpdateStoryStarsBar() {
@@ -181,7 +190,7 @@ void WorldScreenController::InitFillData(bool updateFame, bool initButtons) {
     SetText(playerNameText, Data().GetPlayerName());
     SetText(goldText, ToText(Data().GetCurrency()));
     SetText(gemText, ToText(Data().economy->GetGems()));
-    // TODO(avatar): the avatar background (SetAvatarBg).
+    SetAvatarBg();
     if (updateFame) UpdateFameUIData();
     UpdateStoryStarsBar();
     if (auto holder = WorldCuisineRefHolder::instance) cuisineUIControllers = holder->cuisineUIControllers;
@@ -373,7 +382,16 @@ void WorldScreenController::ShowPlayerCustomizationScreen() {
     if (auto tours = UITutorialManager::instance.TryGet(); tours && tours->cameraMoveInProgressForTutorial) return;
     if (Data().GetPlayer_PrefNew("pc_onboardState") <= 1) return;
     Navigate(Flow().playerCustomizationScreenWorld);
-    // TODO(avatar): GameManager.HideNPCCustomers once the avatar screen exists.
+    // The walking customers stay hidden while the screen is open.
+    Customization::View::Layout::PrimaryLayoutView::CustomisationClosedDelegate.Add(
+        this, &WorldScreenController::CustomizationScreenClosed);
+    if (auto link = GameLink::instance.TryGet()) link->HideNPCCustomers();
+}
+
+void WorldScreenController::CustomizationScreenClosed(bool) {
+    Customization::View::Layout::PrimaryLayoutView::CustomisationClosedDelegate.Remove(
+        this, &WorldScreenController::CustomizationScreenClosed);
+    if (auto link = GameLink::instance.TryGet()) link->ShowNPCCustomers();
 }
 
 void WorldScreenController::ShowGuildCompensationPopup() {

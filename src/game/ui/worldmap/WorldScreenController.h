@@ -52,8 +52,10 @@ public:
     Ref<Label> narrationFillText;
     Ref<Image> narrationBar;
     Ref<RectTransform> narrativeFG;
-    Ref<Image> playerProfileImage;
+    Ref<Image> playerProfileImage, playerBackgroundImage;
     Ref<Image> CoinHudImage;
+    /// The avatar background shown last.
+    std::string loadAsset;
     List<Ref<WorldCuisineUIController>> cuisineUIControllers;
     Ref<Camera> sceneCamera;
     std::string restaurantBtnAudio;
@@ -92,6 +94,9 @@ public:
     Ref<UI::FameManager> fameManager;
 
     void InitFillData(bool updateFame, bool initButtons);
+    /// Shows the avatar background the player chose behind the profile picture; none chosen keeps the sprite.
+    void SetAvatarBg();
+    void CustomizationScreenClosed(bool changed);
     /// The stars toward the story's next conversation; hidden before the story begins.
     void UpdateStoryStarsBar();
     void UpdateFameUIData();
@@ -180,12 +185,12 @@ private:
 public:
     AUTHORED(WorldScreenController, rootObject, playerNameText, goldText, gemText, lifeText, lifeTimerText,
              unlimitedLifeSymbol, fameLevel, fameCountRatio, fameFG, narrationFillText, narrationBar, narrativeFG,
-             playerProfileImage, CoinHudImage, cuisineUIControllers, sceneCamera, restaurantBtnAudio,
-             episodeScreenAudio, inboxButton, newMailCTARef, guildReferences, coinVfxSetting, adsButton, coinsAdsButton,
-             gemIcon, achCTARef, dcCTARef, achievementAnticiSlider, dialyChallengeAnticiSlider, achievementAnticiVfx,
-             dialyChallengeAnticiVfx, adVideoPlayerGem, adVideoPlayerCoin, freeSpinTooltipRecurDelay, wheelCTARef,
-             freeSpinTooltipCTA, spinWheelTooltip, chefStreakIcon, chefStreakIconLabel, _chefStreakTimerText,
-             chefstreakAnticiSlider, chefstreakAnticiVfx)
+             playerProfileImage, playerBackgroundImage, CoinHudImage, cuisineUIControllers, sceneCamera,
+             restaurantBtnAudio, episodeScreenAudio, inboxButton, newMailCTARef, guildReferences, coinVfxSetting,
+             adsButton, coinsAdsButton, gemIcon, achCTARef, dcCTARef, achievementAnticiSlider,
+             dialyChallengeAnticiSlider, achievementAnticiVfx, dialyChallengeAnticiVfx, adVideoPlayerGem,
+             adVideoPlayerCoin, freeSpinTooltipRecurDelay, wheelCTARef, freeSpinTooltipCTA, spinWheelTooltip,
+             chefStreakIcon, chefStreakIconLabel, _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx)
     FIELD_MARKS(WorldScreenController, Sound(restaurantBtnAudio), Sound(episodeScreenAudio))
     OPERATIONS(WorldScreenController, GoToResturant, SelectResturant, OpenDiaryScreen, OpenFestiveScreen,
                OpenNarrativeScreen, OpenPlayerCustomizationScreen, OpenGemStore, OpenOffer, OpenSettingsScreen,

@@ -212,7 +212,7 @@ int GameLink::GetOnBoardPlayed() {
 }
 std::string GameLink::GetAvatarBackgroundData() {
     std::string name = Provider().prefHandler ? Provider().prefHandler->GetString("pc_avatarBGData") : std::string();
-    return name.empty() ? name : Customization::AssetBundleDataHandler::GetAvatarBackground(name);
+    return name.empty() ? name : Customization::AssetBundleDataHandler::GetAvatarBackgroundOfItem(name);
 }
 Shared<PlayerData> GameLink::GetPlayerData() {
     return Provider().GetPlayerData();

@@ -1,7 +1,9 @@
 #include "game/ui/framework/loading/AssetLoaderScreenLoader.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/avatar/AssetBundleDataHandler.h"
+#include "game/avatar/CustomizationConstants.h"
 #include "game/core/foundation/timers/TimeTracker.h"
+#include "game/meta/story/StoryManager.h"
 #include "game/tutorials/ui/UITutorialAnalytics.h"
 
 #include "base/Text.h"
@@ -44,6 +46,29 @@ UI::VxScreenFlow& Flow() {
 /// A world the player has no completion record in yet is opened first.
 void UnlockWorldIfNew(DataProvider& data, int world) {
     if (!data.GetProgressionHandler()->CheckUnlock(world, 0, 0)) data.UnlockWorld(world);
+}
+
+/// A player whose latest completion is the very first level has not played yet.
+void CheckNewUser(const DataProvider& data) {
+    int world = 0, cuisine = 0, level = 0;
+    data.GetLatestLevelID(world, cuisine, level);
+    if (world == 0 && cuisine == 0 && level == 0) Customization::CustomizationConstants::isNewUser = true;
+}
+
+bool IsPlayOnBoarding(const DataProvider& data) {
+    bool market = false;
+    if (data.remoteDataHandler)
+        if (auto config = data.remoteDataHandler->GetPlayerCustomizationConfigData())
+            market = data.CheckUnlockWithLevelID(config->marketUnlockLevel);
+    int state = data.GetPlayer_PrefNew("pc_onboardState");
+    QelDebug::Log(Format("IsPlayOnBoarding - CustomizationConstants.isNewUser = {0} :SceneSwitch.ifFirstTime = {1} : "
+                         "PlayOnboardForExistingUser = {2} :PlayerCustomization_OnBoardingState = {3}",
+                         Customization::CustomizationConstants::isNewUser ? "True" : "False",
+                         UI::SceneSwitch::ifFirstTime ? "True" : "False", market ? "True" : "False", state));
+    // TODO(avatar-first-run): a new player (isNewUser on the first launch) is sent through the onboarding too, once
+    // the first-run flow that follows it (the story's first conversation leads straight into the first level) is
+    // what the start of every new game expects.
+    return market && state < 2;
 }
 
 void UnRegisterCuisineInfoCallbacks() {
@@ -235,9 +260,23 @@ void AssetLoaderScreenLoader::OnBundleLoadingCompleted() {
 void AssetLoaderScreenLoader::LoadGameScene() {
     auto& data = *DataProvider::instance;
     data.SetLastEnteredCuisineID();
-    // TODO(avatar): the new-user check and the avatar onboarding decision; until the avatar exists the game step
-    // never plays the onboarding.
+    CheckNewUser(data);
+    if (data.GetPlayer_PrefNew("pc_onboardState") < 0) data.SetPlayer_PrefNew("pc_onboardState", 0);
+    Customization::CustomizationConstants::IsOnBoardingPaying = false;
     const auto& next = Transitions().GetNextSceneBundlename();
+    if (IsPlayOnBoarding(data)) {
+        // A new player (or one whose market opened before the avatar came) dresses the chef first; the story's
+        // first episode is opened for the conversation that follows.
+        UI::SceneSwitch::ifFirstTime = false;
+        UI::SceneSwitch::gameSceneName = next.sceneName;
+        if (auto link = GameLink::instance; link && link->GetEpisodeNumber() < 0)
+            if (auto story = StoryModule::StoryManager::instance.TryGet()) story->GoNextEpisode(true);
+        Flow().backScreenElement = nullptr;
+        Customization::CustomizationConstants::IsOnBoardingPaying = true;
+        Flow().SwitchToScreen(Flow().PlayerCustomizationPrefab);
+        Transitions().SceneChanged();
+        return;
+    }
     UnlockWorldIfNew(data, next.worldNUmber);
     // The narrative follows when it is pending; a story that has not begun yet (before the onboarding opens its
     // first episode) has nothing to play.

@@ -213,7 +213,7 @@ void VxScreenFlow::SwitchToScreen(Element element) {
         target = stackScreen;
     ScreenFlow::SwitchToScreen(target);
     if (element != stackScreen) currentActiveScreen = GetScreensEnum(element);
-    StartRoutine(TellTriggers(GetScreensEnum(element)));
+    StartRoutine(TellTriggers(GetScreensEnum(element), target));
     if (auto idle = FindObjectOfType<TimerFramework::PlayerIdleTimerManager>())
         idle->ResetPlayerIdleTimer(static_cast<int>(GetScreensEnum(element)));
     AnalyticsMediator::FireScreenNameEvent(element->screenName, element->screenGroup);
@@ -221,8 +221,14 @@ void VxScreenFlow::SwitchToScreen(Element element) {
     screenSwitchRoutine = StartRoutine(ScreenSwitched());
 }
 
-Routine VxScreenFlow::TellTriggers(Screens screen) {
-    while (isSceneSwitchPending())
+Routine VxScreenFlow::TellTriggers(Screens screen, std::shared_ptr<Kelvane::ScreenFlow::ScreenElement> shown) {
+    // A tour that a screen starts points at that screen's buttons, which it registers as it appears: the triggers
+    // hear of the screen once it has taken over from the one before (whose out animation may still be playing).
+    auto taken = [this, &shown] {
+        auto current = currentScreen();
+        return !shown || (current && current->screenName == shown->screenName);
+    };
+    while (isSceneSwitchPending() || (isSwitchAnimPending && !taken()))
         co_await WaitFrame();
     if (auto triggers = TriggerManager::instance.TryGet()) triggers->ChangeScreen(screen);
 }

@@ -122,7 +122,7 @@ public:
     Screens GetScreensEnum(const Element& element) const;
     Element GetScreenElement(Screens screen) const;
     /// Tells the trigger manager the new screen once no scene switch is pending.
-    Routine TellTriggers(Screens screen);
+    Routine TellTriggers(Screens screen, std::shared_ptr<Kelvane::ScreenFlow::ScreenElement> shown);
     bool IsScreenAlreadyInQueue(const Element& element) const;
     /// Adds or removes a listener told the new current screen after every completed switch.
     static ListenerId RegisterAnyScreenOpenClosedCallback(std::function<void(Screens)> callback);

@@ -1,0 +1,768 @@
+#include "game/avatar/screens/PrimaryLayoutView.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/avatar/AssetBundleDataHandler.h"
+#include "game/avatar/AvatarSkin.h"
+#include "game/avatar/BootStrapAvatarSystem.h"
+#include "game/avatar/CustomizationSync.h"
+#include "game/avatar/LocalDataManager.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/GamePrefHandler.h"
+#include "game/core/persistence/records/PlayerData.h"
+#include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/localization/LocalizationManager.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/store/conversion/CurrencyShortfall.h"
+#include "game/tutorials/ui/UITutorialManager.h"
+#include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/presentation/GenericUtilities.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+
+#include <algorithm>
+#include <cctype>
+
+REGISTER(Customization::View::Layout::PrimaryLayoutView)
+
+namespace Customization::View::Layout {
+
+namespace {
+
+const JsonValue* Member(const JsonValue& json, std::string_view key) {
+    return json.IsObject() ? json.Find(key) : nullptr;
+}
+
+std::string Text(const JsonValue& json, std::string_view key) {
+    const JsonValue* v = Member(json, key);
+    return v && v->IsString() ? v->AsString() : std::string();
+}
+
+int Int(const JsonValue& json, std::string_view key) {
+    const JsonValue* v = Member(json, key);
+    return v && v->IsNumber() ? static_cast<int>(v->AsInt()) : 0;
+}
+
+const std::vector<JsonValue>& Items(const JsonValue& json, std::string_view key) {
+    static const std::vector<JsonValue> none;
+    const JsonValue* v = Member(json, key);
+    return v && v->IsArray() ? v->Items() : none;
+}
+
+bool IsNone(const std::string& name) {
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower == "none";
+}
+
+std::string Tr(const std::string& key) {
+    return LocalizationManager::GetTranslation(key, "Common_UI");
+}
+
+void SetLabel(const Ref<Object>& object, const std::string& text) {
+    if (!object) return;
+    if (auto label = object->GetComponent<Label>()) label->SetText(text);
+}
+
+void SetSprite(const Ref<Object>& object, const std::string& sprite) {
+    if (!object) return;
+    if (auto image = object->GetComponent<Image>()) image->SetSprite(sprite);
+}
+
+void Show(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void Click() {
+    if (auto audio = AudioController::instance.TryGet()) audio->PlayClickSound();
+}
+
+/// The rarity frame of a tile or card.
+std::string RarityFrame(const std::string& rarity) {
+    if (rarity == "Exclusive") return "pc_ui_frame_exclusive";
+    if (rarity == "Special") return "pc_ui_frame_special";
+    return "pc_ui_frame_regular";
+}
+
+std::string RarityText(const std::string& rarity) {
+    if (rarity == "Exclusive") return Tr("costume_rarity3_qel");
+    if (rarity == "Special") return Tr("costume_rarity2_qel");
+    return Tr("costume_rarity1_qel");
+}
+
+std::string CurrencyIcon(const std::string& type) {
+    return type == "GEM" ? "icon_gem" : "icon_note";
+}
+
+/// The picture of a background: "common/<version>/other/<name>.png".
+std::string BackgroundKey(const std::string& name, const std::string& version) {
+    return AssetBundleDataHandler::GetAvatarBackgroundOfItem(name, version);
+}
+
+bool MarketUnlocked(bool wardrobe) {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider || !provider->remoteDataHandler) return false;
+    auto config = provider->remoteDataHandler->GetPlayerCustomizationConfigData();
+    if (!config) return false;
+    return provider->CheckUnlockWithLevelID(wardrobe ? config->wardrobeUnlockLevel : config->marketUnlockLevel);
+}
+
+int OnboardState() {
+    auto provider = DataProvider::instance.TryGet();
+    return provider ? provider->GetPlayer_PrefNew("pc_onboardState") : -1;
+}
+
+GamePrefHandler* Prefs() {
+    auto provider = DataProvider::instance.TryGet();
+    return provider ? provider->prefHandler.TryGet() : nullptr;
+}
+
+} // namespace
+
+PrimaryLayoutView::FirstTab PrimaryLayoutView::ChooseFirstTab(bool onboarding, bool storeOpen, bool wardrobeUnlocked,
+                                                              int headShapeTab) {
+    if (onboarding) return {3, headShapeTab >= 0 ? headShapeTab : 15};
+    if (storeOpen) return {0, 0};
+    if (!wardrobeUnlocked) return {3, 15};
+    return {1, 7};
+}
+
+std::vector<JsonValue> PrimaryLayoutView::WardrobeOrder(const std::vector<JsonValue>& items) {
+    std::vector<JsonValue> none, exclusive, special, regular;
+    for (const auto& item : items) {
+        std::string rarity = Text(item, "rarityType");
+        if (rarity.empty())
+            none.push_back(item);
+        else if (rarity == "Exclusive")
+            exclusive.push_back(item);
+        else if (rarity == "Special")
+            special.push_back(item);
+        else if (rarity == "Regular")
+            regular.push_back(item);
+    }
+    std::reverse(none.begin(), none.end());
+    std::reverse(exclusive.begin(), exclusive.end());
+    std::reverse(special.begin(), special.end());
+    std::vector<JsonValue> order;
+    for (auto* part : {&none, &exclusive, &special, &regular})
+        order.insert(order.end(), part->begin(), part->end());
+    return order;
+}
+
+bool PrimaryLayoutView::CanRecordPurchase(const std::string& itemName, const std::string& subCategory) {
+    auto& catalogue = CatalogueSync::Instance();
+    const List<std::string>* queue = nullptr;
+    if (catalogue.purchaseQueue)
+        queue = catalogue.purchaseQueue();
+    else if (auto provider = DataProvider::instance.TryGet(); provider && provider->GetPlayerData())
+        queue = &provider->GetPlayerData()->playerCustomisationLocalPurchaseData;
+    if (queue)
+        for (const auto& entry : *queue)
+            if (entry.substr(0, entry.find('/')) == itemName) return false;
+    const JsonValue* entry = catalogue.GetStoreData("Store", subCategory);
+    if (!entry) return false;
+    for (const auto& item : Items(*entry, "responseData"))
+        if (Text(item, "name") == itemName) return true;
+    return false;
+}
+
+void PrimaryLayoutView::Start() {
+    BuildTabs();
+}
+
+void PrimaryLayoutView::OnEnable() {
+    current = this;
+    RefreshHUD();
+    if (auto game = GameManager::instance.TryGet()) game->SetGamplayCharacterVisibility(false);
+    if (built) ApplySavedAvatarCostumes();
+}
+
+void PrimaryLayoutView::OnDisable() {
+    if (auto game = GameManager::instance.TryGet()) game->SetGamplayCharacterVisibility(true);
+}
+
+void PrimaryLayoutView::OnDestroy() {
+    if (current == this) current = nullptr;
+}
+
+void PrimaryLayoutView::BuildTabs() {
+    if (built) return;
+    built = true;
+    Show(FullSkinsPanel, false);
+    const JsonValue& layout = CatalogueSync::Instance().layout;
+    const JsonValue* data = Member(layout, "data");
+    const auto& categories = Items(data ? *data : layout, "categoryStruct");
+    if (categories.empty()) {
+        QelDebug::LogError("Customization layout holds no category");
+        return;
+    }
+    storeEnabled = MarketUnlocked(false) && OnboardState() != 0;
+    bool wardrobeUnlocked = MarketUnlocked(true);
+    int headShapeTab = -1;
+    for (const auto& category : categories) {
+        std::string name = Text(category, "name");
+        Tab tab;
+        tab.category = name;
+        tab.object = Instantiate(categoryTabTemplate, shopsTabParent);
+        if (name == "Store") tab.enabled = storeEnabled;
+        if (name == "Wardrobe") tab.enabled = wardrobeUnlocked;
+        int index = static_cast<int>(_allLeftButtons.size());
+        if (tab.object) {
+            tab.object->SetName(name);
+            tab.object->SetActive(true);
+            SetLabel(tab.object->FindChild("Label"), name);
+            SetSprite(tab.object->FindChild("Icon"), "pc_ui_cat_" + Text(category, "icon"));
+            Show(tab.object->FindChild("Lock"), !tab.enabled);
+            if (auto button = tab.object->GetComponent<Button>()) {
+                button->onClick.Add(*this, [this, index] { OnLeftTabClicked(index); });
+            }
+        }
+        _allLeftButtons.push_back(tab);
+        for (const auto& sub : Items(category, "subCategories")) {
+            Tab subTab;
+            subTab.category = name;
+            subTab.subCategory = Text(sub, "name");
+            subTab.parent = index;
+            subTab.object = Instantiate(subTabTemplate, itemsTabParent);
+            int subIndex = static_cast<int>(_allTopButtons.size());
+            if (subTab.subCategory == "Head Shape" && headShapeTab < 0) headShapeTab = subIndex;
+            if (subTab.object) {
+                std::string objectName = name + "_" + subTab.subCategory;
+                objectName.erase(std::remove(objectName.begin(), objectName.end(), ' '), objectName.end());
+                subTab.object->SetName(objectName);
+                SetLabel(subTab.object->FindChild("Label"), subTab.subCategory);
+                SetSprite(subTab.object->FindChild("Icon"), "pc_ui_subcat_" + Text(sub, "icon"));
+                subTab.object->SetActive(false);
+                if (auto button = subTab.object->GetComponent<Button>())
+                    button->onClick.Add(*this, [this, subIndex] { OnTopTabClicked(subIndex); });
+            }
+            _allTopButtons.push_back(subTab);
+        }
+    }
+    currentTabName = _allLeftButtons.front().category;
+    auto first =
+        ChooseFirstTab(CustomizationConstants::IsOnBoardingPaying, storeEnabled, wardrobeUnlocked, headShapeTab);
+    if (auto tours = UITutorialManager::instance.TryGet(); tours && tours->ifUITutActive) {
+        std::string id = tours->GetCurrentTutorialSeqId();
+        if (id == "PlayerCustomizationMarketUser_Tutorial") {
+            first = {0, 1};
+            if (auto provider = DataProvider::instance.TryGet())
+                provider->SetPlayer_PrefNew("pc_CostumeFtueAfterMarketUnlock", 1);
+        } else if (id == "PlayerCustomizationExistingUser_Tutorial") {
+            first = {1, 10};
+        } else {
+            first = {1, 7};
+        }
+    } else if (CustomizationConstants::IsOnBoardingPaying) {
+        if (auto audio = AudioController::instance.TryGet(); audio && !faceTabSfx.empty())
+            audio->PlaySFX(faceTabSfx, 1);
+    }
+    // A first tab beyond the built lists is ignored.
+    if (first.category < static_cast<int>(_allLeftButtons.size())) OnLeftTabClicked(first.category);
+    if (first.subTab < static_cast<int>(_allTopButtons.size())) OnTopTabClicked(first.subTab);
+}
+
+void PrimaryLayoutView::OnLeftTabClicked(int index) {
+    if (index < 0 || index >= static_cast<int>(_allLeftButtons.size())) return;
+    const Tab& tab = _allLeftButtons[index];
+    if (!tab.enabled) {
+        if (tab.object) Show(tab.object->FindChild("Tip"), true);
+        return;
+    }
+    Show(emptyScreenText, false);
+    for (auto& other : _allLeftButtons)
+        if (other.object) {
+            bool selected = other.category == tab.category;
+            SetSprite(other.object, selected ? "pc_ui_tab_cat_on" : "pc_ui_tab_cat_off");
+            Show(other.object->FindChild("Tip"), false);
+        }
+    currentTabName = tab.category;
+    SetLabel(categoryTitle ? categoryTitle->ObjectRef() : Ref<Object>(), tab.category);
+    int firstSub = -1;
+    for (int i = 0; i < static_cast<int>(_allTopButtons.size()); ++i) {
+        bool mine = _allTopButtons[i].parent == index;
+        Show(_allTopButtons[i].object, mine);
+        if (mine && firstSub < 0) firstSub = i;
+    }
+    Show(mat, tab.category != "Face" && tab.category != "Avatar");
+    bool backgrounds = tab.category == "Avatar";
+    if (backgrounds || !CustomizationConstants::IsOnBoardingPaying) {
+        Show(currencyPanel, !backgrounds && tab.category != "Wardrobe");
+        Show(screenshotButton, !backgrounds);
+    }
+    if (backgrounds) {
+        auto* prefs = Prefs();
+        std::string saved = prefs ? prefs->GetString("pc_avatarBGData") : std::string();
+        if (!saved.empty()) ShowBackground(saved);
+    }
+    currentTopTab = -1;
+    ApplySavedAvatarCostumes();
+    if (firstSub >= 0 && !UITutorialManager::TourActive()) OnTopTabClicked(firstSub);
+}
+
+void PrimaryLayoutView::OnTopTabClicked(int index) {
+    if (index < 0 || index >= static_cast<int>(_allTopButtons.size()) || index == currentTopTab) return;
+    currentTopTab = index;
+    const Tab& tab = _allTopButtons[index];
+    for (int i = 0; i < static_cast<int>(_allTopButtons.size()); ++i)
+        if (_allTopButtons[i].object)
+            SetSprite(_allTopButtons[i].object, i == index ? "pc_ui_tab_sub_on" : "pc_ui_tab_sub_off");
+    Show(emptyScreenText, false);
+    Show(noCostumeText, false);
+    triedName.clear();
+    if (tab.subCategory == "Costume") {
+        Show(OtherItemsPanel, false);
+        Show(FullSkinsPanel, true);
+        ShowCostumes(tab);
+    } else {
+        Show(FullSkinsPanel, false);
+        Show(OtherItemsPanel, true);
+        ShowGrid(tab);
+    }
+    ApplySavedAvatarCostumes();
+}
+
+void PrimaryLayoutView::ClearChildren(const Ref<Object>& parent) {
+    if (!parent) return;
+    for (const auto& child : parent->Children())
+        if (child) DestroyImmediate(child);
+}
+
+std::string PrimaryLayoutView::ThumbnailSprite(PC_SubCategoryEnum sub, const std::string& name,
+                                               const std::string& version) const {
+    auto& handler = AssetBundleDataHandler::Instance();
+    if (IsNone(name)) return handler.noneSprite();
+    if (sub == PC_SubCategoryEnum::BackgroundColor) return handler.LoadSprite(BackgroundKey(name, version));
+    std::string key = AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(sub, name, version);
+    // A drawn thumbnail beside the item's image data wins; without one the item's first picture stands in.
+    std::string thumbKey = key.substr(0, key.rfind('.')) + "_thumb.png";
+    if (std::string thumb = handler.LoadSprite(thumbKey); !thumb.empty()) return thumb;
+    auto data = handler.LoadImageData(key);
+    if (!data) return {};
+    auto details = data->GetCustomisationImageDetails(version.empty() ? "v1" : version, handler.attachmentData());
+    for (const auto& detail : details)
+        if (std::string sprite = handler.LoadSprite(detail.imageName); !sprite.empty()) return sprite;
+    return {};
+}
+
+void PrimaryLayoutView::ShowGrid(const Tab& tab) {
+    ClearChildren(gridContent);
+    tiles.clear();
+    PC_SubCategoryEnum sub;
+    if (!CustomizationConstants::SubCategoryFromName(tab.subCategory, sub)) return;
+    auto& catalogue = CatalogueSync::Instance();
+    bool store = tab.category == "Store";
+    const JsonValue* entry = store ? catalogue.GetStoreData(tab.category, tab.subCategory)
+                                   : catalogue.GetWardrobeData(tab.category, tab.subCategory);
+    std::vector<JsonValue> items;
+    if (entry) {
+        if (store) {
+            auto& local = Data::LocalDataManager::Instance();
+            std::vector<JsonValue> listed = Items(*entry, "responseData");
+            // The market's first lesson points at this hat: it leads the list.
+            auto hat = std::find_if(listed.begin(), listed.end(),
+                                    [](const JsonValue& item) { return Text(item, "name") == "S_HG_R_1"; });
+            if (hat != listed.end()) std::rotate(listed.begin(), hat, hat + 1);
+            for (const auto& item : listed) {
+                std::string name = Text(item, "name");
+                bool bought = local.IsBought(name);
+                for (const auto& p : Items(*entry, "purchaseData"))
+                    if (p.IsString() && p.AsString() == name) bought = true;
+                if (!bought && Member(item, "economy")) items.push_back(item);
+            }
+        } else {
+            items = WardrobeOrder(Items(*entry, "responseData"));
+        }
+    }
+    Show(emptyScreenText, store && items.empty());
+    for (const auto& item : items) {
+        Tile tile;
+        tile.name = Text(item, "name");
+        tile.version = Text(item, "assestBundleUrl");
+        if (tile.version.empty()) tile.version = "v1";
+        tile.sub = sub;
+        tile.store = store;
+        tile.emptyItem = IsNone(tile.name);
+        tile.item = item;
+        tile.object = Instantiate(tileTemplate, gridContent);
+        if (!tile.object) continue;
+        tile.object->SetName(tile.name);
+        tile.object->SetActive(true);
+        std::string rarity = Text(item, "rarityType");
+        SetSprite(tile.object->FindChild("Frame"), tile.emptyItem ? "pc_ui_frame_regular" : RarityFrame(rarity));
+        std::string thumb = ThumbnailSprite(sub, tile.name, tile.version);
+        // A tile without its picture keeps its loading indicator and offers no button.
+        bool ready = !thumb.empty();
+        SetSprite(tile.object->FindChild("Thumb"), thumb);
+        // The face's parts are drawn white and take the worn colour, on the avatar and on their thumbnails.
+        for (const auto& colour : Controller::BootStrapAvatarSystem::Instance().GetAppliedColorDetails())
+            if (colour.subCategoryEnum == sub)
+                if (auto thumbObject = tile.object->FindChild("Thumb"))
+                    if (auto image = thumbObject->GetComponent<Image>()) image->color = colour.slotColor;
+        Show(tile.object->FindChild("Thumb"), ready);
+        Show(tile.object->FindChild("Loading"), !ready);
+        Show(tile.object->FindChild("New"), catalogue.IsNewItem(tab.category, tab.subCategory, tile.name));
+        std::string type = Text(Member(item, "economy") ? item["economy"] : JsonValue(), "currencyType");
+        int amount = Member(item, "economy") ? Int(item["economy"], "currencyAmount") : 0;
+        if (auto price = tile.object->FindChild("Buy")) {
+            SetLabel(price->FindChild("Label"), std::to_string(amount));
+            SetSprite(price->FindChild("Icon"), CurrencyIcon(type));
+        }
+        int at = static_cast<int>(tiles.size());
+        std::string subName = tab.subCategory;
+        if (auto button = tile.object->GetComponent<Button>())
+            button->onClick.Add(*this, [this, at] {
+                if (at >= static_cast<int>(tiles.size())) return;
+                const Tile& t = tiles[at];
+                Click();
+                if (CustomizationConstants::IsOnBoardingPaying) {
+                    // The onboarding has no buttons: a tap puts the item on.
+                    ApplyItem(t.sub, t.emptyItem ? std::string() : t.name, t.version);
+                    return;
+                }
+                TryItem(t.sub, t.emptyItem ? std::string() : t.name, t.version);
+                triedName = t.name;
+                RefreshTiles();
+            });
+        if (auto buy = tile.object->FindChild("Buy"))
+            if (auto button = buy->GetComponent<Button>())
+                button->onClick.Add(*this, [this, at, subName] {
+                    if (at >= static_cast<int>(tiles.size())) return;
+                    BuyTile(tiles[at].item, tiles[at].sub, subName);
+                });
+        if (auto apply = tile.object->FindChild("Apply"))
+            if (auto button = apply->GetComponent<Button>())
+                button->onClick.Add(*this, [this, at] {
+                    if (at >= static_cast<int>(tiles.size())) return;
+                    Click();
+                    const Tile& t = tiles[at];
+                    ApplyItem(t.sub, t.emptyItem ? std::string() : t.name, t.version);
+                });
+        tiles.push_back(std::move(tile));
+    }
+    RefreshTiles();
+}
+
+void PrimaryLayoutView::RefreshTiles() {
+    std::string worn;
+    bool wornKnown = false;
+    if (!tiles.empty()) {
+        PC_SubCategoryEnum sub = tiles.front().sub;
+        if (sub == PC_SubCategoryEnum::BackgroundColor) {
+            auto* prefs = Prefs();
+            worn = prefs ? prefs->GetString("pc_avatarBGData") : std::string();
+            if (worn.empty()) worn = Controller::BootStrapAvatarSystem::DefaultBackground;
+            wornKnown = true;
+        } else {
+            for (const auto& item : Controller::BootStrapAvatarSystem::Instance().GetAppliedCostumeDetails())
+                if (item.subCategoryEnum == sub) {
+                    worn = item.appliedCostumeName;
+                    wornKnown = true;
+                }
+        }
+    }
+    for (const auto& tile : tiles) {
+        if (!tile.object) continue;
+        bool ready = tile.object->FindChild("Thumb") && tile.object->FindChild("Thumb")->ActiveSelf();
+        bool wearing = wornKnown && (tile.name == worn || (tile.emptyItem && (worn.empty() || IsNone(worn))));
+        Show(tile.object->FindChild("Selected"), !triedName.empty() ? tile.name == triedName : wearing);
+        Show(tile.object->FindChild("Tick"), !tile.store && wearing);
+        bool buttons = ready && !CustomizationConstants::IsOnBoardingPaying;
+        Show(tile.object->FindChild("Buy"), buttons && tile.store);
+        Show(tile.object->FindChild("Apply"), buttons && !tile.store && !wearing);
+    }
+}
+
+void PrimaryLayoutView::ShowCostumes(const Tab& tab) {
+    ClearChildren(costumeContent);
+    tiles.clear();
+    auto& catalogue = CatalogueSync::Instance();
+    bool store = tab.category == "Store";
+    const JsonValue* entry = store ? catalogue.GetStoreData(tab.category, tab.subCategory)
+                                   : catalogue.GetWardrobeData(tab.category, tab.subCategory);
+    auto& local = Data::LocalDataManager::Instance();
+    std::string worn;
+    for (const auto& item : Controller::BootStrapAvatarSystem::Instance().GetAppliedCostumeDetails())
+        if (item.subCategoryEnum == PC_SubCategoryEnum::CostumeSets) worn = item.appliedCostumeName;
+    int shown = 0;
+    for (const auto& item : entry ? Items(*entry, "responseData") : std::vector<JsonValue>()) {
+        std::string name = Text(item, "name");
+        if (store && local.IsBought(name)) continue;
+        auto card = Instantiate(costumeCardTemplate, costumeContent);
+        if (!card) continue;
+        card->SetName(name);
+        card->SetActive(true);
+        ++shown;
+        std::string rarity = Text(item, "rarityType");
+        std::string version = Text(item, "assestBundleUrl").empty() ? "v1" : Text(item, "assestBundleUrl");
+        SetSprite(card->FindChild("Frame"), RarityFrame(rarity));
+        SetLabel(card->FindChild("Rarity"), RarityText(rarity));
+        std::string key = Text(item, "localisationKey");
+        SetLabel(card->FindChild("Title"), key.empty() ? name : Tr(key));
+        // The set's picture is its top's (else its first piece's) thumbnail.
+        std::string cardThumb;
+        if (auto data = AssetBundleDataHandler::Instance().LoadImageData(
+                AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(PC_SubCategoryEnum::CostumeSets, name,
+                                                                          version)))
+            for (const auto& piece : data->imageDetailsList) {
+                std::string sprite = ThumbnailSprite(piece.subCategoryEnumValue, piece.imageIndex, version);
+                if (!sprite.empty() && (cardThumb.empty() || piece.subCategoryEnumValue == PC_SubCategoryEnum::Top))
+                    cardThumb = sprite;
+            }
+        SetSprite(card->FindChild("Thumb"), cardThumb);
+        Show(card->FindChild("Thumb"), !cardThumb.empty());
+        const JsonValue* economy = Member(item, "economy");
+        std::string type = economy ? Text(*economy, "currencyType") : "GEM";
+        int amount = economy ? Int(*economy, "currencyAmount") : 0;
+        bool wearing = !store && name == worn;
+        if (auto price = card->FindChild("Buy")) {
+            Show(price, store);
+            SetLabel(price->FindChild("Label"), std::to_string(amount));
+            SetSprite(price->FindChild("Icon"), CurrencyIcon(type));
+            if (auto button = price->GetComponent<Button>())
+                button->onClick.Add(*this, [this, name, version, type, amount, card] {
+                    if (buying || !CanRecordPurchase(name, "Costume")) return;
+                    Click();
+                    buying = true;
+                    BuyItem(type, amount, [this, name, version](bool paid) {
+                        if (!paid) {
+                            buying = false;
+                            return;
+                        }
+                        Data::LocalDataManager::Instance().AddBuyItem(name);
+                        CatalogueSync::Instance().OnBuySuccessForItems(name, "Costume");
+                        buying = false;
+                        ApplyCostume(name, version);
+                        if (currentTopTab >= 0) {
+                            int tab = currentTopTab;
+                            currentTopTab = -1;
+                            OnTopTabClicked(tab);
+                        }
+                    });
+                });
+        }
+        if (auto apply = card->FindChild("Apply")) {
+            Show(apply, !store && !wearing);
+            if (auto button = apply->GetComponent<Button>())
+                button->onClick.Add(*this, [this, name, version] {
+                    Click();
+                    ApplyCostume(name, version);
+                    int tab = currentTopTab;
+                    currentTopTab = -1;
+                    OnTopTabClicked(tab);
+                });
+        }
+        Show(card->FindChild("Tick"), wearing);
+        if (auto button = card->GetComponent<Button>())
+            button->onClick.Add(*this, [this, name, version] {
+                // A card tried on: its pieces go on without being kept.
+                auto data = AssetBundleDataHandler::Instance().LoadImageData(
+                    AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(PC_SubCategoryEnum::CostumeSets, name,
+                                                                              version));
+                if (!data || !avatar) return;
+                std::vector<AvatarItem> pieces;
+                for (const auto& piece : data->imageDetailsList)
+                    pieces.push_back({piece.subCategoryEnumValue, piece.imageIndex, version});
+                avatar->ApplySelectedImageOnAvatar(pieces, false);
+            });
+    }
+    if (store && shown == 0) {
+        Show(noCostumeText, true);
+        SetLabel(noCostumeText, Tr("Customization_Store_No_Costume_Avail_qel"));
+    }
+}
+
+void PrimaryLayoutView::BuyTile(const JsonValue& item, PC_SubCategoryEnum sub, const std::string& subName) {
+    std::string name = Text(item, "name");
+    // A purchase that could not be recorded would be charged for nothing.
+    if (buying || !CanRecordPurchase(name, subName)) return;
+    Click();
+    const JsonValue* economy = Member(item, "economy");
+    std::string type = economy ? Text(*economy, "currencyType") : std::string();
+    int amount = economy ? Int(*economy, "currencyAmount") : 0;
+    std::string version = Text(item, "assestBundleUrl").empty() ? "v1" : Text(item, "assestBundleUrl");
+    buying = true;
+    BuyItem(type, amount, [this, name, sub, subName, version](bool paid) {
+        if (!paid) {
+            buying = false;
+            return;
+        }
+        Data::LocalDataManager::Instance().AddBuyItem(name);
+        CatalogueSync::Instance().OnBuySuccessForItems(name, subName);
+        CatalogueSync::Instance().RemoveNewItemId("Store", subName, name);
+        buying = false;
+        ApplyItem(sub, name, version);
+        if (currentTopTab >= 0) {
+            int tab = currentTopTab;
+            currentTopTab = -1;
+            OnTopTabClicked(tab);
+        }
+    });
+}
+
+void PrimaryLayoutView::ApplySavedAvatarCostumes() {
+    if (!avatar) return;
+    avatar->ApplySelectedImageOnAvatar(Controller::BootStrapAvatarSystem::Instance().GetAppliedCostumeDetails(), false);
+    avatar->SetColorsForAvatar(true, 0.01f);
+}
+
+void PrimaryLayoutView::TryItem(PC_SubCategoryEnum sub, const std::string& name, const std::string& version) {
+    if (sub == PC_SubCategoryEnum::BackgroundColor) {
+        ShowBackground(name);
+        return;
+    }
+    if (!avatar) return;
+    avatar->TryItemOnAvatar(sub);
+    avatar->ApplySelectedImageOnAvatar({{sub, name, version}}, false);
+    if (!name.empty()) Data::LocalDataManager::Instance().AddTryItemIDOnly(name);
+}
+
+void PrimaryLayoutView::ApplyItem(PC_SubCategoryEnum sub, const std::string& name, const std::string& version) {
+    triedName.clear();
+    if (sub == PC_SubCategoryEnum::BackgroundColor) {
+        if (auto* prefs = Prefs()) prefs->SetString("pc_avatarBGData", name);
+        if (auto provider = DataProvider::instance.TryGet())
+            provider->SaveGameAsyncList({GameDataEnum::PLAYER_DATA, GameDataEnum::PREF_STORAGE});
+        ShowBackground(name);
+        RefreshTiles();
+        return;
+    }
+    if (avatar) avatar->ApplySelectedImageOnAvatar({{sub, name, version}}, true);
+    Data::LocalDataManager::Instance().AddWearItem(
+        name.empty() ? "none" : name, CustomizationConstants::CategoryNamesBasedOnSubCategoryType(sub), std::nullopt);
+    AvatarDataApplier::CharacterUpdated.Invoke(true);
+    RefreshTiles();
+}
+
+void PrimaryLayoutView::ApplyCostume(const std::string& name, const std::string& version) {
+    auto data = AssetBundleDataHandler::Instance().LoadImageData(
+        AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(PC_SubCategoryEnum::CostumeSets, name, version));
+    if (!data) return;
+    std::vector<AvatarItem> pieces{{PC_SubCategoryEnum::CostumeSets, name, version}};
+    for (const auto& piece : data->imageDetailsList)
+        pieces.push_back({piece.subCategoryEnumValue, piece.imageIndex, version});
+    if (avatar) avatar->ApplySelectedImageOnAvatar(pieces, true);
+    Data::LocalDataManager::Instance().AddWearItem(name, "Costume", std::nullopt);
+    AvatarDataApplier::CharacterUpdated.Invoke(true);
+}
+
+void PrimaryLayoutView::ShowBackground(const std::string& name) {
+    if (!avatarBackground) return;
+    std::string sprite = AssetBundleDataHandler::Instance().LoadSprite(BackgroundKey(name, "v1"));
+    if (!sprite.empty()) avatarBackground->SetSprite(sprite);
+}
+
+void PrimaryLayoutView::RefreshHUD() {
+    auto link = GameLink::instance.TryGet();
+    if (!link) return;
+    if (gemText) gemText->SetText(std::to_string(link->GetGem()));
+    if (banknotesText) banknotesText->SetText(std::to_string(link->GetBankNotes()));
+}
+
+void PrimaryLayoutView::BuyItem(const std::string& currencyType, int currencyAmount,
+                                std::function<void(bool)> callback) {
+    pendingCurrency = currencyType;
+    pendingAmount = currencyAmount;
+    pendingAction = callback;
+    auto link = GameLink::instance.TryGet();
+    bool gems = currencyType == "GEM";
+    bool notes = currencyType == "BANK NOTE" || currencyType == "BANK_NOTE";
+    if (link && currencyAmount > 0 && (gems || notes)) {
+        int balance = gems ? link->GetGem() : link->GetBankNotes();
+        if (balance < currencyAmount) {
+            UI::CurrencyShortfall::Price price;
+            if (gems)
+                price.gems = currencyAmount;
+            else
+                price.bankNotes = currencyAmount;
+            Show(avatar ? avatar->ObjectRef() : Ref<Object>(), false);
+            bool offered = UI::CurrencyShortfall::Offer(*this, price, [this] {
+                Show(avatar ? avatar->ObjectRef() : Ref<Object>(), true);
+                RefreshHUD();
+                BuyItem(pendingCurrency, pendingAmount, pendingAction);
+            });
+            // The avatar shows again once the popup has gone, whatever it did.
+            if (auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet()) {
+                auto listener = std::make_shared<ListenerId>(0);
+                *listener = popups->isAnyPopupOpenCallback.Add(*this, [this, listener](bool allClosed) {
+                    if (!allClosed) return;
+                    Show(avatar ? avatar->ObjectRef() : Ref<Object>(), true);
+                    RefreshHUD();
+                    if (auto flow = Kelvane::Popup::VxPopupFlow::Instance().TryGet())
+                        flow->isAnyPopupOpenCallback.Remove(*listener);
+                });
+            }
+            if (!offered) Show(avatar ? avatar->ObjectRef() : Ref<Object>(), true);
+            // Nothing is charged: the price is asked for again after a conversion, or the player taps again.
+            buying = false;
+        } else {
+            if (gems)
+                link->AddGem(-currencyAmount);
+            else
+                link->AddBankNotes(-currencyAmount);
+            Ref<Label> label = gems ? gemText : banknotesText;
+            int now = gems ? link->GetGem() : link->GetBankNotes();
+            if (label) GenericUtilities::ShowIncrementEffect(label, now, balance, 0.5f, {});
+            if (callback) callback(true);
+        }
+    } else if (callback) {
+        callback(true);
+    }
+    if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+}
+
+void PrimaryLayoutView::OpenGemStore() {
+    Click();
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (popups && popups->_globalPopups) popups->_globalPopups->ShowIapPopup(*this, [this] { RefreshHUD(); });
+}
+
+void PrimaryLayoutView::OpenInfoPage() {
+    Click();
+    if (auto audio = AudioController::instance.TryGet(); audio && !infoClickSFX.empty())
+        audio->PlaySFX(infoClickSFX, 1);
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (popups && popups->playerCustomisationInfoPopup) popups->ShowPopup(popups->playerCustomisationInfoPopup);
+}
+
+void PrimaryLayoutView::DisplayPlayerProfilePopUp() {
+    Click();
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (!popups || !popups->playerCoustomizationProfilePopup) return;
+    HideCustomizationCharacter();
+    Ref<PrimaryLayoutView> self(this);
+    popups->ShowPopup(popups->playerCoustomizationProfilePopup, [self](int) {
+        if (self) self->ShowCustomizationCharacter();
+    });
+}
+
+void PrimaryLayoutView::HideCustomizationCharacter() {
+    Show(avatar ? avatar->ObjectRef() : Ref<Object>(), false);
+}
+
+void PrimaryLayoutView::ShowCustomizationCharacter() {
+    Show(avatar ? avatar->ObjectRef() : Ref<Object>(), true);
+}
+
+void PrimaryLayoutView::CloseScreen() {
+    Click();
+    Leave(true);
+}
+
+void PrimaryLayoutView::Leave(bool toBackScreen) {
+    AvatarDataApplier::CharacterUpdated.Invoke(true);
+    CustomisationClosedDelegate.Invoke(true);
+    if (auto provider = DataProvider::instance.TryGet())
+        provider->SaveGameAsyncList({GameDataEnum::PLAYER_DATA, GameDataEnum::PREF_STORAGE});
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
+    if (!flow || !toBackScreen) return;
+    if (flow->backScreenElement)
+        flow->SwitchToScreen(flow->backScreenElement);
+    else
+        flow->SwitchToScreen(flow->resturantScreen);
+}
+
+} // namespace Customization::View::Layout

@@ -1,0 +1,144 @@
+#pragma once
+#include "base/Event.h"
+#include "base/Json.h"
+#include "engine/scene/Object.h"
+#include "game/avatar/AvatarItem.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class Image;
+class Label;
+class Button;
+
+namespace Customization {
+class AvatarSkin;
+}
+
+namespace Customization::View::Layout {
+
+/// The avatar customization screen: the category tabs down the left ("Store", "Wardrobe", "Avatar", "Face" in
+/// the layout's order), the sub-category tabs of the open category along the top, and under them either the grid
+/// of that sub-category's items or the row of costume sets. A tap on a tile tries the item on the avatar; its
+/// button buys it (gems or bank notes) or puts it on. Switching tabs brings the worn look back.
+class PrimaryLayoutView : public Component {
+public:
+    /// The screen shown last; other features refresh its counters after the balance changed.
+    static inline PrimaryLayoutView* current = nullptr;
+    /// Raised when the screen closes, with true: the avatar may have changed.
+    static inline Event<bool> CustomisationClosedDelegate;
+
+    Ref<Object> categoryTabTemplate, subTabTemplate;
+    Ref<Object> shopsTabParent, itemsTabParent;
+    /// The grid's content and the template of one tile.
+    Ref<Object> gridContent, tileTemplate;
+    /// The costume row: its content and the template of one card.
+    Ref<Object> FullSkinsPanel, costumeContent, costumeCardTemplate;
+    Ref<Object> OtherItemsPanel;
+    Ref<Object> emptyScreenText, noCostumeText;
+    Ref<Object> currencyPanel, screenshotButton, mat, playerDetailsButton;
+    Ref<Label> gemText, banknotesText, categoryTitle;
+    Ref<AvatarSkin> avatar;
+    Ref<Image> avatarBackground;
+    std::string infoClickSFX, faceTabSfx;
+
+    /// A tab of either strip.
+    struct Tab {
+        Ref<Object> object;
+        std::string category, subCategory;
+        /// The category tab a sub-tab belongs to, by index.
+        int parent = -1;
+        bool enabled = true;
+    };
+    std::vector<Tab> _allLeftButtons, _allTopButtons;
+    std::string currentTabName;
+    int currentTopTab = -1;
+
+    /// Writes the gem and bank-note balances into the counters.
+    void RefreshHUD();
+    /// Charges a price; the callback with true once it is paid. Short of it, the gem store or the conversion
+    /// opens instead and a conversion that succeeds charges again.
+    void BuyItem(const std::string& currencyType, int currencyAmount, std::function<void(bool)> callback);
+    void OnLeftTabClicked(int index);
+    void OnTopTabClicked(int index);
+    void OpenGemStore();
+    void OpenInfoPage();
+    /// The player's profile; the avatar hides while it is open.
+    void DisplayPlayerProfilePopUp();
+    void HideCustomizationCharacter();
+    void ShowCustomizationCharacter();
+    /// Leaves the screen for the one it came from; the avatars elsewhere dress again.
+    void CloseScreen();
+    /// The close without the click: to the screen it came from unless `toBackScreen` is false (the caller
+    /// switches itself).
+    void Leave(bool toBackScreen);
+    /// Puts an item on and keeps it (the onboarding's dice).
+    void PutOn(PC_SubCategoryEnum sub, const std::string& name, const std::string& version) {
+        ApplyItem(sub, name, version);
+    }
+    /// The worn look again, in place of any try-on.
+    void ShowWornLook() { ApplySavedAvatarCostumes(); }
+
+    /// The first (category, sub-tab) pair the screen opens on.
+    struct FirstTab {
+        int category = 0, subTab = 0;
+    };
+    /// The first tab: the face's head shapes in the onboarding, else the store when it is open, else the face
+    /// while the wardrobe is locked, else the wardrobe.
+    static FirstTab ChooseFirstTab(bool onboarding, bool storeEnabled, bool wardrobeUnlocked, int headShapeTab);
+
+    /// The order the grid lists the items of a wardrobe, face or background entry in: no rarity (reversed),
+    /// then "Exclusive" and "Special" (both reversed), then "Regular"; items of other rarities are left out.
+    static std::vector<JsonValue> WardrobeOrder(const std::vector<JsonValue>& items);
+    /// Whether the price can be recorded once paid: the purchase queue lacks the name and the store entry holds
+    /// the item.
+    static bool CanRecordPurchase(const std::string& itemName, const std::string& subCategory);
+
+    AUTHORED(PrimaryLayoutView, categoryTabTemplate, subTabTemplate, shopsTabParent, itemsTabParent, gridContent,
+             tileTemplate, FullSkinsPanel, costumeContent, costumeCardTemplate, OtherItemsPanel, emptyScreenText,
+             noCostumeText, currencyPanel, screenshotButton, mat, playerDetailsButton, gemText, banknotesText,
+             categoryTitle, avatar, avatarBackground, infoClickSFX, faceTabSfx)
+    FIELD_MARKS(PrimaryLayoutView, Required(categoryTabTemplate), Required(subTabTemplate), Required(tileTemplate))
+    OPERATIONS(PrimaryLayoutView, RefreshHUD, OpenGemStore, OpenInfoPage, DisplayPlayerProfilePopUp, CloseScreen)
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void BuildTabs();
+    void ShowGrid(const Tab& tab);
+    void ShowCostumes(const Tab& tab);
+    void ClearChildren(const Ref<Object>& parent);
+    /// Dresses the avatar with the worn look (a try-on ends).
+    void ApplySavedAvatarCostumes();
+    void TryItem(PC_SubCategoryEnum sub, const std::string& name, const std::string& version);
+    void ApplyItem(PC_SubCategoryEnum sub, const std::string& name, const std::string& version);
+    void ApplyCostume(const std::string& name, const std::string& version);
+    void ShowBackground(const std::string& name);
+    void RefreshTiles();
+    void BuyTile(const JsonValue& item, PC_SubCategoryEnum sub, const std::string& subName);
+    std::string ThumbnailSprite(PC_SubCategoryEnum sub, const std::string& name, const std::string& version) const;
+
+    struct Tile {
+        Ref<Object> object;
+        std::string name, version;
+        PC_SubCategoryEnum sub = PC_SubCategoryEnum::Top;
+        bool store = false, emptyItem = false;
+        JsonValue item;
+    };
+    std::vector<Tile> tiles;
+    std::string triedName;
+    /// A purchase is on its way from the tap to its record: further taps on buy buttons do nothing.
+    bool buying = false;
+    bool built = false;
+    bool storeEnabled = false;
+    std::string pendingCurrency;
+    int pendingAmount = 0;
+    std::function<void(bool)> pendingAction;
+};
+
+} // namespace Customization::View::Layout
