@@ -168,6 +168,9 @@ protected:
         EventManager::EventCurrencies.CurrencyTypes.Add(
             {"FoodTruckTokens", CurrencyType::EventCurrency, "", "FoodTruck_Token", ""});
         EventManager::LifeIconList.Add("foodtruck_life");
+        EventManager::GoalDecorationList.Add("FoodTruck_Goal");
+        EventManager::EventProgressionList[0]->GoalDecorationName = "foodtruck_goal";
+        EventManager::EventProgressionList[0]->LevelCompletedDecorationName = "foodtruck_done";
     }
     ~EventManagerTest() override { EventManager::ResetAll(); }
 
@@ -197,6 +200,8 @@ TEST_F(EventManagerTest, EnteringTakesTheEventsValuesAndLeavingEndsIt) {
     EXPECT_TRUE(told);
     EXPECT_EQ(EventManager::DaysOver, 2);
     EXPECT_EQ(EventManager::LiveIcon(), "foodtruck_life") << "names match ignoring case";
+    EXPECT_EQ(EventManager::GoalDecorationObj(), "FoodTruck_Goal");
+    EXPECT_EQ(EventManager::LevelCompletedDecorationObject(), "") << "no decoration of that name";
     EXPECT_EQ(EventManager::Currency.currencySprite, "tok");
     EXPECT_EQ(EventManager::EnteredPlayerProgression->name, "FoodTruck_Run1");
     EXPECT_EQ(EventManager::PlayerProgressionList.Count(), 1);
