@@ -95,6 +95,7 @@ void GameLaunch::LaunchGame() {
     platform.rewardedVideo = &services->RewardedVideo();
     platform.social = &services->Social();
     platform.games = &services->Games();
+    platform.inAppReview = &services->Review();
     platform.credentials = &services->Credentials();
     platform.contentDelivery = &services->ContentDelivery();
     GameBootstrap::Launch(platform);

@@ -60,7 +60,7 @@ DesktopServices::DesktopServices(DesktopServicesOptions options)
       credentials(data->PlatformFiles(), "credentials"), http(control), reachability(http, control),
       reporting(ReportingFolder(*data), clock, control), contentDelivery(http, contentCache, &content),
       store(dialogs, control, PriceList(content, problems), &data->PlatformFiles()), video(dialogs, control),
-      social(dialogs, control, credentials), games(dialogs, control, credentials) {
+      social(dialogs, control, credentials), games(dialogs, control, credentials), review(dialogs, control) {
     launch_steps::Mark("services made");
     // Until the running game hands in its drawn dialogs (UseDialogs), as in tests, they answer by themselves.
     dialogs.target = &automaticDialogs;
@@ -109,6 +109,7 @@ void DesktopServices::Poll() {
     video.Poll();
     social.Poll();
     games.Poll();
+    review.Poll();
     remoteConfig->Poll();
 }
 

@@ -3,6 +3,7 @@
 #include "local/content/CachedContentDelivery.h"
 #include "local/events/LocalReporting.h"
 #include "local/services/AutomaticDialogs.h"
+#include "local/services/LocalInAppReview.h"
 #include "local/services/LocalRewardedVideo.h"
 #include "local/services/LocalSignIn.h"
 #include "local/services/LocalStore.h"
@@ -87,6 +88,7 @@ public:
     platform::RewardedVideoService& RewardedVideo() { return video; }
     platform::SocialNetwork& Social() { return social; }
     platform::GamesSignIn& Games() { return games; }
+    platform::InAppReviewService& Review() { return review; }
     platform::RemoteConfigService& RemoteConfig() { return *remoteConfig; }
     platform::CloudFileStorage& FileStorage() { return *fileStorage; }
 
@@ -133,6 +135,7 @@ private:
     LocalRewardedVideo video;
     LocalSocialNetwork social;
     LocalGamesSignIn games;
+    LocalInAppReview review;
     std::unique_ptr<LocalServer> server;
     std::string backendUrl;
     std::unique_ptr<ServerRemoteConfig> remoteConfig;

@@ -23,9 +23,12 @@
 #include "engine/scene/World.h"
 
 #include "base/Json.h"
+#include "base/time/WallClock.h"
 #include "engine/text/FontSet.h"
+#include "game/core/foundation/GameServices.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/TutorialDataHandler.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/localization/LocalizationConfiguration.h"
 #include "game/core/remote/localization/LocalizeTypes.h"
 #include "game/online/services/device/UserDeviceInfo.h"
@@ -41,6 +44,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <tuple>
 
 namespace {
 constexpr float frame = 1.0f / 60.0f;
@@ -682,6 +686,20 @@ void PlayRunner::StartAt(const std::string& levelId) {
     // has it at the third level of the first cuisine and saves it with that won level.
     if (provider->tutorialhandler && (world > 0 || cuisine > 0 || level >= 3))
         provider->tutorialhandler->SetTutorialCompleted(TUTORIALID::STORAGE_TRAY_TUTORIAL);
+    // Such a player was asked to rate the game at its unlock level and rated it then, a day before; a save that
+    // starts at the unlock level itself has not been asked yet.
+    auto rateUs = provider->remoteDataHandler ? provider->remoteDataHandler->GetNewRateUsData() : nullptr;
+    int unlockWorld = 0, unlockCuisine = 0, unlockLevel = 0;
+    if (rateUs && provider->playerData && !rateUs->featureUnlockLevel.empty()) {
+        provider->ConvertLevelIDToNumber(rateUs->featureUnlockLevel, unlockWorld, unlockCuisine, unlockLevel);
+        if (std::tie(world, cuisine, level) > std::tie(unlockWorld, unlockCuisine, unlockLevel)) {
+            auto& answer = *provider->playerData->userRateUsSaveData;
+            answer.type = "Positive";
+            answer.cooldown = false;
+            answer.timeStamp = GameServices::Clock().Now().AddDays(-1).ToString("dd-MM-yyyy HH:mm:ss");
+            answer.lastRateUsVer = AppInfo::AppVersion();
+        }
+    }
     provider->SaveAllGame();
     Frames(2);
 }

@@ -77,7 +77,7 @@ const GlyphImage& GlyphCache::Get(const FontSet& fonts, const GlyphKey& key) {
 }
 
 GlyphImage GlyphCache::Rasterise(const FontSet& fonts, const GlyphKey& key) {
-    if (key.pixelSize <= 0 || key.pixelSize > 512) throw std::out_of_range("A glyph size is out of range.");
+    if (key.pixelSize <= 0 || key.pixelSize > MaxPixelSize) throw std::out_of_range("A glyph size is out of range.");
     FT_Face face = fonts.Face(key.face).Face();
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(key.pixelSize)) != 0 ||
         FT_Load_Glyph(face, key.glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0)

@@ -33,6 +33,9 @@ struct GlyphKey {
 /// used; drawings already submitted keep their pages alive until their frame is drawn.
 class GlyphCache {
 public:
+    /// The largest pixel size a glyph is rasterised at; larger text scales its glyphs up from this size.
+    static constexpr int MaxPixelSize = 512;
+
     explicit GlyphCache(int pageSize = 1024, int maxPages = 8);
 
     const GlyphImage& Get(const FontSet& fonts, const GlyphKey& key);

@@ -66,7 +66,9 @@ void TextPainter::AddGlyphs(const FontSet& fonts, const TextLayout& layout, cons
     for (const PlacedGlyph& g : layout.glyphs) {
         if (!Visible(look, g.character)) continue;
         const TextStyle& style = layout.styles.at(static_cast<std::size_t>(g.style));
-        int pixelSize = std::max(1, static_cast<int>(std::lround(g.size * look.rasterScale)));
+        // A label blown up for a moment (a popping bubble) rasterises at the largest size and scales from there.
+        int pixelSize =
+            std::clamp(static_cast<int>(std::lround(g.size * look.rasterScale)), 1, GlyphCache::MaxPixelSize);
         GlyphKey key{g.face, g.glyph, pixelSize, 0, style.bold};
         if (outline) key.outline = std::max(1, static_cast<int>(std::lround(look.outlineWidth / 2 * pixelSize * 64)));
         const GlyphImage& image = cache.Get(fonts, key);

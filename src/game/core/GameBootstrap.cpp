@@ -30,10 +30,13 @@
 #include "game/meta/achievements/ACGameEventManager.h"
 #include "game/meta/achievements/AchievementSystemManager.h"
 #include "game/meta/challenges/GameEventsManager.h"
+#include "game/meta/challenges/daily/DCGameEventsManager.h"
+#include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 #include "game/meta/streak/ChefStreakManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/inbox/InboxManager.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
+#include "game/online/services/support/InAppReviewService.h"
 #include "game/online/social/SignInServices.h"
 #include "game/store/StoreServices.h"
 #include "game/tutorials/triggers/TriggerManager.h"
@@ -109,6 +112,7 @@ void GameBootstrap::Shutdown() {
     persistent.clear();
     StoreServices::Remove();
     SignInServices::Remove();
+    support::InAppReviewService::UseStoreReview(nullptr);
     Kelvane::RemoteConfig::RemoteConfigHandler::UseService(nullptr);
     AddressableService::Install(nullptr, "");
     // A later launch in this process waits for its own remote settings and cloud save.
@@ -191,9 +195,13 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     achievementManager->eventsManager = achievementMatcher;
     achievementMatcher->manager = achievementManager;
     Persistent(TriggerManagerObject)->AddComponent<TriggerManager>();
+    auto challenges = Persistent(DailyChallengesObject);
+    challenges->AddComponent<DailyChallengeSystem::DCGameEventsManager>();
+    challenges->AddComponent<DailyChallengeSystem::DailyChallengeSystemManager>();
 
     Persistent(CloudSaveObject)->AddComponent<com::tarvo::qel::server::core::CloudSaveController>();
     SignInServices::Install(platform.social, platform.games, platform.credentials);
+    support::InAppReviewService::UseStoreReview(platform.inAppReview);
     SignInServices::AddComponents(*persistent.back());
     Persistent(InboxObject)->AddComponent<TarvoConnect::Inbox::InboxManager>();
     // Starts the remote configuration in its Start, after the player-state facade has loaded the save in its own.

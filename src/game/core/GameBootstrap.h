@@ -9,6 +9,7 @@ class StoreClient;
 class RewardedVideoService;
 class SocialNetwork;
 class GamesSignIn;
+class InAppReviewService;
 class CredentialStore;
 } // namespace platform
 
@@ -21,6 +22,8 @@ struct GamePlatform {
     platform::RewardedVideoService* rewardedVideo = nullptr;
     platform::SocialNetwork* social = nullptr;
     platform::GamesSignIn* games = nullptr;
+    /// The store's in-app review; without one a review request fails and the store page opens.
+    platform::InAppReviewService* inAppReview = nullptr;
     platform::CredentialStore* credentials = nullptr;
     /// The ad service's application key: a build setting.
     std::string adAppKey;
@@ -58,6 +61,7 @@ public:
     static constexpr const char* GameManagerObject = "GameManager";
     static constexpr const char* AchievementsObject = "Achievements";
     static constexpr const char* TriggerManagerObject = "TriggerManager";
+    static constexpr const char* DailyChallengesObject = "DailyChallenges";
     static constexpr const char* CloudSaveObject = "CloudSaveController";
     static constexpr const char* InboxObject = "InboxManager";
     static constexpr const char* StartUpObject = "ProjectInitialization";

@@ -12,6 +12,7 @@
 #include "game/core/remote/paths/S3Client.h"
 #include "game/core/remote/records/REventRecords.h"
 #include "game/events/event_system/EventOnTheFlyManager.h"
+#include "game/meta/story/StoryManager.h"
 #include "game/store/rewards/RewardHandler.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
@@ -206,9 +207,11 @@ void EventManager::SelectEvent(const std::string& eventName) {
     if (!narration.empty() && !selectedPlayerProgression->HasPlayNarration(narration)) {
         selectedPlayerProgression->completedNarration.Add(narration);
         if (auto facade = DataProvider::instance.TryGet()) facade->SaveAllGame();
-        // TODO(story): play the pre-event narration as a side conversation (StoryManager.PlayMiscConversation)
-        // with OnLauchNarrationOver as its end. Until then it counts as played and the next selection shows the
-        // launch popup.
+        // The narration plays as a side conversation; the launch popup follows when it is over.
+        if (auto story = StoryModule::StoryManager::instance.TryGet())
+            story->PlayMiscConversation(narration, [] { OnLauchNarrationOver(); }, toWorldScene);
+        else
+            OnLauchNarrationOver();
         return;
     }
     // TODO(live-events): show the event launch popup with the parameter true.

@@ -59,12 +59,15 @@ TEST(ParticleSystem, FixedSeedRepeatsAndGravityPulls) {
     auto a = Make(11);
     auto b = Make(11);
     a->gravity = b->gravity = {0, -10};
+    a->rotationSpeed = b->rotationSpeed = {90, 90};
     Frames(3);
     ASSERT_EQ(a->ParticleCount(), b->ParticleCount());
     ASSERT_GT(a->ParticleCount(), 0);
     for (int i = 0; i < a->ParticleCount(); ++i) {
         EXPECT_EQ(a->Particles()[i].position, b->Particles()[i].position);
         EXPECT_LT(a->Particles()[i].velocity.y, 2);
+        // Each particle has turned by its spin for as long as it has lived.
+        EXPECT_NEAR(a->Particles()[i].rotation, 90 * a->Particles()[i].age, 1e-3f);
     }
 }
 

@@ -91,5 +91,17 @@ TEST_F(TextDrawTest, AFullCacheStartsAgainInsteadOfGrowing) {
     EXPECT_GT(left + right, 20) << "drawing still works after the cache started again";
 }
 
+TEST_F(TextDrawTest, TextScaledPastTheLargestGlyphSizeStillDraws) {
+    text::GlyphCache large(2048);
+    text::TextPainter largePainter(large);
+    text::LayoutOptions options;
+    options.rect = {0, 0, Side, Side};
+    options.fontSize = 40;
+    text::TextLayout layout = text::TextLayout::Build(text::RichText::Parse("I"), *fonts, options);
+    text::TextLook look{.color = {1, 1, 1, 1}};
+    look.rasterScale = 40; // 1600 px glyphs, as a popping bubble has for a frame
+    EXPECT_NO_THROW(Draw([&](Renderer& r) { largePainter.Draw(r, *fonts, layout, look, {}, {}); }));
+}
+
 } // namespace
 } // namespace render::testing

@@ -5,6 +5,7 @@
 #include "game/events/EventManager.h"
 #include "game/events/event_system/PlayerProgressionList.h"
 #include "game/events/event_system/RewardRows.h"
+#include "game/meta/story/StoryManager.h"
 #include "support/SourceFile.h"
 
 #include <gtest/gtest.h>
@@ -307,9 +308,20 @@ TEST_F(EventManagerTest, AProgressTextThatDoesNotReadKeepsTheRecords) {
 TEST_F(EventManagerTest, AnEventIsEnteredOnlyWithItsNarrationPlayedOnce) {
     Launch();
     EventManager::EventProgressionList[0]->PreEventNarration = "FoodTruck_Pre";
+    auto storyObject = Object::Create("Story");
+    struct Destroyer {
+        Ref<Object> object;
+        ~Destroyer() { DestroyImmediate(object); }
+    } destroyer{storyObject};
+    auto story = storyObject->AddComponent<StoryModule::StoryManager>();
+    story->miscConversations = {{"FoodTruck_Pre", "FoodTruckPre"}};
     EXPECT_FALSE(EventManager::IsOnBoardingDone("FoodTruck", "FoodTruck_Run1"));
     EXPECT_EQ(EventManager::PlayerProgressionList.Count(), 1) << "asking creates the record";
     EventManager::SelectEvent("FoodTruck");
+    EXPECT_TRUE(story->ifPlayingMiscConv) << "the narration plays as a side conversation";
+    EXPECT_EQ(story->_miscConv.ResourceID, "FoodTruckPre");
+    story->EndMiscConversation();
+    EXPECT_FALSE(story->ifPlayingMiscConv);
     EXPECT_TRUE(EventManager::IsOnBoardingDone("FoodTruck", "FoodTruck_Run1"));
     EXPECT_TRUE(EventManager::IsOnBoardingDone("Unknown", "x"));
     EXPECT_EQ(EventManager::selectedPlayerProgression->completedNarration.Count(), 1);

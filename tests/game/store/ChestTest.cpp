@@ -1,4 +1,7 @@
 #include "StoreFixture.h"
+#include "engine/animation/data/AnimationAssets.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/animation/skeleton/SkeletonState.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/analytics/AnalyticsManager.h"
@@ -11,6 +14,8 @@
 #include "game/store/rewards/RewardScreens.h"
 #include "game/store/rewards/RewardSlot.h"
 #include "platform/prefs/Preferences.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -74,6 +79,26 @@ TEST_F(ChestTest, WithoutAnOpenAnimationTheFirstTapRevealsNothingAndTheSecondRev
     for (int i = 0; i < 300 && !collected; ++i)
         Engine::RunFrame(0.02f);
     EXPECT_TRUE(collected);
+}
+
+TEST_F(ChestTest, AChestTappedAsItsScreenOpensLiftsItsLidThoughItsRigWasNotBuiltYet) {
+    // A screen that taps its chest from its own OnEnable does so before the chest's rig has woken up.
+    auto folder = AnimationAssets::ContentFolder();
+    AnimationAssets::SetContentFolder(std::filesystem::path(PANTROVA_SOURCE_DIR) / "content");
+    Start();
+    Build();
+    auto chest = root->AddComponent<ChestReward>();
+    chest->rewardContainer = container;
+    auto rig = Object::Create("ChestRig", root)->AddComponent<SkeletonGraphic>();
+    rig->rig = "rigs/chest.rig";
+    chest->skeletonGraphic = rig;
+    ASSERT_FALSE(rig->Valid());
+    chest->ChestClicked();
+    ASSERT_TRUE(rig->Valid());
+    auto current = rig->State().Current(0);
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->animation, "Open");
+    AnimationAssets::SetContentFolder(folder);
 }
 
 TEST_F(ChestTest, TheRowPagesByThreeAndDescriptionsFallBackToDefault) {

@@ -7,6 +7,9 @@
 #include "game/store/offers/OfferManager.h"
 #include "game/store/offers/OffersPopupController.h"
 #include "game/store/offers/TriggeredTimedOfferManager.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/PopupLink.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/hub/ResturantScreenController.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +105,36 @@ TEST_F(OfferTest, ATriggerActivatesEveryOfferThatMeetsItsConditions) {
     // Activated once for its unlock level: the next trigger starts nothing new.
     manager.CheckForPopupToShow("ResturantEnterTrigger");
     EXPECT_EQ(Save().runningTimers.Count(), 2);
+}
+
+TEST_F(OfferTest, APackActivatedWhileAnOfferPopupIsOpenOpensNone) {
+    auto popupFlow = Object::Create("PopupFlow")->AddComponent<Kelvane::Popup::VxPopupFlow>();
+    popupFlow->_globalPopups = popupFlow->ObjectRef()->AddComponent<Kelvane::Popup::GlobalPopupController>();
+    auto link = Object::Create("Link")->AddComponent<PopupLink>();
+    auto& requested = popupFlow->offerPackPannelPopup->popupParamsData;
+    auto later = Offer("later", OfferPopup::SPECIAL_PACK, 5);
+    later.levelToUnlock = "W01_C01_L006";
+    auto& manager = Play({Offer("starter", OfferPopup::STARTER_PACK), later});
+
+    manager.CheckForPopupToShow("ResturantEnterTrigger");
+    ASSERT_EQ(requested->size(), 1u);
+    auto details = std::any_cast<CurrentOfferDetails>(requested->front());
+    EXPECT_EQ(details.currentOffer.offerID, "starter");
+    auto object = Object::Create("OfferPack");
+    auto popup = object->AddComponent<OffersPopupController>();
+    popup->Init(details);
+    popup->ConstructOfferScreen();
+    ASSERT_TRUE(manager.isOfferPopupOn);
+
+    // The next level's pack starts its timer, but no second popup opens over the one shown.
+    requested = MakeShared<List<std::any>>();
+    At({0, 0, 5});
+    manager.CheckForPopupToShow("ResturantEnterTrigger");
+    EXPECT_TRUE(HasTimer(Key("later")));
+    EXPECT_TRUE(requested->empty());
+    DestroyImmediate(object);
+    DestroyImmediate(link->ObjectRef());
+    DestroyImmediate(popupFlow->ObjectRef());
 }
 
 TEST_F(OfferTest, ARunningTimeThatIsNoNumberSkipsOnlyThatOffer) {

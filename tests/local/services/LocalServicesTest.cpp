@@ -1,4 +1,5 @@
 #include "local/services/AutomaticDialogs.h"
+#include "local/services/LocalInAppReview.h"
 #include "local/services/LocalRewardedVideo.h"
 #include "local/services/LocalSignIn.h"
 #include "local/services/LocalStore.h"
@@ -9,6 +10,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <thread>
 
 using testing::ElementsAre;
@@ -231,4 +233,44 @@ TEST_F(ServicesFixture, GamesSignInIsSilentOnlyOnceSignedIn) {
     using Status = platform::GamesSignIn::Status;
     EXPECT_THAT(answers, ElementsAre(Status::Failed, Status::Success, Status::Success, Status::Failed));
     EXPECT_EQ(dialogs.asked.size(), 1u);
+}
+
+TEST_F(ServicesFixture, ReviewHandsOutOneTicketPerSheetAndEachSwitchFailsItsOwnStep) {
+    local::LocalInAppReview review(dialogs, control);
+    struct Case {
+        const char* failing;
+        const char* requestError;
+        const char* launchError;
+        int sheetsShown;
+    };
+    const Case cases[] = {
+        {"", "", "", 1},
+        {"review", local::LocalInAppReview::RequestFailure, nullptr, 0},
+        {"review-sheet", "", local::LocalInAppReview::LaunchFailure, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failing);
+        control.Reset();
+        if (*c.failing) control.Set(c.failing, {Kind::Fail});
+        dialogs.asked.clear();
+        std::optional<std::string> requestError, launchError;
+        int ticket = 0;
+        review.RequestReviewFlow([&](const std::string& error, int given) {
+            requestError = error;
+            ticket = given;
+        });
+        EXPECT_FALSE(requestError) << "answers come in a later frame";
+        Frames(review);
+        ASSERT_EQ(requestError, c.requestError);
+        if (!c.launchError) continue;
+        review.LaunchReviewFlow(ticket, [&](const std::string& error) { launchError = error; });
+        Frames(review);
+        EXPECT_EQ(launchError, c.launchError);
+        EXPECT_EQ(static_cast<int>(dialogs.asked.size()), c.sheetsShown);
+        // A ticket serves one launch.
+        launchError.reset();
+        review.LaunchReviewFlow(ticket, [&](const std::string& error) { launchError = error; });
+        Frames(review);
+        EXPECT_EQ(launchError, local::LocalInAppReview::UnknownTicket);
+    }
 }

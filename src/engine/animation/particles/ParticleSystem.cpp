@@ -103,6 +103,7 @@ void ParticleSystem::Spawn() {
     p.lifetime = std::max(1e-3f, Pick(startLifetime));
     p.size = Pick(startSize);
     p.rotation = Pick(startRotation);
+    p.spin = Pick(rotationSpeed);
     float u = Pick({0, 1});
     p.color = Lerp(startColor.min, startColor.max, u);
     particles.push_back(p);
@@ -138,6 +139,7 @@ void ParticleSystem::Advance(float seconds) {
         p.age += seconds;
         p.velocity += gravity * seconds;
         p.position += p.velocity * seconds;
+        p.rotation += p.spin * seconds;
     }
     std::erase_if(particles, [](const Particle& p) { return p.age >= p.lifetime; });
 }

@@ -49,6 +49,8 @@ public:
         float lifetime = 1;
         float size = 1;
         float rotation = 0;
+        /// Degrees a second the particle turns by.
+        float spin = 0;
         Color color;
     };
 
@@ -82,6 +84,8 @@ public:
     FloatRange startSpeed{1, 1};
     FloatRange startSize{0.2f, 0.2f};
     FloatRange startRotation{0, 0};
+    /// Degrees a second each particle turns by, picked per particle (confetti tumbling as it falls).
+    FloatRange rotationSpeed{0, 0};
     ColorRange startColor;
     Vec2 gravity;
     float rateOverTime = 10;
@@ -123,8 +127,9 @@ private:
     std::uint64_t clockId = 0;
 
     AUTHORED(ParticleSystem, duration, looping, playOnAwake, startLifetime, startSpeed, startSize, startRotation,
-             startColor, gravity, rateOverTime, bursts, colorOverLife, sizeOverLife, shape, radius, angle, boxSize,
-             simulationSpace, maxParticles, unscaledTime, randomSeed, sprite, sortingLayerName, sortingOrder)
+             rotationSpeed, startColor, gravity, rateOverTime, bursts, colorOverLife, sizeOverLife, shape, radius,
+             angle, boxSize, simulationSpace, maxParticles, unscaledTime, randomSeed, sprite, sortingLayerName,
+             sortingOrder)
     FIELD_MARKS(ParticleSystem, Sprite(sprite))
     OPERATIONS(ParticleSystem, Play, Clear)
 };

@@ -33,6 +33,8 @@ public:
     int world = 0;
     int cuisine = 0;
     int level = 0;
+    /// Kept for scenes that still set it; the tester searches `conversationsList`.
+    ConversationsList conversationList;
 
     void PlayConversation();
     void PlayNextConversation();

@@ -5,6 +5,7 @@
 #include "game/core/foundation/diagnostics/Debug2.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/meta/achievements/AchievementSystemManager.h"
 #include "game/meta/challenges/GameEventsManager.h"
 #include "game/meta/challenges/GameVarManager.h"
 #include "game/ui/framework/links/GameLink.h"
@@ -28,7 +29,7 @@ std::string CurrentCuisine() {
 } // namespace
 
 void TestAch::Start() {
-    // TODO(achievements): keep the achievement system manager (acsm) once it exists.
+    acsm = AchievementSystemManager::instance;
 }
 
 void TestAch::FireEventUseCombobar() {
@@ -117,9 +118,8 @@ void TestAch::Update() {
     if (Input::GetKeyDown(Key::S)) CheckDC();
     if (Input::GetKeyDown(Key::Z))
         if (auto vars = GameVarManager::instance()) vars->ClearAllVars();
-    if (Input::GetKeyDown(Key::C)) {
-        // TODO(achievements): AchievementSystemManager.ResetAll, every achievement counter back to 0, saved.
-    }
+    if (Input::GetKeyDown(Key::C))
+        if (auto achievements = AchievementSystemManager::instance) achievements->ResetAll();
     // Q, U, I, O and L are read and do nothing.
     for (Key idle : {Key::Q, Key::U, Key::I, Key::O, Key::L})
         (void)Input::GetKeyDown(idle);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/Object.h"
+#include "game/meta/achievements/AchievementSystemManager.h"
 
 #include <string>
 
@@ -13,6 +14,8 @@ public:
     std::string cuisineID;
     std::string levelCompleted;
     std::string levelID;
+    /// The run's achievement manager as it was when the harness started.
+    Ref<AchievementSystemManager> acsm;
 
     void FireEventUseCombobar();
     void FireEventFillCombobar();

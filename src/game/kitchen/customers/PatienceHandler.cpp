@@ -301,6 +301,28 @@ void PatienceHandler::Step(float seconds) {
 
 void PatienceHandler::Update() {
     DrawBar();
+    PulseDanger(Time::DeltaTime());
+}
+
+void PatienceHandler::OnDisable() {
+    if (dangerRim) dangerRim->object().SetActive(false);
+    dangerClock = 0;
+}
+
+void PatienceHandler::PulseDanger(float seconds) {
+    if (!dangerRim) return;
+    bool angry = currentAnimationCycle == CHARACTEREMOTES::ANGRY && !exitingOfPatience;
+    if (dangerRim->object().ActiveSelf() != angry) dangerRim->object().SetActive(angry);
+    if (!angry) {
+        dangerClock = 0;
+        return;
+    }
+    dangerClock += seconds;
+    // Two beats a second, strongest at the start of each, so the rim never fades out of sight.
+    float beat = 0.5f + 0.5f * std::cos(dangerClock * 4 * Pi);
+    dangerRim->color.a = 0.45f + 0.55f * beat;
+    float grow = 1 + 0.05f * beat;
+    dangerRim->transform().localScale = {grow, grow, 1};
 }
 
 void PatienceHandler::DrawBar() {

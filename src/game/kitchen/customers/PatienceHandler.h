@@ -62,6 +62,9 @@ public:
     Event<bool> patiencePausedCallback;
     Event<float> patienceValueUpdate;
     float TimeIter = 0;
+    /// The red rim behind the order bubble of a guest about to leave: shown while the guest is angry, it pulses
+    /// twice a second.
+    Ref<SpriteRenderer> dangerRim;
 
     void SetPatience(float fillerValue, float decay);
     void SetPatience(float fillerValue, float initialFill, float decay);
@@ -96,6 +99,8 @@ public:
 protected:
     void FixedUpdate() override;
     void Update() override;
+    /// The hearts hide with the order, once it is served or its guest has gone: the rim goes with them.
+    void OnDisable() override;
 
 private:
     Routine WaitAndResumePatience(float delay);
@@ -106,7 +111,10 @@ private:
     void ShowFace(const std::string& face);
     const CustomerTypeData* Type() const;
     void EnableHeartsFor(float value);
+    /// Shows the danger rim while the guest is angry and moves its pulse on by `seconds`.
+    void PulseDanger(float seconds);
+    float dangerClock = 0;
 
 public:
-    AUTHORED(PatienceHandler, patienceSlotList, customerControl)
+    AUTHORED(PatienceHandler, patienceSlotList, customerControl, dangerRim)
 };

@@ -1,4 +1,5 @@
 #include "game/kitchen/level/GameManager.h"
+#include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 #include "game/store/offers/OfferManager.h"
 
 #include "engine/core/Application.h"
@@ -627,17 +628,20 @@ void GameManager::OnLevelQuitConfirmed() {
 void GameManager::OnLevelFailedDelayCompleted() {
     if (camController) camController->EnableCameraInput();
     if (levelDataHandler) levelDataHandler->ResetGraceValues();
-    // TODO(daily-challenges): the daily-challenge screen, with the restaurant as its back screen, while one is done.
     // TODO(live-events): inside a live event OpenEventMapScene or the event screen.
     if (auto flow = UI::VxScreenFlow::_sMyscreenFlow; flow && flow->resturantScreen && !EventManager::IsInsideEvent()) {
         Ref<GameManager> self(this);
-        flow->resturantScreen->cameraMotionBeforeScreenIn = [self](std::function<void()> continuation) {
+        auto toRestaurant = [self](std::function<void()> continuation) {
             if (self)
                 self->MoveCameraToResturant(std::move(continuation));
             else if (continuation)
                 continuation();
         };
-        flow->SwitchToScreen(flow->resturantScreen);
+        // A challenge that became ready in the lost level waits on its screen, with the restaurant behind it.
+        if (!DailyChallengeSystem::DailyChallengeSystemManager::ShowScreenIfChallengeReady(toRestaurant)) {
+            flow->resturantScreen->cameraMotionBeforeScreenIn = toRestaurant;
+            flow->SwitchToScreen(flow->resturantScreen);
+        }
     }
     ContinueAfterLevelCompleted();
 }

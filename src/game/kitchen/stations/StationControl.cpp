@@ -467,6 +467,9 @@ void StationControl::StopVFX(const Ref<ParticleSystem>& effect) {
 
 void StationControl::ShowFoodReadyVFX(Ref<StationControl>) {
     if (!showReadyFoodVFX) return;
+    // A finished food that goes on to burn shows the burn dial and its warning instead, and a burnt one is no
+    // food to take.
+    if (burnTime > 0 && GetComponent<BurnProcess>()) return;
     Ref<Object> at = HasExternalFoodOccupied() ? externalContainer : container;
     if (at) {
         Vec3 p = at->transform().Position();

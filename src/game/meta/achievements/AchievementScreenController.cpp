@@ -127,23 +127,46 @@ void AchievementScreenController::InitFillData() {
                   [&](int a, int b) { return keys[a] < keys[b] || (keys[a] == keys[b] && a < b); });
         return order;
     };
+    // The log lines of each pass: an empty name or key, a key without its index, a name without its index.
+    struct PassLines {
+        const char* empty;
+        const char* missingKey;
+        const char* missingName;
+        const char* error;
+    };
+    static const PassLines lines[] = {
+        {"#1# Achievement System :  Ignoring Empty Key : ", "#1# Achievement System :  Ignoring missing key : ",
+         "#1# Achievement System : lstOfDictRawDataIndex  Ignoring ", "#1# Exception : "},
+        {"#2# Achievement System :  Ignoring Empty Key : ", "#2# Exception : ",
+         "#2# Achievement System : lstOfDictRawDataIndex  Ignoring ", "#2# Exception : "},
+        {"#3# Achievement System :  Ignoring Empty Key : ", "#3# Achievement System :  Ignoring ",
+         "#3# Achievement System : lstOfDictRawDataIndex  Ignoring ", "#3# Exception : "},
+        {"#4# Achievement System :  Ignoring Empty Key : ", "#4# Achievement System :  Ignoring ",
+         "#4# Achievement System : lstOfDictRawDataIndex  Ignoring ", "#4#  Exception : "},
+        {"#5# Achievement System :  Ignoring Empty Key : ", "#5# Achievement System :  Ignoring ",
+         "#5# Achievement System : lstOfDictRawDataIndex  Ignoring ", "#5# Exception : "},
+    };
     auto add = [&](int pass, int i, AchievementStatus status) {
         const auto& entry = entries[i];
-        std::string tag = "#" + ToText(pass) + "# Achievement System : ";
-        if (entry.name.empty() || keys[i].empty()) {
-            QelDebug::Log(tag + " Ignoring Empty Key : " + entry.name);
-            return;
+        const auto& line = lines[pass - 1];
+        try {
+            if (entry.name.empty() || keys[i].empty()) {
+                QelDebug::Log(std::string(line.empty) + entry.name);
+                return;
+            }
+            if (!lstOfDictIndex.Contains(keys[i])) {
+                QelDebug::Log(std::string(line.missingKey) + entry.name);
+                return;
+            }
+            if (!lstOfDictRawDataIndex.Contains(entry.name)) {
+                QelDebug::Log(std::string(line.missingName) + entry.name);
+                return;
+            }
+            _achievementCardList.Add(
+                {IndexOf(lstOfDictIndex[keys[i]]), IndexOf(lstOfDictRawDataIndex[entry.name]), status});
+        } catch (const std::exception& error) {
+            QelDebug::LogError(std::string(line.error) + error.what());
         }
-        if (!lstOfDictIndex.Contains(keys[i])) {
-            QelDebug::Log(tag + " Ignoring " + entry.name);
-            return;
-        }
-        if (!lstOfDictRawDataIndex.Contains(entry.name)) {
-            QelDebug::Log(tag + "lstOfDictRawDataIndex  Ignoring " + entry.name);
-            return;
-        }
-        _achievementCardList.Add(
-            {IndexOf(lstOfDictIndex[keys[i]]), IndexOf(lstOfDictRawDataIndex[entry.name]), status});
     };
     auto unlocked = [&](int i) { return manager->filterAchievement(i); };
     auto ordered = byKey();
@@ -184,7 +207,9 @@ void AchievementScreenController::InitFillData() {
                 if (self) self->OnScrollItemRefresh(d, item);
             },
             [self] {
-                if (self) self->EnableDisableScrollRect(false);
+                // Off while the cards' opening animation runs, which switches it on at its end. A screen shown
+                // again after that animation shows its cards at once and scrolls at once.
+                if (self) self->EnableDisableScrollRect(self->isScreenInitDone);
             });
     }
     if (auto refs = object().GetComponent<AddTutorialReferences>()) refs->AddRefs();

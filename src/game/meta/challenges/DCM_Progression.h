@@ -17,6 +17,9 @@ struct DailyChallengeMilestone {
 struct DailyChallengeMilestoneData {
     List<DailyChallengeMilestone> milestoneList;
 
+    int GetMilestoneCount() const { return milestoneList.Count(); }
+    void AddMilestone(const DailyChallengeMilestone& milestone) { milestoneList.Add(milestone); }
+
     RECORD(DailyChallengeMilestoneData, milestoneList)
 };
 

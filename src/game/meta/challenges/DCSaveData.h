@@ -4,6 +4,7 @@
 #include "game/core/persistence/SaveableObject.h"
 
 #include <string>
+#include <utility>
 
 namespace DailyChallengeSystem {
 
@@ -19,14 +20,31 @@ enum class DailyChallengeStatus : std::int32_t {
 };
 ENUM_NAMES(DailyChallengeStatus, None, Locked, Available, Active, ReadyToClaim, ClaimedAnimation, Claimed, Missed)
 
-/// The state of one daily challenge.
+/// The saved progress of one slot. A slot counts while `Active`.
 struct DCVar {
     std::string name;
     std::string category;
     int count = 0;
     int target = 0;
-    DailyChallengeStatus status = DailyChallengeStatus::None;
+    DailyChallengeStatus status = DailyChallengeStatus::Active;
     int currentCompleteCount = 0;
+
+    DCVar() = default;
+    DCVar(std::string challengeName, int challengeTarget, std::string challengeCategory)
+        : name(std::move(challengeName)), category(std::move(challengeCategory)), target(challengeTarget) {}
+
+    /// Progress back to 0; the status stays.
+    void Reset() {
+        count = 0;
+        currentCompleteCount = 0;
+    }
+    void GetStatus(bool& complete, int& outCount, int& outTarget, DailyChallengeStatus& outStatus) const {
+        complete = count >= target;
+        outCount = count;
+        outTarget = target;
+        outStatus = status;
+    }
+    std::string ToString() const;
 
     RECORD(DCVar, name, category, count, target, status, currentCompleteCount)
 };
@@ -49,6 +67,7 @@ public:
 class DCSaveDataHandler {
 public:
     explicit DCSaveDataHandler(Shared<DCSaveData> record) : data(record) {}
+    const Shared<DCSaveData>& GetDCVarSaveData() const { return data; }
     Shared<DCSaveData> data;
 };
 

@@ -33,6 +33,10 @@ void GameEventsManager::SetMatchers(Matcher dailyChallenges, Matcher achievement
     Achievements() = std::move(achievements);
 }
 
+void GameEventsManager::SetDailyChallengeMatcher(Matcher dailyChallenges) {
+    DailyChallenges() = std::move(dailyChallenges);
+}
+
 void GameEventsManager::SetAchievementMatcher(Matcher achievements) {
     Achievements() = std::move(achievements);
 }
@@ -47,7 +51,6 @@ void GameEventsManager::OnDestroy() {
 
 void GameEventsManager::FireEvent(GameEventParams& params) {
     if (AnalyticsGameState::Current().IsInsideLiveEvent()) return;
-    // TODO(daily-challenges): DCGameEventsManager registers as the first matcher when it starts.
     if (DailyChallenges()) DailyChallenges()(params);
     if (Achievements()) Achievements()(params);
 }

@@ -18,6 +18,8 @@ public:
 
     /// The two matchers register themselves when they start; an empty one is skipped.
     static void SetMatchers(Matcher dailyChallenges, Matcher achievements);
+    /// The daily-challenge matcher alone; the achievement matcher stays.
+    static void SetDailyChallengeMatcher(Matcher dailyChallenges);
     /// The achievement matcher alone; the daily-challenge matcher stays as it is.
     static void SetAchievementMatcher(Matcher achievements);
 

@@ -15,6 +15,7 @@
 #include "game/kitchen/level/GameManager.h"
 #include "game/meta/challenges/GameEventsHelper.h"
 #include "game/meta/leaderboard/LeaderboardCards.h"
+#include "game/tutorials/triggers/TriggerManager.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/PopupUI.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -231,8 +232,8 @@ bool LeaderboardManager::InitUI(int currentPatienceCollected) {
         QelDebug::Log(Format("[LB] leaderboard tier controller refs parent: {0}", parent ? parent->Name() : ""));
         header->SetBGHeight();
     }
-    // TODO(ui-tutorials): on a tier change the trigger system hears the new tier (TriggerManager.LeaderboardTierChanged
-    // with currentTier) once the leaderboard's tours are authored.
+    if (ifReward)
+        if (auto triggers = TriggerManager::instance.TryGet()) triggers->LeaderboardTierChanged(currentTier);
     GameEventsHelper::FireEventReachLeaderboard(IsTopOfLeaderboard());
     return ifReward;
 }
@@ -416,7 +417,7 @@ Routine LeaderboardManager::StartLeaderBoardGratification() {
     TakeScroll();
     StopTouches(true);
     co_await StartScrolling();
-    // TODO(ui-tutorials): the trigger system hears the current tier (TriggerManager.LeaderboardTierChanged).
+    if (auto triggers = TriggerManager::instance.TryGet()) triggers->LeaderboardTierChanged(currentTier);
     co_await WaitFrame();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/persistence/DataProvider.h"
@@ -28,6 +29,19 @@ void MilestoneRewardHandler::OnEnable() {
     GiveRewards();
     if (rewardContainer) rewardContainer->PlaySound(rewardContainer->rewardChestReceiveAudio);
     rewardIndex = handler->GetRewardIndex();
+    if (skeletonGraphic && rewardIndex >= 0 && rewardIndex < static_cast<int>(RewardSpineObjects.size()) &&
+        skeletonGraphic->rig != RewardSpineObjects[rewardIndex]) {
+        skeletonGraphic->rig = RewardSpineObjects[rewardIndex];
+        skeletonGraphic->Initialize(true);
+        if (skeletonGraphic->Valid() && skeletonGraphic->HasAnimation("Active"))
+            skeletonGraphic->SetAnimation(0, "Active", true);
+    }
+    for (const auto& layer : {canvasLayer1RectTrans, canvasLayer2RectTrans})
+        if (auto rect = layer ? layer->GetComponent<RectTransform>() : nullptr) {
+            rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
+            rect->anchoredPosition = {0, 0};
+        }
+    PlayEffect(MilestoneGlitterVfx);
     Invoke("RewardSequence", 3);
 }
 
@@ -66,14 +80,33 @@ void MilestoneRewardHandler::PostRewardSequence() {
     PlayEffect(vfxBG);
 }
 
-void MilestoneRewardHandler::ContinueMilestone() {
-    auto provider = DataProvider::instance.TryGet();
-    if (provider) {
-        key = MilestoneSystemHandler::CollectedKey(provider->GetCurrentCuisineID(),
-                                                   GetMilestoneSystemInstance()->currentMilestoneIndex);
-        GameServices::Preferences().SetInt(key, 1);
+void MilestoneRewardHandler::ChestClicked() {
+    if (MilestoneProgressionCanvasGroup) MilestoneProgressionCanvasGroup->alpha = 0;
+    if (RewardChest && ChestFinalPos) {
+        RewardChest->transform().localPosition = ChestFinalPos->transform().localPosition;
+        RewardChest->transform().localScale = {0.8f, 0.8f, 1};
     }
+    if (vfxFinalPos)
+        for (const auto& effect : {vfxBG, vfxOpen})
+            if (effect) {
+                effect->SetParent(vfxFinalPos);
+                effect->transform().localPosition = {0, 0, 0};
+            }
+    PostRewardSequence();
+    ChestRewardFlow::ChestClicked();
+}
+
+void MilestoneRewardHandler::ContinueMilestone() {
+    SaveMilestoneRewardCollection();
     Continue();
+}
+
+void MilestoneRewardHandler::SaveMilestoneRewardCollection() {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider) return;
+    key = MilestoneSystemHandler::CollectedKey(provider->GetCurrentCuisineID(),
+                                               GetMilestoneSystemInstance()->currentMilestoneIndex);
+    GameServices::Preferences().SetInt(key, 1);
 }
 
 void MilestoneRewardHandler::OnCollectSequeneComplete() {

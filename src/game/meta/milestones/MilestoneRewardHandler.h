@@ -14,16 +14,29 @@ public:
     std::string key;
     Ref<Object> RewardChest;
     Ref<Object> ChestFinalPos;
+    /// Where both effects go once the chest was tapped.
+    Ref<Object> vfxFinalPos;
     Ref<CanvasGroup> MilestoneProgressionCanvasGroup;
+    /// Plays as the popup opens.
+    Ref<Object> MilestoneGlitterVfx;
+    /// The chest's rig per chest variant.
+    List<std::string> RewardSpineObjects;
+    /// The popup's two layers, centred as it opens.
+    Ref<Object> canvasLayer1RectTrans, canvasLayer2RectTrans;
     List<Ref<Object>> titles;
     Ref<Component> popup;
     int rewardIndex = 0;
 
     void RewardSequence();
+    /// A tap on the chest: it is at its place at once, then opens (a later tap lays every item out at once).
+    void ChestClicked();
     void ContinueMilestone();
+    /// Marks the chest of the current milestone collected.
+    void SaveMilestoneRewardCollection();
 
-    AUTHORED(MilestoneRewardHandler, RewardChest, ChestFinalPos, MilestoneProgressionCanvasGroup, titles, popup)
-    OPERATIONS(MilestoneRewardHandler, RewardSequence, ContinueMilestone)
+    AUTHORED(MilestoneRewardHandler, RewardChest, ChestFinalPos, vfxFinalPos, MilestoneProgressionCanvasGroup,
+             MilestoneGlitterVfx, RewardSpineObjects, canvasLayer1RectTrans, canvasLayer2RectTrans, titles, popup)
+    OPERATIONS(MilestoneRewardHandler, RewardSequence, ChestClicked, ContinueMilestone)
 
 protected:
     void OnEnable() override;

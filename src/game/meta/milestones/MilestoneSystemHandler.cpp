@@ -14,6 +14,9 @@
 #include "platform/files/FileStore.h"
 #include "platform/prefs/Preferences.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace Scripts::MilestoneSystem {
 
 void MilestoneSystemHandler::LoadMilestonesData(const Shared<GameRemoteData::RMilestoneSystemData>& record) {
@@ -128,6 +131,16 @@ RewardFramework::RewardCollection MilestoneSystemHandler::GetRewardCollection() 
 void MilestoneSystemHandler::ClearMilestonesData() {
     Data = {};
     CurrentMilestoneData = {};
+}
+
+bool MilestoneSystemHandler::SaveMilestonesData(const std::string& folder) const {
+    std::error_code error;
+    auto path = std::filesystem::path(folder) / NewTable;
+    std::filesystem::create_directories(path.parent_path(), error);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << WriteJson(ToJsonValue(Data), 4);
+    return static_cast<bool>(out);
 }
 
 namespace {

@@ -53,6 +53,11 @@ public:
     int GetRewardIndex();
     RewardFramework::RewardCollection GetRewardCollection() const;
     void ClearMilestonesData();
+    /// Authoring aid: writes the table now held, indented, to NewTable under `folder`. False when the file cannot
+    /// be written. Nothing in the game calls it.
+    bool SaveMilestonesData(const std::string& folder = ".") const;
+    /// Where SaveMilestonesData writes, relative to the authoring folder.
+    static constexpr const char* NewTable = "config/MilestoneSystem/MilestonesDataNew.json";
 
     /// The feature is switched on and its level reached.
     bool IsOnAndUnlocked() const;

@@ -3,14 +3,23 @@
 #include "base/Angles.h"
 #include "base/Text.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/events/EventManager.h"
 #include "game/meta/milestones/MilestoneRewardHandler.h"
 #include "game/meta/milestones/MilestoneSystemHandler.h"
 #include "game/store/common/PlayerReach.h"
+#include "game/tutorials/ui/UITutorialManager.h"
+#include "game/ui/framework/loading/TransitionHandler.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/screenflow/SceneSwitch.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/tooltips/TooltipManager.h"
 
 REGISTER(Scripts::MilestoneSystem::MilestoneUIHandler)
 
@@ -26,7 +35,108 @@ void Show(const Ref<Object>& object, bool visible) {
     if (object) object->SetActive(visible);
 }
 
+bool OnRestaurant() {
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    return flow && flow->currentScreen() && flow->currentScreen() == flow->resturantScreen;
+}
+
 } // namespace
+
+std::string MilestoneUIHandler::GetTranslation(const std::string& key, int param1, int param2) {
+    auto text = Text(key);
+    if ((text.find("{1}") != std::string::npos) && param2 != -1) return Format(text, param1, param2);
+    if (!(text.find("{1}") != std::string::npos) && (text.find("{0}") != std::string::npos) && param1 != -1)
+        return Format(text, param1);
+    return text;
+}
+
+void MilestoneUIHandler::OnEnable() {
+    Refresh();
+    if (IsTooltipsEnabled && totalLevels > 0 && currentLevel >= totalLevels) StartRoutine(CompletedCuisineTooltip());
+}
+
+Routine MilestoneUIHandler::CompletedCuisineTooltip() {
+    while (UITutorialManager::TourActive())
+        co_await WaitFrame();
+    while (true) {
+        auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+        if (!popups || popups->currentActivePopupCount() == 0) break;
+        co_await WaitFrame();
+    }
+    while (true) {
+        auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+        if (!flow || !flow->isSwitchAnimPending) break;
+        co_await WaitFrame();
+    }
+    while (!OnRestaurant())
+        co_await WaitFrame();
+    co_await WaitSeconds(3);
+    ForceCuisineTooltip();
+}
+
+void MilestoneUIHandler::SetTrigger(bool on) {
+    if (TooltipTrigger) {
+        TooltipTrigger->raycastTarget = on;
+        TooltipTrigger->ObjectRef()->SetActive(on);
+    }
+}
+
+bool MilestoneUIHandler::GetGoButtonState() {
+    Refresh();
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider) return false;
+    int world = 0, cuisine = 0;
+    provider->GetLatestCuisineID(world, cuisine);
+    int here = provider->worldNumber();
+    return here < world || (here == world && provider->cuisineNumber() < cuisine);
+}
+
+void MilestoneUIHandler::ShowMilestoneTooltip(bool icon) {
+    if (!IsTooltipsEnabled) return;
+    if (MilestoneCuisineTooltip && MilestoneCuisineTooltip->ActiveSelf()) MilestoneCuisineTooltip->SetActive(false);
+    MilestoneCuisineTooltip =
+        tooltipState == MilestoneTooltip::Completed ? MilestoneInteractiveDialogueTooltip : MilestoneProgressTooltip;
+    if (CompletionGoButton) CompletionGoButton->ObjectRef()->SetActive(GetGoButtonState());
+    if (OnRestaurant() && DialogueBoxImage) {
+        const auto& sprite = icon ? MainDialogueSprite : AltDialogueSprite;
+        if (!sprite.empty()) DialogueBoxImage->SetSprite(sprite);
+    }
+    SetMilestoneCuisineTooltipBox(MilestoneCuisineTooltipText, currentLevel, totalLevels);
+    EnableTooltip(MilestoneCuisineTooltip);
+}
+
+void MilestoneUIHandler::SetMilestoneCuisineTooltipBox(const Ref<Label>& text, int curr, int next) {
+    if (!text) return;
+    auto provider = DataProvider::instance.TryGet();
+    if (provider && provider->IsEndlessLevel())
+        text->SetText(GetTranslation("PowerupSelectScreen_CuisineMeterDialogueBoxEndlessText_qel"));
+    else
+        text->SetText(GetTranslation("PowerupSelectScreen_CuisineMeterDialogueBoxText", curr, next));
+}
+
+void MilestoneUIHandler::GoToCurrentCuisine() {
+    if (auto audio = AudioController::instance) audio->PlayClickSound();
+    Refresh();
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider) return;
+    int world = 0, cuisine = 0;
+    provider->GetLatestCuisineID(world, cuisine);
+    TravelTo(world, cuisine);
+}
+
+void MilestoneUIHandler::OpenDefaultCuisine() {
+    TravelTo(0, 0);
+}
+
+void MilestoneUIHandler::TravelTo(int world, int cuisine) {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider) return;
+    DisableTooltip();
+    if (provider->transitionHandler) provider->transitionHandler->SetNextScene(SCENETYPE::GAME, world, cuisine);
+    provider->ChangeCurrentCuisine(world, cuisine);
+    UI::SceneSwitch::ifSwitchingToGameScene = true;
+    if (auto flow = UI::VxScreenFlow::_sMyscreenFlow) flow->SwitchToScreen(flow->assetLoaderScreen);
+}
 
 std::string MilestoneUIHandler::LifeTimeText(int seconds) {
     int days = seconds / 86400, hours = seconds % 86400 / 3600, minutes = seconds % 3600 / 60;
@@ -45,6 +155,7 @@ void MilestoneUIHandler::Refresh() {
 }
 
 void MilestoneUIHandler::SetMilestoneMeter() {
+    if (IsTooltipsEnabled) SetTrigger(false);
     auto handler = GetMilestoneSystemInstance();
     auto provider = DataProvider::instance.TryGet();
     handler->SetCurrentMilestone();
@@ -79,6 +190,7 @@ void MilestoneUIHandler::SetMilestoneMeter() {
 }
 
 void MilestoneUIHandler::SetMilestoneProgressionUI(int mVal, float offset) {
+    if (CompletionGoButton) CompletionGoButton->ObjectRef()->SetActive(GetGoButtonState());
     if (currentLevel >= totalLevels && totalLevels > 0) {
         tooltipState = MilestoneTooltip::Completed;
         if (MilestoneProgressionFill) {
@@ -104,6 +216,30 @@ void MilestoneUIHandler::SetRewardSprites() {
 
 void MilestoneUIHandler::SetMilestoneRewardDialogueBox() {
     const auto& rewards = GetMilestoneSystemInstance()->CurrentMilestoneData.Reward;
+    int n = static_cast<int>(rewards.size());
+    if (MilestoneRewardUIPanel) {
+        // Fewer items stand further in, so the row stays centred in its bubble.
+        bool hub = OnRestaurant();
+        auto& padding = MilestoneRewardUIPanel->padding;
+        padding.left = padding.right = 0;
+        auto amount = [this](int j) {
+            return j < static_cast<int>(RewardUiItems.size()) ? RewardUiItems[j].RewardAmountText : Ref<Label>();
+        };
+        if (n == 3 && !hub)
+            if (auto label = amount(0)) label->fontSizeMax = 30;
+        if (n == 2) {
+            padding.left = padding.right = 50;
+            for (int j = 0; j < 2; ++j)
+                if (auto label = amount(j)) {
+                    label->autoSize = hub;
+                    if (!hub) label->fontSize = 40;
+                }
+        }
+        if (n == 1) padding.left = padding.right = hub ? 200 : 150;
+        if (n <= 2)
+            for (int j = 0; j < n; ++j)
+                if (auto label = amount(j)) label->alignment = Alignment::MiddleCenter;
+    }
     for (const auto& item : RewardUiItems)
         Show(item.RewardObject, false);
     for (std::size_t j = 0; j < rewards.size() && j < RewardUiItems.size(); ++j) {
@@ -124,6 +260,8 @@ void MilestoneUIHandler::ShowMilestoneRewardTooltip() {
 }
 
 void MilestoneUIHandler::EnableTooltip(const Ref<Object>& go) {
+    if (auto tooltips = TooltipManager::instance) tooltips->HideAllTooltipForcefully();
+    if (IsTooltipsEnabled) SetTrigger(true);
     if (persistentTooltip) persistentTooltip->SetActive(false);
     persistentTooltip = go;
     if (!IsTooltipsEnabled || !go) return;
@@ -132,9 +270,11 @@ void MilestoneUIHandler::EnableTooltip(const Ref<Object>& go) {
 }
 
 void MilestoneUIHandler::DisableTooltip() {
+    if (IsTooltipsEnabled) SetTrigger(false);
     CancelInvoke("DisableTooltip");
     if (persistentTooltip) persistentTooltip->SetActive(false);
     persistentTooltip = nullptr;
+    Show(MilestoneCuisineTooltip, false);
 }
 
 void MilestoneUIHandler::RewardSequence() {

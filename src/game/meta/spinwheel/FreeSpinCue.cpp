@@ -42,8 +42,8 @@ void FreeSpinCue::Activate(Component& on, Ref<Object> badge, Ref<Tooltip> toolti
     Deactivate();
     if (badge) badge->SetActive(false);
     if (!on.IsActiveAndEnabled()) return;
-    running =
-        on.StartRoutine(Show(std::move(badge), std::move(tooltip), recurDelay, minimumLevel, std::move(stillHere)));
+    running = on.StartRoutine(ShowFreeSpinWheelCtaAndTooltip(std::move(badge), std::move(tooltip), recurDelay,
+                                                             minimumLevel, std::move(stillHere)));
 }
 
 void FreeSpinCue::Deactivate() {
@@ -51,8 +51,8 @@ void FreeSpinCue::Deactivate() {
     running.Stop();
 }
 
-Routine FreeSpinCue::Show(Ref<Object> badge, Ref<Tooltip> tooltip, float recurDelay, int minimumLevel,
-                          std::function<bool()> stillHere) {
+Routine FreeSpinCue::ShowFreeSpinWheelCtaAndTooltip(Ref<Object> badge, Ref<Tooltip> tooltip, float recurDelay,
+                                                    int minimumLevel, std::function<bool()> stillHere) {
     while (true) {
         auto flow = UI::VxScreenFlow::_sMyscreenFlow;
         if (!flow || !flow->isSwitchAnimPending) break;

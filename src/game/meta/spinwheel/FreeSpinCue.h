@@ -28,8 +28,8 @@ public:
     bool Running() const { return running.IsRunning(); }
 
 private:
-    Routine Show(Ref<Object> badge, Ref<Tooltip> tooltip, float recurDelay, int minimumLevel,
-                 std::function<bool()> stillHere);
+    Routine ShowFreeSpinWheelCtaAndTooltip(Ref<Object> badge, Ref<Tooltip> tooltip, float recurDelay, int minimumLevel,
+                                           std::function<bool()> stillHere);
     RoutineHandle running;
 };
 

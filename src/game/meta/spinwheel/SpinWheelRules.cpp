@@ -1,13 +1,18 @@
 #include "game/meta/spinwheel/SpinWheelRules.h"
 
 #include "base/Json.h"
+#include "base/Text.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/records/PowerUpData.h"
 #include "game/core/persistence/records/UiSaveData.h"
 #include "game/store/rewards/ChanceTable.h"
 #include "game/store/rewards/RewardHandler.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 namespace RewardFramework {
 
@@ -32,6 +37,16 @@ int SpinWheelSettings::Price(int counter) const {
         price = static_cast<long long>(deltaCost) * multiplier * counter;
     }
     return static_cast<int>(price > maxCost ? maxCost : price);
+}
+
+bool SpinWheelSettingsHolder::ConvertToJson(const std::string& folder) const {
+    std::error_code error;
+    auto path = std::filesystem::path(folder) / JsonPath;
+    std::filesystem::create_directories(path.parent_path(), error);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << ToJson(spinWheelSettings);
+    return static_cast<bool>(out);
 }
 
 } // namespace RewardFramework
@@ -85,6 +100,85 @@ void Grant(const RewardCollection& reward, float multiplier) {
         return;
     }
     RewardHandler::GiveRewards(copy);
+}
+
+namespace {
+
+void Sourced(const RewardItem& item) {
+    switch (item.type) {
+    case RewardType::Coin: AnalyticsMediator::Fire_Coin_Sourced(item.val1, Location, SourceType, IDType); break;
+    case RewardType::Gem: AnalyticsMediator::Fire_Gem_Sourced(item.val1, Location, SourceType, IDType); break;
+    case RewardType::Bank_Cash:
+        AnalyticsMediator::Fire_BankNotes_Sourced(item.val1, Location, SourceType, IDType);
+        break;
+    case RewardType::Powerup:
+        AnalyticsMediator::Fire_Boost_Sourced(item.val1, static_cast<POWERUP>(item.val2), Location, SourceType, IDType);
+        break;
+    case RewardType::Booster:
+        AnalyticsMediator::Fire_InGameBooster_Sourced(item.val1, static_cast<BOOSTER>(item.val2), Location, SourceType,
+                                                      IDType);
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void ReportJackpotClaim(const RewardCollection& reward) {
+    const auto& list = reward.list;
+    if (list.size() < 2 || list[0].type != RewardType::Spin_Jackpot) return;
+    int coin = 0, gem = 0, note = 0, boosters = 0, lives = 0;
+    std::string names;
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        const auto& item = list[i];
+        Sourced(item);
+        if (item.type == RewardType::Coin) coin = item.val1;
+        if (item.type == RewardType::Gem) gem = item.val1;
+        if (item.type == RewardType::Bank_Cash) note = item.val1;
+        if (item.type == RewardType::Infinite_Life) lives = item.val1;
+        if (item.type == RewardType::Powerup) {
+            boosters += item.val1;
+            names += ";" + std::string(EnumName(static_cast<POWERUP>(item.val2)));
+        }
+        if (item.type == RewardType::Booster) {
+            boosters += item.val1;
+            names += ";" + std::string(EnumName(static_cast<BOOSTER>(item.val2)));
+        }
+    }
+    AnalyticsMediator::FireSpinWheelRewardClaim("Spin_Jackpot", "1", coin, gem, note, boosters, names, lives);
+}
+
+void ReportItemClaim(const RewardItem& item) {
+    Sourced(item);
+    int v = item.val1;
+    std::string type(EnumName(item.type));
+    switch (item.type) {
+    case RewardType::Coin: AnalyticsMediator::FireSpinWheelRewardClaim(type, ToText(v), v, 0, 0, 0, "", 0); break;
+    case RewardType::Gem: AnalyticsMediator::FireSpinWheelRewardClaim(type, ToText(v), 0, v, 0, 0, "", 0); break;
+    case RewardType::Bank_Cash: AnalyticsMediator::FireSpinWheelRewardClaim(type, ToText(v), 0, 0, v, 0, "", 0); break;
+    case RewardType::Infinite_Life:
+        AnalyticsMediator::FireSpinWheelRewardClaim(type, ToText(v), 0, 0, 0, 0, "", v);
+        break;
+    case RewardType::Powerup:
+        AnalyticsMediator::FireSpinWheelRewardClaim(type, ToText(v), 0, 0, 0, v,
+                                                    std::string(EnumName(static_cast<POWERUP>(item.val2))), 0);
+        break;
+    case RewardType::Booster:
+        AnalyticsMediator::FireSpinWheelRewardClaim(type, ToText(v), 0, 0, 0, v,
+                                                    std::string(EnumName(static_cast<BOOSTER>(item.val2))), 0);
+        break;
+    case RewardType::Spin_Jackpot: AnalyticsMediator::FireSpinWheelRewardClaim(type, "1", 0, 0, 0, 0, "", 0); break;
+    default: AnalyticsMediator::FireSpinWheelRewardClaim(type, "0", 0, 0, 0, 0, "", 0); break;
+    }
+}
+
+void ReportRotate(bool free, bool video, int price) {
+    if (free)
+        AnalyticsMediator::FireSpinWheelRotateEvent(0, 0, false, true);
+    else if (video)
+        AnalyticsMediator::FireSpinWheelRotateEvent(0, 0, true, false);
+    else
+        AnalyticsMediator::FireSpinWheelRotateEvent(price, 0, false, false);
 }
 
 namespace {

@@ -47,6 +47,14 @@ RewardFramework::RewardCollection DrawBooster(RewardFramework::RewardManager& re
 /// after its marker one by one, anything else the whole collection.
 void Grant(const RewardFramework::RewardCollection& reward, float multiplier);
 
+/// The reward-claim analytics of a jackpot (a marker and the items it grants); other rewards of several items
+/// report nothing.
+void ReportJackpotClaim(const RewardFramework::RewardCollection& reward);
+/// The reward-claim analytics of a reward of one item.
+void ReportItemClaim(const RewardFramework::RewardItem& item);
+/// The rotate analytics: a free spin, a video's spin, or a paid one at `price`.
+void ReportRotate(bool free, bool video, int price);
+
 /// Both counters one up; saves.
 void AdvanceCounter(SaveSpace::UiSaveData& save);
 /// A refill of the timer: the counter becomes -2, or -1 at once when the wheel is idle; saves.

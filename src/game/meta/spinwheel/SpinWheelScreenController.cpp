@@ -2,6 +2,7 @@
 #include "game/tutorials/ui/UITutorialManager.h"
 
 #include "base/Angles.h"
+#include "base/Errors.h"
 #include "base/Json.h"
 #include "base/Random.h"
 #include "base/Text.h"
@@ -40,6 +41,7 @@
 
 REGISTER(SpinWheel::SpinWheelSlotController)
 REGISTER(UI::SpinWheelScreenController)
+REGISTER(UI::WheelScreenController)
 
 using namespace RewardFramework;
 
@@ -522,78 +524,10 @@ void SpinWheelScreenController::AddRevealRow(const RewardItem& item, bool single
 
 void SpinWheelScreenController::RewardClaimAnalytics(const RewardCollection& reward) const {
     const auto& list = reward.list;
-    if (list.empty()) return;
-    auto sourced = [](const RewardItem& item) {
-        switch (item.type) {
-        case RewardType::Coin:
-            AnalyticsMediator::Fire_Coin_Sourced(item.val1, SpinWheel::Location, SpinWheel::SourceType,
-                                                 SpinWheel::IDType);
-            break;
-        case RewardType::Gem:
-            AnalyticsMediator::Fire_Gem_Sourced(item.val1, SpinWheel::Location, SpinWheel::SourceType,
-                                                SpinWheel::IDType);
-            break;
-        case RewardType::Bank_Cash:
-            AnalyticsMediator::Fire_BankNotes_Sourced(item.val1, SpinWheel::Location, SpinWheel::SourceType,
-                                                      SpinWheel::IDType);
-            break;
-        case RewardType::Powerup:
-            AnalyticsMediator::Fire_Boost_Sourced(item.val1, static_cast<POWERUP>(item.val2), SpinWheel::Location,
-                                                  SpinWheel::SourceType, SpinWheel::IDType);
-            break;
-        case RewardType::Booster:
-            AnalyticsMediator::Fire_InGameBooster_Sourced(item.val1, static_cast<BOOSTER>(item.val2),
-                                                          SpinWheel::Location, SpinWheel::SourceType,
-                                                          SpinWheel::IDType);
-            break;
-        default: break;
-        }
-    };
-    if (list.size() > 1) {
-        if (list[0].type != RewardType::Spin_Jackpot) return;
-        int coin = 0, gem = 0, note = 0, boosters = 0, lives = 0;
-        std::string names;
-        for (std::size_t i = 1; i < list.size(); ++i) {
-            const auto& item = list[i];
-            sourced(item);
-            if (item.type == RewardType::Coin) coin = item.val1;
-            if (item.type == RewardType::Gem) gem = item.val1;
-            if (item.type == RewardType::Bank_Cash) note = item.val1;
-            if (item.type == RewardType::Infinite_Life) lives = item.val1;
-            if (item.type == RewardType::Powerup) {
-                boosters += item.val1;
-                names += ";" + std::string(EnumName(static_cast<POWERUP>(item.val2)));
-            }
-            if (item.type == RewardType::Booster) {
-                boosters += item.val1;
-                names += ";" + std::string(EnumName(static_cast<BOOSTER>(item.val2)));
-            }
-        }
-        AnalyticsMediator::FireSpinWheelRewardClaim("Spin_Jackpot", "1", coin, gem, note, boosters, names, lives);
-        return;
-    }
-    const auto& item = list[0];
-    sourced(item);
-    int v = item.val1;
-    std::string type(EnumName(item.type));
-    switch (item.type) {
-    case RewardType::Coin: AnalyticsMediator::FireSpinWheelRewardClaim(type, ToText(v), v, 0, 0, 0, "", 0); break;
-    case RewardType::Gem: AnalyticsMediator::FireSpinWheelRewardClaim(type, ToText(v), 0, v, 0, 0, "", 0); break;
-    case RewardType::Bank_Cash: AnalyticsMediator::FireSpinWheelRewardClaim(type, ToText(v), 0, 0, v, 0, "", 0); break;
-    case RewardType::Infinite_Life:
-        AnalyticsMediator::FireSpinWheelRewardClaim(type, ToText(v), 0, 0, 0, 0, "", v);
-        break;
-    case RewardType::Powerup:
-        AnalyticsMediator::FireSpinWheelRewardClaim(type, ToText(v), 0, 0, 0, v,
-                                                    std::string(EnumName(static_cast<POWERUP>(item.val2))), 0);
-        break;
-    case RewardType::Booster:
-        AnalyticsMediator::FireSpinWheelRewardClaim(type, ToText(v), 0, 0, 0, v,
-                                                    std::string(EnumName(static_cast<BOOSTER>(item.val2))), 0);
-        break;
-    case RewardType::Spin_Jackpot: AnalyticsMediator::FireSpinWheelRewardClaim(type, "1", 0, 0, 0, 0, "", 0); break;
-    default: AnalyticsMediator::FireSpinWheelRewardClaim(type, "0", 0, 0, 0, 0, "", 0); break;
-    }
+    if (list.size() > 1)
+        SpinWheel::ReportJackpotClaim(reward);
+    else if (list.size() == 1)
+        SpinWheel::ReportItemClaim(list[0]);
 }
 
 void SpinWheelScreenController::Collect() {
@@ -798,6 +732,15 @@ Routine SpinWheelScreenController::RewardExit(Ref<Object> target) {
         co_await WaitFrame();
     }
     if (target) target->transform().localPosition = {0, 0, 0};
+}
+
+void WheelScreenController::StopWheel() {
+    throw InvalidOperationError("WheelScreenController.StopWheel is not implemented");
+}
+
+void WheelScreenController::Close() {
+    if (auto flow = VxScreenFlow::_sMyscreenFlow; flow && flow->backScreenElement)
+        flow->SwitchToScreen(flow->backScreenElement);
 }
 
 } // namespace UI

@@ -162,4 +162,15 @@ private:
     bool paidByVideo = false;
 };
 
+/// An empty wheel screen, kept for scenes that name it: it turns nothing, and its close goes back.
+class WheelScreenController : public Component {
+public:
+    /// Not implemented: throws InvalidOperationError.
+    void StopWheel();
+    void Close();
+
+    AUTHORED(WheelScreenController)
+    OPERATIONS(WheelScreenController, StopWheel, Close)
+};
+
 } // namespace UI

@@ -32,4 +32,17 @@ struct SpinWheelSettings {
            initialRiggedSpinIndices, UnlockAt)
 };
 
+/// The wheel settings as an authored asset.
+struct SpinWheelSettingsHolder {
+    SpinWheelSettings spinWheelSettings;
+
+    /// The file ConvertToJson writes, relative to the authoring folder.
+    static constexpr const char* JsonPath = "SpinWheelSettings.json";
+    /// An authoring aid: writes the settings as compact JSON to JsonPath under `folder`. False when the file cannot
+    /// be written.
+    bool ConvertToJson(const std::string& folder = ".") const;
+
+    RECORD(SpinWheelSettingsHolder, spinWheelSettings)
+};
+
 } // namespace RewardFramework

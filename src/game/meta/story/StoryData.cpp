@@ -274,6 +274,18 @@ int Helper::GetUpgradeLevel(const std::string&) {
     return Random::Range(0, 4);
 }
 
+UI::UpgradeData Helper::GetUpgradeData() {
+    return FromJson<UI::UpgradeData>(upgradeDataJson);
+}
+
+const std::string& Helper::GetUpgradeIcon(const std::string&, int) {
+    return upgradeIconSprite;
+}
+
+void Helper::Temp(const std::string& s1, const std::string& s2, const std::string& date, bool flag) {
+    QelDebug::Log(s1 + ", " + s2 + ", " + date + ", " + (flag ? "True" : "False"));
+}
+
 TriggerDialogueBoxType Helper::GetBoxTypeEnum(const std::string& s) {
     if (s == "NarrationBox") return TriggerDialogueBoxType::InfoTextBox;
     if (s == "ThinkingTextBox") return TriggerDialogueBoxType::ThinkingTextBox;

@@ -2,8 +2,11 @@
 #include "base/Containers.h"
 #include "base/Maths.h"
 #include "base/Reflect.h"
+#include "game/core/foundation/layout/LinearInterpolationData.h"
 #include "game/core/persistence/records/PlayerData.h"
+#include "game/tutorials/triggers/TriggerList.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXTypes.h"
+#include "game/upgrades/market/UpgradeMarket.h"
 
 #include <map>
 #include <string>
@@ -294,6 +297,18 @@ struct StoryLibrary {
     static StoryLibrary Load(const std::string& contentFolder);
 };
 
+/// A data asset holding one cuisine's upgrade market content.
+struct UpgradeDataHolder {
+    UI::UpgradeData upgradeData;
+    RECORD(UpgradeDataHolder, upgradeData)
+};
+
+/// A data asset holding a list of trigger rules.
+struct TriggerDataHolder {
+    Trigger::TriggerList triggers;
+    RECORD(TriggerDataHolder, triggers)
+};
+
 /// The story's helper: fallback player data of the story scenes, values shared by level screens while the game
 /// runs, and the label tables of the conversation import.
 class Helper {
@@ -303,12 +318,28 @@ public:
     static inline std::string playerName = "Robin";
     static inline int kitchenRecommendationIndex = 0;
     static inline int interiorRecommendationIndex = 0;
+    /// Fallback data for scenes that run without the game's own: upgrade data as JSON text and as an asset, the
+    /// icon of an upgrade that has none, the time-to-gem table and a trigger list.
+    static inline std::string upgradeDataJson;
+    static inline UpgradeDataHolder upgradeDataHolder;
+    static inline std::string upgradeIconSprite;
+    static inline LinearInterpolationDataHolder timeToGemData;
+    static inline TriggerDataHolder triggerDataHolder;
 
     static PLAYERGENDER playerGender() { return playerIsMale ? PLAYERGENDER::MALE : PLAYERGENDER::FEMALE; }
     static int GetLevelFailedCount() { return levelFailedCount; }
     static void IncrementLevelFailedCount() { ++levelFailedCount; }
     /// A random level from 0 to 3.
     static int GetUpgradeLevel(const std::string& itemID);
+    /// The fallback upgrade data read from its JSON text; throws when the text is no such document.
+    static UI::UpgradeData GetUpgradeData();
+    static const UI::UpgradeData& GetUpgradeDataSO() { return upgradeDataHolder.upgradeData; }
+    static const LinearInterpolationData& GetTimToGemData() { return timeToGemData.data; }
+    /// The same icon for every item and level.
+    static const std::string& GetUpgradeIcon(const std::string& itemID, int currentLevel);
+    static const Trigger::TriggerList& GetTriggerList() { return triggerDataHolder.triggers; }
+    /// Logs the four values joined by ", ".
+    static void Temp(const std::string& s1, const std::string& s2, const std::string& date, bool flag);
 
     static TriggerDialogueBoxType GetBoxTypeEnum(const std::string& s);
     static ScreenSide GetScreenSideEnum(const std::string& s);

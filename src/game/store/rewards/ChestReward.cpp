@@ -2,6 +2,7 @@
 
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/animation/skeleton/SkeletonState.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/store/rewards/RewardContainer.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
@@ -25,6 +26,14 @@ void ChestRewardFlow::DropHook() {
 void ChestRewardFlow::ChestClicked() {
     ++chestClickedCount;
     if (chestClickedCount < 2) {
+        // A screen that taps its chest as it opens does so before the chest's own rig has been built.
+        if (skeletonGraphic && !skeletonGraphic->Valid() && !skeletonGraphic->rig.empty()) {
+            try {
+                skeletonGraphic->Initialize(false);
+            } catch (const std::exception& error) {
+                QelDebug::LogError(std::string("The chest's rig did not load: ") + error.what());
+            }
+        }
         if (skeletonGraphic && skeletonGraphic->Valid()) {
             auto& state = skeletonGraphic->State();
             auto current = state.Current(0);

@@ -44,6 +44,13 @@ void BlockBack(bool on) {
     if (auto manager = GameManager::instance) manager->ignoreBackForTutorial = on;
 }
 
+// The completed-lesson id of a station's presentation: a station once presented is not presented again when its
+// level is played once more. Stations are named apart across the cuisines, their numbers are not.
+std::string PresentedId(const ABaseStation& station) {
+    const std::string& name = station.GetStationData().stationName;
+    return name.empty() ? std::string() : "Unlock_" + name;
+}
+
 } // namespace
 
 bool TutorialFoodItemUnlocked::IsThirdLevel() const {
@@ -76,8 +83,11 @@ void TutorialFoodItemUnlocked::CheckForStationUnlock() {
         auto& definition = station->GetStationData();
         if (definition.stationType == StationType::StorageStation || definition.stationLevels.Count() == 0) continue;
         int level = definition.GetUnlockAtLevel();
-        if (level > 0 && level == _currentLevelNum && !definition.isPurchasableStation)
+        if (level > 0 && level == _currentLevelNum && !definition.isPurchasableStation) {
+            std::string taught = PresentedId(*station);
+            if (!taught.empty() && TutorialController::IsTutorialCompleted(taught)) continue;
             thisLevelUnlockedStation.Add(station);
+        }
     }
     if (thisLevelUnlockedStation.Count() == 0 || !controller->tutorialData) return;
     auto& data = controller->tutorialData->unlockStationData;
@@ -182,8 +192,10 @@ void TutorialFoodItemUnlocked::OnTooltipClosed() {
     controller->_currentTutorialType = CURRENTTUTORIALTYPE::NONE;
     for (auto& object : highlightedObjectList) {
         controller->DropObject(object);
-        if (IsThirdLevel() && object)
-            if (auto station = object->GetComponent<ABaseStation>()) station->EnableInput();
+        auto station = object ? object->GetComponent<ABaseStation>() : Ref<ABaseStation>();
+        if (!station) continue;
+        if (IsThirdLevel()) station->EnableInput();
+        if (std::string taught = PresentedId(*station); !taught.empty()) controller->SaveDataForTutorial(taught);
     }
     if (controller->IsChefDriven()) controller->ResetChefStaging();
     controller->ResumeGameAfterTutorial();

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/meta/story/StoryManager.h"
 #include "game/tutorials/hints/SFXData.h"
 #include "game/tutorials/ui/ITutorialExternalTrigger.h"
 #include "game/tutorials/ui/TutorialReference.h"
@@ -41,9 +42,12 @@ bool TutorialStep::RunFlowStep() {
         break;
     case TutStepType::ExternalTrigger: ExternalTrigger(); break;
     case TutStepType::MiscConversation:
-        // TODO(story): play the miscellaneous conversation strParam1 (StoryManager.PlayMiscConversation) and
-        // complete when it is over.
-        Complete();
+        // The conversation plays on the narrative screen of the world map (boolParam1) or of the main menu; the
+        // step is over when it is.
+        if (auto story = StoryModule::StoryManager::instance.TryGet())
+            story->PlayMiscConversation(strParam1, [this] { Complete(); }, boolParam1);
+        else
+            Complete();
         break;
     case TutStepType::ToggleCameraMovement:
         if (auto link = GameLink::instance.TryGet()) {

@@ -1,6 +1,7 @@
 #include "game/ui/hub/ResturantScreenController.h"
 #include "game/meta/dailylogin/DailyLoginController.h"
 #include "game/meta/milestones/MilestoneUIHandler.h"
+#include "game/online/services/support/RateUs.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 
 #include "engine/ui/Button.h"
@@ -136,8 +137,8 @@ void ResturantScreenController::OnEnable() {
     ActivateSpinToolTip();
     SetAnticipationFeatureStatus(GameRemoteData::FeatureName::Achievement, achievementAnticiSlider,
                                  achCTARef ? achCTARef->ObjectRef() : Ref<Object>(), achievementAnticiVfx);
-    // TODO(daily-challenges): the teaser of the daily-challenge button (dialyChallengeAnticiSlider, dcCTARef's
-    // object, dialyChallengeAnticiVfx).
+    SetAnticipationFeatureStatus(GameRemoteData::FeatureName::DailyChallenge, dialyChallengeAnticiSlider,
+                                 dcCTARef ? dcCTARef->ObjectRef() : Ref<Object>(), dialyChallengeAnticiVfx);
     CheckCustomisationNotification();
     ShowIdleEarningBadge();
     StartRoutine(CheckLocalizationUpdatePopup());
@@ -245,6 +246,14 @@ bool ResturantScreenController::SetAnticipationFeatureStatus(GameRemoteData::Fea
                                                              const Ref<Slider>& slider, const Ref<Object>& icon,
                                                              const Ref<Object>& effect) {
     return FeatureAnticipation::ShowProgress(feature, slider, icon, effect);
+}
+
+Routine ResturantScreenController::TriggRUP() {
+    co_await WaitWhile([] {
+        auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
+        return flow && flow->isSwitchAnimPending;
+    });
+    support::RateUsViewer::TriggerRateUsPopup()();
 }
 
 Routine ResturantScreenController::ShowPendingRewards() {

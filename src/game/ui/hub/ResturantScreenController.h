@@ -22,6 +22,7 @@ class CanvasGroup;
 class Image;
 class Label;
 class RectTransform;
+class Slider;
 class ToastNotification;
 class Tooltip;
 namespace Kelvane::Popup {
@@ -81,6 +82,8 @@ public:
     void OpenSettingsScreen();
     /// The episode book, from the story bar.
     void OpenEpisodeScreen();
+    /// The day's quests, or their teaser popup while they are still to come; the badge goes either way.
+    void OpenDailyChallengeScreen();
     /// The achievements, or their teaser popup while they are still to come; the badge goes either way.
     void OpenAchievementScreen();
     void PlayButtonClickSound();
@@ -172,6 +175,10 @@ public:
     Ref<Object> newItemNotificationForCustomisation;
     /// The upgrade button's badge; the arrival points at that button with `upgradeToolTip` while it is on.
     Ref<CTA::CTAReference> upgCTARef;
+    /// The daily-challenge button's badge, and its teaser slider with the slider's effect.
+    Ref<CTA::CTAReference> dcCTARef;
+    Ref<Slider> dialyChallengeAnticiSlider;
+    Ref<Object> dialyChallengeAnticiVfx;
     /// The inbox button's new-mail badge.
     Ref<CTA::CTAReference> newMailCTARef;
     Ref<Object> inboxButton;
@@ -255,6 +262,8 @@ private:
     void CheckChefStreakStart();
     /// Hands out the next waiting purchase once the switch to the hub has ended.
     Routine ShowPendingRewards();
+    /// Once any screen switch has ended, asks the rate-us viewer whether to show its popup.
+    Routine TriggRUP();
     /// Half a second after the switch to the hub, points at the upgrade button for 5 s while its badge is on and
     /// nothing else holds the player's attention.
     Routine ShowUpgradeToolTip();
@@ -282,14 +291,14 @@ public:
              achievementAnticiSlider, achievementAnticiVfx, toastNotification, upgradeToolTip, levelBasedButtonShow,
              worldMapBtnAudio, episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton,
              gemVfxSetting, coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip,
-             freeSpinTooltipRecurDelay, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData, chefStreakIcon,
-             chefStreakIconLabel, _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx,
-             rightScrollItemContainer)
+             freeSpinTooltipRecurDelay, nudgeHand, nudgeDuration, nudgeGap, levelSpeicficSpriteData, dcCTARef,
+             dialyChallengeAnticiSlider, dialyChallengeAnticiVfx, chefStreakIcon, chefStreakIconLabel,
+             _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx, rightScrollItemContainer)
     OPERATIONS(ResturantScreenController, OpenKitchenScreen, OnClick_UpgradeScreenButton, OpenUpgradeScreen,
                GoToWorldMap, OpenAddHeartScreen, OpenGemStore, OpenSettingsScreen, OpenEpisodeScreen,
                OpenAchievementScreen, PlayButtonClickSound, ClickSoundOnPlayButton, HideNudgeHand, WaitNudgeGap,
                RewardedVideoAdStarted, RewardedVideoCompleted, RewardedCoinsVideoCompleted, RewardedVideoClosed,
                RewardedVideoFailed, ShowAdFailedPopup, ShowPopup, ShowLivesBank, FameTooltip, OnClickChefStreakButton,
-               SetLevelCheat, OpenInboxPopup)
+               SetLevelCheat, OpenInboxPopup, OpenDailyChallengeScreen)
     FIELD_MARKS(ResturantScreenController, Sound(worldMapBtnAudio))
 };

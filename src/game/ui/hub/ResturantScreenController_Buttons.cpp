@@ -31,6 +31,8 @@
 
 #include <algorithm>
 
+#include <any>
+
 namespace {
 
 Ref<UI::VxScreenFlow> Flow() {
@@ -158,6 +160,18 @@ void ResturantScreenController::OpenGemStore() {
                                      provider->cuisineNumber());
     AnalyticsMediator::Fire_IAP_Popup_Show_Event("CLICK_BUTTON", "SHOP", "");
     SwitchFromHub(&UI::VxScreenFlow::gemStoreScreenMainMenu);
+}
+
+void ResturantScreenController::OpenDailyChallengeScreen() {
+    if (!CanOpen()) return;
+    Click();
+    SetCoinAndGemScreenPos();
+    if (dcCTARef) CTA::CTAManager::Instance().Remove(dcCTARef->ID());
+    if (FeatureAnticipation::IsTeased(GameRemoteData::FeatureName::DailyChallenge)) {
+        FeatureAnticipation::ShowTeaserPopup(GameRemoteData::FeatureName::DailyChallenge);
+        return;
+    }
+    SwitchFromHub(&UI::VxScreenFlow::dailyChallengeScreenMainMenu);
 }
 
 void ResturantScreenController::OpenEpisodeScreen() {

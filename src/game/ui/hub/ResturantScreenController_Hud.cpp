@@ -1,3 +1,4 @@
+#include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 #include "game/store/offers/OfferManager.h"
 #include "game/ui/hub/ResturantScreenController.h"
 
@@ -38,7 +39,7 @@ void ResturantScreenController::InitFillData(bool shouldUpdateFameData) {
     RefreshHUD();
     if (auto provider = DataProvider::instance.TryGet(); provider && upgCTARef)
         upgCTARef->Init(provider->GetCurrentWorldID(), provider->GetCurrentCuisineID(), "", "");
-    // TODO(daily-challenges): dcCTARef with four empty ids.
+    if (dcCTARef) dcCTARef->Init("", "", "", "");
     if (achCTARef) achCTARef->Init("", "", "", "");
     // TODO(support): supportCTARef with four empty ids.
     if (newMailCTARef) newMailCTARef->Init("", "", "", "");
@@ -50,7 +51,7 @@ void ResturantScreenController::InitFillData(bool shouldUpdateFameData) {
     auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
     if (!flow || !flow->levelCompletedScreen || flow->previousScreen() != flow->levelCompletedScreen) {
         ShowStoryBar(false);
-        // TODO(rate-us): the TriggRUP rate-us routine.
+        StartRoutine(TriggRUP());
     }
     if (shouldUpdateFameData) UpdateFameUIData();
     runningTimers = Offers::OfferManager::Instance().SaveData().runningTimers;
@@ -181,11 +182,10 @@ void ResturantScreenController::StarReachDiaryCallBack() {
     Ref<ResturantScreenController> self(this);
     auto finish = [self] {
         if (!self) return;
-        // TODO(daily-challenges): the daily-challenge screen, with the hub as its back screen, while a challenge is
-        // complete.
+        DailyChallengeSystem::DailyChallengeSystemManager::ShowScreenIfChallengeReady();
         if (self->narrativeBarVFX) self->narrativeBarVFX->SetActive(false);
         if (self->resturantScreenPannelCanvasGroup) self->resturantScreenPannelCanvasGroup->interactable = true;
-        // TODO(rate-us): the TriggRUP rate-us routine.
+        self->StartRoutine(self->TriggRUP());
     };
     if (ShowStoryBar(true))
         Tween::Delay(0.5f, finish);

@@ -69,6 +69,10 @@ public:
     void ShowStreakEventPanel();
     void DisableStreakEventPanel();
     void GenerateMiscProgItems();
+    /// The level's challenge updates, one slot after the other, 0.1 s apart.
+    Routine SpawnRoutine();
+    /// How many times the challenge of that name advanced in the level.
+    int GetMiscProgression(const std::string& identifier) const;
     void MilestoneRewardRoutine();
     void ClearMiscProgItems();
     void SetPlayerAssitantToFistPosition();

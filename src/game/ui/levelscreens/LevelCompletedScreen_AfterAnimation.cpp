@@ -12,11 +12,15 @@
 #include "game/core/foundation/widgets/SmallComponents.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/records/RLiveFeatureRecords.h"
+#include "game/core/remote/spritedirs/CommonSpriteDirectory.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 #include "game/meta/milestones/MilestoneSystemHandler.h"
 #include "game/meta/streak/ChefStreakManager.h"
+#include "game/ui/framework/links/GameLink.h"
 #include "game/ui/levelscreens/LevelCompletedScreen.h"
 #include "game/ui/levelscreens/LevelScreenLinks.h"
+#include "game/ui/tooltips/Tooltip.h"
 #include "platform/prefs/Preferences.h"
 
 #include <algorithm>
@@ -85,12 +89,44 @@ void LevelCompletedScreen::DisableStreakEventPanel() {
 }
 
 void LevelCompletedScreen::GenerateMiscProgItems() {
-    // TODO(daily-challenges): the level's challenge updates (DailyChallengeSystemManager.dailyChallengeStatuses),
-    // shown one slot after the other; without them the slots stay hidden.
-    counter = 0;
+    auto* challenges = DailyChallengeSystem::DailyChallengeSystemManager::instance.TryGet();
+    counter = challenges ? challenges->dailyChallengeStatuses.Count() : 0;
     showMiscProgUI = counter > 0;
     LevelScreens::SetActive(miscProgParent, showMiscProgUI);
     Invoke("MilestoneRewardRoutine", showMiscProgUI ? 3.f : 0.f);
+    if (showMiscProgUI) StartRoutine(SpawnRoutine());
+}
+
+Routine LevelCompletedScreen::SpawnRoutine() {
+    for (int i = 0; counter > 0 && i < itemsList.Count(); ++i) {
+        auto* challenges = DailyChallengeSystem::DailyChallengeSystemManager::instance.TryGet();
+        if (!challenges || i >= challenges->dailyChallengeStatuses.Count()) co_return;
+        auto update = challenges->dailyChallengeStatuses[i];
+        const auto& slot = itemsList[i];
+        if (slot) {
+            slot->object().SetActive(true);
+            if (slot->catImage)
+                if (auto tip = slot->catImage->GetComponent<Tooltip>()) tip->localizationKey = update.identifier;
+            int count = GetMiscProgression(update.identifier);
+            slot->count = count;
+            // The challenge screen replays this progress on the card of this challenge.
+            challenges->UpdatedCurrentChallenge(challenges->SlotOf(update.identifier), count);
+            if (slot->subCatImage)
+                slot->subCatImage->SetSprite(GameLink::GetCommonSpriteDirectory().GetDailyQuestCatogaryIcon(
+                    DailyChallengeSystem::ParseCategory(update.category)));
+            slot->StartRoutine(slot->RunCounter());
+        }
+        --counter;
+        co_await WaitRealSeconds(0.1f);
+    }
+}
+
+int LevelCompletedScreen::GetMiscProgression(const std::string& identifier) const {
+    auto* challenges = DailyChallengeSystem::DailyChallengeSystemManager::instance.TryGet();
+    if (!challenges) return 0;
+    for (const auto& update : challenges->dailyChallengeStatuses)
+        if (update.identifier == identifier) return update.count;
+    return 0;
 }
 
 void LevelCompletedScreen::MilestoneRewardRoutine() {
@@ -108,6 +144,8 @@ void LevelCompletedScreen::SetContinueButtonsInteractable(bool interactable) {
 }
 
 void LevelCompletedScreen::ClearMiscProgItems() {
+    if (auto* challenges = DailyChallengeSystem::DailyChallengeSystemManager::instance.TryGet())
+        challenges->dailyChallengeStatuses.clear();
     for (int i = itemsList.Count() - 1; i >= 0; --i) {
         const auto& slot = itemsList[i];
         if (!slot) continue;

@@ -9,6 +9,7 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/SaveHandlers.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 #include "game/meta/leaderboard/LeaderboardManager.h"
 #include "game/meta/story/StoryManager.h"
 #include "game/meta/story/StoryProgressBarHandler.h"
@@ -268,16 +269,14 @@ void LevelCompletedScreen::ChangeScreen() {
         flow.SwitchToScreen(flow.narrativeScreenMainMenu);
         return;
     }
-    // TODO(daily-challenges): the daily-challenge screen, with the restaurant as its back screen, while a
-    // challenge is ready to claim.
+    if (DailyChallengeSystem::DailyChallengeSystemManager::ShowScreenIfChallengeReady()) return;
     if (auto manager = LevelScreens::Manager()) manager->SetCameraToRestaurant();
     if (UI::ShowForcedUpgradeScreen(false)) return;
     flow.SwitchToScreen(flow.resturantScreen);
 }
 
 void LevelCompletedScreen::ChooseNextScreen(bool moveToResturantBeforeSwitch) {
-    // TODO(daily-challenges): the daily-challenge screen, with the restaurant as its back screen, while a
-    // challenge is ready to claim.
+    if (DailyChallengeSystem::DailyChallengeSystemManager::ShowScreenIfChallengeReady()) return;
     if (UI::ShowForcedUpgradeScreen(true)) return;
     auto& flow = LevelScreens::Flow();
     if (moveToResturantBeforeSwitch && flow.resturantScreen) {

@@ -1,4 +1,5 @@
 #include "game/ui/narrative/NarrativeScreenController.h"
+#include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 
 #include "game/devtools/cheats/TestSceneCheatSystem.h"
 
@@ -109,8 +110,7 @@ void NarrativeScreenController::AfterNarrationOver(bool isSkipped) {
         return;
     }
     story->SaveStoryProgress();
-    // TODO(daily-challenges): the daily-challenge screen, with the restaurant as its back screen, while a
-    // challenge is complete.
+    if (DailyChallengeSystem::DailyChallengeSystemManager::ShowScreenIfChallengeReady()) return;
     int level = DataProvider::instance ? DataProvider::instance->levelNumber() : 0;
     if (level != 0) {
         auto tab = GameLink::instance ? GameLink::instance->CanForceShowUpgradeScreen() : ScreenSkip::UpgradeTab::None;

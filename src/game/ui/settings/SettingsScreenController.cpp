@@ -23,6 +23,7 @@
 #include "game/online/backend/ServiceConfig.h"
 #include "game/online/services/device/BuildHelper.h"
 #include "game/online/services/device/UserDeviceInfo.h"
+#include "game/online/services/support/InAppReviewService.h"
 #include "game/online/social/FacebookMain.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
@@ -134,6 +135,11 @@ void SettingsScreenController::OnDisable() {
     loginStatusListener = 0;
     LocalizationManager::UnRegisterLocalizedEvent(localizedListener);
     localizedListener = 0;
+    support::InAppReviewService::OnReviewFailedToOpen().Remove(this, &SettingsScreenController::OnReviewFailedToOpen);
+}
+
+void SettingsScreenController::OnReviewFailedToOpen() {
+    Tarvo::TarvoUtilities::RequestStoreReview(false);
 }
 
 void SettingsScreenController::OnEnable() {
@@ -155,7 +161,7 @@ void SettingsScreenController::OnEnable() {
         flow->backScreenElement = BackScreenOnOpen(*flow, InIntroScene());
     AnalyticsMediator::FireEvent("Settings_screen_open");
     // TODO(support): supportCTARef.Init, the support chat's new-message listener and its initialisation.
-    // TODO(in-app-review): OnReviewFailedToOpen on InAppReviewService.OnReviewFailedToOpen.
+    support::InAppReviewService::OnReviewFailedToOpen().Add(this, &SettingsScreenController::OnReviewFailedToOpen);
 }
 
 void SettingsScreenController::ToggleCheatVisibility(bool isOn) {

@@ -94,6 +94,8 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    /// The store page, when the in-app review could not be shown.
+    void OnReviewFailedToOpen();
     void OnDisable() override;
 
 private:

@@ -1,4 +1,5 @@
 #include "game/ui/starcollection/StarCollectionScreenController.h"
+#include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 
 #include "base/Text.h"
 #include "engine/animation/tween/Tween.h"
@@ -73,8 +74,7 @@ void StarCollectionScreenController::ChangeScreen() {
         flow->SwitchToScreen(flow->narrativeScreenMainMenu);
         return;
     }
-    // TODO(daily-challenges): the daily-challenge screen, with the restaurant as its back screen, while a
-    // challenge is complete.
+    if (DailyChallengeSystem::DailyChallengeSystemManager::ShowScreenIfChallengeReady()) return;
     if (auto manager = GameManager::instance.TryGet()) manager->SetCameraToRestaurant();
     if (UI::ShowForcedUpgradeScreen(false)) return;
     flow->SwitchToScreen(flow->resturantScreen);

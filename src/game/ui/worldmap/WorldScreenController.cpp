@@ -195,7 +195,8 @@ void WorldScreenController::InitFillData(bool updateFame, bool initButtons) {
     }
     RefreshUI();
     if (wheelCTARef) wheelCTARef->Init("", "", "", "");
-    // TODO(daily-challenges): initialise the daily-challenge badge (dcCTARef with four empty ids).
+    if (auto badge = dcCTARef ? dcCTARef->GetComponent<CTA::CTAReference>() : Ref<CTA::CTAReference>())
+        badge->Init("", "", "", "");
     if (auto badge = achCTARef ? achCTARef->GetComponent<CTA::CTAReference>() : nullptr) badge->Init("", "", "", "");
     if (newMailCTARef) newMailCTARef->Init("", "", "", "");
     if (adVideoPlayerCoin) {

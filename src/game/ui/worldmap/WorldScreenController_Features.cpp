@@ -38,7 +38,8 @@ bool WorldScreenController::SetAnticipationFeatureStatus(GameRemoteData::Feature
 
 void WorldScreenController::OpenDailyChallengeScreen() {
     PlayButtonClickSound();
-    // TODO(daily-challenges): remove the daily-challenge button's badge (CTAManager.Remove of dcCTARef's id).
+    if (auto badge = dcCTARef ? dcCTARef->GetComponent<CTA::CTAReference>() : Ref<CTA::CTAReference>())
+        CTA::CTAManager::Instance().Remove(badge->ID());
     if (FeatureAnticipation::IsTeased(GameRemoteData::FeatureName::DailyChallenge)) {
         ShowTeaser(GameRemoteData::FeatureName::DailyChallenge);
         return;

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Label.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/remote/records/RUnlockRecords.h"
+#include "game/kitchen/level/GameManager.h"
 #include "game/upgrades/cta/CTAManager.h"
 
 REGISTER(CTA::CTAReference)
@@ -38,9 +40,15 @@ void CTAReference::Init(const std::string& worldId, const std::string& cuisineId
 }
 
 void CTAReference::Set() {
-    // TODO(anticipation): a daily-challenge or achievement badge stays off while that feature's coming-soon
-    // teaser shows.
-    if (!_ID.empty() && CTAManager::Instance().CheckExists(_ID))
+    bool exists = !_ID.empty() && CTAManager::Instance().CheckExists(_ID);
+    // A daily-challenge or achievement badge stays off while that feature's coming-soon teaser shows.
+    if (type == CTARefType::DailyChallenge || type == CTARefType::Achievement) {
+        std::string unlockLevelId;
+        auto feature = type == CTARefType::DailyChallenge ? GameRemoteData::FeatureName::DailyChallenge
+                                                          : GameRemoteData::FeatureName::Achievement;
+        if (GameManager::CheckAnticipation(feature, unlockLevelId)) exists = false;
+    }
+    if (exists)
         On();
     else
         Off();

@@ -5,6 +5,8 @@
 #include "game/core/remote/records/RUnlockRecords.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/tutorials/triggers/TriggerList.h"
+#include "game/upgrades/cta/CTAManager.h"
+#include "game/upgrades/cta/CTAReference.h"
 
 namespace {
 
@@ -67,6 +69,25 @@ TEST_F(FeatureTeaserTest, ATeaserNamesItsUnlockLevelAndEndsOnceThatLevelIsOpen) 
             << EnumName(c.feature) << " after " << c.completed;
         EXPECT_EQ(unlockId, c.unlockId) << EnumName(c.feature) << " after " << c.completed;
     }
+}
+
+TEST_F(FeatureTeaserTest, ATeasedFeaturesBadgeStaysOffWhateverItsTreeHolds) {
+    Tease(Feature::Achievement, "W01_C01_L002");
+    UseTrigger("AchievementUnlockedTutorialTrigger", "W01_C01_L010");
+    auto& provider = Launch();
+    auto& badges = CTA::CTAManager::Instance();
+    badges.LoadSavedData();
+    badges.CreateTree(CTA::TreeType::Achievement, "", "", "", CTA::UpgradeType::None, "");
+    auto button = Object::Create("Achievements");
+    auto ref = button->AddComponent<CTA::CTAReference>();
+    ref->type = CTA::CTARefType::Achievement;
+    ref->CTAIcon = Object::Create("Badge", button);
+    for (auto [completed, shown] : {std::pair{3, false}, std::pair{12, true}}) {
+        Completed(provider, 0, completed);
+        ref->Init("W01", "W01_C01", "", "");
+        EXPECT_EQ(ref->CTAIcon->ActiveSelf(), shown) << "after " << completed;
+    }
+    DestroyImmediate(button);
 }
 
 TEST_F(FeatureTeaserTest, TheWayToTheUnlockLevelCountsTheCuisinesBefore) {

@@ -1,7 +1,10 @@
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "game/core/persistence/PlayerStateFixture.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/core/remote/records/RLiveFeatureRecords.h"
 #include "game/core/remote/records/RRemoteStorageData.h"
+#include "game/devtools/harness/TestAch.h"
 #include "game/meta/achievements/ACGameEventManager.h"
 #include "game/meta/achievements/AchievementScreenController.h"
 #include "game/meta/achievements/AchievementSystemManager.h"
@@ -274,4 +277,26 @@ TEST_F(AchievementSystemTest, CardsComeInTheirOrderAndTitlesThatReadAlikeEachKee
     EXPECT_EQ(order, (std::vector<std::string>{"Ready", "Half", "Quarter", "Twin1", "Twin2", "Later", "Done"}));
     EXPECT_EQ(screen->GetLockSlotIndex(), 4);
     DestroyImmediate(screen->ObjectRef());
+}
+
+TEST_F(AchievementSystemTest, TheHarnessResetKeyZeroesEveryCounterAndTheSaveKeepsIt) {
+    Start(List_({Entry("Serve", "Serve", "MainDish", "10"), Entry("Wins", "CompleteLevel", "", "5")}));
+    Var(0).count = 7;
+    Var(1).count = 5;
+    Var(1).status = AchievementStatus::ReadyToClaim;
+    manager->Save();
+    auto harness = Object::Create("Harness")->AddComponent<TestAch>();
+    Engine::RunFrame(1 / 60.0f);
+    EXPECT_EQ(harness->acsm.TryGet(), manager.TryGet());
+    Input::PressKey(Key::C);
+    Engine::RunFrame(1 / 60.0f);
+    Input::ReleaseKey(Key::C);
+    DestroyImmediate(harness->ObjectRef());
+
+    Restart();
+    DestroyImmediate(manager->ObjectRef());
+    manager = Object::Create("Achievements")->AddComponent<AchievementSystemManager>();
+    Start(List_({Entry("Serve", "Serve", "MainDish", "10"), Entry("Wins", "CompleteLevel", "", "5")}));
+    EXPECT_EQ(Var(0).count, 0);
+    EXPECT_EQ(Var(1).count, 0);
 }

@@ -4,6 +4,9 @@
 #include "game/core/remote/records/RUnlockRecords.h"
 #include "game/meta/milestones/MilestoneSystemHandler.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 using namespace Scripts::MilestoneSystem;
@@ -87,6 +90,24 @@ TEST_F(MilestoneSystemTest, TheBuiltInHandlerKeepsItsMilestoneUntilARemoteRecord
     EXPECT_NE(remoteOne, first);
     EXPECT_TRUE(remoteOne->instance);
     EXPECT_EQ(GetMilestoneSystemInstance(), remoteOne);
+}
+
+TEST_F(MilestoneSystemTest, TheHeldTableIsWrittenBackForAuthoring) {
+    Launch();
+    handler.LoadMilestonesData(nullptr);
+    auto folder = std::filesystem::temp_directory_path() / "milestone-authoring";
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(handler.SaveMilestonesData(folder.string()));
+    std::ifstream in(folder / MilestoneSystemHandler::NewTable);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto back = FromJson<MilestoneSystemHandler::MilestonesDataStructure>(text);
+    EXPECT_EQ(ToJson(back), ToJson(handler.Data));
+    ASSERT_EQ(back.MilestonesData.size(), 2u);
+    EXPECT_EQ(back.MilestonesData[0].Milestones[1].MilestoneValue, 10);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "file") << "x"; // a file where the folder should be
+    EXPECT_FALSE(handler.SaveMilestonesData((folder / "file").string()));
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

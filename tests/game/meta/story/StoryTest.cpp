@@ -1,10 +1,15 @@
 #include "base/Json.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Label.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/PlayerStateFixture.h"
 #include "game/devtools/LevelJumpCheatManager.h"
+#include "game/meta/story/ConversationPlayer.h"
 #include "game/meta/story/StoryData.h"
 #include "game/meta/story/StoryManager.h"
+#include "game/ui/framework/links/GameLink.h"
+#include "game/ui/narrative/NarrativeScreenController.h"
+#include "game/ui/starcollection/StarCollectionScreenController.h"
 
 #include <filesystem>
 #include <fstream>
@@ -126,6 +131,21 @@ TEST(StoryHelper, ImportLabelsAreExact) {
     EXPECT_EQ(static_cast<int>(ExpressionType::Callingidle_Nar), 73);
 }
 
+TEST(StoryHelper, TheFallbackUpgradeDataIsReadFromItsTextAndEveryItemGetsTheOneIcon) {
+    Helper::upgradeDataJson = R"({"kitchenUpgradeItems":[{"itemID":"Grill","unlockAtLevel":4}]})";
+    Helper::upgradeIconSprite = "icon_upgrade";
+    auto data = Helper::GetUpgradeData();
+    ASSERT_EQ(data.kitchenUpgradeItems.Count(), 1);
+    EXPECT_EQ(data.kitchenUpgradeItems[0].itemID, "Grill");
+    EXPECT_EQ(data.kitchenUpgradeItems[0].unlockAtLevel, 4);
+    EXPECT_EQ(Helper::GetUpgradeIcon("Grill", 2), "icon_upgrade");
+    EXPECT_EQ(Helper::GetUpgradeIcon("Oven", 0), "icon_upgrade");
+    Helper::upgradeDataJson = "not json";
+    EXPECT_ANY_THROW(Helper::GetUpgradeData());
+    Helper::upgradeDataJson.clear();
+    Helper::upgradeIconSprite.clear();
+}
+
 TEST(StoryCharacter, APlayerWhoIsNotFemaleGetsTheAlternateArt) {
     Character player{"P", true, "", {"rigs/chef.rig", {}, {}}, {"rigs/chef_male.rig", {}, {}}};
     Character other{"O", false, "", {"rigs/mentor.rig", {}, {}}, {"rigs/chef_male.rig", {}, {}}};
@@ -215,6 +235,65 @@ TEST_F(StoryProgressTest, AnUnknownMiscellaneousConversationStillCallsItsRequest
     story->EndMiscConversation();
     EXPECT_EQ(called, 2);
     EXPECT_FALSE(story->ifPlayingMiscConv);
+}
+
+TEST_F(StoryProgressTest, AConversationThatCannotBePlayedEndsAtOnce) {
+    // The small story names its conversations but holds none of them, and no miscellaneous one either.
+    auto screenObject = Object::Create("Narrative");
+    screenObject->SetActive(false);
+    auto screen = screenObject->AddComponent<UI::NarrativeScreenController>();
+    auto player = Object::Create("Player", screenObject)->AddComponent<ConversationPlayer>();
+    player->narrativeScreen = screen;
+    for (bool misc : {false, true}) {
+        SCOPED_TRACE(misc ? "miscellaneous" : "story");
+        screen->_ifClickedToComplete = false;
+        Place(0, 0, 0, 0);
+        if (misc) story->PlayMiscConversation("Known_Misc", {}, false);
+        story->Init(player);
+        Engine::RunFrame(0.01f);
+        Engine::RunFrame(0.01f);
+        EXPECT_TRUE(screen->_ifClickedToComplete) << "the screen moves on as after the last line";
+        EXPECT_TRUE(player->_conv.dialogEvents.empty());
+        story->EndMiscConversation();
+    }
+    DestroyImmediate(screenObject);
+}
+
+TEST_F(StoryProgressTest, ATapWhileANarrationBoxPopsUpIsIgnored) {
+    auto object = Object::Create("Player");
+    auto player = object->AddComponent<ConversationPlayer>();
+    player->dialogText = Object::Create("Line", object)->AddComponent<Label>();
+    Conversation conversation;
+    DialogEvent narration;
+    narration.eventType = DialogEventType::Narration;
+    narration.narrationTextKey = "NAR_KEY";
+    conversation.dialogEvents = {DialogEvent{}, narration, DialogEvent{}};
+    player->StartConversation(conversation, 0);
+    for (int i = 0; i < 3; ++i)
+        Engine::RunFrame(0.01f);
+    ASSERT_EQ(player->GetCurrentDialogIndex(), 1) << "the narration box is popping up";
+    player->ClickListener();
+    EXPECT_EQ(player->GetCurrentDialogIndex(), 1);
+    for (int i = 0; i < 3; ++i)
+        Engine::RunFrame(0.1f);
+    player->ClickListener();
+    EXPECT_EQ(player->GetCurrentDialogIndex(), 2) << "once the box is up a tap moves on";
+    DestroyImmediate(object);
+}
+
+TEST_F(StoryProgressTest, TheStarScreenSavesThePositionTheStarsOpened) {
+    auto link = Object::Create("GameLink")->AddComponent<GameLink>();
+    Place(0, 0, 1, 1);
+    auto object = Object::Create("Stars");
+    object->SetActive(false);
+    object->AddComponent<StarCollectionScreenController>();
+    object->SetActive(true);
+    // A narrative screen opened next reads the saved position: the next conversation, its stars spent.
+    EXPECT_EQ(Saved().currentConversationNumber, 1);
+    EXPECT_EQ(Saved().currentStars, 0);
+    EXPECT_EQ(Saved().previouslyGivenStar, 0);
+    DestroyImmediate(object);
+    DestroyImmediate(link->ObjectRef());
 }
 
 // The shipped story holds the traps its data can fall into: every id names an asset, every conversation plays,

@@ -4,6 +4,7 @@
 #include "engine/input/EventSystem.h"
 #include "game/core/persistence/PlayerStateFixture.h"
 #include "game/core/persistence/SaveHandlers.h"
+#include "game/meta/story/StoryManager.h"
 #include "game/tutorials/triggers/TriggerManager.h"
 #include "game/tutorials/ui/TutorialReference.h"
 
@@ -227,6 +228,33 @@ TEST_F(UITutorialManagerTest, AStepDelayHoldsEveryTouchForItsLength) {
         Engine::RunFrame(0.1f);
     EXPECT_TRUE(system->IsEnabled());
     EXPECT_EQ(tours->_index, 1);
+}
+
+TEST_F(UITutorialManagerTest, AConversationStepLastsUntilItsConversationIsOver) {
+    auto story = Object::Create("Story", root)->AddComponent<StoryModule::StoryManager>();
+    story->miscConversations = {{"Known_Misc", "MiscOne"}};
+    Rule("talk");
+    auto known = Step(TutStepType::MiscConversation);
+    known.strParam1 = "Known_Misc";
+    known.boolParam1 = true;
+    auto unknown = Step(TutStepType::MiscConversation);
+    unknown.strParam1 = "Nobody_Misc";
+    Tour("Talk", "talk", {known, unknown, Step(TutStepType::WaitAnyClick)});
+    triggers->ChangeScreen(Screens::Resturant);
+    ASSERT_TRUE(story->ifPlayingMiscConv);
+    EXPECT_TRUE(story->ifMiscConvInWorld);
+    EXPECT_EQ(story->_miscConv.ResourceID, "MiscOne");
+    Engine::RunFrame(0.1f);
+    EXPECT_EQ(tours->_index, 0) << "the step waits while the conversation plays";
+    // The narrative screen ends the conversation after its last line.
+    story->EndMiscConversation();
+    EXPECT_FALSE(story->ifPlayingMiscConv);
+    EXPECT_EQ(tours->_index, 1);
+    // A conversation the story does not know moves the tour on a frame later.
+    Engine::RunFrame(0.1f);
+    Engine::RunFrame(0.1f);
+    EXPECT_EQ(tours->_index, 2);
+    EXPECT_TRUE(tours->ifUITutActive);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "LevelScreensFixture.h"
 #include "RewardRows.h"
 #include "game/core/foundation/timers/TimerManager.h"
+#include "game/core/foundation/widgets/SmallComponents.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
 #include "game/core/remote/records/RServiceRecords.h"
 #include "game/core/remote/records/RSettingsRecords.h"
+#include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 #include "game/meta/story/Helper.h"
 #include "game/ui/levelscreens/LevelCompletedScreen.h"
 #include "game/ui/levelscreens/LevelFailedScreenController.h"
@@ -181,4 +183,23 @@ TEST_F(LevelCompletedScreenTest, TheSocialLoginCountersCountAndWrapAtTheirLimits
     EXPECT_EQ(facade->GetPlayerPref("socialPromoFreq"), 0);
     EXPECT_EQ(facade->GetPlayerPref("socialTTFreq"), 2);
     EXPECT_EQ(facade->GetPlayerPref("socialPromoShown"), 0);
+}
+
+TEST_F(LevelCompletedScreenTest, EachChallengeUpdateIsWrittenToTheSlotOfItsOwnChallenge) {
+    auto holder = Object::Create("Challenges");
+    auto challenges = holder->AddComponent<DailyChallengeSystem::DailyChallengeSystemManager>();
+    Win(LEVEL_DIFFICULTY::NORMAL);
+    auto& vars = challenges->_dcSaveData->dcVars;
+    using DailyChallengeSystem::DCVar;
+    vars = {DCVar("Soups", 4, "SOUPS"), DCVar("Drinks", 4, "DRINKS"), DCVar("Desserts", 4, "DESSERTS")};
+    // The level advanced the third slot's challenge only: it is the first update of the list.
+    challenges->dailyChallengeStatuses = {{"Desserts", "DESSERTS", 3}};
+    auto slot = Object::Create("Slot", screenObject)->AddComponent<MiscProgressionItem>();
+    screen->itemsList = {slot};
+    screen->GenerateMiscProgItems();
+    Frames(2);
+    EXPECT_EQ(vars[0].currentCompleteCount, 0);
+    EXPECT_EQ(vars[2].currentCompleteCount, 3);
+    EXPECT_EQ(slot->count, 3);
+    DestroyImmediate(holder);
 }

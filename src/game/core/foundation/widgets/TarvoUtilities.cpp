@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/foundation/GameServices.h"
+#include "game/online/services/support/InAppReviewService.h"
 #include "platform/device/Device.h"
 
 namespace Tarvo {
@@ -12,7 +13,7 @@ void TarvoUtilities::QuitGameCheat() {
 
 void TarvoUtilities::RequestStoreReview(bool native) {
     if (native) {
-        // TODO(in-app-review): InAppReviewService.StartReviewSequence once the review service exists.
+        support::InAppReviewService::StartReviewSequence();
         return;
     }
     GameServices::Device().OpenUrl(GetStoreURL());

@@ -22,6 +22,9 @@ struct RDCData : GameRemoteData::RBaseData {
     RerollCost hardRerollCost;
     DailyChallengeMilestoneData milestoneData;
     List<RewardFramework::DailyQuestRewardCollection> RewardCollectionMap;
+    /// The day's limit: after `maxQuestPerDay` - 2 collections no new quest is drawn, so that with three slots at
+    /// most `maxQuestPerDay` are collected in a day.
+    bool AreQuestsPerDayCompleted(int completedToday) const { return completedToday >= maxQuestPerDay - 2; }
     RECORD(RDCData, worldDragThreshold, maxQuestPerDay, resetTime, slotOne, slotTwo, slotThree, freeRerollCount,
            easyRerollCost, mediumRerollCost, hardRerollCost, milestoneData, RewardCollectionMap)
 };

@@ -26,6 +26,9 @@ namespace AchievementSystem {
 class AchievementScreenController;
 }
 class StarCollectionScreenController;
+namespace DailyChallengeSystem {
+class DailyChallengeScreenController;
+}
 namespace UI {
 class EpisodeScreenController;
 }
@@ -102,6 +105,7 @@ public:
     // been destroyed reads as absent.
     Ref<ResturantScreenController> resturant;
     Ref<StarCollectionScreenController> starCollection;
+    Ref<DailyChallengeSystem::DailyChallengeScreenController> dailyChallenge;
     Ref<UI::EpisodeScreenController> episode;
     Ref<WorldScreenController> worldScreen;
     Ref<LevelGoalsScreenController> levelGoals;

@@ -12,6 +12,7 @@
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/core/remote/records/RServiceRecords.h"
 #include "game/meta/achievements/AchievementSystemManager.h"
+#include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/inbox/InboxManager.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
@@ -65,6 +66,7 @@ void ProjectInitialization::SetStatus(FeatureNames status) {
         // The achievements start first, then the daily challenges.
         if (auto achievements = AchievementSystem::AchievementSystemManager::instance.TryGet())
             achievements->StartInitialization();
+        if (auto challenges = DailyChallengeSystem::DailyChallengeSystemManager::instance.TryGet()) challenges->Init();
         OnAllInitializationDone();
     }
 }

@@ -1,6 +1,8 @@
 #include "engine/ui/Label.h"
 #include "game/core/foundation/FoundationFixture.h"
+#include "game/core/persistence/DataProvider.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
+#include "game/upgrades/delivery/EventStackManager.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,40 @@ TEST_F(FlyFixture, AFlightWithoutItsTemplateLandsAtOnceAndOtherWorldsEffectsAreN
     services.RunFrames(40);
     manager->PlayVFX(Flight(VFXPrefabType::GemWithTrail, &landed), false);
     EXPECT_EQ(manager->pool.size(), 2u);
+}
+
+TEST_F(FlyFixture, WhileBothPurchasesShowAFollowingFlightLandsOnItsMovingDestination) {
+    auto holder = Object::Create("DataProvider");
+    auto facade = holder->AddComponent<DataProvider>();
+    services.RunFrames(1);
+    auto stack = facade->eventStackManager;
+    ASSERT_TRUE(stack);
+    stack->kitchenItemPurchased = true;
+    stack->interiorItemPurchased = true;
+    auto counter = Object::Create("Counter");
+    counter->transform().SetPosition({4, 0, 0});
+    int landed = 0;
+    auto flight = Flight(VFXPrefabType::GoldCoinWithTrail, &landed);
+    flight.destinationObj = counter;
+    flight.ease = Ease::OutQuad;
+    manager->PlayFollowVFX(flight);
+    auto effect = manager->pool[0];
+    services.RunFrames(10);
+    counter->transform().SetPosition({0, 3, 0});
+    services.RunFrames(40);
+    EXPECT_EQ(landed, 1);
+    EXPECT_FLOAT_EQ(effect->transform().Position().x, 0);
+    EXPECT_FLOAT_EQ(effect->transform().Position().y, 3);
+
+    // With one purchase alone the flight keeps to the position it was given.
+    stack->interiorItemPurchased = false;
+    manager->PlayFollowVFX(flight);
+    services.RunFrames(40);
+    EXPECT_EQ(landed, 2);
+    EXPECT_FLOAT_EQ(effect->transform().Position().x, 4);
+    EXPECT_FLOAT_EQ(effect->transform().Position().y, 0);
+    DestroyImmediate(counter);
+    DestroyImmediate(holder);
 }
 
 TEST_F(FlyFixture, ClosingHidesAtOnceAndTheCallbackStillComesAtItsTime) {

@@ -13,6 +13,7 @@
 #include "game/core/foundation/singletons/SingleInstance.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/ui/framework/presentation/camera/CameraReferenceProvider.h"
+#include "game/upgrades/delivery/EventStackManager.h"
 
 namespace VFX {
 
@@ -138,8 +139,34 @@ void FlyVFXManager::PlayFollowVFX(const FlyVFXSettings& settings) {
     }
     auto callback = settings.callback;
     Ref<FlyVFXManager> self(this);
-    // TODO(decor-events): while the event stack holds both the kitchen-item and interior-item purchased flags
-    // and destinationObj is set, re-aim each step at destinationObj over the remaining time.
+    auto* facade = DataProvider::instance.TryGet();
+    auto stack = facade ? facade->eventStackManager : nullptr;
+    if (settings.destinationObj && stack && stack->kitchenItemPurchased && stack->interiorItemPurchased) {
+        // The destination may move while both purchases are being shown: each step aims again from where the
+        // effect is at where the destination is now, over the time left, and the last step lands on it.
+        Ref<Object> target = settings.destinationObj;
+        Ease ease = settings.ease;
+        auto done = MakeShared<float>(0.0f);
+        Tween::To<float>(
+            *effect, [done] { return *done; },
+            [effect, target, ease, done](float t) {
+                float before = Evaluate(ease, *done);
+                float after = t >= 1 ? 1.0f : Evaluate(ease, t);
+                *done = t;
+                if (!effect || !target) return;
+                Vec3 from = effect->transform().Position();
+                Vec3 to = target->transform().Position();
+                // Past an overshooting ease's peak nothing is left to share out: it lands.
+                float share = t >= 1 || 1 - before <= 1e-4f ? 1.0f : (after - before) / (1 - before);
+                effect->transform().SetPosition(from + (to - from) * share);
+            },
+            1.0f, settings.duration)
+            .SetEase(Ease::Linear)
+            .OnComplete([self, effect, callback] {
+                if (self) self->TweenOver(effect, callback);
+            });
+        return;
+    }
     Tween::Move(effect, settings.destinationPos, settings.duration)
         .SetEase(settings.ease)
         .OnComplete([self, effect, callback] {

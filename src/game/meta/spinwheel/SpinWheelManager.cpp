@@ -1,0 +1,342 @@
+#include "game/meta/spinwheel/SpinWheelManager.h"
+
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/foundation/timers/TimerManager.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/SaveHandlers.h"
+#include "game/core/persistence/records/UiSaveData.h"
+#include "game/core/remote/RemoteDataHandler.h"
+#include "game/meta/spinwheel/SpinWheelView.h"
+#include "game/online/backend/CloudSaveController.h"
+#include "game/store/ads/AdService.h"
+#include "game/store/common/PlayerReach.h"
+#include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/links/UILink.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/upgrades/delivery/TimerUtility.h"
+
+using namespace RewardFramework;
+
+namespace SpinWheel {
+
+namespace {
+
+void Log(const std::string& text) {
+    QelDebug::Log(text, "SpinWheel");
+}
+
+Screens CurrentScreen() {
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    return flow ? flow->GetScreensEnum(flow->currentScreen()) : Screens::None;
+}
+
+int LevelNumber() {
+    auto provider = DataProvider::instance.TryGet();
+    return provider ? provider->levelNumber() : 0;
+}
+
+int CuisineNumber() {
+    auto provider = DataProvider::instance.TryGet();
+    return provider ? provider->cuisineNumber() : 0;
+}
+
+void VideoAnalytics(const char* name, const char* point) {
+    AnalyticsMediator::FireEvent(name, std::string(EnumName(CurrentScreen())), point, DataProvider::GetSessionNumber(),
+                                 LevelNumber(), CuisineNumber());
+}
+
+Ref<Kelvane::Popup::GlobalPopupController> GlobalPopups() {
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    return popups ? popups->_globalPopups : Ref<Kelvane::Popup::GlobalPopupController>();
+}
+
+} // namespace
+
+SaveSpace::UiSaveData* SpinWheelDataManager::UiSaveData() const {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider || !provider->uiSaveDataHandler) return nullptr;
+    auto save = provider->uiSaveDataHandler->GetUiSaveData();
+    return save ? &*save : nullptr;
+}
+
+void SpinWheelDataManager::InitData() {
+    SpinWheelSettings = CurrentSettings();
+}
+
+int SpinWheelDataManager::CalculateSpinWheelCost() {
+    auto* save = UiSaveData();
+    CostOfSpinWheel = SpinWheelSettings.Price(save ? std::max(0, save->spinWheelCounterOfTheDay) : 0);
+    return CostOfSpinWheel;
+}
+
+SpinWheelManager::SpinWheelManager() = default;
+
+void SpinWheelManager::InitializeManager(SpinWheel::SpinWheelView* view) {
+    Log("Initializing Spin Wheel");
+    SpinWheelView = view;
+    SpinWheelDataManager.InitData();
+    SetupTimerForSpinWheel();
+}
+
+void SpinWheelManager::SetupTimerForSpinWheel() {
+    if (auto link = UILink::instance; link && link->FreeSpinCallbackComplete) {
+        link->FreeSpinCallbackComplete = false;
+        TimerCompleteCallback(TimerName, TimerGroup, 0);
+    }
+    auto timers = TimerFramework::TimerManager::instance;
+    if (!timers) return;
+    if (!subscribed) timers->Subscribe({this, &SpinWheelManager::TimerCompleteCallback});
+    subscribed = true;
+    timers->StartSpinWheelTimers();
+    if (timers->CheckTimerExists(TimerName, TimerGroup))
+        timers->SetTimerUpdateCallback(TimerName, TimerGroup, {this, &SpinWheelManager::TimerUpdateCallback});
+}
+
+void SpinWheelManager::TimerCompleteCallback(const std::string&, const std::string& groupName, float) {
+    if (groupName != TimerGroup) return;
+    Log("Timer Complete Callback fired");
+    auto* save = SpinWheelDataManager.UiSaveData();
+    if (!save) return;
+    bool idle = SpinWheelDataManager.SpinWheelState == SpinWheelState::Idle;
+    ApplyRefill(*save, idle);
+    if (idle && SpinWheelView) SpinWheelView->SpinWheelTimerComplete();
+}
+
+void SpinWheelManager::TimerUpdateCallback(const std::string&, float seconds) {
+    if (SpinWheelView) SpinWheelView->UpdateTimerText(TimerFramework::TimerUtility::GetFormattedTime(seconds));
+}
+
+void SpinWheelManager::CreateNewSpinWheelTimer() {
+    Log("Creating new Spin Wheel Timer");
+    if (auto timers = TimerFramework::TimerManager::instance)
+        timers->CreateNewTimer(TimerName, TimerGroup,
+                               static_cast<float>(SpinWheelDataManager.SpinWheelSettings.freeRefillTime),
+                               {this, &SpinWheelManager::TimerUpdateCallback});
+}
+
+void SpinWheelManager::StopSpinWheelTimer() {
+    Log("Stopping Spin Wheel Timer");
+    if (auto timers = TimerFramework::TimerManager::instance) {
+        if (subscribed) timers->Unsubscribe({this, &SpinWheelManager::TimerCompleteCallback});
+        timers->StopSpinWheelTimers();
+    }
+    subscribed = false;
+}
+
+void SpinWheelManager::SpinWheelOnEnable() {
+    if (auto link = GameLink::instance) link->DisableCameraInput();
+}
+
+void SpinWheelManager::SpinWheelOnDisable() {
+    StopSpinWheelTimer();
+    if (auto link = GameLink::instance) link->EnableCameraInput(false);
+    AnalyticsMediator::FireEvent("Spinwheel_closed", LevelNumber(), CuisineNumber());
+}
+
+SpinWheelData SpinWheelManager::GetDataForSpinWheel() {
+    // A refill that came while the wheel was busy is one free spin now, not two in a row.
+    if (auto* save = SpinWheelDataManager.UiSaveData()) SettlePendingRefill(*save);
+    DefineCostOfSpinWheel();
+    SpinWheelData = GetRewardDataForSpinWheel();
+    return SpinWheelData;
+}
+
+void SpinWheelManager::DefineCostOfSpinWheel() {
+    auto* save = SpinWheelDataManager.UiSaveData();
+    int counter = save ? save->spinWheelCounterOfTheDay : FreeCounter;
+    if (counter == FreeCounter) {
+        SpinWheelDataManager.IsSpinWheelFree = true;
+        Log("Spin Wheel is free");
+    } else if (counter < 0) {
+        SpinWheelDataManager.IsSpinWheelFree = true;
+        QelDebug::LogError("[SpinWheel] Code handling bad - spin wheel free or not not defined");
+    } else {
+        SpinWheelDataManager.IsSpinWheelFree = false;
+        Log("Spin Wheel is not free");
+    }
+}
+
+SpinWheelData SpinWheelManager::GetRewardDataForSpinWheel() const {
+    auto rewards = RewardManager::instance;
+    if (!rewards) return {};
+    auto* wheel = rewards->GetSpinWheelData(IsSpinWheelFree() ? SpinWheelDataManager::FreeSpinDataName
+                                                              : SpinWheelDataManager::CoinSpinDataName);
+    return wheel ? *wheel : RewardFramework::SpinWheelData{};
+}
+
+RewardCollection SpinWheelManager::FindReward() {
+    const auto& list = SpinWheelData.spinRewards.list;
+    RewardCollection reward;
+    int n = static_cast<int>(list.size());
+    if (n == 1) {
+        FoundRewardIndex = 0;
+    } else if (n > 1) {
+        auto* save = SpinWheelDataManager.UiSaveData();
+        int rigged = RiggedSlot(SpinWheelDataManager.SpinWheelSettings, save ? save->totalSpinWheelCounter : 0, n);
+        FoundRewardIndex = rigged >= 0 ? rigged : DrawSlot(SpinWheelData);
+    } else {
+        FoundRewardIndex = 0;
+    }
+    if (n > 0) reward = list[FoundRewardIndex];
+    // The booster slot stays where it is; what it pays is drawn now.
+    if (!reward.list.empty() && reward.list[0].type == RewardType::Spin_Powerup_Booster)
+        reward = GetSpinPowerupBoosterReward();
+    Log("Found reward index: " + std::to_string(FoundRewardIndex));
+    FoundReward = reward;
+    return FoundReward;
+}
+
+RewardCollection SpinWheelManager::GetSpinPowerupBoosterReward() const {
+    auto rewards = RewardManager::instance;
+    return rewards ? DrawBooster(*rewards) : RewardCollection{};
+}
+
+bool SpinWheelManager::CanSpin(int latestWorld) {
+    int price = GetCostOfSpinWheel();
+    auto provider = DataProvider::instance.TryGet();
+    int coins = provider && provider->economy ? provider->economy->GetCurrency(latestWorld) : 0;
+    if (coins < price) {
+        if (auto audio = AudioController::instance) audio->PlayClickSound();
+        if (auto popups = GlobalPopups()) popups->ShowLowCoinsPopup();
+        return false;
+    }
+    if (!provider || !provider->economy) return false;
+    provider->economy->AddCurrency(latestWorld, -price);
+    if (SpinWheelView) SpinWheelView->OnCoinsUsedCallback();
+    provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+    AnalyticsMediator::Fire_Coin_Sinked(price, Location, SourceType, IDType);
+    return true;
+}
+
+void SpinWheelManager::SpinTheWheel(bool paidByVideo) {
+    SpinWheelDataManager.SpinWheelState = SpinWheelState::Spinning;
+    CreateNewSpinWheelTimer();
+    HandleNotificationsForSpinWheel();
+    SpinWheelRotateEventAnalytics(paidByVideo);
+    HandleSpinWheelRewardAnalytics();
+    AdvanceCounter();
+}
+
+void SpinWheelManager::CollectReward(float multiplier) {
+    Grant(FoundReward, multiplier);
+}
+
+void SpinWheelManager::AdvanceCounter() {
+    if (auto* save = SpinWheelDataManager.UiSaveData()) SpinWheel::AdvanceCounter(*save);
+    com::tarvo::qel::server::core::CloudSaveController::SendGameDataToCloud(false);
+}
+
+void SpinWheelManager::HandleNotificationsForSpinWheel() {
+    Log("Spin Wheel notification log");
+    // TODO(notifications): schedule the free-spin notification freeRefillTime seconds ahead.
+}
+
+void SpinWheelManager::SpinWheelRotateEventAnalytics(bool paidByVideo) const {
+    ReportRotate(IsSpinWheelFree(), paidByVideo, GetCostOfSpinWheel());
+}
+
+void SpinWheelManager::HandleSpinWheelRewardAnalytics() const {
+    const auto& list = FoundReward.list;
+    if (list.size() > 1)
+        SetUpAnalyticsForJackpot();
+    else if (list.size() == 1)
+        SetUpAnalyticsData(list[0]);
+}
+
+void SpinWheelManager::SetUpAnalyticsForJackpot() const {
+    ReportJackpotClaim(FoundReward);
+}
+
+void SpinWheelManager::SetUpAnalyticsData(const RewardItem& item) const {
+    ReportItemClaim(item);
+}
+
+void SpinWheelManager::ShowAdForFreeSpin() {
+    if (GetSpinWheelState() != SpinWheelState::Idle || !SpinWheelView) return;
+    if (auto audio = AudioController::instance) audio->PlayClickSound();
+    Ref<SpinWheel::SpinWheelView> view(SpinWheelView);
+    // The video may end after the wheel was closed: its manager went with it then.
+    AdService::ShowVideoAd(
+        CurrentScreen(), PointName::SPINWHEEL,
+        [view] {
+            if (view) view->SpinWheelManager.FreeSpinRewardVideoClosed();
+        },
+        [view] {
+            if (view) view->SpinWheelManager.FreeSpinRewardVideoCompleted();
+        },
+        [view] {
+            if (view)
+                view->SpinWheelManager.FreeSpinRewardVideoFailed();
+            else if (auto popups = GlobalPopups())
+                popups->ShowAdFailedPopup();
+        },
+        "");
+}
+
+void SpinWheelManager::FreeSpinRewardVideoClosed() {
+    VideoAnalytics("Video_Ad_Closed", "SPINWHEEL");
+}
+
+void SpinWheelManager::FreeSpinRewardVideoCompleted() {
+    VideoAnalytics("Video_Ad_Completed", "SPINWHEEL");
+    AnalyticsMediator::FireVideoAdRewardGivenEvent(std::string(EnumName(CurrentScreen())), "HUD",
+                                                   DataProvider::GetSessionNumber(), LevelNumber(), "FREE_SPIN", 1, 0,
+                                                   0, StoreReach::Coins(), CuisineNumber());
+    UpdateRewardAfterAds();
+}
+
+void SpinWheelManager::UpdateRewardAfterAds() {
+    if (SpinWheelView && SpinWheelView->IsActiveAndEnabled() && GetSpinWheelState() == SpinWheelState::Idle)
+        SpinWheelView->SpinTheWheel(true);
+}
+
+void SpinWheelManager::FreeSpinRewardVideoFailed() {
+    ShowAdFailedPopup();
+    VideoAnalytics("Video_Ad_Failed", "SPINWHEEL");
+}
+
+void SpinWheelManager::ShowAdForRewardMultiplier() {
+    if (GetSpinWheelState() != SpinWheelState::Stopped || !SpinWheelView) return;
+    if (auto audio = AudioController::instance) audio->PlayClickSound();
+    Ref<SpinWheel::SpinWheelView> view(SpinWheelView);
+    AdService::ShowVideoAd(
+        CurrentScreen(), PointName::SPINREWARDMULTIPLIER,
+        [view] {
+            if (view) view->SpinWheelManager.MultiplierRewardVideoClosed();
+        },
+        [view] {
+            if (view) view->SpinWheelManager.MultiplierRewardCompleted();
+        },
+        [view] {
+            if (view)
+                view->SpinWheelManager.MultiplierRewardVideoFailed();
+            else if (auto popups = GlobalPopups())
+                popups->ShowAdFailedPopup();
+        },
+        "");
+}
+
+void SpinWheelManager::MultiplierRewardVideoClosed() {
+    VideoAnalytics("Video_Ad_Closed", "SPINREWARDMULTIPLIER");
+}
+
+void SpinWheelManager::MultiplierRewardCompleted() {
+    VideoAnalytics("Video_Ad_Completed", "SPINREWARDMULTIPLIER");
+    if (SpinWheelView && GetSpinWheelState() == SpinWheelState::Stopped) SpinWheelView->UpdateUIAdfterAd();
+}
+
+void SpinWheelManager::MultiplierRewardVideoFailed() {
+    ShowAdFailedPopup();
+    VideoAnalytics("Video_Ad_Failed", "SPINREWARDMULTIPLIER");
+}
+
+void SpinWheelManager::ShowAdFailedPopup() {
+    if (auto popups = GlobalPopups()) popups->ShowAdFailedPopup();
+}
+
+} // namespace SpinWheel
