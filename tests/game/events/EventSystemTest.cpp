@@ -419,8 +419,12 @@ TEST_F(ShippedEventTest, TheFoodTruckEventIsEnteredWithItsOwnValues) {
     auto event = EventManager::CurrentEventProgression().As<DideziviEventProgression>();
     ASSERT_TRUE(event);
     EXPECT_EQ(event->Checkpoint, 0);
-    for (const auto* narration : {&event->PreEventNarration, &event->EventBeginNarration, &event->EventWinNarration,
-                                  &event->EventExpiryNarration})
+    // The welcome is a side conversation the story holds; the narrations of screens not there yet stay empty.
+    EXPECT_NE(testing_support::ReadSourceFile("content/ui/story/StoryManager.yaml")
+                  .find("misConvID: " + event->PreEventNarration + ","),
+              std::string::npos)
+        << event->PreEventNarration;
+    for (const auto* narration : {&event->EventBeginNarration, &event->EventWinNarration, &event->EventExpiryNarration})
         EXPECT_EQ(*narration, "");
     for (const auto& level : event->Level) {
         EXPECT_EQ(level.LevelStartNarration, "");
