@@ -74,7 +74,7 @@ Rect ScreenRect(const DrawOrder& order, const DrawOrder::Entry& e, bool drawn = 
         }
         return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
     }
-    // What a world object draws: a sprite its picture, a rig its rest pose.
+    // What a world object draws: a sprite its picture, a rig its pose of now.
     Affine2 world = e.object->transform().LocalToWorld();
     Rect local;
     if (auto sprite = e.object->GetComponent<SpriteRenderer>(); drawn && sprite) {
@@ -83,7 +83,17 @@ Rect ScreenRect(const DrawOrder& order, const DrawOrder::Entry& e, bool drawn = 
         SkeletonRenderer::SpriteLookup sprites = [](std::string_view name) {
             return Display::Current()->FindSprite(name);
         };
-        local = skeleton->RestBounds(sprites);
+        bool any = false;
+        Vec2 lo, hi;
+        for (const auto& part : skeleton->BuildMesh(sprites))
+            for (const auto& v : part.vertices) {
+                Vec2 p{v.position.x, v.position.y};
+                if (!any) lo = hi = p;
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+                any = true;
+            }
+        if (any) local = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
         world = world * skeleton->SkeletonToLocal(sprites);
     }
     if (local.width <= 0 || local.height <= 0) {
@@ -160,7 +170,9 @@ namespace {
 /// not drawn.
 std::optional<Rect> ShownRect(const std::string& name) {
     auto o = Need(name);
-    if (EventSystem::Check(o).state != Visibility::Visible) return std::nullopt;
+    // What is drawn under something else (a guest behind the counter) still takes its room.
+    auto state = EventSystem::Check(o).state;
+    if (state != Visibility::Visible && state != Visibility::Covered) return std::nullopt;
     DrawOrder order = DrawOrder::Build();
     for (const auto& e : order.entries) {
         if (e.kind != DrawOrder::Entry::Kind::Draw || !e.draws || e.object != o) continue;
