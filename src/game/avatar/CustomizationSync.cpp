@@ -10,12 +10,14 @@
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/records/PlayerData.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/GlobalConfigData.h"
 #include "game/online/backend/ServiceConfig.h"
 #include "platform/net/HttpClient.h"
 #include "platform/prefs/Preferences.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Customization {
@@ -842,6 +844,34 @@ bool CatalogueSync::RemoveNewItemId(const std::string& catNam, const std::string
     }
     UpdateNewItemsCount();
     return true;
+}
+
+void CatalogueSync::WearItem(const std::string& itemName, PC_SubCategoryEnum itemSubCategory) {
+    auto waiting = std::find_if(wearItemDatasDic.begin(), wearItemDatasDic.end(),
+                                [&](const auto& entry) { return entry.first == itemSubCategory; });
+    if (waiting != wearItemDatasDic.end())
+        waiting->second = itemName;
+    else
+        wearItemDatasDic.emplace_back(itemSubCategory, itemName);
+    ++wearApiCallCount;
+    int interval = wearApiCallIntervalOverride.value_or(10);
+    if (!wearApiCallIntervalOverride)
+        if (auto provider = DataProvider::instance.TryGet(); provider && provider->remoteDataHandler)
+            if (auto config = provider->remoteDataHandler->GetPlayerCustomizationConfigData())
+                interval = config->wearApiCallInterval;
+    if (wearApiCallCount >= interval) CallWearItemApi();
+}
+
+void CatalogueSync::CallWearItemApi() {
+    if (wearApiCallCount < 1) return;
+    wearApiCallCount = 0;
+    for (const auto& [sub, name] : wearItemDatasDic) {
+        // The name comes from the server's catalogue: it travels as one path segment, whatever it holds.
+        std::string path = "wearItem/" + CustomizationAPIClient::EncodeSegment(name);
+        if (onWearSent) onWearSent(path);
+        CustomizationAPIClient::Get(path, {});
+    }
+    wearItemDatasDic.clear();
 }
 
 void CatalogueSync::UpdateWearItem(const std::function<void()>& done) {

@@ -92,6 +92,19 @@ public:
     /// Registers the worn items, with what each blocks, in the local records; the completion runs only when the
     /// items' image data loaded.
     void UpdateWearItem(const std::function<void()>& done);
+    // Reporting the worn look to the server.
+    /// Remembers the item as the one worn in its sub-category (replacing an earlier one) and reports the waiting
+    /// items once `wearApiCallInterval` wears have gathered; an interval of 0 or less reports every wear at once.
+    void WearItem(const std::string& itemName, PC_SubCategoryEnum itemSubCategory);
+    /// Sends "wearItem/<name>" for each waiting item, in the order its sub-category first waited; nothing waits
+    /// afterwards. The answers are not read.
+    void CallWearItemApi();
+    /// The interval when no remote configuration is there (tests set it).
+    std::optional<int> wearApiCallIntervalOverride;
+    /// Sent wear paths, for checks.
+    std::function<void(const std::string&)> onWearSent;
+    std::vector<std::pair<PC_SubCategoryEnum, std::string>> wearItemDatasDic;
+    int wearApiCallCount = 0;
     /// The local records were empty when "init" went out: the worn items are registered after the download.
     bool isUpdateWearData = false;
     /// The queue of purchases the server has not confirmed; the player record's unless set (tests).
