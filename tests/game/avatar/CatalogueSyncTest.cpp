@@ -116,6 +116,26 @@ TEST(CatalogueSyncWear, WearsAreReportedPerSubCategoryOnceTheIntervalIsReached) 
     sync.wearApiCallIntervalOverride.reset();
 }
 
+TEST(CatalogueSyncRequests, PagesBuysAndItemPathsAreBuiltAsTheServerReadsThem) {
+    EXPECT_EQ(CustomizationAPIClient::WithPage("items/a/b/", -1), "items/a/b/");
+    EXPECT_EQ(CustomizationAPIClient::WithPage("items/a/b/", 0), "items/a/b/?page=0");
+    EXPECT_EQ(CustomizationAPIClient::WithPage("multipleOfferAndRewardItems", -1, true),
+              "multipleOfferAndRewardItems?page=-1");
+    auto& sync = CatalogueSync::Instance();
+    std::vector<std::string> sent;
+    sync.onRequestSent = [&](const std::string& path) { sent.push_back(path); };
+    sync.buyItemIds.clear();
+    sync.BuyItem("S_T_R_9", {});
+    sync.BuyItemForRewardsAndOffers("S_T_R_9");
+    sync.FetchInfoServiceDirectUrl("tab 1", "x/y", "Store", "Bottom wear", 3, {});
+    sync.FetchRewardsOffersData(true, -1, {});
+    // A second buy of one id in a run sends nothing; catalogue ids stay one segment each.
+    EXPECT_EQ(sent, (std::vector<std::string>{"buyItem/S_T_R_9", "items/tab%201/x%2Fy/?page=3",
+                                              "multipleOfferAndRewardItems?page=-1"}));
+    sync.onRequestSent = {};
+    sync.buyItemIds.clear();
+}
+
 TEST(CustomizationAPIClient, WearNamesTravelAsOnePathSegment) {
     EXPECT_EQ(CustomizationAPIClient::EncodeSegment("S_T_R_7"), "S_T_R_7");
     EXPECT_EQ(CustomizationAPIClient::EncodeSegment("a/b?c#d e"), "a%2Fb%3Fc%23d%20e");

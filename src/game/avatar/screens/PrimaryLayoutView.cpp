@@ -571,7 +571,7 @@ void PrimaryLayoutView::ShowCostumes(const Tab& tab) {
     }
     if (store && shown == 0) {
         Show(noCostumeText, true);
-        SetLabel(noCostumeText, Tr("Customization_Store_No_Costume_Avail_qel"));
+        SetLabel(noCostumeText, Tr(CustomizationConstants::NoAvailableCostumeText));
     }
 }
 
