@@ -1017,7 +1017,7 @@ void CatalogueSync::UnwearItem(const std::string& putData, const std::function<v
 
 void CatalogueSync::AddLocalNotificationIds(const std::string& parentID, const std::string& subCat,
                                             const std::string& itemId) {
-    List<std::string>* badges = RewardBadges();
+    auto* badges = RewardBadges();
     if (!badges) return;
     std::string key = parentID + "_" + subCat + "_" + itemId;
     for (const auto& entry : *badges)
