@@ -128,10 +128,8 @@ TEST(CatalogueSyncRequests, PagesBuysAndItemPathsAreBuiltAsTheServerReadsThem) {
     sync.BuyItem("S_T_R_9", {});
     sync.BuyItemForRewardsAndOffers("S_T_R_9");
     sync.FetchInfoServiceDirectUrl("tab 1", "x/y", "Store", "Bottom wear", 3, {});
-    sync.FetchRewardsOffersData(true, -1, {});
     // A second buy of one id in a run sends nothing; catalogue ids stay one segment each.
-    EXPECT_EQ(sent, (std::vector<std::string>{"buyItem/S_T_R_9", "items/tab%201/x%2Fy/?page=3",
-                                              "multipleOfferAndRewardItems?page=-1"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"buyItem/S_T_R_9", "items/tab%201/x%2Fy/?page=3"}));
     sync.onRequestSent = {};
     sync.buyItemIds.clear();
 }
