@@ -571,7 +571,7 @@ void PrimaryLayoutView::ShowCostumes(const Tab& tab) {
     }
     if (store && shown == 0) {
         Show(noCostumeText, true);
-        SetLabel(noCostumeText, Tr("Customization_Store_No_Costume_Avail_qel"));
+        SetLabel(noCostumeText, Tr(CustomizationConstants::NoAvailableCostumeText));
     }
 }
 
@@ -633,6 +633,7 @@ void PrimaryLayoutView::ApplyItem(PC_SubCategoryEnum sub, const std::string& nam
     if (avatar) avatar->ApplySelectedImageOnAvatar({{sub, name, version}}, true);
     Data::LocalDataManager::Instance().AddWearItem(
         name.empty() ? "none" : name, CustomizationConstants::CategoryNamesBasedOnSubCategoryType(sub), std::nullopt);
+    if (!name.empty()) CatalogueSync::Instance().WearItem(name, sub);
     AvatarDataApplier::CharacterUpdated.Invoke(true);
     RefreshTiles();
 }
@@ -646,6 +647,7 @@ void PrimaryLayoutView::ApplyCostume(const std::string& name, const std::string&
         pieces.push_back({piece.subCategoryEnumValue, piece.imageIndex, version});
     if (avatar) avatar->ApplySelectedImageOnAvatar(pieces, true);
     Data::LocalDataManager::Instance().AddWearItem(name, "Costume", std::nullopt);
+    CatalogueSync::Instance().WearItem(name, PC_SubCategoryEnum::CostumeSets);
     AvatarDataApplier::CharacterUpdated.Invoke(true);
 }
 
@@ -755,6 +757,8 @@ void PrimaryLayoutView::CloseScreen() {
 void PrimaryLayoutView::Leave(bool toBackScreen) {
     AvatarDataApplier::CharacterUpdated.Invoke(true);
     CustomisationClosedDelegate.Invoke(true);
+    // What the player put on reaches the server when the screen closes, whatever the interval gathered.
+    CatalogueSync::Instance().CallWearItemApi();
     if (auto provider = DataProvider::instance.TryGet())
         provider->SaveGameAsyncList({GameDataEnum::PLAYER_DATA, GameDataEnum::PREF_STORAGE});
     auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
