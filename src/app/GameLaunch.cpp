@@ -8,7 +8,11 @@
 
 namespace {
 const char* const buildVersion = PANTROVA_VERSION;
-}
+// The support chat's account of this build; the desktop's chat answers locally and takes any account.
+const char* const supportAppKey = "PANTROVA_app_6f3c2a9d41b84e07a5d2c19e8b7f4a30";
+const char* const supportDomain = "pantrova.support.example";
+const char* const supportAppId = "Pantrova_platform_3e9a7c41-5b2d-4f86-9d10-a8c64e2b7f95";
+} // namespace
 
 std::filesystem::path GameLaunch::DefaultServed(const std::filesystem::path& content) {
     // A build tree keeps its built data in a folder below the checkout (build/content, build/release/test-content)
@@ -96,6 +100,13 @@ void GameLaunch::LaunchGame() {
     platform.social = &services->Social();
     platform.games = &services->Games();
     platform.inAppReview = &services->Review();
+    services->Update().SetInstalledVersion(platform.services.appVersion);
+    platform.inAppUpdate = &services->Update();
+    platform.supportChat = &services->Support();
+    platform.pushMessaging = &services->Push();
+    platform.supportAppKey = supportAppKey;
+    platform.supportDomain = supportDomain;
+    platform.supportAppId = supportAppId;
     platform.credentials = &services->Credentials();
     platform.contentDelivery = &services->ContentDelivery();
     GameBootstrap::Launch(platform);

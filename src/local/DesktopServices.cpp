@@ -60,7 +60,8 @@ DesktopServices::DesktopServices(DesktopServicesOptions options)
       credentials(data->PlatformFiles(), "credentials"), http(control), reachability(http, control),
       reporting(ReportingFolder(*data), clock, control), contentDelivery(http, contentCache, &content),
       store(dialogs, control, PriceList(content, problems), &data->PlatformFiles()), video(dialogs, control),
-      social(dialogs, control, credentials), games(dialogs, control, credentials), review(dialogs, control) {
+      social(dialogs, control, credentials), games(dialogs, control, credentials), review(dialogs, control),
+      update(http), support(dialogs, control), push(http, device) {
     launch_steps::Mark("services made");
     // Until the running game hands in its drawn dialogs (UseDialogs), as in tests, they answer by themselves.
     dialogs.target = &automaticDialogs;
@@ -88,6 +89,8 @@ DesktopServices::DesktopServices(DesktopServicesOptions options)
     }
     remoteConfig = std::make_unique<ServerRemoteConfig>(http, data->PlatformFiles(), clock, backendUrl);
     fileStorage = std::make_unique<ServerFileStorage>(http, backendUrl);
+    update.SetBackend(backendUrl);
+    push.SetBackend(backendUrl, options.gameToken);
 }
 
 DesktopServices::~DesktopServices() {
@@ -110,6 +113,8 @@ void DesktopServices::Poll() {
     social.Poll();
     games.Poll();
     review.Poll();
+    support.Poll();
+    push.Poll();
     remoteConfig->Poll();
 }
 

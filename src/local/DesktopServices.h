@@ -4,9 +4,12 @@
 #include "local/events/LocalReporting.h"
 #include "local/services/AutomaticDialogs.h"
 #include "local/services/LocalInAppReview.h"
+#include "local/services/LocalInAppUpdate.h"
+#include "local/services/LocalPushMessaging.h"
 #include "local/services/LocalRewardedVideo.h"
 #include "local/services/LocalSignIn.h"
 #include "local/services/LocalStore.h"
+#include "local/services/LocalSupportChat.h"
 #include "local/services/ServerFileStorage.h"
 #include "local/services/ServerRemoteConfig.h"
 #include "platform/device/DesktopDevice.h"
@@ -89,6 +92,9 @@ public:
     platform::SocialNetwork& Social() { return social; }
     platform::GamesSignIn& Games() { return games; }
     platform::InAppReviewService& Review() { return review; }
+    LocalInAppUpdate& Update() { return update; }
+    LocalSupportChat& Support() { return support; }
+    LocalPushMessaging& Push() { return push; }
     platform::RemoteConfigService& RemoteConfig() { return *remoteConfig; }
     platform::CloudFileStorage& FileStorage() { return *fileStorage; }
 
@@ -136,6 +142,9 @@ private:
     LocalSocialNetwork social;
     LocalGamesSignIn games;
     LocalInAppReview review;
+    LocalInAppUpdate update;
+    LocalSupportChat support;
+    LocalPushMessaging push;
     std::unique_ptr<LocalServer> server;
     std::string backendUrl;
     std::unique_ptr<ServerRemoteConfig> remoteConfig;

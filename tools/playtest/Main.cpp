@@ -181,6 +181,9 @@ int Play(const Settings& s) {
             return std::vector<std::string>{com::tarvo::qel::server::common::ServiceConfig::ConnectAccessToken,
                                             FacebookMain::FacebookAccessToken()};
         };
+        play.push = [&launch](const std::string& title, const std::string& body, std::function<void(bool)> done) {
+            launch.Services().Push().SendToSelf({title, body}, std::move(done));
+        };
         play.logFolders = {launch.Services().Data().Path() + "/Logs",
                            launch.Services().Data().PlatformPath() + "/events"};
         PlayRunner runner(launch.Host(), play, carry);

@@ -43,6 +43,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <tuple>
 
@@ -377,6 +379,9 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "network") {
         if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) Fail("write it as: network on, or network off");
         SetNetwork(w[1] == "on");
+    } else if (c == "push") {
+        if (w.size() != 3) Fail("write it as: push TITLE BODY");
+        Push(w[1], w[2]);
     } else if (c == "serve") {
         if (w.size() != 3) Fail("write it as: serve PATH FILE, or serve PATH nothing");
         Serve(line, w[1], w[2]);
@@ -702,6 +707,15 @@ void PlayRunner::StartAt(const std::string& levelId) {
     }
     provider->SaveAllGame();
     Frames(2);
+}
+
+void PlayRunner::Push(const std::string& title, const std::string& body) {
+    if (!options.push) Fail("this game has no push messages to send");
+    auto taken = std::make_shared<std::optional<bool>>();
+    options.push(title, body, [taken](bool ok) { *taken = ok; });
+    for (int frame = 0; frame < 600 && !taken->has_value(); ++frame)
+        Frames(1);
+    if (!taken->value_or(false)) Fail("the backend did not take the push message");
 }
 
 void PlayRunner::SetNetwork(bool on) {

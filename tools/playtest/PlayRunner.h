@@ -36,6 +36,8 @@ struct PlayOptions {
     std::string serverRecords;
     /// The access tokens the game holds now (the backend's and the social network's), for `token-logged`.
     std::function<std::vector<std::string>()> heldTokens;
+    /// Sends a push message to the installation playing, through the backend; `done` gets whether it was taken.
+    std::function<void(const std::string& title, const std::string& body, std::function<void(bool)> done)> push;
     /// Whether a `device` line may hand over to another installation.
     bool switchable = false;
     /// The folders of the game's own log files and of the local reporting's files.
@@ -130,6 +132,8 @@ private:
     void DeleteData(const std::string& path);
     /// The analytics events of that name with every KEY=VALUE parameter of `wanted`.
     void Serve(const PlayLine& line, const std::string& path, const std::string& file);
+    /// Sends a push message to the installation playing and runs frames until the backend has taken it.
+    void Push(const std::string& title, const std::string& body);
     int EventCount(const std::string& name, const std::vector<std::string>& wanted) const;
     /// Rows of the local server's database: launch metrics named `text`, or saved device profiles.
     std::int64_t ServerRowCount(const char* sql, const std::string& text) const;

@@ -37,6 +37,8 @@
 #include "game/online/inbox/InboxManager.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/online/services/support/InAppReviewService.h"
+#include "game/online/services/support/SupportChatManager.h"
+#include "game/online/services/update/ForceUpdate.h"
 #include "game/online/social/SignInServices.h"
 #include "game/store/StoreServices.h"
 #include "game/tutorials/triggers/TriggerManager.h"
@@ -113,6 +115,10 @@ void GameBootstrap::Shutdown() {
     StoreServices::Remove();
     SignInServices::Remove();
     support::InAppReviewService::UseStoreReview(nullptr);
+    ForceUpdate::ForceUpdateChecker::UseStoreUpdate(nullptr);
+    SupportChatManager::Use(nullptr, nullptr, {});
+    AnalyticsServiceManager::UsePushMessaging(nullptr);
+    ForceUpdate::ForceUpdateChecker::pStatus = false;
     Kelvane::RemoteConfig::RemoteConfigHandler::UseService(nullptr);
     AddressableService::Install(nullptr, "");
     // A later launch in this process waits for its own remote settings and cloud save.
@@ -159,6 +165,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     timers->AddComponent<UnlimitedLifeManager>();
     timers->AddComponent<UI::FameManager>();
 
+    AnalyticsServiceManager::UsePushMessaging(platform.pushMessaging);
     Persistent(DataProviderObject)->AddComponent<DataProvider>();
     if (auto facade = DataProvider::instance) facade->saveSystem().FlushInBackground(true);
     auto analytics = Persistent(AnalyticsObject);
@@ -204,6 +211,11 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     support::InAppReviewService::UseStoreReview(platform.inAppReview);
     SignInServices::AddComponents(*persistent.back());
     Persistent(InboxObject)->AddComponent<TarvoConnect::Inbox::InboxManager>();
+    ForceUpdate::ForceUpdateChecker::UseStoreUpdate(platform.inAppUpdate);
+    Persistent(ForceUpdateObject)->AddComponent<ForceUpdate::ForceUpdateChecker>();
+    SupportChatManager::Use(platform.supportChat, platform.pushMessaging,
+                            {platform.supportAppKey, platform.supportDomain, platform.supportAppId});
+    Persistent(SupportChatObject)->AddComponent<SupportChatManager>();
     // Starts the remote configuration in its Start, after the player-state facade has loaded the save in its own.
     auto startUp = Persistent(StartUpObject)->AddComponent<ProjectInitialization>();
 

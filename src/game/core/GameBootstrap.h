@@ -10,6 +10,9 @@ class RewardedVideoService;
 class SocialNetwork;
 class GamesSignIn;
 class InAppReviewService;
+class InAppUpdateService;
+class SupportChat;
+class PushMessaging;
 class CredentialStore;
 } // namespace platform
 
@@ -24,6 +27,15 @@ struct GamePlatform {
     platform::GamesSignIn* games = nullptr;
     /// The store's in-app review; without one a review request fails and the store page opens.
     platform::InAppReviewService* inAppReview = nullptr;
+    /// The store's in-app update information; without one no update is known.
+    platform::InAppUpdateService* inAppUpdate = nullptr;
+    /// The support chat and the push messages that carry support's answers; without them help writes a mail.
+    platform::SupportChat* supportChat = nullptr;
+    platform::PushMessaging* pushMessaging = nullptr;
+    /// The support account: build settings.
+    std::string supportAppKey;
+    std::string supportDomain;
+    std::string supportAppId;
     platform::CredentialStore* credentials = nullptr;
     /// The ad service's application key: a build setting.
     std::string adAppKey;
@@ -64,6 +76,8 @@ public:
     static constexpr const char* DailyChallengesObject = "DailyChallenges";
     static constexpr const char* CloudSaveObject = "CloudSaveController";
     static constexpr const char* InboxObject = "InboxManager";
+    static constexpr const char* ForceUpdateObject = "ForceUpdateChecker";
+    static constexpr const char* SupportChatObject = "SupportChatManager";
     static constexpr const char* StartUpObject = "ProjectInitialization";
     static constexpr const char* LinksObject = "Links";
     /// Made from the templates of the same name: sound in ui/audio/, the other two in ui/framework/.

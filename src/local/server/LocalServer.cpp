@@ -102,6 +102,7 @@ LocalServer::Impl::Impl(LocalServerOptions givenOptions)
     AddContentRoutes();
     AddCustomizationRoutes();
     AddInboxRoutes();
+    AddPushRoutes();
 
     // Loopback only: the server must never be reachable from another machine.
     const std::string host = "127.0.0.1";

@@ -85,6 +85,14 @@ void LocalServer::Impl::AddContentRoutes() {
                  response.set_content(*text, "application/json");
              }));
 
+    // The store's latest release, as the update check of the desktop asks for it.
+    http.Get("/api/store/release", Guarded([this](const Request&, Response& response) {
+                 auto text = platform::ReadWholeFile(options.servedFolder + "/store/release.json");
+                 Json release = text ? Json::parse(*text, nullptr, false) : Json();
+                 if (!release.is_object()) return SendError(response, 404, "No release is served");
+                 SendJson(response, 200, release);
+             }));
+
     http.Post("/api/logs", Guarded([this](const Request& request, Response& response) {
                   std::vector<std::string> lines;
                   size_t start = 0;

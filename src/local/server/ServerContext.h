@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <httplib.h>
+#include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -36,6 +38,11 @@ struct LocalServer::Impl {
     void AddCustomizationRoutes();
     /// The inbox API under "api/inbox/": the served letters, delivered once to each player, in pages of 10.
     void AddInboxRoutes();
+    /// Push messages under "api/push/": sent to an installation's token, held until it fetches them.
+    void AddPushRoutes();
+
+    std::mutex pushMutex;
+    std::map<std::string, std::vector<Json>> pushWaiting;
 
     /// False, with 403 answered, when a game token is required and the request carries another.
     bool RequireGame(const httplib::Request& request, httplib::Response& response) const;

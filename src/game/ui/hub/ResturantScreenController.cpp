@@ -27,6 +27,7 @@
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/inbox/InboxManager.h"
+#include "game/online/services/support/SupportChatManager.h"
 #include "game/online/social/FacebookRewardHandler.h"
 #include "game/store/ads/AdManager.h"
 #include "game/store/ads/AdRewardController.h"
@@ -114,7 +115,8 @@ void ResturantScreenController::OnEnable() {
     StartRoutine(CheckOfferSystemCountDown());
     if (auto achievements = AchievementSystem::AchievementSystemManager::instance.TryGet())
         achievements->AchievementPreviousDataMigrator();
-    // TODO(support): the support chat's new-message listener.
+    supportListener = SupportChatManager::onSupportNewMsg().Add(*this, [this] { OnSupportNewMessage(); });
+    OnSupportNewMessage();
     TarvoConnect::Inbox::InboxManager::pCurrentLanguage = LocalizationManager::CurrentLanguage();
     SetupInboxOption();
     newMailListener = TarvoConnect::Inbox::InboxManager::NewMailChanged().Add(*this, [this] { SetupInboxOption(); });
@@ -172,6 +174,8 @@ void ResturantScreenController::Start() {
 void ResturantScreenController::OnDisable() {
     TarvoConnect::Inbox::InboxManager::NewMailChanged().Remove(newMailListener);
     newMailListener = {};
+    SupportChatManager::onSupportNewMsg().Remove(supportListener);
+    supportListener = {};
     if (auto idle = FindObjectOfType<TimerFramework::PlayerIdleTimerManager>())
         idle->onPlayerIdleTimer.Remove(this, &ResturantScreenController::IdleTimerListener);
     if (auto lives = OnTimers<LifeManager>())

@@ -181,6 +181,7 @@ public:
     Ref<Object> dialyChallengeAnticiVfx;
     /// The inbox button's new-mail badge.
     Ref<CTA::CTAReference> newMailCTARef;
+    Ref<CTA::CTAReference> supportCTARef;
     Ref<Object> inboxButton;
     /// The achievement button's badge, its teaser slider and the slider's effect, and the completion toasts.
     Ref<CTA::CTAReference> achCTARef;
@@ -243,6 +244,8 @@ protected:
     void OpenInboxPopup();
     /// Shows the inbox button by the remote switch and unlock level, with its new-mail badge.
     void SetupInboxOption();
+    /// Rebuilds the support badge on the settings button.
+    void OnSupportNewMessage();
     /// (Re)starts the free-spin cue; stopped by DeActivateSpinwheel.
     void ActivateSpinToolTip();
     void DeActivateSpinwheel();
@@ -278,6 +281,7 @@ private:
     bool ifNudging = false;
     bool coinCallbacksOn = false;
     ListenerId newMailListener{};
+    ListenerId supportListener{};
 
 public:
     /// The hub's look for the level ahead, switched each time the hub is enabled.
@@ -287,7 +291,7 @@ public:
              gemText, lifeText, lifeTimerText, fameLevel, fameCountRatio, unlimitedLifeSymbol, fameFG, fameBG,
              fameFillHeight, fameFillMin, fameFillMax, narrativeBar, narrStar, filler, fillBarText, narrativeFG,
              narrativeBarVFX, VFXPos, coinIcon, gemIcon, IdleEarningNotificationIcon,
-             newItemNotificationForCustomisation, upgCTARef, newMailCTARef, inboxButton, achCTARef,
+             newItemNotificationForCustomisation, upgCTARef, newMailCTARef, supportCTARef, inboxButton, achCTARef,
              achievementAnticiSlider, achievementAnticiVfx, toastNotification, upgradeToolTip, levelBasedButtonShow,
              worldMapBtnAudio, episodeScreenAudio, adVideoPlayerGem, adVideoPlayerCoin, adsButton, coinAdsButton,
              gemVfxSetting, coinVfxSetting, spinWheelTooltip, freeSpinTooltipCTA, freeSpinWheelTooltip,

@@ -188,7 +188,10 @@ void ResturantScreenController::OpenSettingsScreen() {
     if (!CanOpen()) return;
     Click();
     SwitchFromHub(&UI::VxScreenFlow::settingsScreenMainMenu);
-    // TODO(support): remove the support badge (CTAManager.Remove of supportCTARef's ID) and Init it again.
+    if (supportCTARef) {
+        CTA::CTAManager::Instance().Remove(supportCTARef->ID());
+        supportCTARef->Init("", "", "", "");
+    }
 }
 
 void ResturantScreenController::OpenInboxPopup() {
@@ -199,6 +202,12 @@ void ResturantScreenController::OpenInboxPopup() {
         GameServices::IsInstalled() && GameServices::Reachability().Status() != platform::NetworkReach::None;
     popups->ShowPopup(reachable && TarvoConnect::Inbox::InboxManager::isInboxInitialize ? popups->inboxPopup
                                                                                         : popups->noInternetPopup);
+}
+
+void ResturantScreenController::OnSupportNewMessage() {
+    if (supportCTARef) supportCTARef->Init("", "", "", "");
+    CTA::CTAManager::Instance().CreateSupportTree();
+    if (supportCTARef) supportCTARef->Set();
 }
 
 void ResturantScreenController::SetupInboxOption() {

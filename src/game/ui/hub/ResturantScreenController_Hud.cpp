@@ -41,7 +41,7 @@ void ResturantScreenController::InitFillData(bool shouldUpdateFameData) {
         upgCTARef->Init(provider->GetCurrentWorldID(), provider->GetCurrentCuisineID(), "", "");
     if (dcCTARef) dcCTARef->Init("", "", "", "");
     if (achCTARef) achCTARef->Init("", "", "", "");
-    // TODO(support): supportCTARef with four empty ids.
+    if (supportCTARef) supportCTARef->Init("", "", "", "");
     if (newMailCTARef) newMailCTARef->Init("", "", "", "");
     if (narrStar) narrStar->SetActive(!(DataProvider::instance && DataProvider::instance->IsEndlessLevel()));
     // Won stars fly into the story bar once the story has begun, else onto the level's star.

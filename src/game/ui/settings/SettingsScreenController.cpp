@@ -24,6 +24,7 @@
 #include "game/online/services/device/BuildHelper.h"
 #include "game/online/services/device/UserDeviceInfo.h"
 #include "game/online/services/support/InAppReviewService.h"
+#include "game/online/services/support/SupportChatManager.h"
 #include "game/online/social/FacebookMain.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
@@ -33,6 +34,8 @@
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/settings/SettingsScreenData.h"
 #include "game/ui/settings/SupportMail.h"
+#include "game/upgrades/cta/CTAManager.h"
+#include "game/upgrades/cta/CTAReference.h"
 #include "platform/device/Device.h"
 #include "platform/prefs/Preferences.h"
 
@@ -136,6 +139,16 @@ void SettingsScreenController::OnDisable() {
     LocalizationManager::UnRegisterLocalizedEvent(localizedListener);
     localizedListener = 0;
     support::InAppReviewService::OnReviewFailedToOpen().Remove(this, &SettingsScreenController::OnReviewFailedToOpen);
+    SupportChatManager::onSupportNewMsg().Remove(supportListener);
+    supportListener = 0;
+}
+
+void SettingsScreenController::OnSupportNewAlertAvaliable() {
+    CTA::CTAManager::Instance().CreateSupportTree();
+    if (supportCTARef) {
+        supportCTARef->Init("", "", "", "");
+        supportCTARef->Set();
+    }
 }
 
 void SettingsScreenController::OnReviewFailedToOpen() {
@@ -160,7 +173,11 @@ void SettingsScreenController::OnEnable() {
     if (auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet())
         flow->backScreenElement = BackScreenOnOpen(*flow, InIntroScene());
     AnalyticsMediator::FireEvent("Settings_screen_open");
-    // TODO(support): supportCTARef.Init, the support chat's new-message listener and its initialisation.
+    if (supportCTARef) supportCTARef->Init("", "", "", "");
+    SupportChatManager::onSupportNewMsg().Remove(supportListener);
+    supportListener = SupportChatManager::onSupportNewMsg().Add(*this, [this] { OnSupportNewAlertAvaliable(); });
+    if (auto chat = SupportChatManager::SharedInstance(); !chat->IsInitialised) chat->Initialize();
+    OnSupportNewAlertAvaliable();
     support::InAppReviewService::OnReviewFailedToOpen().Add(this, &SettingsScreenController::OnReviewFailedToOpen);
 }
 
@@ -266,9 +283,17 @@ void SettingsScreenController::Help() {
 
 Routine SettingsScreenController::HelpLater() {
     co_await WaitSeconds(URL_OPENING_WAITING_TIME);
-    // The support chat is not part of this game, so help always prepares the support mail.
-    // TODO(support): with the support chat initialised, its conversation or FAQ instead of the mail.
-    StartRoutine(feedbackTask());
+    auto chat = SupportChatManager::Existing();
+    if (chat && chat->IsInitialised) {
+        if (chat->hasNewMessage) {
+            chat->Reset();
+            chat->ShowConversationWithConfig();
+        } else {
+            chat->ShowFAQsWithConfig();
+        }
+    } else {
+        StartRoutine(feedbackTask());
+    }
     ServerLogHandler::OnSupportTeamButtonClick();
 }
 

@@ -9,6 +9,9 @@
 class Button;
 class Label;
 class PopUpToast;
+namespace CTA {
+class CTAReference;
+}
 namespace Tarvo::MVVM {
 class UIToggle;
 }
@@ -90,12 +93,16 @@ public:
     std::string privacyPolicyUrl;
     std::string supportEmail;
     std::string appInstanceToken;
+    /// The badge on the help button while support's answer waits.
+    Ref<CTA::CTAReference> supportCTARef;
 
 protected:
     void Awake() override;
     void OnEnable() override;
     /// The store page, when the in-app review could not be shown.
     void OnReviewFailedToOpen();
+    /// Rebuilds the support badge.
+    void OnSupportNewAlertAvaliable();
     void OnDisable() override;
 
 private:
@@ -115,11 +122,13 @@ private:
     ListenerId loginStatusListener = 0;
     /// The connect text follows a change of language while the screen is open.
     ListenerId localizedListener = 0;
+    ListenerId supportListener = 0;
 
 public:
     AUTHORED(SettingsScreenController, soundBtn, musicBtn, _versionText, _playerUniqueIDText, popUpToast, creditsButton,
              ButtonGroup, frame, FacebookContainer, FacebookLoginButton, FacebookLogoutButton, ConnectButton,
-             connectButtonText, cheatControlButton, disableFaceBookUIForcefully, privacyPolicyUrl, supportEmail)
+             connectButtonText, cheatControlButton, disableFaceBookUIForcefully, privacyPolicyUrl, supportEmail,
+             supportCTARef)
     OPERATIONS(SettingsScreenController, SetLoginUI, CheckIfConnected, ToggleSound, ToggleMusic, OpenCreditsScreen,
                ChangeLanguage, Community, TermsOfService, PrivacyPolicy, RedirectToStore, CopySupportID, Help, Close,
                ToggleCheatVisibility)

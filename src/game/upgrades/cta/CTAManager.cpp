@@ -12,6 +12,7 @@
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/records/RUnlockRecords.h"
 #include "game/online/inbox/InboxManager.h"
+#include "game/online/services/support/SupportChatManager.h"
 #include "game/ui/hub/ResturantScreenController.h"
 #include "game/ui/hub/ToastNotification.h"
 #include "game/upgrades/cta/CTASaveData.h"
@@ -43,12 +44,25 @@ void CTAManager::CreateTrees(bool worldSceneLoaded) {
         timers &&
         timers->CheckTimerDoesntExistOrOver(SpinTimerName, std::string(TimerFramework::TimerManager::SPIN_WHEEL_GROUP)))
         CreateTree(TreeType::Wheel, "", "", "", UpgradeType::None, "");
-    // TODO(support-chat): the support badge while the support chat has a new message.
+    CreateSupportTree();
     CreateNewMailTree();
     if (!worldSceneLoaded) UpgradeScan();
     if (auto hub = ResturantScreenController::resturant.TryGet();
         hub && hub->toastNotification && hub->toastNotification->GetNotificationsCount() > 0)
         CreateTree(TreeType::Achievement, "", "", "", UpgradeType::None, "");
+    SaveCTAData();
+}
+
+void CTAManager::CreateSupportTree() {
+    auto chat = SupportChatManager::Existing();
+    if (!chat || !chat->hasNewMessage) {
+        Remove(CTAID::supportNewMessage);
+        Remove(CTAID::support);
+        return;
+    }
+    if (!CheckExists(CTAID::support)) CreateTree(TreeType::Support, "", "", "", UpgradeType::None, "");
+    Tree* tree = GetTree(TreeType::Support);
+    if (tree && !CheckExists(CTAID::supportNewMessage)) tree->AddChildToRoot(Node{CTAID::supportNewMessage});
     SaveCTAData();
 }
 

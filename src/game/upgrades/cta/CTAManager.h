@@ -29,6 +29,9 @@ public:
     Tree* GetTree(TreeType type);
     /// The "NewMail" badge while the inbox has new mail; none otherwise.
     void CreateNewMailTree();
+    /// The "Support" badge with its "SupportNewMessage" child while the support chat has an unread answer; none
+    /// otherwise.
+    void CreateSupportTree();
     /// Removes the node; true only when its whole tree was dropped (and saved).
     bool Remove(const std::string& id);
     /// The position in the group of the decor item unlocked at the level scanned last; 0 when none, when decor

@@ -14,9 +14,12 @@
 #include "support/TempFolder.h"
 
 #include "support/WaitLimit.h"
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -162,3 +165,90 @@ TEST(LocalBackend, AFailingAnalyticsServiceDoesNotHoldUpTheGame) {
     AnalyticsMediator::FireScreenNameEvent("Restaurant", "Main");
     EXPECT_TRUE(AnalyticsFile(folder).empty()); // kept in memory
 }
+
+namespace {
+
+TEST(LocalBackend, TheStoreKnowsAnUpdateWhenTheServedReleaseIsNewerThanTheBuild) {
+    testing_support::TempFolder folder;
+    Launch launch(folder);
+    auto& update = launch.services.Update();
+    struct Case {
+        const char* served; // nullptr: no release served
+        const char* installed;
+        const char* error;
+        bool available;
+    };
+    const Case cases[] = {
+        {R"({"version": "0.2.0"})", "0.1.0", "", true},
+        {R"({"version": "0.1.10"})", "0.1.9", "", true},
+        {R"({"version": "0.1"})", "0.1.0", "", false},
+        {R"({"version": "0.1.0"})", "9.9.0", "", false},
+        {nullptr, "0.1.0", local::LocalInAppUpdate::NoReleaseInfo, false},
+        {R"({"version": "next"})", "0.1.0", local::LocalInAppUpdate::NoReleaseInfo, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.served ? c.served : "nothing served");
+        std::filesystem::remove(folder / "served/store/release.json");
+        if (c.served) {
+            platform::MakeFolders(folder / "served/store");
+            platform::WriteFileAtomically(folder / "served/store/release.json", c.served);
+        }
+        update.SetInstalledVersion(c.installed);
+        std::optional<std::string> error;
+        bool available = false;
+        update.RequestUpdateInfo([&](const std::string& given, bool answer) {
+            error = given;
+            available = answer;
+        });
+        launch.PollUntil([&] { return error.has_value(); });
+        ASSERT_TRUE(error);
+        EXPECT_EQ(*error, c.error);
+        EXPECT_EQ(available, c.available);
+    }
+    // Without an answer from the backend the store's answer is an error, not "no update".
+    launch.services.Control().Set("update", {platform::ServiceMode::Kind::Fail});
+    std::optional<std::string> error;
+    update.RequestUpdateInfo([&](const std::string& given, bool) { error = given; });
+    launch.PollUntil([&] { return error.has_value(); });
+    EXPECT_EQ(error.value_or("none"), local::LocalInAppUpdate::NetworkFailure);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LocalBackend, PushMessagesReachTheirOwnInstallationOnceAndInOrder) {
+    testing_support::TempFolder folder;
+    Launch launch(folder);
+    auto& push = launch.services.Push();
+    std::vector<std::string> tokens, heard;
+    int id = push.Listen([&](const std::string& token) { tokens.push_back(token); },
+                         [&](const platform::PushMessaging::Message& message) { heard.push_back(message.title); });
+    // Sent one after another, as one sender does.
+    int sent = 0;
+    for (const char* title : {"one", "two", "three"}) {
+        const int before = sent;
+        push.SendToSelf({title, "body"}, [&](bool taken) { sent += taken ? 1 : 0; });
+        launch.PollUntil([&] { return sent > before; });
+    }
+    launch.PollUntil([&] { return heard.size() == 3; });
+    EXPECT_EQ(sent, 3);
+    ASSERT_EQ(tokens.size(), 1u);
+    EXPECT_EQ(tokens[0], launch.services.Device().InstallationToken());
+    EXPECT_EQ(heard, (std::vector<std::string>{"one", "two", "three"}));
+
+    // Another installation's token finds nothing of this one's, and a message is handed out once.
+    push.SendToSelf({"four", ""});
+    std::optional<platform::HttpResponse> other;
+    launch.services.Http().Send({platform::HttpMethod::Get,
+                                 launch.services.BackendUrl() + "api/push/messages",
+                                 {{"Push-Token", "someone-else"}}},
+                                [&](const platform::HttpResponse& response) { other = response; });
+    launch.PollUntil([&] { return other.has_value() && heard.size() == 4; });
+    ASSERT_TRUE(other);
+    EXPECT_EQ(nlohmann::json::parse(other->body)["data"]["messages"].size(), 0u);
+    EXPECT_EQ(heard.size(), 4u);
+    push.StopListening(id);
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "engine/core/Time.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/SupportChat.h"
 
 std::atomic<AnalyticsServiceManager::State> AnalyticsServiceManager::state{State::NotStarted};
 std::atomic<bool> AnalyticsServiceManager::_isDependenciesCheckInProcess{false};
@@ -14,6 +15,8 @@ void AnalyticsServiceManager::InitAnalyticsService(platform::AnalyticsService& s
     if (state.load() == State::Ready || _isDependenciesCheckInProcess) return;
     _isDependenciesCheckInProcess = true;
     state = State::Checking;
+    if (pushMessaging && !pushListener)
+        pushListener = pushMessaging->Listen([](const std::string&) {}, [](const platform::PushMessaging::Message&) {});
     try {
         service.CheckDependencies(
             [](bool available, const std::string& status) { OnDependencyStatus(available, status); });
@@ -39,6 +42,12 @@ bool AnalyticsServiceManager::IsServiceInitSuccess() {
 void AnalyticsServiceManager::Reset() {
     state = State::NotStarted;
     _isDependenciesCheckInProcess = false;
+}
+
+void AnalyticsServiceManager::UsePushMessaging(platform::PushMessaging* push) {
+    if (pushMessaging && pushListener) pushMessaging->StopListening(pushListener);
+    pushMessaging = push;
+    pushListener = 0;
 }
 
 AnalyticsServiceManager::State AnalyticsServiceManager::CurrentState() {

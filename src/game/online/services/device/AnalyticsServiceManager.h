@@ -4,7 +4,8 @@
 
 namespace platform {
 class AnalyticsService;
-}
+class PushMessaging;
+} // namespace platform
 
 /// Starts the analytics service once per run and publishes whether it is ready. The send path keeps events in
 /// memory until IsServiceInitSuccess is true; start-up steps that need the service wait with WaitForService.
@@ -21,6 +22,9 @@ public:
     /// Back to NotStarted, as at the start of a run: for a game that is started again in the same process with
     /// another service.
     static void Reset();
+    /// The push messages that come with the service; the manager listens to them once per run and ignores what
+    /// they say: the support chat keeps the token and counts the messages.
+    static void UsePushMessaging(platform::PushMessaging* push);
 
     /// A wait for routines: done once the service is ready or unavailable, or when maxSeconds of real time have
     /// passed since it was made. The waiter goes on with what it has either way.
@@ -38,6 +42,8 @@ private:
     static std::atomic<State> state;
     /// True from the start of the dependency check until its answer arrived.
     static std::atomic<bool> _isDependenciesCheckInProcess;
+    static inline platform::PushMessaging* pushMessaging = nullptr;
+    static inline int pushListener = 0;
 };
 
 /// Marks where a performance-monitoring service would start (the splash screen) and where start-up ends (the

@@ -16,6 +16,7 @@
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/services/device/UserDeviceInfo.h"
 #include "game/online/services/support/InAppReviewService.h"
+#include "game/online/services/support/SupportChatManager.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/PopupHandler.h"
@@ -286,7 +287,10 @@ void RateUsController::CarryOut(bool positive) {
     }
     RateUsViewer::saveRateUsReviewUserConfig()(RateUsViewer::userType::Negative);
     AnalyticsMediator::Rate_Us_Rated("Negative");
-    // TODO(support-chat): SupportChatManager.Reset, then ShowConversationWithConfig.
+    if (auto chat = SupportChatManager::SharedInstance()) {
+        chat->Reset();
+        chat->ShowConversationWithConfig();
+    }
 }
 
 void RateUsController::CloseRateUs() {
