@@ -1,4 +1,5 @@
 #include "game/meta/spinwheel/SpinWheelManager.h"
+#include "game/online/notifications/NotificationHandler.h"
 
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -233,7 +234,8 @@ void SpinWheelManager::AdvanceCounter() {
 
 void SpinWheelManager::HandleNotificationsForSpinWheel() {
     Log("Spin Wheel notification log");
-    // TODO(notifications): schedule the free-spin notification freeRefillTime seconds ahead.
+    if (auto handler = NotificationHandler::instance)
+        handler->FreeSpinWheelTimerCallback(static_cast<int>(SpinWheelDataManager.SpinWheelSettings.freeRefillTime));
 }
 
 void SpinWheelManager::SpinWheelRotateEventAnalytics(bool paidByVideo) const {

@@ -1,11 +1,9 @@
 #pragma once
 #include "base/Reflect.h"
+#include "game/online/notifications/NotificationType.h"
 
 #include <cstdint>
 #include <string>
-
-/// The kinds of local notification; the notification service names its members.
-enum class NotificationType : std::int32_t;
 
 /// One local notification as configured.
 struct LocalNotificationData {

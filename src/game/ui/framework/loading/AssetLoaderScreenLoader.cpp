@@ -2,6 +2,7 @@
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/core/foundation/timers/TimeTracker.h"
+#include "game/online/notifications/NotificationHandler.h"
 #include "game/tutorials/ui/UITutorialAnalytics.h"
 
 #include "base/Text.h"
@@ -83,8 +84,15 @@ Routine AssetLoaderScreenLoader::StartLoadSceneSequence() {
 }
 
 void AssetLoaderScreenLoader::CheckLoadBundlesIfRequired() {
-    // TODO(notifications): plan the world map instead when the app was opened from a notification asking for it.
-    if (!Transitions().nextSceneToLoad) Transitions().SetInitialScene();
+    if (!Transitions().nextSceneToLoad) {
+        // Opened from the idle-earning reminder: the world map, where the earnings wait.
+        if (NotificationHandler::openWorldMapFromNotif) {
+            NotificationHandler::openWorldMapFromNotif = false;
+            Transitions().SetInitialSceneWorldMap();
+        } else {
+            Transitions().SetInitialScene();
+        }
+    }
     StartDownload();
 }
 
