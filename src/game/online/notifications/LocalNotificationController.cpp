@@ -86,7 +86,7 @@ void LocalNotificationController::Start() {
             SaveDataUpdate(static_cast<int>(state));
         });
     StartRoutine(AnalyticsInitialisedCallback());
-    RegisterLifeTimerInitialised();
+    LifeManagerCheck();
 }
 
 void LocalNotificationController::OnDestroy() {
@@ -103,7 +103,7 @@ void LocalNotificationController::OnInitialized() {
     if (service) service->SetBadge(0);
 }
 
-void LocalNotificationController::RegisterLifeTimerInitialised() {
+void LocalNotificationController::LifeManagerCheck() {
     auto lives = Lives();
     if (!lives) return;
     lives->UnRegisterLifeTimerInitialisedCallback({this, &LocalNotificationController::LifeTimerInitialised});
@@ -266,14 +266,21 @@ void LocalNotificationController::ScheduleNotification(const std::string& entryI
             break;
         }
     if (!entry) return;
-    auto title = GetTranslation(entry->_locKeyName, entry->_name, {});
-    auto body = GetTranslation(entry->_locKey, entry->_data, {});
-    std::string typeName(EnumName(entry->_notificationType));
-    AnalyticsMediator::Notification_Sent(facade->levelNumber(), facade->cuisineNumber(), facade->worldNumber(),
-                                         typeName);
+    SetLocalNotification(*entry, seconds, assignedId);
+}
+
+void LocalNotificationController::SetLocalNotification(const LocalNotificationData& entry, int seconds,
+                                                       int assignedId) {
+    auto facade = DataProvider::instance.TryGet();
+    auto title = GetTranslation(entry._locKeyName, entry._name, {});
+    auto body = GetTranslation(entry._locKey, entry._data, {});
+    std::string typeName(EnumName(entry._notificationType));
+    if (facade)
+        AnalyticsMediator::Notification_Sent(facade->levelNumber(), facade->cuisineNumber(), facade->worldNumber(),
+                                             typeName);
     Hand(seconds, {assignedId, title, body,
-                   UserData(typeName, entry->_imageLink, entry->_color, entry->_titleColor, entry->_descColor),
-                   Lower(entry->_id), -1});
+                   UserData(typeName, entry._imageLink, entry._color, entry._titleColor, entry._descColor),
+                   Lower(entry._id), -1});
 }
 
 void LocalNotificationController::LifeTimerInitialised() {
@@ -381,6 +388,6 @@ void LocalNotificationController::SaveDataUpdate(int dataState) {
         if (service) service->CancelAll();
     } else if (state == State::CloudOverrideLocal) {
         if (auto helper = SingletonHelper::Instance()) helper->RefreshAllTimers(1.0f);
-        RegisterLifeTimerInitialised();
+        LifeManagerCheck();
     }
 }

@@ -66,10 +66,12 @@ protected:
 private:
     void InitializeService();
     void ScheduleNotification(const std::string& entryId, int seconds, int assignedId);
+    /// Builds the entry's texts, reports it as sent and hands it to the service under the id.
+    void SetLocalNotification(const LocalNotificationData& entry, int seconds, int assignedId);
     void FireNotificationClickEvent();
     Routine AnalyticsInitialisedCallback();
     Routine ClearReceivedNotifications();
-    void RegisterLifeTimerInitialised();
+    void LifeManagerCheck();
     bool Hand(int delaySeconds, const platform::LocalNotificationService::Notification& notification);
 
     bool initialised = false;

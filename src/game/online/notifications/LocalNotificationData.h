@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Containers.h"
 #include "base/Reflect.h"
 #include "game/online/notifications/NotificationType.h"
 
@@ -24,4 +25,13 @@ struct LocalNotificationData {
 
     RECORD(LocalNotificationData, _notificationType, _imageLink, _id, _name, _data, _enabled, _locKey, _locKeyName,
            _isTimer, _timer, _amount, _color, _titleColor, _descColor)
+};
+
+/// The notification entries as an authoring asset; the game reads the remote record's copy.
+struct NotificationData {
+    static constexpr const char* MenuPath = "Notification/NotificationData";
+    static constexpr const char* FileName = "NotificationData.asset";
+    List<LocalNotificationData> localNotificationData;
+
+    RECORD(NotificationData, localNotificationData)
 };

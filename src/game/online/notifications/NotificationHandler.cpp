@@ -130,10 +130,22 @@ void NotificationHandler::EventRules(DateTime now) {
     auto record = remote->GetEventSchedulesListData();
     if (!record || record->Schedules.Count() == 0) return;
     const auto& schedule = record->Schedules[0];
-    startDateTime =
-        ReadEventDate(schedule.StartTime, "DateTimeException: Error in SetDideziviEventDataForNotifications=", now);
-    endDateTime =
-        ReadEventDate(schedule.EndTime, "DateTimeException: Error in SetDideziviEventDataForNotifications=", now);
+    const char* format = Pantrova::EventSystem::EventSchedule::DateTimeFormatString;
+    auto start = DateTime::TryParseExact(schedule.StartTime, format);
+    auto end = DateTime::TryParseExact(schedule.EndTime, format);
+    if (!start || !end) {
+        ReportDateError("DateTimeException : Error in SetDideziviEventDataForNotifications InvariantCulture\n\"" +
+                        (start ? schedule.EndTime : schedule.StartTime) + "\" is not in the schedule's format");
+        start = GeneralDateTime::TryParse(schedule.StartTime);
+        end = GeneralDateTime::TryParse(schedule.EndTime);
+        if (!start || !end) {
+            ReportDateError("DateTimeException: Error in SetDideziviEventDataForNotifications\n\"" +
+                            (start ? schedule.EndTime : schedule.StartTime) + "\" does not read");
+            start = end = now;
+        }
+    }
+    startDateTime = *start;
+    endDateTime = *end;
     if (!schedule.Enabled) return;
     auto facade = DataProvider::instance.TryGet();
     auto progression = facade ? facade->GetProgressionHandler() : nullptr;
