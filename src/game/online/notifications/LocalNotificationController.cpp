@@ -234,7 +234,7 @@ void LocalNotificationController::UpgradeIsReady(const std::string& upgradeItemN
     }
     bool online = false;
     auto timers = TimerFramework::TimerManager::instance;
-    std::int64_t now = timers ? timers->Now(online).Ticks() : 0;
+    std::int64_t now = timers && timers->IsInitialized() ? timers->Now(online).Ticks() : 0;
     int seconds = static_cast<int>(std::ceil(static_cast<double>(deliveryTicks - now) / 10'000'000.0));
     NotificationType type;
     if (upgradeItemType == "Kitchen")
