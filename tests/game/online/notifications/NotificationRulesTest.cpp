@@ -1,5 +1,6 @@
 #include "game/core/persistence/GamePrefHandler.h"
 #include "game/core/persistence/PlayerStateFixture.h"
+#include "game/core/remote/config/RemoteConfigController.h"
 #include "game/core/remote/records/REventRecords.h"
 #include "game/events/EventSchedule.h"
 #include "game/online/notifications/LocalNotificationController.h"
@@ -54,6 +55,7 @@ struct NotificationRulesTest : player_state_testing::PlayerStateTest {
         remote->notificationData = MakeShared<GameRemoteData::RNotificationData>();
     }
     ~NotificationRulesTest() override {
+        ThirdPartyController::SetInstance({});
         if (object) DestroyImmediate(object);
         LocalNotificationController::UseService(nullptr);
     }
@@ -61,6 +63,10 @@ struct NotificationRulesTest : player_state_testing::PlayerStateTest {
         Launch();
         object = Object::Create("Notifications");
         controller = object->AddComponent<LocalNotificationController>();
+        // The rules reach the controller through its long-lived holder.
+        auto holder = object->AddComponent<ThirdPartyController>();
+        holder->_notificationController = controller;
+        ThirdPartyController::SetInstance(holder);
     }
     void Add(LocalNotificationData entry) { remote->notificationData->localNotificationData.Add(std::move(entry)); }
     static std::int64_t In(int seconds) { return std::int64_t(seconds) * 10'000'000; }
@@ -120,11 +126,11 @@ TEST_F(NotificationRulesTest, OneBrokenRuleLeavesTheOthersAndAnUnreadableOfferDa
         GameRemoteData::OffersData data;
         data.triggerTimeOffer = true;
         data.startTime = std::move(start);
-        data.endTime = "31-12-2099 23:00:00";
+        data.endTime = "31-12-2030 23:00:00";
         return data;
     };
     remote->offersData->offersData.Add(offer("31-13-2099 10:00:00x"));
-    remote->offersData->offersData.Add(offer("01-06-2099 10:00:00"));
+    remote->offersData->offersData.Add(offer("01-06-2030 10:00:00"));
     Start();
     auto handlerObject = Object::Create("Rules");
     auto handler = handlerObject->AddComponent<NotificationHandler>();
