@@ -38,6 +38,9 @@ struct PlayOptions {
     std::function<std::vector<std::string>()> heldTokens;
     /// Sends a push message to the installation playing, through the backend; `done` gets whether it was taken.
     std::function<void(const std::string& title, const std::string& body, std::function<void(bool)> done)> push;
+    /// Whether the device holds a reminder under the id in that state ("pending", "delivered" or "shown", which is
+    /// delivered and handed to the desktop), of that type when the type is not empty.
+    std::function<bool(int id, const std::string& state, const std::string& type)> notification;
     /// Whether a `device` line may hand over to another installation.
     bool switchable = false;
     /// The folders of the game's own log files and of the local reporting's files.
@@ -65,6 +68,8 @@ struct PlayCarry {
     bool networkOn = true;
     /// The version the game runs as, from a `version` line; empty for the build's own.
     std::string appVersion;
+    /// The delivered reminder the next process is opened from, from an `open-notification` line; -1 for none.
+    int openNotification = -1;
     std::string Save() const;
     static PlayCarry Load(const std::string& text);
 };

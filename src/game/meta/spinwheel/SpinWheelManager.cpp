@@ -1,4 +1,5 @@
 #include "game/meta/spinwheel/SpinWheelManager.h"
+#include "game/online/notifications/NotificationHandler.h"
 
 #include "base/Text.h"
 #include "game/analytics/AnalyticsMediator.h"
@@ -198,7 +199,8 @@ void SpinWheelManager::AdvanceCounter() {
 
 void SpinWheelManager::HandleNotificationsForSpinWheel() {
     Log("Spin Wheel notification log");
-    // TODO(notifications): schedule the free-spin notification freeRefillTime seconds ahead.
+    if (auto handler = NotificationHandler::instance)
+        handler->FreeSpinWheelTimerCallback(static_cast<int>(SpinWheelDataManager.SpinWheelSettings.freeRefillTime));
 }
 
 void SpinWheelManager::SpinWheelRotateEventAnalytics(bool paidByVideo) const {

@@ -1,4 +1,5 @@
 #include "game/meta/spinwheel/SpinWheelScreenController.h"
+#include "game/online/notifications/NotificationHandler.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 
 #include "base/Angles.h"
@@ -401,7 +402,8 @@ void SpinWheelScreenController::GoToSpinFree() {
     if (auto timers = TimerFramework::TimerManager::instance)
         timers->CreateNewTimer(_timerName, SpinWheel::TimerGroup, static_cast<float>(_settings.freeRefillTime),
                                {this, &SpinWheelScreenController::TimerUpdateCallback});
-    // TODO(notifications): schedule the free-spin notification freeRefillTime seconds ahead.
+    if (auto handler = NotificationHandler::instance)
+        handler->FreeSpinWheelTimerCallback(static_cast<int>(_settings.freeRefillTime));
     if (IsActiveAndEnabled()) StartRoutine(StopAfter(_curveDuration));
     _state = State::SpinFree;
     RotateAnalytics(paidByVideo);
