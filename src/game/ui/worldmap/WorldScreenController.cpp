@@ -187,7 +187,9 @@ void WorldScreenController::InitFillData(bool updateFame, bool initButtons) {
         if (playerProfileImage)
             playerProfileImage->SetSprite(sprites.GetProfileImageSprite(Data().GetPlayerData()->playerGender));
     }
-    SetText(playerNameText, Data().GetPlayerName());
+    // Before the chef has a name the button says what it opens, as on the hub.
+    std::string name = Data().GetPlayerName();
+    SetText(playerNameText, name.empty() ? LocalizationManager::GetTranslation("Hub_Chef", "Common_UI") : name);
     SetText(goldText, ToText(Data().GetCurrency()));
     SetText(gemText, ToText(Data().economy->GetGems()));
     SetAvatarBg();
