@@ -26,8 +26,8 @@ std::filesystem::path GameLaunch::DefaultServed(const std::filesystem::path& con
     return content / "served";
 }
 
-GameLaunch::GameLaunch(HostOptions options, const std::filesystem::path& served,
-                       std::optional<std::string> backendUrl) {
+GameLaunch::GameLaunch(HostOptions options, const std::filesystem::path& served, std::optional<std::string> backendUrl,
+                       std::string notifier) {
     launch_steps::Clear();
     launch_steps::Mark("launch");
     // Before the services claim the data folder and start the local server.
@@ -39,6 +39,7 @@ GameLaunch::GameLaunch(HostOptions options, const std::filesystem::path& served,
     desktop.contentFolder = options.content.string();
     desktop.servedFolder = served.string();
     desktop.backendUrl = std::move(backendUrl);
+    desktop.notifier = std::move(notifier);
     // The data folder is claimed before the window opens, so that a second copy of the game on it is refused
     // without showing one.
     try {
@@ -104,6 +105,8 @@ void GameLaunch::LaunchGame() {
     platform.inAppUpdate = &services->Update();
     platform.supportChat = &services->Support();
     platform.pushMessaging = &services->Push();
+    if (openedFromNotification) services->Notifications().OpenFrom(*openedFromNotification);
+    platform.localNotifications = &services->Notifications();
     platform.supportAppKey = supportAppKey;
     platform.supportDomain = supportDomain;
     platform.supportAppId = supportAppId;

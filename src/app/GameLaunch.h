@@ -24,15 +24,18 @@ public:
     static std::string TestScenesHelp();
 
     /// `served`: the files the local server serves. Throws HostError with a sentence for the player.
-    /// With a backend address the game uses that backend and starts no local server of its own.
+    /// With a backend address the game uses that backend and starts no local server of its own. `notifier` is the
+    /// program that shows a due reminder on the desktop.
     GameLaunch(HostOptions options, const std::filesystem::path& served,
-               std::optional<std::string> backendUrl = std::nullopt);
+               std::optional<std::string> backendUrl = std::nullopt, std::string notifier = "notify-send");
     ~GameLaunch();
     GameLaunch(const GameLaunch&) = delete;
     GameLaunch& operator=(const GameLaunch&) = delete;
 
     /// The game reports this version instead of the build's, as an installation updated to it; before LaunchGame.
     void RunAs(std::string version) { appVersion = std::move(version); }
+    /// The game opens as the player's click on the delivered reminder with this id opens it; before LaunchGame.
+    void OpenFromNotification(int id) { openedFromNotification = id; }
     /// Installs the services in the game and creates its long-lived objects; once, before the first frame.
     void LaunchGame();
 
@@ -49,4 +52,5 @@ private:
     std::unique_ptr<GameHost> host;
     /// Empty for the build's own version.
     std::string appVersion;
+    std::optional<int> openedFromNotification;
 };

@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
     app.add_flag("--fullscreen", fullscreen, "fill the screen");
     std::string scene;
     app.add_option("--scene", scene, "start in this developer test scene instead of the game's first one");
+    int notification = -1;
+    app.add_option("--notification", notification,
+                   "open the game from the delivered reminder with this id, as a click on it does");
     app.footer(GameLaunch::TestScenesHelp());
     try {
         app.parse(argc, argv);
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
     }
     try {
         GameLaunch launch(options, GameLaunch::DefaultServed(options.content));
+        if (notification >= 0) launch.OpenFromNotification(notification);
         launch.LaunchGame();
         if (!scene.empty()) GameHost::SetStartScene(scene);
         return launch.Host().Run();

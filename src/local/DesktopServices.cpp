@@ -61,7 +61,8 @@ DesktopServices::DesktopServices(DesktopServicesOptions options)
       reporting(ReportingFolder(*data), clock, control), contentDelivery(http, contentCache, &content),
       store(dialogs, control, PriceList(content, problems), &data->PlatformFiles()), video(dialogs, control),
       social(dialogs, control, credentials), games(dialogs, control, credentials), review(dialogs, control),
-      update(http), support(dialogs, control), push(http, device) {
+      update(http), support(dialogs, control), push(http, device),
+      notifications(data->PlatformFiles(), clock, options.notifier) {
     launch_steps::Mark("services made");
     // Until the running game hands in its drawn dialogs (UseDialogs), as in tests, they answer by themselves.
     dialogs.target = &automaticDialogs;
@@ -115,6 +116,7 @@ void DesktopServices::Poll() {
     review.Poll();
     support.Poll();
     push.Poll();
+    notifications.Poll();
     remoteConfig->Poll();
 }
 

@@ -5,6 +5,7 @@
 #include "local/services/AutomaticDialogs.h"
 #include "local/services/LocalInAppReview.h"
 #include "local/services/LocalInAppUpdate.h"
+#include "local/services/LocalNotifications.h"
 #include "local/services/LocalPushMessaging.h"
 #include "local/services/LocalRewardedVideo.h"
 #include "local/services/LocalSignIn.h"
@@ -45,6 +46,8 @@ struct DesktopServicesOptions {
     /// When set, the backend to use whatever the configuration names, and no local server starts: several games
     /// on one machine then share one server.
     std::optional<std::string> backendUrl;
+    /// The program that shows a due notification on the desktop; empty shows none.
+    std::string notifier = "notify-send";
 };
 
 /// Everything that answers the platform's interfaces on a desktop, built in order and owned together. The game
@@ -95,6 +98,7 @@ public:
     LocalInAppUpdate& Update() { return update; }
     LocalSupportChat& Support() { return support; }
     LocalPushMessaging& Push() { return push; }
+    LocalNotifications& Notifications() { return notifications; }
     platform::RemoteConfigService& RemoteConfig() { return *remoteConfig; }
     platform::CloudFileStorage& FileStorage() { return *fileStorage; }
 
@@ -145,6 +149,7 @@ private:
     LocalInAppUpdate update;
     LocalSupportChat support;
     LocalPushMessaging push;
+    LocalNotifications notifications;
     std::unique_ptr<LocalServer> server;
     std::string backendUrl;
     std::unique_ptr<ServerRemoteConfig> remoteConfig;

@@ -160,7 +160,9 @@ int Play(const Settings& s) {
     try {
         GameLaunch launch(
             options, s.served.empty() ? GameLaunch::DefaultServed(options.content) : std::filesystem::path(s.served),
-            s.backend.empty() ? std::nullopt : std::optional<std::string>(s.backend));
+            s.backend.empty() ? std::nullopt : std::optional<std::string>(s.backend),
+            // A due reminder goes to a program that shows nothing, by the same way as to the desktop's.
+            "true");
         PlayOptions play{s.shots, s.seed};
         play.served = s.served;
         play.content = options.content.string();
@@ -186,8 +188,22 @@ int Play(const Settings& s) {
         };
         play.logFolders = {launch.Services().Data().Path() + "/Logs",
                            launch.Services().Data().PlatformPath() + "/events"};
+        play.notification = [&launch](int id, const std::string& state, const std::string& type) {
+            auto& notifications = launch.Services().Notifications();
+            const auto& held = state == "pending" ? notifications.Pending() : notifications.Delivered();
+            auto found = held.find(id);
+            if (found == held.end() || (state == "shown" && !found->second.shownOnDesktop)) return false;
+            if (type.empty()) return true;
+            for (const auto& [key, value] : found->second.notification.userData)
+                if (key == "notification_type") return value == type;
+            return false;
+        };
         PlayRunner runner(launch.Host(), play, carry);
         if (!carry.appVersion.empty()) launch.RunAs(carry.appVersion);
+        if (carry.openNotification >= 0) {
+            launch.OpenFromNotification(carry.openNotification);
+            carry.openNotification = -1;
+        }
         try {
             launch.LaunchGame();
             if (!s.scene.empty()) {

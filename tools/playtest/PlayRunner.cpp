@@ -31,6 +31,7 @@
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/localization/LocalizationConfiguration.h"
 #include "game/core/remote/localization/LocalizeTypes.h"
+#include "game/meta/achievements/AchievementSystemManager.h"
 #include "game/online/services/device/UserDeviceInfo.h"
 
 #include "playtest/Autoplay.h"
@@ -97,6 +98,7 @@ std::string PlayCarry::Save() const {
     for (auto& a : allowedErrors)
         s += "a " + a + "\n";
     if (!appVersion.empty()) s += "v " + appVersion + "\n";
+    if (openNotification >= 0) s += "o " + std::to_string(openNotification) + "\n";
     return s;
 }
 
@@ -111,6 +113,7 @@ PlayCarry PlayCarry::Load(const std::string& text) {
         if (line[0] == 'n') c.networkOn = rest == "1";
         if (line[0] == 'a') c.allowedErrors.push_back(rest);
         if (line[0] == 'v') c.appVersion = rest;
+        if (line[0] == 'o') c.openNotification = std::stoi(rest);
         if (line[0] == 's') {
             auto space = rest.find(' ');
             c.services.emplace_back(rest.substr(0, space), space == std::string::npos ? "" : rest.substr(space + 1));
@@ -251,6 +254,12 @@ PlayRunner::Outcome PlayRunner::RunLines(const std::vector<PlayLine>& lines, std
             carry.appVersion = line.words[1] == "build" ? "" : line.words[1];
             return Outcome::Restart;
         }
+        // The game quits and the next process opens as a click on that delivered reminder opens it.
+        if (std::int64_t id = 0;
+            command == "open-notification" && line.words.size() == 2 && TryParseInt64(line.words[1], id) && id >= 0) {
+            carry.openNotification = static_cast<int>(id);
+            return Outcome::Restart;
+        }
         if (command == "device" && line.words.size() == 2 && options.switchable) {
             nextDevice = line.words[1];
             return Outcome::Device;
@@ -331,7 +340,7 @@ void PlayRunner::Execute(const PlayLine& line) {
             Fail("write it as: if CONDITION then LINE");
         const std::string& inner = *(then + 1);
         if (inner == "if" || inner == "restart" || inner == "kill" || inner == "device" || inner == "include" ||
-            inner == "version")
+            inner == "version" || inner == "open-notification")
             Fail("\"" + inner + "\" can't follow then");
         if (!Holds(std::vector<std::string>(w.begin(), then), 1)) return;
         PlayLine rest = line;
@@ -398,8 +407,13 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "story") {
         if (w.size() != 2 && w.size() != 4) Fail("write it as: story EPISODE, or story EPISODE CONVERSATION STARS");
         StartStoryAt(w[1], w.size() == 4 ? w[2] : "", w.size() == 4 ? w[3] : "");
+    } else if (c == "achievement") {
+        need(4, "achievement NAME TIER COUNT");
+        SetAchievement(w[1], w[2], w[3]);
     } else if (c == "version") {
         Fail("write it as: version TEXT, or version build");
+    } else if (c == "open-notification") {
+        Fail("write it as: open-notification ID");
     } else if (c == "device") {
         if (w.size() != 2) Fail("write it as: device NAME");
         Fail("this game can't switch to another installation");
@@ -563,6 +577,14 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
         return found == count(3);
     }
     if (kind == "token-logged") return TokenLogged();
+    if (kind == "notification") {
+        std::int64_t id = 0;
+        if (!TryParseInt64(arg(1), id)) Fail("write it as: notification ID pending|delivered|shown [TYPE]");
+        if (arg(2) != "pending" && arg(2) != "delivered" && arg(2) != "shown")
+            Fail("a reminder is pending, delivered or shown, not \"" + arg(2) + "\"");
+        if (!options.notification) Fail("this game has no reminders to ask about");
+        return options.notification(static_cast<int>(id), arg(2), at + 3 < w.size() ? w[at + 3] : std::string());
+    }
     // The game asked to end itself, as a developer setter does after it rewrote the save.
     if (kind == "quitting") return Engine::QuitRequested();
     if (kind == "file") {
@@ -650,6 +672,43 @@ void PlayRunner::StartStoryAt(const std::string& episodeText, const std::string&
         story.isNarrativeStarted = false;
     }
     provider->SaveAllGame();
+    Frames(2);
+}
+
+void PlayRunner::SetAchievement(const std::string& name, const std::string& tierText, const std::string& countText) {
+    using AchievementSystem::AchievementSystemManager;
+    // The list is loaded on the way to the hub, once the remote settings and the cloud login are ready.
+    for (int frames = 0; !AchievementSystemManager::instance || !AchievementSystemManager::instance->IsListLoaded();
+         ++frames) {
+        if (frames == 600) Fail("the achievements' list was not loaded in 600 frames");
+        Frames(1);
+    }
+    auto manager = AchievementSystemManager::instance;
+    int index = -1;
+    for (int i = 0; i < manager->rawData->Count(); ++i)
+        if ((*manager->rawData)[i].name == name) index = i;
+    auto* var = index >= 0 ? manager->Var(index) : nullptr;
+    if (!var) Fail("the achievements' list has no achievement " + name);
+    const auto& entry = (*manager->rawData)[index];
+    int tiers = entry.IsTiered() && entry.tierValue != "1" ? 3 : 1;
+    int tier = 0, count = 0;
+    if (!TryParseInt(tierText, tier) || tier < 1 || tier > tiers)
+        Fail(name + " has tiers 1 to " + std::to_string(tiers) + ", not \"" + tierText + "\"");
+    if (!TryParseInt(countText, count) || count < 0) Fail("a count is a number from 0, not \"" + countText + "\"");
+    // The first tier's target is the entry's count, a later tier's its own target.
+    int target = 0;
+    List<int> targets;
+    bool read = tier == 1 ? TryParseInt(entry.count, target)
+                          : AchievementSystem::TryParseIntList(entry.tierTarget, targets) && tier <= targets.Count();
+    if (tier > 1 && read) target = targets[tier - 1];
+    if (!read) Fail(name + " has no target for tier " + tierText);
+    var->currentTierVal = tier - 1;
+    var->numberOfStartsActivated = tier - 1;
+    var->target = target;
+    var->count = std::min(count, target);
+    var->status = count >= target ? AchievementSystem::AchievementStatus::ReadyToClaim
+                                  : AchievementSystem::AchievementStatus::Active;
+    DataProvider::instance->SaveAllGame();
     Frames(2);
 }
 

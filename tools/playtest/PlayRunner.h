@@ -38,6 +38,9 @@ struct PlayOptions {
     std::function<std::vector<std::string>()> heldTokens;
     /// Sends a push message to the installation playing, through the backend; `done` gets whether it was taken.
     std::function<void(const std::string& title, const std::string& body, std::function<void(bool)> done)> push;
+    /// Whether the device holds a reminder under the id in that state ("pending", "delivered" or "shown", which is
+    /// delivered and handed to the desktop), of that type when the type is not empty.
+    std::function<bool(int id, const std::string& state, const std::string& type)> notification;
     /// Whether a `device` line may hand over to another installation.
     bool switchable = false;
     /// The folders of the game's own log files and of the local reporting's files.
@@ -65,6 +68,8 @@ struct PlayCarry {
     bool networkOn = true;
     /// The version the game runs as, from a `version` line; empty for the build's own.
     std::string appVersion;
+    /// The delivered reminder the next process is opened from, from an `open-notification` line; -1 for none.
+    int openNotification = -1;
     std::string Save() const;
     static PlayCarry Load(const std::string& text);
 };
@@ -128,6 +133,9 @@ private:
     void StartAt(const std::string& levelId);
     /// Puts the save at the first conversation of a story episode, with the conversation to play.
     void StartStoryAt(const std::string& episode, const std::string& conversation, const std::string& stars);
+    /// Puts an achievement of the save at a tier (from 1) with that much counted towards it, the stars of the tiers
+    /// before it lit, as a player who has collected those tiers; ready to collect when the count reaches the target.
+    void SetAchievement(const std::string& name, const std::string& tier, const std::string& count);
     /// Removes a file of the writable data folder, or every file directly inside a folder of it.
     void DeleteData(const std::string& path);
     /// The analytics events of that name with every KEY=VALUE parameter of `wanted`.

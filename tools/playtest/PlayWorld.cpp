@@ -6,6 +6,7 @@
 
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/draw/Display.h"
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Renderable.h"
 #include "engine/draw/Screen.h"
@@ -59,8 +60,9 @@ Ref<Object> Need(const std::string& name) {
     return o;
 }
 
-/// The object's rectangle in screen points (lower-left origin) in the view it is drawn in.
-Rect ScreenRect(const DrawOrder& order, const DrawOrder::Entry& e) {
+/// The object's rectangle in screen points (lower-left origin) in the view it is drawn in. A world object is a
+/// point at its position, unless `drawn` asks for what it draws.
+Rect ScreenRect(const DrawOrder& order, const DrawOrder::Entry& e, bool drawn = false) {
     const auto& view = order.views[static_cast<std::size_t>(e.view)];
     if (auto rt = e.object->GetComponent<RectTransform>()) {
         auto corners = rt->GetWorldCorners();
@@ -72,8 +74,40 @@ Rect ScreenRect(const DrawOrder& order, const DrawOrder::Entry& e) {
         }
         return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
     }
-    Vec2 c = view.ToScreen(e.object->transform().Position().XY());
-    return {c.x, c.y, 0, 0};
+    // What a world object draws: a sprite its picture, a rig its pose of now.
+    Affine2 world = e.object->transform().LocalToWorld();
+    Rect local;
+    if (auto sprite = e.object->GetComponent<SpriteRenderer>(); drawn && sprite) {
+        local = sprite->LocalBounds();
+    } else if (auto skeleton = e.object->GetComponent<SkeletonRenderer>(); drawn && skeleton && Display::Current()) {
+        SkeletonRenderer::SpriteLookup sprites = [](std::string_view name) {
+            return Display::Current()->FindSprite(name);
+        };
+        bool any = false;
+        Vec2 lo, hi;
+        for (const auto& part : skeleton->BuildMesh(sprites))
+            for (const auto& v : part.vertices) {
+                Vec2 p{v.position.x, v.position.y};
+                if (!any) lo = hi = p;
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+                any = true;
+            }
+        if (any) local = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        world = world * skeleton->SkeletonToLocal(sprites);
+    }
+    if (local.width <= 0 || local.height <= 0) {
+        Vec2 c = view.ToScreen(e.object->transform().Position().XY());
+        return {c.x, c.y, 0, 0};
+    }
+    Vec2 lo = view.ToScreen(world.Apply(local.Min())), hi = lo;
+    for (Vec2 corner :
+         {local.Min(), local.Max(), Vec2{local.x, local.y + local.height}, Vec2{local.x + local.width, local.y}}) {
+        Vec2 s = view.ToScreen(world.Apply(corner));
+        lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+        hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 bool OnScreen(Vec2 p) {
@@ -136,13 +170,15 @@ namespace {
 /// not drawn.
 std::optional<Rect> ShownRect(const std::string& name) {
     auto o = Need(name);
-    if (EventSystem::Check(o).state != Visibility::Visible) return std::nullopt;
+    // What is drawn under something else (a guest behind the counter) still takes its room.
+    auto state = EventSystem::Check(o).state;
+    if (state != Visibility::Visible && state != Visibility::Covered) return std::nullopt;
     DrawOrder order = DrawOrder::Build();
     for (const auto& e : order.entries) {
         if (e.kind != DrawOrder::Entry::Kind::Draw || !e.draws || e.object != o) continue;
         auto label = o->GetComponent<Label>();
         const auto* layout = label ? label->Layout() : nullptr;
-        if (!layout || layout->lines.empty()) return ScreenRect(order, e);
+        if (!layout || layout->lines.empty()) return ScreenRect(order, e, true);
         const auto& view = order.views[static_cast<std::size_t>(e.view)];
         auto r = o->GetComponent<RectTransform>()->GetRect();
         Affine2 world = o->transform().LocalToWorld();

@@ -176,6 +176,42 @@ std::string AssetBundleDataHandler::GetNonePath() {
     return C::AssetBundleSpriteBasePath + C::NoneImageName;
 }
 
+namespace {
+
+std::string EraseAll(std::string text, const std::string& part) {
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.erase(at, part.size());
+    return text;
+}
+
+std::string WithoutPng(std::string path) {
+    return EraseAll(std::move(path), ".png");
+}
+
+} // namespace
+
+std::string AssetBundleDataHandler::GetImageThumbnailWithNewPath(const std::string& imagePath) {
+    std::string path = WithoutPng(imagePath);
+    for (char digit = '1'; digit <= '9'; ++digit)
+        path = EraseAll(path, std::string("_") + digit);
+    return path + "_thumb.png";
+}
+
+std::string AssetBundleDataHandler::GetImageThumbnailMLPath(const std::string& layer, const std::string& imagePath) {
+    std::string path = WithoutPng(imagePath);
+    for (char digit = '0'; digit <= '9'; ++digit)
+        path = EraseAll(path, std::string("_") + digit);
+    return path + "_" + layer + ".png";
+}
+
+std::string AssetBundleDataHandler::GetLeftTabPath(const std::string& name) {
+    return C::AssetBundleUIImagePath + "cat/" + name + ".png";
+}
+
+std::string AssetBundleDataHandler::GetTopTabPath(const std::string& name) {
+    return C::AssetBundleUIImagePath + "subcat/" + name + ".png";
+}
+
 std::string AssetBundleDataHandler::GetAvatarBackground(const std::string& imageName) {
     return C::AssetBundleSpriteBasePath + imageName;
 }

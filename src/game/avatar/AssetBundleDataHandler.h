@@ -59,6 +59,14 @@ public:
     static std::string GetTransparentPath();
     static std::string GetNonePath();
     static std::string GetAvatarBackground(const std::string& imageName);
+    /// An item picture's thumbnail: ".png" and every "_1" to "_9" removed, "_thumb.png" appended
+    /// ("face/hair/v1/12_2.png" gives "face/hair/v1/12_thumb.png").
+    static std::string GetImageThumbnailWithNewPath(const std::string& imagePath);
+    /// One layer of a layered thumbnail: ".png" and every "_0" to "_9" removed, "_<layer>.png" appended.
+    static std::string GetImageThumbnailMLPath(const std::string& layer, const std::string& imagePath);
+    /// The icons of a category tab and of a sub-category tab.
+    static std::string GetLeftTabPath(const std::string& name);
+    static std::string GetTopTabPath(const std::string& name);
     /// The picture of the background item of that name: "common/<version>/other/<name>.png" under the sprite base.
     static std::string GetAvatarBackgroundOfItem(const std::string& name, const std::string& version = "v1");
     /// The image data at a content key, or none (logged) when it is missing or does not read.

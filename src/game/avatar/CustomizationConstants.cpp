@@ -1,6 +1,7 @@
 #include "game/avatar/CustomizationConstants.h"
 
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/remote/paths/S3Client.h"
 
 #include <algorithm>
 #include <array>
@@ -174,6 +175,24 @@ std::string GetPathData(std::string_view imgPath, std::string assetPath) {
     std::string category = GetCategoryData(first);
     if (category == "common") return category + "/" + Upper(assetPath) + "/" + first + "/" + second;
     return category + "/" + first + "/" + Upper(assetPath) + "/" + second;
+}
+
+const std::map<std::string, PC_SubCategoryEnum>& folderMapping() {
+    using E = PC_SubCategoryEnum;
+    static const std::map<std::string, PC_SubCategoryEnum> mapping{
+        {"headgear", E::HeadGear}, {"top", E::Top},         {"apron", E::Apron},    {"bottom", E::Bottom},
+        {"shoes", E::Shoes},       {"glasses", E::Glasses}, {"hair", E::Hairstyle}, {"eye", E::Eye},
+        {"lips", E::Lips},         {"nose", E::Nose},       {"head", E::HeadShape}, {"eyebrows", E::EyeBrows},
+        {"", E::BackgroundColor}};
+    return mapping;
+}
+
+std::string GetPlatformConstant() {
+    return "Android";
+}
+
+std::string ServerAssetBundlePath() {
+    return com::tarvo::qel::build::S3Client::PlayerCustomisationServerPath();
 }
 
 std::string GetDownloadPath(std::string_view assetName, std::string_view assetBundle, PC_SubCategoryEnum value) {

@@ -1,4 +1,7 @@
 #pragma once
+#include "base/Maths.h"
+
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +72,10 @@ inline const std::string Exp_EyeBrow_JsonName = "expressionDataEyeBrows.json";
 inline const std::string Exp_Lip_JsonName = "expressionDataLip.json";
 /// The folder of the avatar's setting files in the read-only data folder.
 inline const std::string SettingsFolder = "PlayerCustomization/";
+/// The folders of the slot cache, the expression files and the thumbnail settings, in the read-only content.
+inline const std::string CachedSlotsJsonPath = SettingsFolder;
+inline const std::string ExpressionJsonPath = SettingsFolder;
+inline const std::string MLayerSettingsJsonPath = SettingsFolder;
 inline const std::string NoneImageName = "common/v1/none.png";
 inline const std::string TransparentImage = "common/v1/other/transparent.png";
 inline const std::string AssetBundleSpriteBasePath = "playercustomization/character/";
@@ -88,6 +95,8 @@ inline const std::string DefaultEyesColor = "#34ddff";
 inline const std::string DefaultEyeBrowColor = "#481505";
 inline const std::string DefaultLipsColor = "#fe5b7b";
 
+inline const std::string CostumePurchasedPopupTitle = "Customization_Costume_Purchase_InfoTitle_qel";
+inline const std::string NoAvailableCostumeText = "Customization_Store_No_Costume_Avail_qel";
 inline const std::string OnboardingLaunchInfoText = "FTUE_Customization_01_qel";
 inline const std::string AfterMarketUnlockCostumeFTUE_1 = "FTUE_Customization_AfterMarket_01_qel";
 inline const std::string AfterMarketUnlockCostumeFTUE_2 = "FTUE_Customization_AfterMarket_02_qel";
@@ -103,9 +112,26 @@ inline const std::string AnimNameHat = "Interactive_Hat";
 inline const std::string AnimNameShoes = "Interactive_Shoes";
 inline const std::string AnimNameEyewear = "Interaction_Glasses";
 
+inline const std::string FaceExpressionBasicID = "Basic";
+inline const std::string FaceExpressionChineseID = "Chinese";
+inline const std::string FaceExpressionAfricanID = "African";
+
 inline const std::string pc_colorCodesPref = "cust_CC";
 inline const std::string pc_layOutPref = "cust_Layout";
 inline const std::string pc_defaultPref = "cust_Default";
+
+/// Where the customization screen puts the avatar: close up for the face tabs, whole for the others, and for the
+/// background tab. The screen sets the face and other values from its own settings when it opens.
+inline Vec3 CharacterPositionForFaceCategory{669, -1025, 0}, CharacterScaleForFaceCategory{72, 72, 1};
+inline Vec3 CharacterPositionForOtherCategories{702, -490, 0}, CharacterScaleForOtherCategories{48, 48, 1};
+inline Vec3 CharacterPositionForAvatarCat{642, -685, 0}, CharacterScaleForAvatarCat{48, 48, 1};
+
+/// The image folder names of the older avatar data and their sub-categories.
+const std::map<std::string, PC_SubCategoryEnum>& folderMapping();
+/// The platform name of the content-network folders.
+std::string GetPlatformConstant();
+/// The content-network folder of the avatar's downloadable pictures.
+std::string ServerAssetBundlePath();
 
 /// Runs while the first-run avatar onboarding shows the customization screen.
 inline bool IsOnBoardingPaying = false;

@@ -3,6 +3,7 @@
 #include "game/analytics/QelTechEvents.h"
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/avatar/BootStrapAvatarSystem.h"
+#include "game/avatar/CostumePreload.h"
 #include "game/avatar/CustomizationAPIService.h"
 #include "game/avatar/CustomizationConstants.h"
 #include "game/avatar/LocalDataManager.h"
@@ -10,12 +11,14 @@
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/records/PlayerData.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/GlobalConfigData.h"
 #include "game/online/backend/ServiceConfig.h"
 #include "platform/net/HttpClient.h"
 #include "platform/prefs/Preferences.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Customization {
@@ -62,6 +65,51 @@ void Post(const std::string& path, const std::string& body, std::function<void(c
 
 void Delete(const std::string& path) {
     Send(platform::HttpMethod::Delete, path, {}, {});
+}
+
+void Put(const std::string& path, const std::string& body, std::function<void(const std::string&)> done) {
+    Send(platform::HttpMethod::Put, path, body, std::move(done));
+}
+
+std::string WithPage(const std::string& path, int pageIndex, bool always) {
+    if (pageIndex == -1 && !always) return path;
+    return path + "?page=" + std::to_string(pageIndex);
+}
+
+void FetchDirectUrl(const std::string& serverPath, std::function<void(const std::string&)> done, int pageIndex) {
+    std::string path = WithPage(serverPath, pageIndex);
+    QelDebug::Log("Customization FetchDirectUrl url - " + BaseUrl() + path);
+    Get(path, [serverPath, done = std::move(done)](const std::string& answer) {
+        if (IsValidResponseData(answer)) {
+            if (done) done(answer);
+            return;
+        }
+        if (serverPath.find("buyItem/") == std::string::npos) return;
+        QelTechEvents::FireEvent("Cust_Buy_Fail", "Eror-" + answer);
+        QelDebug::LogToServer("Cust_Buy_Fail => " + answer, LogType::Log, "");
+    });
+}
+
+void FetchDirectUrlAndCacheWithoutUserID(const std::string& localName, const std::string& serverPath, int pageIndex,
+                                         std::function<void(const std::string&)> done) {
+    if (!GameServices::IsInstalled()) return;
+    platform::HttpRequest request;
+    request.method = platform::HttpMethod::Get;
+    request.url = BaseUrl() + WithPage(serverPath, pageIndex, true);
+    request.service = "backend";
+    QelDebug::Log("Customization FetchDirectUrlAndCacheWithoutUserID url - " + request.url);
+    GameServices::Http().Send(std::move(request),
+                              [localName, done = std::move(done)](const platform::HttpResponse& response) {
+                                  CacheData(response.body, localName);
+                                  if (done && IsValidResponseData(response.body)) done(response.body);
+                              });
+}
+
+void CacheData(const std::string& data, const std::string& localFileName) {
+    if (IsValidResponseData(data))
+        CustomizationAPIService::WriteDataOnFile(data, localFileName);
+    else
+        QelDebug::LogError("Local data issue :" + data);
 }
 
 bool IsValidResponseData(const std::string& text) {
@@ -844,6 +892,139 @@ bool CatalogueSync::RemoveNewItemId(const std::string& catNam, const std::string
     return true;
 }
 
+void CatalogueSync::WearItem(const std::string& itemName, PC_SubCategoryEnum itemSubCategory) {
+    auto waiting = std::find_if(wearItemDatasDic.begin(), wearItemDatasDic.end(),
+                                [&](const auto& entry) { return entry.first == itemSubCategory; });
+    if (waiting != wearItemDatasDic.end())
+        waiting->second = itemName;
+    else
+        wearItemDatasDic.emplace_back(itemSubCategory, itemName);
+    ++wearApiCallCount;
+    int interval = wearApiCallIntervalOverride.value_or(10);
+    if (!wearApiCallIntervalOverride)
+        if (auto provider = DataProvider::instance.TryGet(); provider && provider->remoteDataHandler)
+            if (auto config = provider->remoteDataHandler->GetPlayerCustomizationConfigData())
+                interval = config->wearApiCallInterval;
+    if (wearApiCallCount >= interval) CallWearItemApi();
+}
+
+void CatalogueSync::CallWearItemApi() {
+    if (wearApiCallCount < 1) return;
+    wearApiCallCount = 0;
+    for (const auto& [sub, name] : wearItemDatasDic) {
+        // The name comes from the server's catalogue: it travels as one path segment, whatever it holds.
+        std::string path = "wearItem/" + CustomizationAPIClient::EncodeSegment(name);
+        if (onWearSent) onWearSent(path);
+        CustomizationAPIClient::Get(path, {});
+    }
+    wearItemDatasDic.clear();
+}
+
+void CatalogueSync::FetchCatalogData(const std::function<void(const std::string&)>& callback) {
+    CustomizationAPIClient::FetchCached("categories", "categories", callback);
+}
+
+void CatalogueSync::FetchDefaultItems(const std::function<void(const std::string&)>& callback) {
+    CustomizationAPIClient::FetchCached("defaultItems", "defaultItems", callback);
+}
+
+void CatalogueSync::FetchDefaultItemDirectUrl(const std::function<void(const std::string&)>& callBack) {
+    if (onRequestSent) onRequestSent("defaultItems");
+    CustomizationAPIClient::FetchDirectUrl("defaultItems", [callBack](const std::string& answer) {
+        CustomizationAPIService::WriteDataOnFile(answer, "defaultItems");
+        if (callBack) callBack(answer);
+    });
+}
+
+void CatalogueSync::FetchCurrentlyWearingItems(const std::function<void(const std::string&)>& callback) {
+    if (onRequestSent) onRequestSent("currentlyWearingItems");
+    CustomizationAPIClient::FetchDirectUrl("currentlyWearingItems", callback);
+}
+
+namespace {
+
+std::string WithoutSpaces(std::string text) {
+    std::erase(text, ' ');
+    return text;
+}
+
+/// "items/<tab>/<cat>/": the ids come from the server's catalogue and each travels as one path segment.
+std::string ItemsPath(const std::string& tab, const std::string& cat) {
+    return "items/" + CustomizationAPIClient::EncodeSegment(tab) + "/" + CustomizationAPIClient::EncodeSegment(cat) +
+           "/";
+}
+
+std::string InfoLocalName(const std::string& catName, const std::string& subCatName) {
+    return "data_" + WithoutSpaces(catName) + "_" + WithoutSpaces(subCatName) + ".json";
+}
+
+} // namespace
+
+void CatalogueSync::FetchInfoService(const std::string& tab, const std::string& cat, const std::string& catName,
+                                     const std::string& subCatName,
+                                     const std::function<void(const std::string&)>& callback) {
+    if (onRequestSent) onRequestSent(ItemsPath(tab, cat));
+    CustomizationAPIClient::FetchCached(InfoLocalName(catName, subCatName), ItemsPath(tab, cat), callback);
+}
+
+void CatalogueSync::FetchInfoServiceDirectUrl(
+    const std::string& tab, const std::string& cat, const std::string& catName, const std::string& subCatName,
+    int pageIndex, const std::function<void(const std::string&, const std::string&)>& callBack) {
+    std::string localName = InfoLocalName(catName, subCatName);
+    if (onRequestSent) onRequestSent(CustomizationAPIClient::WithPage(ItemsPath(tab, cat), pageIndex));
+    CustomizationAPIClient::FetchDirectUrl(
+        ItemsPath(tab, cat),
+        [callBack, localName](const std::string& answer) {
+            if (callBack) callBack(answer, localName);
+        },
+        pageIndex);
+}
+
+void CatalogueSync::FetchRewardsOffersData(bool isDirectFetch, int pageIndex,
+                                           const std::function<void(const std::string&)>& callback) {
+    const std::string name = "multipleOfferAndRewardItems";
+    if (onRequestSent) onRequestSent(isDirectFetch ? CustomizationAPIClient::WithPage(name, pageIndex, true) : name);
+    if (isDirectFetch)
+        CustomizationAPIClient::FetchDirectUrlAndCacheWithoutUserID(name, name, pageIndex, callback);
+    else
+        CustomizationAPIClient::FetchCached(name, name, callback);
+}
+
+void CatalogueSync::BuyItem(const std::string& itemId, const std::function<void(const std::string&)>& callback) {
+    if (std::find(buyItemIds.begin(), buyItemIds.end(), itemId) != buyItemIds.end()) return;
+    buyItemIds.push_back(itemId);
+    std::string path = "buyItem/" + CustomizationAPIClient::EncodeSegment(itemId);
+    if (onRequestSent) onRequestSent(path);
+    CustomizationAPIClient::FetchDirectUrl(path, callback);
+}
+
+void CatalogueSync::BuyItemForRewardsAndOffers(const std::string& itemId) {
+    BuyItem(itemId, [this](const std::string& answer) { OnBuyItemResponseForRewardOfferCostumeReceived(answer); });
+}
+
+void CatalogueSync::OnBuyItemResponseForRewardOfferCostumeReceived(const std::string& text) {
+    try {
+        (void)ParseJson(text);
+    } catch (const std::exception& e) {
+        QelDebug::LogError(std::string("Customization reward buy answer is not JSON : ") + e.what());
+    }
+}
+
+void CatalogueSync::UnwearItem(const std::string& putData, const std::function<void(const std::string&)>& callback) {
+    if (onRequestSent) onRequestSent("unwearItem/");
+    CustomizationAPIClient::Put("unwearItem/", putData, callback);
+}
+
+void CatalogueSync::AddLocalNotificationIds(const std::string& parentID, const std::string& subCat,
+                                            const std::string& itemId) {
+    auto* badges = RewardBadges();
+    if (!badges) return;
+    std::string key = parentID + "_" + subCat + "_" + itemId;
+    for (const auto& entry : *badges)
+        if (entry == key) return;
+    badges->Add(key);
+}
+
 void CatalogueSync::UpdateWearItem(const std::function<void()>& done) {
     auto items = Controller::BootStrapAvatarSystem::Instance().GetAppliedCostumeDetails();
     std::vector<CustomisationImagesDataScriptableObject> loaded;
@@ -875,7 +1056,7 @@ void CatalogueSync::UpdateWearItem(const std::function<void()>& done) {
                             CustomizationConstants::CategoryNamesBasedOnSubCategoryType(item.subCategoryEnum),
                             restrictions);
     }
-    // The worn pictures are in the build: nothing is left to fetch before the completion.
+    CostumePreload::DownloadWearItemAssetBundle();
     if (done) done();
 }
 

@@ -30,6 +30,18 @@ std::string BaseUrl();
 void Get(const std::string& path, std::function<void(const std::string&)> done);
 void Post(const std::string& path, const std::string& body, std::function<void(const std::string&)> done);
 void Delete(const std::string& path);
+void Put(const std::string& path, const std::string& body, std::function<void(const std::string&)> done);
+/// The path followed by "?page=" and the index, or the path alone for the index -1.
+std::string WithPage(const std::string& path, int pageIndex, bool always = false);
+/// A gated GET with the page query unless the index is -1; a valid answer goes to `done`. An invalid answer of the
+/// single-item buy path is reported as a failed buy.
+void FetchDirectUrl(const std::string& serverPath, std::function<void(const std::string&)> done, int pageIndex = -1);
+/// A GET without the player's headers, never withheld, the page query always appended; every answer is offered to
+/// the cache under `localName`, a valid one goes to `done`.
+void FetchDirectUrlAndCacheWithoutUserID(const std::string& localName, const std::string& serverPath, int pageIndex,
+                                         std::function<void(const std::string&)> done);
+/// Writes a valid answer to the cache file; anything else is logged and not written.
+void CacheData(const std::string& data, const std::string& localFileName);
 /// An answer the catalogue can use: a JSON object whose "success" is true. "ERROR" is refused silently; other
 /// refusals are logged.
 bool IsValidResponseData(const std::string& text);
@@ -92,6 +104,51 @@ public:
     /// Registers the worn items, with what each blocks, in the local records; the completion runs only when the
     /// items' image data loaded.
     void UpdateWearItem(const std::function<void()>& done);
+    // Reporting the worn look to the server.
+    /// Remembers the item as the one worn in its sub-category (replacing an earlier one) and reports the waiting
+    /// items once `wearApiCallInterval` wears have gathered; an interval of 0 or less reports every wear at once.
+    void WearItem(const std::string& itemName, PC_SubCategoryEnum itemSubCategory);
+    /// Sends "wearItem/<name>" for each waiting item, in the order its sub-category first waited; nothing waits
+    /// afterwards. The answers are not read.
+    void CallWearItemApi();
+    /// The interval when no remote configuration is there (tests set it).
+    std::optional<int> wearApiCallIntervalOverride;
+    /// Sent wear paths, for checks.
+    std::function<void(const std::string&)> onWearSent;
+    std::vector<std::pair<PC_SubCategoryEnum, std::string>> wearItemDatasDic;
+    int wearApiCallCount = 0;
+
+    // The other requests of the customization API.
+    void FetchCatalogData(const std::function<void(const std::string&)>& callback);
+    void FetchDefaultItems(const std::function<void(const std::string&)>& callback);
+    /// "defaultItems" asked for anew; a valid answer is cached, then handed on.
+    void FetchDefaultItemDirectUrl(const std::function<void(const std::string&)>& callBack);
+    void FetchCurrentlyWearingItems(const std::function<void(const std::string&)>& callback);
+    /// One sub-category's items ("items/<tab>/<cat>/"), cached as "data_<category>_<sub-category>.json".
+    void FetchInfoService(const std::string& tab, const std::string& cat, const std::string& catName,
+                          const std::string& subCatName, const std::function<void(const std::string&)>& callback);
+    /// The same page by page, not cached: a valid answer comes with the local name it would be cached under.
+    void FetchInfoServiceDirectUrl(const std::string& tab, const std::string& cat, const std::string& catName,
+                                   const std::string& subCatName, int pageIndex,
+                                   const std::function<void(const std::string&, const std::string&)>& callBack);
+    /// The costumes of offers and rewards: asked for directly (without the player's headers) or through the cache.
+    void FetchRewardsOffersData(bool isDirectFetch, int pageIndex,
+                                const std::function<void(const std::string&)>& callback);
+    /// Buys one item by id on the server, once per id in a run.
+    void BuyItem(const std::string& itemId, const std::function<void(const std::string&)>& callback);
+    void BuyItemForRewardsAndOffers(const std::string& itemId);
+    /// Reads the answer of a reward or offer buy; nothing depends on it.
+    void OnBuyItemResponseForRewardOfferCostumeReceived(const std::string& text);
+    void UnwearItem(const std::string& putData, const std::function<void(const std::string&)>& callback);
+    /// Adds a reward badge key ("category_sub-category_item") unless it is there.
+    void AddLocalNotificationIds(const std::string& parentID, const std::string& subCat, const std::string& itemId);
+    static GetItemsData GetItemsDataForApiCall(const std::string& parent, const std::string& subCat) {
+        return {parent, subCat, 1};
+    }
+    /// The item ids sent to the single-item buy path in this run.
+    std::vector<std::string> buyItemIds;
+    /// Sent request paths of these operations, for checks.
+    std::function<void(const std::string&)> onRequestSent;
     /// The local records were empty when "init" went out: the worn items are registered after the download.
     bool isUpdateWearData = false;
     /// The queue of purchases the server has not confirmed; the player record's unless set (tests).

@@ -35,6 +35,8 @@
 #include "game/meta/streak/ChefStreakManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/inbox/InboxManager.h"
+#include "game/online/notifications/LocalNotificationController.h"
+#include "game/online/notifications/NotificationHandler.h"
 #include "game/online/services/device/AnalyticsServiceManager.h"
 #include "game/online/services/support/InAppReviewService.h"
 #include "game/online/services/support/SupportChatManager.h"
@@ -188,6 +190,8 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     auto files = remote->AddComponent<RemoteFilesDownloadController>();
     files->SetHost(DataProvider::instance->RemoteFiles());
     holder->_remoteFilesDownloadManager = files;
+    LocalNotificationController::UseService(platform.localNotifications);
+    holder->_notificationController = remote->AddComponent<LocalNotificationController>();
     // Hears the fetched records from its Start on, before the first fetch can answer.
     remote->AddComponent<RemoteSpritesHandler>();
     StoreServices::Install(platform.store, platform.rewardedVideo, platform.adAppKey);
@@ -216,6 +220,7 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     SupportChatManager::Use(platform.supportChat, platform.pushMessaging,
                             {platform.supportAppKey, platform.supportDomain, platform.supportAppId});
     Persistent(SupportChatObject)->AddComponent<SupportChatManager>();
+    Persistent(NotificationsObject)->AddComponent<NotificationHandler>();
     // Starts the remote configuration in its Start, after the player-state facade has loaded the save in its own.
     auto startUp = Persistent(StartUpObject)->AddComponent<ProjectInitialization>();
 

@@ -13,6 +13,7 @@ class InAppReviewService;
 class InAppUpdateService;
 class SupportChat;
 class PushMessaging;
+class LocalNotificationService;
 class CredentialStore;
 } // namespace platform
 
@@ -32,6 +33,8 @@ struct GamePlatform {
     /// The support chat and the push messages that carry support's answers; without them help writes a mail.
     platform::SupportChat* supportChat = nullptr;
     platform::PushMessaging* pushMessaging = nullptr;
+    /// The device's local notifications; without them no reminder is scheduled.
+    platform::LocalNotificationService* localNotifications = nullptr;
     /// The support account: build settings.
     std::string supportAppKey;
     std::string supportDomain;
@@ -78,6 +81,7 @@ public:
     static constexpr const char* InboxObject = "InboxManager";
     static constexpr const char* ForceUpdateObject = "ForceUpdateChecker";
     static constexpr const char* SupportChatObject = "SupportChatManager";
+    static constexpr const char* NotificationsObject = "NotificationHandler";
     static constexpr const char* StartUpObject = "ProjectInitialization";
     static constexpr const char* LinksObject = "Links";
     /// Made from the templates of the same name: sound in ui/audio/, the other two in ui/framework/.

@@ -15,11 +15,14 @@
 #include "game/meta/story/StoryManager.h"
 #include "game/store/rewards/RewardHandler.h"
 #include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "platform/files/FileStore.h"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 
 REGISTER(EventManager)
@@ -75,6 +78,19 @@ void ReadAuthoredAssets() {
         EventManager::GoalDecorationList = std::move(assets.GoalDecorationList);
         EventManager::PowerupDecorationList = std::move(assets.PowerupDecorationList);
     });
+}
+
+/// The launch popup with its fly-in from the hub's icon; after a narration, once its screens have switched back.
+void ShowLaunchPopup(bool afterNarration) {
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
+    if (!popups) return;
+    if (afterNarration && popups->_globalPopups) {
+        popups->_globalPopups->ShowEventLaunchPopupAfterNarration();
+        return;
+    }
+    auto params = MakeShared<List<std::any>>();
+    params->Add(true);
+    popups->ShowPopup(popups->eventLaunchPopup, nullptr, params);
 }
 
 bool OnWorldScreen() {
@@ -214,11 +230,11 @@ void EventManager::SelectEvent(const std::string& eventName) {
             OnLauchNarrationOver();
         return;
     }
-    // TODO(live-events): show the event launch popup with the parameter true.
+    ShowLaunchPopup(false);
 }
 
 void EventManager::OnLauchNarrationOver() {
-    // TODO(live-events): show the event launch popup once the narration's screens have switched back.
+    ShowLaunchPopup(true);
 }
 
 void EventManager::InitializeAssets() {

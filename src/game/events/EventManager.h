@@ -80,6 +80,22 @@ public:
     /// The entered event's life icon; empty when none was entered.
     static std::string LiveIcon();
     static const std::string& GetCuisineID() { return CuisineCSV; }
+    // The entered event's decorations; empty when none was entered or the list holds no asset of that name.
+    static std::string GoalDecorationObj() { return Entered(&EventProgression::GoalDecorationObject); }
+    static std::string LevelCompletedDecorationObject() {
+        return Entered(&EventProgression::LevelCompletedDecorationObject);
+    }
+    static std::string PowerUpSelectDecorationObject() {
+        return Entered(&EventProgression::PowerUpSelectDecorationObject);
+    }
+    static std::string PowerUpSelectPlayButtonSprite() {
+        return Entered(&EventProgression::PowerUpSelectPlayButtonSprite);
+    }
+    /// The player records as the save holds them; `SetProgressionType` replaces them.
+    static Pantrova::EventSystem::PlayerProgressionList& GetProgressionType() { return PlayerProgressionList; }
+    static void SetProgressionType(Pantrova::EventSystem::PlayerProgressionList list) {
+        PlayerProgressionList = std::move(list);
+    }
     /// The progressions of the active schedules, in schedule order.
     static List<Shared<EventProgression>> ActiveEventProgressions();
     static Pantrova::EventSystem::PlayerProgressionList ActivePlayerProgressions() { return PlayerProgressionList; }
@@ -136,5 +152,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    static std::string Entered(std::string EventProgression::* field) {
+        return EnteredEventProgression ? (*EnteredEventProgression).*field : std::string();
+    }
+
     ListenerId remoteListener{};
 };

@@ -30,7 +30,16 @@ bool IsOpenableUrl(std::string_view url) {
 
 bool LaunchUrlOpener(const std::string& program, std::string_view url) {
     if (!IsOpenableUrl(url)) return false;
-    std::string argument(url);
+    return LaunchProgram({program, std::string(url)});
+}
+
+bool LaunchProgram(const std::vector<std::string>& arguments) {
+    if (arguments.empty() || arguments[0].empty()) return false;
+    std::vector<std::string> texts = arguments;
+    std::vector<char*> argv;
+    for (auto& text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0) return false;
     pid_t child = ::fork();
@@ -40,13 +49,12 @@ bool LaunchUrlOpener(const std::string& program, std::string_view url) {
         return false;
     }
     if (child == 0) {
-        // The intermediate child exits at once, so the opener is adopted by init and never becomes a zombie.
+        // The intermediate child exits at once, so the program is adopted by init and never becomes a zombie.
         ::close(report[0]);
         ::setsid();
         pid_t grandchild = ::fork();
         if (grandchild != 0) ::_exit(grandchild < 0 ? 1 : 0);
-        char* arguments[] = {const_cast<char*>(program.c_str()), argument.data(), nullptr};
-        ::execvp(program.c_str(), arguments);
+        ::execvp(argv[0], argv.data());
         char failed = 1;
         [[maybe_unused]] auto ignored = ::write(report[1], &failed, 1);
         ::_exit(127);

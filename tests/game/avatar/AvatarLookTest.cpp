@@ -7,6 +7,7 @@
 #include "game/avatar/AvatarExpressionHandler.h"
 #include "game/avatar/AvatarSkin.h"
 #include "game/avatar/BootStrapAvatarSystem.h"
+#include "game/avatar/CostumePreload.h"
 #include "game/core/persistence/GamePrefHandler.h"
 #include "support/SourceFile.h"
 
@@ -398,6 +399,71 @@ TEST_F(AvatarSkinTest, StoredExpressionFamiliesAreAllRestoredOnEveryAvatarOfTheR
     EXPECT_EQ(saves, before);
     EXPECT_EQ(stored.GetString("pc_Applied_Eyes"), "CHINESE");
     DestroyImmediate(other);
+}
+
+TEST_F(AvatarSkinTest, ThePreloadAnnouncesTheLookOnlyWhenEveryWornItemLoadedOutsideALevel) {
+    std::vector<std::function<void()>> checks;
+    CostumePreload::schedule = [&](float seconds, std::function<void()> check) {
+        EXPECT_FLOAT_EQ(seconds, 0.1f);
+        checks.push_back(std::move(check));
+    };
+    bool inLevel = false;
+    CostumePreload::isInsideLevel = [&] { return inLevel; };
+    int announced = 0;
+    auto listener = AvatarDataApplier::CharacterUpdated.Add([&](bool changed) { announced += changed; });
+    auto run = [&] {
+        checks.clear();
+        CostumePreload::DownloadWearItemAssetBundle();
+        for (auto& check : checks)
+            check();
+    };
+    // Only the top and the hair have image data here: the rest of the default look never calls back.
+    run();
+    EXPECT_EQ(announced, 0);
+    prefs.prefs.SetString("pc_avatarData",
+                          R"([{"subCategoryEnum":2,"appliedCostumeName":"S_T_R_7","assetBundleVersion":"v1"},
+        {"subCategoryEnum":1,"appliedCostumeName":"  ","assetBundleVersion":"v1"},
+        {"subCategoryEnum":9,"appliedCostumeName":"F_H_R_2","assetBundleVersion":"v1"}])");
+    prefs.system.ResetData();
+    run();
+    EXPECT_EQ(announced, 1);
+    inLevel = true;
+    run();
+    EXPECT_EQ(announced, 1) << "not while a level is played";
+    AvatarDataApplier::CharacterUpdated.Remove(listener);
+    CostumePreload::schedule = {};
+    CostumePreload::isInsideLevel = {};
+}
+
+TEST(AvatarLook, ThumbnailAndTabIconPathsFollowTheItemPictures) {
+    EXPECT_EQ(AssetBundleDataHandler::GetImageThumbnailWithNewPath("face/hair/v1/12_2.png"),
+              "face/hair/v1/12_thumb.png");
+    // "_1" also starts "_10": an item of ten pictures loses its "_1" and keeps the "0".
+    EXPECT_EQ(AssetBundleDataHandler::GetImageThumbnailWithNewPath("wardrobe/top/v1/7_10.png"),
+              "wardrobe/top/v1/70_thumb.png");
+    EXPECT_EQ(AssetBundleDataHandler::GetImageThumbnailMLPath("1", "a/v1/mlthumbs/12.png"), "a/v1/mlthumbs/12_1.png");
+    EXPECT_EQ(AssetBundleDataHandler::GetImageThumbnailMLPath("1", "a/v1/mlthumbs/12_0.png"), "a/v1/mlthumbs/12_1.png");
+    EXPECT_EQ(AssetBundleDataHandler::GetLeftTabPath("Store"), "playercustomization/ui/cat/Store.png");
+    EXPECT_EQ(AssetBundleDataHandler::GetTopTabPath("Topwear"), "playercustomization/ui/subcat/Topwear.png");
+}
+
+TEST(AvatarTimerTexts, DurationsShowTheirLargestUnitsWithTwoDigits) {
+    using namespace Helpers::TimerUtility;
+    EXPECT_EQ(GetFormattedTime(std::chrono::seconds(90)), "01m 30s");
+    EXPECT_EQ(GetFormattedTime(std::chrono::seconds(0)), "00s");
+    EXPECT_EQ(GetFormattedTime(std::chrono::seconds(90061)), "01d 01h");
+    struct Case {
+        double seconds;
+        const char *full, *pair, *highest, *plain;
+    };
+    for (const Case& c :
+         {Case{3725, "01h:02m:05s", "01h : 02m", "01h", "01:02"}, Case{59, "59s", "00m : 59s", "59s", "00:59"},
+          Case{90000, "01d:01h:00m:00s", "01d : 01h", "01d", "01:01"}, Case{0.5, "", "", "", ""}}) {
+        EXPECT_EQ(GetFormattedTime(c.seconds), c.full) << c.seconds;
+        EXPECT_EQ(GetDoubleStringFormattedTime(c.seconds), c.pair) << c.seconds;
+        EXPECT_EQ(GetHighestSplittedTime(c.seconds), c.highest) << c.seconds;
+        EXPECT_EQ(GetTimeWithoutSuffix(c.seconds), c.plain) << c.seconds;
+    }
 }
 
 TEST(AvatarExpressions, AFreshSaveRestoresAndStoresNothing) {

@@ -90,6 +90,50 @@ TEST_F(CatalogueSyncTest, LeftOutEntriesAreDroppedAndSupersededAnswersIgnored) {
     EXPECT_EQ(sync.datasToFetchList.size(), 1u);
 }
 
+TEST(CatalogueSyncWear, WearsAreReportedPerSubCategoryOnceTheIntervalIsReached) {
+    auto& sync = CatalogueSync::Instance();
+    std::vector<std::string> sent;
+    sync.onWearSent = [&](const std::string& path) { sent.push_back(path); };
+    sync.wearApiCallIntervalOverride = 3;
+    sync.CallWearItemApi();
+    EXPECT_TRUE(sent.empty()) << "nothing waits";
+    sync.WearItem("S_T_R_1", PC_SubCategoryEnum::Top);
+    sync.WearItem("S_T_R_2", PC_SubCategoryEnum::Top);
+    EXPECT_TRUE(sent.empty());
+    sync.WearItem("a/b?..", PC_SubCategoryEnum::Shoes);
+    // The second top replaced the first; the odd name stays one segment.
+    EXPECT_EQ(sent, (std::vector<std::string>{"wearItem/S_T_R_2", "wearItem/a%2Fb%3F.."}));
+    EXPECT_EQ(sync.wearApiCallCount, 0);
+    EXPECT_TRUE(sync.wearItemDatasDic.empty());
+    // Closing the screen flushes a wear the interval has not reached; an interval of 0 reports at once.
+    sync.WearItem("S_S_R_3", PC_SubCategoryEnum::Shoes);
+    sync.CallWearItemApi();
+    sync.wearApiCallIntervalOverride = 0;
+    sync.WearItem("F_H_R_4", PC_SubCategoryEnum::Hairstyle);
+    EXPECT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent.back(), "wearItem/F_H_R_4");
+    sync.onWearSent = {};
+    sync.wearApiCallIntervalOverride.reset();
+}
+
+TEST(CatalogueSyncRequests, PagesBuysAndItemPathsAreBuiltAsTheServerReadsThem) {
+    EXPECT_EQ(CustomizationAPIClient::WithPage("items/a/b/", -1), "items/a/b/");
+    EXPECT_EQ(CustomizationAPIClient::WithPage("items/a/b/", 0), "items/a/b/?page=0");
+    EXPECT_EQ(CustomizationAPIClient::WithPage("multipleOfferAndRewardItems", -1, true),
+              "multipleOfferAndRewardItems?page=-1");
+    auto& sync = CatalogueSync::Instance();
+    std::vector<std::string> sent;
+    sync.onRequestSent = [&](const std::string& path) { sent.push_back(path); };
+    sync.buyItemIds.clear();
+    sync.BuyItem("S_T_R_9", {});
+    sync.BuyItemForRewardsAndOffers("S_T_R_9");
+    sync.FetchInfoServiceDirectUrl("tab 1", "x/y", "Store", "Bottom wear", 3, {});
+    // A second buy of one id in a run sends nothing; catalogue ids stay one segment each.
+    EXPECT_EQ(sent, (std::vector<std::string>{"buyItem/S_T_R_9", "items/tab%201/x%2Fy/?page=3"}));
+    sync.onRequestSent = {};
+    sync.buyItemIds.clear();
+}
+
 TEST(CustomizationAPIClient, WearNamesTravelAsOnePathSegment) {
     EXPECT_EQ(CustomizationAPIClient::EncodeSegment("S_T_R_7"), "S_T_R_7");
     EXPECT_EQ(CustomizationAPIClient::EncodeSegment("a/b?c#d e"), "a%2Fb%3Fc%23d%20e");

@@ -169,6 +169,9 @@ protected:
         EventManager::EventCurrencies.CurrencyTypes.Add(
             {"FoodTruckTokens", CurrencyType::EventCurrency, "", "FoodTruck_Token", ""});
         EventManager::LifeIconList.Add("foodtruck_life");
+        EventManager::GoalDecorationList.Add("FoodTruck_Goal");
+        EventManager::EventProgressionList[0]->GoalDecorationName = "foodtruck_goal";
+        EventManager::EventProgressionList[0]->LevelCompletedDecorationName = "foodtruck_done";
     }
     ~EventManagerTest() override { EventManager::ResetAll(); }
 
@@ -198,6 +201,8 @@ TEST_F(EventManagerTest, EnteringTakesTheEventsValuesAndLeavingEndsIt) {
     EXPECT_TRUE(told);
     EXPECT_EQ(EventManager::DaysOver, 2);
     EXPECT_EQ(EventManager::LiveIcon(), "foodtruck_life") << "names match ignoring case";
+    EXPECT_EQ(EventManager::GoalDecorationObj(), "FoodTruck_Goal");
+    EXPECT_EQ(EventManager::LevelCompletedDecorationObject(), "") << "no decoration of that name";
     EXPECT_EQ(EventManager::Currency.currencySprite, "tok");
     EXPECT_EQ(EventManager::EnteredPlayerProgression->name, "FoodTruck_Run1");
     EXPECT_EQ(EventManager::PlayerProgressionList.Count(), 1);
@@ -414,8 +419,12 @@ TEST_F(ShippedEventTest, TheFoodTruckEventIsEnteredWithItsOwnValues) {
     auto event = EventManager::CurrentEventProgression().As<DideziviEventProgression>();
     ASSERT_TRUE(event);
     EXPECT_EQ(event->Checkpoint, 0);
-    for (const auto* narration : {&event->PreEventNarration, &event->EventBeginNarration, &event->EventWinNarration,
-                                  &event->EventExpiryNarration})
+    // The welcome is a side conversation the story holds; the narrations of screens not there yet stay empty.
+    EXPECT_NE(testing_support::ReadSourceFile("content/ui/story/StoryManager.yaml")
+                  .find("misConvID: " + event->PreEventNarration + ","),
+              std::string::npos)
+        << event->PreEventNarration;
+    for (const auto* narration : {&event->EventBeginNarration, &event->EventWinNarration, &event->EventExpiryNarration})
         EXPECT_EQ(*narration, "");
     for (const auto& level : event->Level) {
         EXPECT_EQ(level.LevelStartNarration, "");

@@ -62,6 +62,15 @@ std::string Tr(const std::string& key) {
     return LocalizationManager::GetTranslation(key, "Common_UI");
 }
 
+// The catalogue names its tabs in English; the player reads them in the game's language, or as named when no
+// text has been written for a tab.
+std::string TabName(std::string name) {
+    std::string key = "Customization_Tab_" + name;
+    std::replace(key.begin(), key.end(), ' ', '_');
+    std::string text = Tr(key);
+    return text == key || text.empty() ? name : text;
+}
+
 void SetLabel(const Ref<Object>& object, const std::string& text) {
     if (!object) return;
     if (auto label = object->GetComponent<Label>()) label->SetText(text);
@@ -213,7 +222,7 @@ void PrimaryLayoutView::BuildTabs() {
         if (tab.object) {
             tab.object->SetName(name);
             tab.object->SetActive(true);
-            SetLabel(tab.object->FindChild("Label"), name);
+            SetLabel(tab.object->FindChild("Label"), TabName(name));
             SetSprite(tab.object->FindChild("Icon"), "pc_ui_cat_" + Text(category, "icon"));
             Show(tab.object->FindChild("Lock"), !tab.enabled);
             if (auto button = tab.object->GetComponent<Button>()) {
@@ -233,7 +242,7 @@ void PrimaryLayoutView::BuildTabs() {
                 std::string objectName = name + "_" + subTab.subCategory;
                 objectName.erase(std::remove(objectName.begin(), objectName.end(), ' '), objectName.end());
                 subTab.object->SetName(objectName);
-                SetLabel(subTab.object->FindChild("Label"), subTab.subCategory);
+                SetLabel(subTab.object->FindChild("Label"), TabName(subTab.subCategory));
                 SetSprite(subTab.object->FindChild("Icon"), "pc_ui_subcat_" + Text(sub, "icon"));
                 subTab.object->SetActive(false);
                 if (auto button = subTab.object->GetComponent<Button>())
@@ -280,7 +289,7 @@ void PrimaryLayoutView::OnLeftTabClicked(int index) {
             Show(other.object->FindChild("Tip"), false);
         }
     currentTabName = tab.category;
-    SetLabel(categoryTitle ? categoryTitle->ObjectRef() : Ref<Object>(), tab.category);
+    SetLabel(categoryTitle ? categoryTitle->ObjectRef() : Ref<Object>(), TabName(tab.category));
     int firstSub = -1;
     for (int i = 0; i < static_cast<int>(_allTopButtons.size()); ++i) {
         bool mine = _allTopButtons[i].parent == index;
@@ -571,7 +580,7 @@ void PrimaryLayoutView::ShowCostumes(const Tab& tab) {
     }
     if (store && shown == 0) {
         Show(noCostumeText, true);
-        SetLabel(noCostumeText, Tr("Customization_Store_No_Costume_Avail_qel"));
+        SetLabel(noCostumeText, Tr(CustomizationConstants::NoAvailableCostumeText));
     }
 }
 
@@ -633,6 +642,7 @@ void PrimaryLayoutView::ApplyItem(PC_SubCategoryEnum sub, const std::string& nam
     if (avatar) avatar->ApplySelectedImageOnAvatar({{sub, name, version}}, true);
     Data::LocalDataManager::Instance().AddWearItem(
         name.empty() ? "none" : name, CustomizationConstants::CategoryNamesBasedOnSubCategoryType(sub), std::nullopt);
+    if (!name.empty()) CatalogueSync::Instance().WearItem(name, sub);
     AvatarDataApplier::CharacterUpdated.Invoke(true);
     RefreshTiles();
 }
@@ -646,6 +656,7 @@ void PrimaryLayoutView::ApplyCostume(const std::string& name, const std::string&
         pieces.push_back({piece.subCategoryEnumValue, piece.imageIndex, version});
     if (avatar) avatar->ApplySelectedImageOnAvatar(pieces, true);
     Data::LocalDataManager::Instance().AddWearItem(name, "Costume", std::nullopt);
+    CatalogueSync::Instance().WearItem(name, PC_SubCategoryEnum::CostumeSets);
     AvatarDataApplier::CharacterUpdated.Invoke(true);
 }
 
@@ -755,6 +766,8 @@ void PrimaryLayoutView::CloseScreen() {
 void PrimaryLayoutView::Leave(bool toBackScreen) {
     AvatarDataApplier::CharacterUpdated.Invoke(true);
     CustomisationClosedDelegate.Invoke(true);
+    // What the player put on reaches the server when the screen closes, whatever the interval gathered.
+    CatalogueSync::Instance().CallWearItemApi();
     if (auto provider = DataProvider::instance.TryGet())
         provider->SaveGameAsyncList({GameDataEnum::PLAYER_DATA, GameDataEnum::PREF_STORAGE});
     auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Containers.h"
 #include "base/Reflect.h"
+#include "game/core/remote/records/REventRecords.h"
 #include "game/events/EventSchedule.h"
 #include "game/events/event_system/PlayerProgression.h"
 #include "game/store/rewards/RewardCollection.h"
@@ -18,34 +19,16 @@ struct BrennickEventLevel {
     RECORD(BrennickEventLevel, Rewards)
 };
 
-/// What a live event contains: its scenes, level table, currency, decorations, narrations and per level its
-/// rewards. Levels are addressed by zero-based index; index k is the level the player sees as k + 1.
-class EventProgression {
+/// What a live event contains: the authored description of the remote record (scenes, level table, currency,
+/// decorations, narrations) and per level its rewards. Levels are addressed by zero-based index; index k is the
+/// level the player sees as k + 1.
+class EventProgression : public REventProgression {
 public:
     using Rewards = List<RewardFramework::RewardItem>;
     virtual ~EventProgression() = default;
 
     /// The event name the schedules refer to.
     std::string name;
-
-    /// Levels per checkpoint block; 0 or less means no checkpoints.
-    int Checkpoint = 0;
-    std::string GameScene;
-    std::string UIScene;
-    /// Not empty means the event is played on a map.
-    std::string MapScene;
-    std::string CuisineCSV;
-    std::string CurrencyID;
-    std::string EventName = "FoodTruck";
-    std::string LiveIconName;
-    std::string GoalDecorationName;
-    std::string LevelCompletedDecorationName;
-    std::string PowerUpSelectDecorationName;
-    std::string PreEventNarration;
-    std::string EventBeginNarration;
-    std::string EventWinNarration;
-    std::string EventExpiryNarration;
-    std::string EventBeginTutorial = "FTE_DideziviValentine_TutorialTrigger";
 
     // Looked up by name when the event is entered.
     std::string LiveIcon;
@@ -71,9 +54,7 @@ protected:
     int WindowStart(int level) const;
 
 public:
-    RECORD(EventProgression, Checkpoint, GameScene, UIScene, MapScene, CuisineCSV, CurrencyID, EventName, LiveIconName,
-           GoalDecorationName, LevelCompletedDecorationName, PowerUpSelectDecorationName, PreEventNarration,
-           EventBeginNarration, EventWinNarration, EventExpiryNarration, EventBeginTutorial)
+    RECORD(EventProgression)
 };
 
 /// A pass event: normal and special rewards per level, and a pass that unlocks the special ones.

@@ -170,9 +170,10 @@ void GameManager::FetchAllReferences() {
     audioHandler = FindObjectOfType<AudioHandler>();
     chefController = FindObjectOfType<ChefController>();
     if (auto decorHandler = FindObjectOfType<DecorHandler>()) decorHandler->InitDecor();
-    // TODO(live-events): inside a live event the restaurant keeps its authored wall and floor.
-    if (auto layoutController = FindObjectOfType<RestaurantView::LayoutController>())
-        layoutController->InitRestaurantLayout();
+    // An event's kitchen keeps its authored wall and floor.
+    if (!EventManager::IsInsideEvent())
+        if (auto layoutController = FindObjectOfType<RestaurantView::LayoutController>())
+            layoutController->InitRestaurantLayout();
     referenceProvider = FindObjectOfType<DataReferenceProvider>();
     if (referenceProvider) {
         cuisineOrderList = referenceProvider->cuisineOrderList;

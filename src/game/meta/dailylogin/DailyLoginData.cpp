@@ -1,4 +1,5 @@
 #include "game/meta/dailylogin/DailyLoginData.h"
+#include "game/online/notifications/NotificationHandler.h"
 
 #include "base/Errors.h"
 #include "base/Json.h"
@@ -72,7 +73,7 @@ void DailyLoginData::SavePrefData() {
         player->IsDailyRewardCollectedForToday = IsCollectedForToday;
     }
     provider->SaveGame(GameDataEnum::PLAYER_DATA);
-    // TODO(notifications): NotificationHandler.DailyRewardReady reschedules the daily-reward notifications.
+    if (auto handler = NotificationHandler::instance) handler->DailyRewardReady();
 }
 
 DateTime DailyLoginData::ReadStoredDate(const std::string& text) {

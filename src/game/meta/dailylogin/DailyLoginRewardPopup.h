@@ -1,6 +1,5 @@
 #pragma once
-#include "game/meta/streak/ChefStreakRewards.h"
-#include "game/store/rewards/RewardItem.h"
+#include "game/meta/streak/GiftItemsPopup.h"
 
 namespace DailyLoginReward {
 
@@ -9,22 +8,15 @@ class DailyLoginSlotView;
 /// The gift of a calendar day that holds several rewards: the gift opens at once and reveals the day's items one
 /// by one; continue plays the collect sequence and closes. It grants nothing: the calendar granted the day when
 /// it opened.
-class DailyLoginRewardPopup : public ChefStreakRewards {
+class DailyLoginRewardPopup : public GiftItemsPopup {
 public:
-    List<RewardFramework::RewardItem> RewardItems;
-    RoutineHandle OnGoingAnimation;
-
-    Routine SetGiftSpineData() override;
-    Routine ShowReward() override;
-    void ShowRewardFastPlay() override;
-    void CollectRewardButton() override;
     void OnCollectSequeneComplete() override;
 
     AUTHORED(DailyLoginRewardPopup)
     OPERATIONS(DailyLoginRewardPopup, CollectRewardButton, FastPlayShowReward)
 
 protected:
-    void OnEnable() override;
+    bool TakeRewardItems() override;
 };
 
 /// Raised with a day's slot when it is tapped; nothing in the game raises or hears it, scenes may.

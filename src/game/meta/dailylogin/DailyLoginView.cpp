@@ -1,4 +1,6 @@
 #include "game/meta/dailylogin/DailyLoginView.h"
+#include "game/core/remote/config/RemoteConfigController.h"
+#include "game/online/notifications/LocalNotificationController.h"
 
 #include "base/Text.h"
 #include "base/time/TimerUtility.h"
@@ -161,7 +163,8 @@ void DailyLoginView::GiveRewardOfTheDay(const List<RewardItem>& items, int dayIn
     auto provider = DataProvider::instance.TryGet();
     data.CurrentDayCollectedDataSetter(dayIndex, 0, static_cast<int>(items[0].type), items[0].val1, items[0].val2,
                                        items[0].val3, provider ? provider->GetCurrentWorldID() : std::string());
-    // TODO(notifications): cancel the pending DailyRewardNotCollected notification.
+    if (auto holder = ThirdPartyController::Instance(); holder && holder->_notificationController)
+        holder->_notificationController->CancelNotificationByType(NotificationType::DailyRewardNotCollected);
 }
 
 void DailyLoginView::InstantiateRewardSlots() {

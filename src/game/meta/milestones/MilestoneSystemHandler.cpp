@@ -145,9 +145,10 @@ bool MilestoneSystemHandler::SaveMilestonesData(const std::string& folder) const
 
 namespace {
 
+// The data provider's one handler of the run.
 Shared<MilestoneSystemHandler>& Held() {
-    static Shared<MilestoneSystemHandler> handler;
-    return handler;
+    static Shared<MilestoneSystemHandler> milestonesSystemHandler;
+    return milestonesSystemHandler;
 }
 
 } // namespace

@@ -1,17 +1,17 @@
 #include "game/meta/spinwheel/SpinWheelManager.h"
+#include "game/online/notifications/NotificationHandler.h"
 
+#include "base/Text.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/DataProvider.h"
-#include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/SaveHandlers.h"
 #include "game/core/persistence/records/UiSaveData.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/meta/spinwheel/SpinWheelView.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/store/ads/AdService.h"
-#include "game/store/common/PlayerReach.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
@@ -35,33 +35,10 @@ Screens CurrentScreen() {
     return flow ? flow->GetScreensEnum(flow->currentScreen()) : Screens::None;
 }
 
-int LevelNumber() {
-    auto provider = DataProvider::instance.TryGet();
-    return provider ? provider->levelNumber() : 0;
-}
-
-int CuisineNumber() {
-    auto provider = DataProvider::instance.TryGet();
-    return provider ? provider->cuisineNumber() : 0;
-}
-
-void VideoAnalytics(const char* name, const char* point) {
-    AnalyticsMediator::FireEvent(name, std::string(EnumName(CurrentScreen())), point, DataProvider::GetSessionNumber(),
-                                 LevelNumber(), CuisineNumber());
-}
-
-Ref<Kelvane::Popup::GlobalPopupController> GlobalPopups() {
-    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
-    return popups ? popups->_globalPopups : Ref<Kelvane::Popup::GlobalPopupController>();
-}
-
 } // namespace
 
 SaveSpace::UiSaveData* SpinWheelDataManager::UiSaveData() const {
-    auto provider = DataProvider::instance.TryGet();
-    if (!provider || !provider->uiSaveDataHandler) return nullptr;
-    auto save = provider->uiSaveDataHandler->GetUiSaveData();
-    return save ? &*save : nullptr;
+    return CountersSave();
 }
 
 void SpinWheelDataManager::InitData() {
@@ -135,7 +112,7 @@ void SpinWheelManager::SpinWheelOnEnable() {
 void SpinWheelManager::SpinWheelOnDisable() {
     StopSpinWheelTimer();
     if (auto link = GameLink::instance) link->EnableCameraInput(false);
-    AnalyticsMediator::FireEvent("Spinwheel_closed", LevelNumber(), CuisineNumber());
+    ReportClosed();
 }
 
 SpinWheelData SpinWheelManager::GetDataForSpinWheel() {
@@ -186,7 +163,7 @@ RewardCollection SpinWheelManager::FindReward() {
     // The booster slot stays where it is; what it pays is drawn now.
     if (!reward.list.empty() && reward.list[0].type == RewardType::Spin_Powerup_Booster)
         reward = GetSpinPowerupBoosterReward();
-    Log("Found reward index: " + std::to_string(FoundRewardIndex));
+    Log(Format("Found reward index: {0}", FoundRewardIndex));
     FoundReward = reward;
     return FoundReward;
 }
@@ -197,20 +174,9 @@ RewardCollection SpinWheelManager::GetSpinPowerupBoosterReward() const {
 }
 
 bool SpinWheelManager::CanSpin(int latestWorld) {
-    int price = GetCostOfSpinWheel();
-    auto provider = DataProvider::instance.TryGet();
-    int coins = provider && provider->economy ? provider->economy->GetCurrency(latestWorld) : 0;
-    if (coins < price) {
-        if (auto audio = AudioController::instance) audio->PlayClickSound();
-        if (auto popups = GlobalPopups()) popups->ShowLowCoinsPopup();
-        return false;
-    }
-    if (!provider || !provider->economy) return false;
-    provider->economy->AddCurrency(latestWorld, -price);
-    if (SpinWheelView) SpinWheelView->OnCoinsUsedCallback();
-    provider->SaveGame(GameDataEnum::ECONOMY_DATA);
-    AnalyticsMediator::Fire_Coin_Sinked(price, Location, SourceType, IDType);
-    return true;
+    return PayForSpin(latestWorld, GetCostOfSpinWheel(), [this] {
+        if (SpinWheelView) SpinWheelView->OnCoinsUsedCallback();
+    });
 }
 
 void SpinWheelManager::SpinTheWheel(bool paidByVideo) {
@@ -233,7 +199,8 @@ void SpinWheelManager::AdvanceCounter() {
 
 void SpinWheelManager::HandleNotificationsForSpinWheel() {
     Log("Spin Wheel notification log");
-    // TODO(notifications): schedule the free-spin notification freeRefillTime seconds ahead.
+    if (auto handler = NotificationHandler::instance)
+        handler->FreeSpinWheelTimerCallback(static_cast<int>(SpinWheelDataManager.SpinWheelSettings.freeRefillTime));
 }
 
 void SpinWheelManager::SpinWheelRotateEventAnalytics(bool paidByVideo) const {
@@ -272,21 +239,19 @@ void SpinWheelManager::ShowAdForFreeSpin() {
         [view] {
             if (view)
                 view->SpinWheelManager.FreeSpinRewardVideoFailed();
-            else if (auto popups = GlobalPopups())
-                popups->ShowAdFailedPopup();
+            else
+                SpinWheel::ShowAdFailedPopup();
         },
         "");
 }
 
 void SpinWheelManager::FreeSpinRewardVideoClosed() {
-    VideoAnalytics("Video_Ad_Closed", "SPINWHEEL");
+    ReportVideo("Video_Ad_Closed", "SPINWHEEL");
 }
 
 void SpinWheelManager::FreeSpinRewardVideoCompleted() {
-    VideoAnalytics("Video_Ad_Completed", "SPINWHEEL");
-    AnalyticsMediator::FireVideoAdRewardGivenEvent(std::string(EnumName(CurrentScreen())), "HUD",
-                                                   DataProvider::GetSessionNumber(), LevelNumber(), "FREE_SPIN", 1, 0,
-                                                   0, StoreReach::Coins(), CuisineNumber());
+    ReportVideo("Video_Ad_Completed", "SPINWHEEL");
+    ReportFreeSpinVideoReward();
     UpdateRewardAfterAds();
 }
 
@@ -297,7 +262,7 @@ void SpinWheelManager::UpdateRewardAfterAds() {
 
 void SpinWheelManager::FreeSpinRewardVideoFailed() {
     ShowAdFailedPopup();
-    VideoAnalytics("Video_Ad_Failed", "SPINWHEEL");
+    ReportVideo("Video_Ad_Failed", "SPINWHEEL");
 }
 
 void SpinWheelManager::ShowAdForRewardMultiplier() {
@@ -315,28 +280,28 @@ void SpinWheelManager::ShowAdForRewardMultiplier() {
         [view] {
             if (view)
                 view->SpinWheelManager.MultiplierRewardVideoFailed();
-            else if (auto popups = GlobalPopups())
-                popups->ShowAdFailedPopup();
+            else
+                SpinWheel::ShowAdFailedPopup();
         },
         "");
 }
 
 void SpinWheelManager::MultiplierRewardVideoClosed() {
-    VideoAnalytics("Video_Ad_Closed", "SPINREWARDMULTIPLIER");
+    ReportVideo("Video_Ad_Closed", "SPINREWARDMULTIPLIER");
 }
 
 void SpinWheelManager::MultiplierRewardCompleted() {
-    VideoAnalytics("Video_Ad_Completed", "SPINREWARDMULTIPLIER");
+    ReportVideo("Video_Ad_Completed", "SPINREWARDMULTIPLIER");
     if (SpinWheelView && GetSpinWheelState() == SpinWheelState::Stopped) SpinWheelView->UpdateUIAdfterAd();
 }
 
 void SpinWheelManager::MultiplierRewardVideoFailed() {
     ShowAdFailedPopup();
-    VideoAnalytics("Video_Ad_Failed", "SPINREWARDMULTIPLIER");
+    ReportVideo("Video_Ad_Failed", "SPINREWARDMULTIPLIER");
 }
 
 void SpinWheelManager::ShowAdFailedPopup() {
-    if (auto popups = GlobalPopups()) popups->ShowAdFailedPopup();
+    SpinWheel::ShowAdFailedPopup();
 }
 
 } // namespace SpinWheel

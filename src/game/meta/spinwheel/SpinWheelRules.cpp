@@ -5,10 +5,18 @@
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/SaveHandlers.h"
 #include "game/core/persistence/records/PowerUpData.h"
 #include "game/core/persistence/records/UiSaveData.h"
+#include "game/core/remote/RemoteDataHandler.h"
+#include "game/store/common/PlayerReach.h"
 #include "game/store/rewards/ChanceTable.h"
 #include "game/store/rewards/RewardHandler.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
 
 #include <cmath>
 #include <filesystem>
@@ -179,6 +187,91 @@ void ReportRotate(bool free, bool video, int price) {
         AnalyticsMediator::FireSpinWheelRotateEvent(0, 0, true, false);
     else
         AnalyticsMediator::FireSpinWheelRotateEvent(price, 0, false, false);
+}
+
+namespace {
+
+Ref<Kelvane::Popup::GlobalPopupController> GlobalPopups() {
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    return popups ? popups->_globalPopups : Ref<Kelvane::Popup::GlobalPopupController>();
+}
+
+std::string ShownScreenName() {
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    return std::string(EnumName(flow ? flow->GetScreensEnum(flow->currentScreen()) : Screens::None));
+}
+
+int LevelNumber() {
+    auto provider = DataProvider::instance.TryGet();
+    return provider ? provider->levelNumber() : 0;
+}
+
+int CuisineNumber() {
+    auto provider = DataProvider::instance.TryGet();
+    return provider ? provider->cuisineNumber() : 0;
+}
+
+} // namespace
+
+SaveSpace::UiSaveData* CountersSave() {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider || !provider->uiSaveDataHandler) return nullptr;
+    auto save = provider->uiSaveDataHandler->GetUiSaveData();
+    return save ? &*save : nullptr;
+}
+
+int CoinsOf(int world) {
+    auto provider = DataProvider::instance.TryGet();
+    return provider && provider->economy ? provider->economy->GetCurrency(world) : 0;
+}
+
+bool PayForSpin(int world, int price, const std::function<void()>& paid) {
+    auto provider = DataProvider::instance.TryGet();
+    if (CoinsOf(world) < price) {
+        if (auto audio = AudioController::instance) audio->PlayClickSound();
+        if (auto popups = GlobalPopups()) popups->ShowLowCoinsPopup();
+        return false;
+    }
+    if (!provider || !provider->economy) return false;
+    provider->economy->AddCurrency(world, -price);
+    if (paid) paid();
+    provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+    AnalyticsMediator::Fire_Coin_Sinked(price, Location, SourceType, IDType);
+    return true;
+}
+
+bool FreeSpinVideoOffered() {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider || !provider->remoteDataHandler) return false;
+    auto property = provider->remoteDataHandler->GetAdProperty("FreeSpin");
+    return property && property->visibility && provider->CheckUnlockWithLevelID(property->UnlockAt);
+}
+
+float RewardMultiplierFactor() {
+    float factor = 1;
+    if (auto provider = DataProvider::instance.TryGet(); provider && provider->remoteDataHandler)
+        if (auto property = provider->remoteDataHandler->GetAdProperty("SpinRewardMultiply"))
+            factor = property->videoAdsInventory.coinMultiplyValue;
+    return factor < 1 ? 1 : factor;
+}
+
+void ShowAdFailedPopup() {
+    if (auto popups = GlobalPopups()) popups->ShowAdFailedPopup();
+}
+
+void ReportVideo(const char* name, const char* point) {
+    AnalyticsMediator::FireEvent(name, ShownScreenName(), point, DataProvider::GetSessionNumber(), LevelNumber(),
+                                 CuisineNumber());
+}
+
+void ReportFreeSpinVideoReward() {
+    AnalyticsMediator::FireVideoAdRewardGivenEvent(ShownScreenName(), "HUD", DataProvider::GetSessionNumber(),
+                                                   LevelNumber(), "FREE_SPIN", 1, 0, 0, StoreReach::Coins(),
+                                                   CuisineNumber());
+}
+
+void ReportClosed() {
+    AnalyticsMediator::FireEvent("Spinwheel_closed", LevelNumber(), CuisineNumber());
 }
 
 namespace {

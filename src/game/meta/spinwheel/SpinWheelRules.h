@@ -2,6 +2,7 @@
 #include "game/meta/spinwheel/SpinWheelSettings.h"
 #include "game/store/rewards/RewardManager.h"
 
+#include <functional>
 #include <string>
 
 namespace SaveSpace {
@@ -54,6 +55,27 @@ void ReportJackpotClaim(const RewardFramework::RewardCollection& reward);
 void ReportItemClaim(const RewardFramework::RewardItem& item);
 /// The rotate analytics: a free spin, a video's spin, or a paid one at `price`.
 void ReportRotate(bool free, bool video, int price);
+
+/// The save part that holds the counters; none before the game's data is there.
+SaveSpace::UiSaveData* CountersSave();
+/// The coins of a world; 0 before the game's data is there.
+int CoinsOf(int world);
+/// Pays a spin from a world's coins. Too few: a click, the low-coins popup and false. Otherwise the coins go,
+/// `paid` runs, the economy is saved and the coin sink reported.
+bool PayForSpin(int world, int price, const std::function<void()>& paid);
+/// Whether a paid wheel offers the free-spin video: its ad is visible and unlocked.
+bool FreeSpinVideoOffered();
+/// What a completed multiplier video multiplies the reward by: its ad's multiplier, at least 1.
+float RewardMultiplierFactor();
+/// The ad-failed popup.
+void ShowAdFailedPopup();
+
+/// A video's analytics at a wheel's ad point ("SPINWHEEL" or "SPINREWARDMULTIPLIER").
+void ReportVideo(const char* name, const char* point);
+/// The reward analytics of a completed free-spin video.
+void ReportFreeSpinVideoReward();
+/// "Spinwheel_closed" with the level and cuisine.
+void ReportClosed();
 
 /// Both counters one up; saves.
 void AdvanceCounter(SaveSpace::UiSaveData& save);

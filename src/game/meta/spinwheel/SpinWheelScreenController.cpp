@@ -1,4 +1,5 @@
 #include "game/meta/spinwheel/SpinWheelScreenController.h"
+#include "game/online/notifications/NotificationHandler.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 
 #include "base/Angles.h"
@@ -87,11 +88,40 @@ void SpinWheelSlotController::Init(const RewardCollection& collection) {
         text->SetText(LocalizationManager::GetTranslation(item.ToStringCustom(true), "Common_UI"));
 }
 
-} // namespace SpinWheel
+void SpinWheelSlotController::FillSlots(const List<Ref<SpinWheelSlotController>>& slots,
+                                        const List<RewardCollection>& rewards) {
+    for (const auto& slot : slots)
+        if (slot) slot->ObjectRef()->SetActive(false);
+    int n = static_cast<int>(rewards.size());
+    for (int i = 0; i < n; ++i) {
+        Ref<SpinWheelSlotController> free;
+        for (const auto& slot : slots)
+            if (slot && !slot->ObjectRef()->ActiveSelf()) {
+                free = slot;
+                break;
+            }
+        if (!free) break;
+        // Slots go clockwise from the top.
+        free->transform().localRotation = -static_cast<float>(i * (360 / n));
+        free->Init(rewards[i]);
+        free->ObjectRef()->SetActive(true);
+    }
+}
 
-namespace UI {
-
-namespace {
+void SpinWheelSlotController::ShowRevealItem(const RewardItem& item, const Ref<Image>& image, const Ref<Label>& label) {
+    switch (item.type) {
+    case RewardType::Powerup:
+    case RewardType::Gem:
+    case RewardType::Infinite_Life:
+    case RewardType::Bank_Cash:
+    case RewardType::Booster:
+    case RewardType::Coin:
+        if (image) image->SetSprite(GetRewardSprite(item));
+        if (label) label->SetText(LocalizationManager::GetTranslation(item.ToString2(true), "Common_UI"));
+        break;
+    default: break;
+    }
+}
 
 void Show(const Ref<Object>& object, bool visible) {
     if (object) object->SetActive(visible);
@@ -101,23 +131,71 @@ void Trigger(const Ref<Animator>& animator, const char* name) {
     if (animator && animator->IsActiveAndEnabled()) animator->SetTrigger(name);
 }
 
-void Click() {
-    if (auto audio = AudioController::instance) audio->PlayClickSound();
-}
-
 void Sound(const std::string& clip) {
     if (auto audio = AudioController::instance; audio && !clip.empty()) audio->PlaySFX(clip, 1);
 }
 
-int LatestWorld() {
+int ShowCurrencies(const Ref<Label>& coins, const Ref<Label>& gems, const Ref<Label>& bankNotes,
+                   const Ref<Image>& coinHud, const Ref<Image>& coinButton) {
     int world = 0;
-    if (auto provider = DataProvider::instance.TryGet()) provider->GetLatestWorldID(world);
+    if (auto provider = DataProvider::instance.TryGet()) {
+        provider->GetLatestWorldID(world);
+        if (gems && provider->economy) gems->SetText(ToText(provider->economy->GetGems()));
+        if (bankNotes && provider->economy) bankNotes->SetText(ToText(provider->economy->GetWorldBankNotes()));
+    }
+    if (coins) coins->SetText(ToText(CoinsOf(world)));
+    auto coin = SpinWheelSlotController::GetRewardSprite({RewardType::Coin});
+    if (coinHud) coinHud->SetSprite(coin);
+    if (coinButton) coinButton->SetSprite(coin);
     return world;
 }
 
-int CoinsOf(int world) {
-    auto provider = DataProvider::instance.TryGet();
-    return provider && provider->economy ? provider->economy->GetCurrency(world) : 0;
+float ShowMultipliedReward(const RewardCollection& reward, const Ref<Label>& singleRow, const Ref<Object>& bubble,
+                           const Ref<Label>& bubbleText, const Ref<Object>& videoButton) {
+    float factor = RewardMultiplierFactor();
+    if (reward.list.size() == 1 && singleRow) {
+        RewardItem shown = reward.list[0];
+        shown.val1 = RoundToInt(static_cast<float>(shown.val1) * factor);
+        singleRow->SetText(LocalizationManager::GetTranslation(shown.ToString2(true), "Common_UI"));
+    }
+    Show(bubble, true);
+    if (bubbleText) bubbleText->SetText("x" + ToText(factor));
+    Show(videoButton, false);
+    return factor;
+}
+
+void CloseWheel(bool popup) {
+    if (auto audio = AudioController::instance) audio->PlayClickSound();
+    if (auto store = UI::GemStorePopupController::Instance) store->UpdateFreeSpinCardUI();
+    if (popup) {
+        if (auto popups = Kelvane::Popup::VxPopupFlow::Instance()) popups->HidePopup(popups->wheelPopUp);
+    } else if (auto flow = UI::VxScreenFlow::_sMyscreenFlow) {
+        auto back = flow->backScreenElement;
+        // Opened from the world map the back screen is the map: going back there is as right as to a store.
+        if (back &&
+            (back == flow->gemStoreScreenMainMenu || back == flow->gemStoreScreenWorld || back == flow->worldScreen))
+            flow->GoBack();
+        // Back in the store, its own way back leads where the store was opened from, not to the store again.
+        if (back && back == flow->gemStoreScreenMainMenu) flow->backScreenElement = flow->resturantScreen;
+        if (back && back == flow->gemStoreScreenWorld) flow->backScreenElement = flow->worldScreen;
+    }
+    if (auto* view = Customization::View::Layout::PrimaryLayoutView::current) view->RefreshHUD();
+    if (auto store = UI::GemStorePopupController::Instance) store->updateGemsTextUI();
+}
+
+} // namespace SpinWheel
+
+namespace UI {
+
+using SpinWheel::CoinsOf;
+using SpinWheel::Show;
+using SpinWheel::Sound;
+using SpinWheel::Trigger;
+
+namespace {
+
+void Click() {
+    if (auto audio = AudioController::instance) audio->PlayClickSound();
 }
 
 Screens CurrentScreen() {
@@ -125,28 +203,7 @@ Screens CurrentScreen() {
     return flow ? flow->GetScreensEnum(flow->currentScreen()) : Screens::None;
 }
 
-std::string ScreenName() {
-    return std::string(EnumName(CurrentScreen()));
-}
-
-int LevelNumber() {
-    auto provider = DataProvider::instance.TryGet();
-    return provider ? provider->levelNumber() : 0;
-}
-
-int CuisineNumber() {
-    auto provider = DataProvider::instance.TryGet();
-    return provider ? provider->cuisineNumber() : 0;
-}
-
 } // namespace
-
-SaveSpace::UiSaveData* SpinWheelScreenController::Save() const {
-    auto provider = DataProvider::instance.TryGet();
-    if (!provider || !provider->uiSaveDataHandler) return nullptr;
-    auto save = provider->uiSaveDataHandler->GetUiSaveData();
-    return save ? &*save : nullptr;
-}
 
 void SpinWheelScreenController::OnEnable() {
     InitFillData();
@@ -161,7 +218,7 @@ void SpinWheelScreenController::OnDisable() {
     }
     timerSubscribed = false;
     if (auto link = GameLink::instance) link->EnableCameraInput(false);
-    AnalyticsMediator::FireEvent("Spinwheel_closed", LevelNumber(), CuisineNumber());
+    SpinWheel::ReportClosed();
 }
 
 void SpinWheelScreenController::InitFillData() {
@@ -180,7 +237,7 @@ void SpinWheelScreenController::InitFillData() {
     }
     _settings = SpinWheel::CurrentSettings();
     RefreshCurrencies();
-    if (auto* save = Save()) {
+    if (auto* save = SpinWheel::CountersSave()) {
         SpinWheel::SettlePendingRefill(*save);
         _spinWheelCounter = save->spinWheelCounterOfTheDay;
         _totalSpinWheelCounter = save->totalSpinWheelCounter;
@@ -200,15 +257,7 @@ void SpinWheelScreenController::InitFillData() {
 }
 
 void SpinWheelScreenController::RefreshCurrencies() {
-    LatestWorldNo = LatestWorld();
-    if (goldText) goldText->SetText(ToText(CoinsOf(LatestWorldNo)));
-    if (auto provider = DataProvider::instance.TryGet(); provider && provider->economy) {
-        if (gemText) gemText->SetText(ToText(provider->economy->GetGems()));
-        if (bankNotesText) bankNotesText->SetText(ToText(provider->economy->GetWorldBankNotes()));
-    }
-    auto coin = SpinWheel::SpinWheelSlotController::GetRewardSprite({RewardType::Coin});
-    if (CoinHUDImage) CoinHUDImage->SetSprite(coin);
-    if (CoinButtonImage) CoinButtonImage->SetSprite(coin);
+    LatestWorldNo = SpinWheel::ShowCurrencies(goldText, gemText, bankNotesText, CoinHUDImage, CoinButtonImage);
 }
 
 void SpinWheelScreenController::SetBanner(bool visible) {
@@ -249,10 +298,14 @@ void SpinWheelScreenController::CreateReward() {
     } else if (_spinWheelCounter < 0) {
         _currentSpinData = _freeSpinData;
     } else {
-        SpinWheelData base;
-        if (!_baseCoinDataString.empty()) base = FromJson<SpinWheelData>(_baseCoinDataString);
-        _currentSpinData = SpinWheel::DerivedCoinData(base, PriceNow());
+        _currentSpinData = GetDerivedCoinData(PriceNow());
     }
+}
+
+SpinWheelData SpinWheelScreenController::GetDerivedCoinData(int price) const {
+    SpinWheelData base;
+    if (!_baseCoinDataString.empty()) base = FromJson<SpinWheelData>(_baseCoinDataString);
+    return SpinWheel::DerivedCoinData(base, price);
 }
 
 void SpinWheelScreenController::FillWheelUI() {
@@ -270,7 +323,7 @@ void SpinWheelScreenController::FillWheelUI() {
         _cost = Cost::Coin;
         Show(coinStopGO, true);
         if (coinCostText) coinCostText->SetText(ToText(PriceNow()));
-        ShowFreeSpinVideoButton();
+        Show(freeSpinVideoPlayer, SpinWheel::FreeSpinVideoOffered());
     }
     // A rigged first spin of the player's life: the rigged collection takes its slot in this fill's own copy.
     int slots = static_cast<int>(_currentSpinData.spinRewards.list.size());
@@ -280,35 +333,12 @@ void SpinWheelScreenController::FillWheelUI() {
             if (auto* data = rewards->GetSpinWheelData(SpinWheel::RiggedWheelName);
                 data && _totalSpinWheelCounter < static_cast<int>(data->spinRewards.list.size()))
                 _currentSpinData.spinRewards.list[rigged] = data->spinRewards.list[_totalSpinWheelCounter];
-    for (const auto& slot : spinWheelSlots)
-        if (slot) slot->ObjectRef()->SetActive(false);
-    int n = std::max(1, slots);
-    for (int i = 0; i < slots; ++i) {
-        Ref<SpinWheel::SpinWheelSlotController> free;
-        for (const auto& slot : spinWheelSlots)
-            if (slot && !slot->ObjectRef()->ActiveSelf()) {
-                free = slot;
-                break;
-            }
-        if (!free) break;
-        // Slots go clockwise from the top.
-        free->transform().localRotation = -static_cast<float>(i * (360 / n));
-        free->Init(_currentSpinData.spinRewards.list[i]);
-        free->ObjectRef()->SetActive(true);
-    }
+    SpinWheel::SpinWheelSlotController::FillSlots(spinWheelSlots, _currentSpinData.spinRewards.list);
     // A refill or a finished video can refill the wheel while it is not shown: it then shows its slots at once.
     if (RewardSlotsParent && IsActiveAndEnabled())
-        StartRoutine(UIFade(RewardSlotsParent, true, {}));
+        UIFade(RewardSlotsParent, true, {});
     else if (auto group = RewardSlotsParent ? RewardSlotsParent->GetComponent<CanvasGroup>() : nullptr)
         group->alpha = 1;
-}
-
-void SpinWheelScreenController::ShowFreeSpinVideoButton() {
-    bool show = false;
-    if (auto provider = DataProvider::instance.TryGet(); provider && provider->remoteDataHandler)
-        if (auto property = provider->remoteDataHandler->GetAdProperty("FreeSpin"))
-            show = property->visibility && provider->CheckUnlockWithLevelID(property->UnlockAt);
-    Show(freeSpinVideoPlayer, show);
 }
 
 void SpinWheelScreenController::FindReward() {
@@ -339,17 +369,10 @@ void SpinWheelScreenController::ButtonClicked() {
 
 void SpinWheelScreenController::TryGoToSpinFree() {
     if (_state != State::Idle) return;
-    int price = PriceNow();
-    if (CoinsOf(LatestWorldNo) < price) {
-        Click();
-        if (auto popups = Kelvane::Popup::VxPopupFlow::Instance(); popups && popups->_globalPopups)
-            popups->_globalPopups->ShowLowCoinsPopup();
-        return;
-    }
-    if (auto link = GameLink::instance) link->AddCoin(LatestWorldNo, -price);
-    if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
-    AnalyticsMediator::Fire_Coin_Sinked(price, SpinWheel::Location, SpinWheel::SourceType, SpinWheel::IDType);
-    if (goldText) GenericUtilities::ShowIncrementEffect(goldText, CoinsOf(LatestWorldNo), 0.5f, true);
+    bool paid = SpinWheel::PayForSpin(LatestWorldNo, PriceNow(), [this] {
+        if (goldText) GenericUtilities::ShowIncrementEffect(goldText, CoinsOf(LatestWorldNo), 0.5f, true);
+    });
+    if (!paid) return;
     paidByVideo = false;
     GoToSpinFree();
 }
@@ -379,7 +402,8 @@ void SpinWheelScreenController::GoToSpinFree() {
     if (auto timers = TimerFramework::TimerManager::instance)
         timers->CreateNewTimer(_timerName, SpinWheel::TimerGroup, static_cast<float>(_settings.freeRefillTime),
                                {this, &SpinWheelScreenController::TimerUpdateCallback});
-    // TODO(notifications): schedule the free-spin notification freeRefillTime seconds ahead.
+    if (auto handler = NotificationHandler::instance)
+        handler->FreeSpinWheelTimerCallback(static_cast<int>(_settings.freeRefillTime));
     if (IsActiveAndEnabled()) StartRoutine(StopAfter(_curveDuration));
     _state = State::SpinFree;
     RotateAnalytics(paidByVideo);
@@ -392,12 +416,7 @@ Routine SpinWheelScreenController::StopAfter(float seconds) {
 }
 
 void SpinWheelScreenController::RotateAnalytics(bool videoPaid) const {
-    if (_spinWheelCounter < 0)
-        AnalyticsMediator::FireSpinWheelRotateEvent(0, 0, false, true);
-    else if (_spinWheelCounter == 0 || videoPaid)
-        AnalyticsMediator::FireSpinWheelRotateEvent(0, 0, true, false);
-    else
-        AnalyticsMediator::FireSpinWheelRotateEvent(PriceNow(), 0, false, false);
+    SpinWheel::ReportRotate(_spinWheelCounter < 0, _spinWheelCounter == 0 || videoPaid, PriceNow());
 }
 
 void SpinWheelScreenController::Update() {
@@ -412,8 +431,7 @@ void SpinWheelScreenController::Motion(float h) {
             float angle = SignedAngle(_rewardDir, _stopDir);
             if (angle > stopAngleMin && angle < stopAngleMax) {
                 _startStopAngle = angle;
-                _alpha = _speed * _speed / (2 * angle);
-                _state = State::SpinControlled;
+                GoToSpinControlled();
             }
         }
         if (_state == State::SpinFree) {
@@ -442,6 +460,12 @@ void SpinWheelScreenController::Motion(float h) {
             accumulation = 0;
         }
     }
+}
+
+void SpinWheelScreenController::GoToSpinControlled() {
+    _state = State::SpinControlled;
+    // Uniform braking from this speed over the angle still to go ends with the chosen slot under the pointer.
+    _alpha = _speed * _speed / (2 * _startStopAngle);
 }
 
 void SpinWheelScreenController::PinAnimation() {
@@ -473,7 +497,7 @@ Routine SpinWheelScreenController::GoToStopped() {
     Trigger(wheelAnim, "Stop");
     Trigger(buttonAnim, "Stop");
     Sound(spinWheelWonAudio);
-    if (RewardSlotsParent) StartRoutine(UIFade(RewardSlotsParent, false, {}));
+    if (RewardSlotsParent) UIFade(RewardSlotsParent, false, {});
     const auto& list = _foundRewardColl.list;
     if (list.size() > 1 && list[0].type == RewardType::Spin_Jackpot) {
         for (std::size_t i = 1; i < list.size(); ++i)
@@ -490,8 +514,8 @@ Routine SpinWheelScreenController::GoToStopped() {
     }
     Show(revealRootGO, true);
     if (RewardParent) {
-        StartRoutine(UIFade(RewardParent, true, {}));
-        StartRoutine(ZoomInReward(RewardParent));
+        UIFade(RewardParent, true, {});
+        ZoomInReward(RewardParent, {});
     }
     Show(collectGO, true);
     Show(buttonActiveGO, true);
@@ -506,20 +530,8 @@ void SpinWheelScreenController::AddRevealRow(const RewardItem& item, bool single
     if (!RewardPrefab || !RewardParent) return;
     auto row = Instantiate(RewardPrefab, RewardParent);
     row->SetActive(true);
-    auto image = row->GetComponentInChildren<Image>(true);
     auto label = row->GetComponentInChildren<Label>(true);
-    switch (item.type) {
-    case RewardType::Powerup:
-    case RewardType::Gem:
-    case RewardType::Infinite_Life:
-    case RewardType::Bank_Cash:
-    case RewardType::Booster:
-    case RewardType::Coin:
-        if (image) image->SetSprite(SpinWheel::SpinWheelSlotController::GetRewardSprite(item));
-        if (label) label->SetText(LocalizationManager::GetTranslation(item.ToString2(true), "Common_UI"));
-        break;
-    default: break;
-    }
+    SpinWheel::SpinWheelSlotController::ShowRevealItem(item, row->GetComponentInChildren<Image>(true), label);
     if (single) SingleRevealRewardText = label;
 }
 
@@ -541,8 +553,8 @@ void SpinWheelScreenController::Collect() {
     Click();
     Sound(collectRewardAudio);
     if (RewardParent) {
-        StartRoutine(UIFade(RewardParent, false, [this] { ResetSpin(); }));
-        StartRoutine(RewardExit(RewardParent));
+        UIFade(RewardParent, false, [this] { ResetSpin(); });
+        StartRoutine(UITranslateOnExit(RewardParent, [this] { OnRewardExitComplete(); }));
     }
     CollectReward();
     AdvanceCounter();
@@ -565,7 +577,7 @@ void SpinWheelScreenController::CollectReward() {
 }
 
 void SpinWheelScreenController::AdvanceCounter() {
-    if (auto* save = Save()) {
+    if (auto* save = SpinWheel::CountersSave()) {
         SpinWheel::AdvanceCounter(*save);
         _spinWheelCounter = save->spinWheelCounterOfTheDay;
         _totalSpinWheelCounter = save->totalSpinWheelCounter;
@@ -584,7 +596,7 @@ void SpinWheelScreenController::ResetSpin() {
 
 void SpinWheelScreenController::TimerCompleteCallback(const std::string&, const std::string& groupName, float) {
     if (groupName != SpinWheel::TimerGroup) return;
-    auto* save = Save();
+    auto* save = SpinWheel::CountersSave();
     if (!save) return;
     bool idle = _state == State::Idle;
     SpinWheel::ApplyRefill(*save, idle);
@@ -620,27 +632,19 @@ void SpinWheelScreenController::ShowAdForFreeSpin() {
     if (_state != State::Idle) return;
     Click();
     Ref<SpinWheelScreenController> self = GetComponent<SpinWheelScreenController>();
-    auto screen = CurrentScreen();
     // The video may end after the wheel was closed: the spin is then started only on a shown wheel.
-    auto analytics = [](const char* name) {
-        AnalyticsMediator::FireEvent(name, ScreenName(), "SPINWHEEL", DataProvider::GetSessionNumber(), LevelNumber(),
-                                     CuisineNumber());
-    };
     AdService::ShowVideoAd(
-        screen, PointName::SPINWHEEL, [analytics] { analytics("Video_Ad_Closed"); },
-        [self, analytics] {
-            analytics("Video_Ad_Completed");
-            AnalyticsMediator::FireVideoAdRewardGivenEvent(ScreenName(), "HUD", DataProvider::GetSessionNumber(),
-                                                           LevelNumber(), "FREE_SPIN", 1, 0, 0, StoreReach::Coins(),
-                                                           CuisineNumber());
+        CurrentScreen(), PointName::SPINWHEEL, [] { SpinWheel::ReportVideo("Video_Ad_Closed", "SPINWHEEL"); },
+        [self] {
+            SpinWheel::ReportVideo("Video_Ad_Completed", "SPINWHEEL");
+            SpinWheel::ReportFreeSpinVideoReward();
             if (!self || !self->IsActiveAndEnabled()) return;
             self->paidByVideo = true;
             self->GoToSpinFree();
         },
-        [analytics] {
-            if (auto popups = Kelvane::Popup::VxPopupFlow::Instance(); popups && popups->_globalPopups)
-                popups->_globalPopups->ShowAdFailedPopup();
-            analytics("Video_Ad_Failed");
+        [] {
+            SpinWheel::ShowAdFailedPopup();
+            SpinWheel::ReportVideo("Video_Ad_Failed", "SPINWHEEL");
         },
         "");
 }
@@ -649,59 +653,44 @@ void SpinWheelScreenController::ShowAdForRewardMultiplier() {
     if (_state != State::Stopped || isRewardCollected) return;
     Click();
     Ref<SpinWheelScreenController> self = GetComponent<SpinWheelScreenController>();
-    auto analytics = [](const char* name) {
-        AnalyticsMediator::FireEvent(name, ScreenName(), "SPINREWARDMULTIPLIER", DataProvider::GetSessionNumber(),
-                                     LevelNumber(), CuisineNumber());
-    };
     AdService::ShowVideoAd(
-        CurrentScreen(), PointName::SPINREWARDMULTIPLIER, [analytics] { analytics("Video_Ad_Closed"); },
-        [self, analytics] {
-            analytics("Video_Ad_Completed");
+        CurrentScreen(), PointName::SPINREWARDMULTIPLIER,
+        [] { SpinWheel::ReportVideo("Video_Ad_Closed", "SPINREWARDMULTIPLIER"); },
+        [self] {
+            SpinWheel::ReportVideo("Video_Ad_Completed", "SPINREWARDMULTIPLIER");
             if (!self || self->isRewardCollected) return;
-            float factor = 1;
-            if (auto provider = DataProvider::instance.TryGet(); provider && provider->remoteDataHandler)
-                if (auto property = provider->remoteDataHandler->GetAdProperty("SpinRewardMultiply"))
-                    factor = property->videoAdsInventory.coinMultiplyValue;
-            if (factor < 1) factor = 1;
-            self->rewardMultiplier = factor;
-            if (self->_foundRewardColl.list.size() == 1 && self->SingleRevealRewardText) {
-                RewardItem shown = self->_foundRewardColl.list[0];
-                shown.val1 = RoundToInt(static_cast<float>(shown.val1) * factor);
-                self->SingleRevealRewardText->SetText(
-                    LocalizationManager::GetTranslation(shown.ToString2(true), "Common_UI"));
-            }
-            Show(self->RewardMultiplerBubble, true);
-            if (self->RewardMultiplierText) self->RewardMultiplierText->SetText("x" + ToText(factor));
-            Show(self->multiplierVideoPlayer, false);
+            self->rewardMultiplier = SpinWheel::ShowMultipliedReward(
+                self->_foundRewardColl, self->SingleRevealRewardText, self->RewardMultiplerBubble,
+                self->RewardMultiplierText, self->multiplierVideoPlayer);
         },
-        [analytics] {
-            if (auto popups = Kelvane::Popup::VxPopupFlow::Instance(); popups && popups->_globalPopups)
-                popups->_globalPopups->ShowAdFailedPopup();
-            analytics("Video_Ad_Failed");
+        [] {
+            SpinWheel::ShowAdFailedPopup();
+            SpinWheel::ReportVideo("Video_Ad_Failed", "SPINREWARDMULTIPLIER");
         },
         "");
 }
 
 void SpinWheelScreenController::Close() {
-    Click();
-    if (auto store = GemStorePopupController::Instance) store->UpdateFreeSpinCardUI();
-    if (isPopUp) {
-        if (auto popups = Kelvane::Popup::VxPopupFlow::Instance()) popups->HidePopup(popups->wheelPopUp);
-    } else if (auto flow = VxScreenFlow::_sMyscreenFlow) {
-        auto back = flow->backScreenElement;
-        // Opened from the world map the back screen is the map: going back there is as right as to a store.
-        if (back &&
-            (back == flow->gemStoreScreenMainMenu || back == flow->gemStoreScreenWorld || back == flow->worldScreen))
-            flow->GoBack();
-        // Back in the store, its own way back leads where the store was opened from, not to the store again.
-        if (back && back == flow->gemStoreScreenMainMenu) flow->backScreenElement = flow->resturantScreen;
-        if (back && back == flow->gemStoreScreenWorld) flow->backScreenElement = flow->worldScreen;
-    }
-    if (auto* view = Customization::View::Layout::PrimaryLayoutView::current) view->RefreshHUD();
-    if (auto store = GemStorePopupController::Instance) store->updateGemsTextUI();
+    SpinWheel::CloseWheel(isPopUp);
 }
 
-Routine SpinWheelScreenController::UIFade(Ref<Object> target, bool fadeIn, std::function<void()> done) {
+void SpinWheelScreenController::UIFade(const Ref<Object>& target, bool fadeIn, std::function<void()> done) {
+    StartRoutine(UIFadeInOut(target, fadeIn, std::move(done)));
+}
+
+void SpinWheelScreenController::ZoomInReward(const Ref<Object>& target, std::function<void()> done) {
+    StartRoutine(UIZoomIn(target, std::move(done)));
+}
+
+void SpinWheelScreenController::RewardExit(const Ref<Object>& target, std::function<void()> done) {
+    StartRoutine(UITranslateOnExit(target, std::move(done)));
+}
+
+void SpinWheelScreenController::OnRewardExitComplete() {
+    if (RewardParent) RewardParent->transform().localPosition = {0, 0, 0};
+}
+
+Routine SpinWheelScreenController::UIFadeInOut(Ref<Object> target, bool fadeIn, std::function<void()> done) {
     auto group = target->GetComponent<CanvasGroup>();
     if (!group) group = target->AddComponent<CanvasGroup>();
     float start = Time::UnscaledTime();
@@ -714,7 +703,7 @@ Routine SpinWheelScreenController::UIFade(Ref<Object> target, bool fadeIn, std::
     if (done) done();
 }
 
-Routine SpinWheelScreenController::ZoomInReward(Ref<Object> target) {
+Routine SpinWheelScreenController::UIZoomIn(Ref<Object> target, std::function<void()> done) {
     float start = Time::UnscaledTime();
     while (target) {
         float s = Clamp01(Time::UnscaledTime() - start);
@@ -722,9 +711,10 @@ Routine SpinWheelScreenController::ZoomInReward(Ref<Object> target) {
         if (s >= 1) break;
         co_await WaitFrame();
     }
+    if (done) done();
 }
 
-Routine SpinWheelScreenController::RewardExit(Ref<Object> target) {
+Routine SpinWheelScreenController::UITranslateOnExit(Ref<Object> target, std::function<void()> done) {
     float start = Time::UnscaledTime();
     while (target) {
         float t = Clamp01(Time::UnscaledTime() - start);
@@ -732,7 +722,7 @@ Routine SpinWheelScreenController::RewardExit(Ref<Object> target) {
         if (t >= 1) break;
         co_await WaitFrame();
     }
-    if (target) target->transform().localPosition = {0, 0, 0};
+    if (done) done();
 }
 
 void WheelScreenController::StopWheel() {

@@ -23,9 +23,30 @@ public:
     void Init(const RewardFramework::RewardCollection& collection);
     /// The picture of an item on the wheel: a coin shows the coin of the latest world.
     static std::string GetRewardSprite(const RewardFramework::RewardItem& item);
+    /// Shows a wheel's collections on its slots, clockwise from the top; the slots left over stay hidden.
+    static void FillSlots(const List<Ref<SpinWheelSlotController>>& slots,
+                          const List<RewardFramework::RewardCollection>& rewards);
+    /// A reveal row of one item: its picture and its amount; a type without either leaves the row as it is.
+    static void ShowRevealItem(const RewardFramework::RewardItem& item, const Ref<Image>& image,
+                               const Ref<Label>& label);
 
     AUTHORED(SpinWheelSlotController, icon, text)
 };
+
+// What the wheel screen and the store popup's wheel show alike.
+void Show(const Ref<Object>& object, bool visible);
+void Trigger(const Ref<Animator>& animator, const char* name);
+void Sound(const std::string& clip);
+/// The counters: the latest world's coins, the gems and the bank notes, and that world's coin on both coin
+/// pictures. Returns the latest world.
+int ShowCurrencies(const Ref<Label>& coins, const Ref<Label>& gems, const Ref<Label>& bankNotes,
+                   const Ref<Image>& coinHud, const Ref<Image>& coinButton);
+/// After a completed multiplier video: a one-item reward's row shows the multiplied amount, the bubble the factor,
+/// and the video button goes. Returns the factor.
+float ShowMultipliedReward(const RewardFramework::RewardCollection& reward, const Ref<Label>& singleRow,
+                           const Ref<Object>& bubble, const Ref<Label>& bubbleText, const Ref<Object>& videoButton);
+/// The close button: hides the popup, or leaves the screen back to the store or the world map it came from.
+void CloseWheel(bool popup);
 
 } // namespace SpinWheel
 
@@ -115,7 +136,11 @@ public:
     /// Paid spin: takes the price from the latest world's coins, or opens the low-coins popup.
     void TryGoToSpinFree();
     void GoToSpinFree();
+    /// Brakes toward the chosen slot from the angle where the stop was decided.
+    void GoToSpinControlled();
     void Collect();
+    /// The base coin wheel for a price: each coin-led collection pays its val2 percent of it.
+    RewardFramework::SpinWheelData GetDerivedCoinData(int price) const;
 
     AUTHORED(SpinWheelScreenController, isPopUp, goldText, gemText, bankNotesText, arrowAnim, wheelAnim, buttonAnim,
              StopButton, freeStopGO, coinStopGO, collectGO, watchAdGO, coinCostText, buttonActiveGO, closeButton,
@@ -143,21 +168,23 @@ private:
     void PinAnimation();
     Routine GoToStopped();
     Routine StopAfter(float seconds);
-    Routine UIFade(Ref<Object> target, bool fadeIn, std::function<void()> done);
-    Routine ZoomInReward(Ref<Object> target);
-    Routine RewardExit(Ref<Object> target);
+    void UIFade(const Ref<Object>& target, bool fadeIn, std::function<void()> done);
+    void ZoomInReward(const Ref<Object>& target, std::function<void()> done);
+    void RewardExit(const Ref<Object>& target, std::function<void()> done);
+    void OnRewardExitComplete();
+    Routine UIFadeInOut(Ref<Object> target, bool fadeIn, std::function<void()> done);
+    Routine UIZoomIn(Ref<Object> target, std::function<void()> done);
+    Routine UITranslateOnExit(Ref<Object> target, std::function<void()> done);
     void ResetSpin();
     void CollectReward();
     void AdvanceCounter();
     void RefreshCurrencies();
     void SetBanner(bool visible);
-    void ShowFreeSpinVideoButton();
     void AddRevealRow(const RewardFramework::RewardItem& item, bool single);
     void RewardClaimAnalytics(const RewardFramework::RewardCollection& reward) const;
     void RotateAnalytics(bool videoPaid) const;
     int PriceNow() const { return _settings.Price(_spinWheelCounter); }
 
-    SaveSpace::UiSaveData* Save() const;
     bool timerSubscribed = false;
     bool paidByVideo = false;
 };

@@ -29,26 +29,14 @@ namespace SpinWheel {
 
 namespace {
 
-void Show(const Ref<Object>& object, bool visible) {
-    if (object) object->SetActive(visible);
-}
-
 template <class C>
 void Show(const Ref<C>& component, bool visible) {
     if (component) component->ObjectRef()->SetActive(visible);
 }
 
-void Trigger(const Ref<Animator>& animator, const char* name) {
-    if (animator && animator->IsActiveAndEnabled()) animator->SetTrigger(name);
-}
-
-void Sound(const std::string& clip) {
-    if (auto audio = AudioController::instance; audio && !clip.empty()) audio->PlaySFX(clip, 1);
-}
-
-int CoinsOf(int world) {
-    auto provider = DataProvider::instance.TryGet();
-    return provider && provider->economy ? provider->economy->GetCurrency(world) : 0;
+template <class C>
+Ref<Object> ObjectOf(const Ref<C>& component) {
+    return component ? component->ObjectRef() : Ref<Object>();
 }
 
 CanvasGroup* GroupOf(const Ref<Object>& target) {
@@ -113,18 +101,7 @@ void SpinWheelView::PopulateSpinWheelScreen() {
 }
 
 void SpinWheelView::AssignSpinWheelHUDUI() {
-    int world = 0;
-    if (auto provider = DataProvider::instance.TryGet()) {
-        provider->GetLatestWorldID(world);
-        if (GemHUDText && provider->economy) GemHUDText->SetText(ToText(provider->economy->GetGems()));
-        if (BankNotesHUDText && provider->economy)
-            BankNotesHUDText->SetText(ToText(provider->economy->GetWorldBankNotes()));
-    }
-    LatestWorldNo = world;
-    if (CoinHUDText) CoinHUDText->SetText(ToText(CoinsOf(world)));
-    auto coin = SpinWheelSlotController::GetRewardSprite({RewardType::Coin});
-    if (CoinHUDImage) CoinHUDImage->SetSprite(coin);
-    if (SpinButtonCoinImage) SpinButtonCoinImage->SetSprite(coin);
+    LatestWorldNo = ShowCurrencies(CoinHUDText, GemHUDText, BankNotesHUDText, CoinHUDImage, SpinButtonCoinImage);
 }
 
 void SpinWheelView::AssignSpinWheelGenericUI() {
@@ -164,24 +141,9 @@ void SpinWheelView::FillSpinWheelUI() {
         Show(CoinStopGO, true);
         if (CoinCostText) CoinCostText->SetText(ToText(SpinWheelManager.CalculateCostOfSpinWheel()));
         Show(NotificationBanner, true);
-        ShowFreeSpinVideoButton();
+        Show(FreeSpinVideoPlayer, FreeSpinVideoOffered());
     }
-    const auto& list = SpinWheelData.spinRewards.list;
-    int n = static_cast<int>(list.size());
-    for (const auto& slot : SpinWheelSlots)
-        if (slot) slot->ObjectRef()->SetActive(false);
-    for (int i = 0; i < n; ++i) {
-        Ref<SpinWheelSlotController> free;
-        for (const auto& slot : SpinWheelSlots)
-            if (slot && !slot->ObjectRef()->ActiveSelf()) {
-                free = slot;
-                break;
-            }
-        if (!free) break;
-        free->transform().localRotation = -static_cast<float>(i * (360 / n));
-        free->Init(list[i]);
-        free->ObjectRef()->SetActive(true);
-    }
+    SpinWheelSlotController::FillSlots(SpinWheelSlots, SpinWheelData.spinRewards.list);
     if (RewardSlotsParent) {
         if (IsActiveAndEnabled())
             UIFade(RewardSlotsParent, true, 1, {});
@@ -190,14 +152,6 @@ void SpinWheelView::FillSpinWheelUI() {
     }
     if (ArrowAnim) ArrowAnim->SetBool("StartAnim", false);
     Trigger(ButtonAnim, "Start");
-}
-
-void SpinWheelView::ShowFreeSpinVideoButton() {
-    bool show = false;
-    if (auto provider = DataProvider::instance.TryGet(); provider && provider->remoteDataHandler)
-        if (auto property = provider->remoteDataHandler->GetAdProperty("FreeSpin"))
-            show = property->visibility && provider->CheckUnlockWithLevelID(property->UnlockAt);
-    Show(FreeSpinVideoPlayer, show);
 }
 
 void SpinWheelView::SpinButtonClicked() {
@@ -286,18 +240,7 @@ void SpinWheelView::AddRevealRow(const RewardItem& item, bool single) {
 }
 
 void SpinWheelView::SetRewardUI(const RewardItem& item, const Ref<Image>& image, const Ref<Label>& label) {
-    switch (item.type) {
-    case RewardType::Powerup:
-    case RewardType::Gem:
-    case RewardType::Infinite_Life:
-    case RewardType::Bank_Cash:
-    case RewardType::Booster:
-    case RewardType::Coin:
-        if (image) image->SetSprite(SpinWheelSlotController::GetRewardSprite(item));
-        if (label) label->SetText(LocalizationManager::GetTranslation(item.ToString2(true), "Common_UI"));
-        break;
-    default: break;
-    }
+    SpinWheelSlotController::ShowRevealItem(item, image, label);
     SetUpVFX(item, image);
 }
 
@@ -419,35 +362,12 @@ void SpinWheelView::UpdateTimerText(const std::string& text) {
 }
 
 void SpinWheelView::UpdateUIAdfterAd() {
-    float factor = 1;
-    if (auto provider = DataProvider::instance.TryGet(); provider && provider->remoteDataHandler)
-        if (auto property = provider->remoteDataHandler->GetAdProperty("SpinRewardMultiply"))
-            factor = property->videoAdsInventory.coinMultiplyValue;
-    if (factor < 1) factor = 1;
-    RewardMultiplier = factor;
-    if (FoundReward.list.size() == 1 && SingleRevealRewardText) {
-        RewardItem shown = FoundReward.list[0];
-        shown.val1 = RoundToInt(static_cast<float>(shown.val1) * factor);
-        SingleRevealRewardText->SetText(LocalizationManager::GetTranslation(shown.ToString2(true), "Common_UI"));
-    }
-    Show(RewardMultiplerBubble, true);
-    if (RewardMultiplierText) RewardMultiplierText->SetText("x" + ToText(factor));
-    Show(MultiplierVideoPlayer, false);
+    RewardMultiplier = ShowMultipliedReward(FoundReward, SingleRevealRewardText, RewardMultiplerBubble,
+                                            RewardMultiplierText, ObjectOf(MultiplierVideoPlayer));
 }
 
 void SpinWheelView::CloseSpinWheel() {
-    if (auto audio = AudioController::instance) audio->PlayClickSound();
-    if (auto store = UI::GemStorePopupController::Instance) store->UpdateFreeSpinCardUI();
-    if (IsPopup) {
-        if (auto popups = Kelvane::Popup::VxPopupFlow::Instance()) popups->HidePopup(popups->wheelPopUp);
-    } else if (auto flow = UI::VxScreenFlow::_sMyscreenFlow) {
-        auto back = flow->backScreenElement;
-        if (back &&
-            (back == flow->gemStoreScreenMainMenu || back == flow->gemStoreScreenWorld || back == flow->worldScreen))
-            flow->GoBack();
-    }
-    // TODO(avatar): refresh the customization layout's HUD (PrimaryLayoutView.RefreshHUD) once it exists.
-    if (auto store = UI::GemStorePopupController::Instance) store->updateGemsTextUI();
+    CloseWheel(IsPopup);
 }
 
 void SpinWheelView::UIFade(const Ref<Object>& target, bool fadeIn, float duration, std::function<void()> done) {

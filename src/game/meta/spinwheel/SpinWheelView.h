@@ -108,7 +108,6 @@ private:
     void PinAnimation();
     void AddRevealRow(const RewardFramework::RewardItem& item, bool single);
     void ResetSpin();
-    void ShowFreeSpinVideoButton();
     bool connected = false;
 };
 

@@ -1,12 +1,14 @@
 #include "game/meta/story/ConversationPlayer.h"
 
 #include "base/Text.h"
+
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/avatar/AvatarSkin.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/level/GameManager.h"
@@ -15,8 +17,10 @@
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/narrative/NarrativeNameTabController.h"
 #include "game/ui/narrative/NarrativeScreenController.h"
+#include <cmath>
 
 namespace StoryModule {
 
@@ -87,7 +91,8 @@ void DialogueBoxSourceData::SetDialogueBoxSprite(TriggerDialogueBoxType type) co
 }
 
 void ConversationPlayer::OnDisable() {
-    // TODO(avatar): UILinker.ResetGlobalAvatar once the avatar is shown in conversations.
+    if (auto flow = UI::VxScreenFlow::_sMyscreenFlow)
+        if (const auto& linker = flow->GetUiLinker()) linker->ResetGlobalAvatar();
     Tweens::Kill(TypingId);
     CancelInvoke();
     if (auto audio = AudioController::instance.TryGet()) audio->StopTypeWriterAudio();
@@ -414,6 +419,9 @@ void ConversationPlayer::PlayCharacter(const DialogEvent& event) {
     auto inMark = right ? rightInRectTrans : leftInRectTrans;
     auto outMark = right ? rightOutRectTrans : leftOutRectTrans;
     auto tab = right ? rightNameTab : leftNameTab;
+    // The player's own chef is the player's avatar, dressed as on every other screen; the side's portrait stays
+    // empty then.
+    const bool avatar = character->isPlayer && isCustomizationEnable && customizeCharacter();
     auto load = [&] {
         if (!skeleton) return;
         const auto& art = character->Skeleton(_playerGender);
@@ -426,22 +434,44 @@ void ConversationPlayer::PlayCharacter(const DialogEvent& event) {
             QelDebug::Log(std::string(error.what()));
         }
     };
+    auto expression = [&] {
+        if (avatar)
+            PlayAvatarExpression(event.expressionType);
+        else
+            PlayExpression(skeleton, *character, event.expressionType);
+    };
+    auto appear = [&](float from) {
+        if (avatar) {
+            if (skeleton) skeleton->color = Color{1, 1, 1, 0};
+            PutAvatarOnSide(right);
+            PlayAvatarExpression(event.expressionType);
+            customizeCharacterAvatarSkin->SetColorsForAvatar(true, characterAppearTime);
+            return;
+        }
+        load();
+        if (skeleton) skeleton->color = Color{1, 1, 1, from};
+        PlayExpression(skeleton, *character, event.expressionType);
+        Fade(skeleton, 1, characterAppearTime);
+    };
+    auto disappear = [&] {
+        expression();
+        if (avatar)
+            customizeCharacterAvatarSkin->SetColorsForAvatar(false, characterAppearTime);
+        else
+            Fade(skeleton, 0, characterAppearTime);
+    };
     try {
         switch (movement) {
         case CharacterMovement::RightStay:
-        case CharacterMovement::LeftStay: PlayExpression(skeleton, *character, event.expressionType); break;
+        case CharacterMovement::LeftStay: expression(); break;
         case CharacterMovement::RightIn:
         case CharacterMovement::LeftIn:
-            load();
-            if (skeleton) skeleton->color = Color{1, 1, 1, 0};
-            PlayExpression(skeleton, *character, event.expressionType);
-            Fade(skeleton, 1, characterAppearTime);
+            appear(0);
             if (frame) SlideTo(frame, inMark, characterMoveTime).SetEase(characterMoveEase);
             break;
         case CharacterMovement::RightOut:
         case CharacterMovement::LeftOut:
-            PlayExpression(skeleton, *character, event.expressionType);
-            Fade(skeleton, 0, characterAppearTime);
+            disappear();
             if (frame) {
                 SlideTo(frame, outMark, characterMoveTime).SetEase(characterMoveEase);
                 Tween::Scale(frame->ObjectRef(), nonSpeakingScale, speakScaleDuration).SetEase(speakScaleEase);
@@ -450,10 +480,7 @@ void ConversationPlayer::PlayCharacter(const DialogEvent& event) {
             break;
         case CharacterMovement::ShrinkInRight:
         case CharacterMovement::ShrinkInLeft:
-            load();
-            if (skeleton) skeleton->color = Color{1, 1, 1, 1};
-            PlayExpression(skeleton, *character, event.expressionType);
-            Fade(skeleton, 1, characterAppearTime);
+            appear(1);
             if (frame) {
                 frame->object().transform().localScale = Vec3::Zero();
                 Tween::Scale(frame->ObjectRef(), nonSpeakingScale, speakScaleDuration).SetEase(speakScaleEase);
@@ -462,8 +489,7 @@ void ConversationPlayer::PlayCharacter(const DialogEvent& event) {
             break;
         case CharacterMovement::ShrinkOutRight:
         case CharacterMovement::ShrinkOutLeft:
-            PlayExpression(skeleton, *character, event.expressionType);
-            Fade(skeleton, 0, characterAppearTime);
+            disappear();
             if (frame) Tween::Scale(frame->ObjectRef(), shrinkScale, shrinkDuration).SetEase(speakScaleEase);
             if (tab) tab->HideIfOpenSimple();
             break;
@@ -472,6 +498,39 @@ void ConversationPlayer::PlayCharacter(const DialogEvent& event) {
     } catch (const std::exception& error) {
         QelDebug::Log(std::string(error.what()));
     }
+}
+
+Ref<SkeletonGraphic> ConversationPlayer::customizeCharacter() const {
+    if (!customizeCharacterAvatarSkin) return {};
+    return customizeCharacterAvatarSkin->object().GetComponent<SkeletonGraphic>();
+}
+
+/// The expression plays as the animation of that name on the avatar's skeleton, once; an expression the rig lacks
+/// is logged and the avatar keeps its pose.
+void ConversationPlayer::PlayAvatarExpression(ExpressionType expression) {
+    auto skeleton = customizeCharacter();
+    if (!skeleton || !skeleton->Valid()) return;
+    try {
+        skeleton->SetAnimation(0, std::string(EnumName(expression)), false);
+    } catch (const std::exception& error) {
+        QelDebug::Log(std::string(error.what()));
+    }
+}
+
+void ConversationPlayer::PutAvatarOnSide(bool right) {
+    auto skeleton = customizeCharacter();
+    auto anchor = right ? rightCharacterParent : leftCharacterParent;
+    if (!skeleton || !anchor) return;
+    if (rightCharacterParent) rightCharacterParent->SetActive(false);
+    if (leftCharacterParent) leftCharacterParent->SetActive(false);
+    auto object = skeleton->ObjectRef();
+    auto& transform = object->transform();
+    float scale = std::abs(transform.localScale.x);
+    object->SetParent(anchor, false);
+    transform.localPosition = Vec3::Zero();
+    transform.localScale = Vec3{scale, scale, scale};
+    object->SetActive(true);
+    anchor->SetActive(true);
 }
 
 // ---- Pictures and effects ----

@@ -15,6 +15,10 @@ class Label;
 class RectTransform;
 class SkeletonGraphic;
 
+namespace Customization {
+class AvatarSkin;
+} // namespace Customization
+
 namespace UI {
 class NarrativeNameTabController;
 class NarrativeScreenController;
@@ -57,6 +61,8 @@ public:
     Ref<Object> animatedHand;
     Ref<Object> intertitleGO;
     Ref<Label> intertitleText;
+    /// The player's avatar, dressed in what the player wears; it stands on the anchor of the side it enters.
+    Ref<Customization::AvatarSkin> customizeCharacterAvatarSkin;
     std::string typewriterAudio;
     List<Ref<Object>> _dialogAnimationObjectList;
     List<DialogueBoxSourceData> listOfDialogueBoxes;
@@ -78,8 +84,7 @@ public:
     float shrinkDuration = 0.4f;
     float dialogAnimationSpeedMultipler = 1;
     /// Draws the player's chef as the player's avatar.
-    // TODO(avatar): the avatar's skeleton on the side anchors when this is on; the scenes keep it off until then.
-    bool isCustomizationEnable = false;
+    bool isCustomizationEnable = true;
 
     Conversation _conv;
     int _dialogIndex = 0;
@@ -117,7 +122,7 @@ public:
              characterAppearTime, characterDisappearTime, characterMoveEase, characterAppearEase,
              flashbackImageAppearTime, flashbackImageDisappearTime, flashbackAppearEase, nonSpeakingScale,
              speakingScale, speakScaleDuration, speakScaleEase, shrinkScale, shrinkDuration,
-             dialogAnimationSpeedMultipler, isCustomizationEnable)
+             dialogAnimationSpeedMultipler, isCustomizationEnable, customizeCharacterAvatarSkin)
     FIELD_MARKS(ConversationPlayer, Required(narrativeScreen), Required(dialogText), Required(rightNameTab),
                 Required(leftNameTab), Required(rightCharRect), Required(leftCharRect), Sound(typewriterAudio))
     OPERATIONS(ConversationPlayer, ClickListener, IntertitleClickListener, DelayThenNextDialog, DelayConversationOver)
@@ -146,6 +151,10 @@ private:
     Routine NarrationBox(std::string key);
     void PlayExpression(const Ref<SkeletonGraphic>& skeleton, const Character& character, ExpressionType expression);
     void Fade(const Ref<SkeletonGraphic>& skeleton, float alpha, float duration);
+    /// The avatar's skeleton, when the player's chef is drawn as the avatar.
+    Ref<SkeletonGraphic> customizeCharacter() const;
+    void PlayAvatarExpression(ExpressionType expression);
+    void PutAvatarOnSide(bool right);
 
     Ref<Label> _targetTMP;
     Tween handTweenDelay;

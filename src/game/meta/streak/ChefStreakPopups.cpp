@@ -88,6 +88,11 @@ std::string Translation(const char* key) {
     return LocalizationManager::GetTranslation(key, "Common_UI");
 }
 
+/// The cake tower's layer label, such as "Layer 2", in the player's language.
+std::string LayerText(int layer) {
+    return LocalizationManager::GetTranslation("ChefStreakPopup_Layer", {{"value1", ToText(layer)}}, "Common_UI");
+}
+
 Ref<CanvasGroup> GroupOf(const Ref<Object>& object) {
     auto group = object->GetComponent<CanvasGroup>();
     return group ? group : object->AddComponent<CanvasGroup>();
@@ -214,7 +219,7 @@ void ChefStreakPopup::OnEventComplete() {
 void ChefStreakPopup::ResetChefUI() {
     mChefStreak = ChefStreakManager::_instance;
     if (!mChefStreak) return;
-    if (layerNoText) layerNoText->SetText("Layer " + ToText(mChefStreak->ChefLayerCount()));
+    if (layerNoText) layerNoText->SetText(LayerText(mChefStreak->ChefLayerCount()));
     StartRoutine(SetCakeSpineAnim());
     if (isEventCompleted) return;
     try {
@@ -458,9 +463,11 @@ void ChefStreakGiveupPopup::OnEnable() {
     mChefStreak = ChefStreakManager::_instance;
     auto manager = mChefStreak.TryGet();
     if (manager) manager->_timerUpdateCallback.Add(this, &ChefStreakGiveupPopup::UpdateChefStreakTimer);
-    if (manager && layerNoText) layerNoText->SetText("Layer " + ToText(manager->ChefLayerCount()));
+    if (manager && layerNoText) layerNoText->SetText(LayerText(manager->ChefLayerCount()));
     auto remote = manager ? manager->GetRemoteVariables() : nullptr;
-    if (infoText && remote) infoText->SetText(remote->eventGiveupPopupText);
+    // The remote setting names a text key; a setting that sends the words themselves shows them as they are.
+    if (infoText && remote)
+        infoText->SetText(LocalizationManager::GetTranslation(remote->eventGiveupPopupText, "Common_UI"));
     try {
         if (manager) multiplierMilestone = 1.f / static_cast<float>(manager->CurrentLayerMilestones().back().noOflevel);
     } catch (const std::exception& e) {

@@ -152,6 +152,10 @@ void ChefStreakRewards::OnEnable() {
     auto provider = DataProvider::instance.TryGet();
     currentStreak = provider && provider->KeyExists(Key(Pref::CHEFSTREAKCOUNT)) ? Counter(Pref::CHEFSTREAKCOUNT) : 0;
     QelDebug::Log(Format("chef streak reward for streak {0}", currentStreak), "");
+    PrepareGift();
+}
+
+void ChefStreakRewards::PrepareGift() {
     if (rewardContainer) rewardContainer->PlaySound(rewardContainer->rewardChestReceiveAudio);
     StartRoutine(SetGiftSpineData());
     if (rewardContainer) {

@@ -70,6 +70,8 @@ protected:
     Routine ClosePanelAnim();
     Routine OpenPanelAnim();
     void OnSpineAnimationComplete(const SkeletonTrackEntry& trackEntry);
+    /// The gift as a popup opens: the received sound, the gift's rig, empty slots, the counters, no continue.
+    void PrepareGift();
     /// Removes the open gift's completion listener.
     void DropOpenHook();
     /// Gives both gift views the rig and picture of one milestone index.

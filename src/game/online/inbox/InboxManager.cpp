@@ -105,6 +105,14 @@ bool InboxManager::IsUnlocked() {
     return link && link->CheckUnlockWithLevelID(config->UnlockAt);
 }
 
+void InboxManager::ShowInboxPopup() {
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
+    if (!popups) return;
+    bool reachable =
+        GameServices::IsInstalled() && GameServices::Reachability().Status() != platform::NetworkReach::None;
+    popups->ShowPopup(reachable && isInboxInitialize ? popups->inboxPopup : popups->noInternetPopup);
+}
+
 std::string InboxManager::CatalogAddress() {
     auto config = Config();
     std::string name = config ? config->pURL() : std::string();

@@ -48,6 +48,8 @@ public:
 
     /// The inbox's remote switch and unlock level: whether the hub's inbox buttons show.
     static bool IsUnlocked();
+    /// The inbox buttons' tap: the inbox popup, or the no-internet popup while offline or before the inbox is ready.
+    static void ShowInboxPopup();
     /// The folder of the content network that holds the inbox's catalog and screen.
     static std::string CatalogAddress();
 

@@ -1,11 +1,10 @@
 #pragma once
+#include "base/Containers.h"
 #include "base/Reflect.h"
+#include "game/online/notifications/NotificationType.h"
 
 #include <cstdint>
 #include <string>
-
-/// The kinds of local notification; the notification service names its members.
-enum class NotificationType : std::int32_t;
 
 /// One local notification as configured.
 struct LocalNotificationData {
@@ -26,4 +25,13 @@ struct LocalNotificationData {
 
     RECORD(LocalNotificationData, _notificationType, _imageLink, _id, _name, _data, _enabled, _locKey, _locKeyName,
            _isTimer, _timer, _amount, _color, _titleColor, _descColor)
+};
+
+/// The notification entries as an authoring asset; the game reads the remote record's copy.
+struct NotificationData {
+    static constexpr const char* MenuPath = "Notification/NotificationData";
+    static constexpr const char* FileName = "NotificationData.asset";
+    List<LocalNotificationData> localNotificationData;
+
+    RECORD(NotificationData, localNotificationData)
 };

@@ -1,4 +1,5 @@
 #include "game/store/ads/AdVideoPlayer.h"
+#include "game/online/notifications/NotificationHandler.h"
 
 #include "base/Errors.h"
 #include "base/Text.h"
@@ -305,6 +306,8 @@ void AdVideoPlayer::CappingUpdate() {
     const auto& entry = *pADProperty();
     if (!entry.isCappingAd || entry.frequency <= 0) return;
     auto& timers = pTimerManager();
+    if (!timers.CheckTimerExists("AdCapTimer_RestaurantGems", adCapTimerGroup))
+        if (auto handler = NotificationHandler::instance) handler->GemsAndCoinsCallback(entry.frequency);
     timers.SetTimerUpdateCallback(timerID, adCapTimerGroup, {this, &AdVideoPlayer::TimerUpdate});
     timers.StartAdCapTimers();
     timers.RemoveTimer(adGapTimerID, adTimeDifferenceGroup);

@@ -170,12 +170,15 @@ public:
     List<AspectRatioSpecific> aspectRatioSpecific;
     float defaultScale = 0.4f;
     float dcTutorialScale = 0.5f;
+    /// Templates a step builds (the magnify step's particle effect).
+    std::string objParam1, objParam2;
 
     RECORD(TutorialStep, sfxType, characterExpressionType, characterType, stepType, strParam1, strParam2, strParam3,
            strParam4, boolParam1, boolParam2, boolParam3, boolParam4, boolParam5, boolParam6, isEnabled, floatParam1,
            floatParam2, floatParam3, vec2Param1, vec2Param2, vec2Param3, toolTipOffsetFromChar, intParam1, intParam2,
            screen, chefAnimPose, animatedCharacter, characterAlexAnimation, characterDennisAnimation,
-           characterCharlieAnimation, popUp, resolutionSpecific, aspectRatioSpecific, defaultScale, dcTutorialScale)
+           characterCharlieAnimation, popUp, resolutionSpecific, aspectRatioSpecific, defaultScale, dcTutorialScale,
+           objParam1, objParam2)
 
     using Callback = std::function<void(float)>;
     /// Runs the step; it reports its end through `callback` when one is given.
@@ -226,6 +229,8 @@ private:
     void HighlightCustomerElements();
     void SetImageOpacityForCustomerElements();
     void MagnifyUIElement();
+    /// Builds the magnify step's particle effect over the frame's centre and plays it above the dim.
+    void ShowMagnifyEffect(const Ref<Object>& frame);
     void CameraMove();
     void PlaySFX();
     void ActivateTutorialChefRewards();

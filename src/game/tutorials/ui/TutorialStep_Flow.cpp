@@ -13,6 +13,7 @@
 #include "game/tutorials/ui/UITutorialAnalytics.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/presentation/camera/CameraController.h"
@@ -20,6 +21,7 @@
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/tooltips/Barks.h"
 #include "game/ui/tooltips/TooltipManager.h"
+#include "game/upgrades/screen/UpgradeScreenController.h"
 
 #include "engine/draw/Camera.h"
 
@@ -36,8 +38,8 @@ bool TutorialStep::RunFlowStep() {
         break;
     }
     case TutStepType::InitUpgradeScreen:
-        // TODO(upgrades): preselect item floatParam1 at kitchen scroll position floatParam2 once the upgrade screen
-        // offers UpgradeScreenController.SetInitialSelected.
+        if (auto upgrades = UI::UpgradeScreenController::shown.TryGet())
+            upgrades->SetInitialSelected(static_cast<int>(floatParam1), floatParam2);
         Complete();
         break;
     case TutStepType::ExternalTrigger: ExternalTrigger(); break;
@@ -101,6 +103,7 @@ bool TutorialStep::RunFlowStep() {
     case TutStepType::UnlockBoosterPowerup:
         if (auto provider = DataProvider::instance.TryGet())
             provider->SetPlayer_PrefNew("InGamePowerUP_FTUE_" + std::to_string(intParam1), 1);
+        if (auto link = UILink::instance.TryGet()) link->RefreshIngamePowerUps();
         Complete();
         break;
     case TutStepType::MoveTutorialCharacter:

@@ -1,6 +1,10 @@
 // The highlight, tap-target and wait steps: copies of live interface over the dim, taps awaited on them, free
 // items, and waits for a screen or a reference.
+#include "engine/animation/particles/ParticleSystem.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/assets/SceneText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -127,6 +131,14 @@ bool TutorialStep::RunHighlightStep() {
     case TutStepType::MagnifyUIElement: MagnifyUIElement(); break;
     case TutStepType::StopMagnifiedUIElement:
         m.DisableHighlight();
+        if (_tutRefGO)
+            if (auto particles = _tutRefGO->GetComponent<ParticleSystem>()) {
+                for (auto& system : _tutRefGO->GetComponentsInChildren<ParticleSystem>()) {
+                    system->sortingLayerName = "UI";
+                    system->sortingOrder = 1;
+                }
+                particles->Stop();
+            }
         Complete();
         break;
     default: return false;
@@ -366,6 +378,37 @@ void TutorialStep::SetImageOpacityForCustomerElements() {
     Complete();
 }
 
+void TutorialStep::ShowMagnifyEffect(const Ref<Object>& frame) {
+    auto& m = *_manager;
+    Ref<Object> effect;
+    try {
+        effect = SceneLoader::Instantiate(objParam1, m.normalBlackBG);
+    } catch (const SceneError& error) {
+        QelDebug::LogError("Magnify effect " + objParam1 + " not built: " + error.what());
+        return;
+    }
+    // Only a particle effect is played; anything else is not what the step expects.
+    auto particles = effect->GetComponent<ParticleSystem>();
+    if (!particles) {
+        QelDebug::LogError("Magnify effect " + objParam1 + " has no particle system at its root");
+        Destroy(effect);
+        return;
+    }
+    _tutRefGO = effect;
+    if (frame)
+        if (auto rect = frame->GetComponent<RectTransform>()) {
+            Canvas::UpdateAll();
+            Vec2 centre = rect->WorldCenter();
+            effect->transform().SetPosition(Vec3{centre.x, centre.y, effect->transform().Position().z});
+        }
+    effect->SetActive(true);
+    for (auto& system : effect->GetComponentsInChildren<ParticleSystem>()) {
+        system->sortingLayerName = "UITutorial";
+        system->sortingOrder = 3;
+    }
+    particles->Play();
+}
+
 void TutorialStep::MagnifyUIElement() {
     auto& m = *_manager;
     auto ref = strParam1.empty() ? Ref<TutorialReference>() : Lookup(strParam1);
@@ -376,6 +419,7 @@ void TutorialStep::MagnifyUIElement() {
     _tutRefPos = ref->ObjectRef()->transform().Position();
     auto frame = m.GetTutRef(strParam2);
     if (!frame) QelDebug::Log("Parent reference Not found : " + strParam2, "");
+    if (!objParam1.empty()) ShowMagnifyEffect(frame ? frame->ObjectRef() : Ref<Object>());
     _focusedUI = CopyUnder(frame ? frame->ObjectRef() : ref->ObjectRef(), m.normalBlackBG);
     if (frame) {
         // The copy of the frame stands where the frame is; the magnified element replaces its content.

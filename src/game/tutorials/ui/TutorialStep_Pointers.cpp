@@ -3,6 +3,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/kitchen/customers/ChefController.h"
+#include "game/tutorials/controller/TutorialController.h"
+#include "game/tutorials/data/TutorialData.h"
 #include "game/tutorials/ui/TutorialReference.h"
 #include "game/tutorials/ui/TutorialStep.h"
 #include "game/tutorials/ui/UITutorialManager.h"
@@ -285,10 +288,34 @@ void TutorialStep::ShowOkButton() {
     Complete();
 }
 
+namespace {
+// The chef bubbles sit above the chef by the kitchen data's tooltip height.
+Vec3 ChefTooltipOffset(Vec3 offset) {
+    auto tutorials = TutorialController::instance.TryGet();
+    if (tutorials && tutorials->tutorialData) offset.y += tutorials->tutorialData->tooltipYOffset;
+    return offset;
+}
+} // namespace
+
 void TutorialStep::HighlightChef() {
-    // The kitchen chef is staged by the kitchen's own lessons; a tour that names it without one stops.
-    QelDebug::Log("ChefController Not found Stopping Tutorial", "");
-    StopTutorialForNoReference();
+    auto tutorials = TutorialController::instance.TryGet();
+    auto chef = tutorials ? tutorials->TutorialChef() : Ref<ChefController>();
+    if (!chef) {
+        QelDebug::Log("ChefController Not found Stopping Tutorial", "");
+        return StopTutorialForNoReference();
+    }
+    _offset = Vec3{vec2Param1.x, vec2Param1.y, 0};
+    chef->SetChefObjectLayer(3, chefAnimPose, floatParam1 > 0 ? floatParam1 : 1, boolParam2, "UITutorial", false);
+    if (auto tooltip = _manager->leftTooltip) {
+        if (!tooltip->IsEnabled()) tooltip->SetEnabled(true);
+        tooltip->localizationKey = strParam1;
+        tooltip->tapToContinue = boolParam4;
+        tooltip->okayButton = boolParam6;
+        tooltip->trans = chef->ObjectRef();
+        tooltip->offset = ChefTooltipOffset(GetOffset(_offset));
+        tooltip->ShowTooltip();
+    }
+    Complete();
 }
 
 void TutorialStep::ShowTutorialChefTooltip(bool show) {
@@ -298,18 +325,25 @@ void TutorialStep::ShowTutorialChefTooltip(bool show) {
         QelDebug::Log("GetTutorialChef Not found", "");
         return Complete();
     }
+    auto staged = chef->ChildCount() > 0 ? chef->Child(0)->GetComponent<ChefController>() : Ref<ChefController>();
     if (show) {
         if (m.normalBlackBG) m.normalBlackBG->SetActive(true);
         _offset = Vec3{vec2Param1.x, vec2Param1.y, 0};
+        if (staged) {
+            staged->SetChefObjectLayer(3, chefAnimPose, floatParam1 > 0 ? floatParam1 : 1, boolParam2, "UITutorial",
+                                       false);
+            staged->ActivateZMask(false);
+        }
         if (auto tooltip = m.leftTooltip) {
             if (!tooltip->IsEnabled()) tooltip->SetEnabled(true);
             tooltip->localizationKey = strParam1;
             tooltip->trans = chef;
-            tooltip->offset = GetOffset(_offset);
+            tooltip->offset = ChefTooltipOffset(GetOffset(_offset));
             tooltip->tapToContinue = boolParam4;
             tooltip->ShowTooltip();
         }
     } else {
+        if (staged) staged->SetChefObjectLayer(0, ChefAnimPoses::Idle_Gift, 1, false, "Default", false);
         HideTooltips();
     }
     Complete();
@@ -329,7 +363,7 @@ void TutorialStep::ShowTutorialPlayerTooltip() {
             if (!tooltip->IsEnabled()) tooltip->SetEnabled(true);
             tooltip->localizationKey = strParam1;
             tooltip->trans = player;
-            tooltip->offset = GetOffset(_offset);
+            tooltip->offset = ChefTooltipOffset(GetOffset(_offset));
             tooltip->ShowTooltip();
         }
     }

@@ -4,6 +4,8 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/kitchen/customers/ChefController.h"
+#include "game/tutorials/controller/TutorialController.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/tooltips/TooltipManager.h"
 
@@ -98,6 +100,8 @@ void UITutorialManager::HideAllOnClick() {
 }
 
 void UITutorialManager::StopHighlightChef() {
-    // The kitchen's lessons stage their own chef and put it back themselves.
+    if (auto tutorials = TutorialController::instance.TryGet())
+        if (auto chef = tutorials->TutorialChef())
+            chef->SetChefObjectLayer(0, ChefAnimPoses::Idle, 1, false, "Default", false);
     if (auto tooltips = TooltipManager::instance.TryGet()) tooltips->HideAllTooltipForcefully();
 }

@@ -1,6 +1,7 @@
 #include "game/ui/hub/ResturantScreenController.h"
 #include "game/meta/dailylogin/DailyLoginController.h"
 #include "game/meta/milestones/MilestoneUIHandler.h"
+#include "game/online/notifications/NotificationHandler.h"
 #include "game/online/services/support/RateUs.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 
@@ -130,7 +131,7 @@ void ResturantScreenController::OnEnable() {
     StartRoutine(ShowAchievementToast());
     StartRoutine(ShowUpgradeToolTip());
     if (auto lives = OnTimers<LifeManager>()) lives->LoadLifeData();
-    // TODO(notifications): NotificationHandler.Initialize.
+    NotificationHandler::Initialize().Invoke();
     // The meter hides itself inside live events.
     if (auto meter = GetComponentInChildren<Scripts::MilestoneSystem::MilestoneUIHandler>(true))
         meter->SetMilestoneMeter();

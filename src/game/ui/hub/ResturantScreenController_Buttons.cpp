@@ -217,12 +217,7 @@ void ResturantScreenController::CustomizationScreenClosed(bool) {
 
 void ResturantScreenController::OpenInboxPopup() {
     Click();
-    auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
-    if (!popups) return;
-    bool reachable =
-        GameServices::IsInstalled() && GameServices::Reachability().Status() != platform::NetworkReach::None;
-    popups->ShowPopup(reachable && TarvoConnect::Inbox::InboxManager::isInboxInitialize ? popups->inboxPopup
-                                                                                        : popups->noInternetPopup);
+    TarvoConnect::Inbox::InboxManager::ShowInboxPopup();
 }
 
 void ResturantScreenController::OnSupportNewMessage() {

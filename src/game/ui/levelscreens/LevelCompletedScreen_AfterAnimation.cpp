@@ -176,7 +176,8 @@ void LevelCompletedScreen::SwitchCharactersToStanding() {
     PlaceCharacter(assistantSkelRef, assistantStandingPosParent, false);
     PlaceCharacter(playerSkelRef, playerStandingPosParent, true);
     if (playerSkelRef) playerSkelRef->SetAnimation(0, playerIdleAnimation, true);
-    if (assistantSkelRef) assistantSkelRef->SetAnimation(0, assistantIdleAnimation, true);
+    // The assistant is drawn only once it works in the kitchen; before that its skeleton has not loaded.
+    if (assistantSkelRef && assistantSkelRef->Valid()) assistantSkelRef->SetAnimation(0, assistantIdleAnimation, true);
 }
 
 void LevelCompletedScreen::PlayCharactersAnimation() {

@@ -1,4 +1,6 @@
 #include "game/ui/narrative/NarrativeScreenController.h"
+
+#include "game/avatar/CustomizationConstants.h"
 #include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 
 #include "game/devtools/cheats/TestSceneCheatSystem.h"
@@ -43,8 +45,9 @@ void NarrativeScreenController::OnEnable() {
     if (FindObjectOfType<TestSceneCheatSystem>()) return;
     if (auto link = GameLink::instance) link->DisableCameraInput();
     if (auto flow = Flow()) flow->backScreenElement = nullptr;
-    // TODO(avatar): no conversation starts while the avatar onboarding is showing.
-    if (auto story = StoryModule::StoryManager::instance.TryGet()) story->Init(convPlayer);
+    // The avatar onboarding opens the story itself once the chef is dressed and named.
+    if (!Customization::CustomizationConstants::IsOnBoardingPaying)
+        if (auto story = StoryModule::StoryManager::instance.TryGet()) story->Init(convPlayer);
     if (auto link = GameLink::instance) {
         link->NarrationMusic();
         link->SetNarrativeStatus(true);

@@ -187,7 +187,9 @@ void WorldScreenController::InitFillData(bool updateFame, bool initButtons) {
         if (playerProfileImage)
             playerProfileImage->SetSprite(sprites.GetProfileImageSprite(Data().GetPlayerData()->playerGender));
     }
-    SetText(playerNameText, Data().GetPlayerName());
+    // Before the chef has a name the button says what it opens, as on the hub.
+    std::string name = Data().GetPlayerName();
+    SetText(playerNameText, name.empty() ? LocalizationManager::GetTranslation("Hub_Chef", "Common_UI") : name);
     SetText(goldText, ToText(Data().GetCurrency()));
     SetText(gemText, ToText(Data().economy->GetGems()));
     SetAvatarBg();
@@ -286,12 +288,7 @@ void WorldScreenController::SetInboxOption() {
 
 void WorldScreenController::OpenInboxPopup() {
     PlayButtonClickSound();
-    auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
-    if (!popups) return;
-    bool reachable =
-        GameServices::IsInstalled() && GameServices::Reachability().Status() != platform::NetworkReach::None;
-    popups->ShowPopup(reachable && TarvoConnect::Inbox::InboxManager::isInboxInitialize ? popups->inboxPopup
-                                                                                        : popups->noInternetPopup);
+    TarvoConnect::Inbox::InboxManager::ShowInboxPopup();
 }
 
 void WorldScreenController::TutorialCheck() {

@@ -186,7 +186,9 @@ void UpgradeTimerManager::DeliverItem(UI::UpgradeItem& item, UI::UpgradeTab tab)
 void UpgradeTimerManager::Notify(const std::string& name, UI::UpgradeTab tab, int seconds, bool started) {
     if (!upgradeNotificationCallback) return;
     bool online = false;
-    std::int64_t now = TimerManager::instance ? TimerManager::instance->Now(online).Ticks() : 0;
+    // A kitchen tried alone has no running timer service: the seconds then count from 0.
+    auto timers = TimerManager::instance;
+    std::int64_t now = timers && timers->IsInitialized() ? timers->Now(online).Ticks() : 0;
     upgradeNotificationCallback(name, std::string(EnumName(tab)), now + std::int64_t(seconds) * 10'000'000, started);
 }
 

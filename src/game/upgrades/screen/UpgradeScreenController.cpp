@@ -6,9 +6,11 @@
 #include "engine/animation/tween/Tweens.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimerManager.h"
@@ -78,6 +80,7 @@ std::string Upper(std::string text) {
 } // namespace
 
 void UpgradeScreenController::OnEnable() {
+    shown = Ref<UpgradeScreenController>(this);
     auto* facade = DataProvider::instance.TryGet();
     if (!facade) return;
     std::string cuisineId = facade->GetCurrentCuisineID();
@@ -129,6 +132,7 @@ void UpgradeScreenController::OnEnable() {
 }
 
 void UpgradeScreenController::OnDisable() {
+    if (shown.TryGet() == this) shown = {};
     ClearRows();
     shop.reset();
     TimerFramework::UpgradeTimerManager::Instance().onItemDelivered.Remove(deliveredListener);
@@ -180,6 +184,24 @@ void UpgradeScreenController::Select(int index) {
     selectedIndex = index;
     MarkSelectedRow();
     ShowPanel();
+}
+
+void UpgradeScreenController::SetInitialSelected(int index, float kitchenScrollInitValue) {
+    if (!shop || !shop->ItemAt(UpgradeTab::Kitchen, index)) {
+        QelDebug::LogError("SetInitialSelected: no kitchen item at " + std::to_string(index));
+        return;
+    }
+    if (currentTab != UpgradeTab::Kitchen) {
+        currentTab = UpgradeTab::Kitchen;
+        ShowTabButtons();
+    }
+    selectedIndex = index;
+    FillList();
+    FillUpgradePanel(selectedIndex, false);
+    if (kitchenScrollbar) {
+        Canvas::UpdateAll();
+        kitchenScrollbar->SetVerticalNormalizedPosition(kitchenScrollInitValue);
+    }
 }
 
 void UpgradeScreenController::MarkSelectedRow() {

@@ -13,6 +13,7 @@
 class Label;
 class Image;
 class RectTransform;
+class ScrollRect;
 namespace CTA {
 class CTAReference;
 }
@@ -45,6 +46,9 @@ struct PriceLayout {
 /// selects the recommended item of the shown tab.
 class UpgradeScreenController : public Component {
 public:
+    /// The screen while it is open.
+    static inline Ref<UpgradeScreenController> shown;
+
     /// Rewrites the counters of the screen's head.
     void RefreshHUD();
     void OpenKitchen();
@@ -63,6 +67,9 @@ public:
     static void ShowVideoAd(PointName point, std::function<void()> completed);
     /// Selects the row at that position of the shown tab.
     void Select(int index);
+    /// A tour's opening: the kitchen item at that index is selected and shown, and the kitchen list scrolls to the
+    /// given position (0 bottom, 1 top). An index outside the kitchen list changes nothing.
+    void SetInitialSelected(int index, float kitchenScrollInitValue);
 
     UpgradeTab CurrentTab() const { return currentTab; }
     int SelectedIndex() const { return selectedIndex; }
@@ -70,6 +77,8 @@ public:
     int RowCount() const { return rows.Count(); }
 
     Ref<Object> listContent;
+    /// The scroll view of the item list.
+    Ref<ScrollRect> kitchenScrollbar;
     std::string rowTemplate = "ui/upgrades/UpgradeRow";
     Ref<Image> itemIcon;
     /// The shown step's tip, on the item's picture.
@@ -177,14 +186,14 @@ private:
     int tempBankNote = 0;
 
 public:
-    AUTHORED(UpgradeScreenController, listContent, rowTemplate, itemIcon, tooltip, itemName, itemLevel, priceText,
-             deliveryText, deliverNowCostText, buyButton, deliverNowButton, videoButton, maxedMark, gemText, coinText,
-             effects, kitchenCTARef, interiorCTARef, fameGO, fameCount, upgradeText, specialStatusPanel, lockIcon,
-             pricePanel, soloCoinGroup, doubleCoinGroup, gemGroup, upgradeCostCoinSolo, upgradeCostCoinDouble,
-             upgradeCostGem, CoinSingleImage, CoinDoubleImage, deliveryTimeObject, noDeliveryTimeObject, itemImageVFX,
-             SingleBarUpgradeIcon, DoubleUpgradeFirstIcon, DoubleUpgradeSecondIcon, OverlayBG, deliveryBar,
-             deliveryTimeFGRectTrans, truckRectTrans, deliveryFGMin, deliveryFGMax, deliveryFGHeight, truckMin,
-             truckMax, watchVideoLabel)
+    AUTHORED(UpgradeScreenController, listContent, kitchenScrollbar, rowTemplate, itemIcon, tooltip, itemName,
+             itemLevel, priceText, deliveryText, deliverNowCostText, buyButton, deliverNowButton, videoButton,
+             maxedMark, gemText, coinText, effects, kitchenCTARef, interiorCTARef, fameGO, fameCount, upgradeText,
+             specialStatusPanel, lockIcon, pricePanel, soloCoinGroup, doubleCoinGroup, gemGroup, upgradeCostCoinSolo,
+             upgradeCostCoinDouble, upgradeCostGem, CoinSingleImage, CoinDoubleImage, deliveryTimeObject,
+             noDeliveryTimeObject, itemImageVFX, SingleBarUpgradeIcon, DoubleUpgradeFirstIcon, DoubleUpgradeSecondIcon,
+             OverlayBG, deliveryBar, deliveryTimeFGRectTrans, truckRectTrans, deliveryFGMin, deliveryFGMax,
+             deliveryFGHeight, truckMin, truckMax, watchVideoLabel)
     OPERATIONS(UpgradeScreenController, OpenKitchen, OpenInterior, UpgradeCallback, DeliverNowCallback, WatchVideo,
                RewardedVideoCompleted, OnKitchenAdSuccess, OnInteriorAdSuccess)
 };

@@ -1,7 +1,15 @@
 #include "game/meta/spinwheel/SpinWheelManager.h"
 #include "../../store/StoreFixture.h"
+#include "base/Angles.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/core/persistence/ProgressionHandler.h"
 #include "game/core/persistence/SaveHandlers.h"
 #include "game/core/persistence/records/UiSaveData.h"
+#include "game/meta/spinwheel/SpinWheelScreenController.h"
+#include "game/meta/spinwheel/SpinWheelView.h"
 
 namespace {
 
@@ -16,10 +24,11 @@ constexpr const char* Wheels = R"({"spinWheelRewards":[
         {"chance":50,"list":[{"type":2,"val1":9}]},
         {"chance":1,"list":[{"type":6,"val1":1}]}]}},
     {"dataName":"BaseCoinSpinWheel","spinRewards":{"list":[{"chance":1,"list":[{"type":1,"val1":40,"val2":20}]}]}},
-    {"dataName":"PowerupBoosterData","spinRewards":{"list":[{"chance":1,"list":[{"type":5,"val1":1,"val2":6}]}]}}]})";
+    {"dataName":"PowerupBoosterData","spinRewards":{"list":[{"chance":1,"list":[{"type":5,"val1":1,"val2":6}]}]}},
+    {"dataName":"InitialRiggedSpinData","spinRewards":{"list":[{"chance":1,"list":[{"type":2,"val1":77}]}]}}]})";
 
 /// A manager over a wheel table of its own: a free wheel whose last slot is the power-up booster, a coin wheel of
-/// one collection.
+/// one collection, and the screen's rigged first prize.
 class SpinWheelManagerTest : public StoreTest {
 protected:
     ~SpinWheelManagerTest() override {
@@ -93,6 +102,79 @@ TEST_F(SpinWheelManagerTest, APaidSpinTakesTheLatestWorldsCoinsOrNothing) {
     facade->economy->AddCurrency(0, 300);
     EXPECT_TRUE(manager.CanSpin(0));
     EXPECT_EQ(Coins(0), 250);
+}
+
+// The wheel screen's rigged first spin puts its prize into this fill alone: it shows and pays what it stops on, and
+// the reward manager's free wheel, which later fills start from, stays as loaded.
+TEST_F(SpinWheelManagerTest, TheScreensRiggedFirstSpinChangesOnlyItsOwnFill) {
+    Open(R"({"initialRiggedSpinIndices":[1]})");
+    facade->progressionHandler->GetProgressionData()->completionData = {{0, 0, 5}};
+    auto object = Object::Create("Wheel");
+    auto wheel = object->AddComponent<UI::SpinWheelScreenController>();
+    ASSERT_EQ(wheel->_currentSpinData.spinRewards.list.size(), 3u);
+    EXPECT_EQ(wheel->_currentSpinData.spinRewards.list[1].list[0].val1, 77);
+    EXPECT_EQ(wheel->rewardSlot, 1);
+    EXPECT_EQ(wheel->_foundRewardColl.list[0].val1, 77);
+    auto* shared = RewardManager::instance->GetSpinWheelData("FreeSpinWheel");
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->spinRewards.list[1].list[0].val1, 9);
+
+    // With the shipped tuning the spin brakes to a stop with that slot under the pointer.
+    wheel->idleSpeed = 12;
+    wheel->minSpeed = 250;
+    wheel->stopAngleMin = -178;
+    wheel->stopAngleMax = -120;
+    wheel->freeSpinCurve = {{0, 1, 0, 0}, {0.3f, 1, 0, 0}, {0.5f, -0.9f, 0, 0}, {0.9f, -0.9f, 0, 0}, {1, 0, 0, 0}};
+    wheel->wheelRoot = Object::Create("Disc", object);
+    wheel->GoToSpinFree();
+    for (int frame = 0; frame < 3000 && wheel->_state != UI::SpinWheelScreenController::State::Stopped; ++frame)
+        Engine::RunFrame(1.0f / 60);
+    ASSERT_EQ(wheel->_state, UI::SpinWheelScreenController::State::Stopped);
+    // Slot 1 of three sits 120 degrees clockwise on the disc: the disc has turned it back to the top, give or take
+    // the turn of the last braking step, far inside the slot.
+    float off = std::remainder(wheel->wheelRoot->transform().localRotation - 120, 360.0f);
+    EXPECT_NEAR(off, 0, 4);
+    EXPECT_NEAR(SignedAngle(wheel->_rewardDir, wheel->_stopDir), 0, 4);
+    DestroyImmediate(object);
+}
+
+// A coin on the wheel and in the reveal shows the coin picture, not the gem's, and its row says how many coins.
+TEST_F(SpinWheelManagerTest, ACoinSlotAndItsRevealRowShowCoins) {
+    Open("{}");
+    facade->progressionHandler->GetProgressionData()->completionData = {{0, 0, 5}};
+    using SpinWheel::SpinWheelSlotController;
+    auto coin = SpinWheelSlotController::GetRewardSprite({RewardType::Coin, 300});
+    EXPECT_FALSE(coin.empty());
+    EXPECT_NE(coin, SpinWheelSlotController::GetRewardSprite({RewardType::Gem, 5}));
+    auto row = Object::Create("Row");
+    auto image = Object::Create("Icon", row)->AddComponent<Image>();
+    auto label = Object::Create("Amount", row)->AddComponent<Label>();
+    SpinWheelSlotController::ShowRevealItem({RewardType::Coin, 300}, image, label);
+    EXPECT_EQ(image->sprite, coin);
+    EXPECT_NE(label->GetText().find("300"), std::string::npos) << label->GetText();
+    DestroyImmediate(row);
+}
+
+// However often the store's wheel is opened, each of its buttons holds one handler: a tap runs it once.
+TEST_F(SpinWheelManagerTest, TheStoreWheelConnectsItsButtonsOnce) {
+    Open("{}");
+    facade->progressionHandler->GetProgressionData()->completionData = {{0, 0, 5}};
+    auto object = Object::Create("Wheel");
+    object->SetActive(false);
+    auto view = object->AddComponent<SpinWheel::SpinWheelView>();
+    List<Ref<Button>> buttons;
+    for (const char* name : {"Close", "Video", "Double"})
+        buttons.Add(Object::Create(name, object)->AddComponent<Button>());
+    view->CloseButton = buttons[0];
+    view->FreeSpinVideoPlayer = buttons[1];
+    view->MultiplierVideoPlayer = buttons[2];
+    for (int opening = 0; opening < 3; ++opening) {
+        object->SetActive(true);
+        object->SetActive(false);
+    }
+    for (const auto& button : buttons)
+        EXPECT_EQ(button->onClick.listeners.Count(), 1) << button->ObjectRef()->Name();
+    DestroyImmediate(object);
 }
 
 } // namespace

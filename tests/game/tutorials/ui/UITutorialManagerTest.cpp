@@ -4,7 +4,9 @@
 #include "engine/input/EventSystem.h"
 #include "game/core/persistence/PlayerStateFixture.h"
 #include "game/core/persistence/SaveHandlers.h"
+#include "game/kitchen/customers/ChefController.h"
 #include "game/meta/story/StoryManager.h"
+#include "game/tutorials/controller/TutorialController.h"
 #include "game/tutorials/triggers/TriggerManager.h"
 #include "game/tutorials/ui/TutorialReference.h"
 
@@ -255,6 +257,38 @@ TEST_F(UITutorialManagerTest, AConversationStepLastsUntilItsConversationIsOver) 
     Engine::RunFrame(0.1f);
     EXPECT_EQ(tours->_index, 2);
     EXPECT_TRUE(tours->ifUITutActive);
+}
+
+TEST_F(UITutorialManagerTest, TheKitchenChefIsStagedForItsLineAndPutBackAfter) {
+    Rule("chef");
+    auto show = Step(TutStepType::HighlightChefInTheKitchen);
+    show.strParam1 = "Tut_Chef_Line";
+    Tour("Chef", "chef",
+         {show, Step(TutStepType::WaitAnyClick), Step(TutStepType::StopHighlightChefInTheKitchen),
+          Step(TutStepType::WaitAnyClick)});
+    // Without a kitchen chef the tour stops at its first step.
+    triggers->ChangeScreen(Screens::Resturant);
+    EXPECT_FALSE(tours->ifUITutActive);
+
+    auto kitchen = Object::Create("Tutorials", root)->AddComponent<TutorialController>();
+    kitchen->chefController = Object::Create("ChefHolder", kitchen->ObjectRef());
+    auto chefObject = Object::Create("Chef", kitchen->chefController);
+    auto chef = chefObject->AddComponent<ChefController>();
+    chef->zMask = Object::Create("ZMask", chefObject);
+    chef->zMask->SetActive(false);
+    Rule("chef again");
+    Tour("Chef again", "chef again",
+         {show, Step(TutStepType::WaitAnyClick), Step(TutStepType::StopHighlightChefInTheKitchen),
+          Step(TutStepType::WaitAnyClick)});
+    triggers->ChangeScreen(Screens::Resturant);
+    ASSERT_TRUE(tours->ifUITutActive);
+    EXPECT_EQ(tours->_index, 1);
+    EXPECT_TRUE(chef->isTutPlay);
+    EXPECT_TRUE(chef->zMask->ActiveSelf());
+    tours->NormalBGClicked();
+    EXPECT_EQ(tours->_index, 3);
+    EXPECT_FALSE(chef->isTutPlay);
+    EXPECT_FALSE(chef->zMask->ActiveSelf());
 }
 
 } // namespace

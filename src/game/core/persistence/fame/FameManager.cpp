@@ -1,4 +1,6 @@
 #include "game/core/persistence/fame/FameManager.h"
+#include "game/core/remote/config/RemoteConfigController.h"
+#include "game/online/notifications/LocalNotificationController.h"
 
 #include "base/Text.h"
 #include "game/core/foundation/timers/TimerManager.h"
@@ -153,8 +155,8 @@ void FameManager::CreateAndStartCountDown(const std::string& cuisineId) {
             cuisineId, idleTimerGroup, fameCompleteDuration,
             TimerFramework::TimerUpdateCallback(
                 *this, [this, cuisineId](const std::string& s, float f) { TimerUpdate1(cuisineId, s, f); }));
-    // TODO(notifications): LocalNotificationController.IdleEarningTimerCallback with the whole seconds of
-    // fameCompleteDuration.
+    if (auto holder = ThirdPartyController::Instance(); holder && holder->_notificationController)
+        holder->_notificationController->IdleEarningTimerCallback(static_cast<int>(fameCompleteDuration));
 }
 
 void FameManager::TimerUpdate1(const std::string& cuisineId, const std::string& text, float seconds) {

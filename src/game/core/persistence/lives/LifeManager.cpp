@@ -1,4 +1,5 @@
 #include "game/core/persistence/lives/LifeManager.h"
+#include "game/online/notifications/NotificationHandler.h"
 
 #include "base/Maths.h"
 #include "base/Text.h"
@@ -98,8 +99,8 @@ void LifeManager::LoadLifeData() {
     if (!isEventLifeManager) return;
     _unlimitedLifeTimerText.clear();
     unlimitedTimerInFloat = 0;
-    // TODO(notifications): when the count is one below the maximum, NotificationHandler.EventFullLives with the
-    // whole seconds of _currentTimer.
+    if (_currentLife == _maxLife - 1)
+        if (auto handler = NotificationHandler::instance) handler->EventFullLives(static_cast<int>(_currentTimer));
     player_state_log::Log(Format("isEventLifeManager : {0}\ncurrentlife : {1}\n_currentTimer : {2}", isEventLifeManager,
                                  _currentLife, _currentTimer));
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/remote/config/RemoteConfigControllerData.h"
 #include "game/core/remote/files/RemoteFilesDownloadController.h"
+#include "game/online/notifications/LocalNotificationController.h"
 #include "game/ui/screens/Screens.h"
 
 #include <functional>
@@ -89,12 +90,12 @@ public:
 
     Ref<RemoteConfigController> _remoteConfigManager;
     Ref<RemoteFilesDownloadController> _remoteFilesDownloadManager;
-    // TODO(notifications): hold the local-notification controller as _notificationController.
+    Ref<LocalNotificationController> _notificationController;
 
 private:
     void Awake() override;
 
     static inline Ref<ThirdPartyController> instance;
 
-    AUTHORED(ThirdPartyController, _remoteConfigManager, _remoteFilesDownloadManager)
+    AUTHORED(ThirdPartyController, _remoteConfigManager, _remoteFilesDownloadManager, _notificationController)
 };

@@ -15,11 +15,14 @@ struct REventSchedulesListData : RBaseData {
 
 namespace Pantrova::EventSystem {
 
-/// The scenes, level table, currency, decorations and narrations of a live event.
+/// The scenes, level table, currency, decorations and narrations of a live event, as authored; the event's
+/// run-time progression carries the same description.
 struct REventProgression : GameRemoteData::RBaseData {
+    /// Levels per checkpoint block; 0 or less means no checkpoints.
     int Checkpoint = 0;
     std::string GameScene;
     std::string UIScene;
+    /// Not empty means the event is played on a map.
     std::string MapScene;
     std::string CuisineCSV;
     std::string CurrencyID;

@@ -166,58 +166,11 @@ void DailyQuestReRoll_PopUp::ShowAdFailedPopup() {
 
 // ---- Milestone gift ----
 
-void DailyQuestRewardPopUp::OnEnable() {
-    if (rewardContainer) rewardContainer->PlaySound(rewardContainer->rewardChestReceiveAudio);
-    StartRoutine(SetGiftSpineData());
-    if (rewardContainer) {
-        rewardContainer->HideAllSlots();
-        rewardContainer->SetHUD();
-    }
-    if (continueBtn) continueBtn->SetActive(false);
-    if (fastPlayAnimationButton) fastPlayAnimationButton->ObjectRef()->SetActive(false);
-}
-
-Routine DailyQuestRewardPopUp::SetGiftSpineData() {
-    co_await WaitEndOfFrame();
-    if (!giftBoxSpineData.empty() && !milestoneImg.empty()) SetGift(0);
-    ShowUI(RewardUIState::OPEN);
-}
-
-Routine DailyQuestRewardPopUp::ShowReward() {
+bool DailyQuestRewardPopUp::TakeRewardItems() {
     auto manager = Manager();
-    if (!manager || !rewardContainer) co_return;
+    if (!manager) return false;
     RewardItems = manager->CurrentMilestoneReward;
-    if (fastPlayAnimationButton) fastPlayAnimationButton->ObjectRef()->SetActive(true);
-    Ref<DailyQuestRewardPopUp> self(this);
-    OnGoingAnimation = StartRoutine(rewardContainer->SetSlotsEnumerator(RewardItems, [self] {
-        if (!self) return;
-        if (self->fastPlayAnimationButton) self->fastPlayAnimationButton->ObjectRef()->SetActive(false);
-        self->OnAnimationComplete();
-    }));
-    co_await OnGoingAnimation;
-}
-
-void DailyQuestRewardPopUp::ShowRewardFastPlay() {
-    if (OnGoingAnimation == RoutineHandle()) return;
-    if (OnGoingAnimation.IsRunning()) StopRoutine(OnGoingAnimation);
-    DropOpenHook();
-    if (giftBoxSpineObjOpen && giftBoxSpineObjOpen->Valid()) giftBoxSpineObjOpen->State().ClearTracks();
-    if (fastPlayAnimationButton) fastPlayAnimationButton->ObjectRef()->SetActive(false);
-    Ref<DailyQuestRewardPopUp> self(this);
-    rewardContainer->SetSlotsWithoutAnimation(RewardItems, [self] {
-        if (self) self->OnAnimationComplete();
-    });
-}
-
-void DailyQuestRewardPopUp::CollectRewardButton() {
-    if (continueBtn) continueBtn->SetActive(false);
-    if (!rewardContainer) return;
-    rewardContainer->PlaySound(rewardContainer->collectRewardAudio);
-    if (auto audio = AudioController::instance.TryGet()) audio->PlayClickSound();
-    Ref<DailyQuestRewardPopUp> self(this);
-    rewardContainer->StartCollectSequence([self] {
-        if (self) self->OnCollectSequeneComplete();
-    });
+    return true;
 }
 
 void DailyQuestRewardPopUp::OnCollectSequeneComplete() {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/scene/Object.h"
-#include "game/meta/streak/ChefStreakRewards.h"
+#include "game/meta/streak/GiftItemsPopup.h"
 #include "game/store/rewards/RewardItem.h"
 
 class AdVideoPlayer;
@@ -43,22 +43,15 @@ protected:
 
 /// The gift of a milestone with several items: the gift opens, the items fill the slots, continue plays the
 /// collect sequence and closes. The milestone granted them when it was reached; this popup only shows them.
-class DailyQuestRewardPopUp : public ChefStreakRewards {
+class DailyQuestRewardPopUp : public GiftItemsPopup {
 public:
-    List<RewardFramework::RewardItem> RewardItems;
-    RoutineHandle OnGoingAnimation;
-
-    Routine SetGiftSpineData() override;
-    Routine ShowReward() override;
-    void ShowRewardFastPlay() override;
-    void CollectRewardButton() override;
     void OnCollectSequeneComplete() override;
 
     AUTHORED(DailyQuestRewardPopUp)
     OPERATIONS(DailyQuestRewardPopUp, CollectRewardButton, FastPlayShowReward)
 
 protected:
-    void OnEnable() override;
+    bool TakeRewardItems() override;
 };
 
 } // namespace DailyChallengeSystem

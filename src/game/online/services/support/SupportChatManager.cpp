@@ -10,8 +10,6 @@
 #include "game/online/services/device/UserDeviceInfo.h"
 #include "game/ui/framework/links/GameLink.h"
 
-#include <nlohmann/json.hpp>
-
 REGISTER(SupportChatManager)
 
 namespace {
@@ -102,19 +100,18 @@ void SupportChatManager::UpdateUserInfo() {
     const int purchases = provider ? provider->GetIAPCount() : 0;
     const std::string name = provider ? provider->GetPlayerName() : std::string();
     auto link = GameLink::instance.TryGet();
-    nlohmann::ordered_json custom = {
-        {"user_name", name},
-        {"player_id", UserDeviceInfo::Udid()},
-        {"server_user_id", com::tarvo::qel::server::common::ServiceConfig::ServerUserId},
-        {"os", "ANDROID"},
-        {"device_name", device_name},
-        {"version", version},
-        {"apptoken_id", appInstanceToken},
-        {"gem", std::to_string(link ? link->GetGem() : 0)},
-        {"money_spent", Decimal(spent)},
-        {"buy_inapp", std::to_string(purchases)},
-    };
-    platform::SupportChat::User user{UserDeviceInfo::Udid(), name, UserTag(spent, purchases), custom.dump()};
+    JsonValue custom = JsonValue::Object();
+    custom.Set("user_name", name);
+    custom.Set("player_id", UserDeviceInfo::Udid());
+    custom.Set("server_user_id", com::tarvo::qel::server::common::ServiceConfig::ServerUserId);
+    custom.Set("os", std::string("ANDROID"));
+    custom.Set("device_name", device_name);
+    custom.Set("version", version);
+    custom.Set("apptoken_id", appInstanceToken);
+    custom.Set("gem", std::to_string(link ? link->GetGem() : 0));
+    custom.Set("money_spent", Decimal(spent));
+    custom.Set("buy_inapp", std::to_string(purchases));
+    platform::SupportChat::User user{UserDeviceInfo::Udid(), name, UserTag(spent, purchases), WriteJson(custom)};
     chatClient->UpdateUser(user);
     chatClient->SetPushToken(appInstanceToken, PushPlatform);
 }

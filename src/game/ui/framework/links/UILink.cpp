@@ -89,6 +89,10 @@ void UILink::StarReachedCallback() {
     if (starCollection) starCollection->StarReached();
 }
 
+void UILink::RefreshIngamePowerUps() {
+    if (kitchen) kitchen->InitPowerUpPanel(false);
+}
+
 void UILink::StarReachedDiaryCallback() {
     if (resturant) resturant->StarReachDiaryCallBack();
 }

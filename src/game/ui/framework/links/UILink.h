@@ -100,6 +100,8 @@ public:
     void StarReachedDiaryCallback();
     /// The level's star has reached the star collection screen's bar.
     void StarReachedCallback();
+    /// Rebuilds the kitchen HUD's booster buttons after a tour has unlocked one.
+    void RefreshIngamePowerUps();
 
     // The live screens, each set by its screen when it is enabled. They observe and never own: a screen that has
     // been destroyed reads as absent.

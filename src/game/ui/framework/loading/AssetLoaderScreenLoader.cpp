@@ -4,6 +4,7 @@
 #include "game/avatar/CustomizationConstants.h"
 #include "game/core/foundation/timers/TimeTracker.h"
 #include "game/meta/story/StoryManager.h"
+#include "game/online/notifications/NotificationHandler.h"
 #include "game/tutorials/ui/UITutorialAnalytics.h"
 
 #include "base/Text.h"
@@ -108,8 +109,15 @@ Routine AssetLoaderScreenLoader::StartLoadSceneSequence() {
 }
 
 void AssetLoaderScreenLoader::CheckLoadBundlesIfRequired() {
-    // TODO(notifications): plan the world map instead when the app was opened from a notification asking for it.
-    if (!Transitions().nextSceneToLoad) Transitions().SetInitialScene();
+    if (!Transitions().nextSceneToLoad) {
+        // Opened from the idle-earning reminder: the world map, where the earnings wait.
+        if (NotificationHandler::openWorldMapFromNotif) {
+            NotificationHandler::openWorldMapFromNotif = false;
+            Transitions().SetInitialSceneWorldMap();
+        } else {
+            Transitions().SetInitialScene();
+        }
+    }
     StartDownload();
 }
 
