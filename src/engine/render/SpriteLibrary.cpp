@@ -172,8 +172,24 @@ std::vector<std::filesystem::path> SpriteLibrary::TexturesOf(const std::filesyst
 void SpriteLibrary::Add(Sprite sprite) {
     if (sprites.count(sprite.name) != 0)
         throw std::invalid_argument("The sprite " + sprite.name + " is already known.");
+    added.insert(sprite.name);
     std::string name = sprite.name;
     sprites.emplace(std::move(name), std::move(sprite));
+}
+
+void SpriteLibrary::Replace(Sprite sprite) {
+    if (sprites.count(sprite.name) != 0 && added.count(sprite.name) == 0)
+        throw std::invalid_argument("The sprite " + sprite.name + " belongs to an atlas page.");
+    added.insert(sprite.name);
+    sprites.insert_or_assign(sprite.name, std::move(sprite));
+}
+
+bool SpriteLibrary::Remove(std::string_view name) {
+    auto it = added.find(name);
+    if (it == added.end()) return false;
+    sprites.erase(sprites.find(name));
+    added.erase(it);
+    return true;
 }
 
 const Sprite& SpriteLibrary::Find(std::string_view name) const {

@@ -32,6 +32,12 @@ public:
 
     /// Adds a sprite made at run time (a downloaded picture). Throws when the name is already known.
     void Add(Sprite sprite);
+    /// Adds a sprite made at run time, or puts it in the place of the run-time sprite of that name. Throws when the
+    /// name is an atlas page's.
+    void Replace(Sprite sprite);
+    /// Forgets a sprite made at run time, so that its texture goes once nothing else holds it. Answers whether it
+    /// was there; an atlas page's sprite stays (its page may be drawn again) and answers false.
+    bool Remove(std::string_view name);
     /// Throws std::out_of_range naming the sprite when it is unknown.
     const Sprite& Find(std::string_view name) const;
     const Sprite* TryFind(std::string_view name) const;
@@ -53,6 +59,7 @@ private:
     std::set<std::string, std::less<>> pageFiles;
     float detail = 0;
     std::map<std::string, Sprite, std::less<>> sprites;
+    std::set<std::string, std::less<>> added;
 };
 
 } // namespace render

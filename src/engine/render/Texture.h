@@ -107,6 +107,8 @@ class FileTexture : public Texture {
 public:
     FileTexture(std::string path, FileRegion region, bool smooth = true);
     const std::string& Path() const { return path; }
+    /// The part of the file kept, and at what size.
+    const FileRegion& Region() const { return region; }
     bool Loaded() const { return Created(); }
     /// Gives back the GPU memory, and the pixels of a read under way once it ends.
     void Release() const;

@@ -53,6 +53,16 @@ AssetBundleDataHandler& AssetBundleDataHandler::Instance() {
 void AssetBundleDataHandler::Initialise() {
     if (initialised) return;
     initialised = true;
+    PlayerCustomizationDefaultAssetLoaderData defaults;
+    if (auto text = Read(C::SettingsFolder + "defaultAssetLoaderData.json")) {
+        try {
+            defaults = FromJson<PlayerCustomizationDefaultAssetLoaderData>(*text);
+        } catch (const std::exception& e) {
+            QelDebug::LogError(std::string("Read file failed :defaultAssetLoaderData ") + e.what());
+        }
+    }
+    playerCustomisationAssetDownloadHandler =
+        std::make_unique<PlayerCustomisationAssetDownloadHandler>(std::move(defaults), this);
     ReadSettings([this](const std::string& path) { return Read(path); });
     transparent = LoadSprite(GetTransparentPath());
     none = LoadSprite(GetNonePath());
@@ -141,7 +151,53 @@ void AssetBundleDataHandler::ResetCustomisationData() {
     attachments = AttachmentDataService();
     imageData.clear();
     allItems.reset();
+    playerCustomisationAssetDownloadHandler.reset();
     initialised = false;
+}
+
+void AssetBundleDataHandler::DownloadDataInQueue(const std::string& contentPath) {
+    if (!playerCustomisationAssetDownloadHandler) {
+        QelDebug::LogError("Asset Download handler not initilased");
+        return;
+    }
+    std::string path = contentPath;
+    auto slash = path.rfind('/');
+    std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (!last.empty())
+        for (auto at = path.find(last); at != std::string::npos; at = path.find(last))
+            path.erase(at, last.size());
+    if (!path.empty()) path.pop_back();
+    for (auto& c : path)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    playerCustomisationAssetDownloadHandler->AddUrlInQueue("customization/" + path);
+}
+
+void AssetBundleDataHandler::ClearCacheAndUnusedAssets() {
+    if (Display* display = Display::Current()) {
+        std::uint64_t frame = render::Texture::Frame();
+        display->Sprites().ReleaseUnusedSince(frame > 1 ? frame - 1 : 0);
+    }
+}
+
+void PlayerCustomisationAssetDownloadHandler::AddUrlInQueue(const std::string& path) {
+    auto holds = [&](const std::vector<std::string>& list) {
+        return std::find(list.begin(), list.end(), path) != list.end();
+    };
+    if (holds(assetDownloaded)) {
+        OnAssetBundleDownloadCompleteCallback.Invoke(std::string("Success"));
+        return;
+    }
+    if (!holds(assetToDownload)) assetToDownload.push_back(path);
+    Serve();
+}
+
+void PlayerCustomisationAssetDownloadHandler::Serve() {
+    while (!assetToDownload.empty()) {
+        std::string path = assetToDownload.front();
+        assetToDownload.erase(assetToDownload.begin());
+        assetDownloaded.push_back(path);
+        OnAssetBundleDownloadCompleteCallback.Invoke(std::string("Success"));
+    }
 }
 
 std::optional<std::string> AssetBundleDataHandler::Read(const std::string& path) const {

@@ -1,5 +1,7 @@
 #pragma once
+#include "base/Event.h"
 #include "base/Handle.h"
+#include "base/Json.h"
 #include "engine/animation/skeleton/SkeletonData.h"
 #include "game/avatar/AttachmentData.h"
 #include "game/avatar/CustomisationImagesData.h"
@@ -29,6 +31,36 @@ struct ExpressionRoot {
     RECORD(ExpressionRoot, expression)
 };
 
+/// The content folders of the avatar that are fetched with the first start.
+struct PlayerCustomizationDefaultAssetLoaderData {
+    std::vector<std::string> defaultAssetPath;
+    RECORD(PlayerCustomizationDefaultAssetLoaderData, defaultAssetPath)
+};
+
+class AssetBundleDataHandler;
+
+/// The queue of avatar content folders to fetch. Every avatar picture ships with the game, so a queued folder is
+/// served at once: it moves to the fetched list and the completion event hears "Success".
+class PlayerCustomisationAssetDownloadHandler {
+public:
+    PlayerCustomisationAssetDownloadHandler(PlayerCustomizationDefaultAssetLoaderData data,
+                                            AssetBundleDataHandler* owner)
+        : playerCustomizationDefaultAssetLoaderData(std::move(data)), owner(owner) {}
+
+    /// Queues a path neither list holds; a path fetched before answers "Success" again.
+    void AddUrlInQueue(const std::string& path);
+
+    PlayerCustomizationDefaultAssetLoaderData playerCustomizationDefaultAssetLoaderData;
+    AssetBundleDataHandler* owner = nullptr;
+    static inline std::vector<std::string> assetToDownload;
+    static inline std::vector<std::string> assetDownloaded;
+    using Listener = Event<std::string>::Listener;
+    static inline Event<std::string> OnAssetBundleDownloadCompleteCallback;
+
+private:
+    void Serve();
+};
+
 /// The avatar's content: its settings files, slot indexes, the shared rig, image data and placeholder pictures.
 /// Reads the settings at the first Initialise and again after a reset.
 class AssetBundleDataHandler {
@@ -43,6 +75,13 @@ public:
     bool IsInitialised() const { return initialised; }
     /// Forgets the settings and the avatar's data in memory, so that the next Initialise reads them again.
     void ResetCustomisationData();
+
+    /// Queues the content folder of a picture path ("customization/" and the path without its last segment, lower
+    /// case) with the download handler; logged as an error before Initialise.
+    void DownloadDataInQueue(const std::string& contentPath);
+    PlayerCustomisationAssetDownloadHandler* downloadHandler() { return playerCustomisationAssetDownloadHandler.get(); }
+    /// Gives back the atlas pages nothing has drawn since the last frame; they are read again when next drawn.
+    static void ClearCacheAndUnusedAssets();
 
     /// The slot's index in the rig, or -1 for an unknown name or before the slot file was read.
     int GetCachedSlotIndex(const std::string& slotName) const;
@@ -94,6 +133,7 @@ private:
     void StartAvatarData();
 
     bool initialised = false;
+    std::unique_ptr<PlayerCustomisationAssetDownloadHandler> playerCustomisationAssetDownloadHandler;
     AttachmentDataService attachments;
     std::map<std::string, int, std::less<>> cachedSlots;
     std::vector<MLIconLayerInfo> mlIcons;

@@ -1,4 +1,5 @@
 #include "game/avatar/AvatarExpressionHandler.h"
+#include "game/avatar/AvatarSkinUI.h"
 
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/avatar/AvatarSkin.h"
@@ -67,6 +68,13 @@ void AvatarExpressionHandler::AddExpressionForSkeletonAnimation(const Ref<Avatar
     ApplySavedOrDefaultTypeExpression(identifier, subCatName);
 }
 
+void AvatarExpressionHandler::AddExpressionForSkeletonGraphic(const Ref<AvatarSkinUI>& avatar,
+                                                              const std::optional<std::string>& identifier,
+                                                              const std::string& subCatName) {
+    targetUI = avatar;
+    ApplySavedOrDefaultTypeExpression(identifier, subCatName);
+}
+
 void AvatarExpressionHandler::CheckForExpression(const std::string& id, const std::string& subCat) {
     std::string upper = id;
     for (auto& c : upper)
@@ -115,6 +123,7 @@ void AvatarExpressionHandler::AddExpressionForInGame(const std::string& slotName
     int index = AssetBundleDataHandler::Instance().GetCachedSlotIndex(slotName);
     if (index < 0) return;
     if (target) target->EquipExpression(slotName, index, sprite);
+    if (targetUI) targetUI->Replace_Expression(slotName, index, sprite);
 }
 
 void AvatarExpressionHandler::SaveData() {

@@ -10,6 +10,7 @@ class GamePrefHandler;
 namespace Customization {
 
 class AvatarSkin;
+class AvatarSkinUI;
 
 /// The drawing family of the avatar's eyes, eyebrows and mouth; stored by name.
 enum class ExpressionTypeCountry { BASIC = 0, CHINESE = 1, AFRICAN = 2 };
@@ -31,6 +32,8 @@ public:
     void ApplySavedOrDefaultTypeExpression(const std::optional<std::string>& identifier, const std::string& subCatName);
     void AddExpressionForSkeletonAnimation(const Ref<AvatarSkin>& avatar, const std::optional<std::string>& identifier,
                                            const std::string& subCatName);
+    void AddExpressionForSkeletonGraphic(const Ref<AvatarSkinUI>& avatar, const std::optional<std::string>& identifier,
+                                         const std::string& subCatName);
     /// An identifier of a known family (any letter case) for a face part's sub-category: recorded, applied, saved.
     void CheckForExpression(const std::string& id, const std::string& subCat);
     void ApplyFaceExpression(ExpressionTypeCountry family, ExpressionTypeFace face);
@@ -46,6 +49,8 @@ public:
     ExpressionTypeCountry FetchAppliedLipType() const { return _appliedLipType; }
 
     Ref<AvatarSkin> target;
+    /// The canvas avatar: its "custom skin" receives the pictures, shown at its next RepackNow.
+    Ref<AvatarSkinUI> targetUI;
 
 private:
     GamePrefHandler* Prefs() const;

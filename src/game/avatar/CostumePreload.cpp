@@ -15,6 +15,8 @@ namespace Customization {
 namespace CostumePreload {
 namespace {
 
+ListenerId downloadListener = 0;
+
 bool InsideLevel() {
     if (isInsideLevel) return isInsideLevel();
     auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
@@ -30,6 +32,24 @@ void Schedule(float seconds, std::function<void()> check) {
 }
 
 } // namespace
+
+void StartDownloadingData(const std::string& downloadPath) {
+    QelDebug::Log("StartDownloadingData:" + downloadPath);
+    isWaitTillDownloadData = true;
+    auto& completed = PlayerCustomisationAssetDownloadHandler::OnAssetBundleDownloadCompleteCallback;
+    if (downloadListener) completed.Remove(downloadListener);
+    downloadListener = completed.Add(PlayerCustomisationAssetDownloadHandler::Listener(
+        [](std::string status) { OnAssetDownloadCompleted(status); }));
+    AssetBundleDataHandler::Instance().DownloadDataInQueue(downloadPath);
+}
+
+void OnAssetDownloadCompleted(const std::string& status) {
+    QelDebug::Log("OnAssetDownloadCompleted:" + status);
+    if (status == "Success") isWaitTillDownloadData = false;
+    if (downloadListener)
+        PlayerCustomisationAssetDownloadHandler::OnAssetBundleDownloadCompleteCallback.Remove(downloadListener);
+    downloadListener = 0;
+}
 
 void DownloadWearItemAssetBundle() {
     auto items = Controller::BootStrapAvatarSystem::Instance().GetAppliedCostumeDetails();

@@ -16,6 +16,11 @@ void DownloadWearItemAssetBundle();
 /// Loads one item's assets; `callback` hears "Success" once they are in. An item whose image data does not load is
 /// logged and never calls back.
 void StartDownloadAssets(const AvatarItem& item, const std::function<void(const std::string&)>& callback);
+/// Queues a content folder with the avatar's download handler and waits for its answer: `isWaitTillDownloadData`
+/// is set until the handler reports "Success".
+void StartDownloadingData(const std::string& downloadPath);
+void OnAssetDownloadCompleted(const std::string& status);
+inline bool isWaitTillDownloadData = false;
 /// Where the check 0.1 s after the last load is sent; the tween clock unless set (tests).
 inline std::function<void(float, std::function<void()>)> schedule;
 /// Whether a level (the kitchen or the event game) is on screen; the screen flow's unless set (tests).

@@ -239,8 +239,8 @@ void CatalogueSync::ResetData() {
 void CatalogueSync::FetchServerDataAndUpdate() {
     if (!GameServices::IsInstalled()) return;
     ResetData();
-    // TODO(avatar): the colour swatches of the customization screen read the colour codes.
-    CustomizationAPIClient::FetchCached("colorCodes", "colorCodes", [](const std::string&) {});
+    CustomizationAPIClient::FetchCached("colorCodes", "colorCodes",
+                                        [this](const std::string& text) { OnColorDataReceived(text); });
     CustomizationAPIClient::FetchCached("categories", "categories",
                                         [this](const std::string& text) { OnLayoutDataReceived(text); });
 }
@@ -253,6 +253,21 @@ JsonValue CatalogueSync::ObjectOrEmpty(const std::string& text, const std::strin
     }
     QelDebug::LogError("Read file failed :" + what);
     return JsonValue::Object();
+}
+
+void CatalogueSync::OnColorDataReceived(const std::string& text) {
+    try {
+        colorInfo = FromJson<ColorRoot>(text);
+    } catch (const std::exception&) {
+        QelDebug::LogError("Read file failed :colorCodes");
+    }
+}
+
+std::vector<std::string> CatalogueSync::ColorCodesOf(const std::string& subCategoryId) const {
+    for (const auto& category : colorInfo.data)
+        for (const auto& sub : category.subCategories)
+            if (sub.subCategory == subCategoryId) return sub.hexCodes;
+    return {};
 }
 
 void CatalogueSync::OnLayoutDataReceived(const std::string& text) {

@@ -66,6 +66,27 @@ int GetTotalNewItemCountForSubcategory(const JsonValue& arrivals, const std::str
                                        const std::string& subCatId);
 } // namespace NewArrival
 
+/// The colours offered for one sub-category (by its `_id` in the layout), as hex colour texts in display order.
+struct ColorSubCategory {
+    std::string subCategory;
+    std::vector<std::string> hexCodes;
+    RECORD(ColorSubCategory, subCategory, hexCodes)
+};
+struct ColorData {
+    std::vector<ColorSubCategory> subCategories;
+    std::string parentCategory;
+    RECORD(ColorData, subCategories, parentCategory)
+};
+/// The colour-code document.
+struct ColorRoot {
+    bool success = false;
+    std::string statusCode;
+    std::string message;
+    std::vector<ColorData> data;
+    std::string traceId;
+    RECORD(ColorRoot, success, statusCode, message, data, traceId)
+};
+
 /// The catalogue synchronisation: colour codes and layout from the cache or the built-in copies, the local
 /// catalogue files, the server's migration, "init" and the paged download of every sub-category.
 class CatalogueSync {
@@ -80,6 +101,10 @@ public:
     void CloudSaveCallback(int dataState);
 
     // The steps, each started by the answer of the one before.
+    /// Keeps the colour codes for the colour swatches; a text that does not read keeps the ones held.
+    void OnColorDataReceived(const std::string& text);
+    /// The colours offered for a sub-category's `_id`, empty when the document has none.
+    std::vector<std::string> ColorCodesOf(const std::string& subCategoryId) const;
     void OnLayoutDataReceived(const std::string& text);
     void InitDataOnServer();
     void OnInitDataResponse(const std::string& text);
@@ -205,6 +230,8 @@ public:
     std::vector<GetItemsData> datasToFetchList;
     JsonValue newArrivalArray;
     JsonValue layout;
+    /// The colour-code document last read at a synchronisation.
+    ColorRoot colorInfo;
     /// The server ids of the categories and sub-categories, by name ("Store", "Store_Topwear").
     std::map<std::string, std::string> ids;
     /// Raised when a download has written both catalogue files.

@@ -75,4 +75,40 @@ TEST_F(AnimationDrawTest, AFittedSkeletonFillsItsRectangleOnACanvas) {
     EXPECT_TRUE(red(55)) << "fitted, it spans the rectangle's width";
     EXPECT_FALSE(red(85)) << "and stays inside it";
 }
+
+// A skin packed into one texture at run time draws through the canvas skeleton's override texture: every
+// attachment takes its texels from there, and without it the sprites' own textures draw again.
+TEST_F(AnimationDrawTest, ACanvasSkeletonDrawsItsOverrideTexture) {
+    if (!display->FindSprite("panel")) GTEST_SKIP() << "the content build has not run";
+    auto canvas = MakeCanvas(320, 180);
+    const char* rig = "bones: [{ name: root }]\n"
+                      "slots: [{ name: a, bone: root, sprite: panel }, { name: b, bone: root, sprite: panel }]";
+    auto o = Object::Create("Rig", canvas);
+    o->AddComponent<RectTransform>()->sizeDelta = {900, 900};
+    auto skeleton = o->AddComponent<SkeletonGraphic>();
+    skeleton->SetData(MakeShared<const SkeletonData>(SkeletonData::FromJson(ParseYaml(rig), "rig")));
+    skeleton->color = {1, 0, 1, 1};
+    auto own = Centre();
+    EXPECT_LT(own[1], 60) << "the panel tinted magenta has no green";
+
+    render::Image green;
+    green.width = green.height = 8;
+    green.pixels.resize(8 * 8 * 4);
+    for (std::size_t i = 0; i < green.pixels.size(); i += 4) {
+        green.pixels[i + 1] = 255;
+        green.pixels[i + 3] = 255;
+    }
+    skeleton->color = Color::White();
+    skeleton->SetOverrideTexture(std::make_shared<const render::Texture>(green));
+    auto parts = skeleton->BuildMesh([&](std::string_view name) { return display->FindSprite(name); });
+    ASSERT_EQ(parts.size(), 1u) << "both slots in one part of the one texture";
+    EXPECT_EQ(parts[0].texture, skeleton->OverrideTexture());
+    auto c = Centre();
+    EXPECT_GT(c[1], 200);
+    EXPECT_LT(c[0], 60);
+
+    skeleton->SetOverrideTexture(nullptr);
+    skeleton->color = {1, 0, 1, 1};
+    EXPECT_LT(Centre()[1], 60);
+}
 } // namespace

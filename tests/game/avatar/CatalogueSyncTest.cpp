@@ -1,6 +1,8 @@
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/avatar/CustomizationSync.h"
 
+#include "support/SourceFile.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -231,6 +233,19 @@ TEST_F(PurchaseQueueTest, AnUnconfirmedRewardCostumeIsGrantedAgainByTheReplay) {
     sync.UpdatedUnPurchasedCostumesDataOnBackend();
     EXPECT_TRUE(queue.empty());
     EXPECT_EQ(sent.size(), 2u);
+}
+
+// The shipped colour codes reach the swatches by sub-category id; a document that does not read keeps them.
+TEST(CatalogueColours, TheColourCodesAreKeptBySubCategory) {
+    CatalogueSync sync;
+    sync.OnColorDataReceived(testing_support::ReadSourceFile("content/PlayerCustomization/data_Live/colorCodes"));
+    auto hair = sync.ColorCodesOf("sub_face_hairstyle");
+    ASSERT_FALSE(hair.empty());
+    EXPECT_EQ(hair.front(), "#7f3a1e") << "the default hair colour first";
+    EXPECT_EQ(sync.ColorCodesOf("sub_face_headshape").front(), "#ffcaae");
+    EXPECT_TRUE(sync.ColorCodesOf("sub_store_topwear").empty());
+    sync.OnColorDataReceived("{not json");
+    EXPECT_EQ(sync.ColorCodesOf("sub_face_hairstyle"), hair);
 }
 
 } // namespace

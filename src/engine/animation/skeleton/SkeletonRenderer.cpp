@@ -105,7 +105,26 @@ void SkeletonRenderer::Advance(float seconds) {
 
 std::vector<SkeletonMeshPart> SkeletonRenderer::BuildMesh(const SpriteLookup& sprites) const {
     if (!pose) return {};
-    return MeshOf(*pose, color, sprites);
+    auto parts = MeshOf(*pose, color, sprites);
+    auto texture = TextureOverride();
+    if (!texture || parts.empty()) return parts;
+    std::size_t count = 0;
+    for (const auto& part : parts)
+        count += part.vertices.size();
+    if (count > 0xFFFF) {
+        for (auto& part : parts)
+            part.texture = texture;
+        return parts;
+    }
+    // One texture for all: the parts join into one, in draw order.
+    SkeletonMeshPart joined{texture, {}, {}};
+    for (const auto& part : parts) {
+        auto base = static_cast<std::uint16_t>(joined.vertices.size());
+        joined.vertices.insert(joined.vertices.end(), part.vertices.begin(), part.vertices.end());
+        for (auto index : part.indices)
+            joined.indices.push_back(static_cast<std::uint16_t>(base + index));
+    }
+    return {std::move(joined)};
 }
 
 std::vector<SkeletonMeshPart> SkeletonRenderer::MeshOf(const Skeleton& pose, Color tint, const SpriteLookup& sprites) {

@@ -39,7 +39,8 @@ public:
     /// Moves the tracks on by `seconds` of game time (times timeScale) and poses the rig.
     void Advance(float seconds);
     using SpriteLookup = std::function<const render::Sprite*(std::string_view)>;
-    /// The triangles to draw now, with the colour of the component and of each slot.
+    /// The triangles to draw now, with the colour of the component and of each slot; all of one texture when an
+    /// override texture is set.
     std::vector<SkeletonMeshPart> BuildMesh(const SpriteLookup& sprites) const;
     /// What the rest pose covers, in the skeleton's space (authored px, y up), with the skin and re-mapped
     /// sprites of now; slots that are transparent at rest count for nothing. Empty when nothing would be drawn.
@@ -73,6 +74,8 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// The texture drawn in the place of every sprite's own, or none.
+    virtual std::shared_ptr<const render::Texture> TextureOverride() const { return nullptr; }
 
 private:
     static std::vector<SkeletonMeshPart> MeshOf(const Skeleton& pose, Color tint, const SpriteLookup& sprites);
@@ -107,7 +110,18 @@ public:
     /// Scales `bounds` by one factor into `into` as far as it fits, and centres it there.
     static Affine2 Fit(const Rect& bounds, const Rect& into);
 
+    /// Draws every attachment from this texture, at its sprite's texture coordinates, in the place of the sprite's
+    /// own texture (a skin whose sprites were packed into one texture at run time); none draws the sprites' own.
+    void SetOverrideTexture(std::shared_ptr<const render::Texture> texture) { overrideTexture = std::move(texture); }
+    const std::shared_ptr<const render::Texture>& OverrideTexture() const { return overrideTexture; }
+
     /// Draws a rig authored at art size at the size the layout gives the object.
     bool fitToRect = false;
+
+protected:
+    std::shared_ptr<const render::Texture> TextureOverride() const override { return overrideTexture; }
+
+private:
+    std::shared_ptr<const render::Texture> overrideTexture;
     AUTHORED(SkeletonGraphic, fitToRect)
 };

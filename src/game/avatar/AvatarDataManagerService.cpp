@@ -1,0 +1,3 @@
+#include "game/avatar/AvatarDataManagerService.h"
+
+REGISTER(Customization::AvatarDataManagerService)
