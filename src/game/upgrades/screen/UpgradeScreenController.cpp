@@ -506,7 +506,8 @@ void UpgradeScreenController::TimerRunningCallback(const UpgradeItem& item, floa
 void UpgradeScreenController::UpgradeCallback() {
     if (!shop) return;
     // A tour's free-item step pays for this one purchase.
-    auto result = shop->Buy(currentTab, selectedIndex, TourMakesItemFree());
+    bool tourFree = TourMakesItemFree();
+    auto result = shop->Buy(currentTab, selectedIndex, tourFree);
     using Result = UpgradeShop::BuyResult;
     if (result == Result::ShortOfGems || result == Result::ShortOfCoins || result == Result::ShortOfBankNotes) {
         const UpgradeItem* item = shop->ItemAt(currentTab, selectedIndex);
@@ -522,12 +523,24 @@ void UpgradeScreenController::UpgradeCallback() {
     }
     if (result != UpgradeShop::BuyResult::Bought) return;
     FillList();
-    const UpgradeItem* item = shop->ItemAt(currentTab, selectedIndex);
+    ShowBoughtItem();
+    // A tour's free purchase is tapped on a copy of the buy button, and the tour shows the real one again after the
+    // tap: the panel is laid out once more when the tour has let go of it, so a step on its way shows no buy button.
+    if (tourFree) StartRoutine(ShowBoughtItemAfterTour());
+}
+
+void UpgradeScreenController::ShowBoughtItem() {
+    const UpgradeItem* item = shop ? shop->ItemAt(currentTab, selectedIndex) : nullptr;
     if (item && item->ifDelivering)
         SwitchToDeliverNowPanel();
     else
         ShowPanel();
     RefreshHUD();
+}
+
+Routine UpgradeScreenController::ShowBoughtItemAfterTour() {
+    co_await WaitFrame();
+    ShowBoughtItem();
 }
 
 void UpgradeScreenController::DeliverNowCallback() {

@@ -163,6 +163,8 @@ private:
     /// After a purchase: the buy layout goes and the deliver-now layout grows in.
     void SwitchToDeliverNowPanel();
     Routine ChangeItemIconAfterProductDelivery(UpgradeItem item, int fromLevel);
+    void ShowBoughtItem();
+    Routine ShowBoughtItemAfterTour();
     /// The screen's buttons follow a feature that sent the player to a tab, then forget it.
     void AchievementCompleteInHandler();
     void MarkSelectedRow();
