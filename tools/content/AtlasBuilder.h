@@ -9,10 +9,13 @@
 namespace content {
 
 /// How sprites sit on a page: each is surrounded by `extrude` texels repeating its edge, and
-/// extruded sprites lie `spacing` transparent texels apart.
+/// extruded sprites lie `spacing` transparent texels apart. The game keeps a page at no more detail than the screen
+/// shows, averaged down (to two thirds on a 1920x1080 screen, under half in a 1280x720 window): the extrusion is
+/// wide enough that the kept texels smooth sampling reads at a sprite's edge are still of the sprite's own edge,
+/// so a sprite stretched across the screen lets nothing behind it show through at its sides.
 struct AtlasLayout {
     double scale = 1.5;
-    int extrude = 1;
+    int extrude = 4;
     int spacing = 2;
     int maxPage = 4096;
 };

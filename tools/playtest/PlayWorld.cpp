@@ -24,6 +24,7 @@
 #include "game/core/remote/localization/Localize.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <sstream>
 
@@ -207,6 +208,45 @@ bool Apart(const std::string& first, const std::string& second) {
     auto b = ShownRect(second);
     if (!a || !b) return false;
     return a->x + a->width <= b->x || b->x + b->width <= a->x || a->y + a->height <= b->y || b->y + b->height <= a->y;
+}
+
+bool GuestsApart() {
+    // A guest is a rig named Guest that is drawn now (also behind the counter); its character is read from the face
+    // its rig shows ("chr_<character>_face_<mood>").
+    struct Seen {
+        std::string character;
+        Vec2 at;
+        bool seated;
+    };
+    std::vector<Seen> seen;
+    bool apart = true;
+    object_detail::ForEachObject(false, [&](Object& o) {
+        if (o.Name() != "Guest" || !o.ActiveInHierarchy()) return true;
+        auto skeleton = o.GetComponentInChildren<SkeletonRenderer>(false);
+        if (!skeleton || !skeleton->Valid()) return true;
+        auto state = EventSystem::Check(skeleton->ObjectRef()).state;
+        if (state != Visibility::Visible && state != Visibility::Covered) return true;
+        std::string character;
+        const Skeleton& pose = skeleton->Pose();
+        SkeletonAttachment scratch;
+        for (int i = 0; i < pose.Slots().Count() && character.empty(); ++i) {
+            auto* shown = pose.ShownAttachment(i, scratch);
+            if (!shown || !shown->sprite.starts_with("chr_")) continue;
+            if (auto face = shown->sprite.find("_face_"); face != std::string::npos)
+                character = shown->sprite.substr(4, face - 4);
+        }
+        // A guest at its seat stands at the seat's place; one walking in or out is on its way and shares none.
+        Vec2 local = o.transform().localPosition.XY();
+        bool seated = std::abs(local.x) < 0.5f;
+        Vec2 at = o.transform().Position().XY();
+        for (const auto& other : seen)
+            if ((!character.empty() && other.character == character) ||
+                (seated && other.seated && std::abs(other.at.x - at.x) < 0.5f && std::abs(other.at.y - at.y) < 0.5f))
+                apart = false;
+        seen.push_back({character, at, seated});
+        return apart;
+    });
+    return apart;
 }
 
 bool RigShows(const std::string& name, const std::string& sprite) {

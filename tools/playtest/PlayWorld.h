@@ -28,6 +28,9 @@ std::string SpriteOf(const std::string& name);
 /// Whether both objects are drawn and what they show does not overlap on screen: for a label the box of its
 /// lines of text, for anything else its rectangle.
 bool Apart(const std::string& first, const std::string& second);
+/// Whether every guest drawn now is a character of its own and stands at a place of its own: the same character is
+/// not on screen twice, and no two guests share a seat.
+bool GuestsApart();
 /// Whether a rig on the object or below it shows `sprite` in one of its slots now, its re-mappings applied.
 bool RigShows(const std::string& name, const std::string& sprite);
 /// What plays on the object: the clip on the first track of the skeleton on it or below it, else the state of its
