@@ -27,12 +27,16 @@
 #include "engine/text/FontSet.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/SaveHandlers.h"
 #include "game/core/persistence/TutorialDataHandler.h"
+#include "game/core/persistence/records/UiSaveData.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/localization/LocalizationConfiguration.h"
 #include "game/core/remote/localization/LocalizeTypes.h"
 #include "game/meta/achievements/AchievementSystemManager.h"
 #include "game/online/services/device/UserDeviceInfo.h"
+#include "game/tutorials/triggers/TriggerList.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "playtest/Autoplay.h"
 #include "playtest/Film.h"
@@ -766,6 +770,11 @@ void PlayRunner::StartAt(const std::string& levelId, bool beforeAvatar) {
             answer.lastRateUsVer = AppInfo::AppVersion();
         }
     }
+    // A player meets each feature's hub tour at the level that opens it. A save put past several such levels at once
+    // would have them all wait for its first hub visit, where the hub shows the first and drops the others for good
+    // (their buttons never appear): the first still comes, as at its level, and the later ones count as shown, their
+    // rules fired and what they reveal (the feature's button) there.
+    MarkHubToursShown(*provider, world, cuisine, level);
     // A save put at or past the avatar market's level dressed its chef when the market opened, as the levels before
     // it were won: the onboarding is behind it. A script that tests the onboarding starts before that level. Before
     // it, the player started the game with the wardrobe in it, and the first launch counted it as no returning
@@ -782,6 +791,68 @@ void PlayRunner::StartAt(const std::string& levelId, bool beforeAvatar) {
     }
     provider->SaveAllGame();
     Frames(2);
+}
+
+void PlayRunner::MarkHubToursShown(DataProvider& provider, int world, int cuisine, int level) {
+    auto global = provider.remoteDataHandler ? provider.remoteDataHandler->GetGlobalGameData() : nullptr;
+    auto save = provider.uiSaveDataHandler ? provider.uiSaveDataHandler->GetUiSaveData() : nullptr;
+    if (!global || !save) return;
+    auto collection = MakeShared<TutorialCollection>();
+    if (auto tours = UITutorialManager::instance; tours && tours->tutorialCollection)
+        collection = tours->tutorialCollection;
+    else if (auto text = GameServices::Content().Read("config/tutorials/ui/TutorialCollection.json"))
+        FromJsonOverlay(*collection, *text);
+    auto tourOf = [&](const Trigger::Trigger& trigger) -> Shared<TutorialSequence> {
+        for (const auto& seq : collection->tutorialSequences)
+            if (seq && (seq->triggerID == trigger.triggerID ||
+                        (!trigger.groupID.empty() && seq->triggerID == trigger.groupID)))
+                return seq;
+        return {};
+    };
+    // The hub's feature tours the save is past, by the level that opens them.
+    struct Passed {
+        std::tuple<int, int, int> opensAt;
+        const Trigger::Trigger* trigger;
+        Shared<TutorialSequence> tour;
+    };
+    List<Passed> passed;
+    for (const auto& trigger : global->FTUETriggerJson.triggers) {
+        bool onHub = false;
+        std::string opensAt;
+        for (const auto& condition : trigger.conditions) {
+            onHub = onHub || condition.screenIn == Screens::Resturant;
+            if (condition.conditionType == Trigger::ConditionType::LevelIDComparison)
+                opensAt = condition.targetStringValue;
+        }
+        auto tour = onHub && !opensAt.empty() ? tourOf(trigger) : nullptr;
+        if (!tour) continue;
+        int w = 0, c = 0, l = 0;
+        provider.ConvertLevelIDToNumber(opensAt, w, c, l);
+        if (std::tie(world, cuisine, level) > std::tie(w, c, l)) passed.Add({{w, c, l}, &trigger, tour});
+    }
+    std::sort(passed.begin(), passed.end(), [](const Passed& a, const Passed& b) { return a.opensAt < b.opensAt; });
+    auto fired = save->tutStatusDictionary.Get();
+    auto appeared = save->uiAppearDictionary.Get();
+    List<std::string> revealed, hidden;
+    for (int i = 1; i < passed.Count(); ++i) {
+        const auto& trigger = *passed[i].trigger;
+        for (const auto& other : global->FTUETriggerJson.triggers)
+            if (other.triggerID == trigger.triggerID || (!trigger.groupID.empty() && other.groupID == trigger.groupID))
+                fired.Set(other.triggerID, true);
+        for (const auto& id : passed[i].tour->tutorialEndEffect.unlockTutRefs) {
+            appeared.Set(id, true);
+            revealed.Add(id);
+        }
+        for (const auto& id : passed[i].tour->tutorialEndEffect.lockTutRefs) {
+            appeared.Set(id, false);
+            hidden.Add(id);
+        }
+    }
+    save->tutStatusDictionary.Set(fired);
+    save->uiAppearDictionary.Set(appeared);
+    // A tour manager that has read the save already learns the reveals too.
+    if (auto tours = UITutorialManager::instance; tours && (revealed.Count() > 0 || hidden.Count() > 0))
+        tours->AddToAppearDic(revealed, hidden);
 }
 
 void PlayRunner::Push(const std::string& title, const std::string& body) {

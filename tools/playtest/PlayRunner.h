@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class DataProvider;
 class Film;
 class GameHost;
 class Object;
@@ -131,6 +132,7 @@ private:
     void SetNetwork(bool on);
     /// Puts the save at a level of a cuisine (W02_C04_L081), as if every level before it had been won.
     void StartAt(const std::string& levelId, bool beforeAvatar = false);
+    void MarkHubToursShown(DataProvider& provider, int world, int cuisine, int level);
     /// Puts the save at the first conversation of a story episode, with the conversation to play.
     void StartStoryAt(const std::string& episode, const std::string& conversation, const std::string& stars);
     /// Puts an achievement of the save at a tier (from 1) with that much counted towards it, the stars of the tiers

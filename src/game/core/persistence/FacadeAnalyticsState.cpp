@@ -210,7 +210,7 @@ std::optional<std::string> FacadeAnalyticsState::StreakNextAbility() const {
 }
 
 int FacadeAnalyticsState::CompletedAchievements() const {
-    return Facade().acSaveDataHandler->data->totalCompleted;
+    return Facade().acSaveDataHandler->GetACVarSaveData()->totalCompleted;
 }
 std::optional<int> FacadeAnalyticsState::AvailableAchievements() const {
     auto manager = AchievementSystem::AchievementSystemManager::instance.TryGet();

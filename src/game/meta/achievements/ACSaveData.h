@@ -58,6 +58,7 @@ public:
 class ACSaveDataHandler {
 public:
     explicit ACSaveDataHandler(Shared<ACSaveData> record) : data(record) {}
+    Shared<ACSaveData> GetACVarSaveData() const { return data; }
     Shared<ACSaveData> data;
 };
 

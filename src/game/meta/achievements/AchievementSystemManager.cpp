@@ -62,9 +62,11 @@ std::optional<int> TargetAt(const AchievementDataRaw& entry, int tier) {
     return TierTarget(entry, tier);
 }
 
+/// True until the flow has finished its switch: the scene is in, the animations have played and the new screen
+/// has been told, so that the hub takes the next screen it is asked for.
 bool WaitingForSwitch() {
     auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
-    return flow && flow->isSwitchAnimPending;
+    return flow && (flow->isSwitchPending() || !flow->isScreenSwitched);
 }
 
 bool PlayButtonMissing() {
@@ -108,7 +110,9 @@ void AchievementSystemManager::ListenToScreenFlow() {
     auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
     if (!flow || (listenedFlow && listenedFlow.TryGet() == &flow->object())) return;
     listenedFlow = flow->ObjectRef();
-    flow->beforeScreenChanged.Add(this, &AchievementSystemManager::BeforeScreenChanged);
+    beforeScreenListener = UI::VxScreenFlow::RegisterAnyBeforeScreenChangeCallback([](Screens screen) {
+        if (auto manager = instance.TryGet()) manager->BeforeScreenChanged(screen);
+    });
 }
 
 // ---- Start-up and loading ----
@@ -128,7 +132,7 @@ void AchievementSystemManager::StartInitialization() {
 
 void AchievementSystemManager::Init(bool isAnyNewFileDownloaded) {
     auto provider = Provider();
-    if (provider && provider->acSaveDataHandler) _acSaveData = provider->acSaveDataHandler->data;
+    if (provider && provider->acSaveDataHandler) _acSaveData = provider->acSaveDataHandler->GetACVarSaveData();
     // An empty file list of the remote storage record means that no list was downloaded.
     bool downloaded = false;
     if (provider && provider->remoteDataHandler) {
@@ -237,8 +241,8 @@ void AchievementSystemManager::BeforeScreenChanged(Screens screen) {
     anyNewFileAvailable = false;
     // A second download in the same run waits for the next start.
     beforeScreenChangeListening = false;
-    if (auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet())
-        flow->beforeScreenChanged.Remove(this, &AchievementSystemManager::BeforeScreenChanged);
+    UI::VxScreenFlow::UnRegisterAnyBeforeScreenChangeCallback(beforeScreenListener);
+    beforeScreenListener = {};
 }
 
 void AchievementSystemManager::CloudSaveCallback(int dataState) {

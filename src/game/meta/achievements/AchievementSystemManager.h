@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Containers.h"
+#include "base/Event.h"
 #include "base/Handle.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
@@ -124,6 +125,7 @@ private:
     bool listLoaded = false;
     bool beforeScreenChangeListening = false;
     Ref<Object> listenedFlow;
+    ListenerId beforeScreenListener = 0;
 };
 
 } // namespace AchievementSystem

@@ -250,6 +250,16 @@ void VxScreenFlow::UnRegisterAnyScreenOpenClosedCallback(ListenerId listener) {
     if (auto flow = _sMyscreenFlow.TryGet(); flow && listener) flow->screenChanged.Remove(listener);
 }
 
+ListenerId VxScreenFlow::RegisterAnyBeforeScreenChangeCallback(std::function<void(Screens)> callback) {
+    auto flow = _sMyscreenFlow.TryGet();
+    if (!flow || !callback) return {};
+    return flow->beforeScreenChanged.Add(*flow, std::move(callback));
+}
+
+void VxScreenFlow::UnRegisterAnyBeforeScreenChangeCallback(ListenerId listener) {
+    if (auto flow = _sMyscreenFlow.TryGet(); flow && listener) flow->beforeScreenChanged.Remove(listener);
+}
+
 void VxScreenFlow::GoBack() {
     if (backScreenElement && !GameLink::IsBackBlockedByTutorial()) SwitchToScreen(backScreenElement);
     StartRoutine(Dequeue());

@@ -127,6 +127,9 @@ public:
     /// Adds or removes a listener told the new current screen after every completed switch.
     static ListenerId RegisterAnyScreenOpenClosedCallback(std::function<void(Screens)> callback);
     static void UnRegisterAnyScreenOpenClosedCallback(ListenerId listener);
+    /// Adds or removes a listener told the target screen before every switch.
+    static ListenerId RegisterAnyBeforeScreenChangeCallback(std::function<void(Screens)> callback);
+    static void UnRegisterAnyBeforeScreenChangeCallback(ListenerId listener);
     /// All 74 elements, in table order.
     List<Element> AllElements() const;
 
