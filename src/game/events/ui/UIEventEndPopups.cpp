@@ -31,21 +31,31 @@ std::string Narration(std::string REventProgression::* field) {
 
 } // namespace
 
-void LeaveEventAfter(const std::string& narration, void (*onComplete)()) {
+bool LeaveEventAfter(const std::string& narration, void (*onComplete)()) {
     auto story = StoryModule::StoryManager::instance.TryGet();
     const bool known = story && std::any_of(story->miscConversations.begin(), story->miscConversations.end(),
                                             [&](const auto& misc) { return misc.misConvID == narration; });
     // Without a conversation to play nothing would ever report its end: the event is left at once.
     if (narration.empty() || !known) {
         EventManager::ExitEvent();
-        return;
+        return true;
     }
     story->PlayMiscConversation(narration, onComplete, false);
+    return false;
 }
+
+namespace {
+/// Leaving from a screen that stays (no scene loads to clear the popups) still takes the popup away.
+void CloseIfLeft(bool left, Component& popup) {
+    if (!left) return;
+    if (auto ui = popup.GetComponent<Kelvane::Popup::PopupUI>(); ui && popup.ObjectRef()->ActiveInHierarchy())
+        ui->CancelPopUp();
+}
+} // namespace
 
 void UIEventCompletePopup::Close() {
     ClickSound();
-    LeaveEventAfter(Narration(&REventProgression::EventWinNarration), &OnEventWinNarrationComplete);
+    CloseIfLeft(LeaveEventAfter(Narration(&REventProgression::EventWinNarration), &OnEventWinNarrationComplete), *this);
 }
 
 void UIEventCompletePopup::OnEventWinNarrationComplete() {
@@ -54,7 +64,8 @@ void UIEventCompletePopup::OnEventWinNarrationComplete() {
 
 void UIEventNotCompletePopup::Close() {
     ClickSound();
-    LeaveEventAfter(Narration(&REventProgression::EventExpiryNarration), &OnEventExpiryNarrationComplete);
+    CloseIfLeft(LeaveEventAfter(Narration(&REventProgression::EventExpiryNarration), &OnEventExpiryNarrationComplete),
+                *this);
 }
 
 void UIEventNotCompletePopup::OnEventExpiryNarrationComplete() {

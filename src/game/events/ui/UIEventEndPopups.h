@@ -47,8 +47,8 @@ protected:
 };
 
 /// Leaves the event after the narration `narration` of the entered event, at once when it has none or there is
-/// no story to play it.
-void LeaveEventAfter(const std::string& narration, void (*onComplete)());
+/// no story to play it; answers whether it left at once.
+bool LeaveEventAfter(const std::string& narration, void (*onComplete)());
 
 } // namespace Pantrova::EventSystem
 
