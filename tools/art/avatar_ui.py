@@ -116,6 +116,28 @@ svg("pc_ui_mat", 420, 120,
     '<ellipse cx="210" cy="56" rx="150" ry="32" fill="#F7705A"/>'
     '<ellipse cx="210" cy="56" rx="110" ry="22" fill="none" stroke="#FFCB3D" stroke-width="6" stroke-dasharray="14 10"/>')
 
+# The photo's frame, burnt into every saved or shared photo: a cream border with an ink rim, a star in each corner and
+# a coral ribbon along the bottom; the middle stays clear. It is the size of the photo on a 1080-pixel-high screen.
+def star(cx, cy, r):
+    import math
+    points = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.45
+        points.append(f"{cx + rr * math.cos(a):.1f},{cy + rr * math.sin(a):.1f}")
+    return f'<path d="M{"L".join(points)}Z" fill="#FFCB3D" stroke="#4A2638" stroke-width="3"/>'
+
+
+FW, FH = 404, 824
+svg("pc_ui_photo_frame", FW, FH,
+    f'<path d="M0,0H{FW}V{FH}H0Z M18,18V{FH - 18}H{FW - 18}V18Z" fill="#FFF6E3" fill-rule="evenodd"/>'
+    f'<rect x="3" y="3" width="{FW - 6}" height="{FH - 6}" fill="none" stroke="#4A2638" stroke-width="6"/>'
+    f'<rect x="18" y="18" width="{FW - 36}" height="{FH - 36}" fill="none" stroke="#4A2638" stroke-width="4"/>'
+    f'<path d="M60,{FH - 70}H{FW - 60}L{FW - 44},{FH - 48}L{FW - 60},{FH - 26}H60L44,{FH - 48}Z" fill="#F7705A" '
+    f'stroke="#4A2638" stroke-width="4"/>'
+    f'<path d="M80,{FH - 48}H{FW - 80}" stroke="#FFF6E3" stroke-width="5" stroke-dasharray="4 12"/>'
+    + star(22, 22, 20) + star(FW - 22, 22, 20) + star(22, FH - 22, 20) + star(FW - 22, FH - 22, 20))
+
 # The stage card behind the avatar: cream with a wooden lip.
 svg("pc_ui_stage", 200, 200,
     shaded(rounded(4, 4, 192, 192, 30), "#FFF6E3", "#F3D9AE", "s", "M22,150V40Q22,22 40,22"),

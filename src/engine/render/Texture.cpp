@@ -57,6 +57,51 @@ void Image::Save(const std::string& path) const {
 
 namespace {
 
+/// An SDL writer that appends to a string.
+SDL_RWops* StringWriter(std::string& out) {
+    SDL_RWops* ops = SDL_AllocRW();
+    if (!ops) return nullptr;
+    ops->type = SDL_RWOPS_UNKNOWN;
+    ops->hidden.unknown.data1 = &out;
+    ops->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    ops->seek = [](SDL_RWops* self, Sint64, int whence) -> Sint64 {
+        // Only the end is known: the encoder asks for its place, it never goes back.
+        auto* text = static_cast<std::string*>(self->hidden.unknown.data1);
+        return whence == RW_SEEK_SET ? -1 : static_cast<Sint64>(text->size());
+    };
+    ops->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    ops->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    ops->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return ops;
+}
+
+} // namespace
+
+std::string Image::EncodeJpeg(int quality) const {
+    if (pixels.size() != static_cast<std::size_t>(width) * height * 4 || width <= 0 || height <= 0)
+        throw std::invalid_argument("An image's pixels don't match its size.");
+    if (quality < 1 || quality > 100) throw std::invalid_argument("A JPEG quality is from 1 to 100.");
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height, 32,
+                                                          width * 4, SDL_PIXELFORMAT_ABGR8888));
+    if (!surface) throw std::runtime_error(std::string("Can't prepare an image to encode: ") + SDL_GetError());
+    std::string bytes;
+    SDL_RWops* writer = StringWriter(bytes);
+    if (!writer) throw std::runtime_error(std::string("Can't encode an image: ") + SDL_GetError());
+    if (IMG_SaveJPG_RW(surface.get(), writer, 1, quality) != 0 || bytes.empty())
+        throw std::runtime_error(std::string("Can't encode an image as JPEG: ") + SDL_GetError());
+    return bytes;
+}
+
+namespace {
+
 Image FromSurface(SurfacePtr loaded, const std::string& what) {
     if (!loaded) throw std::runtime_error("Can't read the image " + what + ": " + IMG_GetError());
     // Most files (the atlas pages) read as RGBA bytes already; only others are converted, through a copy.

@@ -24,6 +24,8 @@ struct Image {
 
     /// Writes PNG, or JPEG when the path ends in .jpg or .jpeg. Throws on failure.
     void Save(const std::string& path) const;
+    /// The bytes of a JPEG file of the image at this quality (1 to 100; alpha is dropped). Throws on failure.
+    std::string EncodeJpeg(int quality) const;
     /// Reads any format SDL_image knows. Throws when the file is missing or unreadable.
     static Image Load(const std::string& path);
     /// The same for the bytes of an image file held in memory; `what` names them in the error.

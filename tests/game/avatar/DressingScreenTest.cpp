@@ -1,5 +1,7 @@
 #include "base/Json.h"
+#include "engine/render/Texture.h"
 #include "game/avatar/AssetBundleDataHandler.h"
+#include "game/avatar/screens/AvatarScreenshot.h"
 #include "game/avatar/screens/ChangeNamePopupController.h"
 #include "game/avatar/screens/OnboardManager.h"
 #include "game/avatar/screens/PlayerCoustomizationProfileManager.h"
@@ -9,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -135,3 +139,48 @@ TEST(DressingScreen, AStoredBackgroundNamesThePictureTheScreenShows) {
 }
 
 } // namespace
+
+namespace {
+
+render::Image Filled(int width, int height, std::array<std::uint8_t, 4> rgba) {
+    render::Image image{width, height, {}};
+    for (int i = 0; i < width * height; ++i)
+        image.pixels.insert(image.pixels.end(), rgba.begin(), rgba.end());
+    return image;
+}
+
+} // namespace
+
+TEST(AvatarPhoto, TheFrameReplacesThePhotoWhereverItIsNotClearAndStaysInsideThePhoto) {
+    // A 3x2 photo under a 4x3 frame: the frame's column 3 and its top row lie outside the photo and are left out.
+    // Placed at the lower-left corners, the photo's bottom row (stored last) meets the frame's bottom row.
+    render::Image photo = Filled(3, 2, {10, 10, 10, 255});
+    render::Image frame = Filled(4, 3, {0, 0, 0, 0});
+    frame.At(0, 2)[0] = 200, frame.At(0, 2)[3] = 1;   // lower left, barely there: still replaces
+    frame.At(2, 1)[1] = 150, frame.At(2, 1)[3] = 255; // upper right of the photo
+    frame.At(3, 2)[3] = 255;                          // right of the photo
+    frame.At(0, 0)[3] = 255;                          // above the photo
+    AvatarScreenshot::MergeOverlay(photo, frame);
+    EXPECT_EQ(photo.At(0, 1)[0], 200);
+    EXPECT_EQ(photo.At(0, 1)[3], 1);
+    EXPECT_EQ(photo.At(2, 0)[1], 150);
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{1, 0}, {0, 0}, {1, 1}, {2, 1}})
+        EXPECT_EQ(photo.At(x, y)[0], 10) << x << "," << y;
+}
+
+TEST(AvatarPhoto, GalleryNamesCountMillisecondsAndTheExportIsAJpegOfThePhoto) {
+    // 100-nanosecond ticks: a second later the number is 1000 higher.
+    std::int64_t ticks = 638'712'345'678'901'234;
+    EXPECT_EQ(AvatarScreenshot::GalleryFileName(ticks), "QEL_63871234567890.jpg");
+    EXPECT_EQ(AvatarScreenshot::GalleryFileName(ticks + 10'000'000), "QEL_63871234568890.jpg");
+    render::Image photo = Filled(40, 24, {200, 60, 90, 255});
+    std::string bytes = photo.EncodeJpeg(AvatarScreenshot::JpegQuality);
+    ASSERT_GE(bytes.size(), 4u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xFF);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xD8);
+    render::Image back = render::Image::Decode(bytes, "photo");
+    EXPECT_EQ(back.width, 40);
+    EXPECT_EQ(back.height, 24);
+    EXPECT_NEAR(back.At(20, 12)[0], 200, 12);
+    EXPECT_THROW(photo.EncodeJpeg(0), std::invalid_argument);
+}
