@@ -38,7 +38,9 @@ trap 'rm -rf "$scratch"' EXIT
 [ -n "${KEEP:-}" ] && trap - EXIT && echo "scratch $scratch"
 
 if [ $# -eq 0 ]; then
-  mapfile -t cuisines < <(find "$root/content/cuisines" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort)
+  # The campaign's cuisines (w01_c01 ...); a live event's tables live beside them and are played inside the event.
+  mapfile -t cuisines < <(find "$root/content/cuisines" -mindepth 1 -maxdepth 1 -type d -name 'w[0-9]*_c[0-9]*' \
+    -printf '%f\n' | sort)
 else
   cuisines=("$@")
 fi

@@ -1,4 +1,5 @@
 #include "playtest/PlayRunner.h"
+#include "game/kitchen/level/GameManager.h"
 
 #include "platform/net/HttpClient.h"
 #include "platform/services/ServiceControl.h"
@@ -372,6 +373,12 @@ void PlayRunner::Execute(const PlayLine& line) {
         need(1, "buy-upgrades");
         for (const auto& line : autoplay::BuyUpgrades())
             std::cout << line << "\n";
+        Frames(1);
+    } else if (c == "event-level") {
+        need(1, "event-level");
+        auto manager = GameManager::instance;
+        if (!manager || !manager->StartCurrentEventLevel())
+            Fail("no live event level to start: the player is not inside an event, or its levels are all won");
         Frames(1);
     } else if (c == "monkey") {
         need(2, "monkey TAPS");

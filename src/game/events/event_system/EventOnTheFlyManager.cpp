@@ -38,17 +38,18 @@ std::string EventOnTheFlyManager::CatalogPath(const EventSchedule& schedule) {
 Routine EventOnTheFlyManager::GetEventDependentPrefab(std::string PopupName, EventSchedule schedule,
                                                       OnPrefabAvailable onAvailable) {
     std::string key = PopupName + TemplateSuffix;
-    return Fetch(key, key, std::move(schedule), std::move(onAvailable));
+    return Fetch(key, key, std::move(schedule), std::move(onAvailable), false);
 }
 
 Routine EventOnTheFlyManager::GetEventScenePrefab(std::string prefabName, EventSchedule schedule,
                                                   OnPrefabAvailable onAvailable) {
-    std::string downloadKey = schedule.EventSceneAssetsPath;
-    return Fetch(std::move(downloadKey), prefabName + TemplateSuffix, std::move(schedule), std::move(onAvailable));
+    std::string downloadGroup = schedule.EventSceneAssetsPath;
+    return Fetch(std::move(downloadGroup), prefabName + TemplateSuffix, std::move(schedule), std::move(onAvailable),
+                 true);
 }
 
 Routine EventOnTheFlyManager::Fetch(std::string downloadKey, std::string templateKey, EventSchedule schedule,
-                                    OnPrefabAvailable onAvailable) {
+                                    OnPrefabAvailable onAvailable, bool downloadGroup) {
     EventManager::SetEventLoadDownloadPath(schedule);
     auto state = std::make_shared<FetchState>();
     AddressableService::LoadCatalog(
@@ -61,15 +62,29 @@ Routine EventOnTheFlyManager::Fetch(std::string downloadKey, std::string templat
     co_await WaitUntil([state] { return state->catalogDone; });
     if (!state->catalogLoaded) co_return;
 
-    AddressableService::DownlaodAddressable(
-        downloadKey,
-        [downloadKey](float progress) { QelDebug::Log(Format("Downloading - {0} - {1}", downloadKey, progress)); },
-        [state, downloadKey](AsyncOperationStatus status) {
-            QelDebug::Log(Format("Download - {0} - {1}", downloadKey, EnumName(status)));
-            state->downloadDone = true;
-        });
+    auto progress = [downloadKey](float done) { QelDebug::Log(Format("Downloading - {0} - {1}", downloadKey, done)); };
+    auto downloaded = [state, downloadKey](AsyncOperationStatus status) {
+        QelDebug::Log(Format("Download - {0} - {1}", downloadKey, EnumName(status)));
+        state->downloadDone = true;
+    };
+    // The scene's asset group is one entry of the event's catalog, or a label of it: then every entry under it
+    // comes along.
+    bool isKey = !downloadGroup;
+    if (downloadGroup) AddressableService::IsLocationKeyValid(downloadKey, [&isKey](bool valid) { isKey = valid; });
+    if (!isKey)
+        AddressableService::DownloadAddressableWithLabel({downloadKey}, progress, downloaded);
+    else
+        AddressableService::DownlaodAddressable(downloadKey, progress, downloaded);
     co_await WaitUntil([state] { return state->downloadDone; });
 
+    // A template the event's content does not list comes as nothing.
+    bool listed = false;
+    AddressableService::IsLocationKeyValid(templateKey, [&listed](bool valid) { listed = valid; });
+    if (!listed) {
+        QelDebug::Log("The event's content has no " + templateKey);
+        if (onAvailable) onAvailable(std::nullopt);
+        co_return;
+    }
     AddressableService::LoadAssetFromAddresables(templateKey, [state](const AddressableAssetHandle& handle) {
         // The template stays loaded: its handle is not released.
         if (handle.status == AsyncOperationStatus::Succeeded && !handle.localPath.empty())

@@ -20,7 +20,8 @@ public:
     /// Loads the template `PopupName` from the schedule's catalog. A catalog that does not load ends the routine
     /// without a call.
     Routine GetEventDependentPrefab(std::string PopupName, EventSchedule schedule, OnPrefabAvailable onAvailable);
-    /// The same, after downloading the content of the event scene's asset group.
+    /// The same, after downloading the content of the event scene's asset group: the schedule's
+    /// `EventSceneAssetsPath`, an entry of the event's catalog or the label of its entries.
     Routine GetEventScenePrefab(std::string prefabName, EventSchedule schedule, OnPrefabAvailable onAvailable);
     /// Unloads the bundle of the current live event's scene assets, keeping what was made from it.
     void UnloadEventSceneAssets();
@@ -31,8 +32,9 @@ public:
     static std::string CatalogPath(const EventSchedule& schedule);
 
 private:
+    /// `downloadGroup`: `downloadKey` may also be a label, whose entries all download.
     Routine Fetch(std::string downloadKey, std::string templateKey, EventSchedule schedule,
-                  OnPrefabAvailable onAvailable);
+                  OnPrefabAvailable onAvailable, bool downloadGroup);
 };
 
 } // namespace Pantrova::EventSystem

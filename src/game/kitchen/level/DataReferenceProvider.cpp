@@ -1,13 +1,20 @@
 #include "game/kitchen/level/DataReferenceProvider.h"
 
 #include "base/Errors.h"
+#include "engine/assets/SceneLoader.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/events/EventManager.h"
+#include "game/events/event_system/EventOnTheFlyManager.h"
 #include "game/kitchen/customers/ChefController.h"
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/PowerupData.h"
 #include "game/kitchen/stations/food/FoodData.h"
 #include "game/meta/leaderboard/CuisineLeaderboard.h"
+#include "game/ui/framework/links/GameLink.h"
+#include "game/ui/framework/presentation/camera/CameraReferenceProvider.h"
+#include "game/ui/framework/screenflow/ScreenUI.h"
 
 #include <filesystem>
 #include <fstream>
@@ -33,10 +40,55 @@ void DataReferenceProvider::Awake() {
 }
 
 void DataReferenceProvider::Start() {
-    // TODO(live-events): inside a live event, fetch, wait for the camera references and load the event screen
-    // before the level.
+    if (EventManager::IsInsideEvent()) {
+        StartRoutine(StartInsideEvent());
+        return;
+    }
     auto manager = GameManager::instance;
     if (!manager) return;
     manager->FetchAllReferences();
     manager->LoadCuisine();
+}
+
+Routine DataReferenceProvider::StartInsideEvent() {
+    if (auto manager = GameManager::instance) manager->FetchAllReferences();
+    co_await WaitUntil([] { return static_cast<bool>(UI::CameraReferenceProvider::instance); });
+    // The level loads without waiting for the event screen's template.
+    LoadEventScreen();
+    if (auto manager = GameManager::instance) manager->LoadCuisine();
+}
+
+void DataReferenceProvider::LoadEventScreen() {
+    eventScreenLoadDone = false;
+    StartRoutine(LoadEventScreenRoutine());
+}
+
+Routine DataReferenceProvider::LoadEventScreenRoutine() {
+    auto references = UI::CameraReferenceProvider::instance;
+    auto link = GameLink::instance;
+    const auto* schedule = link ? link->GetCurrentLiveEvent() : nullptr;
+    if (references && !references->_eventPrefabInstance && schedule) {
+        auto templateFile = std::make_shared<std::optional<std::string>>();
+        auto fetched = std::make_shared<bool>(false);
+        Pantrova::EventSystem::EventOnTheFlyManager loader;
+        RoutineHandle fetch =
+            StartRoutine(loader.GetEventScenePrefab("EventScreen", *schedule, [templateFile, fetched](auto file) {
+                *templateFile = std::move(file);
+                *fetched = true;
+            }));
+        // A catalog that does not load ends the fetch without an answer.
+        co_await WaitUntil([fetched, fetch] { return *fetched || !fetch.IsRunning(); });
+        co_await WaitFrame();
+        references = UI::CameraReferenceProvider::instance;
+        if (references && *templateFile && !references->_eventPrefabInstance)
+            Try("Making the event screen", [&] {
+                references->_eventPrefabInstance = SceneLoader::InstantiateFile(
+                    **templateFile,
+                    references->_eventPrefabParent ? references->_eventPrefabParent : references->ObjectRef());
+            });
+    }
+    if (references && references->_eventPrefabInstance)
+        gameEventScreenUI = references->_eventPrefabInstance->GetComponent<Kelvane::ScreenFlow::ScreenUI>();
+    if (!gameEventScreenUI) QelDebug::Log("The event screen is not there");
+    eventScreenLoadDone = true;
 }

@@ -1,6 +1,8 @@
 #include "game/kitchen/level/GameManager.h"
+#include "game/core/foundation/timers/TimerManager.h"
 #include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 #include "game/store/offers/OfferManager.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
 
 #include "engine/core/Application.h"
 #include "game/analytics/AnalyticsManager.h"
@@ -259,6 +261,7 @@ void GameManager::StartGame() {
     if (auto provider = DataProvider::instance.TryGet()) held.emplace(*provider);
     isFirstTimeCoffeeStationPlayerMovementSkip = false;
     bool inEvent = InLiveEvent();
+    if (inEvent && stationsHandler) stationsHandler->ResetStationsUpgradeData();
     auto unlimited = FindObjectOfType<UnlimitedLifeManager>();
     if (!unlimited || !unlimited->_isUnlimitedLifeOn || inEvent) {
         if (auto lives = FindObjectOfType<LifeManager>()) lives->SubtractLife();
@@ -628,7 +631,14 @@ void GameManager::OnLevelQuitConfirmed() {
 void GameManager::OnLevelFailedDelayCompleted() {
     if (camController) camController->EnableCameraInput();
     if (levelDataHandler) levelDataHandler->ResetGraceValues();
-    // TODO(live-events): inside a live event OpenEventMapScene or the event screen.
+    if (EventManager::IsInsideEvent()) {
+        if (EventManager::HasMapProgression()) {
+            OpenEventMapScene();
+        } else if (auto flow = UI::VxScreenFlow::_sMyscreenFlow) {
+            flow->SwitchToScreen(flow->gameEventScreen);
+            SetCameraToRestaurant();
+        }
+    }
     if (auto flow = UI::VxScreenFlow::_sMyscreenFlow; flow && flow->resturantScreen && !EventManager::IsInsideEvent()) {
         Ref<GameManager> self(this);
         auto toRestaurant = [self](std::function<void()> continuation) {
@@ -647,7 +657,30 @@ void GameManager::OnLevelFailedDelayCompleted() {
 }
 
 void GameManager::OpenEventMapScene() {
-    // TODO(live-events): EnterMapScene, SetEventScene and the asset-loader screen.
+    EventManager::EnterMapScene = true;
+    if (auto link = GameLink::instance) link->SetEventScene(EventManager::pEventMapScene());
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    if (!flow) return;
+    flow->backScreenElement = nullptr;
+    flow->SwitchToScreen(flow->assetLoaderScreen);
+}
+
+bool GameManager::StartCurrentEventLevel() {
+    if (!EventManager::IsInsideEvent() || EventManager::IsEventEnd()) return false;
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    if (!flow) return false;
+    auto timers = TimerFramework::TimerManager::instance.TryGet();
+    auto lives = timers ? timers->GetComponent<LifeManager>() : Ref<LifeManager>();
+    if (!lives || lives->GetLifeConditions(EventManager::CurrentEvent) < 1) {
+        if (auto popups = Kelvane::Popup::VxPopupFlow::Instance(); popups && popups->_globalPopups)
+            popups->_globalPopups->ShowLowLifePopup();
+        return false;
+    }
+    // The event's level comes from the entered record; the power-up screen reads it through the player state.
+    LoadCuisine();
+    flow->backScreenElement = flow->gameEventScreen;
+    flow->SwitchToScreen(flow->eventPowerupSelectScreen);
+    return true;
 }
 
 Routine GameManager::WaitForScreenAnimation() {

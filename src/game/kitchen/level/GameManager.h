@@ -260,6 +260,10 @@ public:
     void OnLevelQuitConfirmed();
     void OnLevelFailedDelayCompleted();
     void OpenEventMapScene();
+    /// Inside a live event: opens the event's power-up select for the event's current level (the low-life popup
+    /// when no event life is left). False when nothing opened: outside an event, after its last level, or with
+    /// no screen flow.
+    bool StartCurrentEventLevel();
     void GoToShopAfterQuit();
     /// The level-fail upgrade popup's store button: the popup hides, and half a second later the upgrade
     /// screen opens.

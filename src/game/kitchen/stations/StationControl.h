@@ -171,6 +171,8 @@ public:
     void PlayKnivesUpgradeVFX();
     void UpdateStationData();
     void StationUnlock();
+    /// Inside a live event: locks or unlocks the station by the event's upgrade table and the event level.
+    void StartEventStationUnlock();
     void SetBaseStationData();
     void SetUpBehaviour();
 

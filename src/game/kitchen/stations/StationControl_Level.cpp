@@ -6,6 +6,7 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/events/EventManager.h"
+#include "game/kitchen/stations/EventItemUpgradeData.h"
 #include "game/kitchen/stations/FrontFaceOven.h"
 #include "game/kitchen/stations/StationAnimation.h"
 #include "game/kitchen/stations/StationControl.h"
@@ -33,9 +34,13 @@ void StationControl::SetStationData() {
     } else if (!isStationLock) {
         ActiveVFX(defaultVFX, true, 0);
     }
-    // TODO(live-events): inside a live event the levels come from the event's item upgrade table once the data
-    // references exist.
-    int savedLevel = SavedStationLevel(stationData.stationName, true);
+    // Inside a live event the levels come from the event's own table, by the event's current level.
+    const bool inEvent = EventManager::IsInsideEvent();
+    auto eventLevel = [this] {
+        const auto* table = EventUpgradeTable();
+        return table ? table->GetEventItemUpgradeLevel(stationData.stationName, EventManager::CurrentLevel()) : 0;
+    };
+    int savedLevel = inEvent ? eventLevel() : SavedStationLevel(stationData.stationName, true);
     const auto& levels = stationData.stationLevels;
     if (savedLevel >= 0 && savedLevel > levels.Count() - 1) {
         QelDebug::Log("Upgrade level was more than Station Level " + std::to_string(savedLevel) + " For " +
@@ -45,7 +50,7 @@ void StationControl::SetStationData() {
     }
     stationLevel = savedLevel;
     if (foodLevel >= 0) {
-        int savedFood = SavedStationLevel(stationData.stationName, false);
+        int savedFood = inEvent ? eventLevel() : SavedStationLevel(stationData.stationName, false);
         if (savedFood > stationData.foodLevels.Count() - 1) {
             QelDebug::Log("Upgrade level was more than Food Level " + std::to_string(savedFood) + " For " +
                               stationData.stationName,
@@ -125,8 +130,7 @@ void StationControl::StationUnlock() {
         return;
     }
     if (EventManager::IsInsideEvent()) {
-        // TODO(live-events): StartEventStationUnlock with the event's item upgrade table.
-        isStationProcessed = true;
+        StartEventStationUnlock();
         return;
     }
     int level = DataProvider::instance ? DataProvider::instance->levelNumber() : 0;
@@ -142,11 +146,27 @@ void StationControl::StationUnlock() {
     }
 }
 
+void StationControl::StartEventStationUnlock() {
+    const auto* table = EventUpgradeTable();
+    int level = DataProvider::instance ? DataProvider::instance->levelNumber() : EventManager::CurrentLevel();
+    if (!table || level < table->GetEventItemUnlockLevel(stationData.stationName)) {
+        SetLocked(*this, true);
+        FoodSpineAnimActive(false);
+    } else {
+        SetLocked(*this, false);
+        if (stationType == StationType::ReadyFoodStation && stationTray) stationTray->SetActive(true);
+        FoodSpineAnimActive(true);
+        behaviourManager->OnStationUnlocked();
+    }
+    isStationProcessed = true;
+}
+
 void StationControl::SetBaseStationData() {
     baseStationData = stationData;
 }
 
 int StationData::GetUnlockAtLevel() const {
-    // TODO(live-events): inside a live event, the unlock level of stationName in the event's upgrade table.
+    if (EventManager::IsInsideEvent())
+        if (const auto* table = EventUpgradeTable()) return table->GetEventItemUnlockLevel(stationName);
     return stationLevels.empty() ? 0 : stationLevels[0].unlockAtLevel;
 }

@@ -5,6 +5,8 @@
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/records/RCuisineData.h"
+#include "game/kitchen/level/DataReferenceProvider.h"
+#include "game/kitchen/level/GameManager.h"
 
 int SavedStationLevel(const std::string& saveKey, bool stationLevel) {
     if (!DataProvider::instance) return 0;
@@ -47,4 +49,10 @@ int SavedStationLocked(const std::string& saveKey) {
     for (const auto& upgrade : list->val)
         if (upgrade.saveKey == key) locked = upgrade.isStationLock ? 1 : 0;
     return locked;
+}
+
+const EventItemUpgradeData* EventUpgradeTable() {
+    auto manager = GameManager::instance;
+    if (!manager || !manager->referenceProvider) return nullptr;
+    return &manager->referenceProvider->eventItemUpgradeData;
 }

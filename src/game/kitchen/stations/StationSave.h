@@ -13,3 +13,7 @@ float CuisineTrashValue();
 
 /// The purchase lock saved for a station of the current world and cuisine: 1 locked, 0 bought, -1 no record.
 int SavedStationLocked(const std::string& saveKey);
+
+struct EventItemUpgradeData;
+/// The event kitchen's unlock and level table of the scene's data references; nothing before they are fetched.
+const EventItemUpgradeData* EventUpgradeTable();

@@ -21,6 +21,7 @@
 #include "game/ui/framework/presentation/audio/SoundSource.h"
 #include "game/ui/framework/presentation/camera/CameraController.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
+#include "game/upgrades/delivery/EventStackManager.h"
 
 REGISTER(StationsHandler)
 
@@ -330,4 +331,45 @@ void StationsHandler::OnKitchenItemUpgraded(const std::string& itemID, bool isSu
     }
     QelDebug::Log("No station or container found for current id", "");
     done();
+}
+
+void StationsHandler::ResetStationsUpgradeData() {
+    for (auto& station : stationControls) {
+        if (!station) continue;
+        station->isStationProcessed = false;
+        station->StationUnlock();
+        station->SetStationData();
+    }
+    for (auto& slot : containerControls)
+        if (slot) slot->SetContainerData();
+    StartRoutine(DelayedFireEvent());
+}
+
+Routine StationsHandler::DelayedFireEvent() {
+    const int count = stationControls.Count();
+    auto processed = [this, count] {
+        for (int i = 0; i < count && i < stationControls.Count(); ++i)
+            if (stationControls[i] && !stationControls[i]->isStationProcessed) return false;
+        return true;
+    };
+    do
+        co_await WaitSeconds(0.5f);
+    while (!processed());
+    auto start = [] {
+        if (auto manager = GameManager::instance) manager->StartGameAfterItemUpgrade();
+    };
+    auto facade = DataProvider::instance;
+    auto stack = facade ? facade->eventStackManager : nullptr;
+    if (!stack) {
+        start();
+        co_return;
+    }
+    stack->startGameAfterItemUpgrade = start;
+    stack->onItemUpgradeCompleted = nullptr;
+    stack->FireEvent();
+    // A run of the stack already in progress leaves the hook unset: the level starts all the same.
+    if (stack->onItemUpgradeCompleted)
+        stack->onItemUpgradeCompleted();
+    else
+        start();
 }

@@ -78,10 +78,15 @@ public:
     static Vec3 GetCameraMovePositionForChairUpgrade(Vec3 slot, const std::string& cuisineId);
     /// The wall's or floor's presentation point shifted for the current cuisine; other kinds are not shifted.
     static Vec3 DecorPositionShift(INVENTORYTYPE kind, Vec3 position, const std::string& cuisineId);
+    /// At each level start inside a live event: every station and storage slot takes its lock and level from the
+    /// event's table again; once every station has, the upgrade event stack is fired and the level's clock and
+    /// guests start.
+    void ResetStationsUpgradeData();
     void SetNumberOfUpgradedItems(int n) { itemsUpgraded = n; }
     int GetNumberOfUpgradedItems() const { return itemsUpgraded; }
 
 private:
+    Routine DelayedFireEvent();
     /// One jump in place; `landed` runs when it ends.
     void UpgradeJump(const Ref<Object>& target, std::function<void()> landed);
     /// A fame icon flies from the object to `fameVFXTarget`; with `raiseUI` its landing raises

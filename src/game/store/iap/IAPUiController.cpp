@@ -24,6 +24,7 @@
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/core/remote/spritedirs/CommonSpriteDirectory.h"
 #include "game/events/EventManager.h"
+#include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/PowerupData.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/store/ads/AdRewardController.h"
@@ -465,8 +466,8 @@ void GemStoreScreenController::Close() {
         if (auto link = GameLink::instance) link->EnableCameraInput(true);
         if (flow) flow->GoBack();
     } else if (flow) {
-        // TODO(live-events): GameManager.SetCameraToRestaurant once the live-event hub exists.
         flow->SwitchToScreen(flow->gameEventScreen);
+        if (auto manager = GameManager::instance) manager->SetCameraToRestaurant();
     }
     AdRewardController::CheckStoreFreeGem();
 }

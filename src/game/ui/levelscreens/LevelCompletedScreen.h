@@ -137,6 +137,12 @@ private:
     bool OpenLeaderboard();
     void SetContinueButtonsInteractable(bool interactable);
     void ChooseNextScreen(bool moveToResturantBeforeSwitch);
+    /// After a won event level: the event's level reward popup of a pass event, else the event screen.
+    void ShowRewardsPopUpforEvent();
+    void ToEventScreen();
+    Routine ShowEventRewardsPopup();
+    /// How long the event's level reward popup may take to open, in seconds.
+    static constexpr float eventPopupWait = 3;
     void Grant(int coins, int gems, int bankNotes, bool bankNotesGiven, int fallbackGrants);
     Routine WaitForSwitchAnimation();
     Routine ButtonEntryRoutine();

@@ -2,12 +2,16 @@
 #include "engine/animation/tween/Tween.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/SaveHandlers.h"
+#include "game/events/EventManager.h"
+#include "game/events/event_system/EventProgression.h"
+#include "game/events/event_system/PlayerProgression.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 #include "game/meta/leaderboard/LeaderboardManager.h"
@@ -163,6 +167,46 @@ void LevelCompletedScreen::AnimateButtonsClose(const Ref<Object>& target, std::f
     if (linked) linked();
 }
 
+void LevelCompletedScreen::ShowRewardsPopUpforEvent() {
+    auto& flow = LevelScreens::Flow();
+    flow.backScreenElement = nullptr;
+    auto progression = EventManager::CurrentEventProgression().As<Pantrova::EventSystem::DideziviEventProgression>();
+    auto record = EventManager::CurrentPlayerProgression().As<Pantrova::EventSystem::DideziviPlayerProgression>();
+    if (progression && record) {
+        EventManager::isResultScreen = true;
+        if (progression->CanReward(EventManager::CurrentLevel())) {
+            LevelScreens::SetActive(eventLevelCompletedBG, false);
+            LevelScreens::SetActive(levelCompletedScreenPanel, false);
+            StartRoutine(ShowEventRewardsPopup());
+        }
+        return;
+    }
+    ToEventScreen();
+}
+
+void LevelCompletedScreen::ToEventScreen() {
+    auto& flow = LevelScreens::Flow();
+    flow.SwitchToScreen(flow.gameEventScreen);
+    if (auto manager = LevelScreens::Manager()) manager->SetCameraToRestaurant();
+}
+
+Routine LevelCompletedScreen::ShowEventRewardsPopup() {
+    // The popup is asked for by its name; one that does not open leaves the player on the way to the event
+    // screen rather than on this screen with its panels hidden.
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (popups) {
+        auto popup = popups->eventLevelRewardsPopupRevamp;
+        popups->ShowPopup(popup);
+        for (float waited = 0; waited < eventPopupWait; waited += Time::UnscaledDeltaTime()) {
+            if (popup && popup->popupObject) co_return;
+            co_await WaitFrame();
+        }
+    }
+    QelDebug::LogError("The event's level reward popup did not open");
+    LevelScreens::SetActive(levelCompletedScreenPanel, true);
+    ToEventScreen();
+}
+
 void LevelCompletedScreen::Continue() {
     bool insideEvent = LevelScreens::InsideEvent();
     if (!insideEvent) ClearMiscProgItems();
@@ -180,9 +224,14 @@ void LevelCompletedScreen::Continue() {
 
     auto& flow = LevelScreens::Flow();
     if (insideEvent) {
-        // TODO(live-events): the event map through the asset-loader screen, or the event's level reward popup.
-        flow.backScreenElement = nullptr;
-        flow.SwitchToScreen(flow.gameEventScreen);
+        if (EventManager::HasMapProgression()) {
+            EventManager::EnterMapScene = true;
+            if (auto link = GameLink::instance) link->SetEventScene(EventManager::pEventMapScene());
+            flow.backScreenElement = nullptr;
+            flow.SwitchToScreen(flow.assetLoaderScreen);
+        } else {
+            ShowRewardsPopUpforEvent();
+        }
     } else if (_data.isEndlessLevel) {
         ChooseNextScreen(true);
     } else if (ShowProgressBar()) {

@@ -1,5 +1,9 @@
 #include "KitchenFixture.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "game/events/EventManager.h"
+#include "game/events/event_system/PlayerProgression.h"
+#include "game/kitchen/level/DataReferenceProvider.h"
+#include "game/kitchen/stations/food/ContainerControl.h"
 
 namespace {
 
@@ -320,3 +324,41 @@ TEST_F(KitchenTest, AFoodLevelPastTheAuthoredPicturesShowsTheLastPicture) {
     EXPECT_EQ(hands[0]->food->spriteRenderers[0]->sprite, "fish_raw");
 }
 } // namespace
+
+// Inside a live event a station and a storage slot open by the event kitchen's own table and the event's level,
+// whatever the station's authored unlock level and the player's market say.
+TEST_F(KitchenTest, InsideAnEventStationsAndTraysOpenByTheEventsTable) {
+    auto grill = AddStation(StationType::ProcessStation, Stations::Station02, 1, 0);
+    grill->stationData.stationLevels[0].unlockAtLevel = 0;
+    auto references = kitchen->AddComponent<DataReferenceProvider>();
+    references->eventItemUpgradeData.eventLevelUpgradeData = {
+        {grill->stationData.stationName, 2, {}},
+        {"Ev_Tray", 0, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+    };
+    manager->referenceProvider = references;
+    auto slotObject = Object::Create("Slot", kitchen);
+    auto slot = slotObject->AddComponent<ContainerControl>();
+    slot->isStorage = true;
+    slot->trayName = "Ev_Tray";
+    slot->storageID = 1;
+    auto record = MakeShared<Pantrova::EventSystem::DideziviPlayerProgression>();
+    EventManager::EnteredPlayerProgression = record;
+    EventManager::CurrentEvent = "TestEvent";
+    struct Case {
+        int eventLevel;
+        bool stationLocked, slotLocked;
+    };
+    for (const auto& c : {Case{0, true, true}, Case{1, true, true}, Case{2, false, false}, Case{3, false, false}}) {
+        record->CurrentLevel = c.eventLevel;
+        grill->isStationProcessed = false;
+        grill->StationUnlock();
+        slot->SetContainerData();
+        EXPECT_EQ(grill->isLocked, c.stationLocked) << "event level " << c.eventLevel;
+        EXPECT_TRUE(grill->isStationProcessed) << "event level " << c.eventLevel;
+        EXPECT_EQ(slot->isLocked, c.slotLocked) << "event level " << c.eventLevel;
+        EXPECT_EQ(grill->stationData.GetUnlockAtLevel(), 2);
+    }
+    EventManager::CurrentEvent.clear();
+    EventManager::EnteredPlayerProgression.Reset();
+    EXPECT_EQ(grill->stationData.GetUnlockAtLevel(), 0);
+}

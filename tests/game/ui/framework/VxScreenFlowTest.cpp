@@ -1,5 +1,6 @@
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "engine/scene/Scene.h"
+#include "game/events/EventManager.h"
 #include "game/ui/framework/FrameworkFixture.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/ScreenStack.h"
@@ -167,6 +168,26 @@ TEST(SceneSwitch, MovesBetweenGroupsPassThroughTheAssetLoader) {
     }
     EXPECT_FALSE(decide.SwitchingScreen(in("Game_UI_Scene"), in("Game_UI_Scene")));
     EXPECT_FALSE(decide.SwitchingScreen(in("Event_UI_Scene"), in("IntroMenuScene")));
+}
+
+// Inside a live event the game group loads the event's own kitchen, and the event group the event's scenes; the
+// cuisine's kitchen comes back once the event is left.
+TEST(SceneSwitch, InsideAnEventTheGroupsLoadTheEventsOwnScenes) {
+    UI::SceneSwitch decide;
+    UI::SceneSwitch::gameSceneName = "Game_W01C01_Scene";
+    UI::SceneSwitch::eventSceneName = "Game_FoodTruck_Scene";
+    auto in = [](const char* group) { return ScreenElement::CreateScreen("S", group); };
+    auto scenes = [&](const char* to) {
+        auto data = decide.SwitchingScreen(in("AssetLoaderScene"), in(to));
+        return data ? data->sceneNames : List<std::string>{};
+    };
+    EventManager::CurrentEvent = "FoodTruck";
+    EXPECT_EQ(scenes("Game_UI_Scene"), (List<std::string>{"Game_FoodTruck_Scene", "Game_UI_Scene"}));
+    EXPECT_EQ(scenes("Event_UI_Scene"), (List<std::string>{"Game_FoodTruck_Scene", "Event_UI_Scene"}));
+    EventManager::CurrentEvent.clear();
+    EXPECT_EQ(scenes("Game_UI_Scene"), (List<std::string>{"Game_W01C01_Scene", "Game_UI_Scene"}));
+    UI::SceneSwitch::gameSceneName.clear();
+    UI::SceneSwitch::eventSceneName.clear();
 }
 
 TEST_F(VxScreenFlowTest, ASwitchToTheWorldLoadsItsScenesBehindTheIntermediateScene) {

@@ -2,6 +2,7 @@
 #include "game/events/EventManager.h"
 
 #include "engine/animation/animator/Animator.h"
+#include "engine/ui/Image.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/diagnostics/FPSAuditing.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -280,6 +281,9 @@ void QuitWarningController::OnEnable() {
     if (unlimitedLifeObject) unlimitedLifeObject->SetActive(unlimited);
     if (normalQuitWarning) normalQuitWarning->SetActive(!unlimited);
     if (reduceLifeObject) reduceLifeObject->SetActive(!unlimited);
+    // Inside a live event the life at stake is one of the event's own.
+    if (InsideLiveEvent() && reduceLifeObject && !EventManager::LiveIcon().empty())
+        if (auto image = reduceLifeObject->GetComponent<Image>()) image->sprite = EventManager::LiveIcon();
 }
 
 void QuitWarningController::PlayClickSfx() {

@@ -264,7 +264,14 @@ void PowerupSelectScreenController::Close() {
     auto flow = UI::VxScreenFlow::_sMyscreenFlow;
     if (!flow) return;
     flow->backScreenElement = nullptr;
-    // TODO(live-events): the event map or the event game screen inside a live event.
+    if (EventManager::IsInsideEvent()) {
+        if (EventManager::HasMapProgression()) {
+            if (auto manager = GameManager::instance.TryGet()) manager->OpenEventMapScene();
+        } else {
+            flow->SwitchToScreen(flow->gameEventScreen);
+        }
+        return;
+    }
     auto next = flow->stackScreen;
     if (flow->lastActiveScreen != Screens::Resturant)
         next->cameraMotionBeforeScreenIn = [](std::function<void()> done) { MoveCamera(false, std::move(done)); };

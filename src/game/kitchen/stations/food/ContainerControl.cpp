@@ -8,6 +8,7 @@
 #include "game/events/EventManager.h"
 #include "game/kitchen/customers/PlayerMovementController.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/stations/EventItemUpgradeData.h"
 #include "game/kitchen/stations/StationSave.h"
 #include "game/kitchen/stations/food/Food.h"
 #include "game/tutorials/controller/TutorialController.h"
@@ -115,7 +116,11 @@ void ContainerControl::SetContainerData() {
     if (!isStorage) return;
     if (EventManager::IsInsideEvent()) {
         isLocked = true;
-        // TODO(live-events): unlock from the event's item upgrade table.
+        int level = DataProvider::instance ? DataProvider::instance->levelNumber() : EventManager::CurrentLevel();
+        if (const auto* table = EventUpgradeTable())
+            if (level >= table->GetEventItemUnlockLevel(trayName) &&
+                table->GetEventItemUpgradeLevel(trayName, EventManager::CurrentLevel()) >= storageID)
+                isLocked = false;
     } else if (SavedStationLevel(trayName, true) >= storageID) {
         isLocked = false;
     }

@@ -19,6 +19,7 @@
 #include "game/core/remote/addressables/AddressableService.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/events/EventManager.h"
+#include "game/events/event_system/EventOnTheFlyManager.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/loading/DisplayLoadingTask.h"
@@ -170,7 +171,10 @@ void AssetLoaderScreenLoader::ShowDownloadInfo(float megabytes) {
                            ? EventManager::CurrentEvent
                            : data.ConvertCuisineNumberToCuisineID(next.worldNUmber, next.cuisineNumber);
     std::string name;
-    if (auto cuisines = data.remoteDataHandler ? data.remoteDataHandler->GetCuisineData() : nullptr) {
+    // An event's download names the event, not the cuisine its record's numbers would point at.
+    if (EventManager::IsInsideEvent())
+        name = translate("EventKitchen_Name_" + EventManager::CurrentEvent);
+    else if (auto cuisines = data.remoteDataHandler ? data.remoteDataHandler->GetCuisineData() : nullptr) {
         auto index = static_cast<std::ptrdiff_t>(next.worldNUmber) * 4 + next.cuisineNumber;
         if (index >= 0 && index < cuisines->locCuisineName.Count()) name = translate(cuisines->locCuisineName[index]);
     }
@@ -218,6 +222,30 @@ Routine AssetLoaderScreenLoader::TryAgain() {
 }
 
 void AssetLoaderScreenLoader::StartSequentialDownlod() {
+    // An event's scenes are listed in the event's own catalog, which is read first.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): StartDownload sets it first
+    if (transitionData->sceneType == SCENETYPE::EVENT && EventManager::IsInsideEvent()) {
+        if (const auto* schedule = EventManager::FindSchedule(EventManager::CurrentEvent)) {
+            EventManager::SetEventLoadDownloadPath(*schedule);
+            Ref<AssetLoaderScreenLoader> self(this);
+            AddressableService::LoadCatalog(
+                Pantrova::EventSystem::EventOnTheFlyManager::CatalogPath(*schedule),
+                [self](bool loaded) {
+                    if (!self) return;
+                    if (!loaded) {
+                        self->OnDownloadFailed();
+                        return;
+                    }
+                    self->DownloadScene();
+                },
+                false);
+            return;
+        }
+    }
+    DownloadScene();
+}
+
+void AssetLoaderScreenLoader::DownloadScene() {
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access): StartDownload sets it first
     std::string scene = transitionData->sceneName;
     QelDebug::Log("Download - " + scene);
@@ -319,8 +347,12 @@ void AssetLoaderScreenLoader::LoadWorldScene() {
 Routine AssetLoaderScreenLoader::LoadEventSceneWithDelay() {
     co_await WaitSeconds(eventSceneDelay);
     UI::SceneSwitch::eventSceneName = Transitions().GetNextSceneBundlename().sceneName;
-    // TODO(live-events): the map event and power-up screens when the event asks for them.
-    Flow().SwitchToScreen(Flow().gameEventScreen);
+    if (EventManager::EnterMapScene)
+        Flow().SwitchToScreen(Flow().mapEventScreen);
+    else if (EventManager::HasMapProgression())
+        Flow().SwitchToScreen(Flow().powerupSelectScreen);
+    else
+        Flow().SwitchToScreen(Flow().gameEventScreen);
     Transitions().SceneChanged();
 }
 

@@ -48,6 +48,8 @@ private:
     Routine RetryAfterTheFailedPopup();
     Routine TryAgain();
     void StartSequentialDownlod();
+    /// Sizes the next scene and downloads it when needed.
+    void DownloadScene();
     void OnAddressableLoad(int status);
     void OnBundleLoadingCompleted();
     void OnDownloadFailed();

@@ -13,9 +13,12 @@ SceneSwitch::SwitchingScreen(const std::shared_ptr<Kelvane::ScreenFlow::ScreenEl
     const std::string fromGroup = from ? from->screenGroup : std::string();
     const std::string toGroup = to ? to->screenGroup : std::string();
     const std::string intermediate = "IntermediateScene";
-    // TODO(live-events): inside an event the game scene is the event's own, and the event group loads the event's
-    // game and UI scenes.
-    const std::string gameScene = gameSceneName;
+    // Inside an event the game scene is the event's own kitchen, and the event group loads the event's game and UI
+    // scenes.
+    const bool inEvent = EventManager::IsInsideEvent() && !eventSceneName.empty();
+    const std::string gameScene = inEvent ? eventSceneName : gameSceneName;
+    const std::string eventUIScene =
+        EventManager::pEventUIScene().empty() ? eventUISceneName : EventManager::pEventUIScene();
     auto alone = [](std::string scene) { return SceneSwitchData{"", {std::move(scene)}}; };
 
     if ((fromGroup == gameUISceneName || fromGroup == worldUISceneName) && toGroup == introMenuScene)
@@ -31,7 +34,7 @@ SceneSwitch::SwitchingScreen(const std::shared_ptr<Kelvane::ScreenFlow::ScreenEl
     if (fromGroup == introMenuScene && toGroup == "FirstTimeScene")
         return SceneSwitchData{intermediate, {"FirstTimeScene"}};
     if (fromGroup == assetLoaderSceneName && toGroup == eventUISceneName)
-        return SceneSwitchData{intermediate, {eventSceneName, eventUISceneName}};
+        return SceneSwitchData{intermediate, {eventSceneName, eventUIScene}};
     return std::nullopt;
 }
 

@@ -3,6 +3,10 @@
 #include "base/Text.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/events/EventManager.h"
+#include "game/kitchen/level/DataReferenceProvider.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/screenflow/ScreenFlow.h"
 
 namespace Kelvane::ScreenFlow {
@@ -46,11 +50,41 @@ void ScreenElement::EnterState(const std::shared_ptr<StateMachine::IState>&, con
         return;
     }
     mDetails = *details;
-    // TODO(live-events): a screen without UI inside a live event waits for the event screen to load and takes
-    // the provider's event screen UI as its own before going on.
+    // A screen without UI inside a live event is the event's own screen: it waits for it to load and takes it as
+    // its UI before going on.
+    auto link = GameLink::instance;
+    if (!mDetails->_screenUI && EventManager::IsInsideEvent() && link) {
+        auto self = shared_from_this();
+        link->StartRoutine([](std::shared_ptr<ScreenElement> self) -> Routine {
+            if (self->screenName == "GameEventScreen") {
+                // The kitchen scene's references come with its start, a frame or two after the scene.
+                auto findProvider = [] {
+                    auto manager = GameManager::instance;
+                    return manager ? manager->referenceProvider : Ref<DataReferenceProvider>();
+                };
+                for (int frame = 0; frame < 120 && !findProvider(); ++frame)
+                    co_await WaitFrame();
+                if (auto provider = findProvider()) {
+                    provider->LoadEventScreen();
+                    co_await WaitUntil([provider] { return !provider || provider->IsEventScreenLoadDone(); });
+                    if (provider && provider->IsEventScreenAvailable() && self->screenFlow)
+                        self->screenFlow->SetScreenDetails(self->screenName, provider->gameEventScreenUI);
+                }
+            }
+            if (!self->screenFlow) co_return;
+            if (auto* again = self->screenFlow->GetScreenDetails(self->screenName)) self->mDetails = *again;
+            self->TakeUI();
+        }(self));
+        return;
+    }
+    TakeUI();
+}
+
+void ScreenElement::TakeUI() {
     switch (mDetails->_uiMode) {
     case UIMode::EnableDisable: screenUI = mDetails->_screenUI; break;
     case UIMode::InitintiateDestroy: {
+        if (!mDetails->_screenUI) break;
         auto copy = Instantiate(mDetails->_screenUI->ObjectRef(), Vec3{}, 0, {});
         copy->SetParent(screenFlow->GetUIParent(), false);
         screenUI = copy->GetComponent<ScreenUI>();

@@ -32,6 +32,10 @@ public:
     void ExitState(const std::shared_ptr<StateMachine::IState>& next) override;
     /// Shows the UI and plays its enter animation; the continuation of the camera hook.
     void EnableScreen();
+
+private:
+    /// Takes the details' UI for this showing and shows it, after the camera hook when there is one.
+    void TakeUI();
 };
 
 /// A screen as authored in a flow's list.
