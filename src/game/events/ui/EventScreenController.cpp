@@ -1,0 +1,1 @@
+#include "game/events/ui/EventScreenController.h"
