@@ -404,6 +404,9 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "level") {
         need(2, "level W02_C04_L081");
         StartAt(w[1]);
+    } else if (c == "event-screen") {
+        if (w.size() > 2 || (w.size() == 2 && w[1] != "won")) Fail("write it as: event-screen, or event-screen won");
+        ShowEventScreen(w.size() == 2);
     } else if (c == "story") {
         if (w.size() != 2 && w.size() != 4) Fail("write it as: story EPISODE, or story EPISODE CONVERSATION STARS");
         StartStoryAt(w[1], w.size() == 4 ? w[2] : "", w.size() == 4 ? w[3] : "");

@@ -2,6 +2,7 @@
 #include "base/Containers.h"
 #include "base/Event.h"
 #include "base/Maths.h"
+#include "engine/animation/tween/Tween.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "game/events/EventSchedule.h"
@@ -223,7 +224,7 @@ public:
     OPERATIONS(EventScreenController, OpenPowerUp, GoToResturant, ShowPassScreen, ShowInfoPopup, PlayButtonClickSound,
                OpenGemStore, OpenOffer, OpenSettingsScreen, OpenDiaryScreen, OpenFestiveScreen, OpenNarrativeScreen,
                OpenEpisodeScreen, SelectResturant, OpenInboxPopup, OpenPlayerCustomizationScreen, FlyGemVFX,
-               OpenAddHeartScreen)
+               OpenAddHeartScreen, playTickAnimation, playAllTickAnimation)
 
 protected:
     void OnEnable() override;
@@ -237,6 +238,9 @@ private:
     Routine scrolltoLevelDelay(float time);
     Routine scrollFirstLevelDelay(float time);
     void SubscribeNotices();
+    void LoadCurrentLevel();
+    void RegisterHeaderListeners();
+    void UnregisterHeaderListeners();
     void UnsubscribeNotices();
 
     RoutineHandle timerRoutine;
@@ -246,7 +250,7 @@ private:
     ListenerId popupListener{};
     ListenerId coinListener{};
     ListenerId gemListener{};
-    int fadeTween = 0;
+    Tween fadeTween;
 };
 
 } // namespace UI
