@@ -31,8 +31,10 @@
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/localization/LocalizationConfiguration.h"
 #include "game/core/remote/localization/LocalizeTypes.h"
+#include "game/events/EventManager.h"
 #include "game/meta/achievements/AchievementSystemManager.h"
 #include "game/online/services/device/UserDeviceInfo.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
 
 #include "playtest/Autoplay.h"
 #include "playtest/Film.h"
@@ -413,6 +415,13 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "achievement") {
         need(4, "achievement NAME TIER COUNT");
         SetAchievement(w[1], w[2], w[3]);
+    } else if (c == "inside-event") {
+        if (w.size() < 2 || w.size() > 4 || (w.size() == 4 && w[3] != "pass"))
+            Fail("write it as: inside-event NAME [WON] [pass]");
+        PutInsideEvent(w[1], w.size() > 2 ? w[2] : "0", w.size() == 4);
+    } else if (c == "open-popup") {
+        need(2, "open-popup NAME");
+        OpenPopup(w[1]);
     } else if (c == "version") {
         Fail("write it as: version TEXT, or version build");
     } else if (c == "open-notification") {
@@ -713,6 +722,46 @@ void PlayRunner::SetAchievement(const std::string& name, const std::string& tier
                                   : AchievementSystem::AchievementStatus::Active;
     DataProvider::instance->SaveAllGame();
     Frames(2);
+}
+
+void PlayRunner::PutInsideEvent(const std::string& name, const std::string& wonText, bool pass) {
+    int won = 0;
+    if (!TryParseInt(wonText, won) || won < 0) Fail("the levels won are a number from 0, not \"" + wonText + "\"");
+    // The manager's lists are read on the way to the hub.
+    for (int frames = 0; !EventManager::FindSchedule(name) || !EventManager::FindProgression(name); ++frames) {
+        if (frames == 600) Fail("no live event " + name + " is known after 600 frames");
+        Frames(1);
+    }
+    const auto* schedule = EventManager::FindSchedule(name);
+    auto progression = EventManager::FindProgression(name);
+    if (won > progression->NoofLevels()) Fail(name + " has " + std::to_string(progression->NoofLevels()) + " levels");
+    const CurrencyStructure* currency = nullptr;
+    for (const auto& entry : EventManager::EventCurrencies.CurrencyTypes)
+        if (entry.currencyID == progression->CurrencyID) currency = &entry;
+    if (!currency) Fail(name + " has no currency the manager knows");
+    // As the event's Play enters it, without loading the event's scenes: its popups open over the current screen.
+    EventManager::EnteredEventProgression = progression;
+    EventManager::InitializeAssets();
+    progression->pRemainingSeconds = schedule->pRemainingTime();
+    EventManager::Currency = *currency;
+    EventManager::EnteredPlayerProgression = EventManager::GetPlayerProgression(*progression, schedule->ProgressionID);
+    EventManager::CuisineCSV = progression->CuisineCSV;
+    EventManager::CurrentEvent = name;
+    EventManager::EnteredPlayerProgression->CurrentLevel = won;
+    if (auto record = EventManager::EnteredPlayerProgression.As<Pantrova::EventSystem::DideziviPlayerProgression>();
+        record && pass)
+        record->KeyPurchased = true;
+    EventManager::SaveProgress();
+    EventManager::OnEventEnterExitCallback.Invoke(true);
+    Frames(2);
+}
+
+void PlayRunner::OpenPopup(const std::string& name) {
+    auto flow = Kelvane::Popup::VxPopupFlow::Instance();
+    if (!flow) Fail("no popup flow is running");
+    if (!flow->GetUIPopUpDetails(name)) Fail("the popup flow knows no popup " + name);
+    flow->ShowPopup(Kelvane::Popup::VxPopupFlow::CreatePopUp(name));
+    Frames(1);
 }
 
 void PlayRunner::StartAt(const std::string& levelId) {

@@ -139,6 +139,8 @@ private:
     /// Enters the live event that runs and shows its screen over the interface shown; `levelWon` comes back from
     /// a won level of it.
     void ShowEventScreen(bool levelWon);
+    void PutInsideEvent(const std::string& name, const std::string& won, bool pass);
+    void OpenPopup(const std::string& name);
     /// Removes a file of the writable data folder, or every file directly inside a folder of it.
     void DeleteData(const std::string& path);
     /// The analytics events of that name with every KEY=VALUE parameter of `wanted`.

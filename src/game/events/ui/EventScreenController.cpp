@@ -2,35 +2,37 @@
 
 #include "base/Text.h"
 #include "base/time/TimerUtility.h"
+#include "engine/animation/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalScrollSnap.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/ui/framework/widgets/ScrollRectOcclusion.h"
-#include "game/ui/worldmap/WorldCuisineUIController.h"
-#include "game/upgrades/cta/CTAReference.h"
-#include "engine/ui/Label.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/views/UIWidgets.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/events/EventManager.h"
+#include "game/events/ui/UIEventPassPopups.h"
+#include "game/events/ui/UIEventRewardsPopup.h"
 #include "game/events/ui/levels/UICarnivelEventLevel.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/meta/story/StoryManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/store/iap/IapService.h"
-#include "engine/animation/tween/Tween.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/framework/widgets/ScrollRectOcclusion.h"
 #include "game/ui/tooltips/Tooltip.h"
 #include "game/ui/tooltips/TooltipManager.h"
+#include "game/ui/worldmap/WorldCuisineUIController.h"
+#include "game/upgrades/cta/CTAReference.h"
 
 #include <algorithm>
 #include <exception>
@@ -43,7 +45,9 @@ using Pantrova::EventSystem::BrennickEventProgression;
 using Pantrova::EventSystem::BrennickPlayerProgression;
 using Pantrova::EventSystem::DideziviEventProgression;
 using Pantrova::EventSystem::DideziviPlayerProgression;
-using Pantrova::EventSystem::EventPopupNotices;
+using Pantrova::EventSystem::UIEventKeyRewardsPopup;
+using Pantrova::EventSystem::UIEventPassRewardsPopup;
+using Pantrova::EventSystem::UIEventRewardsPopup;
 
 namespace {
 
@@ -127,7 +131,8 @@ void EventScreenController::OnEnable() {
     SetupInboxOption();
     if (auto game = GameManager::instance.TryGet())
         levelSpeicficSpriteData.SwitchUI(game->GetLevelDifficultyToSwitchUI(), *this);
-    if (auto popups = Popups()) popupListener = popups->isAnyPopupOpenCallback.Add(this, &EventScreenController::OnPopupOpened);
+    if (auto popups = Popups())
+        popupListener = popups->isAnyPopupOpenCallback.Add(this, &EventScreenController::OnPopupOpened);
     CheckCustomisationNotification();
 }
 
@@ -159,17 +164,17 @@ void EventScreenController::OnDestroy() {
 }
 
 void EventScreenController::SubscribeNotices() {
-    EventPopupNotices::OnCollectRewards.Add(this, &EventScreenController::CollectRewards);
-    EventPopupNotices::OnPassPurchase.Add(this, &EventScreenController::OnPassPurchase);
-    EventPopupNotices::OnCollectPassRewards.Add(this, &EventScreenController::OnCollectPass);
-    EventPopupNotices::OnPassRewardPopUpClose.Add(this, &EventScreenController::PlayPassRewardAnimation);
+    UIEventRewardsPopup::OnCollectRewards.Add(this, &EventScreenController::CollectRewards);
+    UIEventKeyRewardsPopup::OnPassPurchase.Add(this, &EventScreenController::OnPassPurchase);
+    UIEventPassRewardsPopup::OnCollectPassRewards.Add(this, &EventScreenController::OnCollectPass);
+    UIEventPassRewardsPopup::OnPassRewardPopUpClose.Add(this, &EventScreenController::PlayPassRewardAnimation);
 }
 
 void EventScreenController::UnsubscribeNotices() {
-    EventPopupNotices::OnCollectRewards.Remove(this, &EventScreenController::CollectRewards);
-    EventPopupNotices::OnPassPurchase.Remove(this, &EventScreenController::OnPassPurchase);
-    EventPopupNotices::OnCollectPassRewards.Remove(this, &EventScreenController::OnCollectPass);
-    EventPopupNotices::OnPassRewardPopUpClose.Remove(this, &EventScreenController::PlayPassRewardAnimation);
+    UIEventRewardsPopup::OnCollectRewards.Remove(this, &EventScreenController::CollectRewards);
+    UIEventKeyRewardsPopup::OnPassPurchase.Remove(this, &EventScreenController::OnPassPurchase);
+    UIEventPassRewardsPopup::OnCollectPassRewards.Remove(this, &EventScreenController::OnCollectPass);
+    UIEventPassRewardsPopup::OnPassRewardPopUpClose.Remove(this, &EventScreenController::PlayPassRewardAnimation);
 }
 
 // ---- The level's result ----
@@ -256,10 +261,9 @@ void EventScreenController::CollectRewards() {
     } else if (pass) {
         const int current = EventManager::CurrentLevel();
         if (current >= 0 && current < pass->Level.Count())
-            PlayNarrationOnce(pass->Level[current].LevelEndNarration,
-                              [self = Ref(this)] {
-                                  if (self) self->OnLevelEndNarrationComplete();
-                              });
+            PlayNarrationOnce(pass->Level[current].LevelEndNarration, [self = Ref(this)] {
+                if (self) self->OnLevelEndNarrationComplete();
+            });
     }
     if (pass && player && pass->NoofLevels() > 0) {
         const int current = EventManager::CurrentLevel();
@@ -289,9 +293,11 @@ void EventScreenController::OpenPowerUp() {
     if (!pass || !PassPlayer()) return;
     const int current = EventManager::CurrentLevel();
     if (current >= 0 && current < pass->Level.Count() &&
-        PlayNarrationOnce(pass->Level[current].LevelStartNarration, [self = Ref(this)] {
-            if (self) self->OnEventLevelStartNarrationEnd();
-        }))
+        PlayNarrationOnce(
+            pass->Level[current].LevelStartNarration,
+            [self = Ref(this)] {
+                if (self) self->OnEventLevelStartNarrationEnd();
+            }))
         return;
     ContinueOpenPowerUp();
 }

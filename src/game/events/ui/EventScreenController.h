@@ -37,24 +37,6 @@ class BrennickEventProgression;
 class BrennickPlayerProgression;
 } // namespace Pantrova::EventSystem
 
-namespace Pantrova::EventSystem {
-
-/// What the event popups tell the event screen, each raised once per showing. The shown event screen listens from
-/// its enable to its disable; with no screen shown nobody hears them, so a popup records what must last (the pass
-/// through `EventManager::GrantPass`) before it raises them.
-struct EventPopupNotices {
-    /// The level reward popup granted the won level's rewards and is leaving.
-    static inline Event<> OnCollectRewards;
-    /// The pass offer popup's purchase succeeded.
-    static inline Event<> OnPassPurchase;
-    /// The pass reward popup's rewards were collected.
-    static inline Event<> OnCollectPassRewards;
-    /// The pass reward popup closed.
-    static inline Event<> OnPassRewardPopUpClose;
-};
-
-} // namespace Pantrova::EventSystem
-
 namespace UI {
 
 class FameManager;

@@ -104,7 +104,8 @@ void EventScreenController::InitFillData(bool shouldUpdateFameData) {
     OnCoinsUpdatedCallback();
     OnGemsUpdatedCallback();
     if (lifeIcon && !EventManager::LiveIcon().empty()) lifeIcon->SetSprite(EventManager::LiveIcon());
-    if (levelNumberText && !EventManager::IsEventEnd()) SetText(levelNumberText, ToText(EventManager::CurrentLevel() + 1));
+    if (levelNumberText && !EventManager::IsEventEnd())
+        SetText(levelNumberText, ToText(EventManager::CurrentLevel() + 1));
     SetAvatarBg();
     if (shouldUpdateFameData) UpdateFameUIData();
     if (!GameServices::Preferences().HasKey(firstVisitKey)) {
@@ -344,7 +345,8 @@ void EventScreenController::UpdateTimerUI(const std::string& cuisineID, const st
     if (card.collectCoins) card.collectCoins->SetActive(false);
     if (card.countdownTimer) card.countdownTimer->SetActive(true);
     card.EnableBottonContent();
-    if (card.countdownTimerText) card.countdownTimerText->SetText(TimerUtility::GetDoubleStringFormattedTime(timeInFloat));
+    if (card.countdownTimerText)
+        card.countdownTimerText->SetText(TimerUtility::GetDoubleStringFormattedTime(timeInFloat));
 }
 
 } // namespace UI

@@ -128,7 +128,8 @@ float EventScreenController::CenterToItemNormalizedPosition(const Ref<RectTransf
 
 void EventScreenController::disableTickIcons(bool normal, bool special) {
     const int current = EventManager::CurrentLevel();
-    ForItems(EventLevelList, current - 1, current, [&](UICarnivelEventLevel& item) { item.disableTicks(normal, special); });
+    ForItems(EventLevelList, current - 1, current,
+             [&](UICarnivelEventLevel& item) { item.disableTicks(normal, special); });
 }
 
 void EventScreenController::disableAllTickIcons(bool normal, bool special) {

@@ -323,21 +323,26 @@ bool IapService::GrantNoted(const PurchaseNote& note, const std::string& product
 }
 
 bool IapService::GrantEventPass(const PurchaseNote& note) {
+    return RecordEventPass(note).has_value();
+}
+
+std::optional<List<RewardFramework::RewardItem>> IapService::RecordEventPass(const PurchaseNote& note,
+                                                                             bool currentLevelWon) {
     Log("OnPurchaseSuccessful Event Pass : " + note.eventProgressionID);
     auto record = EventManager::FindPlayerProgression(note.eventProgressionID)
                       .As<Pantrova::EventSystem::DideziviPlayerProgression>();
     if (!record) {
         LogError("ProcessPendingReward : no event run for the pass : " + note.eventProgressionID);
-        return false;
+        return std::nullopt;
     }
     // A pass already recorded was granted by an earlier delivery of the same purchase.
-    if (!record->KeyPurchased) {
-        DataProvider::HeldSaves held(*DataProvider::instance);
-        EventManager::GrantPass(note.eventProgressionID);
-        DataProvider::instance->AddDollarsSpent(note.dollarPrice);
-        DataProvider::instance->incremetIAPCounter();
-    }
-    return true;
+    if (record->KeyPurchased) return List<RewardFramework::RewardItem>{};
+    DataProvider::HeldSaves held(*DataProvider::instance);
+    // A level won whose result the event screen has not applied yet counts as won.
+    auto granted = EventManager::GrantPass(note.eventProgressionID, currentLevelWon || record->isLevelWon);
+    DataProvider::instance->AddDollarsSpent(note.dollarPrice);
+    DataProvider::instance->incremetIAPCounter();
+    return granted.value_or(List<RewardFramework::RewardItem>{});
 }
 
 bool IapService::GrantOffer(const PurchaseNote& note) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "game/store/iap/IapManager.h"
 #include "game/store/iap/ProductPendingReward.h"
+#include "game/store/rewards/RewardItem.h"
 
 #include <functional>
 #include <optional>
@@ -74,6 +75,14 @@ public:
     /// ends as a bought one.
     static inline std::function<void(const std::string& offerID)> offerGrantedFromNote;
 
+    /// Records the event pass of the note's player record and grants, once, the special rewards it unlocks for the
+    /// levels won, saving at once: the selling popup's success and a success granted from its note alone both
+    /// come here. The record's current level counts as won with `currentLevelWon` or while the record holds a won
+    /// level not yet applied. Answers the rewards granted (none when the pass was recorded before), nothing when
+    /// the record is unknown.
+    static std::optional<List<RewardFramework::RewardItem>> RecordEventPass(const PurchaseNote& note,
+                                                                            bool currentLevelWon = false);
+
     static void Log(const std::string& message);
     static void LogError(const std::string& message);
 
@@ -82,7 +91,6 @@ private:
     static bool GrantNoted(const PurchaseNote& note, const std::string& productID);
     static bool GrantStoreSlot(const std::string& productID, bool celebrate);
     static bool GrantOffer(const PurchaseNote& note);
-    /// Records the event pass of the note and grants what it unlocks, once.
     static bool GrantEventPass(const PurchaseNote& note);
     static bool StartingScreenOpen(const std::string& productID);
     static void Success(const ProductData& productData, PurchaseNote note);

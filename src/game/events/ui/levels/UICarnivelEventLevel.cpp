@@ -11,7 +11,7 @@
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/events/EventManager.h"
 #include "game/events/ui/EventScreenController.h"
-#include "game/events/ui/rewards/UIReward.h"
+#include "game/events/ui/UIReward.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
@@ -144,12 +144,12 @@ void UICarnivelEventLevel::InitializeControls() {
         if (IsCostume(reward)) continue;
         auto& row = slot < 2 ? SpecialRewardList : SpecialRewardList2;
         if (row) {
-            row->AddRewards({reward});
+            row->AddChildren(RewardModels({reward}));
             if (slot >= 2) row->object().SetActive(true);
         }
         ++slot;
     }
-    if (NormalRewardList) NormalRewardList->AddRewards(level.NormalRewards.list);
+    if (NormalRewardList) NormalRewardList->AddChildren(RewardModels(level.NormalRewards.list));
     if (costumes > 0 && special.size() > 2)
         for (const auto& row : {SpecialRewardList, SpecialRewardList2})
             if (row)

@@ -48,6 +48,8 @@ public:
     /// The popup shown last; kept after it has closed.
     const Shared<Popup>& mActivePopupRef() const { return mActivePopup; }
     bool isPopupAnimPending() const { return mIsPopupAnimPending; }
+    /// The shared dim behind the open popups; empty while none is open.
+    const Ref<PopupBackgroundClick>& SharedBackground() const { return mPopupBackgroundClick; }
 
     void ShowPopup(const Shared<Popup>& popup, PopupAction action, Shared<List<std::any>> params = nullptr);
     void ShowPopup(const Shared<Popup>& popup);
