@@ -62,8 +62,7 @@ void ParallaxHandler::StopParallax() {
 }
 
 void ParallaxHandler::Update() {
-    // TODO(live-events): the screen is DataReferenceProvider.gameEventScreenUI of the level references once the
-    // live event's screen exists; until then the scene names it.
+    // The event screen carries its handler and names itself: the layers drift while it is shown.
     if (!eventScreen) return;
     bool shown = eventScreen->ActiveInHierarchy();
     if (shown && !isScrollEnable) {

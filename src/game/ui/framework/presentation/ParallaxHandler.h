@@ -41,7 +41,7 @@ public:
     bool IsRunning() const { return isScrollEnable; }
 
     List<ParallaxObjects> ParallaxObjectList;
-    /// The live event's screen object; nothing runs until it exists.
+    /// The live event's screen object that carries the layers; nothing runs without it.
     Ref<Object> eventScreen;
     List<std::shared_ptr<ParallaxEffect>> _parallaxEffectClassObject;
     bool isScrollEnable = false;
