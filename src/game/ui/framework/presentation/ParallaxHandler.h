@@ -30,7 +30,7 @@ public:
     Vec3 initialPosition;
 
 private:
-    ListenerId updateDisposable = 0;
+    bool running = false;
 };
 
 /// Runs the layers' drift while the live event's screen is shown.
