@@ -404,17 +404,12 @@ void PlayRunner::Execute(const PlayLine& line) {
         need(2, "delete PATH");
         DeleteData(w[1]);
     } else if (c == "level") {
-<<<<<<< HEAD
-        need(2, "level W02_C04_L081");
-        StartAt(w[1]);
-    } else if (c == "event-screen") {
-        if (w.size() > 2 || (w.size() == 2 && w[1] != "won")) Fail("write it as: event-screen, or event-screen won");
-        ShowEventScreen(w.size() == 2);
-=======
         if ((w.size() != 2 && w.size() != 3) || (w.size() == 3 && w[2] != "before-avatar"))
             Fail("write it as: level W02_C04_L081, or level W02_C04_L081 before-avatar");
         StartAt(w[1], w.size() == 3);
->>>>>>> main
+    } else if (c == "event-screen") {
+        if (w.size() > 2 || (w.size() == 2 && w[1] != "won")) Fail("write it as: event-screen, or event-screen won");
+        ShowEventScreen(w.size() == 2);
     } else if (c == "story") {
         if (w.size() != 2 && w.size() != 4) Fail("write it as: story EPISODE, or story EPISODE CONVERSATION STARS");
         StartStoryAt(w[1], w.size() == 4 ? w[2] : "", w.size() == 4 ? w[3] : "");
@@ -730,7 +725,6 @@ void PlayRunner::SetAchievement(const std::string& name, const std::string& tier
     Frames(2);
 }
 
-<<<<<<< HEAD
 void PlayRunner::PutInsideEvent(const std::string& name, const std::string& wonText, bool pass) {
     int won = 0;
     if (!TryParseInt(wonText, won) || won < 0) Fail("the levels won are a number from 0, not \"" + wonText + "\"");
@@ -771,10 +765,7 @@ void PlayRunner::OpenPopup(const std::string& name) {
     Frames(1);
 }
 
-void PlayRunner::StartAt(const std::string& levelId) {
-=======
 void PlayRunner::StartAt(const std::string& levelId, bool beforeAvatar) {
->>>>>>> main
     // The built-in remote settings, which know the levels and grant a fresh save its first-run values, are installed
     // once the splash screen has been drawn.
     for (int frames = 0; DataProvider::instance && !DataProvider::instance->CuisineData(); ++frames) {
