@@ -418,6 +418,9 @@ void PlayRunner::Execute(const PlayLine& line) {
         if ((w.size() != 2 && w.size() != 3) || (w.size() == 3 && w[2] != "before-avatar"))
             Fail("write it as: level W02_C04_L081, or level W02_C04_L081 before-avatar");
         StartAt(w[1], w.size() == 3);
+    } else if (c == "event-screen") {
+        if (w.size() > 2 || (w.size() == 2 && w[1] != "won")) Fail("write it as: event-screen, or event-screen won");
+        ShowEventScreen(w.size() == 2);
     } else if (c == "story") {
         if (w.size() != 2 && w.size() != 4) Fail("write it as: story EPISODE, or story EPISODE CONVERSATION STARS");
         StartStoryAt(w[1], w.size() == 4 ? w[2] : "", w.size() == 4 ? w[3] : "");

@@ -138,6 +138,9 @@ private:
     /// Puts an achievement of the save at a tier (from 1) with that much counted towards it, the stars of the tiers
     /// before it lit, as a player who has collected those tiers; ready to collect when the count reaches the target.
     void SetAchievement(const std::string& name, const std::string& tier, const std::string& count);
+    /// Enters the live event that runs and shows its screen over the interface shown; `levelWon` comes back from
+    /// a won level of it.
+    void ShowEventScreen(bool levelWon);
     void PutInsideEvent(const std::string& name, const std::string& won, bool pass);
     void OpenPopup(const std::string& name);
     /// Removes a file of the writable data folder, or every file directly inside a folder of it.

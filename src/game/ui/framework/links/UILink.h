@@ -31,7 +31,8 @@ class DailyChallengeScreenController;
 }
 namespace UI {
 class EpisodeScreenController;
-}
+class EventScreenController;
+} // namespace UI
 
 enum class UpgradeTab : std::int32_t { None = 0, Kitchen = 1, Interior = 2, Decor = 3 };
 ENUM_NAMES(UpgradeTab, None, Kitchen, Interior, Decor)
@@ -117,6 +118,8 @@ public:
     Ref<LevelFailedScreenController> levelFailed;
     Ref<KitchenScreenController> kitchen;
     Ref<AddHeartScreenController> addHeart;
+    /// The live event's screen while it is shown; a level item's header reaches Play through it.
+    Ref<UI::EventScreenController> eventScreen;
     Ref<AchievementSystem::AchievementScreenController> achievement;
 
     Element postDelayScreen;

@@ -22,17 +22,14 @@ ParallaxEffect::ParallaxEffect(Ref<Object> layer, float speed)
     StartLevelSelectionParallaxUpdate();
 }
 
-ParallaxEffect::~ParallaxEffect() {
-    if (updateDisposable) Engine::TweenPhase().Remove(updateDisposable);
-}
+ParallaxEffect::~ParallaxEffect() = default;
 
 void ParallaxEffect::StartLevelSelectionParallaxUpdate() {
-    if (updateDisposable) Engine::TweenPhase().Remove(updateDisposable);
-    updateDisposable = Engine::TweenPhase().Add([this] { LevelSelectionParallaxUpdate(); });
+    running = true;
 }
 
 void ParallaxEffect::LevelSelectionParallaxUpdate() {
-    if (!objectToRotate) return;
+    if (!running || !objectToRotate) return;
     Vec3& p = objectToRotate->transform().localPosition;
     p.x = std::clamp(p.x + ParallaxEffectSpeed * Time::DeltaTime() * Input::Acceleration().x, -_limitInX, _limitInX);
 }
@@ -40,8 +37,7 @@ void ParallaxEffect::LevelSelectionParallaxUpdate() {
 void ParallaxEffect::Reset() {
     _limitInX = restingBand;
     if (objectToRotate) objectToRotate->transform().localPosition = initialPosition;
-    if (updateDisposable) Engine::TweenPhase().Remove(updateDisposable);
-    updateDisposable = 0;
+    running = false;
 }
 
 void ParallaxHandler::StartParallax() {
@@ -62,8 +58,7 @@ void ParallaxHandler::StopParallax() {
 }
 
 void ParallaxHandler::Update() {
-    // TODO(live-events): the screen is DataReferenceProvider.gameEventScreenUI of the level references once the
-    // live event's screen exists; until then the scene names it.
+    // The event screen carries its handler and names itself: the layers drift while it is shown.
     if (!eventScreen) return;
     bool shown = eventScreen->ActiveInHierarchy();
     if (shown && !isScrollEnable) {
@@ -73,6 +68,9 @@ void ParallaxHandler::Update() {
         StopParallax();
         isScrollEnable = false;
     }
+    // The handler drives its layers itself, so that no layer outlives the frame loop it is stepped by.
+    for (const auto& effect : _parallaxEffectClassObject)
+        effect->LevelSelectionParallaxUpdate();
 }
 
 void ParallaxHandler::OnDisable() {

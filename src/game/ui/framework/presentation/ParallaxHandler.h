@@ -30,7 +30,7 @@ public:
     Vec3 initialPosition;
 
 private:
-    ListenerId updateDisposable = 0;
+    bool running = false;
 };
 
 /// Runs the layers' drift while the live event's screen is shown.
@@ -41,7 +41,7 @@ public:
     bool IsRunning() const { return isScrollEnable; }
 
     List<ParallaxObjects> ParallaxObjectList;
-    /// The live event's screen object; nothing runs until it exists.
+    /// The live event's screen object that carries the layers; nothing runs without it.
     Ref<Object> eventScreen;
     List<std::shared_ptr<ParallaxEffect>> _parallaxEffectClassObject;
     bool isScrollEnable = false;
