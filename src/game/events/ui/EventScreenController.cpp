@@ -315,6 +315,8 @@ void EventScreenController::ContinueOpenPowerUp() {
         link->SkipPowerupScreen();
     else if (EventManager::HasMapProgression())
         OpenGameplayScene();
+    else if (auto game = GameManager::instance.TryGet())
+        game->StartCurrentEventLevel();
     else
         flow->SwitchToScreen(flow->eventPowerupSelectScreen);
 }
