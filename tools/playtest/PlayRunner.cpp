@@ -406,8 +406,9 @@ void PlayRunner::Execute(const PlayLine& line) {
         need(2, "delete PATH");
         DeleteData(w[1]);
     } else if (c == "level") {
-        need(2, "level W02_C04_L081");
-        StartAt(w[1]);
+        if ((w.size() != 2 && w.size() != 3) || (w.size() == 3 && w[2] != "before-avatar"))
+            Fail("write it as: level W02_C04_L081, or level W02_C04_L081 before-avatar");
+        StartAt(w[1], w.size() == 3);
     } else if (c == "story") {
         if (w.size() != 2 && w.size() != 4) Fail("write it as: story EPISODE, or story EPISODE CONVERSATION STARS");
         StartStoryAt(w[1], w.size() == 4 ? w[2] : "", w.size() == 4 ? w[3] : "");
@@ -716,7 +717,7 @@ void PlayRunner::SetAchievement(const std::string& name, const std::string& tier
     Frames(2);
 }
 
-void PlayRunner::StartAt(const std::string& levelId) {
+void PlayRunner::StartAt(const std::string& levelId, bool beforeAvatar) {
     // The built-in remote settings, which know the levels and grant a fresh save its first-run values, are installed
     // once the splash screen has been drawn.
     for (int frames = 0; DataProvider::instance && !DataProvider::instance->CuisineData(); ++frames) {
@@ -774,12 +775,19 @@ void PlayRunner::StartAt(const std::string& levelId) {
     // rules fired and what they reveal (the feature's button) there.
     MarkHubToursShown(*provider, world, cuisine, level);
     // A save put at or past the avatar market's level dressed its chef when the market opened, as the levels before
-    // it were won: the onboarding is behind it. A script that tests the onboarding starts before that level.
+    // it were won: the onboarding is behind it. A script that tests the onboarding starts before that level. Before
+    // it, the player started the game with the wardrobe in it, and the first launch counted it as no returning
+    // player. A save won in a game before the avatar came has neither: its wardrobe's news is still to come.
     auto avatar =
         provider->remoteDataHandler ? provider->remoteDataHandler->GetPlayerCustomizationConfigData() : nullptr;
-    if (avatar && !avatar->marketUnlockLevel.empty() && provider->CheckUnlockWithLevelID(avatar->marketUnlockLevel) &&
-        provider->GetPlayer_PrefNew("pc_onboardState") < 2)
-        provider->SetPlayer_PrefNew("pc_onboardState", 2);
+    if (avatar && !avatar->marketUnlockLevel.empty() && !beforeAvatar) {
+        bool market = provider->CheckUnlockWithLevelID(avatar->marketUnlockLevel);
+        if (market && provider->GetPlayer_PrefNew("pc_onboardState") < 2)
+            provider->SetPlayer_PrefNew("pc_onboardState", 2);
+        if (!market && (world > 0 || cuisine > 0 || level > 0) &&
+            provider->GetPlayer_PrefNew("pc_UserExistWelcomeBack") < 1)
+            provider->SetPlayer_PrefNew("pc_UserExistWelcomeBack", 1);
+    }
     provider->SaveAllGame();
     Frames(2);
 }

@@ -131,7 +131,7 @@ private:
     void SetService(const std::string& name, const std::string& mode);
     void SetNetwork(bool on);
     /// Puts the save at a level of a cuisine (W02_C04_L081), as if every level before it had been won.
-    void StartAt(const std::string& levelId);
+    void StartAt(const std::string& levelId, bool beforeAvatar = false);
     void MarkHubToursShown(DataProvider& provider, int world, int cuisine, int level);
     /// Puts the save at the first conversation of a story episode, with the conversation to play.
     void StartStoryAt(const std::string& episode, const std::string& conversation, const std::string& stars);

@@ -111,7 +111,7 @@ void ResturantScreenController::OnEnable() {
     _chefStreakPopupAnimationPlayed = false;
     SwitchingFromWorld();
     StartRoutine(WaitForScreenSwitch());
-    // TODO(avatar): CheckForCustomisationPopup.
+    CheckForCustomisationPopup();
     StartRoutine(ShowPendingRewards());
     StartRoutine(CheckOfferSystemCountDown());
     if (auto achievements = AchievementSystem::AchievementSystemManager::instance.TryGet())

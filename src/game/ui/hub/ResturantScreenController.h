@@ -87,6 +87,16 @@ public:
     /// hide until the screen closes.
     void OpenPlayerCustomizationScreen();
     void CustomizationScreenClosed(bool isAvatarUpdated);
+    /// The wardrobe's word on arrival: its new items once the market is open after the onboarding, a welcome back
+    /// before the market opens, or the onboarding itself for a player told of it whose market has opened.
+    void CheckForCustomisationPopup();
+    /// The new-items popup has closed: the Chef button goes back under the dimming, and a story waiting after the
+    /// onboarding plays.
+    void CallingForNarrationIfAny(int action);
+    void playNarrationIfExistAfterOnboarding();
+    /// Lifts the Chef button above the tutorial dimming while the new-items popup points at it; it takes no tap then.
+    void HighlightPlayerProfile();
+    void UnHighlightPlayerProfile();
     /// The episode book, from the story bar.
     void OpenEpisodeScreen();
     /// The day's quests, or their teaser popup while they are still to come; the badge goes either way.
@@ -284,6 +294,11 @@ private:
     /// After the switch to the hub and one more frame, the next queued achievement toast.
     Routine ShowAchievementToast();
     Routine CheckOfferSystemCountDown();
+    /// Each once per save, after the switch to the hub: the new-items popup (after any tour), the welcome back (not
+    /// during a tour) and the onboarding from the hub (not during a tour).
+    Routine ShowCustomizationNewItemsPopup();
+    Routine ShowCustomisationWelcomeBackPopup();
+    Routine ShowCustomisationOnboarding();
     static bool CanSkipPowerUp();
     /// Shows the stars toward the story's next conversation; false (and the bar hidden) when there is none to earn.
     bool ShowStoryBar(bool animate);

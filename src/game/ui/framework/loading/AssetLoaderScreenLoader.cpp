@@ -66,10 +66,17 @@ bool IsPlayOnBoarding(const DataProvider& data) {
                          "PlayOnboardForExistingUser = {2} :PlayerCustomization_OnBoardingState = {3}",
                          Customization::CustomizationConstants::isNewUser ? "True" : "False",
                          UI::SceneSwitch::ifFirstTime ? "True" : "False", market ? "True" : "False", state));
-    // TODO(avatar-first-run): a new player (isNewUser on the first launch) is sent through the onboarding too, once
-    // the first-run flow that follows it (the story's first conversation leads straight into the first level) is
-    // what the start of every new game expects.
     return market && state < 2;
+}
+
+/// A player who starts the game with the wardrobe in it is no returning player: the hub's welcome back, which tells
+/// players of an earlier game that the wardrobe is coming, is not for them. They dress the chef when the market
+/// opens.
+void MarkNewPlayer(DataProvider& data) {
+    if (!Customization::CustomizationConstants::isNewUser || !UI::SceneSwitch::ifFirstTime) return;
+    if (data.GetPlayer_PrefNew("pc_onboardState") > 0 || data.GetPlayer_PrefNew("pc_UserExistWelcomeBack") > 0) return;
+    data.SetPlayer_PrefNew("pc_UserExistWelcomeBack", 1);
+    data.SaveGameAsyncList({GameDataEnum::PREF_STORAGE});
 }
 
 void UnRegisterCuisineInfoCallbacks() {
@@ -270,6 +277,7 @@ void AssetLoaderScreenLoader::LoadGameScene() {
     data.SetLastEnteredCuisineID();
     CheckNewUser(data);
     if (data.GetPlayer_PrefNew("pc_onboardState") < 0) data.SetPlayer_PrefNew("pc_onboardState", 0);
+    MarkNewPlayer(data);
     Customization::CustomizationConstants::IsOnBoardingPaying = false;
     const auto& next = Transitions().GetNextSceneBundlename();
     if (IsPlayOnBoarding(data)) {
