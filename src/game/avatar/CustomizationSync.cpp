@@ -865,6 +865,14 @@ bool CatalogueSync::CustomisationBadgeShown(bool marketUnlocked) {
            0;
 }
 
+bool CatalogueSync::CustomisationBadgeShown() {
+    bool unlocked = false;
+    if (auto provider = DataProvider::instance.TryGet(); provider && provider->remoteDataHandler)
+        if (auto config = provider->remoteDataHandler->GetPlayerCustomizationConfigData())
+            unlocked = provider->CheckUnlockWithLevelID(config->marketUnlockLevel);
+    return CustomisationBadgeShown(unlocked);
+}
+
 int CatalogueSync::GetNotificationCountForSubCategory(const std::string& CatName, const std::string& SubCatName) const {
     auto it = notificationData.find(Key(CatName, SubCatName));
     return it == notificationData.end() ? 0 : it->second;

@@ -210,6 +210,8 @@ public:
     /// The customization button's badge after a recount: the market is open and the new items of "Store" plus the
     /// reward badges of "Wardrobe" and "Face" are above 0.
     bool CustomisationBadgeShown(bool marketUnlocked);
+    /// The same for the player of the save, whose market is open once its unlock level is reached.
+    bool CustomisationBadgeShown();
     std::vector<std::string> newItemIds;
     /// Catalogue key or category name to its count of new items.
     std::map<std::string, int> notificationData;

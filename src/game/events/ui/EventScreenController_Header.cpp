@@ -193,12 +193,7 @@ void EventScreenController::OnPopupOpened(bool state) {
 }
 
 void EventScreenController::CheckCustomisationNotification() {
-    auto& catalogue = Customization::CatalogueSync::Instance();
-    bool unlocked = false;
-    if (auto provider = DataProvider::instance.TryGet(); provider && provider->remoteDataHandler)
-        if (auto config = provider->remoteDataHandler->GetPlayerCustomizationConfigData())
-            unlocked = provider->CheckUnlockWithLevelID(config->marketUnlockLevel);
-    bool shown = catalogue.CustomisationBadgeShown(unlocked);
+    bool shown = Customization::CatalogueSync::Instance().CustomisationBadgeShown();
     if (newItemNotificationForCustomisation) newItemNotificationForCustomisation->SetActive(shown);
 }
 

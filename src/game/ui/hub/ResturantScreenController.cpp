@@ -212,12 +212,7 @@ void ResturantScreenController::OnDestroy() {
 }
 
 void ResturantScreenController::CheckCustomisationNotification() {
-    auto& catalogue = Customization::CatalogueSync::Instance();
-    bool unlocked = false;
-    if (auto provider = DataProvider::instance.TryGet(); provider && provider->remoteDataHandler)
-        if (auto config = provider->remoteDataHandler->GetPlayerCustomizationConfigData())
-            unlocked = provider->CheckUnlockWithLevelID(config->marketUnlockLevel);
-    bool shown = catalogue.CustomisationBadgeShown(unlocked);
+    bool shown = Customization::CatalogueSync::Instance().CustomisationBadgeShown();
     if (newItemNotificationForCustomisation) newItemNotificationForCustomisation->SetActive(shown);
 }
 
