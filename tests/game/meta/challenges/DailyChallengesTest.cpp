@@ -434,8 +434,15 @@ TEST(DailyChallengeContent, TheShippedFilesAndRecordKeepTheRulesTheyAreReadBy) {
             EXPECT_TRUE(names.insert(c.name).second) << c.name;
             EXPECT_TRUE(countable.contains(c.completionType.Type)) << c.name;
             EXPECT_EQ(EnumName(ParseCategory(c.category)), c.category) << c.name;
-            if (c.completeIn != "Any" && c.completeIn != "Highest")
+            if (c.completeIn != "Any" && c.completeIn != "Highest") {
                 EXPECT_EQ(c.unlockKey.rfind(c.completeIn + "_L", 0), 0u) << c.name << " unlocks before its cuisine";
+                // The matcher does not read where a challenge is played: only a condition keeps it to its kitchen.
+                bool ownKitchen = false;
+                for (const auto& condition : c.conditions)
+                    ownKitchen = ownKitchen || (condition.varName == "CuisineID" && condition.comparison == "=" &&
+                                                condition.value == c.completeIn);
+                EXPECT_TRUE(ownKitchen) << c.name << " counts in every cuisine";
+            }
             if (c.unlockKey <= featureUnlock) ++open;
         }
         EXPECT_GT(open, 0) << file;
@@ -458,9 +465,13 @@ TEST(DailyChallengeContent, TheShippedFilesAndRecordKeepTheRulesTheyAreReadBy) {
 
     // Every free swap is paid with a video of the capped placement.
     auto ads = ParseJson(testing_support::ReadSourceFile("content/config/remote/videoAdVisibility.json"));
-    int videos = -1;
+    int videos = -1, gap = -1;
     for (const auto& placement : ads["videoAdProperty"].Items())
-        if (placement["adID"].AsString() == "DailyChallenge")
+        if (placement["adID"].AsString() == "DailyChallenge") {
             videos = static_cast<int>(placement["maxAdsPerCycle"].AsInt());
+            gap = static_cast<int>(placement["timeBetweenAds"].AsInt());
+        }
     EXPECT_GE(videos, record.freeRerollCount);
+    // Without a gap between videos only the cycle's timer decides, and it shuts the button at the first video.
+    EXPECT_GT(gap, 0);
 }
