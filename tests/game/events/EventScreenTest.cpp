@@ -1,9 +1,11 @@
+#include "engine/assets/SceneLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/core/persistence/PlayerStateFixture.h"
 #include "game/events/EventManager.h"
+#include "game/events/ui/EventDecoration.h"
 #include "game/events/ui/EventScreenController.h"
 #include "game/events/ui/levels/UICarnivelEventLevel.h"
 #include "game/events/ui/map/CarTransform.h"
@@ -170,6 +172,34 @@ TEST_F(EventScreenTest, WideScreensWidenTheListInsetsAndTicksNeedAWonLevel) {
     // With nothing won there is no card to tick.
     EXPECT_NO_THROW(screen->disableTickIcons(false, false));
     EXPECT_NO_THROW(screen->playTickAnimation());
+}
+
+// A level screen is made once and shown again for every level, inside the event and out of it: its holder keeps
+// one copy of the event's decoration and loses it when the screen shows outside the event.
+TEST_F(EventScreenTest, ALevelScreenShowsTheEventsDecorationOnlyInsideTheEvent) {
+    SceneLoader::SetContentFolder(std::string(PANTROVA_SOURCE_DIR) + "/content");
+    auto holder = Make("EventDecoration");
+    Object::Create("Stale", holder);
+
+    EXPECT_FALSE(EventDecoration::Assign(holder, "foodtruck_goal")) << "outside the event";
+    EXPECT_EQ(holder->ChildCount(), 0);
+
+    Enter(3, 0, 0);
+    auto shown = EventDecoration::Assign(holder, "foodtruck_goal");
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->FindChild("Badge/Truck"));
+    EXPECT_EQ(EventDecoration::Assign(holder, "foodtruck_goal"), shown) << "shown again, not made again";
+    EXPECT_EQ(holder->ChildCount(), 1);
+    auto other = EventDecoration::Assign(holder, "foodtruck_powerups");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(holder->ChildCount(), 1) << "another decoration takes the place of the first";
+
+    EXPECT_FALSE(EventDecoration::Assign(holder, "")) << "an event without a decoration for the screen";
+    EXPECT_EQ(holder->ChildCount(), 0);
+
+    EventManager::CurrentEvent.clear();
+    EventDecoration::Assign(holder, "foodtruck_goal");
+    EXPECT_EQ(holder->ChildCount(), 0) << "left the event";
 }
 
 TEST(SagaMapTest, ThePathRunsOverTheStagesBetweenTwoLevels) {

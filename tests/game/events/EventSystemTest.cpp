@@ -415,6 +415,14 @@ TEST_F(ShippedEventTest, TheFoodTruckEventIsEnteredWithItsOwnValues) {
     ASSERT_TRUE(EventManager::IsInsideEvent());
     EXPECT_EQ(EventManager::DaysOver, 1);
     EXPECT_FALSE(EventManager::LiveIcon().empty());
+    // The screens inside the event make their decoration from its template.
+    for (const std::string& decoration :
+         {EventManager::GoalDecorationObj(), EventManager::LevelCompletedDecorationObject(),
+          EventManager::PowerUpSelectDecorationObject()}) {
+        ASSERT_FALSE(decoration.empty()) << "the event names a decoration the manager holds";
+        EXPECT_FALSE(testing_support::ReadSourceFile("content/ui/events/" + decoration + ".yaml").empty())
+            << decoration;
+    }
     EXPECT_FALSE(EventManager::HasMapProgression());
     auto event = EventManager::CurrentEventProgression().As<DideziviEventProgression>();
     ASSERT_TRUE(event);

@@ -13,6 +13,7 @@ class SoundSource;
 class StationAnimation;
 class FoodAnimationControl;
 class FoodData;
+struct EventItemUpgradeData;
 
 /// A station and the food created or processed there.
 struct StationFoodData {
@@ -173,6 +174,9 @@ public:
     void StationUnlock();
     /// Inside a live event: locks or unlocks the station by the event's upgrade table and the event level.
     void StartEventStationUnlock();
+    /// Inside an event, after the station unlocked: the drink plates from the second event level on, and the
+    /// upgrade show queued when the station's level rose since the event level before.
+    void QueueEventUpgradeShow(const EventItemUpgradeData& table);
     void SetBaseStationData();
     void SetUpBehaviour();
 

@@ -13,6 +13,7 @@
 #include "game/kitchen/stations/StationSave.h"
 #include "game/kitchen/stations/food/Food.h"
 #include "game/kitchen/stations/food/FoodAnimationControl.h"
+#include "game/upgrades/delivery/EventStackManager.h"
 
 #include <algorithm>
 
@@ -157,8 +158,32 @@ void StationControl::StartEventStationUnlock() {
         if (stationType == StationType::ReadyFoodStation && stationTray) stationTray->SetActive(true);
         FoodSpineAnimActive(true);
         behaviourManager->OnStationUnlocked();
+        QueueEventUpgradeShow(*table);
     }
     isStationProcessed = true;
+}
+
+void StationControl::QueueEventUpgradeShow(const EventItemUpgradeData& table) {
+    const int eventLevel = EventManager::CurrentLevel();
+    const int current = table.GetCurrentLevelOfUpgrade(stationData.stationName, eventLevel);
+    int previous = 0;
+    if (eventLevel >= 1) {
+        previous = table.GetCurrentLevelOfUpgrade(stationData.stationName, eventLevel - 1);
+        // From the second event level on the drink station pours on both of its plates.
+        if (stationType == StationType::DrinkStation)
+            for (int i = 0; i < 2 && i < containers.Count(); ++i)
+                if (containers[i].ContainerPlate) containers[i].ContainerPlate->SetActive(true);
+    }
+    if (current <= previous || current < 1 || previous < 0) return;
+    // The station grew since the last event level: its show plays before the level starts.
+    auto facade = DataProvider::instance;
+    auto stack = facade ? facade->eventStackManager : nullptr;
+    if (!stack) return;
+    using namespace GameEventData;
+    UI::UpgradeItem item;
+    item.itemID = stationData.stationName;
+    stack->AddEvent(std::make_shared<BaseGameEvent>(
+        std::make_shared<KitchenUpgradeData>(EventIdentifier::KITCHEN_UPGRADE_EVENT, std::move(item))));
 }
 
 void StationControl::SetBaseStationData() {

@@ -23,6 +23,7 @@
 #include "game/core/remote/records/RServiceRecords.h"
 #include "game/core/remote/spritedirs/SpriteDirectory.h"
 #include "game/events/EventManager.h"
+#include "game/events/ui/EventDecoration.h"
 #include "game/kitchen/customers/AssistantControl.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/GameManager.h"
@@ -102,6 +103,10 @@ void LevelCompletedScreen::OnEnable() {
     for (const auto& grown : {continueButton, continueButtonWithVfx, watchAdButton})
         if (grown) grown->transform().localScale = Vec3::Zero();
     if (adVideoPlayer) adVideoPlayer->SetActive(!LevelScreens::InsideEvent());
+    // The event's dressing of the screen; it goes with the panel when the level's reward popup opens.
+    LevelScreens::SetActive(eventLevelCompletedBG, true);
+    Pantrova::EventSystem::EventDecoration::Assign(eventLevelCompletedBG,
+                                                   EventManager::LevelCompletedDecorationObject());
     if (LevelScreens::InsideEvent() && EventManager::EnteredPlayerProgression)
         EventManager::EnteredPlayerProgression->isLevelWon = true;
     SetBankNotesRewardPanel(false);

@@ -14,6 +14,7 @@
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/remote/spritedirs/SpriteDirectory.h"
 #include "game/events/EventManager.h"
+#include "game/events/ui/EventDecoration.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
@@ -72,6 +73,7 @@ void LevelGoalsScreenController::OnEnable() {
     else if (hard)
         levelSpeicficSpriteData.SwitchUI(Theme::Hard, *this);
     LevelScreens::SetActive(playerCharObj, !LevelScreens::InsideEvent());
+    Pantrova::EventSystem::EventDecoration::Assign(eventDecorationHolder, EventManager::GoalDecorationObj());
     ShowInitLevelGoals();
     introHandle = StartRoutine(UiAnimationWaiter());
     FireAnalytics();

@@ -63,6 +63,8 @@ public:
     List<Ref<Object>> middleDestination;
     UI::LevelDifficulty levelSpeicficSpriteData;
     Ref<Object> playerCharObj;
+    /// Where the entered event's decoration of the goals goes.
+    Ref<Object> eventDecorationHolder;
     Ref<SkeletonGraphic> chefAlexSpineRef;
     std::string chefAlexAnimationOnHardLevel;
     std::string chefAlexAnimationNormal;
@@ -97,7 +99,7 @@ public:
     AUTHORED(LevelGoalsScreenController, mainGoal, secondaryGoal, tertiaryGoal, goalsDesc, subGoalDes, time, animator,
              levelGoalScreenAudio, powerupInfoGO, powerUpIcons, powerUpNameTexts, powerUpParticles, destination,
              middleDestination, levelSpeicficSpriteData, playerCharObj, chefAlexSpineRef, chefAlexAnimationOnHardLevel,
-             chefAlexAnimationNormal)
+             chefAlexAnimationNormal, eventDecorationHolder)
     FIELD_MARKS(LevelGoalsScreenController, Required(animator), Sound(levelGoalScreenAudio))
     OPERATIONS(LevelGoalsScreenController, OnScreenTap, ShowAd, ChangeChefAlexExpression)
 };

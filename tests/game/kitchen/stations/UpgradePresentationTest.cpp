@@ -4,9 +4,11 @@
 #include "game/kitchen/stations/StationAnimation.h"
 
 #include "game/events/EventManager.h"
+#include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/upgrades/decor/DecorController.h"
 #include "game/upgrades/decor/DecorHandler.h"
 #include "game/upgrades/decor/DecorSlot.h"
+#include "game/upgrades/delivery/EventStackManager.h"
 
 namespace {
 
@@ -34,6 +36,40 @@ TEST_F(KitchenTest, EveryKitchenUpgradePresentationCompletesExactlyOnce) {
     }
     EventManager::CurrentEvent.clear();
     (void)grill;
+}
+
+// Inside an event the station that grew since the event level before shows its upgrade before the level starts;
+// one that kept its level, or has none yet, shows nothing.
+TEST_F(KitchenTest, AnEventStationThatGrewSinceTheLastEventLevelQueuesItsUpgradeShow) {
+    using namespace GameEventData;
+    auto grill = AddStation(StationType::ProcessStation, Stations::Station02, 4, 0);
+    auto references = kitchen->AddComponent<DataReferenceProvider>();
+    manager->referenceProvider = references;
+    references->eventItemUpgradeData.eventLevelUpgradeData.Add(
+        EventLevelUpgradeData{grill->stationData.stationName, 0, {{0, 0}, {1, 1}, {2, 2}, {3, 2}}});
+    auto stack = facade->eventStackManager;
+    ASSERT_TRUE(stack);
+    auto record = MakeShared<Pantrova::EventSystem::DideziviPlayerProgression>();
+    EventManager::EnteredPlayerProgression = record;
+    EventManager::CurrentEvent = "FoodTruck";
+    struct Case {
+        int eventLevel;
+        bool shown;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}, Case{2, true}, Case{3, false}}) {
+        record->CurrentLevel = c.eventLevel;
+        stack->newAdded.clear();
+        grill->StartEventStationUnlock();
+        EXPECT_FALSE(grill->isLocked) << c.eventLevel;
+        ASSERT_EQ(stack->newAdded.Count(), c.shown ? 1 : 0) << c.eventLevel;
+        if (!c.shown) continue;
+        auto data = std::dynamic_pointer_cast<KitchenUpgradeData>(stack->newAdded[0]->data);
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data->identifier, EventIdentifier::KITCHEN_UPGRADE_EVENT);
+        EXPECT_EQ(data->item.itemID, grill->stationData.stationName);
+    }
+    stack->newAdded.clear();
+    EventManager::ResetAll();
 }
 
 TEST_F(KitchenTest, ASubStationUpgradeJumpsItsAnimationPlaysTheKnivesEffectAndCompletesOnce) {

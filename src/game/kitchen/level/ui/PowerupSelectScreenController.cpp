@@ -13,6 +13,7 @@
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/events/EventManager.h"
+#include "game/events/ui/EventDecoration.h"
 #include "game/kitchen/customers/AssistantControl.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/KitchenGameEvents.h"
@@ -71,6 +72,7 @@ void ClickSound() {
 void PowerupSelectScreenController::OnEnable() {
     auto flow = UI::VxScreenFlow::_sMyscreenFlow;
     Show(blurredBg, !flow || flow->lastActiveScreen != Screens::EventGame);
+    AssignDecorationBG();
     // The meter hides itself inside live events.
     if (auto meter = GetComponentInChildren<Scripts::MilestoneSystem::MilestoneUIHandler>(true))
         meter->SetMilestoneMeter();
@@ -100,6 +102,11 @@ void PowerupSelectScreenController::OnEnable() {
     if (provider) provider->RegisterGemsUpdatedCallback(Delegate<>(this, &PowerupSelectScreenController::OnGemUpdated));
     Show(AssistantObj_Parent, manager && manager->assitantConroller &&
                                   manager->assitantConroller->assistantLockParams.IsAssistantUnlocked());
+}
+
+void PowerupSelectScreenController::AssignDecorationBG() {
+    Pantrova::EventSystem::EventDecoration::Assign(eventDecorationHolder,
+                                                   EventManager::PowerUpSelectDecorationObject());
 }
 
 void PowerupSelectScreenController::CheckForFailedPromptCondition() {

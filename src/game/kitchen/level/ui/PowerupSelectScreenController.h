@@ -50,6 +50,8 @@ public:
     Ref<Object> AssistantObj_Parent;
     Ref<Object> PlayButtonStarObject;
     Ref<Object> blurredBg;
+    /// Where the entered event's decoration of this screen goes.
+    Ref<Object> eventDecorationHolder;
     LevelGoalsData levelGoalsData;
     bool isMustHaveUpgradeDone = true;
 
@@ -67,6 +69,8 @@ private:
     /// The upgrade bubble after a failed try (or on a hard level) in a market not yet fully upgraded, and the
     /// must-have badge on the upgrade button.
     void CheckForFailedPromptCondition();
+    /// The entered event's decoration of the screen; none outside an event.
+    void AssignDecorationBG();
 
 public:
     AUTHORED(PowerupSelectScreenController, level, goldText, gemText, CoinHUDImage, oneGO, twoGO, threeGO, oneGoalImg,
@@ -75,6 +79,6 @@ public:
              threeGoalText, threeSubgoalText, threeTertiaryGoalText, threeGoalDialogueBoxText,
              threeSubgoalDialogueBoxText, threeTertiarygoalDialogueBoxText, SinglePlayPanel, DoublePlayPanel, PlayBtn,
              UpgradeBtn, UpgradeButtonDialogueBoxText, upgCTARefGO, powerupsPanel, AssistantObj_Parent,
-             PlayButtonStarObject, blurredBg)
+             PlayButtonStarObject, blurredBg, eventDecorationHolder)
     OPERATIONS(PowerupSelectScreenController, Play, Close, OpenUpgradeScreen, ShowAd, ShowAdToPlayWithPowerUp)
 };
