@@ -257,12 +257,8 @@ Routine AvatarScreenshot::SaveRoutine() {
     bool saved = false;
     std::string fullPath;
     try {
-        std::string bytes = ExportBytes();
-        if (!bytes.empty()) {
-            GameServices::Files().Write(path, bytes);
-            fullPath = GameServices::Files().FullPath(path);
-            saved = true;
-        }
+        fullPath = WritePhoto(path);
+        saved = !fullPath.empty();
     } catch (const std::exception& failure) {
         QelDebug::LogError(std::string("Customisation : the photo was not saved: ") + failure.what());
     }
@@ -289,10 +285,8 @@ Routine AvatarScreenshot::ShareRoutine() {
     std::string result = "Failed";
     std::string fullPath;
     try {
-        std::string bytes = ExportBytes();
-        if (!bytes.empty()) {
-            GameServices::Files().Write(path, bytes);
-            fullPath = GameServices::Files().FullPath(path);
+        fullPath = WritePhoto(path);
+        if (!fullPath.empty()) {
             // No share sheet here: the message and the link go onto the clipboard, to paste beside the picture.
             GameServices::Clipboard().SetText(std::string(ShareText) + " " +
                                               Tarvo::TarvoUtilities::GetCommonPlatformDownloadUrl());
@@ -307,6 +301,13 @@ Routine AvatarScreenshot::ShareRoutine() {
     Show(buttonShareLoading, false);
     co_await WaitEndOfFrame();
     sharing = false;
+}
+
+std::string AvatarScreenshot::WritePhoto(const std::string& path) {
+    std::string bytes = ExportBytes();
+    if (bytes.empty()) return {};
+    GameServices::Files().Write(path, bytes);
+    return GameServices::Files().FullPath(path);
 }
 
 void AvatarScreenshot::CloseScreenShot() {

@@ -75,6 +75,8 @@ private:
     void Fade(float target, float duration, std::function<void()> done);
     /// The photo with the frames burnt in, as JPEG bytes; empty when there is no photo.
     std::string ExportBytes();
+    /// Writes the exported photo to `path` in the data folder; its full path, or empty when there was no photo.
+    std::string WritePhoto(const std::string& path);
     void Notify(const std::string& key, const std::string& path);
 
     std::shared_ptr<render::Image> photo;

@@ -144,15 +144,7 @@ void UIEventKeyRewardsPopup::OnEnable() {
         passIAPCostData = iap::IapService::GetProductDataById(keyDetails.KeyProductID);
         passIAPSlashCostData = iap::IapService::GetProductDataById(keyDetails.KeyProductSlashID);
     }
-    Ref<UIEventKeyRewardsPopup> self(this);
-    iap::IapService::SetPurchaseListener(
-        self,
-        [self](const std::string& id) {
-            if (self) self->OnPurchaseSuccess(id);
-        },
-        [self](const std::string& id) {
-            if (self) self->OnPurchaseFailed(id);
-        });
+    EventPass::ListenForPurchases(Ref<UIEventKeyRewardsPopup>(this));
     Log("keyDetails.KeyProductID = " + keyDetails.KeyProductID);
     Log("keyDetails.KeyProductSlashID = " + keyDetails.KeyProductSlashID);
     Log("-IAPCostData-");

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "game/core/foundation/views/UIWidgets.h"
 #include "game/events/EventSchedule.h"
+#include "game/store/iap/IapService.h"
 #include "game/store/iap/ProductData.h"
 #include "game/store/rewards/RewardItem.h"
 
@@ -45,6 +46,18 @@ bool RefusedWithoutBackend(int costumeRewardsCount, const std::string& info);
 /// The price and struck-through price of the tier into the labels and the discount into the badge.
 void ShowPrice(const KeyDetails& key, const Ref<Label>& price, const Ref<Label>& slashPrice,
                const Ref<Tarvo::MVVM::UIBadgeView>& badge);
+/// Hands the purchase outcomes to the popup's `OnPurchaseSuccess` and `OnPurchaseFailed` while it lives.
+template <class PassPopup>
+void ListenForPurchases(const Ref<PassPopup>& popup) {
+    iap::IapService::SetPurchaseListener(
+        popup,
+        [popup](const std::string& id) {
+            if (popup) popup->OnPurchaseSuccess(id);
+        },
+        [popup](const std::string& id) {
+            if (popup) popup->OnPurchaseFailed(id);
+        });
+}
 } // namespace EventPass
 
 /// The pass offer: what the pass gives, its price with the struck-through price and the discount, and Buy.

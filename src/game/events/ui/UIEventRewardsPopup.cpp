@@ -135,15 +135,7 @@ void UIEventRewardsPopup::OnEnable() {
         }
 
         if (auto key = EventPass::CurrentKey()) keyDetails = *key;
-        Ref<UIEventRewardsPopup> self(this);
-        iap::IapService::SetPurchaseListener(
-            self,
-            [self](const std::string& id) {
-                if (self) self->OnPurchaseSuccess(id);
-            },
-            [self](const std::string& id) {
-                if (self) self->OnPurchaseFailed(id);
-            });
+        EventPass::ListenForPurchases(Ref<UIEventRewardsPopup>(this));
     }
     delegateDone = false;
     // The back key never closes this popup: a close that way would skip the collection and the way back.
