@@ -1,7 +1,9 @@
 // Requests to the local server over real connections. An input is either sent as it is (the first byte even) or
 // made into a well-formed request (odd) for one of the server's routes, with or without the game's and a player's
 // tokens, the rest of the input being the body or the end of the path. Every request gets an answer or a closed
-// connection; none crashes the server or reads a file outside the folders it serves.
+// connection; none crashes the server, reads a file outside the folders it serves, or shows or changes another
+// player's mail or items: a second player, logged in at the start, has mail and an item whose ids no answer to the
+// fuzzed player may hold, and its records are the same at the end of every input.
 #include "fuzz/FuzzTarget.h"
 
 #include "local/server/LocalServer.h"
@@ -17,6 +19,7 @@
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -28,7 +31,8 @@ struct Route {
     const char* path;
     bool pathFromInput;
 };
-constexpr std::array<Route, 15> routes{{
+// Appended routes keep the earlier ones at their numbers, so that the kept inputs still reach the route they did.
+constexpr std::array<Route, 27> routes{{
     {"GET", "/api/globalConfig/serverTime", false},
     {"POST", "/api/player/login/device", false},
     {"POST", "/api/player/login/facebook", false},
@@ -44,6 +48,18 @@ constexpr std::array<Route, 15> routes{{
     {"POST", "/api/logs", false},
     {"GET", "/api/remoteConfig/", true},
     {"GET", "/cdn/", true},
+    {"GET", "/api/inbox/getMessages?", true},
+    {"PUT", "/api/inbox/markMessageAsRead", false},
+    {"PUT", "/api/inbox/markMessageAsDelete", false},
+    {"PUT", "/api/inbox/claimReward", false},
+    {"GET", "/api/customization/colorCodes", false},
+    {"GET", "/api/customization/categories", false},
+    {"POST", "/api/customization/init", false},
+    {"POST", "/api/customization/optimizedGetItems", false},
+    {"POST", "/api/customization/optimizedBuyItem", false},
+    {"GET", "/api/customization/wearItem/", true},
+    {"GET", "/api/customization/customizationDataMigration", false},
+    {"DELETE", "/api/customization/deleteCustomizationData", false},
 }};
 
 /// Sends a request and reads the answer until the server closes, or until `patience` passes without a byte: raw
@@ -90,10 +106,59 @@ std::string PercentEncoded(std::string_view text) {
     return out;
 }
 
+std::string Request(const std::string& method, const std::string& path, const std::string& token,
+                    const std::string& body = {}) {
+    std::string request = method + " " + path + " HTTP/1.1\r\nHost: fuzz\r\nGame-Token: " + gameToken + "\r\n";
+    if (!token.empty()) request += "Connect-Access-Token: " + token + "\r\n";
+    return request + "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+           body;
+}
+
+/// The text of every string member `name` of a JSON answer, in order.
+std::vector<std::string> Members(const std::string& answer, const std::string& name) {
+    std::vector<std::string> found;
+    std::string key = "\"" + name + "\":\"";
+    for (auto at = answer.find(key); at != std::string::npos; at = answer.find(key, at)) {
+        at += key.size();
+        found.push_back(answer.substr(at, answer.find('"', at) - at));
+    }
+    return found;
+}
+
+/// The body of an answer, from the first blank line on.
+std::string Body(const std::string& answer) {
+    auto at = answer.find("\r\n\r\n");
+    return at == std::string::npos ? std::string() : answer.substr(at + 4);
+}
+
 struct Server {
     std::filesystem::path folder;
     std::unique_ptr<local::LocalServer> server;
     std::string accessToken;
+    /// The second player: its token, the ids of its messages and what its mail and items look like.
+    std::string otherToken;
+    std::vector<std::string> otherMail;
+    std::string otherRecords;
+
+    std::string Login(const std::string& device) {
+        std::string answer = Exchange(
+            server->Port(), Request("POST", "/api/player/login/device", {}, "{\"deviceId\":\"" + device + "\"}"));
+        auto tokens = Members(answer, "ConnectAccessToken");
+        if (tokens.empty()) {
+            std::fprintf(stderr, "the local server gave no login:\n%s\n", answer.c_str());
+            std::abort();
+        }
+        return tokens.front();
+    }
+    /// The second player's unread and read mail and its owned items, as it sees them.
+    std::string OtherRecords() {
+        std::string records;
+        for (const char* read : {"false", "true"})
+            records += Body(
+                Exchange(server->Port(),
+                         Request("GET", std::string("/api/inbox/getMessages?pageIndex=0&read=") + read, otherToken)));
+        return records + Body(Exchange(server->Port(), Request("POST", "/api/customization/init", otherToken, "{}")));
+    }
 
     Server() {
         std::string temp = (std::filesystem::temp_directory_path() / "pantrova-fuzz-server-XXXXXX").string();
@@ -111,19 +176,21 @@ struct Server {
         options.maxBodyBytes = 1 << 16;
         server = std::make_unique<local::LocalServer>(options);
         server->Start();
-        std::string body = R"({"deviceId":"fuzz-device"})";
-        std::string answer = Exchange(server->Port(), "POST /api/player/login/device HTTP/1.1\r\nHost: fuzz\r\n"
-                                                      "Game-Token: " +
-                                                          std::string(gameToken) +
-                                                          "\r\nContent-Type: application/json\r\nContent-Length: " +
-                                                          std::to_string(body.size()) + "\r\n\r\n" + body);
-        auto at = answer.find("\"ConnectAccessToken\":\"");
-        if (at == std::string::npos) {
-            std::fprintf(stderr, "the local server gave no login:\n%s\n", answer.c_str());
+        accessToken = Login("fuzz-device");
+        otherToken = Login("other-device-5c1e9a");
+        Exchange(server->Port(), Request("POST", "/api/customization/optimizedBuyItem", otherToken,
+                                         R"({"items":[{"name":"SET_BAKER"}]})"));
+        Exchange(server->Port(), Request("GET", "/api/customization/wearItem/SET_BAKER", otherToken));
+        otherRecords = OtherRecords();
+        // Its message ids and its player id, which only its own answers hold.
+        std::string mail =
+            Body(Exchange(server->Port(), Request("GET", "/api/inbox/getMessages?pageIndex=0&read=false", otherToken)));
+        otherMail = Members(mail, "_id");
+        if (!otherMail.empty()) otherMail.push_back(Members(mail, "receiversId").at(0));
+        if (otherMail.empty()) {
+            std::fprintf(stderr, "the second player has no mail:\n%s\n", otherRecords.c_str());
             std::abort();
         }
-        at += 22;
-        accessToken = answer.substr(at, answer.find('"', at) - at);
     }
     ~Server() {
         server->Stop();
@@ -139,23 +206,24 @@ FUZZ_TARGET(server) {
     static Server server;
     if (size < 1) return 0;
     std::string request;
+    const Route* route = nullptr;
     if ((data[0] & 1) == 0 || size < 3) {
         request.assign(reinterpret_cast<const char*>(data + 1), size - 1);
     } else {
-        const Route& route = routes[data[1] % routes.size()];
+        route = &routes[data[1] % routes.size()];
         std::uint8_t flags = data[2];
         std::string_view rest(reinterpret_cast<const char*>(data + 3), size - 3);
-        std::string path = route.path;
+        std::string path = route->path;
         std::string body;
-        if (route.pathFromInput)
+        if (route->pathFromInput)
             path += PercentEncoded(rest);
         else
             body = rest;
-        request = std::string(route.method) + " " + path + " HTTP/1.1\r\nHost: fuzz\r\n";
+        request = std::string(route->method) + " " + path + " HTTP/1.1\r\nHost: fuzz\r\n";
         if (flags & 1) request += "Game-Token: " + std::string(gameToken) + "\r\n";
         if (flags & 2) request += "Connect-Access-Token: " + server.accessToken + "\r\n";
         if (flags & 4) request += "Content-Type: application/json\r\n";
-        if (!body.empty() || route.method[0] == 'P')
+        if (!body.empty() || route->method[0] == 'P')
             request += "Content-Length: " + std::to_string(body.size()) + "\r\n";
         request += "\r\n" + body;
     }
@@ -164,6 +232,26 @@ FUZZ_TARGET(server) {
     if (answer.find(canary) != std::string::npos) {
         std::fprintf(stderr, "the server answered with a file outside its folders:\n%s\n", answer.c_str());
         std::abort();
+    }
+    for (const auto& id : server.otherMail)
+        if (answer.find(id) != std::string::npos) {
+            std::fprintf(stderr, "the server showed another player's message %s:\n%s\n", id.c_str(), answer.c_str());
+            std::abort();
+        }
+    // After a request to the inbox or the customization routes the second player's records are as they were. A
+    // login of its device may have superseded its token: it logs in again then.
+    if (route && route >= &routes[15]) {
+        auto now = server.OtherRecords();
+        if (now.find("\"Access token invalid\"") != std::string::npos ||
+            now.find("logged in from another device") != std::string::npos) {
+            server.otherToken = server.Login("other-device-5c1e9a");
+            now = server.OtherRecords();
+        }
+        if (now != server.otherRecords) {
+            std::fprintf(stderr, "a request of one player changed another's records:\n%s\n%s\n%s\n", request.c_str(),
+                         server.otherRecords.c_str(), now.c_str());
+            std::abort();
+        }
     }
     return 0;
 }

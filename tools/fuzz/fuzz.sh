@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${FUZZ_SECONDS:-60}
 jobs=${FUZZ_JOBS:-2}
-targets=${FUZZ_TARGETS:-save levels remote richtext server}
+targets=${FUZZ_TARGETS:-save levels remote richtext server tutorials challenges events avatar}
 out=build/fuzz
 cmake --preset fuzz >/dev/null
 build_targets=()
@@ -21,6 +21,27 @@ for t in $targets; do mkdir -p "$seeds/$t" "$out/corpus/$t" "$out/crashes"; cp t
 copy() { local t=$1; shift; [ -d "$seeds/$t" ] || return 0; for f in "$@"; do [ -f "$f" ] && cp "$f" "$seeds/$t/$(echo "$f" | tr / _)"; done; }
 copy levels content/cuisines/*/*.csv tests/play/served/*.csv
 copy remote content/config/remote/*.json content/served/remote-config/*.json tests/play/served/*.json
+# A shipped file as the seed of a reader that the input's first byte picks.
+picked() { local t=$1 pick=$2 f=$3; [ -d "$seeds/$t" ] && [ -f "$f" ] || return 0
+  { printf "\\$(printf %03o "$pick")"; cat "$f"; } >"$seeds/$t/$pick-$(echo "$f" | tr / _)"; }
+for f in content/config/tutorials/ui/TutorialCollection.json; do picked tutorials 1 "$f"; done
+for f in content/config/tutorials/W*.json; do picked tutorials 2 "$f"; done
+if [ -d "$seeds/tutorials" ]; then
+  # The trigger list as the remote global data carries it.
+  python3 -c 'import json,sys; sys.stdout.write("\0" + json.dumps(json.load(open(sys.argv[1]))["FTUETriggerJson"]))' \
+    content/config/remote/globalGameData.json >"$seeds/tutorials/0-triggers.json"
+fi
+for f in content/DailyChallenge/Data/*.txt; do picked challenges 0 "$f"; done
+picked challenges 1 content/Achievement/Data/Achievement.txt
+for f in content/config/events/EventScheduleList.json content/config/remote/eventSchedulesListData.json \
+  content/served/remote-config/eventSchedulesListData.json; do picked events 0 "$f"; done
+picked events 1 content/config/remote/carnivelEventProgression.json
+pick=0
+for f in slots_info mlthumb_settings cached_slots expressionDataEye expressionDataEyeBrows expressionDataLip; do
+  picked avatar $pick content/PlayerCustomization/$f.json; pick=$((pick + 1))
+done
+picked avatar 6 content/PlayerCustomization/data_Live/colorCodes
+picked avatar 10 content/PlayerCustomization/defaultAssetLoaderData.json
 if [ -d "$seeds/richtext" ]; then
   # Every text of the English and Spanish tables that holds markup.
   python3 - "$seeds/richtext" content/text/Localization/Default/Common/UI/English.json \

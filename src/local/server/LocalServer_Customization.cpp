@@ -201,6 +201,11 @@ void LocalServer::Impl::AddCustomizationRoutes() {
                  std::string name = request.matches[1];
                  const Json* item = c.Item(name);
                  if (!item) return SendError(response, 404, "Item not found");
+                 // Only what the wardrobe would list may be worn: the player's own items, the defaults and the free.
+                 auto owned = store->OwnedItems(player);
+                 if (!item->value("isDefault", false) && !item->value("isFree", false) &&
+                     std::find(owned.begin(), owned.end(), name) == owned.end())
+                     return SendError(response, 403, "Item not owned");
                  store->WearItem(player, item->value("subCategory", ""), name);
                  SendCustomization(response, Json{{"wearItemId", item->value("_id", "")}});
              }));

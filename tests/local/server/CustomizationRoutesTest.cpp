@@ -1,3 +1,4 @@
+#include "local/server/PlayerStore.h"
 #include "local/server/ServerFixture.h"
 #include "support/SourceFile.h"
 
@@ -143,6 +144,39 @@ TEST_F(CustomizationFixture, WearMigrationAndDeletionActOnTheCallersRecords) {
                       Headers(token)})
                     .IsOk());
     EXPECT_EQ(Pages(Json::array())["purchaseData"], Json::array());
+}
+
+// Ownership is the caller's alone: an item another player bought is not the caller's to wear, and one player's
+// purchases, wears and deletion leave another player's records as they were.
+TEST_F(CustomizationFixture, AnotherPlayersItemsAreNotTheCallers) {
+    auto other = DeviceToken("device-2");
+    Buy(Json::array({{{"name", "S_T_R_8"}}, {{"name", "SET_BAKER"}}}));
+    struct Case {
+        const char* what;
+        std::string item, as;
+        int status;
+    } cases[] = {
+        {"another player's item", "S_T_R_8", other, 403},
+        {"a piece of another player's costume", "C_T_R_1", other, 403},
+        {"an item of the store nobody bought", "S_T_R_9", token, 403},
+        {"the wardrobe's default", "S_T_R_7", other, 200},
+        {"the free face", "F_H_R_2", other, 200},
+        {"the caller's own item", "S_T_R_8", token, 200},
+        {"a piece of the caller's costume", "C_T_R_1", token, 200},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Get("api/customization/wearItem/" + c.item, c.as).status, c.status) << c.what;
+    EXPECT_TRUE(Wait({platform::HttpMethod::Delete, server->BaseUrl() + "api/customization/deleteCustomizationData",
+                      Headers(other)})
+                    .IsOk());
+    EXPECT_EQ(Pages(Json::array())["purchaseData"], Json::array({"S_T_R_8", "SET_BAKER", "C_T_R_1", "C_HG_R_1"}));
+    server.reset();
+    local::PlayerStore records(folder / "data/server/records.sqlite");
+    auto mine = records.CheckToken(token).playerId;
+    ASSERT_FALSE(mine.empty());
+    EXPECT_EQ(records.WornItems(mine), (std::vector<local::PlayerStore::Pair>{{"Topwear", "C_T_R_1"}}))
+        << "the last wear of each sub-category, and only the caller's";
+    EXPECT_TRUE(records.WornItems(records.CheckToken(other).playerId).empty()) << "deleted with its owner's data";
 }
 
 // The shipped catalogue: every layout sub-category is answered, the store's tops fill three pages, and every item

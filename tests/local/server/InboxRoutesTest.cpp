@@ -1,5 +1,7 @@
 #include "local/server/ServerFixture.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Served mail of 13 plain letters, one gift letter and one that arrives a day late; each player gets them once.
@@ -96,6 +98,39 @@ TEST_F(InboxFixture, AClaimIsGrantedOnceAndOnlyForItsOwnPlayer) {
     }
     EXPECT_EQ(Put("api/inbox/markMessageAsDelete", {{"messageIds", {gift}}}, other).status, 404);
     EXPECT_EQ(Get("api/inbox/getMessages?pageIndex=0&read=false").status, 401) << "no token, no mail";
+}
+
+// Each player reads and changes only its own mail: a list that names another player's message changes nothing,
+// not even the caller's own messages in it, and the other player's mail stays as it was.
+TEST_F(InboxFixture, NoRouteReachesAnotherPlayersMail) {
+    auto other = DeviceToken("device-2");
+    auto mine = IdOf("Letter 1", token);
+    auto theirs = IdOf("Letter 1", other);
+    auto theirGift = IdOf("gift", other);
+    ASSERT_FALSE(mine.empty());
+    ASSERT_FALSE(theirs.empty());
+    ASSERT_NE(mine, theirs) << "each player gets a message of its own";
+    for (const char* route : {"api/inbox/markMessageAsRead", "api/inbox/markMessageAsDelete"}) {
+        EXPECT_EQ(Put(route, {{"messageIds", {mine, theirs}}}, token).status, 404) << route;
+        EXPECT_EQ(Put(route, {{"messageIds", {theirs}}}, token).status, 404) << route;
+    }
+    EXPECT_TRUE(Page(0, true, token).empty()) << "the caller's own message in the refused list stays unread";
+    EXPECT_EQ(Put("api/inbox/claimReward", {{"messageId", theirGift}}, token).status, 404);
+    // The other player's mail is whole: fourteen unread, its gift unclaimed and still its to claim.
+    std::vector<std::string> seen;
+    for (int page = 0; page < 2; ++page)
+        for (const auto& m : Page(page, false, other)) {
+            EXPECT_EQ(m["receiversId"], Page(0, false, other)[0]["receiversId"]);
+            EXPECT_EQ(m["rewardClaimed"], false);
+            seen.push_back(m["_id"]);
+        }
+    EXPECT_EQ(seen.size(), 14u);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), mine), 0) << "no page lists another player's message";
+    EXPECT_EQ(Put("api/inbox/claimReward", {{"messageId", theirGift}}, other).status, 200);
+    // A deleted gift can no longer be claimed.
+    auto gift = IdOf("gift", token);
+    EXPECT_EQ(Put("api/inbox/markMessageAsDelete", {{"messageIds", {gift}}}, token).status, 200);
+    EXPECT_EQ(Put("api/inbox/claimReward", {{"messageId", gift}}, token).status, 404);
 }
 
 } // namespace
