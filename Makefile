@@ -50,13 +50,14 @@ bench: content
 fuzz: deps
 	@bash tools/fuzz/fuzz.sh
 
-# Random play (100,000 taps over 40 seeds, from early, middle and late saves, the network and the services failing
-# at random) and 200 kills at random moments, all under the address and undefined-behaviour sanitizers. SOAK_ARGS
-# changes the numbers, e.g. SOAK_ARGS="--taps 20000 --kills 50".
+# Random play (100,000 taps over 40 seeds, from early, middle, late and full saves, the last with every feature
+# unlocked and a live event running, the network and the services failing at random), 200 kills at random moments
+# and 100 at the claims and purchases, all under the address, leak and undefined-behaviour sanitizers. SOAK_ARGS
+# changes the numbers, e.g. SOAK_ARGS="--taps 20000 --kills 50 --claim-kills 20".
 SOAK_ARGS ?=
 soak: content build/sanitize/build.ninja
 	@cmake --build build/sanitize -j $(JOBS) --target pantrova-playtest
-	@ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 python3 tools/soak/soak.py \
+	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 python3 tools/soak/soak.py \
 	  --playtest build/sanitize/bin/pantrova-playtest --content build/content --out build/soak $(SOAK_ARGS)
 
 format: deps

@@ -42,6 +42,14 @@ for f in slots_info mlthumb_settings cached_slots expressionDataEye expressionDa
 done
 picked avatar 6 content/PlayerCustomization/data_Live/colorCodes
 picked avatar 10 content/PlayerCustomization/defaultAssetLoaderData.json
+# The part files of the saves the soak made, when it has run: real saves of every stage of the game.
+pick=0
+for part in ECONOMY_DATA PLAYER_DATA INVENTORY_DATA SELECTION_DATA NARRATIVE_DATA PROGRESSION_DATA UISAVE_DATA \
+  PREF_STORAGE GAMEVARSAVE_DATA DCSAVE_DATA ACSAVE_DATA POPUPSAVE_DATA OFFERSAVE_DATA REMOTEFILES_DATA \
+  CHEFSTREAKSAVE_DATA CTASAVE_DATA EVENTSYSTEM_DATA RATEUSDATA TUTORIAL_DATA; do
+  for f in build/soak/saves/*/tarvo/save/$part.tarvo; do picked save $pick "$f"; done
+  pick=$((pick + 1))
+done
 if [ -d "$seeds/richtext" ]; then
   # Every text of the English and Spanish tables that holds markup.
   python3 - "$seeds/richtext" content/text/Localization/Default/Common/UI/English.json \

@@ -1,19 +1,24 @@
 #!/usr/bin/env python3
 """Random play and kills against the real game, through the play tool.
 
-  soak.py --playtest BIN --content DIR [--taps N] [--seeds N] [--kills N] [--jobs N] [--out DIR]
+  soak.py --playtest BIN --content DIR [--taps N] [--seeds N] [--kills N] [--claim-kills N] [--jobs N] [--out DIR]
 
-Saves: an early one (a new player at the hub after the first level), a middle one (more levels won by autoplay)
-and a late one (far into the game: the play tool's --level), made once in OUT/saves. Random play: each seed plays on a copy of one of them, in turns, its share of the taps as the
-play tool's monkey, while the network and the local services go down, fail, cancel and answer late at random. A
-run fails on a crash, a hang (a frame of more than 10 s, or a run that does not end), an uncaught exception or any
-other logged error, and on a save that does not read or holds a negative balance.
-Kills: chains of runs on one data folder, each killed at a random moment of its play; after each the save must
+Saves: an early one (a new player at the hub after the first level), a middle one (more levels won by autoplay),
+a late one (far into the game: the play tool's --level) and a full one (the last cuisine, where every feature is
+unlocked, with the player inside the live event that runs), made once in OUT/saves. Random play: each seed plays
+on a copy of one of them, in turns, its share of the taps as the play tool's monkey, while the network and the
+local services go down, fail, cancel and answer late at random. A run fails on a crash, a hang (a frame of more
+than 10 s, or a run that does not end), an uncaught exception or any other logged error (the sanitizers' reports,
+leaks included, among them), and on a save that does not read or holds a negative balance.
+Kills: chains of runs on one data folder, each killed at a random moment of its play, every third one as soon as a
+save is being written; then kills at each claim or purchase: the play script that makes it runs up to its tap and
+is killed at a random moment from just before the tap to a few seconds after it. After each kill the save must
 read, hold no negative balance and be one the game reached, and the next run must start on it.
 """
 import argparse
 import os
 import random
+import re
 import shutil
 import signal
 import subprocess
@@ -27,7 +32,21 @@ import savecheck  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STEPS = os.path.join(HERE, "..", "..", "tests", "play", "steps")
-SERVICES = ["http", "store", "video", "social", "games", "analytics", "remoteConfig"]
+PLAY = os.path.join(HERE, "..", "..", "tests", "play")
+SERVICES = ["http", "store", "video", "social", "games", "analytics", "remoteConfig", "backend"]
+# Each claim or purchase: the play script that makes it and its tap.
+CLAIMS = [
+    ("daily reward", "daily-login.play", r"tap DailyLoginPopup/Frame/Collect"),
+    ("challenge", "daily-challenges-collect.play", r"tap DailyChallengeScreen/Body/Cards/Card1/Detail/Collect"),
+    ("milestone", "milestone-chest.play", r"tap MilestoneStatusPopup/Chest/ChestTap"),
+    ("achievement", "achievements-third-claim.play", r"tap 1438 574"),
+    ("letter's gifts", "inbox.play", r"tap InboxPopup/Screen/UIInboxScreen/MessageView/Claim"),
+    ("spin", "wheel-popup.play", r"tap WheelPopUp/Body/Side/Spin$"),
+    ("offer pack", "offer-buy.play", r"tap Card/Confirm"),
+    ("pass", "event-pass-purchase.play", r"tap Card/Confirm"),
+    ("avatar item", "avatar-dressing.play", r"tap .*/S_T_R_8/Buy"),
+    ("chest", "deliveries-chest-kill.play", r"tap DeliveryScreen/LevelUp/Frame/Collect"),
+]
 # Errors the game logs by design when a service it calls is down: they are what this soak provokes.
 EXPECTED = ["failed", "Failed", "network", "Network", "timed out", "unreachable", "cancel", "Cancelled",
             "offline", "the service is set to fail", "Request aborted", "Server time not available",
@@ -59,8 +78,8 @@ def make_saves(args):
     autoplay; and a player far into the game (the play tool's --level), at the hub after one more level."""
     folder = os.path.join(args.out, "saves")
     # Made again when the plan or the game's data changed.
-    stamp = repr((args.middle_levels, args.late_level)) + " " + str(os.path.getmtime(args.content))
-    names = ["early", "middle", "late"]
+    stamp = repr((args.middle_levels, args.late_level, args.full_level)) + " " + str(os.path.getmtime(args.content))
+    names = ["early", "middle", "late", "full"]
     try:
         with open(os.path.join(folder, "made-for")) as f:
             if f.read() == stamp and all(os.path.isdir(os.path.join(folder, name)) for name in names):
@@ -91,7 +110,13 @@ def make_saves(args):
     code, out = play(args, late, script, "save-late", 900, ["--level", args.late_level])
     if code != 0:
         print(f"soak: the late level {args.late_level} was not won; the late save is at its start", flush=True)
-    print(f"soak: saves made: early (1 level won), middle ({won + 1} won), late (at {args.late_level})", flush=True)
+    # Every feature unlocked and a live event running: the last cuisine's level, the player inside the event.
+    script = include("to-hub.play") + "inside-event FoodTruck 1\nwait 3\n"
+    code, out = play(args, os.path.join(folder, "full"), script, "save-full", 900, ["--level", args.full_level])
+    if code != 0:
+        sys.exit("soak: the save with every feature and the event could not be made:\n" + out[-3000:])
+    print(f"soak: saves made: early (1 level won), middle ({won + 1} won), late (at {args.late_level}), "
+          f"full (at {args.full_level}, inside the event)", flush=True)
     with open(os.path.join(folder, "made-for"), "w") as f:
         f.write(stamp)
     return [os.path.join(folder, name) for name in names]
@@ -168,6 +193,11 @@ def kill_chain(args, saves, chain, kills):
         run = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace",
                                start_new_session=True)
         moment = rng.uniform(0.2, args.kill_window)
+        if kill % 3 == 0:
+            # Aimed at a save being written: killed as soon as its journal or a file being replaced is seen.
+            if write_seen(run, data, started=time.time(), limit=args.kill_window * 2):
+                outcomes["killed while a save was written"] = outcomes.get("killed while a save was written", 0) + 1
+            moment = 0.001
         try:
             out, _ = run.communicate(timeout=moment)
             return chain, kill, outcomes, f"the run ended before its kill (exit {run.returncode}):\n" + out[-3000:]
@@ -188,6 +218,101 @@ def kill_chain(args, saves, chain, kills):
     return chain, kills, outcomes, None
 
 
+def write_seen(run, data, started, limit):
+    """Waits, while the run lasts and for at most `limit` seconds, until a save is being written; True then."""
+    folder = os.path.join(data, savecheck.SAVE)
+    while time.time() - started < limit and run.poll() is None:
+        try:
+            if any(name == savecheck.JOURNAL or ".tmp-" in name for name in os.listdir(folder)):
+                return True
+        except FileNotFoundError:
+            pass
+        time.sleep(0.0005)
+    return False
+
+
+def claim_script(name, marker):
+    """The play script of a claim, run up to its tap: a picture named `marker` is taken just before the tap, so that
+    the soak sees it coming, and the game then waits for its kill. Includes and served files are found from the
+    script's own folder. Answers (script text, play tool options)."""
+    path = os.path.join(PLAY, name)
+    extra, lines, found = [], [], False
+    pattern = next(p for _, n, p in CLAIMS if n == name)
+    with open(path) as f:
+        for line in f:
+            header = re.match(r"#\s*(level|size|seed):\s*(\S+)", line)
+            if header:
+                extra += ["--" + header.group(1), header.group(2)]
+            words = line.split()
+            if words and words[0] == "include":
+                line = f"include {os.path.join(PLAY, words[1])}\n"
+            elif words and words[0] == "serve" and len(words) == 3 and words[2] != "nothing":
+                line = f"serve {words[1]} {os.path.join(PLAY, words[2])}\n"
+            if not found and re.fullmatch(pattern, line.strip()):
+                lines += [f"shot {marker}\n", line, "wait 60\n"]
+                found = True
+                break
+            lines.append(line)
+    if not found:
+        sys.exit(f"soak: {name} has no line {pattern}")
+    return "".join(lines), extra
+
+
+def claim_kill(args, index, claim, kill):
+    """One kill at a claim, on a new data folder: from just before its tap to `claim_window` seconds after it."""
+    what, name, _ = claim
+    rng = random.Random(5000 + index * 100 + kill)
+    data = os.path.join(args.out, f"claim-{index}-{kill}")
+    shutil.rmtree(data, ignore_errors=True)
+    shots = os.path.join(args.out, "shots", f"claim-{index}-{kill}")
+    shutil.rmtree(shots, ignore_errors=True)
+    marker = "soak-claim"
+    text, extra = claim_script(name, marker)
+    script = os.path.join(args.out, "scripts", f"claim-{index}-{kill}.play")
+    os.makedirs(os.path.dirname(script), exist_ok=True)
+    with open(script, "w") as f:
+        f.write(text)
+    log = os.path.join(args.out, f"claim-{index}-{kill}.log")
+    for old in (log, log + ".last"):
+        if os.path.exists(old):
+            os.remove(old)
+    cmd = [args.playtest, "--content", args.content, "--data", data, "--shots", shots, "--save-log", log, *extra,
+           script]
+    run = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace",
+                           start_new_session=True)
+    started = time.time()
+    while not os.path.exists(os.path.join(shots, marker + ".png")):
+        if run.poll() is not None or time.time() - started > args.timeout:
+            if run.poll() is None:
+                os.killpg(run.pid, signal.SIGKILL)
+            out, _ = run.communicate()
+            return what, f"{name} did not reach its claim (exit {run.returncode}):\n" + failure_text(out), None
+        time.sleep(0.01)
+    moment = rng.uniform(0, args.claim_window)
+    try:
+        out, _ = run.communicate(timeout=moment)
+        return what, f"{name} ended before its kill (exit {run.returncode}):\n" + failure_text(out), None
+    except subprocess.TimeoutExpired:
+        os.killpg(run.pid, signal.SIGKILL)
+        run.communicate()
+    try:
+        how = savecheck.check_reached(data, log)
+    except savecheck.SaveFault as e:
+        return what, f"after a kill {moment:.2f} s after the tap of {name}: {e}", None
+    code, out = play(args, data, "".join(f"allow-error {e}\n" for e in EXPECTED) + "wait 5\nmonkey 20\n",
+                     f"claim-{index}-{kill}-start", args.timeout)
+    if code != 0:
+        return what, f"the game did not start after a kill at the tap of {name}:\n" + failure_text(out), None
+    try:
+        files, journal = savecheck.on_disk(data)
+        savecheck.check_files({**files, **(journal or {})})
+    except savecheck.SaveFault as e:
+        return what, f"after the start that followed a kill at the tap of {name}: {e}", None
+    shutil.rmtree(data, ignore_errors=True)
+    shutil.rmtree(shots, ignore_errors=True)
+    return what, None, how
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--playtest", required=True)
@@ -200,6 +325,11 @@ def main():
     parser.add_argument("--kill-window", type=float, default=12.0, help="a kill comes this many seconds in at most")
     parser.add_argument("--middle-levels", type=int, default=3, help="levels won after the first for the middle save")
     parser.add_argument("--late-level", default="W01_C03_L030", help="the level the late save stands at")
+    parser.add_argument("--full-level", default="W02_C04_L081",
+                        help="the level of the save where every feature is unlocked and the live event runs")
+    parser.add_argument("--claim-kills", type=int, default=100, help="kills at the claims and purchases, in turns")
+    parser.add_argument("--claim-window", type=float, default=3.0,
+                        help="a kill at a claim comes at most this many seconds after its tap")
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--timeout", type=int, default=3600, help="seconds a run may take")
     args = parser.parse_args()
@@ -238,9 +368,25 @@ def main():
                     failed += 1
                     print(f"kills: chain {chain} FAILED at kill {done + 1}: " + problem.replace("\n", "\n  "),
                           flush=True)
+            aimed = total.pop("killed while a save was written", 0)
             kills = sum(total.values())
-            print(f"kills: {kills} kills; the save after each: " +
+            print(f"kills: {kills} kills, {aimed} of them while a save was written; the save after each: " +
                   ", ".join(f"{n} {how}" for how, n in sorted(total.items())), flush=True)
+        if args.claim_kills > 0:
+            runs = [pool.submit(claim_kill, args, k % len(CLAIMS), CLAIMS[k % len(CLAIMS)], k // len(CLAIMS))
+                    for k in range(args.claim_kills)]
+            total = {}
+            for run in runs:
+                what, problem, how = run.result()
+                if problem:
+                    failed += 1
+                    print(f"claims: {what} FAILED: " + problem.replace("\n", "\n  "), flush=True)
+                else:
+                    total.setdefault(what, {}).setdefault(how, 0)
+                    total[what][how] += 1
+            for what, hows in total.items():
+                print(f"claims: {what}: {sum(hows.values())} kills; " +
+                      ", ".join(f"{n} {how}" for how, n in sorted(hows.items())), flush=True)
     print(f"soak: {'FAILED' if failed else 'everything held'} in {time.time() - started:.0f} s", flush=True)
     sys.exit(1 if failed else 0)
 
