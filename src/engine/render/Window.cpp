@@ -10,7 +10,8 @@
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
+#include <dlfcn.h>
+#include <link.h>
 #define PANTROVA_LEAK_CHECKED 1
 #endif
 #endif
@@ -19,18 +20,20 @@ namespace render {
 
 namespace {
 
-/// The graphics driver keeps some of what it allocates while it makes the first context for the life of the
-/// process, and is unloaded before the leak checker looks: those allocations are not the game's to free.
-struct DriverAllocations {
 #ifdef PANTROVA_LEAK_CHECKED
-    DriverAllocations() { __lsan_disable(); }
-    ~DriverAllocations() { __lsan_enable(); }
-#else
-    DriverAllocations() = default;
+/// The graphics driver keeps some of what it allocates for the life of the process, held by its own globals; once
+/// it is unloaded at the window's end the leak checker would find those allocations held by nothing. Every library
+/// loaded now stays loaded, so that the checker sees them held.
+void KeepLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name)
+                (void)dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
 #endif
-    DriverAllocations(const DriverAllocations&) = delete;
-    DriverAllocations& operator=(const DriverAllocations&) = delete;
-};
 
 void RequestEsContext(int major) {
     SDL_GL_ResetAttributes();
@@ -80,7 +83,6 @@ Window::Window(const WindowOptions& options) {
     if (headless) flags |= SDL_WINDOW_HIDDEN;
 
     // ES 3 first for its better drivers; the renderer only needs what ES 2 offers.
-    DriverAllocations driver;
     for (int major : {3, 2}) {
         RequestEsContext(major);
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
@@ -105,6 +107,9 @@ Window::Window(const WindowOptions& options) {
 }
 
 Window::~Window() {
+#ifdef PANTROVA_LEAK_CHECKED
+    KeepLibrariesLoaded();
+#endif
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
