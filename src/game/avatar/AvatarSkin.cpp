@@ -145,8 +145,11 @@ void AvatarSkin::ApplyImagesOnAvatar(const std::vector<AvatarItem>& avatarItems)
             loadingIcon(false);
             continue;
         }
-        for (const auto& detail :
-             data->GetCustomisationImageDetails(item.assetBundleVersion, handler.attachmentData())) {
+        // A costume set's data names its pieces, not pictures: the pieces are items of their own beside it.
+        auto details = item.subCategoryEnum == PC_SubCategoryEnum::CostumeSets
+                           ? std::vector<CustomisationImageDetails>()
+                           : data->GetCustomisationImageDetails(item.assetBundleVersion, handler.attachmentData());
+        for (const auto& detail : details) {
             if (detail.slot.empty()) continue;
             std::string sprite = handler.LoadSprite(detail.imageName);
             if (!sprite.empty())

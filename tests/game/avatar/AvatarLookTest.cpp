@@ -326,6 +326,23 @@ TEST_F(AvatarSkinTest, DressingPutsEachPictureInTheTemplatesPlaceAndBlanksEmptyI
     EXPECT_EQ(Shown("TOP BODY"), "pc_wardrobe_top_v1_7_1");
 }
 
+// A costume set is worn as an entry of its own beside its pieces: the pieces bring the pictures, and the set's
+// data, which names the pieces, is not read as pictures.
+TEST_F(AvatarSkinTest, ACostumeSetDressesThroughItsPiecesAlone) {
+    files["playercustomization/character/wardrobe/top/v1/set_baker.asset"] =
+        R"({"costumeName":"SET_BAKER","imageDetailsList":[{"subCategoryEnumValue":2,"imageIndex":"C_T_R_1"}]})";
+    files["playercustomization/character/wardrobe/top/v1/c_t_r_1.asset"] =
+        R"({"costumeName":"C_T_R_1","imageDetailsList":[{"subCategoryEnumValue":2,"imageIndex":"101"}]})";
+    std::vector<std::string> asked;
+    AssetBundleDataHandler::Instance().hasSprite = [&](const std::string& name) {
+        asked.push_back(name);
+        return true;
+    };
+    avatar->ApplySelectedImageOnAvatar({{E::CostumeSets, "SET_BAKER", "v1"}, {E::Top, "C_T_R_1", "v1"}}, false);
+    EXPECT_EQ(asked, std::vector<std::string>{"pc_wardrobe_top_v1_101_1"});
+    EXPECT_EQ(Shown("TOP BODY"), "pc_wardrobe_top_v1_101_1");
+}
+
 TEST_F(AvatarSkinTest, ColoursTintTheirSlotsAndOutliveTheIdleClip) {
     prefs.system.GetAppliedCostumeDetails();
     prefs.system.GetAppliedColorDetails();
