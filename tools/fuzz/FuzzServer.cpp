@@ -150,14 +150,19 @@ struct Server {
         }
         return tokens.front();
     }
+    /// One answer's body; asked again when no answer came in time, which says nothing about the records.
+    std::string Ask(const std::string& request) {
+        std::string body;
+        for (int attempt = 0; attempt < 3 && body.empty(); ++attempt)
+            body = Body(Exchange(server->Port(), request));
+        return body;
+    }
     /// The second player's unread and read mail and its owned items, as it sees them.
     std::string OtherRecords() {
         std::string records;
         for (const char* read : {"false", "true"})
-            records += Body(
-                Exchange(server->Port(),
-                         Request("GET", std::string("/api/inbox/getMessages?pageIndex=0&read=") + read, otherToken)));
-        return records + Body(Exchange(server->Port(), Request("POST", "/api/customization/init", otherToken, "{}")));
+            records += Ask(Request("GET", std::string("/api/inbox/getMessages?pageIndex=0&read=") + read, otherToken));
+        return records + Ask(Request("POST", "/api/customization/init", otherToken, "{}"));
     }
 
     Server() {
