@@ -207,6 +207,9 @@ TEST_F(EventPopup, TheForcedScheduleIsStoredAndLaidOverTheManagersListAtTheNextS
     popup->SetLocalData();
     EXPECT_FALSE(EventManager::EventScheduleList.Schedules[0].Enabled);
     EXPECT_EQ(EventManager::EventScheduleList.Schedules[0].EventName, "FoodTruck");
+    EventManager::EventScheduleList.Schedules.clear(); // a stored schedule and no list to lay it over
+    popup->SetLocalData();
+    EXPECT_TRUE(EventManager::EventScheduleList.Schedules.empty());
     DestroyImmediate(object);
     EventManager::ResetAll();
 }
