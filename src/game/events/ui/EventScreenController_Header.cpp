@@ -26,7 +26,7 @@
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
-#include "game/ui/framework/widgets/ScreenHelpers.h"
+#include "game/ui/framework/widgets/ScreenCommon.h"
 #include "game/ui/tooltips/Tooltip.h"
 #include "game/ui/worldmap/CommonDataReferenceProvider.h"
 #include "game/ui/worldmap/IdleEarningCollect.h"
@@ -44,8 +44,8 @@ namespace {
 constexpr const char* firstVisitKey = "First_Time_Enter_WorldMap";
 constexpr float flightSeconds = 0.7f;
 
-using ScreenHelpers::OnTimers;
-using ScreenHelpers::SetText;
+using ScreenCommon::OnTimers;
+using ScreenCommon::SetText;
 
 void Navigate(VxScreenFlow::Element VxScreenFlow::* back, VxScreenFlow::Element VxScreenFlow::* to) {
     auto flow = VxScreenFlow::_sMyscreenFlow.TryGet();

@@ -1,5 +1,5 @@
 #include "game/ui/worldmap/WorldScreenController.h"
-#include "game/ui/framework/widgets/ScreenHelpers.h"
+#include "game/ui/framework/widgets/ScreenCommon.h"
 
 #include "game/avatar/screens/AvatarBGApplier.h"
 #include "game/avatar/screens/PrimaryLayoutView.h"
@@ -65,8 +65,8 @@ UI::VxScreenFlow& Flow() {
     return *UI::VxScreenFlow::_sMyscreenFlow;
 }
 
-using ScreenHelpers::OnTimers;
-using ScreenHelpers::SetText;
+using ScreenCommon::OnTimers;
+using ScreenCommon::SetText;
 
 } // namespace
 

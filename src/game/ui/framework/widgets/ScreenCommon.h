@@ -5,7 +5,7 @@
 #include <string>
 
 /// Small look-ups and setters that the screens share.
-namespace ScreenHelpers {
+namespace ScreenCommon {
 
 /// The component of that type on the timers' object; none before the timers exist.
 template <class T>
@@ -19,4 +19,4 @@ inline void SetText(const Ref<Label>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
-} // namespace ScreenHelpers
+} // namespace ScreenCommon
