@@ -24,8 +24,32 @@ int HorizontalScrollSnap::PageCount() const {
 }
 
 float HorizontalScrollSnap::PagePosition(int p) const {
-    int count = PageCount();
-    return count < 2 ? 0.f : static_cast<float>(p) / static_cast<float>(count - 1);
+    auto* view = View();
+    if (!view || !view->content) return 0.f;
+    const RectTransform& content = *view->content;
+    // The viewport's width: its own rectangle, else the scroll view's.
+    float viewWidth = 0;
+    if (view->viewport)
+        viewWidth = view->viewport->Size().x;
+    else if (auto own = view->GetComponent<RectTransform>())
+        viewWidth = own->Size().x;
+    const float contentWidth = content.Size().x;
+    const float range = contentWidth - viewWidth;
+    if (range <= 0) return 0.f;
+    // The page's item, centred in the viewport as far as the content reaches.
+    const Object& items = content.object();
+    int seen = 0;
+    for (int i = 0; i < items.ChildCount(); ++i) {
+        const auto& child = items.Child(i);
+        if (!child->ActiveSelf()) continue;
+        if (seen++ != p) continue;
+        auto rect = child->GetComponent<RectTransform>();
+        if (!rect) break;
+        const float centre = child->transform().localPosition.x + (0.5f - rect->pivot.x) * rect->Size().x +
+                             content.pivot.x * contentWidth;
+        return std::clamp((centre - viewWidth / 2) / range, 0.f, 1.f);
+    }
+    return 0.f;
 }
 
 int HorizontalScrollSnap::NearestPage() const {
@@ -33,7 +57,14 @@ int HorizontalScrollSnap::NearestPage() const {
     int count = PageCount();
     if (!view || count < 2) return 0;
     float at = std::clamp(view->HorizontalNormalizedPosition(), 0.f, 1.f);
-    return static_cast<int>(std::lround(at * static_cast<float>(count - 1)));
+    int nearest = 0;
+    float best = 2.f;
+    for (int p = 0; p < count; ++p)
+        if (float away = std::fabs(PagePosition(p) - at); away < best) {
+            best = away;
+            nearest = p;
+        }
+    return nearest;
 }
 
 void HorizontalScrollSnap::ChangePage(int p) {

@@ -4,9 +4,10 @@
 #include "engine/ui/ControlEvent.h"
 #include "engine/ui/ScrollRect.h"
 
-/// Pages a horizontal scroll view: each active child of the content is one page, laid out at equal steps (a
-/// horizontal layout group of items as wide as the viewport). A drag ends on the nearest page, or on the next one
-/// in the direction of a quick swipe; the content then glides there. The view can also be sent to a page.
+/// Pages a horizontal scroll view: each active child of the content is one page, shown centred in the viewport as far
+/// as the content reaches (items as wide as the viewport fill it; narrower ones keep their neighbours in view). A drag
+/// ends on the nearest page, or on the next one in the direction of a quick swipe; the content then glides there. The
+/// view can also be sent to a page.
 class HorizontalScrollSnap : public Component, public BeginDragHandler, public EndDragHandler {
 public:
     /// The scroll view it pages; the one on its own object when empty.

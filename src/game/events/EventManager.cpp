@@ -394,7 +394,10 @@ void EventManager::OnRemoteConfigFetched(bool) {
     if (auto record = facade->remoteDataHandler->GetCarnivelEventProgression())
         EventProgressionList.Add(FromRemote(*record));
     auto schedules = facade->remoteDataHandler->GetEventSchedulesListData();
-    if (schedules && !schedules->Schedules.empty()) EventScheduleList.Schedules = schedules->Schedules;
+    if (schedules && !schedules->Schedules.empty()) {
+        EventScheduleList.Schedules = schedules->Schedules;
+        OnSchedulesReplaced.Invoke();
+    }
 }
 
 void EventManager::ResetAll() {

@@ -45,6 +45,8 @@ public:
     static inline bool isResultScreen = false;
     /// Called after CurrentEvent changed: true on entering an event, false on leaving it.
     static inline Event<bool> OnEventEnterExitCallback;
+    /// Called after remote configuration replaced the schedule list.
+    static inline Event<> OnSchedulesReplaced;
 
     // The known events and the player's records of them.
     static inline List<Shared<EventProgression>> EventProgressionList;

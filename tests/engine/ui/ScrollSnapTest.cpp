@@ -80,4 +80,31 @@ TEST_F(ScrollSnapTest, SentToAPageItGlidesThereAndStaysWithinThePages) {
     EXPECT_EQ(changes, (std::vector<int>{3, 0}));
 }
 
+using ScrollSnapNarrowItems = UiTest;
+
+TEST_F(ScrollSnapNarrowItems, APageCentresItsItemAsFarAsTheContentReaches) {
+    // Six items of 300 units, 100 apart and inset 100, behind a 1000-unit viewport: the content scrolls 1500.
+    auto canvas = MakeCanvas(1920, 1080);
+    auto view = Panel(canvas, "View", {0, 0}, {0, 0}, {0, 0}, {1000, 400});
+    view->GetComponent<RectTransform>()->pivot = {0, 0};
+    view->AddComponent<Mask>();
+    auto content = Panel(view, "Content", {0, 0}, {0, 1}, {0, 0}, {2500, 0});
+    content->GetComponent<RectTransform>()->pivot = {0, 0.5f};
+    for (int i = 0; i < 6; ++i)
+        Panel(content, "Item", {0, 0}, {0, 1}, {100 + 400.0f * i + 150, 0}, {300, 0});
+    auto scroll = view->AddComponent<ScrollRect>();
+    scroll->content = content->GetComponent<RectTransform>();
+    scroll->vertical = false;
+    auto snap = view->AddComponent<HorizontalScrollSnap>();
+    Frames();
+    struct Case {
+        int page;
+        float position;
+    } cases[] = {{0, 0}, {1, 150 / 1500.0f}, {2, 550 / 1500.0f}, {3, 950 / 1500.0f}, {4, 1350 / 1500.0f}, {5, 1}};
+    for (const auto& c : cases) {
+        snap->SetPage(c.page);
+        EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), c.position, 1e-3f) << "page " << c.page;
+    }
+}
+
 } // namespace

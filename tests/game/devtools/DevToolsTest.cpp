@@ -9,6 +9,7 @@
 #include "game/devtools/harness/PrototypeMocks.h"
 #include "game/devtools/harness/TestAch.h"
 #include "game/devtools/prototypes/WheelSimulationController.h"
+#include "game/events/EventManager.h"
 
 #include "base/Random.h"
 #include "base/time/WallClock.h"
@@ -182,26 +183,35 @@ TEST(DevStatus, ReportsWaitForThePanelAndThePauseSwitchAlternatesBlueAndAmber) {
 
 using EventPopup = Services;
 
-TEST_F(EventPopup, TheForcedScheduleIsStoredAndLaidOverTheShippedOneAtTheNextStart) {
+TEST_F(EventPopup, TheForcedScheduleIsStoredAndLaidOverTheManagersListAtTheNextStart) {
+    EventManager::ResetAll();
     auto object = Object::Create("Popup");
-    object->SetActive(false);
     auto popup = object->AddComponent<FTE_CheatPopup>();
-    popup->scheduleListFile.clear();
-    object->SetActive(true);
     popup->Set(); // an empty list: nothing to set, nothing stored
     EXPECT_FALSE(prefs.HasKey(FTE_CheatPopup::FTE_CHEAT_DATA_KEY));
     popup->SetLocalData();
-    popup->EventScheduleList.Schedules.Add({});
-    popup->EventScheduleList.Schedules[0].Enabled = true;
-    popup->EventScheduleList.Schedules[0].EventName = "FoodTruck";
+    EXPECT_TRUE(EventManager::EventScheduleList.Schedules.empty());
+    EventManager::EventScheduleList.Schedules.Add({});
+    EventManager::EventScheduleList.Schedules[0].Enabled = true;
+    EventManager::EventScheduleList.Schedules[0].EventName = "FoodTruck";
+    popup->SetLocalData(); // nothing stored: the list stays as shipped
+    EXPECT_TRUE(EventManager::EventScheduleList.Schedules[0].Enabled);
+    auto record = MakeShared<Pantrova::EventSystem::DideziviPlayerProgression>();
+    record->CurrentLevel = 4;
+    EventManager::PlayerProgressionList.Add(record);
     popup->Toggle = Object::Create("Toggle", object)->AddComponent<Toggle>();
-    popup->Set();
+    popup->Set(); // an empty level field sets level 1
     EXPECT_FALSE(object->ActiveSelf());
-    popup->EventScheduleList.Schedules[0].Enabled = true; // as shipped, at the next start
+    EXPECT_EQ(record->CurrentLevel, 1);
+    EventManager::EventScheduleList.Schedules[0].Enabled = true; // as shipped, at the next start
     popup->SetLocalData();
-    EXPECT_FALSE(popup->EventScheduleList.Schedules[0].Enabled);
-    EXPECT_EQ(popup->EventScheduleList.Schedules[0].EventName, "FoodTruck");
+    EXPECT_FALSE(EventManager::EventScheduleList.Schedules[0].Enabled);
+    EXPECT_EQ(EventManager::EventScheduleList.Schedules[0].EventName, "FoodTruck");
+    EventManager::EventScheduleList.Schedules.clear(); // a stored schedule and no list to lay it over
+    popup->SetLocalData();
+    EXPECT_TRUE(EventManager::EventScheduleList.Schedules.empty());
     DestroyImmediate(object);
+    EventManager::ResetAll();
 }
 
 TEST(LivesSetter, StepsClampsAndRefusesToShortenANewPeriodToNothing) {

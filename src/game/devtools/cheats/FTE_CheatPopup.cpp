@@ -6,7 +6,6 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
-#include "platform/files/FileStore.h"
 #include "platform/prefs/Preferences.h"
 
 #include <charconv>
@@ -15,22 +14,7 @@ REGISTER(FTE_CheatPopup)
 
 using Pantrova::EventSystem::EventSchedule;
 
-void FTE_CheatPopup::Awake() {
-    ReadList();
-}
-
-void FTE_CheatPopup::ReadList() {
-    if (listRead) return;
-    listRead = true;
-    if (scheduleListFile.empty()) return;
-    Try("FTE_CheatPopup", [&] {
-        auto text = GameServices::Content().Read(scheduleListFile);
-        if (text) EventScheduleList = FromJson<Pantrova::EventSystem::EventScheduleList>(*text);
-    });
-}
-
 void FTE_CheatPopup::SetLocalData() {
-    ReadList();
     std::string stored = GameServices::Preferences().GetString(FTE_CHEAT_DATA_KEY, "");
     if (stored.empty()) return;
     // A list without schedules has no first one to replace.
@@ -42,7 +26,6 @@ void FTE_CheatPopup::SetLocalData() {
 }
 
 void FTE_CheatPopup::Set() {
-    ReadList();
     if (EventScheduleList.Schedules.empty()) {
         QelDebug::Log("FTE_CheatPopup : the schedule list is empty, nothing to set");
         return;
@@ -56,7 +39,7 @@ void FTE_CheatPopup::Set() {
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
         if (!text.empty() && error == std::errc() && end == text.data() + text.size()) level = parsed;
     }
-    for (const auto& record : EventManager::PlayerProgressionList)
+    for (const auto& record : PlayerProgressionList)
         if (record) record->CurrentLevel = level;
     auto& prefs = GameServices::Preferences();
     prefs.SetString(FTE_CHEAT_DATA_KEY, ToJson(schedule));

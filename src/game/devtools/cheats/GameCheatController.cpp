@@ -15,6 +15,7 @@
 #include "game/core/persistence/GamePrefHandler.h"
 #include "game/devtools/cheats/CheatOverlayHooks.h"
 #include "game/devtools/cheats/FTE_CheatPopup.h"
+#include "game/events/EventManager.h"
 #include "game/kitchen/customers/CharacterHandler.h"
 #include "game/kitchen/customers/CustomerArrivalHandler.h"
 #include "game/kitchen/customers/CustomerHandler.h"
@@ -101,7 +102,12 @@ void GameCheatController::Start() {
     object().SetActive(isKitchenCheatOn);
     if (!isKitchenCheatOn) return;
     if (_versionDetails) _versionDetails->SetText("v-" + AppInfo::AppVersion());
-    if (FTE_CheatPopup) FTE_CheatPopup->SetLocalData();
+    if (!FTE_CheatPopup) return;
+    FTE_CheatPopup->SetLocalData();
+    // Remote configuration brings its own schedules after the start; the forced one stays laid over them.
+    EventManager::OnSchedulesReplaced.Add(*this, [this] {
+        if (FTE_CheatPopup) FTE_CheatPopup->SetLocalData();
+    });
 }
 
 void GameCheatController::Update() {

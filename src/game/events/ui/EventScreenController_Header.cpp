@@ -26,6 +26,7 @@
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/framework/widgets/ScreenCommon.h"
 #include "game/ui/tooltips/Tooltip.h"
 #include "game/ui/worldmap/CommonDataReferenceProvider.h"
 #include "game/ui/worldmap/IdleEarningCollect.h"
@@ -43,15 +44,8 @@ namespace {
 constexpr const char* firstVisitKey = "First_Time_Enter_WorldMap";
 constexpr float flightSeconds = 0.7f;
 
-template <class T>
-Ref<T> OnTimers() {
-    auto timers = TimerFramework::TimerManager::instance;
-    return timers ? timers->GetComponent<T>() : Ref<T>();
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using ScreenCommon::OnTimers;
+using ScreenCommon::SetText;
 
 void Navigate(VxScreenFlow::Element VxScreenFlow::* back, VxScreenFlow::Element VxScreenFlow::* to) {
     auto flow = VxScreenFlow::_sMyscreenFlow.TryGet();

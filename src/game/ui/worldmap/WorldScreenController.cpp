@@ -1,4 +1,5 @@
 #include "game/ui/worldmap/WorldScreenController.h"
+#include "game/ui/framework/widgets/ScreenCommon.h"
 
 #include "game/avatar/screens/AvatarBGApplier.h"
 #include "game/avatar/screens/PrimaryLayoutView.h"
@@ -64,15 +65,8 @@ UI::VxScreenFlow& Flow() {
     return *UI::VxScreenFlow::_sMyscreenFlow;
 }
 
-template <class T>
-Ref<T> OnTimers() {
-    auto timers = TimerFramework::TimerManager::instance;
-    return timers ? timers->GetComponent<T>() : Ref<T>();
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using ScreenCommon::OnTimers;
+using ScreenCommon::SetText;
 
 } // namespace
 

@@ -81,8 +81,8 @@ QueueEntries::iterator FindEntry(QueueEntries& entries, const std::string& key) 
     return std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == key; });
 }
 
-/// Hands the downloaded atlas pages that are parts of a scene's key to the display before the scene is built, so
-/// that it draws the same pictures as the shipped scenes: an entry labelled "atlases" whose key ends in ".json" is a
+/// Hands the downloaded atlas pages that are parts of a scene's or a template's key to the display before it is built,
+/// so that it draws the same pictures as the shipped ones: an entry labelled "atlases" whose key ends in ".json" is a
 /// page description, and the key with ".png" in its place is its picture. A page not yet downloaded, or one that
 /// does not read, is logged and left out: the scene builds, without those pictures.
 void AddDownloadedAtlases(platform::ContentDelivery& delivery, const std::string& scene) {
@@ -346,6 +346,8 @@ void AddressableService::LoadAssetFromAddresables(const std::string& key,
     Delivery().Download({key}, [key, listener = std::move(listener)](const platform::ContentDownload& download) {
         AddressableAssetHandle handle{key, StatusOf(download), {}, download.Error()};
         if (handle.status == AsyncOperationStatus::Succeeded) {
+            // A template drawn with pictures of its own: they arrived with it.
+            AddDownloadedAtlases(Delivery(), key);
             if (auto path = Delivery().LocalPath(key))
                 handle.localPath = *path;
             else
@@ -434,6 +436,7 @@ void AddressableService::InstantiateAddressable(const std::string& key, const Re
                     error = "the parent of " + key + " has gone";
                 else
                     try {
+                        AddDownloadedAtlases(Delivery(), key);
                         made = SceneLoader::InstantiateFile(*path, parent);
                     } catch (const std::exception& failure) {
                         error = failure.what();
