@@ -92,7 +92,15 @@ void CostumeSetsForRewards::OnShowCostumeSetsAsRewards(const std::string& costum
     QelDebug::Log("Costume offer :" + costumeID);
     responseDataFSkin = ParseCostumeId(costumeID, rarityType);
     iDisposableShowAvatar.Stop();
-    iDisposableShowAvatar = StartRoutine(ShowAvatar(showBG));
+    // A card built while its screen is still hidden starts the build when it first shows.
+    pendingShow = !ObjectRef()->ActiveInHierarchy();
+    if (!pendingShow) iDisposableShowAvatar = StartRoutine(ShowAvatar(showBG));
+}
+
+void CostumeSetsForRewards::OnEnable() {
+    if (!pendingShow) return;
+    pendingShow = false;
+    iDisposableShowAvatar = StartRoutine(ShowAvatar(isShowBG));
 }
 
 Routine CostumeSetsForRewards::ShowAvatar(bool showBG) {
@@ -150,6 +158,8 @@ void CostumeSetsForRewards::ShowCostumePartsInRewardsPage(Vec3 targetPosRef, con
         QelDebug::LogError("Costume parts asked before a costume was shown");
         return;
     }
+    // A hidden card has nothing on screen to fly from.
+    if (!ObjectRef()->ActiveInHierarchy()) return;
     StartRoutine(LoadPieces());
 }
 

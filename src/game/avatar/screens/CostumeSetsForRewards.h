@@ -71,9 +71,11 @@ public:
              spawnObj)
 
 protected:
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
+    bool pendingShow = false;
     Routine ShowAvatar(bool showBG);
     Routine LoadPieces();
     /// An arriving image for icon `index` of the current tile: icon 0 starts a new tile.
