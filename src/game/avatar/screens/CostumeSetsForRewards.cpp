@@ -1,8 +1,8 @@
 #include "game/avatar/screens/CostumeSetsForRewards.h"
 
 #include "engine/animation/skeleton/SkeletonRenderer.h"
-#include "engine/assets/SceneLoader.h"
 #include "engine/animation/tween/Tween.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/ui/Image.h"
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/avatar/AvatarSkin.h"
@@ -204,8 +204,8 @@ Routine CostumeSetsForRewards::LoadPieces() {
             if (count == 0) PlaceImage(0, handler.LoadSprite(base));
             for (const auto& detail : data->GetCustomisationImageDetails(version, handler.attachmentData()))
                 if (detail.slot == "Hat_01") {
-                    PlaceImage(count, handler.LoadSprite(AssetBundleDataHandler::GetImageThumbnailWithNewPath(
-                                          detail.imageName)));
+                    PlaceImage(count, handler.LoadSprite(
+                                          AssetBundleDataHandler::GetImageThumbnailWithNewPath(detail.imageName)));
                     break;
                 }
         } else {
@@ -254,11 +254,8 @@ void CostumeSetsForRewards::Fly() {
 }
 
 void CostumeSetsForRewards::OnDestroy() {
+    // Pieces already on their way under another parent finish their flight and go by themselves.
     iDisposableShowAvatar.Stop();
-    // Pieces on their way under another parent go with the card.
-    for (const auto& tile : itemsToDisplayOnReward)
-        if (tile) Destroy(tile);
-    itemsToDisplayOnReward.clear();
 }
 
 } // namespace Customization::View::Layout

@@ -34,9 +34,8 @@ Routine CustomSkinApplier::ApplyDataSkeletonAnimationSkinData(bool, int orderInL
     loading = false;
     auto& handler = AssetBundleDataHandler::Instance();
     const std::string version = responseData.assestBundleUrl;
-    auto set = handler.LoadImageData(
-        AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(PC_SubCategoryEnum::CostumeSets, responseData.name,
-                                                                  version));
+    auto set = handler.LoadImageData(AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(
+        PC_SubCategoryEnum::CostumeSets, responseData.name, version));
     co_await WaitFrame();
     if (!set) {
         QelDebug::LogError("Download data failed :" + responseData.name);
@@ -44,9 +43,8 @@ Routine CustomSkinApplier::ApplyDataSkeletonAnimationSkinData(bool, int orderInL
     }
     dataScriptableObject = *set;
     for (const auto& piece : set->imageDetailsList) {
-        std::string address =
-            AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(piece.subCategoryEnumValue, piece.imageIndex,
-                                                                      version);
+        std::string address = AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(piece.subCategoryEnumValue,
+                                                                                        piece.imageIndex, version);
         auto data = handler.LoadImageData(address);
         // A piece that does not load leaves the small avatar undressed.
         if (!data) co_return;
@@ -86,8 +84,8 @@ void CustomSkinApplier::ThumbCostumeFaceDataUpdate(bool repack, std::vector<Avat
     };
     if (std::find(template_.begin(), template_.end(), PC_SubCategoryEnum::Hairstyle) == template_.end())
         add(PC_SubCategoryEnum::Hairstyle);
-    for (auto sub : {PC_SubCategoryEnum::Nose, PC_SubCategoryEnum::Eye, PC_SubCategoryEnum::EyeBrows,
-                     PC_SubCategoryEnum::Lips})
+    for (auto sub :
+         {PC_SubCategoryEnum::Nose, PC_SubCategoryEnum::Eye, PC_SubCategoryEnum::EyeBrows, PC_SubCategoryEnum::Lips})
         add(sub);
     if (!repack || !targetSkelAnim) return;
     Ref<AvatarSkin> avatar = targetSkelAnim;
@@ -116,9 +114,9 @@ bool CustomSkinApplier::HasFirstEmptyItem(const JsonValue* catalogue) {
     return name && name->IsString() && Lowered(name->AsString()) == "none";
 }
 
-void CustomSkinApplier::GetBannedIdsList(
-    const std::string& itemName, const std::string& assetUrl, PC_SubCategoryEnum subCategory,
-    const std::function<void(std::optional<std::vector<std::string>>)>& callback) {
+void CustomSkinApplier::GetBannedIdsList(const std::string& itemName, const std::string& assetUrl,
+                                         PC_SubCategoryEnum subCategory,
+                                         const std::function<void(std::optional<std::vector<std::string>>)>& callback) {
     if (!callback) return;
     if (Lowered(itemName) == "none") {
         callback(std::vector<std::string>());

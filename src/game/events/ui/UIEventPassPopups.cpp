@@ -236,7 +236,7 @@ void UIEventPassRewardsPopup::OnEnable() {
             for (const auto& row : rows)
                 if (row && row->costumeSetsForRewards && row->model)
                     row->costumeSetsForRewards->OnShowCostumeSetsAsRewards(row->model->valID, row->model->val3, true,
-                                                                          22 + k++, true, true);
+                                                                           22 + k++, true, true);
         }
         if (EventRewardVFX) EventRewardVFX->isLevelRewardPopup = true;
     }

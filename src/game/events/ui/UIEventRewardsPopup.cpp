@@ -103,8 +103,7 @@ void UIEventRewardsPopup::OnEnable() {
             if (IsCostume(row)) {
                 auto slot = costumeRewardsCount == 0 ? GlobalCustomizationReward01 : GlobalCustomizationReward02;
                 if (auto view = slot ? CostumeSetsForRewards::Create(slot) : Ref<CostumeSetsForRewards>())
-                    view->OnShowCostumeSetsAsRewards(row.valID, row.val3, false, 21 + costumeRewardsCount, true,
-                                                     false);
+                    view->OnShowCostumeSetsAsRewards(row.valID, row.val3, false, 21 + costumeRewardsCount, true, false);
                 ++costumeRewardsCount;
                 continue;
             }

@@ -2,9 +2,9 @@
 
 #include "base/Text.h"
 #include "engine/animation/animator/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Canvas.h"
 #include "game/avatar/screens/CostumeSetsForRewards.h"
 #include "game/core/remote/spritedirs/CommonSpriteDirectory.h"
 #include "game/events/EventManager.h"
@@ -233,8 +233,7 @@ void UIRewardVFX::PlayRewardTrailVFX() {
             SetRewardCollectUIVFX(list);
         for (const auto& showcase : costumeRewardsList)
             if (showcase && showcase->ActiveInHierarchy()) {
-                if (auto costume = showcase->GetComponentInChildren<CostumeSetsForRewards>())
-                    FlyCostume(costume);
+                if (auto costume = showcase->GetComponentInChildren<CostumeSetsForRewards>()) FlyCostume(costume);
                 if (showcase->ChildCount() > 1) showcase->Child(1)->SetActive(true);
             }
     }

@@ -153,7 +153,8 @@ void UICarnivelEventLevel::InitializeControls() {
         auto holder = CostumeRewardGroup[i];
         if (holder->ActiveSelf()) {
             if (holder->ChildCount() > 0)
-                if (auto view = holder->Child(0)->GetComponent<CostumeSetsForRewards>()) view->UpdateCharacterOnEnable();
+                if (auto view = holder->Child(0)->GetComponent<CostumeSetsForRewards>())
+                    view->UpdateCharacterOnEnable();
             continue;
         }
         holder->SetActive(true);
