@@ -1,3 +1,4 @@
+#include "base/Json.h"
 #include "game/avatar/screens/CostumeSetsForRewards.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,43 @@ TEST(CostumeRewards, TheIdGivesNameVersionAndKeyAndTheNumberItsRarity) {
     // An id without its version and key still names the set.
     EXPECT_EQ(CostumeSetsForRewards::ParseCostumeId("SET_ONLY", 1).name, "SET_ONLY");
     EXPECT_EQ(CostumeSetsForRewards::ParseCostumeId("SET_ONLY", 1).assestBundleUrl, "");
+}
+
+} // namespace
+
+namespace {
+
+using Customization::View::Layout::CustomSkinApplier;
+
+std::string ResetName(const char* catalogue, const char* sub) {
+    JsonValue entry = ParseJson(catalogue);
+    auto item = CustomSkinApplier::ResetItemOf(&entry, sub);
+    return item ? (*item)["name"].AsString() : std::string("(none)");
+}
+
+TEST(CostumeRestrictions, AForbiddenSubCategoryResetsToItsNeutralItem) {
+    struct Case {
+        const char *catalogue, *sub, *reset;
+    };
+    const Case cases[] = {
+        // The empty item leads, in any letter case.
+        {R"({"responseData":[{"name":"None"},{"name":"B1","isDefault":true}]})", "Bottom wear", "None"},
+        // Else the first default or free item, in catalogue order.
+        {R"({"responseData":[{"name":"B0"},{"name":"B1","isFree":true},{"name":"B2","isDefault":true}]})",
+         "Bottom wear", "B1"},
+        // Neither: nothing is reset.
+        {R"({"responseData":[{"name":"B0"},{"name":"B1","isFree":false}]})", "Bottom wear", "(none)"},
+        // Hair always takes the default hair, also behind a leading "none"; without it nothing is reset.
+        {R"({"responseData":[{"name":"none"},{"name":"F_H_R_2"}]})", "Hair style", "F_H_R_2"},
+        {R"({"responseData":[{"name":"F_H_R_1","isDefault":true}]})", "Hair style", "(none)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ResetName(c.catalogue, c.sub), c.reset) << c.catalogue;
+    const JsonValue upper = ParseJson(R"({"responseData":[{"name":"NONE"}]})");
+    const JsonValue empty = ParseJson(R"({"responseData":[]})");
+    EXPECT_TRUE(CustomSkinApplier::HasFirstEmptyItem(&upper));
+    EXPECT_FALSE(CustomSkinApplier::HasFirstEmptyItem(&empty));
+    EXPECT_FALSE(CustomSkinApplier::HasFirstEmptyItem(nullptr));
 }
 
 } // namespace

@@ -4,10 +4,15 @@
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/avatar/AvatarSkin.h"
 #include "game/avatar/BootStrapAvatarSystem.h"
+#include "game/avatar/CustomizationSync.h"
+#include "game/avatar/LocalDataManager.h"
+#include "game/avatar/screens/PrimaryLayoutView.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/ui/framework/presentation/audio/AudioController.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 REGISTER(Customization::View::Layout::CustomSkinApplier)
 
@@ -19,6 +24,43 @@ std::string Lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+std::string TextOf(const JsonValue& item, const char* key) {
+    const JsonValue* value = item.IsObject() ? item.Find(key) : nullptr;
+    return value && value->IsString() ? value->AsString() : std::string();
+}
+
+bool FlagOf(const JsonValue& item, const char* key) {
+    const JsonValue* value = item.IsObject() ? item.Find(key) : nullptr;
+    return value && value->IsBool() && value->AsBool();
+}
+
+/// The layout's first category of that name holds a sub-category of that name.
+bool LayoutHolds(const std::string& category, const std::string& sub) {
+    const JsonValue& layout = CatalogueSync::Instance().layout;
+    const JsonValue* data = layout.IsObject() ? layout.Find("data") : nullptr;
+    const JsonValue* list =
+        (data ? *data : layout).IsObject() ? (data ? *data : layout).Find("categoryStruct") : nullptr;
+    if (!list || !list->IsArray()) return false;
+    for (const auto& entry : list->Items()) {
+        if (TextOf(entry, "name") != category) continue;
+        const JsonValue* subs = entry.Find("subCategories");
+        if (subs && subs->IsArray())
+            for (const auto& s : subs->Items())
+                if (TextOf(s, "name") == sub) return true;
+        return false;
+    }
+    return false;
+}
+
+std::string VersionOf(const JsonValue& item) {
+    std::string version = TextOf(item, "assestBundleUrl");
+    return version.empty() ? "v1" : version;
+}
+
+void Click() {
+    if (auto* audio = AudioController::instance.TryGet()) audio->PlayClickSound();
 }
 
 } // namespace
@@ -129,6 +171,126 @@ void CustomSkinApplier::GetBannedIdsList(const std::string& itemName, const std:
         return;
     }
     callback(data->GetRestrictionsData());
+}
+
+void CustomSkinApplier::CALL_TryThisSkin() {
+    Click();
+    auto* screen = PrimaryLayoutView::current;
+    if (screen) screen->ShowWornLook();
+    CheckForRestrictionsAndChangeTryItem(true);
+    if (!screen || !screen->avatar) return;
+    // The set's pieces go on the screen's avatar without being kept.
+    std::vector<AvatarItem> pieces;
+    for (const auto& piece : Pieces())
+        pieces.push_back({piece.subCategoryEnumValue, piece.imageIndex, responseData.assestBundleUrl});
+    screen->avatar->ApplySelectedImageOnAvatar(pieces, false);
+}
+
+void CustomSkinApplier::CALL_ApplyThisSkin() {
+    Click();
+    auto* screen = PrimaryLayoutView::current;
+    if (screen) screen->ShowWornLook();
+    CheckForRestrictionsAndChangeTryItem(false);
+    if (screen) screen->PutOnCostume(responseData.name, responseData.assestBundleUrl);
+    AddRestrictionsOnLocalDataAfterApplyingcostume();
+}
+
+void CustomSkinApplier::CheckForRestrictionsAndChangeTryItem(bool isPreview) {
+    if (!dataScriptableObject) {
+        QelDebug::LogError("Costume data missing :" + responseData.name);
+        return;
+    }
+    for (const auto& piece : dataScriptableObject->imageDetailsList) {
+        auto found = custImagesDataList.find(Lowered(AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(
+            piece.subCategoryEnumValue, piece.imageIndex, responseData.assestBundleUrl)));
+        if (found == custImagesDataList.end()) continue;
+        auto restrictions = found->second.GetRestrictionsData();
+        Data::LocalDataManager::Instance().AddTryItem(
+            piece.imageIndex, CustomizationConstants::CategoryNamesBasedOnSubCategoryType(piece.subCategoryEnumValue),
+            restrictions);
+        if (restrictions) ResetRestrictedDatas(*restrictions, isPreview);
+    }
+}
+
+void CustomSkinApplier::AddRestrictionsOnLocalDataAfterApplyingcostume() {
+    if (!dataScriptableObject) {
+        QelDebug::LogError("Costume data missing :" + responseData.name);
+        return;
+    }
+    for (const auto& piece : dataScriptableObject->imageDetailsList) {
+        auto found = custImagesDataList.find(Lowered(AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(
+            piece.subCategoryEnumValue, piece.imageIndex, responseData.assestBundleUrl)));
+        Data::LocalDataManager::Instance().AddWearItem(
+            piece.imageIndex, CustomizationConstants::CategoryNamesBasedOnSubCategoryType(piece.subCategoryEnumValue),
+            found == custImagesDataList.end() ? std::nullopt : found->second.GetRestrictionsData());
+    }
+}
+
+std::optional<JsonValue> CustomSkinApplier::ResetItemOf(const JsonValue* catalogue,
+                                                        const std::string& subCategoryName) {
+    const JsonValue* items = catalogue && catalogue->IsObject() ? catalogue->Find("responseData") : nullptr;
+    if (!items || !items->IsArray()) return std::nullopt;
+    if (subCategoryName == "Hair style") {
+        for (const auto& item : items->Items())
+            if (TextOf(item, "name") == Controller::BootStrapAvatarSystem::DefaultHairName) return item;
+        return std::nullopt;
+    }
+    if (HasFirstEmptyItem(catalogue)) return items->Items().front();
+    for (const auto& item : items->Items())
+        if (FlagOf(item, "isDefault") || FlagOf(item, "isFree")) return item;
+    return std::nullopt;
+}
+
+void CustomSkinApplier::ResetRestrictedDatas(const std::vector<std::string>& restrictedData, bool isPreview) {
+    auto& catalogue = CatalogueSync::Instance();
+    for (const auto& name : restrictedData) {
+        std::string catName = LayoutHolds("Wardrobe", name) ? "Wardrobe" : "Face";
+        const JsonValue* entry = catalogue.GetWardrobeData(catName, name);
+        if (!entry) {
+            std::fprintf(stderr, "DATA NOT PRESENT :CATALOG NULL\n");
+            continue;
+        }
+        auto item = ResetItemOf(entry, name);
+        if (!item) {
+            std::fprintf(stderr, "DATA NOT PRESENT :RESPONSE NULL\n");
+            continue;
+        }
+        bool isEmptyItem = HasFirstEmptyItem(entry);
+        std::string sub = LayoutHolds(catName, name) ? name : std::string();
+        if (isPreview)
+            OnTryItem(*item, sub, isEmptyItem);
+        else
+            OnApplyClick(*item, sub, isEmptyItem);
+    }
+}
+
+void CustomSkinApplier::OnTryItem(const JsonValue& item, const std::string& subCategoryName, bool isEmptyItem) {
+    auto* screen = PrimaryLayoutView::current;
+    PC_SubCategoryEnum sub{};
+    bool known = CustomizationConstants::SubCategoryFromName(subCategoryName, sub);
+    std::string name = TextOf(item, "name");
+    if (isEmptyItem) {
+        Data::LocalDataManager::Instance().AddTryItem(name, subCategoryName, std::nullopt);
+        if (screen && known) screen->TryOn(sub, std::string(), VersionOf(item));
+        return;
+    }
+    if (!known) return;
+    GetBannedIdsList(name, VersionOf(item), sub, [&](std::optional<std::vector<std::string>> banned) {
+        Data::LocalDataManager::Instance().AddTryItem(name, subCategoryName, banned);
+        if (screen) screen->TryOn(sub, name, VersionOf(item));
+    });
+}
+
+void CustomSkinApplier::OnApplyClick(const JsonValue& item, const std::string& subCategoryName, bool isEmptyItem) {
+    auto* screen = PrimaryLayoutView::current;
+    PC_SubCategoryEnum sub{};
+    if (!CustomizationConstants::SubCategoryFromName(subCategoryName, sub)) return;
+    std::string name = TextOf(item, "name");
+    GetBannedIdsList(name, VersionOf(item), sub, [&](std::optional<std::vector<std::string>> banned) {
+        // The screen records what it puts on without restrictions; the record with them comes after.
+        if (screen) screen->PutOn(sub, isEmptyItem ? std::string() : name, VersionOf(item));
+        Data::LocalDataManager::Instance().AddWearItem(name, subCategoryName, banned);
+    });
 }
 
 } // namespace Customization::View::Layout

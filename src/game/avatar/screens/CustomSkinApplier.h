@@ -60,6 +60,23 @@ public:
                                  PC_SubCategoryEnum subCategory,
                                  const std::function<void(std::optional<std::vector<std::string>>)>& callback);
 
+    /// Tries the set on the customization screen's avatar: the worn look first, then the set's restrictions
+    /// reset as tries, then the set.
+    void CALL_TryThisSkin();
+    /// Puts the set on the customization screen's avatar and keeps it, resetting what its pieces forbid.
+    void CALL_ApplyThisSkin();
+    /// Records each piece as tried and resets the sub-categories it forbids (as tries with `isPreview`).
+    void CheckForRestrictionsAndChangeTryItem(bool isPreview);
+    /// Records each piece as worn with what it forbids.
+    void AddRestrictionsOnLocalDataAfterApplyingcostume();
+    /// Resets each forbidden sub-category (by catalogue name) to its neutral item: the empty one when the
+    /// catalogue starts with "none", else the first default or free item, the default hair for "Hair style".
+    void ResetRestrictedDatas(const std::vector<std::string>& restrictedData, bool isPreview);
+    /// The neutral item of a catalogue entry as the reset takes it, or none (for checks).
+    static std::optional<JsonValue> ResetItemOf(const JsonValue* catalogue, const std::string& subCategoryName);
+    void OnTryItem(const JsonValue& item, const std::string& subCategoryName, bool isEmptyItem);
+    void OnApplyClick(const JsonValue& item, const std::string& subCategoryName, bool isEmptyItem);
+
     /// The set's pieces in order, read from its image data (none before the data loaded).
     const std::vector<CustomisationImageConfiguration>& Pieces() const;
 
