@@ -70,6 +70,9 @@ public:
 
     static AssetBundleDataHandler& Instance();
 
+    /// The template of the costume view that reward and offer screens place on their cards.
+    std::string costumePrefabForOffersAndRewards = "ui/avatar/CostumeReward";
+
     /// Reads the settings files once; later calls do nothing until ResetCustomisationData.
     void Initialise();
     bool IsInitialised() const { return initialised; }

@@ -1,5 +1,6 @@
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/avatar/CustomizationSync.h"
+#include "game/store/rewards/RewardHandler.h"
 
 #include "support/SourceFile.h"
 
@@ -233,6 +234,24 @@ TEST_F(PurchaseQueueTest, AnUnconfirmedRewardCostumeIsGrantedAgainByTheReplay) {
     sync.UpdatedUnPurchasedCostumesDataOnBackend();
     EXPECT_TRUE(queue.empty());
     EXPECT_EQ(sent.size(), 2u);
+}
+
+// A costume set won as a reward is owned once, however often its reward is handed over (the offer's purchase and
+// a replay of the pass's rewards), and the pieces that fly on the reward screens grant nothing of their own.
+TEST_F(PurchaseQueueTest, ACostumeRewardHandedOverTwiceIsOwnedOnce) {
+    RewardFramework::RewardItem reward;
+    reward.type = RewardFramework::RewardType::Global_Customization_Item;
+    reward.valID = "SET_FESTIVE/v1/Cust_SET_FESTIVE_qel";
+    reward.val3 = 3;
+    RewardFramework::RewardHandler::HandleGlobalCustomizationItem(reward);
+    RewardFramework::RewardHandler::HandleGlobalCustomizationItem(reward);
+    EXPECT_EQ(queue, (List<std::string>{"SET_FESTIVE/v1/Cust_SET_FESTIVE_qel/3"}));
+    ASSERT_EQ(Held(sync.wardrobeDictonaryData, "Wardrobe_Costume"), 1);
+    const JsonValue& owned = sync.wardrobeDictonaryData["Wardrobe_Costume"]["responseData"].At(0);
+    EXPECT_EQ(owned["name"].AsString(), "SET_FESTIVE");
+    EXPECT_EQ(owned["rarityType"].AsString(), "Exclusive");
+    EXPECT_EQ(Held(sync.wardrobeDictonaryData, "Wardrobe_Topwear"), 0);
+    EXPECT_EQ(sent.size(), 1u);
 }
 
 // The shipped colour codes reach the swatches by sub-category id; a document that does not read keeps them.

@@ -79,6 +79,12 @@ public:
     }
     /// The worn look again, in place of any try-on.
     void ShowWornLook() { ApplySavedAvatarCostumes(); }
+    /// Shows an item on the avatar without keeping it; an empty name blanks the sub-category.
+    void TryOn(PC_SubCategoryEnum sub, const std::string& name, const std::string& version) {
+        TryItem(sub, name, version);
+    }
+    /// Puts a costume set on and keeps it.
+    void PutOnCostume(const std::string& name, const std::string& version) { ApplyCostume(name, version); }
 
     /// The first (category, sub-tab) pair the screen opens on.
     struct FirstTab {

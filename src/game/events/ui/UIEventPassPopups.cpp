@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/analytics/QelTechEvents.h"
+#include "game/avatar/screens/CostumeSetsForRewards.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/views/UIWidgets.h"
 #include "game/core/persistence/DataProvider.h"
@@ -27,6 +28,8 @@ REGISTER(Pantrova::EventSystem::UIEvenPassCollectPopup)
 REGISTER(Pantrova::EventSystem::UIEventLevelRewardInfoPopup)
 
 namespace Pantrova::EventSystem {
+
+using Customization::View::Layout::CostumeSetsForRewards;
 
 using RewardFramework::RewardItem;
 using RewardFramework::RewardType;
@@ -160,9 +163,13 @@ Routine UIEventKeyRewardsPopup::ShowCostumes() {
         if (!IsCostume(row)) continue;
         auto panel = costumeRewardsCount == 0 ? GlobalCustomisationCostume_01 : GlobalCustomisationCostume_02;
         ++costumeRewardsCount;
-        if (panel) panel->SetActive(true);
-        // TODO(avatar): a copy of the customization service's costume view for offers and rewards under child 1
-        // of the panel (OnShowCostumeSetsAsRewards with the row's id and rarity, order 21 + index, no background).
+        if (!panel) continue;
+        panel->SetActive(true);
+        if (panel->ChildCount() < 2) continue;
+        if (auto view = CostumeSetsForRewards::Create(panel->Child(1))) {
+            view->ObjectRef()->transform().localScale = Vec3::One();
+            view->OnShowCostumeSetsAsRewards(row.valID, row.val3, false, 21 + costumeRewardsCount - 1, true, false);
+        }
     }
 }
 
@@ -224,9 +231,12 @@ void UIEventPassRewardsPopup::OnEnable() {
         Showrewards = generateDisplayList(rewards);
         if (EventRewardList) {
             EventRewardList->Clear();
-            EventRewardList->AddChildren(RewardModels(Showrewards));
-            // TODO(avatar): each costume row's preview (OnShowCostumeSetsAsRewards, flipped, order 22 + k, with
-            // its background).
+            auto rows = EventRewardList->AddChildren(RewardModels(Showrewards));
+            int k = 0;
+            for (const auto& row : rows)
+                if (row && row->costumeSetsForRewards && row->model)
+                    row->costumeSetsForRewards->OnShowCostumeSetsAsRewards(row->model->valID, row->model->val3, true,
+                                                                           22 + k++, true, true);
         }
         if (EventRewardVFX) EventRewardVFX->isLevelRewardPopup = true;
     }

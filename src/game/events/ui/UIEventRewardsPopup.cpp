@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/avatar/screens/CostumeSetsForRewards.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/events/EventManager.h"
 #include "game/events/event_system/RewardRows.h"
@@ -22,6 +23,8 @@
 REGISTER(Pantrova::EventSystem::UIEventRewardsPopup)
 
 namespace Pantrova::EventSystem {
+
+using Customization::View::Layout::CostumeSetsForRewards;
 
 using RewardFramework::RewardItem;
 using RewardFramework::RewardType;
@@ -98,9 +101,9 @@ void UIEventRewardsPopup::OnEnable() {
         costumeRewardsCount = 0;
         for (const auto& row : showPassRewards) {
             if (IsCostume(row)) {
-                // TODO(avatar): the customization service's costume view for offers and rewards under the first
-                // costume slot for the first costume, the second for later ones (OnShowCostumeSetsAsRewards with
-                // the row's id and rarity, order 21 + index, no background).
+                auto slot = costumeRewardsCount == 0 ? GlobalCustomizationReward01 : GlobalCustomizationReward02;
+                if (auto view = slot ? CostumeSetsForRewards::Create(slot) : Ref<CostumeSetsForRewards>())
+                    view->OnShowCostumeSetsAsRewards(row.valID, row.val3, false, 21 + costumeRewardsCount, true, false);
                 ++costumeRewardsCount;
                 continue;
             }

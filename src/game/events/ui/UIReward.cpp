@@ -2,20 +2,24 @@
 
 #include "base/Text.h"
 #include "engine/animation/animator/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/avatar/screens/CostumeSetsForRewards.h"
 #include "game/core/remote/spritedirs/CommonSpriteDirectory.h"
 #include "game/events/EventManager.h"
 #include "game/kitchen/powerups/PowerupClass.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 
 REGISTER(Pantrova::EventSystem::UIReward)
 REGISTER(Pantrova::EventSystem::UIRewardList)
 REGISTER(UIRewardVFX)
 
+using Customization::View::Layout::CostumeSetsForRewards;
 using RewardFramework::RewardType;
 
 namespace {
@@ -86,8 +90,8 @@ void UIReward::InitializeControls() {
     if (reward.type == RewardType::Global_Customization_Item) {
         for (int i = 0; i < object().ChildCount(); ++i)
             object().Child(i)->SetActive(false);
-        // TODO(avatar): the costume preview of the customization service (costumePrefabForOffersAndRewards, its
-        // CostumeSetsForRewards) under the row at (0, 120, 0); until then the row stays empty.
+        if (!costumeSetsForRewards) costumeSetsForRewards = CostumeSetsForRewards::Create(ObjectRef());
+        if (costumeSetsForRewards) costumeSetsForRewards->ObjectRef()->transform().localPosition = {0, 120, 0};
         return;
     }
     if (ItemIcon) {
@@ -215,6 +219,13 @@ List<Ref<UIRewardList>> UIRewardVFX::PassLists() const {
     return lists;
 }
 
+void UIRewardVFX::FlyCostume(const Ref<CostumeSetsForRewards>& costume) {
+    if (!costume || !playerProfileTransform) return;
+    auto vfx = VFX::FlyVFXManager::instance;
+    Ref<Object> canvas = vfx ? (vfx->VFXCanvas ? vfx->VFXCanvas->ObjectRef() : vfx->canvasTransform) : Ref<Object>();
+    costume->ShowCostumePartsInRewardsPage(playerProfileTransform->transform().Position(), canvas);
+}
+
 void UIRewardVFX::PlayRewardTrailVFX() {
     if (EventRewardList) SetRewardCollectUIVFX(EventRewardList);
     if (isPassPurchased) {
@@ -222,8 +233,7 @@ void UIRewardVFX::PlayRewardTrailVFX() {
             SetRewardCollectUIVFX(list);
         for (const auto& showcase : costumeRewardsList)
             if (showcase && showcase->ActiveInHierarchy()) {
-                // TODO(avatar): the showcase's CostumeSetsForRewards flies to playerProfileTransform on the effect
-                // canvas (ShowCostumePartsInRewardsPage).
+                if (auto costume = showcase->GetComponentInChildren<CostumeSetsForRewards>()) FlyCostume(costume);
                 if (showcase->ChildCount() > 1) showcase->Child(1)->SetActive(true);
             }
     }
@@ -245,7 +255,7 @@ void UIRewardVFX::PlayVFX(const Ref<UIReward>& item) {
     if (!item || !item->model) return;
     const RewardType type = item->model->type;
     if (type == RewardType::Global_Customization_Item) {
-        // TODO(avatar): the row's costume preview flies to playerProfileTransform on the effect canvas.
+        FlyCostume(item->costumeSetsForRewards);
         return;
     }
     auto settings = CurvedFlight();

@@ -8,6 +8,10 @@
 
 #include <string>
 
+namespace Customization::View::Layout {
+class CostumeSetsForRewards;
+}
+
 class Image;
 class Label;
 class Animator;
@@ -24,12 +28,14 @@ struct RewardItemModel : Tarvo::MVVM::IViewModel, RewardFramework::RewardItem {
 List<Shared<RewardItemModel>> RewardModels(const List<RewardFramework::RewardItem>& items);
 
 /// One reward row of the event popups and level items: its icon and amount. A costume reward hides the row's
-/// own look; its preview waits for the avatar's costume views.
+/// own look and shows the costume on the chef above it.
 class UIReward : public Tarvo::MVVM::UIViewModelOf<RewardItemModel> {
 public:
     Ref<Image> ItemIcon;
     Ref<Label> ItemQuantity;
     Ref<Image> TickMarkIcon;
+    /// The costume view of a costume reward.
+    Ref<Customization::View::Layout::CostumeSetsForRewards> costumeSetsForRewards;
 
     AUTHORED(UIReward, ItemIcon, ItemQuantity, TickMarkIcon)
 
@@ -115,4 +121,6 @@ private:
     Routine PlayRewardIncrementEffect();
     void SetRewardCollectUIVFX(const Ref<Pantrova::EventSystem::UIRewardList>& list);
     void ShowBalances();
+    /// The costume's pieces fly to the chef of the popup, on the fly-effect canvas.
+    void FlyCostume(const Ref<Customization::View::Layout::CostumeSetsForRewards>& costume);
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/analytics/QelTechEvents.h"
+#include "game/avatar/screens/CostumeSetsForRewards.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/DataProvider.h"
@@ -38,6 +39,7 @@ REGISTER(Offers::OfferPackPannel)
 namespace Offers {
 
 namespace {
+using Customization::View::Layout::CostumeSetsForRewards;
 using RewardFramework::RewardItem;
 using RewardFramework::RewardType;
 
@@ -228,9 +230,13 @@ std::string OffersPopupController::SetCost(const std::string& productId) {
 }
 
 void OffersPopupController::SetCostumeSetsAsRewards(const List<RewardItem>& costumeRewards) {
-    // TODO(avatar): the costume previews (OnShowCostumeSetsAsRewards of the customization service) under the
-    // anchors of costumeSetsPrefab.
-    (void)costumeRewards;
+    for (int i = 0; i < costumeRewards.Count() && i < costumeSetsPrefab.Count(); ++i) {
+        if (!costumeSetsPrefab[i]) continue;
+        auto view = CostumeSetsForRewards::Create(costumeSetsPrefab[i]);
+        if (!view) continue;
+        view->ObjectRef()->transform().localScale = Vec3(1.25f, 1.25f, 1.25f);
+        view->OnShowCostumeSetsAsRewards(costumeRewards[i].valID, costumeRewards[i].val3, true, 21, true, false);
+    }
 }
 
 void OffersPopupController::FireOffersPopupAnalytics(const std::string&, bool isPurchase) {

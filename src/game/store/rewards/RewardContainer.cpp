@@ -10,6 +10,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/avatar/AvatarSkin.h"
+#include "game/avatar/screens/CostumeSetsForRewards.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
@@ -22,12 +24,15 @@
 #include "game/store/rewards/RewardSlot.h"
 #include "game/ui/framework/presentation/GenericUtilities.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
 
 #include <algorithm>
 
 REGISTER(RewardFramework::RewardContainer)
 
 namespace RewardFramework {
+
+using Customization::View::Layout::CostumeSetsForRewards;
 
 namespace {
 constexpr float OnScreenX = 460;
@@ -165,8 +170,21 @@ void RewardContainer::SetSlotValue(int index, const std::string& sprite, const s
 
 void RewardContainer::SetSlotValue(int index, const RewardItem& item) {
     auto& slot = *slotList[index];
+    if (slot.costumeSetsForRewards) {
+        // A slot that showed a costume before shows its own look again.
+        Destroy(slot.costumeSetsForRewards->ObjectRef());
+        slot.costumeSetsForRewards = {};
+        for (int i = 0; i < slot.object().ChildCount(); ++i)
+            slot.object().Child(i)->SetActive(true);
+    }
     if (item.type == RewardType::Global_Customization_Item) {
-        // TODO(avatar): the costume display of the customization service (OnShowCostumeSetsAsRewards) in the slot.
+        for (int i = 0; i < slot.object().ChildCount(); ++i)
+            slot.object().Child(i)->SetActive(false);
+        if (auto view = CostumeSetsForRewards::Create(slot.ObjectRef())) {
+            view->OnShowCostumeSetsAsRewards(item.valID, item.val3, false, 1, false, true);
+            view->ObjectRef()->transform().localScale = Vec3(0.75f, 0.75f, 0.75f);
+            slot.costumeSetsForRewards = view;
+        }
         slot.pRewardType = item.type;
         return;
     }
@@ -254,6 +272,8 @@ Routine RewardContainer::SetSlotsEnumerator(List<RewardItem> items, std::functio
                 });
         }
         co_await WaitSeconds(moveDuration * moveWait);
+        if (auto costume = slot->costumeSetsForRewards; costume && costume->csView && costume->csView->targetSkelAnim)
+            costume->csView->targetSkelAnim->RepackSkeletonAnimation(true);
         if (slot->canvasGroup) Tween::Fade(Ref<Component>(slot->canvasGroup), 1, fadeDuration).SetEase(fadeEase);
         slot->object().transform().localScale = Vec3(0.4f, 0.4f, 0.4f);
         co_await WaitSeconds(fadeDuration * fadeWait);
@@ -324,6 +344,15 @@ Routine RewardContainer::CollectSequence(std::function<void()> completion) {
     for (const auto& slot : slotList) {
         if (!slot->ObjectRef()->ActiveSelf()) break;
         auto kind = slot->pRewardType;
+        if (kind == RewardType::Global_Customization_Item) {
+            // The costume's pieces fly to the chef; they count nothing up.
+            auto vfx = VFX::FlyVFXManager::instance;
+            if (slot->costumeSetsForRewards && customisationVFX.destinationObj && vfx)
+                slot->costumeSetsForRewards->ShowCostumePartsInRewardsPage(
+                    customisationVFX.destinationObj->transform().Position(),
+                    vfx->VFXCanvas ? vfx->VFXCanvas->ObjectRef() : vfx->canvasTransform);
+            continue;
+        }
         if (!IsCurrencyKind(kind)) continue;
         noted.Add(kind);
         Vec3 at = slot->object().transform().Position();

@@ -8,6 +8,9 @@ class Label;
 class Image;
 class CanvasGroup;
 class Tooltip;
+namespace Customization::View::Layout {
+class CostumeSetsForRewards;
+}
 
 namespace RewardFramework {
 
@@ -25,6 +28,8 @@ public:
     RewardItem pRewardItem;
     /// The key of the reward's description, for the slot's tooltip.
     std::string descriptionKey;
+    /// The costume shown in a costume slot.
+    Ref<Customization::View::Layout::CostumeSetsForRewards> costumeSetsForRewards;
 
     void SetRewardSlot(const std::string& sprite, const std::string& text);
     void SetLocaizationTextBasedOnRewardType(const std::string& key);

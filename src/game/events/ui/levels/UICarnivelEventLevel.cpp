@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "game/avatar/screens/CostumeSetsForRewards.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/events/EventManager.h"
 #include "game/events/ui/EventScreenController.h"
@@ -22,6 +23,8 @@ REGISTER(Pantrova::EventSystem::UICarnivelEventLevel)
 REGISTER(Pantrova::EventSystem::UICarnivelEventProgression)
 
 namespace Pantrova::EventSystem {
+
+using Customization::View::Layout::CostumeSetsForRewards;
 
 using RewardFramework::RewardType;
 
@@ -132,12 +135,34 @@ void UICarnivelEventLevel::InitializeControls() {
 
     const Place place = Where();
     const auto& special = level.SpecialRewards.list;
+    // b: the place of this level among the levels that hold a costume, for the drawing order.
+    int b = 0;
+    if (auto event = EventManager::CurrentEventProgression().As<DideziviEventProgression>())
+        for (int i = 0; i < place.a && i < event->Level.Count(); ++i)
+            for (const auto& reward : event->Level[i].SpecialRewards.list)
+                if (IsCostume(reward)) {
+                    ++b;
+                    break;
+                }
+    const int n = static_cast<int>(special.size());
     int costumes = 0;
     for (const auto& reward : special) {
         if (!IsCostume(reward)) continue;
-        // TODO(avatar): the costume preview (costumePrefabForOffersAndRewards, CostumeSetsForRewards) in holder
-        // CostumeRewardGroup[costumes], moved to x 0 for a single reward and to y 125 for three or more.
-        ++costumes;
+        const int i = costumes++;
+        if (i >= CostumeRewardGroup.Count() || !CostumeRewardGroup[i]) continue;
+        auto holder = CostumeRewardGroup[i];
+        if (holder->ActiveSelf()) {
+            if (holder->ChildCount() > 0)
+                if (auto view = holder->Child(0)->GetComponent<CostumeSetsForRewards>())
+                    view->UpdateCharacterOnEnable();
+            continue;
+        }
+        holder->SetActive(true);
+        auto view = CostumeSetsForRewards::Create(holder);
+        auto& at = holder->transform().localPosition;
+        if (n == 1) at.x = 0;
+        if (n >= 3) at.y = 125;
+        if (view) view->OnShowCostumeSetsAsRewards(reward.valID, reward.val3, false, b + 2, true, false);
     }
     int slot = costumes;
     for (const auto& reward : special) {

@@ -1,0 +1,86 @@
+#pragma once
+#include "base/Containers.h"
+#include "base/Maths.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Object.h"
+#include "game/avatar/screens/CustomSkinApplier.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class Image;
+
+namespace Customization::View::Layout {
+
+/// One piece of a costume set as a small tile: its thumbnail layers in drawing order, and the hat drawn over a
+/// hair thumbnail.
+class PutItem_UI : public Component {
+public:
+    Ref<Image> HeadGearFront;
+    List<Ref<Image>> icons;
+    AUTHORED(PutItem_UI, HeadGearFront, icons)
+};
+
+/// A costume set on a reward or offer card: an avatar dressed in the set, over the background of the set's rarity
+/// when asked, and on collection the set's pieces flying one after another from the card to a target.
+class CostumeSetsForRewards : public Component {
+public:
+    /// The pause between the starts of two pieces' flights.
+    static constexpr float FlightSpacing = 0.075f;
+
+    Ref<CustomSkinApplier> csView;
+    Ref<Object> loader;
+    RoutineHandle iDisposableShowAvatar;
+    Ref<Object> exclusiveBG, specialBG, regularBG;
+    Ref<Object> characterParentForRewards;
+    bool isShowBG = false, isFlipX = false;
+    int orderInLayer = 0;
+    bool isVisible = true;
+    /// The template of one piece tile (a `PutItem_UI`).
+    Ref<Object> spawnObj;
+    std::optional<CustomisationShopResponseData> responseDataFSkin;
+    Ref<PutItem_UI> pui;
+    List<Ref<Object>> itemsToDisplayOnReward;
+    Vec3 targetPos;
+    Ref<Object> animParent;
+
+    /// Shows the costume set of `costumeID` ("<set name>/<version>/<text key>") on the card; rarity 1 is
+    /// "Regular", 2 "Special", any other "Exclusive". A new call replaces the set and restarts the build.
+    void OnShowCostumeSetsAsRewards(const std::string& costumeID, int rarityType, bool isFlipX, int orderInLayer,
+                                    bool isVisible, bool showBG);
+    /// A copy of the costume view template for offers and rewards under `parent`, or none when it does not load.
+    static Ref<CostumeSetsForRewards> Create(const Ref<Object>& parent);
+    /// The player's colours again on the dressed avatar, once a set was given.
+    void UpdateCharacterOnEnable();
+    /// Flies the shown set's pieces to the world position `targetPosRef`, under `parentObj`.
+    void ShowCostumePartsInRewardsPage(Vec3 targetPosRef, const Ref<Object>& parentObj);
+
+    /// The rarity's name for its number.
+    static std::string RarityName(int rarityType);
+    /// The costume record of an id: name, version and text key, in that order, with the rarity's name.
+    static CustomisationShopResponseData ParseCostumeId(const std::string& costumeID, int rarityType);
+
+    /// When each piece's flight steps start, in seconds after the fly begins.
+    struct PieceFlight {
+        float grow, move, shrink, gone;
+    };
+    static std::vector<PieceFlight> FlightTimes(int pieces);
+
+    AUTHORED(CostumeSetsForRewards, csView, loader, exclusiveBG, specialBG, regularBG, characterParentForRewards,
+             spawnObj)
+
+protected:
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    bool pendingShow = false;
+    Routine ShowAvatar(bool showBG);
+    Routine LoadPieces();
+    /// An arriving image for icon `index` of the current tile: icon 0 starts a new tile.
+    void PlaceImage(int index, const std::string& sprite);
+    void Fly();
+};
+
+} // namespace Customization::View::Layout
