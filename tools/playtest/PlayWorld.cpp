@@ -27,6 +27,7 @@
 #include <cmath>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 namespace play_world {
 namespace {
@@ -37,14 +38,33 @@ std::string PathOf(const Object& o) {
     return path;
 }
 
+/// Whether the object's path ends with NAME, read a step at a time; a step `*` stands for any one name (a food made
+/// at play time, `food_12`, is `Grill1/Food/*`).
+bool PathEndsWith(const std::string& path, const std::string& name) {
+    if (name.find('*') == std::string::npos) return path == name || path.ends_with("/" + name);
+    auto steps = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::size_t from = 0;
+        for (std::size_t slash; (slash = text.find('/', from)) != std::string::npos; from = slash + 1)
+            out.push_back(text.substr(from, slash - from));
+        out.push_back(text.substr(from));
+        return out;
+    };
+    auto have = steps(path), want = steps(name);
+    if (want.size() > have.size()) return false;
+    for (std::size_t i = 0; i < want.size(); ++i)
+        if (want[want.size() - 1 - i] != "*" && want[want.size() - 1 - i] != have[have.size() - 1 - i]) return false;
+    return true;
+}
+
 /// Objects whose path is `name` or ends with "/name", active ones first.
 Ref<Object> FindByName(const std::string& name) {
     Ref<Object> inactive;
     Ref<Object> found;
+    std::string last = name.substr(name.rfind('/') + 1);
     object_detail::ForEachObject(true, [&](Object& o) {
-        if (o.Name() != name.substr(name.rfind('/') + 1)) return true;
-        std::string path = PathOf(o);
-        if (path != name && !path.ends_with("/" + name)) return true;
+        if (last != "*" && o.Name() != last) return true;
+        if (!PathEndsWith(PathOf(o), name)) return true;
         if (o.ActiveInHierarchy()) {
             found = o.Self();
             return false;
@@ -208,6 +228,14 @@ bool Apart(const std::string& first, const std::string& second) {
     auto b = ShownRect(second);
     if (!a || !b) return false;
     return a->x + a->width <= b->x || b->x + b->width <= a->x || a->y + a->height <= b->y || b->y + b->height <= a->y;
+}
+
+bool ClearOfMiddle(const std::string& first, const std::string& second) {
+    auto a = ShownRect(first);
+    auto b = ShownRect(second);
+    if (!a || !b) return false;
+    float left = b->x + b->width / 4, right = b->x + b->width * 3 / 4;
+    return a->x + a->width <= left || right <= a->x || a->y + a->height <= b->y || b->y + b->height <= a->y;
 }
 
 bool GuestsApart() {

@@ -28,6 +28,9 @@ std::string SpriteOf(const std::string& name);
 /// Whether both objects are drawn and what they show does not overlap on screen: for a label the box of its
 /// lines of text, for anything else its rectangle.
 bool Apart(const std::string& first, const std::string& second);
+/// Both are drawn and the first leaves the middle of the second in sight: the middle half of its width, its whole
+/// height (a chef beside a station whose hair reaches over its edge).
+bool ClearOfMiddle(const std::string& first, const std::string& second);
 /// Whether every guest drawn now is a character of its own and stands at a place of its own: the same character is
 /// not on screen twice, and no two guests share a seat.
 bool GuestsApart();
