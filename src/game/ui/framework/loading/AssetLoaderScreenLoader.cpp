@@ -67,12 +67,13 @@ bool IsPlayOnBoarding(const DataProvider& data) {
                          "PlayOnboardForExistingUser = {2} :PlayerCustomization_OnBoardingState = {3}",
                          Customization::CustomizationConstants::isNewUser ? "True" : "False",
                          UI::SceneSwitch::ifFirstTime ? "True" : "False", market ? "True" : "False", state));
-    return market && state < 2;
+    bool firstLaunch = Customization::CustomizationConstants::isNewUser && UI::SceneSwitch::ifFirstTime;
+    return firstLaunch || (market && state < 2);
 }
 
 /// A player who starts the game with the wardrobe in it is no returning player: the hub's welcome back, which tells
-/// players of an earlier game that the wardrobe is coming, is not for them. They dress the chef when the market
-/// opens.
+/// players of an earlier game that the wardrobe is coming, is not for them. They dress the chef at this first
+/// launch.
 void MarkNewPlayer(DataProvider& data) {
     if (!Customization::CustomizationConstants::isNewUser || !UI::SceneSwitch::ifFirstTime) return;
     if (data.GetPlayer_PrefNew("pc_onboardState") > 0 || data.GetPlayer_PrefNew("pc_UserExistWelcomeBack") > 0) return;
