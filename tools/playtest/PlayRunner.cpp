@@ -193,16 +193,18 @@ void PlayRunner::Frames(int count) {
 }
 
 // A new save's first launch dresses the chef before anything else. Most scripts start on a new save and are about
-// what comes after, so their player has had that launch: this one, and each after a restart, is a later one, and
-// the loading screen, which decides once start-up is done, opens the hub. A player who had that launch but is still
-// on the first level is, like the game's own first launch marks it, no returning player to be welcomed back to the
-// wardrobe; the onboarding still comes when the market opens, for a player who has not dressed the chef by then.
+// what comes after, so their player has had that launch: this one, each after a restart and each start-up again
+// after a sign-in is a later one, and the loading screen, which decides once start-up is done, opens the hub. A
+// player who had that launch but is still on the first level is, as the game's own first launch marks it, no
+// returning player to be welcomed back to the wardrobe; the onboarding still comes when the market opens, for a
+// player who has not dressed the chef by then.
 void PlayRunner::PassFirstLaunch() {
-    if (options.firstLaunch || firstLaunchPassed) return;
+    if (options.firstLaunch) return;
     auto init = ProjectInitialization::instance;
     auto provider = DataProvider::instance.TryGet();
-    if (!init || !init->AllInitializationDone || !provider) return;
-    firstLaunchPassed = true;
+    if (init && !init->AllInitializationDone) firstLaunchPassed = nullptr;
+    if (!init || !init->AllInitializationDone || !provider || firstLaunchPassed == init.TryGet()) return;
+    firstLaunchPassed = init.TryGet();
     if (!UI::SceneSwitch::ifFirstTime) return;
     UI::SceneSwitch::ifFirstTime = false;
     int world = 0, cuisine = 0, level = 0;

@@ -178,5 +178,6 @@ private:
     std::unique_ptr<WindowInput> window;
     /// The filmstrip under way, from a `film` line.
     std::unique_ptr<Film> film;
-    bool firstLaunchPassed = false;
+    /// The start-up whose launch was counted as a later one (a reload after a sign-in starts up again).
+    const void* firstLaunchPassed = nullptr;
 };
