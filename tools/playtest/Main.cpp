@@ -52,6 +52,8 @@ struct Settings {
     std::string saveLog;
     // Every picture also lists the texts that have no room in their labels in one of the languages.
     bool fitLanguages = false;
+    // The game's very first launch on a new save, with the chef's onboarding.
+    bool firstLaunch = false;
     // Between the first process and the ones it starts.
     std::string lines;
     std::string carry;
@@ -179,6 +181,7 @@ int Play(const Settings& s) {
         play.switchable = s.switchable;
         play.window = s.window;
         play.fitLanguagesAtShots = s.fitLanguages;
+        play.firstLaunch = s.firstLaunch;
         play.heldTokens = [] {
             return std::vector<std::string>{com::tarvo::qel::server::common::ServiceConfig::ConnectAccessToken,
                                             FacebookMain::FacebookAccessToken()};
@@ -296,6 +299,7 @@ bool Spawn(const Settings& s, Installation& at) {
                                   "-"};
     if (s.window) args.insert(args.end() - 1, "--window");
     if (s.fitLanguages) args.insert(args.end() - 1, "--fit-languages");
+    if (s.firstLaunch) args.insert(args.end() - 1, "--first-launch");
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
@@ -471,6 +475,9 @@ int main(int argc, char** argv) {
     app.add_flag("--fit-languages", s.fitLanguages,
                  "at every picture, also list each text of the open screens that has no room in its label in one "
                  "of the languages, as fit-languages list does, with the picture's name");
+    app.add_flag("--first-launch", s.firstLaunch,
+                 "play a new save's very first launch, where the chef is dressed and named before the story and the "
+                 "first kitchen (without it, a new save's player has had that launch and the hub opens)");
     app.add_option("--served", s.served)->group("");
     app.add_option("--lines", s.lines)->group("");
     app.add_option("--carry", s.carry)->group("");

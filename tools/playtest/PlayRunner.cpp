@@ -40,6 +40,8 @@
 #include "game/tutorials/triggers/TriggerList.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/screenflow/ProjectInitialization.h"
+#include "game/ui/framework/screenflow/SceneSwitch.h"
 
 #include "playtest/Autoplay.h"
 #include "playtest/Film.h"
@@ -176,6 +178,7 @@ void PlayRunner::Frames(int count) {
         // In a window the mouse, the keys and the window's own events come from the display.
         if (window && !host.PumpEvents()) Fail("the window was closed");
         host.Frame(frame);
+        PassFirstLaunch();
         double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         frameSeconds += spent;
         ++framesRun;
@@ -186,6 +189,30 @@ void PlayRunner::Frames(int count) {
         }
         CheckErrors();
         if (spent > hangSeconds) Fail("the game hung: one frame took " + ToText(static_cast<float>(spent)) + " s");
+    }
+}
+
+// A new save's first launch dresses the chef before anything else. Most scripts start on a new save and are about
+// what comes after, so their player has had that launch: this one, each after a restart and each start-up again
+// after a sign-in is a later one, and the loading screen, which decides once start-up is done, opens the hub. A
+// player who had that launch but is still on the first level is, as the game's own first launch marks it, no
+// returning player to be welcomed back to the wardrobe; the onboarding still comes when the market opens, for a
+// player who has not dressed the chef by then.
+void PlayRunner::PassFirstLaunch() {
+    if (options.firstLaunch) return;
+    auto init = ProjectInitialization::instance;
+    auto provider = DataProvider::instance.TryGet();
+    if (init && !init->AllInitializationDone) firstLaunchPassed = nullptr;
+    if (!init || !init->AllInitializationDone || !provider || firstLaunchPassed == init.TryGet()) return;
+    firstLaunchPassed = init.TryGet();
+    if (!UI::SceneSwitch::ifFirstTime) return;
+    UI::SceneSwitch::ifFirstTime = false;
+    int world = 0, cuisine = 0, level = 0;
+    provider->GetLatestLevelID(world, cuisine, level);
+    if (world == 0 && cuisine == 0 && level == 0 && provider->GetPlayer_PrefNew("pc_onboardState") <= 0 &&
+        provider->GetPlayer_PrefNew("pc_UserExistWelcomeBack") < 1) {
+        provider->SetPlayer_PrefNew("pc_UserExistWelcomeBack", 1);
+        provider->SaveGameAsyncList({GameDataEnum::PREF_STORAGE});
     }
 }
 

@@ -58,6 +58,9 @@ struct PlayOptions {
     std::string servedSource;
     /// Each `shot` also lists the misfits of `fit-languages list`, each followed by the picture's name.
     bool fitLanguagesAtShots = false;
+    /// The game's very first launch on a new save, with the chef's onboarding. Without it a new save starts as one
+    /// whose player has been past that first launch, and the hub opens.
+    bool firstLaunch = false;
 };
 
 /// What carries over to the process that goes on after a restart or a kill.
@@ -113,6 +116,8 @@ private:
     const std::vector<play_world::LanguageTexts>& LanguagesToFit() const;
     bool Holds(const std::vector<std::string>& words, std::size_t from) const;
     void Frames(int count);
+    /// Once start-up is done, unless the script plays the very first launch: the launch counts as a later one.
+    void PassFirstLaunch();
     void CheckErrors();
     void LogSave();
     void Tap(const std::vector<std::string>& words);
@@ -173,4 +178,6 @@ private:
     std::unique_ptr<WindowInput> window;
     /// The filmstrip under way, from a `film` line.
     std::unique_ptr<Film> film;
+    /// The start-up whose launch was counted as a later one (a reload after a sign-in starts up again).
+    const void* firstLaunchPassed = nullptr;
 };

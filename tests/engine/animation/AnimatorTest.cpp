@@ -189,6 +189,52 @@ TEST(Animator, BadControllersNameTheirMistake) {
                  FormatError);
     EXPECT_THROW(parse("states: [{ name: A, clip: c }]\nclips: { c: { curves: [{ property: x }] } }"), FormatError);
     EXPECT_THROW(ParseYaml("a: [1, 2", "broken.yaml"), FormatError);
+    EXPECT_THROW(parse("states: [{ name: A, blendParameter: B, blendClips: [{ clip: nope }] }]"), FormatError);
+    EXPECT_THROW(parse("states: [{ name: A, blendClips: [{ clip: c }] }]\nclips: { c: {} }"), FormatError);
+}
+
+// A state that chooses its clip by a float parameter keeps the clip it chose when entered: its events, its curves
+// and its length, whatever the parameter does later, and it chooses again the next time it is entered.
+TEST(Animator, BlendStateChoosesItsClipWhenEntered) {
+    auto root = Object::Create("Card");
+    auto swatch = root->AddComponent<Swatch>();
+    auto animator = root->AddComponent<Animator>();
+    animator->SetController(MakeShared<const AnimatorController>(AnimatorController::FromJson(ParseYaml(R"(
+parameters:
+  - { name: Go, type: Trigger }
+  - { name: Blend, type: Float }
+states:
+  - { name: Idle }
+  - { name: Enter, blendParameter: Blend, blendClips: [{ clip: solo, threshold: 0 }, { clip: duo, threshold: 1 }] }
+transitions:
+  - { from: Any, to: Enter, conditions: [{ parameter: Go }] }
+clips:
+  solo:
+    curves: [{ path: "", property: localScale.x, keys: [[0, 1], [0.2, 2]] }]
+    events: [{ time: 0.1, function: Ping, arg: solo }]
+  duo:
+    curves: [{ path: "", property: localScale.x, keys: [[0, 3], [0.4, 4]] }]
+    events: [{ time: 0.1, function: Ping, arg: duo }]
+)"),
+                                                                                              "card")));
+    struct Case {
+        float blend;
+        const char* event;
+        float scale;
+    };
+    for (const Case& c : {Case{1, "duo", 4}, Case{0.2f, "solo", 2}, Case{0.8f, "duo", 4}}) {
+        animator->Play("Idle");
+        swatch->calls.clear();
+        animator->SetFloat("Blend", c.blend);
+        animator->SetTrigger("Go");
+        Frames(1);
+        EXPECT_EQ(animator->CurrentStateName(), "Enter");
+        animator->SetFloat("Blend", 1 - c.blend);
+        Frames(20);
+        EXPECT_EQ(swatch->calls, (std::vector<std::string>{c.event})) << c.blend;
+        EXPECT_FLOAT_EQ(root->transform().localScale.x, c.scale) << c.blend;
+        EXPECT_FLOAT_EQ(animator->NormalizedTime(), 1) << c.blend;
+    }
 }
 
 TEST(Animator, FadeAndColourTweensUseRegisteredProperties) {

@@ -138,7 +138,12 @@ bool Animator::IsInState(std::string_view state) const {
 }
 
 const AnimationClip* Animator::CurrentClip() const {
-    return data && current >= 0 ? data->Clip(data->states[current].clip) : nullptr;
+    return data && current >= 0 ? data->Clip(currentClip) : nullptr;
+}
+
+const std::string& Animator::ClipOf(int state) const {
+    const AnimatorState& s = data->states[state];
+    return s.ClipAt(s.blendParameter.empty() ? 0 : GetFloat(s.blendParameter));
 }
 
 float Animator::CurrentClipLength() const {
@@ -161,7 +166,7 @@ void Animator::Play(const std::string& state, float normalizedTime) {
         LogError("Animator " + object().Name() + " has no state " + state);
         return;
     }
-    const AnimationClip* clip = data->Clip(data->states[index].clip);
+    const AnimationClip* clip = data->Clip(ClipOf(index));
     Enter(index, clip ? normalizedTime * clip->length : 0);
 }
 
@@ -169,6 +174,7 @@ void Animator::Enter(int state, float at) {
     if (!data || state < 0) return;
     auto hold = data;
     current = state;
+    currentClip = ClipOf(state);
     time = at;
     if (auto* clip = CurrentClip()) {
         FireEvents(*clip, at, at, true);

@@ -64,6 +64,8 @@ private:
     void CheckTransitions();
     bool Holds(const AnimatorCondition& condition) const;
     const AnimationClip* CurrentClip() const;
+    /// The clip a state plays when entered now.
+    const std::string& ClipOf(int state) const;
     void ApplyClip(const AnimationClip& clip, float time);
     void FireEvents(const AnimationClip& clip, float from, float to, bool includeFrom);
     const BoundClip& Bind(const AnimationClip& clip);
@@ -71,6 +73,8 @@ private:
     Shared<const AnimatorController> data;
     Dict<std::string, float> values;
     int current = -1;
+    /// The clip of the current state, chosen when it was entered.
+    std::string currentClip;
     float time = 0;
     std::uint64_t clockId = 0;
     std::map<const AnimationClip*, std::shared_ptr<BoundClip>> bound;

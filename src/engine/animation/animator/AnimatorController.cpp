@@ -2,11 +2,21 @@
 
 #include "base/Errors.h"
 
+#include <cmath>
+
 namespace {
 [[noreturn]] void Fail(std::string_view source, const std::string& what) {
     throw FormatError(std::string(source) + ": " + what);
 }
 } // namespace
+
+const std::string& AnimatorState::ClipAt(float blend) const {
+    if (blendClips.empty()) return clip;
+    const AnimatorBlendClip* nearest = &blendClips[0];
+    for (const auto& c : blendClips)
+        if (std::abs(c.threshold - blend) < std::abs(nearest->threshold - blend)) nearest = &c;
+    return nearest->clip;
+}
 
 int AnimatorController::StateIndex(std::string_view name) const {
     return states.FindIndex([name](const AnimatorState& s) { return s.name == name; });
@@ -39,8 +49,13 @@ AnimatorController AnimatorController::FromJson(const JsonValue& json, std::stri
             }
         }
     }
-    for (const auto& s : c.states)
+    for (const auto& s : c.states) {
         if (!s.clip.empty() && !c.Clip(s.clip)) Fail(source, "state " + s.name + " plays unknown clip " + s.clip);
+        for (const auto& b : s.blendClips)
+            if (!c.Clip(b.clip)) Fail(source, "state " + s.name + " blends unknown clip " + b.clip);
+        if (!s.blendClips.empty() && s.blendParameter.empty())
+            Fail(source, "state " + s.name + " blends its clips by no parameter");
+    }
     for (const auto& t : c.transitions) {
         if (t.from != "Any" && c.StateIndex(t.from) < 0) Fail(source, "a transition leaves unknown state " + t.from);
         if (c.StateIndex(t.to) < 0) Fail(source, "a transition enters unknown state " + t.to);

@@ -40,14 +40,29 @@ struct AnimatorTransition {
     RECORD(AnimatorTransition, from, to, conditions, hasExitTime, exitTime)
 };
 
+/// One of the clips a state chooses between by a float parameter.
+struct AnimatorBlendClip {
+    std::string clip;
+    float threshold = 0;
+
+    RECORD(AnimatorBlendClip, clip, threshold)
+};
+
 struct AnimatorState {
     std::string name;
     std::string clip;
     float speed = 1;
     /// A float parameter that multiplies the speed, or empty.
     std::string speedParameter;
+    /// With `blendClips`, the state plays the one whose threshold lies nearest to this float parameter's value
+    /// when the state is entered (the first of two as near); `clip` is then not used.
+    std::string blendParameter;
+    List<AnimatorBlendClip> blendClips;
 
-    RECORD(AnimatorState, name, clip, speed, speedParameter)
+    RECORD(AnimatorState, name, clip, speed, speedParameter, blendParameter, blendClips)
+
+    /// The clip the state plays when entered with the blend parameter at `blend`.
+    const std::string& ClipAt(float blend) const;
 };
 
 /// The state machine of an Animator: parameters, states with clips, transitions.

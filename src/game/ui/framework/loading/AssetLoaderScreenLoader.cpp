@@ -63,16 +63,19 @@ bool IsPlayOnBoarding(const DataProvider& data) {
         if (auto config = data.remoteDataHandler->GetPlayerCustomizationConfigData())
             market = data.CheckUnlockWithLevelID(config->marketUnlockLevel);
     int state = data.GetPlayer_PrefNew("pc_onboardState");
-    QelDebug::Log(Format("IsPlayOnBoarding - CustomizationConstants.isNewUser = {0} :SceneSwitch.ifFirstTime = {1} : "
-                         "PlayOnboardForExistingUser = {2} :PlayerCustomization_OnBoardingState = {3}",
-                         Customization::CustomizationConstants::isNewUser ? "True" : "False",
-                         UI::SceneSwitch::ifFirstTime ? "True" : "False", market ? "True" : "False", state));
-    return market && state < 2;
+    auto flag = [](bool value) { return value ? "True" : "False"; };
+    QelDebug::Log(Format("IsPlayOnBoarding - CustomizationConstants.isNewUser = {0} :",
+                         flag(Customization::CustomizationConstants::isNewUser)) +
+                  Format("SceneSwitch.ifFirstTime = {0} : ", flag(UI::SceneSwitch::ifFirstTime)) +
+                  Format("PlayOnboardForExistingUser = {0} :", flag(market)) +
+                  Format("PlayerCustomization_OnBoardingState = {0}", state));
+    bool firstLaunch = Customization::CustomizationConstants::isNewUser && UI::SceneSwitch::ifFirstTime;
+    return firstLaunch || (market && state < 2);
 }
 
 /// A player who starts the game with the wardrobe in it is no returning player: the hub's welcome back, which tells
-/// players of an earlier game that the wardrobe is coming, is not for them. They dress the chef when the market
-/// opens.
+/// players of an earlier game that the wardrobe is coming, is not for them. They dress the chef at this first
+/// launch.
 void MarkNewPlayer(DataProvider& data) {
     if (!Customization::CustomizationConstants::isNewUser || !UI::SceneSwitch::ifFirstTime) return;
     if (data.GetPlayer_PrefNew("pc_onboardState") > 0 || data.GetPlayer_PrefNew("pc_UserExistWelcomeBack") > 0) return;
@@ -321,6 +324,12 @@ void AssetLoaderScreenLoader::LoadGameScene() {
         Transitions().SceneChanged();
         return;
     }
+    LoadGameSceneAfterOnBoarding();
+}
+
+void AssetLoaderScreenLoader::LoadGameSceneAfterOnBoarding() {
+    auto& data = *DataProvider::instance;
+    const auto& next = Transitions().GetNextSceneBundlename();
     UnlockWorldIfNew(data, next.worldNUmber);
     // The narrative follows when it is pending; a story that has not begun yet (before the onboarding opens its
     // first episode) has nothing to play.

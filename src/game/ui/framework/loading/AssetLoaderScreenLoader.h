@@ -54,6 +54,8 @@ private:
     void OnBundleLoadingCompleted();
     void OnDownloadFailed();
     void LoadGameScene();
+    /// The game step without the onboarding: the hub, or the narrative screen when a conversation is pending.
+    void LoadGameSceneAfterOnBoarding();
     void LoadWorldScene();
     Routine LoadEventSceneWithDelay();
     TransitionHandler& Transitions() const;
