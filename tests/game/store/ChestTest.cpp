@@ -13,6 +13,7 @@
 #include "game/store/rewards/RewardManager.h"
 #include "game/store/rewards/RewardScreens.h"
 #include "game/store/rewards/RewardSlot.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "platform/prefs/Preferences.h"
 
 #include <filesystem>
@@ -154,6 +155,43 @@ TEST_F(ChestTest, AGrantedPowerUpIsReportedWithItsOwnCountAndKind) {
     ASSERT_EQ(sourced.size(), 1u);
     EXPECT_NE(sourced[0].find("[quantity, 3]"), std::string::npos) << sourced[0];
     EXPECT_NE(sourced[0].find("[boost_name, tipboost]"), std::string::npos) << sourced[0];
+}
+
+TEST_F(ChestTest, ATourGiftIsGrantedOnceWithItsBoostersSummedPerKindAndTheTourGoesOn) {
+    Start();
+    auto mediator = Object::Create("Analytics");
+    mediator->AddComponent<AnalyticsMediator>();
+    std::vector<std::string> sourced;
+    auto listener = AnalyticsManager::SetEventAction([&](std::string name, std::string parameters) {
+        if (name == "BOOSTS_SOURCED") sourced.push_back(std::move(parameters));
+    });
+    rewardsObject = Object::Create("Rewards");
+    auto manager = rewardsObject->AddComponent<RewardManager>();
+    manager->chestTableText = [] {
+        return std::string(R"({"chestRewards":[{"name":"Gift","list":[{"chance":100,"list":[)"
+                           R"({"type":2,"val1":6},{"type":14,"val1":2,"val2":1},{"type":14,"val1":3,"val2":1}]}]}]})");
+    };
+    manager->defaultReward.list = {Item(RewardType::Gem, 100)};
+    auto toursObject = Object::Create("Tours");
+    auto tours = toursObject->AddComponent<UITutorialManager>();
+    tours->narrativeRewardTutorialInProgress = true;
+    tours->narrativeRewardTutorialRewardString = "Gift";
+    Build();
+    root->AddComponent<UI::GiftBoxRewardsScreenController>()->rewardContainer = container;
+    int gems = Gems();
+    root->SetActive(true);
+    EXPECT_EQ(Gems(), gems + 6);
+    EXPECT_FALSE(tours->narrativeRewardTutorialInProgress) << "the tour goes on";
+    EXPECT_EQ(tours->narrativeRewardTutorialRewardString, "");
+    // Shown again without a tour's gift: nothing, not even the default collection.
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_EQ(Gems(), gems + 6);
+    AnalyticsManager::RemoveEventAction(listener);
+    DestroyImmediate(mediator);
+    DestroyImmediate(toursObject);
+    ASSERT_EQ(sourced.size(), 1u);
+    EXPECT_NE(sourced[0].find("[quantity, 5]"), std::string::npos) << sourced[0];
 }
 
 } // namespace

@@ -9,11 +9,13 @@
 #include "engine/ui/RectTransform.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/avatar/screens/AvatarBGApplier.h"
+#include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/SaveHandlers.h"
 #include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/persistence/records/PowerUpData.h"
 #include "game/core/persistence/records/UiSaveData.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/meta/story/StoryManager.h"
@@ -22,6 +24,7 @@
 #include "game/store/rewards/RewardContainer.h"
 #include "game/store/rewards/RewardHandler.h"
 #include "game/store/rewards/RewardManager.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/PopupUI.h"
@@ -36,6 +39,7 @@ REGISTER(UI::FameRewardScreenController)
 REGISTER(UI::LeaderboardRewardScreenController)
 REGISTER(UI::OfferRewardScreenController)
 REGISTER(UI::NarrativeRewardScreenController)
+REGISTER(UI::GiftBoxRewardsScreenController)
 
 namespace UI {
 
@@ -232,6 +236,53 @@ void NarrativeRewardScreenController::OnEnable() {
     if (chestClickGO) chestClickGO->SetActive(false);
     StartRoutine(GiftBoxTransition());
     // The story's reward is not yet part of a guided tutorial, so the header and the bar always show here.
+}
+
+List<std::pair<int, int>> GiftBoxRewardsScreenController::SumPerKind(const List<RewardFramework::RewardItem>& items,
+                                                                     RewardType type) {
+    List<std::pair<int, int>> sums;
+    for (const auto& item : items) {
+        if (item.type != type) continue;
+        bool added = false;
+        for (auto& [kind, sum] : sums)
+            if (kind == item.val2) {
+                sum += item.val1;
+                added = true;
+            }
+        if (!added) sums.Add({item.val2, item.val1});
+    }
+    return sums;
+}
+
+void GiftBoxRewardsScreenController::Fill() {
+    auto tours = UITutorialManager::instance.TryGet();
+    // Only a tour's gift is granted: opened otherwise, or again after the tour has gone on, the box stays empty.
+    std::string gift =
+        tours && tours->narrativeRewardTutorialInProgress ? tours->narrativeRewardTutorialRewardString : "";
+    if (gift.empty()) {
+        _rewards = {};
+        if (rewardContainer) rewardContainer->SetHUD();
+    } else {
+        DrawChest(gift);
+        RewardFramework::RewardHandler::GiveRewards(_rewards);
+    }
+    try {
+        for (const auto& [kind, sum] : SumPerKind(_rewards.list, RewardType::Booster))
+            AnalyticsMediator::Fire_InGameBooster_Sourced(sum, static_cast<BOOSTER>(kind), "location_gift_reward",
+                                                          "type_reward", "giftReward");
+        for (const auto& [kind, sum] : SumPerKind(_rewards.list, RewardType::Powerup))
+            AnalyticsMediator::Fire_Boost_Sourced(sum, static_cast<POWERUP>(kind), "location_gift_reward",
+                                                  "type_reward", "giftReward");
+    } catch (const std::exception&) {
+        QelDebug::LogError("analytics for booster and powerup failed");
+    }
+    if (tours && !gift.empty()) tours->CloseNarrativeRewardScreen();
+}
+
+void GiftBoxRewardsScreenController::Closing() {
+    CameraInput(true);
+    if (popup) popup->ObjectRef()->SetActive(false);
+    SwitchToRestaurant();
 }
 
 void NarrativeRewardScreenController::Fill() {

@@ -79,6 +79,25 @@ protected:
     void OnEnable() override;
 };
 
+/// The gift a tour hands over: the reward collection that the tour names, granted once when the screen opens, after
+/// which the tour goes on. Closing goes back to the restaurant.
+class GiftBoxRewardsScreenController : public RewardScreenBase {
+public:
+    /// The one-button popup that hosts the screen, when there is one.
+    Ref<Component> popup;
+
+    /// Sums the boosters and the power-ups of `items` per kind, each in the order of its first occurrence.
+    static List<std::pair<int, int>> SumPerKind(const List<RewardFramework::RewardItem>& items,
+                                                RewardFramework::RewardType type);
+
+    AUTHORED(GiftBoxRewardsScreenController, popup)
+    OPERATIONS(GiftBoxRewardsScreenController)
+
+protected:
+    void Fill() override;
+    void Closing() override;
+};
+
 /// The reward of a finished story episode: the chest "EP" and the episode's number, after the gift box has flown
 /// from the story's bar to the middle of the screen. Closing opens the episode book on the next episode.
 class NarrativeRewardScreenController : public RewardScreenBase {

@@ -55,6 +55,11 @@ bool TourMakesItemFree() {
     return tours && tours->isCurrenButtonItemFree;
 }
 
+bool TourRuns() {
+    auto tours = UITutorialManager::instance.TryGet();
+    return tours && tours->ifUITutActive;
+}
+
 } // namespace
 
 namespace {
@@ -507,6 +512,7 @@ void UpgradeScreenController::UpgradeCallback() {
     if (!shop) return;
     // A tour's free-item step pays for this one purchase.
     bool tourFree = TourMakesItemFree();
+    bool tourRuns = TourRuns();
     auto result = shop->Buy(currentTab, selectedIndex, tourFree);
     using Result = UpgradeShop::BuyResult;
     if (result == Result::ShortOfGems || result == Result::ShortOfCoins || result == Result::ShortOfBankNotes) {
@@ -524,9 +530,9 @@ void UpgradeScreenController::UpgradeCallback() {
     if (result != UpgradeShop::BuyResult::Bought) return;
     FillList();
     ShowBoughtItem();
-    // A tour's free purchase is tapped on a copy of the buy button, and the tour shows the real one again after the
-    // tap: the panel is laid out once more when the tour has let go of it, so a step on its way shows no buy button.
-    if (tourFree) StartRoutine(ShowBoughtItemAfterTour());
+    // A tour's purchase is tapped on a copy of the buy button, and the tour shows the real one again after the tap:
+    // the panel is laid out once more when the tour has let go of it, so a step on its way shows no buy button.
+    if (tourFree || tourRuns) StartRoutine(ShowBoughtItemAfterTour());
 }
 
 void UpgradeScreenController::ShowBoughtItem() {
@@ -545,6 +551,7 @@ Routine UpgradeScreenController::ShowBoughtItemAfterTour() {
 
 void UpgradeScreenController::DeliverNowCallback() {
     if (!shop) return;
+    bool tourRuns = TourRuns();
     if (shop->DeliverNow(currentTab, selectedIndex, TourMakesItemFree()) ==
         UpgradeShop::DeliverNowResult::ShortOfGems) {
         Ref<UpgradeScreenController> self(this);
@@ -553,6 +560,8 @@ void UpgradeScreenController::DeliverNowCallback() {
         });
     }
     RefreshHUD();
+    // Tapped on a tour's copy: the tour shows the real deliver-now button again, so the panel is laid out anew.
+    if (tourRuns) StartRoutine(ShowBoughtItemAfterTour());
 }
 
 void UpgradeScreenController::ShowVideoAd(PointName point, std::function<void()> completed) {
