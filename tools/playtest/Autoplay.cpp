@@ -20,6 +20,8 @@
 #include "game/kitchen/stations/food/Food.h"
 #include "game/kitchen/stations/food/Order.h"
 #include "game/tutorials/controller/TutorialController.h"
+#include "game/tutorials/ui/TutorialReference.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/tooltips/TooltipController.h"
 #include "game/ui/tooltips/TooltipManager.h"
 #include "game/upgrades/delivery/UpgradeTimerManager.h"
@@ -236,7 +238,22 @@ std::optional<Vec2> CoinTap() {
     return std::nullopt;
 }
 
+/// The button a tour lifted for a free booster use, while the tour waits for its tap.
+std::optional<Vec2> FreeBoosterTap() {
+    auto tours = UITutorialManager::instance.TryGet();
+    if (!tours || !tours->ifUITutActive || !tours->isCurrenBoosterItemFree) return std::nullopt;
+    const auto& seq = tours->CurrentSequence();
+    if (!seq || tours->_index < 0 || tours->_index >= seq->tutorialSteps.Count()) return std::nullopt;
+    auto ref = tours->GetTutRef(seq->tutorialSteps[tours->_index].strParam1);
+    if (!ref) return std::nullopt;
+    auto report = EventSystem::Check(ref->ObjectRef());
+    if (report.state != Visibility::Visible) return std::nullopt;
+    return report.screenCenter;
+}
+
 std::vector<Vec2> NextTaps() {
+    // A player follows a tour that hands out a free booster: the lifted button is the only thing that takes a tap.
+    if (auto booster = FreeBoosterTap()) return {*booster};
     auto chef = FindObjectOfType<PlayerMovementController>();
     if (!chef || !chef->isMovingCompleted || !chef->moveQue.empty() || !chef->newDestination.empty()) return {};
     // A player reads a tutorial text that waits for a tap, then taps on.
