@@ -238,10 +238,17 @@ std::optional<Vec2> CoinTap() {
     return std::nullopt;
 }
 
-/// The button a tour lifted for a free booster use, while the tour waits for its tap.
-std::optional<Vec2> FreeBoosterTap() {
+/// Where a tour in the kitchen wants its tap: the button it lifted for a free booster use, or anywhere while its
+/// clear background waits for a tap.
+std::optional<Vec2> TourTap() {
     auto tours = UITutorialManager::instance.TryGet();
-    if (!tours || !tours->ifUITutActive || !tours->isCurrenBoosterItemFree) return std::nullopt;
+    if (!tours || !tours->ifUITutActive) return std::nullopt;
+    if (!tours->isCurrenBoosterItemFree) {
+        if (!tours->normalBG || !tours->normalBG->ActiveInHierarchy()) return std::nullopt;
+        auto rect = tours->normalBG->GetComponent<RectTransform>();
+        if (!rect) return std::nullopt;
+        return rect->WorldCenter();
+    }
     const auto& seq = tours->CurrentSequence();
     if (!seq || tours->_index < 0 || tours->_index >= seq->tutorialSteps.Count()) return std::nullopt;
     auto ref = tours->GetTutRef(seq->tutorialSteps[tours->_index].strParam1);
@@ -252,8 +259,8 @@ std::optional<Vec2> FreeBoosterTap() {
 }
 
 std::vector<Vec2> NextTaps() {
-    // A player follows a tour that hands out a free booster: the lifted button is the only thing that takes a tap.
-    if (auto booster = FreeBoosterTap()) return {*booster};
+    // A player reads a tour's words and taps on, or takes the free booster it hands out.
+    if (auto tour = TourTap()) return {*tour};
     auto chef = FindObjectOfType<PlayerMovementController>();
     if (!chef || !chef->isMovingCompleted || !chef->moveQue.empty() || !chef->newDestination.empty()) return {};
     // A player reads a tutorial text that waits for a tap, then taps on.
