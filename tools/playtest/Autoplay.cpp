@@ -20,6 +20,8 @@
 #include "game/kitchen/stations/food/Food.h"
 #include "game/kitchen/stations/food/Order.h"
 #include "game/tutorials/controller/TutorialController.h"
+#include "game/tutorials/ui/TutorialReference.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/tooltips/TooltipController.h"
 #include "game/ui/tooltips/TooltipManager.h"
 #include "game/upgrades/delivery/UpgradeTimerManager.h"
@@ -236,7 +238,29 @@ std::optional<Vec2> CoinTap() {
     return std::nullopt;
 }
 
+/// Where a tour in the kitchen wants its tap: the button it lifted for a free booster use, or anywhere while its
+/// clear background waits for a tap.
+std::optional<Vec2> TourTap() {
+    auto tours = UITutorialManager::instance.TryGet();
+    if (!tours || !tours->ifUITutActive) return std::nullopt;
+    if (!tours->isCurrenBoosterItemFree) {
+        if (!tours->normalBG || !tours->normalBG->ActiveInHierarchy()) return std::nullopt;
+        auto rect = tours->normalBG->GetComponent<RectTransform>();
+        if (!rect) return std::nullopt;
+        return rect->WorldCenter();
+    }
+    const auto& seq = tours->CurrentSequence();
+    if (!seq || tours->_index < 0 || tours->_index >= seq->tutorialSteps.Count()) return std::nullopt;
+    auto ref = tours->GetTutRef(seq->tutorialSteps[tours->_index].strParam1);
+    if (!ref) return std::nullopt;
+    auto report = EventSystem::Check(ref->ObjectRef());
+    if (report.state != Visibility::Visible) return std::nullopt;
+    return report.screenCenter;
+}
+
 std::vector<Vec2> NextTaps() {
+    // A player reads a tour's words and taps on, or takes the free booster it hands out.
+    if (auto tour = TourTap()) return {*tour};
     auto chef = FindObjectOfType<PlayerMovementController>();
     if (!chef || !chef->isMovingCompleted || !chef->moveQue.empty() || !chef->newDestination.empty()) return {};
     // A player reads a tutorial text that waits for a tap, then taps on.

@@ -118,6 +118,9 @@ public:
         Ref<Object> objectToHighlight;
         std::string layerName;
         int orderInLayer = 0;
+        /// For a lifted canvas: whether it sorted on its own before the lift.
+        bool isCanvas = false;
+        bool overrideSorting = false;
     };
     List<HighlightObjectInfo> highlightedObjectList;
 

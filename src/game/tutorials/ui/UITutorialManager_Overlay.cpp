@@ -33,9 +33,12 @@ void UITutorialManager::HighlightForObject(const Ref<Object>& object, int order)
         sprite->sortingOrder = order;
     }
     for (auto& canvas : object->GetComponentsInChildren<Canvas>()) {
-        highlightedObjectList.Add({canvas->ObjectRef(), canvas->sortingLayerName, canvas->sortingOrder});
+        highlightedObjectList.Add(
+            {canvas->ObjectRef(), canvas->sortingLayerName, canvas->sortingOrder, true, canvas->overrideSorting});
         canvas->sortingLayerName = Layer;
         canvas->sortingOrder = order;
+        // A canvas inside another draws in its parent's place unless it sorts on its own: lifted, it does.
+        if (!canvas->IsRootCanvas()) canvas->overrideSorting = true;
     }
     for (auto& skeleton : object->GetComponentsInChildren<SkeletonAnimation>()) {
         highlightedObjectList.Add({skeleton->ObjectRef(), skeleton->sortingLayerName, skeleton->sortingOrder});
@@ -57,6 +60,7 @@ void UITutorialManager::DisableHighlight() {
         if (auto canvas = object->GetComponent<Canvas>()) {
             canvas->sortingLayerName = entry.layerName;
             canvas->sortingOrder = entry.orderInLayer;
+            if (entry.isCanvas) canvas->overrideSorting = entry.overrideSorting;
         }
         if (auto sprite = object->GetComponent<SpriteRenderer>()) {
             sprite->sortingLayerName = entry.layerName;

@@ -2,11 +2,14 @@
 #include "engine/core/Engine.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/persistence/PlayerStateFixture.h"
 #include "game/core/persistence/SaveHandlers.h"
 #include "game/kitchen/customers/ChefController.h"
+#include "game/kitchen/customers/CustomerControl.h"
 #include "game/meta/story/StoryManager.h"
 #include "game/tutorials/controller/TutorialController.h"
+#include "game/tutorials/data/Tutorial.h"
 #include "game/tutorials/triggers/TriggerManager.h"
 #include "game/tutorials/ui/TutorialReference.h"
 
@@ -189,6 +192,64 @@ TEST_F(UITutorialManagerTest, AnObjectLiftedTwiceGetsItsOwnLayerBack) {
     tours->DisableHighlight();
     EXPECT_EQ(sprite->sortingLayerName, "UI");
     EXPECT_EQ(sprite->sortingOrder, 7);
+}
+
+TEST_F(UITutorialManagerTest, ALiftedCanvasInsideAnotherSortsOnItsOwnUntilItIsGivenBack) {
+    auto screen = Object::Create("Screen", root);
+    auto outer = screen->AddComponent<Canvas>();
+    outer->sortingLayerName = "UI";
+    outer->sortingOrder = 10;
+    auto inner = Object::Create("Button", screen)->AddComponent<Canvas>();
+    inner->sortingLayerName = "UI";
+    inner->sortingOrder = 10;
+    tours->HighlightForObject(inner->ObjectRef(), 3);
+    EXPECT_TRUE(inner->overrideSorting) << "without a place of its own the lift would draw in the screen's";
+    EXPECT_EQ(inner->sortingLayerName, "UITutorial");
+    tours->HighlightForObject(screen, 4);
+    EXPECT_FALSE(outer->overrideSorting) << "a root canvas sorts on its own anyway";
+    tours->DisableHighlight();
+    EXPECT_FALSE(inner->overrideSorting);
+    EXPECT_EQ(inner->sortingLayerName, "UI");
+    EXPECT_EQ(inner->sortingOrder, 10);
+    EXPECT_EQ(outer->sortingLayerName, "UI");
+}
+
+TEST_F(UITutorialManagerTest, TheCustomerStepRingsOnlyTheSeatOfTheGuestTheRuleIsAbout) {
+    auto area = Reference("KIT_SEATS");
+    tours->AddTutRef(area, false);
+    List<Ref<Object>> rings;
+    for (int i = 0; i < 3; ++i) {
+        auto seatObject = Object::Create("Seat" + std::to_string(i), area->ObjectRef());
+        auto seat = seatObject->AddComponent<CustomerControl>();
+        seat->isEmpty = false;
+        seat->currentCustomerIndex = i;
+        Object::Create("Chair", seatObject)->AddComponent<TutorialReference>()->ID = "KIT_SEAT_GUEST";
+        auto holder = Object::Create("Circle", seatObject);
+        seat->highligtedCircleObjectRef = holder->AddComponent<HighligtedCircleObjectRef>();
+        auto ring = Object::Create("Ring", holder);
+        ring->SetActive(false);
+        rings.Add(ring);
+    }
+    tours->CustomerIndexForArrival = 1;
+    auto circle = Step(TutStepType::HighlightCustomerElements);
+    circle.strParam1 = "KIT_SEATS";
+    circle.strParam2 = "KIT_SEAT_GUEST";
+    circle.boolParam1 = true;
+    Rule("arrival");
+    Tour("Arrival", "arrival",
+         {circle, Step(TutStepType::WaitAnyClick), Step(TutStepType::StopHighlightCustomerElements)});
+    triggers->ChangeScreen(Screens::Resturant);
+    ASSERT_TRUE(tours->ifUITutActive);
+    EXPECT_FALSE(rings[0]->ActiveSelf());
+    EXPECT_TRUE(rings[1]->ActiveSelf());
+    EXPECT_FALSE(rings[2]->ActiveSelf());
+    auto& holder = rings[1]->Parent()->transform();
+    EXPECT_FLOAT_EQ(holder.localPosition.x, -2.68f);
+    EXPECT_FLOAT_EQ(holder.localPosition.y, 2.12f);
+    EXPECT_FLOAT_EQ(holder.localScale.x, 0.3f);
+    tours->NormalBGClicked();
+    EXPECT_FALSE(tours->ifUITutActive);
+    EXPECT_FALSE(rings[1]->ActiveSelf()) << "the step's stop takes the ring away";
 }
 
 TEST_F(UITutorialManagerTest, OnlyTheHolderOfARegistrationRemovesIt) {

@@ -10,6 +10,7 @@
 #include "game/kitchen/level/ui/PowerupUIController.h"
 #include "game/kitchen/level/ui/TabletPlacement.h"
 #include "game/kitchen/powerups/PowerupCatalog.h"
+#include "game/tutorials/ui/TutorialReference.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 
@@ -29,6 +30,19 @@ bool InsideLiveEvent() {
 
 void SetGameRunning() {
     if (auto manager = GameManager::instance.TryGet()) manager->isGameRunning = true;
+}
+
+// Both panels name their buttons alike and the tours' registry keeps the first it meets; the panel shown takes the
+// names over, so that a tour lifts the button the player sees.
+void HandTourNamesTo(const Ref<Object>& shown, const Ref<Object>& hidden) {
+    auto tours = UITutorialManager::instance.TryGet();
+    if (!tours) return;
+    if (hidden)
+        for (auto& ref : hidden->GetComponentsInChildren<TutorialReference>(true))
+            tours->RemoveTutRef(ref);
+    if (shown)
+        for (auto& ref : shown->GetComponentsInChildren<TutorialReference>(true))
+            tours->AddTutRef(ref, false);
 }
 
 } // namespace
@@ -57,6 +71,10 @@ void KitchenScreenController::SetPowerUpPanels(bool disable) {
         group->Apply(CheckForTabResolution());
     Show(topPowerUpPanelObj, usingHorizontalPowerUpLayouts && !disable);
     Show(rightPowerUpPanelObj, !usingHorizontalPowerUpLayouts && !disable);
+    if (usingHorizontalPowerUpLayouts)
+        HandTourNamesTo(topPowerUpPanelObj, rightPowerUpPanelObj);
+    else
+        HandTourNamesTo(rightPowerUpPanelObj, topPowerUpPanelObj);
     for (auto& handler : inGameBoosterUIHandlers())
         if (handler) handler->canTrigger = true;
 }
