@@ -60,8 +60,10 @@ bool TryParseHtmlColor(std::string_view text, Color& out) {
     auto n = text.size();
     if (n != 3 && n != 4 && n != 6 && n != 8) return false;
     int digits[8] = {};
-    for (std::size_t i = 0; i < n; ++i)
-        if ((digits[i] = HexValue(text[i])) < 0) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        digits[i] = HexValue(text[i]);
+        if (digits[i] < 0) return false;
+    }
     float parts[4] = {1, 1, 1, 1};
     bool shortForm = n <= 4;
     for (std::size_t i = 0; i < (shortForm ? n : n / 2); ++i)

@@ -3,13 +3,15 @@
 // windows or caches:
 //   - a bare window's first frame, and its memory;
 //   - the bare OpenGL ES loop: 300 sprites on a background, at the game's size;
-//   - the game from launch to the end of the first frame that draws the splash screen;
-//   - the hub and a kitchen level played by autoplay, drawn frame by frame: each frame's cost with its drawing,
-//     and without OpenGL (the update and the batching), its draw calls, the longest frame, the memory;
-//   - a level played without drawing, against real time;
-//   - many levels in one process: memory, live objects and listeners after 10 and after all of them.
+//   - a returning player's launch, to the first drawn frame whose hub takes a tap;
+//   - the hub of a player far into the game (every feature unlocked and badged) and the busiest kitchen, the last
+//     level of the last cuisine, played by autoplay: frames drawn, and frames built without the rasteriser, taking
+//     turns; their draw calls, the longest frame, the flushes to disk the drawing thread made, the memory;
+//   - the peak memory of every cuisine's first and last level;
+//   - many levels in one process, played without drawing: their speed against real time, and memory, live objects
+//     and each engine-wide event's listeners after 10 and after all of them.
 // Exits 1 when a figure misses its bar. `--launch RUNS` measures only the launch and its floor, RUNS times, and
-// prints each run's timeline: the steps the launch marked on its way to the splash screen's first frame.
+// prints each run's timeline: the steps the launch marked on its way to the interactive hub.
 #include "bench/BareLoop.h"
 #include "playtest/Autoplay.h"
 #include "playtest/PlayRunner.h"
@@ -33,10 +35,12 @@
 #include "game/core/GameBootstrap.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/SaveSystem.h"
+#include "platform/files/AtomicFile.h"
 
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -46,9 +50,11 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -69,6 +75,12 @@ double ResidentMb() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+std::string Load() {
+    std::string load;
+    if (std::ifstream loadavg("/proc/loadavg"); loadavg) std::getline(loadavg, load);
+    return load;
+}
+
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -85,10 +97,15 @@ struct Settings {
     bool framesOnly = false;
     /// Saves flush every file in the frame, as before the flushing moved to a worker thread: to compare.
     bool flushInFrame = false;
+    /// Where the hub's player stands: the last level of the last cuisine, with every feature unlocked.
+    std::string hubLevel = "W02_C04_L081";
+    /// Kitchens measured at once, each in a process of its own.
+    int jobs = 4;
 };
 
 /// Runs `measure` in a child process; answers the figures it wrote, or nothing when it failed.
-std::optional<Figures> InChild(const char* what, const std::function<Figures()>& measure) {
+std::optional<Figures> InChild(const char* what, const std::function<Figures()>& measure,
+                               std::unique_lock<std::mutex>* forking = nullptr) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return std::nullopt;
     std::fflush(stdout);
@@ -109,6 +126,7 @@ std::optional<Figures> InChild(const char* what, const std::function<Figures()>&
         std::fflush(stdout);
         _exit(code);
     }
+    if (forking) forking->unlock();
     close(pipeEnds[1]);
     std::string text;
     char buffer[4096];
@@ -136,17 +154,6 @@ DisplayOptions BareOptions(const Settings& s) {
     options.content = s.content;
     options.drawEachFrame = false;
     return options;
-}
-
-/// A window with its OpenGL ES context and nothing in it: cleared and shown once.
-Figures BareWindow(const Settings& s) {
-    auto start = Clock::now();
-    render::Window window(BareOptions(s).window);
-    glClearColor(0.2f, 0.3f, 0.4f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    window.Present();
-    glFinish();
-    return {{"first_frame_ms", Ms(Clock::now() - start)}, {"memory_mb", ResidentMb()}};
 }
 
 Figures BareSprites(const Settings& s) {
@@ -190,14 +197,19 @@ Figures BareSprites(const Settings& s) {
     return {{"frame_ms", best}};
 }
 
-/// The game on a fresh data folder, as the play tool runs it.
+/// The game as the play tool runs it, on a fresh data folder or, for a returning player, on one kept from before.
 struct Game {
-    explicit Game(const Settings& s) : settings(s) {
-        std::string temp = (std::filesystem::temp_directory_path() / "pantrova-bench-XXXXXX").string();
-        if (!mkdtemp(temp.data())) throw std::runtime_error("can't make a temporary folder");
-        folder = temp;
-        std::filesystem::copy(GameLaunch::DefaultServed(s.content), folder / "served",
-                              std::filesystem::copy_options::recursive);
+    explicit Game(const Settings& s, const std::filesystem::path& kept = {}) : settings(s) {
+        if (kept.empty()) {
+            std::string temp = (std::filesystem::temp_directory_path() / "pantrova-bench-XXXXXX").string();
+            if (!mkdtemp(temp.data())) throw std::runtime_error("can't make a temporary folder");
+            folder = temp;
+            owned = true;
+            std::filesystem::copy(GameLaunch::DefaultServed(s.content), folder / "served",
+                                  std::filesystem::copy_options::recursive);
+        } else {
+            folder = kept;
+        }
         HostOptions options;
         options.content = s.content;
         options.data = folder / "data";
@@ -222,7 +234,16 @@ struct Game {
         runner.reset();
         launch.reset();
         std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        if (owned) std::filesystem::remove_all(folder, ignored);
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    /// Launches the game; with a level, the save stands at it first, as with the play tool's --level.
+    void Start(const std::string& level = {}) {
+        launch->LaunchGame();
+        if (!level.empty()) runner->StartAtLevel(level);
+        runner->Settle();
     }
     /// Runs script lines; throws when one fails.
     void Lines(const std::string& text) {
@@ -239,29 +260,31 @@ struct Game {
         std::cout.rdbuf(old);
         return ok;
     }
-    /// One frame as the play tool runs it, drawn or not; answers the times of its parts.
+    /// One frame as the game runs it: the update, whose draw phase lays out the interface and whose input phase
+    /// tests the pointer against what is drawn, then, when drawn, the frame built and drawn from that layout. With
+    /// `rasterise` false the frame's draw calls are built but none reaches OpenGL: its cost without the rasteriser.
     struct FrameTimes {
-        double update, batching, drawing;
+        double update, drawing;
     };
-    FrameTimes Frame(bool draw) {
-        static DrawOrder order;
+    FrameTimes Frame(bool draw, bool rasterise = true) {
         auto& host = launch->Host();
         auto t0 = Clock::now();
         host.Clock().Advance(TimeSpan::FromSeconds(frame));
         host.Frame(frame);
         auto t1 = Clock::now();
-        if (!draw) return {Ms(t1 - t0), 0, 0};
-        DrawOrder::Build(order);
-        auto t2 = Clock::now();
-        host.Screen().DrawFrame();
-        glFinish();
-        auto t3 = Clock::now();
-        return {Ms(t1 - t0), Ms(t2 - t1), Ms(t3 - t2)};
+        if (!draw) return {Ms(t1 - t0), 0};
+        auto& renderer = host.Screen().Renderer();
+        renderer.SetSubmitting(rasterise);
+        host.Screen().DrawFrame(true);
+        if (rasterise) glFinish();
+        renderer.SetSubmitting(true);
+        return {Ms(t1 - t0), Ms(Clock::now() - t1)};
     }
     int DrawCalls() { return static_cast<int>(launch->Host().Screen().Renderer().Stats().drawCalls); }
 
     const Settings& settings;
     std::filesystem::path folder;
+    bool owned = false;
     Clock::time_point launched;
     PlayCarry carry;
     std::unique_ptr<GameLaunch> launch;
@@ -276,144 +299,44 @@ int LiveObjects() {
     });
     return objects;
 }
-int Listeners() {
-    return Engine::InputPhase().Count() + Engine::TweenPhase().Count() + Engine::DrawPhase().Count() +
-           Input::PointerPhase().Count() + SceneManager::SceneLoaded().Count();
+
+/// The entries each of the engine-wide events holds now: the frame's phases, the pointer's and the scenes' loads.
+std::map<std::string, int> Listeners() {
+    return {{"the input phase", Engine::InputPhase().Count()},
+            {"the tween phase", Engine::TweenPhase().Count()},
+            {"the draw phase", Engine::DrawPhase().Count()},
+            {"the pointer phase", Input::PointerPhase().Count()},
+            {"a scene's load", SceneManager::SceneLoaded().Count()}};
 }
 
-/// From the launch to the end of the first frame that draws the splash screen: the scene loads over the first
-/// frames, and the frame that finishes its loading draws it.
-Figures Launch(const Settings& s) {
-    Game game(s);
-    game.launch->LaunchGame();
-    game.launch->Host().Start();
-    for (int frames = 0; !SceneManager::SceneByName(GameBootstrap::StartScene).IsLoaded(); ++frames) {
-        if (frames == 60) throw std::runtime_error("the splash screen did not load in 60 frames");
-        game.Frame(true);
-        launch_steps::Mark("frame " + std::to_string(frames + 1) + " drawn");
-    }
-    auto end = Clock::now();
-    if (s.launchOnly > 0) {
-        // Each step with the time since the launch and since the step before.
-        auto last = game.launched;
-        for (const auto& step : launch_steps::All()) {
-            std::printf("  %-32s %8.1f ms %+8.1f ms\n", step.name.c_str(), Ms(step.at - game.launched),
-                        Ms(step.at - last));
-            last = step.at;
-        }
-    }
-    return {{"first_frame_ms", Ms(end - game.launched)}};
+/// The peak of the process's resident memory so far.
+double PeakMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
 }
 
-/// Drawn frames of the idle hub, then a kitchen level played by autoplay with every frame drawn.
-Figures Frames(const Settings& s) {
-    Game game(s);
-    game.launch->LaunchGame();
-    game.runner->Settle();
-    game.Lines("include to-hub.play\nwait 2\n");
-    Figures f;
-    std::vector<double> drawn, work;
-    int calls = 0;
-    for (int i = 0; i < 180; ++i) {
-        auto t = game.Frame(true);
-        drawn.push_back(t.update + t.drawing);
-        work.push_back(t.update + t.batching);
-        calls = std::max(calls, game.DrawCalls());
-    }
-    f["hub_drawn_ms"] = Median(drawn);
-    f["hub_work_ms"] = Median(work);
-    f["hub_draw_calls"] = calls;
-
-    // The first level teaches; the second is a level as most are, with a clock that runs.
-    game.Lines("include play-first-level.play\nuntil visible LevelCompletedScreen/Bottom/Continue/WithVfx\n"
-               "tap LevelCompletedScreen/Bottom/Continue/WithVfx\nuntil visible ResturantScreen/Play\nwait 1\n"
-               "tap ResturantScreen/Play\nuntil visible LevelGoalsScreen(Clone)/Board/Tap\n"
-               "tap LevelGoalsScreen(Clone)/Board/Tap\nuntil visible Tutorial(Clone)/Bubble/Text\n"
-               "tap Tutorial(Clone)/Bubble/Text\nwait 1\n");
-    struct Sample {
-        int objects;
-        double drawn, work;
-        int calls;
-        double update, drawing, saving;
-        int pagesRead;
-    };
-    std::vector<Sample> samples;
-    double memory = 0;
-    auto savingMs = [] {
-        auto* facade = DataProvider::instance.TryGet();
-        return facade ? facade->saveSystem().SavingSeconds() * 1000 : 0.0;
-    };
-    auto& sprites = game.launch->Host().Screen().Sprites();
-    if (auto* facade = DataProvider::instance.TryGet(); facade && s.flushInFrame)
-        facade->saveSystem().FlushInBackground(false);
-    auto failure = autoplay::PlayLevel(
-        [&](int n) {
-            for (int i = 0; i < n; ++i) {
-                double saved = savingMs();
-                int pages = sprites.LoadedPages();
-                auto t = game.Frame(true);
-                samples.push_back({LiveObjects(), t.update + t.drawing, t.update + t.batching, game.DrawCalls(),
-                                   t.update, t.drawing, savingMs() - saved,
-                                   std::max(0, sprites.LoadedPages() - pages)});
-                if (samples.size() % 600 == 0) memory = std::max(memory, ResidentMb());
-            }
-        },
-        [&](Vec2 point) {
-            Input::PressPointer(0, point);
-            game.Frame(true);
-            Input::ReleasePointer(0, point);
-        },
-        600);
-    if (failure) throw std::runtime_error("the kitchen level did not end: " + *failure);
-    if (samples.size() < 120) throw std::runtime_error("the kitchen level was over at once");
-    memory = std::max(memory, ResidentMb());
-    // The busiest part of the level: the tenth of its frames with the most live objects.
-    std::vector<Sample> busiest = samples;
-    std::sort(busiest.begin(), busiest.end(), [](const Sample& a, const Sample& b) { return a.objects > b.objects; });
-    busiest.resize(std::max<std::size_t>(30, busiest.size() / 10));
-    std::vector<double> drawnBusy, workBusy, all;
-    for (const auto& b : busiest) {
-        drawnBusy.push_back(b.drawn);
-        workBusy.push_back(b.work);
-        calls = std::max(calls, b.calls);
-    }
-    for (const auto& sample : samples)
-        all.push_back(sample.drawn);
-    f["kitchen_drawn_ms"] = Median(drawnBusy);
-    f["kitchen_work_ms"] = Median(workBusy);
-    f["kitchen_draw_calls"] = 0;
-    for (const auto& b : samples)
-        f["kitchen_draw_calls"] = std::max(f["kitchen_draw_calls"], static_cast<double>(b.calls));
-    f["kitchen_objects"] = busiest.front().objects;
-    f["level_median_ms"] = Median(all);
-    f["level_longest_ms"] = *std::max_element(all.begin(), all.end());
-    // Where the longest frames' time goes: the update (saves included) and the drawing (pages read included).
-    std::vector<std::size_t> order(samples.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::partial_sort(order.begin(), order.begin() + std::min<std::size_t>(5, order.size()), order.end(),
-                      [&](std::size_t a, std::size_t b) { return samples[a].drawn > samples[b].drawn; });
-    for (std::size_t k = 0; k < std::min<std::size_t>(5, order.size()); ++k) {
-        const auto& x = samples[order[k]];
-        std::fprintf(stderr,
-                     "longest frame %zu: frame %zu of %zu, %.2f ms: update %.2f (saves %.2f), drawing %.2f, "
-                     "atlas pages read %d\n",
-                     k + 1, order[k], samples.size(), x.drawn, x.update, x.saving, x.drawing, x.pagesRead);
-    }
-    const auto& mostSaving = *std::max_element(samples.begin(), samples.end(),
-                                               [](const Sample& a, const Sample& b) { return a.saving < b.saving; });
-    f["level_most_saving_ms"] = mostSaving.saving;
-    f["level_most_saving_frame_ms"] = mostSaving.drawn;
-    const auto& longest = samples[order.front()];
-    f["longest_update_ms"] = longest.update;
-    f["longest_saving_ms"] = longest.saving;
-    f["longest_drawing_ms"] = longest.drawing;
-    f["kitchen_memory_mb"] = memory;
-    return f;
+/// A window with its OpenGL ES context and nothing in it: cleared and shown once.
+Figures BareWindow(const Settings& s) {
+    auto start = Clock::now();
+    render::Window window(BareOptions(s).window);
+    glClearColor(0.2f, 0.3f, 0.4f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    window.Present();
+    glFinish();
+    return {{"first_frame_ms", Ms(Clock::now() - start)}, {"memory_mb", PeakMb()}};
 }
 
-/// Plays the next level from the hub, whatever its screens ask for, and comes back to the hub. Answers the game
-/// seconds its kitchen ran and the real seconds they took.
+/// The hub of a player far into the game: every feature unlocked, with a badge where one is due (a letter in the
+/// inbox, an item in the wardrobe, a free spin, and an achievement to collect).
+void ToFullHub(Game& game) {
+    game.Lines("include to-hub.play\nachievement Ach_HappyGuests 1 100\nwait 3\n");
+}
+
+/// The screens between the hub's Play and a running level, and the screens after it, back to the hub; `frames`
+/// plays the level's frames (by default undrawn). Answers the game seconds its kitchen ran and the real seconds
+/// they took.
 int levelsWon = 0;
 
 /// Throws `what` with a picture of the screen and the scene's tree.
@@ -424,7 +347,7 @@ int levelsWon = 0;
                              "\n" + game.runner->Dump());
 }
 
-std::pair<double, double> PlayFromHub(Game& game) {
+std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>& levelFrames = {}) {
     // The hub may greet the player with an offer first; a player closes it.
     for (int i = 0; i < 5 && play_world::Visible("FacebookPromotePopup/Close"); ++i)
         game.Lines("tap FacebookPromotePopup/Close\nwait 1\n");
@@ -466,8 +389,12 @@ std::pair<double, double> PlayFromHub(Game& game) {
             auto start = Clock::now();
             auto failure = autoplay::PlayLevel(
                 [&](int n) {
-                    for (int i = 0; i < n; ++i, ++frames)
-                        game.Frame(false);
+                    if (levelFrames)
+                        levelFrames(n);
+                    else
+                        for (int i = 0; i < n; ++i)
+                            game.Frame(false);
+                    frames += n;
                 },
                 [&](Vec2 point) {
                     Input::PressPointer(0, point);
@@ -485,20 +412,249 @@ std::pair<double, double> PlayFromHub(Game& game) {
     Stuck(game, "a level did not come back to the hub");
 }
 
+/// A player who has played before, at the hub: the data folder that the launch of a returning player starts on.
+Figures ReturningPlayer(const Settings& s, const std::filesystem::path& folder) {
+    Game game(s, folder);
+    game.Start(s.hubLevel);
+    ToFullHub(game);
+    return {{"ready", 1}};
+}
+
+/// From the launch of a returning player to the end of the first drawn frame whose hub takes a tap on Play.
+Figures Launch(const Settings& s, const std::filesystem::path& folder) {
+    Game game(s, folder);
+    game.launch->LaunchGame();
+    game.launch->Host().Start();
+    for (int frames = 0;; ++frames) {
+        if (Clock::now() - game.launched > std::chrono::seconds(60))
+            Stuck(game, "the hub did not take a tap within a minute of the launch");
+        game.Frame(true);
+        launch_steps::Mark("frame " + std::to_string(frames + 1) + " drawn");
+        if (!play_world::Visible("ResturantScreen/Play")) continue;
+        try {
+            play_world::TapPoint("ResturantScreen/Play");
+            break;
+        } catch (const std::exception&) {
+            // Still covered or growing in.
+        }
+    }
+    auto end = Clock::now();
+    if (s.launchOnly > 0) {
+        // Each step with the time since the launch and since the step before.
+        auto last = game.launched;
+        for (const auto& step : launch_steps::All()) {
+            std::printf("  %-32s %8.1f ms %+8.1f ms\n", step.name.c_str(), Ms(step.at - game.launched),
+                        Ms(step.at - last));
+            last = step.at;
+        }
+    }
+    return {{"interactive_ms", Ms(end - game.launched)}};
+}
+
+/// The launch of a returning player in a child of its own, on a data folder a first child played to the hub.
+std::optional<Figures> LaunchReturning(const Settings& s) {
+    std::string temp = (std::filesystem::temp_directory_path() / "pantrova-bench-return-XXXXXX").string();
+    if (!mkdtemp(temp.data())) return std::nullopt;
+    std::filesystem::path folder = temp;
+    std::filesystem::copy(GameLaunch::DefaultServed(s.content), folder / "served",
+                          std::filesystem::copy_options::recursive);
+    std::optional<Figures> figures;
+    if (InChild("the returning player's first game", [&] { return ReturningPlayer(s, folder); }))
+        figures = InChild("the launch", [&] { return Launch(s, folder); });
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return figures;
+}
+
+/// The hub with every feature, then the busiest kitchen (the last level of the last cuisine) played by autoplay.
+/// Frames take turns: one drawn, one built without the rasteriser.
+Figures Frames(const Settings& s) {
+    Game game(s);
+    game.Start(s.hubLevel);
+    ToFullHub(game);
+    // A mouse over the hub, so that every frame tests it against what is drawn.
+    Input::MovePointer(0, {width / 2.0f, height / 2.0f});
+    Figures f;
+    std::vector<double> drawn, work;
+    int calls = 0;
+    for (int i = 0; i < 240; ++i) {
+        bool rasterise = i % 2 == 0;
+        auto t = game.Frame(true, rasterise);
+        (rasterise ? drawn : work).push_back(t.update + t.drawing);
+        if (rasterise) calls = std::max(calls, game.DrawCalls());
+    }
+    f["hub_drawn_ms"] = Median(drawn);
+    f["hub_work_ms"] = Median(work);
+    f["hub_draw_calls"] = calls;
+    f["hub_memory_mb"] = PeakMb();
+
+    struct Sample {
+        int objects;
+        bool rasterised;
+        double frame;
+        int calls;
+        double update, drawing, saving;
+        int pagesRead;
+    };
+    std::vector<Sample> samples;
+    auto savingMs = [] {
+        auto* facade = DataProvider::instance.TryGet();
+        return facade ? facade->saveSystem().SavingSeconds() * 1000 : 0.0;
+    };
+    auto& sprites = game.launch->Host().Screen().Sprites();
+    if (auto* facade = DataProvider::instance.TryGet(); facade && s.flushInFrame)
+        facade->saveSystem().FlushInBackground(false);
+    int flushes = 0;
+    PlayFromHub(game, [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            double saved = savingMs();
+            int pages = sprites.LoadedPages();
+            int flushed = platform::FlushesOnThisThread();
+            bool rasterise = samples.size() % 2 == 0;
+            auto t = game.Frame(true, rasterise);
+            flushes += platform::FlushesOnThisThread() - flushed;
+            samples.push_back({LiveObjects(), rasterise, t.update + t.drawing, game.DrawCalls(), t.update, t.drawing,
+                               savingMs() - saved, std::max(0, sprites.LoadedPages() - pages)});
+        }
+    });
+    if (samples.size() < 240) throw std::runtime_error("the kitchen level was over at once");
+    f["kitchen_memory_mb"] = PeakMb();
+    f["level_flushes"] = flushes;
+    // The busiest part of the level: the tenth of its frames with the most live objects, of each kind.
+    auto busiest = [&](bool rasterised) {
+        std::vector<Sample> kind;
+        for (const auto& sample : samples)
+            if (sample.rasterised == rasterised) kind.push_back(sample);
+        std::sort(kind.begin(), kind.end(), [](const Sample& a, const Sample& b) { return a.objects > b.objects; });
+        kind.resize(std::max<std::size_t>(30, kind.size() / 10));
+        std::vector<double> times;
+        for (const auto& sample : kind)
+            times.push_back(sample.frame);
+        return Median(times);
+    };
+    f["kitchen_drawn_ms"] = busiest(true);
+    f["kitchen_work_ms"] = busiest(false);
+    f["kitchen_draw_calls"] = 0;
+    std::vector<double> all;
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        if (samples[i].rasterised) {
+            f["kitchen_draw_calls"] = std::max(f["kitchen_draw_calls"], static_cast<double>(samples[i].calls));
+            all.push_back(samples[i].frame);
+            order.push_back(i);
+        }
+    f["level_median_ms"] = Median(all);
+    f["level_longest_ms"] = *std::max_element(all.begin(), all.end());
+    // Where the longest drawn frames' time goes: the update (saves included) and the drawing (pages read included).
+    std::size_t shown = std::min<std::size_t>(5, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown), order.end(),
+                      [&](std::size_t a, std::size_t b) { return samples[a].frame > samples[b].frame; });
+    for (std::size_t k = 0; k < shown; ++k) {
+        const auto& x = samples[order[k]];
+        std::fprintf(stderr,
+                     "longest frame %zu: frame %zu of %zu, %.2f ms: update %.2f (saves %.2f), drawing %.2f, "
+                     "atlas pages read %d\n",
+                     k + 1, order[k], samples.size(), x.frame, x.update, x.saving, x.drawing, x.pagesRead);
+    }
+    const auto& mostSaving = *std::max_element(samples.begin(), samples.end(),
+                                               [](const Sample& a, const Sample& b) { return a.saving < b.saving; });
+    f["level_most_saving_ms"] = mostSaving.saving;
+    f["level_most_saving_frame_ms"] = mostSaving.frame;
+    const auto& longest = samples[order.front()];
+    f["longest_update_ms"] = longest.update;
+    f["longest_saving_ms"] = longest.saving;
+    f["longest_drawing_ms"] = longest.drawing;
+    return f;
+}
+
+/// The cuisines' first and last levels, whose kitchens' memory the bench measures.
+const std::vector<std::string> kitchenLevels = {"W01_C01_L001", "W01_C01_L031", "W01_C02_L001", "W01_C02_L051",
+                                                "W01_C03_L001", "W01_C03_L061", "W01_C04_L001", "W01_C04_L061",
+                                                "W02_C01_L001", "W02_C01_L041", "W02_C02_L001", "W02_C02_L061",
+                                                "W02_C03_L001", "W02_C03_L061", "W02_C04_L001", "W02_C04_L081"};
+
+/// The peak memory of a game that plays one level from the hub, with every eighth frame of its kitchen drawn.
+Figures KitchenMemory(const Settings& s, const std::string& level) {
+    Game game(s);
+    int frames = 0;
+    auto drawSome = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            game.Frame(++frames % 8 == 0);
+    };
+    if (level == "W01_C01_L001") {
+        // The very first level: a new player, whom its guide leads to the first grilled fish.
+        game.Start();
+        game.Lines("include to-hub.play\ntap ResturantScreen/Play\nuntil visible LevelGoalsScreen(Clone)/Board/Tap\n"
+                   "tap LevelGoalsScreen(Clone)/Board/Tap\nuntil visible Tutorial(Clone)/Bubble/Text\n"
+                   "tap Tutorial(Clone)/Bubble/Text\nuntil visible Tutorials/Hand\nwait 1\ntap FishCrate\nwait 0.3\n"
+                   "until visible Tutorials/Hand\n");
+        auto failure = autoplay::PlayLevel(
+            drawSome,
+            [&](Vec2 point) {
+                Input::PressPointer(0, point);
+                game.Frame(false);
+                Input::ReleasePointer(0, point);
+            },
+            900);
+        if (failure) Stuck(game, "the first level did not end: " + *failure);
+    } else {
+        game.Start(level);
+        game.Lines("include to-hub.play\n");
+        drawSome(60);
+        PlayFromHub(game, drawSome);
+    }
+    return {{"memory_mb", PeakMb()}};
+}
+
+/// Runs each measure in a child of its own, `jobs` at once; answers their figures in order.
+std::vector<std::optional<Figures>> InChildren(const std::vector<std::function<Figures()>>& measures, int jobs) {
+    std::vector<std::optional<Figures>> results(measures.size());
+    std::vector<std::thread> workers;
+    std::atomic<std::size_t> next{0};
+    std::mutex forking;
+    for (int j = 0; j < jobs; ++j)
+        workers.emplace_back([&] {
+            for (std::size_t i; (i = next++) < measures.size();) {
+                std::unique_lock hold(forking);
+                results[i] = InChild("a kitchen's memory", measures[i], &hold);
+            }
+        });
+    for (auto& w : workers)
+        w.join();
+    return results;
+}
+
 Figures ManyLevels(const Settings& s) {
     Game game(s);
-    game.launch->LaunchGame();
-    game.runner->Settle();
+    game.Start();
     game.Lines("include to-hub.play\ninclude play-first-level.play\n"
                "until visible LevelCompletedScreen/Bottom/Continue/WithVfx\n"
                "tap LevelCompletedScreen/Bottom/Continue/WithVfx\nuntil visible ResturantScreen/Play\nwait 1\n");
     Figures f;
     double gameSeconds = 0, realSeconds = 0;
+    std::map<std::string, int> tenListeners;
     auto snapshot = [&](const char* at) {
         game.Lines("wait 2\n");
         f[std::string(at) + "_memory_mb"] = ResidentMb();
         f[std::string(at) + "_objects"] = LiveObjects();
-        f[std::string(at) + "_listeners"] = Listeners();
+        auto listeners = Listeners();
+        int total = 0;
+        for (const auto& [event, count] : listeners)
+            total += count;
+        f[std::string(at) + "_listeners"] = total;
+        if (tenListeners.empty()) {
+            tenListeners = listeners;
+            return;
+        }
+        // Every event known at both counts, against its own count after 10.
+        int grown = 0;
+        for (const auto& [event, count] : listeners)
+            if (auto ten = tenListeners.find(event); ten != tenListeners.end() && count > ten->second * 1.05) {
+                ++grown;
+                std::fprintf(stderr, "the listeners of %s grew from %d to %d\n", event.c_str(), ten->second, count);
+            }
+        f["events_grown"] = grown;
+        f["events_compared"] = static_cast<double>(tenListeners.size());
     };
     for (int level = 2; level <= s.levels; ++level) {
         auto [g, r] = PlayFromHub(game);
@@ -514,7 +670,7 @@ Figures ManyLevels(const Settings& s) {
 }
 
 void Row(const std::string& what, const std::string& figure, const std::string& bar, std::optional<bool> holds) {
-    std::printf("%-52s %16s   %-34s %s\n", what.c_str(), figure.c_str(), bar.c_str(),
+    std::printf("%-56s %18s   %-36s %s\n", what.c_str(), figure.c_str(), bar.c_str(),
                 !holds ? "" : (*holds ? "holds" : "MISSED"));
 }
 std::string Fixed(double v, const char* unit, int digits = 2) {
@@ -529,19 +685,17 @@ int LaunchRuns(const Settings& s) {
     for (int run = 1; run <= s.launchOnly; ++run) {
         std::printf("run %d, steps of the launch:\n", run);
         auto bare = InChild("the bare window", [&] { return BareWindow(s); });
-        auto launch = InChild("the launch", [&] { return Launch(s); });
+        auto launch = LaunchReturning(s);
         if (!bare || !launch) {
             std::printf("run %d failed\n", run);
             ++missed;
             continue;
         }
-        double first = (*launch)["first_frame_ms"], floor = (*bare)["first_frame_ms"];
-        bool holds = first <= 3 * floor;
+        double first = (*launch)["interactive_ms"], floor = (*bare)["first_frame_ms"];
+        bool holds = first <= 15 * floor;
         missed += holds ? 0 : 1;
-        std::string load;
-        if (std::ifstream loadavg("/proc/loadavg"); loadavg) std::getline(loadavg, load);
-        std::printf("run %d: launch %.0f ms, bare window %.0f ms, bar %.0f ms: %s (load %s)\n", run, first, floor,
-                    3 * floor, holds ? "holds" : "MISSED", load.c_str());
+        std::printf("run %d: launch to an interactive hub %.0f ms, bare window %.0f ms, bar %.0f ms: %s (load %s)\n",
+                    run, first, floor, 15 * floor, holds ? "holds" : "MISSED", Load().c_str());
     }
     return missed == 0 ? 0 : 1;
 }
@@ -570,13 +724,17 @@ int main(int argc, char** argv) {
             s.framesOnly = true;
         else if (a == "--flush-in-frame")
             s.flushInFrame = true;
+        else if (a == "--jobs" && i + 1 < argc)
+            s.jobs = std::max(1, std::atoi(argv[++i]));
         else {
-            std::fprintf(stderr,
-                         "usage: pantrova-game-bench [--content DIR] [--levels N (at least 11)] [--launch RUNS] "
-                         "[--frames-only] [--flush-in-frame]\n"
-                         "  --launch RUNS: only the launch against its floor, RUNS times, with its steps\n"
-                         "  --frames-only: only the hub and kitchen frames and the longest frame's parts\n"
-                         "  --flush-in-frame: saves flush every file in the frame, to compare\n");
+            std::fprintf(
+                stderr,
+                "usage: pantrova-game-bench [--content DIR] [--levels N (at least 11)] [--launch RUNS] "
+                "[--frames-only] [--flush-in-frame] [--jobs N]\n"
+                "  --launch RUNS: only the launch against its floor, RUNS times, with its steps\n"
+                "  --frames-only: only the hub and kitchen frames, their figures and the longest frame's parts\n"
+                "  --flush-in-frame: saves flush every file in the frame, to compare\n"
+                "  --jobs N: kitchens whose memory is measured at once (4)\n");
             return 2;
         }
     }
@@ -591,77 +749,100 @@ int main(int argc, char** argv) {
         return holds;
     };
     if (s.launchOnly > 0) return LaunchRuns(s);
-    if (s.framesOnly) {
-        auto frames = InChild("the hub and kitchen frames", [&] { return Frames(s); });
-        if (!frames) return 1;
-        auto& f = *frames;
-        bool holds = f["level_longest_ms"] <= 3 * f["level_median_ms"];
-        Row("longest frame of the level, saves included", Fixed(f["level_longest_ms"], " ms"),
-            "<= 3 x median " + Fixed(f["level_median_ms"], " ms") + " = " + Fixed(3 * f["level_median_ms"], " ms"),
-            holds);
+    auto longestRows = [&](Figures& f) {
+        double median = f["level_median_ms"];
+        Row("longest drawn frame of the level, taps and saves included", Fixed(f["level_longest_ms"], " ms"),
+            "<= 2 x median " + Fixed(median, " ms") + " = " + Fixed(2 * median, " ms"),
+            miss(f["level_longest_ms"] <= 2 * median));
         Row("  its update, saves included", Fixed(f["longest_update_ms"], " ms"), "", std::nullopt);
         Row("  its saves", Fixed(f["longest_saving_ms"], " ms"), "", std::nullopt);
         Row("  its drawing", Fixed(f["longest_drawing_ms"], " ms"), "", std::nullopt);
         Row("the level's longest save in a frame", Fixed(f["level_most_saving_ms"], " ms"), "", std::nullopt);
         Row("  that frame", Fixed(f["level_most_saving_frame_ms"], " ms"), "", std::nullopt);
-        return holds ? 0 : 1;
+        Row("flushes to disk on the drawing thread during the level", Fixed(f["level_flushes"], "", 0), "0",
+            miss(f["level_flushes"] == 0));
+    };
+    if (s.framesOnly) {
+        auto frames = InChild("the hub and kitchen frames", [&] { return Frames(s); });
+        if (!frames) return 1;
+        for (const auto& [key, value] : *frames)
+            std::printf("  %s %.3f\n", key.c_str(), value);
+        longestRows(*frames);
+        return ok ? 0 : 1;
     }
+    std::printf("load before: %s\n", Load().c_str());
     auto bareWindow = InChild("the bare window", [&] { return BareWindow(s); });
     auto bareSprites = InChild("the bare loop", [&] { return BareSprites(s); });
-    auto launch = InChild("the launch", [&] { return Launch(s); });
+    auto launch = LaunchReturning(s);
     auto frames = InChild("the hub and kitchen frames", [&] { return Frames(s); });
+    std::vector<std::function<Figures()>> kitchens;
+    for (const auto& level : kitchenLevels)
+        kitchens.emplace_back([&s, level] { return KitchenMemory(s, level); });
+    auto memories = InChildren(kitchens, s.jobs);
     auto levels = InChild("the many levels", [&] { return ManyLevels(s); });
 
-    std::printf("%-52s %16s   %-34s %s\n", "at 1920x1080, off screen", "figure", "bar", "");
+    std::printf("%-56s %18s   %-36s %s\n", "at 1920x1080, off screen", "figure", "bar", "");
     if (!bareWindow || !bareSprites) {
         std::printf("the floors could not be measured\n");
         return 1;
     }
-    double floorFrame = (*bareSprites)["frame_ms"];
+    double floorFrame = (*bareSprites)["frame_ms"], floorMemory = (*bareWindow)["memory_mb"];
     Row("floor: bare loop, 300 sprites on a background", Fixed(floorFrame, " ms"), "", std::nullopt);
     Row("floor: a bare window's first frame", Fixed((*bareWindow)["first_frame_ms"], " ms", 0), "", std::nullopt);
-    Row("floor: a bare window's memory", Fixed((*bareWindow)["memory_mb"], " MB", 0), "", std::nullopt);
+    Row("floor: a bare window's peak memory", Fixed(floorMemory, " MB", 0), "", std::nullopt);
     if (frames) {
         auto& f = *frames;
         for (const char* where : {"hub", "kitchen"}) {
             std::string w = where;
             double drawn = f[w + "_drawn_ms"], work = f[w + "_work_ms"], calls = f[w + "_draw_calls"];
-            Row("drawn frame of the " + w + (w == "kitchen" ? " at its busiest" : ""), Fixed(drawn, " ms"),
-                "<= 2 x floor = " + Fixed(2 * floorFrame, " ms"), miss(drawn <= 2 * floorFrame));
+            Row("drawn frame of the " + w + (w == "kitchen" ? " at its busiest" : ", every feature badged"),
+                Fixed(drawn, " ms"), "<= 2 x floor = " + Fixed(2 * floorFrame, " ms"), miss(drawn <= 2 * floorFrame));
             Row("  its draw calls", Fixed(calls, "", 0), "<= 40", miss(calls <= 40));
-            Row("  its update and batching, without OpenGL", Fixed(work, " ms", 3), "<= 1 ms", miss(work <= 1));
+            Row("  its CPU: update, layout, hit test, draw calls", Fixed(work, " ms", 3), "<= 0.5 ms",
+                miss(work <= 0.5));
         }
-        Row("longest frame of the level, saves included", Fixed(f["level_longest_ms"], " ms"),
-            "<= 3 x median " + Fixed(f["level_median_ms"], " ms") + " = " + Fixed(3 * f["level_median_ms"], " ms"),
-            miss(f["level_longest_ms"] <= 3 * f["level_median_ms"]));
-        double above = f["kitchen_memory_mb"] - (*bareWindow)["memory_mb"];
-        Row("memory in the kitchen, above the bare window's", Fixed(above, " MB", 0), "<= 150 MB", miss(above <= 150));
+        longestRows(f);
+        double hub = f["hub_memory_mb"] - floorMemory;
+        Row("peak memory on the hub, above the bare window's", Fixed(hub, " MB", 0), "<= 150 MB", miss(hub <= 150));
     } else {
         Row("the hub and kitchen frames", "failed", "", miss(false));
     }
+    for (std::size_t i = 0; i < kitchenLevels.size(); ++i) {
+        std::string what = "peak memory in " + kitchenLevels[i] + ", above the bare window's";
+        if (!memories[i]) {
+            Row(what, "failed", "", miss(false));
+            continue;
+        }
+        double above = (*memories[i])["memory_mb"] - floorMemory;
+        Row(what, Fixed(above, " MB", 0), "<= 150 MB", miss(above <= 150));
+    }
     if (launch) {
-        double first = (*launch)["first_frame_ms"], bare = (*bareWindow)["first_frame_ms"];
-        Row("launch to the splash screen's first frame", Fixed(first, " ms", 0),
-            "<= 3 x bare window = " + Fixed(3 * bare, " ms", 0), miss(first <= 3 * bare));
+        double first = (*launch)["interactive_ms"], bare = (*bareWindow)["first_frame_ms"];
+        Row("a returning player's launch to an interactive hub", Fixed(first, " ms", 0),
+            "<= 15 x bare window = " + Fixed(15 * bare, " ms", 0), miss(first <= 15 * bare));
     } else {
-        Row("launch to the splash screen's first frame", "failed", "", miss(false));
+        Row("a returning player's launch to an interactive hub", "failed", "", miss(false));
     }
     if (levels) {
         auto& f = *levels;
-        Row("levels played without drawing, times real time", Fixed(f["speed"], " x", 0), ">= 100 x",
-            miss(f["speed"] >= 100));
+        Row("levels played without drawing, times real time", Fixed(f["speed"], " x", 0), ">= 200 x",
+            miss(f["speed"] >= 200));
         std::string n = std::to_string(static_cast<int>(f["levels"]));
         Row("  levels won of them", Fixed(f["won"], "", 0), "", std::nullopt);
         for (const char* what : {"memory_mb", "objects", "listeners"}) {
             double ten = f[std::string("after10_") + what], all = f[std::string("after_all_") + what];
-            std::string label = std::string(what) == "memory_mb" ? "memory" : what;
-            bool holds = all <= ten * 1.05;
-            Row(label + " after " + n + " levels, against after 10",
-                Fixed(all, "", what == std::string("memory_mb") ? 0 : 0) + " / " + Fixed(ten, "", 0), "within 5 %",
-                miss(holds));
+            std::string label = std::string(what) == "memory_mb" ? "memory (MB)"
+                                : std::string(what) == "objects" ? "live objects"
+                                                                 : "listeners of the engine-wide events";
+            Row(label + " after " + n + " levels / after 10", Fixed(all, "", 0) + " / " + Fixed(ten, "", 0),
+                "within 5 %", miss(all <= ten * 1.05));
         }
+        Row("  events whose own listeners grew past 5 %",
+            Fixed(f["events_grown"], "", 0) + " of " + Fixed(f["events_compared"], "", 0), "0",
+            miss(f["events_grown"] == 0));
     } else {
         Row("the many levels", "failed", "", miss(false));
     }
+    std::printf("load after: %s\n", Load().c_str());
     return ok ? 0 : 1;
 }

@@ -53,8 +53,9 @@ void PlayRunner::ShowEventScreen(bool levelWon) {
             if (frames == 600) EventFail("the event screen's template did not load in 600 frames");
             Frames(1);
         }
-        if (!*file) EventFail("the event's content has no EventScreen template");
-        Ref<Object> screen = SceneLoader::InstantiateFile(**file, linker->UIParent());
+        const auto& loaded = *file;
+        if (!loaded) EventFail("the event's content has no EventScreen template");
+        Ref<Object> screen = SceneLoader::InstantiateFile(*loaded, linker->UIParent());
         screen->SetActive(false);
         auto ui = screen->GetComponent<Kelvane::ScreenFlow::ScreenUI>();
         if (!ui) EventFail("the EventScreen template has no ScreenUI");

@@ -3,10 +3,22 @@
 #include "base/Errors.h"
 #include "engine/draw/Screen.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 
 REGISTER(Camera)
 
 Ref<Camera> Camera::Main() {
+    // Asked many times a frame; the search walks every object, and answers the same while nothing it can see
+    // has changed.
+    static std::uint64_t searched = ~std::uint64_t{0};
+    static Ref<Camera> found;
+    if (searched == object_detail::Structure()) return found;
+    searched = object_detail::Structure();
+    found = Search();
+    return found;
+}
+
+Ref<Camera> Camera::Search() {
     Camera* first = nullptr;
     Camera* tagged = nullptr;
     object_detail::ForEachObject(false, [&](Object& o) {

@@ -26,4 +26,7 @@ public:
     Affine2 View() const;
 
     AUTHORED(Camera, orthographicSize, backgroundColor, clearBackground)
+
+private:
+    static Ref<Camera> Search();
 };

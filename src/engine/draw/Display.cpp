@@ -72,7 +72,7 @@ Display::Display(const DisplayOptions& options) {
     auto size = window->DrawableSize();
     Screen::SetSize(static_cast<float>(size.width), static_cast<float>(size.height));
     current = this;
-    if (options.drawEachFrame) drawListener = Engine::DrawPhase().Add([this] { DrawFrame(); });
+    if (options.drawEachFrame) drawListener = Engine::DrawPhase().Add([this] { DrawFrame(true); });
     sceneListener = SceneManager::SceneLoaded().Add([this](Scene scene, LoadSceneMode) { PrefetchPages(scene); });
 }
 
@@ -123,10 +123,11 @@ const render::Sprite* Display::FindSprite(std::string_view name) const {
     return found;
 }
 
-void Display::DrawFrame() {
+void Display::DrawFrame(bool laidOut) {
     auto size = window->DrawableSize();
+    Vec2 before = Screen::Size();
     Screen::SetSize(static_cast<float>(size.width), static_cast<float>(size.height));
-    DrawScene({0, 0, 0, 1}, false, nullptr);
+    DrawScene({0, 0, 0, 1}, false, nullptr, !laidOut || Screen::Size() != before);
     SweepPages();
 }
 
@@ -183,8 +184,8 @@ render::Image Display::DrawToImage(int width, int height) {
     return image;
 }
 
-void Display::DrawScene(render::Color clear, bool toTarget, render::RenderTexture* target) {
-    DrawOrder::Build(order);
+void Display::DrawScene(render::Color clear, bool toTarget, render::RenderTexture* target, bool layout) {
+    DrawOrder::Build(order, layout);
     if (auto& camera = order.mainCamera; camera && camera->clearBackground)
         clear = {camera->backgroundColor.r, camera->backgroundColor.g, camera->backgroundColor.b, 1};
     if (toTarget)

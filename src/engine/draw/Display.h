@@ -50,8 +50,10 @@ public:
     /// logged as an error, once.
     const render::Sprite* FindSprite(std::string_view name) const;
 
-    /// Draws the scene on the window; Screen takes the window's drawable size.
-    void DrawFrame();
+    /// Draws the scene on the window; Screen takes the window's drawable size. `laidOut`: the frame's draw phase
+    /// has just laid out the interface, and nothing has run since, so it is not laid out again unless the window's
+    /// size changed (as when the frame draws from its own draw phase).
+    void DrawFrame(bool laidOut = false);
     /// Draws the scene into an off-screen target of this size (Screen takes it meanwhile) and reads it back.
     render::Image DrawToImage(int width, int height);
     /// The pixels of the last frame drawn on the window (before Present).
@@ -61,7 +63,7 @@ public:
     void Present() { window->Present(); }
 
 private:
-    void DrawScene(render::Color fallbackClear, bool toTarget, render::RenderTexture* target);
+    void DrawScene(render::Color fallbackClear, bool toTarget, render::RenderTexture* target, bool layout = true);
 
     std::unique_ptr<render::Window> window;
     std::unique_ptr<render::Renderer> renderer;

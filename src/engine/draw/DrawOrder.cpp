@@ -238,8 +238,8 @@ DrawOrder DrawOrder::Build() {
     return order;
 }
 
-void DrawOrder::Build(DrawOrder& order) {
-    Canvas::UpdateAll();
+void DrawOrder::Build(DrawOrder& order, bool updateLayouts) {
+    if (updateLayouts) Canvas::UpdateAll();
     Collect(order, false);
 }
 

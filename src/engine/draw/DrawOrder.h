@@ -45,8 +45,9 @@ public:
 
     /// Brings the interface up to date (rectangles, layouts) and collects what the frame draws.
     static DrawOrder Build();
-    /// The same into an order kept from frame to frame, so that its storage is reused.
-    static void Build(DrawOrder& order);
+    /// The same into an order kept from frame to frame, so that its storage is reused. `updateLayouts` false
+    /// collects the rectangles as the last layout left them.
+    static void Build(DrawOrder& order, bool updateLayouts = true);
     /// For hit tests alone: only the entries that take taps and the masks around them, in the same order as a
     /// full build, so the hit tests answer the same. `updateLayouts` false tests against the rectangles as the
     /// last layout left them (every frame's draw phase lays them out, whether it draws or not).

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
@@ -74,7 +75,12 @@ std::string HitResult::PathText() const {
 }
 
 Ref<EventSystem> EventSystem::Current() {
-    // Asked every frame: a search without a list, so that a steady frame allocates nothing.
+    // Asked every frame: a search without a list, so that a steady frame allocates nothing, and only when something
+    // it can see has changed since the last.
+    static std::uint64_t searched = ~std::uint64_t{0};
+    static Ref<EventSystem> current;
+    if (searched == object_detail::Structure()) return current;
+    searched = object_detail::Structure();
     EventSystem* found = nullptr;
     object_detail::ForEachObject(false, [&](Object& o) {
         for (auto& c : object_detail::ComponentsOf(o))
@@ -84,7 +90,8 @@ Ref<EventSystem> EventSystem::Current() {
             }
         return true;
     });
-    return Ref<EventSystem>(found);
+    current = Ref<EventSystem>(found);
+    return current;
 }
 
 void EventSystem::SetSelected(const Ref<Object>& object) {

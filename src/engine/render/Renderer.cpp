@@ -147,6 +147,7 @@ void Renderer::Begin(unsigned target, PixelSize size, Color clear) {
     indices.clear();
     items.clear();
     masks.clear();
+    if (!submitting) return;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.width, size.height);
     glDisable(GL_SCISSOR_TEST);
@@ -265,7 +266,10 @@ void Renderer::EndFrame() {
     if (currentClip >= 0) throw std::logic_error("A mask is still pushed at the end of the frame.");
     SortItems();
     BuildCalls();
-    ExecuteCalls();
+    if (submitting)
+        ExecuteCalls();
+    else
+        stats.drawCalls = static_cast<int>(calls.size());
     stats.items = static_cast<int>(items.size());
     stats.masks = static_cast<int>(masks.size());
     stats.vertices = static_cast<int>(drawVertices.size());

@@ -66,6 +66,9 @@ public:
     Image ReadPixels(const RenderTexture& target) const;
 
     const FrameStats& Stats() const { return stats; }
+    /// Off, a frame is sorted and its draw calls are built as usual, but nothing reaches OpenGL: what a frame costs
+    /// before the rasteriser. On at first.
+    void SetSubmitting(bool on) { submitting = on; }
     /// One white texel, for solid shapes.
     const std::shared_ptr<const Texture>& White() const { return white; }
 
@@ -119,6 +122,7 @@ private:
     std::vector<std::uint16_t> indexScratch;
 
     FrameStats stats;
+    bool submitting = true;
 };
 
 } // namespace render

@@ -29,6 +29,7 @@ const std::string& Component::Name() const {
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
+    object_detail::StructureChanged();
     auto o = owner.lock();
     if (!o || Ended() || !o->ActiveInHierarchy()) return;
     if (value)

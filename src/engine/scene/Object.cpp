@@ -57,6 +57,7 @@ Ref<Object> Object::Find(std::string_view nameOrPath) {
 void Object::SetActive(bool active) {
     if (activeSelf == active) return;
     activeSelf = active;
+    object_detail::StructureChanged();
     if (!Ended()) ObjectAccess::Refresh(*this);
 }
 
@@ -135,6 +136,7 @@ int Object::SiblingIndex() const {
 void Object::SetSiblingIndex(int index) {
     auto* list = Siblings(*this, parent, scene);
     if (!list) return;
+    object_detail::StructureChanged();
     auto self = shared_from_this();
     std::erase(*list, self);
     index = std::clamp(index, 0, static_cast<int>(list->size()));
@@ -253,6 +255,19 @@ void object_detail::ForEachRoot(const std::function<void(Object&)>& f) {
     });
 }
 
+namespace {
+// Never reset, also not with the world, so that an answer kept from before can never look current.
+std::uint64_t structure = 0;
+} // namespace
+
+std::uint64_t object_detail::Structure() {
+    return structure;
+}
+
+void object_detail::StructureChanged() {
+    ++structure;
+}
+
 void object_detail::ForEachObject(bool includeInactive, const std::function<bool(Object&)>& f) {
     WalkRoots([&](Object& root) { return Visit(root, includeInactive, f); });
 }
@@ -322,6 +337,7 @@ void DontDestroyOnLoad(const Ref<Object>& object) {
         w.keptScene = std::make_shared<SceneData>();
         w.keptScene->name = "DontDestroyOnLoad";
         w.keptScene->activated = true;
+        object_detail::StructureChanged();
     }
     auto self = root->shared_from_this();
     if (ObjectAccess::SceneOf(*self) == w.keptScene) return;

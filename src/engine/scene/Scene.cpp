@@ -48,6 +48,7 @@ void DestroyScene(const std::shared_ptr<SceneData>& s) {
         ObjectAccess::DestroyNow(*root);
     auto& w = TheWorld();
     std::erase(w.scenes, s);
+    object_detail::StructureChanged();
     if (w.activeScene.lock() == s) w.activeScene.reset();
     UnloadedEvent()(SceneAccess::Make(s));
 }
@@ -83,6 +84,7 @@ void Activate(SceneLoadJob& job) {
             if (s != job.scene) DestroyScene(s);
     w.scenes.push_back(job.scene);
     job.scene->activated = true;
+    object_detail::StructureChanged();
     Scene scene = SceneAccess::Make(job.scene);
     if (job.mode == LoadSceneMode::Single || !w.activeScene.lock()) SceneManager::SetActiveScene(scene);
     for (auto& root : std::vector(job.scene->roots))
@@ -153,6 +155,7 @@ Scene SceneManager::CreateScene(std::string_view name) {
     d->activated = true;
     auto& w = TheWorld();
     w.scenes.push_back(d);
+    object_detail::StructureChanged();
     if (!w.activeScene.lock()) w.activeScene = d;
     return SceneAccess::Make(d);
 }

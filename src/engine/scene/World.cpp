@@ -14,6 +14,7 @@ std::shared_ptr<SceneData> World::ActiveSceneData() {
     s->name = "Untitled";
     s->activated = true;
     scenes.push_back(s);
+    object_detail::StructureChanged();
     activeScene = s;
     return s;
 }
@@ -53,6 +54,7 @@ void ComponentAccess::Activate(Component& c) {
     c.enabledNow = true;
     ++c.enableSerial;
     auto& w = TheWorld();
+    object_detail::StructureChanged();
     unsigned hooks = c.GetComponentType().hooks;
     if (hooks & ComponentType::HookUpdate) w.updates.push_back({keep, c.enableSerial});
     if (hooks & ComponentType::HookFixedUpdate) w.fixedUpdates.push_back({keep, c.enableSerial});
@@ -69,6 +71,7 @@ void ComponentAccess::Deactivate(Component& c) {
     auto keep = c.shared_from_this();
     c.enabledNow = false;
     ++c.enableSerial;
+    object_detail::StructureChanged();
     Call(c, "OnDisable", &Component::OnDisable);
 }
 
@@ -98,6 +101,7 @@ std::shared_ptr<Object> ObjectAccess::Make(std::string name) {
 
 void ObjectAccess::Place(const std::shared_ptr<Object>& o, const std::shared_ptr<Object>& parent,
                          const std::shared_ptr<SceneData>& scene) {
+    object_detail::StructureChanged();
     if (parent) {
         o->parent = parent;
         o->scene.reset();
@@ -110,6 +114,7 @@ void ObjectAccess::Place(const std::shared_ptr<Object>& o, const std::shared_ptr
 }
 
 void ObjectAccess::Detach(Object& o) {
+    object_detail::StructureChanged();
     auto self = o.shared_from_this();
     if (auto p = o.parent.lock()) {
         std::erase(p->children, self);

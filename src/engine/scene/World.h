@@ -74,6 +74,14 @@ struct World {
 
 World& TheWorld();
 
+namespace object_detail {
+/// Changes whenever a component is enabled or disabled, an object is shown, hidden or moves in the hierarchy, or a
+/// scene comes or goes: a search of the loaded objects for enabled components answers the same while it stays. (Tags
+/// are set as objects load, before they are shown.)
+std::uint64_t Structure();
+void StructureChanged();
+} // namespace object_detail
+
 /// Calls the protected hooks of components and keeps their engine state.
 class ComponentAccess {
 public:

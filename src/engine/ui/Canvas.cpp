@@ -4,6 +4,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Screen.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -113,22 +114,28 @@ void Canvas::PlaceRoot() {
 void Canvas::UpdateAll() {
     // Kept between calls so that a steady frame allocates nothing.
     static List<Ref<Canvas>> roots;
-    roots.clear();
-    object_detail::ForEachObject(false, [&](Object& o) {
-        for (auto& c : object_detail::ComponentsOf(o))
-            if (auto* canvas = ComponentCast<Canvas>(c.get());
-                canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
-                roots.Add(Ref<Canvas>(canvas));
-        return true;
-    });
+    // The roots are searched again only when something the search can see has changed.
+    static std::uint64_t searched = ~std::uint64_t{0};
+    if (searched != object_detail::Structure()) {
+        searched = object_detail::Structure();
+        roots.clear();
+        object_detail::ForEachObject(false, [&](Object& o) {
+            for (auto& c : object_detail::ComponentsOf(o))
+                if (auto* canvas = ComponentCast<Canvas>(c.get());
+                    canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
+                    roots.Add(Ref<Canvas>(canvas));
+            return true;
+        });
+    }
+    // A layout's own work may end a canvas: a root that ended is passed over.
     for (auto& c : roots)
-        c->PlaceRoot();
+        if (auto* canvas = c.TryGet()) canvas->PlaceRoot();
     for (auto& c : roots)
-        ApplyTree(c->object());
+        if (auto* canvas = c.TryGet()) ApplyTree(canvas->object());
     // With no layout rebuilt nothing moved since the first pass, and a second would give the same rectangles.
     if (LayoutRebuilder::RebuildDirty() == 0) return;
     for (auto& c : roots)
-        ApplyTree(c->object());
+        if (auto* canvas = c.TryGet()) ApplyTree(canvas->object());
 }
 
 float CanvasScaler::FactorFor(Vec2 screen) const {

@@ -246,11 +246,14 @@ void CatalogueSync::FetchServerDataAndUpdate() {
 }
 
 JsonValue CatalogueSync::ObjectOrEmpty(const std::string& text, const std::string& what) {
+    // Text that does not parse reads as an empty object, like one that is no object.
+    JsonValue json;
     try {
-        JsonValue json = ParseJson(text);
-        if (json.IsObject()) return json;
+        json = ParseJson(text);
     } catch (const std::exception&) {
+        json = JsonValue();
     }
+    if (json.IsObject()) return json;
     QelDebug::LogError("Read file failed :" + what);
     return JsonValue::Object();
 }
@@ -314,6 +317,8 @@ void CatalogueSync::ReadDataFile(const std::string& fileName, bool isStore) {
             json = ParseJson(*text);
             read = json.IsObject();
         } catch (const std::exception&) {
+            // Text that does not parse counts as not read: the file is fetched again below.
+            read = false;
         }
         if (!read) QelDebug::LogError("Read file failed :" + fileName);
     }

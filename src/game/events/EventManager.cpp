@@ -356,8 +356,11 @@ std::optional<EventProgression::Rewards> EventManager::GrantPass(const std::stri
     record->KeyPurchased = true;
     EventProgression::Rewards granted;
     Shared<EventProgression> progression;
-    for (const auto& schedule : EventScheduleList.Schedules)
-        if (schedule.ProgressionID == progressionID && (progression = FindProgression(schedule.EventName))) break;
+    for (const auto& schedule : EventScheduleList.Schedules) {
+        if (schedule.ProgressionID != progressionID) continue;
+        progression = FindProgression(schedule.EventName);
+        if (progression) break;
+    }
     if (progression) {
         int last = record->CurrentLevel - (includingCurrent ? 0 : 1);
         for (int level = 0; level <= last && level < progression->NoofLevels(); ++level)

@@ -15,6 +15,13 @@ namespace platform {
 
 namespace {
 
+thread_local int flushes = 0;
+
+int Flush(int fd) {
+    ++flushes;
+    return ::fsync(fd);
+}
+
 std::string ParentOf(const std::string& path) {
     auto slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -25,7 +32,7 @@ std::string ParentOf(const std::string& path) {
 void FlushFolder(const std::string& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    ::fsync(fd);
+    Flush(fd);
     ::close(fd);
 }
 
@@ -56,7 +63,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t
         }
         written += static_cast<size_t>(n);
     }
-    if (flushing == Flushing::Now && ::fsync(fd) != 0) abandon("Cannot flush the file");
+    if (flushing == Flushing::Now && Flush(fd) != 0) abandon("Cannot flush the file");
     if (::close(fd) != 0) {
         ::unlink(temp.c_str());
         Fail("Cannot close the file", path);
@@ -75,7 +82,7 @@ void FlushFiles(const std::vector<std::string>& paths) {
     for (const auto& path : paths) {
         int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) Fail("Cannot flush the file", path);
-        if (::fsync(fd) != 0) {
+        if (Flush(fd) != 0) {
             int saved = errno;
             ::close(fd);
             errno = saved;
@@ -87,6 +94,10 @@ void FlushFiles(const std::vector<std::string>& paths) {
     }
     for (const auto& folder : folders)
         FlushFolder(folder);
+}
+
+int FlushesOnThisThread() {
+    return flushes;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {

@@ -20,6 +20,10 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t
 /// be opened or flushed.
 void FlushFiles(const std::vector<std::string>& paths);
 
+/// How many flushes to disk (of a file or a folder entry) the calling thread has made: the durable writes that
+/// stall it.
+int FlushesOnThisThread();
+
 /// The whole content of the file, or nothing when it does not exist. Throws PlatformError when it exists but
 /// cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);

@@ -64,7 +64,7 @@ public:
     Pantrova::EventSystem::KeyDetails passKeyDetails;
     iap::ProductData passIAPCostData;
     iap::ProductData passIAPSlashCostData;
-    Ref<UI_ScrollRectOcclusion> _ScrollRectOcclusion;
+    Ref<UI_ScrollRectOcclusion> _ScrollRectOcclusion; // NOLINT(bugprone-reserved-identifier): the design's name
     Ref<ScrollRect> LevelSCroll;
     Ref<HorizontalLayoutGroup> LvlHorizontalLayoutGroup;
     Ref<HorizontalScrollSnap> HorizontalScrollSnap;

@@ -161,8 +161,10 @@ void AchievementCard::FillTheBar(int count) {
 
 void AchievementCard::SetIcon() {
     const auto* entry = Entry();
-    if (!entry || !achievementIcon || !_screenController || !_screenController->achIconData) return;
-    auto sprite = _screenController->achIconData->Find(entry->icon);
+    if (!entry || !achievementIcon || !_screenController) return;
+    const auto& icons = _screenController->achIconData;
+    if (!icons) return;
+    auto sprite = icons->Find(entry->icon);
     if (!sprite.empty()) achievementIcon->SetSprite(sprite);
 }
 

@@ -31,7 +31,7 @@ public:
     Ref<AchievementSystemManager> manager;
     Dict<std::string, std::string> lstOfDictIndex;
     Dict<std::string, std::string> lstOfDictRawDataIndex;
-    Dict<std::string, float> _PercList;
+    Dict<std::string, float> _PercList; // NOLINT(bugprone-reserved-identifier): the design's name
     List<AchievementCardData> _achievementCardList;
     VFX::FlyVFXSettings gemVFX;
     List<Ref<Object>> tempCollect;

@@ -102,7 +102,7 @@ void SpinWheelSlotController::FillSlots(const List<Ref<SpinWheelSlotController>>
             }
         if (!free) break;
         // Slots go clockwise from the top.
-        free->transform().localRotation = -static_cast<float>(i * (360 / n));
+        free->transform().localRotation = -static_cast<float>(i) * (360.0f / static_cast<float>(n));
         free->Init(rewards[i]);
         free->ObjectRef()->SetActive(true);
     }

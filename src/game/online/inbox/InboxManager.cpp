@@ -131,7 +131,7 @@ Routine InboxManager::Init() {
     auto loaded = std::make_shared<std::optional<bool>>();
     AddressableService::LoadCatalog(CatalogAddress(), [loaded](bool ok) { *loaded = ok; });
     co_await WaitUntil([loaded] { return loaded->has_value(); });
-    if (!**loaded) co_return;
+    if (!loaded->value_or(false)) co_return;
     AddressableService::DownlaodAddressable(UIInboxViewController::ScreenKey, nullptr,
                                             [](AsyncOperationStatus) { QelDebug::Log("Inbox view downloaded !!!"); });
     auto fetched = std::make_shared<List<MessageDetail>>();

@@ -25,7 +25,9 @@ const CuisineData* CuisineIconsData::EntryFor(const std::string& levelId) const 
         try {
             provider->ConvertLevelIDToNumber(levelId, world, cuisine, level);
             id = provider->ConvertCuisineNumberToCuisineID(world, cuisine);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            // A level id that names no cuisine matches no entry: the pack shows without a cuisine icon.
+            QelDebug::Log("Cuisine Pack UI: no cuisine for " + levelId + ": " + e.what());
         }
     }
     for (const auto& entry : cuisineIconsData)

@@ -83,10 +83,12 @@ Routine UIMessageThumbView::DownloadIcon(std::string url) {
     GameServices::Http().Send(std::move(request),
                               [answer](const platform::HttpResponse& response) { *answer = response; });
     co_await WaitUntil([answer] { return answer->has_value(); });
+    const auto& response = *answer;
+    if (!response) co_return;
     std::string error;
-    if ((*answer)->IsOk()) {
+    if (response->IsOk()) {
         try {
-            auto image = render::Image::Decode((*answer)->body, url);
+            auto image = render::Image::Decode(response->body, url);
             std::string name = "remote/inbox/" + url;
             if (Display* display = Display::Current(); display && !display->Sprites().TryFind(name)) {
                 auto sprite = render::Sprite::WholeTexture(std::make_shared<render::Texture>(image), name);
@@ -101,7 +103,7 @@ Routine UIMessageThumbView::DownloadIcon(std::string url) {
             error = failure.what();
         }
     } else {
-        error = (*answer)->error.empty() ? "HTTP " + std::to_string((*answer)->status) : (*answer)->error;
+        error = response->error.empty() ? "HTTP " + std::to_string(response->status) : response->error;
     }
     if (!error.empty()) {
         QelDebug::Log("Failed load Icon :" + error);

@@ -81,6 +81,8 @@ void ScreenElement::EnterState(const std::shared_ptr<StateMachine::IState>&, con
 }
 
 void ScreenElement::TakeUI() {
+    // Without the screen's details there is nothing to show.
+    if (!mDetails) return;
     switch (mDetails->_uiMode) {
     case UIMode::EnableDisable: screenUI = mDetails->_screenUI; break;
     case UIMode::InitintiateDestroy: {
