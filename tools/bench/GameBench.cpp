@@ -356,6 +356,11 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
     bool played = false, settled = false;
     for (int step = 0; step < 600; ++step) {
         played = played || autoplay::LevelRunning();
+        // Back on the hub the day's quests may open (their tour the first time); a player closes them.
+        if (played && !autoplay::LevelRunning() && play_world::Visible("DailyChallengeScreen/Body/Close")) {
+            game.Lines("include daily-quests.play\n");
+            continue;
+        }
         if (played && !autoplay::LevelRunning() && play_world::Visible("ResturantScreen/Play")) {
             // Lives come back with time; a lost level must not stop the next one.
             game.Lines("wait 2\nclock +3h\nwait 1\n");

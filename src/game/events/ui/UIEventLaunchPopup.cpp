@@ -98,8 +98,8 @@ Routine UIEventLaunchPopup::HideTooltipsLater() {
             barks->StopShowingTooltip();
             if (barks->playerTooltip) barks->playerTooltip->StopShowingTooltip();
         }
+        // NOLINTNEXTLINE(bugprone-empty-catch): the tooltips stay as they are; the popup does not depend on them
     } catch (const std::exception&) {
-        // The tooltips stay as they are; the popup does not depend on them.
     }
 }
 

@@ -102,9 +102,9 @@ Routine UIScheduleList::ScheduleAndUnlockRoutine() {
             co_await loader.GetEventDependentPrefab(IconTemplate, schedule,
                                                     [file](std::optional<std::string> loaded) { *file = loaded; });
             co_await WaitEndOfFrame();
-            if (*file) {
+            if (const auto& loaded = *file) {
                 try {
-                    icon = SceneLoader::InstantiateFile(**file, ObjectRef());
+                    icon = SceneLoader::InstantiateFile(*loaded, ObjectRef());
                     icon->SetActive(false);
                     icon->SetName(schedule.EventName);
                     templates.Add(icon);
