@@ -27,8 +27,27 @@ using store_testing::StoreTest;
 class ChestTest : public StoreTest {
 protected:
     ~ChestTest() override {
+        if (mediator) {
+            AnalyticsManager::RemoveEventAction(listener);
+            DestroyImmediate(mediator);
+        }
         if (root) DestroyImmediate(root);
         if (rewardsObject) DestroyImmediate(rewardsObject);
+    }
+    /// Keeps the analytics reports of the boosters handed out from here on in `sourced`.
+    void ListenForSourcedBoosts() {
+        mediator = Object::Create("Analytics");
+        mediator->AddComponent<AnalyticsMediator>();
+        listener = AnalyticsManager::SetEventAction([this](std::string name, std::string parameters) {
+            if (name == "BOOSTS_SOURCED") sourced.push_back(std::move(parameters));
+        });
+    }
+    /// A reward manager that reads `table` as its chest table.
+    Ref<RewardManager> Rewards(std::string table) {
+        rewardsObject = Object::Create("Rewards");
+        auto manager = rewardsObject->AddComponent<RewardManager>();
+        manager->chestTableText = [table = std::move(table)] { return table; };
+        return manager;
     }
     void Build() {
         root = Object::Create("Chest");
@@ -57,8 +76,10 @@ protected:
         return shown;
     }
 
-    Ref<Object> root, continueButton, rewardsObject;
+    Ref<Object> root, continueButton, rewardsObject, mediator;
     Ref<RewardContainer> container;
+    ListenerId listener{};
+    std::vector<std::string> sourced;
 };
 
 TEST_F(ChestTest, WithoutAnOpenAnimationTheFirstTapRevealsNothingAndTheSecondRevealsEverything) {
@@ -137,21 +158,12 @@ TEST_F(ChestTest, AFameScreenGrantsItsChestWhenItOpensOrTheDefaultWhenTheTableLa
 
 TEST_F(ChestTest, AGrantedPowerUpIsReportedWithItsOwnCountAndKind) {
     Start();
-    auto mediator = Object::Create("Analytics");
-    mediator->AddComponent<AnalyticsMediator>();
-    std::vector<std::string> sourced;
-    auto listener = AnalyticsManager::SetEventAction([&](std::string name, std::string parameters) {
-        if (name == "BOOSTS_SOURCED") sourced.push_back(std::move(parameters));
-    });
-    rewardsObject = Object::Create("Rewards");
-    auto manager = rewardsObject->AddComponent<RewardManager>();
-    manager->chestTableText = [] { return std::string(R"({"chestRewards":[]})"); };
+    ListenForSourcedBoosts();
+    auto manager = Rewards(R"({"chestRewards":[]})");
     manager->defaultReward.list = {Item(RewardType::Powerup, 3, static_cast<int>(POWERUP::TIPBOOST))};
     Build();
     root->AddComponent<UI::FameRewardScreenController>()->rewardContainer = container;
     root->SetActive(true);
-    AnalyticsManager::RemoveEventAction(listener);
-    DestroyImmediate(mediator);
     ASSERT_EQ(sourced.size(), 1u);
     EXPECT_NE(sourced[0].find("[quantity, 3]"), std::string::npos) << sourced[0];
     EXPECT_NE(sourced[0].find("[boost_name, tipboost]"), std::string::npos) << sourced[0];
@@ -159,18 +171,9 @@ TEST_F(ChestTest, AGrantedPowerUpIsReportedWithItsOwnCountAndKind) {
 
 TEST_F(ChestTest, ATourGiftIsGrantedOnceWithItsBoostersSummedPerKindAndTheTourGoesOn) {
     Start();
-    auto mediator = Object::Create("Analytics");
-    mediator->AddComponent<AnalyticsMediator>();
-    std::vector<std::string> sourced;
-    auto listener = AnalyticsManager::SetEventAction([&](std::string name, std::string parameters) {
-        if (name == "BOOSTS_SOURCED") sourced.push_back(std::move(parameters));
-    });
-    rewardsObject = Object::Create("Rewards");
-    auto manager = rewardsObject->AddComponent<RewardManager>();
-    manager->chestTableText = [] {
-        return std::string(R"({"chestRewards":[{"name":"Gift","list":[{"chance":100,"list":[)"
+    ListenForSourcedBoosts();
+    auto manager = Rewards(R"({"chestRewards":[{"name":"Gift","list":[{"chance":100,"list":[)"
                            R"({"type":2,"val1":6},{"type":14,"val1":2,"val2":1},{"type":14,"val1":3,"val2":1}]}]}]})");
-    };
     manager->defaultReward.list = {Item(RewardType::Gem, 100)};
     auto toursObject = Object::Create("Tours");
     auto tours = toursObject->AddComponent<UITutorialManager>();
@@ -187,8 +190,6 @@ TEST_F(ChestTest, ATourGiftIsGrantedOnceWithItsBoostersSummedPerKindAndTheTourGo
     root->SetActive(false);
     root->SetActive(true);
     EXPECT_EQ(Gems(), gems + 6);
-    AnalyticsManager::RemoveEventAction(listener);
-    DestroyImmediate(mediator);
     DestroyImmediate(toursObject);
     ASSERT_EQ(sourced.size(), 1u);
     EXPECT_NE(sourced[0].find("[quantity, 5]"), std::string::npos) << sourced[0];
