@@ -1,5 +1,6 @@
 #include "game/avatar/CustomizationAPIService.h"
 
+#include "game/avatar/CustomizationSync.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "platform/files/FileStore.h"
@@ -34,6 +35,10 @@ void CustomizationAPIService::DeleteDataOnLocal() {
     auto& files = GameServices::Files();
     for (const auto& name : files.ListFiles(LOCALDATAPATH))
         files.Delete(InCache(name));
+}
+
+void CustomizationAPIService::DeleteDataOnServer(std::function<void(bool success, const std::string& answer)> done) {
+    CustomizationAPIClient::Delete("deleteCustomizationData", std::move(done));
 }
 
 std::optional<std::string> CustomizationAPIService::LoadDataFromStreamingPath(const std::string& path) {

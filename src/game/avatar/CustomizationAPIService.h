@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,9 @@ public:
     static std::optional<std::string> ReadDataOnLocal(const std::string& localName);
     /// Deletes every file directly in the cache folder; subfolders stay. A missing folder is no error.
     static void DeleteDataOnLocal();
+    /// Deletes the player's avatar data on the server: what it owns and wears. `done` hears whether the server
+    /// confirmed it, with its answer; a request withheld for want of an access token fails at once.
+    static void DeleteDataOnServer(std::function<void(bool success, const std::string& answer)> done = {});
     /// A built-in copy, or none when the build lacks it.
     static std::optional<std::string> LoadDataFromStreamingPath(const std::string& path);
 };

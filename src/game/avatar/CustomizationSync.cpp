@@ -30,11 +30,12 @@ using com::tarvo::qel::server::core::CloudSaveController;
 namespace CustomizationAPIClient {
 namespace {
 
-void Send(platform::HttpMethod method, const std::string& path, const std::string& body,
-          std::function<void(const std::string&)> done) {
-    if (!GameServices::IsInstalled()) return;
+/// False when the request was withheld: no services or no access token.
+bool SendGated(platform::HttpMethod method, const std::string& path, const std::string& body,
+               platform::HttpCallback done) {
+    if (!GameServices::IsInstalled()) return false;
     std::string token = ServiceConfig::ConnectAccessTokenValue();
-    if (token.empty()) return;
+    if (token.empty()) return false;
     platform::HttpRequest request;
     request.method = method;
     request.url = BaseUrl() + path;
@@ -43,7 +44,13 @@ void Send(platform::HttpMethod method, const std::string& path, const std::strin
     request.headers = {{"Content-Type", "application/json"},
                        {"game-token", ServiceConfig::GameTokenValue()},
                        {"connect-access-token", token}};
-    GameServices::Http().Send(std::move(request), [done = std::move(done)](const platform::HttpResponse& response) {
+    GameServices::Http().Send(std::move(request), std::move(done));
+    return true;
+}
+
+void Send(platform::HttpMethod method, const std::string& path, const std::string& body,
+          std::function<void(const std::string&)> done) {
+    SendGated(method, path, body, [done = std::move(done)](const platform::HttpResponse& response) {
         if (!done) return;
         done(response.body.empty() ? std::string("ERROR") : response.body);
     });
@@ -63,8 +70,15 @@ void Post(const std::string& path, const std::string& body, std::function<void(c
     Send(platform::HttpMethod::Post, path, body, std::move(done));
 }
 
-void Delete(const std::string& path) {
-    Send(platform::HttpMethod::Delete, path, {}, {});
+void Delete(const std::string& path, std::function<void(bool success, const std::string& answer)> done) {
+    bool sent = SendGated(platform::HttpMethod::Delete, path, {}, [done](const platform::HttpResponse& response) {
+        if (!done) return;
+        std::string answer = !response.body.empty()    ? response.body
+                             : !response.error.empty() ? response.error
+                                                       : "ERROR";
+        done(response.IsOk(), answer);
+    });
+    if (!sent && done) done(false, "no access token");
 }
 
 void Put(const std::string& path, const std::string& body, std::function<void(const std::string&)> done) {

@@ -29,7 +29,10 @@ std::string BaseUrl();
 /// callback comes.
 void Get(const std::string& path, std::function<void(const std::string&)> done);
 void Post(const std::string& path, const std::string& body, std::function<void(const std::string&)> done);
-void Delete(const std::string& path);
+/// The gated DELETE. `done` hears how it ended: success for an answer with status 200, with the answer's text;
+/// a failure with the answer, the error or "ERROR". A request withheld for want of an access token ends at once as
+/// a failure.
+void Delete(const std::string& path, std::function<void(bool success, const std::string& answer)> done = {});
 void Put(const std::string& path, const std::string& body, std::function<void(const std::string&)> done);
 /// The path followed by "?page=" and the index, or the path alone for the index -1.
 std::string WithPage(const std::string& path, int pageIndex, bool always = false);

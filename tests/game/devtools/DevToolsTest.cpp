@@ -24,14 +24,20 @@
 #include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/core/foundation/timers/TimeProvider.h"
 #include "game/meta/challenges/GameEventsManager.h"
+#include "game/online/backend/ServiceConfig.h"
+#include "platform/net/HttpClient.h"
+#include "support/FreshWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
 using analytics_testing::MemoryPreferences;
 using analytics_testing::TestDevice;
 using com::tarvo::qel::cheats::MasterDeviceHandler;
+using com::tarvo::qel::server::common::ServiceConfig;
 
 struct Services : ::testing::Test {
     MemoryPreferences prefs;
@@ -156,6 +162,114 @@ TEST(DeveloperTools, APlayersRunBuildsNoOverlayAndHidesTheTestLogin) {
     EXPECT_FALSE(com::tarvo::qel::devsettings::DevSettingManager::_queueActions) << "no status queue either";
     DestroyImmediate(loader);
     DestroyImmediate(login);
+}
+
+// Holds every request until the test answers it, so that the answers can come in any order.
+class HeldHttp : public platform::HttpClient {
+public:
+    std::vector<std::pair<platform::HttpRequest, platform::HttpCallback>> held;
+
+    platform::HttpRequestId Send(platform::HttpRequest request, platform::HttpCallback onDone) override {
+        held.emplace_back(std::move(request), std::move(onDone));
+        return held.size();
+    }
+    /// Answers the held request whose address contains `part`.
+    void Answer(const std::string& part, int status, const std::string& body) {
+        for (auto& [request, done] : held)
+            if (request.url.find(part) != std::string::npos && done) {
+                platform::HttpResponse response;
+                response.status = status;
+                response.result = status < 400 ? platform::HttpResult::Success : platform::HttpResult::ProtocolError;
+                response.body = body;
+                auto callback = std::move(done);
+                done = {};
+                callback(response);
+                return;
+            }
+        ADD_FAILURE() << "no request to " << part;
+    }
+    void Cancel(platform::HttpRequestId) override {}
+    void Poll() override {}
+    size_t PendingCount() const override { return 0; }
+    bool WaitForAnswers(std::chrono::milliseconds) override { return true; }
+    float Progress(platform::HttpRequestId) const override { return 0; }
+    void SetNetworkEnabled(bool) override {}
+    bool IsNetworkEnabled() const override { return true; }
+};
+
+struct CloudWipe : ::testing::Test {
+    MemoryPreferences prefs;
+    TestDevice device;
+    SystemClock clock;
+    HeldHttp http;
+    analytics_testing::ReachableNetwork network;
+    std::vector<std::string> logged;
+    CloudWipe() {
+        GameServiceSet set;
+        set.preferences = &prefs;
+        set.device = &device;
+        set.clock = &clock;
+        set.http = &http;
+        set.reachability = &network;
+        GameServices::Install(set);
+        ServiceConfig::ConnectAccessToken = "token";
+        ServiceConfig::isCloudDataCompareDone = false;
+        SetLogHook([this](std::string_view message, std::string_view) { logged.emplace_back(message); });
+    }
+    ~CloudWipe() override {
+        SetLogHook({});
+        TestLoginCheatSystem::DeleteCloud(false);
+        ServiceConfig::ConnectAccessToken.clear();
+        ServiceConfig::isCloudDataCompareDone = false;
+        GameServices::Install({});
+    }
+    bool Quitting() {
+        Engine::RunFrame(1 / 60.0f);
+        return Engine::QuitRequested();
+    }
+    bool Logged(const std::string& part) const {
+        return std::any_of(logged.begin(), logged.end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+};
+
+// The reset of the player data and the delete of the server's avatar both go out; the run ends only once both have
+// answered, in either order, and a failed answer is logged with what the server said.
+TEST_F(CloudWipe, QuitsOnceBothTheResetAndTheAvatarDeleteHaveAnswered) {
+    const std::string reset = "update-multiple-data", avatar = "deleteCustomizationData";
+    const std::string ok = R"({"success":true,"data":{}})";
+    struct Case {
+        const char* what;
+        std::string first;
+        int resetStatus, avatarStatus;
+    } cases[] = {
+        {"the reset answers first", reset, 200, 200},
+        {"the delete answers first", avatar, 200, 200},
+        {"the delete fails", avatar, 200, 500},
+        {"the reset fails", reset, 503, 200},
+    };
+    for (const auto& c : cases) {
+        test_support::ClearWorld();
+        http.held.clear();
+        logged.clear();
+        TestLoginCheatSystem::DeleteCloud(true);
+        TestLoginCheatSystem::WipeCloud();
+        ASSERT_EQ(http.held.size(), 2u) << c.what;
+        EXPECT_EQ(http.held[1].first.method, platform::HttpMethod::Delete) << c.what;
+        EXPECT_FALSE(TestLoginCheatSystem::DeleteCloud()) << c.what;
+        const std::string& second = c.first == reset ? avatar : reset;
+        auto status = [&](const std::string& which) { return which == reset ? c.resetStatus : c.avatarStatus; };
+        http.Answer(c.first, status(c.first), status(c.first) == 200 ? ok : "server down");
+        EXPECT_FALSE(Quitting()) << c.what << ": the other request has not answered";
+        http.Answer(second, status(second), status(second) == 200 ? ok : "server down");
+        EXPECT_TRUE(Quitting()) << c.what;
+        EXPECT_EQ(Logged("Cloud wipe failed : "), c.resetStatus != 200) << c.what;
+        EXPECT_EQ(Logged("Cloud wipe of the avatar failed : server down"), c.avatarStatus != 200) << c.what;
+    }
+    test_support::ClearWorld();
+    http.held.clear();
+    TestLoginCheatSystem::WipeCloud();
+    EXPECT_TRUE(http.held.empty()) << "no wipe is due";
 }
 
 TEST(DevStatus, ReportsWaitForThePanelAndThePauseSwitchAlternatesBlueAndAmber) {

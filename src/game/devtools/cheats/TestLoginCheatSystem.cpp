@@ -3,7 +3,6 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "game/avatar/CustomizationAPIService.h"
-#include "game/avatar/CustomizationSync.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -24,6 +23,8 @@
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/services/SignIn.h"
+
+#include <memory>
 
 REGISTER(TestLoginCheatSystem)
 
@@ -123,16 +124,21 @@ void TestLoginCheatSystem::WipeCloud() {
     if (!DeleteCloud()) return;
     com::tarvo::qel::server::common::ServiceConfig::isCloudDataCompareDone = true;
     DeleteCloud(false);
-    ClearGameCloudData([](bool success, const std::string& answer) {
-        // A failed wipe must not look finished: it is logged and the run goes on.
-        if (!success) {
-            QelDebug::LogError("Cloud wipe failed : " + answer);
-            return;
-        }
-        Tarvo::TarvoUtilities::QuitGameCheat();
+    // The run ends once both the reset of the player data and the delete of the server's avatar (what it owns and
+    // wears) have answered, in either order. A failure of either is logged with its answer, so that a failed wipe
+    // does not look like a finished one.
+    auto waiting = std::make_shared<int>(2);
+    auto answered = [waiting] {
+        if (--*waiting == 0) Tarvo::TarvoUtilities::QuitGameCheat();
+    };
+    ClearGameCloudData([answered](bool success, const std::string& answer) {
+        if (!success) QelDebug::LogError("Cloud wipe failed : " + answer);
+        answered();
     });
-    // The server's copy of the avatar goes as well: what it owns and wears.
-    Customization::CustomizationAPIClient::Delete("deleteCustomizationData");
+    Customization::CustomizationAPIService::DeleteDataOnServer([answered](bool success, const std::string& answer) {
+        if (!success) QelDebug::LogError("Cloud wipe of the avatar failed : " + answer);
+        answered();
+    });
 }
 
 void TestLoginCheatSystem::ClearGameCloudData(std::function<void(bool success, const std::string& answer)> onDone) {

@@ -35,7 +35,10 @@ public:
     void ChangeLanguage();
     void OnLoginSuccess();
     void OnLoginFailure();
-    /// Sends the reset pairs while logged in; onDone(answered, success, answer) runs when the request answers.
+    /// The continuation of a developer login that asked for a cloud wipe: sends the reset pairs and deletes the
+    /// server's avatar, and quits once both have answered. Nothing happens unless a wipe is still due.
+    static void WipeCloud();
+    /// Sends the reset pairs while logged in; onDone(success, answer) runs when the request answers.
     static void ClearGameCloudData(std::function<void(bool success, const std::string& answer)> onDone);
     static List<Tarvo::Service::PairData> GetResetPairs();
     /// Whether this run may use the panel: the developer settings switch the cheats on.
@@ -50,7 +53,6 @@ protected:
 
 private:
     void OnLogIn(const std::string& status);
-    static void WipeCloud();
     static inline bool deleteCloud = false;
     ListenerId loginListener = 0;
 };

@@ -17,6 +17,7 @@
 #include "game/kitchen/level/ui/PowerupsPanelController.h"
 #include "game/kitchen/level/ui/PurchasePowerUpController.h"
 #include "game/kitchen/powerups/PowerupShop.h"
+#include "game/tutorials/triggers/TriggerList.h"
 #include "game/ui/framework/links/GameLink.h"
 
 #include <filesystem>
@@ -267,19 +268,28 @@ TEST_F(PowerupScreensTest, ABoosterHoldsItsButtonForItsSecondsAndCountsTheUse) {
 }
 
 TEST_F(PowerupScreensTest, BoosterSlotsUnlockByProgressAndTheirTutorialAndGrantTheirDefaultsOnce) {
-    // Progress level 0: a booster of unlock level 1 unlocks on this very level, once its tutorial has run.
-    // The panel shows as soon as the progress reaches the unlock level, before the tutorial has run.
+    // Progress level 0: a booster of unlock level 1 unlocks on this very level, once its unlock tour has run; a
+    // booster whose tour trigger names no trigger has no tour and unlocks with its level.
+    // The panel shows as soon as the progress reaches the unlock level, before the tour has run.
+    Trigger::Trigger tour;
+    tour.triggerID = "BoosterTourTrigger";
+    remote->globalGameData->FTUETriggerJson.triggers.Add(tour);
     struct Case {
         int unlockAtLevel;
+        std::string tourTrigger;
         bool tutorialRun;
         bool panelShown;
         bool unlocked;
     };
-    for (auto c : {Case{0, false, true, true}, Case{1, false, true, false}, Case{1, true, true, true},
-                   Case{2, true, false, false}}) {
-        SCOPED_TRACE(testing::Message() << "unlock level " << c.unlockAtLevel << ", tutorial " << c.tutorialRun);
-        manager->referenceProvider->powerupData->inGamepowerUps = {Booster(BOOSTER::PAUSEPATIENCE, c.unlockAtLevel),
-                                                                   Booster(BOOSTER::REFILLPATIENCE, 99),
+    for (const auto& c :
+         {Case{0, "BoosterTourTrigger", false, true, true}, Case{1, "BoosterTourTrigger", false, true, false},
+          Case{1, "BoosterTourTrigger", true, true, true}, Case{1, "NoSuchTrigger", false, true, true},
+          Case{1, "", false, true, true}, Case{2, "NoSuchTrigger", true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "unlock level " << c.unlockAtLevel << ", tour [" << c.tourTrigger
+                                        << "], tutorial " << c.tutorialRun);
+        auto entry = Booster(BOOSTER::PAUSEPATIENCE, c.unlockAtLevel);
+        entry.ftueTriggerId = c.tourTrigger;
+        manager->referenceProvider->powerupData->inGamepowerUps = {entry, Booster(BOOSTER::REFILLPATIENCE, 99),
                                                                    Booster(BOOSTER::AUTOSERVECUSTOMERS, 99)};
         facade->SetPlayer_PrefNew("InGamePowerUP_0", -1);
         facade->SetPlayer_PrefNew("InGamePowerUP_FTUE_0", c.tutorialRun ? 1 : -1);

@@ -13,6 +13,7 @@
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/ProgressionHandler.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/customers/CustomerHandler.h"
 #include "game/kitchen/level/BaseBooster.h"
@@ -240,7 +241,17 @@ bool PowerupUIController::CheckPowerupUnlock(int level) const {
 }
 
 bool PowerupUIController::CheckPowerupFtueUnlock(int level) const {
-    return level != ProgressLevel() + 1 || CheckFTUEUnlockPrefValue();
+    return level != ProgressLevel() + 1 || CheckFTUEUnlockPrefValue() || !HasUnlockTour();
+}
+
+bool PowerupUIController::HasUnlockTour() const {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider || !provider->remoteDataHandler || powerup.ftueTriggerId.empty()) return false;
+    auto global = provider->remoteDataHandler->GetGlobalGameData();
+    if (!global) return false;
+    for (const auto& trigger : global->FTUETriggerJson.triggers)
+        if (trigger.triggerID == powerup.ftueTriggerId) return true;
+    return false;
 }
 
 bool PowerupUIController::CheckFTUEUnlockPrefValue() const {

@@ -50,6 +50,8 @@ public:
 
     /// Unlock rules of an in-level slot for a booster that unlocks at level `level`.
     bool CheckPowerupUnlock(int level) const;
+    /// False only on the booster's unlock level while its unlock tour has not run. A booster whose
+    /// `ftueTriggerId` names no trigger has no such tour: nothing would open it there, so it opens with its level.
     bool CheckPowerupFtueUnlock(int level) const;
     bool CheckFTUEUnlockPrefValue() const;
     /// The progress level P: the level number in the first cuisine, else the levels played over all cuisines.
@@ -122,6 +124,8 @@ private:
     std::string SlotPref(const std::string& prefix) const;
     /// The slot's unlock tour will run again at this level: the slot's FTUE pref must then start over.
     bool CheckIfPowerupFtueWillTrigger();
+    /// The trigger list holds the one named by the entry's `ftueTriggerId`: the booster has an unlock tour.
+    bool HasUnlockTour() const;
     std::string HintTweenId() const;
     Ref<Object> HintRoot();
     void PlayHintPop();
