@@ -8,6 +8,8 @@
 #include "game/avatar/BootStrapAvatarSystem.h"
 #include "game/avatar/CustomizationSync.h"
 #include "game/avatar/LocalDataManager.h"
+#include "game/avatar/screens/CustomSkinApplier.h"
+#include "game/avatar/screens/PutOnDialog_View.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/GamePrefHandler.h"
@@ -527,61 +529,73 @@ void PrimaryLayoutView::ShowCostumes(const Tab& tab) {
         std::string type = economy ? Text(*economy, "currencyType") : "GEM";
         int amount = economy ? Int(*economy, "currencyAmount") : 0;
         bool wearing = !store && name == worn;
+        // The card's controller holds the set's data: it tries the set on, puts it on with what its pieces forbid
+        // reset, and fills the put-on dialog.
+        auto applier = card->AddComponent<CustomSkinApplier>();
+        applier->responseData = {name, version, key, rarity};
+        applier->StartRoutine(applier->ApplyDataSkeletonAnimationSkinData(false, 0, true));
+        std::string title = key.empty() ? name : Tr(key);
+        auto apply = card->FindChild("Apply");
         if (auto price = card->FindChild("Buy")) {
             Show(price, store);
             SetLabel(price->FindChild("Label"), std::to_string(amount));
             SetSprite(price->FindChild("Icon"), CurrencyIcon(type));
             if (auto button = price->GetComponent<Button>())
-                button->onClick.Add(*this, [this, name, version, type, amount, card] {
+                button->onClick.Add(*this, [this, name, type, amount, applier, title, price, apply] {
                     if (buying || !CanRecordPurchase(name, "Costume")) return;
                     Click();
                     buying = true;
-                    BuyItem(type, amount, [this, name, version](bool paid) {
+                    BuyItem(type, amount, [this, name, applier, title, price, apply](bool paid) {
                         if (!paid) {
                             buying = false;
                             return;
                         }
                         Data::LocalDataManager::Instance().AddBuyItem(name);
+                        Data::LocalDataManager::Instance().AddTryItemIDOnly(name);
                         CatalogueSync::Instance().OnBuySuccessForItems(name, "Costume");
+                        CatalogueSync::Instance().RemoveNewItemId("Store", "Costume", name);
                         buying = false;
-                        ApplyCostume(name, version);
-                        if (currentTopTab >= 0) {
-                            int tab = currentTopTab;
-                            currentTopTab = -1;
-                            OnTopTabClicked(tab);
-                        }
+                        // The bought card offers to put the set on until the row is built again.
+                        Show(price, false);
+                        Show(apply, true);
+                        OpenDressPopup(applier, title);
                     });
                 });
         }
-        if (auto apply = card->FindChild("Apply")) {
+        if (apply) {
             Show(apply, !store && !wearing);
             if (auto button = apply->GetComponent<Button>())
-                button->onClick.Add(*this, [this, name, version] {
-                    Click();
-                    ApplyCostume(name, version);
-                    int tab = currentTopTab;
-                    currentTopTab = -1;
-                    OnTopTabClicked(tab);
+                button->onClick.Add(*this, [this, applier] {
+                    if (!applier) return;
+                    applier->CALL_ApplyThisSkin();
+                    RebuildCurrentTab();
                 });
         }
         Show(card->FindChild("Tick"), wearing);
         if (auto button = card->GetComponent<Button>())
-            button->onClick.Add(*this, [this, name, version] {
+            button->onClick.Add(*this, [applier] {
                 // A card tried on: its pieces go on without being kept.
-                auto data = AssetBundleDataHandler::Instance().LoadImageData(
-                    AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(PC_SubCategoryEnum::CostumeSets, name,
-                                                                              version));
-                if (!data || !avatar) return;
-                std::vector<AvatarItem> pieces;
-                for (const auto& piece : data->imageDetailsList)
-                    pieces.push_back({piece.subCategoryEnumValue, piece.imageIndex, version});
-                avatar->ApplySelectedImageOnAvatar(pieces, false);
+                if (applier) applier->CALL_TryThisSkin();
             });
     }
     if (store && shown == 0) {
         Show(noCostumeText, true);
         SetLabel(noCostumeText, Tr(CustomizationConstants::NoAvailableCostumeText));
     }
+}
+
+void PrimaryLayoutView::RebuildCurrentTab() {
+    if (currentTopTab < 0) return;
+    int tab = currentTopTab;
+    currentTopTab = -1;
+    OnTopTabClicked(tab);
+}
+
+void PrimaryLayoutView::OpenDressPopup(const Ref<CustomSkinApplier>& applier, const std::string& costumeName) {
+    auto* dialog = PutOnDialog_View::current;
+    if (!dialog || !applier) return;
+    dialog->onApplied = [this] { RebuildCurrentTab(); };
+    dialog->Show(applier, costumeName);
 }
 
 void PrimaryLayoutView::BuyTile(const JsonValue& item, PC_SubCategoryEnum sub, const std::string& subName) {

@@ -18,6 +18,8 @@ class AvatarSkin;
 
 namespace Customization::View::Layout {
 
+class CustomSkinApplier;
+
 /// The avatar customization screen: the category tabs down the left ("Store", "Wardrobe", "Avatar", "Face" in
 /// the layout's order), the sub-category tabs of the open category along the top, and under them either the grid
 /// of that sub-category's items or the row of costume sets. A tap on a tile tries the item on the avatar; its
@@ -125,6 +127,10 @@ private:
     void ApplyItem(PC_SubCategoryEnum sub, const std::string& name, const std::string& version);
     void ApplyCostume(const std::string& name, const std::string& version);
     void ShowBackground(const std::string& name);
+    /// Builds the open sub-category's grid or row again (ticks, bought cards).
+    void RebuildCurrentTab();
+    /// The put-on dialog for a costume set.
+    void OpenDressPopup(const Ref<CustomSkinApplier>& applier, const std::string& costumeName);
     void RefreshTiles();
     void BuyTile(const JsonValue& item, PC_SubCategoryEnum sub, const std::string& subName);
     std::string ThumbnailSprite(PC_SubCategoryEnum sub, const std::string& name, const std::string& version) const;
