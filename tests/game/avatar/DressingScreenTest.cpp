@@ -184,3 +184,17 @@ TEST(AvatarPhoto, GalleryNamesCountMillisecondsAndTheExportIsAJpegOfThePhoto) {
     EXPECT_NEAR(back.At(20, 12)[0], 200, 12);
     EXPECT_THROW(photo.EncodeJpeg(0), std::invalid_argument);
 }
+
+namespace {
+
+TEST(DressingScreen, ASwatchTakesItsColourFromItsCodeAndACodeThatDoesNotReadOffersNone) {
+    auto pink = Customization::View::Layout::PrimaryLayoutView::SwatchColour("#e0458f");
+    ASSERT_TRUE(pink);
+    EXPECT_NEAR(pink->r, 0xe0 / 255.0f, 1e-6f);
+    EXPECT_NEAR(pink->g, 0x45 / 255.0f, 1e-6f);
+    EXPECT_NEAR(pink->b, 0x8f / 255.0f, 1e-6f);
+    for (const char* bad : {"", "#", "#e0458", "#e0458fz", "pink", "#gg458f"})
+        EXPECT_FALSE(Customization::View::Layout::PrimaryLayoutView::SwatchColour(bad)) << bad;
+}
+
+} // namespace

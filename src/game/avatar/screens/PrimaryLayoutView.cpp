@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/avatar/AvatarSkin.h"
 #include "game/avatar/BootStrapAvatarSystem.h"
@@ -236,6 +237,7 @@ void PrimaryLayoutView::BuildTabs() {
             Tab subTab;
             subTab.category = name;
             subTab.subCategory = Text(sub, "name");
+            subTab.id = Text(sub, "_id");
             subTab.parent = index;
             subTab.object = Instantiate(subTabTemplate, itemsTabParent);
             int subIndex = static_cast<int>(_allTopButtons.size());
@@ -325,6 +327,7 @@ void PrimaryLayoutView::OnTopTabClicked(int index) {
     Show(noCostumeText, false);
     triedName.clear();
     if (tab.subCategory == "Costume") {
+        ShowSwatchStrip(false);
         Show(OtherItemsPanel, false);
         Show(FullSkinsPanel, true);
         ShowCostumes(tab);
@@ -455,6 +458,96 @@ void PrimaryLayoutView::ShowGrid(const Tab& tab) {
         tiles.push_back(std::move(tile));
     }
     RefreshTiles();
+    CreateSwatches(tab, sub);
+}
+
+std::optional<Color> PrimaryLayoutView::SwatchColour(const std::string& colorCode) {
+    try {
+        return Color::FromHex(colorCode);
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+}
+
+void PrimaryLayoutView::ShowSwatchStrip(bool shown) {
+    Show(swatchStrip, shown);
+    auto grid = OtherItemsPanel ? OtherItemsPanel->GetComponent<RectTransform>() : Ref<RectTransform>();
+    auto strip = swatchStrip ? swatchStrip->GetComponent<RectTransform>() : Ref<RectTransform>();
+    if (!grid || !strip) return;
+    if (!gridRectKept) {
+        gridSize = grid->sizeDelta;
+        gridPosition = grid->anchoredPosition;
+        gridRectKept = true;
+    }
+    // The grid's lower edge moves up over the strip's height and the gap under it.
+    float room = shown ? strip->sizeDelta.y + 16 : 0;
+    grid->sizeDelta = {gridSize.x, gridSize.y - room};
+    grid->anchoredPosition = {gridPosition.x, gridPosition.y + room / 2};
+}
+
+void PrimaryLayoutView::CreateSwatches(const Tab& tab, PC_SubCategoryEnum sub) {
+    ClearChildren(swatchesContainer);
+    swatches.clear();
+    std::vector<std::string> codes;
+    if (!tab.id.empty()) codes = CatalogueSync::Instance().ColorCodesOf(tab.id);
+    for (const auto& code : codes) {
+        auto colour = SwatchColour(code);
+        if (!colour || !swatchTemplate || !swatchesContainer) continue;
+        auto object = Instantiate(swatchTemplate, swatchesContainer);
+        if (!object) continue;
+        object->SetName("Swatch_" + code.substr(code.starts_with('#') ? 1 : 0));
+        object->transform().localScale = {1, 1, 1};
+        object->SetActive(true);
+        if (auto icon = object->FindChild("Icon"))
+            if (auto image = icon->GetComponent<Image>()) image->color = *colour;
+        if (auto button = object->GetComponent<Button>())
+            button->onClick.Add(*this, [this, code, sub] {
+                Click();
+                ApplyColor(code, sub);
+            });
+        swatches.push_back({object, *colour});
+    }
+    ShowSwatchStrip(!swatches.empty());
+    UpdateSwatches(sub);
+}
+
+void PrimaryLayoutView::RefreshSwatches() {
+    if (currentTopTab < 0 || currentTopTab >= static_cast<int>(_allTopButtons.size())) return;
+    PC_SubCategoryEnum sub;
+    if (CustomizationConstants::SubCategoryFromName(_allTopButtons[currentTopTab].subCategory, sub))
+        UpdateSwatches(sub);
+}
+
+void PrimaryLayoutView::UpdateSwatches(PC_SubCategoryEnum sub) {
+    std::optional<Color> worn;
+    for (const auto& item : Controller::BootStrapAvatarSystem::Instance().GetAppliedColorDetails())
+        if (item.subCategoryEnum == sub) worn = item.slotColor;
+    for (const auto& swatch : swatches) {
+        if (!swatch.object) continue;
+        // Stored colours pass through floats: a swatch matches within half a step of 255.
+        bool selected = worn && std::abs(worn->r - swatch.color.r) < 0.002f &&
+                        std::abs(worn->g - swatch.color.g) < 0.002f && std::abs(worn->b - swatch.color.b) < 0.002f;
+        Show(swatch.object->FindChild("Selected"), selected);
+    }
+}
+
+void PrimaryLayoutView::ApplyColor(const std::string& colorCode, PC_SubCategoryEnum sub) {
+    auto colour = SwatchColour(colorCode);
+    if (!colour) return;
+    Color c = *colour;
+    c.a = 1;
+    Controller::BootStrapAvatarSystem::Instance().AddAppliedAvatarColor(sub, c.r, c.g, c.b, c.a);
+    Data::LocalDataManager::Instance().AddColorItem(CustomizationConstants::CategoryNamesBasedOnSubCategoryType(sub),
+                                                    c.r, c.g, c.b, c.a);
+    if (avatar) avatar->SetColorBasedOnSlot({sub, c});
+    Controller::BootStrapAvatarSystem::Instance().SaveDressesData();
+    AvatarDataApplier::CharacterUpdated.Invoke(true);
+    // The visible thumbnails of the sub-category are drawn white and take the colour, as on the avatar.
+    for (const auto& tile : tiles)
+        if (tile.object && tile.sub == sub && !tile.emptyItem)
+            if (auto thumb = tile.object->FindChild("Thumb"))
+                if (auto image = thumb->GetComponent<Image>()) image->color = c;
+    UpdateSwatches(sub);
 }
 
 void PrimaryLayoutView::RefreshTiles() {

@@ -5,6 +5,7 @@
 #include "game/avatar/AvatarItem.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     Ref<Object> FullSkinsPanel, costumeContent, costumeCardTemplate;
     Ref<Object> OtherItemsPanel;
     Ref<Object> emptyScreenText, noCostumeText;
+    /// The colour strip under the grid of a face part: its scroll view, the content and the template of a swatch.
+    Ref<Object> swatchStrip, swatchesContainer, swatchTemplate;
     Ref<Object> currencyPanel, screenshotButton, mat, playerDetailsButton;
     Ref<Label> gemText, banknotesText, categoryTitle;
     Ref<AvatarSkin> avatar;
@@ -49,6 +52,8 @@ public:
     struct Tab {
         Ref<Object> object;
         std::string category, subCategory;
+        /// The sub-category's server id, which keys its colour codes.
+        std::string id;
         /// The category tab a sub-tab belongs to, by index.
         int parent = -1;
         bool enabled = true;
@@ -102,11 +107,18 @@ public:
     /// Whether the price can be recorded once paid: the purchase queue lacks the name and the store entry holds
     /// the item.
     static bool CanRecordPurchase(const std::string& itemName, const std::string& subCategory);
+    /// A swatch's colour from its code ("#rrggbb" or "#rrggbbaa"), none when it does not read.
+    static std::optional<Color> SwatchColour(const std::string& colorCode);
+    /// A swatch chosen: the avatar, its records and the open grid's thumbnails take the colour.
+    void ApplyColor(const std::string& colorCode, PC_SubCategoryEnum sub);
+    /// The open sub-category's swatches mark its worn colour again (the dice recoloured the face).
+    void RefreshSwatches();
 
     AUTHORED(PrimaryLayoutView, categoryTabTemplate, subTabTemplate, shopsTabParent, itemsTabParent, gridContent,
              tileTemplate, FullSkinsPanel, costumeContent, costumeCardTemplate, OtherItemsPanel, emptyScreenText,
-             noCostumeText, currencyPanel, screenshotButton, mat, playerDetailsButton, gemText, banknotesText,
-             categoryTitle, avatar, avatarBackground, infoClickSFX, faceTabSfx)
+             noCostumeText, swatchStrip, swatchesContainer, swatchTemplate, currencyPanel, screenshotButton, mat,
+             playerDetailsButton, gemText, banknotesText, categoryTitle, avatar, avatarBackground, infoClickSFX,
+             faceTabSfx)
     FIELD_MARKS(PrimaryLayoutView, Required(categoryTabTemplate), Required(subTabTemplate), Required(tileTemplate))
     OPERATIONS(PrimaryLayoutView, RefreshHUD, OpenGemStore, OpenInfoPage, DisplayPlayerProfilePopUp, CloseScreen)
 
@@ -120,6 +132,12 @@ private:
     void BuildTabs();
     void ShowGrid(const Tab& tab);
     void ShowCostumes(const Tab& tab);
+    /// The swatches of the tab's colour codes; a sub-category without codes shows no strip.
+    void CreateSwatches(const Tab& tab, PC_SubCategoryEnum sub);
+    /// The selection mark goes to the swatch of the sub-category's worn colour.
+    void UpdateSwatches(PC_SubCategoryEnum sub);
+    /// The grid makes room for the strip while it shows.
+    void ShowSwatchStrip(bool shown);
     void ClearChildren(const Ref<Object>& parent);
     /// Dresses the avatar with the worn look (a try-on ends).
     void ApplySavedAvatarCostumes();
@@ -143,6 +161,13 @@ private:
         JsonValue item;
     };
     std::vector<Tile> tiles;
+    struct Swatch {
+        Ref<Object> object;
+        Color color;
+    };
+    std::vector<Swatch> swatches;
+    bool gridRectKept = false;
+    Vec2 gridSize, gridPosition;
     std::string triedName;
     /// A purchase is on its way from the tap to its record: further taps on buy buttons do nothing.
     bool buying = false;
