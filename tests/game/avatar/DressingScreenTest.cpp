@@ -198,3 +198,29 @@ TEST(DressingScreen, ASwatchTakesItsColourFromItsCodeAndACodeThatDoesNotReadOffe
 }
 
 } // namespace
+
+namespace {
+
+TEST(DressingScreen, AStoreSetStaysOnOfferUntilItsExpiryAndTheClockShowsItsTwoLargestUnits) {
+    using Customization::View::Layout::PrimaryLayoutView;
+    const DateTime now = DateTime::ParseIso8601("2026-06-01T12:00:00Z");
+    auto set = [](const char* expiry) {
+        JsonValue item = JsonValue::Object();
+        if (expiry) item.Set("expiryTime", expiry);
+        return item;
+    };
+    EXPECT_DOUBLE_EQ(PrimaryLayoutView::RemainingTime(set("2026-06-01T12:01:30Z"), now), 90);
+    EXPECT_LE(PrimaryLayoutView::RemainingTime(set("2026-06-01T11:59:59Z"), now), 0);
+    // Without an expiry, or with one that does not read, the offer ended long ago.
+    EXPECT_LT(PrimaryLayoutView::RemainingTime(set(nullptr), now), -1e9);
+    EXPECT_LT(PrimaryLayoutView::RemainingTime(set("soon"), now), -1e9);
+    struct Case {
+        double seconds;
+        const char* text;
+    };
+    for (const Case c : {Case{2 * 86400 + 3 * 3600 + 5, "02d : 03h"}, Case{3600 + 120, "01h : 02m"},
+                         Case{61, "01m : 01s"}, Case{59, "59s"}, Case{5, "05s"}})
+        EXPECT_EQ(PrimaryLayoutView::OfferTimeText(c.seconds), c.text) << c.seconds;
+}
+
+} // namespace

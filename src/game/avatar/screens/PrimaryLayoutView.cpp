@@ -1,5 +1,6 @@
 #include "game/avatar/screens/PrimaryLayoutView.h"
 
+#include "base/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -7,11 +8,14 @@
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/avatar/AvatarSkin.h"
 #include "game/avatar/BootStrapAvatarSystem.h"
+#include "game/avatar/CostumePreload.h"
 #include "game/avatar/CustomizationSync.h"
 #include "game/avatar/LocalDataManager.h"
 #include "game/avatar/screens/CustomSkinApplier.h"
 #include "game/avatar/screens/PutOnDialog_View.h"
+#include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/GamePrefHandler.h"
 #include "game/core/persistence/records/PlayerData.h"
@@ -326,6 +330,8 @@ void PrimaryLayoutView::OnTopTabClicked(int index) {
     Show(emptyScreenText, false);
     Show(noCostumeText, false);
     triedName.clear();
+    offerTimer.Stop();
+    Show(remainingTimeObj, false);
     if (tab.subCategory == "Costume") {
         ShowSwatchStrip(false);
         Show(OtherItemsPanel, false);
@@ -592,14 +598,21 @@ void PrimaryLayoutView::ShowCostumes(const Tab& tab) {
     for (const auto& item : Controller::BootStrapAvatarSystem::Instance().GetAppliedCostumeDetails())
         if (item.subCategoryEnum == PC_SubCategoryEnum::CostumeSets) worn = item.appliedCostumeName;
     int shown = 0;
+    offerTimer.Stop();
+    offerCards.clear();
+    Show(remainingTimeObj, store);
+    if (remaingTimeText) remaingTimeText->SetText("");
+    DateTime now = Now();
     for (const auto& item : entry ? Items(*entry, "responseData") : std::vector<JsonValue>()) {
         std::string name = Text(item, "name");
-        if (store && local.IsBought(name)) continue;
+        // The store offers a set only while its offer runs, at a price, and until it is bought.
+        if (store && (local.IsBought(name) || RemainingTime(item, now) <= 0 || !Member(item, "economy"))) continue;
         auto card = Instantiate(costumeCardTemplate, costumeContent);
         if (!card) continue;
         card->SetName(name);
         card->SetActive(true);
         ++shown;
+        if (store) offerCards.emplace_back(card, item);
         std::string rarity = Text(item, "rarityType");
         std::string version = Text(item, "assestBundleUrl").empty() ? "v1" : Text(item, "assestBundleUrl");
         SetSprite(card->FindChild("Frame"), RarityFrame(rarity));
@@ -671,9 +684,59 @@ void PrimaryLayoutView::ShowCostumes(const Tab& tab) {
                 if (applier) applier->CALL_TryThisSkin();
             });
     }
-    if (store && shown == 0) {
-        Show(noCostumeText, true);
-        SetLabel(noCostumeText, Tr(CustomizationConstants::NoAvailableCostumeText));
+    if (store && shown == 0) SetNoCostumeText();
+    if (store && !offerCards.empty())
+        offerTimer = StartRoutine(OfferTimer(RemainingTime(offerCards.front().second, now)));
+}
+
+DateTime PrimaryLayoutView::Now() {
+    bool online = false;
+    auto timers = TimerFramework::TimerManager::instance.TryGet();
+    if (timers && timers->GetTimeProvider()) return timers->UTCNow(online);
+    return GameServices::Clock().UtcNow();
+}
+
+double PrimaryLayoutView::RemainingTime(const JsonValue& item, const DateTime& now) {
+    auto expiry = DateTime::TryParseIso8601(Text(item, "expiryTime"));
+    return ((expiry ? *expiry : DateTime::MinValue()) - now).TotalSeconds();
+}
+
+std::string PrimaryLayoutView::OfferTimeText(double seconds) {
+    if (seconds >= 60) return Helpers::TimerUtility::GetDoubleStringFormattedTime(seconds);
+    int s = std::max(0, static_cast<int>(seconds));
+    return (s < 10 ? "0" : "") + std::to_string(s) + "s";
+}
+
+void PrimaryLayoutView::SetNoCostumeText() {
+    if (remaingTimeText) remaingTimeText->SetText("00m:00s");
+    Show(noCostumeText, true);
+    SetLabel(noCostumeText, Tr(CustomizationConstants::NoAvailableCostumeText));
+}
+
+Routine PrimaryLayoutView::OfferTimer(double seconds) {
+    for (;;) {
+        while (seconds > 0) {
+            if (remaingTimeText) remaingTimeText->SetText(OfferTimeText(seconds));
+            co_await WaitSeconds(1);
+            seconds -= 1;
+        }
+        // The offer ended: its card goes, and the next set still on offer takes over the clock.
+        DateTime now = Now();
+        double next = 0;
+        for (const auto& [card, item] : offerCards) {
+            double left = RemainingTime(item, now);
+            if (left <= 0) {
+                Show(card, false);
+                continue;
+            }
+            next = left;
+            break;
+        }
+        if (next <= 0) {
+            SetNoCostumeText();
+            co_return;
+        }
+        seconds = next;
     }
 }
 

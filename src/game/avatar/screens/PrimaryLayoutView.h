@@ -1,6 +1,8 @@
 #pragma once
 #include "base/Event.h"
 #include "base/Json.h"
+#include "base/time/DateTime.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "game/avatar/AvatarItem.h"
 
@@ -40,6 +42,9 @@ public:
     Ref<Object> FullSkinsPanel, costumeContent, costumeCardTemplate;
     Ref<Object> OtherItemsPanel;
     Ref<Object> emptyScreenText, noCostumeText;
+    /// The store's costume offer: how long the first set on offer stays (a clock and `remaingTimeText`).
+    Ref<Object> remainingTimeObj;
+    Ref<Label> remaingTimeText;
     /// The colour strip under the grid of a face part: its scroll view, the content and the template of a swatch.
     Ref<Object> swatchStrip, swatchesContainer, swatchTemplate;
     Ref<Object> currencyPanel, screenshotButton, mat, playerDetailsButton;
@@ -107,6 +112,11 @@ public:
     /// Whether the price can be recorded once paid: the purchase queue lacks the name and the store entry holds
     /// the item.
     static bool CanRecordPurchase(const std::string& itemName, const std::string& subCategory);
+    /// The seconds from `now` to a catalogue item's `expiryTime`; an item without one (or one that does not read)
+    /// ended long ago.
+    static double RemainingTime(const JsonValue& item, const DateTime& now);
+    /// The offer timer's text: "01d : 02h", "01h : 02m", "01m : 02s", or "05s" under a minute.
+    static std::string OfferTimeText(double seconds);
     /// A swatch's colour from its code ("#rrggbb" or "#rrggbbaa"), none when it does not read.
     static std::optional<Color> SwatchColour(const std::string& colorCode);
     /// A swatch chosen: the avatar, its records and the open grid's thumbnails take the colour.
@@ -116,9 +126,9 @@ public:
 
     AUTHORED(PrimaryLayoutView, categoryTabTemplate, subTabTemplate, shopsTabParent, itemsTabParent, gridContent,
              tileTemplate, FullSkinsPanel, costumeContent, costumeCardTemplate, OtherItemsPanel, emptyScreenText,
-             noCostumeText, swatchStrip, swatchesContainer, swatchTemplate, currencyPanel, screenshotButton, mat,
-             playerDetailsButton, gemText, banknotesText, categoryTitle, avatar, avatarBackground, infoClickSFX,
-             faceTabSfx)
+             noCostumeText, swatchStrip, swatchesContainer, swatchTemplate, remainingTimeObj, remaingTimeText,
+             currencyPanel, screenshotButton, mat, playerDetailsButton, gemText, banknotesText, categoryTitle, avatar,
+             avatarBackground, infoClickSFX, faceTabSfx)
     FIELD_MARKS(PrimaryLayoutView, Required(categoryTabTemplate), Required(subTabTemplate), Required(tileTemplate))
     OPERATIONS(PrimaryLayoutView, RefreshHUD, OpenGemStore, OpenInfoPage, DisplayPlayerProfilePopUp, CloseScreen)
 
@@ -136,6 +146,13 @@ private:
     void CreateSwatches(const Tab& tab, PC_SubCategoryEnum sub);
     /// The selection mark goes to the swatch of the sub-category's worn colour.
     void UpdateSwatches(PC_SubCategoryEnum sub);
+    /// Counts the first store set's remaining time down once a second; when it ends, the ended sets' cards go and
+    /// the next set on offer takes over, and with none left the row says so.
+    Routine OfferTimer(double seconds);
+    /// The store row with no set left on offer.
+    void SetNoCostumeText();
+    /// The universal time of the game clock.
+    static DateTime Now();
     /// The grid makes room for the strip while it shows.
     void ShowSwatchStrip(bool shown);
     void ClearChildren(const Ref<Object>& parent);
@@ -167,6 +184,9 @@ private:
     };
     std::vector<Swatch> swatches;
     bool gridRectKept = false;
+    RoutineHandle offerTimer;
+    /// The store row's cards with their sets' expiry, in row order.
+    std::vector<std::pair<Ref<Object>, JsonValue>> offerCards;
     Vec2 gridSize, gridPosition;
     std::string triedName;
     /// A purchase is on its way from the tap to its record: further taps on buy buttons do nothing.
