@@ -1,6 +1,7 @@
 #include "game/avatar/screens/PrimaryLayoutView.h"
 
 #include "base/time/WallClock.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -434,7 +435,7 @@ void PrimaryLayoutView::ShowGrid(const Tab& tab) {
         int at = static_cast<int>(tiles.size());
         std::string subName = tab.subCategory;
         if (auto button = tile.object->GetComponent<Button>())
-            button->onClick.Add(*this, [this, at] {
+            button->onClick.Add(*this, [this, at, subName] {
                 if (at >= static_cast<int>(tiles.size())) return;
                 const Tile& t = tiles[at];
                 Click();
@@ -446,6 +447,7 @@ void PrimaryLayoutView::ShowGrid(const Tab& tab) {
                 TryItem(t.sub, t.emptyItem ? std::string() : t.name, t.version);
                 triedName = t.name;
                 RefreshTiles();
+                PlayWardrobeAnimation(t.emptyItem ? std::string() : WardrobeAnimation(subName));
             });
         if (auto buy = tile.object->FindChild("Buy"))
             if (auto button = buy->GetComponent<Button>())
@@ -455,16 +457,40 @@ void PrimaryLayoutView::ShowGrid(const Tab& tab) {
                 });
         if (auto apply = tile.object->FindChild("Apply"))
             if (auto button = apply->GetComponent<Button>())
-                button->onClick.Add(*this, [this, at] {
+                button->onClick.Add(*this, [this, at, subName] {
                     if (at >= static_cast<int>(tiles.size())) return;
                     Click();
                     const Tile& t = tiles[at];
                     ApplyItem(t.sub, t.emptyItem ? std::string() : t.name, t.version);
+                    PlayWardrobeAnimation(t.emptyItem ? std::string() : WardrobeAnimation(subName));
                 });
         tiles.push_back(std::move(tile));
     }
     RefreshTiles();
     CreateSwatches(tab, sub);
+}
+
+std::string PrimaryLayoutView::WardrobeAnimation(const std::string& subCategoryName) {
+    if (subCategoryName == "Bottom wear") return CustomizationConstants::AnimNameBottom;
+    if (subCategoryName == "Apron") return CustomizationConstants::AnimNameApron;
+    if (subCategoryName == "Topwear") return CustomizationConstants::AnimNameTop;
+    if (subCategoryName == "Headgear") return CustomizationConstants::AnimNameHat;
+    if (subCategoryName == "Shoes") return CustomizationConstants::AnimNameShoes;
+    if (subCategoryName == "Eyewear") return CustomizationConstants::AnimNameEyewear;
+    return {};
+}
+
+void PrimaryLayoutView::PlayWardrobeAnimation(const std::string& animation) {
+    auto graphic = avatar ? avatar->GetComponent<SkeletonGraphic>() : Ref<SkeletonGraphic>();
+    if (!graphic) return;
+    const std::string idle = "Idle_UI";
+    if (animation.empty() || !graphic->HasAnimation(animation)) {
+        if (graphic->CurrentAnimation(0) != idle) graphic->SetAnimation(0, idle, true);
+        return;
+    }
+    if (graphic->CurrentAnimation(0) == animation) return;
+    graphic->SetAnimation(0, animation, false);
+    graphic->AddAnimation(0, idle, true);
 }
 
 std::optional<Color> PrimaryLayoutView::SwatchColour(const std::string& colorCode) {
@@ -774,6 +800,7 @@ void PrimaryLayoutView::BuyTile(const JsonValue& item, PC_SubCategoryEnum sub, c
         CatalogueSync::Instance().RemoveNewItemId("Store", subName, name);
         buying = false;
         ApplyItem(sub, name, version);
+        PlayWardrobeAnimation(WardrobeAnimation(subName));
         if (currentTopTab >= 0) {
             int tab = currentTopTab;
             currentTopTab = -1;

@@ -95,6 +95,11 @@ public:
     void TryOn(PC_SubCategoryEnum sub, const std::string& name, const std::string& version) {
         TryItem(sub, name, version);
     }
+    /// The avatar's reaction to clothes: the animation once, then "Idle_UI" again; an empty name (or one the rig
+    /// lacks) goes back to idling. The animation already playing is not started again.
+    void PlayWardrobeAnimation(const std::string& animation);
+    /// The animation a sub-category's clothes play when tried or put on; none for the others.
+    static std::string WardrobeAnimation(const std::string& subCategoryName);
     /// Puts a costume set on and keeps it.
     void PutOnCostume(const std::string& name, const std::string& version) { ApplyCostume(name, version); }
 
