@@ -812,7 +812,27 @@ void PrimaryLayoutView::BuyTile(const JsonValue& item, PC_SubCategoryEnum sub, c
 void PrimaryLayoutView::ApplySavedAvatarCostumes() {
     if (!avatar) return;
     avatar->ApplySelectedImageOnAvatar(Controller::BootStrapAvatarSystem::Instance().GetAppliedCostumeDetails(), false);
+    DisableHeadGearOnFaceCategoryView();
     avatar->SetColorsForAvatar(true, 0.01f);
+}
+
+void PrimaryLayoutView::DisableHeadGearOnFaceCategoryView() {
+    if (!avatar || currentTabName != "Face") return;
+    auto& handler = AssetBundleDataHandler::Instance();
+    for (const auto& hair : Controller::BootStrapAvatarSystem::Instance().GetAppliedCostumeDetails()) {
+        if (hair.subCategoryEnum != PC_SubCategoryEnum::Hairstyle) continue;
+        auto data = handler.LoadImageData(AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(
+            hair.subCategoryEnum, hair.appliedCostumeName, hair.assetBundleVersion));
+        // A hairstyle that fills every hair slot shows whole: the headgear comes off and the hair goes on again.
+        if (data && data->GetCustomisationImageDetails(hair.assetBundleVersion, handler.attachmentData()).size() ==
+                        handler.attachmentData().GetSlots(AttachmentTypes::HAIR).size()) {
+            avatar->TryItemOnAvatar(PC_SubCategoryEnum::HeadGear);
+            avatar->ApplySelectedImageOnAvatar({hair}, false);
+        }
+        break;
+    }
+    // The face is shown without glasses.
+    avatar->TryItemOnAvatar(PC_SubCategoryEnum::Glasses);
 }
 
 void PrimaryLayoutView::TryItem(PC_SubCategoryEnum sub, const std::string& name, const std::string& version) {

@@ -163,6 +163,9 @@ private:
     void ClearChildren(const Ref<Object>& parent);
     /// Dresses the avatar with the worn look (a try-on ends).
     void ApplySavedAvatarCostumes();
+    /// On the face tabs the avatar shows without eyewear, and without headgear when its hairstyle fills every
+    /// hair slot.
+    void DisableHeadGearOnFaceCategoryView();
     void TryItem(PC_SubCategoryEnum sub, const std::string& name, const std::string& version);
     void ApplyItem(PC_SubCategoryEnum sub, const std::string& name, const std::string& version);
     void ApplyCostume(const std::string& name, const std::string& version);
