@@ -30,6 +30,7 @@
 #include "game/ui/framework/presentation/GenericUtilities.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/tooltips/Tooltip.h"
 
 #include <algorithm>
 #include <cctype>
@@ -195,10 +196,31 @@ void PrimaryLayoutView::OnEnable() {
     RefreshHUD();
     if (auto game = GameManager::instance.TryGet()) game->SetGamplayCharacterVisibility(false);
     if (built) ApplySavedAvatarCostumes();
+    ShowToolTip(true);
 }
 
 void PrimaryLayoutView::OnDisable() {
+    ShowToolTip(false);
     if (auto game = GameManager::instance.TryGet()) game->SetGamplayCharacterVisibility(true);
+}
+
+void PrimaryLayoutView::ShowToolTip(bool isShow) {
+    toolTipDisposable.Stop();
+    if (!isShow || !shareToolTip || CustomizationConstants::IsOnBoardingPaying || UITutorialManager::TourActive())
+        return;
+    toolTipDisposable = StartRoutine(ShareToolTipLoop());
+}
+
+Routine PrimaryLayoutView::ShareToolTipLoop() {
+    for (;;) {
+        co_await WaitSeconds(tooltipDelay);
+        tooltipDelay = 15;
+        auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
+        bool popupOpen = popups && !popups->IsAllPopupClosed();
+        bool dialogOpen = PutOnDialog_View::current && PutOnDialog_View::current->IsVisible();
+        if (!popupOpen && !dialogOpen && shareToolTip && screenshotButton && screenshotButton->ActiveInHierarchy())
+            shareToolTip->ShowTooltip();
+    }
 }
 
 void PrimaryLayoutView::OnDestroy() {

@@ -14,6 +14,7 @@
 class Image;
 class Label;
 class Button;
+class Tooltip;
 
 namespace Customization {
 class AvatarSkin;
@@ -45,6 +46,10 @@ public:
     /// The store's costume offer: how long the first set on offer stays (a clock and `remaingTimeText`).
     Ref<Object> remainingTimeObj;
     Ref<Label> remaingTimeText;
+    /// The camera's tooltip, shown now and then while the screen is open: the first time after `tooltipDelay`
+    /// seconds, then every 15.
+    Ref<Tooltip> shareToolTip;
+    float tooltipDelay = 3;
     /// The colour strip under the grid of a face part: its scroll view, the content and the template of a swatch.
     Ref<Object> swatchStrip, swatchesContainer, swatchTemplate;
     Ref<Object> currencyPanel, screenshotButton, mat, playerDetailsButton;
@@ -67,6 +72,8 @@ public:
     std::string currentTabName;
     int currentTopTab = -1;
 
+    /// Starts (true) or stops (false) the share tooltip's timer; neither during the onboarding or a tour.
+    void ShowToolTip(bool isShow);
     /// Writes the gem and bank-note balances into the counters.
     void RefreshHUD();
     /// Charges a price; the callback with true once it is paid. Short of it, the gem store or the conversion
@@ -132,8 +139,8 @@ public:
     AUTHORED(PrimaryLayoutView, categoryTabTemplate, subTabTemplate, shopsTabParent, itemsTabParent, gridContent,
              tileTemplate, FullSkinsPanel, costumeContent, costumeCardTemplate, OtherItemsPanel, emptyScreenText,
              noCostumeText, swatchStrip, swatchesContainer, swatchTemplate, remainingTimeObj, remaingTimeText,
-             currencyPanel, screenshotButton, mat, playerDetailsButton, gemText, banknotesText, categoryTitle, avatar,
-             avatarBackground, infoClickSFX, faceTabSfx)
+             shareToolTip, tooltipDelay, currencyPanel, screenshotButton, mat, playerDetailsButton, gemText,
+             banknotesText, categoryTitle, avatar, avatarBackground, infoClickSFX, faceTabSfx)
     FIELD_MARKS(PrimaryLayoutView, Required(categoryTabTemplate), Required(subTabTemplate), Required(tileTemplate))
     OPERATIONS(PrimaryLayoutView, RefreshHUD, OpenGemStore, OpenInfoPage, DisplayPlayerProfilePopUp, CloseScreen)
 
@@ -192,7 +199,8 @@ private:
     };
     std::vector<Swatch> swatches;
     bool gridRectKept = false;
-    RoutineHandle offerTimer;
+    RoutineHandle offerTimer, toolTipDisposable;
+    Routine ShareToolTipLoop();
     /// The store row's cards with their sets' expiry, in row order.
     std::vector<std::pair<Ref<Object>, JsonValue>> offerCards;
     Vec2 gridSize, gridPosition;
