@@ -204,6 +204,28 @@ void PrimaryLayoutView::OnDisable() {
     if (auto game = GameManager::instance.TryGet()) game->SetGamplayCharacterVisibility(true);
 }
 
+void PrimaryLayoutView::UpdateTabsForNewItems(bool isStoreEnabled) {
+    auto& catalogue = CatalogueSync::Instance();
+    // Items tried or bought since the last count no longer count as new.
+    catalogue.UpdateNewItemsCount();
+    auto setCount = [](const Ref<Object>& tab, int count) {
+        auto badge = tab ? tab->FindChild("New") : Ref<Object>();
+        if (!badge) return;
+        Show(badge, count >= 1);
+        if (count >= 1) SetLabel(badge->FindChild("Value"), std::to_string(count));
+    };
+    for (const auto& tab : _allTopButtons)
+        setCount(tab.object, tab.category == "Store"
+                                 ? catalogue.GetNotificationCountForSubCategory("Store", tab.subCategory)
+                                 : catalogue.GetNotificationCountForRewardsCategory(tab.subCategory));
+    for (const auto& tab : _allLeftButtons) {
+        bool store = tab.category == "Store";
+        setCount(tab.object, store && !isStoreEnabled ? 0
+                             : store                  ? catalogue.GetNotificationCountForCategory("Store")
+                                                      : catalogue.GetNotificationCountForRewardsCategory(tab.category));
+    }
+}
+
 void PrimaryLayoutView::ShowToolTip(bool isShow) {
     toolTipDisposable.Stop();
     if (!isShow || !shareToolTip || CustomizationConstants::IsOnBoardingPaying || UITutorialManager::TourActive())
@@ -300,6 +322,7 @@ void PrimaryLayoutView::BuildTabs() {
         if (auto audio = AudioController::instance.TryGet(); audio && !faceTabSfx.empty())
             audio->PlaySFX(faceTabSfx, 1);
     }
+    UpdateTabsForNewItems(storeEnabled);
     // A first tab beyond the built lists is ignored.
     if (first.category < static_cast<int>(_allLeftButtons.size())) OnLeftTabClicked(first.category);
     if (first.subTab < static_cast<int>(_allTopButtons.size())) OnTopTabClicked(first.subTab);
@@ -605,6 +628,7 @@ void PrimaryLayoutView::ApplyColor(const std::string& colorCode, PC_SubCategoryE
 }
 
 void PrimaryLayoutView::RefreshTiles() {
+    UpdateTabsForNewItems(storeEnabled);
     std::string worn;
     bool wornKnown = false;
     if (!tiles.empty()) {
@@ -709,6 +733,7 @@ void PrimaryLayoutView::ShowCostumes(const Tab& tab) {
                         CatalogueSync::Instance().OnBuySuccessForItems(name, "Costume");
                         CatalogueSync::Instance().RemoveNewItemId("Store", "Costume", name);
                         buying = false;
+                        UpdateTabsForNewItems(storeEnabled);
                         // The bought card offers to put the set on until the row is built again.
                         Show(price, false);
                         Show(apply, true);

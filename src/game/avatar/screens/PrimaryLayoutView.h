@@ -72,6 +72,9 @@ public:
     std::string currentTabName;
     int currentTopTab = -1;
 
+    /// The new-item counts on the category and sub-category tabs: the store's unseen arrivals, the reward
+    /// badges elsewhere; a count below 1 hides the badge, and a locked store shows none.
+    void UpdateTabsForNewItems(bool isStoreEnabled);
     /// Starts (true) or stops (false) the share tooltip's timer; neither during the onboarding or a tour.
     void ShowToolTip(bool isShow);
     /// Writes the gem and bank-note balances into the counters.
