@@ -607,6 +607,10 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
         auto value = play_save::ValueAt(host.Data().Files(), arg(1));
         return value && (arg(2) == "*" || *value == arg(2));
     }
+    if (kind == "pref") {
+        auto value = play_save::IntPrefOf(host.Data().Files(), arg(1));
+        return value && (arg(2) == "*" || *value == arg(2));
+    }
     auto rest = [&](std::size_t from) {
         return std::vector<std::string>(w.begin() + static_cast<long>(std::min(at + from, w.size())), w.end());
     };

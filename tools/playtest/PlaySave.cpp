@@ -63,6 +63,24 @@ std::optional<std::string> ValueAt(const platform::FileStore& files, const std::
     return at->IsString() ? at->AsString() : WriteJson(*at);
 }
 
+std::optional<std::string> IntPrefOf(const platform::FileStore& files, const std::string& key) {
+    auto keys = ValueAt(files, "PREF_STORAGE.prefKeys.keyList");
+    auto indices = ValueAt(files, "PREF_STORAGE.prefKeys.indexList");
+    auto values = ValueAt(files, "PREF_STORAGE.prefInt.values");
+    if (!keys || !indices || !values) return std::nullopt;
+    JsonValue keyList = ParseJson(*keys), indexList = ParseJson(*indices), valueList = ParseJson(*values);
+    if (!keyList.IsArray() || !indexList.IsArray() || !valueList.IsArray()) return std::nullopt;
+    for (int p = 0; p < keyList.Size() && p < indexList.Size(); ++p) {
+        const JsonValue& name = keyList.At(p);
+        if (!name.IsString() || name.AsString() != key) continue;
+        if (!indexList.At(p).IsNumber()) return std::nullopt;
+        auto index = indexList.At(p).AsInt();
+        if (index < 0 || index >= valueList.Size()) return std::nullopt;
+        return WriteJson(valueList.At(static_cast<int>(index)));
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> EventNameOf(const std::string& line) {
     try {
         JsonValue record = ParseJson(line);

@@ -14,6 +14,9 @@ namespace play_save {
 /// array element whose member key is that text. A text value comes without quotes, anything else as compact
 /// JSON. Nothing when the file or the path is missing; throws PlayFailure when the file does not decode.
 std::optional<std::string> ValueAt(const platform::FileStore& files, const std::string& path);
+/// The in-save integer preference `key` (the save part PREF_STORAGE: the key's position in its directory gives the
+/// index into the integer values), as decimal text; nothing when the file or the key is missing.
+std::optional<std::string> IntPrefOf(const platform::FileStore& files, const std::string& key);
 /// The event name of one line of the analytics log; nothing for other records or lines that don't read.
 std::optional<std::string> EventNameOf(const std::string& line);
 /// Whether a line of the analytics log is the event `name` (any event for "*") and has every parameter of `wanted`,

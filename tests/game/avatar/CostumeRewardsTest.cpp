@@ -77,3 +77,43 @@ TEST(CostumeRestrictions, AForbiddenSubCategoryResetsToItsNeutralItem) {
 }
 
 } // namespace
+
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/avatar/screens/PutOnDialog_View.h"
+
+namespace {
+
+using Customization::View::Layout::PutOnDialog_View;
+
+TEST(PutOnDialog, TheTitleColoursTheHeadingAndTheCostumeNameApart) {
+    EXPECT_EQ(PutOnDialog_View::Title("New outfit", "Baker"),
+              "<color=#CC463D>New outfit</color> <color=#E76049>Baker </color>");
+}
+
+TEST(PutOnDialog, EachSetDecidesWhetherItsListSlidesSoALargerSetAfterASmallOneScrollsAgain) {
+    auto root = Object::Create("Dialog");
+    root->AddComponent<RectTransform>();
+    auto dialog = root->AddComponent<PutOnDialog_View>();
+    auto list = Object::Create("List", root);
+    list->AddComponent<RectTransform>();
+    dialog->scroll = list->AddComponent<ScrollRect>();
+    dialog->SliderView = Object::Create("Slider", root);
+    dialog->SliderView->AddComponent<RectTransform>();
+    dialog->SliderBgImage = dialog->SliderView->AddComponent<Image>();
+    struct Case {
+        int pieces;
+        bool slides;
+    };
+    // 3 pieces fit; 4 slide, also right after a set of 3 had switched the slider off.
+    for (const Case c : {Case{4, true}, Case{3, false}, Case{4, true}, Case{1, false}, Case{5, true}}) {
+        dialog->ApplyListScrolling(c.pieces);
+        EXPECT_EQ(dialog->SliderView->ActiveSelf(), c.slides) << c.pieces;
+        EXPECT_EQ(dialog->scroll->horizontal, c.slides) << c.pieces;
+        EXPECT_EQ(dialog->SliderBgImage->IsEnabled(), c.slides) << c.pieces;
+    }
+    DestroyImmediate(root);
+}
+
+} // namespace

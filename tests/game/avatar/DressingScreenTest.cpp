@@ -184,3 +184,43 @@ TEST(AvatarPhoto, GalleryNamesCountMillisecondsAndTheExportIsAJpegOfThePhoto) {
     EXPECT_NEAR(back.At(20, 12)[0], 200, 12);
     EXPECT_THROW(photo.EncodeJpeg(0), std::invalid_argument);
 }
+
+namespace {
+
+TEST(DressingScreen, ASwatchTakesItsColourFromItsCodeAndACodeThatDoesNotReadOffersNone) {
+    auto pink = Customization::View::Layout::PrimaryLayoutView::SwatchColour("#e0458f");
+    ASSERT_TRUE(pink);
+    EXPECT_NEAR(pink->r, 0xe0 / 255.0f, 1e-6f);
+    EXPECT_NEAR(pink->g, 0x45 / 255.0f, 1e-6f);
+    EXPECT_NEAR(pink->b, 0x8f / 255.0f, 1e-6f);
+    for (const char* bad : {"", "#", "#e0458", "#e0458fz", "pink", "#gg458f"})
+        EXPECT_FALSE(Customization::View::Layout::PrimaryLayoutView::SwatchColour(bad)) << bad;
+}
+
+} // namespace
+
+namespace {
+
+TEST(DressingScreen, AStoreSetStaysOnOfferUntilItsExpiryAndTheClockShowsItsTwoLargestUnits) {
+    using Customization::View::Layout::PrimaryLayoutView;
+    const DateTime now = DateTime::ParseIso8601("2026-06-01T12:00:00Z");
+    auto set = [](const char* expiry) {
+        JsonValue item = JsonValue::Object();
+        if (expiry) item.Set("expiryTime", expiry);
+        return item;
+    };
+    EXPECT_DOUBLE_EQ(PrimaryLayoutView::RemainingTime(set("2026-06-01T12:01:30Z"), now), 90);
+    EXPECT_LE(PrimaryLayoutView::RemainingTime(set("2026-06-01T11:59:59Z"), now), 0);
+    // Without an expiry, or with one that does not read, the offer ended long ago.
+    EXPECT_LT(PrimaryLayoutView::RemainingTime(set(nullptr), now), -1e9);
+    EXPECT_LT(PrimaryLayoutView::RemainingTime(set("soon"), now), -1e9);
+    struct Case {
+        double seconds;
+        const char* text;
+    };
+    for (const Case c : {Case{2 * 86400 + 3 * 3600 + 5, "02d : 03h"}, Case{3600 + 120, "01h : 02m"},
+                         Case{61, "01m : 01s"}, Case{59, "59s"}, Case{5, "05s"}})
+        EXPECT_EQ(PrimaryLayoutView::OfferTimeText(c.seconds), c.text) << c.seconds;
+}
+
+} // namespace

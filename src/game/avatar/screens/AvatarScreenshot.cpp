@@ -121,6 +121,7 @@ void AvatarScreenshot::ClickScreenShot() {
     if (layout) layout->ShowWornLook();
     PlayAnimation("Idle_UI");
     if (auto tooltips = TooltipManager::instance.TryGet()) tooltips->HideTooltipImplicitly();
+    if (layout) layout->ShowToolTip(false);
     StartRoutine(TakeScreenShot());
     if (layout) {
         tabButtonData = layout->currentTopTab;
@@ -317,6 +318,7 @@ void AvatarScreenshot::CloseScreenShot() {
     Show(ButtonsPanel, false);
     for (const auto& object : objectToHide)
         Show(object, true);
+    if (layout) layout->ShowToolTip(true);
     if (layout && tabButtonData >= 0) layout->OnTopTabClicked(tabButtonData);
     tabButtonData = -1;
 }

@@ -33,8 +33,9 @@ std::vector<std::string> SplitSlash(const std::string& text) {
     return parts;
 }
 
-/// The stored colour of a sub-category, else the default given.
-Color StoredColour(PC_SubCategoryEnum sub, const std::string& fallback) {
+} // namespace
+
+Color StoredPieceColour(PC_SubCategoryEnum sub, const std::string& fallback) {
     for (const auto& item : Controller::BootStrapAvatarSystem::Instance().GetAppliedColorDetails())
         if (item.subCategoryEnum == sub) {
             Color c = item.slotColor;
@@ -44,19 +45,16 @@ Color StoredColour(PC_SubCategoryEnum sub, const std::string& fallback) {
     return Color::FromHex(fallback);
 }
 
-void Tint(const List<Ref<Image>>& icons, std::initializer_list<int> which, Color colour) {
+void TintIcons(const List<Ref<Image>>& icons, std::initializer_list<int> which, Color colour) {
     for (int i : which)
         if (i < icons.Count() && icons[i]) icons[i]->SetColor(colour);
 }
 
-/// The first picture of a piece at its version: the base every thumbnail is named after.
-std::string BaseImage(const CustomisationImagesDataScriptableObject& data, const std::string& version) {
+std::string PieceBaseImage(const CustomisationImagesDataScriptableObject& data, const std::string& version) {
     auto& handler = AssetBundleDataHandler::Instance();
     auto details = data.GetCustomisationImageDetails(version, handler.attachmentData());
     return details.empty() ? std::string() : details.front().imageName;
 }
-
-} // namespace
 
 std::string CostumeSetsForRewards::RarityName(int rarityType) {
     if (rarityType == 1) return "Regular";
@@ -177,7 +175,7 @@ Routine CostumeSetsForRewards::LoadPieces() {
         co_await WaitFrame();
         // A piece that does not load ends the load here; the tiles made so far never fly.
         if (!data) co_return;
-        std::string base = BaseImage(*data, version);
+        std::string base = PieceBaseImage(*data, version);
         pui = {};
         if (piece.subCategoryEnumValue == PC_SubCategoryEnum::Hairstyle) {
             const MLIconLayerInfo* layers = handler.GetMultiLayerIconSetting("Hair style");
@@ -195,10 +193,12 @@ Routine CostumeSetsForRewards::LoadPieces() {
                 if (i == 0 && sprite.empty()) sprite = handler.LoadSprite(base);
                 PlaceImage(i, sprite);
                 if (pui) {
-                    Tint(pui->icons, {1, 2},
-                         StoredColour(PC_SubCategoryEnum::HeadShape, CustomizationConstants::DefaultSkinColor));
-                    Tint(pui->icons, {0, 3},
-                         StoredColour(PC_SubCategoryEnum::Hairstyle, CustomizationConstants::DefaultHairColor));
+                    TintIcons(
+                        pui->icons, {1, 2},
+                        StoredPieceColour(PC_SubCategoryEnum::HeadShape, CustomizationConstants::DefaultSkinColor));
+                    TintIcons(
+                        pui->icons, {0, 3},
+                        StoredPieceColour(PC_SubCategoryEnum::Hairstyle, CustomizationConstants::DefaultHairColor));
                 }
             }
             if (count == 0) PlaceImage(0, handler.LoadSprite(base));

@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "game/avatar/screens/CustomSkinApplier.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,13 @@ public:
     List<Ref<Image>> icons;
     AUTHORED(PutItem_UI, HeadGearFront, icons)
 };
+
+/// The worn colour of a sub-category (opaque), else the default given as "#rrggbb".
+Color StoredPieceColour(PC_SubCategoryEnum sub, const std::string& fallback);
+/// Tints the icons at the positions given that the list holds.
+void TintIcons(const List<Ref<Image>>& icons, std::initializer_list<int> which, Color colour);
+/// The first picture of a piece at its version: the base every thumbnail is named after.
+std::string PieceBaseImage(const CustomisationImagesDataScriptableObject& data, const std::string& version);
 
 /// A costume set on a reward or offer card: an avatar dressed in the set, over the background of the set's rarity
 /// when asked, and on collection the set's pieces flying one after another from the card to a target.

@@ -184,6 +184,7 @@ void CustomSkinApplier::CALL_TryThisSkin() {
     for (const auto& piece : Pieces())
         pieces.push_back({piece.subCategoryEnumValue, piece.imageIndex, responseData.assestBundleUrl});
     screen->avatar->ApplySelectedImageOnAvatar(pieces, false);
+    screen->PlayWardrobeAnimation(CustomizationConstants::AnimNameDress);
 }
 
 void CustomSkinApplier::CALL_ApplyThisSkin() {
@@ -193,6 +194,7 @@ void CustomSkinApplier::CALL_ApplyThisSkin() {
     CheckForRestrictionsAndChangeTryItem(false);
     if (screen) screen->PutOnCostume(responseData.name, responseData.assestBundleUrl);
     AddRestrictionsOnLocalDataAfterApplyingcostume();
+    if (screen) screen->PlayWardrobeAnimation(CustomizationConstants::AnimNameDress);
 }
 
 void CustomSkinApplier::CheckForRestrictionsAndChangeTryItem(bool isPreview) {

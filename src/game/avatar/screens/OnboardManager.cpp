@@ -214,6 +214,7 @@ void OnboardManager::OnDiceClick() {
     if (!item.empty() && layoutView && CustomizationConstants::SubCategoryFromName(open, sub))
         layoutView->PutOn(sub, item, CustomizationConstants::DefaultAssetBundleVersionData);
     Controller::BootStrapAvatarSystem::Instance().SaveDressesData();
+    if (layoutView) layoutView->RefreshSwatches();
 }
 
 Routine OnboardManager::DiceToIdle() {

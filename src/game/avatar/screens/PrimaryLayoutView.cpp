@@ -1,14 +1,22 @@
 #include "game/avatar/screens/PrimaryLayoutView.h"
 
+#include "base/time/WallClock.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/avatar/AvatarSkin.h"
 #include "game/avatar/BootStrapAvatarSystem.h"
+#include "game/avatar/CostumePreload.h"
 #include "game/avatar/CustomizationSync.h"
 #include "game/avatar/LocalDataManager.h"
+#include "game/avatar/screens/CustomSkinApplier.h"
+#include "game/avatar/screens/PutOnDialog_View.h"
+#include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/GamePrefHandler.h"
 #include "game/core/persistence/records/PlayerData.h"
@@ -22,6 +30,7 @@
 #include "game/ui/framework/presentation/GenericUtilities.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
+#include "game/ui/tooltips/Tooltip.h"
 
 #include <algorithm>
 #include <cctype>
@@ -187,10 +196,53 @@ void PrimaryLayoutView::OnEnable() {
     RefreshHUD();
     if (auto game = GameManager::instance.TryGet()) game->SetGamplayCharacterVisibility(false);
     if (built) ApplySavedAvatarCostumes();
+    ShowToolTip(true);
 }
 
 void PrimaryLayoutView::OnDisable() {
+    ShowToolTip(false);
     if (auto game = GameManager::instance.TryGet()) game->SetGamplayCharacterVisibility(true);
+}
+
+void PrimaryLayoutView::UpdateTabsForNewItems(bool isStoreEnabled) {
+    auto& catalogue = CatalogueSync::Instance();
+    // Items tried or bought since the last count no longer count as new.
+    catalogue.UpdateNewItemsCount();
+    auto setCount = [](const Ref<Object>& tab, int count) {
+        auto badge = tab ? tab->FindChild("New") : Ref<Object>();
+        if (!badge) return;
+        Show(badge, count >= 1);
+        if (count >= 1) SetLabel(badge->FindChild("Value"), std::to_string(count));
+    };
+    for (const auto& tab : _allTopButtons)
+        setCount(tab.object, tab.category == "Store"
+                                 ? catalogue.GetNotificationCountForSubCategory("Store", tab.subCategory)
+                                 : catalogue.GetNotificationCountForRewardsCategory(tab.subCategory));
+    for (const auto& tab : _allLeftButtons) {
+        bool store = tab.category == "Store";
+        setCount(tab.object, store && !isStoreEnabled ? 0
+                             : store                  ? catalogue.GetNotificationCountForCategory("Store")
+                                                      : catalogue.GetNotificationCountForRewardsCategory(tab.category));
+    }
+}
+
+void PrimaryLayoutView::ShowToolTip(bool isShow) {
+    toolTipDisposable.Stop();
+    if (!isShow || !shareToolTip || CustomizationConstants::IsOnBoardingPaying || UITutorialManager::TourActive())
+        return;
+    toolTipDisposable = StartRoutine(ShareToolTipLoop());
+}
+
+Routine PrimaryLayoutView::ShareToolTipLoop() {
+    for (;;) {
+        co_await WaitSeconds(tooltipDelay);
+        tooltipDelay = 15;
+        auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
+        bool popupOpen = popups && !popups->IsAllPopupClosed();
+        bool dialogOpen = PutOnDialog_View::current && PutOnDialog_View::current->IsVisible();
+        if (!popupOpen && !dialogOpen && shareToolTip && screenshotButton && screenshotButton->ActiveInHierarchy())
+            shareToolTip->ShowTooltip();
+    }
 }
 
 void PrimaryLayoutView::OnDestroy() {
@@ -234,6 +286,7 @@ void PrimaryLayoutView::BuildTabs() {
             Tab subTab;
             subTab.category = name;
             subTab.subCategory = Text(sub, "name");
+            subTab.id = Text(sub, "_id");
             subTab.parent = index;
             subTab.object = Instantiate(subTabTemplate, itemsTabParent);
             int subIndex = static_cast<int>(_allTopButtons.size());
@@ -269,6 +322,7 @@ void PrimaryLayoutView::BuildTabs() {
         if (auto audio = AudioController::instance.TryGet(); audio && !faceTabSfx.empty())
             audio->PlaySFX(faceTabSfx, 1);
     }
+    UpdateTabsForNewItems(storeEnabled);
     // A first tab beyond the built lists is ignored.
     if (first.category < static_cast<int>(_allLeftButtons.size())) OnLeftTabClicked(first.category);
     if (first.subTab < static_cast<int>(_allTopButtons.size())) OnTopTabClicked(first.subTab);
@@ -322,7 +376,10 @@ void PrimaryLayoutView::OnTopTabClicked(int index) {
     Show(emptyScreenText, false);
     Show(noCostumeText, false);
     triedName.clear();
+    offerTimer.Stop();
+    Show(remainingTimeObj, false);
     if (tab.subCategory == "Costume") {
+        ShowSwatchStrip(false);
         Show(OtherItemsPanel, false);
         Show(FullSkinsPanel, true);
         ShowCostumes(tab);
@@ -423,7 +480,7 @@ void PrimaryLayoutView::ShowGrid(const Tab& tab) {
         int at = static_cast<int>(tiles.size());
         std::string subName = tab.subCategory;
         if (auto button = tile.object->GetComponent<Button>())
-            button->onClick.Add(*this, [this, at] {
+            button->onClick.Add(*this, [this, at, subName] {
                 if (at >= static_cast<int>(tiles.size())) return;
                 const Tile& t = tiles[at];
                 Click();
@@ -435,6 +492,7 @@ void PrimaryLayoutView::ShowGrid(const Tab& tab) {
                 TryItem(t.sub, t.emptyItem ? std::string() : t.name, t.version);
                 triedName = t.name;
                 RefreshTiles();
+                PlayWardrobeAnimation(t.emptyItem ? std::string() : WardrobeAnimation(subName));
             });
         if (auto buy = tile.object->FindChild("Buy"))
             if (auto button = buy->GetComponent<Button>())
@@ -444,18 +502,133 @@ void PrimaryLayoutView::ShowGrid(const Tab& tab) {
                 });
         if (auto apply = tile.object->FindChild("Apply"))
             if (auto button = apply->GetComponent<Button>())
-                button->onClick.Add(*this, [this, at] {
+                button->onClick.Add(*this, [this, at, subName] {
                     if (at >= static_cast<int>(tiles.size())) return;
                     Click();
                     const Tile& t = tiles[at];
                     ApplyItem(t.sub, t.emptyItem ? std::string() : t.name, t.version);
+                    PlayWardrobeAnimation(t.emptyItem ? std::string() : WardrobeAnimation(subName));
                 });
         tiles.push_back(std::move(tile));
     }
     RefreshTiles();
+    CreateSwatches(tab, sub);
+}
+
+std::string PrimaryLayoutView::WardrobeAnimation(const std::string& subCategoryName) {
+    if (subCategoryName == "Bottom wear") return CustomizationConstants::AnimNameBottom;
+    if (subCategoryName == "Apron") return CustomizationConstants::AnimNameApron;
+    if (subCategoryName == "Topwear") return CustomizationConstants::AnimNameTop;
+    if (subCategoryName == "Headgear") return CustomizationConstants::AnimNameHat;
+    if (subCategoryName == "Shoes") return CustomizationConstants::AnimNameShoes;
+    if (subCategoryName == "Eyewear") return CustomizationConstants::AnimNameEyewear;
+    return {};
+}
+
+void PrimaryLayoutView::PlayWardrobeAnimation(const std::string& animation) {
+    auto graphic = avatar ? avatar->GetComponent<SkeletonGraphic>() : Ref<SkeletonGraphic>();
+    if (!graphic) return;
+    const std::string idle = "Idle_UI";
+    if (animation.empty() || !graphic->HasAnimation(animation)) {
+        if (graphic->CurrentAnimation(0) != idle) graphic->SetAnimation(0, idle, true);
+        return;
+    }
+    if (graphic->CurrentAnimation(0) == animation) return;
+    graphic->SetAnimation(0, animation, false);
+    graphic->AddAnimation(0, idle, true);
+}
+
+std::optional<Color> PrimaryLayoutView::SwatchColour(const std::string& colorCode) {
+    try {
+        return Color::FromHex(colorCode);
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+}
+
+void PrimaryLayoutView::ShowSwatchStrip(bool shown) {
+    Show(swatchStrip, shown);
+    auto grid = OtherItemsPanel ? OtherItemsPanel->GetComponent<RectTransform>() : Ref<RectTransform>();
+    auto strip = swatchStrip ? swatchStrip->GetComponent<RectTransform>() : Ref<RectTransform>();
+    if (!grid || !strip) return;
+    if (!gridRectKept) {
+        gridSize = grid->sizeDelta;
+        gridPosition = grid->anchoredPosition;
+        gridRectKept = true;
+    }
+    // The grid's lower edge moves up over the strip's height and the gap under it.
+    float room = shown ? strip->sizeDelta.y + 16 : 0;
+    grid->sizeDelta = {gridSize.x, gridSize.y - room};
+    grid->anchoredPosition = {gridPosition.x, gridPosition.y + room / 2};
+}
+
+void PrimaryLayoutView::CreateSwatches(const Tab& tab, PC_SubCategoryEnum sub) {
+    ClearChildren(swatchesContainer);
+    swatches.clear();
+    std::vector<std::string> codes;
+    if (!tab.id.empty()) codes = CatalogueSync::Instance().ColorCodesOf(tab.id);
+    for (const auto& code : codes) {
+        auto colour = SwatchColour(code);
+        if (!colour || !swatchTemplate || !swatchesContainer) continue;
+        auto object = Instantiate(swatchTemplate, swatchesContainer);
+        if (!object) continue;
+        object->SetName("Swatch_" + code.substr(code.starts_with('#') ? 1 : 0));
+        object->transform().localScale = {1, 1, 1};
+        object->SetActive(true);
+        if (auto icon = object->FindChild("Icon"))
+            if (auto image = icon->GetComponent<Image>()) image->color = *colour;
+        if (auto button = object->GetComponent<Button>())
+            button->onClick.Add(*this, [this, code, sub] {
+                Click();
+                ApplyColor(code, sub);
+            });
+        swatches.push_back({object, *colour});
+    }
+    ShowSwatchStrip(!swatches.empty());
+    UpdateSwatches(sub);
+}
+
+void PrimaryLayoutView::RefreshSwatches() {
+    if (currentTopTab < 0 || currentTopTab >= static_cast<int>(_allTopButtons.size())) return;
+    PC_SubCategoryEnum sub;
+    if (CustomizationConstants::SubCategoryFromName(_allTopButtons[currentTopTab].subCategory, sub))
+        UpdateSwatches(sub);
+}
+
+void PrimaryLayoutView::UpdateSwatches(PC_SubCategoryEnum sub) {
+    std::optional<Color> worn;
+    for (const auto& item : Controller::BootStrapAvatarSystem::Instance().GetAppliedColorDetails())
+        if (item.subCategoryEnum == sub) worn = item.slotColor;
+    for (const auto& swatch : swatches) {
+        if (!swatch.object) continue;
+        // Stored colours pass through floats: a swatch matches within half a step of 255.
+        bool selected = worn && std::abs(worn->r - swatch.color.r) < 0.002f &&
+                        std::abs(worn->g - swatch.color.g) < 0.002f && std::abs(worn->b - swatch.color.b) < 0.002f;
+        Show(swatch.object->FindChild("Selected"), selected);
+    }
+}
+
+void PrimaryLayoutView::ApplyColor(const std::string& colorCode, PC_SubCategoryEnum sub) {
+    auto colour = SwatchColour(colorCode);
+    if (!colour) return;
+    Color c = *colour;
+    c.a = 1;
+    Controller::BootStrapAvatarSystem::Instance().AddAppliedAvatarColor(sub, c.r, c.g, c.b, c.a);
+    Data::LocalDataManager::Instance().AddColorItem(CustomizationConstants::CategoryNamesBasedOnSubCategoryType(sub),
+                                                    c.r, c.g, c.b, c.a);
+    if (avatar) avatar->SetColorBasedOnSlot({sub, c});
+    Controller::BootStrapAvatarSystem::Instance().SaveDressesData();
+    AvatarDataApplier::CharacterUpdated.Invoke(true);
+    // The visible thumbnails of the sub-category are drawn white and take the colour, as on the avatar.
+    for (const auto& tile : tiles)
+        if (tile.object && tile.sub == sub && !tile.emptyItem)
+            if (auto thumb = tile.object->FindChild("Thumb"))
+                if (auto image = thumb->GetComponent<Image>()) image->color = c;
+    UpdateSwatches(sub);
 }
 
 void PrimaryLayoutView::RefreshTiles() {
+    UpdateTabsForNewItems(storeEnabled);
     std::string worn;
     bool wornKnown = false;
     if (!tiles.empty()) {
@@ -497,14 +670,21 @@ void PrimaryLayoutView::ShowCostumes(const Tab& tab) {
     for (const auto& item : Controller::BootStrapAvatarSystem::Instance().GetAppliedCostumeDetails())
         if (item.subCategoryEnum == PC_SubCategoryEnum::CostumeSets) worn = item.appliedCostumeName;
     int shown = 0;
+    offerTimer.Stop();
+    offerCards.clear();
+    Show(remainingTimeObj, store);
+    if (remaingTimeText) remaingTimeText->SetText("");
+    DateTime now = Now();
     for (const auto& item : entry ? Items(*entry, "responseData") : std::vector<JsonValue>()) {
         std::string name = Text(item, "name");
-        if (store && local.IsBought(name)) continue;
+        // The store offers a set only while its offer runs, at a price, and until it is bought.
+        if (store && (local.IsBought(name) || RemainingTime(item, now) <= 0 || !Member(item, "economy"))) continue;
         auto card = Instantiate(costumeCardTemplate, costumeContent);
         if (!card) continue;
         card->SetName(name);
         card->SetActive(true);
         ++shown;
+        if (store) offerCards.emplace_back(card, item);
         std::string rarity = Text(item, "rarityType");
         std::string version = Text(item, "assestBundleUrl").empty() ? "v1" : Text(item, "assestBundleUrl");
         SetSprite(card->FindChild("Frame"), RarityFrame(rarity));
@@ -527,61 +707,124 @@ void PrimaryLayoutView::ShowCostumes(const Tab& tab) {
         std::string type = economy ? Text(*economy, "currencyType") : "GEM";
         int amount = economy ? Int(*economy, "currencyAmount") : 0;
         bool wearing = !store && name == worn;
+        // The card's controller holds the set's data: it tries the set on, puts it on with what its pieces forbid
+        // reset, and fills the put-on dialog.
+        auto applier = card->AddComponent<CustomSkinApplier>();
+        applier->responseData = {name, version, key, rarity};
+        applier->StartRoutine(applier->ApplyDataSkeletonAnimationSkinData(false, 0, true));
+        std::string title = key.empty() ? name : Tr(key);
+        auto apply = card->FindChild("Apply");
         if (auto price = card->FindChild("Buy")) {
             Show(price, store);
             SetLabel(price->FindChild("Label"), std::to_string(amount));
             SetSprite(price->FindChild("Icon"), CurrencyIcon(type));
             if (auto button = price->GetComponent<Button>())
-                button->onClick.Add(*this, [this, name, version, type, amount, card] {
+                button->onClick.Add(*this, [this, name, type, amount, applier, title, price, apply] {
                     if (buying || !CanRecordPurchase(name, "Costume")) return;
                     Click();
                     buying = true;
-                    BuyItem(type, amount, [this, name, version](bool paid) {
+                    BuyItem(type, amount, [this, name, applier, title, price, apply](bool paid) {
                         if (!paid) {
                             buying = false;
                             return;
                         }
                         Data::LocalDataManager::Instance().AddBuyItem(name);
+                        Data::LocalDataManager::Instance().AddTryItemIDOnly(name);
                         CatalogueSync::Instance().OnBuySuccessForItems(name, "Costume");
+                        CatalogueSync::Instance().RemoveNewItemId("Store", "Costume", name);
                         buying = false;
-                        ApplyCostume(name, version);
-                        if (currentTopTab >= 0) {
-                            int tab = currentTopTab;
-                            currentTopTab = -1;
-                            OnTopTabClicked(tab);
-                        }
+                        UpdateTabsForNewItems(storeEnabled);
+                        // The bought card offers to put the set on until the row is built again.
+                        Show(price, false);
+                        Show(apply, true);
+                        OpenDressPopup(applier, title);
                     });
                 });
         }
-        if (auto apply = card->FindChild("Apply")) {
+        if (apply) {
             Show(apply, !store && !wearing);
             if (auto button = apply->GetComponent<Button>())
-                button->onClick.Add(*this, [this, name, version] {
-                    Click();
-                    ApplyCostume(name, version);
-                    int tab = currentTopTab;
-                    currentTopTab = -1;
-                    OnTopTabClicked(tab);
+                button->onClick.Add(*this, [this, applier] {
+                    if (!applier) return;
+                    applier->CALL_ApplyThisSkin();
+                    RebuildCurrentTab();
                 });
         }
         Show(card->FindChild("Tick"), wearing);
         if (auto button = card->GetComponent<Button>())
-            button->onClick.Add(*this, [this, name, version] {
+            button->onClick.Add(*this, [applier] {
                 // A card tried on: its pieces go on without being kept.
-                auto data = AssetBundleDataHandler::Instance().LoadImageData(
-                    AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(PC_SubCategoryEnum::CostumeSets, name,
-                                                                              version));
-                if (!data || !avatar) return;
-                std::vector<AvatarItem> pieces;
-                for (const auto& piece : data->imageDetailsList)
-                    pieces.push_back({piece.subCategoryEnumValue, piece.imageIndex, version});
-                avatar->ApplySelectedImageOnAvatar(pieces, false);
+                if (applier) applier->CALL_TryThisSkin();
             });
     }
-    if (store && shown == 0) {
-        Show(noCostumeText, true);
-        SetLabel(noCostumeText, Tr(CustomizationConstants::NoAvailableCostumeText));
+    if (store && shown == 0) SetNoCostumeText();
+    if (store && !offerCards.empty())
+        offerTimer = StartRoutine(OfferTimer(RemainingTime(offerCards.front().second, now)));
+}
+
+DateTime PrimaryLayoutView::Now() {
+    bool online = false;
+    auto timers = TimerFramework::TimerManager::instance.TryGet();
+    if (timers && timers->GetTimeProvider()) return timers->UTCNow(online);
+    return GameServices::Clock().UtcNow();
+}
+
+double PrimaryLayoutView::RemainingTime(const JsonValue& item, const DateTime& now) {
+    auto expiry = DateTime::TryParseIso8601(Text(item, "expiryTime"));
+    return ((expiry ? *expiry : DateTime::MinValue()) - now).TotalSeconds();
+}
+
+std::string PrimaryLayoutView::OfferTimeText(double seconds) {
+    if (seconds >= 60) return Helpers::TimerUtility::GetDoubleStringFormattedTime(seconds);
+    int s = std::max(0, static_cast<int>(seconds));
+    return (s < 10 ? "0" : "") + std::to_string(s) + "s";
+}
+
+void PrimaryLayoutView::SetNoCostumeText() {
+    if (remaingTimeText) remaingTimeText->SetText("00m:00s");
+    Show(noCostumeText, true);
+    SetLabel(noCostumeText, Tr(CustomizationConstants::NoAvailableCostumeText));
+}
+
+Routine PrimaryLayoutView::OfferTimer(double seconds) {
+    for (;;) {
+        while (seconds > 0) {
+            if (remaingTimeText) remaingTimeText->SetText(OfferTimeText(seconds));
+            co_await WaitSeconds(1);
+            seconds -= 1;
+        }
+        // The offer ended: its card goes, and the next set still on offer takes over the clock.
+        DateTime now = Now();
+        double next = 0;
+        for (const auto& [card, item] : offerCards) {
+            double left = RemainingTime(item, now);
+            if (left <= 0) {
+                Show(card, false);
+                continue;
+            }
+            next = left;
+            break;
+        }
+        if (next <= 0) {
+            SetNoCostumeText();
+            co_return;
+        }
+        seconds = next;
     }
+}
+
+void PrimaryLayoutView::RebuildCurrentTab() {
+    if (currentTopTab < 0) return;
+    int tab = currentTopTab;
+    currentTopTab = -1;
+    OnTopTabClicked(tab);
+}
+
+void PrimaryLayoutView::OpenDressPopup(const Ref<CustomSkinApplier>& applier, const std::string& costumeName) {
+    auto* dialog = PutOnDialog_View::current;
+    if (!dialog || !applier) return;
+    dialog->onApplied = [this] { RebuildCurrentTab(); };
+    dialog->Show(applier, costumeName);
 }
 
 void PrimaryLayoutView::BuyTile(const JsonValue& item, PC_SubCategoryEnum sub, const std::string& subName) {
@@ -604,6 +847,7 @@ void PrimaryLayoutView::BuyTile(const JsonValue& item, PC_SubCategoryEnum sub, c
         CatalogueSync::Instance().RemoveNewItemId("Store", subName, name);
         buying = false;
         ApplyItem(sub, name, version);
+        PlayWardrobeAnimation(WardrobeAnimation(subName));
         if (currentTopTab >= 0) {
             int tab = currentTopTab;
             currentTopTab = -1;
@@ -615,7 +859,27 @@ void PrimaryLayoutView::BuyTile(const JsonValue& item, PC_SubCategoryEnum sub, c
 void PrimaryLayoutView::ApplySavedAvatarCostumes() {
     if (!avatar) return;
     avatar->ApplySelectedImageOnAvatar(Controller::BootStrapAvatarSystem::Instance().GetAppliedCostumeDetails(), false);
+    DisableHeadGearOnFaceCategoryView();
     avatar->SetColorsForAvatar(true, 0.01f);
+}
+
+void PrimaryLayoutView::DisableHeadGearOnFaceCategoryView() {
+    if (!avatar || currentTabName != "Face") return;
+    auto& handler = AssetBundleDataHandler::Instance();
+    for (const auto& hair : Controller::BootStrapAvatarSystem::Instance().GetAppliedCostumeDetails()) {
+        if (hair.subCategoryEnum != PC_SubCategoryEnum::Hairstyle) continue;
+        auto data = handler.LoadImageData(AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(
+            hair.subCategoryEnum, hair.appliedCostumeName, hair.assetBundleVersion));
+        // A hairstyle that fills every hair slot shows whole: the headgear comes off and the hair goes on again.
+        if (data && data->GetCustomisationImageDetails(hair.assetBundleVersion, handler.attachmentData()).size() ==
+                        handler.attachmentData().GetSlots(AttachmentTypes::HAIR).size()) {
+            avatar->TryItemOnAvatar(PC_SubCategoryEnum::HeadGear);
+            avatar->ApplySelectedImageOnAvatar({hair}, false);
+        }
+        break;
+    }
+    // The face is shown without glasses.
+    avatar->TryItemOnAvatar(PC_SubCategoryEnum::Glasses);
 }
 
 void PrimaryLayoutView::TryItem(PC_SubCategoryEnum sub, const std::string& name, const std::string& version) {

@@ -1,22 +1,28 @@
 #pragma once
 #include "base/Event.h"
 #include "base/Json.h"
+#include "base/time/DateTime.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "game/avatar/AvatarItem.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 class Image;
 class Label;
 class Button;
+class Tooltip;
 
 namespace Customization {
 class AvatarSkin;
 }
 
 namespace Customization::View::Layout {
+
+class CustomSkinApplier;
 
 /// The avatar customization screen: the category tabs down the left ("Store", "Wardrobe", "Avatar", "Face" in
 /// the layout's order), the sub-category tabs of the open category along the top, and under them either the grid
@@ -37,6 +43,15 @@ public:
     Ref<Object> FullSkinsPanel, costumeContent, costumeCardTemplate;
     Ref<Object> OtherItemsPanel;
     Ref<Object> emptyScreenText, noCostumeText;
+    /// The store's costume offer: how long the first set on offer stays (a clock and `remaingTimeText`).
+    Ref<Object> remainingTimeObj;
+    Ref<Label> remaingTimeText;
+    /// The camera's tooltip, shown now and then while the screen is open: the first time after `tooltipDelay`
+    /// seconds, then every 15.
+    Ref<Tooltip> shareToolTip;
+    float tooltipDelay = 3;
+    /// The colour strip under the grid of a face part: its scroll view, the content and the template of a swatch.
+    Ref<Object> swatchStrip, swatchesContainer, swatchTemplate;
     Ref<Object> currencyPanel, screenshotButton, mat, playerDetailsButton;
     Ref<Label> gemText, banknotesText, categoryTitle;
     Ref<AvatarSkin> avatar;
@@ -47,6 +62,8 @@ public:
     struct Tab {
         Ref<Object> object;
         std::string category, subCategory;
+        /// The sub-category's server id, which keys its colour codes.
+        std::string id;
         /// The category tab a sub-tab belongs to, by index.
         int parent = -1;
         bool enabled = true;
@@ -55,6 +72,11 @@ public:
     std::string currentTabName;
     int currentTopTab = -1;
 
+    /// The new-item counts on the category and sub-category tabs: the store's unseen arrivals, the reward
+    /// badges elsewhere; a count below 1 hides the badge, and a locked store shows none.
+    void UpdateTabsForNewItems(bool isStoreEnabled);
+    /// Starts (true) or stops (false) the share tooltip's timer; neither during the onboarding or a tour.
+    void ShowToolTip(bool isShow);
     /// Writes the gem and bank-note balances into the counters.
     void RefreshHUD();
     /// Charges a price; the callback with true once it is paid. Short of it, the gem store or the conversion
@@ -83,6 +105,11 @@ public:
     void TryOn(PC_SubCategoryEnum sub, const std::string& name, const std::string& version) {
         TryItem(sub, name, version);
     }
+    /// The avatar's reaction to clothes: the animation once, then "Idle_UI" again; an empty name (or one the rig
+    /// lacks) goes back to idling. The animation already playing is not started again.
+    void PlayWardrobeAnimation(const std::string& animation);
+    /// The animation a sub-category's clothes play when tried or put on; none for the others.
+    static std::string WardrobeAnimation(const std::string& subCategoryName);
     /// Puts a costume set on and keeps it.
     void PutOnCostume(const std::string& name, const std::string& version) { ApplyCostume(name, version); }
 
@@ -100,11 +127,23 @@ public:
     /// Whether the price can be recorded once paid: the purchase queue lacks the name and the store entry holds
     /// the item.
     static bool CanRecordPurchase(const std::string& itemName, const std::string& subCategory);
+    /// The seconds from `now` to a catalogue item's `expiryTime`; an item without one (or one that does not read)
+    /// ended long ago.
+    static double RemainingTime(const JsonValue& item, const DateTime& now);
+    /// The offer timer's text: "01d : 02h", "01h : 02m", "01m : 02s", or "05s" under a minute.
+    static std::string OfferTimeText(double seconds);
+    /// A swatch's colour from its code ("#rrggbb" or "#rrggbbaa"), none when it does not read.
+    static std::optional<Color> SwatchColour(const std::string& colorCode);
+    /// A swatch chosen: the avatar, its records and the open grid's thumbnails take the colour.
+    void ApplyColor(const std::string& colorCode, PC_SubCategoryEnum sub);
+    /// The open sub-category's swatches mark its worn colour again (the dice recoloured the face).
+    void RefreshSwatches();
 
     AUTHORED(PrimaryLayoutView, categoryTabTemplate, subTabTemplate, shopsTabParent, itemsTabParent, gridContent,
              tileTemplate, FullSkinsPanel, costumeContent, costumeCardTemplate, OtherItemsPanel, emptyScreenText,
-             noCostumeText, currencyPanel, screenshotButton, mat, playerDetailsButton, gemText, banknotesText,
-             categoryTitle, avatar, avatarBackground, infoClickSFX, faceTabSfx)
+             noCostumeText, swatchStrip, swatchesContainer, swatchTemplate, remainingTimeObj, remaingTimeText,
+             shareToolTip, tooltipDelay, currencyPanel, screenshotButton, mat, playerDetailsButton, gemText,
+             banknotesText, categoryTitle, avatar, avatarBackground, infoClickSFX, faceTabSfx)
     FIELD_MARKS(PrimaryLayoutView, Required(categoryTabTemplate), Required(subTabTemplate), Required(tileTemplate))
     OPERATIONS(PrimaryLayoutView, RefreshHUD, OpenGemStore, OpenInfoPage, DisplayPlayerProfilePopUp, CloseScreen)
 
@@ -118,13 +157,33 @@ private:
     void BuildTabs();
     void ShowGrid(const Tab& tab);
     void ShowCostumes(const Tab& tab);
+    /// The swatches of the tab's colour codes; a sub-category without codes shows no strip.
+    void CreateSwatches(const Tab& tab, PC_SubCategoryEnum sub);
+    /// The selection mark goes to the swatch of the sub-category's worn colour.
+    void UpdateSwatches(PC_SubCategoryEnum sub);
+    /// Counts the first store set's remaining time down once a second; when it ends, the ended sets' cards go and
+    /// the next set on offer takes over, and with none left the row says so.
+    Routine OfferTimer(double seconds);
+    /// The store row with no set left on offer.
+    void SetNoCostumeText();
+    /// The universal time of the game clock.
+    static DateTime Now();
+    /// The grid makes room for the strip while it shows.
+    void ShowSwatchStrip(bool shown);
     void ClearChildren(const Ref<Object>& parent);
     /// Dresses the avatar with the worn look (a try-on ends).
     void ApplySavedAvatarCostumes();
+    /// On the face tabs the avatar shows without eyewear, and without headgear when its hairstyle fills every
+    /// hair slot.
+    void DisableHeadGearOnFaceCategoryView();
     void TryItem(PC_SubCategoryEnum sub, const std::string& name, const std::string& version);
     void ApplyItem(PC_SubCategoryEnum sub, const std::string& name, const std::string& version);
     void ApplyCostume(const std::string& name, const std::string& version);
     void ShowBackground(const std::string& name);
+    /// Builds the open sub-category's grid or row again (ticks, bought cards).
+    void RebuildCurrentTab();
+    /// The put-on dialog for a costume set.
+    void OpenDressPopup(const Ref<CustomSkinApplier>& applier, const std::string& costumeName);
     void RefreshTiles();
     void BuyTile(const JsonValue& item, PC_SubCategoryEnum sub, const std::string& subName);
     std::string ThumbnailSprite(PC_SubCategoryEnum sub, const std::string& name, const std::string& version) const;
@@ -137,6 +196,17 @@ private:
         JsonValue item;
     };
     std::vector<Tile> tiles;
+    struct Swatch {
+        Ref<Object> object;
+        Color color;
+    };
+    std::vector<Swatch> swatches;
+    bool gridRectKept = false;
+    RoutineHandle offerTimer, toolTipDisposable;
+    Routine ShareToolTipLoop();
+    /// The store row's cards with their sets' expiry, in row order.
+    std::vector<std::pair<Ref<Object>, JsonValue>> offerCards;
+    Vec2 gridSize, gridPosition;
     std::string triedName;
     /// A purchase is on its way from the tap to its record: further taps on buy buttons do nothing.
     bool buying = false;
