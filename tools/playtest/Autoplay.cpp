@@ -464,6 +464,15 @@ std::optional<std::string> PlayLevel(const std::function<void(int)>& frames, con
         // The counters are cleared once the result is booked, so the last look of a running level keeps them.
         if (LevelRunning() || lastSummary.empty()) lastSummary = Summary();
     }
+    // A sub-goal that fails on the way (an angry guest where none may be) ends the level at once, lost, whatever its
+    // goal stands at: the summary says so, as the goal's figure alone would read like a win.
+    if (auto manager = GameManager::instance; manager && manager->levelDataHandler) {
+        const auto& handler = *manager->levelDataHandler;
+        if (handler.isSubGoalFailed)
+            lastSummary += ", ended by a failed sub-goal (guests at the angry threshold " +
+                           ToText(handler.levelData.angryThresholdReached) + ", left angry " +
+                           ToText(handler.levelData.customersExited) + ")";
+    }
     return std::nullopt;
 }
 
