@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "game/core/foundation/GameServices.h"
+#include "game/core/remote/localization/LocalizationManager.h"
 #include "game/events/EventManager.h"
 #include "game/events/ui/UIReward.h"
 #include "game/meta/story/StoryManager.h"
@@ -75,7 +76,7 @@ void UIEventNotCompletePopup::OnEventExpiryNarrationComplete() {
 void UIEventSpecialRewardPopup::Start() {
     auto event = EventManager::CurrentEventProgression();
     rewards = event ? event->GetSpecialReward(EventManager::CurrentLevel()) : List<RewardFramework::RewardItem>{};
-    if (Title) Title->SetText("Decor");
+    if (Title) Title->SetText(LocalizationManager::GetTranslation("EventPopup_SpecialRewardTitle", "Common_UI"));
     if (UIReward && !rewards.empty()) UIReward->Initialize(MakeShared<RewardItemModel>(rewards[0]));
 }
 
