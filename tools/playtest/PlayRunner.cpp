@@ -874,14 +874,45 @@ void PlayRunner::StartAt(const std::string& levelId, bool beforeAvatar) {
         provider->remoteDataHandler ? provider->remoteDataHandler->GetPlayerCustomizationConfigData() : nullptr;
     if (avatar && !avatar->marketUnlockLevel.empty() && !beforeAvatar) {
         bool market = provider->CheckUnlockWithLevelID(avatar->marketUnlockLevel);
-        if (market && provider->GetPlayer_PrefNew("pc_onboardState") < 2)
-            provider->SetPlayer_PrefNew("pc_onboardState", 2);
+        bool dressed = provider->GetPlayer_PrefNew("pc_onboardState") >= 2;
+        if (market && !dressed) provider->SetPlayer_PrefNew("pc_onboardState", 2);
+        // The market's tour came with the market, for the chef dressed then, and for a player put past the
+        // market's level. Only a player who dressed the chef at the first launch and is put at the very level that
+        // opens the market still meets it on the hub.
+        int mw = 0, mc = 0, ml = 0;
+        provider->ConvertLevelIDToNumber(avatar->marketUnlockLevel, mw, mc, ml);
+        bool atMarket = std::tie(world, cuisine, level) == std::tie(mw, mc, ml);
+        if (market && !(dressed && atMarket)) MarkAvatarToursShown(*provider, 2);
         if (!market && (world > 0 || cuisine > 0 || level > 0) &&
             provider->GetPlayer_PrefNew("pc_UserExistWelcomeBack") < 1)
             provider->SetPlayer_PrefNew("pc_UserExistWelcomeBack", 1);
     }
     provider->SaveAllGame();
     Frames(2);
+}
+
+namespace {
+
+/// The onboarding state a rule asks for, or -1: the avatar's tours follow the chef's onboarding, not a level alone.
+int OnboardingStateOf(const Trigger::Trigger& trigger) {
+    for (const auto& condition : trigger.conditions)
+        if (condition.conditionType == Trigger::ConditionType::VariableComparison &&
+            condition.triggerVariable == Trigger::TriggerVariable::IsOnboardCustomisationDone &&
+            condition.comparisonCondition == Trigger::ComparisonCondition::Equal)
+            return static_cast<int>(condition.targetValue);
+    return -1;
+}
+
+} // namespace
+
+void PlayRunner::MarkAvatarToursShown(DataProvider& provider, int onboardState) {
+    auto global = provider.remoteDataHandler ? provider.remoteDataHandler->GetGlobalGameData() : nullptr;
+    auto save = provider.uiSaveDataHandler ? provider.uiSaveDataHandler->GetUiSaveData() : nullptr;
+    if (!global || !save) return;
+    auto fired = save->tutStatusDictionary.Get();
+    for (const auto& trigger : global->FTUETriggerJson.triggers)
+        if (OnboardingStateOf(trigger) == onboardState) fired.Set(trigger.triggerID, true);
+    save->tutStatusDictionary.Set(fired);
 }
 
 void PlayRunner::MarkHubToursShown(DataProvider& provider, int world, int cuisine, int level) {
@@ -915,7 +946,8 @@ void PlayRunner::MarkHubToursShown(DataProvider& provider, int world, int cuisin
             if (condition.conditionType == Trigger::ConditionType::LevelIDComparison)
                 opensAt = condition.targetStringValue;
         }
-        auto tour = onHub && !opensAt.empty() ? tourOf(trigger) : nullptr;
+        // The avatar's tours follow the onboarding (see MarkAvatarToursShown), not the order of the levels.
+        auto tour = onHub && !opensAt.empty() && OnboardingStateOf(trigger) < 0 ? tourOf(trigger) : nullptr;
         if (!tour) continue;
         int w = 0, c = 0, l = 0;
         provider.ConvertLevelIDToNumber(opensAt, w, c, l);

@@ -138,6 +138,8 @@ private:
     /// Puts the save at a level of a cuisine (W02_C04_L081), as if every level before it had been won.
     void StartAt(const std::string& levelId, bool beforeAvatar = false);
     void MarkHubToursShown(DataProvider& provider, int world, int cuisine, int level);
+    /// The rules of the avatar's tours for that onboarding state count as fired.
+    void MarkAvatarToursShown(DataProvider& provider, int onboardState);
     /// Puts the save at the first conversation of a story episode, with the conversation to play.
     void StartStoryAt(const std::string& episode, const std::string& conversation, const std::string& stars);
     /// Puts an achievement of the save at a tier (from 1) with that much counted towards it, the stars of the tiers

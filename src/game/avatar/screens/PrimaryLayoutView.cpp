@@ -2,7 +2,9 @@
 
 #include "base/time/WallClock.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +16,7 @@
 #include "game/avatar/CustomizationSync.h"
 #include "game/avatar/LocalDataManager.h"
 #include "game/avatar/screens/CustomSkinApplier.h"
+#include "game/avatar/screens/OnboardManager.h"
 #include "game/avatar/screens/PutOnDialog_View.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -25,6 +28,7 @@
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/store/conversion/CurrencyShortfall.h"
+#include "game/tutorials/ui/TutorialReference.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -132,6 +136,16 @@ bool MarketUnlocked(bool wardrobe) {
 int OnboardState() {
     auto provider = DataProvider::instance.TryGet();
     return provider ? provider->GetPlayer_PrefNew("pc_onboardState") : -1;
+}
+
+/// The costume hint after the market opened: 1 due, 2 shown.
+constexpr const char* MarketHintKey = "pc_CostumeFtueAfterMarketUnlock";
+
+/// The name of the tour that runs now (its own name, not its rule's), or empty.
+std::string RunningTourId() {
+    auto tours = UITutorialManager::instance.TryGet();
+    if (!tours || !tours->ifUITutActive || !tours->CurrentSequence()) return {};
+    return tours->CurrentSequence()->tutorialID;
 }
 
 GamePrefHandler* Prefs() {
@@ -308,12 +322,14 @@ void PrimaryLayoutView::BuildTabs() {
     currentTabName = _allLeftButtons.front().category;
     auto first =
         ChooseFirstTab(CustomizationConstants::IsOnBoardingPaying, storeEnabled, wardrobeUnlocked, headShapeTab);
-    if (auto tours = UITutorialManager::instance.TryGet(); tours && tours->ifUITutActive) {
-        std::string id = tours->GetCurrentTutorialSeqId();
+    if (UITutorialManager::TourActive()) {
+        std::string id = RunningTourId();
         if (id == "PlayerCustomizationMarketUser_Tutorial") {
             first = {0, 1};
-            if (auto provider = DataProvider::instance.TryGet())
-                provider->SetPlayer_PrefNew("pc_CostumeFtueAfterMarketUnlock", 1);
+            if (auto provider = DataProvider::instance.TryGet()) {
+                provider->SetPlayer_PrefNew(MarketHintKey, 1);
+                provider->SaveGameAsyncList({GameDataEnum::PREF_STORAGE});
+            }
         } else if (id == "PlayerCustomizationExistingUser_Tutorial") {
             first = {1, 10};
         } else {
@@ -495,21 +511,16 @@ void PrimaryLayoutView::ShowGrid(const Tab& tab) {
                 RefreshTiles();
                 PlayWardrobeAnimation(t.emptyItem ? std::string() : WardrobeAnimation(subName));
             });
-        if (auto buy = tile.object->FindChild("Buy"))
-            if (auto button = buy->GetComponent<Button>())
-                button->onClick.Add(*this, [this, at, subName] {
-                    if (at >= static_cast<int>(tiles.size())) return;
-                    BuyTile(tiles[at].item, tiles[at].sub, subName);
-                });
-        if (auto apply = tile.object->FindChild("Apply"))
-            if (auto button = apply->GetComponent<Button>())
-                button->onClick.Add(*this, [this, at, subName] {
-                    if (at >= static_cast<int>(tiles.size())) return;
-                    Click();
-                    const Tile& t = tiles[at];
-                    ApplyItem(t.sub, t.emptyItem ? std::string() : t.name, t.version);
-                    PlayWardrobeAnimation(t.emptyItem ? std::string() : WardrobeAnimation(subName));
-                });
+        // The buttons name their tile's item: a copy of one (a tour lifts it above its dim) buys or puts on the
+        // same item.
+        for (const char* child : {"Buy", "Apply"})
+            if (auto object = tile.object->FindChild(child))
+                if (auto button = object->GetComponent<Button>())
+                    button->onClick.calls = {
+                        PersistentCall{{},
+                                       "PrimaryLayoutView",
+                                       child == std::string("Buy") ? "BuyTileItem" : "ApplyTileItem",
+                                       tile.name}};
         tiles.push_back(std::move(tile));
     }
     RefreshTiles();
@@ -657,6 +668,69 @@ void PrimaryLayoutView::RefreshTiles() {
         Show(tile.object->FindChild("Buy"), buttons && tile.store);
         Show(tile.object->FindChild("Apply"), buttons && !tile.store && !wearing);
     }
+    AddTutorialAnchors();
+}
+
+void PrimaryLayoutView::AddTutorialAnchors() {
+    if (!UITutorialManager::TourActive()) return;
+    std::string id = RunningTourId();
+    const char* button = nullptr;
+    const char* anchor = nullptr;
+    if (id == "PlayerCustomizationExistingUser_Tutorial") {
+        button = "Apply";
+        anchor = "RES_CUSTOMISATION_APPLY";
+    } else if (id == "PlayerCustomizationMarketUser_Tutorial") {
+        button = "Buy";
+        anchor = "RES_CUSTOMISATION_BUY";
+    }
+    if (button)
+        for (const auto& tile : tiles) {
+            auto object = tile.object ? tile.object->FindChild(button) : Ref<Object>();
+            if (!object || !object->ActiveSelf() || object->GetComponent<TutorialReference>()) continue;
+            object->AddComponent<TutorialReference>()->ID = anchor;
+        }
+    // The anchors are registered again, those of the tiles just built among them; the first tile's come first.
+    if (auto references = ObjectRef()->GetComponent<AddTutorialReferences>()) references->AddRefs();
+}
+
+Routine PrimaryLayoutView::ShowUnlockMarketFTUE() {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider || provider->GetPlayer_PrefNew(MarketHintKey) != 1) co_return;
+    Ref<OnboardManager> onboard = onboardManagerReference;
+    Ref<Object> chef = onboard ? onboard->chef : Ref<Object>();
+    if (!chef || marketHintRunning) co_return;
+    marketHintRunning = true;
+    chef->SetActive(true);
+    AddCanvas(chef, "Tutorial", 1);
+    onboard->setInfoText(CustomizationConstants::AfterMarketUnlockCostumeFTUE_1);
+    co_await WaitUntil([] { return Input::GetMouseButtonDown(0); });
+    co_await WaitUntil([] { return Input::GetMouseButtonUp(0); });
+    if (onboard) onboard->setInfoText(CustomizationConstants::AfterMarketUnlockCostumeFTUE_2);
+    co_await WaitFrame();
+    co_await WaitUntil([] { return Input::GetMouseButtonDown(0); });
+    if (auto held = DataProvider::instance.TryGet()) {
+        held->SetPlayer_PrefNew(MarketHintKey, 2);
+        held->SaveGameAsyncList({GameDataEnum::PREF_STORAGE});
+    }
+    if (chef) {
+        RemoveCanvas(chef);
+        chef->SetActive(false);
+    }
+    marketHintRunning = false;
+}
+
+void PrimaryLayoutView::AddCanvas(const Ref<Object>& object, const std::string& sortingLayer, int order) {
+    if (!object) return;
+    auto canvas = object->GetComponent<Canvas>();
+    if (!canvas) canvas = object->AddComponent<Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingLayerName = sortingLayer;
+    canvas->sortingOrder = order;
+}
+
+void PrimaryLayoutView::RemoveCanvas(const Ref<Object>& object) {
+    if (!object) return;
+    if (auto canvas = object->GetComponent<Canvas>()) DestroyImmediate(canvas);
 }
 
 void PrimaryLayoutView::ShowCostumes(const Tab& tab) {
@@ -754,6 +828,8 @@ void PrimaryLayoutView::ShowCostumes(const Tab& tab) {
                 });
         }
         Show(card->FindChild("Tick"), wearing);
+        // The first set on offer brings the costume hint that the market's tour left due.
+        if (store && shown == 1) StartRoutine(ShowUnlockMarketFTUE());
         if (auto button = card->GetComponent<Button>())
             button->onClick.Add(*this, [applier] {
                 // A card tried on: its pieces go on without being kept.
@@ -828,6 +904,38 @@ void PrimaryLayoutView::OpenDressPopup(const Ref<CustomSkinApplier>& applier, co
     if (!dialog || !applier) return;
     dialog->onApplied = [this] { RebuildCurrentTab(); };
     dialog->Show(applier, costumeName);
+}
+
+void PrimaryLayoutView::BuyTileItem(const std::string& itemName) {
+    if (currentTopTab < 0 || currentTopTab >= static_cast<int>(_allTopButtons.size())) return;
+    for (const auto& tile : tiles)
+        if (tile.name == itemName && tile.store) {
+            // The tile may go while it is bought: the purchase keeps its own copies.
+            JsonValue item = tile.item;
+            BuyTile(item, tile.sub, _allTopButtons[currentTopTab].subCategory);
+            return;
+        }
+}
+
+void PrimaryLayoutView::ApplyTileItem(const std::string& itemName) {
+    if (currentTopTab < 0 || currentTopTab >= static_cast<int>(_allTopButtons.size())) return;
+    std::string subName = _allTopButtons[currentTopTab].subCategory;
+    for (const auto& tile : tiles)
+        if (tile.name == itemName && !tile.store) {
+            Click();
+            Tile t = tile;
+            ApplyItem(t.sub, t.emptyItem ? std::string() : t.name, t.version);
+            PlayWardrobeAnimation(t.emptyItem ? std::string() : WardrobeAnimation(subName));
+            // A tour's copy of the button shows the original again once its tap is through: the tiles are laid
+            // out once more after it.
+            if (UITutorialManager::TourActive()) StartRoutine(RefreshTilesNextFrame());
+            return;
+        }
+}
+
+Routine PrimaryLayoutView::RefreshTilesNextFrame() {
+    co_await WaitFrame();
+    RefreshTiles();
 }
 
 void PrimaryLayoutView::BuyTile(const JsonValue& item, PC_SubCategoryEnum sub, const std::string& subName) {

@@ -23,6 +23,7 @@ class AvatarSkin;
 namespace Customization::View::Layout {
 
 class CustomSkinApplier;
+class OnboardManager;
 
 /// The avatar customization screen: the category tabs down the left ("Store", "Wardrobe", "Avatar", "Face" in
 /// the layout's order), the sub-category tabs of the open category along the top, and under them either the grid
@@ -57,6 +58,8 @@ public:
     Ref<AvatarSkin> avatar;
     Ref<Image> avatarBackground;
     std::string infoClickSFX, faceTabSfx;
+    /// The onboarding's chef and its bubble, which also bring the costume hint after the market opens.
+    Ref<OnboardManager> onboardManagerReference;
 
     /// A tab of either strip.
     struct Tab {
@@ -138,14 +141,28 @@ public:
     void ApplyColor(const std::string& colorCode, PC_SubCategoryEnum sub);
     /// The open sub-category's swatches mark its worn colour again (the dice recoloured the face).
     void RefreshSwatches();
+    /// A tile's buttons, by the tile's item name: its price is charged, or its item put on. The buttons call them
+    /// by name, so that a copy of a button lifted above a tour does the same.
+    void BuyTileItem(const std::string& itemName);
+    void ApplyTileItem(const std::string& itemName);
+    /// The costume hint once the market has opened ("pc_CostumeFtueAfterMarketUnlock" 1): the onboarding's chef
+    /// says two things, a tap after each; the hint then counts as shown (2). Left before its end, it comes again.
+    Routine ShowUnlockMarketFTUE();
+    /// Lifts an object onto a sorting layer of its own with a canvas; `RemoveCanvas` takes that canvas off again.
+    static void AddCanvas(const Ref<Object>& object, const std::string& sortingLayer, int order);
+    static void RemoveCanvas(const Ref<Object>& object);
+    /// The tour anchors of the open grid: during the market's tour the first tile's buy button, during the
+    /// wardrobe's tour for a returning player the first tile's put-on button; registered again with the tours.
+    void AddTutorialAnchors();
 
     AUTHORED(PrimaryLayoutView, categoryTabTemplate, subTabTemplate, shopsTabParent, itemsTabParent, gridContent,
              tileTemplate, FullSkinsPanel, costumeContent, costumeCardTemplate, OtherItemsPanel, emptyScreenText,
              noCostumeText, swatchStrip, swatchesContainer, swatchTemplate, remainingTimeObj, remaingTimeText,
              shareToolTip, tooltipDelay, currencyPanel, screenshotButton, mat, playerDetailsButton, gemText,
-             banknotesText, categoryTitle, avatar, avatarBackground, infoClickSFX, faceTabSfx)
+             banknotesText, categoryTitle, avatar, avatarBackground, infoClickSFX, faceTabSfx, onboardManagerReference)
     FIELD_MARKS(PrimaryLayoutView, Required(categoryTabTemplate), Required(subTabTemplate), Required(tileTemplate))
-    OPERATIONS(PrimaryLayoutView, RefreshHUD, OpenGemStore, OpenInfoPage, DisplayPlayerProfilePopUp, CloseScreen)
+    OPERATIONS(PrimaryLayoutView, RefreshHUD, OpenGemStore, OpenInfoPage, DisplayPlayerProfilePopUp, CloseScreen,
+               BuyTileItem, ApplyTileItem)
 
 protected:
     void Start() override;
@@ -187,6 +204,7 @@ private:
     /// The put-on dialog for a costume set.
     void OpenDressPopup(const Ref<CustomSkinApplier>& applier, const std::string& costumeName);
     void RefreshTiles();
+    Routine RefreshTilesNextFrame();
     void BuyTile(const JsonValue& item, PC_SubCategoryEnum sub, const std::string& subName);
     std::string ThumbnailSprite(PC_SubCategoryEnum sub, const std::string& name, const std::string& version) const;
 
@@ -212,6 +230,8 @@ private:
     std::string triedName;
     /// A purchase is on its way from the tap to its record: further taps on buy buttons do nothing.
     bool buying = false;
+    /// The costume hint runs.
+    bool marketHintRunning = false;
     bool built = false;
     bool storeEnabled = false;
     std::string pendingCurrency;

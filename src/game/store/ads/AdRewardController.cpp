@@ -53,6 +53,22 @@ Routine AdRewardController::OfferAfterTheSwitch() {
         auto flow = UI::VxScreenFlow::_sMyscreenFlow;
         return !flow || flow->isScreenSwitched;
     });
+    // What leaving the store opened takes its turn first: a pack's popup, and when the pack is bought there, its
+    // reward screen (a switch held behind the popup, which a free-gems popup queued meanwhile would hold back). The
+    // free gems come once the screen the store went back to is settled again; the player gone on to another screen
+    // (not one shown for the moment, as a reward screen is) goes without them.
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    Screens back = flow ? flow->currentActiveScreen : Screens::None;
+    for (;;) {
+        flow = UI::VxScreenFlow::_sMyscreenFlow;
+        auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+        if (!flow || !popups) co_return;
+        bool settled = flow->isScreenSwitched && !flow->isSwitchPending() && flow->screenQueue.empty() &&
+                       !popups->pHasActiveOrQueuedPopups();
+        if (settled && flow->currentActiveScreen == back) break;
+        if (settled && flow->currentActiveScreen != Screens::None) co_return;
+        co_await WaitFrame();
+    }
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance()) popups->ShowPopup(popups->storeFreeGemPopup);
 }
 
