@@ -21,7 +21,7 @@ def shaded(path, base, shade, ident, shine="", ink=True):
     """A shape filled with its shade, the base moved up-left inside it, one shine, then the ink outline."""
     return (f'<defs><clipPath id="{ident}"><path d="{path}"/></clipPath></defs>'
             f'<path d="{path}" fill="{shade}"/>'
-            f'<g clip-path="url(#{ident})"><path d="{path}" transform="translate(-6 -6)" fill="{base}"/></g>'
+            f'<g clip-path="url(#{ident})"><path d="{path}" transform="translate(-7 -7)" fill="{base}"/></g>'
             + (f'<path d="{shine}" fill="none" stroke="#FFFFFF" stroke-width="5" opacity="0.7"/>' if shine else "")
             + (f'<path d="{path}" fill="none" stroke="{INK}" stroke-width="4"/>' if ink else ""))
 

@@ -56,11 +56,15 @@ TEST(CatalogueGrid, TheTenTilesAreLentInIndexOrderAndAReturnedOneIsLentAgain) {
     DestroyImmediate(cell);
 }
 
-TEST(CatalogueGrid, ASecondPoolManagerRemovesItselfAndTheFirstStaysInCharge) {
+TEST(CatalogueGrid, AScreenOpeningWhileAnotherClosesLendsItsOwnTilesAndTheFirstPoolStaysTheShared) {
     Pool first;
-    Pool second;
+    {
+        Pool second;
+        EXPECT_EQ(CatalogItemPoolManager::Instance, first.manager.TryGet());
+        ASSERT_EQ(second.manager->_itemPool.size(), 10u);
+        EXPECT_EQ(second.manager->_itemPool[0].instance->Parent(), second.holder);
+    }
     EXPECT_EQ(CatalogItemPoolManager::Instance, first.manager.TryGet());
-    EXPECT_TRUE(second.manager->_itemPool.empty());
 }
 
 TEST(CatalogueGrid, TheEmptyItemIsNamedNoneInAnyCaseAndLeadsTheCatalogue) {

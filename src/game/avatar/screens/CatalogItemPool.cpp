@@ -5,11 +5,9 @@ REGISTER(Customization::Controller::CatalogItemPoolManager)
 namespace Customization::Controller {
 
 void CatalogItemPoolManager::Awake() {
-    if (Instance && Instance != this) {
-        Destroy(ObjectRef());
-        return;
-    }
-    Instance = this;
+    // Each customization screen is made when it opens and holds its own pool: one that opens while the last one
+    // still closes lends its own tiles, never the closing screen's.
+    if (!Instance) Instance = this;
     _itemPool.clear();
     for (int i = 0; i < PoolSize; ++i) {
         CatalogItemPool item;

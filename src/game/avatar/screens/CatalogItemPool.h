@@ -17,7 +17,7 @@ struct CatalogItemPool {
 class CatalogItemPoolManager : public Component {
 public:
     static constexpr int PoolSize = 10;
-    /// The manager of the screen made first; a second one removes itself.
+    /// The manager made first while it lives; a screen lends the tiles of its own manager.
     static inline CatalogItemPoolManager* Instance = nullptr;
 
     Ref<Object> tileTemplate;

@@ -593,6 +593,8 @@ void PrimaryLayoutView::ServeTile(Tile& tile) {
         if (colour.subCategoryEnum == PC_SubCategoryEnum::HeadShape) skin = colour.slotColor;
         if (colour.subCategoryEnum == tile.sub) worn = colour.slotColor;
     }
+    // The nose is drawn in the skin's colour.
+    if (tile.sub == PC_SubCategoryEnum::Nose && skin) worn = skin;
     // A finished picture takes the worn colour of its sub-category and shows the tile's button.
     auto done = [this, worn](CataLog::ItemInfo_View& shown) {
         if (worn) shown.ApplySubCatColorToThumbnail(*worn);
@@ -614,8 +616,13 @@ void PrimaryLayoutView::ServeTile(Tile& tile) {
     view->ApplyIconImages(head, skin.has_value(), skin.value_or(Color::White()), info, {}, done);
 }
 
+Controller::CatalogItemPoolManager* PrimaryLayoutView::Pool() const {
+    if (auto* own = catalogItemPool.TryGet()) return own;
+    return Controller::CatalogItemPoolManager::Instance;
+}
+
 void PrimaryLayoutView::UpdateScrollView() {
-    auto* pool = Controller::CatalogItemPoolManager::Instance;
+    auto* pool = Pool();
     if (!lineUp || !lineDown) return;
     float a = lineUp->transform().Position().y, b = lineDown->transform().Position().y;
     float top = std::max(a, b), bottom = std::min(a, b);
@@ -651,7 +658,7 @@ void PrimaryLayoutView::UpdateScrollView() {
 }
 
 void PrimaryLayoutView::ReleaseAll() {
-    auto* pool = Controller::CatalogItemPoolManager::Instance;
+    auto* pool = Pool();
     for (auto& tile : tiles) {
         if (!tile.cell || !tile.cell->inited) continue;
         tile.cell->inited = false;

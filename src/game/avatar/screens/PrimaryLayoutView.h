@@ -5,6 +5,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "game/avatar/AvatarItem.h"
+#include "game/avatar/screens/CatalogItemPool.h"
 
 #include <functional>
 #include <optional>
@@ -51,6 +52,8 @@ public:
     Ref<Object> lineUp, lineDown;
     Ref<ScrollRect> gridScroll;
     Ref<Scrollbar> ScrollBar;
+    /// The screen's ten tiles.
+    Ref<Controller::CatalogItemPoolManager> catalogItemPool;
     /// The costume row: its content and the template of one card.
     Ref<Object> FullSkinsPanel, costumeContent, costumeCardTemplate;
     Ref<Object> OtherItemsPanel;
@@ -163,10 +166,10 @@ public:
     void RefreshSwatches();
 
     AUTHORED(PrimaryLayoutView, categoryTabTemplate, subTabTemplate, shopsTabParent, itemsTabParent, gridContent,
-             tileTemplate, cellTemplate, lineUp, lineDown, gridScroll, ScrollBar, FullSkinsPanel, costumeContent,
-             costumeCardTemplate, OtherItemsPanel, emptyScreenText, noCostumeText, swatchStrip, swatchesContainer,
-             swatchTemplate, remainingTimeObj, remaingTimeText, shareToolTip, tooltipDelay, currencyPanel,
-             screenshotButton, mat, playerDetailsButton, gemText, banknotesText, categoryTitle, avatar,
+             tileTemplate, cellTemplate, lineUp, lineDown, gridScroll, ScrollBar, catalogItemPool, FullSkinsPanel,
+             costumeContent, costumeCardTemplate, OtherItemsPanel, emptyScreenText, noCostumeText, swatchStrip,
+             swatchesContainer, swatchTemplate, remainingTimeObj, remaingTimeText, shareToolTip, tooltipDelay,
+             currencyPanel, screenshotButton, mat, playerDetailsButton, gemText, banknotesText, categoryTitle, avatar,
              avatarBackground, infoClickSFX, faceTabSfx)
     FIELD_MARKS(PrimaryLayoutView, Required(categoryTabTemplate), Required(subTabTemplate), Required(tileTemplate))
     OPERATIONS(PrimaryLayoutView, RefreshHUD, OpenGemStore, OpenInfoPage, DisplayPlayerProfilePopUp, CloseScreen)
@@ -229,6 +232,8 @@ private:
     void ServeTile(Tile& tile);
     /// The tab the grid shows.
     int gridTab = -1;
+    /// The pool the grid lends from: the screen's own, else the first one made.
+    Controller::CatalogItemPoolManager* Pool() const;
     struct Swatch {
         Ref<Object> object;
         Color color;
