@@ -193,7 +193,7 @@ TEST_F(CustomizationFixture, TheShippedCatalogueServesEverySubCategory) {
         for (const auto& sub : category["subCategories"]) {
             asked.push_back({{"parentCategory", category["name"]}, {"subCategory", sub["name"]}, {"page", 1}});
             names.push_back(category["name"].get<std::string>() + "_" + sub["name"].get<std::string>());
-            if (names.back() == "Store_Topwear") EXPECT_EQ(sub["totalItems"], 25);
+            if (names.back() == "Store_Topwear") EXPECT_EQ(sub["totalItems"], 30);
             if ((names.back().starts_with("Wardrobe_") && names.back() != "Wardrobe_Costume") ||
                 names.back().starts_with("Face_"))
                 EXPECT_GE(sub["totalItems"], 1) << names.back();

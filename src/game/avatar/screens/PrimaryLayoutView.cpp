@@ -7,7 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/avatar/AvatarSkin.h"
@@ -15,7 +17,9 @@
 #include "game/avatar/CostumePreload.h"
 #include "game/avatar/CustomizationSync.h"
 #include "game/avatar/LocalDataManager.h"
+#include "game/avatar/screens/CatalogItemPool.h"
 #include "game/avatar/screens/CustomSkinApplier.h"
+#include "game/avatar/screens/ItemInfo_View.h"
 #include "game/avatar/screens/OnboardManager.h"
 #include "game/avatar/screens/PutOnDialog_View.h"
 #include "game/core/foundation/GameServices.h"
@@ -203,6 +207,7 @@ bool PrimaryLayoutView::CanRecordPurchase(const std::string& itemName, const std
 }
 
 void PrimaryLayoutView::Start() {
+    if (gridScroll) gridScroll->onValueChanged.Add(*this, [this](Vec2) { OnSliderValueChanged(); });
     BuildTabs();
 }
 
@@ -395,6 +400,7 @@ void PrimaryLayoutView::OnTopTabClicked(int index) {
     triedName.clear();
     offerTimer.Stop();
     Show(remainingTimeObj, false);
+    ReleaseAll();
     if (tab.subCategory == "Costume") {
         ShowSwatchStrip(false);
         Show(OtherItemsPanel, false);
@@ -431,9 +437,28 @@ std::string PrimaryLayoutView::ThumbnailSprite(PC_SubCategoryEnum sub, const std
     return {};
 }
 
+bool PrimaryLayoutView::HasFirstEmptyItem(const JsonValue* entry) {
+    if (!entry) return false;
+    const auto& items = Items(*entry, "responseData");
+    return !items.empty() && IsNone(Text(items.front(), "name"));
+}
+
+Ref<Object> PrimaryLayoutView::Tile::Lent() const {
+    return cell && cell->cip ? cell->cip->instance : Ref<Object>();
+}
+
+Ref<CataLog::ItemInfo_View> PrimaryLayoutView::TileOf(const std::string& itemName) const {
+    for (const auto& tile : tiles)
+        if (tile.name == itemName)
+            if (auto lent = tile.Lent()) return lent->GetComponent<CataLog::ItemInfo_View>();
+    return {};
+}
+
 void PrimaryLayoutView::ShowGrid(const Tab& tab) {
+    ReleaseAll();
     ClearChildren(gridContent);
     tiles.clear();
+    gridTab = currentTopTab;
     PC_SubCategoryEnum sub;
     if (!CustomizationConstants::SubCategoryFromName(tab.subCategory, sub)) return;
     auto& catalogue = CatalogueSync::Instance();
@@ -461,6 +486,8 @@ void PrimaryLayoutView::ShowGrid(const Tab& tab) {
         }
     }
     Show(emptyScreenText, store && items.empty());
+    // The empty item is the one named "none", wherever the listing put it.
+    bool hasEmptyItem = HasFirstEmptyItem(entry);
     for (const auto& item : items) {
         Tile tile;
         tile.name = Text(item, "name");
@@ -468,63 +495,184 @@ void PrimaryLayoutView::ShowGrid(const Tab& tab) {
         if (tile.version.empty()) tile.version = "v1";
         tile.sub = sub;
         tile.store = store;
-        tile.emptyItem = IsNone(tile.name);
+        tile.emptyItem = hasEmptyItem && IsNone(tile.name);
         tile.item = item;
-        tile.object = Instantiate(tileTemplate, gridContent);
+        tile.object = Instantiate(cellTemplate, gridContent);
         if (!tile.object) continue;
         tile.object->SetName(tile.name);
+        tile.object->transform().localScale = {1, 1, 1};
         tile.object->SetActive(true);
-        std::string rarity = Text(item, "rarityType");
-        SetSprite(tile.object->FindChild("Frame"), tile.emptyItem ? "pc_ui_frame_regular" : RarityFrame(rarity));
-        std::string thumb = ThumbnailSprite(sub, tile.name, tile.version);
-        // A tile without its picture keeps its loading indicator and offers no button.
-        bool ready = !thumb.empty();
-        SetSprite(tile.object->FindChild("Thumb"), thumb);
-        // The face's parts are drawn white and take the worn colour, on the avatar and on their thumbnails.
-        for (const auto& colour : Controller::BootStrapAvatarSystem::Instance().GetAppliedColorDetails())
-            if (colour.subCategoryEnum == sub)
-                if (auto thumbObject = tile.object->FindChild("Thumb"))
-                    if (auto image = thumbObject->GetComponent<Image>()) image->color = colour.slotColor;
-        Show(tile.object->FindChild("Thumb"), ready);
-        Show(tile.object->FindChild("Loading"), !ready);
-        Show(tile.object->FindChild("New"), catalogue.IsNewItem(tab.category, tab.subCategory, tile.name));
-        std::string type = Text(Member(item, "economy") ? item["economy"] : JsonValue(), "currencyType");
-        int amount = Member(item, "economy") ? Int(item["economy"], "currencyAmount") : 0;
-        if (auto price = tile.object->FindChild("Buy")) {
-            SetLabel(price->FindChild("Label"), std::to_string(amount));
-            SetSprite(price->FindChild("Icon"), CurrencyIcon(type));
-        }
-        int at = static_cast<int>(tiles.size());
-        std::string subName = tab.subCategory;
-        if (auto button = tile.object->GetComponent<Button>())
-            button->onClick.Add(*this, [this, at, subName] {
-                if (at >= static_cast<int>(tiles.size())) return;
-                const Tile& t = tiles[at];
-                Click();
-                if (CustomizationConstants::IsOnBoardingPaying) {
-                    // The onboarding has no buttons: a tap puts the item on.
-                    ApplyItem(t.sub, t.emptyItem ? std::string() : t.name, t.version);
-                    return;
-                }
-                TryItem(t.sub, t.emptyItem ? std::string() : t.name, t.version);
-                triedName = t.name;
-                RefreshTiles();
-                PlayWardrobeAnimation(t.emptyItem ? std::string() : WardrobeAnimation(subName));
-            });
-        // The buttons name their tile's item: a copy of one (a tour lifts it above its dim) buys or puts on the
-        // same item.
-        for (const char* child : {"Buy", "Apply"})
-            if (auto object = tile.object->FindChild(child))
-                if (auto button = object->GetComponent<Button>())
-                    button->onClick.calls = {
-                        PersistentCall{{},
-                                       "PrimaryLayoutView",
-                                       child == std::string("Buy") ? "BuyTileItem" : "ApplyTileItem",
-                                       tile.name}};
+        tile.cell = tile.object->GetComponent<CataLog::CustomizableItemPlacementUI>();
+        if (!tile.cell) tile.cell = tile.object->AddComponent<CataLog::CustomizableItemPlacementUI>();
+        auto& cell = *tile.cell;
+        cell.rectTransform = tile.object->GetComponent<RectTransform>();
+        cell.itemName = cell.avatarName = tile.name;
+        cell._id = Text(item, "_id");
+        cell.rarityType = Text(item, "rarityType");
+        cell.assetbundlePath = Text(item, "assestBundleUrl");
+        cell.isNewItem = catalogue.IsNewItem(tab.category, tab.subCategory, tile.name);
+        cell.isEmptyItem = tile.emptyItem;
+        cell.subCategoryEnum = sub;
+        if (const JsonValue* economy = Member(item, "economy")) cell.economy = *economy;
+        if (const JsonValue* wearing = Member(item, "wearing"); wearing && wearing->IsBool())
+            cell.wearing = wearing->AsBool();
+        cell.item = item;
         tiles.push_back(std::move(tile));
     }
-    RefreshTiles();
     CreateSwatches(tab, sub);
+    // The list starts at its top, laid out before the band is measured.
+    if (auto content = gridContent ? gridContent->GetComponent<RectTransform>() : Ref<RectTransform>())
+        LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    Show(ScrollBar ? ScrollBar->ObjectRef() : Ref<Object>(), true);
+    if (gridScroll) {
+        gridScroll->StopMovement();
+        gridScroll->SetVerticalNormalizedPosition(1);
+    }
+    UpdateScrollView();
+    RefreshTiles();
+}
+
+void PrimaryLayoutView::ServeTile(Tile& tile) {
+    auto lent = tile.Lent();
+    if (!lent) return;
+    if (auto rect = lent->GetComponent<RectTransform>()) rect->anchoredPosition = {0, 0};
+    lent->transform().localPosition = {0, 0, 0};
+    lent->transform().localScale = {1, 1, 1};
+    lent->SetActive(true);
+    const auto& cell = *tile.cell;
+    std::string subName = gridTab >= 0 && gridTab < static_cast<int>(_allTopButtons.size())
+                              ? _allTopButtons[gridTab].subCategory
+                              : std::string();
+    std::string catName = gridTab >= 0 && gridTab < static_cast<int>(_allTopButtons.size())
+                              ? _allTopButtons[gridTab].category
+                              : std::string();
+    SetSprite(lent->FindChild("Frame"), tile.emptyItem ? "pc_ui_frame_regular" : RarityFrame(cell.rarityType));
+    Show(lent->FindChild("New"), cell.isNewItem && !Data::LocalDataManager::Instance().isTried(tile.name));
+    std::string type = Text(cell.economy, "currencyType");
+    int amount = Int(cell.economy, "currencyAmount");
+    if (auto price = lent->FindChild("Buy")) {
+        SetLabel(price->FindChild("Label"), std::to_string(amount));
+        SetSprite(price->FindChild("Icon"), CurrencyIcon(type));
+    }
+    std::string name = tile.name;
+    auto find = [this, name]() -> const Tile* {
+        for (const auto& t : tiles)
+            if (t.name == name) return &t;
+        return nullptr;
+    };
+    auto view = lent->GetComponent<CataLog::ItemInfo_View>();
+    auto loading = [view] { return view && view->IsLoading(); };
+    if (auto button = lent->GetComponent<Button>()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.Add(*this, [this, find, loading, subName] {
+            const Tile* t = find();
+            if (!t || loading()) return;
+            Click();
+            if (CustomizationConstants::IsOnBoardingPaying) {
+                // The onboarding has no buttons: a tap puts the item on.
+                ApplyItem(t->sub, t->emptyItem ? std::string() : t->name, t->version);
+                return;
+            }
+            bool empty = t->emptyItem;
+            TryItem(t->sub, empty ? std::string() : t->name, t->version);
+            triedName = t->name;
+            RefreshTiles();
+            PlayWardrobeAnimation(empty ? std::string() : WardrobeAnimation(subName));
+        });
+    }
+    // The buttons name their tile's item: a copy of one (a tour lifts it above its dim) buys or puts on the same
+    // item.
+    for (const char* child : {"Buy", "Apply"})
+        if (auto object = lent->FindChild(child))
+            if (auto button = object->GetComponent<Button>()) {
+                button->onClick.RemoveAllListeners();
+                button->onClick.calls = {PersistentCall{
+                    {}, "PrimaryLayoutView", child == std::string("Buy") ? "BuyTileItem" : "ApplyTileItem", tile.name}};
+            }
+    if (!view) return;
+    view->Init(cell, catName, subName);
+    if (tile.emptyItem) return;
+    auto& system = Controller::BootStrapAvatarSystem::Instance();
+    std::optional<Color> skin, worn;
+    for (const auto& colour : system.GetAppliedColorDetails()) {
+        if (colour.subCategoryEnum == PC_SubCategoryEnum::HeadShape) skin = colour.slotColor;
+        if (colour.subCategoryEnum == tile.sub) worn = colour.slotColor;
+    }
+    // The nose is drawn in the skin's colour.
+    if (tile.sub == PC_SubCategoryEnum::Nose && skin) worn = skin;
+    // A finished picture takes the worn colour of its sub-category and shows the tile's button.
+    auto done = [this, worn](CataLog::ItemInfo_View& shown) {
+        if (worn) shown.ApplySubCatColorToThumbnail(*worn);
+        RefreshTiles();
+    };
+    if (catName == "Avatar") {
+        view->ApplyIconImages(std::nullopt, skin.has_value(), skin.value_or(Color::White()), nullptr,
+                              cell.assetbundlePath.empty() ? "v1" : cell.assetbundlePath, done);
+        return;
+    }
+    const MLIconLayerInfo* info = AssetBundleDataHandler::Instance().GetMultiLayerIconSetting(subName);
+    std::optional<AvatarItem> head;
+    if (info && subName == "Hair style")
+        for (const auto& item : system.GetAppliedCostumeDetails())
+            if (item.subCategoryEnum == PC_SubCategoryEnum::HeadShape) {
+                head = item;
+                break;
+            }
+    view->ApplyIconImages(head, skin.has_value(), skin.value_or(Color::White()), info, {}, done);
+}
+
+Controller::CatalogItemPoolManager* PrimaryLayoutView::Pool() const {
+    if (auto* own = catalogItemPool.TryGet()) return own;
+    return Controller::CatalogItemPoolManager::Instance;
+}
+
+void PrimaryLayoutView::UpdateScrollView() {
+    auto* pool = Pool();
+    if (!lineUp || !lineDown) return;
+    float a = lineUp->transform().Position().y, b = lineDown->transform().Position().y;
+    float top = std::max(a, b), bottom = std::min(a, b);
+    bool served = false;
+    for (auto& tile : tiles) {
+        if (!tile.cell || !tile.object) continue;
+        auto& cell = *tile.cell;
+        float y = tile.object->transform().Position().y;
+        bool visible = y < top && y > bottom;
+        if (visible && !cell.inited) {
+            cell.inited = true;
+            // With every tile lent the cell stays blank until it leaves the band and comes back.
+            auto* item = pool ? pool->GetPoolItem() : nullptr;
+            if (!item || !item->instance) continue;
+            cell.cip = item;
+            item->instance->SetParent(tile.object, false);
+            ServeTile(tile);
+            served = true;
+        } else if (!visible && cell.inited) {
+            cell.inited = false;
+            if (cell.cip) {
+                if (auto view = cell.cip->instance ? cell.cip->instance->GetComponent<CataLog::ItemInfo_View>()
+                                                   : Ref<CataLog::ItemInfo_View>()) {
+                    view->DeActivateIcon();
+                    view->ReleaseTexture();
+                }
+                if (pool) pool->ReturnPoolItem(cell.cip->itemIndex);
+                cell.cip = nullptr;
+            }
+        }
+    }
+    if (served) RefreshTiles();
+}
+
+void PrimaryLayoutView::ReleaseAll() {
+    auto* pool = Pool();
+    for (auto& tile : tiles) {
+        if (!tile.cell || !tile.cell->inited) continue;
+        tile.cell->inited = false;
+        if (!tile.cell->cip) continue;
+        if (auto instance = tile.cell->cip->instance)
+            if (auto view = instance->GetComponent<CataLog::ItemInfo_View>()) view->ReleaseTexture();
+        if (pool) pool->ReturnPoolItem(tile.cell->cip->itemIndex);
+        tile.cell->cip = nullptr;
+    }
 }
 
 std::string PrimaryLayoutView::WardrobeAnimation(const std::string& subCategoryName) {
@@ -633,9 +781,8 @@ void PrimaryLayoutView::ApplyColor(const std::string& colorCode, PC_SubCategoryE
     AvatarDataApplier::CharacterUpdated.Invoke(true);
     // The visible thumbnails of the sub-category are drawn white and take the colour, as on the avatar.
     for (const auto& tile : tiles)
-        if (tile.object && tile.sub == sub && !tile.emptyItem)
-            if (auto thumb = tile.object->FindChild("Thumb"))
-                if (auto image = thumb->GetComponent<Image>()) image->color = c;
+        if (auto lent = tile.Lent(); lent && tile.sub == sub && !tile.emptyItem)
+            if (auto view = lent->GetComponent<CataLog::ItemInfo_View>()) view->ApplySubCatColorToThumbnail(c);
     UpdateSwatches(sub);
 }
 
@@ -659,14 +806,16 @@ void PrimaryLayoutView::RefreshTiles() {
         }
     }
     for (const auto& tile : tiles) {
-        if (!tile.object) continue;
-        bool ready = tile.object->FindChild("Thumb") && tile.object->FindChild("Thumb")->ActiveSelf();
+        auto lent = tile.Lent();
+        if (!lent) continue;
+        auto view = lent->GetComponent<CataLog::ItemInfo_View>();
+        bool ready = view && !view->IsLoading();
         bool wearing = wornKnown && (tile.name == worn || (tile.emptyItem && (worn.empty() || IsNone(worn))));
-        Show(tile.object->FindChild("Selected"), !triedName.empty() ? tile.name == triedName : wearing);
-        Show(tile.object->FindChild("Tick"), !tile.store && wearing);
+        Show(lent->FindChild("Selected"), !triedName.empty() ? tile.name == triedName : wearing);
+        Show(lent->FindChild("Tick"), !tile.store && wearing);
         bool buttons = ready && !CustomizationConstants::IsOnBoardingPaying;
-        Show(tile.object->FindChild("Buy"), buttons && tile.store);
-        Show(tile.object->FindChild("Apply"), buttons && !tile.store && !wearing);
+        Show(lent->FindChild("Buy"), buttons && tile.store);
+        Show(lent->FindChild("Apply"), buttons && !tile.store && !wearing);
     }
     AddTutorialAnchors();
 }
@@ -685,7 +834,8 @@ void PrimaryLayoutView::AddTutorialAnchors() {
     }
     if (button)
         for (const auto& tile : tiles) {
-            auto object = tile.object ? tile.object->FindChild(button) : Ref<Object>();
+            auto lent = tile.Lent();
+            auto object = lent ? lent->FindChild(button) : Ref<Object>();
             if (!object || !object->ActiveSelf() || object->GetComponent<TutorialReference>()) continue;
             object->AddComponent<TutorialReference>()->ID = anchor;
         }
@@ -906,10 +1056,17 @@ void PrimaryLayoutView::OpenDressPopup(const Ref<CustomSkinApplier>& applier, co
     dialog->Show(applier, costumeName);
 }
 
+bool PrimaryLayoutView::TileLoading(const Tile& tile) {
+    auto lent = tile.Lent();
+    auto view = lent ? lent->GetComponent<CataLog::ItemInfo_View>() : Ref<CataLog::ItemInfo_View>();
+    return view && view->IsLoading();
+}
+
 void PrimaryLayoutView::BuyTileItem(const std::string& itemName) {
     if (currentTopTab < 0 || currentTopTab >= static_cast<int>(_allTopButtons.size())) return;
     for (const auto& tile : tiles)
         if (tile.name == itemName && tile.store) {
+            if (TileLoading(tile)) return;
             // The tile may go while it is bought: the purchase keeps its own copies.
             JsonValue item = tile.item;
             BuyTile(item, tile.sub, _allTopButtons[currentTopTab].subCategory);
@@ -922,6 +1079,7 @@ void PrimaryLayoutView::ApplyTileItem(const std::string& itemName) {
     std::string subName = _allTopButtons[currentTopTab].subCategory;
     for (const auto& tile : tiles)
         if (tile.name == itemName && !tile.store) {
+            if (TileLoading(tile)) return;
             Click();
             Tile t = tile;
             ApplyItem(t.sub, t.emptyItem ? std::string() : t.name, t.version);

@@ -5,6 +5,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "game/avatar/AvatarItem.h"
+#include "game/avatar/screens/CatalogItemPool.h"
 
 #include <functional>
 #include <optional>
@@ -15,10 +16,18 @@ class Image;
 class Label;
 class Button;
 class Tooltip;
+class RectTransform;
+class ScrollRect;
+class Scrollbar;
 
 namespace Customization {
 class AvatarSkin;
 }
+
+namespace Customization::View::CataLog {
+class CustomizableItemPlacementUI;
+class ItemInfo_View;
+} // namespace Customization::View::CataLog
 
 namespace Customization::View::Layout {
 
@@ -38,8 +47,14 @@ public:
 
     Ref<Object> categoryTabTemplate, subTabTemplate;
     Ref<Object> shopsTabParent, itemsTabParent;
-    /// The grid's content and the template of one tile.
-    Ref<Object> gridContent, tileTemplate;
+    /// The grid's content, the template of one tile and of the cell that holds a tile while it is in view.
+    Ref<Object> gridContent, tileTemplate, cellTemplate;
+    /// The upper and lower edge of the band whose cells hold a tile, the grid's scroll view and its bar.
+    Ref<Object> lineUp, lineDown;
+    Ref<ScrollRect> gridScroll;
+    Ref<Scrollbar> ScrollBar;
+    /// The screen's ten tiles.
+    Ref<Controller::CatalogItemPoolManager> catalogItemPool;
     /// The costume row: its content and the template of one card.
     Ref<Object> FullSkinsPanel, costumeContent, costumeCardTemplate;
     Ref<Object> OtherItemsPanel;
@@ -137,6 +152,17 @@ public:
     static std::string OfferTimeText(double seconds);
     /// A swatch's colour from its code ("#rrggbb" or "#rrggbbaa"), none when it does not read.
     static std::optional<Color> SwatchColour(const std::string& colorCode);
+    /// Lends the pool's tiles to the cells whose middle lies inside the band and takes them back from the cells
+    /// that left it. A cell entering the band while every tile is lent stays blank until it leaves and comes back.
+    void UpdateScrollView();
+    /// The grid scrolled.
+    void OnSliderValueChanged() { UpdateScrollView(); }
+    /// Every lent tile goes back to the pool.
+    void ReleaseAll();
+    /// Whether a catalogue entry's first item is the empty item "none" (in any case).
+    static bool HasFirstEmptyItem(const JsonValue* entry);
+    /// The tile shown by the grid's cell of that item, or none while the cell is out of view.
+    Ref<CataLog::ItemInfo_View> TileOf(const std::string& itemName) const;
     /// A swatch chosen: the avatar, its records and the open grid's thumbnails take the colour.
     void ApplyColor(const std::string& colorCode, PC_SubCategoryEnum sub);
     /// The open sub-category's swatches mark its worn colour again (the dice recoloured the face).
@@ -156,10 +182,11 @@ public:
     void AddTutorialAnchors();
 
     AUTHORED(PrimaryLayoutView, categoryTabTemplate, subTabTemplate, shopsTabParent, itemsTabParent, gridContent,
-             tileTemplate, FullSkinsPanel, costumeContent, costumeCardTemplate, OtherItemsPanel, emptyScreenText,
-             noCostumeText, swatchStrip, swatchesContainer, swatchTemplate, remainingTimeObj, remaingTimeText,
-             shareToolTip, tooltipDelay, currencyPanel, screenshotButton, mat, playerDetailsButton, gemText,
-             banknotesText, categoryTitle, avatar, avatarBackground, infoClickSFX, faceTabSfx, onboardManagerReference)
+             tileTemplate, cellTemplate, lineUp, lineDown, gridScroll, ScrollBar, catalogItemPool, FullSkinsPanel,
+             costumeContent, costumeCardTemplate, OtherItemsPanel, emptyScreenText, noCostumeText, swatchStrip,
+             swatchesContainer, swatchTemplate, remainingTimeObj, remaingTimeText, shareToolTip, tooltipDelay,
+             currencyPanel, screenshotButton, mat, playerDetailsButton, gemText, banknotesText, categoryTitle, avatar,
+             avatarBackground, infoClickSFX, faceTabSfx, onboardManagerReference)
     FIELD_MARKS(PrimaryLayoutView, Required(categoryTabTemplate), Required(subTabTemplate), Required(tileTemplate))
     OPERATIONS(PrimaryLayoutView, RefreshHUD, OpenGemStore, OpenInfoPage, DisplayPlayerProfilePopUp, CloseScreen,
                BuyTileItem, ApplyTileItem)
@@ -208,14 +235,27 @@ private:
     void BuyTile(const JsonValue& item, PC_SubCategoryEnum sub, const std::string& subName);
     std::string ThumbnailSprite(PC_SubCategoryEnum sub, const std::string& name, const std::string& version) const;
 
+    /// One listed item: its cell, and the tile lent to the cell while it is in view.
     struct Tile {
         Ref<Object> object;
+        Ref<CataLog::CustomizableItemPlacementUI> cell;
         std::string name, version;
         PC_SubCategoryEnum sub = PC_SubCategoryEnum::Top;
         bool store = false, emptyItem = false;
         JsonValue item;
+        /// The lent tile's object, or none.
+        Ref<Object> Lent() const;
     };
+    /// The grid's cells in listing order.
     std::vector<Tile> tiles;
+    /// A tile lent to a cell: its price, badges, buttons and picture for the cell's item.
+    void ServeTile(Tile& tile);
+    /// Whether the tile's picture still loads (its buttons take no tap then).
+    static bool TileLoading(const Tile& tile);
+    /// The tab the grid shows.
+    int gridTab = -1;
+    /// The pool the grid lends from: the screen's own, else the first one made.
+    Controller::CatalogItemPoolManager* Pool() const;
     struct Swatch {
         Ref<Object> object;
         Color color;
