@@ -814,11 +814,12 @@ int main(int argc, char** argv) {
     }
     for (std::size_t i = 0; i < kitchenLevels.size(); ++i) {
         std::string what = "peak memory in " + kitchenLevels[i] + ", above the bare window's";
-        if (!memories[i]) {
+        auto& memory = memories[i];
+        if (!memory) {
             Row(what, "failed", "", miss(false));
             continue;
         }
-        double above = (*memories[i])["memory_mb"] - floorMemory;
+        double above = (*memory)["memory_mb"] - floorMemory;
         Row(what, Fixed(above, " MB", 0), "<= 150 MB", miss(above <= 150));
     }
     if (launch) {
