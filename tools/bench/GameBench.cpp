@@ -439,8 +439,7 @@ Figures Launch(const Settings& s, const std::filesystem::path& folder) {
         try {
             play_world::TapPoint("ResturantScreen/Play");
             break;
-        } catch (const std::exception&) {
-            // Still covered or growing in.
+        } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): still covered or growing in; tap again
         }
     }
     auto end = Clock::now();
@@ -792,8 +791,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     double floorFrame = (*bareSprites)["frame_ms"], floorMemory = (*bareWindow)["memory_mb"];
+    const double bareFirstFrame = (*bareWindow)["first_frame_ms"];
     Row("floor: bare loop, 300 sprites on a background", Fixed(floorFrame, " ms"), "", std::nullopt);
-    Row("floor: a bare window's first frame", Fixed((*bareWindow)["first_frame_ms"], " ms", 0), "", std::nullopt);
+    Row("floor: a bare window's first frame", Fixed(bareFirstFrame, " ms", 0), "", std::nullopt);
     Row("floor: a bare window's peak memory", Fixed(floorMemory, " MB", 0), "", std::nullopt);
     if (frames) {
         auto& f = *frames;
@@ -814,15 +814,16 @@ int main(int argc, char** argv) {
     }
     for (std::size_t i = 0; i < kitchenLevels.size(); ++i) {
         std::string what = "peak memory in " + kitchenLevels[i] + ", above the bare window's";
-        if (!memories[i]) {
+        auto& memory = memories[i];
+        if (!memory) {
             Row(what, "failed", "", miss(false));
             continue;
         }
-        double above = (*memories[i])["memory_mb"] - floorMemory;
+        double above = (*memory)["memory_mb"] - floorMemory;
         Row(what, Fixed(above, " MB", 0), "<= 150 MB", miss(above <= 150));
     }
     if (launch) {
-        double first = (*launch)["interactive_ms"], bare = (*bareWindow)["first_frame_ms"];
+        double first = (*launch)["interactive_ms"], bare = bareFirstFrame;
         Row("a returning player's launch to an interactive hub", Fixed(first, " ms", 0),
             "<= 15 x bare window = " + Fixed(15 * bare, " ms", 0), miss(first <= 15 * bare));
     } else {

@@ -56,6 +56,38 @@ std::string PieceBaseImage(const CustomisationImagesDataScriptableObject& data, 
     return details.empty() ? std::string() : details.front().imageName;
 }
 
+std::string PieceThumbnail(const std::string& base) {
+    auto& handler = AssetBundleDataHandler::Instance();
+    std::string sprite = handler.LoadSprite(AssetBundleDataHandler::GetImageThumbnailWithNewPath(base));
+    return sprite.empty() ? handler.LoadSprite(base) : sprite;
+}
+
+int HairThumbnailLayers() {
+    const MLIconLayerInfo* layers = AssetBundleDataHandler::Instance().GetMultiLayerIconSetting("Hair style");
+    return layers ? layers->numLayers : 0;
+}
+
+std::string HairThumbnailLayer(const std::string& base, const std::string& version, int layer) {
+    auto& handler = AssetBundleDataHandler::Instance();
+    std::string layered = base;
+    std::string from = "/" + version + "/";
+    if (auto at = layered.find(from); at != std::string::npos)
+        layered.replace(at, from.size(), "/" + version + "/mlthumbs/");
+    layered = layered.substr(0, layered.find('_'));
+    int file = layer == 0 ? 1 : layer == 1 ? 0 : layer;
+    std::string sprite =
+        handler.LoadSprite(AssetBundleDataHandler::GetImageThumbnailMLPath(std::to_string(file), layered));
+    if (layer == 0 && sprite.empty()) sprite = handler.LoadSprite(base);
+    return sprite;
+}
+
+void TintHairThumbnail(const List<Ref<Image>>& icons) {
+    TintIcons(icons, {1, 2},
+              StoredPieceColour(PC_SubCategoryEnum::HeadShape, CustomizationConstants::DefaultSkinColor));
+    TintIcons(icons, {0, 3},
+              StoredPieceColour(PC_SubCategoryEnum::Hairstyle, CustomizationConstants::DefaultHairColor));
+}
+
 std::string CostumeSetsForRewards::RarityName(int rarityType) {
     if (rarityType == 1) return "Regular";
     if (rarityType == 2) return "Special";
@@ -102,6 +134,8 @@ void CostumeSetsForRewards::OnEnable() {
 }
 
 Routine CostumeSetsForRewards::ShowAvatar(bool showBG) {
+    // Started only once a costume is set, which nothing takes away again.
+    if (!responseDataFSkin) co_return;
     Show(loader, true);
     if (csView) csView->responseData = *responseDataFSkin;
     co_await WaitUntil([this] { return ObjectRef()->ActiveInHierarchy(); });
@@ -162,6 +196,7 @@ void CostumeSetsForRewards::ShowCostumePartsInRewardsPage(Vec3 targetPosRef, con
 }
 
 Routine CostumeSetsForRewards::LoadPieces() {
+    if (!responseDataFSkin) co_return;
     auto& handler = AssetBundleDataHandler::Instance();
     const std::string name = responseDataFSkin->name;
     const std::string version = responseDataFSkin->assestBundleUrl;
@@ -178,28 +213,10 @@ Routine CostumeSetsForRewards::LoadPieces() {
         std::string base = PieceBaseImage(*data, version);
         pui = {};
         if (piece.subCategoryEnumValue == PC_SubCategoryEnum::Hairstyle) {
-            const MLIconLayerInfo* layers = handler.GetMultiLayerIconSetting("Hair style");
-            std::string layered = base;
-            std::string from = "/" + version + "/";
-            if (auto at = layered.find(from); at != std::string::npos)
-                layered.replace(at, from.size(), "/" + version + "/mlthumbs/");
-            layered = layered.substr(0, layered.find('_'));
-            int count = layers ? layers->numLayers : 0;
+            const int count = HairThumbnailLayers();
             for (int i = 0; i < count; ++i) {
-                int file = i == 0 ? 1 : i == 1 ? 0 : i;
-                std::string sprite =
-                    handler.LoadSprite(AssetBundleDataHandler::GetImageThumbnailMLPath(std::to_string(file), layered));
-                // Without its layered pictures the hair shows its own first picture.
-                if (i == 0 && sprite.empty()) sprite = handler.LoadSprite(base);
-                PlaceImage(i, sprite);
-                if (pui) {
-                    TintIcons(
-                        pui->icons, {1, 2},
-                        StoredPieceColour(PC_SubCategoryEnum::HeadShape, CustomizationConstants::DefaultSkinColor));
-                    TintIcons(
-                        pui->icons, {0, 3},
-                        StoredPieceColour(PC_SubCategoryEnum::Hairstyle, CustomizationConstants::DefaultHairColor));
-                }
+                PlaceImage(i, HairThumbnailLayer(base, version, i));
+                if (pui) TintHairThumbnail(pui->icons);
             }
             if (count == 0) PlaceImage(0, handler.LoadSprite(base));
             for (const auto& detail : data->GetCustomisationImageDetails(version, handler.attachmentData()))
@@ -209,10 +226,7 @@ Routine CostumeSetsForRewards::LoadPieces() {
                     break;
                 }
         } else {
-            std::string sprite = handler.LoadSprite(AssetBundleDataHandler::GetImageThumbnailWithNewPath(base));
-            // A piece drawn without a thumbnail of its own shows its first picture, as the screen's tiles do.
-            if (sprite.empty()) sprite = handler.LoadSprite(base);
-            PlaceImage(0, sprite);
+            PlaceImage(0, PieceThumbnail(base));
         }
     }
     co_await WaitSeconds(0.1f);

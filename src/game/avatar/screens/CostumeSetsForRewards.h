@@ -29,6 +29,17 @@ Color StoredPieceColour(PC_SubCategoryEnum sub, const std::string& fallback);
 void TintIcons(const List<Ref<Image>>& icons, std::initializer_list<int> which, Color colour);
 /// The first picture of a piece at its version: the base every thumbnail is named after.
 std::string PieceBaseImage(const CustomisationImagesDataScriptableObject& data, const std::string& version);
+/// The thumbnail of a piece other than a hairstyle; a piece drawn without a thumbnail of its own shows its first
+/// picture, as the screen's tiles do.
+std::string PieceThumbnail(const std::string& base);
+/// How many layers a hairstyle's thumbnail is drawn in (the "Hair style" icon setting; 0 without it).
+int HairThumbnailLayers();
+/// The sprite of one layer of a hairstyle's thumbnail, from the layered thumbnails beside the hair's base picture.
+/// The head's layer lies under the hair's, so files 0 and 1 change places; without its layered pictures the first
+/// layer shows the hair's own first picture.
+std::string HairThumbnailLayer(const std::string& base, const std::string& version, int layer);
+/// Tints a hairstyle thumbnail's layers in the worn colours: the head's (1 and 2) skin, the hair's (0 and 3) hair.
+void TintHairThumbnail(const List<Ref<Image>>& icons);
 
 /// A costume set on a reward or offer card: an avatar dressed in the set, over the background of the set's rarity
 /// when asked, and on collection the set's pieces flying one after another from the card to a target.

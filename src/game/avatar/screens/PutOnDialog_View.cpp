@@ -78,29 +78,10 @@ Routine PutOnDialog_View::LoadAndShow() {
         std::string base = details.front().imageName;
         pui = {};
         if (piece.subCategoryEnumValue == PC_SubCategoryEnum::Hairstyle) {
-            const MLIconLayerInfo* layers = handler.GetMultiLayerIconSetting("Hair style");
-            std::string layered = base;
-            std::string from = "/" + version + "/";
-            if (auto at = layered.find(from); at != std::string::npos)
-                layered.replace(at, from.size(), "/" + version + "/mlthumbs/");
-            layered = layered.substr(0, layered.find('_'));
-            int count = layers ? layers->numLayers : 0;
+            const int count = HairThumbnailLayers();
             for (int i = 0; i < count; ++i) {
-                // The head's layer lies under the hair's: files 0 and 1 change places.
-                int file = i == 0 ? 1 : i == 1 ? 0 : i;
-                std::string sprite =
-                    handler.LoadSprite(AssetBundleDataHandler::GetImageThumbnailMLPath(std::to_string(file), layered));
-                // Without its layered pictures the hair shows its own first picture.
-                if (i == 0 && sprite.empty()) sprite = handler.LoadSprite(base);
-                PlaceImage(i, sprite);
-                if (pui) {
-                    TintIcons(
-                        pui->icons, {1, 2},
-                        StoredPieceColour(PC_SubCategoryEnum::HeadShape, CustomizationConstants::DefaultSkinColor));
-                    TintIcons(
-                        pui->icons, {0, 3},
-                        StoredPieceColour(PC_SubCategoryEnum::Hairstyle, CustomizationConstants::DefaultHairColor));
-                }
+                PlaceImage(i, HairThumbnailLayer(base, version, i));
+                if (pui) TintHairThumbnail(pui->icons);
                 co_await WaitFrame();
             }
             for (const auto& detail : details)
@@ -109,10 +90,7 @@ Routine PutOnDialog_View::LoadAndShow() {
                     break;
                 }
         } else {
-            std::string sprite = handler.LoadSprite(AssetBundleDataHandler::GetImageThumbnailWithNewPath(base));
-            // A piece drawn without a thumbnail of its own shows its first picture, as the screen's tiles do.
-            if (sprite.empty()) sprite = handler.LoadSprite(base);
-            PlaceImage(0, sprite);
+            PlaceImage(0, PieceThumbnail(base));
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "base/Text.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/core/Time.h"
+#include "game/avatar/AssetBundleDataHandler.h"
 #include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
@@ -57,15 +58,11 @@ bool GameManager::IsIapInitByGameManagerFirst = false;
 
 namespace {
 
-void UnloadUnreferencedAssets() {
-    // TODO(asset-release): unload the assets that nothing references once assets are loaded per scene; every
-    // atlas is loaded at start today, and memory is freed as objects go, so there is nothing to collect.
-}
-
-/// The engine's low-memory notification, listened to from the start.
+/// The engine's low-memory notification, listened to from the start: every atlas page the last frame did not draw
+/// gives back its memory at once (it is read again when next drawn). Objects free their own memory as they go.
 void OnApplicationLowMemory() {
     QelDebug::Log("Application is in Low Memory..." + ToText(Application::SystemMemorySize()));
-    UnloadUnreferencedAssets();
+    Customization::AssetBundleDataHandler::ClearCacheAndUnusedAssets();
 }
 
 DataProvider* Provider() {
@@ -140,7 +137,9 @@ void GameManager::OnLevelFinished(bool) {
 
 void GameManager::ClearUnnecessaryAllocations() {
     QelDebug::Log("[Optimization] Clearing Unused Assets!!");
-    UnloadUnreferencedAssets();
+    // The pages only the left scene drew go with the display's own sweep, once some hundred frames have passed without
+    // drawing them. Releasing them here would also drop the pages being read ahead for the scene just loaded, and
+    // its first frames would wait for them.
 }
 
 std::string GameManager::PrefKey(LevelPrefs pref) {

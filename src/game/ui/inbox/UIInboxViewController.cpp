@@ -301,8 +301,8 @@ Routine UIInboxViewController::LoadCustomLayout(Shared<MessageDetail> message) {
         AddressableService::InstantiateAddressable(key, content ? content->ObjectRef() : Ref<Object>(),
                                                    [made](Ref<Object> object) { *made = object; });
         co_await WaitUntil([made] { return made->has_value(); });
-        if (!**made) QelDebug::LogError("View prefab not found - " + key);
-        layout = **made;
+        layout = made->value_or(Ref<Object>());
+        if (!layout) QelDebug::LogError("View prefab not found - " + key);
     } else {
         layout = Instantiate(layout, content ? content->ObjectRef() : Ref<Object>());
     }

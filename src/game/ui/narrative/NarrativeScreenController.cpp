@@ -169,7 +169,7 @@ void NarrativeScreenController::DisplayStoryProgressionBar(std::function<void()>
 }
 
 void NarrativeScreenController::ScreenSwitchToUpgradeScreen(ScreenSkip::UpgradeTab upgradeTab) {
-    if (auto link = UILink::instance.TryGet()) link->forceUpgradeAppearTab = static_cast<::UpgradeTab>(upgradeTab);
+    if (auto link = UILink::instance.TryGet()) link->forceUpgradeAppearTab = upgradeTab;
     CTA::CTAManager::Instance().CreateTrees();
     UI::ShowUpgradeScreen(upgradeTab, false);
 }

@@ -1,4 +1,8 @@
 #include "LevelRulesFixture.h"
+#include "engine/core/Application.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/DisplayFixture.h"
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/kitchen/level/ui/PauseScreenController.h"
@@ -128,6 +132,41 @@ TEST_F(LevelFlowTest, AKitchenLoadedLaterHandsItsFoodTemplateToTheKeptManager) {
     DestroyImmediate(later);
     DestroyImmediate(oldFood);
     DestroyImmediate(newFood);
+}
+
+// The manager answers the system's low-memory notice by giving back every atlas page the last frame did not draw;
+// what is on screen stays, and a page given back is read again when next drawn.
+TEST_F(LevelFlowTest, LowMemoryGivesBackTheAtlasPagesTheLastFrameDidNotDraw) {
+    const auto content = std::filesystem::path(PANTROVA_SOURCE_DIR) / "build" / "content";
+    if (!std::filesystem::exists(content / "atlases")) GTEST_SKIP() << "the content build has not run";
+    Display display(HeadlessDisplayOptions(content));
+    auto scene = Object::Create("Scene");
+    Object::Create("Camera", scene)->AddComponent<Camera>();
+    auto shown = Object::Create("Shown", scene)->AddComponent<SpriteRenderer>();
+    shown->sprite = "panel";
+    auto gone = Object::Create("Gone", scene)->AddComponent<SpriteRenderer>();
+    gone->sprite = "hud_alert";
+    ASSERT_TRUE(display.FindSprite("panel") && display.FindSprite("hud_alert"));
+    display.DrawToImage(64, 64);
+    const int drawn = display.Sprites().LoadedPages();
+    ASSERT_GE(drawn, 1);
+
+    gone->object().SetActive(false);
+    display.DrawToImage(64, 64);
+    Application::RaiseLowMemory();
+    const int kept = display.Sprites().LoadedPages();
+    EXPECT_GE(kept, 1) << "the page on screen stays";
+    EXPECT_LT(kept, drawn) << "the page drawn no more goes";
+    display.DrawToImage(64, 64);
+    EXPECT_EQ(display.Sprites().LoadedPages(), kept);
+    shown->object().SetActive(false);
+    display.DrawToImage(64, 64);
+    Application::RaiseLowMemory();
+    EXPECT_EQ(display.Sprites().LoadedPages(), 0);
+    shown->object().SetActive(true);
+    display.DrawToImage(64, 64);
+    EXPECT_EQ(display.Sprites().LoadedPages(), kept) << "a page given back is read again when drawn";
+    DestroyImmediate(scene);
 }
 
 // The win saves its streak and its life; a lesson that listens to the level's end records the result and saves too.

@@ -7,6 +7,8 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "game/core/persistence/PlayerStateFixture.h"
+#include "game/ui/framework/popups/GlobalPopupController.h"
+#include "game/ui/framework/popups/PopupLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/ScreenFlow.h"
 #include "support/TempFolder.h"
@@ -91,6 +93,19 @@ protected:
              << (animated ? ", _animator: $" + name : std::string()) << " }\n";
         popups->_popupList.push_back({name, name, priority, avoidQueue});
         records[name] = MakeShared<Kelvane::Popup::Popup>(name);
+    }
+
+    /// The download-failed popup that a failed scene download or switch opens, with the global popups and the popup
+    /// link through which the loader hears the popup's buttons.
+    void AddDownloadFailedPopup() {
+        popups->_globalPopups = popups->ObjectRef()->AddComponent<GlobalPopupController>();
+        Object::Create("Link")->AddComponent<PopupLink>();
+        std::ofstream file(content / "ui/Popups/assetBundleDownloadFailedPopup.yaml");
+        file << "name: assetBundleDownloadFailedPopup\nactive: false\ntag: Popup\ncomponents:\n"
+                "  Popup2Btn: { _isBackgroundTapCancel: true }\n"
+                "  AssetDownloadFailedPopupController: { remainingSizeText: $Remaining }\n"
+                "children:\n  - { name: Remaining, components: { Label: {} } }\n";
+        popups->_popupList.push_back({"assetBundleDownloadFailedPopup", "assetBundleDownloadFailedPopup", 90, true});
     }
 
     void Frames(int n, float seconds = 0.05f) {

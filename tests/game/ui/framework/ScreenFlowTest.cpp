@@ -144,16 +144,7 @@ struct TwoScenes : IScreenSwitchHelper {
 } // namespace
 
 TEST_F(ScreenFlowTest, ASceneThatFailsToLoadOffersTheSwitchAgainInsteadOfAnEmptyScreen) {
-    popups->_globalPopups = popups->ObjectRef()->AddComponent<GlobalPopupController>();
-    Object::Create("Link")->AddComponent<PopupLink>();
-    {
-        std::ofstream file(content / "ui/Popups/assetBundleDownloadFailedPopup.yaml");
-        file << "name: assetBundleDownloadFailedPopup\nactive: false\ntag: Popup\ncomponents:\n"
-                "  Popup2Btn: { _isBackgroundTapCancel: true }\n"
-                "  AssetDownloadFailedPopupController: { remainingSizeText: $Remaining }\n"
-                "children:\n  - { name: Remaining, components: { Label: {} } }\n";
-    }
-    popups->_popupList.push_back({"assetBundleDownloadFailedPopup", "assetBundleDownloadFailedPopup", 90, true});
+    AddDownloadFailedPopup();
     AddScreen("Hub");
     auto map = AddScreen("Map");
     flow->screenSwitchHelper = std::make_shared<TwoScenes>();

@@ -3,6 +3,7 @@
 #include "base/Reflect.h"
 #include "engine/scene/Object.h"
 #include "game/ui/screens/Screens.h"
+#include "game/upgrades/screenskip/ScreenSkipData.h"
 
 #include <functional>
 #include <memory>
@@ -33,9 +34,6 @@ namespace UI {
 class EpisodeScreenController;
 class EventScreenController;
 } // namespace UI
-
-enum class UpgradeTab : std::int32_t { None = 0, Kitchen = 1, Interior = 2, Decor = 3 };
-ENUM_NAMES(UpgradeTab, None, Kitchen, Interior, Decor)
 
 enum class CuisineJumpDestination : std::int32_t {
     None = 0,
@@ -126,7 +124,7 @@ public:
     bool FreeSpinCallbackComplete = false;
     bool ifDiaryExitToNarrative = false;
     float delayScreenDelay = 0;
-    UpgradeTab forceUpgradeAppearTab = UpgradeTab::None;
+    ScreenSkip::UpgradeTab forceUpgradeAppearTab = ScreenSkip::UpgradeTab::None;
     CuisineJumpDestination cuisineJumpDestination = CuisineJumpDestination::None;
 
 protected:

@@ -82,7 +82,7 @@ void PopupLink::PopupOpenCloseHappened(bool allClosed) {
     auto flow = UI::VxScreenFlow::_sMyscreenFlow;
     bool panning =
         flow && (flow->currentActiveScreen == Screens::Resturant || flow->currentActiveScreen == Screens::World);
-    if (allClosed && (panning || currentUpgradeTab == UpgradeTab::Decor))
+    if (allClosed && (panning || currentUpgradeTab == UI::UpgradeTab::Decor))
         game->EnableCameraInput(true);
     else
         game->DisableCameraInput();

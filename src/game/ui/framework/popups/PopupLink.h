@@ -4,11 +4,10 @@
 #include "engine/scene/Object.h"
 #include "game/core/persistence/records/OfferSaveData.h"
 #include "game/core/remote/records/RStoreRecords.h"
+#include "game/upgrades/market/UpgradeMarket.h"
 
 #include <functional>
 #include <string>
-
-enum class UpgradeTab { Kitchen = 0, Interior = 1, Decor = 2, any = 3 };
 
 class AssetDownloadFailedPopupController;
 class AssetDownloadSuccessPopupController;
@@ -27,7 +26,7 @@ public:
     bool ifDeliveryPopupShowing = false;
     /// No popup is open.
     bool allPopupClosed = true;
-    UpgradeTab currentUpgradeTab = UpgradeTab::any;
+    UI::UpgradeTab currentUpgradeTab = UI::UpgradeTab::any;
     bool IsItemDeliveryVFXPending = false;
     /// The download popups' controllers, each the last shown instance; each registers itself when it is enabled.
     Ref<AssetDownloadFailedPopupController> assetDownloadFailed;

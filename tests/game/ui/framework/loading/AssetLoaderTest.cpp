@@ -74,16 +74,7 @@ struct SizelessDelivery : FailingDelivery {
 TEST_F(FrameworkTest, ASizeThatCannotBeAskedOffersTheDownloadAgain) {
     SizelessDelivery delivery;
     AddressableService::Install(&delivery, "http://cdn.test/catalog.json");
-    popups->_globalPopups = popups->ObjectRef()->AddComponent<GlobalPopupController>();
-    Object::Create("Link")->AddComponent<PopupLink>();
-    {
-        std::ofstream file(content / "ui/Popups/assetBundleDownloadFailedPopup.yaml");
-        file << "name: assetBundleDownloadFailedPopup\nactive: false\ntag: Popup\ncomponents:\n"
-                "  Popup2Btn: { _isBackgroundTapCancel: true }\n"
-                "  AssetDownloadFailedPopupController: { remainingSizeText: $Remaining }\n"
-                "children:\n  - { name: Remaining, components: { Label: {} } }\n";
-    }
-    popups->_popupList.push_back({"assetBundleDownloadFailedPopup", "assetBundleDownloadFailedPopup", 90, true});
+    AddDownloadFailedPopup();
     auto init = Object::Create("Init")->AddComponent<ProjectInitialization>();
     init->AllInitializationDone = true;
     auto& transitions = *DataProvider::instance->transitionHandler;
@@ -129,17 +120,7 @@ TEST_F(FrameworkTest, CloseOnAFailedDownloadLoadsTheGroupThePlayerCameFrom) {
 TEST_F(FrameworkTest, TheFailedPopupsButtonsReachTheLoaderTryAgainDownloadsAgainAndCloseGoesBack) {
     LateFailingDelivery delivery;
     AddressableService::Install(&delivery, "http://cdn.test/catalog.json");
-    popups->_globalPopups = popups->ObjectRef()->AddComponent<GlobalPopupController>();
-    // The game's flows hold the popup link, through which the loader hears the popup's buttons.
-    Object::Create("Link")->AddComponent<PopupLink>();
-    {
-        std::ofstream file(content / "ui/Popups/assetBundleDownloadFailedPopup.yaml");
-        file << "name: assetBundleDownloadFailedPopup\nactive: false\ntag: Popup\ncomponents:\n"
-                "  Popup2Btn: { _isBackgroundTapCancel: true }\n"
-                "  AssetDownloadFailedPopupController: { remainingSizeText: $Remaining }\n"
-                "children:\n  - { name: Remaining, components: { Label: {} } }\n";
-    }
-    popups->_popupList.push_back({"assetBundleDownloadFailedPopup", "assetBundleDownloadFailedPopup", 90, true});
+    AddDownloadFailedPopup();
     auto init = Object::Create("Init")->AddComponent<ProjectInitialization>();
     init->AllInitializationDone = true;
     auto& transitions = *DataProvider::instance->transitionHandler;
