@@ -530,6 +530,14 @@ void PrimaryLayoutView::ShowGrid(const Tab& tab) {
     }
     UpdateScrollView();
     RefreshTiles();
+    // A grid built before its screen's first layout (the onboarding at the first launch) finds its band once the
+    // screen has been laid out.
+    if (ObjectRef()->ActiveInHierarchy()) StartRoutine(UpdateScrollViewNextFrame());
+}
+
+Routine PrimaryLayoutView::UpdateScrollViewNextFrame() {
+    co_await WaitFrame();
+    UpdateScrollView();
 }
 
 void PrimaryLayoutView::ServeTile(Tile& tile) {

@@ -250,6 +250,7 @@ private:
     std::vector<Tile> tiles;
     /// A tile lent to a cell: its price, badges, buttons and picture for the cell's item.
     void ServeTile(Tile& tile);
+    Routine UpdateScrollViewNextFrame();
     /// Whether the tile's picture still loads (its buttons take no tap then).
     static bool TileLoading(const Tile& tile);
     /// The tab the grid shows.
