@@ -16,6 +16,7 @@ is killed at a random moment from just before the tap to a few seconds after it.
 read, hold no negative balance and be one the game reached, and the next run must start on it.
 """
 import argparse
+import json
 import os
 import random
 import re
@@ -342,6 +343,25 @@ def claim_reference(args, index):
     return change
 
 
+def claim_wholes(args, pool, kinds):
+    """The whole claims' changes of balances, seen once in the saves' folder (made again with the saves) and kept
+    there for the runs that share it."""
+    path = os.path.join(args.saves, "claims-whole.json")
+    try:
+        with open(path) as f:
+            kept = {int(i): tuple(map(tuple, change)) if change is not None else None
+                    for i, change in json.load(f).items()}
+    except (FileNotFoundError, ValueError):
+        kept = {}
+    missing = [i for i in kinds if i not in kept]
+    kept.update(zip(missing, pool.map(lambda i: claim_reference(args, i), missing)))
+    if missing:
+        with open(path + ".tmp", "w") as f:
+            json.dump({str(i): change for i, change in kept.items()}, f)
+        os.replace(path + ".tmp", path)
+    return kept
+
+
 def claim_kill(args, index, kill, whole):
     """One kill at a claim, on a new data folder: from just before its tap to `claim_window` seconds after it. The
     balances after the kill must be those before the tap or those the whole claim leaves (`whole`): anything else
@@ -395,6 +415,8 @@ def main():
     parser.add_argument("--full-level", default="W02_C04_L081",
                         help="the level of the save where every feature is unlocked and the live event runs")
     parser.add_argument("--claim-kills", type=int, default=100, help="kills at the claims and purchases, in turns")
+    parser.add_argument("--first-claim-kill", type=int, default=0,
+                        help="the number of the first kill at a claim (they take the claims in turns)")
     parser.add_argument("--claim-window", type=float, default=3.0,
                         help="a kill at a claim comes at most this many seconds after its tap")
     parser.add_argument("--jobs", type=int, default=4)
@@ -443,13 +465,14 @@ def main():
             print(f"kills: {kills} kills, {aimed} of them while a save was written; the save after each: " +
                   ", ".join(f"{n} {how}" for how, n in sorted(total.items())), flush=True)
         if args.claim_kills > 0:
-            kinds = sorted({k % len(CLAIMS) for k in range(args.claim_kills)})
-            wholes = dict(zip(kinds, pool.map(lambda i: claim_reference(args, i), kinds)))
+            numbers = range(args.first_claim_kill, args.first_claim_kill + args.claim_kills)
+            kinds = sorted({k % len(CLAIMS) for k in numbers})
+            wholes = claim_wholes(args, pool, kinds)
             for i in kinds:
                 if wholes[i] is not None:
                     print(f"claims: {CLAIMS[i][0]}: the whole claim changes {describe(wholes[i])}", flush=True)
             runs = [pool.submit(claim_kill, args, k % len(CLAIMS), k // len(CLAIMS), wholes[k % len(CLAIMS)])
-                    for k in range(args.claim_kills)]
+                    for k in numbers]
             total, balances_seen = {}, {}
             for run in runs:
                 what, problem, how, balance = run.result()

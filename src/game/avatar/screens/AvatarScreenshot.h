@@ -12,7 +12,8 @@ class CanvasGroup;
 
 namespace render {
 struct Image;
-}
+class SpriteLibrary;
+} // namespace render
 
 namespace Customization::View::Layout {
 
@@ -48,6 +49,11 @@ public:
 
     /// "QEL_" and the milliseconds of the local clock's ticks (since the first day of year 1), ".jpg".
     static std::string GalleryFileName(std::int64_t localTicks);
+    /// Puts a photo among the run-time sprites under a name no photo of any screen had before and forgets the photo
+    /// `shown` names (this screen's last); `shown` becomes the new name.
+    static void PutPhoto(render::SpriteLibrary& sprites, const render::Image& photo, std::string& shown);
+    /// Forgets the photo `shown` names, which then names none.
+    static void ForgetPhoto(render::SpriteLibrary& sprites, std::string& shown);
     /// Burns an overlay into a photo, both placed at their lower-left corners: each overlay pixel that is not fully
     /// transparent takes the place of the photo's; the part of the overlay outside the photo is left out.
     static void MergeOverlay(render::Image& photo, const render::Image& overlay);
@@ -67,6 +73,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     Routine TakeScreenShot();
@@ -80,7 +87,8 @@ private:
     void Notify(const std::string& key, const std::string& path);
 
     std::shared_ptr<render::Image> photo;
-    int photoNumber = 0;
+    /// The sprite of the photo on the panel; empty before the first.
+    std::string photoSprite;
     int tabButtonData = -1;
     bool capturing = false, saving = false, sharing = false;
 };
