@@ -158,9 +158,10 @@ def soak_one(args, saves, seed, taps):
         script = random_script(rng, taps)
         started = time.time()
         code, out = play(args, data, script, f"soak-{seed}", args.timeout, ["--seed", str(seed)])
-        problem = None
+        problem, done = None, taps
         if code != 0:
             problem = failure_text(out)
+            done = taps_before_failure(script, out, f"soak-{seed}.play")
         else:
             try:
                 files, journal = savecheck.on_disk(data)
@@ -168,9 +169,16 @@ def soak_one(args, saves, seed, taps):
             except savecheck.SaveFault as e:
                 problem = str(e)
         phase = os.path.basename(save)
-        return seed, phase, taps, time.time() - started, problem
+        return seed, phase, done, time.time() - started, problem
     finally:
         shutil.rmtree(data, ignore_errors=True)
+
+
+def taps_before_failure(script, out, name):
+    """The taps of the bursts a failed run finished: those before the line it failed at (none when not found)."""
+    found = re.search(re.escape(name) + r":(\d+):", out)
+    lines = script.splitlines()[: int(found.group(1)) - 1] if found else []
+    return sum(int(line.split()[1]) for line in lines if line.startswith("monkey "))
 
 
 def kill_chain(args, saves, chain, kills):
@@ -446,7 +454,8 @@ def main():
                 if problem:
                     failed += 1
                     print("  " + problem.replace("\n", "\n  "), flush=True)
-            print(f"soak: {tapped} random taps over {args.seeds} seeds", flush=True)
+            print(f"soak: {tapped} random taps over {args.seeds} seeds (of a failed run, the bursts it finished)",
+                  flush=True)
         if args.kills > 0:
             chains = max(1, min(args.chains, args.kills))
             share = [args.kills // chains + (1 if i < args.kills % chains else 0) for i in range(chains)]

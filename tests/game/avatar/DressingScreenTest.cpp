@@ -172,14 +172,18 @@ TEST(AvatarPhoto, TheFrameReplacesThePhotoWhereverItIsNotClearAndStaysInsideTheP
 // The screen is made anew at each opening: the photo of a later screen must not take the name of one still known,
 // and a photo replaced or left with its screen is forgotten with its texture.
 TEST(AvatarPhoto, EachPhotoTakesANewSpriteAndForgetsTheOneBefore) {
+    // A picture's texture without a GPU behind it.
+    struct Picture : render::Texture {
+        Picture(int width, int height) : Texture(Deferred{}, width, height) {}
+    };
     render::SpriteLibrary sprites;
     std::string first, second;
-    AvatarScreenshot::PutPhoto(sprites, Filled(4, 2, {1, 2, 3, 255}), first);
+    AvatarScreenshot::PutPhoto(sprites, std::make_shared<Picture>(4, 2), first);
     std::string firstName = first;
-    AvatarScreenshot::PutPhoto(sprites, Filled(4, 2, {1, 2, 3, 255}), second); // the next screen's first photo
+    AvatarScreenshot::PutPhoto(sprites, std::make_shared<Picture>(4, 2), second); // the next screen's first photo
     EXPECT_NE(first, second);
     EXPECT_EQ(sprites.Count(), 2u);
-    AvatarScreenshot::PutPhoto(sprites, Filled(6, 3, {9, 9, 9, 255}), first);
+    AvatarScreenshot::PutPhoto(sprites, std::make_shared<Picture>(6, 3), first);
     EXPECT_EQ(sprites.TryFind(firstName), nullptr);
     ASSERT_NE(sprites.TryFind(first), nullptr);
     EXPECT_EQ(sprites.Find(first).size.x, 6);

@@ -89,12 +89,13 @@ std::optional<render::Image> SpritePixels(const std::string& name, float scale) 
 
 } // namespace
 
-void AvatarScreenshot::PutPhoto(render::SpriteLibrary& sprites, const render::Image& photo, std::string& shown) {
+void AvatarScreenshot::PutPhoto(render::SpriteLibrary& sprites, std::shared_ptr<const render::Texture> photo,
+                                std::string& shown) {
     // The screen is made anew each time it opens, and its photos stay drawn by name until they are forgotten: the
     // count runs on over every screen, so that a photo never takes the name of one still known.
     static int photosTaken = 0;
     std::string name = "avatar/photo/" + std::to_string(++photosTaken);
-    auto sprite = render::Sprite::WholeTexture(std::make_shared<render::Texture>(photo), name);
+    auto sprite = render::Sprite::WholeTexture(std::move(photo), name);
     sprite.pivot = {0.5f, 0.5f};
     sprites.Add(std::move(sprite));
     ForgetPhoto(sprites, shown);
@@ -190,7 +191,7 @@ Routine AvatarScreenshot::TakeScreenShot() {
     for (std::size_t i = 3; i < shot->pixels.size(); i += 4)
         shot->pixels[i] = 255;
     photo = shot;
-    PutPhoto(display->Sprites(), *shot, photoSprite);
+    PutPhoto(display->Sprites(), std::make_shared<render::Texture>(*shot), photoSprite);
     if (finalImage) finalImage->SetSprite(photoSprite);
     co_await WaitEndOfFrame();
     Show(PlayerCharacter, false);

@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ class CanvasGroup;
 namespace render {
 struct Image;
 class SpriteLibrary;
+class Texture;
 } // namespace render
 
 namespace Customization::View::Layout {
@@ -51,7 +53,8 @@ public:
     static std::string GalleryFileName(std::int64_t localTicks);
     /// Puts a photo among the run-time sprites under a name no photo of any screen had before and forgets the photo
     /// `shown` names (this screen's last); `shown` becomes the new name.
-    static void PutPhoto(render::SpriteLibrary& sprites, const render::Image& photo, std::string& shown);
+    static void PutPhoto(render::SpriteLibrary& sprites, std::shared_ptr<const render::Texture> photo,
+                         std::string& shown);
     /// Forgets the photo `shown` names, which then names none.
     static void ForgetPhoto(render::SpriteLibrary& sprites, std::string& shown);
     /// Burns an overlay into a photo, both placed at their lower-left corners: each overlay pixel that is not fully
