@@ -35,18 +35,21 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 STEPS = os.path.join(HERE, "..", "..", "tests", "play", "steps")
 PLAY = os.path.join(HERE, "..", "..", "tests", "play")
 SERVICES = ["http", "store", "video", "social", "games", "analytics", "remoteConfig", "backend"]
-# Each claim or purchase: the play script that makes it and its tap.
+# Each claim or purchase: the play script that makes it, and the line where it is made, the how-manieth of those
+# that match. The daily reward is paid as the calendar opens on the hub that the upgrade screen's close goes back
+# to, and the milestone's chest as its popup opens after the win; the letter's gifts are paid by the second claim
+# (the first one the backend refuses), the wheel's first spin by its collect.
 CLAIMS = [
-    ("daily reward", "daily-login.play", r"tap DailyLoginPopup/Frame/Collect"),
-    ("challenge", "daily-challenges-collect.play", r"tap DailyChallengeScreen/Body/Cards/Card1/Detail/Collect"),
-    ("milestone", "milestone-chest.play", r"tap MilestoneStatusPopup/Chest/ChestTap"),
-    ("achievement", "achievements-third-claim.play", r"tap 1438 574"),
-    ("letter's gifts", "inbox.play", r"tap InboxPopup/Screen/UIInboxScreen/MessageView/Claim"),
-    ("spin", "wheel-popup.play", r"tap WheelPopUp/Body/Side/Spin$"),
-    ("offer pack", "offer-buy.play", r"tap Card/Confirm"),
-    ("pass", "event-pass-purchase.play", r"tap Card/Confirm"),
-    ("avatar item", "avatar-dressing.play", r"tap .*/S_T_R_8/Buy"),
-    ("chest", "deliveries-chest-kill.play", r"tap DeliveryScreen/LevelUp/Frame/Collect"),
+    ("daily reward", "daily-login.play", r"tap UpgradeScreen/Frame/Close", 1),
+    ("challenge", "daily-challenges-collect.play", r"tap DailyChallengeScreen/Body/Cards/Card1/Detail/Collect", 1),
+    ("milestone", "milestone-chest.play", r"until popup MilestoneStatusPopup", 1),
+    ("achievement", "achievements-third-claim.play", r"tap 1438 574", 1),
+    ("letter's gifts", "inbox.play", r"tap InboxPopup/Screen/UIInboxScreen/MessageView/Claim", 2),
+    ("spin", "wheel-popup.play", r"tap WheelPopUp/Body/Side/Spin$", 2),
+    ("offer pack", "offer-buy.play", r"tap Card/Confirm", 1),
+    ("pass", "event-pass-purchase.play", r"tap Card/Confirm", 1),
+    ("avatar item", "avatar-dressing.play", r"tap .*/S_T_R_8/Buy", 1),
+    ("chest", "deliveries-chest-kill.play", r"tap DeliveryScreen/LevelUp/Frame/Collect", 1),
 ]
 # Errors the game logs by design when a service it calls is down: they are what this soak provokes.
 EXPECTED = ["failed", "Failed", "network", "Network", "timed out", "unreachable", "cancel", "Cancelled",
@@ -246,7 +249,7 @@ def claim_script(name, marker, after=60):
     found from the script's own folder. Answers (script text, play tool options)."""
     path = os.path.join(PLAY, name)
     extra, lines, found = [], [], False
-    pattern = next(p for _, n, p in CLAIMS if n == name)
+    pattern, nth = next((p, k) for _, n, p, k in CLAIMS if n == name)
     with open(path) as f:
         for line in f:
             header = re.match(r"#\s*(level|size|seed):\s*(\S+)", line)
@@ -257,14 +260,16 @@ def claim_script(name, marker, after=60):
                 line = f"include {os.path.join(PLAY, words[1])}\n"
             elif words and words[0] == "serve" and len(words) == 3 and words[2] != "nothing":
                 line = f"serve {words[1]} {os.path.join(PLAY, words[2])}\n"
-            if not found and re.fullmatch(pattern, line.strip()):
+            if re.fullmatch(pattern, line.strip()):
+                nth -= 1
+            if not found and nth == 0:
                 # Half a second between the picture and the tap lets the soak read the balances before the claim.
                 lines += [f"shot {marker}\n", "wait 0.5\n", line, f"wait {after}\n"]
                 found = True
                 break
             lines.append(line)
     if not found:
-        sys.exit(f"soak: {name} has no line {pattern}")
+        sys.exit(f"soak: {name} has too few lines {pattern}")
     return "".join(lines), extra
 
 
@@ -284,7 +289,7 @@ def run_claim(args, index, kill, after, moment):
     """Runs the script of a claim on a new data folder up to its tap; answers (problem, the balances just before
     the tap, the run, data folder, log, picture folder) with the run still going (killed at `moment` seconds after
     the picture when `moment` is given, else left to end)."""
-    what, name, _ = CLAIMS[index]
+    what, name, _, _ = CLAIMS[index]
     tag = f"claim-{index}-{kill}"
     data = os.path.join(args.out, tag)
     shutil.rmtree(data, ignore_errors=True)
@@ -334,7 +339,7 @@ def run_claim(args, index, kill, after, moment):
 def claim_reference(args, index):
     """What a claim changes when it is left to end: its script runs past its tap and ends. Answers the change of
     the balances from just before the tap to the end, or None when it could not be seen."""
-    what, name, _ = CLAIMS[index]
+    what, name, _, _ = CLAIMS[index]
     problem, before, run, data, log, shots = run_claim(args, index, "whole", 10, None)
     out, _ = run.communicate()
     change = None
@@ -357,24 +362,26 @@ def claim_wholes(args, pool, kinds):
     path = os.path.join(args.saves, "claims-whole.json")
     try:
         with open(path) as f:
-            kept = {int(i): tuple(map(tuple, change)) if change is not None else None
-                    for i, change in json.load(f).items()}
+            kept = {key: tuple(map(tuple, change)) if change is not None else None
+                    for key, change in json.load(f).items()}
     except (FileNotFoundError, ValueError):
         kept = {}
-    missing = [i for i in kinds if i not in kept]
-    kept.update(zip(missing, pool.map(lambda i: claim_reference(args, i), missing)))
+    # Kept by the claim's script, line and occurrence.
+    key = {i: " ".join(map(str, CLAIMS[i][1:])) for i in kinds}
+    missing = [i for i in kinds if key[i] not in kept]
+    kept.update(zip((key[i] for i in missing), pool.map(lambda i: claim_reference(args, i), missing)))
     if missing:
         with open(path + ".tmp", "w") as f:
-            json.dump({str(i): change for i, change in kept.items()}, f)
+            json.dump(kept, f)
         os.replace(path + ".tmp", path)
-    return kept
+    return {i: kept[key[i]] for i in kinds}
 
 
 def claim_kill(args, index, kill, whole):
     """One kill at a claim, on a new data folder: from just before its tap to `claim_window` seconds after it. The
     balances after the kill must be those before the tap or those the whole claim leaves (`whole`): anything else
     is a price paid without its goods, goods without their price or a reward granted twice."""
-    what, name, _ = CLAIMS[index]
+    what, name, _, _ = CLAIMS[index]
     rng = random.Random(5000 + index * 100 + kill)
     moment = rng.uniform(0, 0.5 + args.claim_window)
     problem, before, run, data, log, shots = run_claim(args, index, kill, 60, moment)
