@@ -16,6 +16,7 @@ is killed at a random moment from just before the tap to a few seconds after it.
 read, hold no negative balance and be one the game reached, and the next run must start on it.
 """
 import argparse
+import json
 import os
 import random
 import re
@@ -34,18 +35,21 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 STEPS = os.path.join(HERE, "..", "..", "tests", "play", "steps")
 PLAY = os.path.join(HERE, "..", "..", "tests", "play")
 SERVICES = ["http", "store", "video", "social", "games", "analytics", "remoteConfig", "backend"]
-# Each claim or purchase: the play script that makes it and its tap.
+# Each claim or purchase: the play script that makes it, and the line where it is made, the how-manieth of those
+# that match. The daily reward is paid as the calendar opens on the hub that the upgrade screen's close goes back
+# to, and the milestone's chest as its popup opens after the win; the letter's gifts are paid by the second claim
+# (the first one the backend refuses), the wheel's first spin by its collect.
 CLAIMS = [
-    ("daily reward", "daily-login.play", r"tap DailyLoginPopup/Frame/Collect"),
-    ("challenge", "daily-challenges-collect.play", r"tap DailyChallengeScreen/Body/Cards/Card1/Detail/Collect"),
-    ("milestone", "milestone-chest.play", r"tap MilestoneStatusPopup/Chest/ChestTap"),
-    ("achievement", "achievements-third-claim.play", r"tap 1438 574"),
-    ("letter's gifts", "inbox.play", r"tap InboxPopup/Screen/UIInboxScreen/MessageView/Claim"),
-    ("spin", "wheel-popup.play", r"tap WheelPopUp/Body/Side/Spin$"),
-    ("offer pack", "offer-buy.play", r"tap Card/Confirm"),
-    ("pass", "event-pass-purchase.play", r"tap Card/Confirm"),
-    ("avatar item", "avatar-dressing.play", r"tap .*/S_T_R_8/Buy"),
-    ("chest", "deliveries-chest-kill.play", r"tap DeliveryScreen/LevelUp/Frame/Collect"),
+    ("daily reward", "daily-login.play", r"tap UpgradeScreen/Frame/Close", 1),
+    ("challenge", "daily-challenges-collect.play", r"tap DailyChallengeScreen/Body/Cards/Card1/Detail/Collect", 1),
+    ("milestone", "milestone-chest.play", r"until popup MilestoneStatusPopup", 1),
+    ("achievement", "achievements-third-claim.play", r"tap 1438 574", 1),
+    ("letter's gifts", "inbox.play", r"tap InboxPopup/Screen/UIInboxScreen/MessageView/Claim", 2),
+    ("spin", "wheel-popup.play", r"tap WheelPopUp/Body/Side/Spin$", 2),
+    ("offer pack", "offer-buy.play", r"tap Card/Confirm", 1),
+    ("pass", "event-pass-purchase.play", r"tap Card/Confirm", 1),
+    ("avatar item", "avatar-dressing.play", r"tap .*/S_T_R_8/Buy", 1),
+    ("chest", "deliveries-chest-kill.play", r"tap DeliveryScreen/LevelUp/Frame/Collect", 1),
 ]
 # Errors the game logs by design when a service it calls is down: they are what this soak provokes.
 EXPECTED = ["failed", "Failed", "network", "Network", "timed out", "unreachable", "cancel", "Cancelled",
@@ -76,7 +80,7 @@ def include(step):
 def make_saves(args):
     """The early, middle and late saves: a new player at the hub after the first level; then more levels won by
     autoplay; and a player far into the game (the play tool's --level), at the hub after one more level."""
-    folder = os.path.join(args.out, "saves")
+    folder = args.saves
     # Made again when the plan or the game's data changed.
     stamp = repr((args.middle_levels, args.late_level, args.full_level)) + " " + str(os.path.getmtime(args.content))
     names = ["early", "middle", "late", "full"]
@@ -157,9 +161,10 @@ def soak_one(args, saves, seed, taps):
         script = random_script(rng, taps)
         started = time.time()
         code, out = play(args, data, script, f"soak-{seed}", args.timeout, ["--seed", str(seed)])
-        problem = None
+        problem, done = None, taps
         if code != 0:
             problem = failure_text(out)
+            done = taps_before_failure(script, out, f"soak-{seed}.play")
         else:
             try:
                 files, journal = savecheck.on_disk(data)
@@ -167,9 +172,16 @@ def soak_one(args, saves, seed, taps):
             except savecheck.SaveFault as e:
                 problem = str(e)
         phase = os.path.basename(save)
-        return seed, phase, taps, time.time() - started, problem
+        return seed, phase, done, time.time() - started, problem
     finally:
         shutil.rmtree(data, ignore_errors=True)
+
+
+def taps_before_failure(script, out, name):
+    """The taps of the bursts a failed run finished: those before the line it failed at (none when not found)."""
+    found = re.search(re.escape(name) + r":(\d+):", out)
+    lines = script.splitlines()[: int(found.group(1)) - 1] if found else []
+    return sum(int(line.split()[1]) for line in lines if line.startswith("monkey "))
 
 
 def kill_chain(args, saves, chain, kills):
@@ -231,13 +243,13 @@ def write_seen(run, data, started, limit):
     return False
 
 
-def claim_script(name, marker):
+def claim_script(name, marker, after=60):
     """The play script of a claim, run up to its tap: a picture named `marker` is taken just before the tap, so that
-    the soak sees it coming, and the game then waits for its kill. Includes and served files are found from the
-    script's own folder. Answers (script text, play tool options)."""
+    the soak sees it coming, and the game then waits `after` seconds, for its kill. Includes and served files are
+    found from the script's own folder. Answers (script text, play tool options)."""
     path = os.path.join(PLAY, name)
     extra, lines, found = [], [], False
-    pattern = next(p for _, n, p in CLAIMS if n == name)
+    pattern, nth = next((p, k) for _, n, p, k in CLAIMS if n == name)
     with open(path) as f:
         for line in f:
             header = re.match(r"#\s*(level|size|seed):\s*(\S+)", line)
@@ -248,31 +260,48 @@ def claim_script(name, marker):
                 line = f"include {os.path.join(PLAY, words[1])}\n"
             elif words and words[0] == "serve" and len(words) == 3 and words[2] != "nothing":
                 line = f"serve {words[1]} {os.path.join(PLAY, words[2])}\n"
-            if not found and re.fullmatch(pattern, line.strip()):
-                lines += [f"shot {marker}\n", line, "wait 60\n"]
+            if re.fullmatch(pattern, line.strip()):
+                nth -= 1
+            if not found and nth == 0:
+                # Half a second between the picture and the tap lets the soak read the balances before the claim.
+                lines += [f"shot {marker}\n", "wait 0.5\n", line, f"wait {after}\n"]
                 found = True
                 break
             lines.append(line)
     if not found:
-        sys.exit(f"soak: {name} has no line {pattern}")
+        sys.exit(f"soak: {name} has too few lines {pattern}")
     return "".join(lines), extra
 
 
-def claim_kill(args, index, claim, kill):
-    """One kill at a claim, on a new data folder: from just before its tap to `claim_window` seconds after it."""
-    what, name, _ = claim
-    rng = random.Random(5000 + index * 100 + kill)
-    data = os.path.join(args.out, f"claim-{index}-{kill}")
+def balances_on_disk(data):
+    """The balances of the save the next start would see: the part files with a journal's files over them."""
+    files, journal = savecheck.on_disk(data)
+    return dict(savecheck.balances({**files, **(journal or {})}))
+
+
+def balance_change(before, after):
+    """What a claim changed: every balance whose value differs, with its change."""
+    return tuple(sorted((key, after.get(key, 0) - before.get(key, 0)) for key in set(before) | set(after)
+                        if after.get(key, 0) != before.get(key, 0)))
+
+
+def run_claim(args, index, kill, after, moment):
+    """Runs the script of a claim on a new data folder up to its tap; answers (problem, the balances just before
+    the tap, the run, data folder, log, picture folder) with the run still going (killed at `moment` seconds after
+    the picture when `moment` is given, else left to end)."""
+    what, name, _, _ = CLAIMS[index]
+    tag = f"claim-{index}-{kill}"
+    data = os.path.join(args.out, tag)
     shutil.rmtree(data, ignore_errors=True)
-    shots = os.path.join(args.out, "shots", f"claim-{index}-{kill}")
+    shots = os.path.join(args.out, "shots", tag)
     shutil.rmtree(shots, ignore_errors=True)
     marker = "soak-claim"
-    text, extra = claim_script(name, marker)
-    script = os.path.join(args.out, "scripts", f"claim-{index}-{kill}.play")
+    text, extra = claim_script(name, marker, after)
+    script = os.path.join(args.out, "scripts", tag + ".play")
     os.makedirs(os.path.dirname(script), exist_ok=True)
     with open(script, "w") as f:
         f.write(text)
-    log = os.path.join(args.out, f"claim-{index}-{kill}.log")
+    log = os.path.join(args.out, tag + ".log")
     for old in (log, log + ".last"):
         if os.path.exists(old):
             os.remove(old)
@@ -286,31 +315,103 @@ def claim_kill(args, index, claim, kill):
             if run.poll() is None:
                 os.killpg(run.pid, signal.SIGKILL)
             out, _ = run.communicate()
-            return what, f"{name} did not reach its claim (exit {run.returncode}):\n" + failure_text(out), None
+            return f"{name} did not reach its claim (exit {run.returncode}):\n" + failure_text(out), None, run, \
+                data, log, shots
         time.sleep(0.01)
-    moment = rng.uniform(0, args.claim_window)
+    seen = time.time()
+    time.sleep(0.1)
     try:
-        out, _ = run.communicate(timeout=moment)
-        return what, f"{name} ended before its kill (exit {run.returncode}):\n" + failure_text(out), None
-    except subprocess.TimeoutExpired:
-        os.killpg(run.pid, signal.SIGKILL)
-        run.communicate()
+        before = balances_on_disk(data)
+    except savecheck.SaveFault as e:
+        before = None
+        print(f"claims: the save before the tap of {name} did not read: {e}", flush=True)
+    if moment is not None:
+        try:
+            out, _ = run.communicate(timeout=max(0.0, seen + moment - time.time()))
+            return f"{name} ended before its kill (exit {run.returncode}):\n" + failure_text(out), before, run, \
+                data, log, shots
+        except subprocess.TimeoutExpired:
+            os.killpg(run.pid, signal.SIGKILL)
+            run.communicate()
+    return None, before, run, data, log, shots
+
+
+def claim_reference(args, index):
+    """What a claim changes when it is left to end: its script runs past its tap and ends. Answers the change of
+    the balances from just before the tap to the end, or None when it could not be seen."""
+    what, name, _, _ = CLAIMS[index]
+    problem, before, run, data, log, shots = run_claim(args, index, "whole", 10, None)
+    out, _ = run.communicate()
+    change = None
+    if not problem and run.returncode == 0 and before is not None:
+        try:
+            change = balance_change(before, balances_on_disk(data))
+        except savecheck.SaveFault:
+            pass
+    if change is None:
+        print(f"claims: {what}: the whole claim's change of balances was not seen (exit {run.returncode}); its "
+              f"kills are not held against it\n  " + (problem or failure_text(out)).replace("\n", "\n  "), flush=True)
+    shutil.rmtree(data, ignore_errors=True)
+    shutil.rmtree(shots, ignore_errors=True)
+    return change
+
+
+def claim_wholes(args, pool, kinds):
+    """The whole claims' changes of balances, seen once in the saves' folder (made again with the saves) and kept
+    there for the runs that share it."""
+    path = os.path.join(args.saves, "claims-whole.json")
+    try:
+        with open(path) as f:
+            kept = {key: tuple(map(tuple, change)) if change is not None else None
+                    for key, change in json.load(f).items()}
+    except (FileNotFoundError, ValueError):
+        kept = {}
+    # Kept by the claim's script, line and occurrence.
+    key = {i: " ".join(map(str, CLAIMS[i][1:])) for i in kinds}
+    missing = [i for i in kinds if key[i] not in kept]
+    kept.update(zip((key[i] for i in missing), pool.map(lambda i: claim_reference(args, i), missing)))
+    if missing:
+        with open(path + ".tmp", "w") as f:
+            json.dump(kept, f)
+        os.replace(path + ".tmp", path)
+    return {i: kept[key[i]] for i in kinds}
+
+
+def claim_kill(args, index, kill, whole):
+    """One kill at a claim, on a new data folder: from just before its tap to `claim_window` seconds after it. The
+    balances after the kill must be those before the tap or those the whole claim leaves (`whole`): anything else
+    is a price paid without its goods, goods without their price or a reward granted twice."""
+    what, name, _, _ = CLAIMS[index]
+    rng = random.Random(5000 + index * 100 + kill)
+    moment = rng.uniform(0, 0.5 + args.claim_window)
+    problem, before, run, data, log, shots = run_claim(args, index, kill, 60, moment)
+    if problem:
+        return what, problem, None, None
     try:
         how = savecheck.check_reached(data, log)
+        change = balance_change(before, balances_on_disk(data)) if before is not None else None
     except savecheck.SaveFault as e:
-        return what, f"after a kill {moment:.2f} s after the tap of {name}: {e}", None
+        return what, f"after a kill {moment:.2f} s after the picture before the tap of {name}: {e}", None, None
+    if change and whole is not None and change != whole:
+        problem = (f"after a kill {moment:.2f} s after the picture before the tap of {name}: the balances changed "
+                   f"by {describe(change)}, neither nothing nor the whole claim's {describe(whole)}")
+        return what, problem, None, None
     code, out = play(args, data, "".join(f"allow-error {e}\n" for e in EXPECTED) + "wait 5\nmonkey 20\n",
                      f"claim-{index}-{kill}-start", args.timeout)
     if code != 0:
-        return what, f"the game did not start after a kill at the tap of {name}:\n" + failure_text(out), None
+        return what, f"the game did not start after a kill at the tap of {name}:\n" + failure_text(out), None, None
     try:
         files, journal = savecheck.on_disk(data)
         savecheck.check_files({**files, **(journal or {})})
     except savecheck.SaveFault as e:
-        return what, f"after the start that followed a kill at the tap of {name}: {e}", None
+        return what, f"after the start that followed a kill at the tap of {name}: {e}", None, None
     shutil.rmtree(data, ignore_errors=True)
     shutil.rmtree(shots, ignore_errors=True)
-    return what, None, how
+    return what, None, how, ("the whole claim" if change else "nothing claimed") if change is not None else None
+
+
+def describe(change):
+    return ", ".join(f"{key} {delta:+}" for key, delta in change) or "nothing"
 
 
 def main():
@@ -320,6 +421,7 @@ def main():
     parser.add_argument("--out", default="build/soak")
     parser.add_argument("--taps", type=int, default=100000, help="random taps in all")
     parser.add_argument("--seeds", type=int, default=40)
+    parser.add_argument("--first-seed", type=int, default=1, help="the number of the first seed")
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--chains", type=int, default=4, help="data folders the kills are spread over")
     parser.add_argument("--kill-window", type=float, default=12.0, help="a kill comes this many seconds in at most")
@@ -328,14 +430,18 @@ def main():
     parser.add_argument("--full-level", default="W02_C04_L081",
                         help="the level of the save where every feature is unlocked and the live event runs")
     parser.add_argument("--claim-kills", type=int, default=100, help="kills at the claims and purchases, in turns")
+    parser.add_argument("--first-claim-kill", type=int, default=0,
+                        help="the number of the first kill at a claim (they take the claims in turns)")
     parser.add_argument("--claim-window", type=float, default=3.0,
                         help="a kill at a claim comes at most this many seconds after its tap")
     parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--saves", help="where the saves are made and kept (OUT/saves); runs may share them")
     parser.add_argument("--timeout", type=int, default=3600, help="seconds a run may take")
     args = parser.parse_args()
     args.out = os.path.abspath(args.out)
     args.playtest = os.path.abspath(args.playtest)
     args.content = os.path.abspath(args.content)
+    args.saves = os.path.abspath(args.saves or os.path.join(args.out, "saves"))
     os.makedirs(args.out, exist_ok=True)
 
     started = time.time()
@@ -344,7 +450,8 @@ def main():
     with ThreadPoolExecutor(max_workers=args.jobs) as pool:
         if args.taps > 0 and args.seeds > 0:
             share = [args.taps // args.seeds + (1 if i < args.taps % args.seeds else 0) for i in range(args.seeds)]
-            runs = [pool.submit(soak_one, args, saves, seed + 1, share[seed]) for seed in range(args.seeds)]
+            runs = [pool.submit(soak_one, args, saves, args.first_seed + seed, share[seed])
+                    for seed in range(args.seeds)]
             tapped = 0
             for run in runs:
                 seed, phase, taps, seconds, problem = run.result()
@@ -354,7 +461,8 @@ def main():
                 if problem:
                     failed += 1
                     print("  " + problem.replace("\n", "\n  "), flush=True)
-            print(f"soak: {tapped} random taps over {args.seeds} seeds", flush=True)
+            print(f"soak: {tapped} random taps over {args.seeds} seeds (of a failed run, the bursts it finished)",
+                  flush=True)
         if args.kills > 0:
             chains = max(1, min(args.chains, args.kills))
             share = [args.kills // chains + (1 if i < args.kills % chains else 0) for i in range(chains)]
@@ -373,20 +481,31 @@ def main():
             print(f"kills: {kills} kills, {aimed} of them while a save was written; the save after each: " +
                   ", ".join(f"{n} {how}" for how, n in sorted(total.items())), flush=True)
         if args.claim_kills > 0:
-            runs = [pool.submit(claim_kill, args, k % len(CLAIMS), CLAIMS[k % len(CLAIMS)], k // len(CLAIMS))
-                    for k in range(args.claim_kills)]
-            total = {}
+            numbers = range(args.first_claim_kill, args.first_claim_kill + args.claim_kills)
+            kinds = sorted({k % len(CLAIMS) for k in numbers})
+            wholes = claim_wholes(args, pool, kinds)
+            for i in kinds:
+                if wholes[i] is not None:
+                    print(f"claims: {CLAIMS[i][0]}: the whole claim changes {describe(wholes[i])}", flush=True)
+            runs = [pool.submit(claim_kill, args, k % len(CLAIMS), k // len(CLAIMS), wholes[k % len(CLAIMS)])
+                    for k in numbers]
+            total, balances_seen = {}, {}
             for run in runs:
-                what, problem, how = run.result()
+                what, problem, how, balance = run.result()
                 if problem:
                     failed += 1
                     print(f"claims: {what} FAILED: " + problem.replace("\n", "\n  "), flush=True)
                 else:
                     total.setdefault(what, {}).setdefault(how, 0)
                     total[what][how] += 1
+                    if balance:
+                        balances_seen.setdefault(what, {}).setdefault(balance, 0)
+                        balances_seen[what][balance] += 1
             for what, hows in total.items():
                 print(f"claims: {what}: {sum(hows.values())} kills; " +
-                      ", ".join(f"{n} {how}" for how, n in sorted(hows.items())), flush=True)
+                      ", ".join(f"{n} {how}" for how, n in sorted(hows.items())) + "; balances after: " +
+                      (", ".join(f"{n} {b}" for b, n in sorted(balances_seen.get(what, {}).items())) or "not compared"),
+                      flush=True)
     print(f"soak: {'FAILED' if failed else 'everything held'} in {time.time() - started:.0f} s", flush=True)
     sys.exit(1 if failed else 0)
 

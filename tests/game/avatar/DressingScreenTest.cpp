@@ -1,4 +1,5 @@
 #include "base/Json.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/Texture.h"
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/avatar/screens/AvatarScreenshot.h"
@@ -166,6 +167,30 @@ TEST(AvatarPhoto, TheFrameReplacesThePhotoWhereverItIsNotClearAndStaysInsideTheP
     EXPECT_EQ(photo.At(2, 0)[1], 150);
     for (auto [x, y] : std::vector<std::pair<int, int>>{{1, 0}, {0, 0}, {1, 1}, {2, 1}})
         EXPECT_EQ(photo.At(x, y)[0], 10) << x << "," << y;
+}
+
+// The screen is made anew at each opening: the photo of a later screen must not take the name of one still known,
+// and a photo replaced or left with its screen is forgotten with its texture.
+TEST(AvatarPhoto, EachPhotoTakesANewSpriteAndForgetsTheOneBefore) {
+    // A picture's texture without a GPU behind it.
+    struct Picture : render::Texture {
+        Picture(int width, int height) : Texture(Deferred{}, width, height) {}
+    };
+    render::SpriteLibrary sprites;
+    std::string first, second;
+    AvatarScreenshot::PutPhoto(sprites, std::make_shared<Picture>(4, 2), first);
+    std::string firstName = first;
+    AvatarScreenshot::PutPhoto(sprites, std::make_shared<Picture>(4, 2), second); // the next screen's first photo
+    EXPECT_NE(first, second);
+    EXPECT_EQ(sprites.Count(), 2u);
+    AvatarScreenshot::PutPhoto(sprites, std::make_shared<Picture>(6, 3), first);
+    EXPECT_EQ(sprites.TryFind(firstName), nullptr);
+    ASSERT_NE(sprites.TryFind(first), nullptr);
+    EXPECT_EQ(sprites.Find(first).size.x, 6);
+    AvatarScreenshot::ForgetPhoto(sprites, first);
+    AvatarScreenshot::ForgetPhoto(sprites, second);
+    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(sprites.Count(), 0u);
 }
 
 TEST(AvatarPhoto, GalleryNamesCountMillisecondsAndTheExportIsAJpegOfThePhoto) {

@@ -7,6 +7,7 @@
 #include "engine/draw/Display.h"
 #include "engine/draw/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -88,6 +89,24 @@ std::optional<render::Image> SpritePixels(const std::string& name, float scale) 
 
 } // namespace
 
+void AvatarScreenshot::PutPhoto(render::SpriteLibrary& sprites, std::shared_ptr<const render::Texture> photo,
+                                std::string& shown) {
+    // The screen is made anew each time it opens, and its photos stay drawn by name until they are forgotten: the
+    // count runs on over every screen, so that a photo never takes the name of one still known.
+    static int photosTaken = 0;
+    std::string name = "avatar/photo/" + std::to_string(++photosTaken);
+    auto sprite = render::Sprite::WholeTexture(std::move(photo), name);
+    sprite.pivot = {0.5f, 0.5f};
+    sprites.Add(std::move(sprite));
+    ForgetPhoto(sprites, shown);
+    shown = std::move(name);
+}
+
+void AvatarScreenshot::ForgetPhoto(render::SpriteLibrary& sprites, std::string& shown) {
+    if (!shown.empty()) sprites.Remove(shown);
+    shown.clear();
+}
+
 std::string AvatarScreenshot::GalleryFileName(std::int64_t localTicks) {
     return "QEL_" + std::to_string(localTicks / 10000) + ".jpg";
 }
@@ -110,6 +129,10 @@ void AvatarScreenshot::Start() {
     Show(buttonShareLoading, false);
     Show(buttonSaveLoading, false);
     if (flashObject) flashObject->ObjectRef()->SetActive(false);
+}
+
+void AvatarScreenshot::OnDestroy() {
+    if (Display* display = Display::Current()) ForgetPhoto(display->Sprites(), photoSprite);
 }
 
 void AvatarScreenshot::ClickScreenShot() {
@@ -168,11 +191,8 @@ Routine AvatarScreenshot::TakeScreenShot() {
     for (std::size_t i = 3; i < shot->pixels.size(); i += 4)
         shot->pixels[i] = 255;
     photo = shot;
-    std::string name = "avatar/photo/" + std::to_string(++photoNumber);
-    auto sprite = render::Sprite::WholeTexture(std::make_shared<render::Texture>(*shot), name);
-    sprite.pivot = {0.5f, 0.5f};
-    display->Sprites().Add(std::move(sprite));
-    if (finalImage) finalImage->SetSprite(name);
+    PutPhoto(display->Sprites(), std::make_shared<render::Texture>(*shot), photoSprite);
+    if (finalImage) finalImage->SetSprite(photoSprite);
     co_await WaitEndOfFrame();
     Show(PlayerCharacter, false);
     Sound(photoRotateEffect);

@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@ class CanvasGroup;
 
 namespace render {
 struct Image;
-}
+class SpriteLibrary;
+class Texture;
+} // namespace render
 
 namespace Customization::View::Layout {
 
@@ -48,6 +51,12 @@ public:
 
     /// "QEL_" and the milliseconds of the local clock's ticks (since the first day of year 1), ".jpg".
     static std::string GalleryFileName(std::int64_t localTicks);
+    /// Puts a photo among the run-time sprites under a name no photo of any screen had before and forgets the photo
+    /// `shown` names (this screen's last); `shown` becomes the new name.
+    static void PutPhoto(render::SpriteLibrary& sprites, std::shared_ptr<const render::Texture> photo,
+                         std::string& shown);
+    /// Forgets the photo `shown` names, which then names none.
+    static void ForgetPhoto(render::SpriteLibrary& sprites, std::string& shown);
     /// Burns an overlay into a photo, both placed at their lower-left corners: each overlay pixel that is not fully
     /// transparent takes the place of the photo's; the part of the overlay outside the photo is left out.
     static void MergeOverlay(render::Image& photo, const render::Image& overlay);
@@ -67,6 +76,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     Routine TakeScreenShot();
@@ -80,7 +90,8 @@ private:
     void Notify(const std::string& key, const std::string& path);
 
     std::shared_ptr<render::Image> photo;
-    int photoNumber = 0;
+    /// The sprite of the photo on the panel; empty before the first.
+    std::string photoSprite;
     int tabButtonData = -1;
     bool capturing = false, saving = false, sharing = false;
 };

@@ -30,11 +30,6 @@ void Log(const std::string& text) {
     QelDebug::Log(text, "SpinWheel");
 }
 
-Screens CurrentScreen() {
-    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
-    return flow ? flow->GetScreensEnum(flow->currentScreen()) : Screens::None;
-}
-
 } // namespace
 
 SaveSpace::UiSaveData* SpinWheelDataManager::UiSaveData() const {
@@ -229,7 +224,7 @@ void SpinWheelManager::ShowAdForFreeSpin() {
     Ref<SpinWheel::SpinWheelView> view(SpinWheelView);
     // The video may end after the wheel was closed: its manager went with it then.
     AdService::ShowVideoAd(
-        CurrentScreen(), PointName::SPINWHEEL,
+        SpinWheel::VideoScreen(), PointName::SPINWHEEL,
         [view] {
             if (view) view->SpinWheelManager.FreeSpinRewardVideoClosed();
         },
@@ -270,7 +265,7 @@ void SpinWheelManager::ShowAdForRewardMultiplier() {
     if (auto audio = AudioController::instance) audio->PlayClickSound();
     Ref<SpinWheel::SpinWheelView> view(SpinWheelView);
     AdService::ShowVideoAd(
-        CurrentScreen(), PointName::SPINREWARDMULTIPLIER,
+        SpinWheel::VideoScreen(), PointName::SPINREWARDMULTIPLIER,
         [view] {
             if (view) view->SpinWheelManager.MultiplierRewardVideoClosed();
         },

@@ -196,6 +196,19 @@ Ref<Kelvane::Popup::GlobalPopupController> GlobalPopups() {
     return popups ? popups->_globalPopups : Ref<Kelvane::Popup::GlobalPopupController>();
 }
 
+} // namespace
+
+Screens VideoScreen() {
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow;
+    if (!flow) return Screens::WheelMain;
+    auto shown = flow->currentScreen();
+    if (auto screen = flow->GetScreensEnum(shown); screen != Screens::None) return screen;
+    bool world = shown && flow->worldScreen && shown->screenGroup == flow->worldScreen->screenGroup;
+    return world ? Screens::WheelWorld : Screens::WheelMain;
+}
+
+namespace {
+
 std::string ShownScreenName() {
     auto flow = UI::VxScreenFlow::_sMyscreenFlow;
     return std::string(EnumName(flow ? flow->GetScreensEnum(flow->currentScreen()) : Screens::None));

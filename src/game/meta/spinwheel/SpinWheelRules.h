@@ -1,6 +1,7 @@
 #pragma once
 #include "game/meta/spinwheel/SpinWheelSettings.h"
 #include "game/store/rewards/RewardManager.h"
+#include "game/ui/screens/Screens.h"
 
 #include <functional>
 #include <string>
@@ -70,6 +71,9 @@ float RewardMultiplierFactor();
 /// The ad-failed popup.
 void ShowAdFailedPopup();
 
+/// The screen a wheel's video is asked for: the screen under the wheel, or the wheel's own where that screen has
+/// no value (the customization screens, a switch under way), for which the ad service would show nothing.
+Screens VideoScreen();
 /// A video's analytics at a wheel's ad point ("SPINWHEEL" or "SPINREWARDMULTIPLIER").
 void ReportVideo(const char* name, const char* point);
 /// The reward analytics of a completed free-spin video.

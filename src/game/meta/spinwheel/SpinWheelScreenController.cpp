@@ -198,11 +198,6 @@ void Click() {
     if (auto audio = AudioController::instance) audio->PlayClickSound();
 }
 
-Screens CurrentScreen() {
-    auto flow = VxScreenFlow::_sMyscreenFlow;
-    return flow ? flow->GetScreensEnum(flow->currentScreen()) : Screens::None;
-}
-
 } // namespace
 
 void SpinWheelScreenController::OnEnable() {
@@ -634,7 +629,7 @@ void SpinWheelScreenController::ShowAdForFreeSpin() {
     Ref<SpinWheelScreenController> self = GetComponent<SpinWheelScreenController>();
     // The video may end after the wheel was closed: the spin is then started only on a shown wheel.
     AdService::ShowVideoAd(
-        CurrentScreen(), PointName::SPINWHEEL, [] { SpinWheel::ReportVideo("Video_Ad_Closed", "SPINWHEEL"); },
+        SpinWheel::VideoScreen(), PointName::SPINWHEEL, [] { SpinWheel::ReportVideo("Video_Ad_Closed", "SPINWHEEL"); },
         [self] {
             SpinWheel::ReportVideo("Video_Ad_Completed", "SPINWHEEL");
             SpinWheel::ReportFreeSpinVideoReward();
@@ -654,7 +649,7 @@ void SpinWheelScreenController::ShowAdForRewardMultiplier() {
     Click();
     Ref<SpinWheelScreenController> self = GetComponent<SpinWheelScreenController>();
     AdService::ShowVideoAd(
-        CurrentScreen(), PointName::SPINREWARDMULTIPLIER,
+        SpinWheel::VideoScreen(), PointName::SPINREWARDMULTIPLIER,
         [] { SpinWheel::ReportVideo("Video_Ad_Closed", "SPINREWARDMULTIPLIER"); },
         [self] {
             SpinWheel::ReportVideo("Video_Ad_Completed", "SPINREWARDMULTIPLIER");
