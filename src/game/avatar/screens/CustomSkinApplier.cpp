@@ -1,6 +1,7 @@
 #include "game/avatar/screens/CustomSkinApplier.h"
 
 #include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/avatar/AvatarSkin.h"
 #include "game/avatar/BootStrapAvatarSystem.h"
@@ -177,6 +178,9 @@ void CustomSkinApplier::CALL_TryThisSkin() {
     Click();
     auto* screen = PrimaryLayoutView::current;
     if (screen) screen->ShowWornLook();
+    if (avatarSkinUI)
+        AnalyticsMediator::FireCustomisationPreviewEvent(responseData.name, isWardrobeCard ? "Costume" : "Store",
+                                                         "Costume");
     CheckForRestrictionsAndChangeTryItem(true);
     if (!screen || !screen->avatar) return;
     // The set's pieces go on the screen's avatar without being kept.
@@ -191,6 +195,9 @@ void CustomSkinApplier::CALL_ApplyThisSkin() {
     Click();
     auto* screen = PrimaryLayoutView::current;
     if (screen) screen->ShowWornLook();
+    if (avatarSkinUI)
+        AnalyticsMediator::FireCustomisationAppliedEvent(responseData.name, isWardrobeCard ? "Costume" : "Store",
+                                                         "Costume");
     CheckForRestrictionsAndChangeTryItem(false);
     if (screen) screen->PutOnCostume(responseData.name, responseData.assestBundleUrl);
     AddRestrictionsOnLocalDataAfterApplyingcostume();

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/avatar/AvatarSkin.h"
 #include "game/avatar/BootStrapAvatarSystem.h"
@@ -711,6 +712,8 @@ void PrimaryLayoutView::ShowCostumes(const Tab& tab) {
         // reset, and fills the put-on dialog.
         auto applier = card->AddComponent<CustomSkinApplier>();
         applier->responseData = {name, version, key, rarity};
+        applier->avatarSkinUI = card;
+        applier->isWardrobeCard = !store;
         applier->StartRoutine(applier->ApplyDataSkeletonAnimationSkinData(false, 0, true));
         std::string title = key.empty() ? name : Tr(key);
         auto apply = card->FindChild("Apply");
@@ -882,7 +885,17 @@ void PrimaryLayoutView::DisableHeadGearOnFaceCategoryView() {
     avatar->TryItemOnAvatar(PC_SubCategoryEnum::Glasses);
 }
 
+void PrimaryLayoutView::ReportChoice(bool applied, PC_SubCategoryEnum sub, const std::string& name) const {
+    const std::string& item = name.empty() ? std::string("none") : name;
+    const std::string& subName = CustomizationConstants::CategoryNamesBasedOnSubCategoryType(sub);
+    if (applied)
+        AnalyticsMediator::FireCustomisationAppliedEvent(item, currentTabName, subName);
+    else
+        AnalyticsMediator::FireCustomisationPreviewEvent(item, currentTabName, subName);
+}
+
 void PrimaryLayoutView::TryItem(PC_SubCategoryEnum sub, const std::string& name, const std::string& version) {
+    ReportChoice(false, sub, name);
     if (sub == PC_SubCategoryEnum::BackgroundColor) {
         ShowBackground(name);
         return;
@@ -895,6 +908,7 @@ void PrimaryLayoutView::TryItem(PC_SubCategoryEnum sub, const std::string& name,
 
 void PrimaryLayoutView::ApplyItem(PC_SubCategoryEnum sub, const std::string& name, const std::string& version) {
     triedName.clear();
+    ReportChoice(true, sub, name);
     if (sub == PC_SubCategoryEnum::BackgroundColor) {
         if (auto* prefs = Prefs()) prefs->SetString("pc_avatarBGData", name);
         if (auto provider = DataProvider::instance.TryGet())
