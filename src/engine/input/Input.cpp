@@ -136,15 +136,21 @@ void Input::BeginFrame() {
     std::vector<Fed> later;
     std::vector<int> heldPointers;
     std::vector<Key> heldKeys;
+    // Typing is one stream: text typed after a key that waits (a second Backspace in the same frame) waits
+    // behind it, and keys typed after waiting text wait too, so a fast typist's edits land in their order.
+    bool typingHeld = false;
     for (auto& f : queue) {
         // Once one event of a pointer or key waits, the later ones of the same wait behind it.
         bool pointerEvent = f.kind == Fed::Kind::Press || f.kind == Fed::Kind::Move || f.kind == Fed::Kind::Release;
         bool keyEvent = f.kind == Fed::Kind::KeyDown || f.kind == Fed::Kind::KeyUp;
+        bool textEvent = f.kind == Fed::Kind::Text;
         bool held = (pointerEvent && std::ranges::find(heldPointers, f.id) != heldPointers.end()) ||
-                    (keyEvent && std::ranges::find(heldKeys, f.key) != heldKeys.end());
+                    (keyEvent && std::ranges::find(heldKeys, f.key) != heldKeys.end()) || (textEvent && typingHeld) ||
+                    (keyEvent && f.kind == Fed::Kind::KeyDown && typingHeld);
         if (held || !ApplyFed(f)) {
             if (pointerEvent) heldPointers.push_back(f.id);
             if (keyEvent) heldKeys.push_back(f.key);
+            if (keyEvent || textEvent) typingHeld = true;
             later.push_back(std::move(f));
         }
     }

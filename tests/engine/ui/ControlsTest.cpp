@@ -152,10 +152,24 @@ TEST_F(ControlsTest, InputFieldFiltersByContentAndLimit) {
     Input::ReleaseKey(Key::Backspace);
     Frames(2);
     EXPECT_EQ(field->text, "-12");
+    // A fast typist's edits reach the field in one frame's events; they land in the order typed.
+    Input::PressKey(Key::Backspace);
+    Input::ReleaseKey(Key::Backspace);
+    Input::PressKey(Key::Backspace);
+    Input::ReleaseKey(Key::Backspace);
+    Input::TypeText("7");
+    Frames(6);
+    EXPECT_EQ(field->text, "-7");
+    Input::TypeText("0");
+    Input::PressKey(Key::Backspace);
+    Input::ReleaseKey(Key::Backspace);
+    Input::TypeText("5");
+    Frames(4);
+    EXPECT_EQ(field->text, "-75");
     Input::PressKey(Key::Return);
     Frames();
     EXPECT_FALSE(field->IsFocused());
-    EXPECT_EQ(ended, std::vector<std::string>{"-12"});
+    EXPECT_EQ(ended, std::vector<std::string>{"-75"});
 
     field->contentType = ContentType::Name;
     field->characterLimit = 0;

@@ -74,6 +74,8 @@ Routine ChestRewardFlow::RevealAfterAFrame() {
 }
 
 void ChestRewardFlow::OnAnimationComplete() {
+    // Everything is out: Continue collects, and the chest has nothing left to tap for.
+    if (chestClickGO) chestClickGO->SetActive(false);
     if (continueGO) continueGO->SetActive(true);
 }
 
