@@ -29,6 +29,7 @@
 #include "game/core/foundation/GameServices.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/SaveHandlers.h"
+#include "game/core/persistence/SaveSystem.h"
 #include "game/core/persistence/TutorialDataHandler.h"
 #include "game/core/persistence/records/UiSaveData.h"
 #include "game/core/remote/RemoteDataHandler.h"
@@ -218,8 +219,10 @@ void PlayRunner::PassFirstLaunch() {
 
 // The fingerprint is FNV-1a over each file's name, a newline, its size, a newline and its bytes, in name order: the
 // save folder's part files, less the journal and temporaries of a save under way. The set goes to "<log>.last" in
-// the journal's layout, replaced by a rename, so that a kill leaves the one before or the one after.
+// the journal's layout, replaced by a rename, so that a kill leaves the one before or the one after. A save still
+// being written by the save's worker thread is waited for first: the log lists only saves that are on disk whole.
 void PlayRunner::LogSave() {
+    if (auto* facade = DataProvider::instance.TryGet()) facade->saveSystem().Settle();
     auto& files = host.Data().Files();
     const std::string folder = "tarvo/save";
     std::string set;
