@@ -358,6 +358,13 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
         played = played || autoplay::LevelRunning();
         // Back on the hub the day's quests may open (their tour the first time); a player closes them.
         if (played && !autoplay::LevelRunning() && play_world::Visible("DailyChallengeScreen/Body/Close")) {
+            // The screen's own tour may have its words up over it, still growing in when the shared step looked:
+            // a player taps them away first.
+            const char* words = "TooltipManager/TutorialCanvas/Tooltips/Tutorial(Clone)/Bubble/Text";
+            if (play_world::Visible(words)) {
+                if (!game.Try(std::string("tap ") + words + "\nwait 1.5\n")) game.Try("tap 960 540\nwait 1.5\n");
+                continue;
+            }
             game.Lines("include daily-quests.play\n");
             continue;
         }

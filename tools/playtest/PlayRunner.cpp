@@ -29,6 +29,7 @@
 #include "game/core/foundation/GameServices.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/SaveHandlers.h"
+#include "game/core/persistence/SaveSystem.h"
 #include "game/core/persistence/TutorialDataHandler.h"
 #include "game/core/persistence/records/UiSaveData.h"
 #include "game/core/remote/RemoteDataHandler.h"
@@ -216,10 +217,20 @@ void PlayRunner::PassFirstLaunch() {
     }
 }
 
+namespace {
+// The save's worker thread may still be writing the last save: what a script reads of the data folder waits for it,
+// as a reader of the files after the game has ended would find them.
+void SettleSave() {
+    if (auto* facade = DataProvider::instance.TryGet()) facade->saveSystem().Settle();
+}
+} // namespace
+
 // The fingerprint is FNV-1a over each file's name, a newline, its size, a newline and its bytes, in name order: the
 // save folder's part files, less the journal and temporaries of a save under way. The set goes to "<log>.last" in
-// the journal's layout, replaced by a rename, so that a kill leaves the one before or the one after.
+// the journal's layout, replaced by a rename, so that a kill leaves the one before or the one after. A save still
+// being written by the save's worker thread is waited for first: the log lists only saves that are on disk whole.
 void PlayRunner::LogSave() {
+    SettleSave();
     auto& files = host.Data().Files();
     const std::string folder = "tarvo/save";
     std::string set;
@@ -282,7 +293,13 @@ PlayRunner::Outcome PlayRunner::RunLines(const std::vector<PlayLine>& lines, std
     while (next < lines.size()) {
         const PlayLine& line = lines[next++];
         const std::string& command = line.words[0];
-        if (command == "restart" || command == "kill") return command == "restart" ? Outcome::Restart : Outcome::Kill;
+        if (command == "restart") return Outcome::Restart;
+        if (command == "kill") {
+            // A script's kill comes after what it played reached the disk, so that a run is the same every time;
+            // kills while a save is being written are the soak's.
+            SettleSave();
+            return Outcome::Kill;
+        }
         // The game quits and the next process runs as that version, as the player's game updated to it.
         if (command == "version" && line.words.size() == 2) {
             carry.appVersion = line.words[1] == "build" ? "" : line.words[1];
@@ -549,6 +566,7 @@ const std::vector<play_world::LanguageTexts>& PlayRunner::LanguagesToFit() const
 }
 
 void PlayRunner::DeleteData(const std::string& path) {
+    SettleSave();
     auto& files = host.Data().Files();
     bool deleted = false;
     try {
@@ -603,11 +621,13 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
         return at + 2 >= w.size() || play_world::MusicTrack() == w[at + 2];
     }
     if (kind == "save") {
+        SettleSave();
         // A value of * holds for anything present.
         auto value = play_save::ValueAt(host.Data().Files(), arg(1));
         return value && (arg(2) == "*" || *value == arg(2));
     }
     if (kind == "pref") {
+        SettleSave();
         auto value = play_save::IntPrefOf(host.Data().Files(), arg(1));
         return value && (arg(2) == "*" || *value == arg(2));
     }
@@ -627,6 +647,7 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
     if (kind == "profiles") return ServerRowCount("SELECT COUNT(*) FROM profiles", "") == count(1);
     if (kind == "server-log") return ServerRowCount("SELECT COUNT(*) FROM logs WHERE instr(line, ?) > 0", arg(1)) > 0;
     if (kind == "files") {
+        SettleSave();
         // The files directly in a folder of the writable data folder whose names end as given.
         std::int64_t found = 0;
         for (const auto& name : host.Data().Files().ListFiles(arg(1)))
@@ -645,6 +666,7 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
     // The game asked to end itself, as a developer setter does after it rewrote the save.
     if (kind == "quitting") return Engine::QuitRequested();
     if (kind == "file") {
+        SettleSave();
         std::optional<std::string> text;
         try {
             text = host.Data().Files().Read(arg(1));

@@ -5,6 +5,7 @@
 #include "game/analytics/timing/AnalyticsTimerService.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/SaveSystem.h"
 #include "game/core/remote/RemoteFixture.h"
 #include "game/core/remote/config/RemoteConfigController.h"
 #include "game/meta/challenges/GameEventsManager.h"
@@ -52,6 +53,7 @@ struct GameLaunchCycle : ::testing::Test {
 TEST_F(GameLaunchCycle, AFirstLaunchWritesEveryPartAndGrantsOnceAcrossRelaunches) {
     Launch();
     ASSERT_TRUE(DataProvider::instance);
+    DataProvider::instance->saveSystem().Settle(); // the save's worker thread has written the set
     for (auto part : AllGameDataParts())
         EXPECT_TRUE(services.files.Exists("tarvo/save/" + std::string(EnumName(part)) + ".tarvo")) << EnumName(part);
     EXPECT_EQ(DataProvider::instance->economy->GetGems(), 50);

@@ -11,10 +11,10 @@ namespace {
 constexpr std::string_view JournalName = "saving.journal";
 
 // The journal: for each file its name, a newline, its byte count in decimal, a newline and the bytes.
-std::string WriteJournal(const std::vector<const PartFileSet::File*>& set) {
+std::string WriteJournal(const std::vector<PartFileSet::File>& set) {
     std::string journal;
-    for (const auto* file : set)
-        journal += file->name + "\n" + std::to_string(file->bytes.size()) + "\n" + file->bytes;
+    for (const auto& file : set)
+        journal += file.name + "\n" + std::to_string(file.bytes.size()) + "\n" + file.bytes;
     return journal;
 }
 
@@ -48,15 +48,20 @@ PartFileSet::~PartFileSet() {
 }
 
 void PartFileSet::Settle() {
-    if (!flushing.valid()) return;
-    try {
-        flushing.get();
-        flushed.clear();
-    } catch (const std::exception&) {
-        // The files may not have reached the disk: the journal, still there, puts them in place again.
-        pending = std::move(flushed);
-        flushed.clear();
+    if (!writing.valid()) return;
+    Outcome outcome = writing.get();
+    if (!outcome.failure.empty()) {
+        failure = outcome.failure;
+        if (outcome.saved) {
+            // The files may not have reached the disk: the journal, still there, puts them in place again.
+            pending = std::move(inFlight);
+        } else {
+            // Never saved: what the folder holds is compared again at the next change.
+            for (const auto& file : inFlight)
+                Forget(file.name);
+        }
     }
+    inFlight.clear();
 }
 
 std::string PartFileSet::PathOf(std::string_view name) const {
@@ -72,6 +77,8 @@ void PartFileSet::Forget(const std::string& name) {
 }
 
 std::optional<std::string> PartFileSet::Read(const std::string& name) const {
+    for (const auto& file : inFlight)
+        if (file.name == name) return file.bytes;
     if (pending)
         for (const auto& file : *pending)
             if (file.name == name) return file.bytes;
@@ -94,16 +101,30 @@ void PartFileSet::PutInPlace(const std::vector<File>& journal) {
     files.Delete(PathOf(JournalName));
 }
 
-void PartFileSet::PutInPlaceUnflushed(const std::vector<File>& journal) {
-    std::vector<std::string> paths;
-    for (const auto& file : journal) {
-        files.WriteUnflushed(PathOf(file.name), file.bytes);
-        paths.push_back(PathOf(file.name));
-    }
-    flushed = journal;
-    flushing = std::async(std::launch::async, [this, paths = std::move(paths), journal = PathOf(JournalName)] {
-        files.Flush(paths);
-        files.Delete(journal);
+void PartFileSet::WriteInBackground(std::vector<File> set) {
+    inFlight = std::move(set);
+    writing = std::async(std::launch::async, [this, set = inFlight, journal = PathOf(JournalName)] {
+        Outcome outcome;
+        try {
+            if (set.size() == 1) {
+                files.Write(PathOf(set.front().name), set.front().bytes);
+                outcome.saved = true;
+                return outcome;
+            }
+            files.Write(journal, WriteJournal(set));
+            // The set is saved from here on; putting the files in place can be redone by Recover.
+            outcome.saved = true;
+            std::vector<std::string> paths;
+            for (const auto& file : set) {
+                files.WriteUnflushed(PathOf(file.name), file.bytes);
+                paths.push_back(PathOf(file.name));
+            }
+            files.Flush(paths);
+            files.Delete(journal);
+        } catch (const std::exception& error) {
+            outcome.failure = error.what();
+        }
+        return outcome;
     });
 }
 
@@ -137,25 +158,24 @@ int PartFileSet::Write(const std::vector<File>& set) {
     if (changed.empty()) return 0;
     for (const File* file : changed)
         Forget(file->name);
-    if (changed.size() == 1) {
-        files.Write(PathOf(changed.front()->name), changed.front()->bytes);
+    std::vector<File> written;
+    for (const File* file : changed)
+        written.push_back(*file);
+    if (background) {
+        WriteInBackground(written);
+    } else if (written.size() == 1) {
+        files.Write(PathOf(written.front().name), written.front().bytes);
     } else {
-        files.Write(PathOf(JournalName), WriteJournal(changed));
+        files.Write(PathOf(JournalName), WriteJournal(written));
         // The set is saved from here on; putting the files in place can be redone by Recover.
-        std::vector<File> journal;
-        for (const File* file : changed)
-            journal.push_back(*file);
         try {
-            if (background)
-                PutInPlaceUnflushed(journal);
-            else
-                PutInPlace(journal);
+            PutInPlace(written);
         } catch (const platform::PlatformError&) {
-            pending = std::move(journal);
+            pending = written;
             Recover();
         }
     }
-    for (const File* file : changed)
-        Known(file->name, file->bytes);
-    return static_cast<int>(changed.size());
+    for (const auto& file : written)
+        Known(file.name, file.bytes);
+    return static_cast<int>(written.size());
 }

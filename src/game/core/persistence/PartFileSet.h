@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -17,10 +18,11 @@ class FileStore;
 /// Recover, at the next start, puts in place the files of a journal it finds. A file already holding its new
 /// bytes is left alone, and a set that changes a single file replaces just that file, which is atomic by itself.
 ///
-/// Flushing in the background, a set costs its writer one flushed file, the journal, however many files it changes:
-/// the files are replaced at once, so that readers and a killed process find them, and a worker thread flushes them
-/// and only then removes the journal, which until then can put them in place again after a power loss. The next
-/// change waits for that worker first, so that sets reach the disk in their order.
+/// Writing in the background, a set costs its writer no write to disk at all: a worker thread writes the journal,
+/// from whose flush on the set counts as saved, replaces the files, flushes them and removes the journal. Until
+/// the worker is done, reads answer the set's bytes. The next change waits for that worker first, so that sets reach
+/// the disk in their order; Settle waits for it too, which is how a caller makes the last set durable before it
+/// tells anyone outside the game that it is saved.
 class PartFileSet {
 public:
     struct File {
@@ -35,9 +37,12 @@ public:
 
     /// Off at first. The store must allow flushing on another thread.
     void FlushInBackground(bool on) { background = on; }
-    /// Waits for the background flush of the last set. One that failed leaves its journal, and the next Write or
-    /// Recover puts that set in place again first.
+    /// Waits for the background write of the last set. A set whose journal was written but whose files could not
+    /// all be put in place is put in place again by the next Write or Recover; a set whose journal could not be
+    /// written was not saved, and the folder holds the set from before. Either failure is kept for TakeFailure.
     void Settle();
+    /// The failure of a background write met since the last call, or "".
+    std::string TakeFailure() { return std::exchange(failure, {}); }
 
     /// Finishes an interrupted set. Throws PlatformError when a saved set cannot be put in place; reads then still
     /// see that set, and the next Write tries again first.
@@ -57,13 +62,20 @@ public:
 private:
     bool Holds(const File& file);
     void PutInPlace(const std::vector<File>& journal);
-    void PutInPlaceUnflushed(const std::vector<File>& journal);
+    void WriteInBackground(std::vector<File> set);
 
     platform::FileStore& files;
     std::string folder;
     std::map<std::string, std::string, std::less<>> known;
     std::optional<std::vector<File>> pending;
     bool background = false;
-    std::future<void> flushing;
-    std::vector<File> flushed;
+    /// What the worker met: whether the set was saved (its journal, or its single file, on disk) and its failure.
+    struct Outcome {
+        bool saved = false;
+        std::string failure;
+    };
+    std::future<Outcome> writing;
+    /// The set the worker writes, which reads answer until it is settled.
+    std::vector<File> inFlight;
+    std::string failure;
 };

@@ -109,10 +109,21 @@ void SaveSystem::SaveAllFiles(GameData& root) {
     for (GameDataEnum part : AllGameDataParts())
         set.push_back({PartFileName(part), EncodePartFile(root.PartJson(part))});
     partFiles.Write(set);
+    LogWriteFailure();
     if (!SaveDataCallBackRegister) return;
     environment.Log("Save all>> in call back >> count" + std::to_string(SaveCount));
     --SaveCount;
     if (SaveCount <= 0) SaveDataCallBackRegister();
+}
+
+void SaveSystem::Settle() {
+    partFiles.Settle();
+    LogWriteFailure();
+}
+
+void SaveSystem::LogWriteFailure() {
+    if (auto failure = partFiles.TakeFailure(); !failure.empty())
+        environment.LogError("A save could not be written: " + failure);
 }
 
 void SaveSystem::ResetGameData(GameData& root, GameDataEnum part) {

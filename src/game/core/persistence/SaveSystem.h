@@ -51,11 +51,13 @@ public:
     /// progression into the event part. Throws PlatformError when the set could not be written; the files then
     /// hold the set from before.
     void SaveAllFiles(GameData& root);
-    /// Leaves the flushing of a set's part files to a worker thread (see PartFileSet): a save then costs the frame
-    /// one flushed file. The game turns it on; the files must allow flushing on another thread.
+    /// Leaves the writing of a set's part files to a worker thread (see PartFileSet): a save then costs the frame
+    /// no write to disk, and reads answer the set at once. The game turns it on; the files must allow writing on
+    /// another thread.
     void FlushInBackground(bool on) { partFiles.FlushInBackground(on); }
-    /// Waits for the background flush of the last set, so that the files may go.
-    void Settle() { partFiles.Settle(); }
+    /// Waits for the background write of the last set: the last save is on disk, or its failure is logged. Call it
+    /// before telling anyone outside the game that something is saved, and before the files go.
+    void Settle();
     /// The part reset: a default record (for the event part also an empty progression).
     void ResetGameData(GameData& root, GameDataEnum part);
     /// The whole reset: a new root, saved.
@@ -139,6 +141,7 @@ private:
     void WriteContent(std::string_view content, const std::string& path);
     void DeleteOldFiles();
     void DeleteAll();
+    void LogWriteFailure();
 
     platform::FileStore& files;
     platform::Preferences& preferences;

@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/SaveSystem.h"
 #include "platform/net/Reachability.h"
 
 #include <algorithm>
@@ -239,6 +241,8 @@ void IapManager::OnPurchased(const platform::StoreProduct& product, const std::s
     Log("ProcessPurchase : " + product.id + " : " + transactionId);
     if (_onPurchaseProcess) _onPurchaseProcess(ProductData(product, transactionId), PurchaseFailureCustomReason::None);
     Log("ProcessPurchase Complete : " + transactionId);
+    // The store forgets a confirmed purchase: the goods it granted must be on disk first.
+    if (auto* facade = DataProvider::instance.TryGet()) facade->saveSystem().Settle();
     store->ConfirmPendingPurchase(transactionId);
 }
 

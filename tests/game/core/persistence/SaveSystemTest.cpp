@@ -2,6 +2,7 @@
 #include "base/Json.h"
 #include "game/core/persistence/PartFile.h"
 #include "game/core/persistence/SaveTestSupport.h"
+#include "platform/files/AtomicFile.h"
 
 #include <gtest/gtest.h>
 
@@ -287,3 +288,34 @@ TEST_F(SaveSystemTest, SavedSetIsReadWhileItCannotBePutInPlace) {
 }
 
 } // namespace
+
+// Writing in the background, the saving thread flushes nothing and the set reads back at once. A set whose journal
+// cannot be written was not saved: the folder keeps the set from before, the failure is logged, and the next save
+// writes the whole set again rather than taking the files for written.
+TEST_F(SaveSystemTest, BackgroundSaveCostsTheCallerNoFlushAndRedoesASetWhoseJournalFailed) {
+    GameData before, after;
+    Change(before, 1);
+    Change(after, 2);
+    auto saves = Open();
+    saves.FlushInBackground(true);
+    int flushes = platform::FlushesOnThisThread();
+    saves.SaveAllFiles(before);
+    EXPECT_EQ(platform::FlushesOnThisThread(), flushes);
+    EXPECT_TRUE(saves.HasCurrentSave());
+    saves.Settle();
+    EXPECT_EQ(PartText(GameDataEnum::PLAYER_DATA), before.PartJson(GameDataEnum::PLAYER_DATA));
+
+    store.changes = 0;
+    store.failAfter = 0;
+    saves.SaveAllFiles(after);
+    saves.Settle();
+    store.failAfter = -1;
+    ASSERT_FALSE(environment.errors.empty());
+    EXPECT_EQ(PartText(GameDataEnum::PLAYER_DATA), before.PartJson(GameDataEnum::PLAYER_DATA));
+
+    saves.SaveAllFiles(after);
+    saves.Settle();
+    GameData loaded;
+    Open().LoadGameFile(loaded);
+    EXPECT_EQ(loaded.ToJsonText(), after.ToJsonText());
+}
