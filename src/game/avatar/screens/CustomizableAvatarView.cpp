@@ -34,9 +34,12 @@ void Show(const Ref<Object>& object, bool shown) {
 
 void CustomizableAvatarView::Init(AvatarViewType view) {
     _view = view;
-    if (initialized) {
+    if (initialized && building && buildRoutine.IsRunning()) {
+        // Still making its cards.
+    } else if (initialized && !building) {
         UpdateAvatarData();
     } else {
+        // First shown, or hidden before its cards were all made (hiding stops the building): built anew.
         subCatName = "Costume";
         auto& catalogue = CatalogueSync::Instance();
         const JsonValue* entry = nullptr;

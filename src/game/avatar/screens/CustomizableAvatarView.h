@@ -29,7 +29,8 @@ public:
     /// The rarity of the card set up last: "Exclusive", "Special" or "Regular".
     std::string eRarity;
 
-    /// Shows the row: built at the first call (or after FetchWardrobeAgain), refreshed afterwards.
+    /// Shows the row: built at the first call (or after FetchWardrobeAgain, or when it was hidden before it was
+    /// complete), refreshed afterwards.
     void Init(AvatarViewType view);
     /// The next Init builds the row anew (a set was bought in the store).
     void FetchWardrobeAgain() { initialized = false; }
