@@ -33,6 +33,8 @@ class CustomSkinApplier : public Component {
 public:
     /// The card view that created this applier, when there is one.
     Ref<Object> avatarSkinUI;
+    /// Whether the card stands in the wardrobe's row (else the store's): the analytics name it.
+    bool isWardrobeCard = false;
     std::vector<int> itemIds;
     Ref<AvatarSkin> targetSkelAnim;
     CustomisationShopResponseData responseData;

@@ -135,7 +135,10 @@ Routine CustomizableAvatarView::SetUpCard(Ref<AvatarSkin_UI> card, JsonValue ite
     Ref<CustomSkinApplier> applier = card->csView;
     if (applier) applier->responseData = {name, version, key, Text(item, "rarityType")};
     SetRarityValue(Text(item, "rarityType"), card, key);
-    if (applier) applier->avatarSkinUI = card->ObjectRef();
+    if (applier) {
+        applier->avatarSkinUI = card->ObjectRef();
+        applier->isWardrobeCard = !store;
+    }
     card->itemId = Text(item, "_id");
     card->itemName = name;
     card->assetBundleUrl = version;

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/avatar/AvatarSkin.h"
 #include "game/avatar/BootStrapAvatarSystem.h"
@@ -857,7 +858,17 @@ void PrimaryLayoutView::DisableHeadGearOnFaceCategoryView() {
     avatar->TryItemOnAvatar(PC_SubCategoryEnum::Glasses);
 }
 
+void PrimaryLayoutView::ReportChoice(bool applied, PC_SubCategoryEnum sub, const std::string& name) const {
+    const std::string& item = name.empty() ? std::string("none") : name;
+    const std::string& subName = CustomizationConstants::CategoryNamesBasedOnSubCategoryType(sub);
+    if (applied)
+        AnalyticsMediator::FireCustomisationAppliedEvent(item, currentTabName, subName);
+    else
+        AnalyticsMediator::FireCustomisationPreviewEvent(item, currentTabName, subName);
+}
+
 void PrimaryLayoutView::TryItem(PC_SubCategoryEnum sub, const std::string& name, const std::string& version) {
+    ReportChoice(false, sub, name);
     if (sub == PC_SubCategoryEnum::BackgroundColor) {
         ApplyAvatarBackground(name);
         return;
@@ -870,6 +881,7 @@ void PrimaryLayoutView::TryItem(PC_SubCategoryEnum sub, const std::string& name,
 
 void PrimaryLayoutView::ApplyItem(PC_SubCategoryEnum sub, const std::string& name, const std::string& version) {
     triedName.clear();
+    ReportChoice(true, sub, name);
     if (sub == PC_SubCategoryEnum::BackgroundColor) {
         if (auto* prefs = Prefs()) prefs->SetString("pc_avatarBGData", name);
         if (auto provider = DataProvider::instance.TryGet())

@@ -223,6 +223,8 @@ private:
     /// On the face tabs the avatar shows without eyewear, and without headgear when its hairstyle fills every
     /// hair slot.
     void DisableHeadGearOnFaceCategoryView();
+    /// The analytics of a tried or applied item of the open grid.
+    void ReportChoice(bool applied, PC_SubCategoryEnum sub, const std::string& name) const;
     void TryItem(PC_SubCategoryEnum sub, const std::string& name, const std::string& version);
     void ApplyItem(PC_SubCategoryEnum sub, const std::string& name, const std::string& version);
     void ApplyCostume(const std::string& name, const std::string& version);

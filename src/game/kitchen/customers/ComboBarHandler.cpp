@@ -11,6 +11,7 @@
 #include "game/kitchen/level/KitchenGameEvents.h"
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/meta/challenges/GameEventsHelper.h"
+#include "game/ui/framework/links/UILink.h"
 
 #include <algorithm>
 
@@ -132,7 +133,13 @@ void ComboBarHandler::SetComboTierCallbacks(int tier) {
     if (level < t.tier.UnlockedAtLevel) return;
     if (t.tier.isLocked) {
         t.tier.isLocked = false;
-        if (level == t.tier.UnlockedAtLevel) comboUnlockedCallback(tier);
+        if (level == t.tier.UnlockedAtLevel) {
+            comboUnlockedCallback(tier);
+            if (auto link = UILink::instance) link->OnComboBarUnlocked(tier);
+            if (tier == 0) AnalyticsMediator::OV_Ability_1_Unlocked();
+            if (tier == 1) AnalyticsMediator::OV_Ability_2_Unlocked();
+            if (tier == 2) AnalyticsMediator::OV_Ability_3_Unlocked();
+        }
     }
 }
 

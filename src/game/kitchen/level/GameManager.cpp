@@ -13,6 +13,7 @@
 #include "base/Text.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/core/Time.h"
+#include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
@@ -194,6 +195,9 @@ void GameManager::FetchAllReferences() {
             Delegate<>(this, &GameManager::OnAllCustomersCreated));
     _allReferencesFetched();
     UserDataHandler::CheckUserFameData();
+    // A developer jump to a later cuisine brings its default kitchen along.
+    if (auto provider = DataProvider::instance; provider && DevSettings::IsCheatEnable())
+        provider->AddInventoryDataForCheatJump();
 }
 
 void GameManager::CheatForLevelProgression(int levelCount) {

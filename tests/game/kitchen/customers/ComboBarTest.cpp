@@ -99,6 +99,19 @@ TEST_F(ComboBarTest, TiersUnlockByLevelInTheFirstCuisineAndAreOpenEverywhereElse
     combo->SetUICallbacks();
     EXPECT_EQ(combo->GetLockedStatuses(), (List<bool>{true, true, true})) << "the first cuisine, before level 5";
 
+    facade->setLevelNumber(5);
+    lockAll();
+    combo->SetUICallbacks();
+    EXPECT_EQ(combo->GetLockedStatuses(), (List<bool>{false, false, false})) << "the first cuisine, at level 5";
+    EXPECT_EQ(announced, 3) << "each tier is news on the level it unlocks";
+
+    facade->setLevelNumber(6);
+    lockAll();
+    combo->SetUICallbacks();
+    EXPECT_EQ(combo->GetLockedStatuses(), (List<bool>{false, false, false})) << "the first cuisine, after level 5";
+    EXPECT_EQ(announced, 3) << "a tier unlocked before is no news";
+    announced = 0;
+
     facade->ChangeCurrentCuisine(0, 1);
     lockAll();
     combo->SetUICallbacks();

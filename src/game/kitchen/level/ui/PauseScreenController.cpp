@@ -19,6 +19,7 @@
 #include "game/kitchen/level/ui/PowerupUIController.h"
 #include "game/kitchen/powerups/PowerupCatalog.h"
 #include "game/meta/streak/ChefStreakManager.h"
+#include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/PopupUI.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -248,7 +249,11 @@ void PauseScreenController::Replay() {
     ClickSound();
     if (ChefStreakGuard()) return;
     ShowReplayPopUp();
-    AnalyticsMediator::Fire_Level_Replay_Event();
+    // Reported when the warning opens, whether or not the player confirms.
+    if (InsideLiveEvent())
+        AnalyticsMediator::Fire_FT_Level_Replay_Event(EventManager::CurrentLevel(), 0);
+    else
+        AnalyticsMediator::Fire_Level_Replay_Event();
 }
 
 void PauseScreenController::Leave() {
@@ -301,23 +306,31 @@ void QuitWarningController::Quit() {
     int retry =
         provider ? std::max(0, provider->GetPlayerPref(GameManager::PrefKey(GameManager::LevelPrefs::RETRYCOUNT)) - 1)
                  : 0;
-    AnalyticsMediator::LevelQuitArgs args;
-    if (manager->levelDataHandler) {
-        const auto& record = manager->levelDataHandler->levelNotCompletedData;
-        args.ability1 = record.combo1_used;
-        args.ability2 = record.combo2_used;
-        args.ability3 = record.combo3_used;
-        args.timeSpent = manager->levelDataHandler->GetGameTimeCount();
+    if (InsideLiveEvent()) {
+        int timeSpent = manager->levelDataHandler ? manager->levelDataHandler->levelNotCompletedData.levelTime : 0;
+        auto link = GameLink::instance.TryGet();
+        AnalyticsMediator::Fire_FT_Level_Quit_Event(EventManager::CurrentLevel(), retry, timeSpent,
+                                                    EventManager::KeyPurchased(),
+                                                    link ? link->GetLife(EventManager::CurrentEvent) : 0);
+    } else {
+        AnalyticsMediator::LevelQuitArgs args;
+        if (manager->levelDataHandler) {
+            const auto& record = manager->levelDataHandler->levelNotCompletedData;
+            args.ability1 = record.combo1_used;
+            args.ability2 = record.combo2_used;
+            args.ability3 = record.combo3_used;
+            args.timeSpent = manager->levelDataHandler->GetGameTimeCount();
+        }
+        args.noBurnStatus = IsActive(POWERUP::NOBURN);
+        args.retryCount = retry;
+        if (auto& fps = manager->fpsAuditing) {
+            fps->FpsAuditingEnd();
+            args.fpsMin = fps->MinFPS();
+            args.fpsAvg = fps->AvgFPS(0);
+            args.fpsMax = fps->MaxFPS();
+        }
+        AnalyticsMediator::FireLevelQuitEvent(args);
     }
-    args.noBurnStatus = IsActive(POWERUP::NOBURN);
-    args.retryCount = retry;
-    if (auto& fps = manager->fpsAuditing) {
-        fps->FpsAuditingEnd();
-        args.fpsMin = fps->MinFPS();
-        args.fpsAvg = fps->AvgFPS(0);
-        args.fpsMax = fps->MaxFPS();
-    }
-    AnalyticsMediator::FireLevelQuitEvent(args);
     if (auto streak = ChefStreakManager::_instance.TryGet(); streak && streak->LossCounts(true))
         streak->LoseStreak(true, false);
 }
