@@ -120,11 +120,12 @@ inline const std::string pc_colorCodesPref = "cust_CC";
 inline const std::string pc_layOutPref = "cust_Layout";
 inline const std::string pc_defaultPref = "cust_Default";
 
-/// Where the customization screen puts the avatar: close up for the face tabs, whole for the others, and for the
+/// Where the customization screen puts the avatar (local position and scale): close up for the face tabs and whole
+/// for the others, both in the stage's window from its centre, and in the background card's window for the
 /// background tab. The screen sets the face and other values from its own settings when it opens.
-inline Vec3 CharacterPositionForFaceCategory{669, -1025, 0}, CharacterScaleForFaceCategory{72, 72, 1};
-inline Vec3 CharacterPositionForOtherCategories{702, -490, 0}, CharacterScaleForOtherCategories{48, 48, 1};
-inline Vec3 CharacterPositionForAvatarCat{642, -685, 0}, CharacterScaleForAvatarCat{48, 48, 1};
+inline Vec3 CharacterPositionForFaceCategory{0, -545, 0}, CharacterScaleForFaceCategory{1.8f, 1.8f, 1};
+inline Vec3 CharacterPositionForOtherCategories{0, -310, 0}, CharacterScaleForOtherCategories{1.25f, 1.25f, 1};
+inline Vec3 CharacterPositionForAvatarCat{0, -380, 0}, CharacterScaleForAvatarCat{1.4f, 1.4f, 1};
 
 /// The image folder names of the older avatar data and their sub-categories.
 const std::map<std::string, PC_SubCategoryEnum>& folderMapping();

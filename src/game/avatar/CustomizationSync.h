@@ -216,6 +216,8 @@ public:
     /// The same for the player of the save, whose market is open once its unlock level is reached.
     bool CustomisationBadgeShown();
     std::vector<std::string> newItemIds;
+    /// The player put another face part on: the costume cards' small avatars take the face at their next showing.
+    bool isFaceDataChanged = false;
     /// Catalogue key or category name to its count of new items.
     std::map<std::string, int> notificationData;
     /// The player's reward badges, kept with the save; the player record's unless set (tests).

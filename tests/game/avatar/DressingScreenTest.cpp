@@ -45,6 +45,13 @@ TEST(DressingScreen, TheWardrobeListsItemsWithoutRarityFirstThenExclusiveSpecial
               (std::vector<std::string>{"N2", "none", "X2", "X1", "S2", "S1", "R1", "R2"}));
 }
 
+TEST(DressingScreen, TheCostumeRowsListExclusiveSpecialThenRegularSetsEachBackwards) {
+    // Unlike the grid, the regular sets run backwards too, and a set without a known rarity is not shown.
+    std::vector<JsonValue> items{Item("R1", "Regular"),   Item("X1", "Exclusive"), Item("S1", "Special"),
+                                 Item("X2", "Exclusive"), Item("R2", "Regular"),   Item("N", nullptr)};
+    EXPECT_EQ(Names(PrimaryLayoutView::CostumeOrder(items)), (std::vector<std::string>{"X2", "X1", "S1", "R2", "R1"}));
+}
+
 TEST(DressingScreen, TheFirstTabFollowsTheOnboardingTheStoreAndTheWardrobe) {
     struct Case {
         bool onboarding, store, wardrobe;

@@ -7,6 +7,7 @@
 #include "game/avatar/BootStrapAvatarSystem.h"
 #include "game/avatar/CustomizationSync.h"
 #include "game/avatar/LocalDataManager.h"
+#include "game/avatar/screens/AvatarSkin_UI.h"
 #include "game/avatar/screens/PrimaryLayoutView.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
@@ -178,9 +179,10 @@ void CustomSkinApplier::CALL_TryThisSkin() {
     Click();
     auto* screen = PrimaryLayoutView::current;
     if (screen) screen->ShowWornLook();
-    if (avatarSkinUI)
-        AnalyticsMediator::FireCustomisationPreviewEvent(responseData.name, isWardrobeCard ? "Costume" : "Store",
-                                                         "Costume");
+    auto card = avatarSkinUI ? avatarSkinUI->GetComponent<AvatarSkin_UI>() : Ref<AvatarSkin_UI>();
+    if (card)
+        AnalyticsMediator::FireCustomisationPreviewEvent(
+            card->itemName, card->viewType == AvatarViewType::AvatarViewWardrobe ? "Costume" : "Store", "Costume");
     CheckForRestrictionsAndChangeTryItem(true);
     if (!screen || !screen->avatar) return;
     // The set's pieces go on the screen's avatar without being kept.
@@ -189,19 +191,30 @@ void CustomSkinApplier::CALL_TryThisSkin() {
         pieces.push_back({piece.subCategoryEnumValue, piece.imageIndex, responseData.assestBundleUrl});
     screen->avatar->ApplySelectedImageOnAvatar(pieces, false);
     screen->PlayWardrobeAnimation(CustomizationConstants::AnimNameDress);
+    if (card) {
+        card->UpdateNewItemsCount();
+        card->UpdateGreenSelector();
+    }
 }
 
 void CustomSkinApplier::CALL_ApplyThisSkin() {
-    Click();
     auto* screen = PrimaryLayoutView::current;
+    if (screen && screen->avatarSkin_UI) screen->avatarSkin_UI->ShowDeSelection();
+    Click();
     if (screen) screen->ShowWornLook();
-    if (avatarSkinUI)
-        AnalyticsMediator::FireCustomisationAppliedEvent(responseData.name, isWardrobeCard ? "Costume" : "Store",
-                                                         "Costume");
+    auto card = avatarSkinUI ? avatarSkinUI->GetComponent<AvatarSkin_UI>() : Ref<AvatarSkin_UI>();
+    if (card)
+        AnalyticsMediator::FireCustomisationAppliedEvent(
+            card->itemName, card->viewType == AvatarViewType::AvatarViewWardrobe ? "Costume" : "Store", "Costume");
     CheckForRestrictionsAndChangeTryItem(false);
     if (screen) screen->PutOnCostume(responseData.name, responseData.assestBundleUrl);
     AddRestrictionsOnLocalDataAfterApplyingcostume();
     if (screen) screen->PlayWardrobeAnimation(CustomizationConstants::AnimNameDress);
+    if (card) {
+        card->UpdateNewItemsCount();
+        card->ShowSelection();
+        if (screen) screen->avatarSkin_UI = card;
+    }
 }
 
 void CustomSkinApplier::CheckForRestrictionsAndChangeTryItem(bool isPreview) {

@@ -2,6 +2,7 @@
 
 #include "base/time/WallClock.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,8 +18,10 @@
 #include "game/avatar/CostumePreload.h"
 #include "game/avatar/CustomizationSync.h"
 #include "game/avatar/LocalDataManager.h"
+#include "game/avatar/screens/AvatarBackground_View.h"
 #include "game/avatar/screens/CatalogItemPool.h"
 #include "game/avatar/screens/CustomSkinApplier.h"
+#include "game/avatar/screens/CustomizableAvatarView.h"
 #include "game/avatar/screens/ItemInfo_View.h"
 #include "game/avatar/screens/OnboardManager.h"
 #include "game/avatar/screens/PutOnDialog_View.h"
@@ -114,12 +117,6 @@ std::string RarityFrame(const std::string& rarity) {
     return "pc_ui_frame_regular";
 }
 
-std::string RarityText(const std::string& rarity) {
-    if (rarity == "Exclusive") return Tr("costume_rarity3_qel");
-    if (rarity == "Special") return Tr("costume_rarity2_qel");
-    return Tr("costume_rarity1_qel");
-}
-
 std::string CurrencyIcon(const std::string& type) {
     return type == "GEM" ? "icon_gem" : "icon_note";
 }
@@ -213,6 +210,7 @@ void PrimaryLayoutView::Start() {
 
 void PrimaryLayoutView::OnEnable() {
     current = this;
+    SetCharatcerPosition();
     RefreshHUD();
     if (auto game = GameManager::instance.TryGet()) game->SetGamplayCharacterVisibility(false);
     if (built) ApplySavedAvatarCostumes();
@@ -373,18 +371,32 @@ void PrimaryLayoutView::OnLeftTabClicked(int index) {
         if (mine && firstSub < 0) firstSub = i;
     }
     Show(mat, tab.category != "Face" && tab.category != "Avatar");
-    bool backgrounds = tab.category == "Avatar";
-    if (backgrounds || !CustomizationConstants::IsOnBoardingPaying) {
-        Show(currencyPanel, !backgrounds && tab.category != "Wardrobe");
-        Show(screenshotButton, !backgrounds);
-    }
-    if (backgrounds) {
-        auto* prefs = Prefs();
-        std::string saved = prefs ? prefs->GetString("pc_avatarBGData") : std::string();
-        if (!saved.empty()) ShowBackground(saved);
-    }
     currentTopTab = -1;
     ApplySavedAvatarCostumes();
+    UpdateTargetPosition(tab.category);
+    bool backgrounds = tab.category == "Avatar";
+    // The stage dims behind the background card.
+    if (avatarBackground) avatarBackground->color = backgrounds ? Color{0.62f, 0.66f, 0.72f, 1} : Color::White();
+    if (backgrounds) {
+        // The backgrounds: the avatar stands in the background card over the chosen picture.
+        if (avatarBackgroundView) {
+            avatarBackgroundView->HideMainAvatar();
+            avatarBackgroundView->ShowBGView();
+        }
+        Show(currencyPanel, false);
+        Show(screenshotButton, false);
+        auto* prefs = Prefs();
+        std::string saved = prefs ? prefs->GetString("pc_avatarBGData") : std::string();
+        if (!saved.empty()) ApplyAvatarBackground(saved);
+    } else if (!CustomizationConstants::IsOnBoardingPaying) {
+        Show(currencyPanel, tab.category != "Wardrobe");
+        Show(screenshotButton, true);
+        // Back on the stage in the whole framing; on the face tabs the glide to the close-up starts from there.
+        if (avatarBackgroundView) {
+            avatarBackgroundView->ShowMainAvatar(false);
+            avatarBackgroundView->HideBGView();
+        }
+    }
     if (firstSub >= 0 && !UITutorialManager::TourActive()) OnTopTabClicked(firstSub);
 }
 
@@ -892,111 +904,69 @@ void PrimaryLayoutView::RemoveCanvas(const Ref<Object>& object) {
 }
 
 void PrimaryLayoutView::ShowCostumes(const Tab& tab) {
-    ClearChildren(costumeContent);
     tiles.clear();
-    auto& catalogue = CatalogueSync::Instance();
     bool store = tab.category == "Store";
-    const JsonValue* entry = store ? catalogue.GetStoreData(tab.category, tab.subCategory)
-                                   : catalogue.GetWardrobeData(tab.category, tab.subCategory);
-    auto& local = Data::LocalDataManager::Instance();
-    std::string worn;
-    for (const auto& item : Controller::BootStrapAvatarSystem::Instance().GetAppliedCostumeDetails())
-        if (item.subCategoryEnum == PC_SubCategoryEnum::CostumeSets) worn = item.appliedCostumeName;
-    int shown = 0;
     offerTimer.Stop();
-    offerCards.clear();
     Show(remainingTimeObj, store);
     if (remaingTimeText) remaingTimeText->SetText("");
-    DateTime now = Now();
-    for (const auto& item : entry ? Items(*entry, "responseData") : std::vector<JsonValue>()) {
-        std::string name = Text(item, "name");
-        // The store offers a set only while its offer runs, at a price, and until it is bought.
-        if (store && (local.IsBought(name) || RemainingTime(item, now) <= 0 || !Member(item, "economy"))) continue;
-        auto card = Instantiate(costumeCardTemplate, costumeContent);
-        if (!card) continue;
-        card->SetName(name);
-        card->SetActive(true);
-        ++shown;
-        if (store) offerCards.emplace_back(card, item);
-        std::string rarity = Text(item, "rarityType");
-        std::string version = Text(item, "assestBundleUrl").empty() ? "v1" : Text(item, "assestBundleUrl");
-        SetSprite(card->FindChild("Frame"), RarityFrame(rarity));
-        SetLabel(card->FindChild("Rarity"), RarityText(rarity));
-        std::string key = Text(item, "localisationKey");
-        SetLabel(card->FindChild("Title"), key.empty() ? name : Tr(key));
-        // The set's picture is its top's (else its first piece's) thumbnail.
-        std::string cardThumb;
-        if (auto data = AssetBundleDataHandler::Instance().LoadImageData(
-                AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(PC_SubCategoryEnum::CostumeSets, name,
-                                                                          version)))
-            for (const auto& piece : data->imageDetailsList) {
-                std::string sprite = ThumbnailSprite(piece.subCategoryEnumValue, piece.imageIndex, version);
-                if (!sprite.empty() && (cardThumb.empty() || piece.subCategoryEnumValue == PC_SubCategoryEnum::Top))
-                    cardThumb = sprite;
-            }
-        SetSprite(card->FindChild("Thumb"), cardThumb);
-        Show(card->FindChild("Thumb"), !cardThumb.empty());
-        const JsonValue* economy = Member(item, "economy");
-        std::string type = economy ? Text(*economy, "currencyType") : "GEM";
-        int amount = economy ? Int(*economy, "currencyAmount") : 0;
-        bool wearing = !store && name == worn;
-        // The card's controller holds the set's data: it tries the set on, puts it on with what its pieces forbid
-        // reset, and fills the put-on dialog.
-        auto applier = card->AddComponent<CustomSkinApplier>();
-        applier->responseData = {name, version, key, rarity};
-        applier->avatarSkinUI = card;
-        applier->isWardrobeCard = !store;
-        applier->StartRoutine(applier->ApplyDataSkeletonAnimationSkinData(false, 0, true));
-        std::string title = key.empty() ? name : Tr(key);
-        auto apply = card->FindChild("Apply");
-        if (auto price = card->FindChild("Buy")) {
-            Show(price, store);
-            SetLabel(price->FindChild("Label"), std::to_string(amount));
-            SetSprite(price->FindChild("Icon"), CurrencyIcon(type));
-            if (auto button = price->GetComponent<Button>())
-                button->onClick.Add(*this, [this, name, type, amount, applier, title, price, apply] {
-                    if (buying || !CanRecordPurchase(name, "Costume")) return;
-                    Click();
-                    buying = true;
-                    BuyItem(type, amount, [this, name, applier, title, price, apply](bool paid) {
-                        if (!paid) {
-                            buying = false;
-                            return;
-                        }
-                        Data::LocalDataManager::Instance().AddBuyItem(name);
-                        Data::LocalDataManager::Instance().AddTryItemIDOnly(name);
-                        CatalogueSync::Instance().OnBuySuccessForItems(name, "Costume");
-                        CatalogueSync::Instance().RemoveNewItemId("Store", "Costume", name);
-                        buying = false;
-                        UpdateTabsForNewItems(storeEnabled);
-                        // The bought card offers to put the set on until the row is built again.
-                        Show(price, false);
-                        Show(apply, true);
-                        OpenDressPopup(applier, title);
-                    });
-                });
-        }
-        if (apply) {
-            Show(apply, !store && !wearing);
-            if (auto button = apply->GetComponent<Button>())
-                button->onClick.Add(*this, [this, applier] {
-                    if (!applier) return;
-                    applier->CALL_ApplyThisSkin();
-                    RebuildCurrentTab();
-                });
-        }
-        Show(card->FindChild("Tick"), wearing);
-        // The first set on offer brings the costume hint that the market's tour left due.
-        if (store && shown == 1) StartRoutine(ShowUnlockMarketFTUE());
-        if (auto button = card->GetComponent<Button>())
-            button->onClick.Add(*this, [applier] {
-                // A card tried on: its pieces go on without being kept.
-                if (applier) applier->CALL_TryThisSkin();
-            });
+    Ref<CustomizableAvatarView> row = store ? customizableAvatarView : customizableAvatarView_Wardrobe;
+    Ref<CustomizableAvatarView> other = store ? customizableAvatarView_Wardrobe : customizableAvatarView;
+    if (other && other->container) other->container->SetActive(false);
+    if (!row) return;
+    if (row->container) {
+        row->container->SetActive(true);
+        if (auto scroll = FullSkinsPanel ? FullSkinsPanel->GetComponent<ScrollRect>() : Ref<ScrollRect>())
+            scroll->content = row->container->GetComponent<RectTransform>();
     }
-    if (store && shown == 0) SetNoCostumeText();
-    if (store && !offerCards.empty())
-        offerTimer = StartRoutine(OfferTimer(RemainingTime(offerCards.front().second, now)));
+    row->primaryLayoutView = Ref<PrimaryLayoutView>(this);
+    bool built = row->initialized;
+    row->Init(store ? AvatarViewType::AvatarViewStore : AvatarViewType::AvatarViewWardrobe);
+    // The store's row brings the costume hint that the market's tour left due.
+    if (store) StartRoutine(ShowUnlockMarketFTUE());
+    if (!store || !built) return;
+    // A row shown again: the clock takes the first set still on offer, or says none is left.
+    DateTime now = Now();
+    for (const auto& card : row->costumeCharacterList) {
+        if (!card || !card->ObjectRef()->ActiveSelf()) continue;
+        double left = RemainingTime(card->responseData, now);
+        if (left <= 0) continue;
+        StartOfferTimer(left);
+        return;
+    }
+    SetNoCostumeText();
+}
+
+void PrimaryLayoutView::StartOfferTimer(double seconds) {
+    offerTimer.Stop();
+    offerTimer = StartRoutine(OfferTimer(seconds));
+}
+
+std::vector<JsonValue> PrimaryLayoutView::CostumeOrder(const std::vector<JsonValue>& items) {
+    std::vector<JsonValue> exclusive, special, regular;
+    for (const auto& item : items) {
+        std::string rarity = Text(item, "rarityType");
+        if (rarity == "Exclusive")
+            exclusive.push_back(item);
+        else if (rarity == "Special")
+            special.push_back(item);
+        else if (rarity == "Regular")
+            regular.push_back(item);
+    }
+    std::vector<JsonValue> order;
+    for (auto* part : {&exclusive, &special, &regular})
+        order.insert(order.end(), part->rbegin(), part->rend());
+    return order;
+}
+
+bool PrimaryLayoutView::IsNewItem(const std::string& catName, const std::string& subCatName,
+                                  const std::string& itemName) {
+    return CatalogueSync::Instance().IsNewItem(catName, subCatName, itemName);
+}
+
+void PrimaryLayoutView::RemoveNewItemId(const std::string& itemName, const std::string& catName,
+                                        const std::string& subCatName) {
+    CatalogueSync::Instance().RemoveNewItemId(catName, subCatName, itemName);
+    UpdateTabsForNewItems(storeEnabled);
 }
 
 DateTime PrimaryLayoutView::Now() {
@@ -1033,15 +1003,17 @@ Routine PrimaryLayoutView::OfferTimer(double seconds) {
         // The offer ended: its card goes, and the next set still on offer takes over the clock.
         DateTime now = Now();
         double next = 0;
-        for (const auto& [card, item] : offerCards) {
-            double left = RemainingTime(item, now);
-            if (left <= 0) {
-                Show(card, false);
-                continue;
+        if (customizableAvatarView)
+            for (const auto& card : customizableAvatarView->costumeCharacterList) {
+                if (!card || !card->ObjectRef()->ActiveSelf()) continue;
+                double left = RemainingTime(card->responseData, now);
+                if (left <= 0) {
+                    Show(card->ObjectRef(), false);
+                    continue;
+                }
+                next = left;
+                break;
             }
-            next = left;
-            break;
-        }
         if (next <= 0) {
             SetNoCostumeText();
             co_return;
@@ -1171,7 +1143,7 @@ void PrimaryLayoutView::ReportChoice(bool applied, PC_SubCategoryEnum sub, const
 void PrimaryLayoutView::TryItem(PC_SubCategoryEnum sub, const std::string& name, const std::string& version) {
     ReportChoice(false, sub, name);
     if (sub == PC_SubCategoryEnum::BackgroundColor) {
-        ShowBackground(name);
+        ApplyAvatarBackground(name);
         return;
     }
     if (!avatar) return;
@@ -1188,6 +1160,7 @@ void PrimaryLayoutView::ApplyItem(PC_SubCategoryEnum sub, const std::string& nam
         if (auto provider = DataProvider::instance.TryGet())
             provider->SaveGameAsyncList({GameDataEnum::PLAYER_DATA, GameDataEnum::PREF_STORAGE});
         ShowBackground(name);
+        ApplyAvatarBackground(name);
         RefreshTiles();
         return;
     }
@@ -1195,6 +1168,9 @@ void PrimaryLayoutView::ApplyItem(PC_SubCategoryEnum sub, const std::string& nam
     Data::LocalDataManager::Instance().AddWearItem(
         name.empty() ? "none" : name, CustomizationConstants::CategoryNamesBasedOnSubCategoryType(sub), std::nullopt);
     if (!name.empty()) CatalogueSync::Instance().WearItem(name, sub);
+    // The costume cards show the player's face: they dress it again at their next showing.
+    if (CatalogueSync::GetCategoryBasedOnSubCategoryString(sub) == "Face")
+        CatalogueSync::Instance().isFaceDataChanged = true;
     AvatarDataApplier::CharacterUpdated.Invoke(true);
     RefreshTiles();
 }
@@ -1219,10 +1195,105 @@ void PrimaryLayoutView::ShowBackground(const std::string& name) {
 }
 
 void PrimaryLayoutView::RefreshHUD() {
-    auto link = GameLink::instance.TryGet();
-    if (!link) return;
-    if (gemText) gemText->SetText(std::to_string(link->GetGem()));
-    if (banknotesText) banknotesText->SetText(std::to_string(link->GetBankNotes()));
+    if (auto link = GameLink::instance.TryGet()) {
+        if (gemText) gemText->SetText(std::to_string(link->GetGem()));
+        if (banknotesText) banknotesText->SetText(std::to_string(link->GetBankNotes()));
+    }
+    // The avatar shows again in the framing it had (popups over the screen hide it).
+    if (!avatarBackgroundView || !built || CustomizationConstants::IsOnBoardingPaying) return;
+    if (avatarBackgroundView->isMainAvatarActive) {
+        avatarBackgroundView->ShowMainAvatar(currentTabName == "Face");
+        avatarBackgroundView->HideBGView();
+    } else {
+        avatarBackgroundView->ShowBGView();
+        avatarBackgroundView->HideMainAvatar();
+    }
+}
+
+void PrimaryLayoutView::SetCharatcerPosition() {
+    CustomizationConstants::CharacterPositionForFaceCategory = CharacterPositionForFaceCategory;
+    CustomizationConstants::CharacterScaleForFaceCategory = CharacterScaleForFaceCategory;
+    CustomizationConstants::CharacterPositionForOtherCategories = CharacterPositionForOtherCategories;
+    CustomizationConstants::CharacterScaleForOtherCategories = CharacterScaleForOtherCategories;
+}
+
+void PrimaryLayoutView::UpdateTargetPosition(const std::string& tabName) {
+    if (CustomizationConstants::IsOnBoardingPaying) return;
+    auto character = avatar ? avatar->ObjectRef() : Ref<Object>();
+    if (tabName == "Avatar") {
+        targetPosition = CustomizationConstants::CharacterPositionForAvatarCat;
+        targetScale = CustomizationConstants::CharacterScaleForAvatarCat;
+        if (character) {
+            character->transform().localPosition = targetPosition;
+            character->transform().localScale = targetScale;
+        }
+        return;
+    }
+    // The profile button makes way while the avatar moves; it comes back when the avatar stands.
+    Show(playerDetailsButton, false);
+    characterMoving = true;
+    bool face = tabName == "Face";
+    targetPosition = face ? CustomizationConstants::CharacterPositionForFaceCategory
+                          : CustomizationConstants::CharacterPositionForOtherCategories;
+    targetScale = face ? CustomizationConstants::CharacterScaleForFaceCategory
+                       : CustomizationConstants::CharacterScaleForOtherCategories;
+}
+
+void PrimaryLayoutView::Update() {
+    if (!characterMoving) return;
+    auto character = avatar ? avatar->ObjectRef() : Ref<Object>();
+    if (!character) {
+        characterMoving = false;
+        return;
+    }
+    auto& t = character->transform();
+    // The scale eases only while the position is still on its way.
+    if ((targetPosition - t.localPosition).Length() > 0.1f) {
+        float step = std::min(1.0f, Time::DeltaTime() * 7);
+        t.localPosition += (targetPosition - t.localPosition) * step;
+        t.localScale += (targetScale - t.localScale) * step;
+    } else {
+        characterMoving = false;
+        if (!CustomizationConstants::IsOnBoardingPaying) Show(playerDetailsButton, true);
+    }
+}
+
+void PrimaryLayoutView::ResetCharacterPosition(int) {
+    if (avatarBackgroundView) avatarBackgroundView->ShowMainAvatar(currentTabName == "Face");
+}
+
+void PrimaryLayoutView::ApplyAvatarBackground(const std::string& avatarBgIcon) {
+    if (avatarBackgroundView) avatarBackgroundView->UpdateAvtarBg(avatarBgIcon);
+}
+
+void PrimaryLayoutView::PlayAnim(const std::string& animName, std::function<void(const std::string&)> callback) {
+    auto graphic = avatar ? avatar->GetComponent<SkeletonGraphic>() : Ref<SkeletonGraphic>();
+    if (!graphic || !graphic->Valid() || !graphic->HasAnimation(animName)) return;
+    if (graphic->CurrentAnimation(0) == animName) return;
+    graphic->timeScale = 1;
+    graphic->SetAnimation(0, animName, false);
+    if (!callback) return;
+    animComplete = std::move(callback);
+    if (animListening) graphic->State().onComplete.Remove(animCompleteListener);
+    animListening = true;
+    Ref<PrimaryLayoutView> self(this);
+    animCompleteListener = graphic->State().onComplete.Add(this, [self, animName](const SkeletonTrackEntry& entry) {
+        if (!self || entry.track != 0 || entry.animation != animName) return;
+        auto done = std::move(self->animComplete);
+        self->animComplete = nullptr;
+        if (auto g = self->avatar ? self->avatar->GetComponent<SkeletonGraphic>() : Ref<SkeletonGraphic>()) {
+            g->State().onComplete.Remove(self->animCompleteListener);
+            self->animListening = false;
+        }
+        if (done) done(std::string());
+        self->PlayIdleAnim();
+    });
+}
+
+void PrimaryLayoutView::PlayIdleAnim() {
+    auto graphic = avatar ? avatar->GetComponent<SkeletonGraphic>() : Ref<SkeletonGraphic>();
+    if (!graphic || !graphic->Valid() || !graphic->HasAnimation("Idle_UI")) return;
+    if (graphic->CurrentAnimation(0) != "Idle_UI") graphic->SetAnimation(0, "Idle_UI", true);
 }
 
 void PrimaryLayoutView::BuyItem(const std::string& currencyType, int currencyAmount,
@@ -1280,7 +1351,11 @@ void PrimaryLayoutView::BuyItem(const std::string& currencyType, int currencyAmo
 void PrimaryLayoutView::OpenGemStore() {
     Click();
     auto popups = Kelvane::Popup::VxPopupFlow::Instance();
-    if (popups && popups->_globalPopups) popups->_globalPopups->ShowIapPopup(*this, [this] { RefreshHUD(); });
+    if (popups && popups->_globalPopups)
+        popups->_globalPopups->ShowIapPopup(*this, [this] {
+            RefreshHUD();
+            ResetCharacterPosition(0);
+        });
 }
 
 void PrimaryLayoutView::OpenInfoPage() {

@@ -5,6 +5,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "game/avatar/AvatarItem.h"
+#include "game/avatar/CustomizationConstants.h"
 #include "game/avatar/screens/CatalogItemPool.h"
 
 #include <functional>
@@ -33,6 +34,9 @@ namespace Customization::View::Layout {
 
 class CustomSkinApplier;
 class OnboardManager;
+class AvatarBackground_View;
+class CustomizableAvatarView;
+class AvatarSkin_UI;
 
 /// The avatar customization screen: the category tabs down the left ("Store", "Wardrobe", "Avatar", "Face" in
 /// the layout's order), the sub-category tabs of the open category along the top, and under them either the grid
@@ -55,8 +59,8 @@ public:
     Ref<Scrollbar> ScrollBar;
     /// The screen's ten tiles.
     Ref<Controller::CatalogItemPoolManager> catalogItemPool;
-    /// The costume row: its content and the template of one card.
-    Ref<Object> FullSkinsPanel, costumeContent, costumeCardTemplate;
+    /// The costume rows' scroll view.
+    Ref<Object> FullSkinsPanel;
     Ref<Object> OtherItemsPanel;
     Ref<Object> emptyScreenText, noCostumeText;
     /// The store's costume offer: how long the first set on offer stays (a clock and `remaingTimeText`).
@@ -72,6 +76,18 @@ public:
     Ref<Label> gemText, banknotesText, categoryTitle;
     Ref<AvatarSkin> avatar;
     Ref<Image> avatarBackground;
+    /// The avatar's framings: on the stage, or in the background card of the "Avatar" tab.
+    Ref<AvatarBackground_View> avatarBackgroundView;
+    /// The costume rows of the store and of the wardrobe.
+    Ref<CustomizableAvatarView> customizableAvatarView, customizableAvatarView_Wardrobe;
+    /// The costume card put on last, whose tick goes when another set is put on.
+    Ref<AvatarSkin_UI> avatarSkin_UI;
+    /// Where the avatar stands on the stage (local position and scale): close up for the face tabs, whole for the
+    /// others. They become the screen's framings each time it opens.
+    Vec3 CharacterPositionForFaceCategory = CustomizationConstants::CharacterPositionForFaceCategory;
+    Vec3 CharacterScaleForFaceCategory = CustomizationConstants::CharacterScaleForFaceCategory;
+    Vec3 CharacterPositionForOtherCategories = CustomizationConstants::CharacterPositionForOtherCategories;
+    Vec3 CharacterScaleForOtherCategories = CustomizationConstants::CharacterScaleForOtherCategories;
     std::string infoClickSFX, faceTabSfx;
     /// The onboarding's chef and its bubble, which also bring the costume hint after the market opens.
     Ref<OnboardManager> onboardManagerReference;
@@ -108,6 +124,23 @@ public:
     void DisplayPlayerProfilePopUp();
     void HideCustomizationCharacter();
     void ShowCustomizationCharacter();
+    /// The screen's framings take the stage's own values.
+    void SetCharatcerPosition();
+    /// A category opened: the avatar glides (eased) to the face framing for "Face", to the whole one for the
+    /// others; for "Avatar" it is placed at the background card's framing at once. Nothing during the onboarding.
+    void UpdateTargetPosition(const std::string& tabName);
+    /// The avatar back in its framing on the stage for the open category (after a popup hid it).
+    void ResetCharacterPosition(int action = 0);
+    /// The background card shows the background of that name (tried or put on).
+    void ApplyAvatarBackground(const std::string& avatarBgIcon);
+    /// Plays an animation once; the callback, when given, runs when it ends and idling starts again. The animation
+    /// already playing is not started again, and its callback is never called.
+    void PlayAnim(const std::string& animName, std::function<void(const std::string&)> callback = {});
+    /// "Idle_UI", looping, unless it already plays.
+    void PlayIdleAnim();
+    /// The glide in progress (for checks).
+    bool CharacterMoving() const { return characterMoving; }
+    const Vec3& TargetPosition() const { return targetPosition; }
     /// Leaves the screen for the one it came from; the avatars elsewhere dress again.
     void CloseScreen();
     /// The close without the click: to the screen it came from unless `toBackScreen` is false (the caller
@@ -142,6 +175,13 @@ public:
     /// The order the grid lists the items of a wardrobe, face or background entry in: no rarity (reversed),
     /// then "Exclusive" and "Special" (both reversed), then "Regular"; items of other rarities are left out.
     static std::vector<JsonValue> WardrobeOrder(const std::vector<JsonValue>& items);
+    /// The order the costume rows list their sets in: "Exclusive", "Special", then "Regular", each reversed;
+    /// sets of other rarities are left out.
+    static std::vector<JsonValue> CostumeOrder(const std::vector<JsonValue>& items);
+    /// Whether an item counts as new in the sub-category of the category (the tabs' and cards' badges).
+    static bool IsNewItem(const std::string& catName, const std::string& subCatName, const std::string& itemName);
+    /// Takes an item off the new-item lists; the tabs count again.
+    void RemoveNewItemId(const std::string& itemName, const std::string& catName, const std::string& subCatName);
     /// Whether the price can be recorded once paid: the purchase queue lacks the name and the store entry holds
     /// the item.
     static bool CanRecordPurchase(const std::string& itemName, const std::string& subCategory);
@@ -183,19 +223,24 @@ public:
 
     AUTHORED(PrimaryLayoutView, categoryTabTemplate, subTabTemplate, shopsTabParent, itemsTabParent, gridContent,
              tileTemplate, cellTemplate, lineUp, lineDown, gridScroll, ScrollBar, catalogItemPool, FullSkinsPanel,
-             costumeContent, costumeCardTemplate, OtherItemsPanel, emptyScreenText, noCostumeText, swatchStrip,
-             swatchesContainer, swatchTemplate, remainingTimeObj, remaingTimeText, shareToolTip, tooltipDelay,
-             currencyPanel, screenshotButton, mat, playerDetailsButton, gemText, banknotesText, categoryTitle, avatar,
-             avatarBackground, infoClickSFX, faceTabSfx, onboardManagerReference)
+             OtherItemsPanel, emptyScreenText, noCostumeText, swatchStrip, swatchesContainer, swatchTemplate,
+             remainingTimeObj, remaingTimeText, shareToolTip, tooltipDelay, currencyPanel, screenshotButton, mat,
+             playerDetailsButton, gemText, banknotesText, categoryTitle, avatar, avatarBackground, avatarBackgroundView,
+             customizableAvatarView, customizableAvatarView_Wardrobe, CharacterPositionForFaceCategory,
+             CharacterScaleForFaceCategory, CharacterPositionForOtherCategories, CharacterScaleForOtherCategories,
+             infoClickSFX, faceTabSfx, onboardManagerReference)
     FIELD_MARKS(PrimaryLayoutView, Required(categoryTabTemplate), Required(subTabTemplate), Required(tileTemplate))
     OPERATIONS(PrimaryLayoutView, RefreshHUD, OpenGemStore, OpenInfoPage, DisplayPlayerProfilePopUp, CloseScreen,
                BuyTileItem, ApplyTileItem)
 
 protected:
+    friend class CustomizableAvatarView;
+    friend class AvatarSkin_UI;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
     void BuildTabs();
@@ -208,6 +253,8 @@ private:
     /// Counts the first store set's remaining time down once a second; when it ends, the ended sets' cards go and
     /// the next set on offer takes over, and with none left the row says so.
     Routine OfferTimer(double seconds);
+    /// The store's clock counts the first set's remaining time down (the one running stops).
+    void StartOfferTimer(double seconds);
     /// The store row with no set left on offer.
     void SetNoCostumeText();
     /// The universal time of the game clock.
@@ -265,8 +312,6 @@ private:
     bool gridRectKept = false;
     RoutineHandle offerTimer, toolTipDisposable;
     Routine ShareToolTipLoop();
-    /// The store row's cards with their sets' expiry, in row order.
-    std::vector<std::pair<Ref<Object>, JsonValue>> offerCards;
     Vec2 gridSize, gridPosition;
     std::string triedName;
     /// A purchase is on its way from the tap to its record: further taps on buy buttons do nothing.
@@ -274,6 +319,12 @@ private:
     /// The costume hint runs.
     bool marketHintRunning = false;
     bool built = false;
+    /// The glide between framings.
+    bool characterMoving = false;
+    Vec3 targetPosition, targetScale;
+    std::function<void(const std::string&)> animComplete;
+    ListenerId animCompleteListener{};
+    bool animListening = false;
     bool storeEnabled = false;
     std::string pendingCurrency;
     int pendingAmount = 0;
