@@ -194,6 +194,9 @@ public:
     void RegisterGameplayInputCallbacks();
     void OnTutorialStart(const Shared<TutorialSequence>& seq, int index);
     void OnTutorialEnd(const Shared<TutorialSequence>& seq, int index);
+    bool IsFirstLevelHudTour(const Shared<TutorialSequence>& seq) const;
+    /// The level has ended: a first-level HUD tour held or under way finishes now.
+    void EndFirstLevelTours();
     void OnScreenChanged(Screens screen);
     void OnGameplayInputAccepted();
     void OnStationInput(Ref<ABaseStation> station);

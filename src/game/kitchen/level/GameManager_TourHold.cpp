@@ -4,6 +4,7 @@
 #include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/customers/CustomerHandler.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/LevelDataHandler.h"
 #include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/kitchen/stations/food/ContainerControl.h"
@@ -39,11 +40,38 @@ bool GameManager::HeldTourMatches() const {
     return second && (id == levelTimerTutorialTriggerId || id == mainGoalTutorialTriggerId);
 }
 
+bool GameManager::IsFirstLevelHudTour(const Shared<TutorialSequence>& seq) const {
+    if (!seq) return false;
+    const auto& id = seq->triggerID;
+    return id == customerHudTutorialTriggerId || id == levelTimerTutorialTriggerId || id == mainGoalTutorialTriggerId;
+}
+
 void GameManager::OnTutorialEnd(const Shared<TutorialSequence>& seq, int index) {
     auto held = onHoldTutorialSeq;
     onHoldTutorialSeq = seq;
     tutIndex = index;
-    if (!HeldTourMatches()) onHoldTutorialSeq = held;
+    if (HeldTourMatches()) return;
+    onHoldTutorialSeq = held;
+    // A HUD tour that stops after its level has ended has no gameplay tap left to wait for: its last steps (the
+    // hand and the mentor going) run at once.
+    if (!isGameRunning && IsFirstLevelHudTour(seq))
+        if (auto tours = UITutorialManager::instance.TryGet()) tours->ContinueTernimatedTutorialSteps(seq, index);
+}
+
+void GameManager::EndFirstLevelTours() {
+    auto tours = UITutorialManager::instance.TryGet();
+    if (!tours) return;
+    if (onHoldTutorialSeq) {
+        auto seq = onHoldTutorialSeq;
+        onHoldTutorialSeq = {};
+        tours->ContinueTernimatedTutorialSteps(seq, tutIndex);
+    }
+    // A HUD tour still under way when the level ends (its wait counts the level's time, which has stopped) ends
+    // with it, and takes its hand and the mentor along.
+    if (tours->ifUITutActive && IsFirstLevelHudTour(tours->CurrentSequence())) {
+        tours->StopTutorialExecuction();
+        tours->HideAllOnClick();
+    }
 }
 
 void GameManager::OnGameplayInputAccepted() {
@@ -69,6 +97,11 @@ void GameManager::OnStationInput(Ref<ABaseStation>) {
 }
 
 void GameManager::RegisterGameplayInputCallbacks() {
+    if (levelDataHandler) {
+        Delegate<> ended(this, &GameManager::EndFirstLevelTours);
+        levelDataHandler->UnRegisterLevelEndListener(ended);
+        levelDataHandler->RegisterLevelEndListener(ended);
+    }
     auto provider = DataProvider::instance.TryGet();
     if (provider && provider->CheckUnlockWithLevelID("W01_C01_L003")) return;
     Delegate<Ref<ABaseStation>> accepted(this, &GameManager::OnStationInput);
