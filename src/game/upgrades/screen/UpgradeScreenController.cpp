@@ -125,6 +125,7 @@ void UpgradeScreenController::OnEnable() {
     case ScreenSkip::UpgradeTab::Decor: openDecor = true; break;
     default: break;
     }
+    SetCurrentTab(currentTab); // the popup link follows the tab shown
     selectedIndex = RecommendationLogic::RecoIndex(*data, shop->Recommendation(), currentTab);
     FillList();
     ShowPanel();
@@ -151,8 +152,13 @@ void UpgradeScreenController::OpenInterior() {
     ShowTab(UpgradeTab::Interior);
 }
 
-void UpgradeScreenController::ShowTab(UpgradeTab tab) {
+void UpgradeScreenController::SetCurrentTab(UpgradeTab tab) {
     currentTab = tab;
+    if (auto link = PopupLink::instance) link->currentUpgradeTab = tab;
+}
+
+void UpgradeScreenController::ShowTab(UpgradeTab tab) {
+    SetCurrentTab(tab);
     if (!shop) return;
     selectedIndex = RecommendationLogic::RecoIndex(*data, shop->Recommendation(), currentTab);
     FillList();
@@ -197,7 +203,7 @@ void UpgradeScreenController::SetInitialSelected(int index, float kitchenScrollI
         return;
     }
     if (currentTab != UpgradeTab::Kitchen) {
-        currentTab = UpgradeTab::Kitchen;
+        SetCurrentTab(UpgradeTab::Kitchen);
         ShowTabButtons();
     }
     selectedIndex = index;

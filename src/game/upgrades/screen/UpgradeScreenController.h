@@ -151,6 +151,8 @@ protected:
 
 private:
     void ShowTab(UpgradeTab tab);
+    /// Shows that tab from now on; the popup link keeps a copy, so that camera input follows the shown tab.
+    void SetCurrentTab(UpgradeTab tab);
     void FillList();
     void ClearRows();
     void ShowPanel() { FillUpgradePanel(selectedIndex, false); }
