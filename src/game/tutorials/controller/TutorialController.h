@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 class ABaseStation;
@@ -52,6 +53,10 @@ struct GuideTooltip {
     Vec3 offset;
     /// Chef-driven placement adds this height instead of the data asset's `tooltipYOffset`.
     float chefHeightOverride = -1;
+    /// When set, a guide on the right stands with its centre this far (in its canvas's units) left of the screen's
+    /// right edge and above its bottom edge, instead of at the place of its position: the floor by the lower right
+    /// corner, where it covers no station on any screen shape.
+    std::optional<Vec2> fromLowerRight;
 };
 
 /// The one object of a kitchen scene that owns every in-level tutorial. The tutorials and hints are components of

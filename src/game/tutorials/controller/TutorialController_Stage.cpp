@@ -45,6 +45,16 @@ void PlaceCharacter(const Ref<Object>& character, Vec2 position) {
     rect->anchoredPosition = position;
 }
 
+// The centre-relative place of a guide whose centre stands `distance` left of and above the lower right corner of
+// its canvas.
+Vec2 FromLowerRight(const Ref<Object>& character, Vec2 distance) {
+    auto rect = character ? character->GetComponent<RectTransform>() : Ref<RectTransform>();
+    if (!rect) return {};
+    Canvas::UpdateAll();
+    Rect parent = rect->ParentRect();
+    return Vec2{parent.width / 2 - distance.x, distance.y - parent.height / 2};
+}
+
 // A guide's offset is given in its canvas's units, as its places are, so it moves the bubble as far on any screen.
 Vec3 InCanvasUnits(const Ref<Object>& guides, Vec3 offset) {
     auto canvas = guides ? guides->GetComponent<Canvas>() : Ref<Canvas>();
@@ -93,14 +103,12 @@ void TutorialController::SetRendererLayer(const Ref<R>& renderer, const std::str
         renderer->sortingOrder = order;
         return;
     }
-    if (kept != liftedLooks.end()) {
-        renderer->sortingLayerName = kept->second.layer;
-        renderer->sortingOrder = kept->second.order;
-        liftedLooks.erase(kept);
-        return;
-    }
-    renderer->sortingLayerName = layer;
-    renderer->sortingOrder = order;
+    // A drop without a lift leaves the renderer where it draws: lessons drop the same seat more than once (its
+    // coins and its guest), and a second drop must not bring a chair out in front of the counter.
+    if (kept == liftedLooks.end()) return;
+    renderer->sortingLayerName = kept->second.layer;
+    renderer->sortingOrder = kept->second.order;
+    liftedLooks.erase(kept);
 }
 
 void TutorialController::SetObjectLayer(const Ref<Object>& target, const std::string& layer, int order) {
@@ -165,6 +173,7 @@ void TutorialController::ShowGuideTooltip(const GuideTooltip& tooltip, std::func
         direction = TopRight;
         offset = InCanvasUnits(_characterParent, offset);
     } else {
+        if (tooltip.fromLowerRight) position = FromLowerRight(rightCharacter, *tooltip.fromLowerRight);
         PlaceCharacter(rightCharacter, position);
         offset = InCanvasUnits(_characterParent, offset);
     }
