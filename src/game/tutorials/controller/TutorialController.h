@@ -183,6 +183,15 @@ public:
     /// Places the guide and shows the tooltip; the callbacks run when it starts to close and when it has closed.
     void ShowGuideTooltip(const GuideTooltip& tooltip, std::function<void()> onCloseStart,
                           std::function<void()> onClosed);
+    /// A guide of the bottom row stands on the floor by the lower right corner, right of the bin, where it covers
+    /// no station (before the counter it would stand over the topping board): left of the boosters' column on a
+    /// wide screen, above their row on a narrow one. Its bubble stands above it to the left, by `bubbleOffset`.
+    static void StandByLowerRight(GuideTooltip& tooltip, Vec3 bubbleOffset);
+    /// The bubble's place beside a guide by the lower right corner when a lesson gives none: above it to the left.
+    static inline const Vec3 FloorBubbleOffset{-180, 82, 0};
+    static bool IsBottomRow(TOOLTIPCHARPOSITION position) {
+        return position == TOOLTIPCHARPOSITION::LEFT_BOTTOM || position == TOOLTIPCHARPOSITION::RIGHT_BOTTOM;
+    }
     void HideGuideCharacters();
     void CloseAllTooltips();
     /// The tutorial chef's controller, or empty.

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/kitchen/customers/ChefController.h"
+#include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/kitchen/stations/StationHandReference.h"
 #include "game/tutorials/data/Tutorial.h"
 #include "game/tutorials/data/TutorialData.h"
@@ -146,6 +147,15 @@ void TutorialController::SetCanvasLayer(const Ref<Object>& target, const std::st
         canvas->sortingLayerName = layer;
         canvas->sortingOrder = order;
     }
+}
+
+void TutorialController::StandByLowerRight(GuideTooltip& tooltip, Vec3 bubbleOffset) {
+    tooltip.position = TOOLTIPCHARPOSITION::RIGHT_BOTTOM;
+    tooltip.fromLowerRight = Vec2{240, 113};
+    if (auto hud = FindObjectOfType<KitchenScreenController>();
+        hud && hud->topPowerUpPanelObj && hud->topPowerUpPanelObj->ActiveInHierarchy())
+        tooltip.fromLowerRight = Vec2{240, 250};
+    tooltip.offset = bubbleOffset;
 }
 
 void TutorialController::HideGuideCharacters() {

@@ -112,17 +112,10 @@ void TutorialComboBar::ShowComboBarTutorialStep(bool closeOnTap) {
     else
         customToolTipOffset = _currentComboTutorialData.tooltipOffset;
     GuideTooltip tooltip;
-    // The mentor's face stands on the floor by the lower right corner, right of the bin: left of the boosters'
-    // column on a wide screen, above their row on a narrow one, where it covers no station the player reads while
-    // the lesson speaks of the bar.
-    tooltip.position = TOOLTIPCHARPOSITION::RIGHT_BOTTOM;
-    tooltip.fromLowerRight = Vec2{240, 113};
-    if (auto hud = FindObjectOfType<KitchenScreenController>();
-        hud && hud->topPowerUpPanelObj && hud->topPowerUpPanelObj->ActiveInHierarchy())
-        tooltip.fromLowerRight = Vec2{240, 250};
+    // The mentor stands clear of the stations the player reads while the lesson speaks of the bar.
+    TutorialController::StandByLowerRight(tooltip, customToolTipOffset);
     tooltip.textKey = text;
     tooltip.closeOnTap = closeOnTap;
-    tooltip.offset = customToolTipOffset;
     BlockBack(true);
     // The second text stays until the booster fires; only the first gives the level back when it closes.
     std::function<void()> closeStart, closed;
