@@ -610,6 +610,7 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
     if (kind == "fits") return play_world::Fits(arg(1));
     if (kind == "apart") return play_world::Apart(arg(1), arg(2));
     if (kind == "clear-of-middle") return play_world::ClearOfMiddle(arg(1), arg(2));
+    if (kind == "behind") return play_world::Behind(arg(1), arg(2));
     if (kind == "guests-apart") return play_world::GuestsApart();
     if (kind == "sprite") return play_world::SpriteOf(arg(1)) == arg(2) || play_world::RigShows(arg(1), arg(2));
     if (kind == "animation") return play_world::AnimationOf(arg(1)) == arg(2);

@@ -238,6 +238,24 @@ bool ClearOfMiddle(const std::string& first, const std::string& second) {
     return a->x + a->width <= left || right <= a->x || a->y + a->height <= b->y || b->y + b->height <= a->y;
 }
 
+bool Behind(const std::string& first, const std::string& second) {
+    auto a = Need(first);
+    auto b = Need(second);
+    for (const auto& o : {a, b}) {
+        auto state = EventSystem::Check(o).state;
+        if (state != Visibility::Visible && state != Visibility::Covered) return false;
+    }
+    DrawOrder order = DrawOrder::Build();
+    int ia = -1, ib = -1;
+    for (std::size_t i = 0; i < order.entries.size(); ++i) {
+        const auto& e = order.entries[i];
+        if (e.kind != DrawOrder::Entry::Kind::Draw || !e.draws) continue;
+        if (ia < 0 && e.object == a) ia = static_cast<int>(i);
+        if (ib < 0 && e.object == b) ib = static_cast<int>(i);
+    }
+    return ia >= 0 && ib >= 0 && ia < ib;
+}
+
 bool GuestsApart() {
     // A guest is a rig named Guest that is drawn now (also behind the counter); its character is read from the face
     // its rig shows ("chr_<character>_face_<mood>").

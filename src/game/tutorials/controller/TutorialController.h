@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 class ABaseStation;
@@ -52,6 +53,10 @@ struct GuideTooltip {
     Vec3 offset;
     /// Chef-driven placement adds this height instead of the data asset's `tooltipYOffset`.
     float chefHeightOverride = -1;
+    /// When set, a guide on the right stands with its centre this far (in its canvas's units) left of the screen's
+    /// right edge and above its bottom edge, instead of at the place of its position: the floor by the lower right
+    /// corner, where it covers no station on any screen shape.
+    std::optional<Vec2> fromLowerRight;
 };
 
 /// The one object of a kitchen scene that owns every in-level tutorial. The tutorials and hints are components of
@@ -178,6 +183,15 @@ public:
     /// Places the guide and shows the tooltip; the callbacks run when it starts to close and when it has closed.
     void ShowGuideTooltip(const GuideTooltip& tooltip, std::function<void()> onCloseStart,
                           std::function<void()> onClosed);
+    /// A guide of the bottom row stands on the floor by the lower right corner, right of the bin, where it covers
+    /// no station (before the counter it would stand over the topping board): left of the boosters' column on a
+    /// wide screen, above their row on a narrow one. Its bubble stands above it to the left, by `bubbleOffset`.
+    static void StandByLowerRight(GuideTooltip& tooltip, Vec3 bubbleOffset);
+    /// The bubble's place beside a guide by the lower right corner when a lesson gives none: above it to the left.
+    static inline const Vec3 FloorBubbleOffset{-180, 82, 0};
+    static bool IsBottomRow(TOOLTIPCHARPOSITION position) {
+        return position == TOOLTIPCHARPOSITION::LEFT_BOTTOM || position == TOOLTIPCHARPOSITION::RIGHT_BOTTOM;
+    }
     void HideGuideCharacters();
     void CloseAllTooltips();
     /// The tutorial chef's controller, or empty.

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/kitchen/customers/ChefController.h"
+#include "game/kitchen/level/ui/KitchenScreenController.h"
 #include "game/kitchen/stations/StationHandReference.h"
 #include "game/tutorials/data/Tutorial.h"
 #include "game/tutorials/data/TutorialData.h"
@@ -43,6 +44,16 @@ void PlaceCharacter(const Ref<Object>& character, Vec2 position) {
     float room = (rect->ParentRect().width - rect->Size().x) / 2 - Margin;
     if (room > 0) position.x = std::clamp(position.x, -room, room);
     rect->anchoredPosition = position;
+}
+
+// The centre-relative place of a guide whose centre stands `distance` left of and above the lower right corner of
+// its canvas.
+Vec2 FromLowerRight(const Ref<Object>& character, Vec2 distance) {
+    auto rect = character ? character->GetComponent<RectTransform>() : Ref<RectTransform>();
+    if (!rect) return {};
+    Canvas::UpdateAll();
+    Rect parent = rect->ParentRect();
+    return Vec2{parent.width / 2 - distance.x, distance.y - parent.height / 2};
 }
 
 // A guide's offset is given in its canvas's units, as its places are, so it moves the bubble as far on any screen.
@@ -93,14 +104,12 @@ void TutorialController::SetRendererLayer(const Ref<R>& renderer, const std::str
         renderer->sortingOrder = order;
         return;
     }
-    if (kept != liftedLooks.end()) {
-        renderer->sortingLayerName = kept->second.layer;
-        renderer->sortingOrder = kept->second.order;
-        liftedLooks.erase(kept);
-        return;
-    }
-    renderer->sortingLayerName = layer;
-    renderer->sortingOrder = order;
+    // A drop without a lift leaves the renderer where it draws: lessons drop the same seat more than once (its
+    // coins and its guest), and a second drop must not bring a chair out in front of the counter.
+    if (kept == liftedLooks.end()) return;
+    renderer->sortingLayerName = kept->second.layer;
+    renderer->sortingOrder = kept->second.order;
+    liftedLooks.erase(kept);
 }
 
 void TutorialController::SetObjectLayer(const Ref<Object>& target, const std::string& layer, int order) {
@@ -140,6 +149,15 @@ void TutorialController::SetCanvasLayer(const Ref<Object>& target, const std::st
     }
 }
 
+void TutorialController::StandByLowerRight(GuideTooltip& tooltip, Vec3 bubbleOffset) {
+    tooltip.position = TOOLTIPCHARPOSITION::RIGHT_BOTTOM;
+    tooltip.fromLowerRight = Vec2{240, 113};
+    if (auto hud = FindObjectOfType<KitchenScreenController>();
+        hud && hud->topPowerUpPanelObj && hud->topPowerUpPanelObj->ActiveInHierarchy())
+        tooltip.fromLowerRight = Vec2{240, 250};
+    tooltip.offset = bubbleOffset;
+}
+
 void TutorialController::HideGuideCharacters() {
     if (leftCharacter) leftCharacter->SetActive(false);
     if (rightCharacter) rightCharacter->SetActive(false);
@@ -165,6 +183,7 @@ void TutorialController::ShowGuideTooltip(const GuideTooltip& tooltip, std::func
         direction = TopRight;
         offset = InCanvasUnits(_characterParent, offset);
     } else {
+        if (tooltip.fromLowerRight) position = FromLowerRight(rightCharacter, *tooltip.fromLowerRight);
         PlaceCharacter(rightCharacter, position);
         offset = InCanvasUnits(_characterParent, offset);
     }

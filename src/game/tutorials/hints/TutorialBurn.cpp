@@ -349,6 +349,8 @@ void TutorialBurn::ShowTooltipMSG(TOOLTIPCHARPOSITION position, const std::strin
     tooltip.tapToContinue = tapToContinue;
     tooltip.offset = controller->IsChefDriven() ? customTooltipOffset : Vec3{};
     tooltip.chefHeightOverride = tooltipYOffset;
+    if (!controller->IsChefDriven() && TutorialController::IsBottomRow(position))
+        TutorialController::StandByLowerRight(tooltip, TutorialController::FloorBubbleOffset);
     controller->ShowGuideTooltip(
         tooltip,
         [] {

@@ -112,10 +112,10 @@ void TutorialComboBar::ShowComboBarTutorialStep(bool closeOnTap) {
     else
         customToolTipOffset = _currentComboTutorialData.tooltipOffset;
     GuideTooltip tooltip;
-    tooltip.position = TOOLTIPCHARPOSITION::LEFT_BOTTOM;
+    // The mentor stands clear of the stations the player reads while the lesson speaks of the bar.
+    TutorialController::StandByLowerRight(tooltip, customToolTipOffset);
     tooltip.textKey = text;
     tooltip.closeOnTap = closeOnTap;
-    tooltip.offset = customToolTipOffset;
     BlockBack(true);
     // The second text stays until the booster fires; only the first gives the level back when it closes.
     std::function<void()> closeStart, closed;

@@ -207,8 +207,11 @@ void TutorialStorageTray::ShowTooltipMSG(TOOLTIPCHARPOSITION position, const std
     tooltip.textKey = text;
     tooltip.closeOnTap = closeOnTap;
     tooltip.tapToContinue = tapToContinue;
-    // Both layouts take the lesson's offset: beside the guide the bubble is moved off the chef and the tray.
+    // Both layouts take the lesson's offset: beside the guide the bubble is moved off the chef and the tray. A
+    // guide of the bottom row stands clear of the stations, with its bubble above it.
     tooltip.offset = customToolTipOffset;
+    if (!controller->IsChefDriven() && TutorialController::IsBottomRow(position))
+        TutorialController::StandByLowerRight(tooltip, TutorialController::FloorBubbleOffset);
     controller->ShowGuideTooltip(
         tooltip,
         [self = Ref(this)] {

@@ -76,9 +76,9 @@ TEST_F(TutorialControllerTest, ALiftedStationTakesTapsAboveTheBlockersAndDropsBa
     EXPECT_EQ(sprite->sortingLayerName, "Default");
     EXPECT_EQ(sprite->sortingOrder, -6) << "it goes back where it drew before the first lift";
     EXPECT_FALSE(grill->object().GetComponent<SortingGroup>());
-    sprite->sortingOrder = 7;
     controller->DropObject(grill->ObjectRef());
-    EXPECT_EQ(sprite->sortingOrder, 0) << "a drop without a lift sets the default place";
+    EXPECT_EQ(sprite->sortingLayerName, "Default");
+    EXPECT_EQ(sprite->sortingOrder, -6) << "a second drop leaves it behind the counter";
 }
 
 TEST_F(TutorialControllerTest, StationsAreFoundByTheirMemberName) {
