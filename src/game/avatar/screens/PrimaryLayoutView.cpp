@@ -981,6 +981,10 @@ double PrimaryLayoutView::RemainingTime(const JsonValue& item, const DateTime& n
     return ((expiry ? *expiry : DateTime::MinValue()) - now).TotalSeconds();
 }
 
+bool PrimaryLayoutView::IsOpenEndedOffer(double seconds) {
+    return seconds > 365.0 * 86400;
+}
+
 std::string PrimaryLayoutView::OfferTimeText(double seconds) {
     if (seconds >= 60) return Helpers::TimerUtility::GetDoubleStringFormattedTime(seconds);
     int s = std::max(0, static_cast<int>(seconds));
@@ -988,6 +992,7 @@ std::string PrimaryLayoutView::OfferTimeText(double seconds) {
 }
 
 void PrimaryLayoutView::SetNoCostumeText() {
+    Show(remainingTimeObj, true);
     if (remaingTimeText) remaingTimeText->SetText("00m:00s");
     Show(noCostumeText, true);
     SetLabel(noCostumeText, Tr(CustomizationConstants::NoAvailableCostumeText));
@@ -996,6 +1001,9 @@ void PrimaryLayoutView::SetNoCostumeText() {
 Routine PrimaryLayoutView::OfferTimer(double seconds) {
     for (;;) {
         while (seconds > 0) {
+            // A set that stays on offer for more than a year has no end worth counting down to: its clock stays
+            // hidden (the label still holds the time, so the row knows its clock has started).
+            Show(remainingTimeObj, !IsOpenEndedOffer(seconds));
             if (remaingTimeText) remaingTimeText->SetText(OfferTimeText(seconds));
             co_await WaitSeconds(1);
             seconds -= 1;
