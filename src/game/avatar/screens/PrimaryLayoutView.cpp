@@ -923,6 +923,8 @@ void PrimaryLayoutView::ShowCostumes(const Tab& tab) {
     row->Init(store ? AvatarViewType::AvatarViewStore : AvatarViewType::AvatarViewWardrobe);
     // The store's row brings the costume hint that the market's tour left due.
     if (store) StartRoutine(ShowUnlockMarketFTUE());
+    // A wardrobe row built before, with no outfit in it, says so again (a new build says so when it ends).
+    if (!store && built && !row->Building() && row->costumeCharacterList.empty()) SetNoOwnedCostumeText();
     if (!store || !built) return;
     // A row shown again: the clock takes the first set still on offer, or says none is left.
     DateTime now = Now();
@@ -996,6 +998,11 @@ void PrimaryLayoutView::SetNoCostumeText() {
     if (remaingTimeText) remaingTimeText->SetText("00m:00s");
     Show(noCostumeText, true);
     SetLabel(noCostumeText, Tr(CustomizationConstants::NoAvailableCostumeText));
+}
+
+void PrimaryLayoutView::SetNoOwnedCostumeText() {
+    Show(noCostumeText, true);
+    SetLabel(noCostumeText, Tr(CustomizationConstants::NoOwnedCostumeText));
 }
 
 Routine PrimaryLayoutView::OfferTimer(double seconds) {

@@ -259,6 +259,8 @@ private:
     void StartOfferTimer(double seconds);
     /// The store row with no set left on offer.
     void SetNoCostumeText();
+    /// The wardrobe's outfit row is empty: it says where outfits come from.
+    void SetNoOwnedCostumeText();
     /// The universal time of the game clock.
     static DateTime Now();
     /// The grid makes room for the strip while it shows.
