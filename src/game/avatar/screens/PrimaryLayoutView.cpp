@@ -344,7 +344,12 @@ void PrimaryLayoutView::BuildTabs() {
     }
     UpdateTabsForNewItems(storeEnabled);
     // A first tab beyond the built lists is ignored.
-    if (first.category < static_cast<int>(_allLeftButtons.size())) OnLeftTabClicked(first.category);
+    if (first.category < static_cast<int>(_allLeftButtons.size())) {
+        OnLeftTabClicked(first.category);
+        // A locked tab chosen for the player (a tour's first tab) says nothing: its tip answers a tap on it.
+        const Tab& tab = _allLeftButtons[first.category];
+        if (!tab.enabled && tab.object) Show(tab.object->FindChild("Tip"), false);
+    }
     if (first.subTab < static_cast<int>(_allTopButtons.size())) OnTopTabClicked(first.subTab);
 }
 
