@@ -91,8 +91,8 @@ void DailyChallengeScreenController::OnEnable() {
 }
 
 Routine DailyChallengeScreenController::MilestoneTour() {
-    // Alex stands beside the milestone strip where it is on screen: the screen grows in first, and a tour placed
-    // during that would stand where the strip was at the start, in the middle of the cards.
+    // The tour's chef stands beside the milestone strip where it is on screen: the screen grows in first, and a tour
+    // placed during that would stand where the strip was at the start, in the middle of the cards.
     co_await WaitWhile([] {
         auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
         return flow && flow->isSwitchAnimPending;
