@@ -3,6 +3,7 @@
 #include "engine/draw/Convert.h"
 #include "engine/draw/Display.h"
 #include "engine/scene/Object.h"
+#include "engine/text/KoreanParticles.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextPainter.h"
 #include "engine/ui/RectTransform.h"
@@ -29,6 +30,8 @@ Label::Label() : cache(std::make_unique<Cache>()) {
 Label::~Label() = default;
 
 void Label::SetText(std::string value) {
+    // A translation's particles after a filled-in value are chosen here, once the value is in the text.
+    value = text::ResolveKoreanParticles(std::move(value));
     if (text == value) return;
     text = std::move(value);
     MarkLayoutDirty();

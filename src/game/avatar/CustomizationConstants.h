@@ -97,6 +97,8 @@ inline const std::string DefaultLipsColor = "#fe5b7b";
 
 inline const std::string CostumePurchasedPopupTitle = "Customization_Costume_Purchase_InfoTitle_qel";
 inline const std::string NoAvailableCostumeText = "Customization_Store_No_Costume_Avail_qel";
+/// Said by the wardrobe's outfit row while the player owns no outfit.
+inline const std::string NoOwnedCostumeText = "Customization_Wardrobe_No_Costume_qel";
 inline const std::string OnboardingLaunchInfoText = "FTUE_Customization_01_qel";
 inline const std::string AfterMarketUnlockCostumeFTUE_1 = "FTUE_Customization_AfterMarket_01_qel";
 inline const std::string AfterMarketUnlockCostumeFTUE_2 = "FTUE_Customization_AfterMarket_02_qel";

@@ -253,6 +253,10 @@ TEST(DressingScreen, AStoreSetStaysOnOfferUntilItsExpiryAndTheClockShowsItsTwoLa
     for (const Case c : {Case{2 * 86400 + 3 * 3600 + 5, "02d : 03h"}, Case{3600 + 120, "01h : 02m"},
                          Case{61, "01m : 01s"}, Case{59, "59s"}, Case{5, "05s"}})
         EXPECT_EQ(PrimaryLayoutView::OfferTimeText(c.seconds), c.text) << c.seconds;
+    // A set on offer until the end of the century shows no clock; one that ends within the year keeps it.
+    EXPECT_TRUE(PrimaryLayoutView::IsOpenEndedOffer(PrimaryLayoutView::RemainingTime(set("2099-12-31T23:59:59"), now)));
+    EXPECT_FALSE(
+        PrimaryLayoutView::IsOpenEndedOffer(PrimaryLayoutView::RemainingTime(set("2027-05-30T12:00:00Z"), now)));
 }
 
 } // namespace

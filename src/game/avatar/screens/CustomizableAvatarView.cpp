@@ -103,7 +103,12 @@ Routine CustomizableAvatarView::CreateAvatarSkinsOpitmized() {
         co_await SetUpCard(card, item, order++);
         co_await WaitEndOfFrame();
     }
-    if (store && costumeCharacterList.empty() && primaryLayoutView) primaryLayoutView->SetNoCostumeText();
+    if (costumeCharacterList.empty() && primaryLayoutView) {
+        if (store)
+            primaryLayoutView->SetNoCostumeText();
+        else
+            primaryLayoutView->SetNoOwnedCostumeText();
+    }
     building = false;
 }
 

@@ -344,7 +344,12 @@ void PrimaryLayoutView::BuildTabs() {
     }
     UpdateTabsForNewItems(storeEnabled);
     // A first tab beyond the built lists is ignored.
-    if (first.category < static_cast<int>(_allLeftButtons.size())) OnLeftTabClicked(first.category);
+    if (first.category < static_cast<int>(_allLeftButtons.size())) {
+        OnLeftTabClicked(first.category);
+        // A locked tab chosen for the player (a tour's first tab) says nothing: its tip answers a tap on it.
+        const Tab& tab = _allLeftButtons[first.category];
+        if (!tab.enabled && tab.object) Show(tab.object->FindChild("Tip"), false);
+    }
     if (first.subTab < static_cast<int>(_allTopButtons.size())) OnTopTabClicked(first.subTab);
 }
 
@@ -923,6 +928,8 @@ void PrimaryLayoutView::ShowCostumes(const Tab& tab) {
     row->Init(store ? AvatarViewType::AvatarViewStore : AvatarViewType::AvatarViewWardrobe);
     // The store's row brings the costume hint that the market's tour left due.
     if (store) StartRoutine(ShowUnlockMarketFTUE());
+    // A wardrobe row built before, with no outfit in it, says so again (a new build says so when it ends).
+    if (!store && built && !row->Building() && row->costumeCharacterList.empty()) SetNoOwnedCostumeText();
     if (!store || !built) return;
     // A row shown again: the clock takes the first set still on offer, or says none is left.
     DateTime now = Now();
@@ -981,6 +988,10 @@ double PrimaryLayoutView::RemainingTime(const JsonValue& item, const DateTime& n
     return ((expiry ? *expiry : DateTime::MinValue()) - now).TotalSeconds();
 }
 
+bool PrimaryLayoutView::IsOpenEndedOffer(double seconds) {
+    return seconds > 365.0 * 86400;
+}
+
 std::string PrimaryLayoutView::OfferTimeText(double seconds) {
     if (seconds >= 60) return Helpers::TimerUtility::GetDoubleStringFormattedTime(seconds);
     int s = std::max(0, static_cast<int>(seconds));
@@ -988,14 +999,23 @@ std::string PrimaryLayoutView::OfferTimeText(double seconds) {
 }
 
 void PrimaryLayoutView::SetNoCostumeText() {
+    Show(remainingTimeObj, true);
     if (remaingTimeText) remaingTimeText->SetText("00m:00s");
     Show(noCostumeText, true);
     SetLabel(noCostumeText, Tr(CustomizationConstants::NoAvailableCostumeText));
 }
 
+void PrimaryLayoutView::SetNoOwnedCostumeText() {
+    Show(noCostumeText, true);
+    SetLabel(noCostumeText, Tr(CustomizationConstants::NoOwnedCostumeText));
+}
+
 Routine PrimaryLayoutView::OfferTimer(double seconds) {
     for (;;) {
         while (seconds > 0) {
+            // A set that stays on offer for more than a year has no end worth counting down to: its clock stays
+            // hidden (the label still holds the time, so the row knows its clock has started).
+            Show(remainingTimeObj, !IsOpenEndedOffer(seconds));
             if (remaingTimeText) remaingTimeText->SetText(OfferTimeText(seconds));
             co_await WaitSeconds(1);
             seconds -= 1;

@@ -190,6 +190,8 @@ public:
     static double RemainingTime(const JsonValue& item, const DateTime& now);
     /// The offer timer's text: "01d : 02h", "01h : 02m", "01m : 02s", or "05s" under a minute.
     static std::string OfferTimeText(double seconds);
+    /// An offer with more than a year left, which the store shows without a countdown.
+    static bool IsOpenEndedOffer(double seconds);
     /// A swatch's colour from its code ("#rrggbb" or "#rrggbbaa"), none when it does not read.
     static std::optional<Color> SwatchColour(const std::string& colorCode);
     /// Lends the pool's tiles to the cells whose middle lies inside the band and takes them back from the cells
@@ -257,6 +259,8 @@ private:
     void StartOfferTimer(double seconds);
     /// The store row with no set left on offer.
     void SetNoCostumeText();
+    /// The wardrobe's outfit row is empty: it says where outfits come from.
+    void SetNoOwnedCostumeText();
     /// The universal time of the game clock.
     static DateTime Now();
     /// The grid makes room for the strip while it shows.

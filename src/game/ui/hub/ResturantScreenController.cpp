@@ -239,6 +239,9 @@ Routine ResturantScreenController::ShowAchievementToast() {
     co_await WaitFrame();
     // The badge follows the trees as the hub's enable rebuilt them, with the toasts still waiting.
     if (achCTARef) achCTARef->Set();
+    // A tour on the hub (the achievements' own, when the level that opens them also completes one) has its bubble
+    // where the toast drops in: the toast waits until the tour is over.
+    co_await WaitWhile([] { return UITutorialManager::TourActive(); });
     if (toastNotification) toastNotification->Init();
 }
 

@@ -196,7 +196,9 @@ void ResturantScreenController::StarReachDiaryCallBack() {
         DailyChallengeSystem::DailyChallengeSystemManager::ShowScreenIfChallengeReady();
         if (self->narrativeBarVFX) self->narrativeBarVFX->SetActive(false);
         if (self->resturantScreenPannelCanvasGroup) self->resturantScreenPannelCanvasGroup->interactable = true;
-        self->StartRoutine(self->TriggRUP());
+        // A screen that opened over the hub while the star flew (the market's onboarding, the day's quests) has
+        // taken it away: the rating prompt waits for the hub's next showing, which asks again.
+        if (self->IsActiveAndEnabled()) self->StartRoutine(self->TriggRUP());
     };
     if (ShowStoryBar(true))
         Tween::Delay(0.5f, finish);

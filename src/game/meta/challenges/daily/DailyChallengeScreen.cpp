@@ -87,6 +87,17 @@ void DailyChallengeScreenController::OnEnable() {
         provider->gemsUpdatedCallback.Add(this, &DailyChallengeScreenController::OnGemsUpdatedCallback);
         provider->bankNotesUpdatedCallback.Add(this, &DailyChallengeScreenController::OnBankNotesUpdatedCallback);
     }
+    StartRoutine(MilestoneTour());
+}
+
+Routine DailyChallengeScreenController::MilestoneTour() {
+    // The tour's chef stands beside the milestone strip where it is on screen: the screen grows in first, and a tour
+    // placed during that would stand where the strip was at the start, in the middle of the cards.
+    co_await WaitWhile([] {
+        auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
+        return flow && flow->isSwitchAnimPending;
+    });
+    co_await WaitFrame();
     // The milestone tour shows at every opening until the screen has been closed once.
     auto player = Player();
     auto tours = UITutorialManager::instance.TryGet();

@@ -154,6 +154,7 @@ protected:
 
 private:
     Routine EntryAnimation();
+    Routine MilestoneTour();
     Routine CollectCoRo(int index, RewardFramework::DailyQuestRewardCollection reward, Vec3 position);
     Routine NewQuestWait(int index, float delay);
     Routine MilestoneRoutine(RewardFramework::DailyQuestRewardCollection reward, Vec3 position);
