@@ -2,6 +2,7 @@
 
 #include "base/Containers.h"
 #include "base/Errors.h"
+#include "engine/core/Time.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Convert.h"
 #include "engine/draw/Display.h"
@@ -10,6 +11,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -246,6 +248,24 @@ void DrawOrder::Build(DrawOrder& order, bool updateLayouts) {
 void DrawOrder::BuildForHits(DrawOrder& order, bool updateLayouts) {
     if (updateLayouts) Canvas::UpdateAll();
     Collect(order, true);
+}
+
+namespace {
+const DrawOrder* drawnOrder = nullptr;
+std::int64_t drawnFrame = -1;
+std::uint64_t drawnStructure = 0;
+} // namespace
+
+void DrawOrder::Drawn(const DrawOrder* order) {
+    drawnOrder = order;
+    drawnFrame = Time::FrameCount();
+    drawnStructure = object_detail::Structure();
+}
+
+const DrawOrder* DrawOrder::DrawnLastFrame() {
+    if (!drawnOrder || drawnFrame != Time::FrameCount() - 1 || drawnStructure != object_detail::Structure())
+        return nullptr;
+    return drawnOrder;
 }
 
 void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
