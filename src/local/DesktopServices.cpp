@@ -67,6 +67,8 @@ DesktopServices::DesktopServices(DesktopServicesOptions options)
     // Until the running game hands in its drawn dialogs (UseDialogs), as in tests, they answer by themselves.
     dialogs.target = &automaticDialogs;
     if (!preferences.Problem().empty()) problems.push_back(preferences.Problem());
+    // The frame loop saves the preferences after every frame that changed them; the disk must not hold it up.
+    preferences.WriteInBackground(true);
     if (!store.Problem().empty()) problems.push_back(store.Problem());
     // The local test account's picture ships with the game.
     try {

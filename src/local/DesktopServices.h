@@ -63,7 +63,8 @@ public:
 
     /// Delivers the answers that are due; the frame loop calls it once per frame, before the update.
     void Poll();
-    /// Writes changed preferences; the frame loop calls it at the end of a frame and at quit.
+    /// Writes changed preferences, on a worker thread that the frame never waits for; the frame loop calls it at the
+    /// end of a frame and at quit, and the services write what is still queued before they go.
     void Save();
 
     /// The base address of the backend, ending with "/".

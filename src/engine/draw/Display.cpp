@@ -77,6 +77,7 @@ Display::Display(const DisplayOptions& options) {
 }
 
 Display::~Display() {
+    DrawOrder::Drawn(nullptr);
     if (drawListener) Engine::DrawPhase().Remove(drawListener);
     SceneManager::SceneLoaded().Remove(sceneListener);
     current = nullptr;
@@ -186,6 +187,8 @@ render::Image Display::DrawToImage(int width, int height) {
 
 void Display::DrawScene(render::Color clear, bool toTarget, render::RenderTexture* target, bool layout) {
     DrawOrder::Build(order, layout);
+    // Drawn into a picture of its own, the order may be at another size than the screen's.
+    DrawOrder::Drawn(toTarget ? nullptr : &order);
     if (auto& camera = order.mainCamera; camera && camera->clearBackground)
         clear = {camera->backgroundColor.r, camera->backgroundColor.g, camera->backgroundColor.b, 1};
     if (toTarget)

@@ -2,6 +2,7 @@
 
 #include "base/Containers.h"
 #include "base/Errors.h"
+#include "engine/core/Time.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Convert.h"
 #include "engine/draw/Display.h"
@@ -10,6 +11,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -83,6 +85,15 @@ public:
         return false;
     }
 
+    /// The first component of type T, enabled or not, as GetComponent finds it, without making a reference: the
+    /// collection asks every object for several types each frame.
+    template <class T>
+    static T* First(const Object& o) {
+        for (auto& c : object_detail::ComponentsOf(o))
+            if (T* t = object_detail::FindAs<T>(c.get())) return t;
+        return nullptr;
+    }
+
     /// Calls f for each live, enabled component of type T, without making a list.
     template <class T, class F>
     static void ForEnabled(const Object& o, F&& f) {
@@ -92,12 +103,12 @@ public:
 
     void World(Object& o, int groupUnit) {
         if (!o.ActiveInHierarchy()) return;
-        if (auto canvas = o.GetComponent<Canvas>(); canvas && canvas->IsEnabled()) {
+        if (auto* canvas = First<Canvas>(o); canvas && canvas->IsEnabled()) {
             CanvasRoot(o, *canvas, {});
             return;
         }
         if (groupUnit < 0)
-            if (auto g = o.GetComponent<SortingGroup>(); g && g->IsEnabled()) {
+            if (auto* g = First<SortingGroup>(o); g && g->IsEnabled()) {
                 Unit& u = NewUnit(g->SortingKey());
                 u.sortInside = true;
                 groupUnit = static_cast<int>(used) - 1;
@@ -143,7 +154,7 @@ public:
     void CanvasTree(Object& o, std::size_t unit, int view, GroupState state, int clip, bool root) {
         if (!o.ActiveInHierarchy()) return;
         if (!root)
-            if (auto nested = o.GetComponent<Canvas>(); nested && nested->IsEnabled() && nested->overrideSorting) {
+            if (auto* nested = First<Canvas>(o); nested && nested->IsEnabled() && nested->overrideSorting) {
                 CanvasRoot(o, *nested, state);
                 return;
             }
@@ -153,8 +164,8 @@ public:
             state.blocks = state.blocks && g.blocksRaycasts;
         });
         render::SortKey key = units[unit].key;
-        auto mask = o.GetComponent<Mask>();
-        if (mask && !mask->IsEnabled()) mask.Reset();
+        Mask* mask = First<Mask>(o);
+        if (mask && !mask->IsEnabled()) mask = nullptr;
         Ref<Renderable> maskShape;
         ForEnabled<Renderable>(o, [&](Renderable& r) {
             auto* graphic = ComponentCast<Graphic>(&r);
@@ -246,6 +257,24 @@ void DrawOrder::Build(DrawOrder& order, bool updateLayouts) {
 void DrawOrder::BuildForHits(DrawOrder& order, bool updateLayouts) {
     if (updateLayouts) Canvas::UpdateAll();
     Collect(order, true);
+}
+
+namespace {
+const DrawOrder* drawnOrder = nullptr;
+std::int64_t drawnFrame = -1;
+std::uint64_t drawnStructure = 0;
+} // namespace
+
+void DrawOrder::Drawn(const DrawOrder* order) {
+    drawnOrder = order;
+    drawnFrame = Time::FrameCount();
+    drawnStructure = object_detail::Structure();
+}
+
+const DrawOrder* DrawOrder::DrawnLastFrame() {
+    if (!drawnOrder || drawnFrame != Time::FrameCount() - 1 || drawnStructure != object_detail::Structure())
+        return nullptr;
+    return drawnOrder;
 }
 
 void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {

@@ -53,6 +53,13 @@ public:
     /// last layout left them (every frame's draw phase lays them out, whether it draws or not).
     static void BuildForHits(DrawOrder& order, bool updateLayouts = true);
 
+    /// The display tells which order it drew to the screen (or none, once it is gone or drew another elsewhere).
+    static void Drawn(const DrawOrder* order);
+    /// That order when it was drawn in the frame before this one and no object, component or scene has come, gone,
+    /// been shown, hidden or moved since: it answers hit tests as a build for hits would, against the rectangles as
+    /// the last layout left them.
+    static const DrawOrder* DrawnLastFrame();
+
     /// Draws every entry in order; a failing drawable is logged and skipped.
     void Draw(Display& display);
     /// Every object that takes a tap at the screen point, topmost first.

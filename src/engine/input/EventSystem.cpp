@@ -225,9 +225,13 @@ void EventSystem::Process() {
     bool acting = Input::MouseScrollDelta() != Vec2{};
     for (auto& p : live)
         acting = acting || p.pressed || p.down || p.released;
-    // Handlers below may run hit tests of their own, so this order is not theirs.
-    static DrawOrder order;
-    DrawOrder::BuildForHits(order, acting);
+    // Handlers below may run hit tests of their own, so this order is not theirs. The mouse alone, hovering, meets
+    // what the screen shows: the order drawn at the end of the last frame serves when nothing it holds has changed
+    // since, and the scene is not collected again for it.
+    static DrawOrder built;
+    const DrawOrder* drawn = !acting && live.size() == 1 ? DrawOrder::DrawnLastFrame() : nullptr;
+    if (!drawn) DrawOrder::BuildForHits(built, acting);
+    const DrawOrder& order = drawn ? *drawn : built;
     for (auto& p : live) {
         if (!IsActiveAndEnabled()) return;
         // A handler may disable this system, which clears the table: work on a copy.

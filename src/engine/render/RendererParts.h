@@ -53,6 +53,7 @@ struct Renderer::Item {
     bool grey = false;
     ClipBox box;              ///< Set when the calls are built.
     bool clippedAway = false; ///< Wholly outside its mask's shape: draws nothing.
+    bool unseen = false;      ///< Wholly off the surface, or transparent at every vertex: changes no pixel.
 };
 
 struct Renderer::Mask {

@@ -170,13 +170,23 @@ void Renderer::BuildCalls() {
     nextInBatch.assign(items.size(), noItem);
     for (Item& item : items) {
         item.box = {};
-        for (std::uint32_t v = item.vertexStart; v < item.vertexStart + item.vertexCount; ++v)
+        std::uint8_t alpha = 0;
+        for (std::uint32_t v = item.vertexStart; v < item.vertexStart + item.vertexCount; ++v) {
             item.box.Add(vertices[v].position);
+            alpha = std::max(alpha, vertices[v].color.a);
+        }
+        // A drawing whose every vertex is transparent blends to what is there already, and one wholly off the
+        // surface covers no pixel: neither takes a call nor keeps its neighbours from sharing one.
+        const ClipBox& b = item.box;
+        item.unseen = alpha == 0 || b.empty || b.minX > 1 || b.maxX < -1 || b.minY > 1 || b.maxY < -1;
+        // Its texture still counts as drawn this frame, as it did when it was submitted, so that pages are read and
+        // let go as before.
+        if (item.unseen && submitting) (void)item.texture->Name();
     }
     ShareMaskScopes();
     for (std::uint32_t index : sorted) {
         const Item& item = items[index];
-        if (item.clippedAway) continue;
+        if (item.clippedAway || item.unseen) continue;
         const ClipBox& box = item.box;
         int clip = item.clip < 0 ? -1 : masks[static_cast<std::size_t>(item.clip)].scope;
         Batch* target = nullptr;

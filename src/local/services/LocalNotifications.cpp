@@ -67,7 +67,9 @@ void LocalNotifications::Store() {
         json["pending"].push_back(Write(held));
     for (const auto& [id, held] : delivered)
         json["delivered"].push_back(Write(held));
-    files.Write(FileName, json.dump(1));
+    // Replaced whole, so that a kill leaves the reminders from before or after; not flushed to disk, since the game
+    // schedules reminders from its frames (a life taken at a level's start) and a frame must not wait for the disk.
+    files.WriteUnflushed(FileName, json.dump(1));
 }
 
 int LocalNotifications::Listen(std::function<void()> onInitialized, ClickListener onClicked) {

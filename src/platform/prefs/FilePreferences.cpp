@@ -1,9 +1,11 @@
 #include "platform/prefs/FilePreferences.h"
 
+#include "platform/PlatformError.h"
 #include "platform/files/FileStore.h"
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace platform {
 
@@ -22,6 +24,74 @@ T ValueOr(const StoredValue* value, T fallback) {
 
 FilePreferences::FilePreferences(FileStore& store, std::string fileName) : store(store), fileName(std::move(fileName)) {
     Load();
+}
+
+FilePreferences::~FilePreferences() {
+    if (!writer.joinable()) return;
+    {
+        std::lock_guard hold(shared);
+        stopping = true;
+    }
+    changed.notify_all();
+    writer.join();
+}
+
+void FilePreferences::WriteInBackground(bool on) {
+    if (on == writer.joinable()) return;
+    if (on) {
+        stopping = false;
+        writer = std::thread([this] { WriteLoop(); });
+        return;
+    }
+    {
+        std::lock_guard hold(shared);
+        stopping = true;
+    }
+    changed.notify_all();
+    writer.join();
+    ThrowFailure();
+}
+
+void FilePreferences::WriteLoop() {
+    std::unique_lock hold(shared);
+    for (;;) {
+        changed.wait(hold, [&] { return next || stopping; });
+        if (!next) return;
+        std::string text = std::move(*next);
+        next.reset();
+        writing = true;
+        hold.unlock();
+        std::string met;
+        try {
+            store.Write(fileName, text);
+        } catch (const std::exception& error) {
+            met = error.what();
+        }
+        hold.lock();
+        writing = false;
+        // A newer text queued meanwhile replaces the file anyway; its own outcome counts.
+        if (!next) failure = std::move(met);
+        changed.notify_all();
+    }
+}
+
+void FilePreferences::Settle() {
+    if (writer.joinable()) {
+        std::unique_lock hold(shared);
+        changed.wait(hold, [&] { return !next && !writing; });
+    }
+    ThrowFailure();
+}
+
+void FilePreferences::ThrowFailure() {
+    std::string met;
+    {
+        std::lock_guard hold(shared);
+        met = std::exchange(failure, {});
+    }
+    if (met.empty()) return;
+    dirty = true;
+    throw PlatformError(met);
 }
 
 void FilePreferences::Load() {
@@ -97,9 +167,24 @@ void FilePreferences::DeleteAll() {
 }
 
 void FilePreferences::Save() {
+    if (writer.joinable()) ThrowFailure();
     if (!dirty) return;
-    store.Write(fileName, KeyValueText::Write(Header, entries));
+    std::string text = KeyValueText::Write(Header, entries);
     dirty = false;
+    if (!writer.joinable()) {
+        try {
+            store.Write(fileName, text);
+        } catch (...) {
+            dirty = true;
+            throw;
+        }
+        return;
+    }
+    {
+        std::lock_guard hold(shared);
+        next = std::move(text);
+    }
+    changed.notify_all();
 }
 
 } // namespace platform

@@ -2,7 +2,10 @@
 #include "platform/prefs/KeyValueText.h"
 #include "platform/prefs/Preferences.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace platform {
 
@@ -17,6 +20,18 @@ public:
     /// Reads the file now. Throws PlatformError when it exists but cannot be read, or is damaged and cannot be kept
     /// aside.
     FilePreferences(FileStore& store, std::string fileName);
+    /// Writes what is still to be written before it goes.
+    ~FilePreferences() override;
+    FilePreferences(const FilePreferences&) = delete;
+    FilePreferences& operator=(const FilePreferences&) = delete;
+
+    /// Off at first. On, Save hands the changes to a worker thread, which replaces the file as Save does, so that
+    /// the caller never waits for the disk: a kill leaves the file from before or one that a Save wrote, whole.
+    /// Saves made while the worker writes leave only the newest to write after it. A write the worker could not make
+    /// is thrown by the next Save, which writes the values again. The store must allow writing on another thread.
+    void WriteInBackground(bool on);
+    /// Waits until the worker has written every Save so far. Throws PlatformError when the last could not be.
+    void Settle();
 
     int GetInt(std::string_view key, int fallback = 0) const override;
     float GetFloat(std::string_view key, float fallback = 0.0f) const override;
@@ -36,12 +51,24 @@ private:
     const StoredValue* Find(std::string_view key) const;
     void Set(std::string_view key, StoredValue value);
     void Load();
+    void WriteLoop();
+    void ThrowFailure();
 
     FileStore& store;
     std::string fileName;
     std::vector<KeyValueText::Entry> entries;
     std::string problem;
     bool dirty = false;
+
+    // The worker and what it shares with the caller, guarded by `shared`: the newest text still to write, whether
+    // it is writing one, the failure it met, and whether it must end.
+    std::thread writer;
+    std::mutex shared;
+    std::condition_variable changed;
+    std::optional<std::string> next;
+    bool writing = false;
+    bool stopping = false;
+    std::string failure;
 };
 
 } // namespace platform

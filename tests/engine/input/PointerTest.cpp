@@ -169,6 +169,45 @@ TEST_F(PointerTest, AMouseAtRestHearsEnterAndExitAsThingsMoveUnderIt) {
     EXPECT_EQ(heard, (std::vector<std::string>{"A.enter", "A.down"}));
 }
 
+// A mouse that only hovers is tested against the order the screen drew at the end of the last frame, without the
+// scene collected again; once anything is shown or hidden since, or for a press, the scene is collected anew.
+TEST_F(PointerTest, AHoveringMouseReadsTheOrderDrawnLastFrameUntilSomethingIsShownOrHidden) {
+    auto canvas = MakeCanvas(1920, 1080);
+    auto a = Panel(canvas, "A", {0, 0}, {0, 0}, {100, 100}, {100, 100});
+    a->AddComponent<Listener>();
+    Input::MovePointer(0, {500, 500});
+    Frames(2);
+    static DrawOrder drawn;
+    struct Forget {
+        ~Forget() { DrawOrder::Drawn(nullptr); }
+    } forget;
+    auto drawNothing = [] {
+        // What the screen showed: nothing that takes a tap.
+        DrawOrder::Build(drawn);
+        drawn.entries.clear();
+        DrawOrder::Drawn(&drawn);
+    };
+
+    Input::MovePointer(0, {100, 100});
+    drawNothing();
+    Frames();
+    EXPECT_TRUE(heard.empty()) << "the hover read the order drawn last frame";
+    Frames();
+    EXPECT_EQ(heard, (std::vector<std::string>{"A.enter"})) << "no order drawn in the frame before";
+
+    heard.clear();
+    drawNothing();
+    a->SetActive(false);
+    a->SetActive(true);
+    Frames();
+    EXPECT_TRUE(heard.empty()) << "A was hidden and shown again after the drawing: the scene is collected anew";
+
+    drawNothing();
+    Input::PressPointer(0, {100, 100});
+    Frames();
+    EXPECT_EQ(heard, (std::vector<std::string>{"A.down"})) << "a press is tested against the scene as it is";
+}
+
 TEST_F(PointerTest, ClickDragAndSwipeEvents) {
     auto canvas = MakeCanvas(1920, 1080);
     auto a = Panel(canvas, "A", {0, 0}, {0, 0}, {100, 100}, {100, 100});

@@ -197,6 +197,29 @@ TEST_F(RenderTest, DrawingsApartShareABatchAcrossOtherTexturesAndOverlapsKeepThe
     ExpectPixels(image, {{12, 4, Blue}, {2, 34, White}, {6, 38, Green}, {4, 4, Red}});
 }
 
+TEST_F(RenderTest, DrawingsThatChangeNoPixelTakeNoCallNorSplitABatch) {
+    // A transparent cover of another texture between two drawings of one atlas, and a drawing off the surface: the
+    // atlas's drawings still share one call, and the picture is the same as without them.
+    auto other = std::make_shared<Texture>(Image{1, 1, {255, 255, 255, 255}});
+    SpriteStyle clear = InRect({0, 0, Side, Side});
+    clear.color.a = 0;
+    auto scene = [&](Renderer& r, bool unseen) {
+        r.DrawSprite(Solid("red"), InRect({0, 0, 16, 16}), {}, {SortingLayer::Default, 0});
+        if (unseen) {
+            r.DrawSprite(Sprite::WholeTexture(other), clear, {}, {SortingLayer::Default, 1});
+            r.DrawSprite(Sprite::WholeTexture(other), InRect({Side + 4, 0, 8, 8}), {}, {SortingLayer::Default, 2});
+            r.DrawSprite(Sprite::WholeTexture(other), InRect({0, -20, 8, 8}), {}, {SortingLayer::Default, 3});
+        }
+        r.DrawSprite(Solid("blue"), InRect({8, 8, 16, 16}), {}, {SortingLayer::Default, 4});
+    };
+    Image without = Draw([&](Renderer& r) { scene(r, false); });
+    Image with = Draw([&](Renderer& r) { scene(r, true); });
+    EXPECT_EQ(renderer->Stats().drawCalls, 1);
+    EXPECT_EQ(renderer->Stats().items, 5);
+    EXPECT_EQ(with.pixels, without.pixels);
+    ExpectPixels(with, {{4, 4, Red}, {12, 12, Blue}, {40, 40, Black}});
+}
+
 TEST_F(RenderTest, RenderTextureCanBeDrawnAsAnUprightSprite) {
     auto target = std::make_shared<RenderTexture>(32, 32);
     renderer->BeginFrame(*target, {0, 0, 0, 0});

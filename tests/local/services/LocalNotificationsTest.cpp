@@ -1,4 +1,5 @@
 #include "local/services/LocalNotifications.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/DiskFileStore.h"
 #include "support/TempFolder.h"
 
@@ -21,15 +22,18 @@ struct NotificationsFixture : testing::Test {
     }
 };
 
+// Reminders are scheduled from the game's frames: keeping them costs the caller no flush to disk.
 TEST_F(NotificationsFixture, KeepsOnePendingPerIdAcrossRunsAndDropsDelaysThatAreNotAhead) {
     {
         local::LocalNotifications service(files, clock, "");
         ASSERT_TRUE(service.Initialize());
+        int flushes = platform::FlushesOnThisThread();
         EXPECT_TRUE(service.Schedule(60, Reminder(4, "first")));
         EXPECT_TRUE(service.Schedule(120, Reminder(4, "second")));
         EXPECT_TRUE(service.Schedule(300, Reminder(1001, "delivery")));
         EXPECT_FALSE(service.Schedule(0, Reminder(5, "now")));
         EXPECT_FALSE(service.Schedule(-30, Reminder(6, "past")));
+        EXPECT_EQ(platform::FlushesOnThisThread(), flushes);
     }
     local::LocalNotifications again(files, clock, "");
     ASSERT_EQ(again.Pending().size(), 2u);

@@ -1,15 +1,48 @@
 #include "platform/prefs/FilePreferences.h"
+#include "platform/PlatformError.h"
 #include "platform/files/DiskFileStore.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+
 using platform::DiskFileStore;
 using platform::FilePreferences;
 using testing::HasSubstr;
 
 namespace {
+
+/// A disk whose writes wait while it is held, and fail while it is full; it counts the writes that reached it.
+class SlowDisk : public DiskFileStore {
+public:
+    using DiskFileStore::DiskFileStore;
+    void Write(std::string_view path, std::string_view bytes) override {
+        std::unique_lock hold(lock);
+        released.wait(hold, [&] { return !held; });
+        if (full) throw platform::PlatformError("No space left on device");
+        ++writes;
+        DiskFileStore::Write(path, bytes);
+    }
+    void Hold(bool on) {
+        {
+            std::lock_guard hold(lock);
+            held = on;
+        }
+        released.notify_all();
+    }
+    bool full = false;
+    int writes = 0;
+
+private:
+    std::mutex lock;
+    std::condition_variable released;
+    bool held = false;
+};
 
 struct PreferencesFixture : testing::Test {
     testing_support::TempFolder folder;
@@ -83,4 +116,41 @@ TEST_F(PreferencesFixture, FileWithoutHeaderStillYieldsItsEntries) {
     FilePreferences prefs(store, "preferences");
     EXPECT_EQ(prefs.GetInt("coins"), 7);
     EXPECT_THAT(prefs.Problem(), HasSubstr("header"));
+}
+
+// Written in the background, a save never waits for the disk; saves made while the worker writes leave only the
+// newest to follow, and the services going write it before they are gone. A write the disk refused is thrown by the
+// next save, which writes the values again.
+TEST_F(PreferencesFixture, BackgroundSavesDoNotWaitForTheDiskAndKeepTheNewestValues) {
+    testing_support::TempFolder slowFolder;
+    SlowDisk disk(slowFolder.Path(), DiskFileStore::Access::Writable);
+    {
+        FilePreferences prefs(disk, "preferences");
+        prefs.WriteInBackground(true);
+        disk.Hold(true);
+        for (int value = 1; value <= 3; ++value) {
+            prefs.SetInt("coins", value);
+            auto saving = std::async(std::launch::async, [&] { prefs.Save(); });
+            bool back = saving.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
+            if (!back) disk.Hold(false);
+            saving.get();
+            ASSERT_TRUE(back) << "a save waited for the disk";
+        }
+        disk.Hold(false);
+        prefs.Settle();
+        EXPECT_EQ(FilePreferences(disk, "preferences").GetInt("coins"), 3);
+        EXPECT_LE(disk.writes, 2) << "the saves made meanwhile are written once";
+
+        disk.full = true;
+        prefs.SetInt("coins", 4);
+        prefs.Save();
+        EXPECT_THROW(prefs.Settle(), platform::PlatformError);
+        disk.full = false;
+        prefs.Save();
+        prefs.SetString("name", "Ada");
+        prefs.Save();
+    }
+    FilePreferences reread(disk, "preferences");
+    EXPECT_EQ(reread.GetInt("coins"), 4);
+    EXPECT_EQ(reread.GetString("name"), "Ada");
 }

@@ -4,7 +4,9 @@
 #include "platform/PlatformError.h"
 #include "platform/files/FileStore.h"
 
+#include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -48,8 +50,18 @@ PartFileSet::~PartFileSet() {
 }
 
 void PartFileSet::Settle() {
-    if (!writing.valid()) return;
-    Outcome outcome = writing.get();
+    if (writing.valid()) writing.wait();
+    Reap();
+}
+
+bool PartFileSet::Reap() {
+    if (!writing.valid()) return false;
+    {
+        std::lock_guard hold(shared);
+        if (running) return false;
+    }
+    writing.get();
+    // The worker is gone: nothing below is shared any more.
     if (!outcome.failure.empty()) {
         failure = outcome.failure;
         if (outcome.saved) {
@@ -60,8 +72,15 @@ void PartFileSet::Settle() {
             for (const auto& file : inFlight)
                 Forget(file.name);
         }
+        // Queued behind the failure, never written.
+        for (const auto& file : queued)
+            Forget(file.name);
     }
+    bool failed = !outcome.failure.empty();
     inFlight.clear();
+    queued.clear();
+    outcome = {};
+    return failed;
 }
 
 std::string PartFileSet::PathOf(std::string_view name) const {
@@ -77,8 +96,12 @@ void PartFileSet::Forget(const std::string& name) {
 }
 
 std::optional<std::string> PartFileSet::Read(const std::string& name) const {
-    for (const auto& file : inFlight)
-        if (file.name == name) return file.bytes;
+    {
+        std::lock_guard hold(shared);
+        for (const auto* set : {&queued, &inFlight})
+            for (const auto& file : *set)
+                if (file.name == name) return file.bytes;
+    }
     if (pending)
         for (const auto& file : *pending)
             if (file.name == name) return file.bytes;
@@ -101,30 +124,55 @@ void PartFileSet::PutInPlace(const std::vector<File>& journal) {
     files.Delete(PathOf(JournalName));
 }
 
-void PartFileSet::WriteInBackground(std::vector<File> set) {
-    inFlight = std::move(set);
-    writing = std::async(std::launch::async, [this, set = inFlight, journal = PathOf(JournalName)] {
-        Outcome outcome;
-        try {
-            if (set.size() == 1) {
-                files.Write(PathOf(set.front().name), set.front().bytes);
-                outcome.saved = true;
-                return outcome;
-            }
-            files.Write(journal, WriteJournal(set));
-            // The set is saved from here on; putting the files in place can be redone by Recover.
+PartFileSet::Outcome PartFileSet::WriteSet(const std::vector<File>& set) {
+    Outcome outcome;
+    std::string journal = PathOf(JournalName);
+    try {
+        if (set.size() == 1) {
+            files.Write(PathOf(set.front().name), set.front().bytes);
             outcome.saved = true;
-            std::vector<std::string> paths;
-            for (const auto& file : set) {
-                files.WriteUnflushed(PathOf(file.name), file.bytes);
-                paths.push_back(PathOf(file.name));
-            }
-            files.Flush(paths);
-            files.Delete(journal);
-        } catch (const std::exception& error) {
-            outcome.failure = error.what();
+            return outcome;
         }
-        return outcome;
+        files.Write(journal, WriteJournal(set));
+        // The set is saved from here on; putting the files in place can be redone by Recover.
+        outcome.saved = true;
+        std::vector<std::string> paths;
+        for (const auto& file : set) {
+            files.WriteUnflushed(PathOf(file.name), file.bytes);
+            paths.push_back(PathOf(file.name));
+        }
+        files.Flush(paths);
+        files.Delete(journal);
+    } catch (const std::exception& error) {
+        outcome.failure = error.what();
+    }
+    return outcome;
+}
+
+void PartFileSet::WriteInBackground(std::vector<File> set) {
+    {
+        std::lock_guard hold(shared);
+        inFlight = std::move(set);
+        running = true;
+        outcome = {};
+    }
+    writing = std::async(std::launch::async, [this] {
+        for (;;) {
+            std::vector<File> set;
+            {
+                std::lock_guard hold(shared);
+                set = inFlight;
+            }
+            Outcome met = WriteSet(set);
+            std::lock_guard hold(shared);
+            if (!met.failure.empty() || queued.empty()) {
+                outcome = std::move(met);
+                running = false;
+                return;
+            }
+            // The set is whole on disk; the changes made meanwhile follow as one set.
+            inFlight = std::exchange(queued, {});
+        }
     });
 }
 
@@ -150,7 +198,7 @@ void PartFileSet::Recover() {
 }
 
 int PartFileSet::Write(const std::vector<File>& set) {
-    Settle();
+    Reap();
     if (pending) Recover();
     std::vector<const File*> changed;
     for (const auto& file : set)
@@ -161,7 +209,11 @@ int PartFileSet::Write(const std::vector<File>& set) {
     std::vector<File> written;
     for (const File* file : changed)
         written.push_back(*file);
-    if (background) {
+    if (background && Queue(written)) {
+        // Joined the changes the running worker writes next.
+    } else if (background) {
+        // The worker, if any, ended after the first look: what it met may change what the folder holds.
+        if (Reap()) return Write(set);
         WriteInBackground(written);
     } else if (written.size() == 1) {
         files.Write(PathOf(written.front().name), written.front().bytes);
@@ -178,4 +230,18 @@ int PartFileSet::Write(const std::vector<File>& set) {
     for (const auto& file : written)
         Known(file.name, file.bytes);
     return static_cast<int>(written.size());
+}
+
+bool PartFileSet::Queue(const std::vector<File>& set) {
+    std::lock_guard hold(shared);
+    if (!running) return false;
+    for (const auto& file : set) {
+        auto same =
+            std::find_if(queued.begin(), queued.end(), [&](const File& other) { return other.name == file.name; });
+        if (same == queued.end())
+            queued.push_back(file);
+        else
+            same->bytes = file.bytes;
+    }
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <future>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,8 +21,11 @@ class FileStore;
 ///
 /// Writing in the background, a set costs its writer no write to disk at all: a worker thread writes the journal,
 /// from whose flush on the set counts as saved, replaces the files, flushes them and removes the journal. Until
-/// the worker is done, reads answer the set's bytes. The next change waits for that worker first, so that sets reach
-/// the disk in their order; Settle waits for it too, which is how a caller makes the last set durable before it
+/// the worker is done, reads answer the set's bytes. A change made while the worker writes does not wait for it:
+/// it joins the changes queued after that set, and the worker writes them as one set next, so that sets reach the
+/// disk in their order and each set on disk is one the caller wrote (the queued changes together are the newest).
+/// A failure stops the worker; the changes still queued are then compared again at the next change. Settle waits
+/// for the worker to be done with every queued change, which is how a caller makes the last set durable before it
 /// tells anyone outside the game that it is saved.
 class PartFileSet {
 public:
@@ -63,6 +67,10 @@ private:
     bool Holds(const File& file);
     void PutInPlace(const std::vector<File>& journal);
     void WriteInBackground(std::vector<File> set);
+    /// Takes what a worker that is done met, without waiting for one still writing; true when it met a failure.
+    bool Reap();
+    /// Adds the changes to those queued behind the running worker; false when no worker runs.
+    bool Queue(const std::vector<File>& set);
 
     platform::FileStore& files;
     std::string folder;
@@ -74,8 +82,13 @@ private:
         bool saved = false;
         std::string failure;
     };
-    std::future<Outcome> writing;
-    /// The set the worker writes, which reads answer until it is settled.
-    std::vector<File> inFlight;
+    Outcome WriteSet(const std::vector<File>& set);
+    std::future<void> writing;
+    /// Guards what the worker and the caller share: the two sets below, `running` and `outcome`.
+    mutable std::mutex shared;
+    /// The set the worker writes, which reads answer until it is settled, and the changes queued after it.
+    std::vector<File> inFlight, queued;
+    bool running = false;
+    Outcome outcome;
     std::string failure;
 };
