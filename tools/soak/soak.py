@@ -48,7 +48,7 @@ CLAIMS = [
     ("spin", "wheel-popup.play", r"tap WheelPopUp/Body/Side/Spin$", 2),
     ("offer pack", "offer-buy.play", r"tap Card/Confirm", 1),
     ("pass", "event-pass-purchase.play", r"tap Card/Confirm", 1),
-    ("avatar item", "avatar-dressing.play", r"tap .*/S_T_R_8/Buy", 1),
+    ("avatar item", "avatar-dressing.play", r"tap .*/S_T_R_8(/Tile)?/Buy", 1),
     ("chest", "deliveries-chest-kill.play", r"tap DeliveryScreen/LevelUp/Frame/Collect", 1),
 ]
 # Errors the game logs by design when a service it calls is down: they are what this soak provokes.
@@ -263,7 +263,8 @@ def claim_script(name, marker, after=60):
             if re.fullmatch(pattern, line.strip()):
                 nth -= 1
             if not found and nth == 0:
-                # Half a second between the picture and the tap lets the soak read the balances before the claim.
+                # Half a second of the game's time between the picture and the tap: the soak sees the picture
+                # and reads the balances before the claim.
                 lines += [f"shot {marker}\n", "wait 0.5\n", line, f"wait {after}\n"]
                 found = True
                 break
@@ -317,14 +318,18 @@ def run_claim(args, index, kill, after, moment):
             out, _ = run.communicate()
             return f"{name} did not reach its claim (exit {run.returncode}):\n" + failure_text(out), None, run, \
                 data, log, shots
-        time.sleep(0.01)
-    seen = time.time()
-    time.sleep(0.1)
+        time.sleep(0.002)
+    # The game is stopped while the balances are read, so that even a fast build cannot reach its tap meanwhile;
+    # the kill's moment counts from when it goes on.
+    os.killpg(run.pid, signal.SIGSTOP)
     try:
         before = balances_on_disk(data)
     except savecheck.SaveFault as e:
         before = None
         print(f"claims: the save before the tap of {name} did not read: {e}", flush=True)
+    finally:
+        os.killpg(run.pid, signal.SIGCONT)
+    seen = time.time()
     if moment is not None:
         try:
             out, _ = run.communicate(timeout=max(0.0, seen + moment - time.time()))
@@ -384,7 +389,8 @@ def claim_kill(args, index, kill, whole):
     what, name, _, _ = CLAIMS[index]
     rng = random.Random(5000 + index * 100 + kill)
     moment = rng.uniform(0, 0.5 + args.claim_window)
-    problem, before, run, data, log, shots = run_claim(args, index, kill, 60, moment)
+    # Long enough after the tap, in the game's time, that even a fast build is still playing when the kill comes.
+    problem, before, run, data, log, shots = run_claim(args, index, kill, 600, moment)
     if problem:
         return what, problem, None, None
     try:
