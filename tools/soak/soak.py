@@ -38,7 +38,10 @@ SERVICES = ["http", "store", "video", "social", "games", "analytics", "remoteCon
 # Each claim or purchase: the play script that makes it, and the line where it is made, the how-manieth of those
 # that match. The daily reward is paid as the calendar opens on the hub that the upgrade screen's close goes back
 # to, and the milestone's chest as its popup opens after the win; the letter's gifts are paid by the second claim
-# (the first one the backend refuses), the wheel's first spin by its collect.
+# (the first one the backend refuses), the wheel's first spin by its collect. Lines in BEFORE run ahead of the
+# picture: the level's own win rewards are paid as its completed screen opens (their gems' event marks them), a few
+# frames before the milestone's popup, and are no part of the milestone's claim.
+BEFORE = {"milestone-chest.play": ["until event GEMS_SOURCED"]}
 CLAIMS = [
     ("daily reward", "daily-login.play", r"tap UpgradeScreen/Frame/Close", 1),
     ("challenge", "daily-challenges-collect.play", r"tap DailyChallengeScreen/Body/Cards/Card1/Detail/Collect", 1),
@@ -265,6 +268,7 @@ def claim_script(name, marker, after=60):
             if not found and nth == 0:
                 # Half a second of the game's time between the picture and the tap: the soak sees the picture
                 # and reads the balances before the claim.
+                lines += [f"{ahead}\n" for ahead in BEFORE.get(name, [])]
                 lines += [f"shot {marker}\n", "wait 0.5\n", line, f"wait {after}\n"]
                 found = True
                 break
@@ -346,7 +350,7 @@ def claim_reference(args, index):
     the balances from just before the tap to the end, or None when it could not be seen."""
     what, name, _, _ = CLAIMS[index]
     problem, before, run, data, log, shots = run_claim(args, index, "whole", 10, None)
-    out, _ = run.communicate()
+    out = "" if problem else run.communicate()[0]  # a run that did not reach its claim has ended already
     change = None
     if not problem and run.returncode == 0 and before is not None:
         try:
@@ -371,8 +375,8 @@ def claim_wholes(args, pool, kinds):
                     for key, change in json.load(f).items()}
     except (FileNotFoundError, ValueError):
         kept = {}
-    # Kept by the claim's script, line and occurrence.
-    key = {i: " ".join(map(str, CLAIMS[i][1:])) for i in kinds}
+    # Kept by the claim's script, line and occurrence, and the lines run ahead of its picture.
+    key = {i: " ".join(map(str, CLAIMS[i][1:] + tuple(BEFORE.get(CLAIMS[i][1], [])))) for i in kinds}
     missing = [i for i in kinds if key[i] not in kept]
     kept.update(zip((key[i] for i in missing), pool.map(lambda i: claim_reference(args, i), missing)))
     if missing:
