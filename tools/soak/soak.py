@@ -334,6 +334,10 @@ def run_claim(args, index, kill, after, moment):
     finally:
         os.killpg(run.pid, signal.SIGCONT)
     seen = time.time()
+    if moment == "write":
+        # Aimed at the claim's own save: killed as soon as a save is seen being written after the picture.
+        moment = 0.001 if write_seen(run, data, started=seen, limit=0.5 + args.claim_window) else 0.0
+        seen = time.time()
     if moment is not None:
         try:
             out, _ = run.communicate(timeout=max(0.0, seen + moment - time.time()))
@@ -393,17 +397,20 @@ def claim_kill(args, index, kill, whole):
     what, name, _, _ = CLAIMS[index]
     rng = random.Random(5000 + index * 100 + kill)
     moment = rng.uniform(0, 0.5 + args.claim_window)
+    # Every second kill comes as the first save after the picture is being written.
+    aimed = kill % 2 == 1
     # Long enough after the tap, in the game's time, that even a fast build is still playing when the kill comes.
-    problem, before, run, data, log, shots = run_claim(args, index, kill, 600, moment)
+    problem, before, run, data, log, shots = run_claim(args, index, kill, 600, "write" if aimed else moment)
+    when = "as its save was written" if aimed else f"{moment:.2f} s after the picture before the tap"
     if problem:
         return what, problem, None, None
     try:
         how = savecheck.check_reached(data, log)
         change = balance_change(before, balances_on_disk(data)) if before is not None else None
     except savecheck.SaveFault as e:
-        return what, f"after a kill {moment:.2f} s after the picture before the tap of {name}: {e}", None, None
+        return what, f"after a kill {when} of {name}: {e}", None, None
     if change and whole is not None and change != whole:
-        problem = (f"after a kill {moment:.2f} s after the picture before the tap of {name}: the balances changed "
+        problem = (f"after a kill {when} of {name}: the balances changed "
                    f"by {describe(change)}, neither nothing nor the whole claim's {describe(whole)}")
         return what, problem, None, None
     code, out = play(args, data, "".join(f"allow-error {e}\n" for e in EXPECTED) + "wait 5\nmonkey 20\n",
@@ -417,6 +424,7 @@ def claim_kill(args, index, kill, whole):
         return what, f"after the start that followed a kill at the tap of {name}: {e}", None, None
     shutil.rmtree(data, ignore_errors=True)
     shutil.rmtree(shots, ignore_errors=True)
+    how = f"{how} (aimed at its save)" if aimed else how
     return what, None, how, ("the whole claim" if change else "nothing claimed") if change is not None else None
 
 
