@@ -38,7 +38,10 @@ SERVICES = ["http", "store", "video", "social", "games", "analytics", "remoteCon
 # Each claim or purchase: the play script that makes it, and the line where it is made, the how-manieth of those
 # that match. The daily reward is paid as the calendar opens on the hub that the upgrade screen's close goes back
 # to, and the milestone's chest as its popup opens after the win; the letter's gifts are paid by the second claim
-# (the first one the backend refuses), the wheel's first spin by its collect.
+# (the first one the backend refuses), the wheel's first spin by its collect. Lines in BEFORE run ahead of the
+# picture: the level's own win rewards are paid as its completed screen opens (their gems' event marks them), a few
+# frames before the milestone's popup, and are no part of the milestone's claim.
+BEFORE = {"milestone-chest.play": ["until event GEMS_SOURCED"]}
 CLAIMS = [
     ("daily reward", "daily-login.play", r"tap UpgradeScreen/Frame/Close", 1),
     ("challenge", "daily-challenges-collect.play", r"tap DailyChallengeScreen/Body/Cards/Card1/Detail/Collect", 1),
@@ -48,7 +51,7 @@ CLAIMS = [
     ("spin", "wheel-popup.play", r"tap WheelPopUp/Body/Side/Spin$", 2),
     ("offer pack", "offer-buy.play", r"tap Card/Confirm", 1),
     ("pass", "event-pass-purchase.play", r"tap Card/Confirm", 1),
-    ("avatar item", "avatar-dressing.play", r"tap .*/S_T_R_8/Buy", 1),
+    ("avatar item", "avatar-dressing.play", r"tap .*/S_T_R_8(/Tile)?/Buy", 1),
     ("chest", "deliveries-chest-kill.play", r"tap DeliveryScreen/LevelUp/Frame/Collect", 1),
 ]
 # Errors the game logs by design when a service it calls is down: they are what this soak provokes.
@@ -263,7 +266,9 @@ def claim_script(name, marker, after=60):
             if re.fullmatch(pattern, line.strip()):
                 nth -= 1
             if not found and nth == 0:
-                # Half a second between the picture and the tap lets the soak read the balances before the claim.
+                # Half a second of the game's time between the picture and the tap: the soak sees the picture
+                # and reads the balances before the claim.
+                lines += [f"{ahead}\n" for ahead in BEFORE.get(name, [])]
                 lines += [f"shot {marker}\n", "wait 0.5\n", line, f"wait {after}\n"]
                 found = True
                 break
@@ -317,14 +322,22 @@ def run_claim(args, index, kill, after, moment):
             out, _ = run.communicate()
             return f"{name} did not reach its claim (exit {run.returncode}):\n" + failure_text(out), None, run, \
                 data, log, shots
-        time.sleep(0.01)
-    seen = time.time()
-    time.sleep(0.1)
+        time.sleep(0.002)
+    # The game is stopped while the balances are read, so that even a fast build cannot reach its tap meanwhile;
+    # the kill's moment counts from when it goes on.
+    os.killpg(run.pid, signal.SIGSTOP)
     try:
         before = balances_on_disk(data)
     except savecheck.SaveFault as e:
         before = None
         print(f"claims: the save before the tap of {name} did not read: {e}", flush=True)
+    finally:
+        os.killpg(run.pid, signal.SIGCONT)
+    seen = time.time()
+    if moment == "write":
+        # Aimed at the claim's own save: killed as soon as a save is seen being written after the picture.
+        moment = 0.001 if write_seen(run, data, started=seen, limit=0.5 + args.claim_window) else 0.0
+        seen = time.time()
     if moment is not None:
         try:
             out, _ = run.communicate(timeout=max(0.0, seen + moment - time.time()))
@@ -341,7 +354,7 @@ def claim_reference(args, index):
     the balances from just before the tap to the end, or None when it could not be seen."""
     what, name, _, _ = CLAIMS[index]
     problem, before, run, data, log, shots = run_claim(args, index, "whole", 10, None)
-    out, _ = run.communicate()
+    out = "" if problem else run.communicate()[0]  # a run that did not reach its claim has ended already
     change = None
     if not problem and run.returncode == 0 and before is not None:
         try:
@@ -366,8 +379,8 @@ def claim_wholes(args, pool, kinds):
                     for key, change in json.load(f).items()}
     except (FileNotFoundError, ValueError):
         kept = {}
-    # Kept by the claim's script, line and occurrence.
-    key = {i: " ".join(map(str, CLAIMS[i][1:])) for i in kinds}
+    # Kept by the claim's script, line and occurrence, and the lines run ahead of its picture.
+    key = {i: " ".join(map(str, CLAIMS[i][1:] + tuple(BEFORE.get(CLAIMS[i][1], [])))) for i in kinds}
     missing = [i for i in kinds if key[i] not in kept]
     kept.update(zip((key[i] for i in missing), pool.map(lambda i: claim_reference(args, i), missing)))
     if missing:
@@ -384,16 +397,20 @@ def claim_kill(args, index, kill, whole):
     what, name, _, _ = CLAIMS[index]
     rng = random.Random(5000 + index * 100 + kill)
     moment = rng.uniform(0, 0.5 + args.claim_window)
-    problem, before, run, data, log, shots = run_claim(args, index, kill, 60, moment)
+    # Every second kill comes as the first save after the picture is being written.
+    aimed = kill % 2 == 1
+    # Long enough after the tap, in the game's time, that even a fast build is still playing when the kill comes.
+    problem, before, run, data, log, shots = run_claim(args, index, kill, 600, "write" if aimed else moment)
+    when = "as its save was written" if aimed else f"{moment:.2f} s after the picture before the tap"
     if problem:
         return what, problem, None, None
     try:
         how = savecheck.check_reached(data, log)
         change = balance_change(before, balances_on_disk(data)) if before is not None else None
     except savecheck.SaveFault as e:
-        return what, f"after a kill {moment:.2f} s after the picture before the tap of {name}: {e}", None, None
+        return what, f"after a kill {when} of {name}: {e}", None, None
     if change and whole is not None and change != whole:
-        problem = (f"after a kill {moment:.2f} s after the picture before the tap of {name}: the balances changed "
+        problem = (f"after a kill {when} of {name}: the balances changed "
                    f"by {describe(change)}, neither nothing nor the whole claim's {describe(whole)}")
         return what, problem, None, None
     code, out = play(args, data, "".join(f"allow-error {e}\n" for e in EXPECTED) + "wait 5\nmonkey 20\n",
@@ -407,6 +424,7 @@ def claim_kill(args, index, kill, whole):
         return what, f"after the start that followed a kill at the tap of {name}: {e}", None, None
     shutil.rmtree(data, ignore_errors=True)
     shutil.rmtree(shots, ignore_errors=True)
+    how = f"{how} (aimed at its save)" if aimed else how
     return what, None, how, ("the whole claim" if change else "nothing claimed") if change is not None else None
 
 

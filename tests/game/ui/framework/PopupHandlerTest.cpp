@@ -1,3 +1,4 @@
+#include "base/Errors.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/framework/FrameworkFixture.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
@@ -164,6 +165,31 @@ TEST_F(PopupHandlerTest, ASecondHideDuringTheExitClosesOnceAndRunsBothCompletion
     Frames(10);
     EXPECT_EQ(done, (std::vector<int>{1, 2}));
     EXPECT_EQ(told, 1);
+    EXPECT_TRUE(popups->IsAllPopupClosed());
+}
+
+TEST_F(PopupHandlerTest, AHideOfAClosedPopupDuringAnEntryLeavesBackForTheOneEntering) {
+    AddPopup("A", 5, true);
+    AddPopup("B", 5, true);
+    std::vector<std::string> closes, errors;
+    SetLogWatcher([&](std::string_view message, std::string_view) { errors.emplace_back(message); });
+    Show("A", &closes);
+    Frames(8);
+    popups->HidePopup(records.at("A"));
+    Frames(10);
+    ASSERT_TRUE(popups->IsAllPopupClosed());
+    Show("B", &closes);
+    Frames(1);
+    // Hidden again while B enters: that lets input through, and the back it takes is B's.
+    popups->HidePopup(records.at("A"));
+    Frames(1);
+    Input::PressKey(Key::Escape);
+    Frames(1);
+    Input::ReleaseKey(Key::Escape);
+    Frames(10);
+    SetLogWatcher({});
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(closes, (std::vector<std::string>{"A -1", "B -1"}));
     EXPECT_TRUE(popups->IsAllPopupClosed());
 }
 

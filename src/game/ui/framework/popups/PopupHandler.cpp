@@ -361,7 +361,10 @@ Routine PopupHandler::PlayOutAnimation() {
     std::string names;
     for (const auto& open : mActivePopupList)
         names += " , " + open->popupName();
-    Shared<Popup> closing = mActivePopup ? mActivePopup : mActivePopupList.back();
+    // The active popup may be one that has closed since (a hide of a popup no longer open lets input through while
+    // the next one enters): then the topmost, the one a back or a background tap is meant for, closes.
+    Shared<Popup> closing =
+        mActivePopup && Holds(mActivePopupList, mActivePopup) ? mActivePopup : mActivePopupList.back();
     mActivePopup = closing;
     if (Holds(mClosing, closing)) {
         // Its close already runs; a second one would remove and notify twice.
