@@ -152,8 +152,10 @@ void TutorialController::SetCanvasLayer(const Ref<Object>& target, const std::st
 void TutorialController::StandByLowerRight(GuideTooltip& tooltip, Vec3 bubbleOffset) {
     tooltip.position = TOOLTIPCHARPOSITION::RIGHT_BOTTOM;
     tooltip.fromLowerRight = Vec2{240, 113};
+    // A narrow screen lays the boosters out in a row along the bottom edge, also while a lesson hides them.
     if (auto hud = FindObjectOfType<KitchenScreenController>();
-        hud && hud->topPowerUpPanelObj && hud->topPowerUpPanelObj->ActiveInHierarchy())
+        hud && (hud->usingHorizontalPowerUpLayouts ||
+                (hud->topPowerUpPanelObj && hud->topPowerUpPanelObj->ActiveInHierarchy())))
         tooltip.fromLowerRight = Vec2{240, 250};
     tooltip.offset = bubbleOffset;
 }
