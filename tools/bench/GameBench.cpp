@@ -368,10 +368,14 @@ bool QuestsTourWaits() {
 }
 
 std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>& levelFrames = {}) {
-    // The hub may greet the player with an offer first; a player closes it.
-    for (int i = 0; i < 5 && play_world::Visible("FacebookPromotePopup/Close"); ++i)
-        game.Lines("tap FacebookPromotePopup/Close\nwait 1\n");
-    game.Lines("tap ResturantScreen/Play\nwait 1\n");
+    // The hub may greet the player with an offer or the question whether they like the game; a player closes it.
+    for (int i = 0; i < 5; ++i)
+        if (play_world::Visible("FacebookPromotePopup/Close"))
+            game.Lines("tap FacebookPromotePopup/Close\nwait 1\n");
+        else if (play_world::Visible("rateUsPopup/Card/Close"))
+            game.Lines("wait 1\ntap rateUsPopup/Card/Close\nwait 1\n");
+    // The daily calendar opens over the hub once a day from the fifth level on; a player collects it.
+    game.Lines("include daily-calendar.play\ntap ResturantScreen/Play\nwait 1\n");
     double gameSeconds = 0, realSeconds = 0;
     bool played = false, settled = false;
     for (int step = 0; step < 600; ++step) {
@@ -395,9 +399,17 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
         // words stay up meanwhile.
         bool tapped = play_world::Visible("Tutorials/Hand") && play_world::Visible("PlateRack/Slot1") &&
                       game.Try("wait 1\ntap PlateRack/Slot1\nwait 3\n");
-        for (const char* target : {"LevelCompletedScreen/Bottom/Continue/WithVfx", "Tutorial(Clone)/Bubble/Text",
-                                   "GoalNotMetPopup/Frame/Close", "LevelFailedScreen/Card/Leave",
-                                   "LevelGoalsScreen(Clone)/Board/Tap", "PowerupSelectScreen/Frame/Play"})
+        // The level's result leads to the cuisine's leaderboard when it counts (its Continue has no stars then), and
+        // the leaderboard to its chest when a tier is reached, and a milestone's chest is opened on the way (its
+        // Continue shows once it is open, and comes first: the chest stays tappable); a star may open the story's next
+        // conversation, which a player skips, and the upgrades' prompt, which a player closes.
+        for (const char* target :
+             {"LevelCompletedScreen/Bottom/Continue/WithVfx", "LevelCompletedScreen/Bottom/Continue/WithoutVfx",
+              "leaderboardRewardPopup/Chest/Continue", "leaderboardRewardPopup/Chest/ChestTap",
+              "MilestoneStatusPopup/Chest/Continue", "MilestoneStatusPopup/Chest/ChestTap",
+              "LeaderboardMainPopup/Continue", "Tutorial(Clone)/Bubble/Text", "GoalNotMetPopup/Frame/Close",
+              "LevelFailedScreen/Card/Leave", "LevelGoalsScreen(Clone)/Board/Tap", "PowerupSelectScreen/Frame/Play",
+              "NarrativeScreen/Skip", "UpgradeScreen/Frame/Close"})
             if (!tapped && play_world::Visible(target)) {
                 // Words that wait for a step of their own (the combo bar's second lesson) are left to the level's
                 // player, who taps where the lesson's hand points.
