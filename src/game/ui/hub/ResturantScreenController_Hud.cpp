@@ -196,7 +196,9 @@ void ResturantScreenController::StarReachDiaryCallBack() {
         DailyChallengeSystem::DailyChallengeSystemManager::ShowScreenIfChallengeReady();
         if (self->narrativeBarVFX) self->narrativeBarVFX->SetActive(false);
         if (self->resturantScreenPannelCanvasGroup) self->resturantScreenPannelCanvasGroup->interactable = true;
-        self->StartRoutine(self->TriggRUP());
+        // The player may have left the hub while the star flew (a tour's lifted button takes a tap meanwhile); the
+        // rating's check runs again when the hub shows.
+        if (self->ObjectRef()->ActiveInHierarchy()) self->StartRoutine(self->TriggRUP());
     };
     if (ShowStoryBar(true))
         Tween::Delay(0.5f, finish);
