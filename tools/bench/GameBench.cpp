@@ -374,8 +374,9 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
             game.Lines("tap FacebookPromotePopup/Close\nwait 1\n");
         else if (play_world::Visible("rateUsPopup/Card/Close"))
             game.Lines("wait 1\ntap rateUsPopup/Card/Close\nwait 1\n");
-    // The daily calendar opens over the hub once a day from the fifth level on; a player collects it.
-    game.Lines("include daily-calendar.play\ntap ResturantScreen/Play\nwait 1\n");
+    // The daily calendar opens over the hub once a day from the fifth level on, and the inbox's parcel a few days
+    // later; a player collects them.
+    game.Lines("include daily-calendar.play\ninclude inbox-parcel.play\ntap ResturantScreen/Play\nwait 1\n");
     double gameSeconds = 0, realSeconds = 0;
     bool played = false, settled = false;
     for (int step = 0; step < 600; ++step) {
@@ -384,6 +385,16 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
         // covered until a tap anywhere takes the words away, as a player taps once they have grown in.
         if (played && !autoplay::LevelRunning() && QuestsTourWaits()) {
             game.Lines("wait 1.5\ntap 960 540\nwait 1\n");
+            continue;
+        }
+        // The achievements' tour, at their unlock, lifts their button over the hub until it is tapped; the daily
+        // calendar may open on the way back.
+        if (played && !autoplay::LevelRunning() && play_world::Visible("Achievements(Clone)")) {
+            game.Lines("include achievements-tour-pass.play\n");
+            continue;
+        }
+        if (played && !autoplay::LevelRunning() && play_world::Visible("DailyLoginPopup/Frame/Collect")) {
+            game.Lines("include daily-calendar.play\n");
             continue;
         }
         if (played && !autoplay::LevelRunning() && play_world::Visible("DailyChallengeScreen/Body/Close")) {
@@ -402,14 +413,14 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
         // The level's result leads to the cuisine's leaderboard when it counts (its Continue has no stars then), and
         // the leaderboard to its chest when a tier is reached, and a milestone's chest is opened on the way (its
         // Continue shows once it is open, and comes first: the chest stays tappable); a star may open the story's next
-        // conversation, which a player skips, and the upgrades' prompt, which a player closes.
+        // conversation, which a player skips, and the upgrades' prompt and the cake tower, which a player closes.
         for (const char* target :
              {"LevelCompletedScreen/Bottom/Continue/WithVfx", "LevelCompletedScreen/Bottom/Continue/WithoutVfx",
               "leaderboardRewardPopup/Chest/Continue", "leaderboardRewardPopup/Chest/ChestTap",
               "MilestoneStatusPopup/Chest/Continue", "MilestoneStatusPopup/Chest/ChestTap",
               "LeaderboardMainPopup/Continue", "Tutorial(Clone)/Bubble/Text", "GoalNotMetPopup/Frame/Close",
               "LevelFailedScreen/Card/Leave", "LevelGoalsScreen(Clone)/Board/Tap", "PowerupSelectScreen/Frame/Play",
-              "NarrativeScreen/Skip", "UpgradeScreen/Frame/Close"})
+              "NarrativeScreen/Skip", "UpgradeScreen/Frame/Close", "ChefStreakPopup/Frame/Close"})
             if (!tapped && play_world::Visible(target)) {
                 // Words that wait for a step of their own (the combo bar's second lesson) are left to the level's
                 // player, who taps where the lesson's hand points.
