@@ -368,15 +368,18 @@ bool QuestsTourWaits() {
 }
 
 std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>& levelFrames = {}) {
-    // The hub may greet the player with an offer or the question whether they like the game; a player closes it.
+    // The daily calendar opens over the hub once a day from the fifth level on, and the inbox's parcel a few days
+    // later; a player collects them. The hub may greet the player with an offer, the question whether they like the
+    // game or a tour's words; a player closes them.
+    game.Lines("include daily-calendar.play\ninclude inbox-parcel.play\n");
     for (int i = 0; i < 5; ++i)
         if (play_world::Visible("FacebookPromotePopup/Close"))
             game.Lines("tap FacebookPromotePopup/Close\nwait 1\n");
         else if (play_world::Visible("rateUsPopup/Card/Close"))
             game.Lines("wait 1\ntap rateUsPopup/Card/Close\nwait 1\n");
-    // The daily calendar opens over the hub once a day from the fifth level on, and the inbox's parcel a few days
-    // later; a player collects them.
-    game.Lines("include daily-calendar.play\ninclude inbox-parcel.play\ntap ResturantScreen/Play\nwait 1\n");
+        else if (play_world::Visible("TooltipManager/TutorialCanvas/Tooltips/Tutorial(Clone)/Bubble/Text"))
+            game.Lines("wait 1.5\ntap 960 540\nwait 1\n"); // a tour's words, gone with a tap anywhere
+    game.Lines("tap ResturantScreen/Play\nwait 1\n");
     double gameSeconds = 0, realSeconds = 0;
     bool played = false, settled = false;
     for (int step = 0; step < 600; ++step) {
@@ -413,14 +416,16 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
         // The level's result leads to the cuisine's leaderboard when it counts (its Continue has no stars then), and
         // the leaderboard to its chest when a tier is reached, and a milestone's chest is opened on the way (its
         // Continue shows once it is open, and comes first: the chest stays tappable); a star may open the story's next
-        // conversation, which a player skips, and the upgrades' prompt and the cake tower, which a player closes.
+        // conversation, which a player skips, and the upgrades' prompt and the cake tower, which a player closes; a
+        // lost level gives up the cake tower's streak.
         for (const char* target :
              {"LevelCompletedScreen/Bottom/Continue/WithVfx", "LevelCompletedScreen/Bottom/Continue/WithoutVfx",
               "leaderboardRewardPopup/Chest/Continue", "leaderboardRewardPopup/Chest/ChestTap",
               "MilestoneStatusPopup/Chest/Continue", "MilestoneStatusPopup/Chest/ChestTap",
               "LeaderboardMainPopup/Continue", "Tutorial(Clone)/Bubble/Text", "GoalNotMetPopup/Frame/Close",
               "LevelFailedScreen/Card/Leave", "LevelGoalsScreen(Clone)/Board/Tap", "PowerupSelectScreen/Frame/Play",
-              "NarrativeScreen/Skip", "UpgradeScreen/Frame/Close", "ChefStreakPopup/Frame/Close"})
+              "NarrativeScreen/Skip", "UpgradeScreen/Frame/Close", "ChefStreakPopup/Frame/Close",
+              "ChefStreakGiveupPopup/Frame/GiveUp"})
             if (!tapped && play_world::Visible(target)) {
                 // Words that wait for a step of their own (the combo bar's second lesson) are left to the level's
                 // player, who taps where the lesson's hand points.
