@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <source_location>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -17,7 +20,23 @@ using ListenerId = std::uint64_t;
 
 namespace event_detail {
 std::uint64_t NextIdentity();
-}
+
+/// The listeners held now by the events made at one place of the code.
+struct Tally {
+    std::atomic<long> listeners{0};
+};
+/// The tally of the events made at `made`; it lives as long as the process.
+Tally& TallyAt(const std::source_location& made);
+} // namespace event_detail
+
+/// The listeners the events of one kind hold now, process-wide: a kind is the place that makes its events, named
+/// by its function (for an event that is a member, the constructor of its holder) and its file and line.
+struct EventKind {
+    std::string where;
+    long listeners = 0;
+};
+/// Every kind of event that has held a listener, with the listeners its events hold now.
+std::vector<EventKind> EventListenersByKind();
 
 /// A callable with an identity, so that it can be removed again from an Event or compared:
 /// a member function of an owner (equal when owner and function are), or a function given an
@@ -85,8 +104,10 @@ public:
     using Function = std::function<void(Args...)>;
     using Listener = Delegate<Args...>;
 
-    Event() = default;
-    Event(const Event&) {}
+    /// `made` is where the event is made, the kind its listeners are tallied under.
+    constexpr Event(std::source_location made = std::source_location::current()) : made(made) {}
+    Event(const Event& other) : made(other.made) {}
+    ~Event() { Tallied(-Count()); }
     // The listeners stay with this instance, so assigning (to itself or not) changes nothing.
     Event& operator=(const Event&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
 
@@ -104,6 +125,7 @@ public:
         Mutable();
         ListenerId id = ++lastId;
         entries->push_back(Entry{id, std::move(listener)});
+        Tallied(1);
         return id;
     }
 
@@ -121,7 +143,10 @@ public:
     bool Remove(C* owner, M method) {
         return Remove(Listener(owner, method));
     }
-    void Clear() { entries.reset(); }
+    void Clear() {
+        Tallied(-Count());
+        entries.reset();
+    }
     int Count() const { return entries ? static_cast<int>(entries->size()) : 0; }
     bool Empty() const { return Count() == 0; }
 
@@ -153,6 +178,7 @@ private:
             if (pred((*entries)[i])) {
                 Mutable();
                 entries->erase(entries->begin() + static_cast<std::ptrdiff_t>(i));
+                Tallied(-1);
                 return true;
             }
         }
@@ -160,7 +186,8 @@ private:
     }
     void DropDead() {
         Mutable();
-        std::erase_if(*entries, [](const Entry& e) { return e.listener.OwnerEnded(); });
+        auto dropped = std::erase_if(*entries, [](const Entry& e) { return e.listener.OwnerEnded(); });
+        Tallied(-static_cast<long>(dropped));
     }
     /// Copy on write: a call in progress keeps the list it started with.
     void Mutable() {
@@ -170,6 +197,15 @@ private:
             entries = std::make_shared<std::vector<Entry>>(*entries);
     }
 
+    /// Counts listeners added (or, negative, taken away) in the tally of this event's kind.
+    void Tallied(long change) {
+        if (change == 0) return;
+        if (!tally) tally = &event_detail::TallyAt(made);
+        tally->listeners.fetch_add(change, std::memory_order_relaxed);
+    }
+
     std::shared_ptr<std::vector<Entry>> entries;
     ListenerId lastId = 0;
+    std::source_location made;
+    event_detail::Tally* tally = nullptr;
 };

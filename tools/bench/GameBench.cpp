@@ -9,7 +9,7 @@
 //     turns; their draw calls, the longest frame, the flushes to disk the drawing thread made, the memory;
 //   - the peak memory of every cuisine's first and last level;
 //   - many levels in one process, played without drawing: their speed against real time, and memory, live objects
-//     and each engine-wide event's listeners after 10 and after all of them.
+//     and the listeners of every kind of event after 10 and after all of them.
 // Exits 1 when a figure misses its bar. `--launch RUNS` measures only the launch and its floor, RUNS times, and
 // prints each run's timeline: the steps the launch marked on its way to the interactive hub.
 #include "bench/BareLoop.h"
@@ -19,6 +19,7 @@
 #include "playtest/PlayWorld.h"
 
 #include "app/GameLaunch.h"
+#include "base/Event.h"
 #include "base/Random.h"
 #include "base/time/LaunchSteps.h"
 #include "engine/core/Engine.h"
@@ -35,6 +36,7 @@
 #include "game/core/GameBootstrap.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/SaveSystem.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "platform/files/AtomicFile.h"
 
 #include <GLES2/gl2.h>
@@ -300,13 +302,23 @@ int LiveObjects() {
     return objects;
 }
 
-/// The entries each of the engine-wide events holds now: the frame's phases, the pointer's and the scenes' loads.
-std::map<std::string, int> Listeners() {
-    return {{"the input phase", Engine::InputPhase().Count()},
-            {"the tween phase", Engine::TweenPhase().Count()},
-            {"the draw phase", Engine::DrawPhase().Count()},
-            {"the pointer phase", Input::PointerPhase().Count()},
-            {"a scene's load", SceneManager::SceneLoaded().Count()}};
+/// The listeners every kind of event holds now, process-wide (a kind is the place in the code that makes its
+/// events: see base/Event.h).
+std::map<std::string, long> Listeners() {
+    std::map<std::string, long> byKind;
+    for (const auto& kind : EventListenersByKind())
+        byKind[kind.where] = kind.listeners;
+    return byKind;
+}
+
+/// A kind's name as one word of the figures a child hands back, and back again.
+std::string AsWord(std::string name) {
+    std::replace(name.begin(), name.end(), ' ', '\x1f');
+    return name;
+}
+std::string FromWord(std::string word) {
+    std::replace(word.begin(), word.end(), '\x1f', ' ');
+    return word;
 }
 
 /// The peak of the process's resident memory so far.
@@ -347,24 +359,48 @@ int levelsWon = 0;
                              "\n" + game.runner->Dump());
 }
 
+/// Whether the day's quests' own tour is up, waiting for a tap anywhere on their screen.
+bool QuestsTourWaits() {
+    auto tours = UITutorialManager::instance.TryGet();
+    if (!tours || !tours->ifUITutActive) return false;
+    const auto& seq = tours->CurrentSequence();
+    return seq && seq->tutorialID == "DailyChallengeTutorialV2Phase2";
+}
+
 std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>& levelFrames = {}) {
-    // The hub may greet the player with an offer first; a player closes it.
-    for (int i = 0; i < 5 && play_world::Visible("FacebookPromotePopup/Close"); ++i)
-        game.Lines("tap FacebookPromotePopup/Close\nwait 1\n");
+    // The daily calendar opens over the hub once a day from the fifth level on, and the inbox's parcel a few days
+    // later; a player collects them. The hub may greet the player with an offer, the question whether they like the
+    // game or a tour's words; a player closes them.
+    game.Lines("include daily-calendar.play\ninclude inbox-parcel.play\n");
+    for (int i = 0; i < 5; ++i)
+        if (play_world::Visible("FacebookPromotePopup/Close"))
+            game.Lines("tap FacebookPromotePopup/Close\nwait 1\n");
+        else if (play_world::Visible("rateUsPopup/Card/Close"))
+            game.Lines("wait 1\ntap rateUsPopup/Card/Close\nwait 1\n");
+        else if (play_world::Visible("TooltipManager/TutorialCanvas/Tooltips/Tutorial(Clone)/Bubble/Text"))
+            game.Lines("wait 1.5\ntap 960 540\nwait 1\n"); // a tour's words, gone with a tap anywhere
     game.Lines("tap ResturantScreen/Play\nwait 1\n");
     double gameSeconds = 0, realSeconds = 0;
     bool played = false, settled = false;
     for (int step = 0; step < 600; ++step) {
         played = played || autoplay::LevelRunning();
-        // Back on the hub the day's quests may open (their tour the first time); a player closes them.
+        // Back on the hub the day's quests may open; the first time, their own tour holds the screen, its Close
+        // covered until a tap anywhere takes the words away, as a player taps once they have grown in.
+        if (played && !autoplay::LevelRunning() && QuestsTourWaits()) {
+            game.Lines("wait 1.5\ntap 960 540\nwait 1\n");
+            continue;
+        }
+        // The achievements' tour, at their unlock, lifts their button over the hub until it is tapped; the daily
+        // calendar may open on the way back.
+        if (played && !autoplay::LevelRunning() && play_world::Visible("Achievements(Clone)")) {
+            game.Lines("include achievements-tour-pass.play\n");
+            continue;
+        }
+        if (played && !autoplay::LevelRunning() && play_world::Visible("DailyLoginPopup/Frame/Collect")) {
+            game.Lines("include daily-calendar.play\n");
+            continue;
+        }
         if (played && !autoplay::LevelRunning() && play_world::Visible("DailyChallengeScreen/Body/Close")) {
-            // The screen's own tour may have its words up over it, still growing in when the shared step looked:
-            // a player taps them away first.
-            const char* words = "TooltipManager/TutorialCanvas/Tooltips/Tutorial(Clone)/Bubble/Text";
-            if (play_world::Visible(words)) {
-                if (!game.Try(std::string("tap ") + words + "\nwait 1.5\n")) game.Try("tap 960 540\nwait 1.5\n");
-                continue;
-            }
             game.Lines("include daily-quests.play\n");
             continue;
         }
@@ -377,9 +413,19 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
         // words stay up meanwhile.
         bool tapped = play_world::Visible("Tutorials/Hand") && play_world::Visible("PlateRack/Slot1") &&
                       game.Try("wait 1\ntap PlateRack/Slot1\nwait 3\n");
-        for (const char* target : {"LevelCompletedScreen/Bottom/Continue/WithVfx", "Tutorial(Clone)/Bubble/Text",
-                                   "GoalNotMetPopup/Frame/Close", "LevelFailedScreen/Card/Leave",
-                                   "LevelGoalsScreen(Clone)/Board/Tap", "PowerupSelectScreen/Frame/Play"})
+        // The level's result leads to the cuisine's leaderboard when it counts (its Continue has no stars then), and
+        // the leaderboard to its chest when a tier is reached, and a milestone's chest is opened on the way (its
+        // Continue shows once it is open, and comes first: the chest stays tappable); a star may open the story's next
+        // conversation, which a player skips, and the upgrades' prompt and the cake tower, which a player closes; a
+        // lost level gives up the cake tower's streak.
+        for (const char* target :
+             {"LevelCompletedScreen/Bottom/Continue/WithVfx", "LevelCompletedScreen/Bottom/Continue/WithoutVfx",
+              "leaderboardRewardPopup/Chest/Continue", "leaderboardRewardPopup/Chest/ChestTap",
+              "MilestoneStatusPopup/Chest/Continue", "MilestoneStatusPopup/Chest/ChestTap",
+              "LeaderboardMainPopup/Continue", "Tutorial(Clone)/Bubble/Text", "GoalNotMetPopup/Frame/Close",
+              "LevelFailedScreen/Card/Leave", "LevelGoalsScreen(Clone)/Board/Tap", "PowerupSelectScreen/Frame/Play",
+              "NarrativeScreen/Skip", "UpgradeScreen/Frame/Close", "ChefStreakPopup/Frame/Close",
+              "ChefStreakGiveupPopup/Frame/GiveUp"})
             if (!tapped && play_world::Visible(target)) {
                 // Words that wait for a step of their own (the combo bar's second lesson) are left to the level's
                 // player, who taps where the lesson's hand points.
@@ -643,29 +689,37 @@ Figures ManyLevels(const Settings& s) {
                "tap LevelCompletedScreen/Bottom/Continue/WithVfx\nuntil visible ResturantScreen/Play\nwait 1\n");
     Figures f;
     double gameSeconds = 0, realSeconds = 0;
-    std::map<std::string, int> tenListeners;
+    std::map<std::string, long> tenListeners;
+    bool tenTaken = false;
     auto snapshot = [&](const char* at) {
         game.Lines("wait 2\n");
         f[std::string(at) + "_memory_mb"] = ResidentMb();
         f[std::string(at) + "_objects"] = LiveObjects();
         auto listeners = Listeners();
-        int total = 0;
-        for (const auto& [event, count] : listeners)
+        long total = 0;
+        for (const auto& [kind, count] : listeners)
             total += count;
-        f[std::string(at) + "_listeners"] = total;
-        if (tenListeners.empty()) {
+        f[std::string(at) + "_listeners"] = static_cast<double>(total);
+        if (!tenTaken) {
+            tenTaken = true;
             tenListeners = listeners;
             return;
         }
-        // Every event known at both counts, against its own count after 10.
-        int grown = 0;
-        for (const auto& [event, count] : listeners)
-            if (auto ten = tenListeners.find(event); ten != tenListeners.end() && count > ten->second * 1.05) {
+        // Every kind against its own count after 10; a kind that held none then grows with its first.
+        int grown = 0, compared = 0;
+        for (const auto& [kind, count] : listeners) {
+            auto ten = tenListeners.find(kind);
+            long before = ten == tenListeners.end() ? 0 : ten->second;
+            if (before == 0 && count == 0) continue;
+            ++compared;
+            if (static_cast<double>(count) > static_cast<double>(before) * 1.05) {
                 ++grown;
-                std::fprintf(stderr, "the listeners of %s grew from %d to %d\n", event.c_str(), ten->second, count);
+                f["grown_from:" + AsWord(kind)] = static_cast<double>(before);
+                f["grown_to:" + AsWord(kind)] = static_cast<double>(count);
             }
-        f["events_grown"] = grown;
-        f["events_compared"] = static_cast<double>(tenListeners.size());
+        }
+        f["kinds_grown"] = grown;
+        f["kinds_compared"] = compared;
     };
     for (int level = 2; level <= s.levels; ++level) {
         auto [g, r] = PlayFromHub(game);
@@ -846,13 +900,18 @@ int main(int argc, char** argv) {
             double ten = f[std::string("after10_") + what], all = f[std::string("after_all_") + what];
             std::string label = std::string(what) == "memory_mb" ? "memory (MB)"
                                 : std::string(what) == "objects" ? "live objects"
-                                                                 : "listeners of the engine-wide events";
+                                                                 : "listeners of every event";
             Row(label + " after " + n + " levels / after 10", Fixed(all, "", 0) + " / " + Fixed(ten, "", 0),
                 "within 5 %", miss(all <= ten * 1.05));
         }
-        Row("  events whose own listeners grew past 5 %",
-            Fixed(f["events_grown"], "", 0) + " of " + Fixed(f["events_compared"], "", 0), "0",
-            miss(f["events_grown"] == 0));
+        Row("  kinds of event whose own listeners grew past 5 %",
+            Fixed(f["kinds_grown"], "", 0) + " of " + Fixed(f["kinds_compared"], "", 0), "0",
+            miss(f["kinds_grown"] == 0));
+        for (const auto& [key, value] : f)
+            if (key.starts_with("grown_to:")) {
+                std::string word = key.substr(9);
+                std::printf("    grew from %.0f to %.0f: %s\n", f["grown_from:" + word], value, FromWord(word).c_str());
+            }
     } else {
         Row("the many levels", "failed", "", miss(false));
     }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 TEST(Event, CallsASnapshotInOrder) {
@@ -62,6 +65,48 @@ TEST(Event, ACopyStartsEmpty) {
     Event<> copy = e;
     copy();
     EXPECT_EQ(hits, 0);
+}
+
+/// Two events of one holder: one kind, named by the holder's constructor.
+struct TallyHolder {
+    Event<> onOpen;
+    Event<int> onCount;
+};
+
+long TalliedFor(std::string_view holder) {
+    long listeners = 0;
+    int kinds = 0;
+    for (const auto& kind : EventListenersByKind())
+        if (kind.where.find(holder) != std::string::npos) {
+            listeners += kind.listeners;
+            ++kinds;
+        }
+    EXPECT_LE(kinds, 1) << "the events of one holder are one kind";
+    return listeners;
+}
+
+TEST(Event, EveryKindsListenersAreTalliedUntilTheyGo) {
+    {
+        std::vector<TallyHolder> holders(3);
+        auto owner = std::make_optional<Lifetime>();
+        for (auto& h : holders) {
+            h.onOpen.Add([] {});
+            h.onCount.Add(*owner, [](int) {});
+        }
+        auto id = holders[0].onOpen.Add([] {});
+        EXPECT_EQ(TalliedFor("TallyHolder::TallyHolder"), 7);
+        // Each way a listener goes takes it off the tally: removal, clearing, its owner's end once the event
+        // runs, and the end of the event itself.
+        EXPECT_TRUE(holders[0].onOpen.Remove(id));
+        holders[1].onOpen.Clear();
+        owner.reset();
+        holders[2].onCount(1);
+        EXPECT_EQ(TalliedFor("TallyHolder::TallyHolder"), 4);
+        Event<> copy = holders[0].onOpen;
+        copy.Add([] {});
+        EXPECT_EQ(TalliedFor("TallyHolder::TallyHolder"), 5) << "a copy counts as its source's kind";
+    }
+    EXPECT_EQ(TalliedFor("TallyHolder::TallyHolder"), 0);
 }
 } // namespace
 

@@ -55,6 +55,14 @@ void MilestoneUIHandler::OnEnable() {
     if (IsTooltipsEnabled && totalLevels > 0 && currentLevel >= totalLevels) StartRoutine(CompletedCuisineTooltip());
 }
 
+void MilestoneUIHandler::OnDisable() {
+    // A popup closed before its meter reached the milestone ends the count with it: the hub's meter, shown next,
+    // shows the milestone reached and does not count again.
+    if (!countingUp) return;
+    countingUp = false;
+    GetMilestoneSystemInstance()->IsPostLevel = false;
+}
+
 Routine MilestoneUIHandler::CompletedCuisineTooltip() {
     while (UITutorialManager::TourActive())
         co_await WaitFrame();
@@ -182,7 +190,9 @@ void MilestoneUIHandler::SetMilestoneMeter() {
     int previous = i > 0 ? list[i - 1].MilestoneValue : 0;
     float span = static_cast<float>(value - previous);
     float fill = span > 0 ? static_cast<float>(currentLevel - previous) / span : 1.0f;
-    if (handler->IsPostLevel) {
+    // Only a meter on screen counts up; one that is hidden shows where the player stands.
+    if (handler->IsPostLevel && IsActiveAndEnabled()) {
+        countingUp = true;
         StartRoutine(CountUp(i == 0 ? 0 : previous + 1, value, i, count));
         return;
     }
@@ -294,6 +304,7 @@ Routine MilestoneUIHandler::CountUp(int start, int target, int index, int count)
         elapsed += Time::DeltaTime();
         co_await WaitFrame();
     }
+    countingUp = false;
     GetMilestoneSystemInstance()->IsPostLevel = false;
     co_await WaitRealSeconds(1);
     if (auto chest = GetComponent<MilestoneRewardHandler>()) {

@@ -96,6 +96,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Routine CompletedCuisineTooltip();
@@ -103,6 +104,9 @@ private:
     void SetTrigger(bool on);
     Routine CountUp(int start, int target, int index, int count);
     void Refresh();
+
+    /// The meter counts up to the milestone just reached, after a level.
+    bool countingUp = false;
 };
 
 } // namespace Scripts::MilestoneSystem

@@ -196,8 +196,9 @@ void ResturantScreenController::StarReachDiaryCallBack() {
         DailyChallengeSystem::DailyChallengeSystemManager::ShowScreenIfChallengeReady();
         if (self->narrativeBarVFX) self->narrativeBarVFX->SetActive(false);
         if (self->resturantScreenPannelCanvasGroup) self->resturantScreenPannelCanvasGroup->interactable = true;
-        // A screen that opened over the hub while the star flew (the market's onboarding, the day's quests) has
-        // taken it away: the rating prompt waits for the hub's next showing, which asks again.
+        // A screen that opened over the hub while the star flew (the market's onboarding, the day's quests, a tour's
+        // lifted button tapped meanwhile) has taken it away: the rating prompt waits for the hub's next showing,
+        // which asks again.
         if (self->IsActiveAndEnabled()) self->StartRoutine(self->TriggRUP());
     };
     if (ShowStoryBar(true))
