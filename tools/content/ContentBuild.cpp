@@ -109,6 +109,15 @@ fs::path ServedFontFolder(const fs::path& source) {
     return fs::weakly_canonical(source) / "served" / "cdn" / "localization" / "fonts";
 }
 
+/// A folder's catalog of the entries, written only when it changes, so a build with nothing new leaves it alone.
+void WriteCatalog(const fs::path& folder, const nlohmann::ordered_json& entries) {
+    std::string text = nlohmann::ordered_json{{"entries", entries}}.dump(2) + "\n";
+    fs::path catalog = folder / "catalog.json";
+    if (fs::is_regular_file(catalog) && ReadFile(catalog) == text) return;
+    fs::create_directories(folder);
+    WriteFileAtomically(catalog, text);
+}
+
 /// The catalog of the served fonts, written only when it changes.
 void WriteServedFontCatalog(const fs::path& folder, const std::vector<FontSource>& fonts) {
     nlohmann::ordered_json entries = nlohmann::ordered_json::array();
@@ -121,11 +130,7 @@ void WriteServedFontCatalog(const fs::path& folder, const std::vector<FontSource
                            {"size", bytes.size()},
                            {"sha256", local::Sha256Hex(bytes)}});
     }
-    std::string text = nlohmann::ordered_json{{"entries", entries}}.dump(2) + "\n";
-    fs::path catalog = folder / "catalog.json";
-    if (fs::is_regular_file(catalog) && ReadFile(catalog) == text) return;
-    fs::create_directories(folder);
-    WriteFileAtomically(catalog, text);
+    WriteCatalog(folder, entries);
 }
 
 /// The catalog of the served atlases: each page's description and picture with its size and hash, a part of the key
@@ -144,11 +149,7 @@ void WriteServedCatalog(const fs::path& folder, const std::map<std::string, std:
                                {"size", bytes.size()},
                                {"sha256", local::Sha256Hex(bytes)}});
         }
-    std::string text = nlohmann::ordered_json{{"entries", entries}}.dump(2) + "\n";
-    fs::path catalog = folder / "catalog.json";
-    if (fs::is_regular_file(catalog) && ReadFile(catalog) == text) return;
-    fs::create_directories(folder);
-    WriteFileAtomically(catalog, text);
+    WriteCatalog(folder, entries);
 }
 
 /// Rasterises one atlas folder and writes its pages to <out>/atlases/, or, for an atlas the content network serves,

@@ -104,17 +104,7 @@ Rect ScreenRect(const DrawOrder& order, const DrawOrder::Entry& e, bool drawn = 
         SkeletonRenderer::SpriteLookup sprites = [](std::string_view name) {
             return Display::Current()->FindSprite(name);
         };
-        bool any = false;
-        Vec2 lo, hi;
-        for (const auto& part : skeleton->BuildMesh(sprites))
-            for (const auto& v : part.vertices) {
-                Vec2 p{v.position.x, v.position.y};
-                if (!any) lo = hi = p;
-                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-                any = true;
-            }
-        if (any) local = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        local = SkeletonRenderer::MeshBounds(skeleton->BuildMesh(sprites));
         world = world * skeleton->SkeletonToLocal(sprites);
     }
     if (local.width <= 0 || local.height <= 0) {

@@ -163,12 +163,10 @@ RepackedSprites RepackSprites(const std::vector<const Sprite*>& sprites, const s
         sprite.name = names[i];
         sprite.texture = texture;
         // The same texel coordinates as on the page, moved to where the cut lies now: sampling is unchanged.
-        auto [pw, ph] = pageSizes[i];
-        auto move = [&](Vec2 uv) {
-            return Vec2{
-                (uv.x * static_cast<float>(pw) - static_cast<float>(cuts[i].left) + static_cast<float>(r.x)) / tw,
-                (uv.y * static_cast<float>(ph) - static_cast<float>(cuts[i].top) + static_cast<float>(r.y)) / th};
-        };
+        const float pw = static_cast<float>(pageSizes[i].first), ph = static_cast<float>(pageSizes[i].second);
+        const float left = static_cast<float>(cuts[i].left), top = static_cast<float>(cuts[i].top);
+        const float x = static_cast<float>(r.x), y = static_cast<float>(r.y);
+        auto move = [&](Vec2 uv) { return Vec2{(uv.x * pw - left + x) / tw, (uv.y * ph - top + y) / th}; };
         sprite.uvMin = move(sprite.uvMin);
         sprite.uvMax = move(sprite.uvMax);
         result.sprites.push_back(std::move(sprite));

@@ -159,7 +159,9 @@ void BootStrapAvatarSystem::ResetAppliedAvatarColor() {
         try {
             Color color = Color::FromHex(c.color);
             AddAppliedAvatarColor(c.subCategory, color.r, color.g, color.b, color.a);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            // A default that does not read leaves its slot untinted; the table is ours, so say which one.
+            QelDebug::LogError(Format("customization default colour {0} does not read - {1}", c.color, e.what()));
         }
     }
     SaveDressesData();

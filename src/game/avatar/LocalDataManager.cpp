@@ -68,8 +68,10 @@ std::vector<LDataItem> LocalDataManager::Read(const std::string& text) {
         if (!names || names->IsNull()) {
             item.restrictionNames.reset();
         } else if (names->IsArray()) {
+            std::vector<std::string> read;
             for (const auto& name : names->Items())
-                if (name.IsString()) item.restrictionNames->push_back(name.AsString());
+                if (name.IsString()) read.push_back(name.AsString());
+            item.restrictionNames = std::move(read);
         }
         item.colorRed = number("colorRed");
         item.colorGreen = number("colorGreen");

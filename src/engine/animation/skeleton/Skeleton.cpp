@@ -27,7 +27,7 @@ void Skeleton::SetBonesToSetupPose() {
 void Skeleton::SetSlotsToSetupPose() {
     for (int i = 0; i < slots.Count(); ++i) {
         slots[i].attachment = data->slots[i].attachment;
-        slots[i].color = setupColors[i] ? *setupColors[i] : data->slots[i].color;
+        slots[i].color = setupColors[i].value_or(data->slots[i].color);
     }
 }
 
@@ -102,7 +102,7 @@ void Skeleton::SetSetupSlotColor(int slot, Color color) {
 
 Color Skeleton::SetupSlotColor(int slot) const {
     if (slot < 0 || slot >= slots.Count()) throw KeyError("The rig has no slot " + std::to_string(slot));
-    return setupColors[slot] ? *setupColors[slot] : data->slots[slot].color;
+    return setupColors[slot].value_or(data->slots[slot].color);
 }
 
 Color Skeleton::SlotColor(std::string_view slot) const {

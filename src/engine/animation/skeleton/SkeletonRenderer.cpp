@@ -163,9 +163,13 @@ Rect SkeletonRenderer::RestBounds(const SpriteLookup& sprites) const {
     Skeleton rest = *pose;
     rest.SetToSetupPose();
     rest.UpdateWorld();
+    return MeshBounds(MeshOf(rest, Color::White(), sprites));
+}
+
+Rect SkeletonRenderer::MeshBounds(const std::vector<SkeletonMeshPart>& mesh) {
     bool any = false;
     Vec2 lo, hi;
-    for (const auto& part : MeshOf(rest, Color::White(), sprites))
+    for (const auto& part : mesh)
         for (const auto& v : part.vertices) {
             Vec2 p{v.position.x, v.position.y};
             if (!any) lo = hi = p;

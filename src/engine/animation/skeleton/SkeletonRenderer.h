@@ -45,6 +45,8 @@ public:
     /// What the rest pose covers, in the skeleton's space (authored px, y up), with the skin and re-mapped
     /// sprites of now; slots that are transparent at rest count for nothing. Empty when nothing would be drawn.
     Rect RestBounds(const SpriteLookup& sprites) const;
+    /// The box round every vertex of a mesh; empty when it has none.
+    static Rect MeshBounds(const std::vector<SkeletonMeshPart>& mesh);
     /// The placement of the skeleton's space in the object's local space when it is drawn.
     virtual Affine2 SkeletonToLocal(const SpriteLookup& sprites) const;
     /// Submits the skeleton in the place the frame's drawing order gives it.

@@ -72,6 +72,13 @@ const std::vector<CustomisationImageConfiguration>& CustomSkinApplier::Pieces() 
     return dataScriptableObject ? dataScriptableObject->imageDetailsList : none;
 }
 
+const CustomisationImagesDataScriptableObject*
+CustomSkinApplier::LoadedDataOf(const CustomisationImageConfiguration& piece) const {
+    auto found = custImagesDataList.find(Lowered(AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(
+        piece.subCategoryEnumValue, piece.imageIndex, responseData.assestBundleUrl)));
+    return found == custImagesDataList.end() ? nullptr : &found->second;
+}
+
 Routine CustomSkinApplier::ApplyDataSkeletonAnimationSkinData(bool, int orderInLayer, bool isVisible) {
     visibility = isVisible;
     orderLayer = orderInLayer;
@@ -223,10 +230,9 @@ void CustomSkinApplier::CheckForRestrictionsAndChangeTryItem(bool isPreview) {
         return;
     }
     for (const auto& piece : dataScriptableObject->imageDetailsList) {
-        auto found = custImagesDataList.find(Lowered(AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(
-            piece.subCategoryEnumValue, piece.imageIndex, responseData.assestBundleUrl)));
-        if (found == custImagesDataList.end()) continue;
-        auto restrictions = found->second.GetRestrictionsData();
+        const auto* data = LoadedDataOf(piece);
+        if (!data) continue;
+        auto restrictions = data->GetRestrictionsData();
         Data::LocalDataManager::Instance().AddTryItem(
             piece.imageIndex, CustomizationConstants::CategoryNamesBasedOnSubCategoryType(piece.subCategoryEnumValue),
             restrictions);
@@ -240,11 +246,10 @@ void CustomSkinApplier::AddRestrictionsOnLocalDataAfterApplyingcostume() {
         return;
     }
     for (const auto& piece : dataScriptableObject->imageDetailsList) {
-        auto found = custImagesDataList.find(Lowered(AssetBundleDataHandler::LoadImageDatasFromAssetBundlePath(
-            piece.subCategoryEnumValue, piece.imageIndex, responseData.assestBundleUrl)));
+        const auto* data = LoadedDataOf(piece);
         Data::LocalDataManager::Instance().AddWearItem(
             piece.imageIndex, CustomizationConstants::CategoryNamesBasedOnSubCategoryType(piece.subCategoryEnumValue),
-            found == custImagesDataList.end() ? std::nullopt : found->second.GetRestrictionsData());
+            data ? data->GetRestrictionsData() : std::nullopt);
     }
 }
 

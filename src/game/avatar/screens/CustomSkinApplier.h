@@ -85,6 +85,9 @@ public:
     AUTHORED(CustomSkinApplier, avatarSkinUI, targetSkelAnim)
 
 private:
+    /// The image data the set's load kept for one of its pieces, or none.
+    const CustomisationImagesDataScriptableObject* LoadedDataOf(const CustomisationImageConfiguration& piece) const;
+
     bool loading = false;
 };
 

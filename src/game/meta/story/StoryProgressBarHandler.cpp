@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/animation/tween/Tween.h"
 #include "engine/animation/tween/Tweens.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -15,6 +16,7 @@
 #include "game/ui/framework/presentation/audio/AudioController.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace com::tarvo::qel::ui {
 
@@ -32,6 +34,18 @@ int Percent(float value) {
 }
 
 } // namespace
+
+Ref<StoryProgressBarHandler> StoryProgressBarHandler::Spawn(const std::string& prefab, const Ref<Object>& parent) {
+    try {
+        auto made = SceneLoader::Instantiate(prefab, parent);
+        auto bar = made->GetComponent<StoryProgressBarHandler>();
+        if (!bar) Destroy(made);
+        return bar;
+    } catch (const std::exception& error) {
+        QelDebug::LogError("The story progress bar Fails : " + std::string(error.what()));
+        return {};
+    }
+}
 
 void StoryProgressBarHandler::OnEnable() {
     if (_canvasgroup) _canvasgroup->alpha = 0;

@@ -36,6 +36,10 @@ public:
     int progressBarDelta = 0;
     std::string reachVideoIconSound;
 
+    /// Made from its prefab under `parent`; none when the prefab does not load (the failure logged) or holds no
+    /// handler (what it made destroyed).
+    static Ref<StoryProgressBarHandler> Spawn(const std::string& prefab, const Ref<Object>& parent);
+
     using Done = std::function<void(Ref<Object>)>;
     void Initialize(Ref<Object> animationObject, Ref<Object> parentScreen, float delayInScreenSwitch,
                     float delayBeforeClose, bool isnewEp, Done onComplete);

@@ -1,7 +1,6 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/tween/Tween.h"
 #include "engine/animation/tween/Tweens.h"
-#include "engine/assets/SceneLoader.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -281,14 +280,7 @@ void LevelCompletedScreen::InitStarCollectionProgressBar(bool isLeaderBoardConti
     auto star = isLeaderBoardContinueClicked ? continueButtonStarOnLeaderBoard : continueButtonStar;
     if (levelCompleteScreenPannelCanvasGroup) levelCompleteScreenPannelCanvasGroup->interactable = false;
     Ref<LevelCompletedScreen> self(this);
-    Ref<com::tarvo::qel::ui::StoryProgressBarHandler> bar;
-    try {
-        auto made = SceneLoader::Instantiate(storyProgressHandler, ObjectRef());
-        bar = made->GetComponent<com::tarvo::qel::ui::StoryProgressBarHandler>();
-        if (!bar) Destroy(made);
-    } catch (const std::exception& error) {
-        QelDebug::LogError("The story progress bar Fails : " + std::string(error.what()));
-    }
+    auto bar = com::tarvo::qel::ui::StoryProgressBarHandler::Spawn(storyProgressHandler, ObjectRef());
     auto story = StoryModule::StoryManager::instance.TryGet();
     if (!bar) {
         starProgressBarShowNarrative = story && story->GiveStars();

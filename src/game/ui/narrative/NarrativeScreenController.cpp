@@ -5,7 +5,6 @@
 
 #include "game/devtools/cheats/TestSceneCheatSystem.h"
 
-#include "engine/assets/SceneLoader.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/events/EventManager.h"
@@ -148,14 +147,7 @@ void NarrativeScreenController::DisplayStoryProgressionBar(std::function<void()>
         CameraToRestaurant();
         return;
     }
-    Ref<com::tarvo::qel::ui::StoryProgressBarHandler> bar;
-    try {
-        auto made = SceneLoader::Instantiate(storyProgressHandler, ObjectRef());
-        bar = made->GetComponent<com::tarvo::qel::ui::StoryProgressBarHandler>();
-        if (!bar) Destroy(made);
-    } catch (const std::exception& error) {
-        QelDebug::LogError("The story progress bar Fails : " + std::string(error.what()));
-    }
+    auto bar = com::tarvo::qel::ui::StoryProgressBarHandler::Spawn(storyProgressHandler, ObjectRef());
     if (!bar) {
         pendingAction();
         CameraToRestaurant();

@@ -21,6 +21,16 @@ protected:
         popups->_screenFlow = vx;
         Frames(1);
     }
+    /// The stack screen, a popup it can show and a screen stack manager with its trigger system.
+    Ref<UI::ScreenStackManager> AddStack() {
+        auto stack = AddScreen("StackScreen");
+        stack->ObjectRef()->AddComponent<UI::StackScreenController>();
+        AddPopup("communityPopup", 5);
+        auto holder = Object::Create("Stack");
+        auto manager = holder->AddComponent<UI::ScreenStackManager>();
+        manager->_updatedScreenStackManager = holder->AddComponent<NewScreenStackManager>();
+        return manager;
+    }
     std::string Current() const { return vx->currentScreen() ? vx->currentScreen()->screenName : "none"; }
 
     Ref<VxScreenFlow> vx;
@@ -212,12 +222,7 @@ TEST_F(VxScreenFlowTest, ASwitchToTheWorldLoadsItsScenesBehindTheIntermediateSce
 }
 
 TEST_F(VxScreenFlowTest, ATriggerStackShowsItsPopupThenGoesToTheAnchoredScreen) {
-    auto stack = AddScreen("StackScreen");
-    stack->ObjectRef()->AddComponent<UI::StackScreenController>();
-    AddPopup("communityPopup", 5);
-    auto holder = Object::Create("Stack");
-    auto manager = holder->AddComponent<UI::ScreenStackManager>();
-    manager->_updatedScreenStackManager = holder->AddComponent<NewScreenStackManager>();
+    auto manager = AddStack();
     manager->_updatedScreenStackManager->_triggerData = ScreenStack{
         Screens::World,
         {Triggers{"back home", Screens::Resturant, {{TriggerType::POPUP, Screens::None, PopUpName::COMMUNITY}}}}};
@@ -238,12 +243,7 @@ TEST_F(VxScreenFlowTest, ATriggerStackShowsItsPopupThenGoesToTheAnchoredScreen) 
 }
 
 TEST_F(VxScreenFlowTest, AStackOfElementsThatShowNothingGivesWayToTheAnchoredScreen) {
-    auto stack = AddScreen("StackScreen");
-    stack->ObjectRef()->AddComponent<UI::StackScreenController>();
-    AddPopup("communityPopup", 5);
-    auto holder = Object::Create("Stack");
-    auto manager = holder->AddComponent<UI::ScreenStackManager>();
-    manager->_updatedScreenStackManager = holder->AddComponent<NewScreenStackManager>();
+    auto manager = AddStack();
     // An empty element, a screen, and the store and book popups, which the game does not have.
     manager->_updatedScreenStackManager->_triggerData =
         ScreenStack{Screens::World,
