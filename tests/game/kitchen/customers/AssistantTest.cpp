@@ -1,7 +1,12 @@
 #include "CustomerFixture.h"
 #include "game/core/persistence/PlayerStateFixture.h"
 #include "game/core/persistence/ProgressionHandler.h"
+#include "engine/animation/data/AnimationAssets.h"
+#include "engine/animation/data/YamlData.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/animation/skeleton/SkeletonState.h"
 #include "game/kitchen/customers/AssistantControl.h"
+#include "support/SourceFile.h"
 
 namespace {
 
@@ -63,6 +68,24 @@ TEST_F(CustomerTest, AStationTheAssistantHasLeftNoLongerTellsItOfItsTimer) {
     EXPECT_EQ(second->timerCompleteCallback.Count(), 1);
     assistant->ResetAssistant(true, false);
     EXPECT_EQ(second->timerCompleteCallback.Count(), 0);
+}
+
+TEST_F(CustomerTest, ACharactersCallbacksSetAgainOnItsRigLeaveOneListener) {
+    // The assistant sets them at every level's reset, on the rig it keeps: an animation's end runs its callback once.
+    auto object = Object::Create("Helper", kitchen);
+    auto character = object->AddComponent<CharacterHandler>();
+    character->animation = object->AddComponent<SkeletonAnimation>();
+    AnimationAssets::Put<SkeletonData>(
+        "rigs/assistant.rig",
+        MakeShared<const SkeletonData>(SkeletonData::FromJson(
+            ParseYaml(testing_support::ReadSourceFile("content/rigs/assistant.rig.yaml")), "assistant")));
+    character->animation->rig = "rigs/assistant.rig";
+    character->animation->Initialize(true);
+    ASSERT_TRUE(character->animation->Valid());
+    int before = character->animation->State().onComplete.Count();
+    for (int level = 0; level < 3; ++level)
+        character->SetCallbacks();
+    EXPECT_EQ(character->animation->State().onComplete.Count(), before + 1);
 }
 
 } // namespace
