@@ -374,7 +374,7 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
     // later; a player collects them. The hub may greet the player with an offer, the question whether they like the
     // game, the cake tower or a tour's words; a player closes them.
     // One may open as another closes (the calendar after the cake tower), so they are gone through until none is up.
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 40; ++i) {
         game.Lines("include daily-calendar.play\ninclude inbox-parcel.play\n");
         if (play_world::Visible("FacebookPromotePopup/Close"))
             game.Lines("tap FacebookPromotePopup/Close\nwait 1\n");
@@ -382,8 +382,18 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
             game.Lines("wait 1\ntap rateUsPopup/Card/Close\nwait 1\n");
         else if (play_world::Visible("ChefStreakPopup/Frame/Close"))
             game.Lines("wait 1\ninclude close-streak-popup.play\n");
+        else if (play_world::Visible("DeliverySystemPopup/Dialog/Get"))
+            // Upgrades delivered: taken, their show watched, and the fame chest it may end with collected.
+            game.Lines("wait 0.4\ntap DeliverySystemPopup/Dialog/Get\nuntil visible DeliverySystemPopup/Items/Continue\n"
+                       "wait 1\ntap DeliverySystemPopup/Items/Continue\nwait 1\n");
         else if (play_world::Visible("TooltipManager/TutorialCanvas/Tooltips/Tutorial(Clone)/Bubble/Text"))
             game.Lines("wait 1.5\ntap 960 540\nwait 1\n"); // a tour's words, gone with a tap anywhere
+        else if (play_world::Visible("DailyLoginRewardPopup/Continue"))
+            game.Lines("wait 0.5\ntap DailyLoginRewardPopup/Continue\nwait 1\n"); // the calendar's gift of the day
+        else if (play_world::Visible("DeliveryScreen/LevelUp/Frame/Collect"))
+            game.Lines("wait 0.5\ntap DeliveryScreen/LevelUp/Frame/Collect\nwait 1\n");
+        else if (!play_world::Visible("ResturantScreen/Play"))
+            game.Lines("wait 1\n"); // a delivery's show, or the hub still growing in
         else
             break;
     }
@@ -415,6 +425,28 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
             game.Lines("wait 1\ntap GiftBoxRewardsScreen/Content/GiftTap\nwait 2\ntap GiftBoxRewardsScreen/Content/GiftTap\n"
                        "until visible GiftBoxRewardsScreen/Content/Continue\nwait 1\n"
                        "tap GiftBoxRewardsScreen/Content/Continue\nwait 1\n");
+            continue;
+        }
+        // Upgrades delivered while the level ran: taken, their show watched, the fame chest it may end with
+        // collected.
+        if (played && !autoplay::LevelRunning() && play_world::Visible("DeliverySystemPopup/Dialog/Get")) {
+            game.Lines("wait 0.4\ntap DeliverySystemPopup/Dialog/Get\nuntil visible DeliverySystemPopup/Items/Continue\n"
+                       "wait 1\ntap DeliverySystemPopup/Items/Continue\nwait 1\n");
+            continue;
+        }
+        if (played && !autoplay::LevelRunning() && play_world::Visible("DeliveryScreen/LevelUp/Frame/Collect")) {
+            game.Lines("wait 0.5\ntap DeliveryScreen/LevelUp/Frame/Collect\nwait 1\n");
+            continue;
+        }
+        // A milestone of the cake tower: its gift opened and collected; the tower's Close follows below.
+        if (played && !autoplay::LevelRunning() && game.Try("expect popup ChefStreakPopup\n") &&
+            !play_world::Visible("ChefStreakPopup/Frame/Close") && play_world::Visible("ChefStreakPopup/Reward")) {
+            game.Lines("wait 1.5\ntap 960 540\nuntil visible ChefStreakPopup/Reward/Collect\nwait 0.5\n"
+                       "tap ChefStreakPopup/Reward/Collect\nuntil not visible ChefStreakPopup/Reward\nwait 1\n");
+            continue;
+        }
+        if (played && !autoplay::LevelRunning() && play_world::Visible("DailyLoginRewardPopup/Continue")) {
+            game.Lines("wait 0.5\ntap DailyLoginRewardPopup/Continue\nwait 1\n");
             continue;
         }
         if (played && !autoplay::LevelRunning() && play_world::Visible("DailyLoginPopup/Frame/Collect")) {
@@ -744,6 +776,10 @@ Figures ManyLevels(const Settings& s) {
         f["kinds_compared"] = compared;
     };
     for (int level = 2; level <= s.levels; ++level) {
+        // As a player who spends what the levels pay, the way the campaign plays: the upgrades the wallet affords are
+        // bought on the hub (their deliveries come with the hours between levels). Without them a cuisine's last
+        // level is not won, and the levels would be that one retried.
+        autoplay::BuyUpgrades();
         auto [g, r] = PlayFromHub(game);
         gameSeconds += g;
         realSeconds += r;
