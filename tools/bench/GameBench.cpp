@@ -99,6 +99,8 @@ struct Settings {
     bool framesOnly = false;
     /// Saves flush every file in the frame, as before the flushing moved to a worker thread: to compare.
     bool flushInFrame = false;
+    /// Only the many levels played in one process: their speed, memory, objects and listeners.
+    bool levelsOnly = false;
     /// Where the hub's player stands: the last level of the last cuisine, with every feature unlocked.
     std::string hubLevel = "W02_C04_L081";
     /// Kitchens measured at once, each in a process of its own.
@@ -370,18 +372,34 @@ bool QuestsTourWaits() {
 std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>& levelFrames = {}) {
     // The daily calendar opens over the hub once a day from the fifth level on, and the inbox's parcel a few days
     // later; a player collects them. The hub may greet the player with an offer, the question whether they like the
-    // game or a tour's words; a player closes them.
-    game.Lines("include daily-calendar.play\ninclude inbox-parcel.play\n");
-    for (int i = 0; i < 5; ++i)
+    // game, the cake tower or a tour's words; a player closes them.
+    // One may open as another closes (the calendar after the cake tower), so they are gone through until none is up.
+    for (int i = 0; i < 40; ++i) {
+        game.Lines("include daily-calendar.play\ninclude inbox-parcel.play\n");
         if (play_world::Visible("FacebookPromotePopup/Close"))
             game.Lines("tap FacebookPromotePopup/Close\nwait 1\n");
         else if (play_world::Visible("rateUsPopup/Card/Close"))
             game.Lines("wait 1\ntap rateUsPopup/Card/Close\nwait 1\n");
+        else if (play_world::Visible("ChefStreakPopup/Frame/Close"))
+            game.Lines("wait 1\ninclude close-streak-popup.play\n");
+        else if (play_world::Visible("DeliverySystemPopup/Dialog/Get"))
+            // Upgrades delivered: taken, their show watched, and the fame chest it may end with collected.
+            game.Lines("wait 0.4\ntap DeliverySystemPopup/Dialog/Get\nuntil visible DeliverySystemPopup/Items/Continue\n"
+                       "wait 1\ntap DeliverySystemPopup/Items/Continue\nwait 1\n");
         else if (play_world::Visible("TooltipManager/TutorialCanvas/Tooltips/Tutorial(Clone)/Bubble/Text"))
             game.Lines("wait 1.5\ntap 960 540\nwait 1\n"); // a tour's words, gone with a tap anywhere
+        else if (play_world::Visible("DailyLoginRewardPopup/Continue"))
+            game.Lines("wait 0.5\ntap DailyLoginRewardPopup/Continue\nwait 1\n"); // the calendar's gift of the day
+        else if (play_world::Visible("DeliveryScreen/LevelUp/Frame/Collect"))
+            game.Lines("wait 0.5\ntap DeliveryScreen/LevelUp/Frame/Collect\nwait 1\n");
+        else if (!play_world::Visible("ResturantScreen/Play"))
+            game.Lines("wait 1\n"); // a delivery's show, or the hub still growing in
+        else
+            break;
+    }
     game.Lines("tap ResturantScreen/Play\nwait 1\n");
     double gameSeconds = 0, realSeconds = 0;
-    bool played = false, settled = false;
+    bool played = false, settled = false, won = false;
     for (int step = 0; step < 600; ++step) {
         played = played || autoplay::LevelRunning();
         // Back on the hub the day's quests may open; the first time, their own tour holds the screen, its Close
@@ -396,6 +414,41 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
             game.Lines("include achievements-tour-pass.play\n");
             continue;
         }
+        // The thank-you at the thirtieth level: the mentor's and the assistant's words, each gone with a tap, then
+        // the gift box, opened and closed.
+        if (played && !autoplay::LevelRunning() && UITutorialManager::TourActive() &&
+            play_world::Visible("Tutorial(Clone)/Bubble/Text")) {
+            game.Lines("wait 1\ntap 960 300\nwait 1\n");
+            continue;
+        }
+        if (played && !autoplay::LevelRunning() && play_world::Visible("GiftBoxRewardsScreen/Content/TapHint")) {
+            game.Lines("wait 1\ntap GiftBoxRewardsScreen/Content/GiftTap\nwait 2\ntap GiftBoxRewardsScreen/Content/GiftTap\n"
+                       "until visible GiftBoxRewardsScreen/Content/Continue\nwait 1\n"
+                       "tap GiftBoxRewardsScreen/Content/Continue\nwait 1\n");
+            continue;
+        }
+        // Upgrades delivered while the level ran: taken, their show watched, the fame chest it may end with
+        // collected.
+        if (played && !autoplay::LevelRunning() && play_world::Visible("DeliverySystemPopup/Dialog/Get")) {
+            game.Lines("wait 0.4\ntap DeliverySystemPopup/Dialog/Get\nuntil visible DeliverySystemPopup/Items/Continue\n"
+                       "wait 1\ntap DeliverySystemPopup/Items/Continue\nwait 1\n");
+            continue;
+        }
+        if (played && !autoplay::LevelRunning() && play_world::Visible("DeliveryScreen/LevelUp/Frame/Collect")) {
+            game.Lines("wait 0.5\ntap DeliveryScreen/LevelUp/Frame/Collect\nwait 1\n");
+            continue;
+        }
+        // A milestone of the cake tower: its gift opened and collected; the tower's Close follows below.
+        if (played && !autoplay::LevelRunning() && game.Try("expect popup ChefStreakPopup\n") &&
+            !play_world::Visible("ChefStreakPopup/Frame/Close") && play_world::Visible("ChefStreakPopup/Reward")) {
+            game.Lines("wait 1.5\ntap 960 540\nuntil visible ChefStreakPopup/Reward/Collect\nwait 0.5\n"
+                       "tap ChefStreakPopup/Reward/Collect\nuntil not visible ChefStreakPopup/Reward\nwait 1\n");
+            continue;
+        }
+        if (played && !autoplay::LevelRunning() && play_world::Visible("DailyLoginRewardPopup/Continue")) {
+            game.Lines("wait 0.5\ntap DailyLoginRewardPopup/Continue\nwait 1\n");
+            continue;
+        }
         if (played && !autoplay::LevelRunning() && play_world::Visible("DailyLoginPopup/Frame/Collect")) {
             game.Lines("include daily-calendar.play\n");
             continue;
@@ -407,6 +460,7 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
         if (played && !autoplay::LevelRunning() && play_world::Visible("ResturantScreen/Play")) {
             // Lives come back with time; a lost level must not stop the next one.
             game.Lines("wait 2\nclock +3h\nwait 1\n");
+            if (won) ++levelsWon;
             return {gameSeconds, realSeconds};
         }
         // The third level's lesson holds the level until the plate rack is tapped, as its play script does; its
@@ -431,7 +485,7 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
                 // player, who taps where the lesson's hand points.
                 if (std::string_view(target).starts_with("Tutorial") && !autoplay::WordsWaitForTap()) continue;
                 tapped = game.Try(std::string("tap ") + target + "\n");
-                if (tapped && std::string_view(target).starts_with("LevelCompletedScreen")) ++levelsWon;
+                if (tapped && std::string_view(target).starts_with("LevelCompletedScreen")) won = true;
                 // A lesson's words may lead to a step of its own, whose hand comes after a moment.
                 if (tapped && std::string_view(target).starts_with("Tutorial")) game.Lines("wait 3\n");
             }
@@ -722,6 +776,10 @@ Figures ManyLevels(const Settings& s) {
         f["kinds_compared"] = compared;
     };
     for (int level = 2; level <= s.levels; ++level) {
+        // As a player who spends what the levels pay, the way the campaign plays: the upgrades the wallet affords are
+        // bought on the hub (their deliveries come with the hours between levels). Without them a cuisine's last
+        // level is not won, and the levels would be that one retried.
+        autoplay::BuyUpgrades();
         auto [g, r] = PlayFromHub(game);
         gameSeconds += g;
         realSeconds += r;
@@ -789,16 +847,19 @@ int main(int argc, char** argv) {
             s.framesOnly = true;
         else if (a == "--flush-in-frame")
             s.flushInFrame = true;
+        else if (a == "--levels-only")
+            s.levelsOnly = true;
         else if (a == "--jobs" && i + 1 < argc)
             s.jobs = std::max(1, std::atoi(argv[++i]));
         else {
             std::fprintf(
                 stderr,
                 "usage: pantrova-game-bench [--content DIR] [--levels N (at least 11)] [--launch RUNS] "
-                "[--frames-only] [--flush-in-frame] [--jobs N]\n"
+                "[--frames-only] [--flush-in-frame] [--levels-only] [--jobs N]\n"
                 "  --launch RUNS: only the launch against its floor, RUNS times, with its steps\n"
                 "  --frames-only: only the hub and kitchen frames, their figures and the longest frame's parts\n"
                 "  --flush-in-frame: saves flush every file in the frame, to compare\n"
+                "  --levels-only: only the many levels played in one process, their speed and what they leave\n"
                 "  --jobs N: kitchens whose memory is measured at once (4)\n");
             return 2;
         }
@@ -827,6 +888,40 @@ int main(int argc, char** argv) {
         Row("flushes to disk on the drawing thread during the level", Fixed(f["level_flushes"], "", 0), "0",
             miss(f["level_flushes"] == 0));
     };
+    auto levelRows = [&](std::optional<Figures>& levels) {
+        if (!levels) {
+            Row("the many levels", "failed", "", miss(false));
+            return;
+        }
+        auto& f = *levels;
+        Row("levels played without drawing, times real time", Fixed(f["speed"], " x", 0), ">= 200 x",
+            miss(f["speed"] >= 200));
+        std::string n = std::to_string(static_cast<int>(f["levels"]));
+        Row("  levels won of them", Fixed(f["won"], "", 0), "", std::nullopt);
+        for (const char* what : {"memory_mb", "objects", "listeners"}) {
+            double ten = f[std::string("after10_") + what], all = f[std::string("after_all_") + what];
+            std::string label = std::string(what) == "memory_mb" ? "memory (MB)"
+                                : std::string(what) == "objects" ? "live objects"
+                                                                 : "listeners of every event";
+            Row(label + " after " + n + " levels / after 10", Fixed(all, "", 0) + " / " + Fixed(ten, "", 0),
+                "within 5 %", miss(all <= ten * 1.05));
+        }
+        Row("  kinds of event whose own listeners grew past 5 %",
+            Fixed(f["kinds_grown"], "", 0) + " of " + Fixed(f["kinds_compared"], "", 0), "0",
+            miss(f["kinds_grown"] == 0));
+        for (const auto& [key, value] : f)
+            if (key.starts_with("grown_to:")) {
+                std::string word = key.substr(9);
+                std::printf("    grew from %.0f to %.0f: %s\n", f["grown_from:" + word], value, FromWord(word).c_str());
+            }
+    };
+    if (s.levelsOnly) {
+        std::printf("load before: %s\n", Load().c_str());
+        auto levels = InChild("the many levels", [&] { return ManyLevels(s); });
+        levelRows(levels);
+        std::printf("load after: %s\n", Load().c_str());
+        return ok ? 0 : 1;
+    }
     if (s.framesOnly) {
         auto frames = InChild("the hub and kitchen frames", [&] { return Frames(s); });
         if (!frames) return 1;
@@ -890,31 +985,7 @@ int main(int argc, char** argv) {
     } else {
         Row("a returning player's launch to an interactive hub", "failed", "", miss(false));
     }
-    if (levels) {
-        auto& f = *levels;
-        Row("levels played without drawing, times real time", Fixed(f["speed"], " x", 0), ">= 200 x",
-            miss(f["speed"] >= 200));
-        std::string n = std::to_string(static_cast<int>(f["levels"]));
-        Row("  levels won of them", Fixed(f["won"], "", 0), "", std::nullopt);
-        for (const char* what : {"memory_mb", "objects", "listeners"}) {
-            double ten = f[std::string("after10_") + what], all = f[std::string("after_all_") + what];
-            std::string label = std::string(what) == "memory_mb" ? "memory (MB)"
-                                : std::string(what) == "objects" ? "live objects"
-                                                                 : "listeners of every event";
-            Row(label + " after " + n + " levels / after 10", Fixed(all, "", 0) + " / " + Fixed(ten, "", 0),
-                "within 5 %", miss(all <= ten * 1.05));
-        }
-        Row("  kinds of event whose own listeners grew past 5 %",
-            Fixed(f["kinds_grown"], "", 0) + " of " + Fixed(f["kinds_compared"], "", 0), "0",
-            miss(f["kinds_grown"] == 0));
-        for (const auto& [key, value] : f)
-            if (key.starts_with("grown_to:")) {
-                std::string word = key.substr(9);
-                std::printf("    grew from %.0f to %.0f: %s\n", f["grown_from:" + word], value, FromWord(word).c_str());
-            }
-    } else {
-        Row("the many levels", "failed", "", miss(false));
-    }
+    levelRows(levels);
     std::printf("load after: %s\n", Load().c_str());
     return ok ? 0 : 1;
 }

@@ -366,10 +366,31 @@ std::vector<Share> Shares(int from, int to) {
     return result;
 }
 
+/// Source rows [first, end) of an image `width` texels wide, the first of them at `pixels`: the whole image, or
+/// the part of a file read so far that a band of kept rows needs.
+struct SourceRows {
+    const std::uint8_t* pixels;
+    int width;
+    int first, end;
+};
+
+/// The first source row that gives to kept row `top`, which may start in the row above it, and the end of those
+/// that give to the kept rows before `bottom`.
+std::pair<int, int> SourceRowsOf(const std::vector<Share>& down, int top, int bottom) {
+    int height = static_cast<int>(down.size());
+    int first = 0;
+    while (first < height && down[static_cast<std::size_t>(first)].first + 1 < top)
+        ++first;
+    int end = first;
+    while (end < height && down[static_cast<std::size_t>(end)].first < bottom)
+        ++end;
+    return {first, end};
+}
+
 /// The kept rows [top, bottom) of a shrink: each reads only the source rows that fall into them, so that bands of
-/// rows can be made at once on several threads.
-void ShrinkRows(const Image& image, FileRegion r, const std::vector<Share>& across, const std::vector<Share>& down,
-                int top, int bottom, Image& out) {
+/// rows can be made at once on several threads, and a file can be shrunk as it is read.
+void ShrinkRows(const SourceRows& image, FileRegion r, const std::vector<Share>& across,
+                const std::vector<Share>& down, int top, int bottom, Image& out) {
     std::size_t rowFloats = static_cast<std::size_t>(r.keptWidth) * 4;
     std::vector<float> row(rowFloats), current(rowFloats, 0), next(rowFloats, 0);
     float area = static_cast<float>(r.width) / static_cast<float>(r.keptWidth) * static_cast<float>(r.height) /
@@ -394,16 +415,13 @@ void ShrinkRows(const Image& image, FileRegion r, const std::vector<Share>& acro
         std::swap(current, next);
         std::fill(next.begin(), next.end(), 0.0f);
     };
-    // The first source row that gives to row `top` may start in the row above it.
-    int firstRow = 0;
-    while (firstRow < r.height && down[static_cast<std::size_t>(firstRow)].first + 1 < top)
-        ++firstRow;
+    int firstRow = SourceRowsOf(down, top, bottom).first;
     int outY = firstRow < r.height ? down[static_cast<std::size_t>(firstRow)].first : top;
     for (int y = firstRow; y < r.height; ++y) {
         const Share& s = down[static_cast<std::size_t>(y)];
         if (s.first >= bottom) break;
         std::fill(row.begin(), row.end(), 0.0f);
-        const std::uint8_t* source = image.pixels.data() + static_cast<std::size_t>(y) * image.width * 4;
+        const std::uint8_t* source = image.pixels + static_cast<std::size_t>(y - image.first) * image.width * 4;
         for (int x = 0; x < r.width; ++x, source += 4) {
             if (source[3] == 0) continue;
             float alpha = source[3], a = alpha / 255.0f;
@@ -432,6 +450,90 @@ void ShrinkRows(const Image& image, FileRegion r, const std::vector<Share>& acro
 /// Source texels above which a shrink is shared among threads.
 constexpr std::size_t sharedShrinkTexels = 1u << 20;
 
+/// The kept rows [top, bottom) from the source rows at hand, in `bands` at once (0: one for a small image, a few
+/// for a large one).
+void ShrinkBands(const SourceRows& rows, FileRegion r, const std::vector<Share>& across,
+                 const std::vector<Share>& down, int top, int bottom, int bands, Image& out) {
+    // A large page is the longest part of reading it: its bands of rows are made at once.
+    if (bands <= 0)
+        bands = static_cast<std::size_t>(r.width) * r.height < sharedShrinkTexels
+                    ? 1
+                    : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    int count = bottom - top;
+    bands = std::max(1, std::min(bands, count));
+    std::vector<std::thread> bandThreads;
+    for (int band = 1; band < bands; ++band)
+        bandThreads.emplace_back([&, band] {
+            ShrinkRows(rows, r, across, down, top + count * band / bands, top + count * (band + 1) / bands, out);
+        });
+    ShrinkRows(rows, r, across, down, top, top + count / bands, out);
+    for (auto& thread : bandThreads)
+        thread.join();
+}
+
+/// Source rows read at once when a page is shrunk as it is read.
+constexpr int shrinkReadRows = 256;
+
+/// The rows of a file whose header PlainPngHeader read, `count` of them into `pixels`; false when it is damaged.
+bool SomePngRows(PngFile& f, std::uint8_t* pixels, int width, int count) {
+    if (setjmp(png_jmpbuf(f.png))) return false;
+    for (int y = 0; y < count; ++y)
+        png_read_row(f.png, pixels + static_cast<std::size_t>(y) * width * 4, nullptr);
+    return true;
+}
+
+bool PngEnd(PngFile& f) {
+    if (setjmp(png_jmpbuf(f.png))) return false;
+    png_read_end(f.png, nullptr);
+    return true;
+}
+
+/// The kept pixels of an atlas page as the content build writes it, averaged down as it is read: only the source
+/// rows that the next kept rows need are in memory at once, never the whole file's, which is several times the
+/// kept pixels of a page kept at a lower detail. Nothing for any other file, or a damaged one, which the whole read
+/// handles (and, when it is damaged, says why).
+std::optional<Image> ReadShrunkPng(const std::string& path, FileRegion r) {
+    PngFile f(path);
+    if (!f.info) return std::nullopt;
+    int width = 0, height = 0;
+    if (!PlainPngHeader(f, width, height)) return std::nullopt;
+    if (width < r.width || height < r.height || r.width <= 0 || r.height <= 0 || r.keptWidth <= 0 ||
+        r.keptHeight <= 0 || r.keptWidth > r.width || r.keptHeight > r.height)
+        return std::nullopt;
+    Image out{r.keptWidth, r.keptHeight,
+              std::vector<std::uint8_t>(static_cast<std::size_t>(r.keptWidth) * r.keptHeight * 4)};
+    auto across = Shares(r.width, r.keptWidth), down = Shares(r.height, r.keptHeight);
+    std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> rows;
+    int first = 0, end = 0; // the source rows in `rows`
+    int keptStep = std::max(1, static_cast<int>(static_cast<long long>(shrinkReadRows) * r.keptHeight / r.height));
+    for (int top = 0; top < r.keptHeight; top += keptStep) {
+        int bottom = std::min(r.keptHeight, top + keptStep);
+        auto [need, needEnd] = SourceRowsOf(down, top, bottom);
+        // Rows no longer needed go; those still needed move to the front, and the next ones are read after them.
+        if (need > first) {
+            int keep = std::max(0, end - need);
+            if (keep > 0)
+                std::memmove(rows.data(), rows.data() + static_cast<std::size_t>(end - keep - first) * rowBytes,
+                             static_cast<std::size_t>(keep) * rowBytes);
+            first = end - keep;
+        }
+        if (needEnd > end) {
+            rows.resize(static_cast<std::size_t>(needEnd - first) * rowBytes);
+            if (!SomePngRows(f, rows.data() + static_cast<std::size_t>(end - first) * rowBytes, width, needEnd - end))
+                return std::nullopt;
+            end = needEnd;
+        }
+        ShrinkBands({rows.data(), width, first, end}, r, across, down, top, bottom, 0, out);
+    }
+    // The rows below the region are read too, so that a damaged file is found as by the whole read.
+    std::vector<std::uint8_t> rest(rowBytes);
+    for (int y = end; y < height; ++y)
+        if (!SomePngRows(f, rest.data(), width, 1)) return std::nullopt;
+    if (!PngEnd(f)) return std::nullopt;
+    return out;
+}
+
 } // namespace
 
 Image Shrink(const Image& image, FileRegion r, int bands) {
@@ -441,20 +543,7 @@ Image Shrink(const Image& image, FileRegion r, int bands) {
     Image out{r.keptWidth, r.keptHeight,
               std::vector<std::uint8_t>(static_cast<std::size_t>(r.keptWidth) * r.keptHeight * 4)};
     auto across = Shares(r.width, r.keptWidth), down = Shares(r.height, r.keptHeight);
-    // A large page is the longest part of reading it: its bands of rows are made at once.
-    if (bands <= 0)
-        bands = static_cast<std::size_t>(r.width) * r.height < sharedShrinkTexels
-                    ? 1
-                    : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-    bands = std::min(bands, r.keptHeight);
-    std::vector<std::thread> bandThreads;
-    for (int band = 1; band < bands; ++band)
-        bandThreads.emplace_back([&, band] {
-            ShrinkRows(image, r, across, down, r.keptHeight * band / bands, r.keptHeight * (band + 1) / bands, out);
-        });
-    ShrinkRows(image, r, across, down, 0, r.keptHeight / bands, out);
-    for (auto& thread : bandThreads)
-        thread.join();
+    ShrinkBands({image.pixels.data(), image.width, 0, image.height}, r, across, down, 0, r.keptHeight, bands, out);
     return out;
 }
 
@@ -568,6 +657,9 @@ void FileTexture::DropReadsAhead() {
 }
 
 Image FileTexture::ReadKept(const std::string& path, FileRegion region) {
+    bool shrinks = region.keptWidth != region.width || region.keptHeight != region.height;
+    if (shrinks)
+        if (auto kept = ReadShrunkPng(path, region)) return std::move(*kept);
     return Keep(Image::Load(path), path, region);
 }
 

@@ -82,5 +82,39 @@ TEST(ImageFile, ADamagedOrMissingFileIsRefusedWithItsName) {
     }
 }
 
+TEST(ImageFile, APageKeptSmallerIsTheSameWhenShrunkAsItIsRead) {
+    // Tall enough that the rows are read in several parts, at ratios whose source rows straddle the parts' edges,
+    // a region short of the file's edges, and one that keeps only a handful of rows.
+    testing_support::TempFolder folder;
+    constexpr int width = 61, height = 1203;
+    std::vector<std::uint8_t> noise;
+    std::uint32_t seed = 11;
+    for (int i = 0; i < width * height * 4; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        noise.push_back(static_cast<std::uint8_t>(seed >> 24));
+    }
+    std::string page = folder / "page.png";
+    WritePng(page, PNG_FORMAT_RGBA, width, height, noise);
+    Image whole = Image::Load(page);
+    for (FileRegion region : {FileRegion{61, 1203, 41, 802}, FileRegion{60, 1200, 23, 517}, FileRegion{61, 1203, 5, 3},
+                              FileRegion{61, 1203, 61, 1000}}) {
+        Image read = FileTexture::ReadKept(page, region);
+        Image shrunk = Shrink(whole, region, 1);
+        EXPECT_EQ(read.width, region.keptWidth);
+        EXPECT_EQ(read.height, region.keptHeight);
+        EXPECT_EQ(read.pixels, shrunk.pixels) << region.keptWidth << "x" << region.keptHeight;
+    }
+    // A damaged page is still refused, with its name, though its first rows read.
+    std::string cut = folder / "cut.png";
+    std::filesystem::copy_file(page, cut);
+    std::filesystem::resize_file(cut, std::filesystem::file_size(page) * 3 / 4);
+    try {
+        FileTexture::ReadKept(cut, {61, 1203, 41, 802});
+        ADD_FAILURE() << "the damaged page was read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(cut), std::string::npos) << e.what();
+    }
+}
+
 } // namespace
 } // namespace render::testing

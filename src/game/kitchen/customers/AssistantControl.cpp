@@ -127,6 +127,8 @@ void AssistantControl::OnStartTakingNextTask() {
         OnWorkCompletedPlayed();
         return;
     }
+    // The station of a task left unfinished keeps no word of it, or its timer would end a later task.
+    if (currentWorkingStation) currentWorkingStation->UnregisterTimerCallback(completion);
     currentWorkingStation = station;
     completion = Delegate<Ref<ABaseStation>, std::string>(
         *this, [this](Ref<ABaseStation> s, std::string kind) { OnStationWorkCompleted(s, kind); });
@@ -147,11 +149,12 @@ void AssistantControl::OnAssistantReachedDestination() {
 }
 
 void AssistantControl::OnStationWorkCompleted(Ref<ABaseStation> station, std::string) {
+    // Its timer has ended the task: the station no longer tells the assistant of it, whatever comes next.
+    if (station) station->UnregisterTimerCallback(completion);
     if (!stationStack.empty()) {
         OnWorkCompletedPlayed();
         return;
     }
-    if (station) station->UnregisterTimerCallback(completion);
     PlayAnim(cookingCompleted, 5, false, [this] { OnWorkCompletedPlayed(); }, false);
     ShowSpoonAnimObj(false);
     if (!animation || !animation->Valid()) OnWorkCompletedPlayed();
@@ -167,6 +170,8 @@ void AssistantControl::OnWorkCompletedPlayed() {
 void AssistantControl::ResetAssistant(bool isAssistantOutside, bool setVisibility) {
     QelDebug::Log(std::string("############## Reset assistant: ") + (setVisibility ? "True" : "False"));
     if (setVisibility) CheckAssistantVisibility();
+    // The station of a task cut short keeps no word of it, or its timer would end a later task.
+    if (currentWorkingStation) currentWorkingStation->UnregisterTimerCallback(completion);
     if (!assistantLockParams.IsAssistantUnlocked()) return;
     isBusy = false;
     stationStack.clear();

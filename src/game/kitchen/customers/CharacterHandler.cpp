@@ -125,7 +125,13 @@ void CharacterHandler::NextInCycle() {
 
 void CharacterHandler::SetCallbacks() {
     if (!animation || !animation->Valid()) return;
-    animation->State().onComplete.Add(*this, [this](const SkeletonTrackEntry&) { OnAnimationCompleteCallback(); });
+    if (!animationCompleted)
+        animationCompleted = Delegate<const SkeletonTrackEntry&>(
+            *this, [this](const SkeletonTrackEntry&) { OnAnimationCompleteCallback(); });
+    // Set again on the same rig, it replaces itself: each end of an animation runs the callback once.
+    auto& completed = animation->State().onComplete;
+    completed.Remove(animationCompleted);
+    completed.Add(animationCompleted);
 }
 
 void CharacterHandler::OnAnimationCompleteCallback() {

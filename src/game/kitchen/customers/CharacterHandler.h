@@ -13,6 +13,7 @@
 
 class Label;
 class SkeletonAnimation;
+struct SkeletonTrackEntry;
 class SpriteRenderer;
 
 /// A straight walk that takes a fixed time of real time whatever its length.
@@ -57,6 +58,9 @@ public:
     Ref<Object> backTrans, midTrans, frontTrans;
     std::shared_ptr<ConstantMovement> _ConstantMovement; // NOLINT(bugprone-reserved-identifier): the design's name
     std::function<void()> lastCallback;
+    /// The rig's listener for an animation's end, one for the life of the character, so that setting the callbacks
+    /// again (each level's reset) leaves one.
+    Delegate<const SkeletonTrackEntry&> animationCompleted;
     bool playingOneShotAnimation = false;
     List<std::string> loopList;
     int animIndex = -1;

@@ -36,8 +36,11 @@ void CustomerArrivalHandler::SetUpCustomerArrival() {
         seat->isTipIgnoreTypeActive = false;
         seat->SetCustomerStation();
         seat->SetCustomerMoodIcon(false);
-        seat->RegisterCustomerReachedSeatCallback(
-            Delegate<Ref<CustomerControl>>(*this, [this](Ref<CustomerControl> c) { OnCustomerReachTable(c); }));
+        // The seats outlive the level: each level's set-up takes the last one's listener away before adding its own,
+        // so that a seat's arrival is counted once however many levels came before.
+        Delegate<Ref<CustomerControl>> reached(this, &CustomerArrivalHandler::OnCustomerReachTable);
+        seat->UnRegisterCustomerReachedSeatCallback(reached);
+        seat->RegisterCustomerReachedSeatCallback(reached);
     }
     if (auto triggers = TriggerManager::instance.TryGet()) {
         triggers->LoadKitchenTriggers();
@@ -86,10 +89,13 @@ Routine CustomerArrivalHandler::CreationRoutine() {
             currentCustomerIndexToHoldUntilServed = GetCustomerIndexToHoldUntilServed();
             if (currentCustomerIndexToHoldUntilServed != -1) {
                 for (auto& s : seatList) {
-                    s->RegisterOrderServedCallback(Delegate<CustomerControl::CustomerFoodData, Shared<Order>>(
-                        this, &CustomerArrivalHandler::OnOrderServed));
-                    s->RegisterCustomerExitStartedCallback(
-                        Delegate<Ref<CustomerControl>>(this, &CustomerArrivalHandler::OnCustomerExitStarted));
+                    Delegate<CustomerControl::CustomerFoodData, Shared<Order>> served(
+                        this, &CustomerArrivalHandler::OnOrderServed);
+                    Delegate<Ref<CustomerControl>> leaving(this, &CustomerArrivalHandler::OnCustomerExitStarted);
+                    s->UnRegisterOrderServedCallback(served);
+                    s->UnRegisterCustomerExitStartedCallback(leaving);
+                    s->RegisterOrderServedCallback(served);
+                    s->RegisterCustomerExitStartedCallback(leaving);
                 }
             }
             if (row->isCustomerAlreadyAtStation) continue;

@@ -53,9 +53,13 @@ void TutorialController::FindTutorialComponents() {
 void TutorialController::OnLevelStart() {
     totalTutorialCustomers = _currentLevelData ? _currentLevelData->GetTotalTutorialCustomers() : 0;
     if (_levelNumText) _levelNumText->SetText("Level : " + ToText(_currentLevelNum + 1));
+    // The seats stay from level to level: the last level's listener goes before this one's comes.
+    Delegate<Ref<CustomerControl>> coinsShown(this, &TutorialController::OnCoinShown);
     for (auto& seat : customerControls)
-        if (seat)
-            seat->RegisterCoinsShownCallback(Delegate<Ref<CustomerControl>>(this, &TutorialController::OnCoinShown));
+        if (seat) {
+            seat->UnRegisterCoinsShown(coinsShown);
+            seat->RegisterCoinsShownCallback(coinsShown);
+        }
     if (totalTutorialCustomers >= 1) EnableFoodTutorial();
     if (comboBarTutorial) comboBarTutorial->Init();
     if (burnTutorial) burnTutorial->Init();

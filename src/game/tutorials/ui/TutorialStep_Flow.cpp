@@ -108,6 +108,11 @@ bool TutorialStep::RunFlowStep() {
         break;
     case TutStepType::MoveTutorialCharacter:
         m.barkTutorialInProgress = true;
+        // While the character walks in, the clear background takes the taps and does nothing with them: a tap on the
+        // hub's Play would otherwise carry the tour into the kitchen, its gift box opening over a running level. The
+        // words that follow wait for their tap on the same background.
+        m.normalBGClickCallback = nullptr;
+        if (m.normalBG && !m.normalBG->ActiveSelf()) m.normalBG->SetActive(true);
         m.SetCharacterInBarkTutorial(strParam1, intParam1);
         break;
     case TutStepType::BarkTutorial_CharacterOut:

@@ -225,6 +225,34 @@ TEST_F(CustomerTest, ArrivalsFillFreeSeatsAndAHeldCustomerWhoLeavesReleasesTheHo
     EXPECT_EQ(arrival->GetRemainingCustomers(), 0);
 }
 
+TEST_F(CustomerTest, EveryLevelsArrivalsLeaveEachSeatWithOneOfTheirListenersAndHolds) {
+    // The seats stay from level to level; levels set up one after another, each with a held guest, leave each seat
+    // as the first one did.
+    Play(GOALTYPE::SERVECUSTOMERS, 1);
+    row->customerGroup.clear();
+    auto guest = MakeShared<CustomerLevelData>();
+    guest->orderList = {"Fish"};
+    guest->isCustomerAlreadyAtStation = true;
+    guest->holdCustomerUntilServed = true;
+    row->customerGroup.Add(guest);
+    auto seat = AddSeat("Seat1");
+    auto arrival = kitchen->AddComponent<CustomerArrivalHandler>();
+    arrival->customerTypeDataCollection.customerList.Add(type);
+    std::vector<int> counts;
+    for (int level = 0; level < 3; ++level) {
+        arrival->SetUpCustomerArrival();
+        arrival->StartCustomerCreation();
+        RunSeconds(1);
+        seat->ExitCustomer(EXITCONDITION::OUTOFPATIENCE);
+        RunSeconds(1);
+        arrival->StopCustomerGeneration();
+        counts.push_back(seat->onCustomerReachedSeatCallback.Count() + seat->onOrderServedCallback.Count() +
+                         seat->onCustomerExitStartedCallback.Count());
+    }
+    EXPECT_EQ(counts[1], counts[0]);
+    EXPECT_EQ(counts[2], counts[0]);
+}
+
 TEST_F(CustomerTest, AGuestWhoseLookIsStillInSightComesAsAnotherOfTheKitchensGuests) {
     Play(GOALTYPE::SERVECUSTOMERS, 3);
     row->customerGroup.clear();
