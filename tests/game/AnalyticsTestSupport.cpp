@@ -91,7 +91,7 @@ AnalyticsFixture::~AnalyticsFixture() {
     AnalyticsServiceWrapper::Connect({});
     AnalyticsServiceManager::Reset();
     AnalyticsGameState::Install(nullptr);
-    GameServices::Install({});
+    GameServices::Uninstall();
 }
 
 int AnalyticsFixture::QueuedCount(const std::string& text) {

@@ -122,7 +122,7 @@ class FreshLaunch : public testing::EmptyTestEventListener {
         Screen::SetSize(1920, 1080);
         Time::SetTimeScale(1);
         Application::SetTargetFrameRate(-1);
-        GameServices::Install({});
+        GameServices::Uninstall();
     }
 };
 

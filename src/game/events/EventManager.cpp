@@ -409,6 +409,11 @@ void EventManager::ResetAll() {
     EnterMapScene = toWorldScene = IsLevelLost = isResultScreen = false;
     Currency = {};
     DaysOver = 0;
+    EventCurrencies = {};
+    LifeIconList.clear();
+    LevelCompleteDecorationList.clear();
+    GoalDecorationList.clear();
+    PowerupDecorationList.clear();
     EventProgressionList.clear();
     EventScheduleList.Schedules.clear();
     PlayerProgressionList.clear();

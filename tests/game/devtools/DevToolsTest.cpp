@@ -51,7 +51,7 @@ struct Services : ::testing::Test {
         set.clock = &clock;
         GameServices::Install(set);
     }
-    ~Services() override { GameServices::Install({}); }
+    ~Services() override { GameServices::Uninstall(); }
 };
 
 using MasterDevices = Services;
@@ -221,7 +221,7 @@ struct CloudWipe : ::testing::Test {
         TestLoginCheatSystem::DeleteCloud(false);
         ServiceConfig::ConnectAccessToken.clear();
         ServiceConfig::isCloudDataCompareDone = false;
-        GameServices::Install({});
+        GameServices::Uninstall();
     }
     bool Quitting() {
         Engine::RunFrame(1 / 60.0f);

@@ -23,6 +23,10 @@ void GameServices::Install(GameServiceSet services) {
     Installed() = std::move(services);
     InstalledFlag() = true;
 }
+void GameServices::Uninstall() {
+    Installed() = {};
+    InstalledFlag() = false;
+}
 bool GameServices::IsInstalled() {
     return InstalledFlag();
 }

@@ -47,6 +47,8 @@ struct GameServiceSet {
 class GameServices {
 public:
     static void Install(GameServiceSet services);
+    /// Removes the installed set: afterwards IsInstalled() is false again, as before the first Install.
+    static void Uninstall();
     static bool IsInstalled();
 
     static platform::FileStore& Files();

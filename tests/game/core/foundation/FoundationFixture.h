@@ -123,7 +123,7 @@ struct Services {
         set.defaultLogServerUrl = "http://logs.test/api/logs";
         GameServices::Install(set);
     }
-    ~Services() { GameServices::Install({}); }
+    ~Services() { GameServices::Uninstall(); }
 
     /// Frames of 1/60 s, answering requests between them.
     void RunFrames(int count, float seconds = 1.0f / 60) {

@@ -52,7 +52,7 @@ protected:
     }
     ~DownloaderTest() override {
         SetLogHook({});
-        GameServices::Install({});
+        GameServices::Uninstall();
     }
 
     std::string Url(const std::string& name) const { return server->BaseUrl() + "cdn/bundles/" + name; }

@@ -146,7 +146,7 @@ struct StorageServed : ::testing::Test {
     }
     ~StorageServed() override {
         DestroyImmediate(settings);
-        GameServices::Install({});
+        GameServices::Uninstall();
     }
     void Serve(const std::string& relative, const std::string& text) {
         std::filesystem::create_directories(std::filesystem::path(data / ("served/" + relative)).parent_path());

@@ -56,7 +56,7 @@ struct Launch {
     ~Launch() {
         services.Save();
         AnalyticsServiceWrapper::Connect({});
-        GameServices::Install({});
+        GameServices::Uninstall();
     }
 
     static local::DesktopServicesOptions Options(const testing_support::TempFolder& folder) {

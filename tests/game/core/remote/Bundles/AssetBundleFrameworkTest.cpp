@@ -49,7 +49,7 @@ protected:
     ~AssetBundleFrameworkTest() override {
         for (auto& object : objects)
             if (object) DestroyImmediate(object);
-        GameServices::Install({});
+        GameServices::Uninstall();
     }
 
     void Serve(const std::string& name, const std::string& bytes, const std::string&, List<std::string> needs) {

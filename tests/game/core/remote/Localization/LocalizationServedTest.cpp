@@ -41,7 +41,7 @@ struct Served {
         LocalizationManager::Initialize();
         Wait();
     }
-    ~Served() { GameServices::Install({}); }
+    ~Served() { GameServices::Uninstall(); }
 
     void Wait() {
         for (testing_support::WaitLimit limit; !limit.Over() && http.PendingCount() > 0;) {
