@@ -535,6 +535,11 @@ Figures ReturningPlayer(const Settings& s, const std::filesystem::path& folder) 
 /// From the launch of a returning player to the end of the first drawn frame whose hub takes a tap on Play.
 Figures Launch(const Settings& s, const std::filesystem::path& folder) {
     Game game(s, folder);
+    // The scenes the way to the hub passes through, on its timeline.
+    auto loaded = SceneManager::SceneLoaded().Add(
+        [](Scene scene, LoadSceneMode) { launch_steps::Mark("scene " + scene.Name() + " loaded"); });
+    auto unloaded =
+        SceneManager::SceneUnloaded().Add([](Scene scene) { launch_steps::Mark("scene " + scene.Name() + " gone"); });
     game.launch->LaunchGame();
     game.launch->Host().Start();
     for (int frames = 0;; ++frames) {
@@ -550,6 +555,8 @@ Figures Launch(const Settings& s, const std::filesystem::path& folder) {
         }
     }
     auto end = Clock::now();
+    SceneManager::SceneLoaded().Remove(loaded);
+    SceneManager::SceneUnloaded().Remove(unloaded);
     if (s.launchOnly > 0) {
         // Each step with the time since the launch and since the step before.
         auto last = game.launched;

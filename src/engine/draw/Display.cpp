@@ -11,6 +11,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -132,27 +133,54 @@ void Display::DrawFrame(bool laidOut) {
     SweepPages();
 }
 
+namespace {
+/// Starts the read of the page of every sprite that a component's fields name; the pages started are given to
+/// `started`.
+struct SpriteNames : FieldInspector {
+    const ComponentType* type = nullptr;
+    const render::SpriteLibrary* sprites = nullptr;
+    std::function<void(const std::shared_ptr<const render::FileTexture>&)> started;
+    void Text(std::string_view field, std::string_view value) override {
+        if (value.empty() || !type->HasMark(field, FieldMark::Sprite)) return;
+        const render::Sprite* sprite = sprites->TryFind(value);
+        auto page = sprite ? std::dynamic_pointer_cast<const render::FileTexture>(sprite->texture) : nullptr;
+        if (!page || page->Loaded()) return;
+        page->Prefetch();
+        if (started) started(page);
+    }
+    void Inspect(Component& c) {
+        const ComponentType& t = c.GetComponentType();
+        if (t.marks.empty() || !t.inspectFields) return;
+        type = &t;
+        t.inspectFields(c, *this);
+    }
+};
+} // namespace
+
 void Display::PrefetchPages(const Scene& scene) const {
-    struct SpriteNames : FieldInspector {
-        const ComponentType* type = nullptr;
-        const render::SpriteLibrary* sprites = nullptr;
-        void Text(std::string_view field, std::string_view value) override {
-            if (value.empty() || !type->HasMark(field, FieldMark::Sprite)) return;
-            const render::Sprite* sprite = sprites->TryFind(value);
-            auto page = sprite ? std::dynamic_pointer_cast<const render::FileTexture>(sprite->texture) : nullptr;
-            if (!page || page->Loaded()) return;
-            page->Prefetch();
-            if (std::find(readsAhead.begin(), readsAhead.end(), page) == readsAhead.end()) readsAhead.push_back(page);
-        }
-    } names;
+    SpriteNames names;
     names.sprites = &sprites;
+    names.started = [](const std::shared_ptr<const render::FileTexture>& page) {
+        if (std::find(readsAhead.begin(), readsAhead.end(), page) == readsAhead.end()) readsAhead.push_back(page);
+    };
     for (const auto& root : scene.RootObjects())
-        for (const auto& c : root->GetComponentsInChildren<Component>(false)) {
-            const ComponentType& type = c->GetComponentType();
-            if (type.marks.empty() || !type.inspectFields) continue;
-            names.type = &type;
-            type.inspectFields(*c, names);
-        }
+        for (const auto& c : root->GetComponentsInChildren<Component>(false))
+            names.Inspect(*c);
+}
+
+void Display::PrefetchPagesOf(const Object& root) const {
+    SpriteNames names;
+    names.sprites = &sprites;
+    std::vector<Ref<Object>> stack{Ref<Object>(std::const_pointer_cast<Object>(root.shared_from_this()))};
+    while (!stack.empty()) {
+        auto o = std::move(stack.back());
+        stack.pop_back();
+        if (!o || o->IsDestroyed()) continue;
+        for (const auto& c : o->GetComponents<Component>())
+            names.Inspect(*c);
+        for (const auto& child : o->Children())
+            if (child && child->ActiveSelf()) stack.push_back(child);
+    }
 }
 
 void Display::SweepPages() {

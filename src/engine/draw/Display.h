@@ -58,6 +58,11 @@ public:
     render::Image DrawToImage(int width, int height);
     /// The pixels of the last frame drawn on the window (before Present).
     render::Image Capture() const { return renderer->ReadPixels(); }
+    /// Starts reading the atlas pages of every sprite that an object about to be shown names, on worker threads:
+    /// the object counts as active, its inactive descendants do not. Unlike a scene's read-ahead, the pages are kept
+    /// until the sweep of idle pages however many frames pass before it is drawn, so that a screen entered after a
+    /// fade finds them decoded.
+    void PrefetchPagesOf(const Object& root) const;
     /// Writes the last frame as PNG, or JPEG for a .jpg/.jpeg path.
     void SaveScreenshot(const std::string& path) const { Capture().Save(path); }
     void Present() { window->Present(); }

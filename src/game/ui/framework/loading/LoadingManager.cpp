@@ -32,7 +32,9 @@ void LoadingManager::PreLoading() {
 }
 
 Ref<CanvasGroup> LoadingManager::FirstGroup() const {
-    return GetComponentInChildren<CanvasGroup>(true);
+    // The overlay's own group: the template the copy is made from may sit under the manager too, inactive and
+    // ahead of the copy, and fading it would leave the copy on screen until it is hidden.
+    return LoadingCanvasObj ? LoadingCanvasObj->GetComponentInChildren<CanvasGroup>(true) : Ref<CanvasGroup>();
 }
 
 void LoadingManager::ShowLoading() {

@@ -30,6 +30,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The first canvas group of the overlay copy, or none before it is made.
     Ref<CanvasGroup> FirstGroup() const;
 
     ListenerId preLoadingListener = 0;

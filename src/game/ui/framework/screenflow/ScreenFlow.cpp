@@ -1,5 +1,6 @@
 #include "game/ui/framework/screenflow/ScreenFlow.h"
 
+#include "engine/draw/Display.h"
 #include "engine/input/EventSystem.h"
 
 namespace Kelvane::ScreenFlow {
@@ -66,6 +67,13 @@ void ScreenFlow::SetupNewScene() {
 
 UIDetails* ScreenFlow::GetScreenDetails(const std::string& screenName) {
     return mUILinker ? mUILinker->GetUIScreenDetails(screenName) : nullptr;
+}
+
+void ScreenFlow::PrefetchScreen(const std::string& screenName) const {
+    auto* display = Display::Current();
+    auto linker = FindObjectOfType<UILinker>();
+    auto* details = linker ? linker->GetUIScreenDetails(screenName) : nullptr;
+    if (display && details && details->_screenUI) display->PrefetchPagesOf(details->_screenUI->object());
 }
 
 void ScreenFlow::SetScreenDetails(const std::string& screenName, const Ref<ScreenUI>& ui) {

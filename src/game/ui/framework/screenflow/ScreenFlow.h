@@ -42,6 +42,9 @@ public:
     /// Finds the loaded scenes' linker and input event systems.
     void SetupNewScene();
     UIDetails* GetScreenDetails(const std::string& screenName);
+    /// Starts reading the pictures of the screen of that name in the loaded scenes, which the held-back switch is
+    /// about to enter, so that its first frame does not decode them.
+    void PrefetchScreen(const std::string& screenName) const;
     void SetScreenDetails(const std::string& screenName, const Ref<ScreenUI>& ui);
     Ref<Object> GetUIParent() const;
     Ref<Object> GetPopupUIParent() const;

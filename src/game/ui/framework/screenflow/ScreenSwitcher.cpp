@@ -8,6 +8,7 @@
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/PopupLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
+#include "game/ui/framework/screenflow/ScreenElement.h"
 #include "game/ui/framework/screenflow/ScreenFlow.h"
 #include "game/ui/worldmap/downloads/AssetDownloadPopups.h"
 
@@ -71,6 +72,10 @@ Routine ScreenSwitcher::StartSceneLoading(SceneSwitchData data) {
             auto unload = SceneManager::UnloadSceneAsync(data.intermediateScene);
             co_await WaitUntil([unload] { return unload->IsDone(); });
             QelDebug::Log("scene unloaded");
+            // The new screen is entered once the overlay has faded: its pictures are read meanwhile.
+            if (auto machine = stateMachine.lock())
+                if (auto entering = std::dynamic_pointer_cast<ScreenElement>(machine->pendingState()))
+                    screenFlow->PrefetchScreen(entering->screenName);
             if (auto loading = LoadingManager::instance) co_await loading->HideLoading();
             co_await WaitFrame();
         }

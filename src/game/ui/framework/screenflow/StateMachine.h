@@ -37,6 +37,8 @@ public:
     /// None while a switch is pending.
     std::shared_ptr<IState> currentState() const { return mSwitchPending ? nullptr : mCurrState; }
     const std::shared_ptr<IState>& previousState() const { return mPrevState; }
+    /// The state a helper holds back, to be entered when it has finished; none when no switch is pending.
+    std::shared_ptr<IState> pendingState() const { return mSwitchPending ? mCurrState : nullptr; }
     bool isSwitchPending() const { return mSwitchPending; }
     const std::shared_ptr<IStateSwitchHelper>& StateSwitcherHelper() const { return mSwitcherHelper; }
     void SetStateSwitcherHelper(std::shared_ptr<IStateSwitchHelper> helper) { mSwitcherHelper = std::move(helper); }

@@ -60,6 +60,30 @@ TEST_F(LoadingFixture, TheOverlayIsMadeOnceAndFadesOutInHalfASecond) {
     EXPECT_FALSE(first->ActiveSelf());
 }
 
+TEST_F(LoadingFixture, TheCopyFadesWhenTheTemplateSitsUnderTheManager) {
+    // As the game's data has it: the template is an inactive child of the manager, ahead of the copy.
+    auto kept = Object::Create("Template", manager->ObjectRef());
+    kept->SetActive(false);
+    auto keptGroup = kept->AddComponent<CanvasGroup>();
+    manager->LoadingCanvasRef = kept;
+
+    manager->ShowLoading();
+    auto copy = manager->LoadingCanvasObj;
+    ASSERT_TRUE(copy);
+    auto group = copy->GetComponent<CanvasGroup>();
+    manager->StartRoutine(manager->HideLoading());
+    services.RunFrames(12, 0.02f);
+    EXPECT_LT(group->alpha, 0.6f);
+    EXPECT_FLOAT_EQ(keptGroup->alpha, 1.0f);
+    services.RunFrames(16, 0.02f);
+    EXPECT_FALSE(copy->ActiveSelf());
+
+    // Shown again, the copy is opaque again.
+    manager->ShowLoading();
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    EXPECT_TRUE(copy->ActiveSelf());
+}
+
 TEST_F(LoadingFixture, TheProgressBarAdvancesOnListedAnalyticsEventsOnly) {
     DisplayLoadingTask::SetProgressBarLoading();
     manager->ShowLoading();
