@@ -240,8 +240,15 @@ Routine ResturantScreenController::ShowAchievementToast() {
     // The badge follows the trees as the hub's enable rebuilt them, with the toasts still waiting.
     if (achCTARef) achCTARef->Set();
     // A tour on the hub (the achievements' own, when the level that opens them also completes one) has its bubble
-    // where the toast drops in: the toast waits until the tour is over.
-    co_await WaitWhile([] { return UITutorialManager::TourActive(); });
+    // where the toast drops in, and a popup (the day's calendar, which opens by itself a moment after the hub)
+    // would hide it: the toast waits until the tour is over and the hub is clear.
+    co_await WaitWhile([] {
+        if (UITutorialManager::TourActive()) return true;
+        auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
+        if (popups && !popups->IsAllPopupClosed()) return true;
+        auto daily = GameLink::GetDailyLoginController();
+        return daily && daily->IsCheckPending();
+    });
     if (toastNotification) toastNotification->Init();
 }
 

@@ -46,20 +46,28 @@ std::string AchievementIconData::Find(const std::string& icon) const {
 } // namespace AchievementSystem
 
 void ToastNotification::PopNotification() {
+    // The toast on screen, if any, has played out.
+    showing.reset();
+    showingIcon = -1;
     if (queuedNotifications.empty()) {
         achIconData.reset();
         return;
     }
     if (!achIconData) achIconData = AchievementSystem::AchievementIconData::Load();
-    QueueToast(queuedNotifications.front());
-    if (!notificationIconIndex.empty()) QueueToastIcon(notificationIconIndex.front());
+    auto name = queuedNotifications.front();
+    int iconIndex = notificationIconIndex.empty() ? -1 : notificationIconIndex.front();
     queuedNotifications.pop_front();
     if (!notificationIconIndex.empty()) notificationIconIndex.pop_front();
+    if (QueueToast(name)) {
+        showing = name;
+        showingIcon = iconIndex;
+    }
+    if (iconIndex >= 0) QueueToastIcon(iconIndex);
 }
 
-void ToastNotification::QueueToast(const std::string& name) {
+bool ToastNotification::QueueToast(const std::string& name) {
     auto tours = UITutorialManager::instance.TryGet();
-    if (!tours || !tours->CheckUIAppearDic("RES_AC_BUTTON") || name.empty()) return;
+    if (!tours || !tours->CheckUIAppearDic("RES_AC_BUTTON") || name.empty()) return false;
     if (titleLoc) titleLoc->SetText(LocalizationManager::GetTranslation(name, "Common_UI"));
     auto manager = AchievementSystem::AchievementSystemManager::instance.TryGet();
     std::string format =
@@ -68,6 +76,7 @@ void ToastNotification::QueueToast(const std::string& name) {
         format = Format(format, manager->GetTierTargetFromName(name));
     if (bodyLoc) bodyLoc->SetText(format);
     if (animator) animator->SetTrigger("Enter");
+    return true;
 }
 
 void ToastNotification::QueueToastIcon(int index) {
@@ -80,8 +89,14 @@ void ToastNotification::QueueToastIcon(int index) {
 }
 
 void ToastNotification::OnDisable() {
-    queuedNotifications.clear();
-    notificationIconIndex.clear();
+    // The hub hid before the toast had played out (a tour opened the achievement screen over it, the player left):
+    // it goes back to the head of the queue and shows again when the hub is back.
+    if (showing) {
+        queuedNotifications.push_front(*showing);
+        if (showingIcon >= 0) notificationIconIndex.push_front(showingIcon);
+    }
+    showing.reset();
+    showingIcon = -1;
 }
 
 void ToastNotificationHelper::OnToastOutAnimationPlayed() {

@@ -29,7 +29,9 @@ struct AchievementIconData {
 
 /// The hub's achievement toast: completed achievements wait in a queue and show one after the other, each for the
 /// length of its animation, whose out-animation ends by showing the next one. Nothing shows until the hub's
-/// achievement button has been revealed; a toast that cannot show ends the chain until the hub shows again.
+/// achievement button has been revealed; a toast that cannot show ends the chain until the hub shows again. The
+/// queue outlasts the hub's hiding, and a toast cut short by it (a tour that opens the achievement screen over it)
+/// goes back to the head of the queue, so that it comes when the hub is back.
 class ToastNotification : public Component {
 public:
     std::deque<std::string> queuedNotifications;
@@ -53,8 +55,12 @@ protected:
     void OnDisable() override;
 
 private:
-    void QueueToast(const std::string& name);
+    /// Shows the toast of `name`; false when it cannot show yet.
+    bool QueueToast(const std::string& name);
     void QueueToastIcon(int index);
+    /// The toast on screen and its icon's index (-1 for none), until its out-animation has played.
+    std::optional<std::string> showing;
+    int showingIcon = -1;
 };
 
 /// On the toast's animated object: the end of the out-animation shows the next toast.
