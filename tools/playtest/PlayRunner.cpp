@@ -610,6 +610,11 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
     if (kind == "fits") return play_world::Fits(arg(1));
     if (kind == "apart") return play_world::Apart(arg(1), arg(2));
     if (kind == "clear-of-middle") return play_world::ClearOfMiddle(arg(1), arg(2));
+    if (kind == "on-screen") {
+        std::int64_t margin = 0;
+        if (!TryParseInt64(arg(2), margin) || margin < 0) Fail("write it as: on-screen NAME PIXELS");
+        return play_world::OnScreen(arg(1), static_cast<float>(margin));
+    }
     if (kind == "behind") return play_world::Behind(arg(1), arg(2));
     if (kind == "guests-apart") return play_world::GuestsApart();
     if (kind == "sprite") return play_world::SpriteOf(arg(1)) == arg(2) || play_world::RigShows(arg(1), arg(2));

@@ -228,6 +228,13 @@ bool ClearOfMiddle(const std::string& first, const std::string& second) {
     return a->x + a->width <= left || right <= a->x || a->y + a->height <= b->y || b->y + b->height <= a->y;
 }
 
+bool OnScreen(const std::string& name, float margin) {
+    auto r = ShownRect(name);
+    if (!r) return false;
+    return r->x >= margin && r->y >= margin && r->x + r->width <= Screen::Width() - margin &&
+           r->y + r->height <= Screen::Height() - margin;
+}
+
 bool Behind(const std::string& first, const std::string& second) {
     auto a = Need(first);
     auto b = Need(second);

@@ -31,6 +31,8 @@ bool Apart(const std::string& first, const std::string& second);
 /// Both are drawn and the first leaves the middle of the second in sight: the middle half of its width, its whole
 /// height (a chef beside a station whose hair reaches over its edge).
 bool ClearOfMiddle(const std::string& first, const std::string& second);
+/// The object is drawn and what it shows stays at least `margin` pixels inside every edge of the screen.
+bool OnScreen(const std::string& name, float margin);
 /// Both are drawn and the first is drawn before the second, so that the second stands in front of it.
 bool Behind(const std::string& first, const std::string& second);
 /// Whether every guest drawn now is a character of its own and stands at a place of its own: the same character is
