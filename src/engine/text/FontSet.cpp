@@ -5,6 +5,7 @@
 #include <hb-ot.h>
 #include <hb.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -45,6 +46,12 @@ bool FontFace::HasCharacter(char32_t c) const {
     return FT_Get_Char_Index(face, c) != 0;
 }
 
+float FontFace::Advance(char32_t c) const {
+    hb_codepoint_t glyph = 0;
+    if (!hb_font_get_nominal_glyph(shaper, c, &glyph)) return 0;
+    return static_cast<float>(hb_font_get_glyph_h_advance(shaper, glyph)) / unitsPerEm;
+}
+
 FontSet::FontSet() {
     if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("The font rasteriser does not start.");
 }
@@ -66,10 +73,26 @@ std::vector<std::filesystem::path> FontSet::GameFontFiles(const std::filesystem:
     return files;
 }
 
+namespace {
+// Greek and Cyrillic, which the CJK faces carry as full-width letters.
+bool ProportionalLetter(char32_t c) {
+    return c >= 0x0370 && c <= 0x052F;
+}
+// Whether the face draws the letter in a full-width cell: as wide as its ideographic space.
+bool FullWidth(const FontFace& face, char32_t c) {
+    float cell = face.Advance(U'\u3000');
+    return cell > 0 && std::abs(face.Advance(c) - cell) < cell * 0.02f;
+}
+} // namespace
+
 int FontSet::FaceFor(char32_t c) const {
-    for (std::size_t i = 0; i < faces.size(); ++i)
-        if (faces[i]->HasCharacter(c)) return static_cast<int>(i);
-    return 0;
+    int first = -1;
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        if (!faces[i]->HasCharacter(c)) continue;
+        if (!ProportionalLetter(c) || !FullWidth(*faces[i], c)) return static_cast<int>(i);
+        if (first < 0) first = static_cast<int>(i);
+    }
+    return first < 0 ? 0 : first;
 }
 
 } // namespace text

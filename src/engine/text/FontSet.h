@@ -19,6 +19,8 @@ public:
     FontFace& operator=(const FontFace&) = delete;
 
     bool HasCharacter(char32_t c) const;
+    /// How far the character's glyph advances, as a fraction of the font size; 0 when the face lacks it.
+    float Advance(char32_t c) const;
     FT_FaceRec_* Face() const { return face; }
     /// Shapes in font units: positions it returns scale with size / UnitsPerEm().
     hb_font_t* Shaper() const { return shaper; }
@@ -39,6 +41,8 @@ private:
 };
 
 /// A fallback chain: each character takes the first face that has it. The first face sets line metrics.
+/// A Greek or Cyrillic letter that a face draws in a full-width cell, as the Japanese faces draw the letters
+/// of their own character sets, goes to a later face that draws it at its proportional width.
 /// Must outlive every layout made with it.
 class FontSet {
 public:

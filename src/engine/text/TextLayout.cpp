@@ -143,10 +143,32 @@ private:
     bool IsSpaceGlyph(std::size_t i) const { return IsSpace(text.text[static_cast<std::size_t>(shaped[i].character)]); }
 
     void BreakParagraph(const Paragraph& p, float size, TextLayout& layout) const {
+        float limit = options.rect.width;
+        std::vector<std::size_t> cuts = Cuts(p, limit);
+        // Japanese and Chinese may wrap between almost any two characters, so a greedy wrap often leaves a lone
+        // syllable on the last line: their lines are evened out to the narrowest width that keeps their number.
+        if (options.wrap && !cuts.empty() && WrapsBetweenCharacters(p)) {
+            float narrow = 0, wide = limit;
+            for (int step = 0; step < 12; ++step) {
+                float mid = (narrow + wide) / 2;
+                (Cuts(p, mid).size() == cuts.size() ? wide : narrow) = mid;
+            }
+            cuts = Cuts(p, wide);
+        }
+        std::size_t lineStart = p.firstGlyph;
+        for (std::size_t cut : cuts) {
+            AddLine(lineStart, cut, size, layout);
+            lineStart = cut;
+        }
+        AddLine(lineStart, p.endGlyph, size, layout);
+    }
+
+    /// Where the paragraph's lines after its first start, wrapped greedily at `limit`.
+    std::vector<std::size_t> Cuts(const Paragraph& p, float limit) const {
+        std::vector<std::size_t> cuts;
         std::size_t lineStart = p.firstGlyph;
         std::size_t lastBreak = p.firstGlyph;
         float pen = 0;
-        float limit = options.rect.width;
         for (std::size_t i = p.firstGlyph; i < p.endGlyph; ++i) {
             if (shaped[i].clusterStart && breaks[static_cast<std::size_t>(shaped[i].character)]) lastBreak = i;
             bool overflow = options.wrap && i > lineStart && !IsSpaceGlyph(i) && pen + widths[i] > limit + 1e-3f;
@@ -155,7 +177,7 @@ private:
                 // A cluster is never split across lines.
                 while (cut > lineStart + 1 && !shaped[cut].clusterStart)
                     --cut;
-                AddLine(lineStart, cut, size, layout);
+                cuts.push_back(cut);
                 lineStart = cut;
                 lastBreak = cut;
                 pen = 0;
@@ -164,7 +186,15 @@ private:
             }
             pen += widths[i];
         }
-        AddLine(lineStart, p.endGlyph, size, layout);
+        return cuts;
+    }
+
+    bool WrapsBetweenCharacters(const Paragraph& p) const {
+        for (std::size_t i = p.firstGlyph; i < p.endGlyph; ++i) {
+            char32_t c = text.text[static_cast<std::size_t>(shaped[i].character)];
+            if (IsWideScript(c) && !IsHangul(c)) return true;
+        }
+        return false;
     }
 
     void AddLine(std::size_t begin, std::size_t end, float base, TextLayout& layout) const {

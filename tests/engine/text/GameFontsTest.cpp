@@ -55,4 +55,24 @@ TEST(GameFonts, ALanguageFontStandsRightAfterTheBaseFontAndReplacesTheLastOne) {
     EXPECT_EQ(display.Fonts().Count(), 2) << "back to English: no language font";
 }
 
+TEST(GameFonts, CyrillicInAJapaneseChainDrawsAtItsOwnWidthNotAFullWidthCell) {
+    testing_support::TempFolder folder;
+    std::filesystem::path fonts = folder / "content/fonts";
+    std::filesystem::create_directories(fonts);
+    std::filesystem::copy_file("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", fonts / "Quicksand-Bold.ttf");
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", fonts / "DejaVuSans-Bold.ttf");
+    Display display(HeadlessDisplayOptions(folder / "content"));
+    display.UseLanguageFonts({"/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf"});
+    const auto& chain = display.Fonts();
+    ASSERT_EQ(chain.Count(), 3);
+    for (char32_t letter : {U'\u0443', U'\u0416', U'\u03B1'}) {
+        ASSERT_TRUE(chain.Face(1).HasCharacter(letter));
+        ASSERT_FLOAT_EQ(chain.Face(1).Advance(letter), chain.Face(1).Advance(U'\u3000'))
+            << "the Japanese face draws Cyrillic and Greek in full-width cells";
+        EXPECT_EQ(chain.FaceFor(letter), 2) << "a language name such as \"Русский\" is drawn by DejaVu";
+    }
+    EXPECT_EQ(chain.FaceFor(U'\u65E5'), 1) << "kanji stay with the language's face";
+    EXPECT_EQ(chain.FaceFor(U'a'), 0);
+}
+
 } // namespace

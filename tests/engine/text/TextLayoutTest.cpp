@@ -102,6 +102,25 @@ TEST_F(TextLayoutTest, WrapsAtSpacesNewlinesAndBetweenJapaneseCharacters) {
     EXPECT_FALSE(unwrapped.fits);
 }
 
+TEST_F(TextLayoutTest, JapaneseLinesAreEvenedSoNoLineHoldsALoneSyllable) {
+    // Fifteen full-width characters fit a line; greedily the sixteenth would leave "ト！" alone on the second.
+    std::u32string japanese = U"ルーレットを回して景品をゲット！";
+    TextLayout layout = Lay("ルーレットを回して景品をゲット！", Box(305, 500));
+    auto lines = Lines(layout, japanese);
+    ASSERT_EQ(lines.size(), 2u) << "as many lines as a greedy wrap";
+    for (const auto& line : lines)
+        EXPECT_GE(line.size(), 6u);
+    for (const TextLine& line : layout.lines)
+        EXPECT_LE(line.width, 305.01f);
+    EXPECT_TRUE(layout.fits);
+
+    // Latin text keeps its greedy wrap: the first line holds all it can.
+    std::u32string latin = U"one two three four";
+    auto words = Lines(Lay("one two three four", Box(150, 500)), latin);
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[1], U"four");
+}
+
 TEST_F(TextLayoutTest, AWordLongerThanTheLineBreaksBetweenLetters) {
     TextLayout layout = Lay("abcdefghijklmnop", Box(50, 500));
     EXPECT_GE(layout.lines.size(), 3u);
