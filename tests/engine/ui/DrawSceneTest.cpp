@@ -196,9 +196,10 @@ TEST_F(DrawSceneTest, ShowcaseAtTheThreeScreens) {
         Frames();
         auto image = display->DrawToImage(w, h);
         image.Save((shots / ("ui-kit-" + std::to_string(w) + "x" + std::to_string(h) + ".png")).string());
-        // The sliced panel's cream centre shows at the panel's middle.
+        // The sliced panel's cream centre shows at the panel's middle, between the progress bar and the icons
+        // (where no text reaches, however the paragraph above wraps).
         float s = narrow ? static_cast<float>(w) / 1920 : static_cast<float>(h) / 1080;
-        auto p = At(image, static_cast<int>(static_cast<float>(w) / 2 - 380 * s), h / 2 + static_cast<int>(250 * s));
+        auto p = At(image, static_cast<int>(static_cast<float>(w) / 2 - 380 * s), h / 2 - static_cast<int>(34 * s));
         EXPECT_GT(p[0], 200);
         EXPECT_GT(p[1], 200);
         DestroyImmediate(canvas);
