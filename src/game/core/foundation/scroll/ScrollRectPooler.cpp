@@ -8,10 +8,15 @@ namespace com::tarvo::qel::tools {
 
 void ScrollItem::Init(const Ref<ScrollRect>& scroll, const Ref<RectTransform>& item,
                       std::function<void(bool)> callback) {
+    if (scrollRect && scrolled) scrollRect->onValueChanged.Remove(scrolled);
     scrollRect = scroll;
     itemRect = item;
     moveElementCallback = std::move(callback);
-    scrollRect->onValueChanged.Add(*this, [this](Vec2) { OnScroll(); });
+    scrolled = scrollRect->onValueChanged.Add(*this, [this](Vec2) { OnScroll(); });
+}
+
+ScrollItem::~ScrollItem() {
+    if (scrollRect && scrolled) scrollRect->onValueChanged.Remove(scrolled);
 }
 
 void ScrollItem::OnScroll() {
