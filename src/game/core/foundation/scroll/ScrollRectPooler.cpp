@@ -48,8 +48,7 @@ void ScrollRectPooler::SetScrollData() {
     bottomIndex = itemCountInPoolList - 1;
 }
 
-void ScrollRectPooler::CreateItemInScroll() {
-    // A list set up again (a screen shown once more) builds its rows afresh.
+void ScrollRectPooler::ClearRows() {
     for (auto& row : itemPoolerList)
         if (row) {
             row->object().SetActive(false);
@@ -57,6 +56,11 @@ void ScrollRectPooler::CreateItemInScroll() {
         }
     itemPoolerList.clear();
     scrollItems.clear();
+}
+
+void ScrollRectPooler::CreateItemInScroll() {
+    // A list set up again (a screen shown once more) builds its rows afresh.
+    ClearRows();
     for (int index = 0; index < itemCountInPoolList; ++index) {
         auto row = Instantiate(rowTemplate, content()->ObjectRef());
         auto item = std::make_shared<ScrollItem>();

@@ -64,6 +64,8 @@ public:
 
     void InitilizeScroll(int count, std::function<void(int, const Ref<RectTransform>&)> OnItemFetched,
                          std::function<void()> onScrollSetupDone);
+    /// Destroys the rows (a list is given new ones when set up again); for a screen that hides its list.
+    void ClearRows();
     void RefreshItem(int index);
     void RefreshListFromCurrentIndexToBottom(int index);
     float GetTheElementposition(int index) const;
