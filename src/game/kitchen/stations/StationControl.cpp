@@ -650,6 +650,10 @@ void StationControl::Start() {
     if (stationButtonRef) stationButtonRef->RegisterCallback(Delegate<>(this, &StationControl::OnInputAccepted));
     if (externalContainer && externalContainerButtonRef)
         externalContainerButtonRef->RegisterCallback(Delegate<>(this, &StationControl::OnExternalInputAccepted));
+    // Once for the station's life: its data is set again on every upgrade.
+    processCallback.Add(this, &StationControl::ShowFoodReadyVFX);
+    itemPickedUpNewCallback.Add(*this,
+                                [this](Ref<StationControl>, Ref<Food>) { ActiveVFX(showReadyFoodVFX, false, 0); });
     SetStationData();
     CheckMark(false);
     CheckMarkDouble(false);

@@ -79,9 +79,6 @@ void StationControl::SetStationData() {
     }
     if (!stationData.foodLevels.empty()) earnCoin = stationData.foodLevels[foodLevel].earnCoin;
     ProcessStepCounts = stationData.totalSteps;
-    processCallback.Add(this, &StationControl::ShowFoodReadyVFX);
-    itemPickedUpNewCallback.Add(*this,
-                                [this](Ref<StationControl>, Ref<Food>) { ActiveVFX(showReadyFoodVFX, false, 0); });
 }
 
 void StationControl::UpdateStationData() {

@@ -50,6 +50,8 @@ void AchievementScreenController::OnDisable() {
     UnRegisterCoinEffectCallbacks();
     if (auto link = GameLink::instance.TryGet()) link->EnableCameraInput(true);
     achIconData.reset();
+    // The cards are built afresh whenever the screen shows; a hidden screen keeps none.
+    scrollPooler.ClearRows();
 }
 
 void AchievementScreenController::Close() {

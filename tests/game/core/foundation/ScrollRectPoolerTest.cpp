@@ -55,6 +55,23 @@ TEST(ScrollRectPooler, RowsPastTheLastRecordStayHiddenAndAreNeverFilled) {
     EXPECT_EQ(screen.ActiveRows(), 3);
 }
 
+// A screen shown again sets its list up again: the rows made before leave no listener on the scroll.
+TEST(ScrollRectPooler, AListSetUpAgainKeepsOneScrollListenerPerRow) {
+    Screen screen;
+    screen.Init(3);
+    for (int shown = 0; shown < 3; ++shown)
+        screen.Init(12);
+    EXPECT_EQ(screen.scroll->onValueChanged.listeners.Count(), 10);
+    // A hidden screen lets its rows go; shown again, the list is whole.
+    screen.pooler.ClearRows();
+    Engine::RunFrame(0.01f);
+    EXPECT_TRUE(screen.pooler.itemPoolerList.empty());
+    EXPECT_EQ(screen.scroll->content->ObjectRef()->ChildCount(), 0);
+    EXPECT_EQ(screen.scroll->onValueChanged.listeners.Count(), 0);
+    screen.Init(3);
+    EXPECT_EQ(screen.ActiveRows(), 3);
+}
+
 TEST(ScrollRectPooler, RowsMoveBetweenTheEndsWithinTheRecords) {
     Screen screen;
     screen.Init(12);

@@ -38,6 +38,19 @@ TEST_F(KitchenTest, EveryKitchenUpgradePresentationCompletesExactlyOnce) {
     (void)grill;
 }
 
+// A station's data is set again at every upgrade it shows; its own listeners stay as many as it started with.
+TEST_F(KitchenTest, UpgradesShownInTheKitchenAddNoListenersToTheStation) {
+    auto grill = AddStation(StationType::ProcessStation, Stations::Station02, 4, 0);
+    const int processed = grill->processCallback.Count(), picked = grill->itemPickedUpNewCallback.Count();
+    ASSERT_GT(processed, 0);
+    for (int i = 0; i < 3; ++i) {
+        registry->OnKitchenItemUpgraded("W01_C01_Station02", false, [] {});
+        RunSeconds(1);
+    }
+    EXPECT_EQ(grill->processCallback.Count(), processed);
+    EXPECT_EQ(grill->itemPickedUpNewCallback.Count(), picked);
+}
+
 // Inside an event the station that grew since the event level before shows its upgrade before the level starts;
 // one that kept its level, or has none yet, shows nothing.
 TEST_F(KitchenTest, AnEventStationThatGrewSinceTheLastEventLevelQueuesItsUpgradeShow) {

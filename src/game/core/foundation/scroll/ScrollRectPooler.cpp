@@ -8,10 +8,15 @@ namespace com::tarvo::qel::tools {
 
 void ScrollItem::Init(const Ref<ScrollRect>& scroll, const Ref<RectTransform>& item,
                       std::function<void(bool)> callback) {
+    if (scrollRect && scrolled) scrollRect->onValueChanged.Remove(scrolled);
     scrollRect = scroll;
     itemRect = item;
     moveElementCallback = std::move(callback);
-    scrollRect->onValueChanged.Add(*this, [this](Vec2) { OnScroll(); });
+    scrolled = scrollRect->onValueChanged.Add(*this, [this](Vec2) { OnScroll(); });
+}
+
+ScrollItem::~ScrollItem() {
+    if (scrollRect && scrolled) scrollRect->onValueChanged.Remove(scrolled);
 }
 
 void ScrollItem::OnScroll() {
@@ -43,8 +48,7 @@ void ScrollRectPooler::SetScrollData() {
     bottomIndex = itemCountInPoolList - 1;
 }
 
-void ScrollRectPooler::CreateItemInScroll() {
-    // A list set up again (a screen shown once more) builds its rows afresh.
+void ScrollRectPooler::ClearRows() {
     for (auto& row : itemPoolerList)
         if (row) {
             row->object().SetActive(false);
@@ -52,6 +56,11 @@ void ScrollRectPooler::CreateItemInScroll() {
         }
     itemPoolerList.clear();
     scrollItems.clear();
+}
+
+void ScrollRectPooler::CreateItemInScroll() {
+    // A list set up again (a screen shown once more) builds its rows afresh.
+    ClearRows();
     for (int index = 0; index < itemCountInPoolList; ++index) {
         auto row = Instantiate(rowTemplate, content()->ObjectRef());
         auto item = std::make_shared<ScrollItem>();

@@ -17,8 +17,17 @@ public:
     Ref<RectTransform> itemRect;
     std::function<void(bool)> moveElementCallback;
 
+    ScrollItem() = default;
+    ScrollItem(const ScrollItem&) = delete;
+    ScrollItem& operator=(const ScrollItem&) = delete;
+    /// Takes its listener off the scroll, which a list set up again outlives.
+    ~ScrollItem();
+
     void Init(const Ref<ScrollRect>& scroll, const Ref<RectTransform>& item, std::function<void(bool)> callback);
     void OnScroll();
+
+private:
+    ListenerId scrolled = 0;
 };
 
 struct ScrollLayoutSettings {
@@ -55,6 +64,8 @@ public:
 
     void InitilizeScroll(int count, std::function<void(int, const Ref<RectTransform>&)> OnItemFetched,
                          std::function<void()> onScrollSetupDone);
+    /// Destroys the rows (a list is given new ones when set up again); for a screen that hides its list.
+    void ClearRows();
     void RefreshItem(int index);
     void RefreshListFromCurrentIndexToBottom(int index);
     float GetTheElementposition(int index) const;
