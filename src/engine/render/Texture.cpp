@@ -19,6 +19,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -488,43 +489,95 @@ bool PngEnd(PngFile& f) {
     return true;
 }
 
-/// The kept pixels of an atlas page as the content build writes it, averaged down as it is read: only the source
-/// rows that the next kept rows need are in memory at once, never the whole file's, which is several times the
-/// kept pixels of a page kept at a lower detail. Nothing for any other file, or a damaged one, which the whole read
-/// handles (and, when it is damaged, says why).
-std::optional<Image> ReadShrunkPng(const std::string& path, FileRegion r) {
+/// The region to keep of a file being read, asked between batches of its rows: none yet while the texture that
+/// will keep it is not made (a read ahead at launch), and the reading may be given up.
+struct RegionSource {
+    std::function<std::optional<FileRegion>()> region;
+    std::function<bool()> givenUp = [] { return false; };
+};
+
+bool ValidRegion(FileRegion r, int width, int height) {
+    return r.width > 0 && r.height > 0 && r.width <= width && r.height <= height && r.keptWidth > 0 &&
+           r.keptHeight > 0 && r.keptWidth <= r.width && r.keptHeight <= r.height;
+}
+
+/// The kept pixels of an atlas page as the content build writes it, cropped or averaged down as it is read: only
+/// the source rows that the next kept rows need are in memory at once, never the whole file's, which is several
+/// times the kept pixels of a page kept at a lower detail. Rows read before the region is known are held whole
+/// until it is; when the file ends first, its whole pixels are the answer (an empty image when it was given up).
+/// Nothing for any other file, or a damaged one, which the whole read handles (and, when it is damaged, says why).
+std::optional<Image> ReadPngKept(const std::string& path, const RegionSource& source) {
     PngFile f(path);
     if (!f.info) return std::nullopt;
     int width = 0, height = 0;
     if (!PlainPngHeader(f, width, height)) return std::nullopt;
-    if (width < r.width || height < r.height || r.width <= 0 || r.height <= 0 || r.keptWidth <= 0 ||
-        r.keptHeight <= 0 || r.keptWidth > r.width || r.keptHeight > r.height)
-        return std::nullopt;
-    Image out{r.keptWidth, r.keptHeight,
-              std::vector<std::uint8_t>(static_cast<std::size_t>(r.keptWidth) * r.keptHeight * 4)};
-    auto across = Shares(r.width, r.keptWidth), down = Shares(r.height, r.keptHeight);
     std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     std::vector<std::uint8_t> rows;
     int first = 0, end = 0; // the source rows in `rows`
-    int keptStep = std::max(1, static_cast<int>(static_cast<long long>(shrinkReadRows) * r.keptHeight / r.height));
-    for (int top = 0; top < r.keptHeight; top += keptStep) {
-        int bottom = std::min(r.keptHeight, top + keptStep);
-        auto [need, needEnd] = SourceRowsOf(down, top, bottom);
-        // Rows no longer needed go; those still needed move to the front, and the next ones are read after them.
-        if (need > first) {
-            int keep = std::max(0, end - need);
-            if (keep > 0)
-                std::memmove(rows.data(), rows.data() + static_cast<std::size_t>(end - keep - first) * rowBytes,
-                             static_cast<std::size_t>(keep) * rowBytes);
-            first = end - keep;
+    std::optional<FileRegion> wanted = source.region();
+    while (!wanted && end < height) {
+        if (source.givenUp()) return Image{};
+        int count = std::min(shrinkReadRows, height - end);
+        rows.resize(static_cast<std::size_t>(end + count) * rowBytes);
+        if (!SomePngRows(f, rows.data() + static_cast<std::size_t>(end) * rowBytes, width, count))
+            return std::nullopt;
+        end += count;
+        wanted = source.region();
+    }
+    if (!wanted) {
+        if (!PngEnd(f)) return std::nullopt;
+        return Image{width, height, std::move(rows)};
+    }
+    FileRegion r = *wanted;
+    if (!ValidRegion(r, width, height)) return std::nullopt;
+    Image out{r.keptWidth, r.keptHeight,
+              std::vector<std::uint8_t>(static_cast<std::size_t>(r.keptWidth) * r.keptHeight * 4)};
+    std::size_t keptRowBytes = static_cast<std::size_t>(r.width) * 4;
+    if (r.keptWidth == r.width && r.keptHeight == r.height) {
+        // Only cropped: the region's rows as they are, each read straight into its place when it is as wide.
+        int held = std::min(end, r.height);
+        for (int y = 0; y < held; ++y)
+            std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(y * rowBytes), keptRowBytes,
+                        out.pixels.begin() + static_cast<std::ptrdiff_t>(y * keptRowBytes));
+        rows = {};
+        std::vector<std::uint8_t> row(rowBytes);
+        for (int y = held; y < r.height; ++y) {
+            std::uint8_t* target = r.width == width ? out.pixels.data() + y * keptRowBytes : row.data();
+            if (!SomePngRows(f, target, width, 1)) return std::nullopt;
+            if (target == row.data()) std::copy_n(row.begin(), keptRowBytes, out.pixels.begin() + y * keptRowBytes);
         }
-        if (needEnd > end) {
-            rows.resize(static_cast<std::size_t>(needEnd - first) * rowBytes);
-            if (!SomePngRows(f, rows.data() + static_cast<std::size_t>(end - first) * rowBytes, width, needEnd - end))
-                return std::nullopt;
-            end = needEnd;
+        end = std::max(end, r.height);
+    } else {
+        auto across = Shares(r.width, r.keptWidth), down = Shares(r.height, r.keptHeight);
+        int keptStep =
+            std::max(1, static_cast<int>(static_cast<long long>(shrinkReadRows) * r.keptHeight / r.height));
+        for (int top = 0; top < r.keptHeight; top += keptStep) {
+            int bottom = std::min(r.keptHeight, top + keptStep);
+            auto [need, needEnd] = SourceRowsOf(down, top, bottom);
+            // Rows no longer needed go; those still needed move to the front, and the next ones are read after
+            // them. Rows held whole before the region was known are given back as soon as they are used.
+            if (need > first) {
+                int keep = std::max(0, end - need);
+                std::size_t from = static_cast<std::size_t>(end - keep - first) * rowBytes;
+                if (rows.capacity() > 2 * static_cast<std::size_t>(shrinkReadRows + keep) * rowBytes) {
+                    std::vector<std::uint8_t> fewer(rows.begin() + static_cast<std::ptrdiff_t>(from),
+                                                    rows.begin() + static_cast<std::ptrdiff_t>(from + keep * rowBytes));
+                    rows.swap(fewer);
+                } else if (keep > 0) {
+                    std::memmove(rows.data(), rows.data() + from, static_cast<std::size_t>(keep) * rowBytes);
+                }
+                first = end - keep;
+            }
+            if (needEnd > end) {
+                rows.resize(static_cast<std::size_t>(needEnd - first) * rowBytes);
+                if (!SomePngRows(f, rows.data() + static_cast<std::size_t>(end - first) * rowBytes, width,
+                                 needEnd - end))
+                    return std::nullopt;
+                end = needEnd;
+            }
+            ShrinkBands({rows.data(), width, first, end}, r, across, down, top, bottom, 0, out);
         }
-        ShrinkBands({rows.data(), width, first, end}, r, across, down, top, bottom, 0, out);
+        rows = {};
     }
     // The rows below the region are read too, so that a damaged file is found as by the whole read.
     std::vector<std::uint8_t> rest(rowBytes);
@@ -619,18 +672,41 @@ FileTexture::FileTexture(std::string path, FileRegion region, bool smooth)
 
 namespace {
 
-/// Reads of whole files started before their FileTexture existed, by path; only the drawing thread uses them.
-std::map<std::string, std::future<Image>, std::less<>>& ReadsAhead() {
-    static std::map<std::string, std::future<Image>, std::less<>> reads;
+/// What the texture that takes a read ahead keeps of its file, told to the read while it runs; and whether the
+/// read is no longer wanted.
+struct ReadAheadWish {
+    std::mutex mutex;
+    std::optional<FileRegion> region;
+    bool dropped = false;
+
+    void Keep(FileRegion r) {
+        std::lock_guard lock(mutex);
+        region = r;
+    }
+    void Drop() {
+        std::lock_guard lock(mutex);
+        dropped = true;
+    }
+};
+
+struct PageReadAhead {
+    std::future<Image> image;
+    std::shared_ptr<ReadAheadWish> wish;
+};
+
+/// Reads of files started before their FileTexture existed, by path; only the drawing thread uses them.
+std::map<std::string, PageReadAhead, std::less<>>& ReadsAhead() {
+    static std::map<std::string, PageReadAhead, std::less<>> reads;
     return reads;
 }
 
-/// The read ahead of `path`, taken away, or none.
-std::future<Image> TakeReadAhead(const std::string& path) {
+/// The read ahead of `path`, taken away and told the region it is to keep, or none.
+std::future<Image> TakeReadAhead(const std::string& path, FileRegion region) {
     auto& reads = ReadsAhead();
     auto it = reads.find(path);
     if (it == reads.end()) return {};
-    std::future<Image> read = std::move(it->second);
+    it->second.wish->Keep(region);
+    std::future<Image> read = std::move(it->second.image);
     reads.erase(it);
     return read;
 }
@@ -639,12 +715,22 @@ std::future<Image> TakeReadAhead(const std::string& path) {
 
 void FileTexture::ReadAhead(const std::string& path) {
     if (ReadsAhead().contains(path)) return;
-    std::packaged_task<Image()> read([path] {
-        Image image = Image::Load(path);
+    auto wish = std::make_shared<ReadAheadWish>();
+    std::packaged_task<Image()> read([path, wish] {
+        RegionSource source{[&] {
+                                std::lock_guard lock(wish->mutex);
+                                return wish->region;
+                            },
+                            [&] {
+                                std::lock_guard lock(wish->mutex);
+                                return wish->dropped;
+                            }};
+        auto kept = ReadPngKept(path, source);
+        Image image = kept ? std::move(*kept) : Image::Load(path);
         launch_steps::Mark("read ahead " + std::filesystem::path(path).filename().string());
         return image;
     });
-    ReadsAhead().emplace(path, read.get_future());
+    ReadsAhead().emplace(path, PageReadAhead{read.get_future(), wish});
     PageReaders().Add(std::move(read));
 }
 
@@ -653,20 +739,22 @@ bool FileTexture::ReadingAhead(const std::string& path) {
 }
 
 void FileTexture::DropReadsAhead() {
+    for (auto& [path, read] : ReadsAhead())
+        read.wish->Drop();
     ReadsAhead().clear();
 }
 
 Image FileTexture::ReadKept(const std::string& path, FileRegion region) {
-    bool shrinks = region.keptWidth != region.width || region.keptHeight != region.height;
-    if (shrinks)
-        if (auto kept = ReadShrunkPng(path, region)) return std::move(*kept);
+    if (auto kept = ReadPngKept(path, {[region] { return std::optional{region}; }})) return std::move(*kept);
     return Keep(Image::Load(path), path, region);
 }
 
 Image FileTexture::Keep(Image image, const std::string& path, FileRegion region) {
+    // Kept already: a read ahead that its texture took in time (no whole file is smaller than its region), or a
+    // file kept whole.
+    if (image.width == region.keptWidth && image.height == region.keptHeight) return image;
     if (image.width < region.width || image.height < region.height)
         throw std::runtime_error("The image " + path + " shrank while the game ran.");
-    if (region.keptWidth == image.width && region.keptHeight == image.height) return image;
     if (region.keptWidth == region.width && region.keptHeight == region.height) {
         // Only cropped: the rows of the region as they are.
         Image kept{region.width, region.height, {}};
@@ -682,10 +770,10 @@ Image FileTexture::Keep(Image image, const std::string& path, FileRegion region)
 void FileTexture::Prefetch() const {
     Touch();
     if (Created() || pending.valid()) return;
-    // A read of the whole file started earlier is finished here (a page reader waits for the one ahead of it in
-    // the queue, which is running or done by then).
+    // A read started earlier is finished here (a page reader waits for the one ahead of it in the queue, which is
+    // running or done by then).
     std::packaged_task<Image()> read(
-        [path = path, region = region, early = std::make_shared<std::future<Image>>(TakeReadAhead(path))] {
+        [path = path, region = region, early = std::make_shared<std::future<Image>>(TakeReadAhead(path, region))] {
             Image kept = early->valid() ? Keep(early->get(), path, region) : ReadKept(path, region);
             launch_steps::Mark("kept " + std::filesystem::path(path).filename().string());
             return kept;
@@ -706,7 +794,7 @@ void FileTexture::Realize() const {
     Image kept;
     if (pending.valid())
         kept = pending.get();
-    else if (auto early = TakeReadAhead(path); early.valid())
+    else if (auto early = TakeReadAhead(path, region); early.valid())
         kept = Keep(early.get(), path, region);
     else
         kept = ReadKept(path, region);

@@ -121,11 +121,12 @@ public:
     /// The kept pixels of the file, read and cropped or averaged down; safe on any thread.
     static Image ReadKept(const std::string& path, FileRegion region);
 
-    /// Starts reading a whole image file on a worker thread before any texture of it exists (at launch, before the
-    /// window and its atlases): the first texture of that path to read its pixels takes the read over.
+    /// Starts reading an image file on a worker thread before any texture of it exists (at launch, before the
+    /// window and its atlases): the first texture of that path to read its pixels takes the read over and tells it
+    /// the region it keeps, so that from then on only that is kept; rows read before that are held whole.
     static void ReadAhead(const std::string& path);
     static bool ReadingAhead(const std::string& path);
-    /// Drops the reads ahead that no texture has taken, and their pixels once read.
+    /// Drops the reads ahead that no texture has taken: one under way stops, and what it read goes.
     static void DropReadsAhead();
 
 private:

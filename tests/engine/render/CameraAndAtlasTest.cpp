@@ -1,6 +1,13 @@
 #include "engine/render/RenderFixture.h"
 
+#include "base/time/LaunchSteps.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <string>
+#include <thread>
 
 namespace render::testing {
 namespace {
@@ -100,6 +107,65 @@ TEST_F(RenderTest, APageReadAheadDrawsAsOneReadAtItsFirstDraw) {
     std::filesystem::remove(folder / "gone.png");
     gone.Prefetch("red");
     EXPECT_ANY_THROW(Draw([&](Renderer& r) { r.DrawSprite(gone.Find("red"), {}, Place(8, 8), {}); }));
+}
+
+/// The process's peak resident memory in MB since `ResetPeakMb`, or a negative number where it cannot be reset.
+double PeakMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::atof(line.c_str() + 6) / 1024.0;
+    return -1;
+}
+bool ResetPeakMb() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return clear.good();
+}
+
+TEST_F(RenderTest, APageReadAheadKeepsOnlyItsRegionOnceItsTextureTakesTheRead) {
+    // A page of 4096x2048 (32 MB of pixels), its left half red and its right half blue, kept at a quarter of its
+    // detail (2 MB): taken over by its texture as the read starts, the read never holds the whole file's pixels.
+    constexpr int width = 4096, height = 2048;
+    Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 255)};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* texel = image.At(x, y);
+            texel[1] = 0;
+            texel[x < width / 2 ? 2 : 0] = 0;
+        }
+    image.Save((folder / "big.png").string());
+    image = {};
+    std::ofstream(folder / "big.json") << R"({"texture":"big.png","scale":1,"sprites":{
+        "big":{"x":0,"y":0,"w":4096,"h":2048,"pivot":[0.5,0.5],"size":[64,32]}}})";
+    GiveBackMemory();
+    if (!ResetPeakMb()) GTEST_SKIP() << "the peak of resident memory cannot be reset here";
+    double before = PeakMb();
+
+    FileTexture::ReadAhead((folder / "big.png").string());
+    SpriteLibrary quarter;
+    quarter.SetDetail(0.25f);
+    quarter.LoadAtlas(folder / "big.json");
+    constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+    ExpectPixels(Draw([&](Renderer& r) { r.DrawSprite(quarter.Find("big"), {}, Place(32, 32), {}); }),
+                 {{8, 32, Red}, {56, 32, Blue}});
+    EXPECT_EQ(quarter.Find("big").texture->Width(), 1024);
+    EXPECT_LT(PeakMb() - before, 16) << "the whole file's pixels were held";
+
+    // A read ahead that ended before any texture took it gives the same pixels, kept from the whole file.
+    launch_steps::Clear();
+    FileTexture::ReadAhead((folder / "big.png").string());
+    auto readAlready = [] {
+        auto steps = launch_steps::All();
+        return std::any_of(steps.begin(), steps.end(), [](const auto& s) { return s.name == "read ahead big.png"; });
+    };
+    while (!readAlready())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    SpriteLibrary late;
+    late.SetDetail(0.25f);
+    late.LoadAtlas(folder / "big.json");
+    ExpectPixels(Draw([&](Renderer& r) { r.DrawSprite(late.Find("big"), {}, Place(32, 32), {}); }),
+                 {{8, 32, Red}, {56, 32, Blue}});
 }
 
 TEST_F(RenderTest, APageKeepsWhatItsSpritesCoverAtTheScreensDetail) {
