@@ -173,18 +173,28 @@ public:
 
     void CanvasTree(Object& o, std::size_t unit, int view, GroupState state, int clip, bool root) {
         if (!o.ActiveInHierarchy()) return;
-        if (!root)
-            if (auto* nested = First<Canvas>(o); nested && nested->IsEnabled() && nested->overrideSorting) {
-                CanvasRoot(o, *nested, state);
-                return;
-            }
-        ForEnabled<CanvasGroup>(o, [&](CanvasGroup& g) {
-            if (g.ignoreParentGroups) state = {};
-            state.alpha *= g.alpha;
-            state.blocks = state.blocks && g.blocksRaycasts;
-        });
+        // The first canvas and the first mask (enabled or not, as First finds them), and whether a group is among
+        // them, in one pass: every object on a canvas is asked each frame.
+        Canvas* nested = nullptr;
+        Mask* mask = nullptr;
+        bool groups = false;
+        for (auto& c : object_detail::ComponentsOf(o)) {
+            Component* component = c.get();
+            if (!nested) nested = ComponentCast<Canvas>(component);
+            if (!mask) mask = ComponentCast<Mask>(component);
+            groups = groups || ComponentCast<CanvasGroup>(component);
+        }
+        if (!root && nested && nested->IsEnabled() && nested->overrideSorting) {
+            CanvasRoot(o, *nested, state);
+            return;
+        }
+        if (groups)
+            ForEnabled<CanvasGroup>(o, [&](CanvasGroup& g) {
+                if (g.ignoreParentGroups) state = {};
+                state.alpha *= g.alpha;
+                state.blocks = state.blocks && g.blocksRaycasts;
+            });
         render::SortKey key = units[unit].key;
-        Mask* mask = First<Mask>(o);
         if (mask && !mask->IsEnabled()) mask = nullptr;
         Ref<Renderable> maskShape;
         ForEnabled<Renderable>(o, [&](Renderable& r) {
