@@ -42,6 +42,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -593,16 +594,22 @@ Figures Frames(const Settings& s) {
     // A mouse over the hub, so that every frame tests it against what is drawn.
     Input::MovePointer(0, {width / 2.0f, height / 2.0f});
     Figures f;
-    std::vector<double> drawn, work;
+    std::vector<double> drawn, work, workUpdate, workDrawing;
     int calls = 0;
     for (int i = 0; i < 240; ++i) {
         bool rasterise = i % 2 == 0;
         auto t = game.Frame(true, rasterise);
         (rasterise ? drawn : work).push_back(t.update + t.drawing);
+        if (!rasterise) {
+            workUpdate.push_back(t.update);
+            workDrawing.push_back(t.drawing);
+        }
         if (rasterise) calls = std::max(calls, game.DrawCalls());
     }
     f["hub_drawn_ms"] = Median(drawn);
     f["hub_work_ms"] = Median(work);
+    f["hub_work_update_ms"] = Median(workUpdate);
+    f["hub_work_drawing_ms"] = Median(workDrawing);
     f["hub_draw_calls"] = calls;
     f["hub_memory_mb"] = PeakMb();
 
@@ -645,13 +652,19 @@ Figures Frames(const Settings& s) {
             if (sample.rasterised == rasterised) kind.push_back(sample);
         std::sort(kind.begin(), kind.end(), [](const Sample& a, const Sample& b) { return a.objects > b.objects; });
         kind.resize(std::max<std::size_t>(30, kind.size() / 10));
-        std::vector<double> times;
-        for (const auto& sample : kind)
+        std::vector<double> times, updates, drawings;
+        for (const auto& sample : kind) {
             times.push_back(sample.frame);
-        return Median(times);
+            updates.push_back(sample.update);
+            drawings.push_back(sample.drawing);
+        }
+        return std::array<double, 3>{Median(times), Median(updates), Median(drawings)};
     };
-    f["kitchen_drawn_ms"] = busiest(true);
-    f["kitchen_work_ms"] = busiest(false);
+    f["kitchen_drawn_ms"] = busiest(true)[0];
+    auto kitchenWork = busiest(false);
+    f["kitchen_work_ms"] = kitchenWork[0];
+    f["kitchen_work_update_ms"] = kitchenWork[1];
+    f["kitchen_work_drawing_ms"] = kitchenWork[2];
     f["kitchen_draw_calls"] = 0;
     std::vector<double> all;
     std::vector<std::size_t> order;
@@ -968,6 +981,10 @@ int main(int argc, char** argv) {
             Row("  its draw calls", Fixed(calls, "", 0), "<= 40", miss(calls <= 40));
             Row("  its CPU: update, layout, hit test, draw calls", Fixed(work, " ms", 3), "<= 0.5 ms",
                 miss(work <= 0.5));
+            Row("    of it the update (layout and hit test included)", Fixed(f[w + "_work_update_ms"], " ms", 3), "",
+                std::nullopt);
+            Row("    and the gathering and building of draw calls", Fixed(f[w + "_work_drawing_ms"], " ms", 3), "",
+                std::nullopt);
         }
         longestRows(f);
         double hub = f["hub_memory_mb"] - floorMemory;

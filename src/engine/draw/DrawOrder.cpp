@@ -101,21 +101,41 @@ public:
             if (auto* t = ComponentCast<T>(c.get()); t && c->IsEnabled()) f(*t);
     }
 
+    /// What a world object holds that its place in the order depends on, found in one pass over its components:
+    /// the first canvas and the first sorting group (enabled or not, as First finds them), and whether an enabled
+    /// collider is among them. Every world object is asked each frame.
+    struct WorldParts {
+        Canvas* canvas = nullptr;
+        SortingGroup* group = nullptr;
+        bool collider = false;
+    };
+    static WorldParts PartsOf(const Object& o) {
+        WorldParts parts;
+        for (auto& c : object_detail::ComponentsOf(o)) {
+            Component* component = c.get();
+            if (!parts.canvas) parts.canvas = ComponentCast<Canvas>(component);
+            if (!parts.group) parts.group = ComponentCast<SortingGroup>(component);
+            if (!parts.collider) parts.collider = ComponentCast<Collider2D>(component) && component->IsEnabled();
+        }
+        return parts;
+    }
+
     void World(Object& o, int groupUnit) {
         if (!o.ActiveInHierarchy()) return;
-        if (auto* canvas = First<Canvas>(o); canvas && canvas->IsEnabled()) {
-            CanvasRoot(o, *canvas, {});
+        WorldParts parts = PartsOf(o);
+        if (parts.canvas && parts.canvas->IsEnabled()) {
+            CanvasRoot(o, *parts.canvas, {});
             return;
         }
         if (groupUnit < 0)
-            if (auto* g = First<SortingGroup>(o); g && g->IsEnabled()) {
+            if (auto* g = parts.group; g && g->IsEnabled()) {
                 Unit& u = NewUnit(g->SortingKey());
                 u.sortInside = true;
                 groupUnit = static_cast<int>(used) - 1;
             }
         if (worldView < 0) worldView = ViewFor(MainCamera());
         int view = worldView;
-        bool collider = HasCollider(o);
+        bool collider = parts.collider;
         bool any = false;
         // Without a collider a world object takes no taps.
         if (!hitsOnly || collider)
@@ -153,18 +173,28 @@ public:
 
     void CanvasTree(Object& o, std::size_t unit, int view, GroupState state, int clip, bool root) {
         if (!o.ActiveInHierarchy()) return;
-        if (!root)
-            if (auto* nested = First<Canvas>(o); nested && nested->IsEnabled() && nested->overrideSorting) {
-                CanvasRoot(o, *nested, state);
-                return;
-            }
-        ForEnabled<CanvasGroup>(o, [&](CanvasGroup& g) {
-            if (g.ignoreParentGroups) state = {};
-            state.alpha *= g.alpha;
-            state.blocks = state.blocks && g.blocksRaycasts;
-        });
+        // The first canvas and the first mask (enabled or not, as First finds them), and whether a group is among
+        // them, in one pass: every object on a canvas is asked each frame.
+        Canvas* nested = nullptr;
+        Mask* mask = nullptr;
+        bool groups = false;
+        for (auto& c : object_detail::ComponentsOf(o)) {
+            Component* component = c.get();
+            if (!nested) nested = ComponentCast<Canvas>(component);
+            if (!mask) mask = ComponentCast<Mask>(component);
+            groups = groups || ComponentCast<CanvasGroup>(component);
+        }
+        if (!root && nested && nested->IsEnabled() && nested->overrideSorting) {
+            CanvasRoot(o, *nested, state);
+            return;
+        }
+        if (groups)
+            ForEnabled<CanvasGroup>(o, [&](CanvasGroup& g) {
+                if (g.ignoreParentGroups) state = {};
+                state.alpha *= g.alpha;
+                state.blocks = state.blocks && g.blocksRaycasts;
+            });
         render::SortKey key = units[unit].key;
-        Mask* mask = First<Mask>(o);
         if (mask && !mask->IsEnabled()) mask = nullptr;
         Ref<Renderable> maskShape;
         ForEnabled<Renderable>(o, [&](Renderable& r) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace render {
@@ -58,7 +59,12 @@ private:
     std::vector<std::shared_ptr<const FileTexture>> pages;
     std::set<std::string, std::less<>> pageFiles;
     float detail = 0;
-    std::map<std::string, Sprite, std::less<>> sprites;
+    /// Found by name many times a frame (every sprite, every skeleton's part): hashed, and by a view without a copy.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> sprites;
     std::set<std::string, std::less<>> added;
 };
 
