@@ -10,6 +10,14 @@
 
 namespace {
 
+/// A data folder holding the game's two fonts, the base face and the last resort.
+void WithGameFonts(const testing_support::TempFolder& folder) {
+    std::filesystem::path fonts = folder / "content/fonts";
+    std::filesystem::create_directories(fonts);
+    std::filesystem::copy_file("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", fonts / "Quicksand-Bold.ttf");
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", fonts / "DejaVuSans-Bold.ttf");
+}
+
 TEST(GameFonts, TheDisplayFindsTheChainAtOnceAndOpensItWhenTextFirstAsks) {
     testing_support::TempFolder folder;
     std::filesystem::path fonts = folder / "content/fonts";
@@ -34,10 +42,7 @@ TEST(GameFonts, TheDisplayFindsTheChainAtOnceAndOpensItWhenTextFirstAsks) {
 
 TEST(GameFonts, ALanguageFontStandsRightAfterTheBaseFontAndReplacesTheLastOne) {
     testing_support::TempFolder folder;
-    std::filesystem::path fonts = folder / "content/fonts";
-    std::filesystem::create_directories(fonts);
-    std::filesystem::copy_file("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", fonts / "Quicksand-Bold.ttf");
-    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", fonts / "DejaVuSans-Bold.ttf");
+    WithGameFonts(folder);
     Display display(HeadlessDisplayOptions(folder / "content"));
     const text::FontSet* before = &display.Fonts();
     EXPECT_EQ(display.Fonts().FaceFor(U'\u0416'), 1) << "DejaVu draws Cyrillic while no language font is in use";
@@ -57,10 +62,7 @@ TEST(GameFonts, ALanguageFontStandsRightAfterTheBaseFontAndReplacesTheLastOne) {
 
 TEST(GameFonts, CyrillicInAJapaneseChainDrawsAtItsOwnWidthNotAFullWidthCell) {
     testing_support::TempFolder folder;
-    std::filesystem::path fonts = folder / "content/fonts";
-    std::filesystem::create_directories(fonts);
-    std::filesystem::copy_file("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", fonts / "Quicksand-Bold.ttf");
-    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", fonts / "DejaVuSans-Bold.ttf");
+    WithGameFonts(folder);
     Display display(HeadlessDisplayOptions(folder / "content"));
     display.UseLanguageFonts({"/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf"});
     const auto& chain = display.Fonts();
