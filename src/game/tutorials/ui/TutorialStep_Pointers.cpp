@@ -1,4 +1,5 @@
 // The pointer, character and tooltip steps: the overlay's own widgets over a target.
+#include "base/Text.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -9,6 +10,7 @@
 #include "game/tutorials/ui/TutorialReference.h"
 #include "game/tutorials/ui/TutorialStep.h"
 #include "game/tutorials/ui/UITutorialManager.h"
+#include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/tooltips/Barks.h"
 #include "game/ui/tooltips/Tooltip.h"
 #include "game/ui/tooltips/TooltipManager.h"
@@ -289,10 +291,15 @@ void TutorialStep::ShowOkButton() {
 }
 
 namespace {
-// The chef bubbles sit above the chef by the kitchen data's tooltip height.
+// In the kitchen the chef bubbles sit above the chef by the kitchen data's tooltip height. That data stays loaded
+// after a level, but it measures the kitchen: on the hub a tour's character keeps the step's own offset, else its
+// words would float off the top of the screen once any level had been played.
 Vec3 ChefTooltipOffset(Vec3 offset) {
     auto tutorials = TutorialController::instance.TryGet();
-    if (tutorials && tutorials->tutorialData) offset.y += tutorials->tutorialData->tooltipYOffset;
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
+    auto screen = flow ? flow->currentScreen() : nullptr;
+    bool kitchen = screen && ToLower(screen->screenName) == "kitchenscreen";
+    if (kitchen && tutorials && tutorials->tutorialData) offset.y += tutorials->tutorialData->tooltipYOffset;
     return offset;
 }
 } // namespace
