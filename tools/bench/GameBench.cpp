@@ -385,8 +385,9 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
             game.Lines("wait 1\ninclude close-streak-popup.play\n");
         else if (play_world::Visible("DeliverySystemPopup/Dialog/Get"))
             // Upgrades delivered: taken, their show watched, and the fame chest it may end with collected.
-            game.Lines("wait 0.4\ntap DeliverySystemPopup/Dialog/Get\nuntil visible DeliverySystemPopup/Items/Continue\n"
-                       "wait 1\ntap DeliverySystemPopup/Items/Continue\nwait 1\n");
+            game.Lines(
+                "wait 0.4\ntap DeliverySystemPopup/Dialog/Get\nuntil visible DeliverySystemPopup/Items/Continue\n"
+                "wait 1\ntap DeliverySystemPopup/Items/Continue\nwait 1\n");
         else if (play_world::Visible("TooltipManager/TutorialCanvas/Tooltips/Tutorial(Clone)/Bubble/Text"))
             game.Lines("wait 1.5\ntap 960 540\nwait 1\n"); // a tour's words, gone with a tap anywhere
         else if (play_world::Visible("DailyLoginRewardPopup/Continue"))
@@ -423,16 +424,18 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
             continue;
         }
         if (played && !autoplay::LevelRunning() && play_world::Visible("GiftBoxRewardsScreen/Content/TapHint")) {
-            game.Lines("wait 1\ntap GiftBoxRewardsScreen/Content/GiftTap\nwait 2\ntap GiftBoxRewardsScreen/Content/GiftTap\n"
-                       "until visible GiftBoxRewardsScreen/Content/Continue\nwait 1\n"
-                       "tap GiftBoxRewardsScreen/Content/Continue\nwait 1\n");
+            game.Lines(
+                "wait 1\ntap GiftBoxRewardsScreen/Content/GiftTap\nwait 2\ntap GiftBoxRewardsScreen/Content/GiftTap\n"
+                "until visible GiftBoxRewardsScreen/Content/Continue\nwait 1\n"
+                "tap GiftBoxRewardsScreen/Content/Continue\nwait 1\n");
             continue;
         }
         // Upgrades delivered while the level ran: taken, their show watched, the fame chest it may end with
         // collected.
         if (played && !autoplay::LevelRunning() && play_world::Visible("DeliverySystemPopup/Dialog/Get")) {
-            game.Lines("wait 0.4\ntap DeliverySystemPopup/Dialog/Get\nuntil visible DeliverySystemPopup/Items/Continue\n"
-                       "wait 1\ntap DeliverySystemPopup/Items/Continue\nwait 1\n");
+            game.Lines(
+                "wait 0.4\ntap DeliverySystemPopup/Dialog/Get\nuntil visible DeliverySystemPopup/Items/Continue\n"
+                "wait 1\ntap DeliverySystemPopup/Items/Continue\nwait 1\n");
             continue;
         }
         if (played && !autoplay::LevelRunning() && play_world::Visible("DeliveryScreen/LevelUp/Frame/Collect")) {

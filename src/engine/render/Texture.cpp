@@ -390,8 +390,8 @@ std::pair<int, int> SourceRowsOf(const std::vector<Share>& down, int top, int bo
 
 /// The kept rows [top, bottom) of a shrink: each reads only the source rows that fall into them, so that bands of
 /// rows can be made at once on several threads, and a file can be shrunk as it is read.
-void ShrinkRows(const SourceRows& image, FileRegion r, const std::vector<Share>& across,
-                const std::vector<Share>& down, int top, int bottom, Image& out) {
+void ShrinkRows(const SourceRows& image, FileRegion r, const std::vector<Share>& across, const std::vector<Share>& down,
+                int top, int bottom, Image& out) {
     std::size_t rowFloats = static_cast<std::size_t>(r.keptWidth) * 4;
     std::vector<float> row(rowFloats), current(rowFloats, 0), next(rowFloats, 0);
     float area = static_cast<float>(r.width) / static_cast<float>(r.keptWidth) * static_cast<float>(r.height) /
@@ -453,8 +453,8 @@ constexpr std::size_t sharedShrinkTexels = 1u << 20;
 
 /// The kept rows [top, bottom) from the source rows at hand, in `bands` at once (0: one for a small image, a few
 /// for a large one).
-void ShrinkBands(const SourceRows& rows, FileRegion r, const std::vector<Share>& across,
-                 const std::vector<Share>& down, int top, int bottom, int bands, Image& out) {
+void ShrinkBands(const SourceRows& rows, FileRegion r, const std::vector<Share>& across, const std::vector<Share>& down,
+                 int top, int bottom, int bands, Image& out) {
     // A large page is the longest part of reading it: its bands of rows are made at once.
     if (bands <= 0)
         bands = static_cast<std::size_t>(r.width) * r.height < sharedShrinkTexels
@@ -519,8 +519,7 @@ std::optional<Image> ReadPngKept(const std::string& path, const RegionSource& so
         if (source.givenUp()) return Image{};
         int count = std::min(shrinkReadRows, height - end);
         rows.resize(static_cast<std::size_t>(end + count) * rowBytes);
-        if (!SomePngRows(f, rows.data() + static_cast<std::size_t>(end) * rowBytes, width, count))
-            return std::nullopt;
+        if (!SomePngRows(f, rows.data() + static_cast<std::size_t>(end) * rowBytes, width, count)) return std::nullopt;
         end += count;
         wanted = source.region();
     }
@@ -549,8 +548,7 @@ std::optional<Image> ReadPngKept(const std::string& path, const RegionSource& so
         end = std::max(end, r.height);
     } else {
         auto across = Shares(r.width, r.keptWidth), down = Shares(r.height, r.keptHeight);
-        int keptStep =
-            std::max(1, static_cast<int>(static_cast<long long>(shrinkReadRows) * r.keptHeight / r.height));
+        int keptStep = std::max(1, static_cast<int>(static_cast<long long>(shrinkReadRows) * r.keptHeight / r.height));
         for (int top = 0; top < r.keptHeight; top += keptStep) {
             int bottom = std::min(r.keptHeight, top + keptStep);
             auto [need, needEnd] = SourceRowsOf(down, top, bottom);

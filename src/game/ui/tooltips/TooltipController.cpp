@@ -144,8 +144,7 @@ void TooltipController::ShowBubble(bool shown) {
         backgroundImage->SetEnabled(shown);
         // A lesson's words that a tap sends on take that tap themselves: it must not also reach the station or the
         // guest drawn under them. Every other bubble lets taps through to what it stands over.
-        backgroundImage->raycastTarget =
-            shown && tooltipType == TooltipType::Tutorial && _ifCloseOnClick && _ifEnabled;
+        backgroundImage->raycastTarget = shown && tooltipType == TooltipType::Tutorial && _ifCloseOnClick && _ifEnabled;
     }
     if (tooltipText) tooltipText->SetEnabled(shown);
 }

@@ -1,10 +1,10 @@
 #include "CustomerFixture.h"
-#include "game/core/persistence/PlayerStateFixture.h"
-#include "game/core/persistence/ProgressionHandler.h"
 #include "engine/animation/data/AnimationAssets.h"
 #include "engine/animation/data/YamlData.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/animation/skeleton/SkeletonState.h"
+#include "game/core/persistence/PlayerStateFixture.h"
+#include "game/core/persistence/ProgressionHandler.h"
 #include "game/kitchen/customers/AssistantControl.h"
 #include "support/SourceFile.h"
 
