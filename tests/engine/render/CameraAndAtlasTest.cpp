@@ -116,6 +116,16 @@ double PeakMb() {
         if (line.starts_with("VmHWM:")) return std::atof(line.c_str() + 6) / 1024.0;
     return -1;
 }
+// The address sanitizer keeps freed blocks aside for a while and adds shadow memory of its own, so the peak of
+// resident memory says nothing about what the code held there.
+bool MeasuresResidentMemory() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return false;
+#endif
+#endif
+    return true;
+}
 bool ResetPeakMb() {
     std::ofstream clear("/proc/self/clear_refs");
     clear << "5";
@@ -150,7 +160,7 @@ TEST_F(RenderTest, APageReadAheadKeepsOnlyItsRegionOnceItsTextureTakesTheRead) {
     ExpectPixels(Draw([&](Renderer& r) { r.DrawSprite(quarter.Find("big"), {}, Place(32, 32), {}); }),
                  {{8, 32, Red}, {56, 32, Blue}});
     EXPECT_EQ(quarter.Find("big").texture->Width(), 1024);
-    EXPECT_LT(PeakMb() - before, 16) << "the whole file's pixels were held";
+    if (MeasuresResidentMemory()) EXPECT_LT(PeakMb() - before, 16) << "the whole file's pixels were held";
 
     // A read ahead that ended before any texture took it gives the same pixels, kept from the whole file.
     launch_steps::Clear();
