@@ -35,6 +35,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace com::tarvo::qel::server::core {
 
@@ -408,14 +409,48 @@ bool CloudSaveController::SendGameDataToCloud(bool failedRead, std::function<voi
     isFailToProcessPlayerData = failedRead;
     QelDebug::Log(Format("Send player data to cloud IsLoggedIn : {0}", IsLoggedIn() ? "True" : "False"));
     if (!IsLoggedIn() || !Instance) return false;
+    auto& self = *Instance;
+    if (self.uploadOnTheWay) {
+        self.uploadWaiting = true;
+        self.waitingCreates = self.waitingCreates || failedRead;
+        if (onDone) self.waitingListeners.push_back(std::move(onDone));
+        return true;
+    }
+    std::vector<std::function<void(bool)>> listeners;
+    if (onDone) listeners.push_back(std::move(onDone));
+    self.StartUpload(failedRead, std::move(listeners));
+    return true;
+}
+
+void CloudSaveController::StartUpload(bool failedRead, std::vector<std::function<void(bool)>> listeners) {
+    uploadOnTheWay = true;
     UpdateDeviceInfoData();
     AsyncLoginController::UpdateDataSyncProcess(SyncState::SyncInProgress);
+    auto answered = [self = Ref<CloudSaveController>(this), listeners = std::move(listeners)](bool uploaded) {
+        // A controller gone meanwhile (the game closed) has nobody left waiting.
+        if (self) self->OnUploadAnswered();
+        for (const auto& listener : listeners)
+            listener(uploaded);
+    };
     if (failedRead)
-        PlayerService::CreateKeyPairs(Instance->GetCreatePairs(), UploadCallback(std::move(onDone)));
+        PlayerService::CreateKeyPairs(GetCreatePairs(), UploadCallback(std::move(answered)));
     else
-        PlayerService::UpdateKeyPairs(Instance->GetUpdatePairs(), UploadCallback(std::move(onDone)));
+        PlayerService::UpdateKeyPairs(GetUpdatePairs(), UploadCallback(std::move(answered)));
     QelDebug::Log("Here in cloud after save");
-    return true;
+}
+
+void CloudSaveController::OnUploadAnswered() {
+    uploadOnTheWay = false;
+    if (!uploadWaiting) return;
+    uploadWaiting = false;
+    const bool creates = std::exchange(waitingCreates, false);
+    auto listeners = std::exchange(waitingListeners, {});
+    if (!IsLoggedIn()) {
+        for (const auto& listener : listeners)
+            listener(false);
+        return;
+    }
+    StartUpload(creates, std::move(listeners));
 }
 
 void CloudSaveController::OnSaveData(bool isSuccess, const std::string& status, const JsonValue& data) {

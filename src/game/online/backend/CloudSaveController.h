@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace com::tarvo::qel::server::core {
 
@@ -69,7 +70,9 @@ public:
     // ---- Save ----
 
     /// Uploads the save when logged in; `onDone` (may be empty) hears whether the upload succeeded. Returns
-    /// whether an upload was sent.
+    /// whether an upload was sent or will be. One upload is on the way at a time: a backend may apply two sent
+    /// together in either order and keep the older save, so one asked for meanwhile waits for the answer and then
+    /// sends the save as it is by then, once for all that asked.
     static bool SendGameDataToCloud(bool failedRead, std::function<void(bool)> onDone = {});
     List<Tarvo::Service::PairData> GetCreatePairs();
     List<Tarvo::Service::PairData> GetUpdatePairs();
@@ -126,8 +129,15 @@ private:
     static void StampAndSave();
     static void OnSaveData(bool isSuccess, const std::string& status, const JsonValue& data);
     static Tarvo::Service::ServiceRequestCallback UploadCallback(std::function<void(bool)> onDone);
+    void StartUpload(bool failedRead, std::vector<std::function<void(bool)>> listeners);
+    void OnUploadAnswered();
 
     std::unique_ptr<AsyncLoginController> asyncLoginController;
+    /// The upload on the way, and the one asked for while it is: whether it creates the store, and who hears.
+    bool uploadOnTheWay = false;
+    bool uploadWaiting = false;
+    bool waitingCreates = false;
+    std::vector<std::function<void(bool)>> waitingListeners;
 
 public:
     /// The story's level table, in the read-only data folder: where each level puts the player in the story.

@@ -50,6 +50,30 @@ TEST_F(BackendTest, TheFirstLoginCreatesTheCloudCopyWithTheCurrentBalances) {
     EXPECT_EQ(GameData::FromJsonText(pairs["CustomData"]).economyData->GetOverallGems(), 120);
 }
 
+// A backend may apply two uploads on the way together in either order, and keep the older save.
+TEST_F(BackendTest, UploadsAskedTogetherGoOneAfterAnotherAndTheLastSaveLands) {
+    auto& controller = StartGame();
+    controller.StartAuthentication(LoginType::Auto, true);
+    ASSERT_TRUE(Until([] { return CloudSaveController::IsLoggedIn(); }));
+    Settle();
+    auto updates = [&] {
+        const auto lines = ServerLines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.find("update-multiple-data") != std::string::npos; });
+    };
+    const auto before = updates();
+    std::vector<bool> heard;
+    for (int gems : {5, 7, 9}) {
+        facade->economy->AddGems(gems);
+        EXPECT_TRUE(CloudSaveController::SendGameDataToCloud(false, [&](bool ok) { heard.push_back(ok); }));
+    }
+    ASSERT_TRUE(Until([&] { return heard.size() == 3; }));
+    Settle();
+    EXPECT_EQ(heard, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(updates() - before, 2) << "the two asked while the first was on the way share one upload";
+    EXPECT_EQ(CloudPairs(LoginDevice(services.device.id))["GEM"], std::to_string(Gems()));
+}
+
 TEST_F(BackendTest, ACopyThatDiffersIsOfferedAndTheCloudRestoresTheProgress) {
     SeedCloud(services.device.id, SaveWithProgress(), 300);
     auto& controller = StartGame();
