@@ -247,9 +247,10 @@ std::string AvatarScreenshot::ExportBytes() {
     return merged.EncodeJpeg(JpegQuality);
 }
 
-void AvatarScreenshot::Notify(const std::string& key, const std::string& path) {
+void AvatarScreenshot::Notify(const std::string& key) {
+    // Says what became of the photo, never where on the device its file lies.
     if (!notice) return;
-    notice->SetText(Format(LocalizationManager::GetTranslation(key, "Common_UI"), path));
+    notice->SetText(LocalizationManager::GetTranslation(key, "Common_UI"));
 }
 
 void AvatarScreenshot::SaveScreenShot() {
@@ -284,7 +285,7 @@ Routine AvatarScreenshot::SaveRoutine() {
         QelDebug::LogError(std::string("Customisation : the photo was not saved: ") + failure.what());
     }
     QelDebug::Log(std::string("Media1 save result: ") + (saved ? "True" : "False") + " " + fullPath);
-    if (saved) Notify("Customization_Photo_Saved_qel", fullPath);
+    if (saved) Notify("Customization_Photo_SavedNotice_qel");
     Show(buttonSave, true);
     Show(buttonSaveLoading, false);
     saving = false;
@@ -317,7 +318,7 @@ Routine AvatarScreenshot::ShareRoutine() {
         QelDebug::LogError(std::string("Customisation : the photo was not shared: ") + failure.what());
     }
     QelDebug::Log("Share result: " + result + ", selected app: ");
-    if (result == "Completed") Notify("Customization_Photo_Shared_qel", fullPath);
+    if (result == "Completed") Notify("Customization_Photo_SharedNotice_qel");
     Show(buttonShare, true);
     Show(buttonShareLoading, false);
     co_await WaitEndOfFrame();

@@ -87,7 +87,7 @@ private:
     std::string ExportBytes();
     /// Writes the exported photo to `path` in the data folder; its full path, or empty when there was no photo.
     std::string WritePhoto(const std::string& path);
-    void Notify(const std::string& key, const std::string& path);
+    void Notify(const std::string& key);
 
     std::shared_ptr<render::Image> photo;
     /// The sprite of the photo on the panel; empty before the first.

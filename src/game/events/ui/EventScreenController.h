@@ -69,9 +69,6 @@ public:
     Ref<HorizontalLayoutGroup> LvlHorizontalLayoutGroup;
     Ref<HorizontalScrollSnap> HorizontalScrollSnap;
     float itemWidth = 0;
-    int firstLevelLayoutLeft = 750;
-    int val = 265;
-    int multi = 520;
     int totalLevels = 0;
     bool isLevelWonScroll = false;
     float tickAnimStartDelay = 0.4f;
@@ -149,6 +146,8 @@ public:
 
     // Scrolling and ticks.
     void ScrollToLevel();
+    /// Lays the level cards out from the list's own padding, so that they scroll at every screen shape; a list
+    /// that fits in its view is centred in it instead.
     void scrollFirstLevel();
     /// The normalized scroll position that centres an item of the list; 0 for none.
     float CenterToItemNormalizedPosition(const Ref<RectTransform>& obj);
@@ -198,7 +197,7 @@ public:
 
     AUTHORED(EventScreenController, levelNumberText, eventTimer, PlayButton, PassButton, infoButton, DiscountBadge,
              eventEndTooltip, EventLevelList, keyProductID, keyProductSlashID, _ScrollRectOcclusion, LevelSCroll,
-             LvlHorizontalLayoutGroup, HorizontalScrollSnap, firstLevelLayoutLeft, val, multi, tickAnimStartDelay,
+             LvlHorizontalLayoutGroup, HorizontalScrollSnap, tickAnimStartDelay,
              nextLevelSnapDelay, canvasGroup, levelSpeicficSpriteData, ThemeMusicForWorldMap, restaurantBtnAudio,
              playerNameText, playerProfileImage, playerBackgroundImage, goldText, gemText, currencyIcon, lifeIcon,
              lifeText, lifeTimerText, fameLevel, fameCountRatio, fameFG, fameFillMin, fameFillMax, fameFillHeight,
@@ -220,6 +219,9 @@ private:
     Routine scrolltoLevelDelay(float time);
     Routine scrollFirstLevelDelay(float time);
     void SubscribeNotices();
+    /// The list's padding at each end as the screen sets it, before a short list is centred; -1 until read.
+    int listPaddingLeft = -1;
+    int listPaddingRight = -1;
     void LoadCurrentLevel();
     void RegisterHeaderListeners();
     void UnregisterHeaderListeners();

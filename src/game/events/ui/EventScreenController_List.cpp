@@ -1,7 +1,6 @@
 #include "game/events/ui/EventScreenController.h"
 
 #include "base/Text.h"
-#include "engine/draw/Screen.h"
 #include "engine/ui/HorizontalScrollSnap.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -86,13 +85,30 @@ Routine EventScreenController::scrolltoLevelDelay(float time) {
 }
 
 void EventScreenController::scrollFirstLevel() {
-    if (Screen::Height() <= 0) return;
-    const float aspect = Screen::Width() / Screen::Height();
-    if (aspect <= 1.9f) return;
-    firstLevelLayoutLeft = static_cast<int>(aspect * static_cast<float>(multi) - static_cast<float>(val));
-    if (LvlHorizontalLayoutGroup) {
-        LvlHorizontalLayoutGroup->padding.left = firstLevelLayoutLeft;
-        LvlHorizontalLayoutGroup->padding.right = firstLevelLayoutLeft;
+    if (!LvlHorizontalLayoutGroup) return;
+    auto& padding = LvlHorizontalLayoutGroup->padding;
+    if (listPaddingLeft < 0) {
+        listPaddingLeft = padding.left;
+        listPaddingRight = padding.right;
+    }
+    int left = listPaddingLeft;
+    int right = listPaddingRight;
+    auto view = LevelSCroll && LevelSCroll->viewport ? LevelSCroll->viewport : Ref<RectTransform>();
+    auto card = EventLevelList && EventLevelList->m_Template ? EventLevelList->m_Template->GetComponent<RectTransform>()
+                                                             : Ref<RectTransform>();
+    if (view && card && totalLevels > 0) {
+        const float cards = card->Size().x * static_cast<float>(totalLevels) +
+                            LvlHorizontalLayoutGroup->spacing * static_cast<float>(totalLevels - 1);
+        const float spare = view->Size().x - cards;
+        if (spare >= static_cast<float>(left + right)) {
+            left = static_cast<int>(spare / 2);
+            right = left;
+        }
+    }
+    if (padding.left != left || padding.right != right) {
+        padding.left = left;
+        padding.right = right;
+        LvlHorizontalLayoutGroup->SetDirty();
     }
 }
 

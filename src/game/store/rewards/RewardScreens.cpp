@@ -208,8 +208,8 @@ void OfferRewardScreenController::Fill() {
     rewardContainer->SetHUDWithCustomValues(gem, coin, notes, lifeCount, timer, unlimited);
     rewardContainer->PlaySound(rewardContainer->rewardChestReceiveAudio);
     if (text)
-        text->SetText(LocalizationManager::GetTranslation("OfferPack_Reward_Description_qel", "Common_UI") + " " +
-                      LocalizationManager::GetTranslation(titleKey, "Common_UI") + "!");
+        text->SetText(Format(LocalizationManager::GetTranslation("OfferPack_Reward_Title_qel", "Common_UI"),
+                             LocalizationManager::GetTranslation(titleKey, "Common_UI")));
     ChestClicked();
     std::string background = Customization::View::Layout::AvatarBGApplier::ApplyStoredBackground(playerBackgroundImage);
     if (!background.empty()) loadAsset = background;
