@@ -1,8 +1,10 @@
 #include "game/meta/dailylogin/DailyLoginData.h"
+#include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/PlayerStateFixture.h"
 #include "game/core/persistence/records/PlayerData.h"
 #include "game/core/remote/records/RLiveFeatureRecords.h"
 #include "game/meta/dailylogin/DailyLoginController.h"
+#include "game/meta/dailylogin/DailyLoginView.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +118,32 @@ TEST_F(DailyLoginDataTest, TheDayStateSurvivesASaveAndItsDateReadsBackInAnyCommo
     EXPECT_EQ(DailyLoginData::ReadStoredDate("12/31/2024 11:10:05 PM"), DateTime(2024, 12, 31, 23, 10, 5));
     EXPECT_EQ(DailyLoginData::ReadStoredDate("01/01/0001 00:00:00"), DateTime::MinValue());
     EXPECT_EQ(DailyLoginData::ReadStoredDate("not a date"), GameServices::Clock().Now());
+}
+
+TEST_F(DailyLoginDataTest, TheDaysItemsAndItsCollectedMarkReachTheDiskAsOneSave) {
+    // Saved apart, a kill between the items and the mark would leave the day unclaimed with its items paid.
+    auto& provider = Launch();
+    auto calendar = Calendar(90);
+    calendar->Days[0].Reward.Add(RewardItem{RewardType::Gem, 3});
+    auto& data = provider.DailyLoginController().DailyLoginData;
+    data.DailyReward = calendar;
+    data.LastDayIndex = 0;
+    data.IsCollectedForToday = 0;
+    data.SetRewardData();
+    const int coins = provider.GetCurrency(0), gems = provider.economy->GetGems();
+    {
+        player_state_testing::DiskStates states(provider, files);
+        auto holder = Object::Create("Calendar");
+        holder->SetActive(false); // the popup's layout is no part of the claim
+        auto view = holder->AddComponent<DailyLoginReward::DailyLoginView>();
+        view->GiveRewardOfTheDay(data.Days()[0].Reward, 0);
+        Engine::RunFrame(0.01f);
+        EXPECT_EQ(states.Changes(), 1);
+        DestroyImmediate(holder);
+    }
+    EXPECT_EQ(provider.GetCurrency(0), coins + 10);
+    EXPECT_EQ(provider.economy->GetGems(), gems + 3);
+    EXPECT_EQ(provider.GetPlayerData()->IsDailyRewardCollectedForToday, 1);
 }
 
 TEST(DailyLoginDay, ADayIsTwentyFourHoursRoundedToTheMinute) {

@@ -39,6 +39,7 @@
 #include "game/kitchen/stations/StationsHandler.h"
 #include "game/kitchen/stations/food/Food.h"
 #include "game/meta/leaderboard/CuisineLeaderboard.h"
+#include "game/meta/milestones/MilestoneSystemHandler.h"
 #include "game/store/ads/AdManager.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
@@ -513,6 +514,8 @@ void GameManager::ResetLevelForRestrauntView(bool isWin) {
                     levelDataHandler ? levelDataHandler->levelData.happyCustomerServed : 0);
             }
             provider->setLevelNumber(provider->levelNumber() + 1);
+            // A milestone this win reaches keeps its chest pending in the win's own save, until its popup pays it.
+            Scripts::MilestoneSystem::GetMilestoneSystemInstance()->NoteReachedChest();
             ResetFailedAttemptValues();
             AnalyticsMediator::Fire_Coin_Sourced(coins, "location_levelcomplete", "type_reward", "level_win");
             LoadCuisine();

@@ -17,6 +17,7 @@
 #include "game/ui/framework/presentation/audio/AudioController.h"
 
 #include <limits>
+#include <optional>
 
 REGISTER(AchievementSystem::AchievementCard)
 
@@ -219,24 +220,32 @@ void AchievementCard::ButtonClicked(AchievementStatus status) {
     if (!manager || !var || !entry) return;
     Show(Collect, true);
     ClickSound();
-    if (auto link = GameLink::instance.TryGet()) link->AddGem(rewardedGems);
-    if (auto provider = DataProvider::instance.TryGet()) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
-    Show(Collect, false);
-    Show(GemCounterText, false);
-    Show(GemImageIcon, false);
-    Show(lockedButton, false);
     Vec3 from = GemCounterText ? GemCounterText->transform().Position() : transform().Position();
-    MoveToNextTier();
-    if (var->numberOfStartsActivated < maxTiers) var->numberOfStartsActivated += 1;
-    if (entry->IsTiered()) ActivateTheStars();
-    if (_screenController) _screenController->PlayFlyVFX(from);
-    manager->AnalyticsRewardCountIndividual = rewardedGems;
-    if (rewardedGems > 0)
-        AnalyticsMediator::Fire_Gem_Sourced(rewardedGems, "achievementScreen", "type_reward", "achievement_rewards");
-    AnalyticsMediator::Fire_Achievement_Reward_Collected(manager->GetName(RawDataIndex), var->numberOfStartsActivated,
-                                                         rewardedGems, manager->AnalyticsCoinsInhand,
-                                                         manager->AnalyticsCoinsBalance);
-    manager->Save();
+    {
+        // The gems and the achievement's next tier or claimed status reach the disk as one save: a kill between
+        // them would leave the gems paid and the reward still to claim.
+        auto provider = DataProvider::instance.TryGet();
+        std::optional<DataProvider::HeldSaves> held;
+        if (provider) held.emplace(*provider);
+        if (auto link = GameLink::instance.TryGet()) link->AddGem(rewardedGems);
+        if (provider) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
+        Show(Collect, false);
+        Show(GemCounterText, false);
+        Show(GemImageIcon, false);
+        Show(lockedButton, false);
+        MoveToNextTier();
+        if (var->numberOfStartsActivated < maxTiers) var->numberOfStartsActivated += 1;
+        if (entry->IsTiered()) ActivateTheStars();
+        if (_screenController) _screenController->PlayFlyVFX(from);
+        manager->AnalyticsRewardCountIndividual = rewardedGems;
+        if (rewardedGems > 0)
+            AnalyticsMediator::Fire_Gem_Sourced(rewardedGems, "achievementScreen", "type_reward",
+                                                "achievement_rewards");
+        AnalyticsMediator::Fire_Achievement_Reward_Collected(
+            manager->GetName(RawDataIndex), var->numberOfStartsActivated, rewardedGems, manager->AnalyticsCoinsInhand,
+            manager->AnalyticsCoinsBalance);
+        manager->Save();
+    }
     if (!_screenController) return;
     int to = CheckForTier() ? _screenController->GetLockSlotIndex() : _screenController->GetAchvLastIndex();
     _screenController->SwapTheDataSlots(achievementDataSlotIndex, to);

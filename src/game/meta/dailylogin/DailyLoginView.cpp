@@ -33,6 +33,7 @@
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 
 #include <cmath>
+#include <optional>
 
 namespace DailyLoginReward {
 
@@ -151,6 +152,11 @@ void DailyLoginView::GiveRewardOfTheDay(const List<RewardItem>& items, int dayIn
     if (items.empty()) throw IndexError("a day of the daily calendar holds no reward");
     auto* controller = Controller();
     auto& data = controller->DailyLoginData;
+    // The day's items and its collected mark reach the disk as one save: a kill between them would pay the day
+    // again at the next start.
+    auto provider = DataProvider::instance.TryGet();
+    std::optional<DataProvider::HeldSaves> held;
+    if (provider) held.emplace(*provider);
     AnalyticsMediator::Fire_Reward(items[0], "location_dailyrewards", "type_reward", "dailyreward_rewards");
     AnalyticsMediator::Fire_Daily_Reward_Event(data.LastDayIndex + 1, items[0]);
     for (int i = 0; i < items.Count(); ++i) {
@@ -160,7 +166,6 @@ void DailyLoginView::GiveRewardOfTheDay(const List<RewardItem>& items, int dayIn
     }
     data.IsCollectedForToday = 1;
     data.SavePrefData();
-    auto provider = DataProvider::instance.TryGet();
     data.CurrentDayCollectedDataSetter(dayIndex, 0, static_cast<int>(items[0].type), items[0].val1, items[0].val2,
                                        items[0].val3, provider ? provider->GetCurrentWorldID() : std::string());
     if (auto holder = ThirdPartyController::Instance(); holder && holder->_notificationController)

@@ -46,6 +46,8 @@ void MilestoneRewardHandler::OnEnable() {
 }
 
 void MilestoneRewardHandler::GiveRewards() {
+    // The grant's save also clears the win's note of the chest: a chest is paid once, whenever the game is closed.
+    MilestoneSystemHandler::ClearPendingChest();
     RewardFramework::RewardHandler::GiveRewards(_rewards);
     for (const auto& item : _rewards.list)
         AnalyticsMediator::Fire_Reward(item, "milestone", "type_reward", "milestone_rewards");

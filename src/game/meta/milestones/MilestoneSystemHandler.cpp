@@ -171,6 +171,40 @@ void ResetMilestoneSystemInstance() {
     Held() = nullptr;
 }
 
+void MilestoneSystemHandler::NoteReachedChest() const {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider || !IsOnAndUnlocked() || !TakeMilestoneReward()) return;
+    provider->SetPlayer_PrefString(PendingChestKey,
+                                   CollectedKey(provider->GetCurrentCuisineID(), currentMilestoneIndex));
+}
+
+std::string MilestoneSystemHandler::PendingChest() {
+    auto provider = DataProvider::instance.TryGet();
+    return provider ? provider->GetPlayer_PrefString(PendingChestKey) : std::string();
+}
+
+void MilestoneSystemHandler::ClearPendingChest() {
+    auto provider = DataProvider::instance.TryGet();
+    if (provider && !PendingChest().empty()) provider->SetPlayer_PrefString(PendingChestKey, "");
+}
+
+bool MilestoneSystemHandler::ShowPendingChest() {
+    auto pending = PendingChest();
+    auto provider = DataProvider::instance.TryGet();
+    if (pending.empty() || !provider || !IsOnAndUnlocked()) return false;
+    // Post-level mode picks the milestone the win reached, as the popup after the win does.
+    bool wasPostLevel = IsPostLevel;
+    IsPostLevel = true;
+    SetCurrentMilestone();
+    if (!TakeMilestoneReward() || CollectedKey(provider->GetCurrentCuisineID(), currentMilestoneIndex) != pending) {
+        IsPostLevel = wasPostLevel;
+        SetCurrentMilestone();
+        return false;
+    }
+    ShowMilestoneRewardRoutine();
+    return true;
+}
+
 std::string MilestoneSystemHandler::CollectedKey(const std::string& cuisineId, int index) {
     return cuisineId + "_M" + ToText(index);
 }

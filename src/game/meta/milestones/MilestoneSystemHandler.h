@@ -67,6 +67,20 @@ public:
     static std::string CollectedKey(const std::string& cuisineId, int index);
     /// The completed levels of the current cuisine; -1 without a record.
     static int CompletedLevels();
+
+    /// The in-save note of a chest that a win reached and that has not been paid yet: the collected-chest key of
+    /// its milestone ("" or missing when none). It goes to the disk with the win, so that a game closed before
+    /// the chest's popup still pays the chest, and it is cleared in the save that pays it.
+    static constexpr const char* PendingChestKey = "milestoneChestPending";
+    /// Called as the win is saved: when the level just won reaches the current milestone, notes its chest pending.
+    void NoteReachedChest() const;
+    /// The pending chest's key, "" when none.
+    static std::string PendingChest();
+    static void ClearPendingChest();
+    /// A chest still pending from a win of the current cuisine (the game was closed before its popup paid it)
+    /// opens the status popup as after that win. False when nothing is pending or the note is not the current
+    /// cuisine's reached milestone (the note is then kept).
+    bool ShowPendingChest();
 };
 
 /// The game's milestone handler: built from the shipped table and kept, with its current milestone, until a remote

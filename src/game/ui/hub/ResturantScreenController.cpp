@@ -1,5 +1,7 @@
 #include "game/ui/hub/ResturantScreenController.h"
+#include "game/events/EventManager.h"
 #include "game/meta/dailylogin/DailyLoginController.h"
+#include "game/meta/milestones/MilestoneSystemHandler.h"
 #include "game/meta/milestones/MilestoneUIHandler.h"
 #include "game/online/notifications/NotificationHandler.h"
 #include "game/online/services/support/RateUs.h"
@@ -113,6 +115,7 @@ void ResturantScreenController::OnEnable() {
     StartRoutine(WaitForScreenSwitch());
     CheckForCustomisationPopup();
     StartRoutine(ShowPendingRewards());
+    StartRoutine(ShowPendingMilestoneChest());
     StartRoutine(CheckOfferSystemCountDown());
     if (auto achievements = AchievementSystem::AchievementSystemManager::instance.TryGet())
         achievements->AchievementPreviousDataMigrator();
@@ -273,4 +276,19 @@ Routine ResturantScreenController::ShowPendingRewards() {
     });
     co_await WaitEndOfFrame();
     if (!UITutorialManager::TourActive()) iap::IapService::ProcessPendingReward();
+}
+
+Routine ResturantScreenController::ShowPendingMilestoneChest() {
+    if (Scripts::MilestoneSystem::MilestoneSystemHandler::PendingChest().empty()) co_return;
+    co_await WaitWhile([] {
+        auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
+        if (flow && flow->isSwitchAnimPending) return true;
+        if (UITutorialManager::TourActive()) return true;
+        auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
+        if (popups && !popups->IsAllPopupClosed()) return true;
+        auto daily = GameLink::GetDailyLoginController();
+        return daily && daily->IsCheckPending();
+    });
+    if (EventManager::IsInsideEvent()) co_return;
+    Scripts::MilestoneSystem::GetMilestoneSystemInstance()->ShowPendingChest();
 }

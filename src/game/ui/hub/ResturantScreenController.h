@@ -286,6 +286,9 @@ private:
     void CheckChefStreakStart();
     /// Hands out the next waiting purchase once the switch to the hub has ended.
     Routine ShowPendingRewards();
+    /// Once the switch to the hub has ended and no tour or popup is open, the status popup of a milestone chest
+    /// that a win reached and the game was closed before paying (outside live events).
+    Routine ShowPendingMilestoneChest();
     /// Once any screen switch has ended, asks the rate-us viewer whether to show its popup.
     Routine TriggRUP();
     /// Half a second after the switch to the hub, points at the upgrade button for 5 s while its badge is on and

@@ -1,11 +1,13 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/PlayerStateFixture.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/core/remote/records/RLiveFeatureRecords.h"
 #include "game/core/remote/records/RRemoteStorageData.h"
 #include "game/devtools/harness/TestAch.h"
 #include "game/meta/achievements/ACGameEventManager.h"
+#include "game/meta/achievements/AchievementCard.h"
 #include "game/meta/achievements/AchievementScreenController.h"
 #include "game/meta/achievements/AchievementSystemManager.h"
 #include "game/meta/challenges/GameEventsManager.h"
@@ -299,4 +301,30 @@ TEST_F(AchievementSystemTest, TheHarnessResetKeyZeroesEveryCounterAndTheSaveKeep
     Start(List_({Entry("Serve", "Serve", "MainDish", "10"), Entry("Wins", "CompleteLevel", "", "5")}));
     EXPECT_EQ(Var(0).count, 0);
     EXPECT_EQ(Var(1).count, 0);
+}
+
+TEST_F(AchievementSystemTest, AClaimsGemsAndItsNextStateReachTheDiskAsOneSave) {
+    // Saved apart, a kill between the gems and the status would leave the reward to be claimed again.
+    Start(List_({Entry("Once", "Burn", "Any", "4"), Entry("Tiers", "Burn", "Any", "4", "", true, "4,8,12")}));
+    struct Case {
+        int index;
+        AchievementStatus after;
+    } cases[] = {{0, AchievementStatus::Claimed}, {1, AchievementStatus::Active}};
+    for (const auto& c : cases) {
+        Var(c.index).count = 4;
+        Var(c.index).status = AchievementStatus::ReadyToClaim;
+        facade->SaveAllGame();
+        const int gems = facade->economy->GetGems();
+        auto card = Object::Create("Card")->AddComponent<AchievementCard>();
+        card->Index = card->RawDataIndex = c.index;
+        card->rewardedGems = 7;
+        {
+            player_state_testing::DiskStates states(*facade, files);
+            card->ButtonClicked(AchievementStatus::ReadyToClaim);
+            EXPECT_EQ(states.Changes(), 1) << c.index;
+        }
+        EXPECT_EQ(facade->economy->GetGems(), gems + 7) << c.index;
+        EXPECT_EQ(Var(c.index).status, c.after) << c.index;
+        DestroyImmediate(card->ObjectRef());
+    }
 }

@@ -92,6 +92,49 @@ TEST_F(MilestoneSystemTest, TheBuiltInHandlerKeepsItsMilestoneUntilARemoteRecord
     EXPECT_EQ(GetMilestoneSystemInstance(), remoteOne);
 }
 
+TEST_F(MilestoneSystemTest, AWinThatReachesAMilestoneKeepsItsChestPendingOverARestartUntilPaid) {
+    Launch();
+    handler.LoadMilestonesData(nullptr);
+    // The note is taken at the win's save, against the milestone chosen before the level.
+    struct Case {
+        int before, after;
+        std::string note;
+    } cases[] = {{3, 4, ""}, {4, 5, "W01_C01_M0"}, {9, 10, "W01_C01_M1"}, {10, 11, ""}};
+    for (const auto& c : cases) {
+        MilestoneSystemHandler::ClearPendingChest();
+        Selected(c.before, false);
+        Completed(c.after);
+        handler.NoteReachedChest();
+        EXPECT_EQ(MilestoneSystemHandler::PendingChest(), c.note) << c.before;
+    }
+
+    Selected(4, false);
+    Completed(5);
+    handler.NoteReachedChest();
+    facade->SaveAllGame();
+    Restart(); // killed before the chest's popup
+    MilestoneSystemHandler fresh;
+    fresh.LoadMilestonesData(nullptr);
+    EXPECT_EQ(fresh.currentMilestoneIndex, 1);
+    EXPECT_EQ(MilestoneSystemHandler::PendingChest(), "W01_C01_M0");
+    EXPECT_TRUE(fresh.ShowPendingChest());
+    EXPECT_TRUE(fresh.IsPostLevel);
+    EXPECT_EQ(fresh.currentMilestoneIndex, 0); // the popup pays the chest the win reached
+    EXPECT_EQ(fresh.GetRewardCollection().list.size(), 1u);
+    MilestoneSystemHandler::ClearPendingChest(); // as the popup's grant does
+    fresh.IsPostLevel = false;
+    EXPECT_FALSE(fresh.ShowPendingChest());
+
+    // A note that is not the current cuisine's reached milestone opens nothing and is kept.
+    Completed(7);
+    facade->SetPlayer_PrefString(MilestoneSystemHandler::PendingChestKey, "W01_C01_M0");
+    fresh.SetCurrentMilestone();
+    EXPECT_FALSE(fresh.ShowPendingChest());
+    EXPECT_FALSE(fresh.IsPostLevel);
+    EXPECT_EQ(fresh.currentMilestoneIndex, 1);
+    EXPECT_EQ(MilestoneSystemHandler::PendingChest(), "W01_C01_M0");
+}
+
 TEST_F(MilestoneSystemTest, TheHeldTableIsWrittenBackForAuthoring) {
     Launch();
     handler.LoadMilestonesData(nullptr);
