@@ -33,7 +33,7 @@ GameLaunch::GameLaunch(HostOptions options, const std::filesystem::path& served,
     // Before the services claim the data folder and start the local server.
     GameHost::CheckContent(options.content);
     // The splash's pictures are read while the services and the window start.
-    GameHost::ReadAheadScene(options.content, GameBootstrap::StartScene);
+    GameHost::ReadAheadScene(options, GameBootstrap::StartScene);
     launch_steps::Mark("read-ahead started");
     local::DesktopServicesOptions desktop;
     desktop.contentFolder = options.content.string();

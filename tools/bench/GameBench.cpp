@@ -102,6 +102,8 @@ struct Settings {
     bool flushInFrame = false;
     /// Only the many levels played in one process: their speed, memory, objects and listeners.
     bool levelsOnly = false;
+    /// Only the peak memory: the bare window's, the hub's and every measured kitchen's.
+    bool memoryOnly = false;
     /// Where the hub's player stands: the last level of the last cuisine, with every feature unlocked.
     std::string hubLevel = "W02_C04_L081";
     /// Kitchens measured at once, each in a process of its own.
@@ -701,6 +703,17 @@ Figures Frames(const Settings& s) {
     return f;
 }
 
+/// The peak memory of the hub alone, drawn as the frames' measure draws it before its kitchen.
+Figures HubMemory(const Settings& s) {
+    Game game(s);
+    game.Start(s.hubLevel);
+    ToFullHub(game);
+    Input::MovePointer(0, {width / 2.0f, height / 2.0f});
+    for (int i = 0; i < 240; ++i)
+        game.Frame(true, i % 2 == 0);
+    return {{"hub_memory_mb", PeakMb()}};
+}
+
 /// The cuisines' first and last levels, whose kitchens' memory the bench measures.
 const std::vector<std::string> kitchenLevels = {"W01_C01_L001", "W01_C01_L031", "W01_C02_L001", "W01_C02_L051",
                                                 "W01_C03_L001", "W01_C03_L061", "W01_C04_L001", "W01_C04_L061",
@@ -872,17 +885,20 @@ int main(int argc, char** argv) {
             s.flushInFrame = true;
         else if (a == "--levels-only")
             s.levelsOnly = true;
+        else if (a == "--memory-only")
+            s.memoryOnly = true;
         else if (a == "--jobs" && i + 1 < argc)
             s.jobs = std::max(1, std::atoi(argv[++i]));
         else {
             std::fprintf(
                 stderr,
                 "usage: pantrova-game-bench [--content DIR] [--levels N (at least 11)] [--launch RUNS] "
-                "[--frames-only] [--flush-in-frame] [--levels-only] [--jobs N]\n"
+                "[--frames-only] [--flush-in-frame] [--levels-only] [--memory-only] [--jobs N]\n"
                 "  --launch RUNS: only the launch against its floor, RUNS times, with its steps\n"
                 "  --frames-only: only the hub and kitchen frames, their figures and the longest frame's parts\n"
                 "  --flush-in-frame: saves flush every file in the frame, to compare\n"
                 "  --levels-only: only the many levels played in one process, their speed and what they leave\n"
+                "  --memory-only: only the peak memory of the bare window, the hub and the kitchens\n"
                 "  --jobs N: kitchens whose memory is measured at once (4)\n");
             return 2;
         }
@@ -953,15 +969,51 @@ int main(int argc, char** argv) {
         longestRows(*frames);
         return ok ? 0 : 1;
     }
+    auto kitchenMemories = [&] {
+        std::vector<std::function<Figures()>> kitchens;
+        for (const auto& level : kitchenLevels)
+            kitchens.emplace_back([&s, level] { return KitchenMemory(s, level); });
+        return InChildren(kitchens, s.jobs);
+    };
+    auto memoryRows = [&](double floorMemory, std::optional<Figures>& hub,
+                          std::vector<std::optional<Figures>>& memories) {
+        if (hub) {
+            double above = (*hub)["hub_memory_mb"] - floorMemory;
+            Row("peak memory on the hub, above the bare window's", Fixed(above, " MB", 0), "<= 150 MB",
+                miss(above <= 150));
+        } else {
+            Row("peak memory on the hub", "failed", "", miss(false));
+        }
+        for (std::size_t i = 0; i < kitchenLevels.size(); ++i) {
+            std::string what = "peak memory in " + kitchenLevels[i] + ", above the bare window's";
+            auto& memory = memories[i];
+            if (!memory) {
+                Row(what, "failed", "", miss(false));
+                continue;
+            }
+            double above = (*memory)["memory_mb"] - floorMemory;
+            Row(what, Fixed(above, " MB", 0), "<= 150 MB", miss(above <= 150));
+        }
+    };
+    if (s.memoryOnly) {
+        auto bareWindow = InChild("the bare window", [&] { return BareWindow(s); });
+        auto hub = InChild("the hub's memory", [&] { return HubMemory(s); });
+        auto memories = kitchenMemories();
+        if (!bareWindow) {
+            std::printf("the floor could not be measured\n");
+            return 1;
+        }
+        double floorMemory = (*bareWindow)["memory_mb"];
+        Row("floor: a bare window's peak memory", Fixed(floorMemory, " MB", 0), "", std::nullopt);
+        memoryRows(floorMemory, hub, memories);
+        return ok ? 0 : 1;
+    }
     std::printf("load before: %s\n", Load().c_str());
     auto bareWindow = InChild("the bare window", [&] { return BareWindow(s); });
     auto bareSprites = InChild("the bare loop", [&] { return BareSprites(s); });
     auto launch = LaunchReturning(s);
     auto frames = InChild("the hub and kitchen frames", [&] { return Frames(s); });
-    std::vector<std::function<Figures()>> kitchens;
-    for (const auto& level : kitchenLevels)
-        kitchens.emplace_back([&s, level] { return KitchenMemory(s, level); });
-    auto memories = InChildren(kitchens, s.jobs);
+    auto memories = kitchenMemories();
     auto levels = InChild("the many levels", [&] { return ManyLevels(s); });
 
     std::printf("%-56s %18s   %-36s %s\n", "at 1920x1080, off screen", "figure", "bar", "");
@@ -990,21 +1042,10 @@ int main(int argc, char** argv) {
                 std::nullopt);
         }
         longestRows(f);
-        double hub = f["hub_memory_mb"] - floorMemory;
-        Row("peak memory on the hub, above the bare window's", Fixed(hub, " MB", 0), "<= 150 MB", miss(hub <= 150));
     } else {
         Row("the hub and kitchen frames", "failed", "", miss(false));
     }
-    for (std::size_t i = 0; i < kitchenLevels.size(); ++i) {
-        std::string what = "peak memory in " + kitchenLevels[i] + ", above the bare window's";
-        auto& memory = memories[i];
-        if (!memory) {
-            Row(what, "failed", "", miss(false));
-            continue;
-        }
-        double above = (*memory)["memory_mb"] - floorMemory;
-        Row(what, Fixed(above, " MB", 0), "<= 150 MB", miss(above <= 150));
-    }
+    memoryRows(floorMemory, frames, memories);
     if (launch) {
         double first = (*launch)["interactive_ms"], bare = bareFirstFrame;
         Row("a returning player's launch to an interactive hub", Fixed(first, " ms", 0),

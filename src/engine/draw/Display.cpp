@@ -40,9 +40,13 @@ float LargestDetail(render::Window& window) {
             h = std::max(h, static_cast<float>(mode.h) * window.PixelDensity());
         }
     }
-    return std::max(w / 1920.0f, h / 1080.0f);
+    return Display::DetailOf(w, h);
 }
 } // namespace
+
+float Display::DetailOf(float width, float height) {
+    return std::max(width / 1920.0f, height / 1080.0f);
+}
 
 Display::Display(const DisplayOptions& options) {
     if (current) throw InvalidOperationError("Only one display can be open at a time");

@@ -34,6 +34,9 @@ public:
 
     /// The live display, or nullptr when none is open (logic-only runs draw nothing).
     static Display* Current();
+    /// Screen pixels per authored px (art is authored for a 1920x1080 screen) of a picture of this size: the
+    /// detail an off-screen window's pages keep, known before it opens.
+    static float DetailOf(float width, float height);
 
     render::Window& Window() { return *window; }
     render::Renderer& Renderer() { return *renderer; }

@@ -99,11 +99,16 @@ void GameHost::SetStartScene(std::string name) {
     StartSceneName() = std::move(name);
 }
 
-void GameHost::ReadAheadScene(const std::filesystem::path& content, std::string_view name) {
+void GameHost::ReadAheadScene(const HostOptions& options, std::string_view name) {
     try {
+        const auto& content = options.content;
         auto sprites = SceneLoader::SpritesNamedIn(content / "scenes" / (std::string(name) + ".yaml"));
-        for (const auto& texture : render::SpriteLibrary::TexturesOf(content / "atlases", sprites))
-            render::FileTexture::ReadAhead(texture.string());
+        // A real window's detail follows from the desktop it opens on: its reads learn it once it is open.
+        float detail = options.headless
+                           ? Display::DetailOf(static_cast<float>(options.width), static_cast<float>(options.height))
+                           : 0;
+        for (const auto& page : render::SpriteLibrary::TexturesOf(content / "atlases", sprites, detail))
+            render::FileTexture::ReadAhead(page.texture.string(), page.region);
     } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): only a head start
         // The scene reads its pictures as it is drawn.
     }

@@ -58,7 +58,9 @@ public:
     /// Starts reading the atlas pages that a scene file of the data folder names, on worker threads, before a host
     /// exists: a launch calls it first, so that its first scene's pictures are read while the services and the
     /// window start. A scene or page that does not read is left to the scene's own loading, which reports it.
-    static void ReadAheadScene(const std::filesystem::path& content, std::string_view name);
+    /// An off-screen host's pages keep a detail known before its window opens: their reads keep only that from
+    /// their first row.
+    static void ReadAheadScene(const HostOptions& options, std::string_view name);
     static const std::string& StartScene();
 
     /// Loads the start scene; it is in place after the next frame.

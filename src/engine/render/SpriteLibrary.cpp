@@ -62,6 +62,30 @@ Sprite ReadSprite(const std::string& name, const JsonValue& entry, PageRect r,
 /// Texels kept beyond the last sprite's edge, so that smooth sampling at the edge still sees the page's margin.
 constexpr int pageMargin = 2;
 
+/// What a page's texture keeps of its file: what its sprites cover, at no more detail than the screen shows.
+FileRegion KeptRegion(const std::vector<PageRect>& rects, std::pair<int, int> imageSize, float scale, float detail) {
+    FileRegion region{1, 1, 0, 0};
+    for (const PageRect& r : rects) {
+        region.width = std::max(region.width, static_cast<int>(std::ceil(r.x + r.w)) + pageMargin);
+        region.height = std::max(region.height, static_cast<int>(std::ceil(r.y + r.h)) + pageMargin);
+    }
+    region.width = std::min(region.width, imageSize.first);
+    region.height = std::min(region.height, imageSize.second);
+    float keep = detail > 0 ? std::min(1.0f, detail / scale) : 1.0f;
+    region.keptWidth =
+        std::clamp(static_cast<int>(std::ceil(static_cast<float>(region.width) * keep)), 1, region.width);
+    region.keptHeight =
+        std::clamp(static_cast<int>(std::ceil(static_cast<float>(region.height) * keep)), 1, region.height);
+    return region;
+}
+
+/// The scale of a page, checked.
+float PageScale(const JsonValue& root, const std::filesystem::path& jsonFile) {
+    float scale = root.Contains("scale") ? Num(root["scale"]) : 1.0f;
+    if (!(scale > 0)) throw std::runtime_error("The atlas " + jsonFile.string() + " has a scale that isn't positive.");
+    return scale;
+}
+
 } // namespace
 
 void SpriteLibrary::LoadAtlas(const std::filesystem::path& jsonFile) {
@@ -76,31 +100,20 @@ bool SpriteLibrary::LoadAtlas(const std::filesystem::path& jsonFile, const std::
 
 void SpriteLibrary::ReadPage(const std::filesystem::path& jsonFile, const std::filesystem::path* texture) {
     JsonValue root = ParseJson(ReadFile(jsonFile));
-    float scale = root.Contains("scale") ? Num(root["scale"]) : 1.0f;
-    if (!(scale > 0)) throw std::runtime_error("The atlas " + jsonFile.string() + " has a scale that isn't positive.");
+    float scale = PageScale(root, jsonFile);
     std::filesystem::path texturePath = texture ? *texture : jsonFile.parent_path() / root["texture"].AsString();
     auto imageSize = ImageFileSize(texturePath.string());
 
     const JsonValue& entries = root["sprites"];
     if (!entries.IsObject()) throw std::runtime_error("The atlas " + jsonFile.string() + " lists no sprites.");
     std::vector<PageRect> rects;
-    FileRegion region{1, 1, 0, 0};
     for (int i = 0; i < entries.Size(); ++i) {
         const std::string& name = entries.KeyAt(i);
         if (sprites.contains(name))
             throw std::runtime_error("The sprite " + name + " is defined twice (again in " + jsonFile.string() + ").");
-        const PageRect& r = rects.emplace_back(ReadRect(name, entries.At(i), imageSize));
-        region.width = std::max(region.width, static_cast<int>(std::ceil(r.x + r.w)) + pageMargin);
-        region.height = std::max(region.height, static_cast<int>(std::ceil(r.y + r.h)) + pageMargin);
+        rects.push_back(ReadRect(name, entries.At(i), imageSize));
     }
-    // The texture keeps what the sprites cover, at no more detail than the screen shows.
-    region.width = std::min(region.width, imageSize.first);
-    region.height = std::min(region.height, imageSize.second);
-    float keep = detail > 0 ? std::min(1.0f, detail / scale) : 1.0f;
-    region.keptWidth =
-        std::clamp(static_cast<int>(std::ceil(static_cast<float>(region.width) * keep)), 1, region.width);
-    region.keptHeight =
-        std::clamp(static_cast<int>(std::ceil(static_cast<float>(region.height) * keep)), 1, region.height);
+    FileRegion region = KeptRegion(rects, imageSize, scale, detail);
     auto pageTexture = std::make_shared<const FileTexture>(texturePath.string(), region);
     // A page whose file is being read ahead is kept as soon as the read ends, not when it is first drawn.
     if (FileTexture::ReadingAhead(texturePath.string())) pageTexture->Prefetch();
@@ -153,16 +166,27 @@ void SpriteLibrary::LoadFolder(const std::filesystem::path& folder) {
         LoadAtlas(page);
 }
 
-std::vector<std::filesystem::path> SpriteLibrary::TexturesOf(const std::filesystem::path& folder,
-                                                             const std::vector<std::string>& names) {
-    std::vector<std::filesystem::path> textures;
+std::vector<SpriteLibrary::PageFile> SpriteLibrary::TexturesOf(const std::filesystem::path& folder,
+                                                               const std::vector<std::string>& names, float detail) {
+    std::vector<PageFile> textures;
     for (const auto& page : PageFiles(folder)) {
         JsonValue root = ParseJson(ReadFile(page));
         const JsonValue& entries = root["sprites"];
         if (!entries.IsObject()) continue;
         for (const auto& name : names)
             if (entries.Contains(name)) {
-                textures.push_back(page.parent_path() / root["texture"].AsString());
+                PageFile& file = textures.emplace_back(PageFile{page.parent_path() / root["texture"].AsString(), {}});
+                if (detail > 0) {
+                    // As LoadAtlas keeps it; a page it would refuse is read whole, and refused there.
+                    try {
+                        auto imageSize = ImageFileSize(file.texture.string());
+                        std::vector<PageRect> rects;
+                        for (int i = 0; i < entries.Size(); ++i)
+                            rects.push_back(ReadRect(entries.KeyAt(i), entries.At(i), imageSize));
+                        file.region = KeptRegion(rects, imageSize, PageScale(root, page), detail);
+                    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): the region stays unknown
+                    }
+                }
                 break;
             }
     }

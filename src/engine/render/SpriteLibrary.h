@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -26,10 +27,16 @@ public:
     void SetDetail(float pixelsPerPx) { detail = pixelsPerPx; }
     /// Reads every *.json atlas page of a folder, in name order.
     void LoadFolder(const std::filesystem::path& folder);
+    /// A page's texture file, and the region of it that a library at the given detail keeps (none without one).
+    struct PageFile {
+        std::filesystem::path texture;
+        std::optional<FileRegion> region;
+    };
     /// The texture files of the atlas pages of a folder that hold any of these sprites, by the paths LoadFolder
-    /// gives them. Throws on a malformed page.
-    static std::vector<std::filesystem::path> TexturesOf(const std::filesystem::path& folder,
-                                                         const std::vector<std::string>& names);
+    /// gives them; with a detail above 0, each with the region a library set to that detail keeps of it. Throws on a
+    /// malformed page.
+    static std::vector<PageFile> TexturesOf(const std::filesystem::path& folder, const std::vector<std::string>& names,
+                                            float detail = 0);
 
     /// Adds a sprite made at run time (a downloaded picture). Throws when the name is already known.
     void Add(Sprite sprite);

@@ -515,6 +515,9 @@ std::optional<Image> ReadPngKept(const std::string& path, const RegionSource& so
     std::vector<std::uint8_t> rows;
     int first = 0, end = 0; // the source rows in `rows`
     std::optional<FileRegion> wanted = source.region();
+    // Room for the whole file's rows at once: only the rows read take memory, and growing the rows never holds
+    // two copies of them (a copy into twice the room, which outgrew the whole file's pixels for a moment).
+    if (!wanted) rows.reserve(static_cast<std::size_t>(height) * rowBytes);
     while (!wanted && end < height) {
         if (source.givenUp()) return Image{};
         int count = std::min(shrinkReadRows, height - end);
@@ -675,6 +678,8 @@ namespace {
 struct ReadAheadWish {
     std::mutex mutex;
     std::optional<FileRegion> region;
+    /// Told when the read started, before any texture took it.
+    bool regionAtStart = false;
     bool dropped = false;
 
     void Keep(FileRegion r) {
@@ -703,6 +708,18 @@ std::future<Image> TakeReadAhead(const std::string& path, FileRegion region) {
     auto& reads = ReadsAhead();
     auto it = reads.find(path);
     if (it == reads.end()) return {};
+    if (it->second.wish->regionAtStart) {
+        // Kept at the region it was started with: of use only to a texture that keeps the same. Another reads
+        // its own, and this read goes.
+        const FileRegion& r = *it->second.wish->region;
+        bool same = r.width == region.width && r.height == region.height && r.keptWidth == region.keptWidth &&
+                    r.keptHeight == region.keptHeight;
+        if (!same) {
+            it->second.wish->Drop();
+            reads.erase(it);
+            return {};
+        }
+    }
     it->second.wish->Keep(region);
     std::future<Image> read = std::move(it->second.image);
     reads.erase(it);
@@ -711,9 +728,11 @@ std::future<Image> TakeReadAhead(const std::string& path, FileRegion region) {
 
 } // namespace
 
-void FileTexture::ReadAhead(const std::string& path) {
+void FileTexture::ReadAhead(const std::string& path, std::optional<FileRegion> region) {
     if (ReadsAhead().contains(path)) return;
     auto wish = std::make_shared<ReadAheadWish>();
+    wish->region = region;
+    wish->regionAtStart = region.has_value();
     std::packaged_task<Image()> read([path, wish] {
         RegionSource source{[&] {
                                 std::lock_guard lock(wish->mutex);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -123,8 +124,10 @@ public:
 
     /// Starts reading an image file on a worker thread before any texture of it exists (at launch, before the
     /// window and its atlases): the first texture of that path to read its pixels takes the read over and tells it
-    /// the region it keeps, so that from then on only that is kept; rows read before that are held whole.
-    static void ReadAhead(const std::string& path);
+    /// the region it keeps, so that from then on only that is kept; rows read before that are held whole. Given
+    /// the region at the start, the read keeps only that from the first row, and only a texture that keeps the
+    /// same region takes it over (another reads its own).
+    static void ReadAhead(const std::string& path, std::optional<FileRegion> region = std::nullopt);
     static bool ReadingAhead(const std::string& path);
     /// Drops the reads ahead that no texture has taken: one under way stops, and what it read goes.
     static void DropReadsAhead();

@@ -178,6 +178,89 @@ TEST_F(RenderTest, APageReadAheadKeepsOnlyItsRegionOnceItsTextureTakesTheRead) {
                  {{8, 32, Red}, {56, 32, Blue}});
 }
 
+TEST_F(RenderTest, AReadAheadThatNoTextureTookHoldsTheFilesPixelsOnlyOnce) {
+    // 4096x1280 (20 MB of pixels), read while no texture has told the read its region: its rows are held whole,
+    // and they never take more memory than the whole file's pixels on their way, however they grow.
+    constexpr int width = 4096, height = 1280;
+    Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 255)};
+    image.Save((folder / "tall.png").string());
+    image = {};
+    GiveBackMemory();
+    if (!ResetPeakMb()) GTEST_SKIP() << "the peak of resident memory cannot be reset here";
+    double before = PeakMb();
+
+    launch_steps::Clear();
+    FileTexture::ReadAhead((folder / "tall.png").string());
+    auto readAlready = [] {
+        auto steps = launch_steps::All();
+        return std::any_of(steps.begin(), steps.end(), [](const auto& s) { return s.name == "read ahead tall.png"; });
+    };
+    while (!readAlready())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    double peak = PeakMb() - before;
+    if (MeasuresResidentMemory()) EXPECT_LT(peak, 26) << "the rows were held twice as they grew";
+    FileTexture::DropReadsAhead();
+}
+
+TEST_F(RenderTest, APageReadAheadGivenItsRegionKeepsOnlyThatAndServesOnlyATextureThatKeepsTheSame) {
+    // 4096x2048 (32 MB of pixels), its left half red and its right half blue, its one sprite covering it whole.
+    constexpr int width = 4096, height = 2048;
+    Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 255)};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* texel = image.At(x, y);
+            texel[1] = 0;
+            texel[x < width / 2 ? 2 : 0] = 0;
+        }
+    image.Save((folder / "halves.png").string());
+    image = {};
+    std::ofstream(folder / "halves.json") << R"({"texture":"halves.png","scale":1,"sprites":{
+        "halves":{"x":0,"y":0,"w":4096,"h":2048,"pivot":[0.5,0.5],"size":[64,32]}}})";
+    std::string path = (folder / "halves.png").string();
+    auto pages = SpriteLibrary::TexturesOf(folder, {"halves"}, 0.25f);
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_TRUE(pages[0].region);
+    EXPECT_FALSE(SpriteLibrary::TexturesOf(folder, {"halves"})[0].region) << "no detail, no region";
+    auto readDone = [] {
+        auto steps = launch_steps::All();
+        return std::any_of(steps.begin(), steps.end(), [](const auto& s) { return s.name == "read ahead halves.png"; });
+    };
+    constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+    auto drawn = [&](SpriteLibrary& library) {
+        return Draw([&](Renderer& r) { r.DrawSprite(library.Find("halves"), {}, Place(32, 32), {}); });
+    };
+
+    // Given its region at the start, the read never holds the whole file's pixels, even when it ends before any
+    // texture takes it; the library at that detail keeps exactly that region, and takes the read.
+    GiveBackMemory();
+    if (!ResetPeakMb()) GTEST_SKIP() << "the peak of resident memory cannot be reset here";
+    double before = PeakMb();
+    launch_steps::Clear();
+    FileTexture::ReadAhead(path, pages[0].region);
+    while (!readDone())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (MeasuresResidentMemory()) EXPECT_LT(PeakMb() - before, 16) << "the whole file's pixels were held";
+    SpriteLibrary quarter;
+    quarter.SetDetail(0.25f);
+    quarter.LoadAtlas(folder / "halves.json");
+    const auto* texture = dynamic_cast<const FileTexture*>(quarter.Find("halves").texture.get());
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Region().keptWidth, pages[0].region->keptWidth);
+    EXPECT_EQ(texture->Region().keptHeight, pages[0].region->keptHeight);
+    EXPECT_FALSE(FileTexture::ReadingAhead(path)) << "the library's texture took the read";
+    ExpectPixels(drawn(quarter), {{8, 32, Red}, {56, 32, Blue}});
+    EXPECT_EQ(texture->Width(), 1024);
+
+    // A library at another detail reads the page at its own, and the read kept at the first region goes.
+    FileTexture::ReadAhead(path, pages[0].region);
+    SpriteLibrary half;
+    half.SetDetail(0.5f);
+    half.LoadAtlas(folder / "halves.json");
+    EXPECT_FALSE(FileTexture::ReadingAhead(path));
+    ExpectPixels(drawn(half), {{8, 32, Red}, {56, 32, Blue}});
+    EXPECT_EQ(half.Find("halves").texture->Width(), 2048);
+}
+
 TEST_F(RenderTest, APageKeepsWhatItsSpritesCoverAtTheScreensDetail) {
     constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
     SpriteLibrary half;
