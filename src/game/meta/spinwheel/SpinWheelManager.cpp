@@ -51,6 +51,7 @@ SpinWheelManager::SpinWheelManager() = default;
 void SpinWheelManager::InitializeManager(SpinWheel::SpinWheelView* view) {
     Log("Initializing Spin Wheel");
     SpinWheelView = view;
+    SpinWheel::PayLeftoverPrize();
     SpinWheelDataManager.InitData();
     SetupTimerForSpinWheel();
 }
@@ -180,11 +181,14 @@ void SpinWheelManager::SpinTheWheel(bool paidByVideo) {
     HandleNotificationsForSpinWheel();
     SpinWheelRotateEventAnalytics(paidByVideo);
     HandleSpinWheelRewardAnalytics();
+    // The prize is noted pending in the counters' save, which also holds the spin's price when the caller holds
+    // the saves across the payment.
+    NotePendingPrize(FoundReward);
     AdvanceCounter();
 }
 
 void SpinWheelManager::CollectReward(float multiplier) {
-    Grant(FoundReward, multiplier);
+    CollectPrize(FoundReward, multiplier);
 }
 
 void SpinWheelManager::AdvanceCounter() {

@@ -41,7 +41,8 @@ public:
 
 /// The popup wheel's rules: which wheel is offered and at what price, the result (chosen as the wheel is filled),
 /// the payment, the counters (advanced as the spin starts), the refill timer, the videos and the analytics. The
-/// reward is granted when the player collects it.
+/// reward is noted pending as the spin starts and granted when the player collects it; a game closed in between
+/// pays it the next time a wheel or the hub opens.
 class SpinWheelManager : public Lifetime {
 public:
     SpinWheelManager();
@@ -69,8 +70,9 @@ public:
     int CalculateCostOfSpinWheel() { return SpinWheelDataManager.CalculateSpinWheelCost(); }
     /// Pays CostOfSpinWheel from the coins of `latestWorld`; too few opens the low-coins popup and returns false.
     bool CanSpin(int latestWorld);
+    /// Starts the spin: the state, the timer, the counters and the found reward's pending note, in one save.
     void SpinTheWheel(bool paidByVideo);
-    /// Grants a copy of the found reward times `multiplier`.
+    /// Grants a copy of the found reward times `multiplier` and clears its pending note, in one save.
     void CollectReward(float multiplier);
     void AdvanceCounter();
     void StopTheWheel() { SpinWheelDataManager.SpinWheelState = SpinWheel::SpinWheelState::Stopped; }

@@ -100,6 +100,9 @@ RewardCollection DrawBooster(RewardManager& rewards) {
 }
 
 void Grant(const RewardCollection& reward, float multiplier) {
+    // A jackpot's items reach the disk together.
+    std::optional<DataProvider::HeldSaves> held;
+    if (auto provider = DataProvider::instance.TryGet()) held.emplace(*provider);
     RewardCollection copy = reward;
     copy *= multiplier;
     if (!copy.list.empty() && copy.list[0].type == RewardType::Spin_Jackpot) {
@@ -294,6 +297,75 @@ void Save() {
 }
 
 } // namespace
+
+namespace {
+
+/// The pending note: the prize and the session of the run whose spin noted it.
+struct PendingNote {
+    int session = 0;
+    RewardCollection prize;
+
+    RECORD(PendingNote, session, prize)
+};
+
+std::optional<PendingNote> ReadPendingNote() {
+    auto provider = DataProvider::instance.TryGet();
+    std::string text = provider ? provider->GetPlayer_PrefString(PendingPrizeKey) : std::string();
+    if (text.empty()) return std::nullopt;
+    try {
+        return FromJson<PendingNote>(text);
+    } catch (const std::exception& e) {
+        QelDebug::LogWarning(std::string("[SpinWheel] The pending prize cannot be read: ") + e.what());
+        return std::nullopt;
+    }
+}
+
+void ClearPendingPrize() {
+    auto provider = DataProvider::instance.TryGet();
+    if (provider && !provider->GetPlayer_PrefString(PendingPrizeKey).empty())
+        provider->SetPlayer_PrefString(PendingPrizeKey, "");
+}
+
+} // namespace
+
+void NotePendingPrize(const RewardCollection& prize) {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider) return;
+    PendingNote note;
+    note.session = DataProvider::GetSessionNumber();
+    note.prize = prize;
+    provider->SetPlayer_PrefString(PendingPrizeKey, ToJson(note));
+}
+
+std::optional<RewardCollection> PendingPrize() {
+    auto note = ReadPendingNote();
+    return note ? std::optional<RewardCollection>(note->prize) : std::nullopt;
+}
+
+void CollectPrize(const RewardCollection& prize, float multiplier) {
+    std::optional<DataProvider::HeldSaves> held;
+    if (auto provider = DataProvider::instance.TryGet()) held.emplace(*provider);
+    ClearPendingPrize();
+    Grant(prize, multiplier);
+    Save();
+}
+
+bool PayLeftoverPrize() {
+    auto provider = DataProvider::instance.TryGet();
+    if (!provider || provider->GetPlayer_PrefString(PendingPrizeKey).empty()) return false;
+    auto note = ReadPendingNote();
+    if (!note) {
+        // An unreadable note pays nothing and is not read again.
+        ClearPendingPrize();
+        Save();
+        return false;
+    }
+    // A spin of this run is still turning or waiting for its Collect.
+    if (note->session == DataProvider::GetSessionNumber()) return false;
+    QelDebug::Log("Paying the prize of a spin the game was closed during", "SpinWheel");
+    CollectPrize(note->prize, 1);
+    return true;
+}
 
 void AdvanceCounter(SaveSpace::UiSaveData& save) {
     save.totalSpinWheelCounter += 1;

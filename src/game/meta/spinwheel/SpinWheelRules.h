@@ -4,6 +4,7 @@
 #include "game/ui/screens/Screens.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace SaveSpace {
@@ -80,6 +81,20 @@ void ReportVideo(const char* name, const char* point);
 void ReportFreeSpinVideoReward();
 /// "Spinwheel_closed" with the level and cuisine.
 void ReportClosed();
+
+/// The in-save note of a prize whose spin has started and that is not collected yet: its collection as JSON, ""
+/// or missing when none. It reaches the disk in the same write as the spin's price and counters, and the write
+/// that pays the prize clears it, so that a game closed while the wheel turns still pays that prize, once.
+inline constexpr const char* PendingPrizeKey = "spinWheelPrizePending";
+/// Notes `prize` pending for this run's session; the caller's save writes it.
+void NotePendingPrize(const RewardFramework::RewardCollection& prize);
+/// The prize noted pending; none when there is no note or it cannot be read.
+std::optional<RewardFramework::RewardCollection> PendingPrize();
+/// Collect: clears the note and grants `prize` times `multiplier` in one save.
+void CollectPrize(const RewardFramework::RewardCollection& prize, float multiplier);
+/// A prize left pending by an earlier run of the game (one closed before its Collect), granted once, clearing the
+/// note in the same save; a note of this run's own spin is left to its Collect. True when it granted one.
+bool PayLeftoverPrize();
 
 /// Both counters one up; saves.
 void AdvanceCounter(SaveSpace::UiSaveData& save);

@@ -40,6 +40,7 @@
 #include "platform/prefs/Preferences.h"
 
 #include <cmath>
+#include <optional>
 
 REGISTER(SpinWheel::SpinWheelSlotController)
 REGISTER(UI::SpinWheelScreenController)
@@ -201,6 +202,7 @@ void Click() {
 } // namespace
 
 void SpinWheelScreenController::OnEnable() {
+    SpinWheel::PayLeftoverPrize();
     InitFillData();
     if (auto link = GameLink::instance) link->DisableCameraInput();
     AnalyticsMediator::FireEvent("Spinwheel_open");
@@ -364,6 +366,9 @@ void SpinWheelScreenController::ButtonClicked() {
 
 void SpinWheelScreenController::TryGoToSpinFree() {
     if (_state != State::Idle) return;
+    // The price, the counters and the pending prize reach the disk in one write.
+    std::optional<DataProvider::HeldSaves> held;
+    if (auto provider = DataProvider::instance.TryGet()) held.emplace(*provider);
     bool paid = SpinWheel::PayForSpin(LatestWorldNo, PriceNow(), [this] {
         if (goldText) GenericUtilities::ShowIncrementEffect(goldText, CoinsOf(LatestWorldNo), 0.5f, true);
     });
@@ -374,6 +379,8 @@ void SpinWheelScreenController::TryGoToSpinFree() {
 
 void SpinWheelScreenController::GoToSpinFree() {
     if (_state != State::Idle) return;
+    std::optional<DataProvider::HeldSaves> held;
+    if (auto provider = DataProvider::instance.TryGet()) held.emplace(*provider);
     Sound(spinWheelSpinTapAudio);
     if (auto manager = GameManager::instance) manager->ignoreBackForTutorial = true;
     if (StopButton) StopButton->interactable = false;
@@ -403,6 +410,12 @@ void SpinWheelScreenController::GoToSpinFree() {
     _state = State::SpinFree;
     RotateAnalytics(paidByVideo);
     paidByVideo = false;
+    // What the booster slot pays is drawn now, so that the prize noted pending is the one revealed. The note and
+    // the counters are saved with the spin's price; the wheel shows the counters it was filled with until Collect.
+    if (_foundRewardColl.list.size() == 1 && _foundRewardColl.list[0].type == RewardType::Spin_Powerup_Booster)
+        if (auto rewards = RewardManager::instance) _foundRewardColl = SpinWheel::DrawBooster(*rewards);
+    SpinWheel::NotePendingPrize(_foundRewardColl);
+    if (auto* save = SpinWheel::CountersSave()) SpinWheel::AdvanceCounter(*save);
 }
 
 Routine SpinWheelScreenController::StopAfter(float seconds) {
@@ -499,8 +512,6 @@ Routine SpinWheelScreenController::GoToStopped() {
             AddRevealRow(list[i], false);
         RewardClaimAnalytics(_foundRewardColl);
     } else if (list.size() == 1) {
-        if (list[0].type == RewardType::Spin_Powerup_Booster)
-            if (auto rewards = RewardManager::instance) _foundRewardColl = SpinWheel::DrawBooster(*rewards);
         if (!_foundRewardColl.list.empty()) {
             // The label of the row made now: a later multiplier updates this reveal, never an earlier one.
             AddRevealRow(_foundRewardColl.list[0], true);
@@ -552,13 +563,13 @@ void SpinWheelScreenController::Collect() {
         StartRoutine(UITranslateOnExit(RewardParent, [this] { OnRewardExitComplete(); }));
     }
     CollectReward();
-    AdvanceCounter();
+    ReadCounters();
     rewardMultiplier = 1;
     if (!RewardParent) ResetSpin();
 }
 
 void SpinWheelScreenController::CollectReward() {
-    SpinWheel::Grant(_foundRewardColl, rewardMultiplier);
+    SpinWheel::CollectPrize(_foundRewardColl, rewardMultiplier);
     // The counters count up to what the grant left.
     auto provider = DataProvider::instance.TryGet();
     if (!provider || !provider->economy) return;
@@ -571,9 +582,10 @@ void SpinWheelScreenController::CollectReward() {
     count(bankNotesText, provider->economy->GetWorldBankNotes(), audio ? audio->banknotesVfxTrailAudio : std::string());
 }
 
-void SpinWheelScreenController::AdvanceCounter() {
+void SpinWheelScreenController::ReadCounters() {
+    // The save's counters went up as the spin started; a refill that came while the wheel turned is a free spin.
     if (auto* save = SpinWheel::CountersSave()) {
-        SpinWheel::AdvanceCounter(*save);
+        SpinWheel::SettlePendingRefill(*save);
         _spinWheelCounter = save->spinWheelCounterOfTheDay;
         _totalSpinWheelCounter = save->totalSpinWheelCounter;
     }

@@ -53,8 +53,9 @@ void CloseWheel(bool popup);
 namespace UI {
 
 /// The wheel screen: a free spin a refill period, then coin spins at rising prices. The result is drawn before the
-/// spin; the wheel brakes so that the chosen slot stops under the pointer, and the reward and the spin counters are
-/// settled when the player collects.
+/// spin; the wheel brakes so that the chosen slot stops under the pointer. The spin's start saves its price, the
+/// counters and the reward's pending note in one write; the reward is granted when the player collects, and a game
+/// closed in between pays it the next time a wheel or the hub opens.
 class SpinWheelScreenController : public Component {
 public:
     enum class State : std::int32_t { Idle = 0, SpinFree = 1, SpinControlled = 2, Stopped = 3, None = 4 };
@@ -177,7 +178,8 @@ private:
     Routine UITranslateOnExit(Ref<Object> target, std::function<void()> done);
     void ResetSpin();
     void CollectReward();
-    void AdvanceCounter();
+    /// After a collection: the counters the spin advanced, as the next fill uses them.
+    void ReadCounters();
     void RefreshCurrencies();
     void SetBanner(bool visible);
     void AddRevealRow(const RewardFramework::RewardItem& item, bool single);

@@ -21,6 +21,8 @@
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 
+#include <optional>
+
 REGISTER(SpinWheel::SpinWheelView)
 
 using namespace RewardFramework;
@@ -161,6 +163,9 @@ void SpinWheelView::SpinButtonClicked() {
         return;
     }
     if (state != SpinWheelState::Idle) return;
+    // The price, the counters and the pending prize reach the disk in one write.
+    std::optional<DataProvider::HeldSaves> held;
+    if (auto provider = DataProvider::instance.TryGet()) held.emplace(*provider);
     if (SpinWheelManager.IsSpinWheelFree() || SpinWheelManager.CanSpin(LatestWorldNo)) SpinTheWheel(false);
 }
 

@@ -3,6 +3,7 @@
 #include "game/meta/dailylogin/DailyLoginController.h"
 #include "game/meta/milestones/MilestoneSystemHandler.h"
 #include "game/meta/milestones/MilestoneUIHandler.h"
+#include "game/meta/spinwheel/SpinWheelRules.h"
 #include "game/online/notifications/NotificationHandler.h"
 #include "game/online/services/support/RateUs.h"
 #include "game/tutorials/ui/UITutorialManager.h"
@@ -96,6 +97,8 @@ void ResturantScreenController::OnEnable() {
         Offers::OfferManager::TimerUpdateListener(this, &ResturantScreenController::OfferTimerUpdate));
     offers.RegisterTimerCompleteCallback(
         Offers::OfferManager::TimerCompleteListener(this, &ResturantScreenController::OfferTimerComplete));
+    // A wheel's prize that the game was closed before collecting is paid before the counters are shown.
+    SpinWheel::PayLeftoverPrize();
     InitFillData(true);
     if (auto link = GameLink::instance.TryGet()) link->RestrauntMusic();
 

@@ -91,6 +91,61 @@ TEST_F(SpinWheelManagerTest, TheFirstSpinIsRiggedAndTheBoosterSlotPaysADrawnPowe
     EXPECT_EQ(manager.SpinWheelData.spinRewards.list[1].list[0].val1, 9) << "the wheel stays as loaded";
 }
 
+// A game closed while the wheel turns: the spin's save holds the price and the prize pending; the next run pays that
+// prize once, and a spin of the current run is left to its Collect.
+TEST_F(SpinWheelManagerTest, APrizePendingAtAKillIsPaidOnceByTheNextRun) {
+    const char* settings = R"({"riggedCost":[150],"initialRiggedSpinIndices":[0,1]})";
+    Open(settings);
+    Save().spinWheelCounterOfTheDay = 0;
+    facade->economy->AddCurrency(0, 400 - Coins(0));
+    int gems = Gems();
+    manager.GetDataForSpinWheel();
+    manager.CalculateCostOfSpinWheel();
+    ASSERT_EQ(manager.FindReward().list[0].val1, 40);
+    {
+        DataProvider::HeldSaves held(*facade);
+        ASSERT_TRUE(manager.CanSpin(0));
+        manager.SpinTheWheel(false);
+    }
+    EXPECT_FALSE(SpinWheel::PayLeftoverPrize()) << "this run's own spin waits for its Collect";
+
+    auto next = [&] {
+        Start();
+        facade->playerData->sessionNumber += 1; // as every launch does
+        facade->rewardStorageDataHandler.spinWheelSettings.data = settings;
+    };
+    next();
+    EXPECT_EQ(Coins(0), 250) << "the price is on the disk";
+    EXPECT_EQ(Save().totalSpinWheelCounter, 1);
+    ASSERT_TRUE(SpinWheel::PendingPrize());
+    EXPECT_TRUE(SpinWheel::PayLeftoverPrize());
+    EXPECT_FALSE(SpinWheel::PayLeftoverPrize());
+    EXPECT_EQ(Coins(0), 290);
+    next();
+    EXPECT_FALSE(SpinWheel::PayLeftoverPrize()) << "the payment's save cleared the note";
+    EXPECT_EQ(Coins(0), 290);
+    EXPECT_EQ(Gems(), gems);
+
+    // Collected in its own run: paid once, nothing left for the next.
+    manager.InitializeManager(nullptr);
+    Save().spinWheelCounterOfTheDay = -1;
+    manager.GetDataForSpinWheel();
+    ASSERT_EQ(manager.FindReward().list[0].val1, 9);
+    manager.SpinTheWheel(false);
+    manager.StopTheWheel();
+    manager.CollectReward(1);
+    EXPECT_FALSE(SpinWheel::PendingPrize());
+    next();
+    EXPECT_FALSE(SpinWheel::PayLeftoverPrize());
+    EXPECT_EQ(Gems(), gems + 9);
+
+    // A note that cannot be read pays nothing and goes.
+    facade->SetPlayer_PrefString(SpinWheel::PendingPrizeKey, "{not json");
+    EXPECT_FALSE(SpinWheel::PayLeftoverPrize());
+    EXPECT_EQ(facade->GetPlayer_PrefString(SpinWheel::PendingPrizeKey), "");
+    EXPECT_EQ(Gems(), gems + 9);
+}
+
 TEST_F(SpinWheelManagerTest, APaidSpinTakesTheLatestWorldsCoinsOrNothing) {
     Open(R"({"riggedCost":[150]})");
     Save().spinWheelCounterOfTheDay = 0;
