@@ -155,19 +155,21 @@ TEST_F(EventScreenTest, AWinMovesOnAndALossGoesBackToTheStartOfItsBlock) {
     }
 }
 
-TEST_F(EventScreenTest, WideScreensWidenTheListInsetsAndTicksNeedAWonLevel) {
+// The cards start at the list's own inset and scroll at every shape; a wide screen once pushed them mid-screen.
+TEST_F(EventScreenTest, TheListKeepsItsInsetsAtEveryShapeAndTicksNeedAWonLevel) {
     Enter(10, 0, 0);
     auto screen = Screen_();
     auto content = Make("Content");
     screen->LvlHorizontalLayoutGroup = content->AddComponent<HorizontalLayoutGroup>();
     screen->LvlHorizontalLayoutGroup->padding.left = 120;
-    Screen::SetSize(1900, 1000);
-    screen->scrollFirstLevel();
-    EXPECT_EQ(screen->LvlHorizontalLayoutGroup->padding.left, 120) << "1.9 keeps the authored insets";
-    Screen::SetSize(2160, 1080);
-    screen->scrollFirstLevel();
-    EXPECT_EQ(screen->LvlHorizontalLayoutGroup->padding.left, 775);
-    EXPECT_EQ(screen->LvlHorizontalLayoutGroup->padding.right, 775);
+    screen->LvlHorizontalLayoutGroup->padding.right = 90;
+    for (auto [width, height] : {std::pair{1900, 1000}, std::pair{2160, 1080}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::SetSize(width, height);
+        screen->scrollFirstLevel();
+        EXPECT_EQ(screen->LvlHorizontalLayoutGroup->padding.left, 120);
+        EXPECT_EQ(screen->LvlHorizontalLayoutGroup->padding.right, 90);
+    }
 
     // With nothing won there is no card to tick.
     EXPECT_NO_THROW(screen->disableTickIcons(false, false));
