@@ -789,6 +789,19 @@ void FileTexture::Release() const {
     }
 }
 
+bool FileTexture::UploadIfRead() const {
+    if (Created() || !pending.valid() || pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    try {
+        Realize();
+    } catch (const std::exception&) {
+        // The read failed: the first draw reads the file again and says why, as it would without the read ahead.
+        pending = {};
+        return false;
+    }
+    return true;
+}
+
 void FileTexture::Realize() const {
     using Clock = std::chrono::steady_clock;
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };

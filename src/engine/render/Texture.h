@@ -127,6 +127,10 @@ public:
     /// the first draw only uploads them. Counts as a use. A read that fails fails that draw, as without it.
     void Prefetch() const;
     bool Prefetching() const { return pending.valid(); }
+    /// Uploads the pixels of a read ahead (see Prefetch) once it has ended, so that the first draw finds them on
+    /// the GPU; it never waits for the read nor reads the file itself. Answers whether it uploaded them. A read
+    /// that failed is left for the draw to report, as without it.
+    bool UploadIfRead() const;
     /// The kept pixels of the file, read and cropped or averaged down; safe on any thread.
     static Image ReadKept(const std::string& path, FileRegion region);
 
