@@ -628,7 +628,7 @@ Figures Frames(const Settings& s) {
         int pagesRead;
         double rasterising;
         render::PagesRealized realized; ///< The pages first drawn in the frame, and what they cost it.
-        long glyphs;                            ///< Glyphs rasterised for the first time.
+        long glyphs;                    ///< Glyphs rasterised for the first time.
     };
     std::vector<Sample> samples;
     auto savingMs = [] {
@@ -651,8 +651,15 @@ Figures Frames(const Settings& s) {
             auto t = game.Frame(true, rasterise);
             flushes += platform::FlushesOnThisThread() - flushed;
             auto after = render::FileTexture::RealizedSoFar();
-            samples.push_back({LiveObjects(), rasterise, t.update + t.drawing, game.DrawCalls(), t.update, t.drawing,
-                               savingMs() - saved, std::max(0, sprites.LoadedPages() - pages), t.rasterising,
+            samples.push_back({LiveObjects(),
+                               rasterise,
+                               t.update + t.drawing,
+                               game.DrawCalls(),
+                               t.update,
+                               t.drawing,
+                               savingMs() - saved,
+                               std::max(0, sprites.LoadedPages() - pages),
+                               t.rasterising,
                                {after.pages - realized.pages, after.readingMs - realized.readingMs,
                                 after.uploadingMs - realized.uploadingMs, after.last},
                                glyphCache.Rasterised() - glyphs});
