@@ -272,6 +272,7 @@ struct Game {
     /// `rasterise` false the frame's draw calls are built but none reaches OpenGL: its cost without the rasteriser.
     struct FrameTimes {
         double update, drawing;
+        double rasterising = 0; ///< Of the drawing: waiting for OpenGL to finish what the frame handed it.
     };
     FrameTimes Frame(bool draw, bool rasterise = true) {
         auto& host = launch->Host();
@@ -283,9 +284,11 @@ struct Game {
         auto& renderer = host.Screen().Renderer();
         renderer.SetSubmitting(rasterise);
         host.Screen().DrawFrame(true);
+        auto t2 = Clock::now();
         if (rasterise) glFinish();
         renderer.SetSubmitting(true);
-        return {Ms(t1 - t0), Ms(Clock::now() - t1)};
+        auto t3 = Clock::now();
+        return {Ms(t1 - t0), Ms(t3 - t1), Ms(t3 - t2)};
     }
     int DrawCalls() { return static_cast<int>(launch->Host().Screen().Renderer().Stats().drawCalls); }
 
@@ -625,6 +628,9 @@ Figures Frames(const Settings& s) {
         int calls;
         double update, drawing, saving;
         int pagesRead;
+        double rasterising;
+        render::PagesRealized realized; ///< The pages first drawn in the frame, and what they cost it.
+        long glyphs;                    ///< Glyphs rasterised for the first time.
     };
     std::vector<Sample> samples;
     auto savingMs = [] {
@@ -632,6 +638,7 @@ Figures Frames(const Settings& s) {
         return facade ? facade->saveSystem().SavingSeconds() * 1000 : 0.0;
     };
     auto& sprites = game.launch->Host().Screen().Sprites();
+    auto& glyphCache = game.launch->Host().Screen().Glyphs();
     if (auto* facade = DataProvider::instance.TryGet(); facade && s.flushInFrame)
         facade->saveSystem().FlushInBackground(false);
     int flushes = 0;
@@ -640,11 +647,24 @@ Figures Frames(const Settings& s) {
             double saved = savingMs();
             int pages = sprites.LoadedPages();
             int flushed = platform::FlushesOnThisThread();
+            auto realized = render::FileTexture::RealizedSoFar();
+            long glyphs = glyphCache.Rasterised();
             bool rasterise = samples.size() % 2 == 0;
             auto t = game.Frame(true, rasterise);
             flushes += platform::FlushesOnThisThread() - flushed;
-            samples.push_back({LiveObjects(), rasterise, t.update + t.drawing, game.DrawCalls(), t.update, t.drawing,
-                               savingMs() - saved, std::max(0, sprites.LoadedPages() - pages)});
+            auto after = render::FileTexture::RealizedSoFar();
+            samples.push_back({LiveObjects(),
+                               rasterise,
+                               t.update + t.drawing,
+                               game.DrawCalls(),
+                               t.update,
+                               t.drawing,
+                               savingMs() - saved,
+                               std::max(0, sprites.LoadedPages() - pages),
+                               t.rasterising,
+                               {after.pages - realized.pages, after.readingMs - realized.readingMs,
+                                after.uploadingMs - realized.uploadingMs, after.last},
+                               glyphCache.Rasterised() - glyphs});
         }
     });
     if (samples.size() < 240) throw std::runtime_error("the kitchen level was over at once");
@@ -688,9 +708,13 @@ Figures Frames(const Settings& s) {
     for (std::size_t k = 0; k < shown; ++k) {
         const auto& x = samples[order[k]];
         std::fprintf(stderr,
-                     "longest frame %zu: frame %zu of %zu, %.2f ms: update %.2f (saves %.2f), drawing %.2f, "
-                     "atlas pages read %d\n",
-                     k + 1, order[k], samples.size(), x.frame, x.update, x.saving, x.drawing, x.pagesRead);
+                     "longest frame %zu: frame %zu of %zu, %.2f ms: update %.2f (saves %.2f), drawing %.2f (the "
+                     "rasteriser %.2f; %ld atlas pages first drawn%s%s: reading %.2f, uploading %.2f; %ld glyphs "
+                     "rasterised), atlas pages on the GPU %+d\n",
+                     k + 1, order[k], samples.size(), x.frame, x.update, x.saving, x.drawing, x.rasterising,
+                     x.realized.pages, x.realized.pages ? ", the last " : "",
+                     x.realized.pages ? std::filesystem::path(x.realized.last).filename().c_str() : "",
+                     x.realized.readingMs, x.realized.uploadingMs, x.glyphs, x.pagesRead);
     }
     const auto& mostSaving = *std::max_element(samples.begin(), samples.end(),
                                                [](const Sample& a, const Sample& b) { return a.saving < b.saving; });

@@ -26,6 +26,9 @@ constexpr std::uint64_t pageIdleFrames = 300;
 constexpr std::uint64_t readIdleFrames = 30;
 /// The pages read ahead that have not reached the GPU yet; few, and only while a scene has just loaded.
 std::vector<std::shared_ptr<const render::FileTexture>> readsAhead;
+/// The pages of a screen about to be shown, read ahead: each is uploaded in a frame of its own as its read ends,
+/// so that the screen's first frame neither waits for them nor uploads them all at once.
+std::vector<std::shared_ptr<const render::FileTexture>> uploadsAhead;
 
 /// Screen pixels per authored px (art is authored for a 1920x1080 screen) of the largest picture this window
 /// can show: its drawable, or, for a real window, the whole desktop it may grow to.
@@ -87,6 +90,7 @@ Display::~Display() {
     SceneManager::SceneLoaded().Remove(sceneListener);
     current = nullptr;
     readsAhead.clear();
+    uploadsAhead.clear();
     painter.reset();
     glyphs.reset();
     sprites = {};
@@ -135,6 +139,17 @@ void Display::DrawFrame(bool laidOut) {
     Screen::SetSize(static_cast<float>(size.width), static_cast<float>(size.height));
     DrawScene({0, 0, 0, 1}, false, nullptr, !laidOut || Screen::Size() != before);
     SweepPages();
+    UploadOnePageAhead();
+}
+
+void Display::UploadOnePageAhead() {
+    // A page drawn already, released by the sweep, or whose read failed is the draw's again.
+    std::erase_if(uploadsAhead, [](const auto& page) { return page->Loaded() || !page->Prefetching(); });
+    for (auto it = uploadsAhead.begin(); it != uploadsAhead.end(); ++it)
+        if ((*it)->UploadIfRead()) {
+            uploadsAhead.erase(it);
+            return;
+        }
 }
 
 namespace {
@@ -175,6 +190,10 @@ void Display::PrefetchPages(const Scene& scene) const {
 void Display::PrefetchPagesOf(const Object& root) const {
     SpriteNames names;
     names.sprites = &sprites;
+    names.started = [](const std::shared_ptr<const render::FileTexture>& page) {
+        if (std::find(uploadsAhead.begin(), uploadsAhead.end(), page) == uploadsAhead.end())
+            uploadsAhead.push_back(page);
+    };
     std::vector<Ref<Object>> stack{Ref<Object>(std::const_pointer_cast<Object>(root.shared_from_this()))};
     while (!stack.empty()) {
         auto o = std::move(stack.back());

@@ -64,7 +64,7 @@ public:
     /// Starts reading the atlas pages of every sprite that an object about to be shown names, on worker threads:
     /// the object counts as active, its inactive descendants do not. Unlike a scene's read-ahead, the pages are kept
     /// until the sweep of idle pages however many frames pass before it is drawn, so that a screen entered after a
-    /// fade finds them decoded.
+    /// fade finds them decoded; each frame drawn meanwhile uploads one whose read has ended.
     void PrefetchPagesOf(const Object& root) const;
     /// Writes the last frame as PNG, or JPEG for a .jpg/.jpeg path.
     void SaveScreenshot(const std::string& path) const { Capture().Save(path); }
@@ -88,6 +88,8 @@ private:
     std::unique_ptr<text::TextPainter> painter;
     /// Gives back the atlas pages that the last frames did not draw, now and then.
     void SweepPages();
+    /// Uploads one page of a screen about to be shown (see PrefetchPagesOf) whose read has ended, if any.
+    void UploadOnePageAhead();
     /// Starts reading the atlas pages of every sprite the active objects of a scene name on worker threads, as the
     /// scene loads, so that its first frames upload its pages rather than decode them one by one.
     void PrefetchPages(const Scene& scene) const;

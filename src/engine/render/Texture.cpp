@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -807,7 +808,23 @@ void FileTexture::Release() const {
     }
 }
 
+bool FileTexture::UploadIfRead() const {
+    if (Created() || !pending.valid() || pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    try {
+        Realize();
+    } catch (const std::exception&) {
+        // The read failed: the first draw reads the file again and says why, as it would without the read ahead.
+        pending = {};
+        return false;
+    }
+    return true;
+}
+
 void FileTexture::Realize() const {
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    auto start = Clock::now();
     Image kept;
     if (pending.valid())
         kept = pending.get();
@@ -815,7 +832,12 @@ void FileTexture::Realize() const {
         kept = Keep(early.get(), path, region);
     else
         kept = ReadKept(path, region);
+    auto read = Clock::now();
     Create(kept.pixels.data(), smooth);
+    ++realized.pages;
+    realized.last = path;
+    realized.readingMs += ms(read - start);
+    realized.uploadingMs += ms(Clock::now() - read);
     kept = {};
     GiveBackMemory();
     launch_steps::Mark("uploaded " + std::filesystem::path(path).filename().string());

@@ -103,6 +103,15 @@ struct FileRegion {
     int keptWidth = 0, keptHeight = 0; ///< Of the texture: the region scaled down to this (never up).
 };
 
+/// What the first draws of file textures cost the drawing thread, for measuring frames: the pages made on the GPU,
+/// the time spent getting their pixels (reading them, or waiting for a read under way) and uploading them.
+struct PagesRealized {
+    long pages = 0;
+    double readingMs = 0;
+    double uploadingMs = 0;
+    std::string last; ///< The path of the last page made.
+};
+
 /// An image file whose pixels reach the GPU when it is first drawn and leave it again on Release, until it is
 /// drawn once more. It may keep only a region of the file and keep that smaller than the file has it (averaged
 /// down), so that a screen that shows less detail than the file holds does not pay for it.
@@ -119,6 +128,10 @@ public:
     /// the first draw only uploads them. Counts as a use. A read that fails fails that draw, as without it.
     void Prefetch() const;
     bool Prefetching() const { return pending.valid(); }
+    /// Uploads the pixels of a read ahead (see Prefetch) once it has ended, so that the first draw finds them on
+    /// the GPU; it never waits for the read nor reads the file itself. Answers whether it uploaded them. A read
+    /// that failed is left for the draw to report, as without it.
+    bool UploadIfRead() const;
     /// The kept pixels of the file, read and cropped or averaged down; safe on any thread.
     static Image ReadKept(const std::string& path, FileRegion region);
 
@@ -132,6 +145,9 @@ public:
     /// Drops the reads ahead that no texture has taken: one under way stops, and what it read goes.
     static void DropReadsAhead();
 
+    /// What the first draws of pages have cost the drawing thread so far (see PagesRealized).
+    static PagesRealized RealizedSoFar() { return realized; }
+
 private:
     static Image Keep(Image image, const std::string& path, FileRegion region);
 
@@ -141,6 +157,7 @@ private:
     FileRegion region;
     bool smooth = true;
     mutable std::future<Image> pending;
+    inline static PagesRealized realized;
 };
 
 /// A texture that can be drawn into (with its own stencil for masks) and then drawn as a sprite.

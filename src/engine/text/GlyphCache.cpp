@@ -73,6 +73,7 @@ void GlyphCache::AddPage() {
 const GlyphImage& GlyphCache::Get(const FontSet& fonts, const GlyphKey& key) {
     auto it = glyphs.find(key);
     if (it != glyphs.end()) return it->second;
+    ++rasterised;
     return glyphs.emplace(key, Rasterise(fonts, key)).first->second;
 }
 

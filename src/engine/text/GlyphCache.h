@@ -47,6 +47,8 @@ public:
     void Clear();
     /// A texel of solid white on a page, for underlines drawn in the same batch as glyphs.
     render::Vec2 WhiteUv() const;
+    /// The glyphs rasterised so far (each the first time its key was asked for), for measuring frames.
+    long Rasterised() const { return rasterised; }
 
 private:
     GlyphImage Rasterise(const FontSet& fonts, const GlyphKey& key);
@@ -56,6 +58,7 @@ private:
     int pageSize;
     int maxPages;
     int generation = 0;
+    long rasterised = 0;
     std::vector<std::shared_ptr<render::Texture>> pages;
     std::map<GlyphKey, GlyphImage> glyphs;
     // The shelf being filled on the last page.

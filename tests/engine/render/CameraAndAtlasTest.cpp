@@ -94,6 +94,24 @@ TEST_F(RenderTest, APageReadAheadDrawsAsOneReadAtItsFirstDraw) {
     EXPECT_EQ(library.LoadedPages(), 0);
     ExpectPixels(Draw(draw), {{8, 8, Red}, {40, 8, Blue}});
 
+    // Uploaded ahead of its draw, once its read has ended, and never read on the caller's thread.
+    library.ReleaseUnusedSince(Texture::Frame() + 1);
+    const auto* page = dynamic_cast<const FileTexture*>(library.Find("red").texture.get());
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->UploadIfRead()) << "a page not read ahead is left to its draw";
+    EXPECT_EQ(library.LoadedPages(), 0);
+    library.Prefetch("red");
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool uploaded = false;
+    while (!uploaded && std::chrono::steady_clock::now() < until) {
+        uploaded = page->UploadIfRead();
+        if (!uploaded) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(uploaded);
+    EXPECT_EQ(library.LoadedPages(), 1);
+    EXPECT_FALSE(page->UploadIfRead()) << "a page on the GPU is not uploaded again";
+    ExpectPixels(Draw(draw), {{8, 8, Red}, {40, 8, Blue}});
+
     // A file that went away fails the draw that needs it, as it would without reading ahead.
     SpriteLibrary gone;
     std::filesystem::copy_file(folder / "test.png", folder / "gone.png");
@@ -106,6 +124,15 @@ TEST_F(RenderTest, APageReadAheadDrawsAsOneReadAtItsFirstDraw) {
     gone.LoadAtlas(folder / "gone.json");
     std::filesystem::remove(folder / "gone.png");
     gone.Prefetch("red");
+    EXPECT_ANY_THROW(Draw([&](Renderer& r) { r.DrawSprite(gone.Find("red"), {}, Place(8, 8), {}); }));
+    // So does one whose read ahead failed before it could be uploaded: the upload leaves it to the draw.
+    gone.Prefetch("red");
+    const auto* gonePage = dynamic_cast<const FileTexture*>(gone.Find("red").texture.get());
+    ASSERT_NE(gonePage, nullptr);
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         gonePage->Prefetching() && std::chrono::steady_clock::now() < end;)
+        if (!gonePage->UploadIfRead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(gonePage->Loaded());
     EXPECT_ANY_THROW(Draw([&](Renderer& r) { r.DrawSprite(gone.Find("red"), {}, Place(8, 8), {}); }));
 }
 

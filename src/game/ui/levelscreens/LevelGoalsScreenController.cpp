@@ -75,6 +75,9 @@ void LevelGoalsScreenController::OnEnable() {
     LevelScreens::SetActive(playerCharObj, !LevelScreens::InsideEvent());
     Pantrova::EventSystem::EventDecoration::Assign(eventDecorationHolder, EventManager::GoalDecorationObj());
     ShowInitLevelGoals();
+    // The level's HUD comes up as the board goes: its pictures are read while the board is shown, not in the
+    // frame that first draws them.
+    if (auto& flow = LevelScreens::Flow(); flow.kitchenScreen) flow.PrefetchScreen(flow.kitchenScreen->screenName);
     introHandle = StartRoutine(UiAnimationWaiter());
     FireAnalytics();
 }
