@@ -197,11 +197,11 @@ public:
 
     AUTHORED(EventScreenController, levelNumberText, eventTimer, PlayButton, PassButton, infoButton, DiscountBadge,
              eventEndTooltip, EventLevelList, keyProductID, keyProductSlashID, _ScrollRectOcclusion, LevelSCroll,
-             LvlHorizontalLayoutGroup, HorizontalScrollSnap, tickAnimStartDelay,
-             nextLevelSnapDelay, canvasGroup, levelSpeicficSpriteData, ThemeMusicForWorldMap, restaurantBtnAudio,
-             playerNameText, playerProfileImage, playerBackgroundImage, goldText, gemText, currencyIcon, lifeIcon,
-             lifeText, lifeTimerText, fameLevel, fameCountRatio, fameFG, fameFillMin, fameFillMax, fameFillHeight,
-             adsButton, gemIcon, inboxButton, newMailCTARef, newItemNotificationForCustomisation, cuisineUIControllers)
+             LvlHorizontalLayoutGroup, HorizontalScrollSnap, tickAnimStartDelay, nextLevelSnapDelay, canvasGroup,
+             levelSpeicficSpriteData, ThemeMusicForWorldMap, restaurantBtnAudio, playerNameText, playerProfileImage,
+             playerBackgroundImage, goldText, gemText, currencyIcon, lifeIcon, lifeText, lifeTimerText, fameLevel,
+             fameCountRatio, fameFG, fameFillMin, fameFillMax, fameFillHeight, adsButton, gemIcon, inboxButton,
+             newMailCTARef, newItemNotificationForCustomisation, cuisineUIControllers)
     OPERATIONS(EventScreenController, OpenPowerUp, GoToResturant, ShowPassScreen, ShowInfoPopup, PlayButtonClickSound,
                OpenGemStore, OpenOffer, OpenSettingsScreen, OpenDiaryScreen, OpenFestiveScreen, OpenNarrativeScreen,
                OpenEpisodeScreen, SelectResturant, OpenInboxPopup, OpenPlayerCustomizationScreen, FlyGemVFX,
