@@ -1,13 +1,37 @@
 #include "engine/scene/Transform.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 
 #include <cmath>
 
-Affine2 Transform::LocalToWorld() const {
-    Affine2 local = Affine2::Compose(localPosition.XY(), localRotation, localScale.XY());
-    if (auto p = owner.Parent()) return p->transform().LocalToWorld() * local;
+namespace {
+const Object* ParentOf(const Object& o) {
+    return ObjectAccess::LiveParent(o);
+}
+
+Affine2 LocalOf(const Transform& t) {
+    return Affine2::Compose(t.localPosition.XY(), t.localRotation, t.localScale.XY());
+}
+
+/// The parents' map first, then this one's, in the order of the multiplications a recursive walk makes, so that
+/// every placement comes out the same to the last bit whichever walk asks.
+Affine2 WorldOf(const Object& o) {
+    Affine2 local = LocalOf(o.transform());
+    if (const Object* p = ParentOf(o)) return WorldOf(*p) * local;
     return local;
+}
+
+float ParentsZ(const Object& o) {
+    float z = 0;
+    for (const Object* p = ParentOf(o); p; p = ParentOf(*p))
+        z += p->transform().localPosition.z;
+    return z;
+}
+} // namespace
+
+Affine2 Transform::LocalToWorld() const {
+    return WorldOf(owner);
 }
 
 Affine2 Transform::WorldToLocal() const {
@@ -16,21 +40,20 @@ Affine2 Transform::WorldToLocal() const {
 
 Vec3 Transform::Position() const {
     Affine2 m = LocalToWorld();
+    // The parents' depths in the order they were always summed: this object's own first, then up the chain.
     float z = localPosition.z;
-    for (auto p = owner.Parent(); p; p = p->Parent())
+    for (const Object* p = ParentOf(owner); p; p = ParentOf(*p))
         z += p->transform().localPosition.z;
     return {m.tx, m.ty, z};
 }
 
 void Transform::SetPosition(Vec3 world) {
-    float parentZ = 0;
-    for (auto p = owner.Parent(); p; p = p->Parent())
-        parentZ += p->transform().localPosition.z;
+    float parentZ = ParentsZ(owner);
     Vec2 local = world.XY();
-    if (auto p = owner.Parent()) {
+    if (const Object* p = ParentOf(owner)) {
         // Under a parent collapsed to nothing (a zero scale, as a popup growing in starts) no local point reaches
         // the world point: the object keeps its place in the parent until the parent has a size again.
-        Affine2 parentToWorld = p->transform().LocalToWorld();
+        Affine2 parentToWorld = WorldOf(*p);
         float det = parentToWorld.Determinant();
         local = det != 0 && std::isfinite(det) ? parentToWorld.Inverse().Apply(world.XY()) : localPosition.XY();
     }
@@ -39,21 +62,21 @@ void Transform::SetPosition(Vec3 world) {
 
 float Transform::Rotation() const {
     float r = localRotation;
-    for (auto p = owner.Parent(); p; p = p->Parent())
+    for (const Object* p = ParentOf(owner); p; p = ParentOf(*p))
         r += p->transform().localRotation;
     return r;
 }
 
 void Transform::SetRotation(float worldDegrees) {
     float parentRotation = 0;
-    for (auto p = owner.Parent(); p; p = p->Parent())
+    for (const Object* p = ParentOf(owner); p; p = ParentOf(*p))
         parentRotation += p->transform().localRotation;
     localRotation = worldDegrees - parentRotation;
 }
 
 Vec3 Transform::LossyScale() const {
     Vec3 s = localScale;
-    for (auto p = owner.Parent(); p; p = p->Parent()) {
+    for (const Object* p = ParentOf(owner); p; p = ParentOf(*p)) {
         Vec3 ps = p->transform().localScale;
         s = {s.x * ps.x, s.y * ps.y, s.z * ps.z};
     }

@@ -129,6 +129,12 @@ public:
     static std::shared_ptr<SceneData> SceneOf(const Object& o);
     static std::vector<std::shared_ptr<Component>>& Components(Object& o) { return o.components; }
     static std::vector<std::shared_ptr<Object>>& Children(Object& o) { return o.children; }
+    /// The live parent, or nullptr for a root or under a destroyed parent; it makes no reference, for the walks
+    /// up the hierarchy that every placement asks for.
+    static const Object* LiveParent(const Object& o) {
+        const Object* p = o.parent.lock().get();
+        return p && !p->Ended() ? p : nullptr;
+    }
     static bool ActiveSelf(const Object& o) { return o.activeSelf; }
     static void SetQueued(Object& o, bool v) { o.destroyQueued = v; }
     static bool Queued(const Object& o) { return o.destroyQueued; }

@@ -12,9 +12,11 @@
 REGISTER(Graphic)
 
 RectTransform& Graphic::rectTransform() const {
-    auto rt = GetComponent<RectTransform>();
-    if (!rt) rt = object().AddComponent<RectTransform>();
-    return *rt;
+    // Asked for each drawing and hit test: found without making a reference, as GetComponent finds it.
+    Object& o = object();
+    for (auto& c : object_detail::ComponentsOf(o))
+        if (auto* rt = object_detail::FindAs<RectTransform>(c.get())) return *rt;
+    return *o.AddComponent<RectTransform>();
 }
 
 bool Graphic::Contains(Vec2 worldPoint) const {

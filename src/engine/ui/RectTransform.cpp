@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 
@@ -16,8 +17,11 @@ void SetAxis(Vec2& v, int axis, float value) {
 } // namespace
 
 Rect RectTransform::ParentRect() const {
-    if (auto p = object().Parent())
-        if (auto rt = p->GetComponent<RectTransform>()) return rt->GetRect();
+    // Asked up the whole chain for each drawing and hit test: the parent and its rect are found without making a
+    // reference to either, the first live rect as GetComponent finds it.
+    if (const Object* p = ObjectAccess::LiveParent(object()))
+        for (auto& c : object_detail::ComponentsOf(*p))
+            if (auto* rt = object_detail::FindAs<RectTransform>(c.get())) return rt->GetRect();
     return {};
 }
 

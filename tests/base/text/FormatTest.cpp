@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <locale>
 
@@ -170,6 +172,28 @@ TEST(Maths, TransformsComposeAndInvert) {
     EXPECT_NEAR(back.x, 1, 1e-5);
     EXPECT_NEAR(back.y, 1, 1e-5);
     EXPECT_THROW(Affine2::Compose({}, 0, {0, 1}).Inverse(), ArgumentError);
+}
+
+TEST(Maths, AnUnturnedMapIsTheTurnedFormulaToTheLastBit) {
+    // A placement that turns not at all skips the trigonometry: it must give the very bits the general formula
+    // gives, signed zeros and NaNs included, or a drawing would shift between frames.
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float degrees;
+        Vec2 scale;
+    };
+    const Case cases[] = {{0.0f, {1, 1}},   {-0.0f, {1, 1}},    {0.0f, {-2, 3}},
+                          {-0.0f, {2, -3}}, {0.0f, {0, -0.0f}}, {-0.0f, {-0.0f, 0}},
+                          {0.0f, {nan, 1}}, {-0.0f, {1, inf}},  {0.0f, {-inf, nan}}};
+    for (const auto& c : cases) {
+        float r = c.degrees * Deg2Rad, cs = std::cos(r), sn = std::sin(r);
+        const float expected[] = {cs * c.scale.x, sn * c.scale.x, -sn * c.scale.y, cs * c.scale.y, 7, -5};
+        Affine2 m = Affine2::Compose({7, -5}, c.degrees, c.scale);
+        const float got[] = {m.a, m.b, m.c, m.d, m.tx, m.ty};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(got[i]), std::bit_cast<std::uint32_t>(expected[i]))
+                << "term " << i << " at " << c.degrees << " degrees, scale " << c.scale.x << ", " << c.scale.y;
+    }
 }
 
 TEST(Random, IntegerRangeExcludesItsEndAndFloatRangeIncludesIt) {

@@ -131,6 +131,8 @@ std::vector<SkeletonMeshPart> SkeletonRenderer::MeshOf(const Skeleton& pose, Col
     std::vector<SkeletonMeshPart> parts;
     const SkeletonData& d = pose.Data();
     SkeletonAttachment scratch;
+    // One attachment's triangles at a time, in storage kept from slot to slot.
+    std::vector<std::uint16_t> indices;
     for (int i = 0; i < d.slots.Count(); ++i) {
         const SkeletonAttachment* a = pose.ShownAttachment(i, scratch);
         if (!a) continue;
@@ -144,7 +146,7 @@ std::vector<SkeletonMeshPart> SkeletonRenderer::MeshOf(const Skeleton& pose, Col
         render::SpriteStyle style;
         style.color = {c.r, c.g, c.b, c.a};
         std::size_t first = part.vertices.size();
-        std::vector<std::uint16_t> indices;
+        indices.clear();
         render::BuildSpriteMesh(*sprite, style, part.vertices, indices);
         Affine2 m = pose.Bones()[d.slots[i].bone].world * Affine2::Compose(a->position, a->rotation, a->scale);
         for (std::size_t v = first; v < part.vertices.size(); ++v) {
