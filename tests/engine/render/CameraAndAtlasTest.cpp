@@ -160,9 +160,9 @@ bool ResetPeakMb() {
     return clear.good();
 }
 
-TEST_F(RenderTest, APageReadAheadKeepsOnlyItsRegionOnceItsTextureTakesTheRead) {
-    // A page of 4096x2048 (32 MB of pixels), its left half red and its right half blue, kept at a quarter of its
-    // detail (2 MB): taken over by its texture as the read starts, the read never holds the whole file's pixels.
+// A page of 4096x2048 (32 MB of pixels), its left half red and its right half blue, and its atlas NAME.json with
+// one sprite NAME covering it whole.
+void WriteHalvesPage(const std::filesystem::path& folder, const std::string& name) {
     constexpr int width = 4096, height = 2048;
     Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 255)};
     for (int y = 0; y < height; ++y)
@@ -171,10 +171,16 @@ TEST_F(RenderTest, APageReadAheadKeepsOnlyItsRegionOnceItsTextureTakesTheRead) {
             texel[1] = 0;
             texel[x < width / 2 ? 2 : 0] = 0;
         }
-    image.Save((folder / "big.png").string());
-    image = {};
-    std::ofstream(folder / "big.json") << R"({"texture":"big.png","scale":1,"sprites":{
-        "big":{"x":0,"y":0,"w":4096,"h":2048,"pivot":[0.5,0.5],"size":[64,32]}}})";
+    image.Save((folder / (name + ".png")).string());
+    std::ofstream(folder / (name + ".json"))
+        << R"({"texture":")" << name << R"(.png","scale":1,"sprites":{")" << name
+        << R"(":{"x":0,"y":0,"w":4096,"h":2048,"pivot":[0.5,0.5],"size":[64,32]}}})";
+}
+
+TEST_F(RenderTest, APageReadAheadKeepsOnlyItsRegionOnceItsTextureTakesTheRead) {
+    // A page of 4096x2048 (32 MB of pixels), its left half red and its right half blue, kept at a quarter of its
+    // detail (2 MB): taken over by its texture as the read starts, the read never holds the whole file's pixels.
+    WriteHalvesPage(folder, "big");
     GiveBackMemory();
     if (!ResetPeakMb()) GTEST_SKIP() << "the peak of resident memory cannot be reset here";
     double before = PeakMb();
@@ -231,18 +237,7 @@ TEST_F(RenderTest, AReadAheadThatNoTextureTookHoldsTheFilesPixelsOnlyOnce) {
 
 TEST_F(RenderTest, APageReadAheadGivenItsRegionKeepsOnlyThatAndServesOnlyATextureThatKeepsTheSame) {
     // 4096x2048 (32 MB of pixels), its left half red and its right half blue, its one sprite covering it whole.
-    constexpr int width = 4096, height = 2048;
-    Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 255)};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            std::uint8_t* texel = image.At(x, y);
-            texel[1] = 0;
-            texel[x < width / 2 ? 2 : 0] = 0;
-        }
-    image.Save((folder / "halves.png").string());
-    image = {};
-    std::ofstream(folder / "halves.json") << R"({"texture":"halves.png","scale":1,"sprites":{
-        "halves":{"x":0,"y":0,"w":4096,"h":2048,"pivot":[0.5,0.5],"size":[64,32]}}})";
+    WriteHalvesPage(folder, "halves");
     std::string path = (folder / "halves.png").string();
     auto pages = SpriteLibrary::TexturesOf(folder, {"halves"}, 0.25f);
     ASSERT_EQ(pages.size(), 1u);
