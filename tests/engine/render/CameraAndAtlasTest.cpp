@@ -160,6 +160,16 @@ bool ResetPeakMb() {
     return clear.good();
 }
 
+// Waits until the launch steps record that the read ahead of the page FILE has ended.
+void WaitForReadAhead(const std::string& file) {
+    auto ended = [&] {
+        auto steps = launch_steps::All();
+        return std::any_of(steps.begin(), steps.end(), [&](const auto& s) { return s.name == "read ahead " + file; });
+    };
+    while (!ended())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
 // A page of 4096x2048 (32 MB of pixels), its left half red and its right half blue, and its atlas NAME.json with
 // one sprite NAME covering it whole.
 void WriteHalvesPage(const std::filesystem::path& folder, const std::string& name) {
@@ -198,12 +208,7 @@ TEST_F(RenderTest, APageReadAheadKeepsOnlyItsRegionOnceItsTextureTakesTheRead) {
     // A read ahead that ended before any texture took it gives the same pixels, kept from the whole file.
     launch_steps::Clear();
     FileTexture::ReadAhead((folder / "big.png").string());
-    auto readAlready = [] {
-        auto steps = launch_steps::All();
-        return std::any_of(steps.begin(), steps.end(), [](const auto& s) { return s.name == "read ahead big.png"; });
-    };
-    while (!readAlready())
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    WaitForReadAhead("big.png");
     SpriteLibrary late;
     late.SetDetail(0.25f);
     late.LoadAtlas(folder / "big.json");
@@ -224,12 +229,7 @@ TEST_F(RenderTest, AReadAheadThatNoTextureTookHoldsTheFilesPixelsOnlyOnce) {
 
     launch_steps::Clear();
     FileTexture::ReadAhead((folder / "tall.png").string());
-    auto readAlready = [] {
-        auto steps = launch_steps::All();
-        return std::any_of(steps.begin(), steps.end(), [](const auto& s) { return s.name == "read ahead tall.png"; });
-    };
-    while (!readAlready())
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    WaitForReadAhead("tall.png");
     double peak = PeakMb() - before;
     if (MeasuresResidentMemory()) EXPECT_LT(peak, 26) << "the rows were held twice as they grew";
     FileTexture::DropReadsAhead();
@@ -243,10 +243,6 @@ TEST_F(RenderTest, APageReadAheadGivenItsRegionKeepsOnlyThatAndServesOnlyATextur
     ASSERT_EQ(pages.size(), 1u);
     ASSERT_TRUE(pages[0].region);
     EXPECT_FALSE(SpriteLibrary::TexturesOf(folder, {"halves"})[0].region) << "no detail, no region";
-    auto readDone = [] {
-        auto steps = launch_steps::All();
-        return std::any_of(steps.begin(), steps.end(), [](const auto& s) { return s.name == "read ahead halves.png"; });
-    };
     constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
     auto drawn = [&](SpriteLibrary& library) {
         return Draw([&](Renderer& r) { r.DrawSprite(library.Find("halves"), {}, Place(32, 32), {}); });
@@ -259,8 +255,7 @@ TEST_F(RenderTest, APageReadAheadGivenItsRegionKeepsOnlyThatAndServesOnlyATextur
     double before = PeakMb();
     launch_steps::Clear();
     FileTexture::ReadAhead(path, pages[0].region);
-    while (!readDone())
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    WaitForReadAhead("halves.png");
     if (MeasuresResidentMemory()) EXPECT_LT(PeakMb() - before, 16) << "the whole file's pixels were held";
     SpriteLibrary quarter;
     quarter.SetDetail(0.25f);
