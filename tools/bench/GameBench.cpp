@@ -274,11 +274,13 @@ struct Game {
         double update, drawing;
         double rasterising = 0; ///< Of the drawing: waiting for OpenGL to finish what the frame handed it.
     };
-    FrameTimes Frame(bool draw, bool rasterise = true) {
+    /// `seconds`: the time the frame steps the game's clocks by, a fixed step unless the caller follows the wall
+    /// clock as the game's own loop does.
+    FrameTimes Frame(bool draw, bool rasterise = true, float seconds = frame) {
         auto& host = launch->Host();
         auto t0 = Clock::now();
-        host.Clock().Advance(TimeSpan::FromSeconds(frame));
-        host.Frame(frame);
+        host.Clock().Advance(TimeSpan::FromSeconds(seconds));
+        host.Frame(seconds);
         auto t1 = Clock::now();
         if (!draw) return {Ms(t1 - t0), 0};
         auto& renderer = host.Screen().Renderer();
@@ -549,12 +551,17 @@ Figures Launch(const Settings& s, const std::filesystem::path& folder) {
         [](Scene scene, LoadSceneMode) { launch_steps::Mark("scene " + scene.Name() + " loaded"); });
     auto unloaded =
         SceneManager::SceneUnloaded().Add([](Scene scene) { launch_steps::Mark("scene " + scene.Name() + " gone"); });
+    // The frames step the game by the wall clock's time since the one before, as the game's own loop does: the
+    // splash, the fades and the loading run as long for the bench as for a player, however slow each frame is.
     game.launch->LaunchGame();
+    auto last = Clock::now();
     game.launch->Host().Start();
     for (int frames = 0;; ++frames) {
         if (Clock::now() - game.launched > std::chrono::seconds(60))
             Stuck(game, "the hub did not take a tap within a minute of the launch");
-        game.Frame(true);
+        auto now = Clock::now();
+        game.Frame(true, true, std::chrono::duration<float>(now - last).count());
+        last = now;
         launch_steps::Mark("frame " + std::to_string(frames + 1) + " drawn");
         if (!play_world::Visible("ResturantScreen/Play")) continue;
         try {
