@@ -146,4 +146,40 @@ Routine InboxService::ClaimReward(MessageRequest request, std::function<void(con
                                  std::move(OnFailure));
 }
 
+Routine InboxService::Claim(MessageRequest request, std::function<void(ClaimResult, const std::string&)> done) {
+    auto tell = [&done](ClaimResult result, const std::string& why) {
+        if (why.size()) QelDebug::Log(why);
+        if (done) done(result, why);
+    };
+    if (!com::tarvo::qel::server::core::CloudSaveController::IsLoggedIn()) {
+        tell(ClaimResult::Unknown, NotLoggedIn);
+        co_return;
+    }
+    auto answer = std::make_shared<Answer>();
+    co_await Send(platform::HttpMethod::Put, ClaimRewardMethod, ToJson(request), answer);
+    const auto& response = answer->response;
+    if (response.status == 409) {
+        tell(ClaimResult::AlreadyClaimed, ErrorText(response));
+        co_return;
+    }
+    if (response.result != platform::HttpResult::ConnectionError && response.status >= 400 && response.status < 500) {
+        tell(ClaimResult::Refused, ErrorText(response));
+        co_return;
+    }
+    if (!response.IsOk()) {
+        tell(ClaimResult::Unknown, ErrorText(response));
+        co_return;
+    }
+    try {
+        auto envelope = ServiceResponse<MessageResponse>::Parse(response.body);
+        if (envelope.success)
+            tell(ClaimResult::Claimed, {});
+        else
+            tell(ClaimResult::Refused,
+                 envelope.message.empty() ? std::string("The backend refused the request") : envelope.message);
+    } catch (const std::exception& error) {
+        tell(ClaimResult::Unknown, error.what());
+    }
+}
+
 } // namespace TarvoConnect::Inbox

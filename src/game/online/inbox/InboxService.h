@@ -34,6 +34,17 @@ public:
     static Routine ClaimReward(MessageRequest request, std::function<void(const MessageResponse&)> OnSuccess,
                                Failure OnFailure);
 
+    /// What a claim's answer says of the letter's gifts.
+    enum class ClaimResult {
+        Claimed,        ///< The backend marked them claimed for this request.
+        AlreadyClaimed, ///< The backend had marked them claimed before (409).
+        Refused,        ///< Not claimed, and asking again changes nothing: no such letter, no gifts, a refusal.
+        Unknown,        ///< No answer that tells (no login, no network, a server fault, an answer that does not read):
+                        ///< the backend may or may not have marked them.
+    };
+    /// Claims as ClaimReward does, telling the result and, unless Claimed, the reason.
+    static Routine Claim(MessageRequest request, std::function<void(ClaimResult, const std::string&)> done);
+
     /// The address of a path of the inbox API: the backend's base with exactly one "/" between.
     static std::string Address(const std::string& path);
 };

@@ -31,6 +31,7 @@
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/inbox/InboxManager.h"
+#include "game/ui/inbox/InboxPendingClaims.h"
 #include "game/online/services/support/SupportChatManager.h"
 #include "game/online/social/FacebookRewardHandler.h"
 #include "game/store/ads/AdManager.h"
@@ -99,6 +100,8 @@ void ResturantScreenController::OnEnable() {
         Offers::OfferManager::TimerCompleteListener(this, &ResturantScreenController::OfferTimerComplete));
     // A wheel's prize that the game was closed before collecting is paid before the counters are shown.
     SpinWheel::PayLeftoverPrize();
+    // So is a letter's gift whose claim the backend took just before the game was closed.
+    StartRoutine(TarvoConnect::Inbox::PendingClaims::Resume());
     InitFillData(true);
     if (auto link = GameLink::instance.TryGet()) link->RestrauntMusic();
 

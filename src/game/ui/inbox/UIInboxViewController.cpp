@@ -14,6 +14,8 @@
 #include "game/core/remote/addressables/AddressableService.h"
 #include "game/online/inbox/InboxManager.h"
 #include "game/online/inbox/InboxService.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/ui/inbox/InboxPendingClaims.h"
 #include "platform/net/Reachability.h"
 
 #include <algorithm>
@@ -377,27 +379,46 @@ void UIInboxViewController::ClaimReward(Shared<MessageDetail> message) {
     std::string id = message->_id;
     auto rewards = message->RewardPairs();
     claiming.insert(id);
+    // A claim asked for before, whose answer never came, may have been the one that landed.
+    bool askedBefore = PendingClaims::Has(id);
+    PendingClaims::Note(id, rewards);
     Ref<UIInboxViewController> self(this);
-    StartRoutine(InboxService::ClaimReward(
-        MessageRequest{id},
-        [self, id, rewards](const MessageResponse&) {
-            if (!self) return;
-            self->claiming.erase(id);
-            auto target = self->Find(id);
-            if (!target || target->rewardClaimed) return;
-            target->rewardClaimed = true;
-            bool shown = self->currentMessage && self->currentMessage->_id == id;
-            if (shown) {
-                if (self->assetMessageView)
-                    self->assetMessageView->Initialize(target);
-                else if (self->messageView && self->messageView->IsVisible())
-                    self->messageView->Initialize(target);
+    StartRoutine(InboxService::Claim(
+        MessageRequest{id}, [self, id, rewards, askedBefore](InboxService::ClaimResult result, const std::string& why) {
+            using Result = InboxService::ClaimResult;
+            bool claimed = result == Result::Claimed || (result == Result::AlreadyClaimed && askedBefore);
+            if (claimed) {
+                auto target = self ? self->Find(id) : nullptr;
+                if (!self || !target || target->rewardClaimed) {
+                    // The inbox closed, or the list changed, while the backend answered: the gifts are paid all the
+                    // same.
+                    PendingClaims::Pay(id);
+                    if (self) self->claiming.erase(id);
+                    return;
+                }
+                self->claiming.erase(id);
+                std::optional<DataProvider::HeldSaves> held;
+                if (auto* provider = DataProvider::instance.TryGet()) held.emplace(*provider);
+                // Dropped in the save that pays the gifts.
+                PendingClaims::Drop(id);
+                target->rewardClaimed = true;
+                bool shown = self->currentMessage && self->currentMessage->_id == id;
+                if (shown) {
+                    if (self->assetMessageView)
+                        self->assetMessageView->Initialize(target);
+                    else if (self->messageView && self->messageView->IsVisible())
+                        self->messageView->Initialize(target);
+                }
+                if (self->canGoBack && self->dynamicMessageScrollView) self->dynamicMessageScrollView->RefreshVisible();
+                self->OnClaimReward.Invoke(rewards);
+                return;
             }
-            if (self->canGoBack && self->dynamicMessageScrollView) self->dynamicMessageScrollView->RefreshVisible();
-            self->OnClaimReward.Invoke(rewards);
-        },
-        [self, id](const std::string& error) {
-            QelDebug::Log("Claim Failed : " + error);
+            QelDebug::Log("Claim Failed : " + why);
+            // Without an answer that tells, the note stays: the next start asks again.
+            if (result != Result::Unknown) {
+                PendingClaims::Drop(id);
+                if (auto* provider = DataProvider::instance.TryGet()) provider->SaveAllGame();
+            }
             if (!self) return;
             self->claiming.erase(id);
             if (self->currentMessage && self->currentMessage->_id == id) self->AfterFailedClaim();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using namespace TarvoConnect::Inbox;
@@ -71,6 +73,44 @@ TEST_F(InboxServiceTest, AClaimCountsOnlyWhenTheEnvelopeDoesNotRefuseIt) {
     EXPECT_EQ(request.headers[0].first, "Game-Token");
     EXPECT_EQ(request.headers[1], (std::pair<std::string, std::string>{"Connect-Access-Token", "token-1"}));
     EXPECT_EQ(request.headers[2].first, "Content-Type");
+}
+
+// What a claim's answer says decides whether a claim noted in the save is paid, dropped or asked again later.
+TEST_F(InboxServiceTest, AClaimTellsWhetherTheGiftsAreClaimedRefusedOrUnknown) {
+    using Result = InboxService::ClaimResult;
+    const std::string accepted = R"({"success":true,"statusCode":"200","message":"Success","data":{}})";
+    struct Case {
+        const char* what;
+        int status;
+        std::string body;
+        Result result;
+    } cases[] = {
+        {"accepted", 200, accepted, Result::Claimed},
+        {"claimed before", 409, R"({"success":false,"message":"The rewards are claimed already"})",
+         Result::AlreadyClaimed},
+        {"no such letter", 404, R"({"success":false,"message":"Message not found"})", Result::Refused},
+        {"refused in a 200 answer", 200, R"({"success":false,"message":"No"})", Result::Refused},
+        {"a server fault", 500, "{}", Result::Unknown},
+        {"no answer", 0, "", Result::Unknown},
+        {"not JSON", 200, "<html>", Result::Unknown},
+    };
+    for (const auto& c : cases) {
+        Answer(c.status, c.body);
+        std::optional<Result> result;
+        host->StartRoutine(InboxService::Claim(MessageRequest{"m-1"},
+                                               [&](Result r, const std::string&) { result = r; }));
+        services.RunFrames(3);
+        ASSERT_TRUE(result) << c.what;
+        EXPECT_EQ(*result, c.result) << c.what;
+    }
+    EXPECT_EQ(services.http.sent.back().url, "http://backend.test/api/inbox/claimReward");
+    LogIn(false);
+    std::size_t sent = services.http.sent.size();
+    std::optional<Result> result;
+    host->StartRoutine(InboxService::Claim(MessageRequest{"m-1"}, [&](Result r, const std::string&) { result = r; }));
+    services.RunFrames(3);
+    EXPECT_EQ(result, Result::Unknown) << "without a login nothing is known of the letter";
+    EXPECT_EQ(services.http.sent.size(), sent);
 }
 
 TEST_F(InboxServiceTest, WithoutALoginNothingIsSent) {
