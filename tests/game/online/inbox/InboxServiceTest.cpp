@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/online/backend/ServiceConfig.h"
 #include "game/online/inbox/InboxManager.h"
+#include "InboxLogin.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,8 @@ struct InboxServiceTest : testing::Test {
     foundation_test::Services services;
     Ref<RectTransform> host = Object::Create("Host")->AddComponent<RectTransform>();
 
-    void SetUp() override { LogIn(true); }
-    void TearDown() override { LogIn(false); }
-    static void LogIn(bool in) {
-        ServiceConfig::ConnectAccessToken = in ? "token-1" : "";
-        ServiceConfig::isCloudDataCompareDone = in;
-    }
+    inbox_test::LoggedIn loggedIn;
+    static void LogIn(bool in) { inbox_test::LogIn(in); }
     void Answer(int status, std::string body) {
         services.http.answer = [status](const platform::HttpRequest&) { return status; };
         services.http.body = [body](const platform::HttpRequest&) { return body; };

@@ -3,7 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/persistence/SaveSystem.h"
-#include "game/online/backend/ServiceConfig.h"
+#include "../../online/inbox/InboxLogin.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +12,11 @@
 namespace {
 
 using namespace TarvoConnect::Inbox;
-using com::tarvo::qel::server::common::ServiceConfig;
 
 struct InboxPendingClaimsTest : store_testing::StoreTest {
     Ref<RectTransform> host = Object::Create("Host")->AddComponent<RectTransform>();
 
-    void SetUp() override { LogIn(true); }
-    void TearDown() override { LogIn(false); }
-    static void LogIn(bool in) {
-        ServiceConfig::ConnectAccessToken = in ? "token-1" : "";
-        ServiceConfig::isCloudDataCompareDone = in;
-    }
+    inbox_test::LoggedIn loggedIn;
     /// A new run of the game on the same folder.
     void Next() {
         Start();
