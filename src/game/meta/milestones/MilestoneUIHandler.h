@@ -91,8 +91,8 @@ public:
              MilestoneRewardTooltip, MilestoneRewardUIPanel, MilestoneCuisineTooltipText, IsTooltipsEnabled,
              DialogueBoxImage, MainDialogueSprite, AltDialogueSprite, AltProgressFillSprite, CompletionGoButton,
              TooltipTrigger, CuisineImages, CuisineKeys, MilestoneRewardChestSprites, RewardUiItems)
-    FIELD_MARKS(MilestoneUIHandler, Sprite(MainDialogueSprite), Sprite(AltDialogueSprite), Sprite(AltProgressFillSprite),
-                Sprite(CuisineImages), Sprite(MilestoneRewardChestSprites))
+    FIELD_MARKS(MilestoneUIHandler, Sprite(MainDialogueSprite), Sprite(AltDialogueSprite),
+                Sprite(AltProgressFillSprite), Sprite(CuisineImages), Sprite(MilestoneRewardChestSprites))
     OPERATIONS(MilestoneUIHandler, ShowMilestoneTooltip, ForceCuisineTooltip, ShowMilestoneRewardTooltip,
                DisableTooltip, GoToCurrentCuisine, OpenDefaultCuisine, RewardSequence)
 

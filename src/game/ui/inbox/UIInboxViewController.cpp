@@ -11,10 +11,10 @@
 #include "engine/ui/Scrollbar.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/addressables/AddressableService.h"
 #include "game/online/inbox/InboxManager.h"
 #include "game/online/inbox/InboxService.h"
-#include "game/core/persistence/DataProvider.h"
 #include "game/ui/inbox/InboxPendingClaims.h"
 #include "platform/net/Reachability.h"
 

@@ -1,10 +1,10 @@
 #include "game/online/inbox/InboxService.h"
 #include "../../core/foundation/FoundationFixture.h"
+#include "InboxLogin.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "game/online/backend/ServiceConfig.h"
 #include "game/online/inbox/InboxManager.h"
-#include "InboxLogin.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +94,8 @@ TEST_F(InboxServiceTest, AClaimTellsWhetherTheGiftsAreClaimedRefusedOrUnknown) {
     for (const auto& c : cases) {
         Answer(c.status, c.body);
         std::optional<Result> result;
-        host->StartRoutine(InboxService::Claim(MessageRequest{"m-1"},
-                                               [&](Result r, const std::string&) { result = r; }));
+        host->StartRoutine(
+            InboxService::Claim(MessageRequest{"m-1"}, [&](Result r, const std::string&) { result = r; }));
         services.RunFrames(3);
         ASSERT_TRUE(result) << c.what;
         EXPECT_EQ(*result, c.result) << c.what;

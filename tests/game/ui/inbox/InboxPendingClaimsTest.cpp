@@ -1,9 +1,9 @@
 #include "game/ui/inbox/InboxPendingClaims.h"
+#include "../../online/inbox/InboxLogin.h"
 #include "../../store/StoreFixture.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/persistence/SaveSystem.h"
-#include "../../online/inbox/InboxLogin.h"
 
 #include <gtest/gtest.h>
 
