@@ -121,11 +121,11 @@ Routine Resume() {
     for (const auto& claim : Read().claims) {
         // A claim of this run is still waiting for its answer.
         if (claim.session == session) continue;
-        auto result = std::make_shared<std::optional<InboxService::ClaimResult>>();
+        // Unknown unless an answer tells.
+        auto result = std::make_shared<InboxService::ClaimResult>(InboxService::ClaimResult::Unknown);
         co_await InboxService::Claim(MessageRequest{claim.id},
                                      [result](InboxService::ClaimResult r, const std::string&) { *result = r; });
-        if (!*result) continue;
-        switch (**result) {
+        switch (*result) {
         case InboxService::ClaimResult::Claimed:
         case InboxService::ClaimResult::AlreadyClaimed:
             QelDebug::Log("Paying the gifts of a letter claimed before the game was closed: " + claim.id, "Inbox");
