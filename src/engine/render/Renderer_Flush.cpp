@@ -180,8 +180,10 @@ void Renderer::BuildCalls() {
         const ClipBox& b = item.box;
         item.unseen = alpha == 0 || b.empty || b.minX > 1 || b.maxX < -1 || b.minY > 1 || b.maxY < -1;
         // Its texture still counts as drawn this frame, as it did when it was submitted, so that pages are read and
-        // let go as before.
-        if (item.unseen && submitting) (void)item.texture->Name();
+        // let go as before. Every page the frame uses reaches the GPU here, before the first call: a page's pixels
+        // are held twice while they are uploaded, and that is better done before the driver's memory for the
+        // frame's drawing (the shaders it builds on first use) is taken than after.
+        if (submitting) (void)item.texture->Name();
     }
     ShareMaskScopes();
     for (std::uint32_t index : sorted) {

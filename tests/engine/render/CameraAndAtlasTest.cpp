@@ -136,6 +136,24 @@ TEST_F(RenderTest, APageReadAheadDrawsAsOneReadAtItsFirstDraw) {
     EXPECT_ANY_THROW(Draw([&](Renderer& r) { r.DrawSprite(gone.Find("red"), {}, Place(8, 8), {}); }));
 }
 
+TEST_F(RenderTest, EveryPageAFrameUsesReachesTheGpuBeforeItsFirstDrawing) {
+    // A page is held twice while it is uploaded, so a frame uploads all its pages before the driver takes memory
+    // for its drawing. A page that cannot be read then fails the frame before any of it is drawn.
+    std::filesystem::copy_file(folder / "test.png", folder / "gone.png");
+    std::ifstream in(folder / "test.json");
+    std::string json((std::istreambuf_iterator<char>(in)), {});
+    json.replace(json.find("test.png"), 8, "gone.png");
+    std::ofstream(folder / "gone.json") << json;
+    SpriteLibrary gone;
+    gone.LoadAtlas(folder / "gone.json");
+    std::filesystem::remove(folder / "gone.png");
+    renderer->BeginFrame({0, 0, 0, 1});
+    renderer->DrawSprite(Solid("red"), {}, Place(8, 8), {});
+    renderer->DrawSprite(gone.Find("blue"), {}, Place(40, 8), {});
+    EXPECT_ANY_THROW(renderer->EndFrame());
+    ExpectPixels(renderer->ReadPixels(), {{8, 8, {0, 0, 0, 255}}});
+}
+
 /// The process's peak resident memory in MB since `ResetPeakMb`, or a negative number where it cannot be reset.
 double PeakMb() {
     std::ifstream status("/proc/self/status");
