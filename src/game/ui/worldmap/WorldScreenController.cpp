@@ -10,6 +10,8 @@
 
 #include "base/Text.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -86,7 +88,20 @@ Routine WorldScreenController::EnableCameraInputWhenReady() {
     if (auto camera = FindObjectOfType<CameraController>()) camera->EnableCameraInput();
 }
 
+void WorldScreenController::Update() {
+    FitMapToScreen();
+}
+
+void WorldScreenController::FitMapToScreen() {
+    auto holder = WorldCuisineRefHolder::instance;
+    auto scaler = holder ? holder->GetComponent<CanvasScaler>() : Ref<CanvasScaler>();
+    if (!scaler) return;
+    float match = Screen::Width() * 1080 > Screen::Height() * 1920 ? 1.0f : 0.0f;
+    if (scaler->matchWidthOrHeight != match) scaler->matchWidthOrHeight = match;
+}
+
 void WorldScreenController::OnEnable() {
+    FitMapToScreen();
     linked = Ref(this);
     if (auto link = UILink::instance.TryGet()) link->worldScreen = Ref(this);
     fameManager = OnTimers<UI::FameManager>();

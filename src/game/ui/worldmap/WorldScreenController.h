@@ -162,8 +162,13 @@ protected:
     void OnDisable() override;
     void Start() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
+    /// The map's canvas keeps its height on screens wider than the layout's 16:9, as the buttons over it do, so
+    /// that the restaurants stay where those buttons leave room for them; on narrower screens it keeps its width, so
+    /// that the whole map stays in view.
+    static void FitMapToScreen();
     Routine EnableCameraInputWhenReady();
     void SetInboxOption();
     ListenerId newMailListener{};
