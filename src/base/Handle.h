@@ -66,39 +66,43 @@ public:
     Ref(std::nullptr_t) {}
     /// From a live target, typically `Ref(this)` inside a member.
     explicit Ref(T* target) {
-        if (target) ptr = std::static_pointer_cast<T>(target->shared_from_this());
+        if (target) {
+            ptr = std::static_pointer_cast<T>(target->shared_from_this());
+            raw = target;
+        }
     }
-    explicit Ref(const std::shared_ptr<T>& target) : ptr(target) {}
+    explicit Ref(const std::shared_ptr<T>& target) : ptr(target), raw(target.get()) {}
     template <class U>
         requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : ptr(other.ptr) {}
+    Ref(const Ref<U>& other) : ptr(other.ptr), raw(other.ptr.expired() ? nullptr : static_cast<T*>(other.raw)) {}
 
     explicit operator bool() const { return Alive(); }
-    bool Alive() const {
-        auto p = ptr.lock();
-        return p && !p->Ended();
-    }
+    bool Alive() const { return TryGet() != nullptr; }
     T* operator->() const { return &Get(); }
     T& operator*() const { return Get(); }
     T& Get() const {
-        auto p = ptr.lock();
-        if (!p || p->Ended()) ThrowNullReference("destroyed or unset object");
+        T* p = TryGet();
+        if (!p) ThrowNullReference("destroyed or unset object");
         // The engine keeps destroyed targets in memory until the end of the frame, so the
         // reference stays valid for the rest of the running call.
         return *p;
     }
     /// The target while it lives, else nullptr; for a test in place, never to keep.
-    T* TryGet() const {
-        auto p = ptr.lock();
-        return p && !p->Ended() ? p.get() : nullptr;
+    /// The target is held while any owner holds it, so a handle that has not expired points at a
+    /// live record: reading the count is enough, with no need to take and drop a hold.
+    T* TryGet() const { return !ptr.expired() && !raw->Ended() ? raw : nullptr; }
+    void Reset() {
+        ptr.reset();
+        raw = nullptr;
     }
-    void Reset() { ptr.reset(); }
 
     /// The same target as another type, empty when it is not one.
     template <class U>
     Ref<U> As() const {
         Ref<U> r;
-        r.ptr = std::dynamic_pointer_cast<U>(ptr.lock());
+        auto p = std::dynamic_pointer_cast<U>(ptr.lock());
+        r.ptr = p;
+        r.raw = p.get();
         return r;
     }
 
@@ -123,6 +127,7 @@ private:
     template <class U>
     friend class Ref;
     std::weak_ptr<T> ptr;
+    T* raw = nullptr; ///< The target, to be read only while ptr has not expired.
 };
 
 template <class T>

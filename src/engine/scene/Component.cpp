@@ -9,9 +9,9 @@
 Component::~Component() = default;
 
 Object& Component::object() const {
-    auto o = owner.lock();
-    if (!o) ThrowNullReference("component without an object");
-    return *o;
+    // The owner lives while any holder holds it, so a check of the count does without taking a hold.
+    if (owner.expired()) ThrowNullReference("component without an object");
+    return *ownerObject;
 }
 
 Transform& Component::transform() const {

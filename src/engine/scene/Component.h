@@ -87,6 +87,7 @@ protected:
 private:
     friend class ComponentAccess;
     std::weak_ptr<Object> owner;
+    Object* ownerObject = nullptr; ///< The owner, to be read only while owner has not expired.
     bool enabled = true;
     bool awoken = false;
     bool enabledNow = false;

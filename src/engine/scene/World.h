@@ -92,7 +92,10 @@ public:
     static void CallBool(Component& c, std::string_view hook, void (Component::*method)(bool), bool value);
     static void Destroy(Component& c);
     static void End(Component& c) { c.EndLifetime(); }
-    static void SetOwner(Component& c, const std::shared_ptr<Object>& owner) { c.owner = owner; }
+    static void SetOwner(Component& c, const std::shared_ptr<Object>& owner) {
+        c.owner = owner;
+        c.ownerObject = owner.get();
+    }
     static void CopyState(const Component& from, Component& to) { to.enabled = from.enabled; }
     static bool Started(const Component& c) { return c.started; }
     static bool EnabledNow(const Component& c) { return c.enabledNow; }

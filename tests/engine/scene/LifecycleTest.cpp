@@ -120,6 +120,27 @@ TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndDisablesFirst) {
     EXPECT_THROW(o->Name(), NullReferenceError);
 }
 
+TEST(Lifecycle, EveryCopyOfAReferenceReadsAsGoneOnceItsTargetIsFreed) {
+    auto o = Object::Create("O");
+    auto r = Add(o, "r");
+    Ref<Component> asBase = r;
+    Ref<Recorder> moved = r;
+    Ref<Recorder> taken = std::move(moved);
+    EXPECT_FALSE(moved);
+    EXPECT_TRUE(taken.SameAs(r));
+    Destroy(o);
+    Engine::RunFrame(0.001f);
+    // Made after the target is freed, from a reference that outlived it.
+    Ref<Component> lateBase = r;
+    for (const Ref<Component>& gone : {Ref<Component>(r), asBase, Ref<Component>(taken), lateBase}) {
+        EXPECT_FALSE(gone);
+        EXPECT_EQ(gone.TryGet(), nullptr);
+        EXPECT_THROW(gone.Get(), NullReferenceError);
+        EXPECT_FALSE(gone.As<Recorder>());
+    }
+    EXPECT_TRUE(asBase == lateBase); // two dead references compare equal, as with nullptr
+}
+
 TEST(Lifecycle, DelayedAndComponentOnlyDestroy) {
     calls.clear();
     auto o = Object::Create("O");
