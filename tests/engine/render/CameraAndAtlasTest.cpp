@@ -213,11 +213,12 @@ TEST_F(RenderTest, APageReadAheadKeepsOnlyItsRegionOnceItsTextureTakesTheRead) {
     if (!ResetPeakMb()) GTEST_SKIP() << "the peak of resident memory cannot be reset here";
     double before = PeakMb();
 
-    FileTexture::ReadAhead((folder / "big.png").string());
     SpriteLibrary quarter;
     quarter.SetDetail(0.25f);
     quarter.LoadAtlas(folder / "big.json");
     constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+    // Started just before the draw takes it, so that even a loaded machine lets the read decode few rows first.
+    FileTexture::ReadAhead((folder / "big.png").string());
     ExpectPixels(Draw([&](Renderer& r) { r.DrawSprite(quarter.Find("big"), {}, Place(32, 32), {}); }),
                  {{8, 32, Red}, {56, 32, Blue}});
     EXPECT_EQ(quarter.Find("big").texture->Width(), 1024);
