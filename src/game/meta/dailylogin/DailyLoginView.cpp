@@ -117,6 +117,7 @@ void DailyLoginView::OnEnable() {
     auto* controller = Controller();
     if (!controller) return;
     controller->PauseHUDUpdateInRestaurantScreen();
+    FitFrame();
     Show(Calendar, false);
     if (AdVideoPlayer) AdVideoPlayer->ObjectRef()->SetActive(true);
     try {
@@ -407,6 +408,19 @@ void DailyLoginView::OnCollectClick() {
                 flow->ShowPopup(flow->dailyLoginRewardPopup);
         });
     }
+}
+
+void DailyLoginView::Update() {
+    FitFrame();
+}
+
+void DailyLoginView::FitFrame() {
+    if (!Frame || !(FrameMaxWidth > 0)) return;
+    // The authored margin is kept as long as the frame is no wider than its limit.
+    if (!authoredFrameMargin) authoredFrameMargin = Frame->sizeDelta.x;
+    const float parentWidth = Frame->ParentRect().width;
+    const float margin = std::min(*authoredFrameMargin, FrameMaxWidth - parentWidth);
+    if (Frame->sizeDelta.x != margin) Frame->SetSizeDelta({margin, Frame->sizeDelta.y});
 }
 
 Routine DailyLoginView::SnapTo(Ref<RectTransform> target) {

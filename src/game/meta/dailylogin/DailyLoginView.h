@@ -5,6 +5,7 @@
 #include "game/store/rewards/RewardItem.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXSettings.h"
 
+#include <optional>
 #include <string>
 
 class Button;
@@ -73,6 +74,11 @@ public:
     Ref<RectTransform> RewardMultiplerBubble;
     Ref<Label> RewardMultiplierText;
 
+    /// The frame stretches with the screen, leaving its side margins, up to this width (0: no limit); past it the
+    /// frame stays centred at this width, so that on a wide screen the day strip does not trail off into sand.
+    Ref<RectTransform> Frame;
+    float FrameMaxWidth = 0;
+
     VFX::FlyVFXSettings GoldVfxSetting, GemVfxSetting, BanknotesVfxSetting, InfiniteLifeVfxSetting, PowerupVfxSetting,
         BoosterVfxSetting;
 
@@ -116,7 +122,7 @@ public:
              DisabledspriteForCalendarLastDay, LastDayText, CurrentDayText, CalendarPageAudio, SlotTemplate,
              RewardContainer, scrollRect, contentPanel, HeaderBGSprites, BGSprites, GemIcon, GiftRewardIcon,
              CollectButton, AdVideoPlayer, RewardMultiplerBubble, RewardMultiplierText, GoldVfxSetting, GemVfxSetting,
-             BanknotesVfxSetting, InfiniteLifeVfxSetting, PowerupVfxSetting, BoosterVfxSetting)
+             BanknotesVfxSetting, InfiniteLifeVfxSetting, PowerupVfxSetting, BoosterVfxSetting, Frame, FrameMaxWidth)
     FIELD_MARKS(DailyLoginView, Required(CollectButton), Required(SlotTemplate), Required(RewardContainer),
                 Sound(CalendarPageAudio), Sprite(DisabledspriteForCalendarLastDay), Sprite(GemIcon),
                 Sprite(GiftRewardIcon), Sprite(MilestoneBGSprites), Sprite(HeaderBGSprites), Sprite(BGSprites))
@@ -124,8 +130,10 @@ public:
 
 protected:
     void OnEnable() override;
+    void Update() override;
 
 private:
+    void FitFrame();
     List<RewardFramework::RewardItem>& Today();
     Routine SnapTo(Ref<RectTransform> target);
     Routine SetMilestoneCard(List<RewardFramework::RewardItem> items, int cardDayIndex, int todayIndex);
@@ -138,6 +146,7 @@ private:
     void CountUpThenRollBack(const Ref<Label>& counter, int balance);
     void Close();
     bool anyTopPieceActive() const;
+    std::optional<float> authoredFrameMargin;
 };
 
 } // namespace DailyLoginReward
