@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/foundation/layout/CanvasScalingModifier.h"
 #include "game/core/foundation/layout/CharacterColorSet.h"
+#include "game/core/foundation/layout/CoverParent.h"
 #include "game/core/foundation/layout/CustomLayout.h"
 #include "game/core/foundation/layout/RectTransformExtension.h"
 #include "game/core/foundation/widgets/ClickableText.h"
@@ -207,6 +208,26 @@ TEST(CanvasScalingModifier, WideScreensAreTreatedAsPhones) {
         modifier->canvasScaler->matchWidthOrHeight = 0.5f;
         root->SetActive(true);
         EXPECT_EQ(modifier->canvasScaler->matchWidthOrHeight, match) << width;
+    }
+}
+
+TEST(CoverParent, GrowsToCoverItsParentKeepingItsShapeAndFollowsAResize) {
+    auto root = Object::Create("Screen");
+    root->SetActive(false);
+    auto screen = root->AddComponent<RectTransform>();
+    screen->anchorMin = {0, 0};
+    screen->anchorMax = {0, 0};
+    auto film = Object::Create("Film", root);
+    film->AddComponent<RectTransform>()->sizeDelta = {1920, 1080};
+    auto cover = film->AddComponent<CoverParent>();
+    // 16:9 as authored, 20:9 crops top and bottom, 4:3 crops the sides, and a small screen never shrinks it.
+    for (auto [parent, expected] : {std::pair{Vec2{1920, 1080}, Vec2{1920, 1080}}, {Vec2{2400, 1080}, Vec2{2400, 1350}},
+                                    {Vec2{1440, 1080}, Vec2{1920, 1080}}, {Vec2{960, 540}, Vec2{1920, 1080}},
+                                    {Vec2{1920, 1440}, Vec2{2560, 1440}}}) {
+        screen->sizeDelta = parent;
+        if (!root->ActiveSelf()) root->SetActive(true);
+        cover->Fit();
+        EXPECT_EQ(film->GetComponent<RectTransform>()->sizeDelta, expected) << parent.x << "x" << parent.y;
     }
 }
 
