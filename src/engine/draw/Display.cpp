@@ -159,9 +159,15 @@ struct SpriteNames : FieldInspector {
     const ComponentType* type = nullptr;
     const render::SpriteLibrary* sprites = nullptr;
     std::function<void(const std::shared_ptr<const render::FileTexture>&)> started;
+    /// When set, the page of every sprite named is given to it instead, and no read starts.
+    std::function<void(const render::Texture*)> found;
     void Text(std::string_view field, std::string_view value) override {
         if (value.empty() || !type->HasMark(field, FieldMark::Sprite)) return;
         const render::Sprite* sprite = sprites->TryFind(value);
+        if (found) {
+            if (sprite) found(sprite->texture.get());
+            return;
+        }
         auto page = sprite ? std::dynamic_pointer_cast<const render::FileTexture>(sprite->texture) : nullptr;
         if (!page || page->Loaded()) return;
         page->Prefetch();
@@ -204,6 +210,25 @@ void Display::PrefetchPagesOf(const Object& root) const {
         for (const auto& child : o->Children())
             if (child && child->ActiveSelf()) stack.push_back(child);
     }
+}
+
+void Display::ReleasePagesNotShown() {
+    std::set<const render::Texture*> keep;
+    for (const auto& page : uploadsAhead)
+        keep.insert(page.get());
+    SpriteNames names;
+    names.sprites = &sprites;
+    names.found = [&](const render::Texture* page) { keep.insert(page); };
+    object_detail::ForEachObject(false, [&](Object& o) {
+        // A disabled component draws nothing until it is enabled again; its page is read then, as a panel's.
+        for (const auto& c : o.GetComponents<Component>())
+            if (c->IsEnabled()) names.Inspect(*c);
+        return true;
+    });
+    // A page drawn in the last frame has its last use one short of the frame counted now.
+    std::uint64_t frame = render::Texture::Frame();
+    sprites.ReleaseAllBut(keep, frame > 0 ? frame - 1 : 0);
+    std::erase_if(readsAhead, [](const auto& page) { return page->Loaded() || !page->Prefetching(); });
 }
 
 void Display::SweepPages() {

@@ -141,6 +141,19 @@ int SpriteLibrary::ReleaseUnusedSince(std::uint64_t frame) {
     return released;
 }
 
+int SpriteLibrary::ReleaseAllBut(const std::set<const Texture*>& keep, std::uint64_t frame) {
+    int released = 0;
+    for (const auto& page : pages) {
+        if (keep.contains(page.get())) continue;
+        if ((page->Loaded() && page->LastUse() < frame) || (!page->Loaded() && page->Prefetching())) {
+            page->Release();
+            ++released;
+        }
+    }
+    if (released > 0) GiveBackMemory();
+    return released;
+}
+
 void SpriteLibrary::Prefetch(std::string_view name) const {
     const Sprite* sprite = TryFind(name);
     if (!sprite) return;

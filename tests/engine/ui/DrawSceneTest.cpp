@@ -9,7 +9,11 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -204,6 +208,70 @@ TEST_F(DrawSceneTest, ShowcaseAtTheThreeScreens) {
         EXPECT_GT(p[1], 200);
         DestroyImmediate(canvas);
     }
+}
+
+} // namespace
+
+namespace {
+
+/// After a scene switch only the pages that active, enabled objects name, or that the last frame drew, stay.
+TEST_F(DrawSceneTest, PagesNoShownObjectNamesGoWhenAskedAndTheRestStay) {
+    display.reset();
+    auto folder = std::filesystem::temp_directory_path() / ("pantrova-pages-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "atlases");
+    for (const char* name : {"shown", "hidden", "off", "drawn", "ahead"}) {
+        render::Image image{16, 16, std::vector<std::uint8_t>(16 * 16 * 4, 255)};
+        image.Save((folder / "atlases" / (std::string(name) + ".png")).string());
+        std::ofstream(folder / "atlases" / (std::string(name) + ".json"))
+            << R"({"texture":")" << name << R"(.png","scale":1,"sprites":{")" << name
+            << R"(":{"x":0,"y":0,"w":16,"h":16,"pivot":[0.5,0.5],"border":[0,0,0,0],"size":[16,16]}}})";
+    }
+    display = std::make_unique<Display>(HeadlessDisplayOptions(folder));
+    auto& sprites = display->Sprites();
+    auto page = [&](const char* name) {
+        return dynamic_cast<const render::FileTexture*>(sprites.Find(name).texture.get());
+    };
+    Root("Shown")->AddComponent<SpriteRenderer>()->sprite = "shown";
+    auto hidden = Root("Hidden");
+    hidden->AddComponent<SpriteRenderer>()->sprite = "hidden";
+    hidden->SetActive(false);
+    auto off = Root("Off")->AddComponent<SpriteRenderer>();
+    off->sprite = "off";
+    off->SetEnabled(false);
+    // A screen about to be shown: its object is not active yet.
+    auto ahead = Root("Ahead");
+    ahead->AddComponent<SpriteRenderer>()->sprite = "ahead";
+    ahead->SetActive(false);
+    display->PrefetchPagesOf(*ahead);
+    // Drawn by the last frame without any object naming it, as a skeleton's parts are.
+    auto& renderer = display->Renderer();
+    renderer.BeginFrame({0, 0, 0, 1});
+    renderer.DrawSprite(sprites.Find("drawn"), {}, {}, {});
+    renderer.EndFrame();
+    for (const char* name : {"shown", "hidden", "off"})
+        sprites.Prefetch(name);
+
+    display->ReleasePagesNotShown();
+    EXPECT_TRUE(page("shown")->Prefetching()) << "named by an active, enabled object";
+    EXPECT_TRUE(page("ahead")->Prefetching() || page("ahead")->Loaded()) << "read ahead for a screen about to show";
+    EXPECT_TRUE(page("drawn")->Loaded()) << "drawn in the last frame";
+    for (const char* name : {"hidden", "off"}) {
+        EXPECT_FALSE(page(name)->Prefetching() || page(name)->Loaded()) << name << " is let go";
+    }
+
+    // A frame later the page drawn before is idle and goes too; one released is read again when drawn.
+    renderer.BeginFrame({0, 0, 0, 1});
+    renderer.EndFrame();
+    display->ReleasePagesNotShown();
+    EXPECT_FALSE(page("drawn")->Loaded());
+    renderer.BeginFrame({0, 0, 0, 1});
+    renderer.DrawSprite(sprites.Find("hidden"), {}, {}, {});
+    renderer.EndFrame();
+    EXPECT_TRUE(page("hidden")->Loaded());
+    DestroyImmediate(hidden);
+    DestroyImmediate(ahead);
+    display.reset();
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

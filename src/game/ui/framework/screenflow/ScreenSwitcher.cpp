@@ -1,5 +1,6 @@
 #include "game/ui/framework/screenflow/ScreenSwitcher.h"
 
+#include "engine/draw/Display.h"
 #include "engine/scene/Scene.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
@@ -86,6 +87,10 @@ Routine ScreenSwitcher::StartSceneLoading(SceneSwitchData data) {
         co_return;
     }
     SceneLoadSuccess();
+    // The loading screens are gone and the new screen is entered: their pictures and the scene left behind need
+    // not wait for the sweep of idle pages.
+    if (!data.intermediateScene.empty())
+        if (auto* display = Display::Current()) display->ReleasePagesNotShown();
     QelDebug::Log("scene loading end");
     if (auto provider = DataProvider::instance.TryGet(); provider && provider->shouldShowNarrationAfterLoadingScreen)
         if (auto story = StoryModule::StoryManager::instance.TryGet()) story->GiveStars();
