@@ -57,28 +57,35 @@ bool PathEndsWith(const std::string& path, const std::string& name) {
     return true;
 }
 
-/// Objects whose path is `name` or ends with "/name", active ones first.
-Ref<Object> FindByName(const std::string& name) {
+/// Objects whose path is `name` or ends with "/name", active ones first. With `nth` (from 1), the nth of them in the
+/// order of the hierarchy, shown or hidden: the Go of a list's third card, whether or not the second has one.
+Ref<Object> FindByName(const std::string& name, int nth = 0) {
     Ref<Object> inactive;
     Ref<Object> found;
+    int seen = 0;
     std::string last = name.substr(name.rfind('/') + 1);
     object_detail::ForEachObject(true, [&](Object& o) {
         if (last != "*" && o.Name() != last) return true;
         if (!PathEndsWith(PathOf(o), name)) return true;
-        if (o.ActiveInHierarchy()) {
+        if (nth > 0 ? ++seen == nth : o.ActiveInHierarchy()) {
             found = o.Self();
             return false;
         }
-        if (!inactive) inactive = o.Self();
+        if (!inactive && nth == 0) inactive = o.Self();
         return true;
     });
     return found ? found : inactive;
 }
 
-Ref<Object> Need(const std::string& name) {
-    auto o = FindByName(name);
+Ref<Object> Need(const std::string& name, int nth = 0) {
+    auto o = FindByName(name, nth);
+    if (!o && nth > 0) throw PlayFailure("there are not " + std::to_string(nth) + " objects " + name);
     if (!o) throw PlayFailure("there is no object " + name);
     return o;
+}
+
+std::string Named(const std::string& name, int nth) {
+    return nth > 0 ? name + " " + std::to_string(nth) : name;
 }
 
 /// The object's rectangle in screen points (lower-left origin) in the view it is drawn in. A world object is a
@@ -340,19 +347,33 @@ std::string MusicTrack() {
     return playing.empty() ? paused : playing;
 }
 
-Vec2 TapPoint(const std::string& name) {
-    auto o = Need(name);
+Vec2 TapPoint(const std::string& name, int nth) {
+    auto o = Need(name, nth);
     auto report = EventSystem::Check(o);
+    std::string n = Named(name, nth);
     switch (report.state) {
     case Visibility::Visible: break;
-    case Visibility::Covered: throw PlayFailure(name + " is covered by " + PathOf(*report.coveredBy));
-    case Visibility::OffScreen: throw PlayFailure(name + " is off screen");
-    case Visibility::Inactive: throw PlayFailure(name + " is hidden (inactive)");
-    default: throw PlayFailure(name + " is not shown (" + EnumName(report.state) + ")");
+    case Visibility::Covered: throw PlayFailure(n + " is covered by " + PathOf(*report.coveredBy));
+    case Visibility::OffScreen: throw PlayFailure(n + " is off screen");
+    case Visibility::Inactive: throw PlayFailure(n + " is hidden (inactive)");
+    default: throw PlayFailure(n + " is not shown (" + EnumName(report.state) + ")");
     }
     auto hit = EventSystem::HitTest(report.screenCenter);
-    if (!hit.hit) throw PlayFailure(name + " takes no tap at its centre");
+    if (!hit.hit) throw PlayFailure(n + " takes no tap at its centre");
     return report.screenCenter;
+}
+
+Vec2 PlaceOf(const std::string& name, int nth) {
+    auto o = Need(name, nth);
+    auto report = EventSystem::Check(o);
+    std::string n = Named(name, nth);
+    switch (report.state) {
+    case Visibility::Inactive: throw PlayFailure(n + " is hidden (inactive)");
+    case Visibility::Missing:
+    case Visibility::NotDrawn: throw PlayFailure(n + " is not drawn");
+    case Visibility::OffScreen: throw PlayFailure(n + " is off screen");
+    default: return report.screenCenter;
+    }
 }
 
 std::vector<Vec2> Tappables() {
