@@ -358,7 +358,13 @@ void PlayRunner::Execute(const PlayLine& line) {
             Drag(x, y, x + NeedCoordinate(w[2], width, "x"), y + NeedCoordinate(w[3], height, "y"));
             return;
         }
-        need(5, "drag X1 Y1 X2 Y2, or drag NAME DX DY");
+        if (w.size() == 3) {
+            // From one object to another, such as a page's corner across the book to the other corner.
+            Vec2 from = play_world::PlaceOf(w[1]), to = play_world::PlaceOf(w[2]);
+            Drag(from.x, height - from.y, to.x, height - to.y);
+            return;
+        }
+        need(5, "drag X1 Y1 X2 Y2, drag NAME DX DY or drag NAME OTHER");
         Drag(NeedCoordinate(w[1], width, "x"), NeedCoordinate(w[2], height, "y"), NeedCoordinate(w[3], width, "x"),
              NeedCoordinate(w[4], height, "y"));
     } else if (c == "type") {
