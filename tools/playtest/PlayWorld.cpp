@@ -38,8 +38,21 @@ std::string PathOf(const Object& o) {
     return path;
 }
 
-/// Whether the object's path ends with NAME, read a step at a time; a step `*` stands for any one name (a food made
-/// at play time, `food_12`, is `Grill1/Food/*`).
+/// Whether a step of a name matches an object's name: a `*` in it stands for any run of characters, so that a step
+/// `*` is any one name and `*Boosters` is the column or the row of boosters.
+bool StepMatches(const std::string& want, const std::string& have) {
+    auto star = want.find('*');
+    if (star == std::string::npos) return want == have;
+    std::string head = want.substr(0, star);
+    if (!have.starts_with(head)) return false;
+    std::string rest = want.substr(star + 1);
+    for (std::size_t from = head.size(); from <= have.size(); ++from)
+        if (StepMatches(rest, have.substr(from))) return true;
+    return false;
+}
+
+/// Whether the object's path ends with NAME, read a step at a time; a `*` stands for any run of characters in a
+/// step, and a step `*` for any one name (a food made at play time, `food_12`, is `Grill1/Food/*`).
 bool PathEndsWith(const std::string& path, const std::string& name) {
     if (name.find('*') == std::string::npos) return path == name || path.ends_with("/" + name);
     auto steps = [](const std::string& text) {
@@ -53,7 +66,7 @@ bool PathEndsWith(const std::string& path, const std::string& name) {
     auto have = steps(path), want = steps(name);
     if (want.size() > have.size()) return false;
     for (std::size_t i = 0; i < want.size(); ++i)
-        if (want[want.size() - 1 - i] != "*" && want[want.size() - 1 - i] != have[have.size() - 1 - i]) return false;
+        if (!StepMatches(want[want.size() - 1 - i], have[have.size() - 1 - i])) return false;
     return true;
 }
 
@@ -65,7 +78,7 @@ Ref<Object> FindByName(const std::string& name, int nth = 0) {
     int seen = 0;
     std::string last = name.substr(name.rfind('/') + 1);
     object_detail::ForEachObject(true, [&](Object& o) {
-        if (last != "*" && o.Name() != last) return true;
+        if (!StepMatches(last, o.Name())) return true;
         if (!PathEndsWith(PathOf(o), name)) return true;
         if (nth > 0 ? ++seen == nth : o.ActiveInHierarchy()) {
             found = o.Self();
