@@ -373,6 +373,16 @@ Vec2 TapPoint(const std::string& name, int nth) {
     }
     auto hit = EventSystem::HitTest(report.screenCenter);
     if (!hit.hit) throw PlayFailure(n + " takes no tap at its centre");
+    // A finger there reaches the object, something inside it, or what holds it; anything else (what lies under a
+    // part of a list that its window hides) is not what the player sees there.
+    auto holds = [](const Ref<Object>& outer, const Ref<Object>& inner) {
+        for (auto p = inner; p; p = p->Parent())
+            if (p == outer) return true;
+        return false;
+    };
+    if (!holds(o, hit.hit) && !holds(hit.hit, o))
+        throw PlayFailure(n + " is hidden at its centre (outside the window of its list?): a tap there reaches " +
+                          PathOf(*hit.hit));
     return report.screenCenter;
 }
 
