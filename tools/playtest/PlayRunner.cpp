@@ -634,6 +634,7 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
         return play_world::OnScreen(arg(1), static_cast<float>(margin));
     }
     if (kind == "behind") return play_world::Behind(arg(1), arg(2));
+    if (kind == "wider") return Screen::Width() > Number(arg(1), "a ratio of width to height") * Screen::Height();
     if (kind == "guests-apart") return play_world::GuestsApart();
     if (kind == "sprite") return play_world::SpriteOf(arg(1)) == arg(2) || play_world::RigShows(arg(1), arg(2));
     if (kind == "animation") return play_world::AnimationOf(arg(1)) == arg(2);
