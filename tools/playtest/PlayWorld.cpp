@@ -380,7 +380,15 @@ Vec2 TapPoint(const std::string& name, int nth) {
             if (p == outer) return true;
         return false;
     };
-    if (!holds(o, hit.hit) && !holds(hit.hit, o))
+    // What holds it takes the tap only for an object that takes none itself (a button's label); a row that takes
+    // taps, with its list's panel reached in its place, is one the list's window hides.
+    bool takesHits = false;
+    if (holds(hit.hit, o) && hit.hit != o) {
+        DrawOrder order = DrawOrder::Build();
+        for (const auto& e : order.entries)
+            if (e.object == o && e.takesHits) takesHits = true;
+    }
+    if (!holds(o, hit.hit) && (!holds(hit.hit, o) || takesHits))
         throw PlayFailure(n + " is hidden at its centre (outside the window of its list?): a tap there reaches " +
                           PathOf(*hit.hit));
     return report.screenCenter;
