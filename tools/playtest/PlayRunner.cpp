@@ -346,9 +346,27 @@ void PlayRunner::Execute(const PlayLine& line) {
     };
     if (c == "tap") {
         Tap(w);
+    } else if (c == "tap-at") {
+        if (w.size() != 2 && w.size() != 3) Fail("write it as: tap-at NAME, or tap-at NAME N");
+        TapScreen(play_world::PlaceOf(w[1], Ordinal(w, 2)));
     } else if (c == "drag") {
-        need(5, "drag X1 Y1 X2 Y2");
-        Drag(Number(w[1], "x"), Number(w[2], "y"), Number(w[3], "x"), Number(w[4], "y"));
+        float width = Screen::Width(), height = Screen::Height();
+        if (w.size() == 4) {
+            // From where the object lies, by so much: what a finger there reaches takes the drag.
+            Vec2 from = play_world::PlaceOf(w[1]);
+            float x = from.x, y = height - from.y;
+            Drag(x, y, x + NeedCoordinate(w[2], width, "x"), y + NeedCoordinate(w[3], height, "y"));
+            return;
+        }
+        if (w.size() == 3) {
+            // From one object to another, such as a page's corner across the book to the other corner.
+            Vec2 from = play_world::PlaceOf(w[1]), to = play_world::PlaceOf(w[2]);
+            Drag(from.x, height - from.y, to.x, height - to.y);
+            return;
+        }
+        need(5, "drag X1 Y1 X2 Y2, drag NAME DX DY or drag NAME OTHER");
+        Drag(NeedCoordinate(w[1], width, "x"), NeedCoordinate(w[2], height, "y"), NeedCoordinate(w[3], width, "x"),
+             NeedCoordinate(w[4], height, "y"));
     } else if (c == "type") {
         if (w.size() < 2) Fail("write it as: type TEXT");
         std::string text = line.text.substr(line.text.find_first_of(" \t") + 1);
@@ -616,6 +634,7 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
         return play_world::OnScreen(arg(1), static_cast<float>(margin));
     }
     if (kind == "behind") return play_world::Behind(arg(1), arg(2));
+    if (kind == "wider") return Screen::Width() > Number(arg(1), "a ratio of width to height") * Screen::Height();
     if (kind == "guests-apart") return play_world::GuestsApart();
     if (kind == "sprite") return play_world::SpriteOf(arg(1)) == arg(2) || play_world::RigShows(arg(1), arg(2));
     if (kind == "animation") return play_world::AnimationOf(arg(1)) == arg(2);
@@ -1077,24 +1096,51 @@ bool PlayRunner::TokenLogged() const {
     return false;
 }
 
+std::optional<float> PlayRunner::Coordinate(const std::string& word, float extent) const {
+    float v = 0;
+    bool share = !word.empty() && word.back() == '%';
+    if (!TryParseFloat(share ? word.substr(0, word.size() - 1) : word, v) || !std::isfinite(v)) return std::nullopt;
+    return share ? v * extent / 100.0f : v;
+}
+
+float PlayRunner::NeedCoordinate(const std::string& word, float extent, const char* what) const {
+    auto v = Coordinate(word, extent);
+    if (!v) Fail(std::string(what) + " \"" + word + "\" is neither a number nor a share of the screen, as 25%");
+    return *v;
+}
+
+int PlayRunner::Ordinal(const std::vector<std::string>& w, std::size_t at) const {
+    if (w.size() <= at) return 0;
+    int n = 0;
+    auto [end, error] = std::from_chars(w[at].data(), w[at].data() + w[at].size(), n);
+    if (error != std::errc() || end != w[at].data() + w[at].size() || n < 1)
+        Fail("\"" + w[at] + "\" is not a count from 1, for the nth object of the name");
+    return n;
+}
+
 void PlayRunner::Tap(const std::vector<std::string>& w) {
     if (w.size() == 3) {
-        float x = 0, y = 0;
-        if (TryParseFloat(w[1], x) && TryParseFloat(w[2], y)) {
-            TapAt(x, y);
+        auto x = Coordinate(w[1], Screen::Width()), y = Coordinate(w[2], Screen::Height());
+        if (x && y) {
+            TapAt(*x, *y);
             return;
         }
     }
-    if (w.size() != 2) Fail("write it as: tap NAME, or tap X Y");
-    Vec2 point = play_world::TapPoint(w[1]);
-    Press(point);
-    Frames(1);
-    Release(point);
-    Frames(2);
+    if (w.size() == 2 && w[1] == "again") {
+        if (!lastTap) Fail("there was no tap before to tap again");
+        TapAt(lastTap->x, Screen::Height() - lastTap->y);
+        return;
+    }
+    if (w.size() != 2 && w.size() != 3) Fail("write it as: tap NAME, tap NAME N, tap X Y or tap again");
+    TapScreen(play_world::TapPoint(w[1], Ordinal(w, 2)));
 }
 
 void PlayRunner::TapAt(float x, float y) {
-    Vec2 point{x, Screen::Height() - y};
+    TapScreen(Vec2{x, Screen::Height() - y});
+}
+
+void PlayRunner::TapScreen(Vec2 point) {
+    lastTap = point;
     Press(point);
     Frames(1);
     Release(point);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -127,6 +128,13 @@ private:
     void Release(Vec2 point);
     void PressBack(bool down);
     void TapAt(float x, float y);
+    /// Presses and releases at a screen point (from the lower left), which `tap again` taps once more.
+    void TapScreen(Vec2 point);
+    /// A coordinate of a script in pixels, or as a share of the screen's extent ("25%"); none when it is neither.
+    std::optional<float> Coordinate(const std::string& word, float extent) const;
+    float NeedCoordinate(const std::string& word, float extent, const char* what) const;
+    /// The count from 1 at w[at] for the nth object of a name; 0 when the line ends before it.
+    int Ordinal(const std::vector<std::string>& w, std::size_t at) const;
     void Drag(float x1, float y1, float x2, float y2);
     void Back();
     void Monkey(int taps);
@@ -178,6 +186,8 @@ private:
     double frameSeconds = 0;
     std::uint64_t loggedSave = 0;
     std::unique_ptr<WindowInput> window;
+    /// Where the last tap went, in screen points.
+    std::optional<Vec2> lastTap;
     /// The filmstrip under way, from a `film` line.
     std::unique_ptr<Film> film;
     /// The start-up whose launch was counted as a later one (a reload after a sign-in starts up again).

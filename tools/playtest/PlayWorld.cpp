@@ -38,8 +38,21 @@ std::string PathOf(const Object& o) {
     return path;
 }
 
-/// Whether the object's path ends with NAME, read a step at a time; a step `*` stands for any one name (a food made
-/// at play time, `food_12`, is `Grill1/Food/*`).
+/// Whether a step of a name matches an object's name: a `*` in it stands for any run of characters, so that a step
+/// `*` is any one name and `*Boosters` is the column or the row of boosters.
+bool StepMatches(const std::string& want, const std::string& have) {
+    auto star = want.find('*');
+    if (star == std::string::npos) return want == have;
+    std::string head = want.substr(0, star);
+    if (!have.starts_with(head)) return false;
+    std::string rest = want.substr(star + 1);
+    for (std::size_t from = head.size(); from <= have.size(); ++from)
+        if (StepMatches(rest, have.substr(from))) return true;
+    return false;
+}
+
+/// Whether the object's path ends with NAME, read a step at a time; a `*` stands for any run of characters in a
+/// step, and a step `*` for any one name (a food made at play time, `food_12`, is `Grill1/Food/*`).
 bool PathEndsWith(const std::string& path, const std::string& name) {
     if (name.find('*') == std::string::npos) return path == name || path.ends_with("/" + name);
     auto steps = [](const std::string& text) {
@@ -53,32 +66,39 @@ bool PathEndsWith(const std::string& path, const std::string& name) {
     auto have = steps(path), want = steps(name);
     if (want.size() > have.size()) return false;
     for (std::size_t i = 0; i < want.size(); ++i)
-        if (want[want.size() - 1 - i] != "*" && want[want.size() - 1 - i] != have[have.size() - 1 - i]) return false;
+        if (!StepMatches(want[want.size() - 1 - i], have[have.size() - 1 - i])) return false;
     return true;
 }
 
-/// Objects whose path is `name` or ends with "/name", active ones first.
-Ref<Object> FindByName(const std::string& name) {
+/// Objects whose path is `name` or ends with "/name", active ones first. With `nth` (from 1), the nth of them in the
+/// order of the hierarchy, shown or hidden: the Go of a list's third card, whether or not the second has one.
+Ref<Object> FindByName(const std::string& name, int nth = 0) {
     Ref<Object> inactive;
     Ref<Object> found;
+    int seen = 0;
     std::string last = name.substr(name.rfind('/') + 1);
     object_detail::ForEachObject(true, [&](Object& o) {
-        if (last != "*" && o.Name() != last) return true;
+        if (!StepMatches(last, o.Name())) return true;
         if (!PathEndsWith(PathOf(o), name)) return true;
-        if (o.ActiveInHierarchy()) {
+        if (nth > 0 ? ++seen == nth : o.ActiveInHierarchy()) {
             found = o.Self();
             return false;
         }
-        if (!inactive) inactive = o.Self();
+        if (!inactive && nth == 0) inactive = o.Self();
         return true;
     });
     return found ? found : inactive;
 }
 
-Ref<Object> Need(const std::string& name) {
-    auto o = FindByName(name);
+Ref<Object> Need(const std::string& name, int nth = 0) {
+    auto o = FindByName(name, nth);
+    if (!o && nth > 0) throw PlayFailure("there are not " + std::to_string(nth) + " objects " + name);
     if (!o) throw PlayFailure("there is no object " + name);
     return o;
+}
+
+std::string Named(const std::string& name, int nth) {
+    return nth > 0 ? name + " " + std::to_string(nth) : name;
 }
 
 /// The object's rectangle in screen points (lower-left origin) in the view it is drawn in. A world object is a
@@ -340,19 +360,51 @@ std::string MusicTrack() {
     return playing.empty() ? paused : playing;
 }
 
-Vec2 TapPoint(const std::string& name) {
-    auto o = Need(name);
+Vec2 TapPoint(const std::string& name, int nth) {
+    auto o = Need(name, nth);
     auto report = EventSystem::Check(o);
+    std::string n = Named(name, nth);
     switch (report.state) {
     case Visibility::Visible: break;
-    case Visibility::Covered: throw PlayFailure(name + " is covered by " + PathOf(*report.coveredBy));
-    case Visibility::OffScreen: throw PlayFailure(name + " is off screen");
-    case Visibility::Inactive: throw PlayFailure(name + " is hidden (inactive)");
-    default: throw PlayFailure(name + " is not shown (" + EnumName(report.state) + ")");
+    case Visibility::Covered: throw PlayFailure(n + " is covered by " + PathOf(*report.coveredBy));
+    case Visibility::OffScreen: throw PlayFailure(n + " is off screen");
+    case Visibility::Inactive: throw PlayFailure(n + " is hidden (inactive)");
+    default: throw PlayFailure(n + " is not shown (" + EnumName(report.state) + ")");
     }
     auto hit = EventSystem::HitTest(report.screenCenter);
-    if (!hit.hit) throw PlayFailure(name + " takes no tap at its centre");
+    if (!hit.hit) throw PlayFailure(n + " takes no tap at its centre");
+    // A finger there reaches the object, something inside it, or what holds it; anything else (what lies under a
+    // part of a list that its window hides) is not what the player sees there.
+    auto holds = [](const Ref<Object>& outer, const Ref<Object>& inner) {
+        for (auto p = inner; p; p = p->Parent())
+            if (p == outer) return true;
+        return false;
+    };
+    // What holds it takes the tap only for an object that takes none itself (a button's label); a row that takes
+    // taps, with its list's panel reached in its place, is one the list's window hides.
+    bool takesHits = false;
+    if (holds(hit.hit, o) && hit.hit != o) {
+        DrawOrder order = DrawOrder::Build();
+        for (const auto& e : order.entries)
+            if (e.object == o && e.takesHits) takesHits = true;
+    }
+    if (!holds(o, hit.hit) && (!holds(hit.hit, o) || takesHits))
+        throw PlayFailure(n + " is hidden at its centre (outside the window of its list?): a tap there reaches " +
+                          PathOf(*hit.hit));
     return report.screenCenter;
+}
+
+Vec2 PlaceOf(const std::string& name, int nth) {
+    auto o = Need(name, nth);
+    auto report = EventSystem::Check(o);
+    std::string n = Named(name, nth);
+    switch (report.state) {
+    case Visibility::Inactive: throw PlayFailure(n + " is hidden (inactive)");
+    case Visibility::Missing:
+    case Visibility::NotDrawn: throw PlayFailure(n + " is not drawn");
+    case Visibility::OffScreen: throw PlayFailure(n + " is off screen");
+    default: return report.screenCenter;
+    }
 }
 
 std::vector<Vec2> Tappables() {

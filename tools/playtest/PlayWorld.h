@@ -48,9 +48,13 @@ std::string AnimationOf(const std::string& name);
 std::string MusicState();
 /// The clip of the music source that plays, else of the one that holds its music; empty when there is none.
 std::string MusicTrack();
-/// The screen point (pixels from the lower left) at which a tap reaches the object; throws
-/// PlayFailure when it is hidden, off screen or covered, naming what covers it.
-Vec2 TapPoint(const std::string& name);
+/// The screen point (pixels from the lower left) at which a tap reaches the object, for `nth` (from 1) the nth of that
+/// name in the order of the hierarchy; throws PlayFailure when it is hidden, off screen or covered, naming what
+/// covers it.
+Vec2 TapPoint(const std::string& name, int nth = 0);
+/// The screen point at the centre of the object, drawn there see-through or under something else; throws
+/// PlayFailure when it is hidden, not drawn or off screen.
+Vec2 PlaceOf(const std::string& name, int nth = 0);
 /// The centres of everything that takes taps now, topmost last, in screen points.
 std::vector<Vec2> Tappables();
 std::string Dump();
