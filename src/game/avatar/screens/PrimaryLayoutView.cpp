@@ -375,6 +375,12 @@ void PrimaryLayoutView::OnLeftTabClicked(int index) {
         Show(_allTopButtons[i].object, mine);
         if (mine && firstSub < 0) firstSub = i;
     }
+    // The row of kinds is shared by the categories: it starts again at this category's first kind, wherever the row
+    // was dragged to before, so that kind is in sight on a narrow screen too.
+    if (auto row = itemsTabParent ? itemsTabParent->GetComponentInParent<ScrollRect>() : Ref<ScrollRect>()) {
+        row->StopMovement();
+        row->SetHorizontalNormalizedPosition(0);
+    }
     Show(mat, tab.category != "Face" && tab.category != "Avatar");
     currentTopTab = -1;
     ApplySavedAvatarCostumes();
