@@ -133,6 +133,15 @@ const render::Sprite* Display::FindSprite(std::string_view name) const {
     return found;
 }
 
+const render::Sprite* Display::FindSprite(std::string_view name, KeptSprite& kept) const {
+    if (kept.display == this && kept.version == sprites.Version() && kept.name == name) return kept.sprite;
+    kept.sprite = FindSprite(name);
+    kept.name = name;
+    kept.display = this;
+    kept.version = sprites.Version();
+    return kept.sprite;
+}
+
 void Display::DrawFrame(bool laidOut) {
     auto size = window->DrawableSize();
     Vec2 before = Screen::Size();

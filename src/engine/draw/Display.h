@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/draw/DrawOrder.h"
+#include "engine/draw/KeptSprite.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Window.h"
@@ -52,6 +53,8 @@ public:
     /// A sprite by asset name, or nullptr (an empty name gives nullptr too); an unknown name is
     /// logged as an error, once.
     const render::Sprite* FindSprite(std::string_view name) const;
+    /// The same, answered from `kept` while it still holds; a search fills it.
+    const render::Sprite* FindSprite(std::string_view name, KeptSprite& kept) const;
 
     /// Draws the scene on the window; Screen takes the window's drawable size. `laidOut`: the frame's draw phase
     /// has just laid out the interface, and nothing has run since, so it is not laid out again unless the window's

@@ -110,12 +110,25 @@ public:
         bool collider = false;
     };
     static WorldParts PartsOf(const Object& o) {
+        static const ComponentType* canvasType = FindComponentType(Canvas::ReflectName());
+        static const ComponentType* groupType = FindComponentType(SortingGroup::ReflectName());
+        static const ComponentType* colliderType = FindComponentType(Collider2D::ReflectName());
         WorldParts parts;
+        bool registered = canvasType && groupType && colliderType;
         for (auto& c : object_detail::ComponentsOf(o)) {
             Component* component = c.get();
-            if (!parts.canvas) parts.canvas = ComponentCast<Canvas>(component);
-            if (!parts.group) parts.group = ComponentCast<SortingGroup>(component);
-            if (!parts.collider) parts.collider = ComponentCast<Collider2D>(component) && component->IsEnabled();
+            if (!registered) {
+                if (!parts.canvas) parts.canvas = ComponentCast<Canvas>(component);
+                if (!parts.group) parts.group = ComponentCast<SortingGroup>(component);
+                if (!parts.collider) parts.collider = ComponentCast<Collider2D>(component) && component->IsEnabled();
+                continue;
+            }
+            // The component's type is asked once for the three questions, as ComponentCast would ask it for each.
+            if (!component || component->IsDestroyed()) continue;
+            const ComponentType& type = component->GetComponentType();
+            if (!parts.canvas && type.Is(*canvasType)) parts.canvas = static_cast<Canvas*>(component);
+            if (!parts.group && type.Is(*groupType)) parts.group = static_cast<SortingGroup*>(component);
+            if (!parts.collider) parts.collider = type.Is(*colliderType) && component->IsEnabled();
         }
         return parts;
     }
@@ -178,11 +191,23 @@ public:
         Canvas* nested = nullptr;
         Mask* mask = nullptr;
         bool groups = false;
+        static const ComponentType* canvasType = FindComponentType(Canvas::ReflectName());
+        static const ComponentType* maskType = FindComponentType(Mask::ReflectName());
+        static const ComponentType* groupType = FindComponentType(CanvasGroup::ReflectName());
+        bool registered = canvasType && maskType && groupType;
         for (auto& c : object_detail::ComponentsOf(o)) {
             Component* component = c.get();
-            if (!nested) nested = ComponentCast<Canvas>(component);
-            if (!mask) mask = ComponentCast<Mask>(component);
-            groups = groups || ComponentCast<CanvasGroup>(component);
+            if (!registered) {
+                if (!nested) nested = ComponentCast<Canvas>(component);
+                if (!mask) mask = ComponentCast<Mask>(component);
+                groups = groups || ComponentCast<CanvasGroup>(component);
+                continue;
+            }
+            if (!component || component->IsDestroyed()) continue;
+            const ComponentType& type = component->GetComponentType();
+            if (!nested && type.Is(*canvasType)) nested = static_cast<Canvas*>(component);
+            if (!mask && type.Is(*maskType)) mask = static_cast<Mask*>(component);
+            groups = groups || type.Is(*groupType);
         }
         if (!root && nested && nested->IsEnabled() && nested->overrideSorting) {
             CanvasRoot(o, *nested, state);

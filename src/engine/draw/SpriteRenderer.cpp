@@ -19,7 +19,7 @@ Prepared Prepare(const SpriteRenderer& r) {
     Prepared p;
     Display* display = Display::Current();
     if (!display) return p;
-    p.sprite = display->FindSprite(r.sprite);
+    p.sprite = display->FindSprite(r.sprite, r.found);
     if (!p.sprite) return p;
     p.style.pixelScale = r.pixelsPerUnit > 0 ? 1 / r.pixelsPerUnit : 0.01f;
     p.style.color = ToRender(r.color);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/draw/KeptSprite.h"
 #include "engine/draw/Renderable.h"
 
 #include <string>
@@ -33,6 +34,8 @@ public:
     bool Visible() const override { return color.a > 0 && !sprite.empty(); }
     /// The local rectangle the sprite covers, or an empty one while the sprite is unknown.
     Rect LocalBounds() const;
+    /// The sprite found for the name at the last drawing or hit test.
+    mutable KeptSprite found;
 
     AUTHORED(SpriteRenderer, sprite, color, flipX, flipY, sortingLayerName, sortingOrder, drawMode, size, pixelsPerUnit,
              grey, wiped, wipeProgress)

@@ -1,5 +1,7 @@
 #include "engine/render/SpriteLibrary.h"
 
+#include <atomic>
+
 #include "base/Json.h"
 
 #include <algorithm>
@@ -126,6 +128,7 @@ void SpriteLibrary::ReadPage(const std::filesystem::path& jsonFile, const std::f
         std::string name = sprite.name;
         sprites.emplace(std::move(name), std::move(sprite));
     }
+    version = NewVersion();
     pages.push_back(std::move(pageTexture));
     pageFiles.insert(jsonFile.string());
 }
@@ -212,6 +215,7 @@ void SpriteLibrary::Add(Sprite sprite) {
     added.insert(sprite.name);
     std::string name = sprite.name;
     sprites.emplace(std::move(name), std::move(sprite));
+    version = NewVersion();
 }
 
 void SpriteLibrary::Replace(Sprite sprite) {
@@ -219,6 +223,7 @@ void SpriteLibrary::Replace(Sprite sprite) {
         throw std::invalid_argument("The sprite " + sprite.name + " belongs to an atlas page.");
     added.insert(sprite.name);
     sprites.insert_or_assign(sprite.name, std::move(sprite));
+    version = NewVersion();
 }
 
 bool SpriteLibrary::Remove(std::string_view name) {
@@ -226,12 +231,18 @@ bool SpriteLibrary::Remove(std::string_view name) {
     if (it == added.end()) return false;
     sprites.erase(sprites.find(name));
     added.erase(it);
+    version = NewVersion();
     return true;
 }
 
 const Sprite& SpriteLibrary::Find(std::string_view name) const {
     if (const Sprite* sprite = TryFind(name)) return *sprite;
     throw std::out_of_range("There is no sprite named " + std::string(name) + ".");
+}
+
+std::uint64_t SpriteLibrary::NewVersion() {
+    static std::atomic<std::uint64_t> versions{0};
+    return ++versions;
 }
 
 const Sprite* SpriteLibrary::TryFind(std::string_view name) const {

@@ -50,6 +50,9 @@ public:
     const Sprite& Find(std::string_view name) const;
     const Sprite* TryFind(std::string_view name) const;
     std::size_t Count() const { return sprites.size(); }
+    /// Changes whenever a sprite comes, goes or is replaced, and no two libraries ever answer the same: a sprite
+    /// found by name may be kept, and drawn again without a search, while its library answers what it did then.
+    std::uint64_t Version() const { return version; }
 
     /// Gives back the GPU memory of every atlas page not drawn since `frame` (see Texture::Frame); a page
     /// released is read again when next drawn. Answers how many were released.
@@ -64,6 +67,7 @@ public:
     int LoadedPages() const;
 
 private:
+    static std::uint64_t NewVersion();
     void ReadPage(const std::filesystem::path& jsonFile, const std::filesystem::path* texture);
 
     std::vector<std::shared_ptr<const FileTexture>> pages;
@@ -76,6 +80,7 @@ private:
     };
     std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> sprites;
     std::set<std::string, std::less<>> added;
+    std::uint64_t version = NewVersion();
 };
 
 } // namespace render

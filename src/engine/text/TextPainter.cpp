@@ -25,31 +25,68 @@ void TextPainter::Draw(render::Renderer& renderer, const FontSet& fonts, const T
     if (!(look.rasterScale > 0)) throw std::invalid_argument("Text needs a positive raster scale.");
     // Each pass is its own submission, so outlines of every page lie under the fill of every page.
     if (look.outlineWidth > 0) {
-        BuildPass(fonts, layout, look, true);
-        Submit(renderer, world, key);
+        BuildPass(meshes, fonts, layout, look, true);
+        Submit(meshes, renderer, world, key);
+        Clear(meshes);
     }
-    BuildPass(fonts, layout, look, false);
-    Submit(renderer, world, key);
+    BuildPass(meshes, fonts, layout, look, false);
+    Submit(meshes, renderer, world, key);
+    Clear(meshes);
 }
 
-void TextPainter::BuildPass(const FontSet& fonts, const TextLayout& layout, const TextLook& look, bool outline) {
+void TextPainter::Draw(render::Renderer& renderer, const FontSet& fonts, const TextLayout& layout,
+                       std::uint64_t layoutVersion, const TextLook& look, const render::Affine& world,
+                       render::SortKey key, TextMesh& kept) {
+    if (!(look.rasterScale > 0)) throw std::invalid_argument("Text needs a positive raster scale.");
+    // Underlines need a page to take their white from: quads built before the first page came lack them.
+    bool same = kept.painter == this && kept.fonts == &fonts && kept.layoutVersion == layoutVersion &&
+                kept.generation == cache.Generation() && kept.pagesExisted == (cache.PageCount() > 0) &&
+                kept.look == look;
+    if (!same) {
+        // Both passes point into the same generation of pages: when the cache starts again while the fill is
+        // gathered, the outline is gathered anew too.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            int generation = cache.Generation();
+            Clear(kept.outline);
+            Clear(kept.fill);
+            if (look.outlineWidth > 0) BuildPass(kept.outline, fonts, layout, look, true);
+            BuildPass(kept.fill, fonts, layout, look, false);
+            kept.generation = generation;
+            if (cache.Generation() == generation) break;
+        }
+        kept.painter = this;
+        kept.fonts = &fonts;
+        kept.layoutVersion = layoutVersion;
+        kept.pagesExisted = cache.PageCount() > 0;
+        kept.look = look;
+    }
+    Submit(kept.outline, renderer, world, key);
+    Submit(kept.fill, renderer, world, key);
+}
+
+void TextPainter::Clear(std::vector<PageMesh>& from) {
+    for (PageMesh& mesh : from) {
+        mesh.vertices.clear();
+        mesh.indices.clear();
+    }
+}
+
+void TextPainter::BuildPass(std::vector<PageMesh>& into, const FontSet& fonts, const TextLayout& layout,
+                            const TextLook& look, bool outline) {
     // When the cache starts again halfway, the quads gathered so far name pages that are gone: gather anew.
     for (int attempt = 0; attempt < 2; ++attempt) {
         int generation = cache.Generation();
-        AddGlyphs(fonts, layout, look, outline);
-        if (!outline) AddUnderlines(layout, look);
+        AddGlyphs(into, fonts, layout, look, outline);
+        if (!outline) AddUnderlines(into, layout, look);
         if (cache.Generation() == generation) return;
-        for (PageMesh& mesh : meshes) {
-            mesh.vertices.clear();
-            mesh.indices.clear();
-        }
+        Clear(into);
     }
 }
 
-void TextPainter::Quad(int page, const render::Rect& box, render::Vec2 uvMin, render::Vec2 uvMax, render::Rgba8 colour,
-                       std::uint8_t grey) {
-    if (meshes.size() <= static_cast<std::size_t>(page)) meshes.resize(static_cast<std::size_t>(page) + 1);
-    PageMesh& mesh = meshes[static_cast<std::size_t>(page)];
+void TextPainter::Quad(std::vector<PageMesh>& into, int page, const render::Rect& box, render::Vec2 uvMin,
+                       render::Vec2 uvMax, render::Rgba8 colour, std::uint8_t grey) {
+    if (into.size() <= static_cast<std::size_t>(page)) into.resize(static_cast<std::size_t>(page) + 1);
+    PageMesh& mesh = into[static_cast<std::size_t>(page)];
     if (mesh.vertices.size() + 4 > 0xFFFF) return;
     auto base = static_cast<std::uint16_t>(mesh.vertices.size());
     mesh.vertices.push_back({{box.x, box.y}, uvMin, colour, grey});
@@ -61,7 +98,8 @@ void TextPainter::Quad(int page, const render::Rect& box, render::Vec2 uvMin, re
                          static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3)});
 }
 
-void TextPainter::AddGlyphs(const FontSet& fonts, const TextLayout& layout, const TextLook& look, bool outline) {
+void TextPainter::AddGlyphs(std::vector<PageMesh>& into, const FontSet& fonts, const TextLayout& layout,
+                            const TextLook& look, bool outline) {
     std::uint8_t grey = GreyByte(look.grey);
     for (const PlacedGlyph& g : layout.glyphs) {
         if (!Visible(look, g.character)) continue;
@@ -79,11 +117,11 @@ void TextPainter::AddGlyphs(const FontSet& fonts, const TextLayout& layout, cons
                          image.height * unit};
         render::Color colour = outline ? look.outlineColor : style.color.value_or(look.color);
         colour.a *= look.color.a;
-        Quad(image.page, box, image.uvMin, image.uvMax, render::ToRgba8(colour), grey);
+        Quad(into, image.page, box, image.uvMin, image.uvMax, render::ToRgba8(colour), grey);
     }
 }
 
-void TextPainter::AddUnderlines(const TextLayout& layout, const TextLook& look) {
+void TextPainter::AddUnderlines(std::vector<PageMesh>& into, const TextLayout& layout, const TextLook& look) {
     if (layout.underlines.empty()) return;
     if (cache.PageCount() == 0) return;
     render::Vec2 white = cache.WhiteUv();
@@ -102,17 +140,16 @@ void TextPainter::AddUnderlines(const TextLayout& layout, const TextLook& look) 
         colour.a *= look.color.a;
         render::Rect box = span.box;
         box.width = right - box.x;
-        Quad(0, box, white, white, render::ToRgba8(colour), GreyByte(look.grey));
+        Quad(into, 0, box, white, white, render::ToRgba8(colour), GreyByte(look.grey));
     }
 }
 
-void TextPainter::Submit(render::Renderer& renderer, const render::Affine& world, render::SortKey key) {
-    for (std::size_t page = 0; page < meshes.size(); ++page) {
-        PageMesh& mesh = meshes[page];
+void TextPainter::Submit(const std::vector<PageMesh>& from, render::Renderer& renderer, const render::Affine& world,
+                         render::SortKey key) const {
+    for (std::size_t page = 0; page < from.size(); ++page) {
+        const PageMesh& mesh = from[page];
         if (!mesh.indices.empty())
             renderer.DrawMesh(cache.Page(static_cast<int>(page)), mesh.vertices, mesh.indices, world, key);
-        mesh.vertices.clear();
-        mesh.indices.clear();
     }
 }
 

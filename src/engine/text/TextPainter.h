@@ -18,10 +18,29 @@ struct TextLook {
     float outlineWidth = 0;
     render::Color outlineColor = render::Color::Rgb(0x4A2638);
     float grey = 0;
+    friend bool operator==(const TextLook&, const TextLook&) = default;
 };
 
 /// The white-on-art look: white text with an ink stroke of 22% of the size.
 TextLook OutlinedLook();
+
+/// Glyph quads per page of one pass (outline or fill).
+struct TextPageMesh {
+    std::vector<render::Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+};
+
+/// The quads of one text, kept by whoever draws that text from frame to frame: they are built again only when
+/// the layout, the look, the fonts or the glyph pages they point into change.
+struct TextMesh {
+    std::vector<TextPageMesh> outline, fill;
+    const void* painter = nullptr;
+    const FontSet* fonts = nullptr;
+    std::uint64_t layoutVersion = 0;
+    int generation = -1;
+    bool pagesExisted = false;
+    TextLook look;
+};
 
 /// Keeps its vertex buffers between labels; one per renderer is enough.
 class TextPainter {
@@ -30,19 +49,24 @@ public:
 
     void Draw(render::Renderer& renderer, const FontSet& fonts, const TextLayout& layout, const TextLook& look,
               const render::Affine& world, render::SortKey key);
+    /// The same, reusing the quads kept in `kept` while `layoutVersion` (which the caller changes whenever the
+    /// layout does) and the look are those they were built for.
+    void Draw(render::Renderer& renderer, const FontSet& fonts, const TextLayout& layout, std::uint64_t layoutVersion,
+              const TextLook& look, const render::Affine& world, render::SortKey key, TextMesh& kept);
 
 private:
-    struct PageMesh {
-        std::vector<render::Vertex> vertices;
-        std::vector<std::uint16_t> indices;
-    };
+    using PageMesh = TextPageMesh;
 
-    void BuildPass(const FontSet& fonts, const TextLayout& layout, const TextLook& look, bool outline);
-    void AddGlyphs(const FontSet& fonts, const TextLayout& layout, const TextLook& look, bool outline);
-    void AddUnderlines(const TextLayout& layout, const TextLook& look);
-    void Quad(int page, const render::Rect& box, render::Vec2 uvMin, render::Vec2 uvMax, render::Rgba8 colour,
-              std::uint8_t grey);
-    void Submit(render::Renderer& renderer, const render::Affine& world, render::SortKey key);
+    void BuildPass(std::vector<PageMesh>& into, const FontSet& fonts, const TextLayout& layout, const TextLook& look,
+                   bool outline);
+    void AddGlyphs(std::vector<PageMesh>& into, const FontSet& fonts, const TextLayout& layout, const TextLook& look,
+                   bool outline);
+    void AddUnderlines(std::vector<PageMesh>& into, const TextLayout& layout, const TextLook& look);
+    static void Quad(std::vector<PageMesh>& into, int page, const render::Rect& box, render::Vec2 uvMin,
+                     render::Vec2 uvMax, render::Rgba8 colour, std::uint8_t grey);
+    void Submit(const std::vector<PageMesh>& from, render::Renderer& renderer, const render::Affine& world,
+                render::SortKey key) const;
+    static void Clear(std::vector<PageMesh>& meshes);
     bool Visible(const TextLook& look, int character) const {
         return look.visibleCharacters < 0 || character < look.visibleCharacters;
     }

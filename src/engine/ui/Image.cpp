@@ -54,7 +54,7 @@ Rect FitAspect(Rect area, Vec2 spriteSize, Vec2 pivot) {
 
 const render::Sprite* Image::FindSprite() const {
     Display* display = Display::Current();
-    return display ? display->FindSprite(sprite) : nullptr;
+    return display ? display->FindSprite(sprite, found) : nullptr;
 }
 
 void Image::SetSprite(std::string name) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/draw/KeptSprite.h"
 #include "engine/ui/Graphic.h"
 
 #include <memory>
@@ -46,6 +47,8 @@ public:
 
 private:
     render::SpriteStyle Style(const render::Sprite* found) const;
+    /// The sprite found for the name at the last drawing, hit test or layout.
+    mutable KeptSprite found;
 };
 
 /// A texture drawn whole (or the `uvRect` part of it) in the rectangle: render targets, pictures loaded

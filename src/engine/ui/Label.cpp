@@ -10,6 +10,10 @@
 
 REGISTER(Label)
 
+namespace {
+std::uint64_t layoutsMade = 0;
+} // namespace
+
 /// The last layout made, with what it was made from; text layout is costly and labels rarely change.
 struct Label::Cache {
     struct Entry {
@@ -19,8 +23,12 @@ struct Label::Cache {
         Alignment alignment = Alignment::UpperLeft;
         const text::FontSet* fonts = nullptr;
         std::optional<text::TextLayout> layout;
+        /// Changes with every layout made, so that the glyph quads kept below know theirs is gone.
+        std::uint64_t version = 0;
     };
     Entry main, measure;
+    /// The glyph quads of the last drawing.
+    text::TextMesh mesh;
     float preferredWidth = 0, preferredHeight = 0;
 };
 
@@ -63,7 +71,7 @@ const text::TextLayout* Label::LayoutFor(float width, float height, bool wrappin
     options.maxSize = fontSizeMax;
     options.lineSpacing = lineSpacing;
     e = {text,        width,    height,   fontSize,  fontSizeMin, fontSizeMax,
-         lineSpacing, wrapping, autoSize, alignment, fonts,       {}};
+         lineSpacing, wrapping, autoSize, alignment, fonts,       {},          ++layoutsMade};
     e.layout = text::TextLayout::Build(text::RichText::Parse(text), *fonts, options);
     return &*e.layout;
 }
@@ -123,8 +131,10 @@ void Label::Draw(DrawContext& context) {
     look.grey = grey ? 1.0f : 0.0f;
     auto r = rectTransform().GetRect();
     Affine2 world = transform().LocalToWorld() * Affine2::Compose({r.x, r.y}, 0, {1, 1});
-    context.display.TextPainter().Draw(context.renderer, context.display.Fonts(), *layout, look, ToRender(world),
-                                       context.key);
+    bool main = cache->main.layout && layout == &*cache->main.layout;
+    std::uint64_t version = main ? cache->main.version : cache->measure.version;
+    context.display.TextPainter().Draw(context.renderer, context.display.Fonts(), *layout, version, look,
+                                       ToRender(world), context.key, cache->mesh);
 }
 
 void Label::OnPointerClick(PointerEvent& event) {

@@ -91,6 +91,32 @@ TEST_F(TextDrawTest, AFullCacheStartsAgainInsteadOfGrowing) {
     EXPECT_GT(left + right, 20) << "drawing still works after the cache started again";
 }
 
+TEST_F(TextDrawTest, KeptQuadsFollowTheLookTheLayoutAndTheCache) {
+    text::LayoutOptions options;
+    options.rect = {0, 0, Side, Side};
+    options.fontSize = 40;
+    auto layoutOf = [&](const char* word) {
+        return text::TextLayout::Build(text::RichText::Parse(word), *fonts, options);
+    };
+    text::TextLayout left = layoutOf("II"), wide = layoutOf("IIIIIIIIIIII");
+    text::TextMesh kept;
+    auto draw = [&](const text::TextLayout& layout, std::uint64_t version, const text::TextLook& look) {
+        return Draw([&](Renderer& r) { painter->Draw(r, *fonts, layout, version, look, {}, {}, kept); });
+    };
+    text::TextLook white{.color = {1, 1, 1, 1}};
+    auto [whiteLeft, whiteRight] = Count(draw(left, 1, white), White);
+    EXPECT_GT(whiteLeft, 20);
+    EXPECT_EQ(whiteRight, 0);
+    text::TextLook green{.color = {0, 1, 0, 1}};
+    auto [greenLeft, greenRight] = Count(draw(left, 1, green), {0, 255, 0, 255});
+    EXPECT_GT(greenLeft, 20) << "a new colour";
+    auto [wideLeft, wideRight] = Count(draw(wide, 2, green), {0, 255, 0, 255});
+    EXPECT_GT(wideRight, 20) << "a new layout";
+    cache->Clear();
+    auto [afterLeft, afterRight] = Count(draw(wide, 2, green), {0, 255, 0, 255});
+    EXPECT_GT(afterRight, 20) << "the cache started again";
+}
+
 TEST_F(TextDrawTest, TextScaledPastTheLargestGlyphSizeStillDraws) {
     text::GlyphCache large(2048);
     text::TextPainter largePainter(large);

@@ -188,6 +188,34 @@ void BuildShowcase(Ref<Object> canvas) {
     }
 }
 
+TEST_F(DrawSceneTest, AnImageDrawsTheSpriteItsNameFindsNowAfterTheSpritesChange) {
+    auto solid = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        std::vector<std::uint8_t> rgba;
+        for (int i = 0; i < 16; ++i)
+            rgba.insert(rgba.end(), {r, g, b, 255});
+        auto texture = std::make_shared<render::Texture>(4, 4, false);
+        texture->Update(0, 0, 4, 4, rgba);
+        return texture;
+    };
+    auto& sprites = display->Sprites();
+    sprites.Add(render::Sprite::WholeTexture(solid(255, 0, 0), "kept-red"));
+    sprites.Add(render::Sprite::WholeTexture(solid(0, 0, 255), "kept-blue"));
+    auto canvas = MakeCanvas(640, 360);
+    auto image = Panel(canvas, "Picture", {0, 0}, {1, 1}, {0, 0}, {0, 0})->GetComponent<Image>();
+    image->SetSprite("kept-red");
+    auto centre = [&] { return At(display->DrawToImage(640, 360), 320, 180); };
+    using Pixel = std::array<int, 4>;
+    EXPECT_EQ(centre(), (Pixel{255, 0, 0, 255}));
+    image->SetSprite("kept-blue");
+    EXPECT_EQ(centre(), (Pixel{0, 0, 255, 255})) << "another name";
+    sprites.Replace(render::Sprite::WholeTexture(solid(0, 255, 0), "kept-blue"));
+    EXPECT_EQ(centre(), (Pixel{0, 255, 0, 255})) << "the sprite of that name replaced";
+    sprites.Remove("kept-blue");
+    sprites.Add(render::Sprite::WholeTexture(solid(255, 255, 0), "kept-blue"));
+    EXPECT_EQ(centre(), (Pixel{255, 255, 0, 255})) << "the sprite removed and another added under its name";
+    DestroyImmediate(canvas);
+}
+
 TEST_F(DrawSceneTest, ShowcaseAtTheThreeScreens) {
     if (!display->FindSprite("panel") || display->Fonts().Count() == 0) GTEST_SKIP() << "the content build has not run";
     auto shots = std::filesystem::path(PANTROVA_SOURCE_DIR) / "build" / "shots";

@@ -4,6 +4,8 @@
 #include "engine/ui/DisplayFixture.h"
 #include "engine/ui/LayoutGroup.h"
 
+#include <functional>
+
 namespace {
 
 class LabelTest : public DisplayTest {
@@ -36,6 +38,50 @@ TEST_F(LabelTest, TapOnALinkRaisesItsIdAndPlainTextLeavesTapsToTheButton) {
     EXPECT_TRUE(label->AcceptsPointer());
     label->SetText("No links");
     EXPECT_FALSE(label->AcceptsPointer());
+}
+
+TEST_F(LabelTest, ALabelDrawnBeforeAChangeDrawsAsANewLabelWithThatChange) {
+    struct Case {
+        const char* what;
+        std::function<void(Label&)> change;
+    };
+    const Case cases[] = {
+        {"text", [](Label& l) { l.SetText("Other <u>words</u>"); }},
+        {"colour", [](Label& l) { l.color = {0, 1, 0, 1}; }},
+        {"typed reveal", [](Label& l) { l.visibleCharacters = 3; }},
+        {"no outline", [](Label& l) { l.outline = false; }},
+        {"outline colour", [](Label& l) { l.outlineColor = {1, 0, 0, 1}; }},
+        {"size", [](Label& l) { l.fontSize = 60; }},
+        {"alignment", [](Label& l) { l.alignment = Alignment::LowerRight; }},
+        {"grey", [](Label& l) { l.grey = true; }},
+        {"rectangle", [](Label& l) { l.rectTransform().sizeDelta = {200, 300}; }},
+        {"scale", [](Label& l) { l.transform().localScale = {1.5f, 1.5f, 1}; }},
+        {"place", [](Label& l) { l.rectTransform().SetAnchoredPosition({40, -30}); }},
+    };
+    auto make = [&](const Ref<Object>& canvas) {
+        auto label = MakeLabel(canvas, {500, 160}, "Fresh <color=#2050ff>bread</color> and jam");
+        label->color = {1, 1, 1, 1};
+        label->outline = true;
+        label->outlineColor = {0, 0, 1, 1};
+        label->alignment = Alignment::MiddleCenter;
+        return label;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto canvas = MakeCanvas(640, 360);
+        auto label = make(canvas);
+        render::Image before = display->DrawToImage(640, 360);
+        c.change(*label);
+        render::Image changed = display->DrawToImage(640, 360);
+        DestroyImmediate(canvas);
+        auto again = MakeCanvas(640, 360);
+        auto fresh = make(again);
+        c.change(*fresh);
+        render::Image expected = display->DrawToImage(640, 360);
+        DestroyImmediate(again);
+        EXPECT_FALSE(before.pixels == expected.pixels) << "the change shows";
+        EXPECT_TRUE(changed.pixels == expected.pixels);
+    }
 }
 
 TEST_F(LabelTest, AutoSizeShrinksToFitAndTheFitterTakesThePreferredSize) {

@@ -205,7 +205,11 @@ Affine2 SkeletonGraphic::Fit(const Rect& bounds, const Rect& into) {
 
 void SkeletonRenderer::Draw(DrawContext& context) {
     Display& display = context.display;
-    SpriteLookup sprites = [&display](std::string_view name) { return display.FindSprite(name); };
+    // A drawing asks for its sprites in the order of the one before, so the n-th lookup keeps the n-th sprite found.
+    SpriteLookup sprites = [this, &display, next = std::size_t{0}](std::string_view name) mutable {
+        if (next == keptSprites.size()) keptSprites.emplace_back();
+        return display.FindSprite(name, keptSprites[next++]);
+    };
     Affine2 world = transform().LocalToWorld() * SkeletonToLocal(sprites);
     auto parts = BuildMesh(sprites);
     for (auto& part : parts) {

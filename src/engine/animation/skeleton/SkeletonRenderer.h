@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Containers.h"
 #include "engine/animation/skeleton/SkeletonState.h"
+#include "engine/draw/KeptSprite.h"
 #include "engine/draw/Renderable.h"
 #include "engine/render/Renderer.h"
 
@@ -86,6 +87,8 @@ private:
 
     std::shared_ptr<SkeletonState> skeletonState;
     std::shared_ptr<Skeleton> pose;
+    /// The sprites found by the last drawing, in the order it asked for them.
+    std::vector<KeptSprite> keptSprites;
     std::uint64_t clockId = 0;
 
     AUTHORED(SkeletonRenderer, rig, clipFiles, initialSkin, animationName, loop, timeScale, unscaledTime, freeze, color,
