@@ -70,8 +70,8 @@ const text::TextLayout* Label::LayoutFor(float width, float height, bool wrappin
     options.minSize = fontSizeMin;
     options.maxSize = fontSizeMax;
     options.lineSpacing = lineSpacing;
-    e = {text,        width,    height,   fontSize,  fontSizeMin, fontSizeMax,
-         lineSpacing, wrapping, autoSize, alignment, fonts,       {},          ++layoutsMade};
+    e = {text,     width,    height,    fontSize, fontSizeMin, fontSizeMax,  lineSpacing,
+         wrapping, autoSize, alignment, fonts,    {},          ++layoutsMade};
     e.layout = text::TextLayout::Build(text::RichText::Parse(text), *fonts, options);
     return &*e.layout;
 }
@@ -131,7 +131,8 @@ void Label::Draw(DrawContext& context) {
     look.grey = grey ? 1.0f : 0.0f;
     auto r = rectTransform().GetRect();
     Affine2 world = transform().LocalToWorld() * Affine2::Compose({r.x, r.y}, 0, {1, 1});
-    bool main = cache->main.layout && layout == &*cache->main.layout;
+    const auto& mainLayout = cache->main.layout;
+    bool main = mainLayout.has_value() && layout == &mainLayout.value();
     std::uint64_t version = main ? cache->main.version : cache->measure.version;
     context.display.TextPainter().Draw(context.renderer, context.display.Fonts(), *layout, version, look,
                                        ToRender(world), context.key, cache->mesh);

@@ -221,8 +221,10 @@ TEST(CoverParent, GrowsToCoverItsParentKeepingItsShapeAndFollowsAResize) {
     film->AddComponent<RectTransform>()->sizeDelta = {1920, 1080};
     auto cover = film->AddComponent<CoverParent>();
     // 16:9 as authored, 20:9 crops top and bottom, 4:3 crops the sides, and a small screen never shrinks it.
-    for (auto [parent, expected] : {std::pair{Vec2{1920, 1080}, Vec2{1920, 1080}}, {Vec2{2400, 1080}, Vec2{2400, 1350}},
-                                    {Vec2{1440, 1080}, Vec2{1920, 1080}}, {Vec2{960, 540}, Vec2{1920, 1080}},
+    for (auto [parent, expected] : {std::pair{Vec2{1920, 1080}, Vec2{1920, 1080}},
+                                    {Vec2{2400, 1080}, Vec2{2400, 1350}},
+                                    {Vec2{1440, 1080}, Vec2{1920, 1080}},
+                                    {Vec2{960, 540}, Vec2{1920, 1080}},
                                     {Vec2{1920, 1440}, Vec2{2560, 1440}}}) {
         screen->sizeDelta = parent;
         if (!root->ActiveSelf()) root->SetActive(true);
