@@ -54,6 +54,8 @@ struct Settings {
     bool fitLanguages = false;
     // The game's very first launch on a new save, with the chef's onboarding.
     bool firstLaunch = false;
+    // The device's system language as a locale ("de", "ja_JP"); the machine's own when empty.
+    std::string deviceLanguage;
     // Between the first process and the ones it starts.
     std::string lines;
     std::string carry;
@@ -152,6 +154,8 @@ int Play(const Settings& s) {
         std::cerr << "pantrova-playtest: the size \"" << s.size << "\" is not WIDTHxHEIGHT, such as 1920x1080.\n";
         return 2;
     }
+    // The game reads the device's language from the locale: the first variable it looks at names it.
+    if (!s.deviceLanguage.empty()) setenv("LANGUAGE", s.deviceLanguage.c_str(), 1);
     // Play is silent, and must not depend on the machine having a sound card.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // On a software OpenGL driver two drawing threads per game keep many parallel scripts from starving each
@@ -295,6 +299,8 @@ bool Spawn(const Settings& s, Installation& at) {
                                   s.backend,
                                   "--server-records",
                                   s.serverRecords,
+                                  "--device-language",
+                                  s.deviceLanguage,
                                   "--switchable",
                                   "-"};
     if (s.window) args.insert(args.end() - 1, "--window");
@@ -478,6 +484,9 @@ int main(int argc, char** argv) {
     app.add_flag("--first-launch", s.firstLaunch,
                  "play a new save's very first launch, where the chef is dressed and named before the story and the "
                  "first kitchen (without it, a new save's player has had that launch and the hub opens)");
+    app.add_option("--device-language", s.deviceLanguage,
+                   "the device's system language, as a locale such as de or ja_JP, which a new player's game "
+                   "starts in when it ships that language (default: the machine's own)");
     app.add_option("--served", s.served)->group("");
     app.add_option("--lines", s.lines)->group("");
     app.add_option("--carry", s.carry)->group("");

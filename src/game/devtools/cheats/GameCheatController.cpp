@@ -252,6 +252,8 @@ void GameCheatController::CloseTestScenesPopup() {
 
 void GameCheatController::PrintTime(const std::string& mgs, bool autoClose) {
     if (timerText) timerText->SetText(mgs);
+    // The box shows only while it holds a report.
+    Show(timerObject, !mgs.empty());
     if (autoClose) Invoke("CloseTimer", 2);
 }
 

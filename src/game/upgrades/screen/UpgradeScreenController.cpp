@@ -1,6 +1,7 @@
 #include "game/upgrades/screen/UpgradeScreenController.h"
 
 #include "base/Text.h"
+#include "base/UpperText.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/tween/Tween.h"
 #include "engine/animation/tween/Tweens.h"
@@ -76,10 +77,8 @@ void Show(const Ref<Object>& object, bool on) {
     if (object) object->SetActive(on);
 }
 
-std::string Upper(std::string text) {
-    for (auto& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
+std::string Upper(const std::string& text) {
+    return ToUpperText(text);
 }
 
 } // namespace
