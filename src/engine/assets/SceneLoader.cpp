@@ -6,10 +6,15 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
 
+#include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <set>
 #include <sstream>
+#include <thread>
 
 namespace {
 struct CachedFile {
@@ -34,6 +39,118 @@ LoaderState& State() {
     }();
     return state;
 }
+
+/// Files parsed on a worker before the drawing thread asks for them. The worker parses one file at a time and
+/// hands each over here; the drawing thread takes a file out of `ready` on its first use, waits when it is the one
+/// being parsed, and otherwise parses it itself and claims it, so that the worker leaves it alone.
+struct ParsesAhead {
+    std::mutex lock;
+    std::condition_variable handed;
+    std::map<std::string, CachedFile, std::less<>> ready;
+    /// Parsed, being parsed, failed or claimed: the worker starts none of these.
+    std::set<std::string, std::less<>> seen;
+    std::string current;
+    // Last: destroyed first, so that the worker has stopped before what it writes to goes.
+    std::jthread worker;
+};
+
+ParsesAhead& Ahead() {
+    static ParsesAhead ahead;
+    return ahead;
+}
+
+std::string CacheKey(const std::filesystem::path& path) {
+    return path.lexically_normal().string();
+}
+
+std::string DisplayNameIn(const std::filesystem::path& folder, const std::filesystem::path& path) {
+    if (!folder.empty()) {
+        auto relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
+        if (!relative.empty() && !relative.string().starts_with("..")) return relative.generic_string();
+    }
+    return path.generic_string();
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// The templates a parsed file uses by name; a name given through a parameter is left to the build.
+void UsedTemplates(const SceneNode& node, std::vector<std::string>& out) {
+    for (const auto& item : node.items)
+        UsedTemplates(item, out);
+    for (const auto& [key, value] : node.members) {
+        if (key == "use" && value.IsScalar() && !value.scalar.empty() && value.scalar[0] != '$')
+            out.push_back(value.scalar);
+        UsedTemplates(value, out);
+    }
+}
+
+void ParseAheadOn(const std::stop_token& stop, const std::filesystem::path& folder,
+                  std::deque<std::filesystem::path> queue) {
+    auto& ahead = Ahead();
+    while (!queue.empty() && !stop.stop_requested()) {
+        auto path = std::move(queue.front());
+        queue.pop_front();
+        auto key = CacheKey(path);
+        {
+            std::lock_guard held(ahead.lock);
+            if (!ahead.seen.insert(key).second) continue;
+            ahead.current = key;
+        }
+        std::shared_ptr<const SceneNode> root;
+        std::filesystem::file_time_type time;
+        try {
+            std::error_code error;
+            time = std::filesystem::last_write_time(path, error);
+            // A file that does not read or parse is left to the build, which reports it where it is used.
+            if (!error)
+                root = std::make_shared<const SceneNode>(ParseSceneText(ReadText(path), DisplayNameIn(folder, path)));
+        } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): reported by the build that uses it
+        }
+        {
+            std::lock_guard held(ahead.lock);
+            ahead.current.clear();
+            if (root) ahead.ready[key] = CachedFile{time, root};
+        }
+        ahead.handed.notify_all();
+        if (!root) continue;
+        std::vector<std::string> used;
+        UsedTemplates(*root, used);
+        for (const auto& name : used)
+            queue.push_back(folder / (name + ".yaml"));
+    }
+}
+
+void StopParsingAhead() {
+    auto& ahead = Ahead();
+    if (ahead.worker.joinable()) {
+        ahead.worker.request_stop();
+        ahead.worker.join();
+    }
+    std::lock_guard held(ahead.lock);
+    ahead.ready.clear();
+    ahead.seen.clear();
+}
+
+/// The file parsed ahead, when it was and has not changed since; otherwise nothing, and the caller parses it.
+std::shared_ptr<const SceneNode> TakeParsedAhead(const std::string& key, std::filesystem::file_time_type time) {
+    auto& ahead = Ahead();
+    std::unique_lock held(ahead.lock);
+    ahead.handed.wait(held, [&] { return ahead.current != key; });
+    auto it = ahead.ready.find(key);
+    if (it == ahead.ready.end()) {
+        ahead.seen.insert(key);
+        return nullptr;
+    }
+    auto file = std::move(it->second);
+    ahead.ready.erase(it);
+    return file.time == time ? file.root : nullptr;
+}
 } // namespace
 
 namespace scene_build {
@@ -44,8 +161,12 @@ std::shared_ptr<const SceneNode> LoadFile(const std::filesystem::path& path) {
     std::string name = DisplayName(path);
     if (error) throw SceneError(name, 0, "the file can't be read (" + error.message() + ")");
     auto& cache = State().cache;
-    auto key = path.lexically_normal().string();
+    auto key = CacheKey(path);
     if (auto it = cache.find(key); it != cache.end() && it->second.time == time) return it->second.root;
+    if (auto early = TakeParsedAhead(key, time)) {
+        cache[key] = CachedFile{time, early};
+        return early;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) throw SceneError(name, 0, "the file can't be opened");
     std::stringstream text;
@@ -56,12 +177,7 @@ std::shared_ptr<const SceneNode> LoadFile(const std::filesystem::path& path) {
 }
 
 std::string DisplayName(const std::filesystem::path& path) {
-    auto folder = State().folder;
-    if (!folder.empty()) {
-        auto relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
-        if (!relative.empty() && !relative.string().starts_with("..")) return relative.generic_string();
-    }
-    return path.generic_string();
+    return DisplayNameIn(State().folder, path);
 }
 
 const std::vector<std::string>& ShorthandOrder() {
@@ -110,6 +226,7 @@ SceneNode FromJson(const JsonValue& value) {
 } // namespace scene_build
 
 void SceneLoader::SetContentFolder(std::filesystem::path folder) {
+    StopParsingAhead();
     auto& s = State();
     s.folder = std::move(folder);
     s.cache.clear();
@@ -120,6 +237,22 @@ void SceneLoader::SetContentFolder(std::filesystem::path folder) {
         BuildScene(name, builder);
         return true;
     });
+}
+
+void SceneLoader::ParseScenesAhead(const std::vector<std::string>& names) {
+    auto& s = State();
+    if (s.folder.empty()) return;
+    StopParsingAhead();
+    std::deque<std::filesystem::path> queue;
+    for (const auto& name : names)
+        queue.push_back(ScenePath(name));
+    auto& ahead = Ahead();
+    {
+        std::lock_guard held(ahead.lock);
+        for (const auto& [key, file] : s.cache)
+            ahead.seen.insert(key);
+    }
+    ahead.worker = std::jthread(ParseAheadOn, s.folder, std::move(queue));
 }
 
 std::filesystem::path SceneLoader::ContentFolder() {

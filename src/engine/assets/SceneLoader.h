@@ -33,6 +33,11 @@ public:
     static std::filesystem::path ContentFolder();
     /// The file a scene name stands for: "Showcase" is scenes/Showcase.yaml.
     static std::filesystem::path ScenePath(std::string_view name);
+    /// Parses the files of scenes that will load soon, and the templates they use, on a worker thread, in the order
+    /// given; a load takes each file from there, or waits for the one being parsed, instead of parsing it on the
+    /// drawing thread. A file that changes meanwhile is parsed again, and one that does not parse is reported by
+    /// the build that uses it, as without this. A new call, or a new content folder, stops the one before.
+    static void ParseScenesAhead(const std::vector<std::string>& names);
 
     /// Builds a template ("ui/kit/PrimaryButton") under `parent` (or as a root of the active
     /// scene), with parameters from the members of `with`. Objects are created and enabled

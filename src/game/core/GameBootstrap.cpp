@@ -234,6 +234,9 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     // A launch without a host (the unit tests) has no content folder to read the cuisines and the interface from.
     if (SceneLoader::ContentFolder().empty()) return;
     CuisineTables::SetContentFolder(SceneLoader::ContentFolder().string());
+    // The scenes a returning player's launch passes through after the splash, with their templates, are parsed on a
+    // worker while the splash shows, so that their loads only build.
+    SceneLoader::ParseScenesAhead({"IntroMenuScene", "AssetLoaderScene", "IntermediateScene", "Game_UI_Scene"});
     for (std::string name : {std::string("audio/") + AudioObject, std::string("framework/") + LoadingObject,
                              std::string("framework/") + EffectsObject}) {
         auto object = SceneLoader::Instantiate("ui/" + name);

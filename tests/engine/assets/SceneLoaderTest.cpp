@@ -7,8 +7,10 @@
 #include "engine/ui/RectTransform.h"
 #include "support/TempFolder.h"
 
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 using testing_support::TempFolder;
@@ -154,6 +156,30 @@ TEST_F(LoaderTest, MistakesNameTheFileTheLineAndTheField) {
     Write("kit/User.yaml", "name: U\nchildren:\n  - use: kit/Good\n    with: { b: 2 }\n");
     EXPECT_NE(ErrorOf("kit/User").find("kit/User.yaml:4: the template kit/Good has no parameter \"b\""),
               std::string::npos);
+}
+
+TEST_F(LoaderTest, ScenesParsedAheadLoadAsWrittenEvenWhenTheirFilesChangeOrDoNotParse) {
+    Write("kit/Card.yaml", "name: Card\ncomponents: { Tally: { title: old } }\n");
+    Write("kit/Bad.yaml", "name: A\nchildren: [ { name: B }\n");
+    Write("scenes/Hall.yaml", "- name: Hall\n  children:\n    - { use: kit/Card }\n    - { name: Spare }\n");
+    std::string unparsed = ErrorOf("kit/Bad");
+    SceneLoader::SetContentFolder(folder.Path());
+    Write("scenes/Aside.yaml", "- { name: Aside, children: [ { use: kit/Bad } ] }\n");
+    SceneLoader::ParseScenesAhead({"Hall", "Aside"});
+    // Long enough for the worker to have handed both scenes and their templates over.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The template changes after it was parsed ahead: the load reads it anew.
+    Write("kit/Card.yaml", "name: Card\ncomponents: { Tally: { title: new } }\n");
+    auto path = folder / "kit/Card.yaml";
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
+    SceneManager::LoadScene("Hall");
+    Engine::RunFrame(0.016f);
+    Engine::RunFrame(0.016f);
+    auto card = Object::Find("Hall/Card");
+    ASSERT_TRUE(card && Object::Find("Hall/Spare"));
+    EXPECT_EQ(card->GetComponent<Tally>()->title, "new");
+    // What the worker could not parse is reported by its use as before.
+    EXPECT_EQ(ErrorOf("kit/Bad"), unparsed);
 }
 
 TEST_F(LoaderTest, TheCheckSeesEveryMistakeAndEveryComponent) {

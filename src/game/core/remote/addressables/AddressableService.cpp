@@ -124,6 +124,30 @@ bool BuildDownloadedScene(std::string_view name, SceneBuilder& builder) {
 
 } // namespace
 
+void AddressableService::ReadScenePicturesAhead(const std::string& scene) {
+    auto* display = Display::Current();
+    if (!display || scene.empty()) return;
+    // Where the load will find it: the content folder's scenes first, then the downloads.
+    std::optional<std::filesystem::path> file;
+    if (auto shipped = SceneLoader::ScenePath(scene);
+        !SceneLoader::ContentFolder().empty() && std::filesystem::exists(shipped))
+        file = shipped;
+    else if (auto* delivery = State().delivery) {
+        auto scenes = delivery->KeysWithLabels({"scenes"});
+        if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) return;
+        file = delivery->LocalPath(scene);
+        if (!file) return;
+        AddDownloadedAtlases(*delivery, scene);
+    }
+    if (!file) return;
+    try {
+        for (const auto& sprite : SceneLoader::SpritesNamedIn(*file))
+            display->Sprites().Prefetch(sprite);
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): only a head start
+        // The load reports what does not read.
+    }
+}
+
 bool AddressableService::ClearCache() {
     return State().delivery && State().delivery->ClearCache();
 }

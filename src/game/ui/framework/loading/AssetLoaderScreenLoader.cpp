@@ -338,6 +338,8 @@ void AssetLoaderScreenLoader::LoadGameSceneAfterOnBoarding() {
         narrative = link->GetEpisodeNumber() >= 0 && (link->GetNarrativeStatus() || link->GetEpisodeNarrativeStatus());
     data.shouldShowNarrationAfterLoadingScreen = narrative;
     UI::SceneSwitch::gameSceneName = next.sceneName;
+    // Its pictures are read while the loading screen comes up and the scene is built.
+    AddressableService::ReadScenePicturesAhead(next.sceneName);
     Flow().SwitchToScreen(narrative ? Flow().narrativeScreenMainMenu : Flow().resturantScreen);
     Transitions().SceneChanged();
 }
@@ -346,6 +348,7 @@ void AssetLoaderScreenLoader::LoadWorldScene() {
     auto& data = *DataProvider::instance;
     const auto& next = Transitions().GetNextSceneBundlename();
     UI::SceneSwitch::worldSceneName = next.sceneName;
+    AddressableService::ReadScenePicturesAhead(next.sceneName);
     UnlockWorldIfNew(data, next.worldNUmber);
     data.ChangeCurrentCuisine(next.worldNUmber, next.cuisineNumber);
     data.WorldCuisineChanged();
@@ -356,6 +359,7 @@ void AssetLoaderScreenLoader::LoadWorldScene() {
 Routine AssetLoaderScreenLoader::LoadEventSceneWithDelay() {
     co_await WaitSeconds(eventSceneDelay);
     UI::SceneSwitch::eventSceneName = Transitions().GetNextSceneBundlename().sceneName;
+    AddressableService::ReadScenePicturesAhead(UI::SceneSwitch::eventSceneName);
     if (EventManager::EnterMapScene)
         Flow().SwitchToScreen(Flow().mapEventScreen);
     else if (EventManager::HasMapProgression())
