@@ -12,6 +12,7 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -602,10 +603,25 @@ Image Shrink(const Image& image, FileRegion r, int bands) {
     return out;
 }
 
+/// The pixels of a page's read ahead, counted against the readers' budget (see PageReaderPool). Its flags are the
+/// pool's, under its lock, but for `givenUp`, which the read asks as it starts.
+struct PixelHold {
+    std::size_t bytes = 0;
+    bool urgent = false;  ///< Starts whatever is held.
+    bool counted = false; ///< Its bytes are in the pool's count.
+    std::atomic<bool> givenUp = false;
+};
+
 namespace {
 
 /// A few threads that read atlas pages ahead of their first draw. A page file decodes in tens of milliseconds,
 /// long enough to be felt in the frame that first draws it; read here, that frame only uploads it.
+///
+/// Pages read ahead of their draw wait in memory until the drawing thread uploads them, which it does one a frame
+/// (or not at all while frames are not drawn). So that a screen's worth of such pages does not pile up on top of the
+/// pages already uploaded, the reads of pages (those with a hold) take their pixels from a budget: one starts only
+/// while the pixels of the reads that have started and not been taken by their page leave room for its own, or when
+/// none is held. A read that its page waits for, or that its page gave up, starts at once whatever is held.
 class PageReaderPool {
 public:
     PageReaderPool() {
@@ -622,6 +638,7 @@ public:
             threads.emplace_back([this] { Work(); });
     }
     ~PageReaderPool() {
+        gone = true;
         {
             std::lock_guard lock(mutex);
             stopping = true;
@@ -632,24 +649,74 @@ public:
         // Reads never started leave their futures broken rather than waiting for ever.
         queue.clear();
     }
-    void Add(std::packaged_task<Image()> task) {
+    /// `hold`: the pixels the read keeps, taken from the budget while it runs and until the page takes them
+    /// (Return); none for a read outside the budget.
+    void Add(std::packaged_task<Image()> task, std::shared_ptr<PixelHold> hold = nullptr) {
         {
             std::lock_guard lock(mutex);
-            queue.push_back(std::move(task));
+            queue.push_back({std::move(task), std::move(hold)});
         }
-        wake.notify_one();
+        wake.notify_all();
+    }
+    /// The page waits for its read, or has given it up: it starts as soon as a reader is free.
+    void Urge(PixelHold& hold) {
+        {
+            std::lock_guard lock(mutex);
+            hold.urgent = true;
+        }
+        wake.notify_all();
+    }
+    /// The page has taken its pixels, or let them go: they leave the budget.
+    void Return(PixelHold& hold) {
+        {
+            std::lock_guard lock(mutex);
+            hold.urgent = true;
+            if (hold.counted) held -= hold.bytes;
+            hold.counted = false;
+        }
+        wake.notify_all();
+    }
+    /// Set once the pool has ended, at the process's exit: a page let go of then returns nothing to it.
+    inline static bool gone = false;
+
+    std::size_t Held() {
+        std::lock_guard lock(mutex);
+        return held;
+    }
+    std::size_t SetBudget(std::size_t bytes) {
+        std::size_t old;
+        {
+            std::lock_guard lock(mutex);
+            old = budget;
+            budget = bytes;
+        }
+        wake.notify_all();
+        return old;
     }
 
 private:
+    struct Read {
+        std::packaged_task<Image()> task;
+        std::shared_ptr<PixelHold> hold;
+    };
+    bool Fits(const Read& r) const { return !r.hold || r.hold->urgent || held == 0 || held + r.hold->bytes <= budget; }
     void Work() {
         for (;;) {
             std::packaged_task<Image()> task;
             {
                 std::unique_lock lock(mutex);
-                wake.wait(lock, [this] { return stopping || !queue.empty(); });
+                auto next = queue.end();
+                wake.wait(lock, [&] {
+                    next = std::find_if(queue.begin(), queue.end(), [&](const Read& r) { return Fits(r); });
+                    return stopping || next != queue.end();
+                });
                 if (stopping) return;
-                task = std::move(queue.front());
-                queue.pop_front();
+                if (auto& hold = next->hold; hold && !hold->urgent) {
+                    hold->counted = true;
+                    held += hold->bytes;
+                }
+                task = std::move(next->task);
+                queue.erase(next);
             }
             task();
         }
@@ -657,7 +724,9 @@ private:
 
     std::mutex mutex;
     std::condition_variable wake;
-    std::deque<std::packaged_task<Image()>> queue;
+    std::deque<Read> queue;
+    std::size_t held = 0;
+    std::size_t budget = 64u << 20;
     bool stopping = false;
     std::vector<std::thread> threads;
 };
@@ -790,22 +859,46 @@ void FileTexture::Prefetch() const {
     if (Created() || pending.valid()) return;
     // A read started earlier is finished here (a page reader waits for the one ahead of it in the queue, which is
     // running or done by then).
-    std::packaged_task<Image()> read(
-        [path = path, region = region, early = std::make_shared<std::future<Image>>(TakeReadAhead(path, region))] {
-            Image kept = early->valid() ? Keep(early->get(), path, region) : ReadKept(path, region);
-            launch_steps::Mark("kept " + std::filesystem::path(path).filename().string());
-            return kept;
-        });
+    hold = std::make_shared<PixelHold>();
+    hold->bytes = static_cast<std::size_t>(region.keptWidth) * region.keptHeight * 4;
+    std::packaged_task<Image()> read([path = path, region = region, hold = hold,
+                                      early = std::make_shared<std::future<Image>>(TakeReadAhead(path, region))] {
+        // A page released before its read started reads nothing (a read ahead it took still ends, and goes).
+        if (hold->givenUp) return Image{};
+        Image kept = early->valid() ? Keep(early->get(), path, region) : ReadKept(path, region);
+        launch_steps::Mark("kept " + std::filesystem::path(path).filename().string());
+        return kept;
+    });
     pending = read.get_future();
-    PageReaders().Add(std::move(read));
+    PageReaders().Add(std::move(read), hold);
 }
 
 void FileTexture::Release() const {
     Free();
+    LetGoOfHold();
     if (pending.valid()) {
         pending.wait();
         pending = {};
     }
+}
+
+void FileTexture::LetGoOfHold() const {
+    if (!hold) return;
+    hold->givenUp = true;
+    if (!PageReaderPool::gone) PageReaders().Return(*hold);
+    hold.reset();
+}
+
+FileTexture::~FileTexture() {
+    LetGoOfHold();
+}
+
+std::size_t FileTexture::PixelsReadAhead() {
+    return PageReaders().Held();
+}
+
+std::size_t FileTexture::SetReadAheadBudget(std::size_t bytes) {
+    return PageReaders().SetBudget(bytes);
 }
 
 bool FileTexture::UploadIfRead() const {
@@ -816,6 +909,7 @@ bool FileTexture::UploadIfRead() const {
     } catch (const std::exception&) {
         // The read failed: the first draw reads the file again and says why, as it would without the read ahead.
         pending = {};
+        LetGoOfHold();
         return false;
     }
     return true;
@@ -826,9 +920,15 @@ void FileTexture::Realize() const {
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     auto start = Clock::now();
     Image kept;
-    if (pending.valid())
-        kept = pending.get();
-    else if (auto early = TakeReadAhead(path, region); early.valid())
+    if (pending.valid()) {
+        if (hold) PageReaders().Urge(*hold);
+        try {
+            kept = pending.get();
+        } catch (...) {
+            LetGoOfHold();
+            throw;
+        }
+    } else if (auto early = TakeReadAhead(path, region); early.valid())
         kept = Keep(early.get(), path, region);
     else
         kept = ReadKept(path, region);
@@ -839,6 +939,7 @@ void FileTexture::Realize() const {
     realized.readingMs += ms(read - start);
     realized.uploadingMs += ms(Clock::now() - read);
     kept = {};
+    LetGoOfHold();
     GiveBackMemory();
     launch_steps::Mark("uploaded " + std::filesystem::path(path).filename().string());
 }

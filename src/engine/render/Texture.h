@@ -112,12 +112,15 @@ struct PagesRealized {
     std::string last; ///< The path of the last page made.
 };
 
+struct PixelHold;
+
 /// An image file whose pixels reach the GPU when it is first drawn and leave it again on Release, until it is
 /// drawn once more. It may keep only a region of the file and keep that smaller than the file has it (averaged
 /// down), so that a screen that shows less detail than the file holds does not pay for it.
 class FileTexture : public Texture {
 public:
     FileTexture(std::string path, FileRegion region, bool smooth = true);
+    ~FileTexture() override;
     const std::string& Path() const { return path; }
     /// The part of the file kept, and at what size.
     const FileRegion& Region() const { return region; }
@@ -145,6 +148,12 @@ public:
     /// Drops the reads ahead that no texture has taken: one under way stops, and what it read goes.
     static void DropReadsAhead();
 
+    /// The pixels of the reads ahead (Prefetch) that have started and whose pages have not taken them yet.
+    static std::size_t PixelsReadAhead();
+    /// How many such pixels, in bytes, may wait at once: a read ahead starts only while it fits beside them (or
+    /// none waits), or when its page waits for it. Answers the budget before. 64 MB unless set.
+    static std::size_t SetReadAheadBudget(std::size_t bytes);
+
     /// What the first draws of pages have cost the drawing thread so far (see PagesRealized).
     static PagesRealized RealizedSoFar() { return realized; }
 
@@ -152,11 +161,14 @@ private:
     static Image Keep(Image image, const std::string& path, FileRegion region);
 
     void Realize() const override;
+    /// Takes the read's pixels out of the readers' budget.
+    void LetGoOfHold() const;
 
     std::string path;
     FileRegion region;
     bool smooth = true;
     mutable std::future<Image> pending;
+    mutable std::shared_ptr<PixelHold> hold;
     inline static PagesRealized realized;
 };
 

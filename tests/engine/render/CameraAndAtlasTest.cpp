@@ -136,6 +136,41 @@ TEST_F(RenderTest, APageReadAheadDrawsAsOneReadAtItsFirstDraw) {
     EXPECT_ANY_THROW(Draw([&](Renderer& r) { r.DrawSprite(gone.Find("red"), {}, Place(8, 8), {}); }));
 }
 
+TEST_F(RenderTest, PagesReadAheadWaitInMemoryOnlyWithinTheirBudget) {
+    // Three pages of the test atlas read ahead, with room for the pixels of one waiting for its upload.
+    std::string path = (folder / "test.png").string();
+    auto [w, h] = ImageFileSize(path);
+    FileRegion whole{w, h, w, h};
+    std::size_t onePage = static_cast<std::size_t>(w) * h * 4;
+    std::size_t budget = FileTexture::SetReadAheadBudget(onePage);
+    FileTexture first(path, whole), second(path, whole), third(path, whole);
+    auto uploadWithin = [](const FileTexture& page) {
+        for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(std::chrono::milliseconds(1)))
+            if (page.UploadIfRead()) return true;
+        return false;
+    };
+    first.Prefetch();
+    second.Prefetch();
+    third.Prefetch();
+    EXPECT_TRUE(uploadWithin(first));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(FileTexture::PixelsReadAhead(), onePage) << "the next read starts once the first page took its pixels";
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(FileTexture::PixelsReadAhead(), onePage) << "a read started beside a page waiting for its upload";
+
+    // A page released while its read waits for room lets it go; one drawn meanwhile is read at once.
+    third.Release();
+    EXPECT_FALSE(third.Prefetching());
+    FileTexture fourth(path, whole);
+    fourth.Prefetch();
+    EXPECT_NE(fourth.Name(), 0u);
+    EXPECT_EQ(FileTexture::PixelsReadAhead(), onePage);
+    EXPECT_TRUE(second.UploadIfRead());
+    EXPECT_EQ(FileTexture::PixelsReadAhead(), 0u);
+    FileTexture::SetReadAheadBudget(budget);
+}
+
 TEST_F(RenderTest, EveryPageAFrameUsesReachesTheGpuBeforeItsFirstDrawing) {
     // A page is held twice while it is uploaded, so a frame uploads all its pages before the driver takes memory
     // for its drawing. A page that cannot be read then fails the frame before any of it is drawn.
