@@ -127,7 +127,35 @@ void OrderHolder::ActivateOrderOpen(const List<std::string>& customerOrderList, 
     }
     object().SetActive(true);
     ResetSlots();
+    FitBubbleTo(customerOrderList);
     StartRoutine(OrderTrayAnimationDelay(customerOrderList, type));
+}
+
+void OrderHolder::FitBubbleTo(const List<std::string>& names) {
+    if (!background || itemSlots.Count() == 0) return;
+    Ref<SpriteRenderer> rim = patienceHandler ? patienceHandler->dangerRim : Ref<SpriteRenderer>{};
+    if (!bubbleMeasured) {
+        backHeight = background->size.y;
+        backY = background->transform().localPosition.y;
+        if (rim) {
+            rimHeight = rim->size.y;
+            rimY = rim->transform().localPosition.y;
+        }
+        bubbleMeasured = true;
+    }
+    int count = 0;
+    for (const auto& name : names)
+        if (name != "NULL") ++count;
+    const auto& last = itemSlots[itemSlots.Count() - 1];
+    const auto& used = itemSlots[std::clamp(count, 1, itemSlots.Count()) - 1];
+    if (!last || !used) return;
+    float rise = std::max(0.f, used->transform().localPosition.y - last->transform().localPosition.y);
+    background->size.y = backHeight - rise;
+    background->transform().localPosition.y = backY + rise / 2;
+    if (rim) {
+        rim->size.y = rimHeight - rise;
+        rim->transform().localPosition.y = rimY + rise / 2;
+    }
 }
 
 Routine OrderHolder::OrderTrayAnimationDelay(List<std::string> orders, CustomerTypeData type) {
@@ -195,6 +223,7 @@ int OrderHolder::FillSlots(const List<std::string>& names, int from, int to, int
 void OrderHolder::RefreshOrder(const List<std::string>& customerOrderList, const CustomerTypeData& type) {
     foodieRemainingPatience = type.basePatience;
     currentOrders.Clear();
+    FitBubbleTo(customerOrderList);
     FillSlots(customerOrderList, 0, customerOrderList.Count(), 0, type, false);
     if (patienceHandler) patienceHandler->SetPatience(type.basePatience, type.rateOfPatienceDecay);
     ShowPatienceBar();
@@ -218,6 +247,7 @@ void OrderHolder::HideAllOrder() {
 
 void OrderHolder::ReactivateOrderOpen(const List<std::string>& customerOrderList, const CustomerTypeData& type) {
     currentOrders.Clear();
+    FitBubbleTo(customerOrderList);
     auto catalogue = Catalogue();
     int slotIndex = 0;
     for (const auto& name : customerOrderList) {

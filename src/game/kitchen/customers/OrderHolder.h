@@ -98,6 +98,12 @@ private:
     Routine OrderTrayAnimationDelay(List<std::string> orders, CustomerTypeData type);
     Routine RevealAfter(float seconds, Ref<FoodImageSlot> slot, CustomerTypeData type);
     void ResetSlots();
+    /// Sizes the bubble, and the red rim behind it, to the orders it will hold: its top with the hearts stays, its
+    /// lower edge, tail included, rises to sit as far below the last slot in use as it sits below the last slot.
+    void FitBubbleTo(const List<std::string>& names);
+    /// The bubble's and the rim's authored height and place, sized for every slot; measured at the first fit.
+    bool bubbleMeasured = false;
+    float backHeight = 0, backY = 0, rimHeight = 0, rimY = 0;
     /// Opens the names at [from, to) into the slots from `slot` on and registers their recipes with the chef;
     /// a name missing from the catalogue is logged and skipped. Returns the next free slot.
     int FillSlots(const List<std::string>& names, int from, int to, int slot, const CustomerTypeData& type,

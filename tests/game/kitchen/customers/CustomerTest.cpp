@@ -350,3 +350,45 @@ TEST_F(CustomerTest, ASeatTimerEmptiesOverItsWaitOnlyOnceStarted) {
 }
 
 } // namespace
+
+TEST_F(CustomerTest, TheOrderBubbleAndItsRimFitTheOrdersWithTheirTopAndTailMargin) {
+    // As the seats are authored: hearts on top, three slots down the bubble, its lower edge 0.4 below the third.
+    const float slotY[] = {0.3f, -0.3f, -0.9f};
+    struct Case {
+        List<std::string> orders;
+        float bottom;
+    };
+    const Case cases[] = {
+        {{"GrilledFish"}, -0.1f},
+        {{"GrilledFish", "NULL", "GrilledFish"}, -0.7f},
+        {{"GrilledFish", "GrilledFish", "GrilledFish"}, -1.3f},
+        {{"GrilledFish", "GrilledFish", "GrilledFish", "GrilledFish"}, -1.3f},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        Ref<SpriteRenderer> back, rim;
+        auto seat = AddSeat("Seat" + std::to_string(++n), [&](CustomerControl& s) {
+            for (int i = 0; i < 3; ++i)
+                s.holder->itemSlots[i]->transform().localPosition.y = slotY[i];
+            back = Object::Create("Back", s.holder->ObjectRef())->AddComponent<SpriteRenderer>();
+            back->size = {2.0f, 2.6f};
+            rim = Object::Create("Danger", s.holder->ObjectRef())->AddComponent<SpriteRenderer>();
+            rim->size = {2.2f, 2.8f};
+            s.holder->background = back;
+            s.patienceHandler->dangerRim = rim;
+        });
+        // A bubble opened for three orders before keeps its measure: the seat's second guest orders these.
+        Seat(seat, {"GrilledFish", "GrilledFish", "GrilledFish"});
+        seat->ExitCustomer(EXITCONDITION::OUTOFPATIENCE);
+        RunSeconds(5);
+        Seat(seat, c.orders);
+        SCOPED_TRACE(n);
+        float y = back->transform().localPosition.y;
+        EXPECT_NEAR(y + back->size.y / 2, 1.3f, 1e-4f);
+        EXPECT_NEAR(y - back->size.y / 2, c.bottom, 1e-4f);
+        EXPECT_FLOAT_EQ(back->size.x, 2.0f);
+        float r = rim->transform().localPosition.y;
+        EXPECT_NEAR(r + rim->size.y / 2, 1.4f, 1e-4f);
+        EXPECT_NEAR(r - rim->size.y / 2, c.bottom - 0.1f, 1e-4f);
+    }
+}
