@@ -21,13 +21,20 @@ namespace {
 /// one. Each rectangle is measured once and handed to the children.
 void ApplyTree(Object& o, const Rect* parentRect) {
     if (!o.ActiveInHierarchy()) return;
-    auto rt = o.GetComponent<RectTransform>();
+    // The first rectangle and the first layout group, as GetComponent finds them, in one pass and without making
+    // references: every object on a canvas is asked each frame, and applying a rectangle ends nothing.
+    RectTransform* rt = nullptr;
+    LayoutGroup* group = nullptr;
+    for (auto& c : object_detail::ComponentsOf(o)) {
+        if (!rt) rt = object_detail::FindAs<RectTransform>(c.get());
+        if (!group) group = object_detail::FindAs<LayoutGroup>(c.get());
+    }
     Rect own;
     if (rt) {
         rt->Apply(parentRect);
         own = parentRect ? rt->RectIn(*parentRect) : rt->GetRect();
     }
-    if (auto group = o.GetComponent<LayoutGroup>()) group->MarkIfResized();
+    if (group) group->MarkIfResized();
     for (auto& child : object_detail::ChildrenOf(o))
         ApplyTree(*child, rt ? &own : nullptr);
 }
