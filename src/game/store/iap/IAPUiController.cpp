@@ -101,8 +101,10 @@ void IAPUiController::Listen() {
 
 void IAPUiController::OnEnable() {
     // The wheel card says what a spin costs now: a free spin taken since the store was built leaves it priced.
-    if (!built) Build();
-    else if (isSpinWheelAdded) SetSpinWheelButton();
+    if (!built)
+        Build();
+    else if (isSpinWheelAdded)
+        SetSpinWheelButton();
     canClick = true;
     if (auto link = GameLink::instance) link->DisableCameraInput();
     updateGemsText();
