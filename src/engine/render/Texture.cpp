@@ -778,10 +778,11 @@ std::future<Image> TakeReadAhead(const std::string& path, FileRegion region) {
     auto& reads = ReadsAhead();
     auto it = reads.find(path);
     if (it == reads.end()) return {};
-    if (it->second.wish->regionAtStart) {
+    const auto& started = it->second.wish->region;
+    if (it->second.wish->regionAtStart && started) {
         // Kept at the region it was started with: of use only to a texture that keeps the same. Another reads
         // its own, and this read goes.
-        const FileRegion& r = *it->second.wish->region;
+        const FileRegion& r = *started;
         bool same = r.width == region.width && r.height == region.height && r.keptWidth == region.keptWidth &&
                     r.keptHeight == region.keptHeight;
         if (!same) {
