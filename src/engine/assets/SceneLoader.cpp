@@ -1,11 +1,14 @@
 #include "engine/assets/SceneLoader.h"
 
 #include "base/Text.h"
+#include "engine/animation/data/AnimationAssets.h"
+#include "engine/animation/skeleton/SkeletonData.h"
 #include "engine/assets/SceneBuild.h"
 #include "engine/assets/SceneShorthands.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -281,6 +284,37 @@ std::vector<std::string> SceneLoader::SpritesNamedIn(const std::filesystem::path
         }
     };
     entries(*scene_build::LoadFile(file));
+    return names;
+}
+
+std::vector<std::string> SceneLoader::RigSpritesNamedIn(const std::filesystem::path& file) {
+    std::set<std::string> rigs, clips;
+    std::function<void(const SceneNode&)> visit = [&](const SceneNode& node) {
+        if (node.IsScalar()) {
+            const std::string& name = node.scalar;
+            if (name.ends_with(".rig") || name.ends_with(".rig.yaml")) rigs.insert(name);
+            else if (name.ends_with(".clips") || name.ends_with(".clips.yaml")) clips.insert(name);
+        }
+        for (const auto& item : node.items)
+            visit(item);
+        for (const auto& member : node.members)
+            visit(member.second);
+    };
+    visit(*scene_build::LoadFile(file));
+    std::vector<std::string> names;
+    auto add = [&](std::vector<std::string> more) { names.insert(names.end(), more.begin(), more.end()); };
+    for (const auto& rig : rigs)
+        try {
+            add(AnimationAssets::Load<SkeletonData>(rig)->SpriteNames());
+        } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): the skeleton reports it when it wakes
+        }
+    for (const auto& clip : clips)
+        try {
+            add(AnimationAssets::Load<SkeletonClipFile>(clip)->AttachmentNames());
+        } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): the skeleton reports it when it wakes
+        }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 

@@ -50,6 +50,12 @@ public:
     /// The sprites that the fields of a file's own objects name (not those of the templates it uses), in file
     /// order. Throws SceneError when it does not read.
     static std::vector<std::string> SpritesNamedIn(const std::filesystem::path& file);
+    /// The sprites of the skeletons' rigs and clip files ("rigs/chef.rig", "anim/customer.clips") that a file names
+    /// anywhere: in its objects' fields, in what it hands its templates and in its tables of records (as the
+    /// guests a kitchen picks from), whose rigs are only chosen as it plays. The rigs and clips are read as their
+    /// skeletons will read them, and kept; one that does not read is left to its skeleton to report. Throws
+    /// SceneError when the file does not read.
+    static std::vector<std::string> RigSpritesNamedIn(const std::filesystem::path& file);
     /// Fills a scene being loaded from its file. Throws SceneError.
     static void BuildScene(std::string_view name, SceneBuilder& builder);
     /// Builds a file (relative to the content folder) under an inactive holder, reporting to

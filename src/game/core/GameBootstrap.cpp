@@ -253,6 +253,10 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     auto tours = SceneLoader::Instantiate("ui/tutorials/UITutorialOverlay");
     DontDestroyOnLoad(tours);
     persistent.push_back(tours);
+    // Their pictures shown with the splash decode beside the splash's own, so that its first frame only uploads them.
+    if (auto* display = Display::Current())
+        for (const auto& object : persistent)
+            if (object && object->ActiveSelf()) display->PrefetchPagesOf(*object);
     launch_steps::Mark("interface templates");
     GameHost::SetStartScene(StartScene);
     // The splash shows first; the rest of start-up runs behind it.

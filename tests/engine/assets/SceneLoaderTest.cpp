@@ -1,4 +1,5 @@
 #include "engine/assets/SceneLoader.h"
+#include "engine/animation/data/AnimationAssets.h"
 #include "engine/assets/SceneText.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Object.h"
@@ -200,4 +201,28 @@ TEST_F(LoaderTest, TheCheckSeesEveryMistakeAndEveryComponent) {
     EXPECT_TRUE(FindComponentType("Tally")->HasMark("partner", FieldMark::Required));
     EXPECT_FALSE(FindComponentType("Tally")->HasMark("other", FieldMark::Required));
 }
+TEST_F(LoaderTest, TheSpritesOfTheRigsAFileNamesAnywhereAreGathered) {
+    // A rig handed to a template, one in a table of guests chosen as the scene plays, a clip file beside it, and a
+    // rig that is missing.
+    Write("rigs/cook.rig.yaml", R"(bones: [{ name: root }, { name: head, parent: root }]
+slots: [{ name: head, bone: head, sprite: cook_head }, { name: hat, bone: head }]
+skins: { tall: { hat: { chef: tall_hat } } }
+animations: { wink: { slots: { head: { attachment: [[0, cook_wink], [1, ~]] } } } }
+)");
+    Write("rigs/guest.rig.yaml", "bones: [{ name: root }]\nslots: [{ name: body, bone: root, sprite: guest_body }]\n");
+    Write("anim/moods.clips.yaml", "animations: { cross: { slots: { head: { attachment: [[0, cook_cross]] } } } }\n");
+    Write("scenes/Kitchen.yaml", R"(
+- name: Kitchen
+  children:
+    - { name: Seat, use: kit/Seat, with: { rig: rigs/cook.rig, clips: [anim/moods.clips] } }
+    - name: Door
+      components:
+        Tally: { title: "guests", table: [{ look: rigs/guest.rig }, { look: rigs/gone.rig }] }
+)");
+    AnimationAssets::SetContentFolder(folder.Path());
+    auto names = SceneLoader::RigSpritesNamedIn(SceneLoader::ScenePath("Kitchen"));
+    AnimationAssets::Clear();
+    EXPECT_EQ(names, (std::vector<std::string>{"cook_cross", "cook_head", "cook_wink", "guest_body", "tall_hat"}));
+}
+
 } // namespace

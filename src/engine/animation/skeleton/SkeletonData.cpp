@@ -2,6 +2,8 @@
 
 #include "base/Errors.h"
 
+#include <algorithm>
+
 namespace {
 [[noreturn]] void Fail(std::string_view source, const std::string& what) {
     throw FormatError(std::string(source) + ": " + what);
@@ -216,4 +218,38 @@ SkeletonClipFile SkeletonClipFile::FromJson(const JsonValue& json, std::string_v
     const JsonValue* animations = json.IsObject() ? json.Find("animations") : nullptr;
     if (!animations) Fail(source, "a clip file needs an animations map");
     return {*animations, std::string(source)};
+}
+
+std::vector<std::string> SkeletonData::SpriteNames() const {
+    std::vector<std::string> names;
+    for (const auto& slot : slots)
+        if (!slot.attachment.empty()) names.push_back(slot.attachment);
+    for (const auto& skin : skins)
+        for (const auto& [slot, attachments] : skin.slots)
+            for (const auto& [name, attachment] : attachments)
+                names.push_back(attachment.sprite);
+    for (const auto& clip : clips)
+        for (const auto& timeline : clip.slots)
+            for (const auto& [time, name] : timeline.attachment)
+                if (!name.empty()) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+std::vector<std::string> SkeletonClipFile::AttachmentNames() const {
+    std::vector<std::string> names;
+    if (!animations.IsObject()) return names;
+    for (int i = 0; i < animations.Size(); ++i) {
+        const JsonValue* slots = animations.At(i).IsObject() ? animations.At(i).Find("slots") : nullptr;
+        if (!slots || !slots->IsObject()) continue;
+        for (int j = 0; j < slots->Size(); ++j) {
+            const JsonValue* keys = slots->At(j).IsObject() ? slots->At(j).Find("attachment") : nullptr;
+            if (!keys) continue;
+            for (const auto& key : keys->Items())
+                if (key.IsArray() && key.Size() == 2 && key.At(1).IsString() && !key.At(1).AsString().empty())
+                    names.push_back(key.At(1).AsString());
+        }
+    }
+    return names;
 }

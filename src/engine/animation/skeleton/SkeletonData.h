@@ -91,6 +91,10 @@ struct SkeletonData {
     const SkeletonAttachment* EditedAttachment(std::string_view skin, const std::string& slot,
                                                const std::string& attachmentName) const;
 
+    /// Every sprite the rig can show: the slots' rest attachments, every skin's attachments and the names its clips
+    /// switch slots to (a name that is no sprite is among them, and finds no picture).
+    std::vector<std::string> SpriteNames() const;
+
     /// Reads the rig format of docs/animation.md; FormatError naming `source` on a mistake.
     static SkeletonData FromJson(const JsonValue& json, std::string_view source);
     /// Reads the `animations` map of a file into clips of this rig.
@@ -107,4 +111,6 @@ struct SkeletonClipFile {
     JsonValue animations;
     std::string source;
     static SkeletonClipFile FromJson(const JsonValue& json, std::string_view source);
+    /// The attachment names its clips switch slots to, as written; keys that do not read are left out.
+    std::vector<std::string> AttachmentNames() const;
 };

@@ -143,6 +143,9 @@ void AddressableService::ReadScenePicturesAhead(const std::string& scene) {
     try {
         for (const auto& sprite : SceneLoader::SpritesNamedIn(*file))
             display->Sprites().Prefetch(sprite);
+        // The skeletons draw from pages no field names: their rigs', and those of the guests a kitchen sends in.
+        for (const auto& sprite : SceneLoader::RigSpritesNamedIn(*file))
+            display->Sprites().Prefetch(sprite);
     } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): only a head start
         // The load reports what does not read.
     }
