@@ -292,8 +292,10 @@ std::vector<std::string> SceneLoader::RigSpritesNamedIn(const std::filesystem::p
     std::function<void(const SceneNode&)> visit = [&](const SceneNode& node) {
         if (node.IsScalar()) {
             const std::string& name = node.scalar;
-            if (name.ends_with(".rig") || name.ends_with(".rig.yaml")) rigs.insert(name);
-            else if (name.ends_with(".clips") || name.ends_with(".clips.yaml")) clips.insert(name);
+            if (name.ends_with(".rig") || name.ends_with(".rig.yaml"))
+                rigs.insert(name);
+            else if (name.ends_with(".clips") || name.ends_with(".clips.yaml"))
+                clips.insert(name);
         }
         for (const auto& item : node.items)
             visit(item);

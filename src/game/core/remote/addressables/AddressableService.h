@@ -67,8 +67,9 @@ public:
     /// The main catalog has been loaded.
     static bool IsCatalogLoaded();
     /// Starts reading, on the page readers, the atlas pages of the pictures that a scene's own objects name (not
-    /// those of the templates it uses) and of the rigs and clip files it names anywhere: the scene about to be loaded, shipped or downloaded, so that its first
-    /// frame only uploads them. A scene that is not here, or whose file does not read, is left to its load.
+    /// those of the templates it uses) and of the rigs and clip files it names anywhere: the scene about to be loaded,
+    /// shipped or downloaded, so that its first frame only uploads them. A scene that is not here, or whose file does
+    /// not read, is left to its load.
     static void ReadScenePicturesAhead(const std::string& scene);
 
     static void GetAddressableSize(const std::string& key, std::function<void(AsyncOperationStatus, float)> listener);
