@@ -1,5 +1,7 @@
 #include "base/UpperText.h"
 
+#include "base/codecs/Utf8.h"
+
 namespace {
 char32_t CapitalOf(char32_t c) {
     if (c >= U'a' && c <= U'z') return c - 0x20;
@@ -15,36 +17,22 @@ char32_t CapitalOf(char32_t c) {
     return c;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 } // namespace
 
 std::string ToUpperText(std::string_view utf8) {
     std::string r;
     r.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        auto b = static_cast<unsigned char>(utf8[i]);
-        // Only two-byte sequences hold letters that change; the rest is copied byte for byte.
-        bool pair =
-            b >= 0xC2 && b <= 0xDF && i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80;
-        if (pair) {
-            char32_t c = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-            AppendUtf8(r, CapitalOf(c));
-            i += 2;
+        auto read = ReadUtf8(utf8, i);
+        // A code point without a capital, and any ill-formed byte, is copied as it stands.
+        char32_t capital = read ? CapitalOf(read->codePoint) : 0;
+        if (read && capital != read->codePoint) {
+            AppendUtf8(r, capital);
         } else {
-            r += static_cast<char>(b < 0x80 ? CapitalOf(b) : b);
-            ++i;
+            std::size_t length = read ? read->length : 1;
+            r.append(utf8.substr(i, length));
         }
+        i += read ? read->length : 1;
     }
     return r;
 }

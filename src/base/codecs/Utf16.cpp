@@ -1,6 +1,7 @@
 #include "base/codecs/Utf16.h"
 
 #include "base/codecs/CodecError.h"
+#include "base/codecs/Utf8.h"
 
 namespace {
 
@@ -8,54 +9,12 @@ bool IsSurrogate(char32_t c) {
     return c >= 0xD800 && c <= 0xDFFF;
 }
 
-struct LeadByte {
-    uint8_t mask;
-    uint8_t value;
-    int continuations;
-    char32_t smallest; // below this the sequence is an overlong form
-};
-constexpr LeadByte leadBytes[] = {{0xE0, 0xC0, 1, 0x80}, {0xF0, 0xE0, 2, 0x800}, {0xF8, 0xF0, 3, 0x10000}};
-
 // Reads one code point starting at text[i] and moves i past it.
 char32_t NextCodePoint(std::string_view text, size_t& i) {
-    const auto lead = static_cast<uint8_t>(text[i]);
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    for (const LeadByte& form : leadBytes) {
-        if ((lead & form.mask) != form.value) continue;
-        const auto count = static_cast<size_t>(form.continuations);
-        if (text.size() - i <= count) throw CodecError("UTF-8 sequence cut short");
-        char32_t c = lead & static_cast<uint8_t>(~form.mask);
-        for (size_t k = 1; k <= count; ++k) {
-            const auto next = static_cast<uint8_t>(text[i + k]);
-            if ((next & 0xC0) != 0x80) throw CodecError("invalid UTF-8 continuation byte");
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (c < form.smallest || c > 0x10FFFF || IsSurrogate(c)) throw CodecError("invalid UTF-8 code point");
-        i += count + 1;
-        return c;
-    }
-    throw CodecError("invalid UTF-8 lead byte");
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
+    auto read = ReadUtf8(text, i);
+    if (!read) throw CodecError("invalid UTF-8 sequence at byte " + std::to_string(i));
+    i += read->length;
+    return read->codePoint;
 }
 
 } // namespace

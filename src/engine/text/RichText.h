@@ -4,6 +4,7 @@
 // <mspace=N> (or Nem) ... </mspace>; <u> ... </u>; <b> ... </b>; <link="id"> ... </link>.
 // Anything else between angle brackets stays as written.
 #pragma once
+#include "base/codecs/Utf8.h"
 #include "engine/render/Color.h"
 
 #include <optional>
@@ -37,6 +38,6 @@ struct RichText {
 };
 
 /// UTF-8 to code points; malformed bytes become U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
+using ::DecodeUtf8;
 
 } // namespace text

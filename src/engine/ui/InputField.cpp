@@ -14,28 +14,6 @@ REGISTER(InputField)
 
 namespace {
 
-std::string Encode(const std::u32string& s) {
-    std::string out;
-    for (char32_t c : s) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 bool Digit(char32_t c) {
     return c >= '0' && c <= '9';
 }
@@ -83,7 +61,7 @@ void InputField::SetTextWithoutNotify(std::string value) {
         if (characterLimit > 0 && static_cast<int>(kept.size()) >= characterLimit) break;
         kept += c;
     }
-    std::string next = Encode(kept);
+    std::string next = EncodeUtf8(kept);
     if (next == text) return;
     text = std::move(next);
     Show();
@@ -102,7 +80,7 @@ void InputField::Type(std::string_view typed) {
         changed = true;
     }
     if (!changed) return;
-    text = Encode(current);
+    text = EncodeUtf8(current);
     Show();
     onValueChanged.Invoke(*this, text);
 }
@@ -111,7 +89,7 @@ void InputField::Backspace() {
     std::u32string current = text::DecodeUtf8(text);
     if (current.empty()) return;
     current.pop_back();
-    text = Encode(current);
+    text = EncodeUtf8(current);
     Show();
     onValueChanged.Invoke(*this, text);
 }

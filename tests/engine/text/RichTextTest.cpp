@@ -73,6 +73,8 @@ TEST(RichText, DecodesUtf8AndReplacesBadBytes) {
                          "b\xE6\x97"),
               U"a\uFFFDb\uFFFD\uFFFD");
     EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD") << "surrogates are not characters";
+    EXPECT_EQ(DecodeUtf8("\xC0\xAF\xF4\x90\x80\x80"), std::u32string(6, U'\uFFFD'))
+        << "nor are overlong forms and values past U+10FFFF";
 }
 
 } // namespace
