@@ -191,7 +191,9 @@ void SpinWheelView::RotateSpinWheel_Spin() {
     int a = SpinWheelManager.GetFoundRewardIndex() * 36;
     int b = Random::Range(a - 10, a + 10);
     Ref<SpinWheelView> self(this);
-    auto tween = Tween::Rotate(SpinWheelGO, -static_cast<float>(b + 3600), SpinTime).SetUnscaled();
+    // Slot i sits i steps clockwise from the top: the wheel stops turned back by as many steps, ten turns on, so
+    // that the slot it pays comes to rest under the pointer.
+    auto tween = Tween::Rotate(SpinWheelGO, static_cast<float>(b - 3600), SpinTime).SetUnscaled();
     if (SpinGraph.empty())
         tween.SetEase(Ease::OutQuart);
     else
@@ -206,7 +208,6 @@ Routine SpinWheelView::StopTheWheel() {
     if (PinSimulationCoroutine.IsRunning()) StopRoutine(PinSimulationCoroutine);
     Trigger(ButtonAnim, "Stop");
     Sound(SpinWheelWonAudio);
-    if (RewardSlotsParent) UIFade(RewardSlotsParent, false, 1, {});
     const auto& list = FoundReward.list;
     if (list.size() > 1 && list[0].type == RewardType::Spin_Jackpot) {
         for (std::size_t i = 1; i < list.size(); ++i)

@@ -3,11 +3,25 @@
 #include "engine/ui/Label.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 
+#include <algorithm>
+
 REGISTER(Localize)
 
-void Localize::Start() {
+void Localize::OnEnable() {
+    if (localizedListener) return;
     localizedListener = LocalizationManager::RegisterLocalizedEvent(
         Delegate<>(this, static_cast<void (Localize::*)()>(&Localize::Translate)));
+    // Filled the first time it shows: an object made visible late in a frame is drawn before its Start runs, and
+    // its label would be drawn empty for that frame. A set not read yet (a scene's own texts come with the scene)
+    // is left to Start.
+    const std::string set = KeyConcat();
+    if (std::ranges::any_of(LocalizationManager::Library(),
+                            [&set](const LocalizeLiraryData& data) { return data.localizeSetKey == set; }))
+        Translate();
+}
+
+void Localize::Start() {
+    // Again, for the key or parameters a creator set after adding the component.
     Translate();
 }
 

@@ -26,6 +26,7 @@ public:
     void Translate(const List<Parameters>& parameters);
 
 private:
+    void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
 

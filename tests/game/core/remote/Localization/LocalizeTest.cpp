@@ -35,3 +35,18 @@ TEST(LocalizeLabel, TranslatesAtStartAgainAfterASwitchAndWithNewParameters) {
     LocalizationManager::OnLanguageChanged("English", nullptr);
     EXPECT_EQ(missing->GetText(), "Nope");
 }
+
+TEST(LocalizeLabel, HasItsTextInTheFrameItIsShown) {
+    Localization l;
+    l.Start();
+    auto object = Object::Create("Continue");
+    object->SetActive(false);
+    auto label = object->AddComponent<Label>();
+    auto localize = object->AddComponent<Localize>();
+    localize->localizeKey = "Play";
+    l.RunFrames(1);
+    // Shown late in a frame, as a button at the end of an animation: its Start comes only with the next frame,
+    // and the frame about to be drawn must not show it empty.
+    object->SetActive(true);
+    EXPECT_EQ(label->GetText(), "Play");
+}
