@@ -505,6 +505,7 @@ Routine SpinWheelScreenController::GoToStopped() {
     Trigger(wheelAnim, "Stop");
     Trigger(buttonAnim, "Stop");
     Sound(spinWheelWonAudio);
+    if (RewardSlotsParent) UIFade(RewardSlotsParent, false, {});
     const auto& list = _foundRewardColl.list;
     if (list.size() > 1 && list[0].type == RewardType::Spin_Jackpot) {
         for (std::size_t i = 1; i < list.size(); ++i)

@@ -208,6 +208,7 @@ Routine SpinWheelView::StopTheWheel() {
     if (PinSimulationCoroutine.IsRunning()) StopRoutine(PinSimulationCoroutine);
     Trigger(ButtonAnim, "Stop");
     Sound(SpinWheelWonAudio);
+    if (RewardSlotsParent) UIFade(RewardSlotsParent, false, 1, {});
     const auto& list = FoundReward.list;
     if (list.size() > 1 && list[0].type == RewardType::Spin_Jackpot) {
         for (std::size_t i = 1; i < list.size(); ++i)
