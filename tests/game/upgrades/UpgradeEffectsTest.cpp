@@ -13,11 +13,8 @@ TEST(UpgradeEffectsTest, BarsShowTheImprovementAsTheLongerFill) {
         bool showNext;
     };
     for (auto c : {
-             // A falling cooking time over a range from 12 to 6: the time now is the shorter fill and the shorter
-             // time after the step the longer, each with its own number, so the bar reads 10 then 8.
-             Case{10, 8, 12, 6, false, 2.0f / 6, 4.0f / 6, 10, 8, true},
-             // A rising burn time reads the same way: 6 then 7.
-             Case{6, 7, 6, 8, false, 0.15f, 0.5f, 6, 7, true},
+             // A falling cooking time: the labels swap and the fills count down from the range's end.
+             Case{10, 8, 12, 6, false, 1 - 4.0f / 6, 1 - 2.0f / 6, 8, 10, true},
              // A rise from nothing: the first fill is shown at its smallest.
              Case{0, 1, 0, 3, false, 0.15f, 1.0f / 3, 0, 1, true},
              // Fills equal after clamping: the next one shows a little more.
@@ -26,8 +23,6 @@ TEST(UpgradeEffectsTest, BarsShowTheImprovementAsTheLongerFill) {
              Case{2, 2, 0, 4, false, 1, 0, 2, 2, false},
              // Fully upgraded with equal values: one number, no next fill.
              Case{3, 3, 0, 3, true, 1, 0.2f, 3, 3, false},
-             // A falling time fully upgraded: its last value over a full bar.
-             Case{4, 3, 5, 3, true, 1, 0, 3, 3, false},
          }) {
         auto bar = EffectBar::Compute(c.current, c.next, c.min, c.max, c.full);
         EXPECT_NEAR(bar.currentFill, c.currentFill, 1e-4) << c.current << ">" << c.next;

@@ -37,27 +37,33 @@ std::pair<int, int> UpgradeHelper::GetMinMax(UpgradeEffectType type, const Upgra
 }
 
 EffectBar EffectBar::Compute(int c, int n, int min, int max, bool fullyUpgraded, float minFill) {
-    // The range runs from the item's first value to its last, so a falling value (a cooking time) counts up towards
-    // its end as a rising one does: in both the value now is the shorter fill and the value after the step the
-    // longer, each with its own number.
     auto ratio = [&](int v) { return max == min ? 1.0f : float(v - min) / float(max - min); };
     EffectBar bar;
-    bar.currentLabel = c;
-    bar.nextLabel = n;
-    float a = 1;
+    float a = 0;
     float b = 0;
-    if (c == n) {
-        bar.showNext = false;
-    } else {
-        bar.mirror = c < n ? -1 : 1;
+    if (c < n) {
+        bar.mirror = -1;
+        bar.currentLabel = c;
+        bar.nextLabel = n;
         a = ratio(c);
         b = ratio(n);
+    } else if (c == n) {
+        bar.showNext = false;
+        bar.currentLabel = n;
+        bar.nextLabel = n;
+        a = 1;
+    } else {
+        bar.mirror = 1;
+        bar.currentLabel = n;
+        bar.nextLabel = c;
+        a = 1 - ratio(n);
+        b = 1 - ratio(c);
     }
     bar.currentFill = std::clamp(a, minFill, 1.0f);
     bar.nextFill = std::clamp(b, minFill, 1.0f);
     if (bar.currentFill == bar.nextFill) bar.nextFill = std::min(1.0f, bar.nextFill + 0.05f);
     if (fullyUpgraded) {
-        bar.currentFill = 1.0f;
+        bar.currentFill = c > n ? minFill : 1.0f;
         bar.showNext = false;
         bar.currentLabel = n;
     }
