@@ -3,6 +3,7 @@
 #include "engine/animation/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/foundation/diagnostics/DevSettings.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/records/PlayerData.h"
@@ -151,11 +152,25 @@ Routine DailyChallengePanel::ReadySequence(DailyChallengeUIData data) {
 }
 
 void DailyChallengePanel::ShowRerollCost() {
-    if (rerollCostLabel)
-        rerollCostLabel->SetText(_rerollCost.rerollCostType == RerollCostType::Ad ? std::string()
-                                                                                  : ToText(_rerollCost.value));
+    bool video = _rerollCost.rerollCostType == RerollCostType::Ad;
+    if (rerollCostLabel) {
+        rerollCostLabel->SetText(video ? std::string() : ToText(_rerollCost.value));
+        rerollCostLabel->object().SetActive(!video);
+    }
     if (rerollCostIcon)
         rerollCostIcon->SetSprite(GameLink::GetCommonSpriteDirectory().GetRerollCostSprite(_rerollCost.rerollCostType));
+    // The price sits in a pill centred under the swap's arrows: the video's sign alone in the middle of a short pill,
+    // or a currency's icon followed by its number in a longer one.
+    auto place = [](const Ref<Object>& part, float x, float width) {
+        if (!part) return;
+        if (auto rect = part->GetComponent<RectTransform>()) {
+            rect->anchoredPosition.x = x;
+            if (width > 0) rect->sizeDelta.x = width;
+        }
+    };
+    if (rerollCostIcon) place(rerollCostIcon->object().Self(), video ? 0.0f : -24.0f, 0);
+    if (rerollCostLabel) place(rerollCostLabel->object().Self(), 20.0f, 0);
+    if (rerollCostBack) place(rerollCostBack->object().Self(), 0, video ? 56.0f : 112.0f);
 }
 
 void DailyChallengePanel::UpdateRerollCost(int rerollCount, const std::string& difficulty) {

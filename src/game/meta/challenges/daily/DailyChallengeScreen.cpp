@@ -413,8 +413,7 @@ void DailyChallengeScreenController::TryRerollChallenge(int index) {
     manager->IsReRollSuccessAds = false;
     if (freeReRollInProgress) return;
     freeReRollInProgress = true;
-    for (int i = 0; i < panels.Count(); ++i)
-        if (panels[i]) panels[i]->UpdateRerollCost(manager->_dcSaveData->freeRerolls, manager->GetDifficulty(i));
+    ShowRerollCosts();
     _indexForReroll = index;
     manager->ReRollCost = panels[index] ? panels[index]->Cost() : manager->GetRerollCost(index);
     manager->ReRollIndex = index;
@@ -450,10 +449,19 @@ void DailyChallengeScreenController::RerollChallenge() {
     Tween::Scale(card->ObjectRef(), 0.f, 0.25f).SetUnscaled().OnComplete([self, card] {
         if (!card) return;
         card->FillData();
+        // The swap may have used the day's last free one: every card's swap shows the price it now costs.
+        if (self) self->ShowRerollCosts();
         Tween::Scale(card->ObjectRef(), 1.f, 0.25f).SetUnscaled();
         card->PlayChangeCardVFX();
         if (self) self->freeReRollInProgress = false;
     });
+}
+
+void DailyChallengeScreenController::ShowRerollCosts() {
+    auto manager = Manager();
+    if (!manager) return;
+    for (int i = 0; i < panels.Count(); ++i)
+        if (panels[i]) panels[i]->UpdateRerollCost(manager->_dcSaveData->freeRerolls, manager->GetDifficulty(i));
 }
 
 void DailyChallengeScreenController::FillAll() {

@@ -47,9 +47,10 @@ public:
     Ref<ParticleSystem> cardVFX;
     Ref<Image> questSpecificIcon;
     Ref<Image> questSpecificIconTwo;
-    /// The price label and icon of the reroll button.
+    /// The price label and icon of the reroll button, and the pill behind them.
     Ref<Label> rerollCostLabel;
     Ref<Image> rerollCostIcon;
+    Ref<Image> rerollCostBack;
 
     void Init(const Ref<DailyChallengeScreenController>& screen, int index);
     void FillData();
@@ -72,7 +73,7 @@ public:
 
     AUTHORED(DailyChallengePanel, RerollObject, comeLaterPanel, TickMark, detailPanel, nameLoc, completeTextLoc,
              countText, completeButtonGO, collectButtonGO, fillFGRectTrans, rewardContainer, cheatButtons, cheatText,
-             cardVFX, questSpecificIcon, questSpecificIconTwo, rerollCostLabel, rerollCostIcon)
+             cardVFX, questSpecificIcon, questSpecificIconTwo, rerollCostLabel, rerollCostIcon, rerollCostBack)
     OPERATIONS(DailyChallengePanel, Complete, CollectTap, Reroll, CheatAdd, CheatReset)
 
 private:
@@ -161,6 +162,8 @@ private:
     void SetUpTimer();
     void RefreshCounters();
     void FillAll();
+    /// Every card's swap price, read again from the free swaps left today and its quest's difficulty.
+    void ShowRerollCosts();
     bool QuestsDone() const;
     ListenerId timerListener = 0;
     bool listening = false;
