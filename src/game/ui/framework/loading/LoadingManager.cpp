@@ -44,6 +44,7 @@ void LoadingManager::ShowLoading() {
         LoadingTaskRef = LoadingCanvasObj->GetComponentInChildren<DisplayLoadingTask>(true);
         if (LoadingTaskRef) QelDebug::Log("LoadingTaskRef Found");
     }
+    ++shows;
     if (auto group = FirstGroup()) group->alpha = 1;
     if (!LoadingCanvasObj->ActiveSelf()) LoadingCanvasObj->SetActive(true);
 }
@@ -51,9 +52,11 @@ void LoadingManager::ShowLoading() {
 Routine LoadingManager::HideLoading() {
     if (!LoadingCanvasObj) co_return;
     auto group = FirstGroup();
+    const int shown = shows;
     while (group && group->alpha > 0) {
         group->alpha -= 2 * Time::DeltaTime();
         co_await WaitFrame();
+        if (shows != shown) co_return;
     }
     if (!LoadingCanvasObj) co_return;
     if (LoadingCanvasObj->ActiveSelf()) LoadingCanvasObj->SetActive(false);

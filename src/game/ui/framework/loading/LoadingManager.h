@@ -12,7 +12,8 @@ public:
     static Ref<LoadingManager> instance;
 
     void ShowLoading();
-    /// Fades the overlay out over half a second and hides it (destroys it with DestroyAfterLoading).
+    /// Fades the overlay out over half a second and hides it (destroys it with DestroyAfterLoading). A show during
+    /// the fade ends it, and the overlay stays.
     Routine HideLoading();
     /// The scene switch's notice that a load begins.
     void PreLoading();
@@ -34,6 +35,8 @@ private:
     Ref<CanvasGroup> FirstGroup() const;
 
     ListenerId preLoadingListener = 0;
+    /// Counts the shows, so that a fade begun before the latest one leaves the overlay to it.
+    int shows = 0;
 
     AUTHORED(LoadingManager, DestroyAfterLoading, ReparentEnabled, LoadingCanvasRef)
     OPERATIONS(LoadingManager, ShowLoading)

@@ -82,6 +82,14 @@ TEST_F(LoadingFixture, TheCopyFadesWhenTheTemplateSitsUnderTheManager) {
     manager->ShowLoading();
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
     EXPECT_TRUE(copy->ActiveSelf());
+
+    // A load that begins while the overlay fades keeps it: the fade ends, and the overlay stays opaque.
+    manager->StartRoutine(manager->HideLoading());
+    services.RunFrames(6, 0.02f);
+    manager->ShowLoading();
+    services.RunFrames(30, 0.02f);
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    EXPECT_TRUE(copy->ActiveSelf());
 }
 
 TEST_F(LoadingFixture, TheProgressBarAdvancesOnListedAnalyticsEventsOnly) {

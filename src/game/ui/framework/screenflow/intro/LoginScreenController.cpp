@@ -10,6 +10,7 @@
 #include "game/online/backend/CloudSaveController.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/screenflow/ScreenUI.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/framework/screenflow/intro/IntroTimelineScreenController.h"
 #include "game/ui/framework/screenflow/intro/SplashScreenHandler.h"
@@ -54,6 +55,10 @@ Routine LoginScreenController::Decide() {
         AnalyticsMediator::FireEvent("play_button_appeared");
     }
     buttons->SetActive(!autoPlay);
+    // A screen that plays by itself shows the splash's street and logo and leaves at once: it needs no fade out
+    // over the splash, which shows the same.
+    if (autoPlay)
+        if (auto ui = GetComponent<Kelvane::ScreenFlow::ScreenUI>()) ui->dontPlayOutAnim = true;
     co_await WaitEndOfFrame();
     co_await WaitFrame();
     co_await WaitEndOfFrame();
