@@ -34,7 +34,12 @@ void ApplyTree(Object& o, const Rect* parentRect) {
         rt->Apply(parentRect);
         own = parentRect ? rt->RectIn(*parentRect) : rt->GetRect();
     }
-    if (group) group->MarkIfResized();
+    if (group) {
+        if (rt)
+            group->MarkIfResized({own.width, own.height});
+        else
+            group->MarkIfResized();
+    }
     for (auto& child : object_detail::ChildrenOf(o))
         ApplyTree(*child, rt ? &own : nullptr);
 }

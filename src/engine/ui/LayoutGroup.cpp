@@ -37,6 +37,10 @@ void LayoutGroup::MarkIfResized() {
     if (size != laidOutSize) SetDirty();
 }
 
+void LayoutGroup::MarkIfResized(Vec2 size) {
+    if (IsActiveAndEnabled() && size != laidOutSize) SetDirty();
+}
+
 void LayoutGroup::OnEnable() {
     SetDirty();
 }

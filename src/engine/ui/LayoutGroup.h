@@ -30,6 +30,8 @@ public:
     void SetDirty();
     /// Marks the layout dirty when the rectangle changed size since it was last laid out.
     void MarkIfResized();
+    /// The same, given the size of its rectangle as measured already.
+    void MarkIfResized(Vec2 size);
 
     AUTHORED(LayoutGroup, padding, childAlignment)
 

@@ -127,6 +127,9 @@ const SkeletonAttachment* Skeleton::ShownAttachment(int slot, SkeletonAttachment
     if (name.empty()) return nullptr;
     const std::string& slotName = data->slots[slot].name;
     const SkeletonAttachment* found = FindAttachment(skin, slotName, name);
+    // A listed attachment whose sprite is not re-mapped is shown as the rig has it, without a copy: every slot of
+    // every skeleton is asked each frame.
+    if (found && (remaps.empty() || !remaps.contains(found->sprite))) return found;
     // An attachment that no skin lists is the sprite of that name, pivot on the bone.
     scratch = found ? *found : SkeletonAttachment{name};
     if (auto it = remaps.find(scratch.sprite); it != remaps.end()) scratch.sprite = it->second;

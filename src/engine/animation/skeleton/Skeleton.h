@@ -59,7 +59,8 @@ public:
     void RemapSprite(const std::string& sprite, const std::string& replacement);
     void ClearRemaps() { remaps.clear(); }
 
-    /// The attachment a slot shows now with its sprite re-mapped, or nullptr.
+    /// The attachment a slot shows now with its sprite re-mapped, or nullptr: the rig's own while nothing re-maps its
+    /// sprite (good until a skin changes), else a copy in `scratch`.
     const SkeletonAttachment* ShownAttachment(int slot, SkeletonAttachment& scratch) const;
 
     List<Bone>& Bones() { return bones; }
