@@ -47,7 +47,7 @@ void SpriteRenderer::Draw(DrawContext& context) {
     Prepared p = Prepare(*this);
     if (!p.sprite) return;
     p.style.color.a *= context.alpha;
-    context.renderer.DrawSprite(*p.sprite, p.style, ToRender(p.world), context.key);
+    context.renderer.DrawSprite(*p.sprite, p.style, ToRender(p.world), context.key, keptMesh);
 }
 
 bool SpriteRenderer::PushAsMask(DrawContext& context, bool inverted) {

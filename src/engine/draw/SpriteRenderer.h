@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/draw/KeptSprite.h"
 #include "engine/draw/Renderable.h"
+#include "engine/render/SpriteMesh.h"
 
 #include <string>
 
@@ -40,6 +41,10 @@ public:
     AUTHORED(SpriteRenderer, sprite, color, flipX, flipY, sortingLayerName, sortingOrder, drawMode, size, pixelsPerUnit,
              grey, wiped, wipeProgress)
     FIELD_MARKS(SpriteRenderer, Sprite(sprite))
+
+private:
+    /// The triangles of the last drawing, built again only when the sprite or its style changes.
+    render::KeptSpriteMesh keptMesh;
 };
 
 /// Keeps the renderers of its object and children together in the drawing order: the group sorts as

@@ -200,6 +200,13 @@ void Renderer::DrawSprite(const Sprite& sprite, const SpriteStyle& style, const 
     DrawMesh(sprite.texture, meshScratch, indexScratch, world, key);
 }
 
+void Renderer::DrawSprite(const Sprite& sprite, const SpriteStyle& style, const Affine& world, SortKey key,
+                          KeptSpriteMesh& kept) {
+    if (!sprite.texture) throw std::invalid_argument("The sprite " + sprite.name + " has no texture.");
+    kept.Update(sprite, style);
+    DrawMesh(sprite.texture, kept.Vertices(), kept.Indices(), world, key);
+}
+
 void Renderer::DrawMesh(std::shared_ptr<const Texture> texture, std::span<const Vertex> local,
                         std::span<const std::uint16_t> localIndices, const Affine& world, SortKey key) {
     if (!texture) throw std::invalid_argument("A mesh needs a texture.");

@@ -46,6 +46,9 @@ public:
     float SurfaceHeight() const { return static_cast<float>(surface.height); }
 
     void DrawSprite(const Sprite& sprite, const SpriteStyle& style, const Affine& world, SortKey key);
+    /// As DrawSprite, with the local triangles taken from `kept`, which builds them only when sprite or style changed.
+    void DrawSprite(const Sprite& sprite, const SpriteStyle& style, const Affine& world, SortKey key,
+                    KeptSpriteMesh& kept);
     /// Local vertices, transformed by `world`; indices refer to `vertices`. The texture must stay alive until
     /// EndFrame, which the shared handle ensures.
     void DrawMesh(std::shared_ptr<const Texture> texture, std::span<const Vertex> vertices,

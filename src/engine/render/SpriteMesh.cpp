@@ -179,4 +179,43 @@ void BuildSpriteMesh(const Sprite& sprite, const SpriteStyle& style, std::vector
     }
 }
 
+namespace {
+
+bool SameRect(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height);
+}
+
+bool SameVec(Vec2 a, Vec2 b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+} // namespace
+
+bool KeptSpriteMesh::Same(const Sprite& sprite, const SpriteStyle& s) const {
+    const Border& b = sprite.border;
+    return built && SameVec(uvMin, sprite.uvMin) && SameVec(uvMax, sprite.uvMax) && SameVec(size, sprite.size) &&
+           SameVec(pivot, sprite.pivot) && border.left == b.left && border.bottom == b.bottom &&
+           border.right == b.right && border.top == b.top && style.mode == s.mode && SameRect(style.rect, s.rect) &&
+           style.pixelScale == s.pixelScale && style.fillMethod == s.fillMethod && style.fillOrigin == s.fillOrigin &&
+           style.fillAmount == s.fillAmount && style.fillClockwise == s.fillClockwise && style.color == s.color &&
+           style.grey == s.grey;
+}
+
+void KeptSpriteMesh::Update(const Sprite& sprite, const SpriteStyle& s) {
+    if (Same(sprite, s)) return;
+    // A build that throws leaves nothing kept, so the next one tries again.
+    built = false;
+    vertices.clear();
+    indices.clear();
+    BuildSpriteMesh(sprite, s, vertices, indices);
+    uvMin = sprite.uvMin;
+    uvMax = sprite.uvMax;
+    size = sprite.size;
+    pivot = sprite.pivot;
+    border = sprite.border;
+    style = s;
+    built = true;
+}
+
 } // namespace render

@@ -36,4 +36,25 @@ Rect SpriteRect(const Sprite& sprite, const SpriteStyle& style);
 void BuildSpriteMesh(const Sprite& sprite, const SpriteStyle& style, std::vector<Vertex>& vertices,
                      std::vector<std::uint16_t>& indices);
 
+/// The triangles of one sprite and style, kept by a drawable between its drawings: they are built again only when
+/// something the mesh is built from differs from the last build (the sprite's texture coordinates, size, pivot and
+/// borders, and every field of the style). The texture itself and the placement in the world are not part of it.
+class KeptSpriteMesh {
+public:
+    /// Builds the mesh for the sprite and style unless the one kept was built from the same.
+    void Update(const Sprite& sprite, const SpriteStyle& style);
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<std::uint16_t>& Indices() const { return indices; }
+
+private:
+    bool Same(const Sprite& sprite, const SpriteStyle& style) const;
+
+    bool built = false;
+    Vec2 uvMin, uvMax, size, pivot;
+    Border border;
+    SpriteStyle style;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+};
+
 } // namespace render

@@ -56,10 +56,10 @@ void Graphic::DrawSprite(DrawContext& context, const render::Sprite* sprite, ren
     ApplyWipe(style, wiped, wipeProgress);
     Affine2 world = transform().LocalToWorld();
     if (sprite) {
-        context.renderer.DrawSprite(*sprite, style, ToRender(world), context.key);
+        context.renderer.DrawSprite(*sprite, style, ToRender(world), context.key, keptMesh);
     } else {
         style.mode = style.mode == render::SpriteMode::Filled ? style.mode : render::SpriteMode::Simple;
-        context.renderer.DrawSprite(WhiteSprite(context.display), style, ToRender(world), context.key);
+        context.renderer.DrawSprite(WhiteSprite(context.display), style, ToRender(world), context.key, keptMesh);
     }
 }
 

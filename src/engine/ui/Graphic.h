@@ -1,12 +1,9 @@
 #pragma once
 #include "engine/draw/Renderable.h"
+#include "engine/render/SpriteMesh.h"
 #include "engine/ui/LayoutSource.h"
 
 class RectTransform;
-namespace render {
-struct Sprite;
-struct SpriteStyle;
-} // namespace render
 
 /// Something drawn on a canvas inside its object's rectangle: colour, whether it takes taps (an
 /// invisible one still does), and the grey and wiped looks.
@@ -41,4 +38,8 @@ protected:
 
 public:
     AUTHORED(Graphic, color, raycastTarget, grey, wiped, wipeProgress)
+
+private:
+    /// The triangles of the last sprite drawn, built again only when it or its style changes.
+    mutable render::KeptSpriteMesh keptMesh;
 };

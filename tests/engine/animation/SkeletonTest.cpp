@@ -176,6 +176,28 @@ TEST(Skeleton, ASkinMadeAtRunTimeAnswersFromItselfThenFromTheSkinItCopied) {
     EXPECT_THROW(pose.CreateSkin("Broken", "missing"), KeyError);
 }
 
+TEST(Skeleton, WhatASlotShowsFollowsASkinChangedAfterItWasShownAndACopyKeepsItsOwnSkins) {
+    Skeleton pose(Data());
+    SkeletonAttachment scratch;
+    int face = pose.Data().SlotIndex("face");
+    EXPECT_EQ(pose.ShownAttachment(face, scratch)->sprite, "face_happy");
+    pose.SetSkin("night");
+    EXPECT_EQ(pose.ShownAttachment(face, scratch)->sprite, "night_happy");
+    pose.CreateSkin("Equips", "night");
+    pose.SetSkin("Equips");
+    pose.SetSkinAttachment("Equips", "face", "happy", SkeletonAttachment{"face_gold", {}});
+    EXPECT_EQ(pose.ShownAttachment(face, scratch)->sprite, "face_gold");
+    // A copy has skins of its own: what the pose sets or makes again later does not show on it.
+    Skeleton copy = pose;
+    pose.SetSkinAttachment("Equips", "face", "happy", SkeletonAttachment{"face_silver", {}});
+    EXPECT_EQ(pose.ShownAttachment(face, scratch)->sprite, "face_silver");
+    EXPECT_EQ(copy.ShownAttachment(face, scratch)->sprite, "face_gold");
+    copy = pose;
+    pose.CreateSkin("Equips", "night");
+    EXPECT_EQ(pose.ShownAttachment(face, scratch)->sprite, "night_happy");
+    EXPECT_EQ(copy.ShownAttachment(face, scratch)->sprite, "face_silver");
+}
+
 TEST(Skeleton, AnEditOfTheRigsSkinShowsOnEveryPoseWhereTheirOwnSkinsSetNothing) {
     auto data = Data();
     Skeleton first(data), second(data);

@@ -1,5 +1,10 @@
 #include "engine/render/RenderFixture.h"
 
+#include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace render::testing {
 namespace {
 
@@ -246,6 +251,54 @@ TEST_F(RenderTest, ScreenshotsSaveAsPngAndJpeg) {
         EXPECT_TRUE(Near(At(back, 50, 10), Black, 8)) << name;
     }
     EXPECT_THROW(image.Save((folder / "missing" / "shot.png").string()), std::runtime_error);
+}
+
+bool SameMesh(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0;
+}
+
+TEST(KeptSpriteMeshTest, EveryInputOfTheMeshBuildsItAgain) {
+    Sprite sprite;
+    sprite.uvMin = {0, 0};
+    sprite.uvMax = {1, 1};
+    sprite.size = {16, 16};
+    SpriteStyle style;
+    style.mode = SpriteMode::Filled;
+    style.fillMethod = FillMethod::Radial360;
+    style.fillOrigin = FillOrigin::Bottom;
+    style.fillAmount = 0.6f;
+    // Each change alters the mesh a fresh build makes; the kept mesh must follow every one of them.
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"uv min", [&] { sprite.uvMin.x = 0.25f; }},
+        {"uv max", [&] { sprite.uvMax.y = 0.75f; }},
+        {"size", [&] { sprite.size.x = 32; }},
+        {"pivot", [&] { sprite.pivot.x = 0; }},
+        {"pixel scale", [&] { style.pixelScale = 2; }},
+        {"fill amount", [&] { style.fillAmount = 0.3f; }},
+        {"clockwise", [&] { style.fillClockwise = false; }},
+        {"fill origin", [&] { style.fillOrigin = FillOrigin::Left; }},
+        {"colour", [&] { style.color.g = 0.5f; }},
+        {"grey", [&] { style.grey = 1; }},
+        {"rect", [&] { style.rect = Rect{0, 0, 40, 20}; }},
+        {"fill method", [&] { style.fillMethod = FillMethod::Horizontal; }},
+        {"mode", [&] { style.mode = SpriteMode::Sliced; }},
+        {"border", [&] { sprite.border.left = 4; }},
+    };
+    KeptSpriteMesh kept;
+    std::vector<Vertex> before, fresh;
+    std::vector<std::uint16_t> indices;
+    for (const auto& [name, change] : changes) {
+        kept.Update(sprite, style);
+        before = kept.Vertices();
+        change();
+        fresh.clear();
+        indices.clear();
+        BuildSpriteMesh(sprite, style, fresh, indices);
+        ASSERT_FALSE(SameMesh(before, fresh)) << name << " should change the mesh";
+        kept.Update(sprite, style);
+        EXPECT_TRUE(SameMesh(kept.Vertices(), fresh)) << name;
+        EXPECT_EQ(kept.Indices(), indices) << name;
+    }
 }
 
 TEST_F(RenderTest, MisuseThrows) {

@@ -44,11 +44,13 @@ void Skeleton::UpdateWorld() {
 void Skeleton::SetSkin(std::string_view name) {
     if (!data->Skin(name) && !HasCreatedSkin(name)) throw KeyError("The rig has no skin " + std::string(name));
     skin = std::string(name);
+    ++skinChanges;
 }
 
 void Skeleton::CreateSkin(const std::string& name, const std::string& copyOf) {
     if (!data->Skin(copyOf)) throw KeyError("The rig has no skin " + copyOf);
     created[name] = CreatedSkin{copyOf, SkeletonSkin{name, {}}};
+    ++skinChanges;
 }
 
 bool Skeleton::HasCreatedSkin(std::string_view name) const {
@@ -61,6 +63,7 @@ void Skeleton::SetSkinAttachment(std::string_view skinName, std::string_view slo
     if (it == created.end()) throw KeyError("The pose made no skin " + std::string(skinName));
     CheckedSlot(slot);
     it->second.own.slots.GetOrAdd(std::string(slot)).Set(attachmentName, std::move(attachment));
+    ++skinChanges;
 }
 
 const SkeletonAttachment* Skeleton::FindAttachment(std::string_view skinName, const std::string& slot,
@@ -122,11 +125,27 @@ Skeleton::Bone& Skeleton::FindBone(std::string_view name) {
     return bones[i];
 }
 
+const SkeletonAttachment* Skeleton::ListedAttachment(int slot) const {
+    FoundAttachments& kept = foundAttachments;
+    if (kept.skinChanges != skinChanges || kept.rigEdits != data->EditCount() || kept.entries.size() != slots.size()) {
+        kept.entries.assign(slots.size(), {});
+        kept.skinChanges = skinChanges;
+        kept.rigEdits = data->EditCount();
+    }
+    const std::string& name = slots[slot].attachment;
+    FoundAttachments::Entry& entry = kept.entries[slot];
+    if (!entry.known || entry.name != name) {
+        entry.found = FindAttachment(skin, data->slots[slot].name, name);
+        entry.name = name;
+        entry.known = true;
+    }
+    return entry.found;
+}
+
 const SkeletonAttachment* Skeleton::ShownAttachment(int slot, SkeletonAttachment& scratch) const {
     const std::string& name = slots[slot].attachment;
     if (name.empty()) return nullptr;
-    const std::string& slotName = data->slots[slot].name;
-    const SkeletonAttachment* found = FindAttachment(skin, slotName, name);
+    const SkeletonAttachment* found = ListedAttachment(slot);
     // A listed attachment whose sprite is not re-mapped is shown as the rig has it, without a copy: every slot of
     // every skeleton is asked each frame.
     if (found && (remaps.empty() || !remaps.contains(found->sprite))) return found;

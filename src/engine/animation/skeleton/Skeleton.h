@@ -2,6 +2,7 @@
 #include "base/Handle.h"
 #include "engine/animation/skeleton/SkeletonData.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -80,7 +81,40 @@ private:
         SkeletonSkin own;
     };
 
+    /// What each slot's attachment name found in the skins, kept while the slot shows that name and neither this
+    /// pose's skins nor the rig's edits change. A copy or move starts empty: what it found may lie in the skins made
+    /// by the pose it came from.
+    class FoundAttachments {
+    public:
+        struct Entry {
+            std::string name;
+            const SkeletonAttachment* found = nullptr;
+            bool known = false;
+        };
+        FoundAttachments() = default;
+        FoundAttachments(const FoundAttachments&) {}
+        FoundAttachments(FoundAttachments&&) noexcept {}
+        FoundAttachments& operator=(const FoundAttachments&) {
+            entries.clear();
+            return *this;
+        }
+        FoundAttachments& operator=(FoundAttachments&&) noexcept {
+            entries.clear();
+            return *this;
+        }
+        ~FoundAttachments() = default;
+
+        std::vector<Entry> entries;
+        std::uint64_t skinChanges = 0;
+        std::uint64_t rigEdits = 0;
+    };
+    /// The attachment the skins list for what the slot shows, or nullptr.
+    const SkeletonAttachment* ListedAttachment(int slot) const;
+
     std::string skin = "default";
+    /// Counts the changes of skin and of the skins this pose made.
+    std::uint64_t skinChanges = 0;
+    mutable FoundAttachments foundAttachments;
     std::map<std::string, CreatedSkin, std::less<>> created;
     std::vector<std::optional<Color>> setupColors;
     std::map<std::string, std::string, std::less<>> remaps;

@@ -75,6 +75,7 @@ void SkeletonData::EditSkinAttachment(std::string_view skin, std::string_view sl
     auto it = edits.find(skin);
     if (it == edits.end()) it = edits.emplace(std::string(skin), SkeletonSkin{std::string(skin), {}}).first;
     it->second.slots.GetOrAdd(std::string(slot)).Set(attachmentName, std::move(attachment));
+    ++editCount;
 }
 
 const SkeletonAttachment* SkeletonData::EditedAttachment(std::string_view skin, const std::string& slot,

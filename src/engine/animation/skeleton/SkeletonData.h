@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "base/Maths.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -90,6 +91,8 @@ struct SkeletonData {
     /// The run-time edit of (skin, slot, attachment name), or nullptr.
     const SkeletonAttachment* EditedAttachment(std::string_view skin, const std::string& slot,
                                                const std::string& attachmentName) const;
+    /// Counts the run-time edits: what a pose found in the skins holds while this stays the same.
+    std::uint64_t EditCount() const { return editCount; }
 
     /// Every sprite the rig can show: the slots' rest attachments, every skin's attachments and the names its clips
     /// switch slots to (a name that is no sprite is among them, and finds no picture).
@@ -104,6 +107,7 @@ private:
     static SkeletonData Read(const JsonValue& json, std::string_view source);
     /// Run-time edits of the rig's skins, by skin name; shared by every pose of the rig.
     mutable std::map<std::string, SkeletonSkin, std::less<>> edits;
+    mutable std::uint64_t editCount = 0;
 };
 
 /// A file of extra clips for rigs that share bone names (`animations:` as in a rig file).
