@@ -27,6 +27,13 @@ std::string PageName(const std::string& atlas, int page) {
     return page == 0 ? atlas : fmt::format("{}_{}", atlas, page);
 }
 
+bool Opaque(const Image& pixels) {
+    const std::vector<uint8_t>& bytes = pixels.Bytes();
+    for (size_t i = 3; i < bytes.size(); i += 4)
+        if (bytes[i] != 255) return false;
+    return !bytes.empty();
+}
+
 } // namespace
 
 std::vector<std::string> WriteAtlas(const std::string& atlas, const std::vector<RasterSprite>& sprites,
@@ -70,6 +77,8 @@ std::vector<std::string> WriteAtlas(const std::string& atlas, const std::vector<
             {"border",
              {Number(info.border[0]), Number(info.border[1]), Number(info.border[2]), Number(info.border[3])}},
             {"size", {Number(s.size[0]), Number(s.size[1])}}};
+        // The game skips drawing what a sprite hides when it is opaque to its last texel and fills the screen.
+        if (Opaque(s.pixels)) sprite["opaque"] = true;
         entries[size_t(at.page)][s.name] = sprite.dump();
     }
 

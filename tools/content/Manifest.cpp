@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Raise when the outputs' format or the way they are made changes, so old outputs are redone.
-constexpr int kFormatVersion = 1;
+constexpr int kFormatVersion = 2;
 
 } // namespace
 

@@ -241,6 +241,9 @@ void Display::ReleasePagesNotShown() {
 }
 
 void Display::SweepPages() {
+    // Under a cover the pages of what it hides are not drawn, though they show again as it fades: they are judged
+    // by the frames that drew them.
+    if (order.Hidden() > 0) return;
     std::uint64_t frame = render::Texture::Frame();
     if (frame % pageIdleFrames == 0 && frame > pageIdleFrames) sprites.ReleaseUnusedSince(frame - pageIdleFrames);
     if (readsAhead.empty() || frame % readIdleFrames != 0) return;

@@ -367,12 +367,24 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     }
 }
 
+std::size_t DrawOrder::FirstShown() const {
+    // The topmost cover outside every mask hides all before it: a mask opened before it is closed before it too.
+    for (std::size_t i = entries.size(); i-- > 0;) {
+        const Entry& e = entries[i];
+        if (e.kind == Entry::Kind::Draw && e.draws && e.clip < 0 && e.renderable &&
+            e.renderable->Covers(views[static_cast<std::size_t>(e.view)].WorldToClip(), e.alpha))
+            return i;
+    }
+    return 0;
+}
+
 void DrawOrder::Draw(Display& display) {
     auto& renderer = display.Renderer();
     auto& pushed = pushedScratch;
     pushed.assign(entries.size(), false);
     int currentView = -1;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    hidden = FirstShown();
+    for (std::size_t i = hidden; i < entries.size(); ++i) {
         Entry& e = entries[i];
         if (e.kind == Entry::Kind::HitOnly) continue;
         if (e.kind == Entry::Kind::PopMask) {

@@ -60,8 +60,12 @@ public:
     /// the last layout left them.
     static const DrawOrder* DrawnLastFrame();
 
-    /// Draws every entry in order; a failing drawable is logged and skipped.
+    /// Draws every entry in order; a failing drawable is logged and skipped. Entries beneath a drawing that is
+    /// opaque over the whole surface (Renderable::Covers) are not drawn, since none of their pixels would show;
+    /// they stay in the order for hit tests.
     void Draw(Display& display);
+    /// The entries the last Draw left out beneath a cover, the first ones.
+    std::size_t Hidden() const { return hidden; }
     /// Every object that takes a tap at the screen point, topmost first.
     std::vector<Hit> HitAll(Vec2 screen) const;
     /// The topmost, or an empty hit.
@@ -74,6 +78,9 @@ public:
 
 private:
     std::vector<bool> pushedScratch;
+    std::size_t hidden = 0;
+    /// The topmost entry that covers the whole surface, or 0.
+    std::size_t FirstShown() const;
     static void Collect(DrawOrder& order, bool hitsOnly);
     bool InsideClips(int entry, Vec2 screen) const;
     bool Takes(const Entry& e, Vec2 world) const;

@@ -9,3 +9,7 @@ bool Renderable::Contains(Vec2) const {
 bool Renderable::PushAsMask(DrawContext&, bool) {
     return false;
 }
+
+bool Renderable::Covers(const Affine2&, float) const {
+    return false;
+}

@@ -33,6 +33,9 @@ public:
     virtual render::SortKey SortingKey() const { return {}; }
     /// The screen rectangle it covers is visible when drawn; false for a fully transparent or empty one.
     virtual bool Visible() const { return true; }
+    /// Whether what it draws this frame is opaque at every pixel of the surface, in a view with this map to clip
+    /// space and at this canvas alpha: nothing drawn before it shows then. False unless known for certain.
+    virtual bool Covers(const Affine2& worldToClip, float alpha) const;
 
     AUTHORED(Renderable)
 };

@@ -22,6 +22,9 @@ struct Sprite {
     Vec2 size;  ///< Authored size in px at 1920x1080; layout uses this, not texels.
     Vec2 pivot{0.5f, 0.5f};
     Border border;
+    /// Every texel of the sprite is opaque, as the content build found it: drawn whole at full alpha, it hides
+    /// all beneath it.
+    bool opaque = false;
 
     /// The whole of a texture as one sprite, one texel to an authored px.
     /// Render targets store rows from the bottom; this flips them upright.

@@ -58,6 +58,7 @@ Sprite ReadSprite(const std::string& name, const JsonValue& entry, PageRect r,
         const JsonValue& b = entry["border"];
         sprite.border = {Num(b.At(0)), Num(b.At(1)), Num(b.At(2)), Num(b.At(3))};
     }
+    sprite.opaque = entry.Contains("opaque") && entry["opaque"].AsBool();
     return sprite;
 }
 

@@ -100,6 +100,25 @@ void Image::Draw(DrawContext& context) {
     DrawSprite(context, found, style);
 }
 
+bool Image::Covers(const Affine2& worldToClip, float alpha) const {
+    if (wiped || !(color.a * tint.a * alpha >= 1)) return false;
+    const render::Sprite* found = FindSprite();
+    // Without a sprite it is a plain rectangle.
+    if (found && !found->opaque) return false;
+    // Borders, tiles and fills may leave gaps: only the whole sprite counts.
+    render::SpriteStyle style = Style(found);
+    if (style.mode != render::SpriteMode::Simple || !style.rect) return false;
+    Affine2 toClip = worldToClip * transform().LocalToWorld();
+    if (toClip.b != 0 || toClip.c != 0) return false;
+    const render::Rect& r = *style.rect;
+    Vec2 lo = toClip.Apply({r.x, r.y}), hi = toClip.Apply({r.x + r.width, r.y + r.height});
+    // A rectangle laid out to the surface's edges lands on them within rounding, far less than the half pixel
+    // between an edge and the centre of the pixels beside it.
+    constexpr float slack = 1e-4f;
+    return std::min(lo.x, hi.x) <= -1 + slack && std::min(lo.y, hi.y) <= -1 + slack &&
+           std::max(lo.x, hi.x) >= 1 - slack && std::max(lo.y, hi.y) >= 1 - slack;
+}
+
 bool Image::PushAsMask(DrawContext& context, bool inverted) {
     const render::Sprite* found = FindSprite();
     render::SpriteStyle style = Style(found);

@@ -61,7 +61,22 @@ void LocalNotifications::Load() {
     }
 }
 
+LocalNotifications::~LocalNotifications() {
+    try {
+        WriteFile();
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): a destructor has nobody to report to
+        // The reminders of the last frame are lost; the file keeps those from before.
+    }
+}
+
 void LocalNotifications::Store() {
+    // Written once at the next poll: entering a screen schedules and cancels a dozen reminders at once.
+    changed = true;
+}
+
+void LocalNotifications::WriteFile() {
+    if (!changed) return;
+    changed = false;
     nlohmann::json json{{"badge", badge}, {"pending", nlohmann::json::array()}, {"delivered", nlohmann::json::array()}};
     for (const auto& [id, held] : pending)
         json["pending"].push_back(Write(held));
@@ -148,8 +163,9 @@ void LocalNotifications::Deliver(bool onDesktop) {
 }
 
 void LocalNotifications::Poll() {
+    if (initialized) Deliver(true);
+    WriteFile();
     if (!initialized) return;
-    Deliver(true);
     if (initializedHeard) return;
     initializedHeard = true;
     // Copies: a listener may stop listening while it hears.

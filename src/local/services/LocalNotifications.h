@@ -11,10 +11,11 @@
 namespace local {
 
 /// Local notifications on the desktop. The pending ones live in the platform folder's "notifications.json", so
-/// they are kept across runs; one that falls due while the game runs is handed to the desktop's own notification
-/// program (started without a shell, as addresses are opened), and one that fell due while the game was closed
-/// counts as delivered at the next start. Cancelling takes back pending notifications only: a delivered one stays
-/// until it is hidden or clicked, and OpenFrom starts the game as a click on it would.
+/// they are kept across runs (written at the poll after a change, once for all the changes of a frame); one that falls
+/// due while the game runs is handed to the desktop's own notification program (started without a shell, as addresses
+/// are opened), and one that fell due while the game was closed counts as delivered at the next start. Cancelling takes
+/// back pending notifications only: a delivered one stays until it is hidden or clicked, and OpenFrom starts the game
+/// as a click on it would.
 class LocalNotifications : public platform::LocalNotificationService {
 public:
     static constexpr const char* FileName = "notifications.json";
@@ -30,6 +31,10 @@ public:
     /// files and clock must outlive this object. notifier is the program that shows a notification, given the
     /// title and the text as its two last arguments; empty shows nothing on the desktop.
     LocalNotifications(platform::FileStore& files, const WallClock& clock, std::string notifier = "notify-send");
+    /// Writes what changed since the last poll.
+    ~LocalNotifications() override;
+    LocalNotifications(const LocalNotifications&) = delete;
+    LocalNotifications& operator=(const LocalNotifications&) = delete;
 
     int Listen(std::function<void()> onInitialized, ClickListener onClicked) override;
     void StopListening(int id) override;
@@ -57,7 +62,9 @@ private:
         ClickListener onClicked;
     };
     void Load();
+    /// Marks the file for writing at the next poll (or when the service goes), once however many changes come first.
     void Store();
+    void WriteFile();
     void Deliver(bool onDesktop);
 
     platform::FileStore& files;
@@ -73,6 +80,8 @@ private:
     std::optional<int> openedFrom;
     std::optional<Notification> click;
     bool openedFromUnknown = false;
+    /// The reminders changed since the file was last written.
+    bool changed = false;
 };
 
 } // namespace local

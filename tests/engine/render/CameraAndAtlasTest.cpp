@@ -49,6 +49,8 @@ TEST_F(RenderTest, AtlasSpritesKeepTheirFacts) {
     EXPECT_EQ(frame.name, "frame");
     EXPECT_EQ(frame.size, (Vec2{16, 16}));
     EXPECT_FLOAT_EQ(frame.border.left, 4);
+    EXPECT_TRUE(Solid("red").opaque) << "as its description says";
+    EXPECT_FALSE(frame.opaque);
     // The page keeps what its sprites cover and two texels more: 120x20 of the image's 128x32.
     EXPECT_FLOAT_EQ(frame.uvMin.x, 82.0f / 120);
     EXPECT_FLOAT_EQ(frame.uvMin.y, 18.0f / 20) << "the lower edge is the larger row";

@@ -33,7 +33,7 @@ void WriteAtlas(const std::filesystem::path& folder) {
     image.Save((folder / "test.png").string());
     std::ofstream json(folder / "test.json");
     json << R"({"texture":"test.png","scale":1,"sprites":{
-        "red":{"x":2,"y":2,"w":16,"h":16,"pivot":[0.5,0.5],"border":[0,0,0,0],"size":[16,16]},
+        "red":{"x":2,"y":2,"w":16,"h":16,"pivot":[0.5,0.5],"border":[0,0,0,0],"size":[16,16],"opaque":true},
         "green":{"x":22,"y":2,"w":16,"h":16,"pivot":[0.5,0.5],"border":[0,0,0,0],"size":[16,16]},
         "blue":{"x":42,"y":2,"w":16,"h":16,"pivot":[0.5,0.5],"border":[0,0,0,0],"size":[16,16]},
         "white":{"x":62,"y":2,"w":16,"h":16,"pivot":[0.5,0.5],"border":[0,0,0,0],"size":[16,16]},

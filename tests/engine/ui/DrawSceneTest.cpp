@@ -3,6 +3,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/DisplayFixture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -216,6 +218,73 @@ TEST_F(DrawSceneTest, AnImageDrawsTheSpriteItsNameFindsNowAfterTheSpritesChange)
     DestroyImmediate(canvas);
 }
 
+TEST_F(DrawSceneTest, WhatAnOpaqueCoverOfTheWholeScreenHidesIsNotDrawn) {
+    auto solid = [](std::uint8_t alpha) {
+        std::vector<std::uint8_t> rgba;
+        for (int i = 0; i < 16; ++i)
+            rgba.insert(rgba.end(), {0, 0, 255, i == 5 ? alpha : std::uint8_t(255)});
+        auto texture = std::make_shared<render::Texture>(4, 4, false);
+        texture->Update(0, 0, 4, 4, rgba);
+        return texture;
+    };
+    auto opaque = render::Sprite::WholeTexture(solid(255), "cover-opaque");
+    opaque.opaque = true;
+    display->Sprites().Add(opaque);
+    display->Sprites().Add(render::Sprite::WholeTexture(solid(254), "cover-clear-texel"));
+    struct Case {
+        const char* what;
+        std::function<void(Object& cover, Image& image, CanvasGroup& group)> change;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"a plain rectangle", [](Object&, Image&, CanvasGroup&) {}, true},
+        {"an opaque sprite", [](Object&, Image& i, CanvasGroup&) { i.SetSprite("cover-opaque"); }, true},
+        {"a sprite with one clear texel", [](Object&, Image& i, CanvasGroup&) { i.SetSprite("cover-clear-texel"); },
+         false},
+        {"its colour not quite opaque", [](Object&, Image& i, CanvasGroup&) { i.color.a = 0.99f; }, false},
+        {"its group fading", [](Object&, Image&, CanvasGroup& g) { g.alpha = 0.5f; }, false},
+        {"a pixel short of each side",
+         [](Object& o, Image&, CanvasGroup&) { o.GetComponent<RectTransform>()->sizeDelta = {-6, 0}; }, false},
+        {"filled halfway",
+         [](Object&, Image& i, CanvasGroup&) {
+             i.type = ImageType::Filled;
+             i.fillAmount = 0.5f;
+         },
+         false},
+        {"wiped", [](Object&, Image& i, CanvasGroup&) { i.wiped = true; }, false},
+        {"inside a mask",
+         [](Object& o, Image&, CanvasGroup&) {
+             auto shape = Panel(o.Parent(), "Shape", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+             shape->AddComponent<Mask>()->showMaskGraphic = false;
+             o.SetParent(shape, false);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto below = MakeCanvas(640, 360);
+        Panel(below, "Kitchen", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {1, 0, 0, 1});
+        Panel(below, "Counter", {0, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 1, 0, 1});
+        auto above = MakeCanvas(640, 360);
+        above->GetComponent<Canvas>()->sortingOrder = 90;
+        auto group = above->AddComponent<CanvasGroup>();
+        auto cover = Panel(above, "Street", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0, 1, 1});
+        Panel(above, "Tip", {0.4f, 0.4f}, {0.6f, 0.6f}, {0, 0}, {0, 0}, {1, 1, 0, 1});
+        c.change(*cover, *cover->GetComponent<Image>(), *group);
+        render::Image image = display->DrawToImage(640, 360);
+        int drawn = display->Renderer().Stats().items;
+        if (c.hides) {
+            EXPECT_EQ(drawn, 2) << "the cover and what lies above it";
+            EXPECT_EQ(At(image, 100, 100), (std::array<int, 4>{0, 0, 255, 255}));
+            EXPECT_EQ(At(image, 320, 180), (std::array<int, 4>{255, 255, 0, 255}));
+        } else {
+            EXPECT_GE(drawn, 4) << "the panels beneath are drawn too";
+        }
+        DestroyImmediate(below);
+        DestroyImmediate(above);
+    }
+}
+
 TEST_F(DrawSceneTest, ShowcaseAtTheThreeScreens) {
     if (!display->FindSprite("panel") || display->Fonts().Count() == 0) GTEST_SKIP() << "the content build has not run";
     auto shots = std::filesystem::path(PANTROVA_SOURCE_DIR) / "build" / "shots";
@@ -298,6 +367,41 @@ TEST_F(DrawSceneTest, PagesNoShownObjectNamesGoWhenAskedAndTheRestStay) {
     EXPECT_TRUE(page("hidden")->Loaded());
     DestroyImmediate(hidden);
     DestroyImmediate(ahead);
+    display.reset();
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+
+namespace {
+
+/// A page that only a cover keeps from being drawn is not idle: it shows again as soon as the cover fades.
+TEST_F(DrawSceneTest, APageHiddenUnderACoverIsNotSweptAway) {
+    display.reset();
+    auto folder = std::filesystem::temp_directory_path() / ("pantrova-covered-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "atlases");
+    render::Image image{16, 16, std::vector<std::uint8_t>(16 * 16 * 4, 255)};
+    image.Save((folder / "atlases" / "hub.png").string());
+    std::ofstream(folder / "atlases" / "hub.json")
+        << R"({"texture":"hub.png","scale":1,"sprites":{"hub":{"x":0,"y":0,"w":16,"h":16,"size":[16,16]}}})";
+    display = std::make_unique<Display>(HeadlessDisplayOptions(folder));
+    auto below = MakeCanvas(64, 64);
+    Panel(below, "Hub", {0, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0})->GetComponent<Image>()->SetSprite("hub");
+    auto above = MakeCanvas(64, 64);
+    above->GetComponent<Canvas>()->sortingOrder = 90;
+    Panel(above, "Cover", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0, 1, 1});
+    above->SetActive(false);
+    display->DrawFrame();
+    const auto* page = dynamic_cast<const render::FileTexture*>(display->Sprites().Find("hub").texture.get());
+    ASSERT_TRUE(page->Loaded());
+    above->SetActive(true);
+    // Longer than the display lets an undrawn page stay.
+    for (int frame = 0; frame < 700; ++frame)
+        display->DrawFrame();
+    EXPECT_EQ(display->Renderer().Stats().items, 1) << "only the cover draws";
+    EXPECT_TRUE(page->Loaded());
+    DestroyImmediate(below);
+    DestroyImmediate(above);
     display.reset();
     std::filesystem::remove_all(folder);
 }

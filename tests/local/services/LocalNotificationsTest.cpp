@@ -48,6 +48,24 @@ TEST_F(NotificationsFixture, KeepsOnePendingPerIdAcrossRunsAndDropsDelaysThatAre
     EXPECT_TRUE(again.Pending().empty());
 }
 
+// A screen schedules and cancels many reminders as it opens: the file is written once for them, at the next poll.
+TEST_F(NotificationsFixture, TheChangesOfAFrameReachTheFileTogetherAtItsPoll) {
+    local::LocalNotifications service(files, clock, "");
+    service.Initialize();
+    service.Schedule(60, Reminder(1, "one"));
+    service.Poll();
+    auto before = files.Read(local::LocalNotifications::FileName);
+    ASSERT_TRUE(before.has_value());
+    service.Schedule(60, Reminder(2, "two"));
+    service.Schedule(90, Reminder(3, "three"));
+    service.Cancel(1);
+    EXPECT_EQ(files.Read(local::LocalNotifications::FileName), before) << "not yet";
+    service.Poll();
+    local::LocalNotifications read(files, clock, "");
+    EXPECT_EQ(read.Pending().size(), 2u);
+    EXPECT_EQ(read.Pending().count(1), 0u);
+}
+
 TEST_F(NotificationsFixture, ShowsWhatFallsDueOnTheDesktopAndHidesItOnRequest) {
     // "true" stands for the desktop's notification program: started without a shell, it shows nothing.
     local::LocalNotifications service(files, clock, "true");

@@ -97,6 +97,10 @@ TEST(AtlasBuilder, AStretchedSpriteKeepsItsEdgeOnAPageKeptAtTheScreensDetail) {
     width = std::min(width, page.width);
     height = std::min(height, page.height);
     const nlohmann::json& entry = json["sprites"]["sky"];
+    // Opaque to its last texel, it says so; the icons beside it have transparent corners.
+    EXPECT_EQ(entry.value("opaque", false), true);
+    for (const char* icon : {"coin", "dot"})
+        EXPECT_FALSE(json["sprites"][icon].contains("opaque")) << icon;
     const double x = entry["x"], y = entry["y"], w = entry["w"], h = entry["h"];
     for (double detail : {1.0, 720.0 / 1080.0}) {
         SCOPED_TRACE(detail);
