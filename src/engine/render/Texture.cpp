@@ -10,6 +10,10 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -229,16 +233,33 @@ Texture::Texture(Deferred, int width, int height) : width(width), height(height)
 }
 
 void Texture::Create(const std::uint8_t* rgba, bool smooth) const {
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    if (width > largest || height > largest)
-        throw std::invalid_argument("A texture of " + std::to_string(width) + "x" + std::to_string(height) +
-                                    " is larger than this GPU allows (" + std::to_string(largest) + ").");
     std::vector<std::uint8_t> clear;
     if (!rgba) {
         clear.assign(static_cast<std::size_t>(width) * height * 4, 0);
         rgba = clear.data();
     }
+    Make(rgba, smooth);
+}
+
+void Texture::CreateUnfilled(bool smooth) const {
+    Make(nullptr, smooth);
+}
+
+void Texture::UploadRows(const std::uint8_t* rgba, int top, int bottom) const {
+    if (top < 0 || bottom > height || top >= bottom) return;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rgba + static_cast<std::size_t>(top) * width * 4);
+    CheckGl("Filling a texture");
+}
+
+void Texture::Make(const std::uint8_t* rgba, bool smooth) const {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (width > largest || height > largest)
+        throw std::invalid_argument("A texture of " + std::to_string(width) + "x" + std::to_string(height) +
+                                    " is larger than this GPU allows (" + std::to_string(largest) + ").");
     GLuint made = 0;
     glGenTextures(1, &made);
     glBindTexture(GL_TEXTURE_2D, made);
@@ -268,6 +289,26 @@ void KeepPixelsOffTheHeap() {
     (void)set;
 #endif
 }
+
+namespace {
+
+/// Gives the memory of rows [top, bottom) of `image` back to the system while the image lives on: the whole pages
+/// that lie among those rows read as zeros from then on. For rows copied elsewhere and never read again.
+void ForgetRows(Image& image, int top, int bottom) {
+#ifdef __linux__
+    static const auto pageBytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    auto from = reinterpret_cast<std::uintptr_t>(image.pixels.data() + static_cast<std::size_t>(top) * rowBytes);
+    auto to = reinterpret_cast<std::uintptr_t>(image.pixels.data() + static_cast<std::size_t>(bottom) * rowBytes);
+    from = (from + pageBytes - 1) / pageBytes * pageBytes;
+    to = to / pageBytes * pageBytes;
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+#else
+    (void)image, (void)top, (void)bottom;
+#endif
+}
+
+} // namespace
 
 void GiveBackMemory() {
 #ifdef __GLIBC__
@@ -476,6 +517,8 @@ void ShrinkBands(const SourceRows& rows, FileRegion r, const std::vector<Share>&
 
 /// Source rows read at once when a page is shrunk as it is read.
 constexpr int shrinkReadRows = 256;
+/// Kept rows handed on at once when a page read only cropped goes to its texture as it is read.
+constexpr int doneBandRows = 128;
 
 /// The rows of a file whose header PlainPngHeader read, `count` of them into `pixels`; false when it is damaged.
 bool SomePngRows(PngFile& f, std::uint8_t* pixels, int width, int count) {
@@ -508,7 +551,10 @@ bool ValidRegion(FileRegion r, int width, int height) {
 /// times the kept pixels of a page kept at a lower detail. Rows read before the region is known are held whole
 /// until it is; when the file ends first, its whole pixels are the answer (an empty image when it was given up).
 /// Nothing for any other file, or a damaged one, which the whole read handles (and, when it is damaged, says why).
-std::optional<Image> ReadPngKept(const std::string& path, const RegionSource& source) {
+/// `done`, when given, is told each band of kept rows [top, bottom) as soon as it is final, and no later use is made
+/// of those rows (it may copy them elsewhere and let their memory go).
+std::optional<Image> ReadPngKept(const std::string& path, const RegionSource& source,
+                                 const std::function<void(Image&, int, int)>& done = {}) {
     PngFile f(path);
     if (!f.info) return std::nullopt;
     int width = 0, height = 0;
@@ -536,6 +582,9 @@ std::optional<Image> ReadPngKept(const std::string& path, const RegionSource& so
     if (!ValidRegion(r, width, height)) return std::nullopt;
     Image out{r.keptWidth, r.keptHeight,
               std::vector<std::uint8_t>(static_cast<std::size_t>(r.keptWidth) * r.keptHeight * 4)};
+    // Rows handed on are copied elsewhere as they come: only those read and not yet handed on take memory, not the
+    // zeros the kept pixels were made of.
+    if (done) ForgetRows(out, 0, out.height);
     std::size_t keptRowBytes = static_cast<std::size_t>(r.width) * 4;
     if (r.keptWidth == r.width && r.keptHeight == r.height) {
         // Only cropped: the region's rows as they are, each read straight into its place when it is as wide.
@@ -544,11 +593,16 @@ std::optional<Image> ReadPngKept(const std::string& path, const RegionSource& so
             std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(y * rowBytes), keptRowBytes,
                         out.pixels.begin() + static_cast<std::ptrdiff_t>(y * keptRowBytes));
         rows = {};
+        if (done && held > 0) done(out, 0, held);
         std::vector<std::uint8_t> row(rowBytes);
-        for (int y = held; y < r.height; ++y) {
+        for (int y = held, bandTop = held; y < r.height; ++y) {
             std::uint8_t* target = r.width == width ? out.pixels.data() + y * keptRowBytes : row.data();
             if (!SomePngRows(f, target, width, 1)) return std::nullopt;
             if (target == row.data()) std::copy_n(row.begin(), keptRowBytes, out.pixels.begin() + y * keptRowBytes);
+            if (done && (y + 1 - bandTop == doneBandRows || y + 1 == r.height)) {
+                done(out, bandTop, y + 1);
+                bandTop = y + 1;
+            }
         }
         end = std::max(end, r.height);
     } else {
@@ -579,6 +633,7 @@ std::optional<Image> ReadPngKept(const std::string& path, const RegionSource& so
                 end = needEnd;
             }
             ShrinkBands({rows.data(), width, first, end}, r, across, down, top, bottom, 0, out);
+            if (done) done(out, top, bottom);
         }
         rows = {};
     }
@@ -929,10 +984,41 @@ void FileTexture::Realize() const {
             LetGoOfHold();
             throw;
         }
-    } else if (auto early = TakeReadAhead(path, region); early.valid())
+    } else if (auto early = TakeReadAhead(path, region); early.valid()) {
         kept = Keep(early.get(), path, region);
-    else
-        kept = ReadKept(path, region);
+    } else {
+        // Read here: the texture takes each band of rows as soon as it is read, whose memory goes then, so that the
+        // page's pixels are never held twice (read, and in the texture).
+        Clock::duration uploading{};
+        auto toTexture = [&](Image& rows, int top, int bottom) {
+            auto at = Clock::now();
+            if (!Created()) CreateUnfilled(smooth);
+            UploadRows(rows.pixels.data(), top, bottom);
+            ForgetRows(rows, top, bottom);
+            uploading += Clock::now() - at;
+        };
+        std::optional<Image> banded;
+        try {
+            banded = ReadPngKept(path, {[r = region] { return std::optional{r}; }}, toTexture);
+        } catch (...) {
+            Free();
+            throw;
+        }
+        if (banded) {
+            banded = std::nullopt;
+            ++realized.pages;
+            realized.last = path;
+            realized.readingMs += ms(Clock::now() - start - uploading);
+            realized.uploadingMs += ms(uploading);
+            LetGoOfHold();
+            GiveBackMemory();
+            launch_steps::Mark("uploaded " + std::filesystem::path(path).filename().string());
+            return;
+        }
+        // Another kind of file, or a damaged one: read whole, which says what is wrong with it.
+        Free();
+        kept = Keep(Image::Load(path), path, region);
+    }
     auto read = Clock::now();
     Create(kept.pixels.data(), smooth);
     ++realized.pages;

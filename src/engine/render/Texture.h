@@ -73,6 +73,10 @@ protected:
     virtual void Realize() const {}
     /// Makes the GL object with these pixels (nullptr: transparent black), after checking the size.
     void Create(const std::uint8_t* rgba, bool smooth) const;
+    /// Makes the GL object without filling it, for rows that UploadRows then fills, all of them.
+    void CreateUnfilled(bool smooth) const;
+    /// Fills rows [top, bottom) of the GL object from the rows of `rgba` (a whole texture's rows, from the top).
+    void UploadRows(const std::uint8_t* rgba, int top, int bottom) const;
     /// Frees the GL object; the texture keeps its size and waits to be realized again.
     void Free() const;
     /// Counts as a use without making the GL object.
@@ -80,6 +84,9 @@ protected:
     bool Created() const { return name != 0; }
 
 private:
+    /// Makes the GL object, filled with `rgba` or, given none, left as the driver gives it.
+    void Make(const std::uint8_t* rgba, bool smooth) const;
+
     mutable unsigned name = 0;
     int width = 0;
     int height = 0;

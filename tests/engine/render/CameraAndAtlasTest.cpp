@@ -242,6 +242,42 @@ void WriteHalvesPage(const std::filesystem::path& folder, const std::string& nam
         << R"(":{"x":0,"y":0,"w":4096,"h":2048,"pivot":[0.5,0.5],"size":[64,32]}}})";
 }
 
+TEST_F(RenderTest, APageReadAtItsFirstDrawGoesToItsTextureAsItIsReadAndIsNeverHeldTwice) {
+    // A page of 2048x2048 (16 MB of pixels) in sixteen stripes of 128 rows, each of another colour, its one sprite
+    // covering it whole: every stripe shows where it belongs, kept whole and kept at half its detail.
+    constexpr int side = 2048, stripes = 16, stripeRows = side / stripes;
+    auto colour = [](int stripe) { return Pixel{stripe * 16, 255 - stripe * 16, stripe % 2 ? 255 : 0, 255}; };
+    {
+        Image image{side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4)};
+        for (int y = 0; y < side; ++y) {
+            Pixel c = colour(y / stripeRows);
+            for (int x = 0; x < side; ++x)
+                std::copy(c.begin(), c.end(), image.At(x, y));
+        }
+        image.Save((folder / "stripes.png").string());
+        std::ofstream(folder / "stripes.json")
+            << R"({"texture":"stripes.png","scale":1,"sprites":{"stripes":{"x":0,"y":0,"w":2048,"h":2048,)"
+            << R"("pivot":[0.5,0.5],"size":[64,64]}}})";
+    }
+    // The first drawing makes the renderer's shaders, which is not the page's memory.
+    Draw([&](Renderer& r) { r.DrawSprite(Solid("red"), {}, Place(8, 8), {}); });
+    for (float detail : {0.0f, 0.5f}) {
+        SCOPED_TRACE(detail);
+        GiveBackMemory();
+        bool measured = ResetPeakMb() && MeasuresResidentMemory();
+        double before = PeakMb();
+        SpriteLibrary pages;
+        if (detail > 0) pages.SetDetail(detail);
+        pages.LoadAtlas(folder / "stripes.json");
+        Image drawn = Draw([&](Renderer& r) { r.DrawSprite(pages.Find("stripes"), {}, Place(32, 32), {}); });
+        // Each stripe is four rows of the 64x64 picture, the first at its top.
+        for (int stripe = 0; stripe < stripes; ++stripe)
+            EXPECT_TRUE(Near(At(drawn, 32, 61 - stripe * 4), colour(stripe))) << "stripe " << stripe;
+        if (measured && detail == 0)
+            EXPECT_LT(PeakMb() - before, 24) << "the page's pixels were held beside their texture";
+    }
+}
+
 TEST_F(RenderTest, APageReadAheadKeepsOnlyItsRegionOnceItsTextureTakesTheRead) {
     // A page of 4096x2048 (32 MB of pixels), its left half red and its right half blue, kept at a quarter of its
     // detail (2 MB): taken over by its texture as the read starts, the read never holds the whole file's pixels.
