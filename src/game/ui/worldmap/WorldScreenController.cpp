@@ -98,6 +98,20 @@ void WorldScreenController::FitMapToScreen() {
     if (!scaler) return;
     float match = Screen::Width() * 1080 > Screen::Height() * 1920 ? 1.0f : 0.0f;
     if (scaler->matchWidthOrHeight != match) scaler->matchWidthOrHeight = match;
+    // The buttons' canvas keeps its height, the map its width: the map is this much smaller than the buttons.
+    float scale = std::min(1.0f, float(Screen::Width()) * 1080 / (float(Screen::Height()) * 1920));
+    if (sideButtonPlaces.size() != sideButtons.size()) {
+        sideButtonPlaces.clear();
+        for (auto& button : sideButtons)
+            sideButtonPlaces.push_back(button ? button->anchoredPosition : Vec2{});
+    }
+    for (size_t i = 0; i < sideButtons.size(); ++i) {
+        auto& button = sideButtons[i];
+        if (!button) continue;
+        Vec2 place{sideButtonPlaces[i].x * scale, sideButtonPlaces[i].y};
+        if (button->anchoredPosition != place) button->SetAnchoredPosition(place);
+        if (button->transform().localScale.x != scale) button->transform().localScale = Vec3{scale, scale, 1};
+    }
 }
 
 void WorldScreenController::OnEnable() {

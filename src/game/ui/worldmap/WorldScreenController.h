@@ -88,6 +88,9 @@ public:
     Ref<CTA::CTAReference> wheelCTARef;
     /// The free-spin badge on the wheel button and its tooltip.
     Ref<Object> freeSpinTooltipCTA;
+    /// The buttons beside the first restaurant, anchored at the screen's upper left corner: they scale with the map
+    /// on screens narrower than 16:9.
+    List<Ref<RectTransform>> sideButtons;
     Ref<Tooltip> spinWheelTooltip;
     SpinWheel::FreeSpinCue freeSpinCue;
 
@@ -167,8 +170,12 @@ protected:
 private:
     /// The map's canvas keeps its height on screens wider than the layout's 16:9, as the buttons over it do, so
     /// that the restaurants stay where those buttons leave room for them; on narrower screens it keeps its width, so
-    /// that the whole map stays in view.
-    static void FitMapToScreen();
+    /// that the whole map stays in view. There the side buttons shrink with the map, and so does their distance from
+    /// the screen's left edge, so that they keep clear of the first restaurant; their heights stay, below the back
+    /// button that keeps its size.
+    void FitMapToScreen();
+    /// Where each side button was placed, before the map's narrowing scaled it.
+    List<Vec2> sideButtonPlaces;
     Routine EnableCameraInputWhenReady();
     void SetInboxOption();
     ListenerId newMailListener{};
@@ -195,7 +202,8 @@ public:
              adsButton, coinsAdsButton, gemIcon, achCTARef, dcCTARef, achievementAnticiSlider,
              dialyChallengeAnticiSlider, achievementAnticiVfx, dialyChallengeAnticiVfx, adVideoPlayerGem,
              adVideoPlayerCoin, freeSpinTooltipRecurDelay, wheelCTARef, freeSpinTooltipCTA, spinWheelTooltip,
-             chefStreakIcon, chefStreakIconLabel, _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx)
+             chefStreakIcon, chefStreakIconLabel, _chefStreakTimerText, chefstreakAnticiSlider, chefstreakAnticiVfx,
+             sideButtons)
     FIELD_MARKS(WorldScreenController, Sound(restaurantBtnAudio), Sound(episodeScreenAudio))
     OPERATIONS(WorldScreenController, GoToResturant, SelectResturant, OpenDiaryScreen, OpenFestiveScreen,
                OpenNarrativeScreen, OpenPlayerCustomizationScreen, OpenGemStore, OpenOffer, OpenSettingsScreen,
