@@ -291,9 +291,8 @@ bool GuestsApart() {
         if (state != Visibility::Visible && state != Visibility::Covered) return true;
         std::string character;
         const Skeleton& pose = skeleton->Pose();
-        SkeletonAttachment scratch;
         for (int i = 0; i < pose.Slots().Count() && character.empty(); ++i) {
-            auto* shown = pose.ShownAttachment(i, scratch);
+            auto* shown = pose.ShownAttachment(i);
             if (!shown || !shown->sprite.starts_with("chr_")) continue;
             if (auto face = shown->sprite.find("_face_"); face != std::string::npos)
                 character = shown->sprite.substr(4, face - 4);
@@ -318,9 +317,8 @@ bool RigShows(const std::string& name, const std::string& sprite) {
     auto skeleton = o->GetComponentInChildren<SkeletonRenderer>(true);
     if (!skeleton || !skeleton->Valid()) return false;
     const Skeleton& pose = skeleton->Pose();
-    SkeletonAttachment scratch;
     for (int i = 0; i < pose.Slots().Count(); ++i)
-        if (auto* shown = pose.ShownAttachment(i, scratch); shown && shown->sprite == sprite) return true;
+        if (auto* shown = pose.ShownAttachment(i); shown && shown->sprite == sprite) return true;
     return false;
 }
 

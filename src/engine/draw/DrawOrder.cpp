@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -162,7 +163,8 @@ public:
                 e.key = r.SortingKey();
                 e.view = view;
                 e.takesHits = takesHits;
-                (groupUnit >= 0 ? units[static_cast<std::size_t>(groupUnit)] : NewUnit(e.key)).entries.push_back(e);
+                (groupUnit >= 0 ? units[static_cast<std::size_t>(groupUnit)] : NewUnit(e.key))
+                    .entries.push_back(std::move(e));
             });
         if (collider && !any) {
             DrawOrder::Entry e;
@@ -170,7 +172,8 @@ public:
             e.object = o.Self();
             e.view = view;
             e.takesHits = true;
-            (groupUnit >= 0 ? units[static_cast<std::size_t>(groupUnit)] : NewUnit(e.key)).entries.push_back(e);
+            (groupUnit >= 0 ? units[static_cast<std::size_t>(groupUnit)] : NewUnit(e.key))
+                .entries.push_back(std::move(e));
         }
         // Collecting runs no hook, so the hierarchy holds still meanwhile.
         for (auto& child : object_detail::ChildrenOf(o))
@@ -237,7 +240,7 @@ public:
             e.clip = clip;
             e.takesHits = takesHits;
             if (shape) e.draws = mask->showMaskGraphic;
-            units[unit].entries.push_back(e);
+            units[unit].entries.push_back(std::move(e));
         });
         int pushed = -1;
         if (maskShape) {
@@ -249,7 +252,7 @@ public:
             e.view = view;
             e.inverted = mask->inverted;
             e.clip = clip;
-            units[unit].entries.push_back(e);
+            units[unit].entries.push_back(std::move(e));
             pushed = static_cast<int>(units[unit].entries.size()) - 1;
             clip = pushed;
         }
@@ -262,7 +265,7 @@ public:
             e.key = key;
             e.view = view;
             e.pushedBy = pushed;
-            units[unit].entries.push_back(e);
+            units[unit].entries.push_back(std::move(e));
         }
     }
 };

@@ -168,7 +168,8 @@ void Renderer::SetPixelView() {
 }
 
 std::uint32_t Renderer::AppendGeometry(const Texture& texture, std::span<const Vertex> local,
-                                       std::span<const std::uint16_t> localIndices, const Affine& world) {
+                                       std::span<const std::uint16_t> localIndices, const Affine& world, ClipBox* box,
+                                       std::uint8_t* alpha) {
     if (!open) throw std::logic_error("Drawing needs an open frame.");
     if (local.size() > 0xFFFF) throw std::length_error("A mesh has more vertices than one draw can take.");
     for (std::uint16_t i : localIndices)
@@ -177,18 +178,28 @@ std::uint32_t Renderer::AppendGeometry(const Texture& texture, std::span<const V
     auto start = static_cast<std::uint32_t>(vertices.size());
     bool premultiply = texture.Premultiplied();
     lastGeometryGrey = false;
+    ClipBox bounds;
+    std::uint8_t opaque = 0;
+    // Written in place, with what the batching asks of each drawing (its box and its most opaque vertex) taken on
+    // the way: every vertex of the frame passes here once.
+    vertices.resize(start + local.size());
+    Vertex* out = vertices.data() + start;
     for (const Vertex& v : local) {
         lastGeometryGrey = lastGeometryGrey || v.grey != 0;
-        Vertex out = v;
-        out.position = toClip.Apply(v.position);
+        *out = v;
+        out->position = toClip.Apply(v.position);
         if (premultiply) {
-            out.color.r = static_cast<std::uint8_t>(out.color.r * out.color.a / 255);
-            out.color.g = static_cast<std::uint8_t>(out.color.g * out.color.a / 255);
-            out.color.b = static_cast<std::uint8_t>(out.color.b * out.color.a / 255);
+            out->color.r = static_cast<std::uint8_t>(out->color.r * out->color.a / 255);
+            out->color.g = static_cast<std::uint8_t>(out->color.g * out->color.a / 255);
+            out->color.b = static_cast<std::uint8_t>(out->color.b * out->color.a / 255);
         }
-        vertices.push_back(out);
+        bounds.Add(out->position);
+        opaque = std::max(opaque, out->color.a);
+        ++out;
     }
     indices.insert(indices.end(), localIndices.begin(), localIndices.end());
+    if (box) *box = bounds;
+    if (alpha) *alpha = opaque;
     return start;
 }
 
@@ -214,7 +225,9 @@ void Renderer::DrawMesh(std::shared_ptr<const Texture> texture, std::span<const 
     constexpr std::uint32_t SequenceBits = 24;
     if (items.size() >= (1u << SequenceBits)) throw std::length_error("Too many drawings in one frame.");
     auto indexStart = static_cast<std::uint32_t>(indices.size());
-    std::uint32_t vertexStart = AppendGeometry(*texture, local, localIndices, world);
+    ClipBox box;
+    std::uint8_t alpha = 0;
+    std::uint32_t vertexStart = AppendGeometry(*texture, local, localIndices, world, &box, &alpha);
     auto layer = static_cast<std::uint64_t>(static_cast<int>(key.layer) & 0xFF);
     auto order = static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.order) ^ 0x80000000u);
     Item& item = items.emplace_back();
@@ -226,6 +239,8 @@ void Renderer::DrawMesh(std::shared_ptr<const Texture> texture, std::span<const 
     item.indexCount = static_cast<std::uint32_t>(localIndices.size());
     item.clip = currentClip;
     item.grey = lastGeometryGrey;
+    item.box = box;
+    item.alpha = alpha;
 }
 
 void Renderer::PushMask(const Sprite& shape, const SpriteStyle& style, const Affine& world, bool inverted,

@@ -15,6 +15,8 @@
 
 namespace render {
 
+struct ClipBox;
+
 struct FrameStats {
     int drawCalls = 0; ///< Draw calls of the last finished frame, stencil steps included.
     int items = 0;     ///< Sprites and meshes submitted.
@@ -83,8 +85,11 @@ private:
     static constexpr std::uint32_t noItem = 0xFFFFFFFF;
 
     void Begin(unsigned framebuffer, PixelSize size, Color clear);
+    /// Appends the mesh in clip space; `box` and `alpha` (when given) take the box round its vertices and the alpha
+    /// of the most opaque.
     std::uint32_t AppendGeometry(const Texture& texture, std::span<const Vertex> vertices,
-                                 std::span<const std::uint16_t> indices, const Affine& world);
+                                 std::span<const std::uint16_t> indices, const Affine& world, ClipBox* box = nullptr,
+                                 std::uint8_t* alpha = nullptr);
     void SortItems();
     void BuildCalls();
     void TransitionClip(int from, int to);

@@ -51,7 +51,8 @@ struct Renderer::Item {
     std::uint32_t vertexStart = 0, vertexCount = 0, indexStart = 0, indexCount = 0;
     int clip = -1; ///< Innermost mask around the item, or -1.
     bool grey = false;
-    ClipBox box;              ///< Set when the calls are built.
+    ClipBox box;              ///< Round its vertices in clip space.
+    std::uint8_t alpha = 0;   ///< The alpha of its most opaque vertex.
     bool clippedAway = false; ///< Wholly outside its mask's shape: draws nothing.
     bool unseen = false;      ///< Wholly off the surface, or transparent at every vertex: changes no pixel.
 };

@@ -25,8 +25,12 @@ void Renderer::EmitGeometry(std::uint32_t vertexStart, std::uint32_t vertexCount
     auto base = static_cast<std::uint32_t>(drawVertices.size()) - call.vertexStart;
     drawVertices.insert(drawVertices.end(), vertices.begin() + vertexStart,
                         vertices.begin() + vertexStart + vertexCount);
+    std::size_t at = drawIndices.size();
+    drawIndices.resize(at + indexCount);
+    const std::uint16_t* from = indices.data() + indexStart;
+    std::uint16_t* to = drawIndices.data() + at;
     for (std::uint32_t i = 0; i < indexCount; ++i)
-        drawIndices.push_back(static_cast<std::uint16_t>(indices[indexStart + i] + base));
+        to[i] = static_cast<std::uint16_t>(from[i] + base);
     call.indexCount += indexCount;
 }
 
@@ -169,16 +173,10 @@ void Renderer::BuildCalls() {
     batches.clear();
     nextInBatch.assign(items.size(), noItem);
     for (Item& item : items) {
-        item.box = {};
-        std::uint8_t alpha = 0;
-        for (std::uint32_t v = item.vertexStart; v < item.vertexStart + item.vertexCount; ++v) {
-            item.box.Add(vertices[v].position);
-            alpha = std::max(alpha, vertices[v].color.a);
-        }
         // A drawing whose every vertex is transparent blends to what is there already, and one wholly off the
         // surface covers no pixel: neither takes a call nor keeps its neighbours from sharing one.
         const ClipBox& b = item.box;
-        item.unseen = alpha == 0 || b.empty || b.minX > 1 || b.maxX < -1 || b.minY > 1 || b.maxY < -1;
+        item.unseen = item.alpha == 0 || b.empty || b.minX > 1 || b.maxX < -1 || b.minY > 1 || b.maxY < -1;
         // Its texture still counts as drawn this frame, as it did when it was submitted, so that pages are read and
         // let go as before. Every page the frame uses reaches the GPU here, before the first call: a page's pixels
         // are held twice while they are uploaded, and that is better done before the driver's memory for the

@@ -39,7 +39,11 @@ Color Graphic::DrawColor(const DrawContext& context) const {
 }
 
 float Graphic::PixelsPerUnit(const DrawContext& context) const {
-    float scale = std::sqrt(std::fabs(transform().LocalToWorld().Determinant()));
+    return PixelsPerUnit(context, transform().LocalToWorld());
+}
+
+float Graphic::PixelsPerUnit(const DrawContext& context, const Affine2& toWorld) {
+    float scale = std::sqrt(std::fabs(toWorld.Determinant()));
     return context.pixelsPerUnit * scale;
 }
 

@@ -29,6 +29,8 @@ protected:
     Color DrawColor(const DrawContext& context) const;
     /// Screen pixels per local unit, for text.
     float PixelsPerUnit(const DrawContext& context) const;
+    /// The same for the graphic's placement in the world, found already.
+    static float PixelsPerUnit(const DrawContext& context, const Affine2& toWorld);
     /// Draws a sprite (or a plain rectangle for none) into a local rectangle.
     void DrawSprite(DrawContext& context, const render::Sprite* sprite, render::SpriteStyle& style) const;
     void PushSpriteMask(DrawContext& context, const render::Sprite* sprite, render::SpriteStyle& style,

@@ -116,12 +116,15 @@ std::optional<std::string> Label::LinkAt(Vec2 worldPoint) const {
 }
 
 void Label::Draw(DrawContext& context) {
-    auto layout = Layout();
+    // The rectangle and the placement are each found once: both walk the parents.
+    auto r = rectTransform().GetRect();
+    auto layout = LayoutFor(r.width, r.height, wrap);
     if (!layout) return;
+    Affine2 toWorld = transform().LocalToWorld();
     text::TextLook look;
     Color c = DrawColor(context);
     look.color = ToRender(c);
-    look.rasterScale = PixelsPerUnit(context);
+    look.rasterScale = PixelsPerUnit(context, toWorld);
     // Scaled to nothing (a popup growing in from 0), there is nothing to draw.
     if (!(look.rasterScale > 0)) return;
     look.visibleCharacters = visibleCharacters;
@@ -129,8 +132,7 @@ void Label::Draw(DrawContext& context) {
     look.outlineColor = ToRender(outlineColor);
     look.outlineColor.a *= c.a;
     look.grey = grey ? 1.0f : 0.0f;
-    auto r = rectTransform().GetRect();
-    Affine2 world = transform().LocalToWorld() * Affine2::Compose({r.x, r.y}, 0, {1, 1});
+    Affine2 world = toWorld * Affine2::Compose({r.x, r.y}, 0, {1, 1});
     const auto& mainLayout = cache->main.layout;
     bool main = mainLayout.has_value() && layout == &mainLayout.value();
     std::uint64_t version = main ? cache->main.version : cache->measure.version;

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 class AnimationDrawTest : public DisplayTest {
 protected:
@@ -110,5 +114,48 @@ TEST_F(AnimationDrawTest, ACanvasSkeletonDrawsItsOverrideTexture) {
     skeleton->SetOverrideTexture(nullptr);
     skeleton->color = {1, 0, 1, 1};
     EXPECT_LT(Centre()[1], 60);
+}
+// A skeleton keeps each slot's triangles from drawing to drawing: after every change to its pose it draws what a
+// skeleton drawn for the first time in that pose draws.
+TEST_F(AnimationDrawTest, ASkeletonDrawnAgainAfterAChangeDrawsAsAFreshOne) {
+    if (!display->FindSprite("panel") || !display->FindSprite("hud_alert")) GTEST_SKIP() << "no content build";
+    auto data = MakeShared<const SkeletonData>(
+        SkeletonData::FromJson(ParseYaml("bones: [{ name: root }, { name: arm, parent: root, x: 30 }]\n"
+                                         "slots: [{ name: body, bone: root, sprite: panel, color: \"#ff0000\" },"
+                                         " { name: hand, bone: arm, sprite: panel, color: \"#00ff00\" }]"),
+                               "rig"));
+    using Edit = std::function<void(SkeletonRenderer&)>;
+    const std::vector<std::pair<const char*, Edit>> edits = {
+        {"nothing", [](SkeletonRenderer&) {}},
+        {"a bone turns", [](SkeletonRenderer& s) { s.Pose().Bones()[1].rotation = 40; }},
+        {"a slot's colour", [](SkeletonRenderer& s) { s.Pose().SetSlotColor("hand", {0, 0, 1, 0.5f}); }},
+        {"the tint", [](SkeletonRenderer& s) { s.color = {1, 1, 0, 1}; }},
+        {"an attachment", [](SkeletonRenderer& s) { s.Pose().SetAttachment("body", "hud_alert"); }},
+        {"a re-mapped sprite", [](SkeletonRenderer& s) { s.Pose().RemapSprite("panel", "hud_alert"); }},
+        {"a hidden slot", [](SkeletonRenderer& s) { s.Pose().SetAttachment("body", ""); }},
+        {"the rest pose", [](SkeletonRenderer& s) { s.Pose().SetToSetupPose(); }},
+    };
+    auto make = [&](const char* name) {
+        auto rig = Root(name);
+        rig->transform().localScale = {3, 3, 1};
+        auto s = rig->AddComponent<SkeletonAnimation>();
+        s->SetData(data);
+        return s;
+    };
+    auto kept = make("Kept");
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        SCOPED_TRACE(edits[i].first);
+        edits[i].second(*kept);
+        kept->Pose().UpdateWorld();
+        auto drawn = display->DrawToImage(320, 180).pixels;
+        kept->object().SetActive(false);
+        auto fresh = make("Fresh");
+        for (std::size_t j = 0; j <= i; ++j)
+            edits[j].second(*fresh);
+        fresh->Pose().UpdateWorld();
+        EXPECT_EQ(display->DrawToImage(320, 180).pixels, drawn);
+        DestroyImmediate(fresh->object().Self());
+        kept->object().SetActive(true);
+    }
 }
 } // namespace

@@ -11,6 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 // Written y down and clockwise, as the art is drawn.
@@ -157,18 +161,17 @@ TEST(Skeleton, ASkinMadeAtRunTimeAnswersFromItselfThenFromTheSkinItCopied) {
     Skeleton& pose = s->Pose();
     pose.CreateSkin("Equips", "night");
     pose.SetSkin("Equips");
-    SkeletonAttachment scratch;
     int face = pose.Data().SlotIndex("face");
     // Nothing set yet: the copied skin answers, and the default skin answers what that one lacks.
-    EXPECT_EQ(pose.ShownAttachment(face, scratch)->sprite, "night_happy");
+    EXPECT_EQ(pose.ShownAttachment(face)->sprite, "night_happy");
     pose.SetAttachment("face", "cross");
-    EXPECT_EQ(pose.ShownAttachment(face, scratch)->sprite, "face_cross");
+    EXPECT_EQ(pose.ShownAttachment(face)->sprite, "face_cross");
 
     SkeletonAttachment gold{"face_gold", {4, 2}};
     pose.SetSkinAttachment("Equips", "face", "happy", gold);
     pose.SetAttachment("face", "happy");
-    EXPECT_EQ(pose.ShownAttachment(face, scratch)->sprite, "face_gold");
-    EXPECT_EQ(pose.ShownAttachment(face, scratch)->position, (Vec2{4, 2}));
+    EXPECT_EQ(pose.ShownAttachment(face)->sprite, "face_gold");
+    EXPECT_EQ(pose.ShownAttachment(face)->position, (Vec2{4, 2}));
     // Another pose of the same rig has no such skin, and setting into a skin the pose did not make is refused.
     auto other = Make();
     EXPECT_THROW(other->Pose().SetSkin("Equips"), KeyError);
@@ -176,26 +179,48 @@ TEST(Skeleton, ASkinMadeAtRunTimeAnswersFromItselfThenFromTheSkinItCopied) {
     EXPECT_THROW(pose.CreateSkin("Broken", "missing"), KeyError);
 }
 
+// What a slot shows is kept between askings: each change of the re-maps or of the attachment shows at once.
+TEST(Skeleton, WhatASlotShowsFollowsItsReMapsAsTheyChange) {
+    Skeleton pose(Data());
+    int face = pose.Data().SlotIndex("face");
+    const std::vector<std::pair<std::function<void()>, std::string>> steps = {
+        {[] {}, "face_happy"},
+        {[&] { pose.RemapSprite("face_happy", "face_gold"); }, "face_gold"},
+        {[&] { pose.RemapSprite("face_happy", "face_silver"); }, "face_silver"},
+        {[&] { pose.SetAttachment("face", "cross"); }, "face_cross"},
+        {[&] { pose.SetAttachment("face", "unlisted"); }, "unlisted"},
+        {[&] { pose.RemapSprite("unlisted", "face_gold"); }, "face_gold"},
+        {[&] { pose.ClearRemaps(); }, "unlisted"},
+        {[&] { pose.SetAttachment("face", "happy"); }, "face_happy"},
+        {[&] { pose.RemapSprite("face_happy", "face_gold"); }, "face_gold"},
+        {[&] { pose.RemapSprite("face_happy", ""); }, "face_happy"},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].first();
+        EXPECT_EQ(pose.ShownAttachment(face)->sprite, steps[i].second) << "step " << i;
+        EXPECT_EQ(pose.ShownAttachment(face)->sprite, steps[i].second) << "asked again at step " << i;
+    }
+}
+
 TEST(Skeleton, WhatASlotShowsFollowsASkinChangedAfterItWasShownAndACopyKeepsItsOwnSkins) {
     Skeleton pose(Data());
-    SkeletonAttachment scratch;
     int face = pose.Data().SlotIndex("face");
-    EXPECT_EQ(pose.ShownAttachment(face, scratch)->sprite, "face_happy");
+    EXPECT_EQ(pose.ShownAttachment(face)->sprite, "face_happy");
     pose.SetSkin("night");
-    EXPECT_EQ(pose.ShownAttachment(face, scratch)->sprite, "night_happy");
+    EXPECT_EQ(pose.ShownAttachment(face)->sprite, "night_happy");
     pose.CreateSkin("Equips", "night");
     pose.SetSkin("Equips");
     pose.SetSkinAttachment("Equips", "face", "happy", SkeletonAttachment{"face_gold", {}});
-    EXPECT_EQ(pose.ShownAttachment(face, scratch)->sprite, "face_gold");
+    EXPECT_EQ(pose.ShownAttachment(face)->sprite, "face_gold");
     // A copy has skins of its own: what the pose sets or makes again later does not show on it.
     Skeleton copy = pose;
     pose.SetSkinAttachment("Equips", "face", "happy", SkeletonAttachment{"face_silver", {}});
-    EXPECT_EQ(pose.ShownAttachment(face, scratch)->sprite, "face_silver");
-    EXPECT_EQ(copy.ShownAttachment(face, scratch)->sprite, "face_gold");
+    EXPECT_EQ(pose.ShownAttachment(face)->sprite, "face_silver");
+    EXPECT_EQ(copy.ShownAttachment(face)->sprite, "face_gold");
     copy = pose;
     pose.CreateSkin("Equips", "night");
-    EXPECT_EQ(pose.ShownAttachment(face, scratch)->sprite, "night_happy");
-    EXPECT_EQ(copy.ShownAttachment(face, scratch)->sprite, "face_silver");
+    EXPECT_EQ(pose.ShownAttachment(face)->sprite, "night_happy");
+    EXPECT_EQ(copy.ShownAttachment(face)->sprite, "face_silver");
 }
 
 TEST(Skeleton, AnEditOfTheRigsSkinShowsOnEveryPoseWhereTheirOwnSkinsSetNothing) {
@@ -204,20 +229,19 @@ TEST(Skeleton, AnEditOfTheRigsSkinShowsOnEveryPoseWhereTheirOwnSkinsSetNothing) 
     first.CreateSkin("Equips", "night");
     first.SetSkin("Equips");
     second.SetSkin("night");
-    SkeletonAttachment scratch;
     int face = data->SlotIndex("face");
     data->EditSkinAttachment("night", "face", "happy", SkeletonAttachment{"night_grin", {1, 1}});
-    EXPECT_EQ(first.ShownAttachment(face, scratch)->sprite, "night_grin");
-    EXPECT_EQ(second.ShownAttachment(face, scratch)->sprite, "night_grin");
+    EXPECT_EQ(first.ShownAttachment(face)->sprite, "night_grin");
+    EXPECT_EQ(second.ShownAttachment(face)->sprite, "night_grin");
     // What the pose's own skin set wins over the edit.
     first.SetSkinAttachment("Equips", "face", "happy", SkeletonAttachment{"face_gold", {}});
     data->EditSkinAttachment("night", "face", "happy", SkeletonAttachment{"night_wink", {}});
-    EXPECT_EQ(first.ShownAttachment(face, scratch)->sprite, "face_gold");
-    EXPECT_EQ(second.ShownAttachment(face, scratch)->sprite, "night_wink");
+    EXPECT_EQ(first.ShownAttachment(face)->sprite, "face_gold");
+    EXPECT_EQ(second.ShownAttachment(face)->sprite, "night_wink");
     // Another load of the rig knows nothing of the edits.
     Skeleton fresh(Data());
     fresh.SetSkin("night");
-    EXPECT_EQ(fresh.ShownAttachment(face, scratch)->sprite, "night_happy");
+    EXPECT_EQ(fresh.ShownAttachment(face)->sprite, "night_happy");
     EXPECT_THROW(data->EditSkinAttachment("missing", "face", "happy", {}), KeyError);
     EXPECT_THROW(data->EditSkinAttachment("night", "nowhere", "happy", {}), KeyError);
 }

@@ -290,8 +290,7 @@ protected:
     }
     Skeleton& Pose() { return object->GetComponent<SkeletonAnimation>()->Pose(); }
     std::string Shown(const char* slot) {
-        SkeletonAttachment scratch;
-        auto* a = Pose().ShownAttachment(Pose().Data().SlotIndex(slot), scratch);
+        auto* a = Pose().ShownAttachment(Pose().Data().SlotIndex(slot));
         return a ? a->sprite : "";
     }
 
@@ -309,9 +308,8 @@ TEST_F(AvatarSkinTest, DressingPutsEachPictureInTheTemplatesPlaceAndBlanksEmptyI
         {{E::Top, "S_T_R_7", "v1"}, {E::Hairstyle, "F_H_R_2", "v1"}, {E::Glasses, "", "v1"}}, [&] { ++done; });
     EXPECT_EQ(done, 1);
     EXPECT_EQ(Shown("TOP BODY"), "pc_wardrobe_top_v1_7_1");
-    SkeletonAttachment scratch;
     // The clone keeps the template attachment's place.
-    EXPECT_EQ(Pose().ShownAttachment(0, scratch)->position, (Vec2{3, 4}));
+    EXPECT_EQ(Pose().ShownAttachment(0)->position, (Vec2{3, 4}));
     EXPECT_EQ(Shown("HAIR BASIC FRONT"), "pc_face_hair_v1_2_1");
     EXPECT_EQ(Shown("GLASSES"), "pc_common_v1_other_transparent");
     // The top forbids eyewear: it is collected once, for the second pass.
@@ -396,9 +394,8 @@ TEST_F(AvatarSkinTest, StoredExpressionFamiliesAreAllRestoredOnEveryAvatarOfTheR
     handler.AddExpressionForSkeletonAnimation(avatar, std::nullopt, "");
     EXPECT_EQ(Shown("EYES BASIC"), "pc_expression_v1_3_african_eyes_eyes_basic");
     EXPECT_EQ(Shown("SAD EYES"), "item_sad");
-    SkeletonAttachment scratch;
     Skeleton& second = other->GetComponent<SkeletonAnimation>()->Pose();
-    const auto* shown = second.ShownAttachment(second.Data().SlotIndex("SAD EYES"), scratch);
+    const auto* shown = second.ShownAttachment(second.Data().SlotIndex("SAD EYES"));
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->sprite, "pc_expression_v1_3_african_eyes_sad_eyes");
     // Every stored family is read before the first application writes all three back.

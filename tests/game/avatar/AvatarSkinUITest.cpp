@@ -58,9 +58,8 @@ protected:
         DisplayTest::TearDown();
     }
     std::string Shown(const char* slot) {
-        SkeletonAttachment scratch;
         auto& pose = graphic->Pose();
-        auto* a = pose.ShownAttachment(pose.Data().SlotIndex(slot), scratch);
+        auto* a = pose.ShownAttachment(pose.Data().SlotIndex(slot));
         return a ? a->sprite : "";
     }
     /// The mean difference of a channel over the two pictures, and how many texels differ by more than 40.

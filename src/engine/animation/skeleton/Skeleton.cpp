@@ -117,6 +117,7 @@ void Skeleton::RemapSprite(const std::string& sprite, const std::string& replace
         remaps.erase(sprite);
     else
         remaps[sprite] = replacement;
+    ++remapChanges;
 }
 
 Skeleton::Bone& Skeleton::FindBone(std::string_view name) {
@@ -138,19 +139,26 @@ const SkeletonAttachment* Skeleton::ListedAttachment(int slot) const {
         entry.found = FindAttachment(skin, data->slots[slot].name, name);
         entry.name = name;
         entry.known = true;
+        entry.shownKnown = false;
     }
     return entry.found;
 }
 
-const SkeletonAttachment* Skeleton::ShownAttachment(int slot, SkeletonAttachment& scratch) const {
+const SkeletonAttachment* Skeleton::ShownAttachment(int slot) const {
     const std::string& name = slots[slot].attachment;
     if (name.empty()) return nullptr;
     const SkeletonAttachment* found = ListedAttachment(slot);
-    // A listed attachment whose sprite is not re-mapped is shown as the rig has it, without a copy: every slot of
-    // every skeleton is asked each frame.
-    if (found && (remaps.empty() || !remaps.contains(found->sprite))) return found;
-    // An attachment that no skin lists is the sprite of that name, pivot on the bone.
-    scratch = found ? *found : SkeletonAttachment{name};
-    if (auto it = remaps.find(scratch.sprite); it != remaps.end()) scratch.sprite = it->second;
-    return &scratch;
+    // A listed attachment is shown as the rig has it while nothing is re-mapped, without a copy or a search: every
+    // slot of every skeleton is asked each frame.
+    if (found && remaps.empty()) return found;
+    FoundAttachments::Entry& entry = foundAttachments.entries[slot];
+    if (!entry.shownKnown || entry.remapsSeen != remapChanges) {
+        // An attachment that no skin lists is the sprite of that name, pivot on the bone.
+        entry.shown = found ? *found : SkeletonAttachment{name};
+        if (auto it = remaps.find(entry.shown.sprite); it != remaps.end()) entry.shown.sprite = it->second;
+        entry.shownKnown = true;
+        entry.remapsSeen = remapChanges;
+    }
+    if (found && entry.shown.sprite == found->sprite) return found;
+    return &entry.shown;
 }

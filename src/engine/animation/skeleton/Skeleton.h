@@ -58,11 +58,14 @@ public:
     Color SlotColor(std::string_view slot) const;
     /// Draws `replacement` wherever `sprite` would be drawn; an empty replacement undoes it.
     void RemapSprite(const std::string& sprite, const std::string& replacement);
-    void ClearRemaps() { remaps.clear(); }
+    void ClearRemaps() {
+        remaps.clear();
+        ++remapChanges;
+    }
 
     /// The attachment a slot shows now with its sprite re-mapped, or nullptr: the rig's own while nothing re-maps its
-    /// sprite (good until a skin changes), else a copy in `scratch`.
-    const SkeletonAttachment* ShownAttachment(int slot, SkeletonAttachment& scratch) const;
+    /// sprite, else a copy the pose keeps for the slot; either is good until the pose's slots, skins or re-maps change.
+    const SkeletonAttachment* ShownAttachment(int slot) const;
 
     List<Bone>& Bones() { return bones; }
     const List<Bone>& Bones() const { return bones; }
@@ -90,6 +93,11 @@ private:
             std::string name;
             const SkeletonAttachment* found = nullptr;
             bool known = false;
+            /// What the slot shows when that is not `found` itself (no skin lists it, or its sprite is re-mapped),
+            /// as the re-maps counted by `remapsSeen` make it.
+            SkeletonAttachment shown;
+            bool shownKnown = false;
+            std::uint64_t remapsSeen = 0;
         };
         FoundAttachments() = default;
         FoundAttachments(const FoundAttachments&) {}
@@ -118,4 +126,6 @@ private:
     std::map<std::string, CreatedSkin, std::less<>> created;
     std::vector<std::optional<Color>> setupColors;
     std::map<std::string, std::string, std::less<>> remaps;
+    /// Counts the changes of the re-maps.
+    std::uint64_t remapChanges = 0;
 };

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 REGISTER(SkeletonRenderer)
 REGISTER(SkeletonAnimation)
@@ -103,61 +104,108 @@ void SkeletonRenderer::Advance(float seconds) {
     if (state == skeletonState) state->Apply(*keepPose);
 }
 
-std::vector<SkeletonMeshPart> SkeletonRenderer::BuildMesh(const SpriteLookup& sprites) const {
-    if (!pose) return {};
-    auto parts = MeshOf(*pose, color, sprites);
-    auto texture = TextureOverride();
-    if (!texture || parts.empty()) return parts;
+namespace {
+/// Gives every part the override texture: they join into `joined`, in draw order, unless one part could not hold
+/// them all. Answers whether they joined.
+bool UnderOverride(std::span<SkeletonMeshPart> parts, const std::shared_ptr<const render::Texture>& texture,
+                   SkeletonMeshPart& joined) {
     std::size_t count = 0;
     for (const auto& part : parts)
         count += part.vertices.size();
     if (count > 0xFFFF) {
         for (auto& part : parts)
             part.texture = texture;
-        return parts;
+        return false;
     }
-    // One texture for all: the parts join into one, in draw order.
-    SkeletonMeshPart joined{texture, {}, {}};
+    joined.texture = texture;
+    joined.vertices.clear();
+    joined.indices.clear();
     for (const auto& part : parts) {
         auto base = static_cast<std::uint16_t>(joined.vertices.size());
         joined.vertices.insert(joined.vertices.end(), part.vertices.begin(), part.vertices.end());
         for (auto index : part.indices)
             joined.indices.push_back(static_cast<std::uint16_t>(base + index));
     }
+    return true;
+}
+} // namespace
+
+std::vector<SkeletonMeshPart> SkeletonRenderer::BuildMesh(const SpriteLookup& sprites) const {
+    if (!pose) return {};
+    auto parts = MeshOf(*pose, color, sprites);
+    auto texture = TextureOverride();
+    if (!texture || parts.empty()) return parts;
+    SkeletonMeshPart joined;
+    if (!UnderOverride(parts, texture, joined)) return parts;
     return {std::move(joined)};
 }
 
-std::vector<SkeletonMeshPart> SkeletonRenderer::MeshOf(const Skeleton& pose, Color tint, const SpriteLookup& sprites) {
-    std::vector<SkeletonMeshPart> parts;
+SkeletonMeshPart& SkeletonRenderer::MeshParts::Add(const std::shared_ptr<const render::Texture>& texture) {
+    if (used == parts.size()) parts.emplace_back();
+    SkeletonMeshPart& part = parts[used++];
+    part.texture = texture;
+    part.vertices.clear();
+    part.indices.clear();
+    return part;
+}
+
+void SkeletonRenderer::MeshOf(const Skeleton& pose, Color tint, const SpriteLookup& sprites, MeshParts& out,
+                              std::vector<render::KeptSpriteMesh>* kept) {
+    out.used = 0;
     const SkeletonData& d = pose.Data();
-    SkeletonAttachment scratch;
-    // One attachment's triangles at a time, in storage kept from slot to slot.
-    std::vector<std::uint16_t> indices;
+    if (kept && kept->size() < static_cast<std::size_t>(d.slots.Count()))
+        kept->resize(static_cast<std::size_t>(d.slots.Count()));
+    // Without meshes kept per slot, one is built again for each slot.
+    render::KeptSpriteMesh single;
     for (int i = 0; i < d.slots.Count(); ++i) {
-        const SkeletonAttachment* a = pose.ShownAttachment(i, scratch);
+        const SkeletonAttachment* a = pose.ShownAttachment(i);
         if (!a) continue;
         const auto& slot = pose.Slots()[i];
         Color c{tint.r * slot.color.r, tint.g * slot.color.g, tint.b * slot.color.b, tint.a * slot.color.a};
         if (c.a <= 0) continue;
         const render::Sprite* sprite = sprites(a->sprite);
         if (!sprite) continue;
-        if (parts.empty() || parts.back().texture != sprite->texture) parts.push_back({sprite->texture, {}, {}});
-        SkeletonMeshPart& part = parts.back();
+        if (out.used == 0 || out.parts[out.used - 1].texture != sprite->texture) out.Add(sprite->texture);
+        SkeletonMeshPart& part = out.parts[out.used - 1];
         render::SpriteStyle style;
         style.color = {c.r, c.g, c.b, c.a};
+        render::KeptSpriteMesh& mesh = kept ? (*kept)[static_cast<std::size_t>(i)] : single;
+        mesh.Update(*sprite, style);
         std::size_t first = part.vertices.size();
-        indices.clear();
-        render::BuildSpriteMesh(*sprite, style, part.vertices, indices);
+        if (first + mesh.Vertices().size() > 0xFFFF) throw std::length_error("A sprite mesh has too many vertices.");
         Affine2 m = pose.Bones()[d.slots[i].bone].world * Affine2::Compose(a->position, a->rotation, a->scale);
-        for (std::size_t v = first; v < part.vertices.size(); ++v) {
-            auto& p = part.vertices[v].position;
-            Vec2 q = m.Apply({p.x, p.y});
-            p = {q.x, q.y};
+        part.vertices.resize(first + mesh.Vertices().size());
+        render::Vertex* placed = part.vertices.data() + first;
+        for (const render::Vertex& v : mesh.Vertices()) {
+            *placed = v;
+            Vec2 q = m.Apply({v.position.x, v.position.y});
+            placed->position = {q.x, q.y};
+            ++placed;
         }
-        for (auto index : indices)
-            part.indices.push_back(static_cast<std::uint16_t>(index));
+        std::size_t at = part.indices.size();
+        part.indices.resize(at + mesh.Indices().size());
+        std::uint16_t* index = part.indices.data() + at;
+        for (auto local : mesh.Indices())
+            *index++ = static_cast<std::uint16_t>(first + local);
     }
-    return parts;
+}
+
+std::vector<SkeletonMeshPart> SkeletonRenderer::MeshOf(const Skeleton& pose, Color tint, const SpriteLookup& sprites) {
+    MeshParts out;
+    MeshOf(pose, tint, sprites, out, nullptr);
+    out.parts.resize(out.used);
+    return std::move(out.parts);
+}
+
+std::span<SkeletonMeshPart> SkeletonRenderer::KeptMesh(const SpriteLookup& sprites) {
+    keptParts.used = 0;
+    if (!pose) return {};
+    MeshOf(*pose, color, sprites, keptParts, &keptSlots);
+    std::span<SkeletonMeshPart> parts(keptParts.parts.data(), keptParts.used);
+    auto texture = TextureOverride();
+    if (!texture || parts.empty()) return parts;
+    if (!UnderOverride(parts, texture, keptJoined)) return parts;
+    return {&keptJoined, 1};
 }
 
 Rect SkeletonRenderer::RestBounds(const SpriteLookup& sprites) const {
@@ -211,8 +259,7 @@ void SkeletonRenderer::Draw(DrawContext& context) {
         return display.FindSprite(name, keptSprites[next++]);
     };
     Affine2 world = transform().LocalToWorld() * SkeletonToLocal(sprites);
-    auto parts = BuildMesh(sprites);
-    for (auto& part : parts) {
+    for (auto& part : KeptMesh(sprites)) {
         if (!part.texture) continue;
         if (grey)
             for (auto& v : part.vertices)

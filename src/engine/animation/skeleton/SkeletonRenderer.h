@@ -4,9 +4,12 @@
 #include "engine/draw/KeptSprite.h"
 #include "engine/draw/Renderable.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteMesh.h"
 
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 /// Triangles of one texture, in the skeleton's space (authored px), in draw order.
 struct SkeletonMeshPart {
@@ -81,7 +84,19 @@ protected:
     virtual std::shared_ptr<const render::Texture> TextureOverride() const { return nullptr; }
 
 private:
+    /// Parts whose storage is kept between drawings: the first `used` are this drawing's.
+    struct MeshParts {
+        std::vector<SkeletonMeshPart> parts;
+        std::size_t used = 0;
+        SkeletonMeshPart& Add(const std::shared_ptr<const render::Texture>& texture);
+    };
+    /// The triangles of each shown slot, into `out`. With `kept` (one per slot), each slot's sprite triangles are
+    /// built again only when its sprite or colour changed; each drawing still places them by the bone's pose.
+    static void MeshOf(const Skeleton& pose, Color tint, const SpriteLookup& sprites, MeshParts& out,
+                       std::vector<render::KeptSpriteMesh>* kept);
     static std::vector<SkeletonMeshPart> MeshOf(const Skeleton& pose, Color tint, const SpriteLookup& sprites);
+    /// The drawing's triangles into the kept parts: the pose's, joined into one part under an override texture.
+    std::span<SkeletonMeshPart> KeptMesh(const SpriteLookup& sprites);
     Shared<const SkeletonData> LoadData() const;
     void Build(Shared<const SkeletonData> data);
 
@@ -89,6 +104,10 @@ private:
     std::shared_ptr<Skeleton> pose;
     /// The sprites found by the last drawing, in the order it asked for them.
     std::vector<KeptSprite> keptSprites;
+    /// Each slot's sprite triangles in the attachment's space, and the parts of the last drawing.
+    std::vector<render::KeptSpriteMesh> keptSlots;
+    MeshParts keptParts;
+    SkeletonMeshPart keptJoined;
     std::uint64_t clockId = 0;
 
     AUTHORED(SkeletonRenderer, rig, clipFiles, initialSkin, animationName, loop, timeScale, unscaledTime, freeze, color,
