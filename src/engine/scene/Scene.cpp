@@ -207,6 +207,20 @@ Event<Scene, Scene>& SceneManager::ActiveSceneChanged() {
     return ActiveChangedEvent();
 }
 
+namespace {
+/// Builds the load at the front of the queue, or ends it without a scene when no source builds it.
+void BuildFront(World& w) {
+    auto& job = w.loads.front();
+    if (!Build(job)) {
+        auto load = job.load;
+        w.loads.erase(w.loads.begin());
+        SceneAccess::Finish(*load, {});
+        return;
+    }
+    SceneAccess::Progress(*job.load, 0.9f);
+}
+} // namespace
+
 void scene_steps::Advance() {
     auto& w = TheWorld();
     if (w.loads.empty()) return;
@@ -233,17 +247,14 @@ void scene_steps::Advance() {
         return;
     }
     if (!job.scene) {
-        if (!Build(job)) {
-            auto load = job.load;
-            w.loads.erase(w.loads.begin());
-            SceneAccess::Finish(*load, {});
-            return;
-        }
-        SceneAccess::Progress(*job.load, 0.9f);
+        BuildFront(w);
         return;
     }
     if (!job.load->allowSceneActivation) return;
     SceneLoadJob taken = std::move(job);
     w.loads.erase(w.loads.begin());
     Activate(taken);
+    // A load queued right behind builds in the frame this one is activated in, so that scenes loaded together
+    // (a world and its interface) are ready a frame each sooner.
+    if (!w.loads.empty() && !w.loads.front().unload && !w.loads.front().scene) BuildFront(w);
 }

@@ -88,6 +88,30 @@ TEST(Scene, LoadsOverFramesWithHeldActivation) {
     EXPECT_EQ(SceneManager::SceneByName("Kitchen").RootObjects().size(), 1u);
 }
 
+TEST(Scene, ALoadQueuedBehindBuildsInTheFrameTheOneBeforeIsActivated) {
+    calls.clear();
+    RegisterScenes();
+    auto world = SceneManager::LoadSceneAsync("Hub");
+    auto ui = SceneManager::LoadSceneAsync("Kitchen", LoadSceneMode::Additive);
+    world->allowSceneActivation = false;
+    ui->allowSceneActivation = false;
+    Engine::RunFrame(0.01f);
+    EXPECT_FLOAT_EQ(world->Progress(), 0.9f);
+    EXPECT_LT(ui->Progress(), 0.9f); // waits behind the held one
+    world->allowSceneActivation = true;
+    Engine::RunFrame(0.01f);
+    EXPECT_TRUE(world->IsDone());
+    EXPECT_FLOAT_EQ(ui->Progress(), 0.9f); // built in the same frame, still held
+    EXPECT_FALSE(Object::Find("KitchenRoot"));
+    Engine::RunFrame(0.01f);
+    EXPECT_FALSE(ui->IsDone());
+    ui->allowSceneActivation = true;
+    Engine::RunFrame(0.01f);
+    EXPECT_TRUE(ui->IsDone());
+    EXPECT_EQ(calls, (std::vector<std::string>{"hub.Awake", "hubChild.Awake", "hub.Start", "hubChild.Start",
+                                               "kitchen.Awake"}));
+}
+
 TEST(Scene, UnloadingTheActiveSceneMakesTheFirstLoadedOneActive) {
     RegisterScenes();
     SceneManager::LoadSceneAsync("Hub");

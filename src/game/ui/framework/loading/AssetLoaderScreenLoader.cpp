@@ -108,10 +108,12 @@ void AssetLoaderScreenLoader::Start() {
 }
 
 Routine AssetLoaderScreenLoader::StartLoadSceneSequence() {
-    co_await WaitUntil([] {
+    auto initialised = [] {
         auto init = ProjectInitialization::instance;
         return init && init->AllInitializationDone;
-    });
+    };
+    // Start-up is mostly complete by the time the screen shows: then the bundles are looked at in this frame.
+    if (!initialised()) co_await WaitUntil(initialised);
     Customization::AssetBundleDataHandler::Instance().Initialise();
     if (auto tracker = FindObjectOfType<TimeTracker>())
         AnalyticsMediator::Remote_config_init(tracker->GetTimer(TIMERIDS::REMOTECONFIGINIT));

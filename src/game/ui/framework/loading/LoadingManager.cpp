@@ -55,6 +55,8 @@ Routine LoadingManager::HideLoading() {
     const int shown = shows;
     while (group && group->alpha > 0) {
         group->alpha -= 2 * Time::DeltaTime();
+        // Faded out: it goes in this frame, which it would draw nothing of.
+        if (group->alpha <= 0) break;
         co_await WaitFrame();
         if (shows != shown) co_return;
     }

@@ -54,21 +54,24 @@ Routine ScreenSwitcher::StartSceneLoading(SceneSwitchData data) {
             auto load = SceneManager::LoadSceneAsync(data.sceneNames[0], LoadSceneMode::Single);
             co_await WaitUntil([load] { return load->IsDone(); });
             loaded = load->Result().IsValid();
+        } else {
+            // Nothing to load: the switch still ends in a later frame, after the state machine holds it.
+            co_await WaitFrame();
         }
-        co_await WaitFrame();
     } else {
         QelDebug::Log("Scene Switch - " + data.intermediateScene);
         auto load = SceneManager::LoadSceneAsync(data.intermediateScene, LoadSceneMode::Single);
         co_await WaitUntil([load] { return load->IsDone(); });
         QelDebug::Log("scene loaded - " + data.intermediateScene);
-        co_await WaitFrame();
+        // Behind the overlay no frame waits on another: the new scenes are built as soon as the old ones are gone,
+        // the intermediate scene goes as soon as they are, the overlay starts to fade then, and the new screen is
+        // entered as soon as it has.
         co_await LoadAdditive(data.sceneNames, loaded);
         if (loaded) {
             std::string names;
             for (const auto& name : data.sceneNames)
                 names += name;
             QelDebug::Log("scene loaded - " + names);
-            co_await WaitFrame();
             QelDebug::Log("Unload Scene Switch - " + data.intermediateScene);
             auto unload = SceneManager::UnloadSceneAsync(data.intermediateScene);
             co_await WaitUntil([unload] { return unload->IsDone(); });
@@ -78,7 +81,6 @@ Routine ScreenSwitcher::StartSceneLoading(SceneSwitchData data) {
                 if (auto entering = std::dynamic_pointer_cast<ScreenElement>(machine->pendingState()))
                     screenFlow->PrefetchScreen(entering->screenName);
             if (auto loading = LoadingManager::instance) co_await loading->HideLoading();
-            co_await WaitFrame();
         }
     }
     if (!loaded) {

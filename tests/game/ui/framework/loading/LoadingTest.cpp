@@ -56,7 +56,11 @@ TEST_F(LoadingFixture, TheOverlayIsMadeOnceAndFadesOutInHalfASecond) {
     manager->StartRoutine(manager->HideLoading());
     services.RunFrames(12, 0.02f);
     EXPECT_TRUE(first->ActiveSelf());
-    services.RunFrames(16, 0.02f);
+    // It goes in the frame that fades it out: no frame is drawn with a transparent overlay left over the screen.
+    auto group = first->GetComponent<CanvasGroup>();
+    for (int frame = 0; frame < 20 && group->alpha > 0; ++frame)
+        services.RunFrames(1, 0.02f);
+    EXPECT_LE(group->alpha, 0.0f);
     EXPECT_FALSE(first->ActiveSelf());
 }
 
