@@ -147,6 +147,36 @@ TEST_F(PointerTest, HitTestsGatherOnlyWhatTakesTapsAndAnswerAsTheWholeOrder) {
         }
 }
 
+/// A kept order is hit tested after a handler has added or switched colliders (as the next pointer of a frame is):
+/// the colliders as they are now decide, as in a fresh build.
+TEST_F(PointerTest, AKeptOrderAnswersByTheCollidersAsTheyAreNow) {
+    struct Case {
+        const char* what;
+        bool colliderAtBuild;
+        void (*change)(Object& panel);
+    };
+    const Case cases[] = {
+        {"a collider added", false, [](Object& p) { p.AddComponent<BoxCollider2D>()->size = {2, 2}; }},
+        {"its collider disabled", true, [](Object& p) { p.GetComponent<BoxCollider2D>()->SetEnabled(false); }},
+        {"its collider kept", true, [](Object&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto canvas = MakeCanvas(1920, 1080);
+        auto panel = Panel(canvas, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400});
+        if (c.colliderAtBuild) panel->AddComponent<BoxCollider2D>()->size = {2, 2};
+        DrawOrder kept;
+        DrawOrder::BuildForHits(kept);
+        c.change(*panel);
+        DrawOrder fresh;
+        DrawOrder::BuildForHits(fresh);
+        // Inside the panel's rectangle, outside the small collider at its centre.
+        for (Vec2 at : {Vec2{1100, 540}, Vec2{960, 540}})
+            EXPECT_EQ(kept.HitTop(at).object, fresh.HitTop(at).object) << at.x;
+        DestroyImmediate(canvas);
+    }
+}
+
 TEST_F(PointerTest, AMouseAtRestHearsEnterAndExitAsThingsMoveUnderIt) {
     auto canvas = MakeCanvas(1920, 1080);
     auto a = Panel(canvas, "A", {0, 0}, {0, 0}, {100, 100}, {100, 100});
