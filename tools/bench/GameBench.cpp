@@ -460,12 +460,18 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
             game.Lines("wait 0.5\ntap DailyLoginRewardPopup/Continue\nwait 1\n");
             continue;
         }
-        if (played && !autoplay::LevelRunning() && play_world::Visible("DailyLoginPopup/Frame/Collect")) {
+        // The calendar opens as soon as the run is online and synced, which may be just as Play is tapped: the
+        // level then has not started, and a player collects the day's reward and taps Play again (below).
+        if (!autoplay::LevelRunning() && play_world::Visible("DailyLoginPopup/Frame/Collect")) {
             game.Lines("include daily-calendar.play\n");
             continue;
         }
         if (played && !autoplay::LevelRunning() && play_world::Visible("DailyChallengeScreen/Body/Close")) {
             game.Lines("include daily-quests.play\n");
+            continue;
+        }
+        if (!played && !autoplay::LevelRunning() && play_world::Visible("ResturantScreen/Play")) {
+            game.Lines("tap ResturantScreen/Play\nwait 1\n");
             continue;
         }
         if (played && !autoplay::LevelRunning() && play_world::Visible("ResturantScreen/Play")) {
