@@ -36,7 +36,11 @@
 #include "game/core/GameBootstrap.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/SaveSystem.h"
+#include "game/kitchen/customers/CustomerArrivalHandler.h"
+#include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/LevelDataHandler.h"
 #include "game/tutorials/ui/UITutorialManager.h"
+#include "game/ui/framework/popups/VxPopupFlow.h"
 #include "platform/files/AtomicFile.h"
 
 #include <GLES2/gl2.h>
@@ -205,6 +209,25 @@ Figures BareSprites(const Settings& s) {
 }
 
 /// The game as the play tool runs it, on a fresh data folder or, for a returning player, on one kept from before.
+/// Where a kitchen level stands and what the popups hold, beside the screen's words when the bench is stuck.
+std::string LevelState() {
+    std::ostringstream s;
+    if (auto manager = GameManager::instance) {
+        s << "level: started " << manager->isGameStart << ", running " << manager->isGameRunning << ", paused "
+          << manager->isPaused;
+        if (auto rules = manager->levelDataHandler)
+            s << ", failed " << rules->AreLevelFailedEventsFired() << ", goal failed " << rules->isSubGoalFailed
+              << ", ending " << rules->isLevelEndSequenceBegan << ", clock held " << rules->isTimerPaused;
+        if (auto arrivals = manager->customerArrivalHandler)
+            s << ", guests to come " << arrivals->GetRemainingCustomers();
+        s << "\n";
+    }
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance())
+        s << "popup flow: open " << popups->currentActivePopupCount() << ", queued " << popups->popupQueue.size()
+          << ", opening held " << popups->isPopupAnimPending() << "\n";
+    return s.str();
+}
+
 struct Game {
     explicit Game(const Settings& s, const std::filesystem::path& kept = {}) : settings(s) {
         if (kept.empty()) {
@@ -366,7 +389,7 @@ int levelsWon = 0;
     game.Try("shot stuck\n");
     throw std::runtime_error(what + "; its screen is in " +
                              (std::filesystem::temp_directory_path() / "pantrova-bench-shots" / "stuck.png").string() +
-                             "\n" + game.runner->Dump());
+                             "\n" + LevelState() + game.runner->Dump());
 }
 
 /// Whether the day's quests' own tour is up, waiting for a tap anywhere on their screen.
@@ -460,12 +483,18 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
             game.Lines("wait 0.5\ntap DailyLoginRewardPopup/Continue\nwait 1\n");
             continue;
         }
-        if (played && !autoplay::LevelRunning() && play_world::Visible("DailyLoginPopup/Frame/Collect")) {
+        // The calendar opens as soon as the run is online and synced, which may be just as Play is tapped: the
+        // level then has not started, and a player collects the day's reward and taps Play again (below).
+        if (!autoplay::LevelRunning() && play_world::Visible("DailyLoginPopup/Frame/Collect")) {
             game.Lines("include daily-calendar.play\n");
             continue;
         }
         if (played && !autoplay::LevelRunning() && play_world::Visible("DailyChallengeScreen/Body/Close")) {
             game.Lines("include daily-quests.play\n");
+            continue;
+        }
+        if (!played && !autoplay::LevelRunning() && play_world::Visible("ResturantScreen/Play")) {
+            game.Lines("tap ResturantScreen/Play\nwait 1\n");
             continue;
         }
         if (played && !autoplay::LevelRunning() && play_world::Visible("ResturantScreen/Play")) {

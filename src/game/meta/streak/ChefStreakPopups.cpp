@@ -459,6 +459,7 @@ void ChefStreakInfoPopup::PlayTapSFX() {
 // ---- Giving up ----
 
 void ChefStreakGiveupPopup::OnEnable() {
+    givenUp = false;
     if (auto link = GameLink::instance.TryGet()) link->DisableCameraInput();
     mChefStreak = ChefStreakManager::_instance;
     auto manager = mChefStreak.TryGet();
@@ -564,9 +565,12 @@ void ChefStreakGiveupPopup::OnClickInfoButton() {
 }
 
 void ChefStreakGiveupPopup::OnClickGiveupButton() {
+    // Each tap would lose the streak and quit the level once more, and queue one more way to the hub.
+    if (givenUp) return;
     PlaySfx();
     auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
     if (!popups) return;
+    givenUp = true;
     Ref<ChefStreakGiveupPopup> self(this);
     popups->HidePopup(popups->chefStreakGiveupPopup, [self](int action) {
         if (self) self->AfterGiveUpPopupHide(action);

@@ -120,6 +120,8 @@ public:
     float multiplierMilestone = 0;
     Ref<ChefStreakManager> mChefStreak;
     std::string streakBreakingAudio, closeButtonClickSadAudio;
+    /// Set by the first Give up since the popup opened: a second tap while it hides gives nothing up again.
+    bool givenUp = false;
 
     void UpdateChefStreakTimer(const std::string& name, float time);
     Routine SetCakeSpineAnim();
