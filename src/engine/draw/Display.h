@@ -72,8 +72,8 @@ public:
     /// Gives back at once every atlas page that no enabled component of an active object names and the last frame
     /// did not draw, and every read under way of a page none names; the pages of a screen about to be shown
     /// (PrefetchPagesOf) stay. Called once a scene switch has ended and its loading screens are hidden, so that their
-    /// pictures and the scene left behind do not wait for the sweep of idle pages, and as each screen is entered, once
-    /// the one it replaces is inactive. A page released is read again when next drawn.
+    /// pictures and the scene left behind do not wait for the sweep of idle pages. A page released is read again when
+    /// next drawn.
     void ReleasePagesNotShown();
     /// Writes the last frame as PNG, or JPEG for a .jpg/.jpeg path.
     void SaveScreenshot(const std::string& path) const { Capture().Save(path); }

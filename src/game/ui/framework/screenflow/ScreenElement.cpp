@@ -1,7 +1,6 @@
 #include "game/ui/framework/screenflow/ScreenElement.h"
 
 #include "base/Text.h"
-#include "engine/draw/Display.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/events/EventManager.h"
@@ -111,9 +110,6 @@ void ScreenElement::TakeUI() {
 void ScreenElement::EnableScreen() {
     cameraMotionBeforeScreenIn = nullptr;
     if (screenUI) screenUI->ObjectRef()->SetActive(true);
-    // The screen left behind is inactive now: the pages that only it drew need not wait for the sweep of idle
-    // pages, so that the pages this screen reads as it first draws do not come on top of them.
-    if (auto* display = Display::Current()) display->ReleasePagesNotShown();
     screenFlow->StartRoutine(screenFlow->PlayEnterAnimation());
 }
 
