@@ -28,8 +28,42 @@ struct Unit {
     std::vector<DrawOrder::Entry> entries;
 };
 
+using Watch = DrawOrder::Watch;
+
+/// What a watched component holds now of what the collection reads.
+Watch Read(Watch::Kind kind, const Component* component) {
+    Watch w{kind, component};
+    switch (kind) {
+    case Watch::Kind::RenderableKey: w.key = static_cast<const Renderable*>(component)->SortingKey(); break;
+    case Watch::Kind::SortingGroupKey: w.key = static_cast<const SortingGroup*>(component)->SortingKey(); break;
+    case Watch::Kind::CanvasRoot: {
+        auto* canvas = static_cast<const Canvas*>(component);
+        w.key = canvas->SortingKey();
+        w.camera = canvas->ViewCamera().TryGet();
+        break;
+    }
+    case Watch::Kind::NestedCanvas: w.a = static_cast<const Canvas*>(component)->overrideSorting; break;
+    case Watch::Kind::Group: {
+        auto* group = static_cast<const CanvasGroup*>(component);
+        w.alpha = group->alpha;
+        w.a = group->ignoreParentGroups;
+        w.b = group->blocksRaycasts;
+        break;
+    }
+    case Watch::Kind::TapTarget: w.a = static_cast<const Graphic*>(component)->raycastTarget; break;
+    case Watch::Kind::Mask: {
+        auto* mask = static_cast<const Mask*>(component);
+        w.a = mask->showMaskGraphic;
+        w.b = mask->inverted;
+        break;
+    }
+    }
+    return w;
+}
+
 struct GroupState {
     float alpha = 1;
+    int fade = -1;
     bool blocks = true;
 };
 
@@ -43,6 +77,13 @@ public:
     int worldView = -1;
     /// Entries that take no taps are left out (masks stay, for the clips of those that do).
     bool hitsOnly = false;
+    /// A full collection notes here each setting it reads beyond the hierarchy.
+    std::vector<Watch>* watches = nullptr;
+    std::vector<DrawOrder::Fade>* fades = nullptr;
+
+    void Note(Watch::Kind kind, const Component& component) {
+        if (watches) watches->push_back(Read(kind, &component));
+    }
 
     /// Looked up once per build: the search walks every object.
     const Ref<Camera>& MainCamera() {
@@ -143,6 +184,7 @@ public:
         }
         if (groupUnit < 0)
             if (auto* g = parts.group; g && g->IsEnabled()) {
+                Note(Watch::Kind::SortingGroupKey, *g);
                 Unit& u = NewUnit(g->SortingKey());
                 u.sortInside = true;
                 groupUnit = static_cast<int>(used) - 1;
@@ -157,6 +199,7 @@ public:
                 bool takesHits = collider && !any;
                 any = true;
                 if (hitsOnly && !takesHits) return;
+                Note(Watch::Kind::RenderableKey, r);
                 DrawOrder::Entry e;
                 e.renderable = Ref<Renderable>(&r);
                 e.object = o.Self();
@@ -182,6 +225,7 @@ public:
 
     void CanvasRoot(Object& o, Canvas& canvas, GroupState state) {
         std::size_t index = used;
+        Note(Watch::Kind::CanvasRoot, canvas);
         NewUnit(canvas.SortingKey());
         int view = ViewFor(canvas.ViewCamera());
         CanvasTree(o, index, view, state, -1, true);
@@ -212,21 +256,31 @@ public:
             if (!mask && type.Is(*maskType)) mask = static_cast<Mask*>(component);
             groups = groups || type.Is(*groupType);
         }
-        if (!root && nested && nested->IsEnabled() && nested->overrideSorting) {
-            CanvasRoot(o, *nested, state);
-            return;
+        if (!root && nested && nested->IsEnabled()) {
+            Note(Watch::Kind::NestedCanvas, *nested);
+            if (nested->overrideSorting) {
+                CanvasRoot(o, *nested, state);
+                return;
+            }
         }
         if (groups)
             ForEnabled<CanvasGroup>(o, [&](CanvasGroup& g) {
+                Note(Watch::Kind::Group, g);
                 if (g.ignoreParentGroups) state = {};
                 state.alpha *= g.alpha;
+                if (fades) {
+                    fades->push_back({state.fade, static_cast<int>(watches->size()) - 1});
+                    state.fade = static_cast<int>(fades->size()) - 1;
+                }
                 state.blocks = state.blocks && g.blocksRaycasts;
             });
         render::SortKey key = units[unit].key;
         if (mask && !mask->IsEnabled()) mask = nullptr;
+        if (mask) Note(Watch::Kind::Mask, *mask);
         Ref<Renderable> maskShape;
         ForEnabled<Renderable>(o, [&](Renderable& r) {
             auto* graphic = ComponentCast<Graphic>(&r);
+            if (graphic && state.blocks) Note(Watch::Kind::TapTarget, *graphic);
             bool takesHits = state.blocks && (graphic ? graphic->raycastTarget : HasCollider(o));
             bool shape = mask && !maskShape;
             if (shape) maskShape = Ref<Renderable>(&r);
@@ -237,6 +291,7 @@ public:
             e.key = key;
             e.view = view;
             e.alpha = state.alpha;
+            e.fade = state.fade;
             e.clip = clip;
             e.takesHits = takesHits;
             if (shape) e.draws = mask->showMaskGraphic;
@@ -309,7 +364,32 @@ DrawOrder DrawOrder::Build() {
 
 void DrawOrder::Build(DrawOrder& order, bool updateLayouts) {
     if (updateLayouts) Canvas::UpdateAll();
+    if (order.Current()) return;
     Collect(order, false);
+}
+
+bool DrawOrder::Current() {
+    if (!collected || collectedStructure != object_detail::Structure()) return false;
+    // Every watched component is still there: any that went, or was disabled, moved the structure.
+    bool faded = false;
+    for (Watch& w : watches) {
+        Watch now = Read(w.kind, w.component);
+        if (now == w) continue;
+        if (w.kind != Watch::Kind::Group || now.a != w.a || now.b != w.b) return false;
+        w.alpha = now.alpha;
+        faded = true;
+    }
+    if (!faded) return true;
+    // As the collection multiplies: from 1 at the canvas or a group that ignores its parents, group by group down.
+    fadeScratch.resize(fades.size());
+    for (std::size_t i = 0; i < fades.size(); ++i) {
+        float alpha = fades[i].from < 0 ? 1 : fadeScratch[static_cast<std::size_t>(fades[i].from)];
+        alpha *= watches[static_cast<std::size_t>(fades[i].watch)].alpha;
+        fadeScratch[i] = alpha;
+    }
+    for (Entry& e : entries)
+        if (e.fade >= 0) e.alpha = fadeScratch[static_cast<std::size_t>(e.fade)];
+    return true;
 }
 
 void DrawOrder::BuildForHits(DrawOrder& order, bool updateLayouts) {
@@ -340,6 +420,12 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     static std::vector<std::size_t> sorted;
     c.Reset();
     c.hitsOnly = hitsOnly;
+    order.watches.clear();
+    order.fades.clear();
+    order.collected = !hitsOnly;
+    order.collectedStructure = object_detail::Structure();
+    c.watches = hitsOnly ? nullptr : &order.watches;
+    c.fades = hitsOnly ? nullptr : &order.fades;
     object_detail::ForEachRoot([&](Object& root) { c.World(root, -1); });
     // Units differ in sequence, so this order is total and an unstable sort keeps it.
     sorted.clear();

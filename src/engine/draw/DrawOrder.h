@@ -3,9 +3,11 @@
 #include "base/Maths.h"
 #include "engine/render/SortKey.h"
 
+#include <cstdint>
 #include <vector>
 
 class Camera;
+class Component;
 class Display;
 class Object;
 class Renderable;
@@ -27,6 +29,7 @@ public:
         bool inverted = false; ///< PushMask: shows outside the shape.
         int clip = -1;         ///< The innermost PushMask entry around this one.
         int pushedBy = -1;     ///< PopMask: its PushMask entry.
+        int fade = -1;         ///< The fade its alpha comes from, in a full build; -1 for none.
     };
     struct View {
         bool pixels = true; ///< World units are screen pixels (overlay canvases).
@@ -37,6 +40,22 @@ public:
         Affine2 WorldToClip() const;
         float PixelsPerUnit() const;
     };
+    /// One setting a full collection reads beyond the hierarchy, with the value it read.
+    struct Watch {
+        enum class Kind { RenderableKey, SortingGroupKey, CanvasRoot, NestedCanvas, Group, TapTarget, Mask } kind;
+        const Component* component = nullptr;
+        render::SortKey key;
+        const Camera* camera = nullptr;
+        float alpha = 1;
+        bool a = false, b = false;
+        friend bool operator==(const Watch&, const Watch&) = default;
+    };
+    /// One canvas group's step in the alpha of what lies below it: the alpha before it (that of fade `from`, or 1
+    /// for -1) times the group's, watched at `watch`.
+    struct Fade {
+        int from = -1;
+        int watch = 0;
+    };
     struct Hit {
         Ref<Object> object;
         Vec2 worldPosition;
@@ -46,7 +65,10 @@ public:
     /// Brings the interface up to date (rectangles, layouts) and collects what the frame draws.
     static DrawOrder Build();
     /// The same into an order kept from frame to frame, so that its storage is reused. `updateLayouts` false
-    /// collects the rectangles as the last layout left them.
+    /// collects the rectangles as the last layout left them. While no object, component or scene has come, gone,
+    /// been shown, hidden or moved, and no sort key, canvas camera, canvas group, tap target or mask setting that
+    /// the last collection read has changed, the kept entries stand as they are: a fresh collection would make the
+    /// same ones.
     static void Build(DrawOrder& order, bool updateLayouts = true);
     /// For hit tests alone: only the entries that take taps and the masks around them, in the same order as a
     /// full build, so the hit tests answer the same. `updateLayouts` false tests against the rectangles as the
@@ -77,6 +99,15 @@ public:
     Ref<Camera> mainCamera;
 
 private:
+    /// Whether the entries are those of a full collection at this hierarchy and with these settings. A canvas group
+    /// that only faded brings the alphas up to date in place, multiplied in the order the collection multiplies.
+    bool Current();
+
+    bool collected = false;
+    std::uint64_t collectedStructure = 0;
+    std::vector<Watch> watches;
+    std::vector<Fade> fades;
+    std::vector<float> fadeScratch;
     std::vector<bool> pushedScratch;
     std::size_t hidden = 0;
     /// The topmost entry that covers the whole surface, or 0.

@@ -85,6 +85,8 @@ void ComponentAccess::Start(Component& c) {
 void ComponentAccess::Destroy(Component& c) {
     if (c.Ended()) return;
     auto keep = c.shared_from_this();
+    // A disabled component going changes what a search for the first of its type finds, too.
+    object_detail::StructureChanged();
     Deactivate(c);
     c.StopAllRoutines();
     if (c.awoken) Call(c, "OnDestroy", &Component::OnDestroy);

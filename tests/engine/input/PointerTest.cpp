@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFixture.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,115 @@ TEST_F(PointerTest, HitTestsGatherOnlyWhatTakesTapsAndAnswerAsTheWholeOrder) {
             auto a = whole.HitTop({x, y}), b = hits.HitTop({x, y});
             EXPECT_EQ(a.object, b.object) << "at " << x << ", " << y;
         }
+}
+
+/// An order kept from frame to frame is collected again whenever an edit changes what a fresh collection makes: after
+/// each edit it holds the same entries, in the same order, with the same views.
+TEST_F(PointerTest, AKeptDrawOrderMatchesAFreshOneAfterEachEdit) {
+    auto camera = Root("Camera")->AddComponent<Camera>();
+    camera->object().SetTag("MainCamera");
+    auto canvas = MakeCanvas(1920, 1080);
+    auto decor = Root("Decor");
+    decor->AddComponent<SpriteRenderer>();
+    auto station = Root("Station");
+    station->AddComponent<BoxCollider2D>()->size = {2, 2};
+    auto stationSprite = station->AddComponent<SpriteRenderer>();
+    auto stack = Root("Stack");
+    auto stackGroup = stack->AddComponent<SortingGroup>();
+    auto plate = Object::Create("Plate", stack);
+    plate->AddComponent<SpriteRenderer>()->sortingOrder = 2;
+    auto cup = Object::Create("Cup", stack);
+    cup->AddComponent<SpriteRenderer>();
+    auto back = Panel(canvas, "Back", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto window = Panel(canvas, "Window", {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 0}, {300, 300});
+    auto mask = window->AddComponent<Mask>();
+    auto inside = Panel(window, "Inside", {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {600, 200});
+    auto fade = Panel(canvas, "Fade", {0, 0}, {0, 0}, {300, 300}, {400, 400});
+    auto group = fade->AddComponent<CanvasGroup>();
+    auto under = Panel(fade, "Under", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto inner = under->AddComponent<CanvasGroup>();
+    Panel(under, "Deep", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto lifted = Panel(canvas, "Lifted", {1, 1}, {1, 1}, {-200, -200}, {300, 300});
+    auto own = lifted->AddComponent<Canvas>();
+    auto other = Root("Other");
+    other->AddComponent<RectTransform>();
+    auto otherCanvas = other->AddComponent<Canvas>();
+    otherCanvas->renderMode = RenderMode::ScreenSpaceCamera;
+    Panel(other, "Far", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"a world sprite's order", [&] { stationSprite->sortingOrder = 5; }},
+        {"a world sprite's layer", [&] { stationSprite->sortingLayerName = "UI"; }},
+        {"a sorting group's order", [&] { stackGroup->sortingOrder = 7; }},
+        {"a sprite inside a sorting group", [&] { cup->GetComponent<SpriteRenderer>()->sortingOrder = 9; }},
+        {"a canvas's order", [&] { canvas->GetComponent<Canvas>()->sortingOrder = -3; }},
+        {"a nested canvas lifted", [&] { own->overrideSorting = true; }},
+        {"the lifted canvas's order", [&] { own->sortingOrder = 4; }},
+        {"a canvas drawn by a camera", [&] { otherCanvas->worldCamera = camera; }},
+        {"a canvas back to the screen", [&] { otherCanvas->renderMode = RenderMode::ScreenSpaceOverlay; }},
+        {"a group faded", [&] { group->alpha = 0.5f; }},
+        {"a group inside it faded", [&] { inner->alpha = 0.3f; }},
+        {"both faded",
+         [&] {
+             group->alpha = 0.7f;
+             inner->alpha = 0.9f;
+         }},
+        {"a group faded out", [&] { group->alpha = 0; }},
+        {"a group letting taps through", [&] { group->blocksRaycasts = false; }},
+        {"a group ignoring its parents", [&] { inner->ignoreParentGroups = true; }},
+        {"a group ignoring its parents faded", [&] { inner->alpha = 0.25f; }},
+        {"an image letting taps through", [&] { under->GetComponent<Image>()->raycastTarget = false; }},
+        {"a mask's graphic hidden", [&] { mask->showMaskGraphic = false; }},
+        {"a mask inverted", [&] { mask->inverted = true; }},
+        {"a mask disabled", [&] { mask->SetEnabled(false); }},
+        {"a second mask behind the disabled one", [&] { window->AddComponent<Mask>(); }},
+        {"the disabled mask in front removed", [&] { DestroyImmediate(mask); }},
+        {"an object hidden", [&] { inside->SetActive(false); }},
+        {"an object shown", [&] { inside->SetActive(true); }},
+        {"a sibling moved", [&] { back->SetAsLastSibling(); }},
+        {"an object moved to another parent", [&] { inside->SetParent(fade, false); }},
+        {"a component disabled", [&] { decor->GetComponent<SpriteRenderer>()->SetEnabled(false); }},
+        {"a collider added", [&] { decor->AddComponent<BoxCollider2D>(); }},
+        {"an object added", [&] { Panel(fade, "New", {0, 0}, {1, 1}, {0, 0}, {0, 0}); }},
+        {"an object destroyed", [&] { DestroyImmediate(plate); }},
+        {"a canvas disabled", [&] { own->SetEnabled(false); }},
+    };
+    DrawOrder kept;
+    DrawOrder::Build(kept);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.edit();
+        DrawOrder::Build(kept);
+        DrawOrder fresh = DrawOrder::Build();
+        ASSERT_EQ(kept.entries.size(), fresh.entries.size());
+        for (std::size_t i = 0; i < fresh.entries.size(); ++i) {
+            const auto &a = kept.entries[i], &b = fresh.entries[i];
+            SCOPED_TRACE(testing::Message() << "entry " << i << " of " << b.object->Name());
+            EXPECT_EQ(a.kind, b.kind);
+            EXPECT_EQ(a.renderable.TryGet(), b.renderable.TryGet());
+            EXPECT_EQ(a.object, b.object);
+            EXPECT_EQ(a.key, b.key);
+            EXPECT_EQ(a.view, b.view);
+            EXPECT_EQ(a.alpha, b.alpha);
+            EXPECT_EQ(a.fade, b.fade);
+            EXPECT_EQ(a.draws, b.draws);
+            EXPECT_EQ(a.takesHits, b.takesHits);
+            EXPECT_EQ(a.inverted, b.inverted);
+            EXPECT_EQ(a.clip, b.clip);
+            EXPECT_EQ(a.pushedBy, b.pushedBy);
+        }
+        ASSERT_EQ(kept.views.size(), fresh.views.size());
+        for (std::size_t i = 0; i < fresh.views.size(); ++i) {
+            EXPECT_EQ(kept.views[i].pixels, fresh.views[i].pixels);
+            EXPECT_EQ(kept.views[i].camera, fresh.views[i].camera);
+        }
+        EXPECT_EQ(kept.mainCamera, fresh.mainCamera);
+    }
 }
 
 /// A kept order is hit tested after a handler has added or switched colliders (as the next pointer of a frame is):
