@@ -216,7 +216,7 @@ Image Image::Decode(std::string_view bytes, const std::string& what) {
     return FromSurface(SurfacePtr(IMG_Load_RW(source, 1)), what);
 }
 
-Texture::Texture(int width, int height, bool smooth) : width(width), height(height) {
+Texture::Texture(int width, int height, bool smooth, Texels texels) : width(width), height(height), texels(texels) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs a positive size.");
     Create(nullptr, smooth);
 }
@@ -235,7 +235,7 @@ Texture::Texture(Deferred, int width, int height) : width(width), height(height)
 void Texture::Create(const std::uint8_t* rgba, bool smooth) const {
     std::vector<std::uint8_t> clear;
     if (!rgba) {
-        clear.assign(static_cast<std::size_t>(width) * height * 4, 0);
+        clear.assign(static_cast<std::size_t>(width) * height * BytesPerTexel(), 0);
         rgba = clear.data();
     }
     Make(rgba, smooth);
@@ -269,7 +269,8 @@ void Texture::Make(const std::uint8_t* rgba, bool smooth) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    GLenum format = texels == Texels::WhiteAlpha ? GL_LUMINANCE_ALPHA : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, rgba);
     name = made;
     CheckGl("Creating a texture");
 }
@@ -329,12 +330,13 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
 void Texture::Update(int x, int y, int w, int h, std::span<const std::uint8_t> rgba) {
     if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > width || y + h > height)
         throw std::out_of_range("A texture update lies outside the texture.");
-    if (rgba.size() != static_cast<std::size_t>(w) * h * 4)
+    if (rgba.size() != static_cast<std::size_t>(w) * h * BytesPerTexel())
         throw std::invalid_argument("A texture update's pixels don't match its size.");
     if (w == 0 || h == 0) return;
     glBindTexture(GL_TEXTURE_2D, Name());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, texels == Texels::WhiteAlpha ? GL_LUMINANCE_ALPHA : GL_RGBA,
+                    GL_UNSIGNED_BYTE, rgba.data());
     CheckGl("Updating a texture");
 }
 

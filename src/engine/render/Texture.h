@@ -36,8 +36,12 @@ struct Image {
 /// One GL texture. Needs the GL context of the Window to be current; must not outlive it.
 class Texture {
 public:
+    /// How a texture stores its texels. `WhiteAlpha` keeps two bytes a texel, a grey level and alpha, and samples as
+    /// (grey, grey, grey, alpha): white glyph coverage takes half the memory of RGBA so and samples the same.
+    enum class Texels { Rgba, WhiteAlpha };
+
     /// An empty texture of the given size, filled with transparent black.
-    Texture(int width, int height, bool smooth = true);
+    Texture(int width, int height, bool smooth = true, Texels texels = Texels::Rgba);
     explicit Texture(const Image& image, bool smooth = true);
     virtual ~Texture();
     Texture(const Texture&) = delete;
@@ -45,8 +49,11 @@ public:
 
     static std::shared_ptr<Texture> Load(const std::string& path);
 
-    /// Replaces a region; `rgba` holds width*height*4 bytes, rows from the top.
+    /// Replaces a region; `rgba` holds width*height texels of the texture's kind (4 bytes each, or 2 for
+    /// `WhiteAlpha`: grey, alpha), rows from the top.
     void Update(int x, int y, int width, int height, std::span<const std::uint8_t> rgba);
+    /// Bytes a texel of this texture takes in memory given to Update.
+    int BytesPerTexel() const { return texels == Texels::WhiteAlpha ? 2 : 4; }
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -90,6 +97,7 @@ private:
     mutable unsigned name = 0;
     int width = 0;
     int height = 0;
+    Texels texels = Texels::Rgba;
     bool premultiplied = false;
     mutable std::uint64_t lastUse = 0;
     inline static std::uint64_t useClock = 1;

@@ -24,17 +24,17 @@ struct StrokerDeleter {
     void operator()(FT_Stroker s) const { FT_Stroker_Done(s); }
 };
 
-/// White texels whose alpha is the coverage, so the vertex colour tints them.
-std::vector<std::uint8_t> ToRgba(const FT_Bitmap& bitmap) {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(bitmap.width) * bitmap.rows * 4, 255);
+/// White texels (grey and alpha) whose alpha is the coverage, so the vertex colour tints them.
+std::vector<std::uint8_t> ToWhiteAlpha(const FT_Bitmap& bitmap) {
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(bitmap.width) * bitmap.rows * 2, 255);
     for (unsigned y = 0; y < bitmap.rows; ++y)
         for (unsigned x = 0; x < bitmap.width; ++x) {
             const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
             unsigned char coverage =
                 bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x / 8] >> (7 - x % 8)) & 1) * 255 : row[x];
-            rgba[(static_cast<std::size_t>(y) * bitmap.width + x) * 4 + 3] = coverage;
+            texels[(static_cast<std::size_t>(y) * bitmap.width + x) * 2 + 1] = coverage;
         }
-    return rgba;
+    return texels;
 }
 
 } // namespace
@@ -61,8 +61,9 @@ void GlyphCache::AddPage() {
         glyphs.clear();
         ++generation;
     }
-    auto page = std::make_shared<render::Texture>(pageSize, pageSize);
-    std::vector<std::uint8_t> white(WhiteBlock * WhiteBlock * 4, 255);
+    // Glyphs are white coverage: grey and alpha texels hold them in half the memory of RGBA, sampled the same.
+    auto page = std::make_shared<render::Texture>(pageSize, pageSize, true, render::Texture::Texels::WhiteAlpha);
+    std::vector<std::uint8_t> white(WhiteBlock * WhiteBlock * 2, 255);
     page->Update(0, 0, WhiteBlock, WhiteBlock, white);
     pages.push_back(std::move(page));
     shelfX = WhiteBlock + Padding;
@@ -107,14 +108,14 @@ GlyphImage GlyphCache::Rasterise(const FontSet& fonts, const GlyphKey& key) {
     auto* bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(glyph.get());
     const FT_Bitmap& bitmap = bitmapGlyph->bitmap;
     if (bitmap.width == 0 || bitmap.rows == 0) return {};
-    std::vector<std::uint8_t> rgba = ToRgba(bitmap);
-    GlyphImage image = Place(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), rgba);
+    std::vector<std::uint8_t> texels = ToWhiteAlpha(bitmap);
+    GlyphImage image = Place(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), texels);
     image.left = bitmapGlyph->left;
     image.top = bitmapGlyph->top;
     return image;
 }
 
-GlyphImage GlyphCache::Place(int width, int height, std::vector<std::uint8_t>& rgba) {
+GlyphImage GlyphCache::Place(int width, int height, std::vector<std::uint8_t>& texels) {
     if (width + 2 * Padding > pageSize || height + 2 * Padding > pageSize)
         throw std::length_error("A glyph is larger than a glyph page.");
     if (pages.empty()) AddPage();
@@ -129,7 +130,7 @@ GlyphImage GlyphCache::Place(int width, int height, std::vector<std::uint8_t>& r
         AddPage();
     }
     int x = shelfX, y = shelfY;
-    pages.back()->Update(x, y, width, height, rgba);
+    pages.back()->Update(x, y, width, height, texels);
     shelfX += width + Padding;
     shelfHeight = std::max(shelfHeight, height);
 

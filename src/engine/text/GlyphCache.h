@@ -52,7 +52,7 @@ public:
 
 private:
     GlyphImage Rasterise(const FontSet& fonts, const GlyphKey& key);
-    GlyphImage Place(int width, int height, std::vector<std::uint8_t>& rgba);
+    GlyphImage Place(int width, int height, std::vector<std::uint8_t>& texels);
     void AddPage();
 
     int pageSize;

@@ -175,6 +175,41 @@ TEST_F(RenderTest, OneAtlasDrawsInOneCallAndTextureChangesSplitBatches) {
     EXPECT_EQ(renderer->Stats().drawCalls, 3);
 }
 
+TEST_F(RenderTest, WhiteAlphaTexelsDrawAsWhiteRgbaCoverageDoes) {
+    // Glyph coverage held as grey and alpha must sample as the RGBA texels of the same white coverage, between texels
+    // too, tinted and greyed; the texels around a glyph are transparent black in both.
+    constexpr int N = 4;
+    std::vector<std::uint8_t> rgba(N * N * 4, 0), greyAlpha(N * N * 2, 0);
+    for (int i = 0; i < N * N; ++i) {
+        if (i % N == 0) continue; // a column left empty, as the padding between glyphs is
+        auto coverage = static_cast<std::uint8_t>(i * 17);
+        rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
+        rgba[i * 4 + 3] = coverage;
+        greyAlpha[i * 2] = 255;
+        greyAlpha[i * 2 + 1] = coverage;
+    }
+    auto asRgba = std::make_shared<Texture>(N, N);
+    asRgba->Update(0, 0, N, N, rgba);
+    auto asGreyAlpha = std::make_shared<Texture>(N, N, true, Texture::Texels::WhiteAlpha);
+    asGreyAlpha->Update(0, 0, N, N, greyAlpha);
+    EXPECT_THROW(asGreyAlpha->Update(0, 0, N, N, rgba), std::invalid_argument);
+    for (float grey : {0.0f, 1.0f}) {
+        SpriteStyle style = InRect({0, 0, Side, Side});
+        style.color = {0.2f, 0.9f, 0.5f, 0.8f};
+        style.grey = grey;
+        auto draw = [&](const std::shared_ptr<Texture>& texture) {
+            return Draw([&](Renderer& r) { r.DrawSprite(Sprite::WholeTexture(texture), style, {}, {}); });
+        };
+        Image want = draw(asRgba), got = draw(asGreyAlpha);
+        ASSERT_EQ(got.pixels.size(), want.pixels.size());
+        int differing = 0;
+        for (std::size_t i = 0; i < want.pixels.size(); ++i)
+            differing += got.pixels[i] != want.pixels[i];
+        EXPECT_EQ(differing, 0) << "grey " << grey;
+        EXPECT_GT(At(want, Side - 8, 8)[1], 100) << "the picture shows the coverage";
+    }
+}
+
 TEST_F(RenderTest, DrawingsApartShareABatchAcrossOtherTexturesAndOverlapsKeepTheirOrder) {
     // Alternating textures in drawing order, side by side: each texture's drawings join one batch.
     auto other = std::make_shared<Texture>(Image{1, 1, {255, 255, 255, 255}});
