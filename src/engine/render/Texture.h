@@ -56,9 +56,9 @@ public:
         if (name == 0) Realize();
         return name;
     }
-    /// Counts as a use by a drawing that shows nothing this frame. A texture whose pixels wait in a file starts
-    /// reading them, so that they are there when the drawing shows, but the frame does not wait for them.
-    virtual void UseUnseen() const { lastUse = useClock; }
+    /// Counts as a use by a drawing that shows nothing this frame, without making the GL object: a texture whose
+    /// pixels wait in a file, or in a read under way, is not waited for until a drawing shows it.
+    void UseUnseen() const { lastUse = useClock; }
     /// The frame of the last use (see NextFrame).
     std::uint64_t LastUse() const { return lastUse; }
     /// Counts a frame, for LastUse; the renderer calls it as each frame ends.
@@ -171,7 +171,6 @@ private:
     static Image Keep(Image image, const std::string& path, FileRegion region);
 
     void Realize() const override;
-    void UseUnseen() const override { Prefetch(); }
     /// Takes the read's pixels out of the readers' budget.
     void LetGoOfHold() const;
 

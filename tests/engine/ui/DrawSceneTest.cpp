@@ -410,9 +410,8 @@ TEST_F(DrawSceneTest, APageHiddenUnderACoverIsNotSweptAway) {
 
 namespace {
 
-/// A panel faded out does not hold the frame up for its page: the page is read on the side, and the frame the panel
-/// fades in with shows it whole.
-TEST_F(DrawSceneTest, APageOnlyAFadedOutPanelDrawsIsReadWithoutTheFrameWaitingForIt) {
+/// A panel faded out does not hold the frame up for its page, and the frame the panel fades in with shows it whole.
+TEST_F(DrawSceneTest, APageOnlyAFadedOutPanelDrawsIsReadOnlyAsThePanelShows) {
     display.reset();
     auto folder = std::filesystem::temp_directory_path() / ("pantrova-unseen-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "atlases");
@@ -430,7 +429,6 @@ TEST_F(DrawSceneTest, APageOnlyAFadedOutPanelDrawsIsReadWithoutTheFrameWaitingFo
     Panel(canvas, "Tip", {0, 0}, {1, 1}, {0, 0}, {0, 0})->GetComponent<Image>()->SetSprite("tip");
     display->DrawFrame();
     EXPECT_FALSE(page->Loaded()) << "not shown yet";
-    EXPECT_TRUE(page->Prefetching()) << "read ahead of its showing";
     group->alpha = 1;
     EXPECT_EQ(At(display->DrawToImage(64, 64), 32, 32), (std::array<int, 4>{255, 0, 0, 255}));
     EXPECT_TRUE(page->Loaded());
