@@ -177,11 +177,17 @@ void Renderer::BuildCalls() {
         // surface covers no pixel: neither takes a call nor keeps its neighbours from sharing one.
         const ClipBox& b = item.box;
         item.unseen = item.alpha == 0 || b.empty || b.minX > 1 || b.maxX < -1 || b.minY > 1 || b.maxY < -1;
-        // Its texture still counts as drawn this frame, as it did when it was submitted, so that pages are read and
-        // let go as before. Every page the frame uses reaches the GPU here, before the first call: a page's pixels
-        // are held twice while they are uploaded, and that is better done before the driver's memory for the
-        // frame's drawing (the shaders it builds on first use) is taken than after.
-        if (submitting) (void)item.texture->Name();
+        // Its texture still counts as drawn this frame, so that pages are kept and let go as before. The frame does
+        // not wait for the page of a drawing wholly transparent or of no size (a panel faded out or not grown in
+        // yet): the first frame that shows it reads it, or takes the read a scene started for it; one off the
+        // surface or masked away reaches the GPU as any other. Every page the frame uploads does so here, before
+        // the first call: a page's pixels are held twice while they are uploaded, and that is better done before
+        // the driver's memory for the frame's drawing (the shaders it builds on first use) is taken than after.
+        if (!submitting) continue;
+        if (item.alpha == 0 || b.empty)
+            item.texture->UseUnseen();
+        else
+            (void)item.texture->Name();
     }
     ShareMaskScopes();
     for (std::uint32_t index : sorted) {

@@ -63,6 +63,9 @@ public:
         if (name == 0) Realize();
         return name;
     }
+    /// Counts as a use by a drawing that shows nothing this frame, without making the GL object: a texture whose
+    /// pixels wait in a file, or in a read under way, is not waited for until a drawing shows it.
+    void UseUnseen() const { lastUse = useClock; }
     /// The frame of the last use (see NextFrame).
     std::uint64_t LastUse() const { return lastUse; }
     /// Counts a frame, for LastUse; the renderer calls it as each frame ends.

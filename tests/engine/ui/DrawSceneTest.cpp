@@ -407,3 +407,34 @@ TEST_F(DrawSceneTest, APageHiddenUnderACoverIsNotSweptAway) {
 }
 
 } // namespace
+
+namespace {
+
+/// A panel faded out does not hold the frame up for its page, and the frame the panel fades in with shows it whole.
+TEST_F(DrawSceneTest, APageOnlyAFadedOutPanelDrawsIsReadOnlyAsThePanelShows) {
+    display.reset();
+    auto folder = std::filesystem::temp_directory_path() / ("pantrova-unseen-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "atlases");
+    std::vector<std::uint8_t> red;
+    for (int i = 0; i < 16 * 16; ++i)
+        red.insert(red.end(), {255, 0, 0, 255});
+    render::Image{16, 16, red}.Save((folder / "atlases" / "tips.png").string());
+    std::ofstream(folder / "atlases" / "tips.json")
+        << R"({"texture":"tips.png","scale":1,"sprites":{"tip":{"x":0,"y":0,"w":16,"h":16,"size":[16,16]}}})";
+    display = std::make_unique<Display>(HeadlessDisplayOptions(folder));
+    const auto* page = dynamic_cast<const render::FileTexture*>(display->Sprites().Find("tip").texture.get());
+    auto canvas = MakeCanvas(64, 64);
+    auto group = canvas->AddComponent<CanvasGroup>();
+    group->alpha = 0;
+    Panel(canvas, "Tip", {0, 0}, {1, 1}, {0, 0}, {0, 0})->GetComponent<Image>()->SetSprite("tip");
+    display->DrawFrame();
+    EXPECT_FALSE(page->Loaded()) << "not shown yet";
+    group->alpha = 1;
+    EXPECT_EQ(At(display->DrawToImage(64, 64), 32, 32), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_TRUE(page->Loaded());
+    DestroyImmediate(canvas);
+    display.reset();
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
