@@ -42,6 +42,26 @@ REGISTER(Listener)
 class PointerTest : public UiTest {
 protected:
     void SetUp() override { heard.clear(); }
+
+    /// A main camera over the world, a canvas, and two world objects: a sprite that takes no taps and a station whose
+    /// collider takes them.
+    struct WorldAndCanvas {
+        Ref<Camera> camera;
+        Ref<Object> canvas, decor, station;
+        Ref<SpriteRenderer> stationSprite;
+    };
+    WorldAndCanvas MakeWorldAndCanvas() {
+        WorldAndCanvas w;
+        w.camera = Root("Camera")->AddComponent<Camera>();
+        w.camera->object().SetTag("MainCamera");
+        w.canvas = MakeCanvas(1920, 1080);
+        w.decor = Root("Decor");
+        w.decor->AddComponent<SpriteRenderer>();
+        w.station = Root("Station");
+        w.station->AddComponent<BoxCollider2D>()->size = {2, 2};
+        w.stationSprite = w.station->AddComponent<SpriteRenderer>();
+        return w;
+    }
 };
 
 TEST_F(PointerTest, TapOrderIsTheDrawOrderTopmostFirst) {
@@ -113,16 +133,10 @@ TEST_F(PointerTest, MaskClipsTapsToItsShape) {
 }
 
 TEST_F(PointerTest, HitTestsGatherOnlyWhatTakesTapsAndAnswerAsTheWholeOrder) {
-    auto camera = Root("Camera")->AddComponent<Camera>();
-    camera->object().SetTag("MainCamera");
-    auto canvas = MakeCanvas(1920, 1080);
     // Drawn things that take no taps come between those that do: a sprite without a collider, an image that lets
     // taps through, a mask with an unshown graphic around a panel, a group that lets taps through, a lifted canvas.
-    auto decor = Root("Decor");
-    decor->AddComponent<SpriteRenderer>();
-    auto station = Root("Station");
-    station->AddComponent<BoxCollider2D>()->size = {2, 2};
-    station->AddComponent<SpriteRenderer>()->sortingLayerName = "UITutorial";
+    auto [camera, canvas, decor, station, stationSprite] = MakeWorldAndCanvas();
+    stationSprite->sortingLayerName = "UITutorial";
     Panel(canvas, "Back", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto glass = Panel(canvas, "Glass", {0, 0}, {0.5f, 1}, {0, 0}, {0, 0});
     glass->GetComponent<Image>()->raycastTarget = false;
@@ -151,14 +165,7 @@ TEST_F(PointerTest, HitTestsGatherOnlyWhatTakesTapsAndAnswerAsTheWholeOrder) {
 /// An order kept from frame to frame is collected again whenever an edit changes what a fresh collection makes: after
 /// each edit it holds the same entries, in the same order, with the same views.
 TEST_F(PointerTest, AKeptDrawOrderMatchesAFreshOneAfterEachEdit) {
-    auto camera = Root("Camera")->AddComponent<Camera>();
-    camera->object().SetTag("MainCamera");
-    auto canvas = MakeCanvas(1920, 1080);
-    auto decor = Root("Decor");
-    decor->AddComponent<SpriteRenderer>();
-    auto station = Root("Station");
-    station->AddComponent<BoxCollider2D>()->size = {2, 2};
-    auto stationSprite = station->AddComponent<SpriteRenderer>();
+    auto [camera, canvas, decor, station, stationSprite] = MakeWorldAndCanvas();
     auto stack = Root("Stack");
     auto stackGroup = stack->AddComponent<SortingGroup>();
     auto plate = Object::Create("Plate", stack);
