@@ -14,6 +14,7 @@
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/UserDataHandler.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/core/remote/addressables/AddressableService.h"
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/online/backend/CloudDataCompare.h"
 #include "game/online/backend/CloudSaveDataProvider.h"
@@ -272,6 +273,8 @@ Routine CloudSaveController::SwitchScene() {
     flow->backScreenElement = nullptr;
     if (auto popups = Kelvane::Popup::VxPopupFlow::Instance()) popups->Clear();
     flow->SwitchToScreen(flow->assetLoaderScreen);
+    // The asset-loader screen starts with the catalog: its answer comes while the screen's scene loads.
+    AddressableService::FetchCatalogAhead();
 }
 
 void CloudSaveController::StartDevAuthentication(const std::string& id, bool skip, bool deleteCloud,

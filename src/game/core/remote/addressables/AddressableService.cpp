@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -40,6 +41,10 @@ struct ServiceState {
     bool catalogLoading = false;
     bool catalogLoaded = false;
     std::vector<std::function<void()>> waitingForCatalog;
+    /// The fetch FetchCatalogAhead started, until the next Init takes it up.
+    enum class Ahead { None, OnTheWay, Loaded, Failed } ahead = Ahead::None;
+    /// What the Init that took up the fetch still on the way runs once it has loaded.
+    std::function<void()> aheadOnDone;
 };
 
 ServiceState& State() {
@@ -162,6 +167,8 @@ void AddressableService::Install(platform::ContentDelivery* delivery, std::strin
     State().catalogLoaded = false;
     State().waitingForCatalog.clear();
     State().handlerAddedTo = nullptr;
+    State().ahead = ServiceState::Ahead::None;
+    State().aheadOnDone = nullptr;
 }
 
 bool AddressableService::IsCatalogLoaded() {
@@ -178,20 +185,55 @@ void AddressableService::Init(std::function<void()> onDone) {
         State().sceneSourceAdded = true;
         SceneManager::RegisterSceneSource(&BuildDownloadedScene);
     }
-    if (State().handlerAddedTo != &Delivery()) {
-        State().handlerAddedTo = &Delivery();
-        Delivery().AddExceptionHandler(
-            [](const platform::ContentException& exception) { CustomExceptionHandler(exception); });
+    AddExceptionHandler();
+    // The fetch started ahead is this Init's own: it is not sent again, unless it has failed already.
+    switch (std::exchange(State().ahead, ServiceState::Ahead::None)) {
+    case ServiceState::Ahead::OnTheWay: State().aheadOnDone = std::move(onDone); return;
+    case ServiceState::Ahead::Loaded:
+        if (onDone) onDone();
+        return;
+    case ServiceState::Ahead::Failed:
+    case ServiceState::Ahead::None: break;
     }
+    FetchCatalog([onDone = std::move(onDone)](bool loaded) {
+        if (loaded && onDone) onDone();
+    });
+}
+
+void AddressableService::FetchCatalogAhead() {
+    // Without a delivery there is nothing to fetch ahead: the Init reports it.
+    if (!State().delivery || State().catalogLoading || State().ahead != ServiceState::Ahead::None) return;
+    AddExceptionHandler();
+    State().ahead = ServiceState::Ahead::OnTheWay;
+    FetchCatalog([](bool loaded) {
+        if (State().ahead == ServiceState::Ahead::OnTheWay) {
+            State().ahead = loaded ? ServiceState::Ahead::Loaded : ServiceState::Ahead::Failed;
+            return;
+        }
+        // An Init took it up on the way.
+        auto onDone = std::move(State().aheadOnDone);
+        State().aheadOnDone = nullptr;
+        if (loaded && onDone) onDone();
+    });
+}
+
+void AddressableService::AddExceptionHandler() {
+    if (State().handlerAddedTo == &Delivery()) return;
+    State().handlerAddedTo = &Delivery();
+    Delivery().AddExceptionHandler(
+        [](const platform::ContentException& exception) { CustomExceptionHandler(exception); });
+}
+
+void AddressableService::FetchCatalog(std::function<void(bool loaded)> onEnd) {
     State().catalogLoading = true;
-    Delivery().LoadCatalog(State().catalogUrl, [onDone = std::move(onDone)](bool loaded) {
+    Delivery().LoadCatalog(State().catalogUrl, [onEnd = std::move(onEnd)](bool loaded) {
         auto status = loaded ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
         Log(Format("Addressable Init - {0}", EnumName(status)));
         State().catalogLoading = false;
         if (loaded) State().catalogLoaded = true;
         auto waiting = std::move(State().waitingForCatalog);
         State().waitingForCatalog.clear();
-        if (loaded && onDone) onDone();
+        onEnd(loaded);
         for (auto& query : waiting)
             query();
     });

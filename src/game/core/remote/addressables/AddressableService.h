@@ -62,8 +62,13 @@ public:
     /// Forgets the downloaded content; answers false without a delivery or when a file could not go.
     static bool ClearCache();
 
-    /// Loads the main catalog; onDone runs only on success.
+    /// Loads the main catalog; onDone runs only on success. A fetch FetchCatalogAhead started and no Init has
+    /// taken up yet is this one's: it is not sent again (unless it has failed already), and onDone runs when it
+    /// has loaded, at once if it has.
     static void Init(std::function<void()> onDone);
+    /// Sends the fetch of the main catalog that the next Init takes up, so that its answer can come while the
+    /// screens on the way to it load. Nothing while a fetch is on the way or one sent ahead is untaken.
+    static void FetchCatalogAhead();
     /// The main catalog has been loaded.
     static bool IsCatalogLoaded();
     /// Starts reading, on the page readers, the atlas pages of the pictures that a scene's own objects name (not
@@ -156,6 +161,9 @@ private:
                                              std::function<void(float)> progress,
                                              std::function<void(AsyncOperationStatus)> onDone);
     static float Megabytes(long long bytes);
+    static void AddExceptionHandler();
+    /// Fetches the main catalog; onEnd runs with whether it loaded, before the queries that waited for it.
+    static void FetchCatalog(std::function<void(bool loaded)> onEnd);
     static Routine WaitForScene(std::string key, Shared<SceneLoad> load,
                                 std::function<void(AsyncOperationStatus)> loaded);
     static Routine WaitForUnload(std::string key, Shared<SceneLoad> unload);

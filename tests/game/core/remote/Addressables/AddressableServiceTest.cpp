@@ -5,6 +5,7 @@
 #include "local/Sha256.h"
 #include "local/content/CachedContentDelivery.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -223,4 +224,40 @@ TEST(AddressableService, AQueryMadeWhileTheCatalogLoadsIsAnsweredOnceItHasLoaded
     c.Frames(2);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0], std::make_pair(true, 1.5f));
+}
+
+TEST(AddressableService, TheNextInitTakesUpTheCatalogFetchedAheadUnlessThatFailed) {
+    struct Case {
+        const char* name;
+        bool answeredBeforeInit;
+        bool aheadFails;
+        int fetches;     ///< Of the catalog, from the fetch ahead to the Init's answer.
+        bool doneAtInit; ///< Init's onDone has run by the time Init returns.
+    } cases[] = {
+        {"still on the way", false, false, 1, false},
+        {"answered already", true, false, 1, true},
+        {"failed", true, true, 2, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Content c;
+        auto fetches = [&] { return std::ranges::count(c.http.sent, catalogUrl, &platform::HttpRequest::url); };
+        auto before = fetches();
+        std::string served = c.served[catalogUrl];
+        if (test.aheadFails) c.served[catalogUrl] = "not a catalog";
+        AddressableService::FetchCatalogAhead();
+        AddressableService::FetchCatalogAhead();
+        if (test.answeredBeforeInit) c.Frames(1);
+        c.served[catalogUrl] = served;
+        int done = 0;
+        AddressableService::Init([&] { ++done; });
+        EXPECT_EQ(done, test.doneAtInit ? 1 : 0);
+        c.Frames(2);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(fetches() - before, test.fetches);
+        // Taken up once: the Init after it fetches anew.
+        AddressableService::Init({});
+        c.Frames(2);
+        EXPECT_EQ(fetches() - before, test.fetches + 1);
+    }
 }
