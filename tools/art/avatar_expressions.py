@@ -3,7 +3,7 @@
 families (basic, Chinese-style almond eyes, African-style round eyes and full lips). Eyes are dark lid lines over the
 rig's eyeballs; eyebrows and lips are white shapes with a dark outline, tinted by the slot colour.
 
-    tools/art/avatar_expressions.py [OUT_DIR]   (default content/art/avatar)
+    tools/art/avatar_expressions.py [OUT_DIR]   (default content/art/avatar_screens/expressions)
 """
 import json
 import os
@@ -173,7 +173,7 @@ def slot_names(settings):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "content/art/avatar")
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "content/art/avatar_screens/expressions")
     parts = [
         ("eyes", "expressionDataEye.json", lambda slot, f: svg(124, 48, -26, EYES[slot](f), 0.4583)),
         ("eyebrow", "expressionDataEyeBrows.json", lambda slot, f: svg(124, 30, -16, EYEBROWS[slot](f), 0.4667)),

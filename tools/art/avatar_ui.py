@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Draws the customization screen's own pictures: category and sub-category tab icons, the tab plates, the rarity
-frames of tiles and cards, and the floor mat. Run from the repository root; writes content/art/avatar/ui/."""
+frames of tiles and cards, and the floor mat. Run from the repository root; writes content/art/avatar_screens/ui/."""
 import os
 
-OUT = "content/art/avatar/ui"
+OUT = "content/art/avatar_screens/ui"
 INK = "#4A2638"
 
 
