@@ -454,6 +454,16 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
             if (moved.pushedBy >= 0) moved.pushedBy += base;
         }
     }
+    // A kept order answers the hover's hit test frame after frame: the colliders it asks are found once.
+    order.colliders.clear();
+    if (!hitsOnly)
+        for (Entry& e : order.entries) {
+            if (!e.takesHits || !e.object) continue;
+            e.firstCollider = static_cast<int>(order.colliders.size());
+            for (auto& c : object_detail::ComponentsOf(*e.object))
+                if (auto* collider = ComponentCast<Collider2D>(c.get())) order.colliders.push_back(collider);
+            e.colliderCount = static_cast<int>(order.colliders.size()) - e.firstCollider;
+        }
 }
 
 std::size_t DrawOrder::FirstShown() const {
@@ -500,6 +510,16 @@ void DrawOrder::Draw(Display& display) {
 bool DrawOrder::Takes(const Entry& e, Vec2 world) const {
     if (!e.object) return false;
     bool colliders = false;
+    if (e.firstCollider >= 0 && collectedStructure == object_detail::Structure()) {
+        auto first = static_cast<std::size_t>(e.firstCollider);
+        for (std::size_t i = first; i < first + static_cast<std::size_t>(e.colliderCount); ++i) {
+            const Collider2D* collider = this->colliders[i];
+            if (!collider->IsEnabled()) continue;
+            colliders = true;
+            if (collider->OverlapPoint(world)) return true;
+        }
+        return !colliders && e.renderable && e.renderable->Contains(world);
+    }
     // Asked of every entry under a pointer each frame: a search without a list.
     for (auto& c : object_detail::ComponentsOf(*e.object)) {
         auto* collider = ComponentCast<Collider2D>(c.get());

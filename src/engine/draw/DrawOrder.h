@@ -7,6 +7,7 @@
 #include <vector>
 
 class Camera;
+class Collider2D;
 class Component;
 class Display;
 class Object;
@@ -30,6 +31,11 @@ public:
         int clip = -1;         ///< The innermost PushMask entry around this one.
         int pushedBy = -1;     ///< PopMask: its PushMask entry.
         int fade = -1;         ///< The fade its alpha comes from, in a full build; -1 for none.
+        /// A full build notes the object's colliders (enabled or not) in `colliders`, from `firstCollider` on, so
+        /// that a kept order's hit tests need not look through its components while no collider can have come or
+        /// gone (either changes the hierarchy's structure). -1: not noted, they are looked up.
+        int firstCollider = -1;
+        int colliderCount = 0;
     };
     struct View {
         bool pixels = true; ///< World units are screen pixels (overlay canvases).
@@ -107,6 +113,7 @@ private:
     std::uint64_t collectedStructure = 0;
     std::vector<Watch> watches;
     std::vector<Fade> fades;
+    std::vector<const Collider2D*> colliders;
     std::vector<float> fadeScratch;
     std::vector<bool> pushedScratch;
     std::size_t hidden = 0;

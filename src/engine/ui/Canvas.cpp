@@ -17,36 +17,74 @@ REGISTER(CanvasGroup)
 
 namespace {
 
-/// Applies the rectangles of `o` and its subtree; `parentRect` is the rectangle of the parent of `o` when that has
-/// one. Each rectangle is measured once and handed to the children.
-void ApplyTree(Object& o, const Rect* parentRect) {
-    if (!o.ActiveInHierarchy()) return;
-    // The first rectangle and the first layout group, as GetComponent finds them, in one pass and without making
-    // references: every object on a canvas is asked each frame, and applying a rectangle ends nothing.
-    RectTransform* rt = nullptr;
-    LayoutGroup* group = nullptr;
-    for (auto& c : object_detail::ComponentsOf(o)) {
-        if (!rt) rt = object_detail::FindAs<RectTransform>(c.get());
-        if (!group) group = object_detail::FindAs<LayoutGroup>(c.get());
-    }
-    Rect own;
-    if (rt) {
-        rt->Apply(parentRect);
-        own = parentRect ? rt->RectIn(*parentRect) : rt->GetRect();
-    }
-    if (group) {
-        if (rt)
-            group->MarkIfResized({own.width, own.height});
-        else
-            group->MarkIfResized();
-    }
-    for (auto& child : object_detail::ChildrenOf(o))
-        ApplyTree(*child, rt ? &own : nullptr);
-}
+/// One object of a canvas tree whose rectangle or layout group the frame's pass visits, in the order of a walk down
+/// the tree (parents first, siblings in order).
+struct Placed {
+    RectTransform* rect = nullptr; ///< The first rectangle, as GetComponent finds it.
+    LayoutGroup* group = nullptr;  ///< The first layout group.
+    Canvas* canvas = nullptr;      ///< The first canvas.
+    /// The entry of the parent, when the parent has a rectangle: this one is placed in that; -1 otherwise.
+    int parent = -1;
+};
 
-void ApplyTree(Object& o) {
-    ApplyTree(o, nullptr);
-}
+/// The visit of every rectangle under the root canvases, kept while the hierarchy stands still: a walk down the
+/// trees finds the same objects, components and parents until something comes, goes, is shown, hidden, enabled,
+/// disabled or moved in the hierarchy, and each of those changes the structure count. Only the fields (anchors,
+/// sizes, positions) change from frame to frame, and every pass reads them as they are.
+struct Placement {
+    std::vector<Placed> placed;
+    std::vector<Rect> rects;
+    std::uint64_t structure = ~std::uint64_t{0};
+    int search = -1;
+
+    void Collect(Object& o, int parent) {
+        if (!o.ActiveInHierarchy()) return;
+        Placed p;
+        for (auto& c : object_detail::ComponentsOf(o)) {
+            if (!p.rect) p.rect = object_detail::FindAs<RectTransform>(c.get());
+            if (!p.group) p.group = object_detail::FindAs<LayoutGroup>(c.get());
+            if (!p.canvas) p.canvas = object_detail::FindAs<Canvas>(c.get());
+        }
+        p.parent = parent;
+        int own = -1;
+        if (p.rect || p.group) {
+            placed.push_back(p);
+            if (p.rect) own = static_cast<int>(placed.size()) - 1;
+        }
+        for (auto& child : object_detail::ChildrenOf(o))
+            Collect(*child, own);
+    }
+
+    /// `search` counts the searches for the roots: a new list of roots is visited afresh.
+    void Refresh(const List<Ref<Canvas>>& roots, int rootsSearch) {
+        if (structure == object_detail::Structure() && search == rootsSearch) return;
+        structure = object_detail::Structure();
+        search = rootsSearch;
+        placed.clear();
+        for (auto& c : roots)
+            if (auto* canvas = c.TryGet()) Collect(canvas->object(), -1);
+        rects.resize(placed.size());
+    }
+
+    /// Applies every rectangle, each measured once and handed to its children, and marks the layout groups whose
+    /// rectangle changed size.
+    void Apply() {
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const Placed& p = placed[i];
+            const Rect* parentRect = p.parent >= 0 ? &rects[static_cast<std::size_t>(p.parent)] : nullptr;
+            if (p.rect) {
+                p.rect->Apply(parentRect, p.canvas);
+                rects[i] = parentRect ? p.rect->RectIn(*parentRect) : p.rect->GetRect();
+            }
+            if (p.group) {
+                if (p.rect)
+                    p.group->MarkIfResized({rects[i].width, rects[i].height});
+                else
+                    p.group->MarkIfResized();
+            }
+        }
+    }
+};
 
 // Rectangles and layouts are brought up to date every frame before drawing, also when nothing draws.
 [[maybe_unused]] const bool updatesEachFrame = [] {
@@ -99,16 +137,23 @@ Vec2 Canvas::WorldToScreen(Vec2 world) const {
 }
 
 void Canvas::PlaceRoot() {
-    auto rt = GetComponent<RectTransform>();
-    if (!rt) rt = object().AddComponent<RectTransform>();
+    // Called each frame for the roots alone, which is what ScaleFactor and ViewCamera would look up the parents for.
+    RectTransform* rt = nullptr;
+    for (auto& c : object_detail::ComponentsOf(object())) {
+        rt = object_detail::FindAs<RectTransform>(c.get());
+        if (rt) break;
+    }
+    if (!rt) rt = object().AddComponent<RectTransform>().TryGet();
     if (!DrivesPlacement()) return;
-    float s = ScaleFactor();
+    auto scaler = GetComponent<CanvasScaler>();
+    float s = scaler && scaler->IsEnabled() ? scaler->FactorFor(Screen::Size()) : 1;
     if (!(s > 0)) s = 1;
     Vec2 screen = Screen::Size();
     auto& t = transform();
     t.localRotation = 0;
-    if (renderMode == RenderMode::ScreenSpaceCamera && ViewCamera()) {
-        auto camera = ViewCamera();
+    Ref<Camera> camera;
+    if (renderMode == RenderMode::ScreenSpaceCamera) camera = worldCamera ? worldCamera : Camera::Main();
+    if (camera) {
         float unit = camera->UnitsPerPixel() * s;
         Vec3 at = camera->transform().Position();
         t.SetPosition({at.x, at.y, t.Position().z});
@@ -128,8 +173,10 @@ void Canvas::UpdateAll() {
     static List<Ref<Canvas>> roots;
     // The roots are searched again only when something the search can see has changed.
     static std::uint64_t searched = ~std::uint64_t{0};
+    static int searches = 0;
     if (searched != object_detail::Structure()) {
         searched = object_detail::Structure();
+        ++searches;
         roots.clear();
         object_detail::ForEachObject(false, [&](Object& o) {
             for (auto& c : object_detail::ComponentsOf(o))
@@ -142,12 +189,15 @@ void Canvas::UpdateAll() {
     // A layout's own work may end a canvas: a root that ended is passed over.
     for (auto& c : roots)
         if (auto* canvas = c.TryGet()) canvas->PlaceRoot();
-    for (auto& c : roots)
-        if (auto* canvas = c.TryGet()) ApplyTree(canvas->object());
+    // Placing a root may give it a rectangle, and a layout's work may change the hierarchy: the visit is looked over
+    // before each pass.
+    static Placement placement;
+    placement.Refresh(roots, searches);
+    placement.Apply();
     // With no layout rebuilt nothing moved since the first pass, and a second would give the same rectangles.
     if (LayoutRebuilder::RebuildDirty() == 0) return;
-    for (auto& c : roots)
-        if (auto* canvas = c.TryGet()) ApplyTree(canvas->object());
+    placement.Refresh(roots, searches);
+    placement.Apply();
 }
 
 float CanvasScaler::FactorFor(Vec2 screen) const {
@@ -159,9 +209,11 @@ float CanvasScaler::FactorFor(Vec2 screen) const {
 }
 
 bool GroupsAllowInteraction(const Object& object) {
-    for (auto o = const_cast<Object&>(object).Self(); o; o = o->Parent()) {
-        for (auto& g : o->GetComponents<CanvasGroup>()) {
-            if (!g->IsEnabled()) continue;
+    // Asked each frame for every control: the walk up makes no reference and no list.
+    for (const Object* o = object.Ended() ? nullptr : &object; o; o = ObjectAccess::LiveParent(*o)) {
+        for (auto& c : object_detail::ComponentsOf(*o)) {
+            auto* g = object_detail::FindAs<CanvasGroup>(c.get());
+            if (!g || !g->IsEnabled()) continue;
             if (!g->interactable) return false;
             if (g->ignoreParentGroups) return true;
         }

@@ -57,15 +57,19 @@ void RectTransform::Apply() {
 }
 
 void RectTransform::Apply(const Rect* parentRect) {
-    auto& position = transform().localPosition;
-    // Something else (a tween, a drag) moved the object: the anchored position follows.
-    if (hasApplied && position.XY() != applied) anchoredPosition += position.XY() - applied;
     // The first canvas as GetComponent finds it, without making a reference: every rectangle is applied each frame.
     Canvas* canvas = nullptr;
     for (auto& c : object_detail::ComponentsOf(object())) {
         canvas = object_detail::FindAs<Canvas>(c.get());
         if (canvas) break;
     }
+    Apply(parentRect, canvas);
+}
+
+void RectTransform::Apply(const Rect* parentRect, const Canvas* canvas) {
+    auto& position = transform().localPosition;
+    // Something else (a tween, a drag) moved the object: the anchored position follows.
+    if (hasApplied && position.XY() != applied) anchoredPosition += position.XY() - applied;
     if (canvas && canvas->IsRootCanvas() && canvas->DrivesPlacement()) {
         applied = position.XY();
         hasApplied = true;

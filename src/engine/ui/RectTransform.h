@@ -5,6 +5,8 @@
 
 #include <array>
 
+class Canvas;
+
 /// The rectangle of an interface object inside its parent's: anchors (fractions of the parent's
 /// rectangle) and a size delta give the size, the pivot and anchored position place it. It drives the
 /// object's local position; moving the object's transform moves the anchored position with it.
@@ -51,6 +53,9 @@ public:
     /// The same, given the parent's rectangle when the parent has one (none: it is looked up), so that a walk
     /// down the tree measures each rectangle once.
     void Apply(const Rect* parentRect);
+    /// The same, given also the object's first canvas (or none), as the object's components stood when the caller
+    /// looked.
+    void Apply(const Rect* parentRect, const Canvas* canvas);
 
 protected:
     void OnEnable() override;

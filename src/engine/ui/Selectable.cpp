@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -32,7 +33,22 @@ void Selectable::Awake() {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable && IsActiveAndEnabled() && GroupsAllowInteraction(object());
+    if (!interactable || !IsActiveAndEnabled()) return false;
+    // As GroupsAllowInteraction answers, asked every frame: the groups up the hierarchy are found again only when it
+    // has changed (a group that comes, goes or is enabled changes it too).
+    if (groupsStructure != object_detail::Structure()) {
+        groupsStructure = object_detail::Structure();
+        groups.clear();
+        for (const Object* o = &object(); o; o = ObjectAccess::LiveParent(*o))
+            for (auto& c : object_detail::ComponentsOf(*o))
+                if (auto* g = object_detail::FindAs<CanvasGroup>(c.get())) groups.push_back(g);
+    }
+    for (const CanvasGroup* g : groups) {
+        if (!g->IsEnabled()) continue;
+        if (!g->interactable) return false;
+        if (g->ignoreParentGroups) return true;
+    }
+    return true;
 }
 
 Selectable::State Selectable::CurrentState() const {

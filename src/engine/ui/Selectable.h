@@ -4,9 +4,13 @@
 
 #include "base/Maths.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
+
+class CanvasGroup;
 
 enum class Transition { None, ColorTint, SpriteSwap };
 ENUM_NAMES(Transition, None, ColorTint, SpriteSwap)
@@ -82,4 +86,8 @@ private:
     float pressClock = 0;
     float springFrom = 0.94f;
     Vec3 restScale = Vec3::One();
+    /// The canvas groups from this object up to the root, enabled or not, in the order the test of interaction meets
+    /// them, as the hierarchy stood at `groupsStructure`: each frame reads only their settings.
+    mutable std::vector<const CanvasGroup*> groups;
+    mutable std::uint64_t groupsStructure = ~std::uint64_t{0};
 };

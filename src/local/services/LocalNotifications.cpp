@@ -50,6 +50,7 @@ void LocalNotifications::Load() {
         for (const auto& item : json.value("pending", nlohmann::json::array())) {
             auto held = Read(item);
             pending[held.notification.id] = std::move(held);
+            soonestKnown = false;
         }
         for (const auto& item : json.value("delivered", nlohmann::json::array())) {
             auto held = Read(item);
@@ -57,6 +58,7 @@ void LocalNotifications::Load() {
         }
     } catch (const std::exception&) {
         pending.clear();
+        soonestKnown = false;
         delivered.clear();
     }
 }
@@ -117,16 +119,20 @@ bool LocalNotifications::Initialize() {
 bool LocalNotifications::Schedule(int delaySeconds, const Notification& notification) {
     if (delaySeconds <= 0) return false;
     pending[notification.id] = {notification, clock.UtcNow().AddSeconds(delaySeconds), false};
+    soonestKnown = false;
     Store();
     return true;
 }
 
 void LocalNotifications::Cancel(int id) {
-    if (pending.erase(id) > 0) Store();
+    if (pending.erase(id) == 0) return;
+    soonestKnown = false;
+    Store();
 }
 
 void LocalNotifications::CancelAll() {
     pending.clear();
+    soonestKnown = false;
     Store();
 }
 
@@ -144,6 +150,15 @@ void LocalNotifications::SetBadge(int number) {
 
 void LocalNotifications::Deliver(bool onDesktop) {
     auto now = clock.UtcNow();
+    // Asked every frame: while the soonest is still to come, nothing pending is due.
+    if (!soonestKnown) {
+        for (const auto& [id, held] : pending)
+            if (!soonestKnown || soonest > held.due) {
+                soonest = held.due;
+                soonestKnown = true;
+            }
+    }
+    if (!soonestKnown || soonest > now) return;
     bool changed = false;
     for (auto it = pending.begin(); it != pending.end();) {
         if (it->second.due > now) {
@@ -152,6 +167,7 @@ void LocalNotifications::Deliver(bool onDesktop) {
         }
         Held held = std::move(it->second);
         it = pending.erase(it);
+        soonestKnown = false;
         if (onDesktop && !notifier.empty())
             held.shownOnDesktop = platform::LaunchProgram(
                 {notifier, "--app-name=Pantrova", held.notification.title, held.notification.text});

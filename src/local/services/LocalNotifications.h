@@ -71,6 +71,9 @@ private:
     const WallClock& clock;
     std::string notifier;
     std::map<int, Held> pending;
+    /// The soonest due among the pending, once a poll has looked; false again whenever the pending change.
+    bool soonestKnown = false;
+    DateTime soonest;
     std::map<int, Held> delivered;
     int badge = 0;
     std::map<int, Listener> listeners;

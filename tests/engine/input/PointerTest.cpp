@@ -277,21 +277,26 @@ TEST_F(PointerTest, AKeptOrderAnswersByTheCollidersAsTheyAreNow) {
         {"its collider disabled", true, [](Object& p) { p.GetComponent<BoxCollider2D>()->SetEnabled(false); }},
         {"its collider kept", true, [](Object&) {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto canvas = MakeCanvas(1920, 1080);
-        auto panel = Panel(canvas, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400});
-        if (c.colliderAtBuild) panel->AddComponent<BoxCollider2D>()->size = {2, 2};
-        DrawOrder kept;
-        DrawOrder::BuildForHits(kept);
-        c.change(*panel);
-        DrawOrder fresh;
-        DrawOrder::BuildForHits(fresh);
-        // Inside the panel's rectangle, outside the small collider at its centre.
-        for (Vec2 at : {Vec2{1100, 540}, Vec2{960, 540}})
-            EXPECT_EQ(kept.HitTop(at).object, fresh.HitTop(at).object) << at.x;
-        DestroyImmediate(canvas);
-    }
+    // An order for hits alone, and a full one, which notes each entry's colliders as it collects.
+    for (bool full : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (full ? ", full order" : ""));
+            auto canvas = MakeCanvas(1920, 1080);
+            auto panel = Panel(canvas, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400});
+            if (c.colliderAtBuild) panel->AddComponent<BoxCollider2D>()->size = {2, 2};
+            DrawOrder kept;
+            if (full)
+                DrawOrder::Build(kept);
+            else
+                DrawOrder::BuildForHits(kept);
+            c.change(*panel);
+            DrawOrder fresh;
+            DrawOrder::BuildForHits(fresh);
+            // Inside the panel's rectangle, outside the small collider at its centre.
+            for (Vec2 at : {Vec2{1100, 540}, Vec2{960, 540}})
+                EXPECT_EQ(kept.HitTop(at).object, fresh.HitTop(at).object) << at.x;
+            DestroyImmediate(canvas);
+        }
 }
 
 TEST_F(PointerTest, AMouseAtRestHearsEnterAndExitAsThingsMoveUnderIt) {

@@ -227,3 +227,57 @@ TEST_F(ControlsTest, ACopiedButtonStillReachesTheComponentAboveItsOriginal) {
 }
 
 } // namespace
+
+namespace {
+
+/// A button asked again after its canvas groups changed answers by the groups as they are now.
+TEST_F(ControlsTest, AButtonFollowsTheCanvasGroupsAboveItAsTheyChange) {
+    struct Case {
+        const char* what;
+        void (*change)(Object& outer, Object& inner);
+        bool interactable;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](Object&, Object&) {}, true},
+        {"the outer group blocks", [](Object& o, Object&) { o.GetComponent<CanvasGroup>()->interactable = false; },
+         false},
+        {"the inner group ignores a blocking outer one",
+         [](Object& o, Object& i) {
+             o.GetComponent<CanvasGroup>()->interactable = false;
+             i.GetComponent<CanvasGroup>()->ignoreParentGroups = true;
+         },
+         true},
+        {"a blocking group disabled",
+         [](Object&, Object& i) {
+             auto g = i.GetComponent<CanvasGroup>();
+             g->interactable = false;
+             g->SetEnabled(false);
+         },
+         true},
+        {"a blocking group added", [](Object&, Object& i) { i.AddComponent<CanvasGroup>()->interactable = false; },
+         false},
+        {"moved out from under a blocking group",
+         [](Object& o, Object& i) {
+             o.GetComponent<CanvasGroup>()->interactable = false;
+             i.FindChild("Button")->SetParent(o.Parent());
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto canvas = MakeCanvas(1920, 1080);
+        auto outer = Panel(canvas, "Outer", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        outer->AddComponent<CanvasGroup>();
+        auto inner = Panel(outer, "Inner", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        inner->AddComponent<CanvasGroup>();
+        auto button = Panel(inner, "Button", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100})->AddComponent<Button>();
+        Frames();
+        ASSERT_TRUE(button->IsInteractable());
+        c.change(*outer, *inner);
+        EXPECT_EQ(button->IsInteractable(), c.interactable);
+        EXPECT_EQ(button->IsInteractable(), GroupsAllowInteraction(button->object()));
+        DestroyImmediate(canvas);
+    }
+}
+
+} // namespace

@@ -1,3 +1,4 @@
+#include "engine/scene/World.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiFixture.h"
@@ -141,6 +142,86 @@ TEST_F(RectLayoutTest, CopiesOfATemplateKeepTheirAnchoredPlaceUnderANewParent) {
     copy->SetParent(holder, false);
     copy->SetActive(true);
     EXPECT_TRUE(RectNear(ScreenRect(copy), {1920 - 200, 1080 - 100, 200, 100}));
+}
+
+} // namespace
+
+namespace {
+
+/// A tree of rectangles under a canvas: a frame with a corner panel (and a child stretched in it), a stretched bar,
+/// a list laid out by a group, and a spare holder to move things into.
+void RectTree(const Ref<Object>& canvas) {
+    auto frame = UiTest::Panel(canvas, "Frame", {0, 0}, {1, 1}, {0, 0}, {-100, -100});
+    auto corner = UiTest::Panel(frame, "Corner", {0, 1}, {0, 1}, {50, -50}, {100, 60});
+    corner->GetComponent<RectTransform>()->pivot = {0, 1};
+    UiTest::Panel(corner, "Inside", {0.5f, 0}, {1, 1}, {10, 0}, {-20, 0});
+    UiTest::Panel(frame, "Bar", {0, 0}, {1, 0}, {0, 40}, {-60, 80});
+    auto list = UiTest::Panel(frame, "List", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 400});
+    list->AddComponent<VerticalLayoutGroup>()->spacing = 5;
+    Item(list, "First", {100, 50});
+    Item(list, "Second", {120, 70});
+    UiTest::Panel(canvas, "Spare", {1, 1}, {1, 1}, {-200, -200}, {300, 300});
+}
+
+Ref<RectTransform> At(const Ref<Object>& canvas, const char* path) {
+    return canvas->FindChild(path)->GetComponent<RectTransform>();
+}
+
+/// Every rectangle's placement under an object, in hierarchy order, as plain numbers.
+void Placements(const Object& o, std::vector<float>& all) {
+    if (auto rt = o.GetComponent<RectTransform>()) {
+        Rect r = rt->GetRect();
+        Affine2 m = o.transform().LocalToWorld();
+        all.insert(all.end(), {o.transform().localPosition.x, o.transform().localPosition.y, rt->anchoredPosition.x,
+                               rt->anchoredPosition.y, r.x, r.y, r.width, r.height, m.a, m.b, m.c, m.d, m.tx, m.ty});
+    }
+    for (auto& child : object_detail::ChildrenOf(o))
+        Placements(*child, all);
+}
+std::vector<float> Placements(const Ref<Object>& root) {
+    std::vector<float> all;
+    Placements(*root, all);
+    return all;
+}
+
+TEST_F(RectLayoutTest, AKeptVisitLaysOutAsAFreshOneAfterEachEdit) {
+    struct Case {
+        const char* what;
+        void (*edit)(const Ref<Object>& canvas);
+    };
+    const Case cases[] = {
+        {"anchor", [](const Ref<Object>& c) { At(c, "Frame/Corner")->anchorMin = {0.2f, 0.7f}; }},
+        {"offset", [](const Ref<Object>& c) { At(c, "Frame/Bar")->SetOffsetMax({-15, 90}); }},
+        {"anchored position", [](const Ref<Object>& c) { At(c, "Frame/Corner")->anchoredPosition = {70.5f, -33}; }},
+        {"pivot", [](const Ref<Object>& c) { At(c, "Frame/Corner/Inside")->pivot = {0.25f, 0.8f}; }},
+        {"size", [](const Ref<Object>& c) { At(c, "Frame/List/Second")->sizeDelta = {90, 110}; }},
+        {"scale", [](const Ref<Object>& c) { c->FindChild("Frame/Corner")->transform().localScale = {1.5f, 0.5f, 1}; }},
+        {"moved transform", [](const Ref<Object>& c) { c->FindChild("Frame/Bar")->transform().localPosition.x += 12; }},
+        {"parent resized", [](const Ref<Object>& c) { At(c, "Frame")->sizeDelta = {-300, -20}; }},
+        {"reparented", [](const Ref<Object>& c) { c->FindChild("Frame/Corner")->SetParent(c->FindChild("Spare")); }},
+        {"disabled", [](const Ref<Object>& c) { c->FindChild("Frame/List/First")->SetActive(false); }},
+        {"group child added", [](const Ref<Object>& c) { Item(c->FindChild("Frame/List"), "Third", {80, 30}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Twins: the one edited first is laid out by the visit kept from the frames before.
+        auto kept = MakeCanvas(1920, 1080);
+        auto fresh = MakeCanvas(1920, 1080);
+        RectTree(kept);
+        RectTree(fresh);
+        Frames(3);
+        ASSERT_EQ(Placements(kept), Placements(fresh));
+        c.edit(kept);
+        Canvas::UpdateAll();
+        auto expected = Placements(kept);
+        // The other twin, edited alike, by a visit collected afresh.
+        c.edit(fresh);
+        object_detail::StructureChanged();
+        Canvas::UpdateAll();
+        EXPECT_EQ(Placements(fresh), expected);
+        DestroyImmediate(kept);
+        DestroyImmediate(fresh);
+    }
 }
 
 } // namespace

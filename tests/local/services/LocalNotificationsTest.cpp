@@ -70,6 +70,9 @@ TEST_F(NotificationsFixture, ShowsWhatFallsDueOnTheDesktopAndHidesItOnRequest) {
     // "true" stands for the desktop's notification program: started without a shell, it shows nothing.
     local::LocalNotifications service(files, clock, "true");
     service.Initialize();
+    service.Schedule(600, Reminder(7, "a parcel"));
+    service.Poll();
+    // One sooner than any a poll has seen comes due first.
     service.Schedule(60, Reminder(3, "a life is back"));
     service.Poll();
     EXPECT_TRUE(service.Delivered().empty());
@@ -77,6 +80,8 @@ TEST_F(NotificationsFixture, ShowsWhatFallsDueOnTheDesktopAndHidesItOnRequest) {
     service.Poll();
     ASSERT_EQ(service.Delivered().count(3), 1u);
     EXPECT_TRUE(service.Delivered().at(3).shownOnDesktop);
+    EXPECT_EQ(service.Pending().count(3), 0u);
+    service.Cancel(7);
     EXPECT_TRUE(service.Pending().empty());
     // Cancelling takes back pending reminders, not the one on the desktop.
     service.Cancel(3);
