@@ -2,6 +2,7 @@
 #include "LocalizationFixture.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
+#include "game/core/remote/localization/LocalizationState.h"
 
 #include <gtest/gtest.h>
 
@@ -49,4 +50,34 @@ TEST(LocalizeLabel, HasItsTextInTheFrameItIsShown) {
     // and the frame about to be drawn must not show it empty.
     object->SetActive(true);
     EXPECT_EQ(label->GetText(), "Play");
+}
+
+TEST(LocalizeLabel, ListensOnceFromItsFirstShowingUntilDestroyed) {
+    Localization l;
+    l.Start();
+    auto& changed = LocalizationState::Get().onLocalizedDataModified;
+    const int before = changed.Count();
+    // A label of a screen kept hidden for reuse: built hidden, shown and hidden again at every visit.
+    auto object = Object::Create("Title");
+    object->SetActive(false);
+    auto label = object->AddComponent<Label>();
+    object->AddComponent<Localize>()->localizeKey = "Play";
+    l.RunFrames(1);
+    EXPECT_EQ(changed.Count(), before) << "a label never shown does not listen yet";
+    for (int visit = 0; visit < 3; ++visit) {
+        object->SetActive(true);
+        l.RunFrames(1);
+        object->SetActive(false);
+        l.RunFrames(1);
+        EXPECT_EQ(changed.Count(), before + 1) << "visit " << visit;
+    }
+    // Hidden through a change of language, it shows the new one when its screen opens again.
+    LocalizationManager::OnLanguageChanged("Spanish", nullptr);
+    l.Settle();
+    object->SetActive(true);
+    EXPECT_EQ(label->GetText(), "Jugar");
+
+    Destroy(object);
+    l.RunFrames(1);
+    EXPECT_EQ(changed.Count(), before);
 }
