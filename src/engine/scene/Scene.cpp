@@ -219,6 +219,43 @@ void BuildFront(World& w) {
     }
     SceneAccess::Progress(*job.load, 0.9f);
 }
+
+/// Unloads the scene the job at the front of the queue names, and ends that job.
+void UnloadFront(World& w) {
+    auto target = SceneAccess::Data(SceneManager::SceneByName(w.loads.front().name));
+    auto load = w.loads.front().load;
+    w.loads.erase(w.loads.begin());
+    if (target) {
+        bool wasActive = w.activeScene.lock() == target;
+        DestroyScene(target);
+        // The first scene still loaded takes the active one's place, so that objects made next land in a scene
+        // that someone unloads.
+        if (wasActive && !w.activeScene.lock()) {
+            for (auto& s : w.scenes)
+                if (s->activated) {
+                    w.activeScene = s;
+                    ActiveChangedEvent()(SceneAccess::Make(target), SceneAccess::Make(s));
+                    break;
+                }
+        }
+    }
+    SceneAccess::Finish(*load, {});
+}
+
+/// Activates the built load at the front of the queue. What waits right behind goes on in the same frame: an unload
+/// is done, so that a loading scene leaves in the frame the scene it waited for comes; a load is built (and waits
+/// for the next frame to be activated), so that scenes loaded together (a world and its interface) are ready a frame
+/// each sooner.
+void ActivateFront(World& w) {
+    SceneLoadJob taken = std::move(w.loads.front());
+    w.loads.erase(w.loads.begin());
+    Activate(taken);
+    if (w.loads.empty()) return;
+    if (w.loads.front().unload)
+        UnloadFront(w);
+    else if (!w.loads.front().scene)
+        BuildFront(w);
+}
 } // namespace
 
 void scene_steps::Advance() {
@@ -226,35 +263,16 @@ void scene_steps::Advance() {
     if (w.loads.empty()) return;
     auto& job = w.loads.front();
     if (job.unload) {
-        auto target = SceneAccess::Data(SceneManager::SceneByName(job.name));
-        auto load = job.load;
-        w.loads.erase(w.loads.begin());
-        if (target) {
-            bool wasActive = w.activeScene.lock() == target;
-            DestroyScene(target);
-            // The first scene still loaded takes the active one's place, so that objects made next land in a scene
-            // that someone unloads.
-            if (wasActive && !w.activeScene.lock()) {
-                for (auto& s : w.scenes)
-                    if (s->activated) {
-                        w.activeScene = s;
-                        ActiveChangedEvent()(SceneAccess::Make(target), SceneAccess::Make(s));
-                        break;
-                    }
-            }
-        }
-        SceneAccess::Finish(*load, {});
+        UnloadFront(w);
         return;
     }
     if (!job.scene) {
         BuildFront(w);
+        if (w.loads.empty() || w.loads.front().unload || !w.loads.front().scene ||
+            !w.loads.front().load->activateWhenBuilt || !w.loads.front().load->allowSceneActivation)
+            return;
+    } else if (!job.load->allowSceneActivation) {
         return;
     }
-    if (!job.load->allowSceneActivation) return;
-    SceneLoadJob taken = std::move(job);
-    w.loads.erase(w.loads.begin());
-    Activate(taken);
-    // A load queued right behind builds in the frame this one is activated in, so that scenes loaded together
-    // (a world and its interface) are ready a frame each sooner.
-    if (!w.loads.empty() && !w.loads.front().unload && !w.loads.front().scene) BuildFront(w);
+    ActivateFront(w);
 }

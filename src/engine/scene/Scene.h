@@ -36,6 +36,9 @@ enum class LoadSceneMode { Single, Additive };
 class SceneLoad {
 public:
     bool allowSceneActivation = true;
+    /// Activated in the frame it is built in, when allowSceneActivation lets it then, instead of in the next: for a
+    /// load behind a cover, whose frame between would only draw the cover again.
+    bool activateWhenBuilt = false;
     float Progress() const { return progress; }
     bool IsDone() const { return done; }
     /// Answers the loaded scene once done.

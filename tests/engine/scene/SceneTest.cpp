@@ -112,6 +112,31 @@ TEST(Scene, ALoadQueuedBehindBuildsInTheFrameTheOneBeforeIsActivated) {
                                                "kitchen.Awake"}));
 }
 
+TEST(Scene, ALoadAskedToComeOnceBuiltComesInThatFrameAndAnUnloadBehindGoesWithIt) {
+    calls.clear();
+    RegisterScenes();
+    auto hub = SceneManager::LoadSceneAsync("Hub");
+    hub->activateWhenBuilt = true;
+    Engine::RunFrame(0.01f);
+    EXPECT_TRUE(hub->IsDone());
+    EXPECT_EQ(calls, (std::vector<std::string>{"hub.Awake", "hubChild.Awake"}));
+
+    // A loading scene leaves in the frame the scene it waited for comes, not a frame later.
+    auto kitchen = SceneManager::LoadSceneAsync("Kitchen", LoadSceneMode::Additive);
+    kitchen->allowSceneActivation = false;
+    Engine::RunFrame(0.01f);
+    EXPECT_FLOAT_EQ(kitchen->Progress(), 0.9f);
+    kitchen->allowSceneActivation = true;
+    auto unload = SceneManager::UnloadSceneAsync("Hub");
+    calls.clear();
+    Engine::RunFrame(0.01f);
+    EXPECT_TRUE(kitchen->IsDone());
+    EXPECT_TRUE(unload->IsDone());
+    EXPECT_EQ(calls, (std::vector<std::string>{"kitchen.Awake", "hub.OnDestroy", "hubChild.OnDestroy"}));
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "Kitchen");
+}
+
 TEST(Scene, UnloadingTheActiveSceneMakesTheFirstLoadedOneActive) {
     RegisterScenes();
     SceneManager::LoadSceneAsync("Hub");

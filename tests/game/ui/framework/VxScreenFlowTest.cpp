@@ -212,9 +212,18 @@ TEST_F(VxScreenFlowTest, ASwitchToTheWorldLoadsItsScenesBehindTheIntermediateSce
     for (int i = 0; i < 20 && vx->isSwitchPending(); ++i)
         Frames(1);
     EXPECT_EQ(Current(), "AssetLoaderScreen");
+    // The frame in which each scene came or went: the intermediate scene leaves with the last new scene's coming.
+    int frame = 0;
+    std::vector<std::pair<std::string, int>> steps;
+    Lifetime listening;
+    SceneManager::SceneLoaded().Add(listening, [&](Scene s, LoadSceneMode) { steps.emplace_back(s.Name(), frame); });
+    SceneManager::SceneUnloaded().Add(listening, [&](Scene s) { steps.emplace_back(s.Name() + " gone", frame); });
     vx->SwitchToScreen(vx->worldScreen);
-    for (int i = 0; i < 40 && vx->isSwitchPending(); ++i)
+    for (; frame < 40 && vx->isSwitchPending(); ++frame)
         Frames(1);
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[3].first, "World_UI_Scene");
+    EXPECT_EQ(steps[4], std::pair(std::string("IntermediateScene gone"), steps[3].second));
     EXPECT_EQ(Current(), "WorldScreen");
     EXPECT_TRUE(vx->currentScreen()->screenUI->ObjectRef()->ActiveSelf());
     EXPECT_FALSE(SceneManager::SceneByName("IntermediateScene").IsValid());

@@ -61,20 +61,27 @@ Routine ScreenSwitcher::StartSceneLoading(SceneSwitchData data) {
     } else {
         QelDebug::Log("Scene Switch - " + data.intermediateScene);
         auto load = SceneManager::LoadSceneAsync(data.intermediateScene, LoadSceneMode::Single);
+        // Behind the opaque overlay a frame with the scene built and not in would draw only the overlay again.
+        load->activateWhenBuilt = true;
         co_await WaitUntil([load] { return load->IsDone(); });
         QelDebug::Log("scene loaded - " + data.intermediateScene);
         // Behind the overlay no frame waits on another: the new scenes are built as soon as the old ones are gone,
-        // the intermediate scene goes as soon as they are, the overlay starts to fade then, and the new screen is
-        // entered as soon as it has.
-        co_await LoadAdditive(data.sceneNames, loaded);
+        // the intermediate scene goes in the frame the last of them comes (once all are built, so that a failed one
+        // still finds it), the overlay starts to fade then, and the new screen is entered as soon as it has.
+        Shared<SceneLoad> unload;
+        auto leave = [&unload, &data] {
+            QelDebug::Log("Unload Scene Switch - " + data.intermediateScene);
+            unload = SceneManager::UnloadSceneAsync(data.intermediateScene);
+        };
+        co_await LoadAdditive(data.sceneNames, loaded, leave);
         if (loaded) {
             std::string names;
             for (const auto& name : data.sceneNames)
                 names += name;
             QelDebug::Log("scene loaded - " + names);
-            QelDebug::Log("Unload Scene Switch - " + data.intermediateScene);
-            auto unload = SceneManager::UnloadSceneAsync(data.intermediateScene);
-            co_await WaitUntil([unload] { return unload->IsDone(); });
+            if (!unload) leave();
+            // Gone already when it followed the last scene's activation: the fade starts in this frame.
+            if (!unload->IsDone()) co_await WaitUntil([unload] { return unload->IsDone(); });
             QelDebug::Log("scene unloaded");
             // The new screen is entered once the overlay has faded: its pictures are read meanwhile.
             if (auto machine = stateMachine.lock())
@@ -125,7 +132,7 @@ void ScreenSwitcher::OnSceneLoadFailed(SceneSwitchData data) {
     if (auto failed = link->assetDownloadFailed) failed->DisableBgTapCancel();
 }
 
-Routine ScreenSwitcher::LoadAdditive(List<std::string> names, bool& loaded) {
+Routine ScreenSwitcher::LoadAdditive(List<std::string> names, bool& loaded, std::function<void()> whenBuilt) {
     // A scene that does not ship with the build is built from its downloaded copy (AddressableService's source).
     List<Shared<SceneLoad>> loads;
     for (const auto& name : names) {
@@ -157,7 +164,13 @@ Routine ScreenSwitcher::LoadAdditive(List<std::string> names, bool& loaded) {
             if (!load->IsDone()) return false;
         return true;
     };
+    auto built = [loads] {
+        for (const auto& load : loads)
+            if (load->IsDone() ? !load->Result().IsValid() : load->Progress() < 0.89f) return false;
+        return true;
+    };
     while (!done()) {
+        if (whenBuilt && built()) std::exchange(whenBuilt, {})();
         if (helper) helper->ShowProgress(progress());
         co_await WaitFrame();
     }

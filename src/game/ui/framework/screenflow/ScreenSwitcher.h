@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "game/ui/framework/screenflow/StateMachine.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,8 +55,9 @@ public:
 
 private:
     /// Loads the scenes beside the loaded ones and activates them together once all are ready; clears `loaded`
-    /// when one of them did not load.
-    Routine LoadAdditive(List<std::string> names, bool& loaded);
+    /// when one of them did not load. `whenBuilt` runs once every one of them is built and none failed, before the last
+    /// is activated: what it queues then follows that activation in the same frame.
+    Routine LoadAdditive(List<std::string> names, bool& loaded, std::function<void()> whenBuilt = {});
     void OnSceneLoadFailed(SceneSwitchData data);
 
 public:
