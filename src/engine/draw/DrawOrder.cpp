@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <utility>
@@ -478,6 +479,8 @@ std::size_t DrawOrder::FirstShown() const {
 }
 
 void DrawOrder::Draw(Display& display) {
+    // Drawing only reads the rectangles: each is found current once for all the drawings below it.
+    rect_detail::Steady steady;
     auto& renderer = display.Renderer();
     auto& pushed = pushedScratch;
     pushed.assign(entries.size(), false);
@@ -544,6 +547,8 @@ bool DrawOrder::InsideClips(int entry, Vec2 screen) const {
 
 template <class F>
 void DrawOrder::ForEachHit(Vec2 screen, F&& f) const {
+    // The tests only read the rectangles: each is found current once for all the entries below it.
+    rect_detail::Steady steady;
     for (std::size_t i = entries.size(); i-- > 0;) {
         const Entry& e = entries[i];
         if (!e.takesHits || (e.kind != Entry::Kind::Draw && e.kind != Entry::Kind::HitOnly)) continue;

@@ -9,6 +9,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 
 REGISTER(Canvas)
@@ -27,6 +29,49 @@ struct Placed {
     int parent = -1;
 };
 
+/// What a rectangle's map to the world and its rectangle are worked out from, besides its parent's: the fields of its
+/// transform and rectangle that a walk up the parents reads, as bits, so that a kept result stands only for the very
+/// same values (a signed zero or a NaN included).
+struct Inputs {
+    std::array<std::uint32_t, 13> bits{};
+    /// Asked for every level up from each rectangle asked for: all the bits at once, with no early way out.
+    friend bool operator==(const Inputs& a, const Inputs& b) {
+        std::uint32_t differ = 0;
+        for (std::size_t i = 0; i < a.bits.size(); ++i)
+            differ |= a.bits[i] ^ b.bits[i];
+        return differ == 0;
+    }
+
+    static Inputs Of(const RectTransform& rt) {
+        const Transform& t = rt.transform();
+        const float fields[] = {t.localPosition.x, t.localPosition.y, t.localRotation, t.localScale.x, t.localScale.y,
+                                rt.anchorMin.x,    rt.anchorMin.y,    rt.anchorMax.x,  rt.anchorMax.y, rt.sizeDelta.x,
+                                rt.sizeDelta.y,    rt.pivot.x,        rt.pivot.y};
+        Inputs in;
+        for (std::size_t i = 0; i < in.bits.size(); ++i)
+            in.bits[i] = std::bit_cast<std::uint32_t>(fields[i]);
+        return in;
+    }
+};
+
+/// A rectangle's map to the world and its rectangle as last worked out, with what they came from.
+struct Kept {
+    Inputs inputs;
+    Affine2 world;
+    Rect rect;
+    /// Counts the times they were worked out, so that a child knows whether its parent's changed since its own.
+    std::uint64_t version = 0;
+    std::uint64_t parentVersion = 0;
+    bool known = false;
+    /// The steady stretch (see rect_detail::Steady) in which they were last found current; 0 for none.
+    std::uint64_t steady = 0;
+};
+
+/// The steady stretch open now, or 0; and the count of those opened.
+std::uint64_t steadyNow = 0;
+std::uint64_t steadyCount = 0;
+int steadyDepth = 0;
+
 /// The visit of every rectangle under the root canvases, kept while the hierarchy stands still: a walk down the
 /// trees finds the same objects, components and parents until something comes, goes, is shown, hidden, enabled,
 /// disabled or moved in the hierarchy, and each of those changes the structure count. Only the fields (anchors,
@@ -34,7 +79,12 @@ struct Placed {
 struct Placement {
     std::vector<Placed> placed;
     std::vector<Rect> rects;
+    /// Whether an entry's chain of parents up to the world root is all in the visit: only then is its map kept.
+    std::vector<char> chained;
+    mutable std::vector<Kept> kept;
     std::uint64_t structure = ~std::uint64_t{0};
+    /// Counts the visits made, as the rectangles are told.
+    std::uint64_t visits = 0;
     int search = -1;
 
     void Collect(Object& o, int parent) {
@@ -64,6 +114,46 @@ struct Placement {
         for (auto& c : roots)
             if (auto* canvas = c.TryGet()) Collect(canvas->object(), -1);
         rects.resize(placed.size());
+        ++visits;
+        chained.assign(placed.size(), 0);
+        kept.assign(placed.size(), Kept{});
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const Placed& p = placed[i];
+            if (!p.rect) continue;
+            rect_detail::NotePlaced(*p.rect, static_cast<int>(i), visits);
+            chained[i] = p.parent >= 0 ? chained[static_cast<std::size_t>(p.parent)]
+                                       : ObjectAccess::LiveParent(p.rect->object()) == nullptr;
+        }
+    }
+
+    /// Whether the visit stands as the hierarchy does now and holds this rectangle at `entry`.
+    bool Holds(const RectTransform& rect, int entry, std::uint64_t visit) const {
+        return visit == visits && structure == object_detail::Structure() && entry >= 0 &&
+               static_cast<std::size_t>(entry) < placed.size() && placed[static_cast<std::size_t>(entry)].rect == &rect;
+    }
+
+    /// An entry's map and rectangle as a walk up its parents works them out now: the parents' map first, then its
+    /// own, and its rectangle in its parent's. Worked out again only for an entry whose fields or whose parent's
+    /// result changed since the last time; the rest are read back.
+    const Kept* Resolve(std::size_t i) const {
+        if (!chained[i]) return nullptr;
+        const Placed& p = placed[i];
+        Kept& k = kept[i];
+        // Found current already in this steady stretch, and so were its parents: nothing can have moved since.
+        if (steadyNow != 0 && k.known && k.steady == steadyNow) return &k;
+        const Kept* parent = p.parent >= 0 ? Resolve(static_cast<std::size_t>(p.parent)) : nullptr;
+        k.steady = steadyNow;
+        Inputs now = Inputs::Of(*p.rect);
+        if (k.known && k.inputs == now && (!parent || k.parentVersion == parent->version)) return &k;
+        const Transform& t = p.rect->transform();
+        Affine2 local = Affine2::Compose(t.localPosition.XY(), t.localRotation, t.localScale.XY());
+        k.world = parent ? parent->world * local : local;
+        k.rect = p.rect->RectIn(parent ? parent->rect : Rect{});
+        k.inputs = now;
+        k.parentVersion = parent ? parent->version : 0;
+        ++k.version;
+        k.known = true;
+        return &k;
     }
 
     /// Applies every rectangle, each measured once and handed to its children, and marks the layout groups whose
@@ -85,6 +175,12 @@ struct Placement {
         }
     }
 };
+
+/// Kept between passes, so that a steady frame allocates nothing.
+Placement& ThePlacement() {
+    static Placement placement;
+    return placement;
+}
 
 // Rectangles and layouts are brought up to date every frame before drawing, also when nothing draws.
 [[maybe_unused]] const bool updatesEachFrame = [] {
@@ -191,7 +287,7 @@ void Canvas::UpdateAll() {
         if (auto* canvas = c.TryGet()) canvas->PlaceRoot();
     // Placing a root may give it a rectangle, and a layout's work may change the hierarchy: the visit is looked over
     // before each pass.
-    static Placement placement;
+    Placement& placement = ThePlacement();
     placement.Refresh(roots, searches);
     placement.Apply();
     // With no layout rebuilt nothing moved since the first pass, and a second would give the same rectangles.
@@ -208,17 +304,50 @@ float CanvasScaler::FactorFor(Vec2 screen) const {
     return std::exp2(LerpUnclamped(logWidth, logHeight, Clamp01(matchWidthOrHeight)));
 }
 
-bool GroupsAllowInteraction(const Object& object) {
-    // Asked each frame for every control: the walk up makes no reference and no list.
-    for (const Object* o = object.Ended() ? nullptr : &object; o; o = ObjectAccess::LiveParent(*o)) {
-        for (auto& c : object_detail::ComponentsOf(*o)) {
-            auto* g = object_detail::FindAs<CanvasGroup>(c.get());
-            if (!g || !g->IsEnabled()) continue;
-            if (!g->interactable) return false;
-            if (g->ignoreParentGroups) return true;
-        }
+void rect_detail::NotePlaced(RectTransform& rect, int entry, std::uint64_t visit) {
+    rect.placedEntry = entry;
+    rect.placedVisit = visit;
+}
+
+bool rect_detail::Kept(const RectTransform& rect, int entry, std::uint64_t visit, Affine2* world, Rect* local) {
+    const Placement& placement = ThePlacement();
+    if (!placement.Holds(rect, entry, visit)) return false;
+    const auto* k = placement.Resolve(static_cast<std::size_t>(entry));
+    if (!k) return false;
+    if (world) *world = k->world;
+    if (local) *local = k->rect;
+    return true;
+}
+
+rect_detail::Steady::Steady() {
+    if (steadyDepth++ == 0) steadyNow = ++steadyCount;
+}
+
+rect_detail::Steady::~Steady() {
+    if (--steadyDepth == 0) steadyNow = 0;
+}
+
+void CollectCanvasGroups(const Object& object, std::vector<const CanvasGroup*>& groups) {
+    groups.clear();
+    for (const Object* o = object.Ended() ? nullptr : &object; o; o = ObjectAccess::LiveParent(*o))
+        for (auto& c : object_detail::ComponentsOf(*o))
+            if (auto* g = object_detail::FindAs<CanvasGroup>(c.get())) groups.push_back(g);
+}
+
+bool GroupsAllowInteraction(std::span<const CanvasGroup* const> groups) {
+    for (const CanvasGroup* g : groups) {
+        if (!g->IsEnabled()) continue;
+        if (!g->interactable) return false;
+        if (g->ignoreParentGroups) return true;
     }
     return true;
+}
+
+bool GroupsAllowInteraction(const Object& object) {
+    // Kept between calls, so that asking allocates only while the deepest hierarchy so far grows.
+    thread_local std::vector<const CanvasGroup*> groups;
+    CollectCanvasGroups(object, groups);
+    return GroupsAllowInteraction(groups);
 }
 
 Vec2 ScreenToLocalPoint(const RectTransform& rect, Vec2 screen) {

@@ -3,7 +3,9 @@
 
 #include "engine/render/SortKey.h"
 
+#include <span>
 #include <string>
+#include <vector>
 
 class Camera;
 
@@ -80,6 +82,12 @@ public:
     AUTHORED(CanvasGroup, alpha, interactable, blocksRaycasts, ignoreParentGroups)
 };
 
+/// The canvas groups on an object and up its parents, enabled or not, nearest first: the order in which the test of
+/// interaction meets them. `groups` is cleared first; an ended object has none.
+void CollectCanvasGroups(const Object& object, std::vector<const CanvasGroup*>& groups);
+/// Whether canvas groups met in that order let a control be used: a disabled group is passed over, one that is not
+/// interactable forbids it, and one that ignores its parents ends the search.
+bool GroupsAllowInteraction(std::span<const CanvasGroup* const> groups);
 /// Whether controls on this object may be used, given the canvas groups above it.
 bool GroupsAllowInteraction(const Object& object);
 

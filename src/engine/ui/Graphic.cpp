@@ -39,7 +39,7 @@ Color Graphic::DrawColor(const DrawContext& context) const {
 }
 
 float Graphic::PixelsPerUnit(const DrawContext& context) const {
-    return PixelsPerUnit(context, transform().LocalToWorld());
+    return PixelsPerUnit(context, rectTransform().LocalToWorld());
 }
 
 float Graphic::PixelsPerUnit(const DrawContext& context, const Affine2& toWorld) {
@@ -58,7 +58,7 @@ void Graphic::DrawSprite(DrawContext& context, const render::Sprite* sprite, ren
     style.grey = grey ? 1.0f : 0.0f;
     if (!style.rect) style.rect = ToRender(rectTransform().GetRect());
     ApplyWipe(style, wiped, wipeProgress);
-    Affine2 world = transform().LocalToWorld();
+    Affine2 world = rectTransform().LocalToWorld();
     if (sprite) {
         context.renderer.DrawSprite(*sprite, style, ToRender(world), context.key, keptMesh);
     } else {
@@ -71,7 +71,7 @@ void Graphic::PushSpriteMask(DrawContext& context, const render::Sprite* sprite,
                              bool inverted) const {
     style.color = {1, 1, 1, 1};
     if (!style.rect) style.rect = ToRender(rectTransform().GetRect());
-    Affine2 world = transform().LocalToWorld();
+    Affine2 world = rectTransform().LocalToWorld();
     if (sprite)
         context.renderer.PushMask(*sprite, style, ToRender(world), inverted);
     else

@@ -108,7 +108,7 @@ bool Image::Covers(const Affine2& worldToClip, float alpha) const {
     // Borders, tiles and fills may leave gaps: only the whole sprite counts.
     render::SpriteStyle style = Style(found);
     if (style.mode != render::SpriteMode::Simple || !style.rect) return false;
-    Affine2 toClip = worldToClip * transform().LocalToWorld();
+    Affine2 toClip = worldToClip * rectTransform().LocalToWorld();
     if (toClip.b != 0 || toClip.c != 0) return false;
     const render::Rect& r = *style.rect;
     Vec2 lo = toClip.Apply({r.x, r.y}), hi = toClip.Apply({r.x + r.width, r.y + r.height});

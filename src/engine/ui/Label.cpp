@@ -120,7 +120,7 @@ void Label::Draw(DrawContext& context) {
     auto r = rectTransform().GetRect();
     auto layout = LayoutFor(r.width, r.height, wrap);
     if (!layout) return;
-    Affine2 toWorld = transform().LocalToWorld();
+    Affine2 toWorld = rectTransform().LocalToWorld();
     text::TextLook look;
     Color c = DrawColor(context);
     look.color = ToRender(c);

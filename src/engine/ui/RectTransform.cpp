@@ -26,7 +26,15 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::GetRect() const {
+    Rect kept;
+    if (rect_detail::Kept(*this, placedEntry, placedVisit, nullptr, &kept)) return kept;
     return RectIn(ParentRect());
+}
+
+Affine2 RectTransform::LocalToWorld() const {
+    Affine2 kept;
+    if (rect_detail::Kept(*this, placedEntry, placedVisit, &kept, nullptr)) return kept;
+    return transform().LocalToWorld();
 }
 
 Rect RectTransform::RectIn(const Rect& parent) const {
@@ -37,19 +45,19 @@ Rect RectTransform::RectIn(const Rect& parent) const {
 
 std::array<Vec2, 4> RectTransform::GetWorldCorners() const {
     Rect r = GetRect();
-    Affine2 m = transform().LocalToWorld();
+    Affine2 m = LocalToWorld();
     return {m.Apply({r.x, r.y}), m.Apply({r.x, r.y + r.height}), m.Apply({r.x + r.width, r.y + r.height}),
             m.Apply({r.x + r.width, r.y})};
 }
 
 bool RectTransform::ContainsWorldPoint(Vec2 world) const {
-    Affine2 m = transform().LocalToWorld();
+    Affine2 m = LocalToWorld();
     if (m.Determinant() == 0) return false;
     return GetRect().Contains(m.Inverse().Apply(world));
 }
 
 Vec2 RectTransform::WorldCenter() const {
-    return transform().TransformPoint(GetRect().Center());
+    return LocalToWorld().Apply(GetRect().Center());
 }
 
 void RectTransform::Apply() {

@@ -4,8 +4,28 @@
 #include "base/Maths.h"
 
 #include <array>
+#include <cstdint>
 
 class Canvas;
+class RectTransform;
+
+namespace rect_detail {
+/// The interface's layout visit notes where it holds a rectangle: its entry there, in the visit counted `visit`.
+void NotePlaced(RectTransform& rect, int entry, std::uint64_t visit);
+/// The map to world space and the rectangle of one held at `entry` in visit `visit`, as a walk up the parents would
+/// work them out now, kept from the last time they were worked out while none of the fields they come from has
+/// changed since; false when that visit no longer stands or does not hold it there.
+bool Kept(const RectTransform& rect, int entry, std::uint64_t visit, Affine2* world, Rect* local);
+/// While one stands, no rectangle's field changes (a hit test or a drawing only reads them): a kept result found
+/// current once is read back for the rest of it without looking at its fields again. Nests.
+class Steady {
+public:
+    Steady();
+    ~Steady();
+    Steady(const Steady&) = delete;
+    Steady& operator=(const Steady&) = delete;
+};
+} // namespace rect_detail
 
 /// The rectangle of an interface object inside its parent's: anchors (fractions of the parent's
 /// rectangle) and a size delta give the size, the pivot and anchored position place it. It drives the
@@ -25,6 +45,8 @@ public:
     Rect GetRect() const;
     /// The same, given the parent's rectangle.
     Rect RectIn(const Rect& parent) const;
+    /// The map from the rectangle's space to the world, as transform().LocalToWorld() gives it.
+    Affine2 LocalToWorld() const;
     Vec2 Size() const { return {GetRect().width, GetRect().height}; }
     /// Corners in world space: lower left, upper left, upper right, lower right.
     std::array<Vec2, 4> GetWorldCorners() const;
@@ -63,8 +85,12 @@ protected:
     void OnTransformParentChanged() override;
 
 private:
+    friend void rect_detail::NotePlaced(RectTransform& rect, int entry, std::uint64_t visit);
     Vec2 applied;
     bool hasApplied = false;
+    /// Where the layout visit last held this rectangle (see rect_detail::Kept).
+    int placedEntry = -1;
+    std::uint64_t placedVisit = 0;
 
 public:
     AUTHORED(RectTransform, anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot)

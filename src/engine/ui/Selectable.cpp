@@ -34,21 +34,13 @@ void Selectable::Awake() {
 
 bool Selectable::IsInteractable() const {
     if (!interactable || !IsActiveAndEnabled()) return false;
-    // As GroupsAllowInteraction answers, asked every frame: the groups up the hierarchy are found again only when it
-    // has changed (a group that comes, goes or is enabled changes it too).
+    // Asked every frame: the groups up the hierarchy are found again only when it has changed (a group that comes,
+    // goes or is enabled changes it too), and only their settings are read each time.
     if (groupsStructure != object_detail::Structure()) {
         groupsStructure = object_detail::Structure();
-        groups.clear();
-        for (const Object* o = &object(); o; o = ObjectAccess::LiveParent(*o))
-            for (auto& c : object_detail::ComponentsOf(*o))
-                if (auto* g = object_detail::FindAs<CanvasGroup>(c.get())) groups.push_back(g);
+        CollectCanvasGroups(object(), groups);
     }
-    for (const CanvasGroup* g : groups) {
-        if (!g->IsEnabled()) continue;
-        if (!g->interactable) return false;
-        if (g->ignoreParentGroups) return true;
-    }
-    return true;
+    return GroupsAllowInteraction(groups);
 }
 
 Selectable::State Selectable::CurrentState() const {

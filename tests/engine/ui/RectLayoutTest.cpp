@@ -3,6 +3,11 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiFixture.h"
 
+#include <bit>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
 namespace {
 
 class RectLayoutTest : public UiTest {};
@@ -221,6 +226,89 @@ TEST_F(RectLayoutTest, AKeptVisitLaysOutAsAFreshOneAfterEachEdit) {
         EXPECT_EQ(Placements(fresh), expected);
         DestroyImmediate(kept);
         DestroyImmediate(fresh);
+    }
+}
+
+} // namespace
+
+namespace {
+
+/// Checks every rectangle under an object, as it answers now, against a walk up its parents made here: the same
+/// rectangle and map to the bit, and the same answer to whether a point on a grid over the screen falls inside.
+void ExpectAsWalked(const Object& o, const Rect& parentRect) {
+    auto rt = o.GetComponent<RectTransform>();
+    if (!rt) return;
+    SCOPED_TRACE(o.Name());
+    Rect walked = rt->RectIn(parentRect);
+    Affine2 m = o.transform().LocalToWorld();
+    auto bits = [](std::initializer_list<float> values) {
+        std::vector<std::uint32_t> out;
+        for (float v : values)
+            out.push_back(std::bit_cast<std::uint32_t>(v));
+        return out;
+    };
+    Rect r = rt->GetRect();
+    Affine2 k = rt->LocalToWorld();
+    EXPECT_EQ(bits({r.x, r.y, r.width, r.height}), bits({walked.x, walked.y, walked.width, walked.height}));
+    EXPECT_EQ(bits({k.a, k.b, k.c, k.d, k.tx, k.ty}), bits({m.a, m.b, m.c, m.d, m.tx, m.ty}));
+    int differ = 0;
+    for (float x = -3; x < 1930; x += 37)
+        for (float y = -5; y < 1090; y += 29) {
+            bool inside = m.Determinant() != 0 && walked.Contains(m.Inverse().Apply({x, y}));
+            differ += rt->ContainsWorldPoint({x, y}) != inside;
+        }
+    EXPECT_EQ(differ, 0);
+    for (auto& child : object_detail::ChildrenOf(o))
+        ExpectAsWalked(*child, walked);
+}
+
+TEST_F(RectLayoutTest, RectanglesKeptFromTheLayoutAnswerAsAWalkAfterChangesSinceIt) {
+    struct Case {
+        const char* what;
+        void (*edit)(const Ref<Object>& canvas);
+    };
+    const Case cases[] = {
+        {"nothing changed", [](const Ref<Object>&) {}},
+        {"moved",
+         [](const Ref<Object>& c) { c->FindChild("Frame/Corner")->transform().localPosition += {13.25f, -7}; }},
+        {"parent scaled", [](const Ref<Object>& c) { c->FindChild("Frame")->transform().localScale = {0.5f, 2, 1}; }},
+        {"scaled to nothing", [](const Ref<Object>& c) { c->FindChild("Frame/Corner")->transform().localScale = {}; }},
+        {"turned", [](const Ref<Object>& c) { c->FindChild("Frame/Corner")->transform().localRotation = 30; }},
+        {"parent resized", [](const Ref<Object>& c) { At(c, "Frame")->sizeDelta = {-300, -20}; }},
+        {"anchor and pivot",
+         [](const Ref<Object>& c) {
+             At(c, "Frame/Corner/Inside")->anchorMin = {0.1f, 0.3f};
+             At(c, "Frame/Corner/Inside")->pivot = {0.25f, 0.8f};
+         }},
+        {"canvas moved", [](const Ref<Object>& c) { c->transform().localPosition.y += 5; }},
+        {"disabled and shown again",
+         [](const Ref<Object>& c) {
+             c->FindChild("Frame/Bar")->SetActive(false);
+             c->FindChild("Frame/Bar")->SetActive(true);
+         }},
+        {"disabled", [](const Ref<Object>& c) { c->FindChild("Frame/Corner")->SetActive(false); }},
+        {"reparented", [](const Ref<Object>& c) { c->FindChild("Frame/Corner")->SetParent(c->FindChild("Spare")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto canvas = MakeCanvas(1920, 1080);
+        RectTree(canvas);
+        Frames(2);
+        // Asked after the layout, so that what is kept is what the edit finds, each time in a stretch of hit tests
+        // (in which nothing moves) as the pointer asks.
+        {
+            rect_detail::Steady steady;
+            ExpectAsWalked(*canvas, {});
+        }
+        c.edit(canvas);
+        {
+            rect_detail::Steady steady;
+            ExpectAsWalked(*canvas, {});
+        }
+        // And again after the next layout, which places the edited rectangles anew.
+        Canvas::UpdateAll();
+        ExpectAsWalked(*canvas, {});
+        DestroyImmediate(canvas);
     }
 }
 
