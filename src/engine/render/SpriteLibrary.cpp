@@ -145,11 +145,11 @@ int SpriteLibrary::ReleaseUnusedSince(std::uint64_t frame) {
     return released;
 }
 
-int SpriteLibrary::ReleaseAllBut(const std::set<const Texture*>& keep, std::uint64_t frame) {
+int SpriteLibrary::ReleaseAllBut(const std::set<const Texture*>& keep, std::uint64_t frame, bool reads) {
     int released = 0;
     for (const auto& page : pages) {
         if (keep.contains(page.get())) continue;
-        if ((page->Loaded() && page->LastUse() < frame) || (!page->Loaded() && page->Prefetching())) {
+        if ((page->Loaded() && page->LastUse() < frame) || (reads && !page->Loaded() && page->Prefetching())) {
             page->Release();
             ++released;
         }
