@@ -257,6 +257,8 @@ void Display::ReleaseBeforePagesGoUp() {
     if (std::none_of(readsAhead.begin(), readsAhead.end(), goesUp) &&
         std::none_of(uploadsAhead.begin(), uploadsAhead.end(), goesUp))
         return;
+    // The objects are looked through only when a page on the GPU is idle in this frame.
+    if (!sprites.AnyLoadedUnusedSince(frame)) return;
     // Reads under way stay: they are of pages about to be shown.
     sprites.ReleaseAllBut(PagesNamed(), frame, false);
 }

@@ -164,6 +164,11 @@ void SpriteLibrary::Prefetch(std::string_view name) const {
     if (auto* page = dynamic_cast<const FileTexture*>(sprite->texture.get())) page->Prefetch();
 }
 
+bool SpriteLibrary::AnyLoadedUnusedSince(std::uint64_t frame) const {
+    return std::any_of(pages.begin(), pages.end(),
+                       [frame](const auto& p) { return p->Loaded() && p->LastUse() < frame; });
+}
+
 int SpriteLibrary::LoadedPages() const {
     return static_cast<int>(std::count_if(pages.begin(), pages.end(), [](const auto& p) { return p->Loaded(); }));
 }
