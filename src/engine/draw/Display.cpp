@@ -67,6 +67,7 @@ Display::Display(const DisplayOptions& options) {
         launch_steps::Mark("atlases");
     }
     renderer = std::make_unique<render::Renderer>(*window);
+    renderer->SetBeforeUploads([this] { ReleaseBeforePagesGoUp(); });
     launch_steps::Mark("renderer");
     fonts = std::make_unique<text::FontSet>();
     glyphs = std::make_unique<text::GlyphCache>();
@@ -221,23 +222,45 @@ void Display::PrefetchPagesOf(const Object& root) const {
     }
 }
 
-void Display::ReleasePagesNotShown() {
-    std::set<const render::Texture*> keep;
+std::set<const render::Texture*> Display::PagesNamed() const {
+    std::set<const render::Texture*> named;
     for (const auto& page : uploadsAhead)
-        keep.insert(page.get());
+        named.insert(page.get());
     SpriteNames names;
     names.sprites = &sprites;
-    names.found = [&](const render::Texture* page) { keep.insert(page); };
+    names.found = [&](const render::Texture* page) { named.insert(page); };
     object_detail::ForEachObject(false, [&](Object& o) {
         // A disabled component draws nothing until it is enabled again; its page is read then, as a panel's.
         for (const auto& c : o.GetComponents<Component>())
             if (c->IsEnabled()) names.Inspect(*c);
         return true;
     });
+    return named;
+}
+
+void Display::ReleasePagesNotShown(std::uint64_t frames) {
     // A page drawn in the last frame has its last use one short of the frame counted now.
     std::uint64_t frame = render::Texture::Frame();
-    sprites.ReleaseAllBut(keep, frame > 0 ? frame - 1 : 0);
+    sprites.ReleaseAllBut(PagesNamed(), frame > frames ? frame - frames : 0);
     std::erase_if(readsAhead, [](const auto& page) { return page->Loaded() || !page->Prefetching(); });
+}
+
+void Display::ReleaseBeforePagesGoUp() {
+    // A page read ahead is held twice while it goes up, its pixels and its texture: the pages of the screen left
+    // behind, which the first frame of the one entered no longer draws, go first rather than stay beside it until
+    // the sweep. Under a cover the pages of what it hides are not drawn, though they show again as it fades.
+    if (order.Hidden() > 0) return;
+    std::uint64_t frame = render::Texture::Frame();
+    auto goesUp = [frame](const auto& page) {
+        return !page->Loaded() && page->Prefetching() && page->LastUse() == frame;
+    };
+    if (std::none_of(readsAhead.begin(), readsAhead.end(), goesUp) &&
+        std::none_of(uploadsAhead.begin(), uploadsAhead.end(), goesUp))
+        return;
+    // The objects are looked through only when a page on the GPU is idle in this frame.
+    if (!sprites.AnyLoadedUnusedSince(frame)) return;
+    // Reads under way stay: they are of pages about to be shown.
+    sprites.ReleaseAllBut(PagesNamed(), frame, false);
 }
 
 void Display::SweepPages() {

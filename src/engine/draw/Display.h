@@ -69,12 +69,12 @@ public:
     /// until the sweep of idle pages however many frames pass before it is drawn, so that a screen entered after a
     /// fade finds them decoded; each frame drawn meanwhile uploads one whose read has ended.
     void PrefetchPagesOf(const Object& root) const;
-    /// Gives back at once every atlas page that no enabled component of an active object names and the last frame
-    /// did not draw, and every read under way of a page none names; the pages of a screen about to be shown
+    /// Gives back at once every atlas page that no enabled component of an active object names and the last `frames`
+    /// frames did not draw, and every read under way of a page none names; the pages of a screen about to be shown
     /// (PrefetchPagesOf) stay. Called once a scene switch has ended and its loading screens are hidden, so that their
-    /// pictures and the scene left behind do not wait for the sweep of idle pages. A page released is read again when
-    /// next drawn.
-    void ReleasePagesNotShown();
+    /// pictures and the scene left behind do not wait for the sweep of idle pages, and as a screen replaces another.
+    /// A page released is read again when next drawn.
+    void ReleasePagesNotShown(std::uint64_t frames = 1);
     /// Writes the last frame as PNG, or JPEG for a .jpg/.jpeg path.
     void SaveScreenshot(const std::string& path) const { Capture().Save(path); }
     void Present() { window->Present(); }
@@ -99,6 +99,12 @@ private:
     void SweepPages();
     /// Uploads one page of a screen about to be shown (see PrefetchPagesOf) whose read has ended, if any.
     void UploadOnePageAhead();
+    /// The pages of a screen about to be shown, and those of the sprites that an enabled component of an active
+    /// object names.
+    std::set<const render::Texture*> PagesNamed() const;
+    /// In a frame that is about to upload a page read ahead, gives back the pages on the GPU that it does not draw
+    /// and nothing names.
+    void ReleaseBeforePagesGoUp();
     /// Starts reading the atlas pages of every sprite the active objects of a scene name on worker threads, as the
     /// scene loads, so that its first frames upload its pages rather than decode them one by one.
     void PrefetchPages(const Scene& scene) const;

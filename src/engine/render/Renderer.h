@@ -9,6 +9,7 @@
 #include "engine/render/Vertex.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -74,6 +75,10 @@ public:
     /// Off, a frame is sorted and its draw calls are built as usual, but nothing reaches OpenGL: what a frame costs
     /// before the rasteriser. On at first.
     void SetSubmitting(bool on) { submitting = on; }
+    /// Called in each frame that reaches OpenGL once every texture it draws counts as used in it (see
+    /// Texture::LastUse), before any of them is uploaded: what the frame does not draw may be let go before its
+    /// pages go up.
+    void SetBeforeUploads(std::function<void()> hook) { beforeUploads = std::move(hook); }
     /// One white texel, for solid shapes.
     const std::shared_ptr<const Texture>& White() const { return white; }
 
@@ -131,6 +136,7 @@ private:
 
     FrameStats stats;
     bool submitting = true;
+    std::function<void()> beforeUploads;
 };
 
 } // namespace render

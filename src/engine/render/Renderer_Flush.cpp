@@ -172,6 +172,11 @@ void Renderer::BuildCalls() {
     // stencil steps between them change no colour and the batch joined draws under the drawing's own scope.
     batches.clear();
     nextInBatch.assign(items.size(), noItem);
+    if (submitting && beforeUploads) {
+        for (const Item& item : items)
+            item.texture->UseUnseen();
+        beforeUploads();
+    }
     for (Item& item : items) {
         // A drawing whose every vertex is transparent blends to what is there already, and one wholly off the
         // surface covers no pixel: neither takes a call nor keeps its neighbours from sharing one.

@@ -145,11 +145,11 @@ int SpriteLibrary::ReleaseUnusedSince(std::uint64_t frame) {
     return released;
 }
 
-int SpriteLibrary::ReleaseAllBut(const std::set<const Texture*>& keep, std::uint64_t frame) {
+int SpriteLibrary::ReleaseAllBut(const std::set<const Texture*>& keep, std::uint64_t frame, bool reads) {
     int released = 0;
     for (const auto& page : pages) {
         if (keep.contains(page.get())) continue;
-        if ((page->Loaded() && page->LastUse() < frame) || (!page->Loaded() && page->Prefetching())) {
+        if ((page->Loaded() && page->LastUse() < frame) || (reads && !page->Loaded() && page->Prefetching())) {
             page->Release();
             ++released;
         }
@@ -162,6 +162,11 @@ void SpriteLibrary::Prefetch(std::string_view name) const {
     const Sprite* sprite = TryFind(name);
     if (!sprite) return;
     if (auto* page = dynamic_cast<const FileTexture*>(sprite->texture.get())) page->Prefetch();
+}
+
+bool SpriteLibrary::AnyLoadedUnusedSince(std::uint64_t frame) const {
+    return std::any_of(pages.begin(), pages.end(),
+                       [frame](const auto& p) { return p->Loaded() && p->LastUse() < frame; });
 }
 
 int SpriteLibrary::LoadedPages() const {

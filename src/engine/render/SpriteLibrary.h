@@ -57,14 +57,16 @@ public:
     /// Gives back the GPU memory of every atlas page not drawn since `frame` (see Texture::Frame); a page
     /// released is read again when next drawn. Answers how many were released.
     int ReleaseUnusedSince(std::uint64_t frame);
-    /// Gives back every atlas page on the GPU that was not drawn since `frame`, and every read of a page not yet on
-    /// the GPU, except the pages in `keep`. Answers how many were released.
-    int ReleaseAllBut(const std::set<const Texture*>& keep, std::uint64_t frame);
+    /// Gives back every atlas page on the GPU that was not drawn since `frame`, and (with `reads`) every read of a
+    /// page not yet on the GPU, except the pages in `keep`. Answers how many were released.
+    int ReleaseAllBut(const std::set<const Texture*>& keep, std::uint64_t frame, bool reads = true);
     /// Starts reading the page of a sprite ahead of its first draw (see FileTexture::Prefetch); nothing for a name
     /// it does not know.
     void Prefetch(std::string_view name) const;
     /// The atlas pages whose pixels are on the GPU now.
     int LoadedPages() const;
+    /// Whether a page on the GPU has not been drawn since `frame`.
+    bool AnyLoadedUnusedSince(std::uint64_t frame) const;
 
 private:
     static std::uint64_t NewVersion();

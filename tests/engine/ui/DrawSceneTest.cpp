@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -311,18 +312,24 @@ TEST_F(DrawSceneTest, ShowcaseAtTheThreeScreens) {
 
 namespace {
 
-/// After a scene switch only the pages that active, enabled objects name, or that the last frame drew, stay.
-TEST_F(DrawSceneTest, PagesNoShownObjectNamesGoWhenAskedAndTheRestStay) {
-    display.reset();
-    auto folder = std::filesystem::temp_directory_path() / ("pantrova-pages-" + std::to_string(::getpid()));
+/// A content folder of one white 16x16 atlas page for each name, each holding one sprite of that name.
+std::filesystem::path WhitePages(const std::string& prefix, std::initializer_list<const char*> names) {
+    auto folder = std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "atlases");
-    for (const char* name : {"shown", "hidden", "off", "drawn", "ahead"}) {
+    for (const char* name : names) {
         render::Image image{16, 16, std::vector<std::uint8_t>(16 * 16 * 4, 255)};
         image.Save((folder / "atlases" / (std::string(name) + ".png")).string());
         std::ofstream(folder / "atlases" / (std::string(name) + ".json"))
             << R"({"texture":")" << name << R"(.png","scale":1,"sprites":{")" << name
             << R"(":{"x":0,"y":0,"w":16,"h":16,"pivot":[0.5,0.5],"border":[0,0,0,0],"size":[16,16]}}})";
     }
+    return folder;
+}
+
+/// After a scene switch only the pages that active, enabled objects name, or that the last frame drew, stay.
+TEST_F(DrawSceneTest, PagesNoShownObjectNamesGoWhenAskedAndTheRestStay) {
+    display.reset();
+    auto folder = WhitePages("pantrova-pages-", {"shown", "hidden", "off", "drawn", "ahead"});
     display = std::make_unique<Display>(HeadlessDisplayOptions(folder));
     auto& sprites = display->Sprites();
     auto page = [&](const char* name) {
@@ -366,6 +373,48 @@ TEST_F(DrawSceneTest, PagesNoShownObjectNamesGoWhenAskedAndTheRestStay) {
     renderer.EndFrame();
     EXPECT_TRUE(page("hidden")->Loaded());
     DestroyImmediate(hidden);
+    DestroyImmediate(ahead);
+    display.reset();
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+
+namespace {
+
+/// The frame that uploads a page read ahead first gives back the pages of the screen left behind, which it does not
+/// draw and nothing names, so that they and the page's pixels, held twice while it goes up, do not stack; a frame
+/// that uploads no such page keeps them until the sweep.
+TEST_F(DrawSceneTest, APageReadAheadGoesUpOnlyOnceThePagesLeftBehindAreGone) {
+    display.reset();
+    auto folder = WhitePages("pantrova-left-", {"left", "stays", "ahead"});
+    display = std::make_unique<Display>(HeadlessDisplayOptions(folder));
+    auto page = [&](const char* name) {
+        return dynamic_cast<const render::FileTexture*>(display->Sprites().Find(name).texture.get());
+    };
+    auto left = Root("Left");
+    left->AddComponent<SpriteRenderer>()->sprite = "left";
+    Root("Stays")->AddComponent<SpriteRenderer>()->sprite = "stays";
+    display->DrawFrame();
+    ASSERT_TRUE(page("left")->Loaded());
+    left->SetActive(false);
+    display->DrawFrame();
+    EXPECT_TRUE(page("left")->Loaded()) << "no page went up: the idle page waits for the sweep";
+
+    auto ahead = Root("Ahead");
+    ahead->AddComponent<SpriteRenderer>()->sprite = "ahead";
+    ahead->SetActive(false);
+    display->PrefetchPagesOf(*ahead);
+    ASSERT_TRUE(page("ahead")->Prefetching());
+    ahead->SetActive(true);
+    display->DrawFrame();
+    EXPECT_TRUE(page("ahead")->Loaded());
+    EXPECT_TRUE(page("stays")->Loaded()) << "drawn in that frame";
+    EXPECT_FALSE(page("left")->Loaded() || page("left")->Prefetching()) << "left behind, and given back";
+    left->SetActive(true);
+    display->DrawFrame();
+    EXPECT_TRUE(page("left")->Loaded()) << "read again when drawn again";
+    DestroyImmediate(left);
     DestroyImmediate(ahead);
     display.reset();
     std::filesystem::remove_all(folder);

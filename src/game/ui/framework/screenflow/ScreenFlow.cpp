@@ -103,6 +103,10 @@ Routine ScreenFlow::PlayExitAnimation(std::shared_ptr<ScreenElement> next) {
 }
 
 Routine ScreenFlow::PlayEnterAnimation() {
+    // A screen that replaces another: what the screens left behind showed, nothing names now and the last few frames
+    // did not draw goes before this one reads its own pages, rather than stay beside them until the sweep of idle
+    // pages (the way back to the hub from a level lets the level's HUD go so).
+    if (auto* display = Display::Current(); display && previousScreen()) display->ReleasePagesNotShown(3);
     EnableInput(false);
     auto current = currentScreen();
     if (current && current->screenUI && current->screenUI->inAnimExists()) co_await current->screenUI->PlayInAnim();
