@@ -217,7 +217,7 @@ void BuildFront(World& w) {
         SceneAccess::Finish(*load, {});
         return;
     }
-    SceneAccess::Progress(*job.load, 0.9f);
+    SceneAccess::Progress(*job.load, SceneLoad::builtProgress);
 }
 
 /// Unloads the scene the job at the front of the queue names, and ends that job.

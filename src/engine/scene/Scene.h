@@ -40,9 +40,14 @@ public:
     /// load behind a cover, whose frame between would only draw the cover again.
     bool activateWhenBuilt = false;
     float Progress() const { return progress; }
+    /// Whether the scene is built: waiting to be activated, or done.
+    bool IsBuilt() const { return done || progress >= builtProgress; }
     bool IsDone() const { return done; }
     /// Answers the loaded scene once done.
     Scene Result() const { return result; }
+
+    /// The progress a load holds at from its scene's build until it is activated.
+    static constexpr float builtProgress = 0.9f;
 
 private:
     friend class SceneAccess;

@@ -97,11 +97,14 @@ TEST(Scene, ALoadQueuedBehindBuildsInTheFrameTheOneBeforeIsActivated) {
     ui->allowSceneActivation = false;
     Engine::RunFrame(0.01f);
     EXPECT_FLOAT_EQ(world->Progress(), 0.9f);
+    EXPECT_TRUE(world->IsBuilt());
     EXPECT_LT(ui->Progress(), 0.9f); // waits behind the held one
+    EXPECT_FALSE(ui->IsBuilt());
     world->allowSceneActivation = true;
     Engine::RunFrame(0.01f);
     EXPECT_TRUE(world->IsDone());
     EXPECT_FLOAT_EQ(ui->Progress(), 0.9f); // built in the same frame, still held
+    EXPECT_TRUE(ui->IsBuilt() && world->IsBuilt());
     EXPECT_FALSE(Object::Find("KitchenRoot"));
     Engine::RunFrame(0.01f);
     EXPECT_FALSE(ui->IsDone());

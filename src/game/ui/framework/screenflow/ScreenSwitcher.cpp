@@ -150,7 +150,7 @@ Routine ScreenSwitcher::LoadAdditive(List<std::string> names, bool& loaded, std:
     auto helper = screenSwitchHelper;
     // The engine builds loads one after another and holds each held-back one at 0.9 in front of the rest, so
     // the first being ready is all that can be waited for; the others build and activate right behind it.
-    auto ready = [loads] { return loads.empty() || loads[0]->Progress() >= 0.89f || loads[0]->IsDone(); };
+    auto ready = [loads] { return loads.empty() || loads[0]->IsBuilt(); };
     while (!ready()) {
         if (helper) helper->ShowProgress(0);
         co_await WaitFrame();
@@ -166,7 +166,7 @@ Routine ScreenSwitcher::LoadAdditive(List<std::string> names, bool& loaded, std:
     };
     auto built = [loads] {
         for (const auto& load : loads)
-            if (load->IsDone() ? !load->Result().IsValid() : load->Progress() < 0.89f) return false;
+            if (!load->IsBuilt() || (load->IsDone() && !load->Result().IsValid())) return false;
         return true;
     };
     while (!done()) {
