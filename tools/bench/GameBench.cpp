@@ -871,19 +871,27 @@ Figures ManyLevels(const Settings& s) {
         f["kinds_grown"] = grown;
         f["kinds_compared"] = compared;
     };
-    for (int level = 2; level <= s.levels; ++level) {
+    // The levels counted are the ones won (the first among them): a level lost is played again, and those tries
+    // count only among the plays, up to twice the levels asked for.
+    int plays = 1;
+    bool tenWon = false;
+    while (levelsWon + 1 < s.levels && plays < 2 * s.levels) {
         // As a player who spends what the levels pay, the way the campaign plays: the upgrades the wallet affords are
         // bought on the hub (their deliveries come with the hours between levels). Without them a cuisine's last
         // level is not won, and the levels would be that one retried.
         autoplay::BuyUpgrades();
         auto [g, r] = PlayFromHub(game);
+        ++plays;
         gameSeconds += g;
         realSeconds += r;
-        if (level == 10) snapshot("after10");
+        if (!tenWon && levelsWon + 1 >= 10) {
+            tenWon = true;
+            snapshot("after10");
+        }
     }
     snapshot("after_all");
-    f["levels"] = s.levels;
-    f["won"] = levelsWon + 1;
+    f["levels"] = levelsWon + 1;
+    f["plays"] = plays;
     f["speed"] = realSeconds > 0 ? gameSeconds / realSeconds : 0;
     return f;
 }
@@ -996,7 +1004,7 @@ int main(int argc, char** argv) {
         Row("levels played without drawing, times real time", Fixed(f["speed"], " x", 0), ">= 200 x",
             miss(f["speed"] >= 200));
         std::string n = std::to_string(static_cast<int>(f["levels"]));
-        Row("  levels won of them", Fixed(f["won"], "", 0), "", std::nullopt);
+        Row("  levels played to win them", Fixed(f["plays"], "", 0), "", std::nullopt);
         for (const char* what : {"memory_mb", "objects", "listeners"}) {
             double ten = f[std::string("after10_") + what], all = f[std::string("after_all_") + what];
             std::string label = std::string(what) == "memory_mb" ? "memory (MB)"
