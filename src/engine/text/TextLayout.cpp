@@ -64,8 +64,16 @@ public:
     }
 
 private:
-    int FaceOf(std::size_t i, int previous) const {
+    int FaceOf(std::size_t i, int previous, std::size_t end) const {
         char32_t c = text.text[i];
+        // An opening bracket goes with the text it opens, so that "Русский (ru)" draws its two brackets in one face.
+        if (c == U'(' || c == U'[' || c == U'{')
+            for (std::size_t j = i + 1; j < end; ++j) {
+                if (Neutral(text.text[j])) continue;
+                int next = fonts.FaceFor(text.text[j]);
+                if (fonts.Face(next).HasCharacter(c)) return next;
+                break;
+            }
         if (previous >= 0 && Neutral(c) && fonts.Face(previous).HasCharacter(c)) return previous;
         return fonts.FaceFor(c);
     }
@@ -74,10 +82,10 @@ private:
         std::size_t i = start;
         int face = -1;
         while (i < end) {
-            face = FaceOf(i, face);
+            face = FaceOf(i, face, end);
             int style = text.styleOf[i];
             std::size_t j = i + 1;
-            while (j < end && text.styleOf[j] == style && FaceOf(j, face) == face)
+            while (j < end && text.styleOf[j] == style && FaceOf(j, face, end) == face)
                 ++j;
             ShapeSegment(i, j, face, style, out);
             i = j;

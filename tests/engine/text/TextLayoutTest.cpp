@@ -57,6 +57,21 @@ TEST_F(TextLayoutTest, FallbackFindsAFaceForLatinCyrillicAndJapanese) {
         faces.insert(g.face);
     }
     EXPECT_EQ(faces, (std::set<int>{0, 1, 2}));
+
+    // Spaces and closing marks stay with the text before them, an opening bracket goes with the text after it, so a
+    // pair of brackets is drawn in one face whichever script comes before it.
+    for (const char* markup : {"Жук (ru)", "日本語 (ja)", "Hi (Жук)"}) {
+        SCOPED_TRACE(markup);
+        RichText rich = RichText::Parse(markup);
+        TextLayout pair = TextLayout::Build(rich, *fonts, Box(1000, 100));
+        int open = -1, close = -1;
+        for (const PlacedGlyph& g : pair.glyphs) {
+            char32_t c = rich.text[static_cast<std::size_t>(g.character)];
+            if (c == U'(') open = g.face;
+            if (c == U')') close = g.face;
+        }
+        EXPECT_EQ(open, close);
+    }
 }
 
 TEST_F(TextLayoutTest, WrapsAtSpacesNewlinesAndBetweenJapaneseCharacters) {
