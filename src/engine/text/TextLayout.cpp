@@ -37,6 +37,13 @@ bool Neutral(char32_t c) {
     return IsSpace(c) || (c < 0x80 && !std::isalnum(static_cast<int>(c)));
 }
 
+/// Japanese and Chinese punctuation set in a full-width cell: ideographic marks and brackets, full-width forms.
+bool FullWidthPunctuation(char32_t c) {
+    return (c >= 0x3001 && c <= 0x3003) || (c >= 0x3008 && c <= 0x3011) || (c >= 0x3014 && c <= 0x301F) ||
+           (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0xFF1A && c <= 0xFF20) || (c >= 0xFF3B && c <= 0xFF40) ||
+           (c >= 0xFF5B && c <= 0xFF65);
+}
+
 class Shaper {
 public:
     Shaper(const RichText& text, const FontSet& fonts) : text(text), fonts(fonts), buffer(hb_buffer_create()) {}
@@ -57,8 +64,16 @@ public:
     }
 
 private:
-    int FaceOf(std::size_t i, int previous) const {
+    int FaceOf(std::size_t i, int previous, std::size_t end) const {
         char32_t c = text.text[i];
+        // An opening bracket goes with the text it opens, so that "Русский (ru)" draws its two brackets in one face.
+        if (c == U'(' || c == U'[' || c == U'{')
+            for (std::size_t j = i + 1; j < end; ++j) {
+                if (Neutral(text.text[j])) continue;
+                int next = fonts.FaceFor(text.text[j]);
+                if (fonts.Face(next).HasCharacter(c)) return next;
+                break;
+            }
         if (previous >= 0 && Neutral(c) && fonts.Face(previous).HasCharacter(c)) return previous;
         return fonts.FaceFor(c);
     }
@@ -67,10 +82,10 @@ private:
         std::size_t i = start;
         int face = -1;
         while (i < end) {
-            face = FaceOf(i, face);
+            face = FaceOf(i, face, end);
             int style = text.styleOf[i];
             std::size_t j = i + 1;
-            while (j < end && text.styleOf[j] == style && FaceOf(j, face) == face)
+            while (j < end && text.styleOf[j] == style && FaceOf(j, face, end) == face)
                 ++j;
             ShapeSegment(i, j, face, style, out);
             i = j;
@@ -225,8 +240,34 @@ private:
         }
         line.glyphCount = static_cast<int>(layout.glyphs.size()) - line.firstGlyph;
         line.width = width;
+        MeasureBlankEnds(begin, end, base, line);
         // The line's height is carried in baseline until Align turns it into a position.
         line.baseline = primary.LineHeight() * size * options.lineSpacing;
+    }
+
+    /// The blank part of a full-width mark's cell at either end of the line, found from the mark's ink.
+    void MeasureBlankEnds(std::size_t begin, std::size_t end, float base, TextLine& line) const {
+        std::size_t first = begin;
+        while (first < end && IsSpaceGlyph(first))
+            ++first;
+        std::size_t last = end;
+        while (last > first && IsSpaceGlyph(last - 1))
+            --last;
+        if (first == last) return;
+        auto ink = [&](std::size_t i, float& left, float& right) {
+            const Shaped& g = shaped[i];
+            if (Style(g).monospace > 0 || !FullWidthPunctuation(text.text[static_cast<std::size_t>(g.character)]))
+                return false;
+            hb_glyph_extents_t e{};
+            if (!hb_font_get_glyph_extents(fonts.Face(g.face).Shaper(), g.glyph, &e) || e.width <= 0) return false;
+            float size = Style(g).SizeFor(base), scale = size / fonts.Face(g.face).UnitsPerEm();
+            left = g.offsetX * size + static_cast<float>(e.x_bearing) * scale;
+            right = left + static_cast<float>(e.width) * scale;
+            return true;
+        };
+        float left = 0, right = 0;
+        if (ink(first, left, right)) line.blankStart = std::clamp(left, 0.0f, widths[first]);
+        if (ink(last - 1, left, right)) line.blankEnd = std::clamp(widths[last - 1] - right, 0.0f, widths[last - 1]);
     }
 
     void Align(TextLayout& layout) const {
@@ -244,9 +285,10 @@ private:
             float extra = (advance - line.ascent - line.descent) / 2;
             line.baseline = top - extra - line.ascent;
             top -= advance;
+            float set = line.width - line.blankStart - line.blankEnd;
             line.left = options.horizontal == HorizontalAlign::Left     ? r.x
-                        : options.horizontal == HorizontalAlign::Center ? r.x + (r.width - line.width) / 2
-                                                                        : r.Right() - line.width;
+                        : options.horizontal == HorizontalAlign::Center ? r.x + (r.width - set) / 2 - line.blankStart
+                                                                        : r.Right() - line.width + line.blankEnd;
             for (int i = line.firstGlyph; i < line.firstGlyph + line.glyphCount; ++i) {
                 PlacedGlyph& g = layout.glyphs[static_cast<std::size_t>(i)];
                 g.pen = {g.pen.x + line.left, g.pen.y + line.baseline};

@@ -40,6 +40,9 @@ struct PlacedGlyph {
 struct TextLine {
     float baseline = 0, ascent = 0, descent = 0;
     float left = 0, width = 0;
+    /// The empty part of a full-width punctuation mark's cell at either end of the line, such as the right half of
+    /// "！" or "。": centred and right-aligned lines set the marks' ink, not their cells, where the text says.
+    float blankStart = 0, blankEnd = 0;
     int firstGlyph = 0, glyphCount = 0;
 };
 

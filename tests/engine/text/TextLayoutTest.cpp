@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <gtest/gtest.h>
+#include <hb.h>
 
 #include <set>
 
@@ -56,6 +57,21 @@ TEST_F(TextLayoutTest, FallbackFindsAFaceForLatinCyrillicAndJapanese) {
         faces.insert(g.face);
     }
     EXPECT_EQ(faces, (std::set<int>{0, 1, 2}));
+
+    // Spaces and closing marks stay with the text before them, an opening bracket goes with the text after it, so a
+    // pair of brackets is drawn in one face whichever script comes before it.
+    for (const char* markup : {"Жук (ru)", "日本語 (ja)", "Hi (Жук)"}) {
+        SCOPED_TRACE(markup);
+        RichText rich = RichText::Parse(markup);
+        TextLayout pair = TextLayout::Build(rich, *fonts, Box(1000, 100));
+        int open = -1, close = -1;
+        for (const PlacedGlyph& g : pair.glyphs) {
+            char32_t c = rich.text[static_cast<std::size_t>(g.character)];
+            if (c == U'(') open = g.face;
+            if (c == U')') close = g.face;
+        }
+        EXPECT_EQ(open, close);
+    }
 }
 
 TEST_F(TextLayoutTest, WrapsAtSpacesNewlinesAndBetweenJapaneseCharacters) {
@@ -146,6 +162,36 @@ TEST_F(TextLayoutTest, AlignsLinesInTheRect) {
         // A line's box is its line height, with the glyphs' ascent and descent centred in it.
         float boxTop = line.baseline + line.ascent + (layout.extent.y - line.ascent - line.descent) / 2;
         EXPECT_NEAR(200 - boxTop, (200 - layout.extent.y) * c.topShare, 0.01f);
+    }
+}
+
+// A full-width mark's cell is partly empty ("！" stands in its middle, "。" and "」" in its left half, "「" in its
+// right half): a centred or right-aligned line sets its ink, so "無料スピン！" does not lean left in its bubble.
+TEST_F(TextLayoutTest, FullWidthMarksAtTheLineEndsAreAlignedByTheirInk) {
+    struct Case {
+        const char* text;
+        HorizontalAlign h;
+    };
+    for (const Case& c : {Case{"無料スピン！", HorizontalAlign::Center}, Case{"「ようこそ」", HorizontalAlign::Center},
+                          Case{"できた。", HorizontalAlign::Right}, Case{"Hello!", HorizontalAlign::Center}}) {
+        SCOPED_TRACE(c.text);
+        LayoutOptions options = Box(300, 60, 30);
+        options.horizontal = c.h;
+        TextLayout layout = Lay(c.text, options);
+        const TextLine& line = layout.lines.at(0);
+        const PlacedGlyph& first = layout.glyphs.front();
+        const PlacedGlyph& last = layout.glyphs.back();
+        hb_glyph_extents_t a{}, b{};
+        ASSERT_TRUE(hb_font_get_glyph_extents(fonts->Face(first.face).Shaper(), first.glyph, &a));
+        ASSERT_TRUE(hb_font_get_glyph_extents(fonts->Face(last.face).Shaper(), last.glyph, &b));
+        float inkLeft = first.pen.x + a.x_bearing * first.size / fonts->Face(first.face).UnitsPerEm();
+        float inkRight = last.pen.x + (b.x_bearing + b.width) * last.size / fonts->Face(last.face).UnitsPerEm();
+        bool latin = c.text[0] == 'H';
+        if (c.h == HorizontalAlign::Center && !latin) EXPECT_NEAR(inkLeft + inkRight, 300, 1.0f);
+        if (c.h == HorizontalAlign::Right) EXPECT_NEAR(inkRight, 300, 0.5f);
+        // Latin text keeps its cells: only the marks' blank is taken out, and the size and fit stay as they were.
+        if (latin) EXPECT_NEAR(line.left, (300 - line.width) / 2, 0.01f);
+        EXPECT_TRUE(layout.fits);
     }
 }
 

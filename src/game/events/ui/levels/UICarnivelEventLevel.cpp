@@ -17,6 +17,7 @@
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 
+#include <cmath>
 #include <exception>
 
 REGISTER(Pantrova::EventSystem::UICarnivelEventLevel)
@@ -182,6 +183,14 @@ void UICarnivelEventLevel::InitializeControls() {
                     layout->padding.left = 0;
                     layout->padding.right = -50;
                 }
+    // One costume and one other reward: the costume stands left of the middle and the reward as far right of it,
+    // so the chef does not stand over the reward's icon.
+    if (costumes == 1 && n == 2 && SpecialRewardList && CostumeRewardGroup.Count() > 0 && CostumeRewardGroup[0])
+        if (auto layout = SpecialRewardList->GetComponent<HorizontalLayoutGroup>()) {
+            const float costumeX = CostumeRewardGroup[0]->transform().localPosition.x;
+            layout->padding.left = static_cast<int>(std::lround(-2 * costumeX));
+            layout->padding.right = 0;
+        }
 
     SetLevelNumbers(place.a + 1);
     if (place.a > place.c) {
