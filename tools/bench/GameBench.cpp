@@ -7,7 +7,8 @@
 //   - the hub of a player far into the game (every feature unlocked and badged) and the busiest kitchen, the last
 //     level of the last cuisine, played by autoplay: frames drawn, and frames built without the rasteriser, taking
 //     turns; their draw calls, the longest frame, the flushes to disk the drawing thread made, the memory;
-//   - the peak memory of every cuisine's first and last level;
+//   - the peak memory of the first world's hub (a player at its last cuisine), and of every cuisine's first and last
+//     level;
 //   - many levels in one process, played without drawing: their speed against real time, and memory, live objects
 //     and the listeners of every kind of event after 10 and after all of them.
 // Exits 1 when a figure misses its bar. `--launch RUNS` measures only the launch and its floor, RUNS times, and
@@ -106,10 +107,13 @@ struct Settings {
     bool flushInFrame = false;
     /// Only the many levels played in one process: their speed, memory, objects and listeners.
     bool levelsOnly = false;
-    /// Only the peak memory: the bare window's, the hub's and every measured kitchen's.
+    /// Only the peak memory: the bare window's, both hubs' and every measured kitchen's.
     bool memoryOnly = false;
     /// Where the hub's player stands: the last level of the last cuisine, with every feature unlocked.
     std::string hubLevel = "W02_C04_L081";
+    /// The same for a player of the first world: the last level of its last cuisine, whose hub draws the first
+    /// world's front.
+    std::string firstWorldHubLevel = "W01_C04_L061";
     /// Kitchens measured at once, each in a process of its own.
     int jobs = 4;
 };
@@ -763,10 +767,10 @@ Figures Frames(const Settings& s) {
     return f;
 }
 
-/// The peak memory of the hub alone, drawn as the frames' measure draws it before its kitchen.
-Figures HubMemory(const Settings& s) {
+/// The peak memory of the hub alone of a player at `level`, drawn as the frames' measure draws it before its kitchen.
+Figures HubMemory(const Settings& s, const std::string& level) {
     Game game(s);
-    game.Start(s.hubLevel);
+    game.Start(level);
     ToFullHub(game);
     Input::MovePointer(0, {width / 2.0f, height / 2.0f});
     for (int i = 0; i < 240; ++i)
@@ -1043,15 +1047,22 @@ int main(int argc, char** argv) {
             kitchens.emplace_back([&s, level] { return KitchenMemory(s, level); });
         return InChildren(kitchens, s.jobs);
     };
-    auto memoryRows = [&](double floorMemory, std::optional<Figures>& hub,
-                          std::vector<std::optional<Figures>>& memories) {
-        if (hub) {
-            double above = (*hub)["hub_memory_mb"] - floorMemory;
-            Row("peak memory on the hub, above the bare window's", Fixed(above, " MB", 0), "<= 150 MB",
-                miss(above <= 150));
-        } else {
-            Row("peak memory on the hub", "failed", "", miss(false));
+    auto hubRow = [&](double floorMemory, const std::optional<Figures>& hub, const std::string& what) {
+        if (!hub) {
+            Row(what, "failed", "", miss(false));
+            return;
         }
+        double above = hub->at("hub_memory_mb") - floorMemory;
+        Row(what + ", above the bare window's", Fixed(above, " MB", 0), "<= 150 MB", miss(above <= 150));
+    };
+    auto firstWorldHubMemory = [&] {
+        return InChild("the first world's hub's memory", [&] { return HubMemory(s, s.firstWorldHubLevel); });
+    };
+    // The hub where the bench's player stands, then the first world's, whose hub holds that world's front.
+    auto memoryRows = [&](double floorMemory, std::optional<Figures>& hub, const std::optional<Figures>& firstWorldHub,
+                          std::vector<std::optional<Figures>>& memories) {
+        hubRow(floorMemory, hub, "peak memory on the hub");
+        hubRow(floorMemory, firstWorldHub, "peak memory on the hub of " + s.firstWorldHubLevel);
         for (std::size_t i = 0; i < kitchenLevels.size(); ++i) {
             std::string what = "peak memory in " + kitchenLevels[i] + ", above the bare window's";
             auto& memory = memories[i];
@@ -1065,7 +1076,8 @@ int main(int argc, char** argv) {
     };
     if (s.memoryOnly) {
         auto bareWindow = InChild("the bare window", [&] { return BareWindow(s); });
-        auto hub = InChild("the hub's memory", [&] { return HubMemory(s); });
+        auto hub = InChild("the hub's memory", [&] { return HubMemory(s, s.hubLevel); });
+        auto firstWorldHub = firstWorldHubMemory();
         auto memories = kitchenMemories();
         if (!bareWindow) {
             std::printf("the floor could not be measured\n");
@@ -1073,7 +1085,7 @@ int main(int argc, char** argv) {
         }
         double floorMemory = (*bareWindow)["memory_mb"];
         Row("floor: a bare window's peak memory", Fixed(floorMemory, " MB", 0), "", std::nullopt);
-        memoryRows(floorMemory, hub, memories);
+        memoryRows(floorMemory, hub, firstWorldHub, memories);
         return ok ? 0 : 1;
     }
     std::printf("load before: %s\n", Load().c_str());
@@ -1081,6 +1093,7 @@ int main(int argc, char** argv) {
     auto bareSprites = InChild("the bare loop", [&] { return BareSprites(s); });
     auto launch = LaunchReturning(s);
     auto frames = InChild("the hub and kitchen frames", [&] { return Frames(s); });
+    auto firstWorldHub = firstWorldHubMemory();
     auto memories = kitchenMemories();
     auto levels = InChild("the many levels", [&] { return ManyLevels(s); });
 
@@ -1113,7 +1126,7 @@ int main(int argc, char** argv) {
     } else {
         Row("the hub and kitchen frames", "failed", "", miss(false));
     }
-    memoryRows(floorMemory, frames, memories);
+    memoryRows(floorMemory, frames, firstWorldHub, memories);
     if (launch) {
         double first = (*launch)["interactive_ms"], bare = bareFirstFrame;
         Row("a returning player's launch to an interactive hub", Fixed(first, " ms", 0),

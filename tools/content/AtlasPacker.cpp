@@ -21,26 +21,31 @@ bool Intersects(const PackRect& a, const PackRect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+/// Where a page puts the next item: in the free space it fits most tightly (best short side), or as high up the
+/// page as it goes (lowest bottom edge, then leftmost), which leaves the rows below the last item unused.
+enum class Rule { BestShortSide, Topmost };
+
 /// One page being filled. Items arrive grown by the spacing on their right and bottom, and the
 /// page is grown by the same amount, so the gap is kept without wasting the far edges.
 class MaxRectsBin {
 public:
-    MaxRectsBin(int w, int h) : free{{0, 0, w, h}} {}
+    MaxRectsBin(int w, int h, Rule rule) : free{{0, 0, w, h}}, rule(rule) {}
 
     std::optional<PackRect> Insert(int w, int h) {
         std::optional<PackRect> best;
-        int bestShort = std::numeric_limits<int>::max();
-        int bestLong = std::numeric_limits<int>::max();
+        int bestScore = std::numeric_limits<int>::max();
+        int bestTie = std::numeric_limits<int>::max();
         for (const PackRect& f : free) {
             if (f.w < w || f.h < h) continue;
             int leftW = f.w - w;
             int leftH = f.h - h;
-            int shortSide = std::min(leftW, leftH);
-            int longSide = std::max(leftW, leftH);
-            if (shortSide < bestShort || (shortSide == bestShort && longSide < bestLong)) {
+            // Lower is better: the short side left over, the long one on a tie; or the bottom edge, then the left.
+            int score = rule == Rule::Topmost ? f.y + h : std::min(leftW, leftH);
+            int tie = rule == Rule::Topmost ? f.x : std::max(leftW, leftH);
+            if (score < bestScore || (score == bestScore && tie < bestTie)) {
                 best = PackRect{f.x, f.y, w, h};
-                bestShort = shortSide;
-                bestLong = longSide;
+                bestScore = score;
+                bestTie = tie;
             }
         }
         if (best) Place(*best);
@@ -70,12 +75,13 @@ private:
     }
 
     std::vector<PackRect> free;
+    Rule rule;
 };
 
 /// Places as many of `order` as fit on one w x h page; returns how many were placed.
 size_t FillPage(const std::vector<PackRect>& sizes, const std::vector<size_t>& order, int spacing, int w, int h,
-                std::vector<PackRect>& rects) {
-    MaxRectsBin bin(w + spacing, h + spacing);
+                std::vector<PackRect>& rects, Rule rule = Rule::BestShortSide) {
+    MaxRectsBin bin(w + spacing, h + spacing, rule);
     size_t placed = 0;
     for (size_t index : order) {
         std::optional<PackRect> at = bin.Insert(sizes[index].w + spacing, sizes[index].h + spacing);
@@ -145,6 +151,23 @@ PackedPages PackRects(const std::vector<PackRect>& sizes, int spacing, int maxPa
         }
         if (std::none_of(pending.begin(), pending.end(), [&](size_t index) { return rects[index].x >= 0; }))
             throw std::logic_error("the packer placed nothing on an empty page");
+        // A page is read only as far right and down as its items reach, so the items chosen for it are laid as high
+        // up as they go where that still fits them all in less of the page.
+        std::vector<size_t> placed;
+        for (size_t index : pending)
+            if (rects[index].x >= 0) placed.push_back(index);
+        auto reach = [&](const std::vector<PackRect>& laid) {
+            long right = 0, bottom = 0;
+            for (size_t index : placed) {
+                right = std::max(right, long(laid[index].x + laid[index].w));
+                bottom = std::max(bottom, long(laid[index].y + laid[index].h));
+            }
+            return right * bottom;
+        };
+        std::vector<PackRect> topmost(sizes.size(), PackRect{-1, -1, 0, 0});
+        if (FillPage(sizes, placed, spacing, page.w, page.h, topmost, Rule::Topmost) == placed.size() &&
+            reach(topmost) < reach(rects))
+            rects = std::move(topmost);
         int pageIndex = int(result.pageSizes.size());
         result.pageSizes.push_back(page);
         std::vector<size_t> rest;

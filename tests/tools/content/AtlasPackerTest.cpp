@@ -95,3 +95,37 @@ TEST(AtlasPacker, RejectsAnItemLargerThanAPage) {
     EXPECT_THROW(PackRects({{0, 0, 10, 10}, {0, 0, 300, 10}}, 2, 256), std::invalid_argument);
     EXPECT_NO_THROW(PackRects({{0, 0, 256, 256}}, 2, 256));
 }
+
+TEST(AtlasPacker, LaysAPagesItemsAsHighUpAsTheyGo) {
+    // A page is read only as far as its items reach. Items that fill half of the smallest page that takes them
+    // reach no further than they need: well within three quarters of it, not spread over all of it.
+    struct Case {
+        const char* what;
+        std::vector<PackRect> sizes;
+    } cases[] = {
+        {"same sizes", std::vector<PackRect>(33, PackRect{0, 0, 62, 62})},
+        {"wide and tall",
+         [] {
+             std::vector<PackRect> sizes(12, PackRect{0, 0, 126, 62});
+             sizes.insert(sizes.end(), 5, PackRect{0, 0, 62, 126});
+             return sizes;
+         }()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        content::PackedPages packed = PackRects(c.sizes, 2);
+        ExpectSoundPacking(c.sizes, packed, 2);
+        ASSERT_EQ(packed.pageSizes.size(), 1u);
+        long area = 0;
+        int right = 0, bottom = 0;
+        for (size_t i = 0; i < c.sizes.size(); ++i) {
+            area += long(c.sizes[i].w + 2) * (c.sizes[i].h + 2);
+            right = std::max(right, packed.placements[i].rect.x + packed.placements[i].rect.w);
+            bottom = std::max(bottom, packed.placements[i].rect.y + packed.placements[i].rect.h);
+        }
+        long page = long(packed.pageSizes[0].w) * packed.pageSizes[0].h;
+        EXPECT_LT(area, page * 6 / 10) << "the case leaves its page less room than it should";
+        EXPECT_LT(long(right) * bottom, page * 3 / 4)
+            << "items of " << area << " reach " << right << "x" << bottom << " of a page of " << page;
+    }
+}
