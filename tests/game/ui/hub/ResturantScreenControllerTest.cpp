@@ -1,5 +1,8 @@
 #include "HubFixture.h"
 #include "base/Text.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/DisplayFixture.h"
 #include "engine/ui/Label.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/persistence/EconomyHandler.h"
@@ -64,6 +67,33 @@ TEST_F(HubTest, PlayNeedsALifeOrUnlimitedLivesAndSkipsThePowerUpsOnTheFirstLevel
         popups->Clear();
         Frames(2);
     }
+}
+
+// The screens before a level may be passed at once: the level's HUD pages are read from the hub's Play on, not
+// from the goals board's opening, so that the level's first frame does not wait for them.
+TEST_F(HubTest, PlayStartsReadingTheLevelHudsPagesOnlyWhenTheLevelIsOnItsWay) {
+    const auto built = std::filesystem::path(PANTROVA_SOURCE_DIR) / "build" / "content";
+    if (!std::filesystem::exists(built / "atlases")) GTEST_SKIP() << "the content build has not run";
+    Display display(HeadlessDisplayOptions(built));
+    auto kitchen = AddScreen("KitchenScreen");
+    Object::Create("Alert", kitchen->ObjectRef())->AddComponent<SpriteRenderer>()->sprite = "hud_alert";
+    const auto* sprite = display.FindSprite("hud_alert");
+    ASSERT_TRUE(sprite);
+    auto page = std::dynamic_pointer_cast<const render::FileTexture>(sprite->texture);
+    ASSERT_TRUE(page);
+    auto reading = [&] { return page->Prefetching() || page->Loaded(); };
+    facade->setLevelNumber(5);
+    ShowHub();
+    SetLives(0);
+    hub->OpenKitchenScreen();
+    EXPECT_FALSE(reading()) << "no life: the low-life popup comes instead of the level";
+    popups->Clear();
+    Frames(2);
+    SetLives(3);
+    hub->OpenKitchenScreen();
+    EXPECT_TRUE(reading()) << "read from the hub's Play on";
+    Frames(3);
+    EXPECT_EQ(Current(), "PowerupSelectScreen");
 }
 
 TEST_F(HubTest, ShowingTheHubResetsTheFailCountersAndFollowsTheGems) {
