@@ -31,7 +31,9 @@ WALL = ("M620,452 H1300 V696 Q1300,710 1286,710 H634 Q620,710 620,696 Z "
         "M864.8,710 V520 Q960,466.8 1055.2,520 V710 Z")
 WALL_OUTER = "M620,452 H1300 V696 Q1300,710 1286,710 H634 Q620,710 620,696 Z"
 WALL_BOX = "616 448 688 266"
-FLOOR_BOX = "-240 700 2400 560"
+# The floors are drawn tiled over -240..2160 x 700..1260 of the front; a tile is 160 wide, a whole number of each
+# pattern's periods (boards 160, checks 80, planks any).
+FLOOR_TILE = 160
 
 
 def raw(folder, name, box, body, defs=""):
@@ -53,11 +55,16 @@ def wall(folder, name, base, shade, pattern):
     raw(folder, name, WALL_BOX, body, defs)
 
 
-def floor(folder, name, top, bottom, pattern):
+def floor(folder, name, top, bottom, pattern, width=FLOOR_TILE):
+    """One tile of a floor: the floor's left edge, as tall as the floor and `width` wide (a whole number of the
+    pattern's periods, which divides the floor's 2400), repeated across the front. `pattern(x1)` draws the pattern up
+    to the tile's right edge x1 (slanted boards a board further); the tile's box cuts it, so that a line leaving one
+    tile enters the next."""
     gid = f"{name}-g"
     defs = (f'<linearGradient id="{gid}" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
             f'<stop offset="1" stop-color="{bottom}"/></linearGradient>')
-    raw(folder, name, FLOOR_BOX, f'<path d="M-240,700 H2160 V1260 H-240 Z" fill="url(#{gid})"/>{pattern}', defs)
+    body = f'<path d="M-240,700 H{-240 + width} V1260 H-240 Z" fill="url(#{gid})"/>{pattern(-240 + width)}'
+    raw(folder, name, f"-240 700 {width} 560", body, defs)
 
 
 def swatch(folder, name, base, shade, pattern):
@@ -256,8 +263,8 @@ def bakery(f):
     wall(f, "w1c2_wall_dots", "#E0458F", "#A62C76", dots("#FFD0DF"))
     swatch(f, "w1c2_wall_default_card", "#FFF0F4", "#FFD0DF", siding("#F3B5CB", -60, 60, -60, 60, 24))
     swatch(f, "w1c2_wall_dots_card", "#E0458F", "#A62C76", dots("#FFD0DF", -60, 60, -60, 60, 30, 6))
-    floor(f, "w1c2_floor_default", "#FFF6E3", "#FFE0E8", boards("#F3B5CB"))
-    floor(f, "w1c2_floor_checks", "#FFF6E3", "#FFF6E3", floor_checks("#F7A8C8", "#FFF6E3"))
+    floor(f, "w1c2_floor_default", "#FFF6E3", "#FFE0E8", lambda x1: boards("#F3B5CB", x1=x1))
+    floor(f, "w1c2_floor_checks", "#FFF6E3", "#FFF6E3", lambda x1: floor_checks("#F7A8C8", "#FFF6E3", x1=x1))
     swatch(f, "w1c2_floor_default_card", "#FFF6E3", "#FFE0E8",
            "".join(f'<path d="M{x},-60L{x - 24},60" stroke="#F3B5CB" stroke-width="4"/>' for x in (-30, 10, 50, 90)))
     swatch(f, "w1c2_floor_checks_card", "#FFF6E3", "#F3D9AE", checks("#F7A8C8", "#FFF6E3", -60, 60, -60, 60, 30))
@@ -315,8 +322,8 @@ def noodles(f):
     wall(f, "w1c3_wall_lattice", "#D24B45", "#9A2E34", lattice("#F7B089"))
     swatch(f, "w1c3_wall_default_card", "#FBE7C4", "#E9C48E", siding("#D9B27A", -60, 60, -60, 60, 24))
     swatch(f, "w1c3_wall_lattice_card", "#D24B45", "#9A2E34", lattice("#F7B089", -60, 60, -60, 60, 30))
-    floor(f, "w1c3_floor_default", "#F3D9AE", "#E9C48E", boards("#D0A46A"))
-    floor(f, "w1c3_floor_planks", "#A85E34", "#8C4A2A", planks("#6E3A1E"))
+    floor(f, "w1c3_floor_default", "#F3D9AE", "#E9C48E", lambda x1: boards("#D0A46A", x1=x1))
+    floor(f, "w1c3_floor_planks", "#A85E34", "#8C4A2A", lambda x1: planks("#6E3A1E", x1=x1))
     swatch(f, "w1c3_floor_default_card", "#F3D9AE", "#E9C48E",
            "".join(f'<path d="M{x},-60L{x - 24},60" stroke="#D0A46A" stroke-width="4"/>' for x in (-30, 10, 50, 90)))
     swatch(f, "w1c3_floor_planks_card", "#A85E34", "#8C4A2A",
@@ -376,8 +383,8 @@ def diner(f):
     wall(f, "w1c4_wall_checks", "#FFFFFF", "#C9D6E3", checks("#F0353F", "#FFFFFF"))
     swatch(f, "w1c4_wall_default_card", "#EEF6F8", "#C9D6E3", siding("#B9C6DE", -60, 60, -60, 60, 24))
     swatch(f, "w1c4_wall_checks_card", "#FFFFFF", "#C9D6E3", checks("#F0353F", "#FFFFFF", -60, 60, -60, 60, 30))
-    floor(f, "w1c4_floor_default", "#E8ECF6", "#C9D6E3", boards("#B9C6DE"))
-    floor(f, "w1c4_floor_tiles", "#1F4560", "#1F4560", floor_checks("#EEF6F8", "#1F4560"))
+    floor(f, "w1c4_floor_default", "#E8ECF6", "#C9D6E3", lambda x1: boards("#B9C6DE", x1=x1))
+    floor(f, "w1c4_floor_tiles", "#1F4560", "#1F4560", lambda x1: floor_checks("#EEF6F8", "#1F4560", x1=x1))
     swatch(f, "w1c4_floor_default_card", "#E8ECF6", "#C9D6E3",
            "".join(f'<path d="M{x},-60L{x - 24},60" stroke="#B9C6DE" stroke-width="4"/>' for x in (-30, 10, 50, 90)))
     swatch(f, "w1c4_floor_tiles_card", "#EEF6F8", "#C9D6E3", checks("#1F4560", "#EEF6F8", -60, 60, -60, 60, 30))

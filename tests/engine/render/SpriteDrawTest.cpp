@@ -1,5 +1,7 @@
 #include "engine/render/RenderFixture.h"
 
+#include "engine/draw/SpriteStyleOf.h"
+
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -54,6 +56,19 @@ TEST_F(RenderTest, TiledRepeatsAtAuthoredSize) {
     EXPECT_TRUE(Near(At(image, 8, 8), Blue));
     EXPECT_TRUE(Near(At(image, 24, 8), Blue));
     EXPECT_TRUE(Near(At(image, 42, 8), Black));
+}
+
+TEST_F(RenderTest, AWipedTiledRectCropsItsTilesFromTheRight) {
+    // Half of the 40 px above: the frames at 0 and 16 stay where they were and the second is cut at 20; one tile
+    // stretched over the uncovered part would show no frame corner at 17.
+    Image image = Draw([&](Renderer& r) {
+        SpriteStyle style = InRect({0, 0, 40, 16}, SpriteMode::Tiled);
+        ApplyWipe(style, true, 0.5f);
+        Sprite plain = Frame();
+        plain.border = {};
+        r.DrawSprite(plain, style, {}, {});
+    });
+    ExpectPixels(image, {{1, 1, Red}, {17, 1, Red}, {17, 8, Green}, {8, 8, Blue}, {24, 8, Black}});
 }
 
 TEST_F(RenderTest, LinearFillsCoverTheirAmountFromTheOrigin) {
