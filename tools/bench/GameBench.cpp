@@ -638,11 +638,13 @@ std::optional<Figures> LaunchReturning(const Settings& s) {
     return figures;
 }
 
-/// The frames the hub is measured by: first drawn ones, then a run built without the rasteriser. The run is not
-/// interleaved with drawn frames: the software rasteriser's threads, and the caches their pixels sweep, slowed each
-/// frame after a drawn one by two to ten times, by how much following the machine's load from one second to the
-/// next, which is none of the game's cost. The run lasts ten seconds of the game, long enough to hold a few of the
-/// hub's own rounds (a passer-by is set out every few seconds).
+/// The frames the hub is measured by: drawn ones, a run built without the rasteriser, and drawn ones again, which
+/// the drawn frame's figures are taken from. The run is not interleaved with drawn frames: the software rasteriser's
+/// threads, and the caches their pixels sweep, slowed each frame after a drawn one by two to ten times, by how much
+/// following the machine's load from one second to the next, which is none of the game's cost. The run lasts ten
+/// seconds of the game, long enough to hold a few of the hub's own rounds (a passer-by is set out every few seconds).
+/// The frames drawn after it take up again the atlas pages that its frames, drawing nothing, let the sweep of idle
+/// pages give back, so that the kitchen after the hub starts on the pages a drawn hub leaves.
 struct HubFrames {
     double drawnMedian = 0;
     int calls = 0;
@@ -653,14 +655,9 @@ HubFrames MeasureHub(Game& game) {
     // A mouse over the hub, so that every frame tests it against what is drawn.
     Input::MovePointer(0, {width / 2.0f, height / 2.0f});
     HubFrames hub;
-    std::vector<double> drawn;
-    // The first time anything is drawn (an atlas page read, a glyph rasterised) falls among the drawn frames.
-    for (int i = 0; i < 120; ++i) {
-        auto t = game.Frame(true);
-        drawn.push_back(t.update + t.drawing);
-        hub.calls = std::max(hub.calls, game.DrawCalls());
-    }
-    hub.drawnMedian = Median(drawn);
+    // The first time anything is drawn (an atlas page read, a glyph rasterised) falls among drawn frames.
+    for (int i = 0; i < 60; ++i)
+        game.Frame(true);
     constexpr int run = 600;
     for (int i = 0; i < run; ++i) {
         auto t = game.Frame(true, false);
@@ -668,6 +665,13 @@ HubFrames MeasureHub(Game& game) {
         hub.workDrawing += t.drawing / run;
     }
     hub.work = hub.workUpdate + hub.workDrawing;
+    std::vector<double> drawn;
+    for (int i = 0; i < 120; ++i) {
+        auto t = game.Frame(true);
+        drawn.push_back(t.update + t.drawing);
+        hub.calls = std::max(hub.calls, game.DrawCalls());
+    }
+    hub.drawnMedian = Median(drawn);
     return hub;
 }
 
