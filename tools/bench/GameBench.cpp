@@ -638,13 +638,13 @@ std::optional<Figures> LaunchReturning(const Settings& s) {
     return figures;
 }
 
-/// The frames the hub is measured by: drawn ones, a run built without the rasteriser, and drawn ones again, which
-/// the drawn frame's figures are taken from. The run is not interleaved with drawn frames: the software rasteriser's
-/// threads, and the caches their pixels sweep, slowed each frame after a drawn one by two to ten times, by how much
-/// following the machine's load from one second to the next, which is none of the game's cost. The run lasts ten
-/// seconds of the game, long enough to hold a few of the hub's own rounds (a passer-by is set out every few seconds).
-/// The frames drawn after it take up again the atlas pages that its frames, drawing nothing, let the sweep of idle
-/// pages give back, so that the kitchen after the hub starts on the pages a drawn hub leaves.
+/// The frames the hub is measured by: drawn ones, a run built without the rasteriser, and the drawn ones measured. The
+/// run does not take turns with drawn frames: the software rasteriser's threads, and the caches their pixels sweep,
+/// slowed each frame after a drawn one by two to ten times, by how much following the machine's load from one second to
+/// the next, which is none of the game's cost. The run lasts ten seconds of the game, long enough to hold a few of the
+/// hub's own rounds (a passer-by is set out every few seconds), in stretches each after one drawn frame: stretches
+/// shorter than the sweep of idle atlas pages (300 frames), whose frames, drawing nothing, would otherwise let it
+/// give back the hub's pages, to be read again at the next drawn frame.
 struct HubFrames {
     double drawnMedian = 0;
     int calls = 0;
@@ -658,13 +658,17 @@ HubFrames MeasureHub(Game& game) {
     // The first time anything is drawn (an atlas page read, a glyph rasterised) falls among drawn frames.
     for (int i = 0; i < 60; ++i)
         game.Frame(true);
-    constexpr int run = 600;
-    for (int i = 0; i < run; ++i) {
-        auto t = game.Frame(true, false);
-        hub.workUpdate += t.update / run;
-        hub.workDrawing += t.drawing / run;
+    constexpr int stretches = 4, stretch = 150, run = stretches * stretch;
+    for (int k = 0; k < stretches; ++k) {
+        game.Frame(true);
+        for (int i = 0; i < stretch; ++i) {
+            auto t = game.Frame(true, false);
+            hub.workUpdate += t.update / run;
+            hub.workDrawing += t.drawing / run;
+        }
     }
     hub.work = hub.workUpdate + hub.workDrawing;
+    // The drawn frames measured: the last before the kitchen, drawn as a player's are.
     std::vector<double> drawn;
     for (int i = 0; i < 120; ++i) {
         auto t = game.Frame(true);
