@@ -5,8 +5,9 @@
 //   - the bare OpenGL ES loop: 300 sprites on a background, at the game's size;
 //   - a returning player's launch, to the first drawn frame whose hub takes a tap;
 //   - the hub of a player far into the game (every feature unlocked and badged) and the busiest kitchen, the last
-//     level of the last cuisine, played by autoplay: frames drawn, and frames built without the rasteriser, taking
-//     turns; their draw calls, the longest frame, the flushes to disk the drawing thread made, the memory;
+//     level of the last cuisine, played by autoplay: frames drawn, and frames built without the rasteriser (the hub's
+//     in a run of their own, the kitchen's taking turns with drawn ones); their draw calls, the longest frame, the
+//     flushes to disk the drawing thread made, the memory;
 //   - the peak memory of the first world's hub (a player at its last cuisine), and of every cuisine's first and last
 //     level;
 //   - many levels in one process, played without drawing: their speed against real time, and memory, live objects
@@ -383,9 +384,6 @@ void ToFullHub(Game& game) {
     game.Lines("include to-hub.play\nachievement Ach_HappyGuests 1 100\nwait 3\n");
 }
 
-/// The screens between the hub's Play and a running level, and the screens after it, back to the hub; `frames`
-/// plays the level's frames (by default undrawn). Answers the game seconds its kitchen ran and the real seconds
-/// they took.
 int levelsWon = 0;
 
 /// Throws `what` with a picture of the screen and the scene's tree.
@@ -404,7 +402,13 @@ bool QuestsTourWaits() {
     return seq && seq->tutorialID == "DailyChallengeTutorialV2Phase2";
 }
 
-std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>& levelFrames = {}) {
+/// The screens between the hub's Play and a running level, and the screens after it, back to the hub; `levelFrames`
+/// plays the level's frames (by default undrawn). With `seating`, the game's random generator is given that seed
+/// just before each tap on the level's result that may lead back to the hub, whose guests are seated a frame or two
+/// later: two visits so prepared seat the same guests. Answers the game seconds its kitchen ran and the real seconds
+/// they took.
+std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>& levelFrames = {},
+                                      std::optional<std::uint32_t> seating = {}) {
     // The daily calendar opens over the hub once a day from the fifth level on, and the inbox's parcel a few days
     // later; a player collects them. The hub may greet the player with an offer, the question whether they like the
     // game, the cake tower or a tour's words; a player closes them.
@@ -528,6 +532,7 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
                 // Words that wait for a step of their own (the combo bar's second lesson) are left to the level's
                 // player, who taps where the lesson's hand points.
                 if (std::string_view(target).starts_with("Tutorial") && !autoplay::WordsWaitForTap()) continue;
+                if (seating && std::string_view(target).starts_with("LevelCompletedScreen")) Random::Seed(*seating);
                 tapped = game.Try(std::string("tap ") + target + "\n");
                 if (tapped && std::string_view(target).starts_with("LevelCompletedScreen")) won = true;
                 // A lesson's words may lead to a step of its own, whose hand comes after a moment.
@@ -633,32 +638,60 @@ std::optional<Figures> LaunchReturning(const Settings& s) {
     return figures;
 }
 
-/// The hub with every feature, then the busiest kitchen (the last level of the last cuisine) played by autoplay.
-/// Frames take turns: one drawn, one built without the rasteriser.
+/// The frames the hub is measured by: drawn ones, a run built without the rasteriser, and the drawn ones measured. The
+/// run does not take turns with drawn frames: the software rasteriser's threads, and the caches their pixels sweep,
+/// slowed each frame after a drawn one by two to ten times, by how much following the machine's load from one second to
+/// the next, which is none of the game's cost. The run lasts ten seconds of the game, long enough to hold a few of the
+/// hub's own rounds (a passer-by is set out every few seconds), in stretches each after one drawn frame: stretches
+/// shorter than the sweep of idle atlas pages (300 frames), whose frames, drawing nothing, would otherwise let it
+/// give back the hub's pages, to be read again at the next drawn frame.
+struct HubFrames {
+    double drawnMedian = 0;
+    int calls = 0;
+    /// Means over the run: the hub's cost per frame, the frames that set out a passer-by included.
+    double work = 0, workUpdate = 0, workDrawing = 0;
+};
+HubFrames MeasureHub(Game& game) {
+    // A mouse over the hub, so that every frame tests it against what is drawn.
+    Input::MovePointer(0, {width / 2.0f, height / 2.0f});
+    HubFrames hub;
+    // The first time anything is drawn (an atlas page read, a glyph rasterised) falls among drawn frames.
+    for (int i = 0; i < 60; ++i)
+        game.Frame(true);
+    constexpr int stretches = 4, stretch = 150, run = stretches * stretch;
+    for (int k = 0; k < stretches; ++k) {
+        game.Frame(true);
+        for (int i = 0; i < stretch; ++i) {
+            auto t = game.Frame(true, false);
+            hub.workUpdate += t.update / run;
+            hub.workDrawing += t.drawing / run;
+        }
+    }
+    hub.work = hub.workUpdate + hub.workDrawing;
+    // The drawn frames measured: the last before the kitchen, drawn as a player's are.
+    std::vector<double> drawn;
+    for (int i = 0; i < 120; ++i) {
+        auto t = game.Frame(true);
+        drawn.push_back(t.update + t.drawing);
+        hub.calls = std::max(hub.calls, game.DrawCalls());
+    }
+    hub.drawnMedian = Median(drawn);
+    return hub;
+}
+
+/// The hub with every feature, then the busiest kitchen (the last level of the last cuisine) played by autoplay,
+/// whose frames take turns: one drawn, one built without the rasteriser.
 Figures Frames(const Settings& s) {
     Game game(s);
     game.Start(s.hubLevel);
     ToFullHub(game);
-    // A mouse over the hub, so that every frame tests it against what is drawn.
-    Input::MovePointer(0, {width / 2.0f, height / 2.0f});
     Figures f;
-    std::vector<double> drawn, work, workUpdate, workDrawing;
-    int calls = 0;
-    for (int i = 0; i < 240; ++i) {
-        bool rasterise = i % 2 == 0;
-        auto t = game.Frame(true, rasterise);
-        (rasterise ? drawn : work).push_back(t.update + t.drawing);
-        if (!rasterise) {
-            workUpdate.push_back(t.update);
-            workDrawing.push_back(t.drawing);
-        }
-        if (rasterise) calls = std::max(calls, game.DrawCalls());
-    }
-    f["hub_drawn_ms"] = Median(drawn);
-    f["hub_work_ms"] = Median(work);
-    f["hub_work_update_ms"] = Median(workUpdate);
-    f["hub_work_drawing_ms"] = Median(workDrawing);
-    f["hub_draw_calls"] = calls;
+    auto hub = MeasureHub(game);
+    f["hub_drawn_ms"] = hub.drawnMedian;
+    f["hub_work_ms"] = hub.work;
+    f["hub_work_update_ms"] = hub.workUpdate;
+    f["hub_work_drawing_ms"] = hub.workDrawing;
+    f["hub_draw_calls"] = hub.calls;
     f["hub_memory_mb"] = PeakMb();
 
     struct Sample {
@@ -772,9 +805,7 @@ Figures HubMemory(const Settings& s, const std::string& level) {
     Game game(s);
     game.Start(level);
     ToFullHub(game);
-    Input::MovePointer(0, {width / 2.0f, height / 2.0f});
-    for (int i = 0; i < 240; ++i)
-        game.Frame(true, i % 2 == 0);
+    MeasureHub(game);
     return {{"hub_memory_mb", PeakMb()}};
 }
 
@@ -835,6 +866,12 @@ std::vector<std::optional<Figures>> InChildren(const std::vector<std::function<F
     return results;
 }
 
+/// The hour of the day the many levels' snapshots are taken after (the play before each starts at it): inside the
+/// cake tower's window, which stays open for the level and the hours the bench then moves the clock by.
+constexpr int snapshotHour = 19;
+/// The seed the hub's guests are seated from at the visits snapshotted.
+constexpr std::uint32_t seatingSeed = 1;
+
 Figures ManyLevels(const Settings& s) {
     Game game(s);
     game.Start();
@@ -884,7 +921,17 @@ Figures ManyLevels(const Settings& s) {
         // bought on the hub (their deliveries come with the hours between levels). Without them a cuisine's last
         // level is not won, and the levels would be that one retried.
         autoplay::BuyUpgrades();
-        auto [g, r] = PlayFromHub(game);
+        // A play whose hub visit may be snapshotted starts at the same hour of the day as the other's, the clock
+        // moved forward to it as a player's would (a new day's screens are gone through in PlayFromHub), so the two
+        // stand alike in the cake tower's window, whose timers listen while it is open; and its hub's guests are
+        // seated from the same seed. Everything else each snapshot holds is what the levels before it left.
+        bool beforeSnapshot = levelsWon + 2 == 10 || levelsWon + 2 >= s.levels || plays + 1 >= 2 * s.levels;
+        if (beforeSnapshot) {
+            double ofDay = game.launch->Host().Clock().Now().TimeOfDay().TotalSeconds();
+            double ahead = std::fmod(snapshotHour * 3600.0 - ofDay + 24 * 3600.0, 24 * 3600.0);
+            game.Lines("clock +" + std::to_string(std::lround(ahead)) + "s\nwait 1\n");
+        }
+        auto [g, r] = PlayFromHub(game, {}, beforeSnapshot ? std::optional<std::uint32_t>(seatingSeed) : std::nullopt);
         ++plays;
         gameSeconds += g;
         realSeconds += r;
