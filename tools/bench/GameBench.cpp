@@ -57,7 +57,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -290,10 +289,7 @@ struct Game {
     bool Try(const std::string& text) {
         auto lines = ReadPlayScript(text, "bench", settings.steps);
         std::size_t next = 0;
-        std::streambuf* old = std::cout.rdbuf(nullptr);
-        bool ok = runner->Run(lines, next) == PlayRunner::Outcome::Done;
-        std::cout.rdbuf(old);
-        return ok;
+        return runner->Try(lines, next) == PlayRunner::Outcome::Done;
     }
     /// One frame as the game runs it: the update, whose draw phase lays out the interface and whose input phase
     /// tests the pointer against what is drawn, then, when drawn, the frame built and drawn from that layout. With

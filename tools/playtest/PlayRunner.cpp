@@ -288,6 +288,17 @@ PlayRunner::Outcome PlayRunner::Run(const std::vector<PlayLine>& lines, std::siz
     return outcome;
 }
 
+PlayRunner::Outcome PlayRunner::Try(const std::vector<PlayLine>& lines, std::size_t& next) {
+    struct Quiet {
+        bool& report;
+        explicit Quiet(bool& r) : report(r) { report = false; }
+        ~Quiet() { report = true; }
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+    } quiet(reportFailures);
+    return Run(lines, next);
+}
+
 PlayRunner::Outcome PlayRunner::RunLines(const std::vector<PlayLine>& lines, std::size_t& next) {
     checkingErrors = true;
     while (next < lines.size()) {
@@ -318,6 +329,7 @@ PlayRunner::Outcome PlayRunner::RunLines(const std::vector<PlayLine>& lines, std
         try {
             Execute(line);
         } catch (const std::exception& e) {
+            if (!reportFailures) return Outcome::Failed;
             std::string picture =
                 (std::filesystem::path(options.shots) / ("failed-" + std::filesystem::path(line.file).stem().string() +
                                                          "-" + std::to_string(line.number) + ".png"))

@@ -95,6 +95,9 @@ public:
 
     /// Runs from lines[next] on; leaves `next` at the line after a restart or kill.
     Outcome Run(const std::vector<PlayLine>& lines, std::size_t& next);
+    /// The same for lines that may fail without it being a fault (whether they hold now): a failure is answered
+    /// quietly, with no picture of the screen drawn for it and nothing written.
+    Outcome Try(const std::vector<PlayLine>& lines, std::size_t& next);
     /// Runs frames until the start scene is in place.
     void Settle();
     /// Goes on after another installation played: the clock, the services and the network as the carry holds them.
@@ -176,6 +179,8 @@ private:
 
     GameHost& host;
     PlayOptions options;
+    /// Whether a failed line is reported, with a picture of the screen and the scene's tree (not while trying).
+    bool reportFailures = true;
     PlayCarry& carry;
     std::mutex errorsMutex;
     std::vector<std::string> errors; // logged and not yet checked

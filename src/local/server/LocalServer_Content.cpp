@@ -4,7 +4,10 @@
 #include "platform/files/RelativePath.h"
 #include "platform/net/PercentEncode.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 
 namespace local {
 
@@ -136,9 +139,22 @@ void LocalServer::Impl::AddContentRoutes() {
                  }
                  auto file = FileBelow(options.servedFolder + "/cdn", relative);
                  if (!file) return SendError(response, 404, "No such file");
-                 auto bytes = platform::ReadWholeFile(*file);
-                 if (!bytes) return SendError(response, 404, "No such file");
-                 response.set_content(*bytes, ContentTypeOf(*file));
+                 // The file goes out in pieces as they are read, never held whole (the client holds what it receives).
+                 auto in = std::make_shared<std::ifstream>(*file, std::ios::binary);
+                 std::error_code error;
+                 auto size = std::filesystem::file_size(*file, error);
+                 if (!*in || error) return SendError(response, 404, "No such file");
+                 response.set_content_provider(
+                     static_cast<std::size_t>(size), ContentTypeOf(*file),
+                     [in](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                         constexpr std::size_t piece = 64 * 1024;
+                         std::string bytes(std::min(length, piece), '\0');
+                         in->seekg(static_cast<std::streamoff>(offset));
+                         in->read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                         // A file that shrank while it went out ends the answer short, which its reader refuses.
+                         if (in->gcount() != static_cast<std::streamsize>(bytes.size())) return false;
+                         return sink.write(bytes.data(), bytes.size());
+                     });
              }));
 }
 

@@ -31,10 +31,6 @@ int ReportProgress(void* target, curl_off_t expected, curl_off_t received, curl_
     return 0;
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
 
 /// One header line of the answer; a status line starts the list again.
 size_t AppendHeader(char* data, size_t size, size_t count, void* target) {
@@ -91,6 +87,22 @@ struct CurlHttpClient::Transfer {
         if (headers != nullptr) curl_slist_free_all(headers);
     }
 
+    /// The answer's body as it arrives. Its room is taken at once for the length the answer announces (up to a
+    /// bound, since that length is the sender's word), so that a large download is not copied into twice the room
+    /// again and again as it grows.
+    static size_t AppendBody(char* data, size_t size, size_t count, void* target) {
+        auto& transfer = *static_cast<Transfer*>(target);
+        if (transfer.body.empty()) {
+            constexpr curl_off_t largestAnnounced = 64 << 20;
+            curl_off_t announced = -1;
+            if (curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK &&
+                announced > 0)
+                transfer.body.reserve(static_cast<std::size_t>(std::min(announced, largestAnnounced)));
+        }
+        transfer.body.append(data, size * count);
+        return size * count;
+    }
+
     void Configure() {
         easy = curl_easy_init();
         if (easy == nullptr) throw PlatformError("Cannot create an HTTP transfer");
@@ -104,7 +116,7 @@ struct CurlHttpClient::Transfer {
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, AppendHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, &answerHeaders);
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);

@@ -125,6 +125,15 @@ TEST_F(ServerFixture, ServesConfigurationAndContentFiles) {
     EXPECT_EQ(Data(Get("api/remoteConfig")), Json::parse(R"({"cuisineData":"{\"levelDesign\":[]}"})"));
     EXPECT_EQ(Get("cdn/cuisines/w01_c02.csv?r=12345").body, "a,b\n1,2\n");
     EXPECT_EQ(Get("cdn/cuisines/missing.csv").status, 404);
+    // A file larger than the pieces it goes out in arrives whole, byte for byte.
+    std::string atlas;
+    for (int i = 0; atlas.size() < 300000; ++i)
+        atlas += static_cast<char>((i * 7919) % 251);
+    platform::WriteFileAtomically(folder / "served/cdn/cuisines/atlas.png", atlas);
+    auto large = Get("cdn/cuisines/atlas.png");
+    EXPECT_EQ(large.status, 200);
+    EXPECT_EQ(large.body.size(), atlas.size());
+    EXPECT_TRUE(large.body == atlas);
     EXPECT_TRUE(Post("api/logs", "{\"message\":\"a\"}\n{\"message\":\"b\"}\n").IsOk());
     EXPECT_TRUE(Post("api/metric/session/createTemp", R"({"eventName":"AppLaunch"})").IsOk());
 }
