@@ -41,6 +41,19 @@ std::optional<std::string> FileBelow(const std::string& root, const std::string&
     return full.string();
 }
 
+/// Hands a file on in pieces of 64 KB as they are read. A file that shrank while it went out ends the answer short,
+/// which its reader refuses.
+httplib::ContentProvider Pieces(std::shared_ptr<std::ifstream> in) {
+    return [in = std::move(in)](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        constexpr std::size_t piece = 64 * 1024;
+        std::string bytes(std::min(length, piece), '\0');
+        in->seekg(static_cast<std::streamoff>(offset));
+        in->read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (in->gcount() != static_cast<std::streamsize>(bytes.size())) return false;
+        return sink.write(bytes.data(), bytes.size());
+    };
+}
+
 bool IsConfigKey(const std::string& key) {
     if (key.empty() || key.size() > 128) return false;
     for (char c : key)
@@ -144,17 +157,7 @@ void LocalServer::Impl::AddContentRoutes() {
                  std::error_code error;
                  auto size = std::filesystem::file_size(*file, error);
                  if (!*in || error) return SendError(response, 404, "No such file");
-                 response.set_content_provider(
-                     static_cast<std::size_t>(size), ContentTypeOf(*file),
-                     [in](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                         constexpr std::size_t piece = 64 * 1024;
-                         std::string bytes(std::min(length, piece), '\0');
-                         in->seekg(static_cast<std::streamoff>(offset));
-                         in->read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-                         // A file that shrank while it went out ends the answer short, which its reader refuses.
-                         if (in->gcount() != static_cast<std::streamsize>(bytes.size())) return false;
-                         return sink.write(bytes.data(), bytes.size());
-                     });
+                 response.set_content_provider(static_cast<std::size_t>(size), ContentTypeOf(*file), Pieces(in));
              }));
 }
 

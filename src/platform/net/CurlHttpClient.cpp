@@ -31,7 +31,6 @@ int ReportProgress(void* target, curl_off_t expected, curl_off_t received, curl_
     return 0;
 }
 
-
 /// One header line of the answer; a status line starts the list again.
 size_t AppendHeader(char* data, size_t size, size_t count, void* target) {
     auto& headers = *static_cast<std::vector<std::pair<std::string, std::string>>*>(target);
