@@ -127,8 +127,8 @@ TEST_F(ServerFixture, ServesConfigurationAndContentFiles) {
     EXPECT_EQ(Get("cdn/cuisines/missing.csv").status, 404);
     // A file larger than the pieces it goes out in arrives whole, byte for byte.
     std::string atlas;
-    for (int i = 0; atlas.size() < 300000; ++i)
-        atlas += static_cast<char>((i * 7919) % 251);
+    for (unsigned i = 0; atlas.size() < 300000; ++i)
+        atlas += static_cast<char>(i * 7919u % 251u);
     platform::WriteFileAtomically(folder / "served/cdn/cuisines/atlas.png", atlas);
     auto large = Get("cdn/cuisines/atlas.png");
     EXPECT_EQ(large.status, 200);
