@@ -10,6 +10,7 @@
 #include "game/kitchen/customers/CustomerHandler.h"
 #include "game/kitchen/customers/PatienceHandler.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/LevelDataHandler.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 
 REGISTER(TriggerManager)
@@ -35,6 +36,13 @@ void SaveGame() {
 Ref<CustomerHandler> KitchenCustomers() {
     auto game = GameManager::instance.TryGet();
     return game ? game->customerHandler : Ref<CustomerHandler>();
+}
+
+// Once the level's end has begun (its clock has run out, or its goals are met) the guests still in the kitchen
+// get up and go: a tour about the level brought by their leaving would come after the level it is about.
+bool KitchenLevelEnding() {
+    auto game = GameManager::instance.TryGet();
+    return game && game->levelDataHandler && game->levelDataHandler->isLevelEndSequenceBegan;
 }
 
 CustomerType TypeOf(const CustomerControl& customer) {
@@ -100,7 +108,7 @@ void TriggerManager::LeaderboardTierChanged(int newTier) {
 }
 
 void TriggerManager::CustomerReachedSeat(Ref<CustomerControl> customer) {
-    if (!customer) return;
+    if (!customer || KitchenLevelEnding()) return;
     _triggerData.CustomerStartNumber(customer->CurrentCustomerIndex());
     _triggerData.CustomerTypeVal(TypeOf(*customer));
     _triggerData.SetCustomerPatienceLevel(customer->CurrentCustomerIndex(), 5);
@@ -109,7 +117,7 @@ void TriggerManager::CustomerReachedSeat(Ref<CustomerControl> customer) {
 }
 
 void TriggerManager::CustomerExited(Ref<CustomerControl> customer) {
-    if (!customer) return;
+    if (!customer || KitchenLevelEnding()) return;
     _triggerData.CustomerExitNumber(customer->CurrentCustomerIndex());
     _triggerData.CustomerTypeVal(TypeOf(*customer));
     CheckTriggers(true);
@@ -117,7 +125,7 @@ void TriggerManager::CustomerExited(Ref<CustomerControl> customer) {
 }
 
 void TriggerManager::CustomerPatienceUpdated(Ref<CustomerControl> customer) {
-    if (!customer) return;
+    if (!customer || KitchenLevelEnding()) return;
     _triggerData.CustomerTypeVal(TypeOf(*customer));
     float patience = customer->patienceHandler ? customer->patienceHandler->currentPatienceValue : 0;
     int level = static_cast<int>(patience / 20) + 1;
