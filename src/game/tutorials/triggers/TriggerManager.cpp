@@ -39,10 +39,15 @@ Ref<CustomerHandler> KitchenCustomers() {
 }
 
 // Once the level's end has begun (its clock has run out, or its goals are met) the guests still in the kitchen
-// get up and go: a tour about the level brought by their leaving would come after the level it is about.
+// get up and go: a tour about the level brought by their leaving would come after the level it is about. In the
+// clock's last seconds a tour would speak of time there is no more of: it waits for a later play of its level.
+constexpr float LastSeconds = 5;
+
 bool KitchenLevelEnding() {
     auto game = GameManager::instance.TryGet();
-    return game && game->levelDataHandler && game->levelDataHandler->isLevelEndSequenceBegan;
+    auto level = game ? game->levelDataHandler : Ref<LevelDataHandler>();
+    if (!level) return false;
+    return level->isLevelEndSequenceBegan || (level->IsTimerRunning() && level->currentCountingTime < LastSeconds);
 }
 
 CustomerType TypeOf(const CustomerControl& customer) {
