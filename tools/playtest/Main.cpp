@@ -6,6 +6,7 @@
 #include "playtest/PlayScript.h"
 
 #include "app/GameLaunch.h"
+#include "base/LogMessages.h"
 #include "base/Random.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Engine.h"
@@ -139,6 +140,11 @@ void FetchServedScene(local::DesktopServices& services, const std::string& scene
 
 /// Plays lines[from...] in this process; answers the exit code.
 int Play(const Settings& s) {
+    // The game keeps its plain console lines off a release build's terminal (they go to its log file); the play
+    // tool shows them, as the campaign reads the level results from them.
+    LogMessages().Add([](std::string_view message, std::string_view, LogKind kind) {
+        if (kind == LogKind::Plain) std::cout << message << "\n";
+    });
     auto lines = LoadPlayLines(ReadFile(s.lines));
     PlayCarry carry = PlayCarry::Load(ReadFile(s.carry));
     HostOptions options;

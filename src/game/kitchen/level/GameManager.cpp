@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "game/avatar/AssetBundleDataHandler.h"
 #include "game/core/foundation/diagnostics/DevSettings.h"
+#include "game/core/foundation/logging/Console.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
@@ -49,8 +50,6 @@
 #include "game/ui/worldmap/AnticipationPopupController.h"
 #include "game/upgrades/decor/DecorHandler.h"
 #include "game/upgrades/decor/LayoutController.h"
-
-#include <iostream>
 
 REGISTER(GameManager)
 
@@ -438,8 +437,8 @@ void GameManager::UnRegisterWinLooseCallback(const Delegate<>& cb) {
 
 void GameManager::OnLevelCompleted(bool isWin) {
     int level = levelDataHandler ? levelDataHandler->levelData.levelNumber : 0;
-    std::cout << "GM :: On Level Completed .....isWin = " << (isWin ? "True" : "False") << "\tlevel number = " << level
-              << "\n";
+    ConsoleLog(
+        Format("GM :: On Level Completed .....isWin = {0}\tlevel number = {1}", isWin ? "True" : "False", level));
     QelDebug::Log("LEVEL END :: date time :: " + ToText(std::chrono::system_clock::now().time_since_epoch().count()));
     if (!isWin) ResetStreak();
     StartRoutine(PlayLevelCompleteEffects(isWin));

@@ -59,6 +59,8 @@ void GlobalConfigData::Init() {
     _isInitialized = true;
     if (!Overlay(ReadCopy(GameServices::Files(), _serverConfigFilePath)))
         Overlay(ReadCopy(GameServices::Content(), _localConfigFilePath));
+    // What the player wrote wins over what was downloaded or shipped.
+    Overlay(ReadCopy(GameServices::Files(), _userConfigFilePath));
     Download();
 }
 

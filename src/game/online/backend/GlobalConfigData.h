@@ -4,12 +4,16 @@
 
 namespace com::tarvo::qel::init {
 
-/// Where the backend is and which game token to send. Starts from the build's values, lays
-/// "GlobalConfigData.json" over them (the writable copy, else the shipped one), and downloads the newest file for
-/// the next launch. The values in memory do not change after Init. Main thread only.
+/// Where the backend is and which game token to send. Starts from the build's values, lays the downloaded copy of
+/// "GlobalConfigData.json" over them (else the shipped one), then the player's own "GlobalConfigData.json" at the
+/// top of the writable folder, and downloads the newest file for the next launch. The download has a place of its
+/// own, so it never replaces the player's file: a backend named there stays named. The values in memory do not
+/// change after Init. Main thread only.
 class GlobalConfigData {
 public:
     static constexpr const char* FileName = "GlobalConfigData.json";
+    /// Where the downloaded file is kept in the writable folder.
+    static constexpr const char* DownloadedFilePath = "Config/GlobalConfigData.json";
 
     static GlobalConfigData& Instance();
 
@@ -49,9 +53,10 @@ private:
     GlobalConfigData();
     void Download();
 
-    /// The downloaded copy in the writable folder, and the one shipped with the game.
-    std::string _serverConfigFilePath = FileName;
+    /// The downloaded copy in the writable folder, the one shipped with the game, and the player's own settings.
+    std::string _serverConfigFilePath = DownloadedFilePath;
     std::string _localConfigFilePath = FileName;
+    std::string _userConfigFilePath = FileName;
     bool _isInitialized = false;
 };
 

@@ -48,6 +48,8 @@ void ChestRewardFlow::ChestClicked() {
         }
         PlayEffect(vfxOpen);
         if (rewardContainer) rewardContainer->PlaySound(rewardContainer->rewardChestOpenAudio);
+        // The chest is open: its words asking for a tap go with it (a further tap still lays the rewards out at once).
+        if (chestClickGO) chestClickGO->SetActive(false);
         return;
     }
     if (chestClickGO) chestClickGO->SetActive(false);

@@ -69,9 +69,7 @@ void EpisodePrefabController::Init(const std::string& sprite, const std::string&
     }
     if (fillFG) fillFG->fillAmount = progress;
     if (pageType == PageType::Unlocked) {
-        // A page made this frame has not translated its own labels yet.
-        if (auto localize = title ? title->object().GetComponent<Localize>() : Ref<Localize>()) localize->Translate();
-        if (episodeNo) episodeNo->SetText(ToText(episodeNumber) + ". " + (title ? title->text : std::string()));
+        TranslateWith(episodeNo, episodeNumber);
         if (bodyLoc && !bodyKey.empty()) bodyLoc->SetText(LocalizationManager::GetTranslation(bodyKey, "Common_UI"));
         if (image && !sprite.empty()) image->SetSprite(sprite);
     } else if (pageType == PageType::Locked) {

@@ -160,7 +160,9 @@ Vec2 TooltipManager::TargetToCanvas(const Ref<Object>& target, Vec3 offset) {
     if (!canvas) return WorldToCanvas(target->transform().Position() + offset);
     // An interface target placed in this frame has its transform only after the rectangles are applied.
     Canvas::UpdateAll();
-    auto at = target->transform().Position() + offset;
+    // The offset is in the target canvas's units, as the layouts are: it shrinks and grows with the canvas, so that a
+    // bubble stands beside its button at every window size.
+    auto at = target->transform().Position() + offset * canvas->RootCanvas()->ScaleFactor();
     return ScreenToCanvas(canvas->RootCanvas()->WorldToScreen(Vec2{at.x, at.y}));
 }
 

@@ -1,10 +1,13 @@
 #include "FoundationFixture.h"
 #include "base/Json.h"
+#include "game/core/foundation/logging/Console.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/logging/ServerLogHandler.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using foundation_test::Services;
 
@@ -109,6 +112,42 @@ TEST(QelDebug, EachFrameDrainsTheWaitingEntriesIntoTheLaunchFileInOrder) {
     EXPECT_EQ(line["logType"].AsString(), "Log");
     EXPECT_EQ(line["userLevelId"].AsString(), "-1");
 }
+
+namespace {
+// What the program writes to its standard output while `run` runs.
+std::string StandardOutputOf(const std::function<void()>& run) {
+    std::fflush(stdout);
+    std::FILE* capture = std::tmpfile();
+    int kept = dup(fileno(stdout));
+    dup2(fileno(capture), fileno(stdout));
+    run();
+    std::fflush(stdout);
+    dup2(kept, fileno(stdout));
+    close(kept);
+    std::string text;
+    std::rewind(capture);
+    for (int c = std::fgetc(capture); c != EOF; c = std::fgetc(capture))
+        text += static_cast<char>(c);
+    std::fclose(capture);
+    return text;
+}
+} // namespace
+
+#ifdef NDEBUG
+TEST(QelDebug, AReleaseBuildWritesPlainConsoleLinesToTheLogFileAndNotTheTerminal) {
+    Services s;
+    QelDebug::Init();
+    auto printed = StandardOutputOf([&] {
+        ConsoleLog("setting base Global Inventory data");
+        s.RunFrames(1);
+    });
+    EXPECT_EQ(printed, "");
+    auto lines = Lines(s.files.Read(ServerLogHandler::LogFilePath()).value_or(""));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["message"].AsString(), "setting base Global Inventory data");
+    EXPECT_EQ(lines[0]["logType"].AsString(), "Log");
+}
+#endif
 
 TEST(QelDebug, LogToServerQueuesAPlainLogAndPostsTheEntryAtOnce) {
     Services s;

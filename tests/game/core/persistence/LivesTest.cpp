@@ -1,5 +1,6 @@
 #include "PlayerStateFixture.h"
 #include "base/Text.h"
+#include "engine/core/Time.h"
 #include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/lives/AddHeartController.h"
@@ -176,6 +177,26 @@ TEST_F(LivesTest, ALiveEventHasItsOwnCountAndRules) {
     lives.LoadLifeData();
     EXPECT_TRUE(Logged("No life rules for Carnival"));
     EXPECT_EQ(facade->economy->GetEventLife("Carnival"), 2);
+}
+
+// A level paused, or a tour holding the game's time, runs frames that count no game time: the unlimited lives and
+// the next life still count down with the wall clock, as they would across a relaunch.
+TEST_F(LivesTest, TheCountdownsKeepToTheWallClockWhileTheGameTimeStands) {
+    auto& lives = Start(5);
+    auto fiveMinutesOfStandingTime = [this] {
+        Time::SetTimeScale(0);
+        for (int i = 0; i < 30; ++i) {
+            clock.Advance(TimeSpan::FromSeconds(10));
+            Engine::RunFrame(1.0f / 60);
+        }
+        Time::SetTimeScale(1);
+    };
+    lives.SubtractLife();
+    fiveMinutesOfStandingTime();
+    EXPECT_NEAR(lives.GetTimerInFloat(), 1500, 10) << "the next life";
+    unlimited->StartUnlimitedLife(3600);
+    fiveMinutesOfStandingTime();
+    EXPECT_NEAR(timers->GetTimer("UnlimitedLifeTimer", "UnlimitedLifeGrp"), 3300, 10);
 }
 
 TEST_F(LivesTest, UnlimitedLivesAddUpAndSurviveARestart) {

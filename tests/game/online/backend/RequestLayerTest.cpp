@@ -119,6 +119,29 @@ TEST_F(RequestLayer, TheConfigurationFileOverlaysTheBuiltInValues) {
     EXPECT_TRUE(config.Overlay("{}"));
 }
 
+// The player's file names a backend; each launch downloads the backend's own file, which names none. The
+// download is kept apart and never replaces the player's settings, so the backend stays named launch after launch,
+// while what only the download sets takes effect at the next launch.
+TEST_F(RequestLayer, APlayersBackendOutlastsTheDownloads) {
+    const std::string mine = R"({"liveServerUrl":"https://mine.test/","liveGameToken":"my-token"})";
+    services.files.Write(GlobalConfigData::FileName, mine);
+    AnswerWith(200, R"({"globalConfigPath":"api/v2/globalConfig","playerStaticDataUrl":"api/v2/static"})");
+    for (int launch = 1; launch <= 3; ++launch) {
+        SCOPED_TRACE("launch " + std::to_string(launch));
+        GlobalConfigData::Reset();
+        auto& config = GlobalConfigData::Instance();
+        config.Init();
+        EXPECT_EQ(GlobalConfigData::ServerUrl(), "https://mine.test/");
+        EXPECT_EQ(GlobalConfigData::GameToken(), "my-token");
+        EXPECT_EQ(services.http.sent.back().url, launch == 1 ? "https://mine.test/api/globalConfig/downloadfile"
+                                                             : "https://mine.test/api/v2/globalConfig");
+        EXPECT_EQ(config.PlayerStaticDataUrl(),
+                  launch == 1 ? "https://mine.test/api/player/playerStaticData" : "https://mine.test/api/v2/static");
+        services.http.Poll();
+        EXPECT_EQ(services.files.Read(GlobalConfigData::FileName), std::optional<std::string>(mine));
+    }
+}
+
 TEST_F(RequestLayer, TheLoginRecordIsReadWithoutRegardToCase) {
     using com::tarvo::qel::server::login::LoginResponse;
     auto response = LoginResponse::From(ParseJson(R"({"connectaccesstoken":"t","_ID":"u","FirstTimeFbLogin":"TRUE"})"));

@@ -6,7 +6,9 @@
 #include <cstdio>
 
 void ConsoleLog(std::string_view text) {
+#ifndef NDEBUG
     std::fprintf(stdout, "%.*s\n", static_cast<int>(text.size()), text.data());
+#endif
     TellLogListeners(text, LogKind::Plain);
 }
 

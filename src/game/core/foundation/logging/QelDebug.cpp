@@ -20,7 +20,7 @@ struct LogState {
     std::thread::id mainThread;
     RoutineSubscription drain;
     std::vector<RoutineSubscription> posts;
-    ListenerId lowMemory = 0, analytics = 0;
+    ListenerId lowMemory = 0, analytics = 0, plainLines = 0;
 };
 LogState& State() {
     static LogState state;
@@ -118,6 +118,10 @@ void QelDebug::Init() {
         SetLogHook(&ConsoleHook);
         state.lowMemory = Application::LowMemory().Add(
             [] { OnLowMemory(Application::SystemMemorySize(), Application::GraphicsMemorySize()); });
+        // The plain console lines go to the launch's log file (a release build keeps them off the terminal).
+        state.plainLines = LogMessages().Add([](std::string_view message, std::string_view, LogKind kind) {
+            if (kind == LogKind::Plain) LogServerMessage(message, LogType::Log, {});
+        });
         state.drain = RunRoutine(DrainEveryFrame());
         state.analytics = AnalyticsManager::SetEventAction(
             [](std::string eventName, std::string parameters) { AnalyticsLog(eventName, parameters); });
@@ -131,6 +135,7 @@ void QelDebug::Reset() {
     if (state.isInitialized) {
         SetLogHook({});
         Application::LowMemory().Remove(state.lowMemory);
+        LogMessages().Remove(state.plainLines);
         AnalyticsManager::RemoveEventAction(state.analytics);
     }
     state = LogState{};

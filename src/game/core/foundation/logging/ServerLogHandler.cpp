@@ -146,7 +146,8 @@ void ServerLogHandler::LogMessage(const LogStruct& entry) {
         file.close();
         if (!file) throw std::runtime_error("the log file cannot be written");
     } catch (const std::exception& e) {
-        ConsoleLog(Format("SeverLog Error - {0}", e.what()));
+        // A warning, for the terminal: as a plain line it would be queued for the file that just failed.
+        ConsoleWarning(Format("SeverLog Error - {0}", e.what()));
     }
 }
 

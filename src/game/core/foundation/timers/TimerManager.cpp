@@ -203,8 +203,14 @@ bool TimerManager::IsGroupRunning(const std::string& group) const {
 }
 
 void TimerManager::AdvanceAll(float delta) {
-    ForEachTimer([this, delta](const std::shared_ptr<TimerItem>& timer) {
-        if (IsGroupRunning(timer->groupName)) timer->UpdateTimer(delta);
+    auto now = NowTicks();
+    ForEachTimer([this, delta, now](const std::shared_ptr<TimerItem>& timer) {
+        if (!IsGroupRunning(timer->groupName)) return;
+        // A countdown keeps to the wall clock: the frames of a paused level or a tour that holds the game's time
+        // count no game time, yet the time passes for the player. Whole seconds behind it are caught up at once.
+        float wallRemaining = timer->duration - static_cast<float>(WholeSecondsBetween(timer->savedTicks, now));
+        float behind = timer->GetTimerInFloat() - delta - wallRemaining;
+        timer->UpdateTimer(behind >= 1 ? delta + behind : delta);
     });
 }
 

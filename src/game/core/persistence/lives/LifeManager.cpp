@@ -146,8 +146,21 @@ void LifeManager::Update() {
     ++_currentFrames;
     if (_currentFrames <= _updateFrames) return;
     _currentFrames = 0;
+    CatchUpWithTheWallClock();
     UpdateLife();
     _accumulatedTime = 0;
+}
+
+void LifeManager::CatchUpWithTheWallClock() {
+    // The refill keeps to the wall clock, as the timers do: the frames of a paused level or of a tour that holds the
+    // game's time count no game time, yet the time passes for the player. Whole seconds behind it are caught up.
+    std::int64_t start = 0;
+    if (!TryParseInt64(DataProvider::instance->GetPlayer_PrefString(RefillKey()), start)) return;
+    std::int64_t elapsedTicks = NowTicks() - start;
+    if (elapsedTicks <= 0) return;
+    float wallRemaining = static_cast<float>(_respawnTime) - static_cast<float>(elapsedTicks / TicksPerSecond);
+    float behind = _currentTimer - _accumulatedTime - wallRemaining;
+    if (behind >= 1) _accumulatedTime += behind;
 }
 
 void LifeManager::UpdateLife() {

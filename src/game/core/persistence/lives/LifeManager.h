@@ -64,6 +64,7 @@ protected:
 private:
     void GameStartup();
     void UpdateLife();
+    void CatchUpWithTheWallClock();
     void UpdateLife(int n);
     void StartLifeTimer();
     void StopLifeTimer();

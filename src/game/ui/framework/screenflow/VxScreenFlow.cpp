@@ -267,6 +267,9 @@ void VxScreenFlow::GoBack() {
 
 void VxScreenFlow::BackKey() {
     if (backScreenElement) {
+        // The back key pauses a level only where its pause button would: not once the clock has run out, when the
+        // level's end would come over the pause screen.
+        if (backScreenElement == pauseScreenMainMenu && !GameLink::CanPauseLevel()) return;
         SwitchToScreen(backScreenElement);
         return;
     }
