@@ -265,19 +265,23 @@ void PutItem(JsonValue& entry, const JsonValue& item) {
     kept.Add(item);
     *items = std::move(kept);
 }
+
+/// The held entry of a category, or nothing, with an error that names the key, when the catalogue has none.
+JsonValue* HeldEntry(std::map<std::string, JsonValue>& held, const std::string& key, const std::string& missing) {
+    auto found = held.find(key);
+    if (found != held.end()) return &found->second;
+    QelDebug::LogError(missing + key);
+    QelTechEvents::FireEvent("CustomisationDataError", missing + key);
+    return nullptr;
+}
 } // namespace
 
 void CatalogueSync::UpdateStoreData(const std::string& catName, const std::string& subCatName, const JsonValue& item) {
-    std::string key = Key(catName, subCatName);
-    auto held = storeDictonaryData.find(key);
-    if (held == storeDictonaryData.end()) {
-        QelDebug::LogError("Store Category not present in list: " + key);
-        QelTechEvents::FireEvent("CustomisationDataError", "Store Category not present in list: " + key);
-        return;
-    }
-    PutItem(held->second, item);
-    JsonValue* purchases = held->second.Find("purchaseData");
-    if (!purchases || !purchases->IsArray()) purchases = &held->second.Set("purchaseData", JsonValue::Array());
+    JsonValue* entry = HeldEntry(storeDictonaryData, Key(catName, subCatName), "Store Category not present in list: ");
+    if (!entry) return;
+    PutItem(*entry, item);
+    JsonValue* purchases = entry->Find("purchaseData");
+    if (!purchases || !purchases->IsArray()) purchases = &entry->Set("purchaseData", JsonValue::Array());
     std::string name = Text(item, "name");
     for (const auto& p : purchases->Items())
         if (p.IsString() && p.AsString() == name) return;
@@ -286,14 +290,8 @@ void CatalogueSync::UpdateStoreData(const std::string& catName, const std::strin
 
 void CatalogueSync::UpdateWardrobeData(const std::string& catName, const std::string& subCatName,
                                        const JsonValue& item) {
-    std::string key = Key(catName, subCatName);
-    auto held = wardrobeDictonaryData.find(key);
-    if (held == wardrobeDictonaryData.end()) {
-        QelDebug::LogError("Wardrobe not present in list: " + key);
-        QelTechEvents::FireEvent("CustomisationDataError", "Wardrobe not present in list: " + key);
-        return;
-    }
-    PutItem(held->second, item);
+    if (JsonValue* entry = HeldEntry(wardrobeDictonaryData, Key(catName, subCatName), "Wardrobe not present in list: "))
+        PutItem(*entry, item);
 }
 
 namespace NewArrival {
