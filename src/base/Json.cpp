@@ -103,7 +103,9 @@ bool operator==(const JsonValue& a, const JsonValue& b) {
 }
 
 namespace {
-/// Builds our DOM straight from the parser's events, keeping member order and exact integers.
+/// Builds our DOM straight from the parser's events, keeping member order and exact integers. Nesting is refused
+/// past JsonMaxDepth, so that nothing that walks a parsed value (its destruction, copy, comparison or writing)
+/// recurses deeper than that.
 class Builder : public nlohmann::json_sax<nlohmann::json> {
 public:
     JsonValue root;
@@ -112,6 +114,10 @@ public:
     std::string error;
 
     bool Put(JsonValue v) {
+        if ((v.IsArray() || v.IsObject()) && stack.size() >= static_cast<std::size_t>(JsonMaxDepth)) {
+            error = "arrays and objects are nested deeper than " + std::to_string(JsonMaxDepth);
+            return false;
+        }
         if (stack.empty()) {
             root = std::move(v);
             if (root.IsArray() || root.IsObject()) stack.push_back(&root);

@@ -84,7 +84,11 @@ private:
     std::vector<std::string> keys;
 };
 
-/// Parses JSON text. Throws FormatError giving the line and column.
+/// How deep arrays and objects may nest in parsed text: far more than any record of ours, little enough that a
+/// value's destruction and writing, which recurse, stay within a thread's stack.
+inline constexpr int JsonMaxDepth = 512;
+
+/// Parses JSON text. Throws FormatError giving the line and column, or naming nesting past JsonMaxDepth.
 JsonValue ParseJson(std::string_view text);
 /// Compact JSON text; with indent >= 0, one member a line.
 std::string WriteJson(const JsonValue& value, int indent = -1);

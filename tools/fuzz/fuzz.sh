@@ -73,7 +73,7 @@ fi
 run() {
   local t=$1
   local log=$out/fuzz-$t.log
-  if $out/bin/pantrova-fuzz-$t -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+  if $out/bin/pantrova-fuzz-$t -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=1048576 \
       -print_final_stats=1 -artifact_prefix="$out/crashes/$t-" "$out/corpus/$t" "$seeds/$t" >"$log" 2>&1; then
     printf '%-9s ok      %s\n' "$t" "$(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2 " runs"}')"
   else

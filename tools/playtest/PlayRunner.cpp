@@ -1,4 +1,5 @@
 #include "playtest/PlayRunner.h"
+#include "game/core/persistence/PartFile.h"
 #include "game/kitchen/level/GameManager.h"
 
 #include "platform/net/HttpClient.h"
@@ -488,6 +489,9 @@ void PlayRunner::Execute(const PlayLine& line) {
     } else if (c == "delete") {
         need(2, "delete PATH");
         DeleteData(w[1]);
+    } else if (c == "damage") {
+        need(3, "damage PATH torn|empty|long|array|nested|outside");
+        DamageData(w[1], w[2]);
     } else if (c == "level") {
         if ((w.size() != 2 && w.size() != 3) || (w.size() == 3 && w[2] != "before-avatar"))
             Fail("write it as: level W02_C04_L081, or level W02_C04_L081 before-avatar");
@@ -608,6 +612,59 @@ void PlayRunner::DeleteData(const std::string& path) {
         Fail("\"" + path + "\" is not a path below the data folder");
     }
     if (!deleted) Fail("there is nothing at \"" + path + "\" in the data folder");
+}
+
+// A file's bytes as a damaged disk or another program might leave them. Every kind is one the save's readers
+// must refuse; the game must keep the bytes, reset what they held and go on.
+void PlayRunner::DamageData(const std::string& path, const std::string& how) {
+    static const std::vector<std::string> kinds{"torn", "empty", "long", "array", "nested", "outside"};
+    if (std::find(kinds.begin(), kinds.end(), how) == kinds.end())
+        Fail("write it as: damage PATH torn|empty|long|array|nested|outside");
+    SettleSave();
+    auto& files = host.Data().Files();
+    std::vector<std::string> paths{path};
+    if (how != "outside") {
+        std::vector<std::string> names;
+        try {
+            names = files.ListFiles(path);
+        } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): not a folder; a file is looked for next
+        }
+        if (!names.empty()) paths.clear();
+        for (const auto& name : names)
+            paths.push_back(path + "/" + name);
+        bool found = !names.empty();
+        try {
+            found = found || files.Read(path).has_value();
+        } catch (const std::exception&) {
+            Fail("\"" + path + "\" is not a path below the data folder");
+        }
+        if (!found) Fail("there is nothing at \"" + path + "\" in the data folder");
+    }
+    for (const auto& file : paths) {
+        std::string bytes = files.Read(file).value_or("");
+        std::string damaged;
+        if (how == "torn") {
+            damaged = bytes.substr(0, bytes.size() / 2);
+        } else if (how == "long") {
+            // The text's length promises more bytes than follow it.
+            std::string text = "{}";
+            try {
+                text = DecodePartFile(bytes);
+            } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): any text will do
+            }
+            std::string whole = EncodePartFile(text + std::string(200, ' '));
+            damaged = whole.substr(0, whole.size() - 150);
+        } else if (how == "array") {
+            damaged = EncodePartFile("[]");
+        } else if (how == "nested") {
+            constexpr std::size_t depth = 300000;
+            damaged = EncodePartFile("{\"deep\":" + std::string(depth, '[') + std::string(depth, ']') + "}");
+        } else if (how == "outside") {
+            // A journal of an interrupted save that names a file outside the save folder.
+            damaged = "../../outside.txt\n7\noutside";
+        }
+        files.Write(file, damaged);
+    }
 }
 
 bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const {

@@ -163,6 +163,7 @@ private:
     void OpenPopup(const std::string& name);
     /// Removes a file of the writable data folder, or every file directly inside a folder of it.
     void DeleteData(const std::string& path);
+    void DamageData(const std::string& path, const std::string& how);
     /// The analytics events of that name with every KEY=VALUE parameter of `wanted`.
     void Serve(const PlayLine& line, const std::string& path, const std::string& file);
     /// Sends a push message to the installation playing and runs frames until the backend has taken it.

@@ -25,8 +25,21 @@ void SendError(httplib::Response& response, int status, const std::string& messa
     SendJson(response, status, Json{{"message", message}});
 }
 
+Json ParseJsonText(std::string_view text) {
+    bool tooDeep = false;
+    Json::parser_callback_t bounded = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
+        if (depth > MaxJsonDepth &&
+            (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
+            tooDeep = true;
+        return !tooDeep;
+    };
+    Json parsed = Json::parse(text, bounded, false);
+    if (tooDeep) return Json(Json::value_t::discarded);
+    return parsed;
+}
+
 std::optional<Json> ReadJsonObject(const httplib::Request& request, httplib::Response& response) {
-    Json body = Json::parse(request.body, nullptr, false);
+    Json body = ParseJsonText(request.body);
     if (body.is_discarded()) {
         SendError(response, 400, "The body is not valid JSON");
         return std::nullopt;

@@ -22,7 +22,7 @@ bool IsBalanceKey(std::string_view key) {
 
 /// The decimal of a balance value: {"balance": n, ...}, {"override": n} or a plain integer.
 std::optional<std::string> BalanceDecimal(const std::string& value) {
-    Json parsed = Json::parse(value, nullptr, false);
+    Json parsed = ParseJsonText(value);
     const Json* number = &parsed;
     if (parsed.is_object()) {
         if (parsed.contains("override"))

@@ -68,7 +68,7 @@ void LocalServer::Impl::AddContentRoutes() {
     // launch use it instead of starting the local server.
     http.Get("/api/globalConfig/downloadfile", Guarded([this](const Request&, Response& response) {
                  auto text = platform::ReadWholeFile(options.servedFolder + "/GlobalConfigData.json");
-                 Json config = text ? Json::parse(*text, nullptr, false) : Json::object();
+                 Json config = text ? ParseJsonText(*text) : Json::object();
                  if (config.is_discarded() || !config.is_object())
                      return SendError(response, 500, "The served GlobalConfigData.json is not a JSON object");
                  config.erase("liveServerUrl");
@@ -87,7 +87,7 @@ void LocalServer::Impl::AddContentRoutes() {
                  for (const auto& file : files) {
                      auto text = platform::ReadWholeFile(file.string());
                      // A document a person broke while editing is left out rather than sent half-read.
-                     if (!text || Json::parse(*text, nullptr, false).is_discarded()) continue;
+                     if (!text || ParseJsonText(*text).is_discarded()) continue;
                      values[file.stem().string()] = *text;
                  }
                  SendData(response, values);
@@ -97,14 +97,14 @@ void LocalServer::Impl::AddContentRoutes() {
                  std::string key = request.matches[1];
                  if (!IsConfigKey(key)) return SendError(response, 400, "Invalid configuration key");
                  auto text = platform::ReadWholeFile(options.servedFolder + "/remote-config/" + key + ".json");
-                 if (!text || Json::parse(*text, nullptr, false).is_discarded()) text = "{}";
+                 if (!text || ParseJsonText(*text).is_discarded()) text = "{}";
                  response.set_content(*text, "application/json");
              }));
 
     // The store's latest release, as the update check of the desktop asks for it.
     http.Get("/api/store/release", Guarded([this](const Request&, Response& response) {
                  auto text = platform::ReadWholeFile(options.servedFolder + "/store/release.json");
-                 Json release = text ? Json::parse(*text, nullptr, false) : Json();
+                 Json release = text ? ParseJsonText(*text) : Json();
                  if (!release.is_object()) return SendError(response, 404, "No release is served");
                  SendJson(response, 200, release);
              }));
@@ -118,7 +118,7 @@ void LocalServer::Impl::AddContentRoutes() {
                       std::string line = request.body.substr(start, end - start);
                       start = end + 1;
                       if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-                      Json parsed = Json::parse(line, nullptr, false);
+                      Json parsed = ParseJsonText(line);
                       if (parsed.is_discarded() || !parsed.is_object())
                           return SendError(response, 400, "Each log line must be a JSON object");
                       lines.push_back(parsed.dump());

@@ -49,7 +49,7 @@ struct Catalogue {
 std::optional<Json> ReadServed(const std::string& path) {
     auto text = platform::ReadWholeFile(path);
     if (!text) return std::nullopt;
-    Json json = Json::parse(*text, nullptr, false);
+    Json json = ParseJsonText(*text);
     if (json.is_discarded()) return std::nullopt;
     return json;
 }
@@ -143,7 +143,7 @@ void LocalServer::Impl::AddCustomizationRoutes() {
 
     http.Post(base + "optimizedGetItems",
               route([this](const Request& request, Response& response, const std::string& player, const Catalogue& c) {
-                  Json body = Json::parse(request.body, nullptr, false);
+                  Json body = ParseJsonText(request.body);
                   if (body.is_discarded() || !body.is_array())
                       return SendError(response, 400, "The body must be a JSON array");
                   auto owned = store->OwnedItems(player);

@@ -29,7 +29,7 @@ std::vector<PlayerStore::Letter> ServedLetters(const std::string& servedFolder) 
     std::vector<PlayerStore::Letter> letters;
     auto text = platform::ReadWholeFile(servedFolder + "/inbox/letters.json");
     if (!text) return letters;
-    Json file = Json::parse(*text, nullptr, false);
+    Json file = ParseJsonText(*text);
     if (!file.is_object() || !file.contains("letters") || !file["letters"].is_array()) return letters;
     for (const auto& entry : file["letters"]) {
         if (!entry.is_object()) continue;
@@ -52,7 +52,7 @@ std::string IsoTime(int64_t unixSeconds) {
 
 /// A letter's icon may name a file of the content network by its path; it goes out as a full address.
 Json MailJson(const PlayerStore::Mail& mail, const std::string& playerId, const std::string& baseUrl) {
-    Json content = Json::parse(mail.content, nullptr, false);
+    Json content = ParseJsonText(mail.content);
     if (!content.is_object()) content = Json::object();
     if (content.contains("iconUrl") && content["iconUrl"].is_string()) {
         auto icon = content["iconUrl"].get<std::string>();
@@ -75,7 +75,7 @@ Json MailJson(const PlayerStore::Mail& mail, const std::string& playerId, const 
 
 /// True when at least one reward entry carries a value.
 bool HasRewards(const std::string& content) {
-    Json parsed = Json::parse(content, nullptr, false);
+    Json parsed = ParseJsonText(content);
     if (!parsed.is_object() || !parsed.contains("rewards") || !parsed["rewards"].is_array()) return false;
     for (const auto& reward : parsed["rewards"])
         if (reward.is_object() && !reward.value("value", std::string()).empty()) return true;
@@ -114,7 +114,7 @@ void LocalServer::Impl::AddInboxRoutes() {
             if (!RequireGame(request, response)) return;
             auto player = RequirePlayer(request, response);
             if (!player) return;
-            Json body = Json::parse(request.body, nullptr, false);
+            Json body = ParseJsonText(request.body);
             if (!body.is_object() || !body.contains("messageIds") || !body["messageIds"].is_array())
                 return SendInbox(response, 400, "messageIds must be an array", nullptr);
             std::vector<std::string> ids;
@@ -136,7 +136,7 @@ void LocalServer::Impl::AddInboxRoutes() {
                  if (!RequireGame(request, response)) return;
                  auto player = RequirePlayer(request, response);
                  if (!player) return;
-                 Json body = Json::parse(request.body, nullptr, false);
+                 Json body = ParseJsonText(request.body);
                  if (!body.is_object() || !body.contains("messageId") || !body["messageId"].is_string())
                      return SendInbox(response, 400, "messageId must be a text", nullptr);
                  auto id = body["messageId"].get<std::string>();

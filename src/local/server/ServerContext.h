@@ -10,6 +10,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 
 namespace local {
 
@@ -56,6 +57,11 @@ void SendJson(httplib::Response& response, int status, const Json& body);
 void SendData(httplib::Response& response, const Json& data);
 void SendError(httplib::Response& response, int status, const std::string& message);
 /// The body as a JSON object, or nothing with 400 answered.
+/// Parses JSON text from outside as Json::parse(text, nullptr, false) does, but answers a discarded value for text
+/// nested deeper than MaxJsonDepth: writing or copying a value recurses once per level, and a body of a few hundred
+/// kilobytes nested that deep would overflow the stack.
+constexpr int MaxJsonDepth = 512;
+Json ParseJsonText(std::string_view text);
 std::optional<Json> ReadJsonObject(const httplib::Request& request, httplib::Response& response);
 /// A string member of at most maxLength bytes, or nothing with 400 answered. An absent member counts as empty;
 /// required refuses the empty text.

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +38,30 @@ void FlushFolder(const std::string& folder) {
     if (fd < 0) return;
     Flush(fd);
     ::close(fd);
+}
+
+/// Removes the temporaries that writes of this file by processes no longer running left behind (a kill between the
+/// temporary's creation and its rename): "<name>.tmp-<pid>-<n>". Those of a running process may still be renamed.
+void SweepLeftovers(const std::string& path) {
+    auto slash = path.rfind('/');
+    std::string folder = ParentOf(path);
+    std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp-";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> gone;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name(entry->d_name);
+        if (!name.starts_with(prefix)) continue;
+        std::string_view rest = name.substr(prefix.size());
+        pid_t pid = 0;
+        auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+        if (error != std::errc() || end == rest.data() + rest.size() || *end != '-' || pid <= 0) continue;
+        if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        gone.emplace_back(name);
+    }
+    ::closedir(dir);
+    for (const auto& name : gone)
+        ::unlink((folder + "/" + name).c_str());
 }
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path) {
@@ -75,6 +103,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t
         Fail("Cannot replace the file", path);
     }
     if (flushing == Flushing::Now) FlushFolder(ParentOf(path));
+    SweepLeftovers(path);
 }
 
 void FlushFiles(const std::vector<std::string>& paths) {

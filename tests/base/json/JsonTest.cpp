@@ -107,3 +107,21 @@ TEST(Json, TextThatIsNotUtf8IsWrittenSoThatItReadsBack) {
     }
 }
 } // namespace
+
+// Destroying, copying or writing a parsed value recurses once per level: text nested a few hundred thousand deep
+// (well under a megabyte) would overflow the stack. The reader takes JsonMaxDepth levels and refuses one more.
+TEST(Json, NestingPastTheLimitIsRefused) {
+    auto nested = [](int depth, char open, char close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += open == '{' ? std::string("{\"a\":") : std::string(1, open);
+        return text + (open == '{' ? "1" : "") + std::string(static_cast<std::size_t>(depth), close);
+    };
+    EXPECT_EQ(WriteJson(ParseJson(nested(JsonMaxDepth, '[', ']'))), nested(JsonMaxDepth, '[', ']'));
+    EXPECT_NO_THROW(ParseJson(nested(JsonMaxDepth, '{', '}')));
+    for (int depth : {JsonMaxDepth + 1, 300000}) {
+        EXPECT_THROW(ParseJson(nested(depth, '[', ']')), FormatError) << depth;
+        EXPECT_THROW(ParseJson(nested(depth, '{', '}')), FormatError) << depth;
+        EXPECT_THROW(ParseJson(std::string(static_cast<std::size_t>(depth), '[')), FormatError) << depth;
+    }
+}

@@ -97,6 +97,9 @@ TEST_F(ServerFixture, BadRequestsGetClientErrorsAndTheServerCarriesOn) {
         int status;
     };
     std::string huge = Pairs({{"CustomData", std::string(100 * 1024, 'x')}}).dump();
+    // Writing or copying a value recurses once per level: text nested this deep would overflow the stack of the
+    // thread that answers it.
+    std::string deep = "{\"a\":" + std::string(32000, '[') + std::string(32000, ']') + "}";
     Case cases[] = {
         {"malformed JSON", Post("api/player/login/device", "{\"deviceId\":"), 400},
         {"not an object", Post("api/player/login/device", "[1,2]"), 400},
@@ -111,6 +114,7 @@ TEST_F(ServerFixture, BadRequestsGetClientErrorsAndTheServerCarriesOn) {
         {"dot-dot path", Get("cdn/%2e%2e/%2e%2e/secret.txt"), 400},
         {"dot-dot inside", Get("cdn/cuisines/%2e%2e/%2e%2e/%2e%2e/secret.txt"), 400},
         {"log line not JSON", Post("api/logs", "{\"message\":\"a\"}\nnot json\n"), 400},
+        {"log line nested deep", Post("api/logs", deep + "\n"), 400},
         {"bad configuration key", Get("api/remoteConfig/%2e%2e"), 400},
     };
     for (const auto& [what, response, status] : cases)

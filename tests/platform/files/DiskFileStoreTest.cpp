@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using platform::DiskFileStore;
 
@@ -76,4 +78,23 @@ TEST(AtomicFile, FailedReplaceLeavesTheOldEntryAndNoTemporaryFile) {
         EXPECT_NE(std::string(error.what()).find(folder / "taken"), std::string::npos);
     }
     EXPECT_EQ(AllEntries(folder.Path()), (std::vector<std::string>{"taken", "taken/inside"}));
+}
+
+// A kill between a temporary's creation and its rename leaves the temporary behind. The next write of that file
+// sweeps those of processes that no longer run, and leaves those of a running one (which may still rename its own)
+// and those of other files.
+TEST(AtomicFile, AWriteSweepsTheTemporariesThatKilledWritesOfItsFileLeft) {
+    testing_support::TempFolder folder;
+    pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ASSERT_GT(dead, 0);
+    ::waitpid(dead, nullptr, 0);
+    std::string live = std::to_string(::getppid());
+    for (const auto& name :
+         {"prefs.txt.tmp-" + std::to_string(dead) + "-0", "prefs.txt.tmp-" + std::to_string(dead) + "-7",
+          "prefs.txt.tmp-" + live + "-1", "font.ttf.tmp-" + std::to_string(dead) + "-0"})
+        std::ofstream(folder / name) << "partial";
+    platform::WriteFileAtomically(folder / "prefs.txt", "whole");
+    EXPECT_EQ(AllEntries(folder.Path()), (std::vector<std::string>{"font.ttf.tmp-" + std::to_string(dead) + "-0",
+                                                                   "prefs.txt", "prefs.txt.tmp-" + live + "-1"}));
 }

@@ -138,9 +138,83 @@ void DataProvider::LoadGame() {
     Log("load file");
     try {
         saveSystem().LoadGameFile(newGameData);
+        BringLoadedValuesIntoRange();
         LoadSpecificData();
     } catch (const std::exception& error) {
         FireEvent("Dataprovider Load Game", Format("Erorr - {0}", error.what()));
+    }
+}
+
+namespace {
+
+/// A stored count below zero becomes zero, with a warning naming it.
+void NotBelowZero(std::int32_t& value, std::string_view part, std::string_view name) {
+    if (value >= 0) return;
+    player_state_log::Warning(Format("The saved {0} {1} was {2}; it is taken as 0", part, name, value));
+    value = 0;
+}
+
+} // namespace
+
+void DataProvider::BringLoadedValuesIntoRange() {
+    GameData& root = newGameData;
+    auto& economy = *root.economyData;
+    for (auto& cell : economy.economyDataList)
+        NotBelowZero(cell.value.value, "balance", cell.key);
+    for (auto* entity :
+         {&economy.Gem, &economy.Life, &economy.patience, &economy.lifeTimeGemEarned, &economy.lifeTimeGemSpent})
+        NotBelowZero(entity->value, "balance", "of the economy record");
+    auto& progression = *root.progressionData;
+    for (auto* counts : {&progression.powerUpData.values, &progression.inGamepowerUpData.values})
+        for (auto& count : *counts)
+            NotBelowZero(count, "power-up count", "");
+    for (auto& entry : progression.completionData) {
+        NotBelowZero(entry.world, "completion", "world");
+        NotBelowZero(entry.cuisine, "completion", "cuisine");
+        NotBelowZero(entry.level, "completion", "level");
+    }
+    for (auto* triple : {&progression.completion, &progression.lastEnteredCuisine, &progression.lastPlayedCuisine}) {
+        NotBelowZero(triple->world, "position", "world");
+        NotBelowZero(triple->cuisine, "position", "cuisine");
+        NotBelowZero(triple->level, "position", "level");
+    }
+    // Every later step reads the latest completion entry, which the first run makes. A progression that was reset
+    // after it (a part that did not read) starts again at the first cuisine, as the first run leaves it.
+    if (!root.playerData->isInitialSave && progression.completionData.empty()) {
+        player_state_log::Warning("The saved progression has no cuisine opened; the first cuisine is opened again");
+        progression.completion = {};
+        progression.lastEnteredCuisine = {};
+        progression.lastPlayedCuisine = {};
+        progression.completionData.Add(CompletionData{});
+    }
+}
+
+void DataProvider::BringProgressIntoGame() {
+    const auto* cuisines = CuisineData();
+    if (!cuisines || cuisines->cuisineUnlockData.empty()) return;
+    auto known = [&](const CompletionData& at) {
+        std::string id = ConvertCuisineNumberToCuisineID(at.world, at.cuisine);
+        return cuisines->cuisineUnlockData.FindIndex([&](const auto& entry) { return entry.cuisineID == id; }) >= 0;
+    };
+    auto& progression = *progressionHandler->GetProgressionData();
+    auto& entries = progression.completionData;
+    for (int i = entries.Count() - 1; i >= 0; --i) {
+        if (known(entries[i])) continue;
+        player_state_log::Warning(Format("The saved progression names the cuisine {0}, which the game does not have; "
+                                         "it is left out",
+                                         ConvertCuisineNumberToCuisineID(entries[i].world, entries[i].cuisine)));
+        entries.RemoveAt(i);
+    }
+    if (entries.empty() && !newGameData.playerData->isInitialSave) entries.Add(CompletionData{});
+    // A position in a cuisine the game does not have moves to the latest cuisine the player has.
+    CompletionData latest = entries.empty() ? CompletionData{} : entries.back();
+    for (auto* at : {&progression.completion, &progression.lastEnteredCuisine, &progression.lastPlayedCuisine}) {
+        if (known(*at)) continue;
+        player_state_log::Warning(Format("The saved position {0} is in a cuisine the game does not have; it is taken "
+                                         "as {1}",
+                                         ConvertLevelNumberToLevelID(at->world, at->cuisine, at->level),
+                                         ConvertLevelNumberToLevelID(latest.world, latest.cuisine, latest.level)));
+        *at = latest;
     }
 }
 
@@ -204,6 +278,7 @@ void DataProvider::SetRemoteData(Shared<GameRemoteData::RemoteData> remoteData) 
         MasterDeviceHandler::MasterDevicesCsvRemote(remoteData->masterDeviceData->devicesCsv);
     }
     if (remoteData && remoteData->serverLogData) ServerLogHandler::SetServerLogConfigData(*remoteData->serverLogData);
+    if (progressionHandler) BringProgressIntoGame();
     // Before the first load the grants wait for the next installation.
     if (progressionHandler) GrantInitialValuesIfRemaining();
     if (remoteDataHandler->GetCloudSaveData())

@@ -102,6 +102,12 @@ public:
     void overrideLocalData(GameData data, bool reset);
     void LoadGame();
     void LoadSpecificData();
+    /// After a load: balances and counts below zero become zero, and a progression without the first run's
+    /// completion entry gets it back, each with a warning in the log.
+    void BringLoadedValuesIntoRange();
+    /// Once the game's cuisines are known: completion entries of cuisines it does not have are left out, and a
+    /// position in one moves to the latest cuisine left, each with a warning in the log.
+    void BringProgressIntoGame();
     /// The first report of fetched remote values: builds the world and cuisine list. Runs once a run.
     void RemoteConfigDataFetched(bool isLatestRCFetched);
     /// Installs remote data; a fresh save then gets its first-run grants, once.

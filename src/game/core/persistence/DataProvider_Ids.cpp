@@ -97,20 +97,28 @@ std::string DataProvider::getHighestprogressCuisine() const {
     return std::to_string(getHighestprogressCompletionData().cuisine);
 }
 
+namespace {
+/// The last completion entry; the first cuisine's start while the list is empty (before the first run's entry).
+CompletionData LatestEntry(const ProgressionHandler& progression) {
+    const auto& list = progression.GetProgressionData()->completionData;
+    return list.empty() ? CompletionData{} : list.back();
+}
+} // namespace
+
 std::string DataProvider::GetLatestWorldID(int& world) const {
-    world = progressionHandler->GetProgressionData()->completionData.back().world;
+    world = LatestEntry(*progressionHandler).world;
     return GetWorldID(world);
 }
 
 std::string DataProvider::GetLatestCuisineID(int& world, int& cuisine) const {
-    const auto& last = progressionHandler->GetProgressionData()->completionData.back();
+    const auto last = LatestEntry(*progressionHandler);
     world = last.world;
     cuisine = last.cuisine;
     return ConvertCuisineNumberToCuisineID(world, cuisine);
 }
 
 std::string DataProvider::GetLatestLevelID(int& world, int& cuisine, int& level) const {
-    const auto& last = progressionHandler->GetProgressionData()->completionData.back();
+    const auto last = LatestEntry(*progressionHandler);
     world = last.world;
     cuisine = last.cuisine;
     level = last.level;

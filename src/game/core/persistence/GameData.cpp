@@ -82,10 +82,13 @@ std::string GameData::PartJson(GameDataEnum part) const {
 }
 
 void GameData::ReadPart(GameDataEnum part, std::string_view json) {
-    VisitPart(*this, part, [json](auto& member) {
+    // A part is always written as its record's object; anything else in its file is damage, not a record.
+    JsonValue parsed = ParseJson(json);
+    if (!parsed.IsObject()) throw FormatError("the part's text is not an object");
+    VisitPart(*this, part, [&parsed](auto& member) {
         using T = typename std::remove_cvref_t<decltype(*member)>;
         auto record = MakeShared<T>();
-        FromJsonOverlay(*record, json);
+        FromJsonValue(*record, parsed);
         member = record;
     });
     FillEmptyMembers();

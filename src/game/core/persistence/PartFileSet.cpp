@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <ctime>
 #include <utility>
 
 namespace {
 
-constexpr std::string_view JournalName = "saving.journal";
+constexpr std::string_view JournalName = PartFileSet::JournalName;
 
 // The journal: for each file its name, a newline, its byte count in decimal, a newline and the bytes.
 std::string WriteJournal(const std::vector<PartFileSet::File>& set) {
@@ -18,6 +20,12 @@ std::string WriteJournal(const std::vector<PartFileSet::File>& set) {
     for (const auto& file : set)
         journal += file.name + "\n" + std::to_string(file.bytes.size()) + "\n" + file.bytes;
     return journal;
+}
+
+/// A name the journal may put in place: a plain file of the folder, not the journal itself.
+bool IsPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name != JournalName &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 std::vector<PartFileSet::File> ReadJournal(std::string_view journal) {
@@ -32,6 +40,8 @@ std::vector<PartFileSet::File> ReadJournal(std::string_view journal) {
         auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
         if (error != std::errc() || end != digits.data() + digits.size() || journal.size() - sizeEnd - 1 < size)
             throw FormatError("the save journal is damaged");
+        if (!IsPlainFileName(journal.substr(0, nameEnd)))
+            throw FormatError("the save journal names a file outside the save folder");
         set.push_back({std::string(journal.substr(0, nameEnd)), std::string(journal.substr(sizeEnd + 1, size))});
         journal.remove_prefix(sizeEnd + 1 + size);
     }
@@ -81,6 +91,26 @@ bool PartFileSet::Reap() {
     queued.clear();
     outcome = {};
     return failed;
+}
+
+std::string PartFileSet::KeepUnreadable(const std::string& name, std::string_view bytes) {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H%M%S", &local);
+    auto dot = name.rfind('.');
+    std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+    std::string extension = dot == std::string::npos ? "" : name.substr(dot);
+    std::string path;
+    for (int copy = 1;; ++copy) {
+        path = folder + "/" + UnreadableFolder + "/" + stem + " " + stamp +
+               (copy > 1 ? " " + std::to_string(copy) : "") + extension;
+        if (!files.Exists(path)) break;
+    }
+    files.Write(path, bytes);
+    kept.push_back(name);
+    return path;
 }
 
 std::string PartFileSet::PathOf(std::string_view name) const {
@@ -181,10 +211,12 @@ void PartFileSet::Recover() {
     known.clear();
     if (!pending) {
         auto journal = files.Read(PathOf(JournalName));
-        // The journal is replaced whole, so one that does not read was never this layer's; it saved nothing.
+        // The journal is replaced whole, so one that does not read was never this layer's; it saved nothing. It is
+        // kept where a person can find it and goes, so that the saves after it are not held up by it.
         if (journal) try {
                 pending = ReadJournal(*journal);
             } catch (const FormatError&) {
+                KeepUnreadable(std::string(JournalName), *journal);
                 files.Delete(PathOf(JournalName));
             }
     }

@@ -63,6 +63,16 @@ public:
 
     std::string PathOf(std::string_view name) const;
 
+    /// The journal of a set being put in place.
+    static constexpr std::string_view JournalName = "saving.journal";
+    /// The sub-folder where bytes that did not read are kept.
+    static constexpr const char* UnreadableFolder = "unreadable";
+    /// Keeps the bytes of a file that did not read in the sub-folder "unreadable", named after the file and the
+    /// moment ("ECONOMY_DATA 2027-01-02 204100.tarvo"); answers the copy's path. Throws PlatformError.
+    std::string KeepUnreadable(const std::string& name, std::string_view bytes);
+    /// The names of the files kept so, in order, since the last call.
+    std::vector<std::string> TakeKept() { return std::exchange(kept, {}); }
+
 private:
     bool Holds(const File& file);
     void PutInPlace(const std::vector<File>& journal);
@@ -91,4 +101,5 @@ private:
     bool running = false;
     Outcome outcome;
     std::string failure;
+    std::vector<std::string> kept;
 };

@@ -37,6 +37,12 @@ SaveSystem::SaveSystem(platform::FileStore& files, platform::Preferences& prefer
     } catch (const std::exception& error) {
         environment.LogError(std::string("The last save could not be completed yet: ") + error.what());
     }
+    for (auto& name : partFiles.TakeKept()) {
+        environment.LogError("The journal of the last save could not be read; the save is as before it, and the "
+                             "journal is kept in " +
+                             partFiles.PathOf(PartFileSet::UnreadableFolder));
+        unreadable.push_back(name);
+    }
 }
 
 std::string SaveSystem::PartPath(GameDataEnum part) {
@@ -60,9 +66,26 @@ void SaveSystem::LoadGameFile(GameData& root) {
         } catch (const std::exception& error) {
             environment.Log("##################### Old Version File Found, Setting up new data files " +
                             GameDataKeyName(part) + " : " + error.what());
+            KeepUnreadablePart(part, error.what());
             ResetGameData(root, part);
         }
     }
+}
+
+void SaveSystem::KeepUnreadablePart(GameDataEnum part, const std::string& why) {
+    std::string name = PartFileName(part);
+    // The next save writes the part's default record over the file: its bytes are kept first, for the player
+    // and for whoever helps them.
+    std::string kept = "nowhere";
+    try {
+        if (auto bytes = partFiles.Read(name)) kept = partFiles.KeepUnreadable(name, *bytes);
+        partFiles.TakeKept();
+    } catch (const std::exception& error) {
+        kept = std::string("nowhere (") + error.what() + ")";
+    }
+    environment.LogError("The saved " + GameDataKeyName(part) + " could not be read (" + why +
+                         ") and starts anew; its file is kept at " + kept);
+    unreadable.push_back(name);
 }
 
 void SaveSystem::LoadPart(GameData& root, GameDataEnum part) {

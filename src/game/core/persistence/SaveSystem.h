@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform {
 class FileStore;
@@ -58,6 +60,10 @@ public:
     /// Waits for the background write of the last set: the last save is on disk, or its failure is logged. Call it
     /// before telling anyone outside the game that something is saved, and before the files go.
     void Settle();
+    /// The files of the save that did not read since the last call (part files such as "ECONOMY_DATA.tarvo", or
+    /// the journal), in the order met: each was kept in the save folder's "unreadable" folder and, for a part,
+    /// reset. For telling the player.
+    std::vector<std::string> TakeUnreadable() { return std::exchange(unreadable, {}); }
     /// The part reset: a default record (for the event part also an empty progression).
     void ResetGameData(GameData& root, GameDataEnum part);
     /// The whole reset: a new root, saved.
@@ -135,6 +141,7 @@ public:
 
 private:
     void LoadPart(GameData& root, GameDataEnum part);
+    void KeepUnreadablePart(GameDataEnum part, const std::string& why);
     void LoadEventPart(GameData& root);
     void TakeEventProgression(GameData& root);
     std::string ReadContent(const std::string& path, std::string_view shownName);
@@ -150,4 +157,5 @@ private:
     GameDataHandlerAsync async;
     Shared<SaveSpace::StorageData> storage = MakeShared<SaveSpace::StorageData>();
     double savingSeconds = 0;
+    std::vector<std::string> unreadable;
 };

@@ -154,6 +154,7 @@ void ResturantScreenController::OnEnable() {
     CheckCustomisationNotification();
     ShowIdleEarningBadge();
     StartRoutine(CheckLocalizationUpdatePopup());
+    StartRoutine(CheckDamagedSavePopup());
     if (!TarvoConnect::Inbox::InboxManager::isInboxInitialize && TarvoConnect::Inbox::InboxManager::InitAgain)
         TarvoConnect::Inbox::InboxManager::InitAgain();
     GameSceneTooltipManager::StartRestaurantBarks();

@@ -281,6 +281,8 @@ private:
     /// Shows the customization button's badge while the market is open and new or rewarded items wait there.
     void CheckCustomisationNotification();
     Routine CheckLocalizationUpdatePopup();
+    /// Tells the player, once, what of the save could not be read at this start.
+    Routine CheckDamagedSavePopup();
     Routine WaitForScreenSwitch();
     /// The streak popup's openings inside the event window.
     void CheckChefStreakStart();

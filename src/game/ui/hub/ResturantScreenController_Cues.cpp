@@ -4,6 +4,9 @@
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimerManager.h"
+#include "game/core/persistence/DataProvider.h"
+#include "game/core/persistence/SaveSystem.h"
+#include "game/core/remote/localization/LocalizationManager.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/meta/spinwheel/SpinWheelRules.h"
 #include "game/ui/framework/links/UILink.h"
@@ -15,6 +18,11 @@
 #include "game/upgrades/cta/CTAManager.h"
 #include "game/upgrades/cta/CTAReference.h"
 #include "platform/prefs/Preferences.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -106,6 +114,56 @@ Routine ResturantScreenController::CheckLocalizationUpdatePopup() {
     if (!popups) co_return;
     popups->ShowPopup(popups->localizationNotAvailablePopup);
     prefs.SetInt(LanguageNoticeKey, 1);
+}
+
+namespace {
+
+/// The words for what a save file holds, as the player knows it.
+const char* DamagedSaveWhat(const std::string& file) {
+    auto is = [&](std::initializer_list<GameDataEnum> parts) {
+        for (auto part : parts)
+            if (file == GameDataKeyName(part) + SaveSystem::PartExtension) return true;
+        return false;
+    };
+    using enum GameDataEnum;
+    if (is({ECONOMY_DATA})) return "DamagedSave_Economy";
+    if (is({PLAYER_DATA})) return "DamagedSave_Player";
+    if (is({INVENTORY_DATA, SELECTION_DATA, CTASAVE_DATA})) return "DamagedSave_Items";
+    if (is({NARRATIVE_DATA})) return "DamagedSave_Story";
+    if (is({PROGRESSION_DATA})) return "DamagedSave_Levels";
+    if (is({GAMEVARSAVE_DATA, DCSAVE_DATA, ACSAVE_DATA, CHEFSTREAKSAVE_DATA})) return "DamagedSave_Goals";
+    if (is({EVENTSYSTEM_DATA})) return "DamagedSave_Event";
+    if (is({UISAVE_DATA, PREF_STORAGE, POPUPSAVE_DATA, OFFERSAVE_DATA, REMOTEFILES_DATA}))
+        return "DamagedSave_Settings";
+    return "DamagedSave_LastSave";
+}
+
+} // namespace
+
+Routine ResturantScreenController::CheckDamagedSavePopup() {
+    co_await WaitWhile([] { return SwitchAnimPending(); });
+    co_await WaitEndOfFrame();
+    auto provider = DataProvider::instance.TryGet();
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
+    if (!provider || !popups) co_return;
+    auto files = provider->saveSystem().TakeUnreadable();
+    if (files.empty()) co_return;
+    std::vector<std::string> keys;
+    for (const auto& file : files)
+        if (std::string key = DamagedSaveWhat(file); std::find(keys.begin(), keys.end(), key) == keys.end())
+            keys.push_back(key);
+    // Past a few, the list would not fit the popup, nor help the player more than a word for all of them.
+    if (keys.size() > 3) keys = {"DamagedSave_Many"};
+    std::string what, separator = LocalizationManager::GetTranslation("DamagedSave_Separator", "Common_UI");
+    for (const auto& key : keys)
+        what += (what.empty() ? "" : separator) + LocalizationManager::GetTranslation(key, "Common_UI");
+    std::string body = LocalizationManager::GetTranslation("DamagedSave_Info", "Common_UI");
+    if (auto at = body.find("{0}"); at != std::string::npos) body.replace(at, 3, what);
+    body += "\n" + LocalizationManager::GetTranslation("DamagedSave_Online", "Common_UI");
+    Dict<std::string, std::string> texts;
+    texts.Add("body_text", body);
+    popups->damagedSavePopup->myPopupDictionary = std::move(texts);
+    popups->ShowPopup(popups->damagedSavePopup);
 }
 
 Routine ResturantScreenController::ShowUpgradeToolTip() {

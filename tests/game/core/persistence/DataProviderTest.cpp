@@ -1,7 +1,9 @@
 #include "PlayerStateFixture.h"
+#include "base/Json.h"
 #include "game/analytics/AnalyticsGameState.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/InventoryHandler.h"
+#include "game/core/persistence/PartFile.h"
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/core/persistence/SaveSystem.h"
 
@@ -71,6 +73,76 @@ TEST_F(DataProviderTest, ALostPlayerPartDoesNotRepeatTheFirstRunOfAPlayedSave) {
 
     auto& third = Restart();
     EXPECT_FALSE(third.isInitialValuesSettingRemainning) << "the cleared flag was saved";
+}
+
+// A progression that did not read is reset after the first run: every later step reads the latest completion
+// entry, which the game then asked of an empty list. The first cuisine is open again, and nothing else is granted.
+TEST_F(DataProviderTest, AProgressionResetAfterTheFirstRunOpensTheFirstCuisineAgain) {
+    UseLevelCounts({{"W01_C01", 40}, {"W01_C02", 40}});
+    auto& facade = Launch();
+    facade.SetRemoteData(remote);
+    facade.setLevelNumber(3);
+    facade.SaveGame(GameDataEnum::PROGRESSION_DATA);
+    facade.saveSystem().Settle();
+    for (std::string text : {"[]", R"({"completionData":{"world":1}})"}) {
+        files.Write(SaveSystem::PartPath(GameDataEnum::PROGRESSION_DATA), EncodePartFile(text));
+        auto& again = Restart();
+        again.SetRemoteData(remote);
+        int world = -1, cuisine = -1, level = -1;
+        EXPECT_EQ(again.GetLatestLevelID(world, cuisine, level), "W01_C01_L001") << text;
+        EXPECT_EQ(ToJson(again.progressionHandler->GetProgressionData()->completionData),
+                  R"([{"world":0,"cuisine":0,"level":0}])")
+            << text;
+        EXPECT_EQ(again.economy->GetGems(), 25) << "the first run's grants are not paid again; " << text;
+        EXPECT_TRUE(Logged("first cuisine is opened again")) << text;
+    }
+}
+
+// Values a save holds out of their range are brought into it, each with a warning, never shown as they stand:
+// balances and counts below zero, and a cuisine the game does not have.
+TEST_F(DataProviderTest, OutOfRangeValuesOfASaveAreBroughtIntoRange) {
+    UseLevelCounts({{"W01_C01", 40}, {"W01_C02", 40}});
+    auto& facade = Launch();
+    facade.SetRemoteData(remote);
+    facade.UnlockCuisine(0, 1);
+    facade.setLevelNumber(2);
+    facade.SaveGame(GameDataEnum::PROGRESSION_DATA);
+    facade.saveSystem().Settle();
+    auto edit = [&](GameDataEnum part, auto change) {
+        auto json = ParseJson(DecodePartFile(files.Read(SaveSystem::PartPath(part)).value_or("")));
+        change(json);
+        files.Write(SaveSystem::PartPath(part), EncodePartFile(WriteJson(json)));
+    };
+    edit(GameDataEnum::ECONOMY_DATA, [](JsonValue& economy) {
+        auto& cells = *economy.Find("economyDataList");
+        for (int i = 0; i < cells.Size(); ++i)
+            if (cells.At(i)["key"].AsString() == "Overall_Gem") cells.At(i).Find("value")->Set("value", -40);
+    });
+    edit(GameDataEnum::PROGRESSION_DATA, [](JsonValue& progression) {
+        progression.Find("powerUpData")->Set("values", JsonValue::Array());
+        progression.Find("powerUpData")->Set("keys", JsonValue::Array());
+        progression.Find("powerUpData")->Find("keys")->Add("NOBURN");
+        progression.Find("powerUpData")->Find("values")->Add(-3);
+        auto far = JsonValue::Object();
+        far.Set("world", 8);
+        far.Set("cuisine", 8);
+        far.Set("level", 5);
+        progression.Find("completionData")->Add(far);
+        progression.Set("completion", far);
+        progression.Set("lastPlayedCuisine", far);
+    });
+
+    lines.clear();
+    auto& again = Restart();
+    again.SetRemoteData(remote);
+    EXPECT_EQ(again.economy->GetGems(), 0);
+    EXPECT_EQ(again.progressionHandler->GetPowerUpCount(POWERUP::NOBURN), 0);
+    int world = -1, cuisine = -1, level = -1;
+    EXPECT_EQ(again.GetLatestLevelID(world, cuisine, level), "W01_C02_L003");
+    EXPECT_EQ(again.GetCurrentCuisineID(), "W01_C02");
+    EXPECT_EQ(again.GetLastPlayedCuisineID(), "W01_C02");
+    EXPECT_TRUE(Logged("The saved balance Overall_Gem was -40"));
+    EXPECT_TRUE(Logged("names the cuisine W09_C09"));
 }
 
 TEST_F(DataProviderTest, ASecondFacadeDestroysItselfAndTheFirstKeepsItsState) {

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -127,6 +130,95 @@ TEST_F(SaveSystemTest, ADamagedPartIsResetAloneAndRewrittenByTheNextSave) {
         saves.SaveAllFiles(root);
         EXPECT_EQ(PartText(GameDataEnum::PLAYER_DATA), root.PartJson(GameDataEnum::PLAYER_DATA)) << c.name;
     }
+}
+
+// Every part the game reads, damaged in each way a disk or another program may leave it: the part starts anew, the
+// others load, its bytes are kept in the save folder's "unreadable" folder, the error log names the part, and the
+// player can be told which file it was.
+TEST_F(SaveSystemTest, EveryUnreadablePartIsKeptResetAndReported) {
+    GameData saved;
+    Change(saved, 9);
+    saved.achSaveData->totalCompleted = 4;
+    Open().SaveAllFiles(saved);
+    const GameData fresh;
+    const std::size_t depth = 300000;
+    struct Damage {
+        const char* name;
+        std::function<std::string(const std::string&)> bytes;
+    };
+    const std::vector<Damage> damages{
+        {"empty", [](const std::string&) { return std::string(); }},
+        {"torn", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
+        {"a length past the end",
+         [](const std::string& good) {
+             std::string text = DecodePartFile(good) + std::string(200, ' ');
+             std::string whole = EncodePartFile(text);
+             return whole.substr(0, whole.size() - 150);
+         }},
+        {"an array for the record", [](const std::string&) { return EncodePartFile("[]"); }},
+        {"nested deep",
+         [&](const std::string&) {
+             return EncodePartFile("{\"deep\":" + std::string(depth, '[') + std::string(depth, ']') + "}");
+         }},
+    };
+    int copies = 0;
+    for (const auto& damage : damages)
+        for (GameDataEnum part : AllGameDataParts()) {
+            if (part == GameDataEnum::RATEUSDATA || part == GameDataEnum::TUTORIAL_DATA) continue;
+            const auto trace = testing::Message() << GameDataKeyName(part) << ", " << damage.name;
+            std::string good = store.Read(SaveSystem::PartPath(part)).value_or("");
+            std::string bad = damage.bytes(good);
+            PutPart(part, bad);
+            environment.errors.clear();
+            GameData root;
+            auto saves = Open();
+            saves.LoadGameFile(root);
+
+            EXPECT_EQ(root.PartJson(part), fresh.PartJson(part)) << trace;
+            auto other = part == GameDataEnum::PLAYER_DATA ? GameDataEnum::ACSAVE_DATA : GameDataEnum::PLAYER_DATA;
+            EXPECT_EQ(root.PartJson(other), saved.PartJson(other)) << trace;
+            EXPECT_EQ(saves.TakeUnreadable(), std::vector<std::string>{GameDataKeyName(part) + ".tarvo"}) << trace;
+            ASSERT_EQ(environment.errors.size(), 1u) << trace;
+            EXPECT_NE(environment.errors[0].find(GameDataKeyName(part)), std::string::npos) << trace;
+            auto kept = store.ListFiles(std::string(SaveSystem::SaveFolder) + "/unreadable");
+            ASSERT_EQ(kept.size(), static_cast<std::size_t>(++copies)) << trace;
+            bool found = false;
+            for (const auto& name : kept)
+                found = found || (name.starts_with(GameDataKeyName(part) + " ") &&
+                                  store.Read(std::string(SaveSystem::SaveFolder) + "/unreadable/" + name) == bad);
+            EXPECT_TRUE(found) << "the damaged bytes are kept; " << trace;
+            PutPart(part, good);
+        }
+}
+
+// A journal that names a file outside the save folder is refused and kept, and goes: nothing is written outside
+// the save, and the saves after it are written as ever.
+TEST_F(SaveSystemTest, AJournalNamingAFileOutsideTheSaveIsKeptAndGoes) {
+    GameData saved;
+    Change(saved, 3);
+    Open().SaveAllFiles(saved);
+    const std::string journal = std::string(SaveSystem::SaveFolder) + "/saving.journal";
+    int stamp = 3;
+    for (std::string name : {"../../outside.txt", "../../../../../outside.txt", "sub/ECONOMY_DATA.tarvo"}) {
+        std::string good = store.Read(SaveSystem::PartPath(GameDataEnum::PLAYER_DATA)).value_or("");
+        store.Write(journal, "PLAYER_DATA.tarvo\n" + std::to_string(good.size()) + "\n" + good + name + "\n3\nbad");
+        environment.errors.clear();
+        auto saves = Open();
+        EXPECT_FALSE(store.Exists(journal)) << name;
+        EXPECT_FALSE(std::filesystem::exists(temp / "outside.txt")) << name;
+        EXPECT_FALSE(std::filesystem::exists(temp.Path() + "/../outside.txt")) << name;
+        EXPECT_EQ(saves.TakeUnreadable(), std::vector<std::string>{"saving.journal"}) << name;
+        EXPECT_EQ(environment.errors.size(), 1u) << name;
+        GameData root;
+        saves.LoadGameFile(root);
+        EXPECT_EQ(root.playerData->playerName, "player " + std::to_string(stamp)) << name;
+        Change(root, ++stamp);
+        EXPECT_NO_THROW(saves.SaveAllFiles(root)) << name;
+        GameData again;
+        Open().LoadGameFile(again);
+        EXPECT_EQ(again.playerData->playerName, "player " + std::to_string(stamp)) << name;
+    }
+    EXPECT_EQ(store.ListFiles(std::string(SaveSystem::SaveFolder) + "/unreadable").size(), 3u);
 }
 
 TEST_F(SaveSystemTest, EventPartKeepsTheProgressionAndResetsOnlyWhenUnreadable) {

@@ -133,7 +133,7 @@ TEST_F(VxScreenFlowTest, BackOnTheHubAsksToQuitAndBackOnAPopupClosesOnlyIt) {
 }
 
 TEST_F(VxScreenFlowTest, PopupRecordsResolveTheirValuesByExactName) {
-    EXPECT_EQ(popups->AllPopups().Count(), 94);
+    EXPECT_EQ(popups->AllPopups().Count(), 95);
     EXPECT_EQ(popups->popupTriggerDictionary.size(), 67u);
     EXPECT_EQ(popups->GetPopupEnum(popups->noAdsPopup), Popups::noAdsPopup);
     EXPECT_EQ(popups->GetPopupEnum(popups->purchaseProcessingPopup), Popups::None);

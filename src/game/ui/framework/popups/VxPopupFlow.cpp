@@ -111,7 +111,8 @@ const PopupRow Rows[] = {{&VxPopupFlow::noAdsPopup, "noAdsPopup"},
                          {&VxPopupFlow::eventAnticipationPopup, "EventAnticipationPopup"},
                          {&VxPopupFlow::guildCompensationPopup, "GuildCompensationPopup"},
                          {&VxPopupFlow::leaderboardMainPopup, "LeaderboardMainPopup"},
-                         {&VxPopupFlow::localizationNotAvailablePopup, "localizationNotAvailablePopup"}};
+                         {&VxPopupFlow::localizationNotAvailablePopup, "localizationNotAvailablePopup"},
+                         {&VxPopupFlow::damagedSavePopup, "damagedSavePopup"}};
 } // namespace
 
 Shared<Popup> VxPopupFlow::CreatePopUp(const std::string& name) {

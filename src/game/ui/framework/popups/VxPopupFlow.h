@@ -110,6 +110,7 @@ public:
     Shared<Popup> guildCompensationPopup;
     Shared<Popup> leaderboardMainPopup;
     Shared<Popup> localizationNotAvailablePopup;
+    Shared<Popup> damagedSavePopup;
 
     /// The common popups' named operations.
     Ref<GlobalPopupController> _globalPopups;
