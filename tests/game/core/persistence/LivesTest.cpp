@@ -172,10 +172,15 @@ TEST_F(LivesTest, ALiveEventHasItsOwnCountAndRules) {
     EXPECT_NE(facade->GetPlayer_PrefString(LifeManager::EVENT_LIFE_SAVE_KEY), "");
     EXPECT_EQ(RefillStart(), "");
 
+    // An event without rules of its own loads whole under the main game's: its lives refill to the main maximum.
     remote->eventLifeListData->eventLifeDataList.clear();
     lives.LoadLifeData();
     EXPECT_TRUE(Logged("No life rules for Carnival"));
+    EXPECT_TRUE(lives.isEventLifeManager);
     EXPECT_EQ(facade->economy->GetEventLife("Carnival"), 2);
+    lives.AddLife(10);
+    EXPECT_EQ(facade->economy->GetEventLife("Carnival"), 5) << "the main game's maximum, not the last event's";
+    EXPECT_EQ(Lives(), 5);
 }
 
 TEST_F(LivesTest, UnlimitedLivesAddUpAndSurviveARestart) {

@@ -30,6 +30,14 @@ std::shared_ptr<ScreenElement> ScreenElement::Clone() const {
     return copy;
 }
 
+namespace {
+/// The screen whose missing interface last sent the player back into another scene group.
+std::string& WentBackFrom() {
+    static std::string name;
+    return name;
+}
+} // namespace
+
 void ScreenElement::EnterState(const std::shared_ptr<StateMachine::IState>&, const std::any&) {
     auto* details = screenFlow->GetScreenDetails(screenName);
     if (!details) {
@@ -39,7 +47,19 @@ void ScreenElement::EnterState(const std::shared_ptr<StateMachine::IState>&, con
         screenFlow->isSwitchAnimPending = false;
         screenFlow->EnableInput(true);
         auto back = screenFlow->previousScreen();
-        if (back && back.get() != this && screenFlow->GetScreenDetails(back->screenName)) {
+        // The screen before may stand in the scenes loaded now, or in a group that the way back loads again (once
+        // for this screen: a group that still lacks it the second time is not gone back and forth for ever).
+        bool reachable = false;
+        if (back && back.get() != this) {
+            if (screenFlow->GetScreenDetails(back->screenName)) {
+                reachable = true;
+            } else if (auto helper = screenFlow->screenSwitchHelper;
+                       helper && WentBackFrom() != screenName && helper->SwitchingScreen(shared_from_this(), back)) {
+                reachable = true;
+                WentBackFrom() = screenName;
+            }
+        }
+        if (reachable) {
             Ref<ScreenFlow> flow = screenFlow;
             flow->StartRoutine([](Ref<ScreenFlow> flow, std::shared_ptr<ScreenElement> back) -> Routine {
                 // The switch in progress ends first; the way back is a switch of its own.
@@ -50,6 +70,7 @@ void ScreenElement::EnterState(const std::shared_ptr<StateMachine::IState>&, con
         return;
     }
     mDetails = *details;
+    if (WentBackFrom() == screenName) WentBackFrom().clear();
     // A screen without UI inside a live event is the event's own screen: it waits for it to load and takes it as
     // its UI before going on.
     auto link = GameLink::instance;
