@@ -31,10 +31,15 @@ std::shared_ptr<ScreenElement> ScreenElement::Clone() const {
 }
 
 namespace {
-/// The screen whose missing interface last sent the player back into another scene group.
-std::string& WentBackFrom() {
-    static std::string name;
-    return name;
+/// The last way back from a screen without its interface into another scene group: from which screen, and whether
+/// it is still under way (no screen has been entered since).
+struct WayBack {
+    std::string from;
+    bool underWay = false;
+};
+WayBack& LastWayBack() {
+    static WayBack way;
+    return way;
 }
 } // namespace
 
@@ -47,16 +52,19 @@ void ScreenElement::EnterState(const std::shared_ptr<StateMachine::IState>&, con
         screenFlow->isSwitchAnimPending = false;
         screenFlow->EnableInput(true);
         auto back = screenFlow->previousScreen();
-        // The screen before may stand in the scenes loaded now, or in a group that the way back loads again (once
-        // for this screen: a group that still lacks it the second time is not gone back and forth for ever).
+        // The screen before may stand in the scenes loaded now, or in a group that the way back loads again. That
+        // way is taken once for this screen, and not from a screen it led to: a group that still lacks the screen is
+        // not gone back and forth for ever.
         bool reachable = false;
+        auto& way = LastWayBack();
         if (back && back.get() != this) {
             if (screenFlow->GetScreenDetails(back->screenName)) {
                 reachable = true;
             } else if (auto helper = screenFlow->screenSwitchHelper;
-                       helper && WentBackFrom() != screenName && helper->SwitchingScreen(shared_from_this(), back)) {
+                       helper && !way.underWay && way.from != screenName &&
+                       helper->SwitchingScreen(shared_from_this(), back)) {
                 reachable = true;
-                WentBackFrom() = screenName;
+                way = {screenName, true};
             }
         }
         if (reachable) {
@@ -70,7 +78,8 @@ void ScreenElement::EnterState(const std::shared_ptr<StateMachine::IState>&, con
         return;
     }
     mDetails = *details;
-    if (WentBackFrom() == screenName) WentBackFrom().clear();
+    LastWayBack().underWay = false;
+    if (LastWayBack().from == screenName) LastWayBack().from.clear();
     // A screen without UI inside a live event is the event's own screen: it waits for it to load and takes it as
     // its UI before going on.
     auto link = GameLink::instance;
