@@ -381,6 +381,15 @@ void CachedContentDelivery::Poll() {
     }
 }
 
+bool CachedContentDelivery::Forget(const std::string& key) {
+    auto it = entries.find(key);
+    if (it == entries.end()) return false;
+    const auto& entry = it->second.entry;
+    if (shipped != nullptr && shipped->Exists(entry.file)) return false;
+    if (cache.Exists(entry.sha256)) cache.Delete(entry.sha256);
+    return true;
+}
+
 bool CachedContentDelivery::ClearCache() {
     bool cleared = true;
     // Downloaded files are named by their hashes; the stored catalogs stay, so the entries stay known.

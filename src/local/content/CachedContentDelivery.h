@@ -32,6 +32,7 @@ public:
     Download(const std::vector<std::string>& keys,
              std::function<void(const platform::ContentDownload&)> onDone) override;
     std::optional<std::string> LocalPath(const std::string& key) const override;
+    bool Forget(const std::string& key) override;
     void CheckForCatalogUpdates(std::function<void(bool checked, std::vector<std::string> ids)> onDone) override;
     bool ClearCache() override;
     void Poll() override;

@@ -88,6 +88,13 @@ public:
     /// Forgets every downloaded file, so that each is downloaded again when it is next needed. Answers whether the
     /// cache is empty now; a delivery that keeps no cache has nothing to forget.
     virtual bool ClearCache() { return true; }
+    /// Forgets the downloaded file of the key (not a copy that ships with the build), so that the key is
+    /// downloaded again when it is next needed: a copy that was damaged after its download is fetched anew.
+    /// Answers whether the key is downloaded content at all (known and not shipped).
+    virtual bool Forget(const std::string& key) {
+        (void)key;
+        return false;
+    }
 
 protected:
     void ReportException(const ContentException& exception) const {

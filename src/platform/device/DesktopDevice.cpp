@@ -7,7 +7,10 @@
 #include <SDL.h>
 
 #include <array>
+#include <clocale>
 #include <cstdlib>
+#include <langinfo.h>
+#include <locale.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 #include <utility>
@@ -50,6 +53,31 @@ std::string DesktopDevice::SystemLanguage() const {
         if (value != nullptr && *value != '\0') return LanguageOfLocale(value);
     }
     return "Unknown";
+}
+
+bool DesktopDevice::IsTwentyFourHourFormat(std::string_view format) {
+    // The hour of a 12-hour clock (%I, %l), the morning or afternoon mark (%p, %P) or the whole 12-hour time (%r).
+    for (std::size_t at = format.find('%'); at != std::string_view::npos && at + 1 < format.size();
+         at = format.find('%', at + 2)) {
+        char conversion = format[at + 1];
+        if (conversion == 'E' || conversion == 'O') {
+            if (at + 2 >= format.size()) break;
+            conversion = format[at + 2];
+        }
+        if (conversion == 'I' || conversion == 'l' || conversion == 'p' || conversion == 'P' || conversion == 'r')
+            return false;
+    }
+    return true;
+}
+
+bool DesktopDevice::Uses24HourClock() const {
+    // A locale of its own: the process's global locale stays "C" for every number the game reads and writes.
+    locale_t locale = ::newlocale(LC_TIME_MASK, "", static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr)) return true;
+    const char* format = ::nl_langinfo_l(T_FMT, locale);
+    bool twentyFour = format == nullptr || IsTwentyFourHourFormat(format);
+    ::freelocale(locale);
+    return twentyFour;
 }
 
 int64_t DesktopDevice::MemoryKb() const {

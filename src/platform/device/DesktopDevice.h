@@ -19,11 +19,15 @@ public:
     std::string DeviceModel() const override;
     std::string DeviceName() const override { return "Desktop"; }
     bool OpenUrl(std::string_view url) override;
+    /// The time form of the user's locale (LC_TIME, else LC_ALL or LANG); 24-hour when it cannot be read.
+    bool Uses24HourClock() const override;
     /// Switches the screen saver off while the window exists.
     void KeepDisplayAwake() override;
 
     /// The language name for a locale text such as "de_DE.UTF-8"; "Unknown" for an unknown one.
     static std::string LanguageOfLocale(std::string_view locale);
+    /// Whether a time format of the C library's form (such as "%I:%M:%S %p") shows the 24-hour clock.
+    static bool IsTwentyFourHourFormat(std::string_view format);
 
 private:
     std::string opener;

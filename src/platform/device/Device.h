@@ -24,6 +24,8 @@ public:
     /// Opens an http, https or mailto address in the user's program for it, without a shell. False when the
     /// address is refused or the program cannot be started.
     virtual bool OpenUrl(std::string_view url) = 0;
+    /// Whether the user's clock shows the time in the 24-hour form.
+    virtual bool Uses24HourClock() const { return true; }
     /// Keeps the display from dimming or sleeping while the game runs. Nothing where there is no display.
     virtual void KeepDisplayAwake() {}
 };

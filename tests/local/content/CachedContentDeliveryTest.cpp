@@ -103,6 +103,32 @@ TEST_F(ContentFixture, ShippedEntriesNeedNothingAndOthersDownloadIntoTheCache) {
     EXPECT_EQ(later.DownloadSize(world), 0);
 }
 
+// A downloaded copy that was damaged afterwards is forgotten and fetched anew; a shipped or unknown key is not
+// downloaded content.
+TEST_F(ContentFixture, AForgottenCopyIsDownloadedAgain) {
+    local::CachedContentDelivery content(http, cache, &shipped);
+    LoadCatalog(content);
+    std::optional<bool> succeeded;
+    content.Download({"W01_C03"}, [&](const platform::ContentDownload& done) { succeeded = done.Succeeded(); });
+    WaitFor(content, [&] { return succeeded.has_value(); });
+    const std::string path = content.LocalPath("W01_C03").value_or("");
+    platform::WriteFileAtomically(path, "damaged");
+    EXPECT_EQ(content.DownloadSize({"W01_C03"}), 0) << "a damaged copy still counts as here";
+
+    EXPECT_TRUE(content.Forget("W01_C03"));
+    EXPECT_FALSE(content.LocalPath("W01_C03").has_value());
+    EXPECT_EQ(content.DownloadSize({"W01_C03"}), static_cast<int64_t>(third.size()));
+    succeeded.reset();
+    content.Download({"W01_C03"}, [&](const platform::ContentDownload& done) { succeeded = done.Succeeded(); });
+    WaitFor(content, [&] { return succeeded.has_value(); });
+    EXPECT_EQ(succeeded, true);
+    EXPECT_EQ(platform::ReadWholeFile(content.LocalPath("W01_C03").value_or("")), third);
+
+    EXPECT_FALSE(content.Forget("W01_C01"));
+    EXPECT_TRUE(content.LocalPath("W01_C01").has_value()) << "the shipped copy stays";
+    EXPECT_FALSE(content.Forget("Unknown"));
+}
+
 TEST_F(ContentFixture, WithoutAConnectionTheCatalogKeptAtItsLastLoadFindsWhatWasDownloaded) {
     {
         local::CachedContentDelivery content(http, cache, &shipped);

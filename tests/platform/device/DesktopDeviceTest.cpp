@@ -106,3 +106,12 @@ TEST(FileCredentialStore, OnlyTheOwnerCanReadTheFileAndSecretsPersist) {
     ASSERT_EQ(::stat((folder / "credentials").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
+
+TEST(DesktopDevice, TheClockFormComesFromTheLocalesTimeFormat) {
+    const std::pair<const char*, bool> cases[] = {{"%H:%M:%S", true}, {"%T", true},        {"%R", true},
+                                                  {"%k:%M", true},    {"%Hh%M", true},     {"%I:%M:%S %p", false},
+                                                  {"%r", false},      {"%l:%M %P", false}, {"%p %I時%M分%S秒", false},
+                                                  {"%OI:%M", false},  {"%%I %H", true},    {"", true}};
+    for (const auto& [format, twentyFour] : cases)
+        EXPECT_EQ(platform::DesktopDevice::IsTwentyFourHourFormat(format), twentyFour) << format;
+}

@@ -117,13 +117,13 @@ void CustomizableAvatarView::SetRarityValue(const std::string& rarityData, const
     if (!card) return;
     if (rarityData == "Exclusive") {
         eRarity = "Exclusive";
-        card->ApplyExclusive(name, "costume_rarity3_qel");
+        card->ApplyExclusive(name, "costume_rarity1_qel");
     } else if (rarityData == "Special") {
         eRarity = "Special";
-        card->ApplySpecial(name, "costume_rarity2_qel");
+        card->ApplySpecial(name, "costume_rarity3_qel");
     } else {
         eRarity = "Regular";
-        card->ApplyNormal(name, "costume_rarity1_qel");
+        card->ApplyNormal(name, "costume_rarity2_qel");
     }
 }
 

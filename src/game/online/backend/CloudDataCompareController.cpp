@@ -59,7 +59,8 @@ void CloudDataCompareController::FillLocal() {
 void CloudDataCompareController::FillCloud() {
     auto copy = CloudSaveDataProvider::Instance;
     if (!copy || !copy->HasData()) return;
-    const int world = copy->GetHighestCuisine().world;
+    // The world the copy plays in now, as the local column shows the world this device plays in.
+    const int world = copy->Data().progressionData->completion.world;
     SetText(clouduserName, copy->GetPlayerName());
     SetText(cloudgemValue, std::to_string(copy->GetGems()));
     SetText(cloudBankNotesValue, std::to_string(copy->GetBankNotes()));

@@ -11,6 +11,7 @@
 #include "game/core/persistence/GamePrefHandler.h"
 #include "game/store/iap/StorePopups.h"
 #include "game/store/rewards/RewardManager.h"
+#include "platform/device/Device.h"
 #include "platform/prefs/Preferences.h"
 
 #include <algorithm>
@@ -86,6 +87,10 @@ std::string CloudSaveDataProvider::GetHighestProgressCuisineString() {
 
 std::string CloudSaveDataProvider::GetHighestProgressWorldString() {
     return std::to_string(GetHighestCuisine().world);
+}
+
+bool CloudSaveDataProvider::Is24HourFormate() {
+    return GameServices::Device().Uses24HourClock();
 }
 
 std::string CloudSaveDataProvider::GetTimestamp() {

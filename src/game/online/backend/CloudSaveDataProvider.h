@@ -36,8 +36,8 @@ public:
     std::string GetHighestProgressWorldString();
     /// The last active time for display; the stored text when it does not read.
     std::string GetTimestamp();
-    /// A desktop clock shows the 24-hour form.
-    static bool Is24HourFormate() { return true; }
+    /// Whether the user's clock shows the 24-hour form, as the device tells.
+    static bool Is24HourFormate();
     GamePrefHandler& GetPrefHandler();
     int GetIapCounter();
     /// A forced update the copy carries and this device has not handled yet.

@@ -93,9 +93,10 @@ void DecorScrollItemController::ShowState() {
             Show(adWatch, true);
             if (_adWatchProgress)
                 _adWatchProgress->SetText(std::to_string(_currentAdCount) + "/" + std::to_string(_totalAdCount));
+            // No ads needed is all of them watched: the bar stands full.
             if (progressBar)
                 progressBar->fillAmount =
-                    _totalAdCount > 0 ? std::clamp(float(_currentAdCount) / float(_totalAdCount), 0.0f, 1.0f) : 0;
+                    _totalAdCount > 0 ? std::clamp(float(_currentAdCount) / float(_totalAdCount), 0.0f, 1.0f) : 1;
         } else {
             Show(buy, true);
         }

@@ -13,6 +13,7 @@
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/foundation/scroll/ScrollRectExtension.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
@@ -367,6 +368,7 @@ void DecorTabController::FillDecor() {
 
 void DecorTabController::FillDecorList(int g) {
     ClearCards();
+    Ref<DecorScrollItemController> installed;
     if (!data || g < 0 || g >= data->decorUpgradeGroups.Count()) return;
     const auto& group = data->decorUpgradeGroups[g];
     if (groupName) groupName->SetText(LocalizationManager::GetTranslation(group.nameKey, "Common_UI"));
@@ -400,6 +402,7 @@ void DecorTabController::FillDecorList(int g) {
                 (void)coins, (void)notes, (void)gems, (void)button;
             };
             controller->Init(j, item, shop->VideosWatched(item), std::move(callbacks));
+            if (controller->Status() == DecorStatus::Installed) installed = controller;
         }
         cards.Add(card);
     }
@@ -408,12 +411,21 @@ void DecorTabController::FillDecorList(int g) {
     if (unlocked < 0 || unlocked >= cards.Count()) unlocked = 0;
     DecorListSelectedCallback(unlocked);
     if (decorScrollbar && cards.Count() > 0) StartRoutine(ScrollToItem(unlocked, cards.Count()));
+    // Then the list stands with the installed item in its middle (a group without one keeps the position above).
+    if (installed && scrollViewDecor) StartRoutine(CentreOnInstalled(installed));
 }
 
 Routine DecorTabController::ScrollToItem(int index, int count) {
     co_await WaitEndOfFrame();
     if (decorScrollbar)
         decorScrollbar->SetValue(std::clamp(1.0f - static_cast<float>(index) / static_cast<float>(count), 0.0f, 1.0f));
+}
+
+Routine DecorTabController::CentreOnInstalled(Ref<DecorScrollItemController> installed) {
+    co_await WaitEndOfFrame();
+    if (!installed || !scrollViewDecor) co_return;
+    if (auto rect = installed->GetComponent<RectTransform>())
+        ScrollRectExtension::ScrollDecorToCenter(scrollViewDecor, rect);
 }
 
 void DecorTabController::DecorGroupCallback(int g) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/Object.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/ui/tooltips/Tooltip.h"
 #include "game/upgrades/decor/DecorPreview.h"
@@ -88,6 +89,7 @@ public:
     Ref<Object> decorScrollParent;
     /// The bar of the scrolling list of the group's items.
     Ref<Scrollbar> decorScrollbar;
+    Ref<ScrollRect> scrollViewDecor;
     std::string decorGroupItem = "ui/upgrades/DecorGroupButton";
     std::string decorScrollItem = "ui/upgrades/DecorCard";
     std::string placementArrowsPrefab = "ui/upgrades/PlacementArrows";
@@ -148,9 +150,9 @@ public:
     const DecorPreview& Preview() const { return preview; }
 
     AUTHORED(DecorTabController, upgradeFrame, decorLayout, screenDim, decorGroupParent, decorScrollParent,
-             decorScrollbar, decorGroupItem, decorScrollItem, placementArrowsPrefab, groupName, decorCoin, decorGem,
-             decorFameRatio, decorFameFG, decorFameToolTip, decorFameFillMin, decorFameFillMax, decorCTARef,
-             KitchenTabButton, InteriorTabButton, DecorTabButton)
+             decorScrollbar, scrollViewDecor, decorGroupItem, decorScrollItem, placementArrowsPrefab, groupName,
+             decorCoin, decorGem, decorFameRatio, decorFameFG, decorFameToolTip, decorFameFillMin, decorFameFillMax,
+             decorCTARef, KitchenTabButton, InteriorTabButton, DecorTabButton)
     OPERATIONS(DecorTabController, OnClick_OpenDecor, CloseDecor, OpenKitchenFromDecor, OpenInteriorFromDecor)
 
 protected:
@@ -163,6 +165,8 @@ private:
     void FillDecorList(int group);
     /// Once the list is laid out, its bar stands at the selected item: 1 − index ÷ count.
     Routine ScrollToItem(int index, int count);
+    /// Once the list is laid out, it is centred on the card of the installed item.
+    Routine CentreOnInstalled(Ref<DecorScrollItemController> installed);
     void FillDecorFame();
     void RefreshHUD();
     void RefreshCards();

@@ -25,6 +25,7 @@ public:
     std::function<std::string(const platform::HttpRequest&)> body = [](const platform::HttpRequest&) {
         return std::string("{}");
     };
+    std::function<std::vector<std::pair<std::string, std::string>>(const platform::HttpRequest&)> headers;
 
     platform::HttpRequestId Send(platform::HttpRequest request, platform::HttpCallback onDone) override {
         sent.push_back(request);
@@ -44,6 +45,7 @@ public:
                               : response.status < 400 ? platform::HttpResult::Success
                                                       : platform::HttpResult::ProtocolError;
             response.body = body(p.request);
+            if (headers) response.headers = headers(p.request);
             p.onDone(response);
         }
     }
@@ -81,6 +83,8 @@ public:
     int64_t MemoryKb() const override { return -1; }
     std::string DeviceModel() const override { return "test"; }
     std::string DeviceName() const override { return "test"; }
+    bool twentyFourHour = true;
+    bool Uses24HourClock() const override { return twentyFourHour; }
     /// Records the addresses asked for and opens nothing.
     bool OpenUrl(std::string_view url) override {
         opened.emplace_back(url);

@@ -173,10 +173,15 @@ TEST_F(LivesTest, ALiveEventHasItsOwnCountAndRules) {
     EXPECT_NE(facade->GetPlayer_PrefString(LifeManager::EVENT_LIFE_SAVE_KEY), "");
     EXPECT_EQ(RefillStart(), "");
 
+    // An event without rules of its own loads whole under the main game's: its lives refill to the main maximum.
     remote->eventLifeListData->eventLifeDataList.clear();
     lives.LoadLifeData();
     EXPECT_TRUE(Logged("No life rules for Carnival"));
+    EXPECT_TRUE(lives.isEventLifeManager);
     EXPECT_EQ(facade->economy->GetEventLife("Carnival"), 2);
+    lives.AddLife(10);
+    EXPECT_EQ(facade->economy->GetEventLife("Carnival"), 5) << "the main game's maximum, not the last event's";
+    EXPECT_EQ(Lives(), 5);
 }
 
 // A level paused, or a tour holding the game's time, runs frames that count no game time: the unlimited lives and

@@ -1,5 +1,7 @@
 #include "BackendFixture.h"
+#include "engine/ui/Label.h"
 #include "game/online/backend/CloudDataCompare.h"
+#include "game/online/backend/CloudDataCompareController.h"
 #include "game/online/backend/CloudSaveDataProvider.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/online/backend/LoginService.h"
@@ -232,5 +234,36 @@ TEST_F(BackendTest, AForcedUpdateIdNamesOnlyItsOwnPreferenceAndOnlyWhenItIsAPlai
     EXPECT_EQ(prefs.GetString("IsSound"), "1") << "an id never overwrites another setting";
     EXPECT_EQ(prefs.GetString("ForceUpdateDone_IsSound"), "IsSound");
     EXPECT_FALSE(prefs.HasKey("ForceUpdateDone_../IsSound"));
+    DestroyImmediate(holder);
+}
+
+// The cloud column of the comparison shows the coins of the world the copy plays in now (not its furthest), and
+// its last active time in the clock form the device uses.
+TEST_F(BackendTest, TheCloudColumnShowsTheCurrentWorldsCoinsAndTheDevicesClock) {
+    using com::tarvo::qel::server::core::CloudDataCompareController;
+    using com::tarvo::qel::server::core::CloudSaveDataProvider;
+    StartGame();
+    auto holder = Object::Create("CloudCopy");
+    auto copy = holder->AddComponent<CloudSaveDataProvider>();
+    GameData save = SaveWithProgress();
+    save.progressionData->completionData.Add({1, 0, 2});
+    save.progressionData->completion = {0, 0, 5};
+    save.economyData->commonSetNewValueMethod(EconomyData::WorldCoinsKey(0), 700);
+    save.economyData->commonSetNewValueMethod(EconomyData::WorldCoinsKey(1), 40);
+    save.playerData->lastActiveTime = "18-12-2026 14:05:09";
+    copy->InitCloudData(save);
+    CloudSaveDataProvider::Instance = copy;
+    for (bool twentyFour : {true, false}) {
+        services.device.twentyFourHour = twentyFour;
+        auto popup = Object::Create("Compare");
+        popup->SetActive(false);
+        auto compare = popup->AddComponent<CloudDataCompareController>();
+        compare->cloudCoinsValue = Object::Create("Coins", popup)->AddComponent<Label>();
+        compare->cloudlastTimeActive = Object::Create("Time", popup)->AddComponent<Label>();
+        popup->SetActive(true);
+        EXPECT_EQ(compare->cloudCoinsValue->text, "700") << "the coins of the copy's current world, not its furthest";
+        EXPECT_EQ(compare->cloudlastTimeActive->text, twentyFour ? "18-12-2026 14:05:09" : "18-12-2026 02:05:09 PM");
+        DestroyImmediate(popup);
+    }
     DestroyImmediate(holder);
 }

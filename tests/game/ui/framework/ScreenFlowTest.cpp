@@ -165,3 +165,39 @@ TEST_F(ScreenFlowTest, ASceneThatFailsToLoadOffersTheSwitchAgainInsteadOfAnEmpty
     EXPECT_EQ(flow->currentScreen()->screenName, "Map");
     EXPECT_TRUE(OpenNames().empty());
 }
+
+namespace {
+/// A switch between groups loads two scenes beside the loaded ones; every switch it is asked about is noted.
+struct Groups : IScreenSwitchHelper {
+    std::vector<std::string> asked;
+    std::optional<SceneSwitchData> SwitchingScreen(const std::shared_ptr<ScreenElement>& from,
+                                                   const std::shared_ptr<ScreenElement>& to) override {
+        if (!from || !to || from->screenGroup == to->screenGroup) return std::nullopt;
+        asked.push_back(from->screenName + ">" + to->screenName);
+        return SceneSwitchData{"", {"FarScene", "FarUIScene"}};
+    }
+    void ShowProgress(float) override {}
+};
+} // namespace
+
+// The screen shown before lies in a group whose scenes are gone: the way back is a switch into that group again.
+TEST_F(ScreenFlowTest, AMissingScreenOfANewGroupGoesBackIntoTheGroupBefore) {
+    AddScreen("Hub");
+    auto groups = std::make_shared<Groups>();
+    flow->screenSwitchHelper = groups;
+    flow->_screenInfos.push_back({"Far", "Far_UI_Scene"});
+    flow->InitScreenFlow("Hub");
+    std::ofstream(content / "scenes/FarScene.yaml") << "- { name: FarRoot }\n";
+    std::ofstream(content / "scenes/FarUIScene.yaml") << "- { name: FarUIRoot }\n";
+    // The scenes of the hub's group are left behind by the switch: its interface is not there any more.
+    std::erase_if(linker->_screens, [](const UIDetails& d) { return d._name == "Hub"; });
+    flow->SwitchToScreen("Far");
+    Frames(12);
+    ASSERT_GE(groups->asked.size(), 2u);
+    EXPECT_EQ(groups->asked[1], "Far>Hub") << "back to the hub's group, not left on an empty screen";
+    const auto asked = groups->asked.size();
+    Frames(24);
+    EXPECT_EQ(groups->asked.size(), asked) << "a group that still lacks the screen is not gone back and forth for ever";
+    EXPECT_EQ(groups->asked.back(), "Far>Hub");
+    EXPECT_TRUE(events->IsEnabled());
+}

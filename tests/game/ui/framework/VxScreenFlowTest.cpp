@@ -269,3 +269,24 @@ TEST_F(VxScreenFlowTest, AStackOfElementsThatShowNothingGivesWayToTheAnchoredScr
     EXPECT_TRUE(OpenNames().empty());
     EXPECT_FALSE(manager->_updatedScreenStackManager->isStackSystemActive);
 }
+
+// A switch through the loading scene loads twice: the popups the first load left queued wait for the screen the
+// switch ends on instead of opening over the loading scene, whose end would take them with it.
+TEST_F(VxScreenFlowTest, PopupsLeftQueuedByALoadWaitForTheScreenTheSwitchEndsOn) {
+    AddScreen("AssetLoaderScreen");
+    // The scenes stay: only the popups' side of the two loads is played.
+    vx->screenSwitchHelper = nullptr;
+    if (vx->screenSwitcher) vx->screenSwitcher->screenSwitchHelper = nullptr;
+    popups->ShowPopup(records.at("A"));
+    popups->ShowPopup(records.at("B"));
+    popups->Clear();
+    vx->SwitchToScreen(vx->assetLoaderScreen);
+    Frames(3);
+    EXPECT_EQ(Current(), "AssetLoaderScreen");
+    EXPECT_TRUE(OpenNames().empty()) << "not over the loading scene";
+    popups->Clear();
+    vx->SwitchToScreen(vx->resturantScreen);
+    Frames(3);
+    EXPECT_EQ(Current(), "ResturantScreen");
+    EXPECT_EQ(OpenNames(), std::vector<std::string>{"B"});
+}

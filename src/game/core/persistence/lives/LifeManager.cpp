@@ -10,6 +10,7 @@
 #include "game/core/persistence/EconomyHandler.h"
 #include "game/core/persistence/PlayerStateLog.h"
 #include "game/core/persistence/lives/UnlimitedLifeManager.h"
+#include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/core/remote/records/RLifeData.h"
 #include "game/events/EventManager.h"
@@ -86,10 +87,18 @@ void LifeManager::LoadLifeData() {
     isEventLifeManager = EventManager::IsInsideEvent();
     _currentLife = ReadCount();
     auto rules = GetLifeDataConditions();
+    if (!rules && isEventLifeManager) {
+        // An event without rules of its own counts its lives under the main game's rules: the load goes through
+        // whole, with the event's count, refill start and maximum together.
+        player_state_log::Error("No life rules for " + EventManager::CurrentEvent + "; the main game's rules apply");
+        auto facade = DataProvider::instance.TryGet();
+        auto remote = facade && facade->remoteDataHandler ? facade->remoteDataHandler->GetRemoteData() : nullptr;
+        rules = remote ? remote->lifeData.TryGet() : nullptr;
+    }
     if (!rules) {
         // Without rules there is no maximum to refill to; the state stays as it was rather than half loaded.
-        player_state_log::Error("No life rules for " +
-                                (isEventLifeManager ? EventManager::CurrentEvent : std::string("the main game")));
+        player_state_log::Error("No life rules for the main game");
+        isEventLifeManager = false;
         return;
     }
     _maxLife = rules->maximumLives.lifeValue;

@@ -160,6 +160,10 @@ bool AddressableService::ClearCache() {
     return State().delivery && State().delivery->ClearCache();
 }
 
+bool AddressableService::ForgetDownloaded(const std::string& key) {
+    return State().delivery && State().delivery->Forget(key);
+}
+
 void AddressableService::Install(platform::ContentDelivery* delivery, std::string catalogUrl) {
     State().delivery = delivery;
     State().catalogUrl = std::move(catalogUrl);
@@ -555,11 +559,23 @@ void AddressableService::AddAddressableToQueue(const std::string& key, std::func
             if (listener) listener(false);
             return;
         }
-        if (megabytes <= 0 || IsAddressableExsitsInQueue(key)) {
+        if (megabytes <= 0) {
             Log("Already downlaoded in cache - " + key);
             if (listener) listener(true);
             return;
         }
+        // A key already waiting or running is not downloaded twice: this listener hears the end of that download.
+        auto& state = State();
+        for (auto* entries : {&state.addressableDownloadingQueue, &state.addressableOnGoingDownloadQueue})
+            if (auto it = FindEntry(*entries, key); it != entries->end()) {
+                Log("Already in the download queue - " + key);
+                if (listener)
+                    it->second = [first = std::move(it->second), listener](bool ok) {
+                        if (first) first(ok);
+                        listener(ok);
+                    };
+                return;
+            }
         if (GameServices::Reachability().Status() != platform::NetworkReach::None) {
             State().addressableDownloadingQueue.emplace_back(key, listener);
             return;
@@ -597,9 +613,14 @@ Routine AddressableService::DownloadAddressableQueue() {
         state.addressableOnGoingDownloadQueue.push_back(entry);
         AddressableDownload operation = Delivery().Download({entry.first}, [](const platform::ContentDownload&) {});
         co_await operation;
+        // The listeners of the entry as it stands now: a request for the same key may have joined meanwhile.
         auto& ongoing = state.addressableOnGoingDownloadQueue;
-        if (auto it = FindEntry(ongoing, entry.first); it != ongoing.end()) ongoing.erase(it);
-        if (entry.second) entry.second(operation->Succeeded());
+        std::function<void(bool)> listener = entry.second;
+        if (auto it = FindEntry(ongoing, entry.first); it != ongoing.end()) {
+            listener = std::move(it->second);
+            ongoing.erase(it);
+        }
+        if (listener) listener(operation->Succeeded());
     }
     if (static_cast<int>(state.addressableOnGoingDownloadQueue.size()) >= concurrentDownloadQueueLimit)
         Log(Format("Download Queue is Full - {0}", static_cast<int>(state.addressableOnGoingDownloadQueue.size())));

@@ -61,6 +61,9 @@ public:
     static void Install(platform::ContentDelivery* delivery, std::string catalogUrl);
     /// Forgets the downloaded content; answers false without a delivery or when a file could not go.
     static bool ClearCache();
+    /// Forgets the downloaded copy of the key, so that the next download of it fetches it anew. Answers whether
+    /// the key is downloaded content (false without a delivery, for an unknown key or one that ships).
+    static bool ForgetDownloaded(const std::string& key);
 
     /// Loads the main catalog; onDone runs only on success. A fetch FetchCatalogAhead started and no Init has
     /// taken up yet is this one's: it is not sent again (unless it has failed already), and onDone runs when it

@@ -104,6 +104,12 @@ Routine Initializer::DownloadManifest(std::string url) {
     while (!request->IsDone() && !mTimeout)
         co_await WaitFrame();
     if (mTimeout || request->Failed()) co_return;
+    // Only a manifest that reads replaces the saved copy: a damaged answer leaves the last good one for the
+    // fall-back below.
+    if (!ReadManifestAsset(AssetBundle::Parse(request->Response().body))) {
+        QelDebug::LogError("The downloaded bundle manifest does not read; the saved copy is kept");
+        co_return;
+    }
     SaveManifestLocally(request->Response().body);
     LoadManifest(mManifestDownloadPath, false);
 }
@@ -115,17 +121,23 @@ void Initializer::LoadManifest(const std::string& path, bool shipped) {
     LoadManifestAsset(AssetBundle::Parse(*bytes));
 }
 
-void Initializer::LoadManifestAsset(const std::optional<AssetBundle>& bundle) {
-    if (!bundle) return;
+std::optional<BundleManifest> Initializer::ReadManifestAsset(const std::optional<AssetBundle>& bundle) {
+    if (!bundle) return std::nullopt;
     auto text = bundle->LoadAsset(manifestAssetName);
-    if (!text) return;
+    if (!text) return std::nullopt;
     BundleManifest read;
     try {
         FromJsonOverlay(read, *text);
     } catch (const std::exception& e) {
         QelDebug::LogError(std::string("Bundle manifest unreadable: ") + e.what());
-        return;
+        return std::nullopt;
     }
+    return read;
+}
+
+void Initializer::LoadManifestAsset(const std::optional<AssetBundle>& bundle) {
+    auto read = ReadManifestAsset(bundle);
+    if (!read) return;
     if (!manifest)
         manifest = std::move(read);
     else
@@ -195,32 +207,41 @@ bool Initializer::NeedsSize(const BundleInfo& info) const {
 
 Routine Initializer::FillBundleSizeInfos() {
     for (const auto& [name, info] : *bundleInfos)
-        if (NeedsSize(*info) && manager) manager->StartRoutine(FillingBundleInfos(info));
-    while (true) {
-        bool waiting = false;
-        for (const auto& [name, info] : *bundleInfos)
-            waiting = waiting || NeedsSize(*info);
-        if (!waiting) break;
+        if (NeedsSize(*info) && manager) {
+            ++sizeQueries;
+            manager->StartRoutine(FillingBundleInfos(info));
+        }
+    // The sizes are fetched once every query has ended, with a size or without one (that size stays unknown, 0).
+    while (sizeQueries > 0)
         co_await WaitFrame();
-    }
     bundleInfoFetched = true;
 }
 
 Routine Initializer::FillingBundleInfos(Shared<BundleInfo> info) {
-    while (info->downloadSize == 0) {
+    for (int attempt = 1; info->downloadSize == 0; ++attempt) {
         co_await WaitFrame();
         auto request = WebRequest::Head(serverBundleUrlBase + "/" + info->name);
         co_await WaitUntil([request] { return request->IsDone(); });
-        if (request->Failed()) continue;
+        if (request->Failed()) {
+            if (attempt >= sizeQueryAttempts) {
+                QelDebug::LogError("The size of the bundle " + info->name + " could not be asked");
+                break;
+            }
+            co_await WaitSeconds(sizeQueryRetryDelay);
+            continue;
+        }
         // An answer whose size cannot be read ends the query: the size stays unknown (0).
         auto length = request->Response().Header("Content-Length");
         std::uint64_t size = 0;
         if (!length || std::from_chars(length->data(), length->data() + length->size(), size).ec != std::errc()) {
             QelDebug::LogError("No readable Content-Length for the bundle " + info->name);
-            co_return;
+            break;
         }
+        // A length of 0 reads: the bundle is empty and asking again would tell the same.
         info->downloadSize = size;
+        if (size == 0) break;
     }
+    --sizeQueries;
 }
 
 } // namespace Kelvane::AssetBundles

@@ -44,6 +44,9 @@ public:
     float downloadTimeout = 15;
     int maxParallelDownloads = 1;
     int maxParallelLoads = 3;
+    /// A bundle's size is asked this many times at most, with this many seconds between a failed try and the next.
+    int sizeQueryAttempts = 5;
+    float sizeQueryRetryDelay = 2;
 
     std::string mManifestDownloadPath;
     std::string mManifestServerUrl;
@@ -91,8 +94,12 @@ private:
     Routine FillBundleSizeInfos();
     Routine FillingBundleInfos(Shared<BundleInfo> info);
     bool NeedsSize(const BundleInfo& info) const;
+    /// Reads a manifest bundle without keeping it; nothing when it is not one.
+    static std::optional<BundleManifest> ReadManifestAsset(const std::optional<AssetBundle>& bundle);
 
     bool failedDone = false;
+    /// Size queries still running.
+    int sizeQueries = 0;
 };
 
 } // namespace Kelvane::AssetBundles

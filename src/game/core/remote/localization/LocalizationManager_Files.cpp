@@ -480,7 +480,11 @@ void LocalizationManager::RefreshLanguages(const LocalizationConfiguration& fetc
     }
 
     std::vector<LocalizeData> sets;
-    for (const auto& change : fetched.updateContentList) {
+    // A manifest that moves its root has nothing under the new one yet: every set it lists comes from there, not
+    // only those its change list names, or the next launch would find no text for the others.
+    const bool moved = fetched.GetRootFolder(true) != Manifest().GetRootFolder(true);
+    if (moved) sets = fetched.localizeDataList;
+    for (const auto& change : moved ? std::vector<UpdateManifestContent>{} : fetched.updateContentList) {
         auto set = std::find_if(fetched.localizeDataList.begin(), fetched.localizeDataList.end(),
                                 [&](const LocalizeData& s) { return s.mainKey == change.mainKey; });
         if (set == fetched.localizeDataList.end()) {

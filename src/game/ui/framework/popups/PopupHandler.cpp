@@ -415,6 +415,8 @@ Routine PopupHandler::TryDequeue() {
     mPopupDetails.reset();
     co_await WaitEndOfFrame();
     if (popupQueue.empty() || !mActivePopupList.empty()) co_return;
+    // What a scene load left queued waits for the switch's last screen (DequeueAfterClear takes it up there).
+    if (mQueueStrandedByClear && IsSwitchOnTheWay()) co_return;
     auto next = popupQueue.front();
     popupQueue.pop_front();
     QelDebug::Log("Popup Dequeue => " + next->popupName());
@@ -458,8 +460,15 @@ void PopupHandler::Clear() {
 }
 
 Routine PopupHandler::DequeueAfterClear() {
-    co_await WaitFrame();
+    // Not over a scene the switch only passes through: the next scene's load would take the popup with it.
+    do
+        co_await WaitFrame();
+    while (mQueueStrandedByClear && IsSwitchOnTheWay());
     co_await TryDequeue();
+}
+
+bool PopupHandler::IsSwitchOnTheWay() const {
+    return _screenFlow && _screenFlow->isSwitchPending();
 }
 
 Color PopupHandler::SetBGColor(float alpha) {

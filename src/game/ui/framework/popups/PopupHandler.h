@@ -79,6 +79,8 @@ public:
 
 protected:
     void Update() override;
+    /// A screen switch is on its way to the screen it ends on: the popups a scene load left queued wait for that.
+    virtual bool IsSwitchOnTheWay() const;
 
 private:
     bool TryQueuePopup(const Shared<Popup>& popup);

@@ -1,5 +1,8 @@
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/core/foundation/singletons/SingleInstance.h"
+#include "game/ui/framework/screenflow/SceneSwitch.h"
+#include "game/ui/framework/screenflow/ScreenElement.h"
+#include "game/ui/framework/screenflow/ScreenFlow.h"
 
 #include "base/Text.h"
 #include "engine/scene/Scene.h"
@@ -146,6 +149,12 @@ void VxPopupFlow::OnDisable() {
 
 void VxPopupFlow::OnSceneLoaded(Scene, LoadSceneMode) {
     Clear();
+}
+
+bool VxPopupFlow::IsSwitchOnTheWay() const {
+    if (PopupHandler::IsSwitchOnTheWay()) return true;
+    auto current = _screenFlow ? _screenFlow->currentScreen() : nullptr;
+    return current && current->screenGroup == UI::SceneSwitch().assetLoaderSceneName;
 }
 
 void VxPopupFlow::OnDestroy() {

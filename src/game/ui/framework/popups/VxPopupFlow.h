@@ -136,6 +136,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// Also while the asset-loader screen stands: a switch through it goes on to another scene group.
+    bool IsSwitchOnTheWay() const override;
 
 private:
     static inline Ref<VxPopupFlow> _instance;

@@ -30,6 +30,19 @@ std::shared_ptr<ScreenElement> ScreenElement::Clone() const {
     return copy;
 }
 
+namespace {
+/// The last way back from a screen without its interface into another scene group: from which screen, and whether
+/// it is still under way (no screen has been entered since).
+struct WayBack {
+    std::string from;
+    bool underWay = false;
+};
+WayBack& LastWayBack() {
+    static WayBack way;
+    return way;
+}
+} // namespace
+
 void ScreenElement::EnterState(const std::shared_ptr<StateMachine::IState>&, const std::any&) {
     auto* details = screenFlow->GetScreenDetails(screenName);
     if (!details) {
@@ -39,7 +52,22 @@ void ScreenElement::EnterState(const std::shared_ptr<StateMachine::IState>&, con
         screenFlow->isSwitchAnimPending = false;
         screenFlow->EnableInput(true);
         auto back = screenFlow->previousScreen();
-        if (back && back.get() != this && screenFlow->GetScreenDetails(back->screenName)) {
+        // The screen before may stand in the scenes loaded now, or in a group that the way back loads again. That
+        // way is taken once for this screen, and not from a screen it led to: a group that still lacks the screen is
+        // not gone back and forth for ever.
+        bool reachable = false;
+        auto& way = LastWayBack();
+        if (back && back.get() != this) {
+            if (screenFlow->GetScreenDetails(back->screenName)) {
+                reachable = true;
+            } else if (auto helper = screenFlow->screenSwitchHelper;
+                       helper && !way.underWay && way.from != screenName &&
+                       helper->SwitchingScreen(shared_from_this(), back)) {
+                reachable = true;
+                way = {screenName, true};
+            }
+        }
+        if (reachable) {
             Ref<ScreenFlow> flow = screenFlow;
             flow->StartRoutine([](Ref<ScreenFlow> flow, std::shared_ptr<ScreenElement> back) -> Routine {
                 // The switch in progress ends first; the way back is a switch of its own.
@@ -50,6 +78,8 @@ void ScreenElement::EnterState(const std::shared_ptr<StateMachine::IState>&, con
         return;
     }
     mDetails = *details;
+    LastWayBack().underWay = false;
+    if (LastWayBack().from == screenName) LastWayBack().from.clear();
     // A screen without UI inside a live event is the event's own screen: it waits for it to load and takes it as
     // its UI before going on.
     auto link = GameLink::instance;

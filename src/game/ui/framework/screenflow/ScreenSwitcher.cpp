@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
+#include "game/core/remote/addressables/AddressableService.h"
 #include "game/meta/story/StoryManager.h"
 #include "game/ui/framework/loading/LoadingManager.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
@@ -108,6 +109,12 @@ Routine ScreenSwitcher::StartSceneLoading(SceneSwitchData data) {
 void ScreenSwitcher::OnSceneLoadFailed(SceneSwitchData data) {
     QelDebug::LogError("Scene switch failed: a scene of the switch did not load");
     if (auto loading = LoadingManager::instance) loading->StartRoutine(loading->HideLoading());
+    // The scene that stands now (behind a loading scene, that one) holds the popups and takes the taps: the popup
+    // goes onto its canvas, and its buttons answer.
+    if (screenFlow) {
+        screenFlow->SetupNewScene();
+        screenFlow->EnableInput(true);
+    }
     auto popups = Kelvane::Popup::VxPopupFlow::Instance();
     auto link = PopupLink::instance;
     if (!popups || !popups->_globalPopups || !link) return;
@@ -118,8 +125,7 @@ void ScreenSwitcher::OnSceneLoadFailed(SceneSwitchData data) {
         if (!self || !self->screenFlow) return;
         auto popups = Kelvane::Popup::VxPopupFlow::Instance();
         auto again = [weak, data](int) {
-            if (auto self = weak.lock(); self && self->screenFlow)
-                self->screenFlow->StartRoutine(self->StartSceneLoading(data));
+            if (auto self = weak.lock(); self && self->screenFlow) self->FetchAndLoadAgain(data);
         };
         if (popups && popups->assetBundleDownloadFailedPopup->popupObject)
             popups->HidePopup(popups->assetBundleDownloadFailedPopup, again);
@@ -130,6 +136,35 @@ void ScreenSwitcher::OnSceneLoadFailed(SceneSwitchData data) {
     link->RegisterAssetBundleDownloadFailedTryAgainClickedCallback(retry);
     popups->_globalPopups->AssetDownloadFailedPopup("");
     if (auto failed = link->assetDownloadFailed) failed->DisableBgTapCancel();
+}
+
+void ScreenSwitcher::FetchAndLoadAgain(SceneSwitchData data) {
+    // The downloaded copies of the switch's scenes are what failed to load: they are fetched anew, and the switch
+    // runs again once they are here (a copy that ships with the build stays as it is).
+    std::vector<std::string> downloaded;
+    for (const auto& name : data.sceneNames)
+        if (!CheckIfSceneIsExsistsInBuildSettings(name) && AddressableService::ForgetDownloaded(name))
+            downloaded.push_back(name);
+    std::weak_ptr<ScreenSwitcher> weak = weak_from_this();
+    auto load = [weak, data] {
+        if (auto self = weak.lock(); self && self->screenFlow)
+            self->screenFlow->StartRoutine(self->StartSceneLoading(data));
+    };
+    if (downloaded.empty()) {
+        load();
+        return;
+    }
+    if (auto loading = LoadingManager::instance) loading->ShowLoading();
+    AddressableService::DownlaodAddressable(
+        downloaded, MergeMode::Union, [](float) {},
+        [weak, data, load](AsyncOperationStatus status) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (status == AsyncOperationStatus::Succeeded)
+                load();
+            else
+                self->OnSceneLoadFailed(data);
+        });
 }
 
 Routine ScreenSwitcher::LoadAdditive(List<std::string> names, bool& loaded, std::function<void()> whenBuilt) {

@@ -59,6 +59,8 @@ private:
     /// is activated: what it queues then follows that activation in the same frame.
     Routine LoadAdditive(List<std::string> names, bool& loaded, std::function<void()> whenBuilt = {});
     void OnSceneLoadFailed(SceneSwitchData data);
+    /// The popup's retry: downloads the switch's scenes that do not ship anew, then runs the switch again.
+    void FetchAndLoadAgain(SceneSwitchData data);
 
 public:
     /// Raised when a scene loading starts.

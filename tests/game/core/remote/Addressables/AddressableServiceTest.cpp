@@ -170,9 +170,8 @@ TEST(AddressableService, TheQueueDownloadsOneKeyAtATimeAndAFailedSizeQueryIsNoSu
     add("W01_C01");
     add("W01_C02");
     add("W01_C02");
-    EXPECT_EQ(answers,
-              (std::vector<std::pair<std::string, bool>>{{"nope", false}, {"W01_C01", true}, {"W01_C02", true}}))
-        << "an unknown key is not reported as downloaded; a waiting key answers true at once";
+    EXPECT_EQ(answers, (std::vector<std::pair<std::string, bool>>{{"nope", false}, {"W01_C01", true}}))
+        << "an unknown key is not reported as downloaded; a key still waiting is not downloaded yet";
     EXPECT_TRUE(AddressableService::IsAddressableExsitsInQueue("W01_C02"));
 
     c.reachability.status = platform::NetworkReach::None;
@@ -185,10 +184,13 @@ TEST(AddressableService, TheQueueDownloadsOneKeyAtATimeAndAFailedSizeQueryIsNoSu
     EXPECT_FALSE(AddressableService::IsAddressableExsitsInQueue("W01_C02"));
     EXPECT_TRUE(AddressableService::IsAddressableExsitsInQueue("localization/fonts/fonts/cjk.asset"))
         << "waits while the first runs";
+    add("W01_C02");
     c.Frames(8);
-    ASSERT_EQ(answers.size(), 6u);
-    EXPECT_EQ(answers[4], std::make_pair(std::string("W01_C02"), true));
-    EXPECT_EQ(answers[5], std::make_pair(std::string("localization/fonts/fonts/cjk.asset"), true));
+    const std::vector<std::pair<std::string, bool>> after{
+        {"W01_C02", true}, {"W01_C02", true}, {"W01_C02", true}, {"localization/fonts/fonts/cjk.asset", true}};
+    ASSERT_EQ(answers.size(), 7u);
+    EXPECT_EQ(std::vector(answers.begin() + 3, answers.end()), after)
+        << "the requests for a key waiting or running each hear the end of its one download";
 }
 
 TEST(AddressableService, ScenesLoadedByKeyAreTrackedUntilUnloaded) {

@@ -128,6 +128,8 @@ TEST(LocalizationRefresh, AManifestThatMovesItsRootDeliversFromTheNewRootAndIsRe
     l.Serve("Common", "UI", "Spanish", {{"Play", "¡A jugar!"}, {"Hello", "Hola {[name]}"}}, "Winter");
     l.Serve("Common", "UI", "English", {{"Play", "Play on"}, {"Hello", "Hi {[name]}"}}, "Winter");
     l.Serve("Common", "UI", "French", {{"Play", "On joue"}, {"Hello", "Salut {[name]}"}}, "Winter");
+    for (const char* language : {"English", "French", "Spanish"})
+        l.Serve("Level", "Goals", language, {{"Goal", "Goal"}}, "Winter");
     LocalizationManager::OnManifestFetched(platform::HttpResult::Success, ToJson(moved));
     l.Settle();
 
@@ -137,6 +139,32 @@ TEST(LocalizationRefresh, AManifestThatMovesItsRootDeliversFromTheNewRootAndIsRe
     LocalizationManager::LoadManifest();
     LocalizationManager::LoadDefaultData();
     EXPECT_EQ(LocalizationManager::GetTranslation("Play", "Common_UI"), "¡A jugar!") << "the changed text arrives";
+}
+
+// The change list names only the goals: the sets it does not name have no copy under the new root yet, so they
+// come from there too, in every language in use (the built-in English as well).
+TEST(LocalizationRefresh, AMovedRootBringsEverySetItListsNotOnlyTheChangedOnes) {
+    Localization l;
+    l.Start();
+    LocalizationManager::OnLanguageChanged("Spanish", nullptr);
+    l.Settle();
+    LocalizationConfiguration moved = Newer(l.manifest);
+    moved.defaultData.rootDirectoryName = "Winter";
+    moved.updateContentList = {{"Level", "Goals"}};
+    for (const char* language : {"English", "French", "Spanish"}) {
+        l.Serve("Common", "UI", language, {{"Play", std::string("Play ") + language}, {"Hello", "Hi {[name]}"}},
+                "Winter");
+        l.Serve("Level", "Goals", language, {{"Goal", std::string("Goal ") + language}}, "Winter");
+    }
+    LocalizationManager::OnManifestFetched(platform::HttpResult::Success, ToJson(moved));
+    l.Settle();
+    for (const char* language : {"English", "French", "Spanish"}) {
+        EXPECT_TRUE(l.files.Exists(std::string("Localization/Winter/Common/UI/") + language + ".json")) << language;
+        EXPECT_TRUE(l.files.Exists(std::string("Localization/Winter/Level/Goals/") + language + ".json")) << language;
+    }
+    LocalizationManager::LoadManifest();
+    LocalizationManager::LoadDefaultData();
+    EXPECT_EQ(LocalizationManager::GetTranslation("Play", "Common_UI"), "Play Spanish") << "never the raw key";
 }
 
 TEST(LocalizationRefresh, AMovedRootIsNotSavedUntilEverySetArrivedFromIt) {
