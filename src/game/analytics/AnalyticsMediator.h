@@ -223,8 +223,10 @@ public:
 
     // Currency change, conversion, idle earning, language. The economy calls the change members after the
     // balance changed, with the amount as a positive number.
-    static void OnCoinsAdded(int amount);
-    static void OnCoinsSpent(int amount);
+    /// A change of the coins of `world` (-1: the current one), after it was made: "CoinChange" reports that
+    /// world's balance before and after.
+    static void OnCoinsAdded(int amount, int world = -1);
+    static void OnCoinsSpent(int amount, int world = -1);
     static void OnGemAdded(int amount);
     static void OnGemSpent(int amount);
     static void Fire_CoinEvent(const std::string& eventName, std::int64_t amount);

@@ -108,9 +108,10 @@ void FireChange(const char* eventName, const AnalyticsValue& changeType, const A
 }
 
 /// The change event of coins or gems after the economy changed the balance by amount.
-void FireCurrencyChange(bool coins, bool added, int amount) {
+/// `world` names the world whose coins changed; -1 is the current one.
+void FireCurrencyChange(bool coins, bool added, int amount, int world = -1) {
     auto& state = AnalyticsGameState::Current();
-    std::int64_t after = coins ? state.Coins() : state.Gems();
+    std::int64_t after = coins ? (world < 0 ? state.Coins() : state.Coins(world)) : state.Gems();
     std::int64_t before = added ? after - amount : after + amount;
     AnalyticsValue cuisine = static_cast<std::int64_t>(state.CuisineNumber());
     AnalyticsValue none = std::string();
@@ -235,21 +236,21 @@ void AnalyticsMediator::SetPowerUps() {
     }
 }
 
-void AnalyticsMediator::OnCoinsAdded(int amount) {
+void AnalyticsMediator::OnCoinsAdded(int amount, int world) {
     Guard([&] {
         auto& state = AnalyticsGameState::Current();
         Fire_CoinEvent("Total_World1_Source_Coin", state.TotalEarnedCoins(state.WorldNumber()));
-        FireCurrencyChange(true, true, amount);
+        FireCurrencyChange(true, true, amount, world);
         SocialCredits("fb_mobile_earned_credits", amount, "COINS");
         SetCoins();
     });
 }
 
-void AnalyticsMediator::OnCoinsSpent(int amount) {
+void AnalyticsMediator::OnCoinsSpent(int amount, int world) {
     Guard([&] {
         auto& state = AnalyticsGameState::Current();
         Fire_CoinEvent("Total_World1_Sink_Coin", state.TotalSpentCoins(state.WorldNumber()));
-        FireCurrencyChange(true, false, amount);
+        FireCurrencyChange(true, false, amount, world);
         SocialCredits("fb_mobile_spent_credits", amount, "COINS");
         SetCoins();
     });

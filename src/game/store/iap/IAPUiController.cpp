@@ -131,10 +131,8 @@ void IAPUiController::updateGemsText() {
 }
 
 bool IAPUiController::IsSpinWheelUnlocked() const {
-    auto text = GameServices::Content().Read("config/rewards/spinWheelSettings.json");
-    if (!text) return false;
-    auto settings = RewardFramework::SpinWheelSettings::Parse(*text);
-    return DataProvider::instance->CheckUnlockWithLevelID(settings.UnlockAt);
+    // The wheel's settings as served, as the hub, the map and the wheel itself read them.
+    return DataProvider::instance->CheckUnlockWithLevelID(SpinWheel::CurrentSettings().UnlockAt);
 }
 
 bool IAPUiController::ShouldShowFreeSpinCta() {

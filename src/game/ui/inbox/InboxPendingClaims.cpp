@@ -104,7 +104,9 @@ bool Pay(const std::string& id) {
     auto pairs = PairsOf(*it);
     DataProvider::HeldSaves held(*provider);
     Drop(id);
-    RewardFramework::RewardHandler::GiveRewards(InboxInterfacePopupController::ConvertRewards(pairs));
+    // Paid now, and reported now, item by item, as the popup does for a claim it saw confirmed.
+    RewardFramework::RewardHandler::GiveRewardsReported(InboxInterfacePopupController::ConvertRewards(pairs),
+                                                        "location_inbox", "type_rewards", "inboxrewards");
     Save();
     return true;
 }
