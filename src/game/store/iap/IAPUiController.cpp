@@ -131,8 +131,10 @@ void IAPUiController::updateGemsText() {
 }
 
 bool IAPUiController::IsSpinWheelUnlocked() const {
-    // The wheel's settings as served, as the hub, the map and the wheel itself read them.
-    return DataProvider::instance->CheckUnlockWithLevelID(SpinWheel::CurrentSettings().UnlockAt);
+    // The wheel's settings as served, as the hub, the map and the wheel itself read them; without settings that name
+    // an unlock level the wheel stays locked.
+    auto unlock = SpinWheel::CurrentSettings().UnlockAt;
+    return !unlock.empty() && DataProvider::instance->CheckUnlockWithLevelID(unlock);
 }
 
 bool IAPUiController::ShouldShowFreeSpinCta() {
