@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Reflect.h"
+#include "game/analytics/AnalyticsNames.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/SaveSystem.h"
@@ -105,8 +106,9 @@ bool Pay(const std::string& id) {
     DataProvider::HeldSaves held(*provider);
     Drop(id);
     // Paid now, and reported now, item by item, as the popup does for a claim it saw confirmed.
+    constexpr auto place = AnalyticsPlaces::Inbox;
     RewardFramework::RewardHandler::GiveRewardsReported(InboxInterfacePopupController::ConvertRewards(pairs),
-                                                        "location_inbox", "type_rewards", "inboxrewards");
+                                                        place.location, place.type, place.id);
     Save();
     return true;
 }
