@@ -230,6 +230,16 @@ List<Ref<SpinWheel::SpinWheelSlotController>> MakeSlots(const Ref<Object>& paren
     return slots;
 }
 
+/// The popup's wheel under `object`, with `count` slots and its disc, opened.
+Ref<SpinWheel::SpinWheelView> OpenPopupWheel(const Ref<Object>& object, int count) {
+    object->SetActive(false);
+    auto view = object->AddComponent<SpinWheel::SpinWheelView>();
+    view->SpinWheelSlots = MakeSlots(object, count);
+    view->SpinWheelGO = Object::Create("Disc", object);
+    object->SetActive(true);
+    return view;
+}
+
 // Seven slots stand 360 div 7 = 51 whole degrees apart on both wheels: the screen's go clockwise from the top, the
 // popup's counter-clockwise.
 TEST_F(SpinWheelManagerTest, SlotsStandWholeDegreeStepsApartEachWheelItsOwnWay) {
@@ -241,11 +251,7 @@ TEST_F(SpinWheelManagerTest, SlotsStandWholeDegreeStepsApartEachWheelItsOwnWay) 
     screen->spinWheelSlots = MakeSlots(screenObject, 8);
     screenObject->SetActive(true);
     auto viewObject = Object::Create("Popup");
-    viewObject->SetActive(false);
-    auto view = viewObject->AddComponent<SpinWheel::SpinWheelView>();
-    view->SpinWheelSlots = MakeSlots(viewObject, 8);
-    view->SpinWheelGO = Object::Create("Disc", viewObject);
-    viewObject->SetActive(true);
+    auto view = OpenPopupWheel(viewObject, 8);
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
         EXPECT_FLOAT_EQ(screen->spinWheelSlots[i]->transform().localRotation, -51.0f * i);
@@ -262,11 +268,7 @@ TEST_F(SpinWheelManagerTest, ThePopupsSpinEndsTenTurnsClockwisePastItsPrize) {
     Open("{}");
     facade->progressionHandler->GetProgressionData()->completionData = {{0, 0, 5}};
     auto object = Object::Create("Popup");
-    object->SetActive(false);
-    auto view = object->AddComponent<SpinWheel::SpinWheelView>();
-    view->SpinWheelSlots = MakeSlots(object, 3);
-    view->SpinWheelGO = Object::Create("Disc", object);
-    object->SetActive(true);
+    auto view = OpenPopupWheel(object, 3);
     const int prize = 2;
     view->SpinWheelManager.FoundRewardIndex = prize;
     view->SpinTheWheel(false);
