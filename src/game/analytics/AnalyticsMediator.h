@@ -167,8 +167,9 @@ public:
     static void Fire_NoSubGoalSpriteError(const std::string& subGoalType);
 
     // Currency sourced and sinked.
+    /// `world`: the world whose coins are granted, for its balances; -1 is the current one.
     static void Fire_Coin_Sourced(int quantity, const std::string& location, const std::string& sourceType,
-                                  const std::string& idType);
+                                  const std::string& idType, int world = -1);
     static void Fire_Gem_Sourced(int quantity, const std::string& location, const std::string& sourceType,
                                  const std::string& idType);
     static void Fire_BankNotes_Sourced(int quantity, const std::string& location, const std::string& sourceType,

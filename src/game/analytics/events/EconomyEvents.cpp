@@ -24,10 +24,10 @@ LedgerRow RowOf(Ledger ledger) {
     }
     return {};
 }
-std::int64_t Balance(Ledger ledger) {
+std::int64_t Balance(Ledger ledger, int world) {
     auto& state = AnalyticsGameState::Current();
     switch (ledger) {
-    case Ledger::Coins: return state.Coins();
+    case Ledger::Coins: return world < 0 ? state.Coins() : state.Coins(world);
     case Ledger::Gems: return state.Gems();
     case Ledger::BankNotes: return state.BankNotes();
     }
@@ -48,11 +48,12 @@ void RefreshAfter(Ledger ledger, bool sourced, std::int64_t after) {
     AnalyticsMediator::SetBankNotes();
 }
 
+/// `world` names the world of a coin ledger; -1 is the current one.
 void FireLedger(Ledger ledger, bool sourced, int quantity, const std::string& location, const std::string& type,
-                const std::string& idType) {
+                const std::string& idType, int world = -1) {
     auto row = RowOf(ledger);
     Guard([&] {
-        std::int64_t before = Balance(ledger);
+        std::int64_t before = Balance(ledger, world);
         std::int64_t after = sourced ? before + quantity : before - quantity;
         std::string overall, last;
         AnalyticsMediator::GetProgression(overall, last);
@@ -148,8 +149,8 @@ void AnalyticsMediator::GetProgression(std::string& userOverallProgress, std::st
 }
 
 void AnalyticsMediator::Fire_Coin_Sourced(int quantity, const std::string& location, const std::string& sourceType,
-                                          const std::string& idType) {
-    FireLedger(Ledger::Coins, true, quantity, location, sourceType, idType);
+                                          const std::string& idType, int world) {
+    FireLedger(Ledger::Coins, true, quantity, location, sourceType, idType, world);
 }
 void AnalyticsMediator::Fire_Gem_Sourced(int quantity, const std::string& location, const std::string& sourceType,
                                          const std::string& idType) {
