@@ -167,8 +167,9 @@ public:
     static void Fire_NoSubGoalSpriteError(const std::string& subGoalType);
 
     // Currency sourced and sinked.
+    /// `world`: the world whose coins are granted, for its balances; -1 is the current one.
     static void Fire_Coin_Sourced(int quantity, const std::string& location, const std::string& sourceType,
-                                  const std::string& idType);
+                                  const std::string& idType, int world = -1);
     static void Fire_Gem_Sourced(int quantity, const std::string& location, const std::string& sourceType,
                                  const std::string& idType);
     static void Fire_BankNotes_Sourced(int quantity, const std::string& location, const std::string& sourceType,
@@ -223,8 +224,10 @@ public:
 
     // Currency change, conversion, idle earning, language. The economy calls the change members after the
     // balance changed, with the amount as a positive number.
-    static void OnCoinsAdded(int amount);
-    static void OnCoinsSpent(int amount);
+    /// A change of the coins of `world` (-1: the current one), after it was made: "CoinChange" reports that
+    /// world's balance before and after.
+    static void OnCoinsAdded(int amount, int world = -1);
+    static void OnCoinsSpent(int amount, int world = -1);
     static void OnGemAdded(int amount);
     static void OnGemSpent(int amount);
     static void Fire_CoinEvent(const std::string& eventName, std::int64_t amount);

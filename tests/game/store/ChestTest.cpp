@@ -195,6 +195,24 @@ TEST_F(ChestTest, ATourGiftIsGrantedOnceWithItsBoostersSummedPerKindAndTheTourGo
     EXPECT_NE(sourced[0].find("[quantity, 5]"), std::string::npos) << sourced[0];
 }
 
+// Without a table of its own the manager reads the reward storage: the tables the server's files put there, not
+// only the built-in ones.
+TEST_F(ChestTest, TheTablesAreTheServedOnes) {
+    Start();
+    facade->rewardStorageDataHandler.chestRewardCollection.data =
+        R"({"chestRewards":[{"name":"Served","list":[{"chance":100,"list":[{"type":2,"val1":7}]}]}]})";
+    facade->rewardStorageDataHandler.spinWheelRewardCollection.data =
+        R"({"spinWheelRewards":[{"dataName":"ServedWheel","spinRewards":{"list":[{"chance":1,"list":[{"type":2,"val1":3}]}]}}]})";
+    rewardsObject = Object::Create("Rewards");
+    auto manager = rewardsObject->AddComponent<RewardManager>();
+    auto* chest = manager->GetRewardCollection("Served", false);
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->list.at(0).val1, 7);
+    auto* wheel = manager->GetSpinWheelData("ServedWheel");
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->spinRewards.list.at(0).list.at(0).val1, 3);
+}
+
 } // namespace
 
 // After the remote data is applied the two rewards of a first link and of pre-registration are kept for the device.

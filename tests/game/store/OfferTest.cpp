@@ -1,4 +1,5 @@
 #include "StoreFixture.h"
+#include "base/time/general/GeneralDateTime.h"
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/core/persistence/SaveHandlers.h"
 #include "game/store/iap/IapService.h"
@@ -201,6 +202,25 @@ TEST_F(OfferTest, TheDateWindowHoldsItsStartAndNotItsEnd) {
     EXPECT_FALSE(manager.IsCurrentDateInRange("19-12-2026 12:00:00", "20-12-2026 12:00:00"));
     EXPECT_FALSE(manager.IsCurrentDateInRange("", ""));
     EXPECT_FLOAT_EQ(manager.TimerDuration("19-12-2026 00:00:00", "20-12-2026 13:00:00"), 3600);
+}
+
+// A window not in the exact form is read as the device writes dates: day first on a device that writes the day
+// first, the month first on one that writes the month first.
+TEST_F(OfferTest, AWindowInTheDevicesOwnFormStillReads) {
+    auto& manager = Play({});
+    const DateCulture before = DateCulture::Device();
+    DateCulture dayFirst;
+    dayFirst.order = DateCulture::Order::DayMonthYear;
+    DateCulture::SetDevice(dayFirst);
+    EXPECT_TRUE(manager.IsCurrentDateInRange("20/12/2026 11:00", "21/12/2026 11:00"));
+    EXPECT_TRUE(manager.IsCurrentDateInRange("01/12/2026 11:00", "02/01/2027 11:00"));
+    EXPECT_FALSE(manager.IsCurrentDateInRange("12/01/2026 11:00", "12/02/2026 11:00"));
+    DateCulture monthFirst;
+    monthFirst.order = DateCulture::Order::MonthDayYear;
+    DateCulture::SetDevice(monthFirst);
+    EXPECT_TRUE(manager.IsCurrentDateInRange("12/20/2026 11:00 AM", "12/20/2026 1:00 PM"));
+    EXPECT_FLOAT_EQ(manager.TimerDuration("12/20/2026 11:00 AM", "12/20/2026 1:00 PM"), 3600);
+    DateCulture::SetDevice(before);
 }
 
 TEST_F(OfferTest, TheUnlockLevelIsReachedFromTheCurrentLevel) {

@@ -24,10 +24,10 @@ LedgerRow RowOf(Ledger ledger) {
     }
     return {};
 }
-std::int64_t Balance(Ledger ledger) {
+std::int64_t Balance(Ledger ledger, int world) {
     auto& state = AnalyticsGameState::Current();
     switch (ledger) {
-    case Ledger::Coins: return state.Coins();
+    case Ledger::Coins: return world < 0 ? state.Coins() : state.Coins(world);
     case Ledger::Gems: return state.Gems();
     case Ledger::BankNotes: return state.BankNotes();
     }
@@ -48,11 +48,12 @@ void RefreshAfter(Ledger ledger, bool sourced, std::int64_t after) {
     AnalyticsMediator::SetBankNotes();
 }
 
+/// `world` names the world of a coin ledger; -1 is the current one.
 void FireLedger(Ledger ledger, bool sourced, int quantity, const std::string& location, const std::string& type,
-                const std::string& idType) {
+                const std::string& idType, int world = -1) {
     auto row = RowOf(ledger);
     Guard([&] {
-        std::int64_t before = Balance(ledger);
+        std::int64_t before = Balance(ledger, world);
         std::int64_t after = sourced ? before + quantity : before - quantity;
         std::string overall, last;
         AnalyticsMediator::GetProgression(overall, last);
@@ -108,9 +109,10 @@ void FireChange(const char* eventName, const AnalyticsValue& changeType, const A
 }
 
 /// The change event of coins or gems after the economy changed the balance by amount.
-void FireCurrencyChange(bool coins, bool added, int amount) {
+/// `world` names the world whose coins changed; -1 is the current one.
+void FireCurrencyChange(bool coins, bool added, int amount, int world = -1) {
     auto& state = AnalyticsGameState::Current();
-    std::int64_t after = coins ? state.Coins() : state.Gems();
+    std::int64_t after = coins ? (world < 0 ? state.Coins() : state.Coins(world)) : state.Gems();
     std::int64_t before = added ? after - amount : after + amount;
     AnalyticsValue cuisine = static_cast<std::int64_t>(state.CuisineNumber());
     AnalyticsValue none = std::string();
@@ -147,8 +149,8 @@ void AnalyticsMediator::GetProgression(std::string& userOverallProgress, std::st
 }
 
 void AnalyticsMediator::Fire_Coin_Sourced(int quantity, const std::string& location, const std::string& sourceType,
-                                          const std::string& idType) {
-    FireLedger(Ledger::Coins, true, quantity, location, sourceType, idType);
+                                          const std::string& idType, int world) {
+    FireLedger(Ledger::Coins, true, quantity, location, sourceType, idType, world);
 }
 void AnalyticsMediator::Fire_Gem_Sourced(int quantity, const std::string& location, const std::string& sourceType,
                                          const std::string& idType) {
@@ -235,21 +237,21 @@ void AnalyticsMediator::SetPowerUps() {
     }
 }
 
-void AnalyticsMediator::OnCoinsAdded(int amount) {
+void AnalyticsMediator::OnCoinsAdded(int amount, int world) {
     Guard([&] {
         auto& state = AnalyticsGameState::Current();
         Fire_CoinEvent("Total_World1_Source_Coin", state.TotalEarnedCoins(state.WorldNumber()));
-        FireCurrencyChange(true, true, amount);
+        FireCurrencyChange(true, true, amount, world);
         SocialCredits("fb_mobile_earned_credits", amount, "COINS");
         SetCoins();
     });
 }
 
-void AnalyticsMediator::OnCoinsSpent(int amount) {
+void AnalyticsMediator::OnCoinsSpent(int amount, int world) {
     Guard([&] {
         auto& state = AnalyticsGameState::Current();
         Fire_CoinEvent("Total_World1_Sink_Coin", state.TotalSpentCoins(state.WorldNumber()));
-        FireCurrencyChange(true, false, amount);
+        FireCurrencyChange(true, false, amount, world);
         SocialCredits("fb_mobile_spent_credits", amount, "COINS");
         SetCoins();
     });

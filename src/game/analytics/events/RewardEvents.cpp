@@ -84,7 +84,11 @@ void AnalyticsMediator::Fire_Reward(const RewardItem& item, const std::string& l
     Guard([&] {
         auto state = []() -> AnalyticsGameState& { return AnalyticsGameState::Current(); };
         switch (KindOf(item)) {
-        case Coin: Fire_Coin_Sourced(item.val1, location, sourceType, idType); break;
+        case Coin:
+            // A coin item that names world 1 or 2 in val2 pays that world's coins, as the grant does.
+            Fire_Coin_Sourced(item.val1, location, sourceType, idType,
+                              item.val2 >= 1 && item.val2 <= 2 ? item.val2 - 1 : -1);
+            break;
         case Gem: Fire_Gem_Sourced(item.val1, location, sourceType, idType); break;
         case Powerup: {
             // The grant adds the power-up whose type is val2; the report names that same power-up. A value that is

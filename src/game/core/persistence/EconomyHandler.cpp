@@ -35,10 +35,10 @@ void EconomyHandler::AddGems(std::int32_t val) {
 void EconomyHandler::AddCurrency(int worldIndex, std::int32_t value) {
     economy->SetWorldCoins(worldIndex, value);
     if (value >= 1) {
-        AnalyticsMediator::OnCoinsAdded(value);
+        AnalyticsMediator::OnCoinsAdded(value, worldIndex);
         economy->SetLifetimeEarnedCurrency(worldIndex, value);
     } else {
-        AnalyticsMediator::OnCoinsSpent(-value);
+        AnalyticsMediator::OnCoinsSpent(-value, worldIndex);
         economy->SetLifetimeSpentCurrency(worldIndex, -value);
     }
     DataProvider::instance->OnCoinUpdated();

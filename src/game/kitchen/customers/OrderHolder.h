@@ -25,7 +25,7 @@ public:
     bool hidden = true;
     /// How the food grows into the slot when it is drawn.
     float scaleTime = 0.25f;
-    Ease easeToPlay = Ease::OutBack;
+    Ease easeToPlay = Ease::InOutExpo;
 
     void Set(const Shared<Order>& ord, bool isUnhiding);
     void GetFoodProcess(const std::string& foodName);

@@ -354,8 +354,8 @@ void AchievementCard::PerformSlideAnimation(float delay, std::function<void()> c
     float y = rect->anchoredPosition.y;
     auto seq = TweenSequence::Create(*this);
     seq.AppendInterval(delay)
-        .Append(Tween::AnchorPos(rect, {-60, y}, 0.3f))
-        .Join(Tween::Float(1, 0.9f, 0.3f, scaleTo))
+        .Append(Tween::AnchorPos(rect, {-60, y}, 0.3f).SetEase(Ease::Linear))
+        .Join(Tween::Float(1, 0.9f, 0.3f, scaleTo).SetEase(Ease::Linear))
         .Append(Tween::AnchorPos(rect, {1670, y}, 0.3f).SetEase(Ease::OutSine))
         .Join(Tween::Float(0.9f, 1, 0.3f, scaleTo).SetEase(Ease::OutSine))
         .AppendCallback(std::move(completion));

@@ -315,9 +315,8 @@ void AchievementSystemManager::CollectAchievementReward(int index, const RewardF
     auto* var = Var(index);
     if (!var || var->status != AchievementStatus::ReadyToClaim) return;
     var->status = AchievementStatus::Claimed;
-    AnalyticsMediator::Fire_RewardCollection(reward.list, "location_achievements", "type_reward",
-                                             "achievement_rewards");
-    RewardFramework::RewardHandler::GiveRewards(reward);
+    RewardFramework::RewardHandler::GiveRewardsReported(reward, "location_achievements", "type_reward",
+                                                        "achievement_rewards");
     Save();
 }
 

@@ -160,10 +160,12 @@ void DailyLoginView::GiveRewardOfTheDay(const List<RewardItem>& items, int dayIn
     if (provider) held.emplace(*provider);
     AnalyticsMediator::Fire_Reward(items[0], "location_dailyrewards", "type_reward", "dailyreward_rewards");
     AnalyticsMediator::Fire_Daily_Reward_Event(data.LastDayIndex + 1, items[0]);
+    // Every item has one sourced report, made just before its own grant so that its balances are the ones around
+    // that grant (the first one's went out above, with the day's event).
     for (int i = 0; i < items.Count(); ++i) {
-        RewardFramework::RewardHandler::GiveReward(items[i]);
         if (i > 0)
             AnalyticsMediator::Fire_Reward(items[i], "location_dailyrewards", "type_reward", "dailyreward_rewards");
+        RewardFramework::RewardHandler::GiveReward(items[i]);
     }
     data.IsCollectedForToday = 1;
     data.SavePrefData();

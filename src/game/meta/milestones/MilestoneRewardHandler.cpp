@@ -48,9 +48,8 @@ void MilestoneRewardHandler::OnEnable() {
 void MilestoneRewardHandler::GiveRewards() {
     // The grant's save also clears the win's note of the chest: a chest is paid once, whenever the game is closed.
     MilestoneSystemHandler::ClearPendingChest();
-    RewardFramework::RewardHandler::GiveRewards(_rewards);
-    for (const auto& item : _rewards.list)
-        AnalyticsMediator::Fire_Reward(item, "milestone", "type_reward", "milestone_rewards");
+    // Each item is reported just before its grant, with the balances around it.
+    RewardFramework::RewardHandler::GiveRewardsReported(_rewards, "milestone", "type_reward", "milestone_rewards");
     AnalyticsMediator::Fire_Cuisine_Milestone_Reward_Event(GetMilestoneSystemInstance()->currentMilestoneIndex + 1,
                                                            _rewards.list);
 }

@@ -89,8 +89,15 @@ void SpinWheelSlotController::Init(const RewardCollection& collection) {
         text->SetText(LocalizationManager::GetTranslation(item.ToStringCustom(true), "Common_UI"));
 }
 
+float SpinWheelSlotController::SlotRotation(int i, int n, Turn turn) {
+    if (n <= 0) return 0;
+    // Whole degrees: the step is an integer division, as the wheel's art is laid out.
+    int degrees = i * (360 / n);
+    return static_cast<float>(turn == Turn::Clockwise ? -degrees : degrees);
+}
+
 void SpinWheelSlotController::FillSlots(const List<Ref<SpinWheelSlotController>>& slots,
-                                        const List<RewardCollection>& rewards) {
+                                        const List<RewardCollection>& rewards, Turn turn) {
     for (const auto& slot : slots)
         if (slot) slot->ObjectRef()->SetActive(false);
     int n = static_cast<int>(rewards.size());
@@ -102,8 +109,7 @@ void SpinWheelSlotController::FillSlots(const List<Ref<SpinWheelSlotController>>
                 break;
             }
         if (!free) break;
-        // Slots go clockwise from the top.
-        free->transform().localRotation = -static_cast<float>(i) * (360.0f / static_cast<float>(n));
+        free->transform().localRotation = SlotRotation(i, n, turn);
         free->Init(rewards[i]);
         free->ObjectRef()->SetActive(true);
     }
@@ -330,7 +336,9 @@ void SpinWheelScreenController::FillWheelUI() {
             if (auto* data = rewards->GetSpinWheelData(SpinWheel::RiggedWheelName);
                 data && _totalSpinWheelCounter < static_cast<int>(data->spinRewards.list.size()))
                 _currentSpinData.spinRewards.list[rigged] = data->spinRewards.list[_totalSpinWheelCounter];
-    SpinWheel::SpinWheelSlotController::FillSlots(spinWheelSlots, _currentSpinData.spinRewards.list);
+    // The screen's wheel lays its slots out clockwise (about the reversed view axis).
+    SpinWheel::SpinWheelSlotController::FillSlots(spinWheelSlots, _currentSpinData.spinRewards.list,
+                                                  SpinWheel::SpinWheelSlotController::Turn::Clockwise);
     // A refill or a finished video can refill the wheel while it is not shown: it then shows its slots at once.
     if (RewardSlotsParent && IsActiveAndEnabled())
         UIFade(RewardSlotsParent, true, {});

@@ -23,9 +23,14 @@ public:
     void Init(const RewardFramework::RewardCollection& collection);
     /// The picture of an item on the wheel: a coin shows the coin of the latest world.
     static std::string GetRewardSprite(const RewardFramework::RewardItem& item);
-    /// Shows a wheel's collections on its slots, clockwise from the top; the slots left over stay hidden.
+    /// Which way the slots of a wheel follow each other from the top.
+    enum class Turn { Clockwise, CounterClockwise };
+    /// Shows a wheel's collections on its slots from the top, one step of 360 div N whole degrees apart (seven
+    /// collections stand 51 degrees apart); the slots left over stay hidden.
     static void FillSlots(const List<Ref<SpinWheelSlotController>>& slots,
-                          const List<RewardFramework::RewardCollection>& rewards);
+                          const List<RewardFramework::RewardCollection>& rewards, Turn turn);
+    /// The local rotation of slot i of a wheel of n collections.
+    static float SlotRotation(int i, int n, Turn turn);
     /// A reveal row of one item: its picture and its amount; a type without either leaves the row as it is.
     static void ShowRevealItem(const RewardFramework::RewardItem& item, const Ref<Image>& image,
                                const Ref<Label>& label);

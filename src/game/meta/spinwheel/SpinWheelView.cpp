@@ -145,7 +145,9 @@ void SpinWheelView::FillSpinWheelUI() {
         Show(NotificationBanner, true);
         Show(FreeSpinVideoPlayer, FreeSpinVideoOffered());
     }
-    SpinWheelSlotController::FillSlots(SpinWheelSlots, SpinWheelData.spinRewards.list);
+    // The popup's wheel lays its slots out counter-clockwise (about the view axis).
+    SpinWheelSlotController::FillSlots(SpinWheelSlots, SpinWheelData.spinRewards.list,
+                                       SpinWheelSlotController::Turn::CounterClockwise);
     if (RewardSlotsParent) {
         if (IsActiveAndEnabled())
             UIFade(RewardSlotsParent, true, 1, {});
@@ -191,9 +193,9 @@ void SpinWheelView::RotateSpinWheel_Spin() {
     int a = SpinWheelManager.GetFoundRewardIndex() * 36;
     int b = Random::Range(a - 10, a + 10);
     Ref<SpinWheelView> self(this);
-    // Slot i sits i steps clockwise from the top: the wheel stops turned back by as many steps, ten turns on, so
-    // that the slot it pays comes to rest under the pointer.
-    auto tween = Tween::Rotate(SpinWheelGO, static_cast<float>(b - 3600), SpinTime).SetUnscaled();
+    // Slot i sits i steps counter-clockwise from the top: the wheel turns clockwise by as many steps and ten turns
+    // more, so that the slot it pays comes to rest under the pointer.
+    auto tween = Tween::Rotate(SpinWheelGO, static_cast<float>(-(b + 3600)), SpinTime).SetUnscaled();
     if (SpinGraph.empty())
         tween.SetEase(Ease::OutQuart);
     else

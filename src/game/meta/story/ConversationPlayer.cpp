@@ -275,6 +275,7 @@ void ConversationPlayer::StartTypewriter(const Ref<Label>& target, const std::st
                  [label](float shown) {
                      if (label) label->visibleCharacters = static_cast<int>(shown);
                  })
+        .SetEase(Ease::Linear)
         .SetDelay(textAppearDelay)
         .SetId(TypingId)
         .OnStart([self] {

@@ -96,7 +96,7 @@ void StoryProgressBarHandler::Initialize(Ref<Object> animationObject, Ref<Object
         cloneAnimationObject = copy;
         if (auto rect = copy->GetComponent<RectTransform>())
             Tween::SizeDelta(rect, starEndScale, starToProgressBar_time).SetId(starTweenID);
-        Tween::Rotate(copy, 360, 1.1f).SetId(starTweenID);
+        Tween::Rotate(copy, 360, 1.1f).SetEase(Ease::Linear).SetId(starTweenID);
         Vec3 target =
             animationDestination ? animationDestination->transform().Position() : copy->transform().Position();
         Tween::Move(copy, target, starToProgressBar_time)

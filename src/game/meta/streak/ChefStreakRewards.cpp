@@ -236,9 +236,9 @@ void ChefStreakRewards::CollectRewardButton() {
     const int n = static_cast<int>(milestones.size());
     const int layer = provider->KeyExists(Key(Pref::CHEFSTREAK_LAYERCOUNT)) ? Counter(Pref::CHEFSTREAK_LAYERCOUNT) : 0;
     const int layers = static_cast<int>(remote->chefStreakLayers.size());
-    AnalyticsMediator::Fire_RewardCollection(_rewards.list, "location_caketower", "type_reward", "caketower_rewards");
     AnalyticsMediator::Fire_Streak_Event_Reward_Event(_rewards.list, s, totalMilestoneCount);
-    RewardFramework::RewardHandler::GiveRewards(_rewards);
+    RewardFramework::RewardHandler::GiveRewardsReported(_rewards, "location_caketower", "type_reward",
+                                                        "caketower_rewards");
     GameServices::Preferences().SetInt(ChefStreakManager::PendingMilestoneKey, -1);
     auto& prefs = GameServices::Preferences();
     for (auto& milestone : milestones)

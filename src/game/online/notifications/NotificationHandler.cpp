@@ -13,6 +13,7 @@
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigController.h"
 #include "game/events/EventSchedule.h"
+#include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 #include "game/meta/dailylogin/DailyLoginController.h"
 #include "game/online/notifications/LocalNotificationController.h"
 #include "game/ui/framework/links/GameLink.h"
@@ -248,7 +249,6 @@ void NotificationHandler::DailyChallengeRules() {
     auto timers = TimerFramework::TimerManager::instance;
     auto remote = Remote();
     if (!controller || !timers || !remote) return;
-    if (!timers->CheckTimerExists(_timerName, TimerGroup)) return;
     auto global = remote->GetGlobalGameData();
     if (!global) return;
     const Trigger::Trigger* trigger = nullptr;
@@ -264,6 +264,11 @@ void NotificationHandler::DailyChallengeRules() {
         levelId = condition->targetStringValue;
     auto facade = DataProvider::instance.TryGet();
     isDCEnabled = facade && facade->CheckUnlockWithLevelID(levelId);
+    // The day's timer is the quests' own: once the quests are open their first day begins, whether or not the
+    // player has looked at them yet, so that its reminders come.
+    if (!timers->CheckTimerExists(_timerName, TimerGroup) && isDCEnabled)
+        if (auto quests = DailyChallengeSystem::DailyChallengeSystemManager::instance.TryGet()) quests->BeginFirstDay();
+    if (!timers->CheckTimerExists(_timerName, TimerGroup)) return;
     int remaining = static_cast<int>(timers->GetTimer(_timerName, TimerGroup));
     QelDebug::Log(Format("Notif : daily challenge enabled {0} at {1}, {2}s left", isDCEnabled, levelId, remaining));
     auto ready = LocalNotificationController::FindEntry(NotificationType::DailyChallengeReady);

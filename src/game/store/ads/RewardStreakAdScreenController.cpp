@@ -216,8 +216,8 @@ void RewardStreakAdScreenController::OnVideoComplete() {
         QelDebug::LogError("video ad completed analytics failed");
     const auto& rewards = streakAdReward->rewards;
     if (index < rewards.Count()) {
-        RewardFramework::RewardHandler::GiveReward(rewards[index]);
-        AnalyticsMediator::Fire_Reward(rewards[index], "Streak_Ad", "type_reward", "Streak_Ad_rewards");
+        RewardFramework::RewardHandler::GiveRewardReported(rewards[index], "Streak_Ad", "type_reward",
+                                                           "Streak_Ad_rewards");
         FlyVFX(index);
     } else {
         QelDebug::LogError(Format("The streak set {0} has no reward {1}", streakAdReward->name, index));

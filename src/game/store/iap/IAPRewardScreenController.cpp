@@ -141,9 +141,9 @@ Routine IAPRewardScreenController::Sequence(Vec3 from, Vec3 fromScale, Vec3 toSc
         icon->transform().SetPosition(from);
         icon->transform().localScale = fromScale;
         Vec3 to = mainIconEnd->transform().Position();
-        float duration = std::clamp((to - from).Length() * speed / 10 / 100, 0.0f, 10.0f);
-        Tween::Move(icon, to, duration).SetUnscaled();
-        Tween::Scale(icon, toScale, duration).SetUnscaled();
+        float duration = std::clamp((to - from).Length() * speed / 10, 0.0f, 10.0f);
+        Tween::Move(icon, to, duration).SetEase(Ease::Linear).SetUnscaled();
+        Tween::Scale(icon, toScale, duration).SetEase(Ease::Linear).SetUnscaled();
         if (backgroundImage)
             Tween::Fade(Ref<Component>(backgroundImage), 1, backgroundFadeIndelay)
                 .SetDelay(duration / 10)

@@ -39,7 +39,9 @@ public:
     std::string gemIcon;
     Ref<Object> collectButton, titleText, unlimitedLifeIcon;
     float hudTime = 0.5f, backgroundFadeIndelay = 0.5f, screenCloseDelay = 0.5f, initialwait = 0.5f,
-          afterReachwait = 0.5f, _animatorDelay = 0.2f, speed = 1;
+          afterReachwait = 0.5f, _animatorDelay = 0.2f;
+    /// Seconds of the pack icon's flight per ten units of its way; the store's units are pixels of the canvas.
+    float speed = 0.01f;
     Ref<RectTransform> topHUD, bottomHUD;
     List<VFX::FlyVFXSettings> vfxSettings;
     List<VFX::FlyVFXSettings> currentPendingVfx;

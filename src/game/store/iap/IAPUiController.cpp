@@ -131,10 +131,10 @@ void IAPUiController::updateGemsText() {
 }
 
 bool IAPUiController::IsSpinWheelUnlocked() const {
-    auto text = GameServices::Content().Read("config/rewards/spinWheelSettings.json");
-    if (!text) return false;
-    auto settings = RewardFramework::SpinWheelSettings::Parse(*text);
-    return DataProvider::instance->CheckUnlockWithLevelID(settings.UnlockAt);
+    // The wheel's settings as served, as the hub, the map and the wheel itself read them; without settings that name
+    // an unlock level the wheel stays locked.
+    auto unlock = SpinWheel::CurrentSettings().UnlockAt;
+    return !unlock.empty() && DataProvider::instance->CheckUnlockWithLevelID(unlock);
 }
 
 bool IAPUiController::ShouldShowFreeSpinCta() {

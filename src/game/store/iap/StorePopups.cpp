@@ -66,9 +66,8 @@ void UIPreRegisterPopupController::InitFillData() {
 }
 
 void UIPreRegisterPopupController::GiveRewards() {
-    AnalyticsMediator::Fire_RewardCollection(_rewards.list, "location_pre_reg_reward", "type_reward",
-                                             "pre_registration_reward");
-    RewardFramework::RewardHandler::GiveRewards(_rewards);
+    RewardFramework::RewardHandler::GiveRewardsReported(_rewards, "location_pre_reg_reward", "type_reward",
+                                                        "pre_registration_reward");
     AnalyticsMediator::Fire_Pre_Registration_Reward_Event();
 }
 

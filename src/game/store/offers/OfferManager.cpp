@@ -7,6 +7,7 @@
 #include "base/time/DateTime.h"
 #include "base/time/TimerUtility.h"
 #include "base/time/WallClock.h"
+#include "base/time/general/GeneralDateTime.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/timers/TimerManager.h"
@@ -46,7 +47,8 @@ std::optional<DateTime> ParseBound(const std::string& text, bool& usedFallback) 
     usedFallback = false;
     if (auto exact = DateTime::TryParseExact(text, OfferManager::OfferDateTimeFormatString)) return exact;
     usedFallback = true;
-    return DateTime::TryParseIso8601(text);
+    // Failing the exact form, the date is read as the device writes dates.
+    return GeneralDateTime::TryParse(text, DateCulture::Device());
 }
 } // namespace
 

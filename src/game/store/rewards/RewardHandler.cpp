@@ -1,5 +1,6 @@
 #include "game/store/rewards/RewardHandler.h"
 
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/avatar/CustomizationSync.h"
 
 #include "game/core/persistence/DataProvider.h"
@@ -43,6 +44,23 @@ void RewardHandler::GiveRewards(const RewardCollection& collection, int index) {
     DataProvider::HeldSaves held(*DataProvider::instance);
     Grant(collection.list[index]);
     Save();
+}
+
+void RewardHandler::GiveRewardsReported(const RewardCollection& collection, const std::string& location,
+                                        const std::string& sourceType, const std::string& idType) {
+    DataProvider::HeldSaves held(*DataProvider::instance);
+    for (const auto& item : collection.list) {
+        AnalyticsMediator::Fire_Reward(item, location, sourceType, idType);
+        Grant(item);
+    }
+    com::tarvo::qel::server::core::CloudSaveController::SendGameDataToCloud(false);
+    Save();
+}
+
+void RewardHandler::GiveRewardReported(const RewardItem& item, const std::string& location,
+                                       const std::string& sourceType, const std::string& idType) {
+    AnalyticsMediator::Fire_Reward(item, location, sourceType, idType);
+    GiveReward(item);
 }
 
 void RewardHandler::Save() {

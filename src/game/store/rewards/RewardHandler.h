@@ -1,6 +1,8 @@
 #pragma once
 #include "base/Containers.h"
+
 #include "game/store/rewards/RewardCollection.h"
+#include <string>
 
 namespace RewardFramework {
 
@@ -16,6 +18,13 @@ public:
     static void GiveRewards(const RewardCollection& collection);
     /// Only the item at that position.
     static void GiveRewards(const RewardCollection& collection, int index);
+    /// As the collection form, and each item's sourced analytics goes out just before that item is granted, so that
+    /// its balances are the ones around its own grant: one event per item.
+    static void GiveRewardsReported(const RewardCollection& collection, const std::string& location,
+                                    const std::string& sourceType, const std::string& idType);
+    /// One item, reported just before it is granted.
+    static void GiveRewardReported(const RewardItem& item, const std::string& location, const std::string& sourceType,
+                                   const std::string& idType);
 
     static void HandleCoin(const RewardItem& item);
     static void HandleGem(const RewardItem& item);

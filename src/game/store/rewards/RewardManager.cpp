@@ -21,6 +21,13 @@ std::string BuiltIn(const char* path) {
     return GameServices::Content().Read(path).value_or(std::string());
 }
 
+/// A table of the facade's reward storage; the built-in one without a facade or with an empty text.
+std::string Stored(std::string (DataProvider::*table)() const, const char* builtInPath) {
+    auto* provider = DataProvider::instance.TryGet();
+    std::string text = provider ? (provider->*table)() : std::string();
+    return text.empty() ? BuiltIn(builtInPath) : text;
+}
+
 /// Parses `text` into `table`; a text that fails leaves the table as it was and parses the built-in one instead
 /// when nothing was parsed yet.
 template <class Table>
@@ -44,8 +51,13 @@ void ParseTable(Table& table, bool& parsed, const std::string& text, const char*
 
 void RewardManager::Awake() {
     if (!ClaimSingleInstance(instance, *this)) return;
-    if (!chestTableText) chestTableText = [] { return BuiltIn(BuiltInChestTable); };
-    if (!wheelTableText) wheelTableText = [] { return BuiltIn(BuiltInWheelTable); };
+    // The tables of the reward storage: the built-in ones until the server's files replace them.
+    if (!chestTableText)
+        chestTableText = [] { return Stored(&DataProvider::GetRewardStorageDataForChestRewards, BuiltInChestTable); };
+    if (!wheelTableText)
+        wheelTableText = [] {
+            return Stored(&DataProvider::GetRewardStorageDataForSpinWheelRewardCollection, BuiltInWheelTable);
+        };
 }
 
 void RewardManager::Start() {

@@ -107,8 +107,7 @@ void FameRewardScreenController::Fill() {
     auto& facade = *DataProvider::instance;
     DrawChest(
         ChestName(facade.GetCurrentCuisineID(), facade.GetFameLevel(facade.worldNumber(), facade.cuisineNumber())));
-    AnalyticsMediator::Fire_RewardCollection(_rewards.list, "location_fame", "type_reward", "fame_rewards");
-    RewardFramework::RewardHandler::GiveRewards(_rewards);
+    RewardFramework::RewardHandler::GiveRewardsReported(_rewards, "location_fame", "type_reward", "fame_rewards");
     FireChestSummary("Restaurant");
     AnalyticsMediator::Fire_Fame_Reward_Event("Fame_Rewards");
 }
@@ -290,9 +289,9 @@ void NarrativeRewardScreenController::Fill() {
     auto link = GameLink::instance;
     int episode = link ? link->GetEpisodeNumber() : 0;
     DrawChest(ChestName(_episodeRewardPrefix, episode));
-    AnalyticsMediator::Fire_RewardCollection(_rewards.list, "location_narration", "type_reward", "narration_rewards");
     if (link) link->AddEpisodeReward(episode);
-    RewardFramework::RewardHandler::GiveRewards(_rewards);
+    RewardFramework::RewardHandler::GiveRewardsReported(_rewards, "location_narration", "type_reward",
+                                                        "narration_rewards");
     FireChestSummary("Story");
     AnalyticsMediator::Fire_Story_Point_Reward_Event(episode);
 }

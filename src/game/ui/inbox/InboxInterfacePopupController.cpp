@@ -50,18 +50,15 @@ RewardCollection InboxInterfacePopupController::ConvertRewards(const List<std::p
         RewardItem item;
         if (key == "Gems") {
             item.type = RewardType::Gem;
-            AnalyticsMediator::Fire_Gem_Sourced(*amount, Location, SourceType, IdType);
         } else if (key == "W1Coin" || key == "W1/W2Coins" || key == "W2Coin") {
             item.type = RewardType::Coin;
             item.val2 = key == "W2Coin" ? 2 : 1;
-            AnalyticsMediator::Fire_Coin_Sourced(*amount, Location, SourceType, IdType);
         } else if (key == "Life") {
             item.type = RewardType::Life;
         } else if (key == "Unlimited Life") {
             item.type = RewardType::Infinite_Life;
         } else if (key == "BankNotes") {
             item.type = RewardType::Bank_Cash;
-            AnalyticsMediator::Fire_BankNotes_Sourced(*amount, Location, SourceType, IdType);
         } else {
             continue;
         }
@@ -159,9 +156,10 @@ void InboxInterfacePopupController::OnClaimReward(const List<std::pair<std::stri
             }
         });
     }
-    RewardFramework::RewardHandler::GiveRewards(rewards);
+    // Currency is reported as sourced once, item by item as it is granted, and only now that the backend has
+    // confirmed the claim: a refused claim paid nothing and reports nothing.
+    RewardFramework::RewardHandler::GiveRewardsReported(rewards, Location, SourceType, IdType);
     AnalyticsMediator::Fire_Inbox_Reward_Collected(rewards.list, JoinedTypes(rewards));
-    AnalyticsMediator::Fire_RewardCollection(rewards.list, Location, SourceType, IdType);
 }
 
 void InboxInterfacePopupController::OnClose() {

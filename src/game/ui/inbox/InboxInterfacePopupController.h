@@ -30,8 +30,8 @@ public:
     Ref<RewardFramework::ChestReward> chestRewardInstance;
 
     /// A message's reward entries as reward items: "Gems", "W1Coin", "W2Coin", "W1/W2Coins", "Life",
-    /// "Unlimited Life" and "BankNotes" with a whole amount of at least 1; every other entry is skipped. Each
-    /// currency entry reports its sourced event.
+    /// "Unlimited Life" and "BankNotes" with a whole amount of at least 1; every other entry is skipped. Nothing
+    /// is reported here: the sourced events go out with the grant, once the backend has confirmed the claim.
     static RewardFramework::RewardCollection ConvertRewards(const List<std::pair<std::string, std::string>>& pairs);
     /// The reward types' names joined with " ; ".
     static std::string JoinedTypes(const RewardFramework::RewardCollection& collection);

@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Reflect.h"
+#include "game/analytics/AnalyticsNames.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/SaveSystem.h"
@@ -104,7 +105,10 @@ bool Pay(const std::string& id) {
     auto pairs = PairsOf(*it);
     DataProvider::HeldSaves held(*provider);
     Drop(id);
-    RewardFramework::RewardHandler::GiveRewards(InboxInterfacePopupController::ConvertRewards(pairs));
+    // Paid now, and reported now, item by item, as the popup does for a claim it saw confirmed.
+    constexpr auto place = AnalyticsPlaces::Inbox;
+    RewardFramework::RewardHandler::GiveRewardsReported(InboxInterfacePopupController::ConvertRewards(pairs),
+                                                        place.location, place.type, place.id);
     Save();
     return true;
 }

@@ -303,7 +303,7 @@ void DeliveryScreenController::OnCollectButtonClick() {
     // The entry is rewritten or deleted before the grant, whose save then holds both.
     SavePending();
     if (rewards) {
-        RewardFramework::RewardHandler::GiveRewards(*rewards);
+        RewardFramework::RewardHandler::GiveRewardsReported(*rewards, "location_fame", "type_reward", "fame_rewards");
         SendRewardAnalyticsData(rewards->list);
     } else if (auto* facade = DataProvider::instance.TryGet()) {
         facade->SaveAllGame();
@@ -318,7 +318,6 @@ void DeliveryScreenController::OnCollectButtonClick() {
 }
 
 void DeliveryScreenController::SendRewardAnalyticsData(const List<RewardFramework::RewardItem>& rewards) {
-    AnalyticsMediator::Fire_RewardCollection(rewards, "location_fame", "type_reward", "fame_rewards");
     int coins = 0, gems = 0;
     std::string types, quantities;
     for (const auto& reward : rewards) {

@@ -1,6 +1,7 @@
 #include "game/meta/spinwheel/SpinWheelManager.h"
 #include "../../store/StoreFixture.h"
 #include "base/Angles.h"
+#include "engine/animation/tween/Tweens.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -34,12 +35,12 @@ protected:
     ~SpinWheelManagerTest() override {
         if (rewardsObject) DestroyImmediate(rewardsObject);
     }
-    void Open(const char* settings) {
+    void Open(const char* settings, const char* wheels = Wheels) {
         Start();
         facade->rewardStorageDataHandler.spinWheelSettings.data = settings;
         rewardsObject = Object::Create("Rewards");
         auto rewards = rewardsObject->AddComponent<RewardManager>();
-        rewards->wheelTableText = [] { return std::string(Wheels); };
+        rewards->wheelTableText = [wheels] { return std::string(wheels); };
         manager.InitializeManager(nullptr);
     }
     SaveSpace::UiSaveData& Save() { return *facade->uiSaveDataHandler->GetUiSaveData(); }
@@ -208,6 +209,74 @@ TEST_F(SpinWheelManagerTest, ACoinSlotAndItsRevealRowShowCoins) {
     EXPECT_EQ(image->sprite, coin);
     EXPECT_NE(label->GetText().find("300"), std::string::npos) << label->GetText();
     DestroyImmediate(row);
+}
+
+// A free wheel of seven gem slots.
+constexpr const char* SevenSlots = R"({"spinWheelRewards":[
+    {"dataName":"FreeSpinWheel","spinRewards":{"list":[
+        {"chance":1,"list":[{"type":2,"val1":1}]},{"chance":1,"list":[{"type":2,"val1":2}]},
+        {"chance":1,"list":[{"type":2,"val1":3}]},{"chance":1,"list":[{"type":2,"val1":4}]},
+        {"chance":1,"list":[{"type":2,"val1":5}]},{"chance":1,"list":[{"type":2,"val1":6}]},
+        {"chance":1,"list":[{"type":2,"val1":7}]}]}},
+    {"dataName":"BaseCoinSpinWheel","spinRewards":{"list":[{"chance":1,"list":[{"type":1,"val1":40,"val2":20}]}]}}]})";
+
+List<Ref<SpinWheel::SpinWheelSlotController>> MakeSlots(const Ref<Object>& parent, int count) {
+    List<Ref<SpinWheel::SpinWheelSlotController>> slots;
+    for (int i = 0; i < count; ++i) {
+        auto slot = Object::Create("Slot", parent);
+        slot->SetActive(false);
+        slots.Add(slot->AddComponent<SpinWheel::SpinWheelSlotController>());
+    }
+    return slots;
+}
+
+/// The popup's wheel under `object`, with `count` slots and its disc, opened.
+Ref<SpinWheel::SpinWheelView> OpenPopupWheel(const Ref<Object>& object, int count) {
+    object->SetActive(false);
+    auto view = object->AddComponent<SpinWheel::SpinWheelView>();
+    view->SpinWheelSlots = MakeSlots(object, count);
+    view->SpinWheelGO = Object::Create("Disc", object);
+    object->SetActive(true);
+    return view;
+}
+
+// Seven slots stand 360 div 7 = 51 whole degrees apart on both wheels: the screen's go clockwise from the top, the
+// popup's counter-clockwise.
+TEST_F(SpinWheelManagerTest, SlotsStandWholeDegreeStepsApartEachWheelItsOwnWay) {
+    Open("{}", SevenSlots);
+    facade->progressionHandler->GetProgressionData()->completionData = {{0, 0, 5}};
+    auto screenObject = Object::Create("Screen");
+    screenObject->SetActive(false);
+    auto screen = screenObject->AddComponent<UI::SpinWheelScreenController>();
+    screen->spinWheelSlots = MakeSlots(screenObject, 8);
+    screenObject->SetActive(true);
+    auto viewObject = Object::Create("Popup");
+    auto view = OpenPopupWheel(viewObject, 8);
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(screen->spinWheelSlots[i]->transform().localRotation, -51.0f * i);
+        EXPECT_FLOAT_EQ(view->SpinWheelSlots[i]->transform().localRotation, 51.0f * i);
+    }
+    EXPECT_FALSE(screen->spinWheelSlots[7]->ObjectRef()->ActiveSelf());
+    DestroyImmediate(screenObject);
+    DestroyImmediate(viewObject);
+}
+
+// The popup's spin ends ten turns clockwise past its prize's slot, so that slot, counter-clockwise from the top,
+// comes to rest within ten degrees of the pointer.
+TEST_F(SpinWheelManagerTest, ThePopupsSpinEndsTenTurnsClockwisePastItsPrize) {
+    Open("{}");
+    facade->progressionHandler->GetProgressionData()->completionData = {{0, 0, 5}};
+    auto object = Object::Create("Popup");
+    auto view = OpenPopupWheel(object, 3);
+    const int prize = 2;
+    view->SpinWheelManager.FoundRewardIndex = prize;
+    view->SpinTheWheel(false);
+    Tweens::Complete(view->SpinWheelGO);
+    float end = view->SpinWheelGO->transform().localRotation;
+    EXPECT_LE(end, -(prize * 36 - 10 + 3600.0f));
+    EXPECT_GT(end, -(prize * 36 + 10 + 3600.0f));
+    DestroyImmediate(object);
 }
 
 // However often the store's wheel is opened, each of its buttons holds one handler: a tap runs it once.

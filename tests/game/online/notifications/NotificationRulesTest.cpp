@@ -1,8 +1,12 @@
+#include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/GamePrefHandler.h"
 #include "game/core/persistence/PlayerStateFixture.h"
 #include "game/core/remote/config/RemoteConfigController.h"
 #include "game/core/remote/records/REventRecords.h"
+#include "game/core/remote/records/RGlobalGameData.h"
+#include "game/core/remote/records/RLiveFeatureRecords.h"
 #include "game/events/EventSchedule.h"
+#include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 #include "game/online/notifications/LocalNotificationController.h"
 #include "game/online/notifications/NotificationHandler.h"
 
@@ -139,6 +143,38 @@ TEST_F(NotificationRulesTest, OneBrokenRuleLeavesTheOthersAndAnUnreadableOfferDa
     EXPECT_EQ(service.pending.count(101), 1u) << "the offers are announced after the event rules failed";
     EXPECT_EQ(service.pending.count(14), 0u);
     DestroyImmediate(handlerObject);
+}
+
+// Open quests have their reminders from the hub's first pass, also for a player who has not looked at them yet:
+// the day that the reminders count down is the quests' own, and it begins once they are open.
+TEST_F(NotificationRulesTest, OpenQuestsHaveTheirRemindersBeforeTheirScreenIsOpened) {
+    Add(Entry(NotificationType::DailyChallengeReady, "QuestsReady"));
+    Add(Entry(NotificationType::DailyChallengeEnd, "QuestsEnd", 0, false, "3600"));
+    remote->globalGameData = MakeShared<GameRemoteData::RGlobalGameData>();
+    Trigger::Trigger tour;
+    tour.triggerID = NotificationHandler::DailyChallengeTutorialKey;
+    Trigger::Condition level;
+    level.conditionType = Trigger::ConditionType::LevelIDComparison;
+    level.targetStringValue = "W01_C01_L001";
+    tour.conditions.Add(level);
+    remote->globalGameData->FTUETriggerJson.triggers.Add(tour);
+    remote->dcData = MakeShared<DailyChallengeSystem::RDCData>();
+    remote->dcData->resetTime = 86400;
+    Start();
+    auto services = Object::Create("Services");
+    auto timers = services->AddComponent<TimerFramework::TimerManager>();
+    timers->OnRemoteDataFetch(false);
+    timers->ProjectInitDone();
+    services->AddComponent<DailyChallengeSystem::DailyChallengeSystemManager>();
+    auto handlerObject = Object::Create("Rules");
+    auto handler = handlerObject->AddComponent<NotificationHandler>();
+    handler->Init();
+    ASSERT_EQ(service.pending.count(13), 1u) << "the quests' ready reminder";
+    EXPECT_EQ(service.pending[13].first, 86400);
+    ASSERT_EQ(service.pending.count(12), 1u) << "the quests' last-hour reminder";
+    EXPECT_EQ(service.pending[12].first, 86400 - 3600);
+    DestroyImmediate(handlerObject);
+    DestroyImmediate(services);
 }
 
 TEST(NotificationDates, DelaysAreWholeSecondsTowardsZeroAndOfferDatesReadDayFirst) {

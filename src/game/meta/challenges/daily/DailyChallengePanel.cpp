@@ -136,6 +136,7 @@ Routine DailyChallengePanel::ReadySequence(DailyChallengeUIData data) {
                  [self](float v) {
                      if (self) self->SetFill(v);
                  })
+        .SetEase(Ease::Linear)
         .SetDelay(0.5f)
         .OnComplete([self] {
             if (!self) return;

@@ -139,17 +139,11 @@ void DailyChallengeScreenController::SetUpTimer() {
     TimerFramework::TimerUpdateCallback update(this, &DailyChallengeScreenController::TimerUpdateCallback);
     if (timers && timers->CheckTimerExists(_timerName, group)) {
         timers->SetTimerUpdateCallback(_timerName, group, update);
-    } else if (manager && player) {
-        // The very first day: its counters start now and keep the slots.
-        player->dcm_Progression.timerChangeTime = DcmDataProvider::TimeText(DcmDataProvider::Now());
+    } else if (manager && player && manager->BeginFirstDay()) {
+        // The very first day, when nothing began it before (the hub begins it once the quests are open): its
+        // counters start now and keep the slots.
+        if (timers) timers->SetTimerUpdateCallback(_timerName, group, update);
         if (milestoneManager) milestoneManager->ResetCurrentMilestoneProgression();
-        QelDebug::Log(Format("T{0} M{1}", player->dcm_Progression.timerChangeTime,
-                             player->dcm_Progression.previousMilestoneCompletionTime));
-        player->dcm_Progression.completedQuestToday = 0;
-        manager->_dcSaveData->freeRerolls = manager->_remoteData()->freeRerollCount;
-        if (timers)
-            timers->CreateNewTimer(_timerName, group, static_cast<float>(manager->_remoteData()->resetTime), update);
-        manager->Save();
         // The cards were filled before the day began: they show its free swaps now.
         FillAll();
     }

@@ -5,6 +5,7 @@
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/foundation/singletons/SingleInstance.h"
+#include "game/core/foundation/timers/TimerManager.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/SaveSystem.h"
 #include "game/core/persistence/StorageDataHandler.h"
@@ -12,6 +13,7 @@
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/meta/challenges/GameEventsManager.h"
 #include "game/meta/challenges/daily/DCGameEventsManager.h"
+#include "game/meta/challenges/daily/DailyChallengeMilestones.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 
@@ -553,6 +555,28 @@ void DailyChallengeSystemManager::DebugActiveChallenges() const {
 
 void DailyChallengeSystemManager::Save() {
     if (auto provider = Provider()) provider->SaveAllGame();
+}
+
+bool DailyChallengeSystemManager::BeginFirstDay() {
+    auto timers = TimerFramework::TimerManager::instance.TryGet();
+    auto provider = Provider();
+    auto player = provider ? provider->GetPlayerData() : nullptr;
+    auto remote = _remoteData();
+    const std::string group(TimerFramework::TimerManager::DC_GROUP);
+    if (!timers || !player || !remote || timers->CheckTimerExists(DayTimerName, group)) return false;
+    player->dcm_Progression.timerChangeTime = DcmDataProvider::TimeText(DcmDataProvider::Now());
+    DcmDataProvider milestones;
+    auto progress = milestones.GetSavedProgression();
+    progress.previousMilestoneCompletionTime = DcmDataProvider::TimeText(DcmDataProvider::Now().AddSeconds(-1));
+    progress.currentMilestoneProgression = 0;
+    milestones.SetSavedProgression(progress);
+    QelDebug::Log(Format("T{0} M{1}", player->dcm_Progression.timerChangeTime,
+                         player->dcm_Progression.previousMilestoneCompletionTime));
+    player->dcm_Progression.completedQuestToday = 0;
+    _dcSaveData->freeRerolls = remote->freeRerollCount;
+    timers->CreateNewTimer(DayTimerName, group, static_cast<float>(remote->resetTime));
+    Save();
+    return true;
 }
 
 } // namespace DailyChallengeSystem

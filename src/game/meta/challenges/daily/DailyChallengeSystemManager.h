@@ -91,6 +91,12 @@ public:
     std::string ToString() const;
     void DebugActiveChallenges() const;
     void Save();
+    /// The quests' very first day, started once, wherever the player first meets open quests: the day's counters
+    /// start now, the free swaps are the remote count, the milestone ladder starts again and the day's timer
+    /// "DailyChallengeTimer" of "DCGrp" runs for the remote `resetTime`. False, and nothing done, while that timer
+    /// exists or without the timer service or a player.
+    bool BeginFirstDay();
+    static constexpr const char* DayTimerName = "DailyChallengeTimer";
 
     AUTHORED(DailyChallengeSystemManager, eventsManager, CommonQuestProbability)
 

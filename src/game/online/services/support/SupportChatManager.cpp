@@ -18,9 +18,10 @@ platform::SupportChat* chatClient = nullptr;
 platform::PushMessaging* pushMessaging = nullptr;
 SupportChatManager::Account account;
 
-std::string Decimal(double value) {
-    std::string text = Format("{0}", value);
-    return text;
+/// Money as its decimal value: the shortest text that reads back as the same float, 31.99 and not the
+/// 31.989999771118164 of its binary value widened to a double.
+std::string Decimal(float value) {
+    return ToText(value);
 }
 
 } // namespace

@@ -409,6 +409,14 @@ Routine PopupHandler::TryDequeue() {
                              ? mActivePopupList.back()->popupObject->GetComponent<PopupUI>()
                              : Ref<PopupUI>();
         mPopupDetails = GetUIPopUpDetails(mActivePopupList.back()->popupName());
+        // A popup that waited only for the one that has just gone, such as a message asked for while a wait's
+        // popup stood over the popup it answers, opens now over the one left on top, which it outranks.
+        if (!popupQueue.empty() && mPopupDetails && popupQueue.front()->priority > mPopupDetails->_priority) {
+            auto next = popupQueue.front();
+            popupQueue.pop_front();
+            QelDebug::Log("Popup Dequeue => " + next->popupName());
+            ShowPopup(next);
+        }
         co_return;
     }
     mActivePopupUI = {};
