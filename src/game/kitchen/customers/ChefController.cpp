@@ -1,4 +1,5 @@
 #include "game/kitchen/customers/ChefController.h"
+#include "game/tutorials/controller/TutorialController.h"
 
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/particles/ParticleSystem.h"
@@ -63,6 +64,12 @@ void ChefController::Start() {
 }
 
 void ChefController::Update() {
+    // While a lesson's guide speaks for her from the lower right corner, where she stands, the mentor steps out of
+    // the picture, so that she is never in the kitchen twice; she goes on playing unseen.
+    if (anim) {
+        auto lessons = TutorialController::instance.TryGet();
+        anim->color.a = lessons && lessons->GuideShown() ? 0.f : 1.f;
+    }
     if (isAnticipationPlay) {
         isAnticipationPlay = false;
         PlayAnim(anticipationAnim, 1, false);

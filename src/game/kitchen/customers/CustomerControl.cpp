@@ -164,6 +164,7 @@ void CustomerControl::CreateCustomer(const CustomerData& custData, const Custome
             if (customerSpawnPoint) customer->transform().SetPosition(customerSpawnPoint->transform().Position());
             customer->SetDestination(customerReachPoint, reached);
             customer->PlayAnim(customer->walk, customer->animationPlaySpeed, true, nullptr, false);
+            SetWalking(true);
         }
         customer->SetStartTime(Time::RealtimeSinceStartup());
     }
@@ -215,7 +216,15 @@ void CustomerControl::SetAesthetic(const CustomerData& custData) {
     customer->SetCallbacks();
 }
 
+void CustomerControl::SetWalking(bool walking) {
+    if (!customer || !customer->animation) return;
+    auto& body = *customer->animation;
+    if (!seatedSortingOrder) seatedSortingOrder = body.sortingOrder;
+    body.sortingOrder = walking ? *seatedSortingOrder - 1 : *seatedSortingOrder;
+}
+
 void CustomerControl::OnCustomerReachedTable(bool) {
+    SetWalking(false);
     ExecuteCustomerBehaviour();
     onCustomerReachedSeatCallback(Ref(this));
     if (customer) {
@@ -495,6 +504,7 @@ void CustomerControl::WalkOut() {
     }
     customer->SetDestination(customerSpawnPoint, [this](bool r) { OnCustomerReachedExit(r); });
     customer->PlayAnim(customer->walk, customer->animationPlaySpeed, true, nullptr, true);
+    SetWalking(true);
 }
 
 void CustomerControl::OnCustomerReachedExit(bool isReached) {

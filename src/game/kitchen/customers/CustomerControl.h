@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 class CharacterHandler;
@@ -286,6 +287,11 @@ private:
         Color color = Color::White();
         bool captured = false;
     } moodIconStart, countTextStart;
+    /// The picture order of the seated guest; a guest on its way in or out draws one below it.
+    std::optional<int> seatedSortingOrder;
+    /// A guest walking along the counter passes behind the seated guests, so that it never reads as a second guest
+    /// in their seats; at its chair it takes its own place again.
+    void SetWalking(bool walking);
 
     void OnCustomerReachedTable(bool isReached);
     void ExecuteCustomerBehaviour();

@@ -190,6 +190,10 @@ public:
     /// no station (before the counter it would stand over the topping board): left of the boosters' column on a
     /// wide screen, above their row on a narrow one. Its bubble stands above it to the left, by `bubbleOffset`.
     static void StandByLowerRight(GuideTooltip& tooltip, Vec3 bubbleOffset);
+    /// Where a guide by the lower right corner stands: its centre's distance from that corner, in canvas units.
+    static Vec2 LowerRightStand();
+    /// A guide is on screen (the mentor's likeness, speaking for her).
+    bool GuideShown() const;
     /// The bubble's place beside a guide by the lower right corner when a lesson gives none: above it to the left.
     static inline const Vec3 FloorBubbleOffset{-180, 82, 0};
     static bool IsBottomRow(TOOLTIPCHARPOSITION position) {

@@ -166,15 +166,24 @@ void TutorialController::SetCanvasLayer(const Ref<Object>& target, const std::st
     }
 }
 
-void TutorialController::StandByLowerRight(GuideTooltip& tooltip, Vec3 bubbleOffset) {
-    tooltip.position = TOOLTIPCHARPOSITION::RIGHT_BOTTOM;
-    tooltip.fromLowerRight = Vec2{240, 113};
+Vec2 TutorialController::LowerRightStand() {
     // A narrow screen lays the boosters out in a row along the bottom edge, also while a lesson hides them.
     if (auto hud = FindObjectOfType<KitchenScreenController>();
         hud && (hud->usingHorizontalPowerUpLayouts ||
                 (hud->topPowerUpPanelObj && hud->topPowerUpPanelObj->ActiveInHierarchy())))
-        tooltip.fromLowerRight = Vec2{240, 250};
+        return Vec2{240, 250};
+    return Vec2{240, 113};
+}
+
+void TutorialController::StandByLowerRight(GuideTooltip& tooltip, Vec3 bubbleOffset) {
+    tooltip.position = TOOLTIPCHARPOSITION::RIGHT_BOTTOM;
+    tooltip.fromLowerRight = LowerRightStand();
     tooltip.offset = bubbleOffset;
+}
+
+bool TutorialController::GuideShown() const {
+    return (leftCharacter && leftCharacter->ActiveInHierarchy()) ||
+           (rightCharacter && rightCharacter->ActiveInHierarchy());
 }
 
 void TutorialController::HideGuideCharacters() {
@@ -202,7 +211,9 @@ void TutorialController::ShowGuideTooltip(const GuideTooltip& tooltip, std::func
         direction = TopRight;
         offset = InCanvasUnits(_characterParent, offset);
     } else {
-        if (tooltip.fromLowerRight) position = FromLowerRight(rightCharacter, *tooltip.fromLowerRight);
+        // The right side of the kitchen holds the drink machines over the back counter and the boosters by the
+        // edge: a guide at the right stands on the floor by the lower right corner, whatever place a lesson names.
+        position = FromLowerRight(rightCharacter, tooltip.fromLowerRight.value_or(LowerRightStand()));
         PlaceCharacter(rightCharacter, position);
         offset = InCanvasUnits(_characterParent, offset);
     }

@@ -1,8 +1,11 @@
 #include "CustomerFixture.h"
+#include "base/Json.h"
+#include "base/Text.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/tutorials/data/Tutorial.h"
+#include "support/SourceFile.h"
 
 #include <algorithm>
 #include <string>
@@ -86,6 +89,60 @@ TEST_F(CustomerTest, TheTipFollowsTheThresholdsWithNothingBetweenAngryAndGrumpy)
     } cases[] = {{60, 0.5f}, {59, 0.2f}, {40, 0.2f}, {39, 0}, {21, 0}, {20, 0.1f}, {0, 0.1f}};
     for (auto c : cases)
         EXPECT_FLOAT_EQ(seat->CalculateCurrentTip(c.patience), c.tip) << c.patience;
+}
+
+/// Every customer kind the game ships, by where it is listed: the built-in kinds of the kitchens' guests, the remote
+/// list and its level-range overrides.
+std::vector<std::pair<std::string, CustomerTypeData>> ShippedCustomerKinds() {
+    std::vector<std::pair<std::string, CustomerTypeData>> kinds;
+    // The built-in kinds are one JSON record a line in the guests' template.
+    std::istringstream guests(testing_support::ReadSourceFile("content/kitchen/customers/Guests.yaml"));
+    for (std::string line; std::getline(guests, line);)
+        if (auto at = line.find("{\"customerTypeName\""); at != std::string::npos) {
+            auto kind = FromJson<CustomerTypeData>(line.substr(at));
+            kinds.emplace_back("built-in " + EnumName(kind.customerTypeName), kind);
+        }
+    auto remote = ParseJson(testing_support::ReadSourceFile("content/config/remote/customerTypeData.json"));
+    auto add = [&](const JsonValue& list, const std::string& where) {
+        for (const auto& t : list.Items()) {
+            auto kind = FromJson<CustomerTypeData>(WriteJson(t));
+            kinds.emplace_back(where + " " + EnumName(kind.customerTypeName), kind);
+        }
+    };
+    add(remote["customerList"], "remote");
+    for (const auto& range : remote["customerOverrideDataForLevelRange"].Items())
+        add(range["customerList"], "remote from " + range["overrideId"]["start"].AsString());
+    return kinds;
+}
+
+TEST_F(CustomerTest, AGuestServedWithMoreThanHalfItsHeartsLeavesHappyAndCountsAsHappy) {
+    // The face, the hearts and the happy guests' count agree: five hearts of 20, so more than half is above 50. The
+    // VIP is the exception the rules make: its patience starts at its happy threshold, so it is happy only with
+    // every heart it came with, or after a refill.
+    auto kinds = ShippedCustomerKinds();
+    ASSERT_GE(kinds.size(), 24u);
+    for (const auto& [where, kind] : kinds) {
+        if (kind.customerTypeName == CustomerType::VIP) continue;
+        struct Case {
+            float patience;
+            bool happy;
+        };
+        for (Case c : {Case{50.5f, true}, Case{58, true}, Case{49.5f, false}, Case{42, false}}) {
+            Play(GOALTYPE::HAPPYCUSTOMERS, 5);
+            type = kind;
+            type.customerTypeName = CustomerType::NORMAL;
+            type.rateOfPatienceDecay = 0;
+            auto seat = AddSeat();
+            Seat(seat, {"GrilledFish"});
+            seat->patienceHandler->SetUIValue(c.patience);
+            seat->patienceHandler->ResetCustomerAnimations();
+            GiveHand(0, GrilledFishProcess, 10);
+            seat->OnThisStationReached();
+            EXPECT_EQ(rules->levelData.happyCustomerServed, c.happy ? 1 : 0) << where << " at " << c.patience;
+            Destroy(seat->ObjectRef());
+            Engine::RunFrame(0.01f);
+        }
+    }
 }
 
 TEST_F(CustomerTest, PatienceDecaysThroughTheMoodsReportsEachOnceAndSendsTheCustomerAway) {

@@ -117,8 +117,9 @@ void ScreenElement::TakeUI() {
     case UIMode::EnableDisable: screenUI = mDetails->_screenUI; break;
     case UIMode::InitintiateDestroy: {
         if (!mDetails->_screenUI) break;
-        auto copy = Instantiate(mDetails->_screenUI->ObjectRef(), Vec3{}, 0, {});
-        copy->SetParent(screenFlow->GetUIParent(), false);
+        // Made straight under the screens' parent, the copy keeps the template's own anchors and scale; made at the
+        // root first, it would take the canvas's scale as its own and cover only part of a screen of another size.
+        auto copy = Instantiate(mDetails->_screenUI->ObjectRef(), screenFlow->GetUIParent());
         screenUI = copy->GetComponent<ScreenUI>();
         break;
     }
