@@ -46,6 +46,7 @@
 
 #include "playtest/Autoplay.h"
 #include "playtest/Film.h"
+#include "playtest/Stranger.h"
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -140,6 +141,10 @@ PlayRunner::PlayRunner(GameHost& host, PlayOptions options, PlayCarry& carry)
         errors.emplace_back(message);
     });
     if (this->options.window) window = std::make_unique<WindowInput>(host.Screen().Window().Handle());
+    if (this->options.stranger) {
+        pace = std::make_unique<stranger::Pace>(this->options.seed);
+        watch = std::make_unique<stranger::Watch>();
+    }
     Resume();
 }
 
@@ -189,6 +194,8 @@ void PlayRunner::Frames(int count) {
             film->Add(host.Screen().Capture());
         }
         CheckErrors();
+        if (watch && checkingErrors)
+            if (auto fault = watch->AfterFrame()) Fail(*fault);
         if (spent > hangSeconds) Fail("the game hung: one frame took " + ToText(static_cast<float>(spent)) + " s");
     }
 }
@@ -356,6 +363,8 @@ void PlayRunner::Execute(const PlayLine& line) {
     auto need = [&](std::size_t n, const char* form) {
         if (w.size() != n) Fail(std::string("write it as: ") + form);
     };
+    // A person looks before a tap: the screen is read after the pause, so a tap goes where things are then.
+    if (c == "tap" || c == "tap-at" || c == "drag" || c == "back") HumanPause();
     if (c == "tap") {
         Tap(w);
     } else if (c == "tap-at") {
@@ -1159,7 +1168,20 @@ void PlayRunner::TapScreen(Vec2 point) {
     Frames(2);
 }
 
+void PlayRunner::HumanPause() {
+    if (!pace) return;
+    while (framesRun - lastPressFrame < pauseFrames)
+        Frames(1);
+}
+
+void PlayRunner::Pressed() {
+    if (!pace) return;
+    lastPressFrame = framesRun;
+    pauseFrames = pace->NextPauseFrames();
+}
+
 void PlayRunner::Press(Vec2 point) {
+    Pressed();
     if (!window) {
         Input::PressPointer(0, point);
         return;
@@ -1178,6 +1200,7 @@ void PlayRunner::Release(Vec2 point) {
 }
 
 void PlayRunner::PressBack(bool down) {
+    if (down) Pressed();
     if (window)
         down ? window->KeyDown("Escape") : window->KeyUp("Escape");
     else
@@ -1208,13 +1231,16 @@ void PlayRunner::Back() {
 }
 
 void PlayRunner::Autoplay(float seconds) {
-    auto failure = autoplay::PlayLevel([this](int n) { Frames(n); },
-                                       [this](Vec2 point) {
-                                           Press(point);
-                                           Frames(1);
-                                           Release(point);
-                                       },
-                                       seconds);
+    auto failure =
+        autoplay::PlayLevel([this](int n) { Frames(n); },
+                            [this](Vec2 point) {
+                                Press(point);
+                                Frames(1);
+                                Release(point);
+                            },
+                            seconds,
+                            pace ? std::function<bool()>([this] { return framesRun - lastPressFrame >= pauseFrames; })
+                                 : std::function<bool()>());
     if (auto summary = autoplay::LevelSummary(); !summary.empty()) std::cout << "level summary: " << summary << "\n";
     if (failure) Fail(*failure);
 }

@@ -30,13 +30,14 @@
 #include <vector>
 
 namespace play_world {
-namespace {
 std::string PathOf(const Object& o) {
     std::string path = o.Name();
     for (auto p = o.Parent(); p; p = p->Parent())
         path = p->Name() + "/" + path;
     return path;
 }
+
+namespace {
 
 /// Whether a step of a name matches an object's name: a `*` in it stands for any run of characters, so that a step
 /// `*` is any one name and `*Boosters` is the column or the row of boosters.
@@ -273,16 +274,17 @@ bool Behind(const std::string& first, const std::string& second) {
     return ia >= 0 && ib >= 0 && ia < ib;
 }
 
-bool GuestsApart() {
+std::string GuestsTogether() {
     // A guest is a rig named Guest that is drawn now (also behind the counter); its character is read from the face
     // its rig shows ("chr_<character>_face_<mood>").
     struct Seen {
         std::string character;
         Vec2 at;
         bool seated;
+        std::string path;
     };
     std::vector<Seen> seen;
-    bool apart = true;
+    std::string together;
     object_detail::ForEachObject(false, [&](Object& o) {
         if (o.Name() != "Guest" || !o.ActiveInHierarchy()) return true;
         auto skeleton = o.GetComponentInChildren<SkeletonRenderer>(false);
@@ -301,14 +303,23 @@ bool GuestsApart() {
         Vec2 local = o.transform().localPosition.XY();
         bool seated = std::abs(local.x) < 0.5f;
         Vec2 at = o.transform().Position().XY();
-        for (const auto& other : seen)
-            if ((!character.empty() && other.character == character) ||
-                (seated && other.seated && std::abs(other.at.x - at.x) < 0.5f && std::abs(other.at.y - at.y) < 0.5f))
-                apart = false;
-        seen.push_back({character, at, seated});
-        return apart;
+        std::string path = PathOf(o);
+        for (const auto& other : seen) {
+            if (!character.empty() && other.character == character)
+                together = "the guest " + character + " is on screen twice, at " + other.path + " and " + path;
+            else if (seated && other.seated && std::abs(other.at.x - at.x) < 0.5f && std::abs(other.at.y - at.y) < 0.5f)
+                together = "two guests sit in one seat: " + other.character + " at " + other.path + " and " +
+                           character + " at " + path;
+            if (!together.empty()) return false;
+        }
+        seen.push_back({character, at, seated, path});
+        return true;
     });
-    return apart;
+    return together;
+}
+
+bool GuestsApart() {
+    return GuestsTogether().empty();
 }
 
 bool RigShows(const std::string& name, const std::string& sprite) {
