@@ -42,6 +42,15 @@ bool Behind(const std::string& first, const std::string& second);
 /// Whether every guest drawn now is a character of its own and stands at a place of its own: the same character is
 /// not on screen twice, and no two guests share a seat.
 bool GuestsApart();
+/// A guest drawn now: its path, the character its face shows, where it stands in the world and whether it is at
+/// its seat's place.
+struct GuestPlace {
+    std::string path;
+    std::string character;
+    Vec2 at;
+    bool seated = false;
+};
+std::vector<GuestPlace> GuestsDrawn();
 /// What brings two guests together when they are not apart: the same character twice, or two in one seat, named
 /// with their paths; empty when every guest is apart.
 std::string GuestsTogether();

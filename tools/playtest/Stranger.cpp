@@ -126,10 +126,33 @@ std::optional<std::string> Watch::AfterFrame() {
 }
 
 std::optional<std::string> Watch::Seats() {
-    if (!GameManager::instance) return std::nullopt;
+    if (!GameManager::instance) {
+        standing.clear();
+        return std::nullopt;
+    }
     auto together = play_world::GuestsTogether();
-    if (together.empty()) return std::nullopt;
-    return together;
+    if (!together.empty()) return together;
+    // A guest on its way passes in front of the seated ones; one that stops at another's seat, as a walk paused by a
+    // tour does, shares that seat. Half a second still tells the two apart.
+    constexpr int still = 30;
+    auto guests = play_world::GuestsDrawn();
+    std::map<std::string, Standing> now;
+    std::optional<std::string> fault;
+    for (const auto& guest : guests) {
+        Standing& place = now[guest.path];
+        place.at = guest.at;
+        if (auto before = standing.find(guest.path); before != standing.end() &&
+                                                     std::abs(before->second.at.x - guest.at.x) < 1e-3f &&
+                                                     std::abs(before->second.at.y - guest.at.y) < 1e-3f)
+            place.frames = before->second.frames + 1;
+        if (guest.seated || place.frames < still || fault) continue;
+        for (const auto& other : guests)
+            if (other.seated && other.path != guest.path && std::abs(other.at.x - guest.at.x) < 0.5f)
+                fault = "two guests share a seat: " + guest.character + " of " + guest.path + " has stood still for " +
+                        ToText(place.frames / 60.0f) + " s at the seat of " + other.character + " (" + other.path + ")";
+    }
+    standing = std::move(now);
+    return fault;
 }
 
 std::optional<std::string> Watch::StillWhileHeld() {

@@ -48,6 +48,12 @@ private:
     std::optional<std::string> StillWhileHeld();
     std::optional<std::string> NothingLeftOver();
 
+    /// Where each guest stood after the last frame, and for how many frames it has stood there.
+    struct Standing {
+        Vec2 at;
+        int frames = 0;
+    };
+    std::map<std::string, Standing> standing;
     /// Frames for which a tour or lesson has held the screen without a break; what held it.
     int heldFrames = 0;
     std::string heldBy;
