@@ -192,11 +192,17 @@ std::optional<std::string> Watch::NothingLeftOver() {
     constexpr int grace = 30;
     auto tours = UITutorialManager::instance.TryGet();
     auto lessons = TutorialController::instance.TryGet();
-    bool kitchen = GameManager::instance && autoplay::LevelRunning();
+    // The level plays while it runs with time left: out of time, its offer waits over a kitchen that has stopped.
+    bool kitchen = GameManager::instance && autoplay::LevelRunning() && Clock() > 0;
     // A tour is under way while it runs, or while its bubble shows in a running level (the kitchen may hold a tour's
     // last steps until the player's next tap, and the clock's check sees to that bubble); a lesson while it is on in
     // a running level. Once the level has ended, only a tour that runs then may show.
     bool tourOn = tours && (tours->ifUITutActive || (kitchen && ShownBubble()));
+    // A tour of the kitchen's play (one that points at the kitchen's own references) has nothing to show once the
+    // level has stopped: over the level's end it is a leftover even while it still runs.
+    if (auto tour = TourShown(); tour && GameManager::instance && !kitchen)
+        for (const auto& step : tour->sequence->tutorialSteps)
+            if (step.strParam1.starts_with("KIT_")) tourOn = false;
     bool lessonOn = lessons && lessons->isTutorialOn && kitchen;
     std::vector<std::pair<std::string, Ref<Object>>> parts;
     if (tours && !tourOn)
@@ -213,8 +219,10 @@ std::optional<std::string> Watch::NothingLeftOver() {
         int frames = leftOver.contains(path) ? leftOver[path] + 1 : 1;
         seen[path] = frames;
         if (frames > grace && !fault)
-            fault = path + " still shows " + ToText(frames / 60.0f) + " s after its " +
-                    (path.find("Tutorials/") == 0 ? "lesson" : "tour") + " ended";
+            fault = path + " still shows " + Seconds(frames / 60.0f) + " after " +
+                    (tours && tours->ifUITutActive && !kitchen ? "the level stopped, over its end"
+                     : path.find("Tutorials/") == 0            ? "its lesson ended"
+                                                               : "its tour ended");
     }
     // The words of a lesson or tour in a kitchen, once neither is under way.
     if (GameManager::instance && !tourOn && !lessonOn)
@@ -223,8 +231,8 @@ std::optional<std::string> Watch::NothingLeftOver() {
             int frames = leftOver.contains(key) ? leftOver[key] + 1 : 1;
             seen[key] = frames;
             if (frames > grace && !fault)
-                fault = "the bubble " + Quoted(bubble->text) + " still shows " + ToText(frames / 60.0f) +
-                        " s after its tour or lesson ended";
+                fault = "the bubble " + Quoted(bubble->text) + " still shows " + Seconds(frames / 60.0f) +
+                        " after its tour or lesson ended, or its level stopped";
         }
     leftOver = std::move(seen);
     return fault;
