@@ -1175,6 +1175,7 @@ void PlayRunner::HumanPause() {
 }
 
 void PlayRunner::Pressed() {
+    if (watch) watch->Tapped();
     if (!pace) return;
     lastPressFrame = framesRun;
     pauseFrames = pace->NextPauseFrames();

@@ -19,6 +19,7 @@
 #include "base/Text.h"
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace stranger {
@@ -75,6 +76,10 @@ std::string Holder(const std::optional<Bubble>& bubble) {
     else if (auto tours = UITutorialManager::instance.TryGet(); tours && ShowsOnTop(tours->hand))
         who = "a tour";
     return who + (bubble ? " with its bubble " + Quoted(bubble->text) : " with its dim");
+}
+
+std::string BubbleId(const Bubble& bubble) {
+    return ToText(reinterpret_cast<std::uintptr_t>(bubble.id)) + bubble.text;
 }
 
 float Clock() {
@@ -155,21 +160,38 @@ std::optional<std::string> Watch::Seats() {
     return fault;
 }
 
+void Watch::Tapped() {
+    auto bubble = ShownBubble();
+    tapOn = bubble ? BubbleId(*bubble) : std::string();
+    tapFrame = frame;
+}
+
 std::optional<std::string> Watch::StillWhileHeld() {
-    // A reader's eye does not see the tenth of a second a tour or lesson takes to stop the level after it shows.
-    constexpr int grace = 15;
+    // A reader's eye does not see the tenth of a second a tour or lesson takes to stop the level after it shows,
+    // nor the half second a bubble takes to go after a tap.
+    constexpr int grace = 15, afterTap = 30;
     auto bubble = ShownBubble();
     auto tours = UITutorialManager::instance.TryGet();
+    auto lessons = TutorialController::instance.TryGet();
+    bool running = GameManager::instance && autoplay::LevelRunning();
     bool dim = tours && (ShowsOnTop(tours->normalBlackBG) || ShowsOnTop(tours->focusedBG));
-    bool held = GameManager::instance && autoplay::LevelRunning() && (bubble || dim);
+    // A tour that runs or a lesson that is on takes the screen while its bubble or dim shows. A bubble left up by a
+    // tour that has ended its own steps, as the kitchen holds a HUD tour's last ones, lets the level run on: then the
+    // player must be able to play, and a tap takes it away.
+    bool takes =
+        running && (bubble || dim) && ((tours && tours->ifUITutActive) || (lessons && lessons->isTutorialOn) || dim);
+    bool stays =
+        running && bubble && !takes && !tapOn.empty() && tapOn == BubbleId(*bubble) && frame - tapFrame > afterTap;
     std::optional<std::string> fault;
-    heldFrames = held ? heldFrames + 1 : 0;
-    if (held && heldFrames > grace) {
+    heldFrames = takes ? heldFrames + 1 : 0;
+    if ((takes && heldFrames > grace) || stays) {
         heldBy = Holder(bubble);
+        std::string why =
+            stays ? ", and a tap " + Seconds((frame - tapFrame) / 60.0f) + " ago did not take it away" : "";
         float now = Clock();
         if (clock && now < *clock - 1e-4f)
             fault = "the level's clock ran from " + Seconds(*clock) + " to " + Seconds(now) + " left while " + heldBy +
-                    " held the screen";
+                    " held the screen" + why;
         for (const auto& seat : FindObjectsOfType<CustomerControl>()) {
             if (fault) break;
             if (!seat->patienceHandler || !seat->object().ActiveInHierarchy()) continue;
@@ -177,9 +199,10 @@ std::optional<std::string> Watch::StillWhileHeld() {
             float value = seat->patienceHandler->GetCurrentPatience();
             if (before != patience.end() && value < before->second - 1e-4f)
                 fault = "the patience of the guest at " + seat->object().Name() + " fell from " +
-                        ToText(before->second) + " to " + ToText(value) + " while " + heldBy + " held the screen";
+                        ToText(before->second) + " to " + ToText(value) + " while " + heldBy + " held the screen" + why;
         }
     }
+    ++frame;
     clock = GameManager::instance ? std::optional<float>(Clock()) : std::nullopt;
     patience.clear();
     for (const auto& seat : FindObjectsOfType<CustomerControl>())

@@ -42,6 +42,8 @@ class Watch {
 public:
     /// The reason of the first check that fails after this frame; none while all hold.
     std::optional<std::string> AfterFrame();
+    /// Tells of a tap made now, for a bubble that must go at a tap.
+    void Tapped();
 
 private:
     std::optional<std::string> Seats();
@@ -57,6 +59,10 @@ private:
     /// Frames for which a tour or lesson has held the screen without a break; what held it.
     int heldFrames = 0;
     std::string heldBy;
+    /// Frames checked, and the frame of the last tap with the bubble that showed then.
+    std::int64_t frame = 0;
+    std::int64_t tapFrame = 0;
+    std::string tapOn;
     /// The level's clock and each guest's patience after the last frame.
     std::optional<float> clock;
     std::map<const void*, float> patience;
