@@ -501,7 +501,9 @@ std::optional<std::string> PlayLevel(const std::function<void(int)>& frames, con
             ahead.erase(ahead.begin());
         } else if (auto plan = NextTaps(static_cast<bool>(paused)); !plan.empty()) {
             point = plan.front();
-            ahead.assign(plan.begin() + 1, plan.end());
+            // A stranger's pause outlasts the chef's walk, and a tap made ahead is lost when the chef's hands are
+            // not yet ready for it: a stranger looks again after each tap.
+            if (!paused) ahead.assign(plan.begin() + 1, plan.end());
         }
         if (point) {
             tap(*point);
