@@ -1,5 +1,7 @@
 // The first levels' HUD tours: each stops at its terminating step while the level runs, and the steps after it show
-// at the player's first gameplay tap, when another tour starts, or at the next screen change.
+// at the player's first tap in the level (on a station, a guest, the bubble or anywhere else), when another tour
+// starts, or at the next screen change.
+#include "engine/input/Input.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/customers/CustomerHandler.h"
@@ -16,6 +18,15 @@ namespace {
 std::string CurrentLevelId() {
     auto provider = DataProvider::instance.TryGet();
     return provider ? provider->GetCurrentLevelID() : std::string();
+}
+
+// The bubble of a held tour has no button of its own: any press in the level takes it away, and still reaches what
+// it lands on, so the player plays on with the same tap.
+Routine ReleaseHeldTourOnPress(Ref<GameManager> game) {
+    while (game && game->HeldTourMatches()) {
+        co_await WaitFrame();
+        if (game && Input::GetMouseButtonDown(0)) game->OnGameplayInputAccepted();
+    }
 }
 
 } // namespace
@@ -50,7 +61,10 @@ void GameManager::OnTutorialEnd(const Shared<TutorialSequence>& seq, int index) 
     auto held = onHoldTutorialSeq;
     onHoldTutorialSeq = seq;
     tutIndex = index;
-    if (HeldTourMatches()) return;
+    if (HeldTourMatches()) {
+        StartRoutine(ReleaseHeldTourOnPress(Ref(this)));
+        return;
+    }
     onHoldTutorialSeq = held;
     // A HUD tour that stops after its level has ended has no gameplay tap left to wait for: its last steps (the
     // hand and the mentor going) run at once.

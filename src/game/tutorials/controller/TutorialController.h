@@ -57,6 +57,9 @@ struct GuideTooltip {
     /// right edge and above its bottom edge, instead of at the place of its position: the floor by the lower right
     /// corner, where it covers no station on any screen shape.
     std::optional<Vec2> fromLowerRight;
+    /// When set, the bubble stands just above this kitchen object's picture, reaching towards the middle of the
+    /// screen, instead of beside the guide: the words stand by what they are about.
+    Ref<Object> over;
 };
 
 /// The one object of a kitchen scene that owns every in-level tutorial. The tutorials and hints are components of

@@ -2,6 +2,8 @@
 
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/animation/tween/Tween.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -65,6 +67,21 @@ Vec3 InCanvasUnits(const Ref<Object>& guides, Vec3 offset) {
 
 float AnchorHeight(const Ref<Object>& anchor) {
     return anchor ? anchor->transform().Position().y : 0;
+}
+
+// How far above a kitchen object's position the top of its picture stands, in world units.
+float PictureTop(const Ref<Object>& target) {
+    float top = 0;
+    if (!target) return top;
+    float base = target->transform().Position().y;
+    for (auto& picture : target->GetComponentsInChildren<SpriteRenderer>()) {
+        Rect box = picture->LocalBounds();
+        if (box.width <= 0) continue;
+        auto& at = picture->object().transform();
+        for (Vec2 corner : {box.Min(), box.Max(), Vec2{box.x, box.y + box.height}, Vec2{box.x + box.width, box.y}})
+            top = std::max(top, at.TransformPoint(corner).y - base);
+    }
+    return top;
 }
 
 } // namespace
@@ -188,6 +205,14 @@ void TutorialController::ShowGuideTooltip(const GuideTooltip& tooltip, std::func
         if (tooltip.fromLowerRight) position = FromLowerRight(rightCharacter, *tooltip.fromLowerRight);
         PlaceCharacter(rightCharacter, position);
         offset = InCanvasUnits(_characterParent, offset);
+    }
+    if (tooltip.over && !IsChefDriven()) {
+        // Over the object, its tail on the object's side: a bubble over the left half of the screen reaches right.
+        anchor = tooltip.over;
+        offset = Vec3{0, PictureTop(anchor) + 0.1f, 0};
+        auto camera = Camera::Main();
+        Vec2 screen = camera ? camera->WorldToScreenPoint(Vec2{anchor->transform().Position().x, 0}) : Vec2{};
+        direction = screen.x < Screen::Width() / 2.0f ? TopRight : TopLeft;
     }
     // The guide was just placed: the anchors' positions are read only after the canvases are laid out again.
     Canvas::UpdateAll();

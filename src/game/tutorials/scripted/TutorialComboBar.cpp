@@ -120,10 +120,14 @@ void TutorialComboBar::ShowComboBarTutorialStep(bool closeOnTap) {
     // The second text stays until the booster fires; only the first gives the level back when it closes.
     std::function<void()> closeStart, closed;
     if (closeOnTap) {
+        // The first text speaks of the bar: the hand shows it while the text is up.
+        PointAtBar();
         closeStart = [self = Ref(this)] {
             if (!self) return;
             TutorialController::instance->SetBlackPatch(false);
             TutorialController::instance->HideGuideCharacters();
+            TutorialController::instance->HideTutorialHand();
+            TutorialController::instance->handTarget = {};
         };
         closed = [self = Ref(this)] {
             if (!self) return;
@@ -170,16 +174,22 @@ void TutorialComboBar::ShowBarFull() {
     comboCustomerServeCounter = 0;
     controller->LiftObject(comboBarTriggerObject);
     controller->ShowTutorialHand(comboBarTriggerObject);
-    // The booster fires from the combo bar of the HUD: that is what the step waits for, and what the text names, so
-    // the hand points up at the bar's lower edge rather than at the mentor.
-    if (auto hud = FindObjectOfType<KitchenScreenController>())
-        if (auto bar = hud->object().FindChild("Combo")) {
-            controller->handTarget = bar;
-            PointHandAtInterface(controller->tutHandAnimated, bar);
-        }
+    PointAtBar();
     ShowComboBarTutorialStep(false);
     for (auto& station : controller->stationControls)
         if (station) station->PauseAllProcess();
+}
+
+void TutorialComboBar::PointAtBar() {
+    // The booster fires from the combo bar of the HUD, and both texts name the bar: the hand points up at the
+    // bar's lower edge rather than at the mentor.
+    auto controller = TutorialController::instance;
+    auto hud = FindObjectOfType<KitchenScreenController>();
+    auto bar = hud ? hud->object().FindChild("Combo") : Ref<Object>();
+    if (!controller || !bar) return;
+    if (controller->tutHandAnimated) controller->tutHandAnimated->SetActive(true);
+    controller->handTarget = bar;
+    PointHandAtInterface(controller->tutHandAnimated, bar);
 }
 
 void TutorialComboBar::PointHandAtInterface(const Ref<Object>& hand, const Ref<Object>& target) {
@@ -194,7 +204,7 @@ void TutorialComboBar::PointHandAtInterface(const Ref<Object>& hand, const Ref<O
     Vec2 screen = canvas->RootCanvas()->WorldToScreen(bottom);
     Vec2 world = camera->ScreenToWorldPoint(screen);
     Vec3 at = hand->transform().Position();
-    hand->transform().SetPosition(Vec3{world.x + 0.3f, world.y - 0.2f, at.z});
+    hand->transform().SetPosition(Vec3{world.x + 0.3f, world.y - 0.7f, at.z});
 }
 
 void TutorialComboBar::ComboBarTriggerred() {

@@ -34,6 +34,8 @@ protected:
 
 private:
     Ref<ComboBarHandler> Bar() const;
+    /// Shows the lesson's hand at the HUD's combo bar.
+    void PointAtBar();
     void ComboBarUnlockCallback(int index);
     void ShowComboBarTutorialStep(bool closeOnTap);
     void OnComboTutorialCustomerServed();

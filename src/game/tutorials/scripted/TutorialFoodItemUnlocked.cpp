@@ -95,6 +95,7 @@ void TutorialFoodItemUnlocked::CheckForStationUnlock() {
     TOOLTIPCHARPOSITION position = TOOLTIPCHARPOSITION::RIGHT_TOP;
     std::string text;
     ChefAnimations chefAnims;
+    Ref<Object> presented;
     bool any = false;
     for (auto& station : thisLevelUnlockedStation) {
         auto& definition = station->GetStationData();
@@ -148,6 +149,7 @@ void TutorialFoodItemUnlocked::CheckForStationUnlock() {
         BlockBack(true);
         controller->SetBlackPatch(true);
         highlightedObjectList.Add(station->ObjectRef());
+        presented = station->ObjectRef();
         controller->LiftObject(station->ObjectRef());
         PlayStationUnlockVFX(*station, unlockVfxData);
         if (IsThirdLevel()) station->DisableInput();
@@ -166,6 +168,8 @@ void TutorialFoodItemUnlocked::CheckForStationUnlock() {
     tooltip.closeOnTap = true;
     tooltip.tapToContinue = true;
     tooltip.offset = customToolTipOffset;
+    // The words name the station: they stand over it, wherever the guide stands.
+    tooltip.over = presented;
     controller->ShowGuideTooltip(
         tooltip,
         [self = Ref(this)] {

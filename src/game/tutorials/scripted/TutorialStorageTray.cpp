@@ -12,6 +12,7 @@
 #include "game/kitchen/stations/food/ContainerControl.h"
 #include "game/tutorials/controller/TutorialController.h"
 #include "game/tutorials/data/TutorialData.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 REGISTER(TutorialStorageTray)
 
@@ -33,12 +34,34 @@ void TutorialStorageTray::Awake() {
 
 void TutorialStorageTray::Init() {
     if (EventManager::IsInsideEvent()) return;
-    StartRoutine(InitWithDelay());
+    if (waitRoutine) waitRoutine.Stop();
+    waitingForFullHands = false;
+    taughtThisLevel = false;
+    waitRoutine = StartRoutine(InitWithDelay());
 }
 
 Routine TutorialStorageTray::InitWithDelay() {
     co_await WaitSeconds(0);
+    if (!IsStorageStationUnlocked()) co_return;
+    auto controller = TutorialController::instance;
+    if (!resultListening) {
+        controller->levelResultForTutorials.Add(this, &TutorialStorageTray::LevelResult);
+        resultListening = true;
+    }
+    // The introduction asks "Hands full?": it waits for the chef to hold food in both hands.
+    waitingForFullHands = true;
+    co_await WaitUntil([this] { return !waitingForFullHands || HandsFullAndFree(); });
+    if (!waitingForFullHands) co_return;
+    waitingForFullHands = false;
     if (IsStorageStationUnlocked()) Initialize();
+}
+
+bool TutorialStorageTray::HandsFullAndFree() const {
+    auto controller = TutorialController::instance;
+    auto manager = GameManager::instance;
+    if (!controller || !controller->_player || !manager || !manager->isGameRunning) return false;
+    if (controller->isTutorialOn || controller->isGamePausedOnTut() || UITutorialManager::TourActive()) return false;
+    return controller->_player->IsAllHandFull();
 }
 
 bool TutorialStorageTray::IsStorageStationUnlocked() const {
@@ -58,6 +81,7 @@ void TutorialStorageTray::Initialize() {
         resultListening = true;
     }
     isStorageTutorialInited = true;
+    taughtThisLevel = true;
     highLightIndex = controller->_patchCanvas ? controller->_patchCanvas->sortingOrder + 1 : 1;
     auto registry = Registry();
     foodToBeStored = registry ? registry->GetStationWithName(FoodStationId) : Ref<StationControl>();
@@ -367,7 +391,10 @@ void TutorialStorageTray::ItemTrashed() {
 
 void TutorialStorageTray::LevelResult(bool won) {
     auto controller = TutorialController::instance;
-    if (won) controller->SaveDataForTutorial(TUTORIALID::STORAGE_TRAY_TUTORIAL);
+    // A level whose chef never filled both hands did not show the lesson: it comes again in a later level.
+    waitingForFullHands = false;
+    if (won && taughtThisLevel) controller->SaveDataForTutorial(TUTORIALID::STORAGE_TRAY_TUTORIAL);
+    taughtThisLevel = false;
     controller->levelResultForTutorials.Remove(this, &TutorialStorageTray::LevelResult);
     resultListening = false;
     bool running = isStorageTutorialInited;

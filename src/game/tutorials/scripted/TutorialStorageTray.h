@@ -10,9 +10,9 @@ class ABaseStation;
 class Food;
 class StationControl;
 
-/// From the third level of a cuisine on, until a level with it is won: shows the storage tray once per level, with
-/// an introduction and a hand on the tray, under the tutorial pause; the lesson ends when the chef reaches the tray.
-/// Stations keep cooking meanwhile.
+/// From the third level of a cuisine on, until a level with it is won: shows the storage tray once per level, the
+/// first time the chef holds food in both hands, with an introduction and a hand on the tray, under the tutorial
+/// pause; the lesson ends when the chef reaches the tray. Stations keep cooking meanwhile.
 class TutorialStorageTray : public Component {
 public:
     std::string tutorialName;
@@ -58,6 +58,8 @@ protected:
 private:
     Routine InitWithDelay();
     bool IsStorageStationUnlocked() const;
+    /// The chef's hands are both full and nothing else has the screen: the moment the lesson speaks of.
+    bool HandsFullAndFree() const;
     void Initialize();
     void RegisterStorageReachedCallback();
     void UnRegisterStorageReachedCallback();
@@ -93,6 +95,11 @@ private:
     bool storageListening = false;
     bool activityListening = false;
     bool handListening = false;
+    /// The lesson waits in this level for the chef's hands to fill.
+    bool waitingForFullHands = false;
+    /// The lesson showed in this level: a win then counts it as taught.
+    bool taughtThisLevel = false;
+    RoutineHandle waitRoutine;
 
 public:
     AUTHORED(TutorialStorageTray, FoodStationId, StorageObject)

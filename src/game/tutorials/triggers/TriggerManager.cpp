@@ -10,6 +10,7 @@
 #include "game/kitchen/customers/CustomerHandler.h"
 #include "game/kitchen/customers/PatienceHandler.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/LevelDataHandler.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 
 REGISTER(TriggerManager)
@@ -35,6 +36,18 @@ void SaveGame() {
 Ref<CustomerHandler> KitchenCustomers() {
     auto game = GameManager::instance.TryGet();
     return game ? game->customerHandler : Ref<CustomerHandler>();
+}
+
+// Once the level's end has begun (its clock has run out, or its goals are met) the guests still in the kitchen
+// get up and go: a tour about the level brought by their leaving would come after the level it is about. In the
+// clock's last seconds a tour would speak of time there is no more of: it waits for a later play of its level.
+constexpr float LastSeconds = 5;
+
+bool KitchenLevelEnding() {
+    auto game = GameManager::instance.TryGet();
+    auto level = game ? game->levelDataHandler : Ref<LevelDataHandler>();
+    if (!level) return false;
+    return level->isLevelEndSequenceBegan || (level->IsTimerRunning() && level->currentCountingTime < LastSeconds);
 }
 
 CustomerType TypeOf(const CustomerControl& customer) {
@@ -100,7 +113,7 @@ void TriggerManager::LeaderboardTierChanged(int newTier) {
 }
 
 void TriggerManager::CustomerReachedSeat(Ref<CustomerControl> customer) {
-    if (!customer) return;
+    if (!customer || KitchenLevelEnding()) return;
     _triggerData.CustomerStartNumber(customer->CurrentCustomerIndex());
     _triggerData.CustomerTypeVal(TypeOf(*customer));
     _triggerData.SetCustomerPatienceLevel(customer->CurrentCustomerIndex(), 5);
@@ -109,7 +122,7 @@ void TriggerManager::CustomerReachedSeat(Ref<CustomerControl> customer) {
 }
 
 void TriggerManager::CustomerExited(Ref<CustomerControl> customer) {
-    if (!customer) return;
+    if (!customer || KitchenLevelEnding()) return;
     _triggerData.CustomerExitNumber(customer->CurrentCustomerIndex());
     _triggerData.CustomerTypeVal(TypeOf(*customer));
     CheckTriggers(true);
@@ -117,7 +130,7 @@ void TriggerManager::CustomerExited(Ref<CustomerControl> customer) {
 }
 
 void TriggerManager::CustomerPatienceUpdated(Ref<CustomerControl> customer) {
-    if (!customer) return;
+    if (!customer || KitchenLevelEnding()) return;
     _triggerData.CustomerTypeVal(TypeOf(*customer));
     float patience = customer->patienceHandler ? customer->patienceHandler->currentPatienceValue : 0;
     int level = static_cast<int>(patience / 20) + 1;

@@ -15,6 +15,7 @@
 #include "game/kitchen/customers/NPCHandler.h"
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/kitchen/level/GameManager.h"
+#include "game/kitchen/level/LevelDataHandler.h"
 #include "game/tutorials/controller/TutorialController.h"
 #include "game/tutorials/hints/SFXData.h"
 #include "game/tutorials/triggers/TriggerManager.h"
@@ -43,6 +44,17 @@ bool OnKitchenScreen() {
     auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
     auto screen = flow ? flow->currentScreen() : nullptr;
     return screen && ToLower(screen->screenName) == "kitchenscreen";
+}
+
+// A scripted lesson of the kitchen holds the screen.
+bool LessonHoldsKitchen() {
+    auto tutorials = TutorialController::instance.TryGet();
+    return OnKitchenScreen() && tutorials && tutorials->isTutorialOn;
+}
+
+bool KitchenLevelEnding() {
+    auto game = GameManager::instance.TryGet();
+    return game && game->levelDataHandler && game->levelDataHandler->isLevelEndSequenceBegan;
 }
 
 bool IsNewCuisinePrompt(const std::string& id) {
@@ -130,7 +142,7 @@ bool UITutorialManager::TriggerListener(const std::string& triggerID, const std:
     if (!DevSettings::Current().ifShowUITutorial) return false;
     currentSeqTriggerId = triggerID;
     currentSeqGroupId = groupID;
-    if (delayInSeconds > 0)
+    if (delayInSeconds > 0 || LessonHoldsKitchen())
         StartRoutine(DelayedExecuteTutorialSequence(delayInSeconds, triggerID, groupID));
     else
         ExecuteTutorialSequence(triggerID, groupID);
@@ -140,9 +152,18 @@ bool UITutorialManager::TriggerListener(const std::string& triggerID, const std:
 Routine UITutorialManager::DelayedExecuteTutorialSequence(float delayInSeconds, std::string triggerId,
                                                           std::string groupId) {
     co_await WaitSeconds(delayInSeconds);
-    // A tour that another trigger started during the wait runs to its end first.
-    while (ifUITutActive || _currentSeq)
+    // A tour that another trigger started during the wait runs to its end first, and so does a lesson of the
+    // kitchen: two bubbles never speak at once.
+    bool heldByLesson = false;
+    while (ifUITutActive || _currentSeq || LessonHoldsKitchen()) {
+        heldByLesson = heldByLesson || LessonHoldsKitchen();
         co_await WaitFrame();
+    }
+    // A kitchen tour whose level ended while a lesson held it back is offered again at its next chance.
+    if (heldByLesson && (!OnKitchenScreen() || KitchenLevelEnding())) {
+        if (auto triggers = TriggerManager::instance.TryGet()) triggers->ChangeTriggerState(triggerId, groupId, false);
+        co_return;
+    }
     currentSeqTriggerId = triggerId;
     currentSeqGroupId = groupId;
     ExecuteTutorialSequence(triggerId, groupId);

@@ -45,7 +45,10 @@ TEST(ComboLessonHand, PointsUpAtTheComboBarOfTheHud) {
         EXPECT_GT(at.x, left);
         EXPECT_LT(at.x, right);
         EXPECT_LT(at.y, bottom) << "the hand stands below the bar, pointing up";
-        EXPECT_GT(at.y, bottom - 60) << "and close under it";
+        // The hand's picture hangs from its middle, its fingertip half a unit above: the middle stands a little
+        // more than that below the bar, so the fingertip touches the bar's lower edge and the hand covers none of it.
+        EXPECT_LT(at.y, bottom - 40) << "the hand covers none of the bar";
+        EXPECT_GT(at.y, bottom - 100) << "and its fingertip reaches the bar";
         for (auto* o : {&hand, &canvasObject, &cameraObject})
             DestroyImmediate(*o);
     }
