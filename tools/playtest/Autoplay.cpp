@@ -27,6 +27,7 @@
 #include "game/upgrades/delivery/UpgradeTimerManager.h"
 #include "game/upgrades/market/CurrentMarket.h"
 #include "game/upgrades/screen/UpgradeShop.h"
+#include "playtest/Stranger.h"
 
 #include "base/Text.h"
 
@@ -258,13 +259,27 @@ std::optional<Vec2> TourTap() {
     return report.screenCenter;
 }
 
-std::vector<Vec2> NextTaps() {
+/// The station or guest a running lesson's hand points at, while its hand shows.
+std::optional<Vec2> LessonPointedAt() {
+    auto tutorials = TutorialController::instance;
+    if (!tutorials || !tutorials->isTutorialOn || !tutorials->handTarget || !tutorials->tutHandAnimated ||
+        !tutorials->tutHandAnimated->ActiveInHierarchy())
+        return std::nullopt;
+    if (auto place = tutorials->handTarget->GetComponent<ABaseStation>()) return Where(*place);
+    if (auto guest = tutorials->handTarget->GetComponentInParent<CustomerControl>()) return Where(*guest);
+    return std::nullopt;
+}
+
+/// `reader`: the taps a tour or lesson asks for are left to the reader, who knows only what they show.
+std::vector<Vec2> NextTaps(bool reader = false) {
     // A player reads a tour's words and taps on, or takes the free booster it hands out.
-    if (auto tour = TourTap()) return {*tour};
+    if (!reader)
+        if (auto tour = TourTap()) return {*tour};
     auto chef = FindObjectOfType<PlayerMovementController>();
     if (!chef || !chef->isMovingCompleted || !chef->moveQue.empty() || !chef->newDestination.empty()) return {};
     // A player reads a tutorial text that waits for a tap, then taps on.
-    if (auto words = TappableWords()) return {(*words)->backgroundRect->WorldCenter()};
+    if (!reader)
+        if (auto words = TappableWords()) return {(*words)->backgroundRect->WorldCenter()};
     // A player follows the tutorial's steps while one runs; a step on the combo chef wants the combo bar fired.
     if (auto tutorials = TutorialController::instance; tutorials && tutorials->isTutorialOn && tutorials->handTarget) {
         if (auto place = tutorials->handTarget->GetComponent<ABaseStation>()) return Plan(Where(*place));
@@ -433,27 +448,62 @@ std::string Summary() {
 } // namespace
 
 std::optional<std::string> PlayLevel(const std::function<void(int)>& frames, const std::function<void(Vec2)>& tap,
-                                     float limitSeconds) {
+                                     float limitSeconds, const std::function<bool()>& paused) {
     lastSummary.clear();
     if (!LevelRunning()) return "no kitchen level is running";
     const int look = 20;
     // The taps of a plan after its first go in one a look while the chef walks, as a player taps ahead.
     std::vector<Vec2> ahead;
+    // What the stranger reads: the bubble (or a tour's hand without words), since when, and the taps tried on it.
+    struct Reading {
+        std::string id;
+        int since = 0;
+        int tries = 0;
+    } reading;
     for (int f = 0; LevelRunning(); f += look) {
         if (f >= limitSeconds * 60) return "the level was still running after " + ToText(limitSeconds) + " s";
         std::optional<Vec2> point;
+        if (paused) {
+            for (; LevelRunning() && !paused(); ++f)
+                frames(1);
+            if (!LevelRunning()) break;
+            auto bubble = stranger::ShownBubble();
+            auto pointed = stranger::PointedAt();
+            if (!pointed) pointed = LessonPointedAt();
+            std::string id;
+            if (bubble)
+                id = ToText(reinterpret_cast<std::uintptr_t>(bubble->id)) + bubble->text;
+            else if (stranger::PointedAt())
+                id = "hand";
+            if (id != reading.id) reading = {id, f, 0};
+            if (!id.empty() && reading.tries < 4) {
+                // A second to take it in and about a sixth of a second a word.
+                int words = 1;
+                for (char c : bubble ? bubble->text : std::string())
+                    words += c == ' ' ? 1 : 0;
+                if (f - reading.since < 60 + 10 * words) {
+                    frames(look);
+                    continue;
+                }
+                bool toHand = pointed && (reading.tries % 2 == 0 || !bubble);
+                point = toHand ? pointed : std::optional<Vec2>(bubble->center);
+                ++reading.tries;
+                ahead.clear();
+            }
+        }
         // Coins are picked up where they lie, without the chef, so a table is free for the next guest at once.
-        if (auto coins = CoinTap()) {
+        if (point) {
+            // The reader's tap on the tour or lesson comes first.
+        } else if (auto coins = CoinTap()) {
             point = coins;
         } else if (!ahead.empty()) {
             point = ahead.front();
             ahead.erase(ahead.begin());
-        } else {
-            auto plan = NextTaps();
-            if (!plan.empty()) {
-                point = plan.front();
-                ahead.assign(plan.begin() + 1, plan.end());
-            }
+        } else if (auto plan = NextTaps(static_cast<bool>(paused)); !plan.empty()) {
+            point = plan.front();
+            // A stranger's pause outlasts the chef's walk, and a tap made ahead is lost when the chef's hands are
+            // not yet ready for it: a stranger looks again after each tap.
+            if (!paused) ahead.assign(plan.begin() + 1, plan.end());
         }
         if (point) {
             tap(*point);

@@ -22,8 +22,11 @@ bool WordsWaitForTap();
 /// Plays the running level to its end at a person's pace: a look at the screen every third of a second and at
 /// most one tap then. `frames` runs that many frames, `tap` presses and releases at a point. Gives up after
 /// `limitSeconds` of game time; the reason is returned, or nothing when the level ended.
+/// With `paused`, a stranger plays: no tap comes before `paused` says the pause since the last one is over, and a
+/// bubble of a tour or lesson is read before anything else is done; then the reader taps what its hand points at,
+/// else the bubble, and tries the other when the bubble stays. A reader who has tried both twice plays on.
 std::optional<std::string> PlayLevel(const std::function<void(int)>& frames, const std::function<void(Vec2)>& tap,
-                                     float limitSeconds);
+                                     float limitSeconds, const std::function<bool()>& paused = {});
 
 /// The counters of the level just played, on one line: customers served and how, dishes, coins and tips, food
 /// lost, combos fired and time left; empty when no level is there.

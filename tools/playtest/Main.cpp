@@ -69,6 +69,8 @@ struct Settings {
     bool switchable = false;
     /// In a real window on the display, with its mouse and keyboard.
     bool window = false;
+    /// As a stranger: a human pace, bubbles read before acting, and the stranger's checks on every frame.
+    bool stranger = false;
 };
 
 constexpr int statusFd = 3, commandFd = 4;
@@ -192,6 +194,7 @@ int Play(const Settings& s) {
         play.window = s.window;
         play.fitLanguagesAtShots = s.fitLanguages;
         play.firstLaunch = s.firstLaunch;
+        play.stranger = s.stranger;
         play.heldTokens = [] {
             return std::vector<std::string>{com::tarvo::qel::server::common::ServiceConfig::ConnectAccessToken,
                                             FacebookMain::FacebookAccessToken()};
@@ -312,6 +315,7 @@ bool Spawn(const Settings& s, Installation& at) {
     if (s.window) args.insert(args.end() - 1, "--window");
     if (s.fitLanguages) args.insert(args.end() - 1, "--fit-languages");
     if (s.firstLaunch) args.insert(args.end() - 1, "--first-launch");
+    if (s.stranger) args.insert(args.end() - 1, "--stranger");
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
@@ -490,6 +494,11 @@ int main(int argc, char** argv) {
     app.add_flag("--first-launch", s.firstLaunch,
                  "play a new save's very first launch, where the chef is dressed and named before the story and the "
                  "first kitchen (without it, a new save's player has had that launch and the hub opens)");
+    app.add_flag("--stranger", s.stranger,
+                 "play as a stranger: a pause of one to three seconds before each tap, each bubble of a tour or "
+                 "lesson read before it is acted on, and on every frame the checks that no two guests share a "
+                 "seat, that the clock and patience stand still while a tour or lesson holds the screen, and "
+                 "that nothing of a finished tour stays");
     app.add_option("--device-language", s.deviceLanguage,
                    "the device's system language, as a locale such as de or ja_JP, which a new player's game "
                    "starts in when it ships that language (default: the machine's own)");

@@ -47,6 +47,7 @@
 
 #include "playtest/Autoplay.h"
 #include "playtest/Film.h"
+#include "playtest/Stranger.h"
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -141,6 +142,10 @@ PlayRunner::PlayRunner(GameHost& host, PlayOptions options, PlayCarry& carry)
         errors.emplace_back(message);
     });
     if (this->options.window) window = std::make_unique<WindowInput>(host.Screen().Window().Handle());
+    if (this->options.stranger) {
+        pace = std::make_unique<stranger::Pace>(this->options.seed);
+        watch = std::make_unique<stranger::Watch>();
+    }
     Resume();
 }
 
@@ -190,6 +195,8 @@ void PlayRunner::Frames(int count) {
             film->Add(host.Screen().Capture());
         }
         CheckErrors();
+        if (watch && checkingErrors)
+            if (auto fault = watch->AfterFrame()) Fail(*fault);
         if (spent > hangSeconds) Fail("the game hung: one frame took " + ToText(static_cast<float>(spent)) + " s");
     }
 }
@@ -357,6 +364,8 @@ void PlayRunner::Execute(const PlayLine& line) {
     auto need = [&](std::size_t n, const char* form) {
         if (w.size() != n) Fail(std::string("write it as: ") + form);
     };
+    // A person looks before a tap: the screen is read after the pause, so a tap goes where things are then.
+    if (c == "tap" || c == "tap-at" || c == "drag" || c == "back") HumanPause();
     if (c == "tap") {
         Tap(w);
     } else if (c == "tap-at") {
@@ -1216,7 +1225,21 @@ void PlayRunner::TapScreen(Vec2 point) {
     Frames(2);
 }
 
+void PlayRunner::HumanPause() {
+    if (!pace) return;
+    while (framesRun - lastPressFrame < pauseFrames)
+        Frames(1);
+}
+
+void PlayRunner::Pressed() {
+    if (watch) watch->Tapped();
+    if (!pace) return;
+    lastPressFrame = framesRun;
+    pauseFrames = pace->NextPauseFrames();
+}
+
 void PlayRunner::Press(Vec2 point) {
+    Pressed();
     if (!window) {
         Input::PressPointer(0, point);
         return;
@@ -1235,6 +1258,7 @@ void PlayRunner::Release(Vec2 point) {
 }
 
 void PlayRunner::PressBack(bool down) {
+    if (down) Pressed();
     if (window)
         down ? window->KeyDown("Escape") : window->KeyUp("Escape");
     else
@@ -1265,13 +1289,16 @@ void PlayRunner::Back() {
 }
 
 void PlayRunner::Autoplay(float seconds) {
-    auto failure = autoplay::PlayLevel([this](int n) { Frames(n); },
-                                       [this](Vec2 point) {
-                                           Press(point);
-                                           Frames(1);
-                                           Release(point);
-                                       },
-                                       seconds);
+    auto failure =
+        autoplay::PlayLevel([this](int n) { Frames(n); },
+                            [this](Vec2 point) {
+                                Press(point);
+                                Frames(1);
+                                Release(point);
+                            },
+                            seconds,
+                            pace ? std::function<bool()>([this] { return framesRun - lastPressFrame >= pauseFrames; })
+                                 : std::function<bool()>());
     if (auto summary = autoplay::LevelSummary(); !summary.empty()) std::cout << "level summary: " << summary << "\n";
     if (failure) Fail(*failure);
 }

@@ -16,6 +16,10 @@ class Film;
 class GameHost;
 class Object;
 class WindowInput;
+namespace stranger {
+class Pace;
+class Watch;
+} // namespace stranger
 struct Vec2;
 namespace platform {
 class HttpClient;
@@ -62,6 +66,9 @@ struct PlayOptions {
     /// The game's very first launch on a new save, with the chef's onboarding. Without it a new save starts as one
     /// whose player has been past that first launch, and the hub opens.
     bool firstLaunch = false;
+    /// Plays as a stranger: a pause of one to three seconds before each tap, the autoplay reads the bubbles of tours
+    /// and lessons, and the stranger's checks run after every frame.
+    bool stranger = false;
 };
 
 /// What carries over to the process that goes on after a restart or a kill.
@@ -131,6 +138,10 @@ private:
     void Release(Vec2 point);
     void PressBack(bool down);
     void TapAt(float x, float y);
+    /// As a stranger, runs frames until the pause since the last tap is over.
+    void HumanPause();
+    /// As a stranger, starts the pause before the next tap.
+    void Pressed();
     /// Presses and releases at a screen point (from the lower left), which `tap again` taps once more.
     void TapScreen(Vec2 point);
     /// A coordinate of a script in pixels, or as a share of the screen's extent ("25%"); none when it is neither.
@@ -196,6 +207,11 @@ private:
     std::optional<Vec2> lastTap;
     /// The filmstrip under way, from a `film` line.
     std::unique_ptr<Film> film;
+    /// A stranger's pace and checks, and the frame of the last tap.
+    std::unique_ptr<stranger::Pace> pace;
+    std::unique_ptr<stranger::Watch> watch;
+    std::int64_t lastPressFrame = 0;
+    int pauseFrames = 0;
     /// The start-up whose launch was counted as a later one (a reload after a sign-in starts up again).
     const void* firstLaunchPassed = nullptr;
 };

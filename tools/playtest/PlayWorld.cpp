@@ -30,13 +30,14 @@
 #include <vector>
 
 namespace play_world {
-namespace {
 std::string PathOf(const Object& o) {
     std::string path = o.Name();
     for (auto p = o.Parent(); p; p = p->Parent())
         path = p->Name() + "/" + path;
     return path;
 }
+
+namespace {
 
 /// Whether a step of a name matches an object's name: a `*` in it stands for any run of characters, so that a step
 /// `*` is any one name and `*Boosters` is the column or the row of boosters.
@@ -273,42 +274,50 @@ bool Behind(const std::string& first, const std::string& second) {
     return ia >= 0 && ib >= 0 && ia < ib;
 }
 
-bool GuestsApart() {
+std::vector<GuestPlace> GuestsDrawn() {
     // A guest is a rig named Guest that is drawn now (also behind the counter); its character is read from the face
     // its rig shows ("chr_<character>_face_<mood>").
-    struct Seen {
-        std::string character;
-        Vec2 at;
-        bool seated;
-    };
-    std::vector<Seen> seen;
-    bool apart = true;
+    std::vector<GuestPlace> guests;
     object_detail::ForEachObject(false, [&](Object& o) {
         if (o.Name() != "Guest" || !o.ActiveInHierarchy()) return true;
         auto skeleton = o.GetComponentInChildren<SkeletonRenderer>(false);
         if (!skeleton || !skeleton->Valid()) return true;
         auto state = EventSystem::Check(skeleton->ObjectRef()).state;
         if (state != Visibility::Visible && state != Visibility::Covered) return true;
-        std::string character;
+        GuestPlace guest;
         const Skeleton& pose = skeleton->Pose();
-        for (int i = 0; i < pose.Slots().Count() && character.empty(); ++i) {
+        for (int i = 0; i < pose.Slots().Count() && guest.character.empty(); ++i) {
             auto* shown = pose.ShownAttachment(i);
             if (!shown || !shown->sprite.starts_with("chr_")) continue;
             if (auto face = shown->sprite.find("_face_"); face != std::string::npos)
-                character = shown->sprite.substr(4, face - 4);
+                guest.character = shown->sprite.substr(4, face - 4);
         }
-        // A guest at its seat stands at the seat's place; one walking in or out is on its way and shares none.
-        Vec2 local = o.transform().localPosition.XY();
-        bool seated = std::abs(local.x) < 0.5f;
-        Vec2 at = o.transform().Position().XY();
-        for (const auto& other : seen)
-            if ((!character.empty() && other.character == character) ||
-                (seated && other.seated && std::abs(other.at.x - at.x) < 0.5f && std::abs(other.at.y - at.y) < 0.5f))
-                apart = false;
-        seen.push_back({character, at, seated});
-        return apart;
+        // A guest at its seat stands at the seat's place; one walking in or out is on its way.
+        guest.seated = std::abs(o.transform().localPosition.x) < 0.5f;
+        guest.at = o.transform().Position().XY();
+        guest.path = PathOf(o);
+        guests.push_back(std::move(guest));
+        return true;
     });
-    return apart;
+    return guests;
+}
+
+std::string GuestsTogether() {
+    auto guests = GuestsDrawn();
+    for (std::size_t i = 0; i < guests.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j) {
+            const auto &a = guests[j], &b = guests[i];
+            if (!b.character.empty() && a.character == b.character)
+                return "the guest " + b.character + " is on screen twice, at " + a.path + " and " + b.path;
+            if (a.seated && b.seated && std::abs(a.at.x - b.at.x) < 0.5f && std::abs(a.at.y - b.at.y) < 0.5f)
+                return "two guests sit in one seat: " + a.character + " at " + a.path + " and " + b.character + " at " +
+                       b.path;
+        }
+    return {};
+}
+
+bool GuestsApart() {
+    return GuestsTogether().empty();
 }
 
 bool RigShows(const std::string& name, const std::string& sprite) {

@@ -10,7 +10,11 @@ namespace text {
 class FontSet;
 }
 
+class Object;
+
 namespace play_world {
+/// The object's path in the hierarchy, its scene's root first.
+std::string PathOf(const Object& o);
 /// The active scene's name.
 std::string ScreenName();
 /// Whether an active object of that name, tagged "Popup", is open.
@@ -38,6 +42,18 @@ bool Behind(const std::string& first, const std::string& second);
 /// Whether every guest drawn now is a character of its own and stands at a place of its own: the same character is
 /// not on screen twice, and no two guests share a seat.
 bool GuestsApart();
+/// A guest drawn now: its path, the character its face shows, where it stands in the world and whether it is at
+/// its seat's place.
+struct GuestPlace {
+    std::string path;
+    std::string character;
+    Vec2 at;
+    bool seated = false;
+};
+std::vector<GuestPlace> GuestsDrawn();
+/// What brings two guests together when they are not apart: the same character twice, or two in one seat, named
+/// with their paths; empty when every guest is apart.
+std::string GuestsTogether();
 /// Whether a rig on the object or below it shows `sprite` in one of its slots now, its re-mappings applied.
 bool RigShows(const std::string& name, const std::string& sprite);
 /// What plays on the object: the clip on the first track of the skeleton on it or below it, else the state of its
