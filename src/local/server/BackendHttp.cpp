@@ -192,6 +192,7 @@ httplib::Server::HandlerWithContentReader BackendHttp::Bounded(Handler handler) 
                 return true;
             });
         if (tooLarge || response.status == 413) return SendError(response, 413, "The body is larger than the limit");
+        if (response.status == 415) return SendError(response, 415, "The body's encoding is not taken");
         if (!whole) return SendError(response, 400, "The body did not arrive whole");
         httplib::Request withBody = request;
         withBody.body = std::move(body);
