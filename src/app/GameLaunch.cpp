@@ -3,6 +3,7 @@
 #include "base/time/LaunchSteps.h"
 #include "game/core/GameBootstrap.h"
 
+#include <cstdlib>
 #include <future>
 #include <iostream>
 
@@ -40,6 +41,8 @@ GameLaunch::GameLaunch(HostOptions options, const std::filesystem::path& served,
     desktop.servedFolder = served.string();
     desktop.backendUrl = std::move(backendUrl);
     desktop.notifier = std::move(notifier);
+    // The key of the sign-in tokens is a setting of the machine, shared with a server that several games use.
+    if (const char* key = std::getenv("PANTROVA_SIGN_IN_KEY")) desktop.signInKey = key;
     // The data folder is claimed before the window opens, so that a second copy of the game on it is refused
     // without showing one.
     try {
@@ -89,6 +92,7 @@ void GameLaunch::LaunchGame() {
     platform.services.clock = &services->Clock();
     platform.services.appVersion = appVersion.empty() ? std::string(buildVersion) : appVersion;
     platform.services.backendUrl = services->BackendUrl();
+    platform.services.gameToken = services->GameToken();
     // The backend takes the launch logs too, unless the server-log settings name another address.
     platform.services.defaultLogServerUrl = services->BackendUrl() + "api/logs";
     platform.analytics.service = &services->Analytics();

@@ -2,6 +2,7 @@
 
 #include "base/time/LaunchSteps.h"
 #include "local/server/LocalServer.h"
+#include "platform/device/RandomId.h"
 #include "platform/files/AtomicFile.h"
 
 #include <nlohmann/json.hpp>
@@ -60,8 +61,8 @@ DesktopServices::DesktopServices(DesktopServicesOptions options)
       credentials(data->PlatformFiles(), "credentials"), http(control), reachability(http, control),
       reporting(ReportingFolder(*data), clock, control), contentDelivery(http, contentCache, &content),
       store(dialogs, control, PriceList(content, problems), &data->PlatformFiles()), video(dialogs, control),
-      social(dialogs, control, credentials), games(dialogs, control, credentials), review(dialogs, control),
-      update(http), support(dialogs, control), push(http, device),
+      social(dialogs, control, credentials, signInTokens), games(dialogs, control, credentials, signInTokens),
+      review(dialogs, control), update(http), support(dialogs, control), push(http, device),
       notifications(data->PlatformFiles(), clock, options.notifier) {
     launch_steps::Mark("services made");
     // Until the running game hands in its drawn dialogs (UseDialogs), as in tests, they answer by themselves.
@@ -77,23 +78,29 @@ DesktopServices::DesktopServices(DesktopServicesOptions options)
         // The account then has no picture, as one that never set it.
     }
     backendUrl = options.backendUrl.value_or(ConfiguredBackend(data->Files(), content));
+    gameToken = options.gameToken;
     if (backendUrl.empty()) {
+        // Another program on this machine must not pass for the game: the server takes only the token it is given.
+        if (gameToken.empty()) gameToken = platform::RandomHex(32);
         LocalServerOptions serverOptions;
         serverOptions.dataFolder = data->PlatformPath();
         serverOptions.servedFolder = options.servedFolder;
-        serverOptions.gameToken = options.gameToken;
+        serverOptions.gameToken = gameToken;
+        serverOptions.signInKey = options.signInKey;
         serverOptions.clock = &clock;
         server = std::make_unique<LocalServer>(serverOptions);
         server->Start();
         launch_steps::Mark("local server started");
         backendUrl = server->BaseUrl();
-    } else if (backendUrl.back() != '/') {
-        backendUrl += '/';
+        signInTokens.SetKey(server->SignInKey());
+    } else {
+        if (backendUrl.back() != '/') backendUrl += '/';
+        signInTokens.SetKey(options.signInKey.empty() ? SignInTokens::NewKey() : options.signInKey);
     }
     remoteConfig = std::make_unique<ServerRemoteConfig>(http, data->PlatformFiles(), clock, backendUrl);
     fileStorage = std::make_unique<ServerFileStorage>(http, backendUrl);
     update.SetBackend(backendUrl);
-    push.SetBackend(backendUrl, options.gameToken);
+    push.SetBackend(backendUrl, gameToken);
 }
 
 DesktopServices::~DesktopServices() {

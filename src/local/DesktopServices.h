@@ -41,8 +41,13 @@ struct DesktopServicesOptions {
     std::string contentFolder = "build/content";
     /// The files the local server serves: "GlobalConfigData.json", "remote-config/" and the content network "cdn/".
     std::string servedFolder = "content/served";
-    /// Passed to the local server: the game token its backend requests carry.
+    /// The game token the backend requests carry. A local server in this process requires it; when none is given,
+    /// it gets a random one of its own at every start (GameToken()).
     std::string gameToken;
+    /// The key the local sign-ins sign their tokens with, the one the backend checks them under: the shared
+    /// server's key when `backendUrl` names one. Without it the local server in this process uses its own (kept in
+    /// its folder), and with another backend the tokens are signed under a random key, which that backend refuses.
+    std::string signInKey;
     /// When set, the backend to use whatever the configuration names, and no local server starts: several games
     /// on one machine then share one server.
     std::optional<std::string> backendUrl;
@@ -69,6 +74,8 @@ public:
 
     /// The base address of the backend, ending with "/".
     const std::string& BackendUrl() const { return backendUrl; }
+    /// The game token that backend requests carry: the one given, else the local server's own.
+    const std::string& GameToken() const { return gameToken; }
     /// Whether the local server runs in this process.
     bool RunsLocalServer() const { return server != nullptr; }
 
@@ -144,6 +151,8 @@ private:
     ForwardingDialogs dialogs;
     LocalStore store;
     LocalRewardedVideo video;
+    /// Before the sign-ins, which sign with it; its key is set once the backend is known.
+    SignInTokens signInTokens;
     LocalSocialNetwork social;
     LocalGamesSignIn games;
     LocalInAppReview review;
@@ -153,6 +162,7 @@ private:
     LocalNotifications notifications;
     std::unique_ptr<LocalServer> server;
     std::string backendUrl;
+    std::string gameToken;
     std::unique_ptr<ServerRemoteConfig> remoteConfig;
     std::unique_ptr<ServerFileStorage> fileStorage;
 };

@@ -35,20 +35,31 @@ TEST_F(DesktopFixture, RunsTheLocalServerAndTalksToItWithoutAnAccount) {
     ASSERT_TRUE(services.RunsLocalServer());
     EXPECT_THAT(services.BackendUrl(), testing::StartsWith("http://127.0.0.1:"));
 
-    std::optional<platform::HttpResponse> answer;
-    services.Http().Send({platform::HttpMethod::Post,
-                          services.BackendUrl() + "api/player/login/device",
-                          {{"Content-Type", "application/json"}},
-                          R"({"deviceId":")" + services.Device().DeviceId() + R"("})"},
-                         [&](const platform::HttpResponse& response) { answer = response; });
-    for (int frame = 0; frame < 500 && !answer; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        services.Poll();
-    }
-    ASSERT_TRUE(answer.has_value());
-    EXPECT_TRUE(answer->IsOk()); // NOLINT(bugprone-unchecked-optional-access): asserted above
+    // The server in this process takes only the game token of this start, which no other program knows.
+    EXPECT_EQ(services.GameToken().size(), 64u);
+    auto login = [&](const std::string& gameToken) {
+        std::optional<platform::HttpResponse> answer;
+        services.Http().Send({platform::HttpMethod::Post,
+                              services.BackendUrl() + "api/player/login/device",
+                              {{"Content-Type", "application/json"}, {"Game-Token", gameToken}},
+                              R"({"deviceId":")" + services.Device().DeviceId() + R"("})"},
+                             [&](const platform::HttpResponse& response) { answer = response; });
+        for (int frame = 0; frame < 500 && !answer; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            services.Poll();
+        }
+        return answer.value_or(platform::HttpResponse{});
+    };
+    EXPECT_TRUE(login(services.GameToken()).IsOk());
+    EXPECT_EQ(login("").status, 403);
+    EXPECT_EQ(login("guessed").status, 403);
     EXPECT_EQ(services.Reachability().Status(), platform::NetworkReach::LocalNetwork);
     EXPECT_EQ(services.Data().Files().ListFiles(), std::vector<std::string>{});
+
+    testing_support::TempFolder other;
+    auto options = Options();
+    options.dataFolder = other / "data";
+    EXPECT_NE(local::DesktopServices(options).GameToken(), services.GameToken()) << "each start has its own";
 }
 
 TEST_F(DesktopFixture, ANamedBackendReplacesTheLocalServer) {

@@ -413,6 +413,9 @@ int Supervise(Settings s) {
             local::LocalServerOptions server;
             server.dataFolder = temp + "/shared";
             server.servedFolder = s.served;
+            // The installations sign their accounts' tokens under the shared server's key, as a machine's setting.
+            server.signInKey = local::SignInTokens::NewKey();
+            setenv("PANTROVA_SIGN_IN_KEY", server.signInKey.c_str(), 1);
             std::filesystem::create_directories(server.dataFolder);
             shared = std::make_unique<local::LocalServer>(server);
             shared->Start();

@@ -234,23 +234,33 @@ void SettleSave() {
 } // namespace
 
 // The fingerprint is FNV-1a over each file's name, a newline, its size, a newline and its bytes, in name order: the
-// save folder's part files, less the journal and temporaries of a save under way. The set goes to "<log>.last" in
-// the journal's layout, replaced by a rename, so that a kill leaves the one before or the one after. A save still
-// being written by the save's worker thread is waited for first: the log lists only saves that are on disk whole.
+// save folder's part files, less the journal and temporaries of a save under way. Each line of the log holds the
+// set's fingerprint, then each file's name and the fingerprint of that file alone, so that a check after a kill
+// can tell a part from an earlier save. The set goes to "<log>.last" in the journal's layout, replaced by a rename,
+// so that a kill leaves the one before or the one after. A save still being written by the save's worker thread is
+// waited for first: the log lists only saves that are on disk whole.
 void PlayRunner::LogSave() {
     SettleSave();
     auto& files = host.Data().Files();
     const std::string folder = "tarvo/save";
+    auto fnv = [](std::uint64_t hash, std::string_view bytes) {
+        for (unsigned char c : bytes)
+            hash = (hash ^ c) * 1099511628211ull;
+        return hash;
+    };
+    constexpr std::uint64_t Basis = 14695981039346656037ull;
     std::string set;
+    std::ostringstream parts;
+    parts << std::hex;
     for (const auto& name : files.ListFiles(folder)) {
         if (name == "saving.journal" || name.find(".tmp-") != std::string::npos) continue;
         auto bytes = files.Read(folder + "/" + name);
         if (!bytes) continue;
-        set += name + "\n" + std::to_string(bytes->size()) + "\n" + *bytes;
+        std::string entry = name + "\n" + std::to_string(bytes->size()) + "\n" + *bytes;
+        parts << " " << name << ":" << fnv(Basis, entry);
+        set += entry;
     }
-    std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : set)
-        hash = (hash ^ c) * 1099511628211ull;
+    std::uint64_t hash = fnv(Basis, set);
     if (hash == loggedSave) return;
     loggedSave = hash;
     std::string last = options.saveLog + ".last";
@@ -259,7 +269,7 @@ void PlayRunner::LogSave() {
         out << set;
     }
     std::filesystem::rename(last + ".tmp", last);
-    std::ofstream(options.saveLog, std::ios::app) << std::hex << hash << "\n";
+    std::ofstream(options.saveLog, std::ios::app) << std::hex << hash << parts.str() << "\n";
 }
 
 void PlayRunner::CheckErrors() {

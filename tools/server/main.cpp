@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
     local::LocalServerOptions options;
     options.servedFolder = "content/served";
     if (const char* token = std::getenv("PANTROVA_GAME_TOKEN")) options.gameToken = token;
+    // The key of the account logins' tokens, shared with the games that sign in through this server; kept out of
+    // the command line, which other users of the machine can read. Without it the server keeps its own.
+    if (const char* key = std::getenv("PANTROVA_SIGN_IN_KEY")) options.signInKey = key;
     app.add_option("--port", options.port, "Port on 127.0.0.1; 0 picks a free one")->check(CLI::Range(0, 65535));
     app.add_option("--data", options.dataFolder, "Folder for the server's records (kept in its sub-folder server)")
         ->required();

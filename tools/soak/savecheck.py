@@ -110,31 +110,58 @@ def check_files(files):
         raise SaveFault("negative balance: " + ", ".join(negative))
 
 
+def read_log(log):
+    """The saves the game reached, in order, as the play tool's --save-log lists them: each the fingerprint of the
+    set and the fingerprint of each of its files by name."""
+    reached = []
+    try:
+        with open(log) as f:
+            for line in f:
+                words = line.split()
+                if not words:
+                    continue
+                parts = dict(word.rsplit(":", 1) for word in words[1:])
+                reached.append((int(words[0], 16), {name: int(h, 16) for name, h in parts.items()}))
+    except FileNotFoundError:
+        pass
+    return reached
+
+
 def check_reached(data_folder, log):
     """After a kill: the save the next start will see must be one the game reached. Answers how it was reached;
-    raises SaveFault when it is a mix of two saves."""
+    raises SaveFault when it is a mix of two saves, an earlier save than the last one the game reached, or lacks a
+    part that save had."""
     files, journal = on_disk(data_folder)
     after = dict(files)
     if journal:
         after.update(journal)
     check_files(after)
-    if not files and not journal:
-        return "no save yet"
-    try:
-        with open(log) as f:
-            reached = {int(line, 16) for line in f if line.strip()}
-    except FileNotFoundError:
-        reached = set()
-    if fingerprint(after) in reached:
-        return "a save of a frame's end"
-    # The kill came while a save was being written: from the last set, either the journal's files or one file
-    # replaced alone make the set that save wrote.
+    reached = read_log(log)
     try:
         with open(log + ".last", "rb") as f:
             last = read_set(f.read())
     except FileNotFoundError:
         last = {}
-    changed = {name for name in set(after) | set(last) if after.get(name) != last.get(name)}
+    # A save never takes a part away: each set replaces the files it changes and leaves the others.
+    missing = sorted(set(last) - set(after))
+    if missing:
+        raise SaveFault("the save lacks " + ", ".join(missing) + ", which the last save the game reached had")
+    if not after:
+        return "no save yet"
+    now = fingerprint(after)
+    if reached and now == reached[-1][0]:
+        return "a save of a frame's end"
+    if any(now == earlier for earlier, _ in reached[:-1]):
+        raise SaveFault("the save is an earlier one than the last the game reached: it was rolled back")
+    # Newer than the last frame's end, then: the kill came while a save was being written, or after one was
+    # finished in the frame it cut short. Each part is then the last save's or newer: a part as an earlier save had
+    # it, and not as the last one, comes from another moment than the rest.
+    older = sorted(name for name, data in after.items() if data != last.get(name) and any(
+        parts.get(name) == fingerprint({name: data}) for _, parts in reached))
+    if older:
+        raise SaveFault("the save is a mix of two saves: " + ", ".join(older) + " as an earlier save had "
+                        + ("it" if len(older) == 1 else "them") + ", the rest as the last one or newer")
+    changed = {name for name in after if after.get(name) != last.get(name)}
     if journal and changed <= set(journal):
         return "the save under way, from its journal"
     if not journal:
@@ -143,4 +170,4 @@ def check_reached(data_folder, log):
         # frame the kill cut short, after the last frame's end.
         return "a save finished in the frame of the kill"
     raise SaveFault("the save is a mix of two saves: " + ", ".join(sorted(changed)) + " differ from the last one "
-                    + ("beyond the journal" if journal else "without a journal"))
+                    "beyond the journal")

@@ -35,24 +35,63 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 STEPS = os.path.join(HERE, "..", "..", "tests", "play", "steps")
 PLAY = os.path.join(HERE, "..", "..", "tests", "play")
 SERVICES = ["http", "store", "video", "social", "games", "analytics", "remoteConfig", "backend"]
-# Each claim or purchase: the play script that makes it, and the line where it is made, the how-manieth of those
-# that match. The daily reward is paid as the calendar opens on the hub that the upgrade screen's close goes back
-# to, and the milestone's chest as its popup opens after the win; the letter's gifts are paid by the second claim
-# (the first one the backend refuses), the wheel's first spin by its collect. Lines in BEFORE run ahead of the
-# picture: the level's own win rewards are paid as its completed screen opens (their gems' event marks them), a few
-# frames before the milestone's popup, and are no part of the milestone's claim.
+# Each claim or purchase: the play script that makes it, the step that makes it, told by what it acts on, and the
+# how-manieth of those steps. A tap is told by the object it taps (the names its path passes through, in order, the
+# last being the object's own), so that a script may reword how it reaches that object, add lines or move them. The
+# daily reward is paid as the calendar opens on the hub that the upgrade screen's close goes back to, and the
+# milestone's chest as its popup opens after the win; the letter's gifts are paid by the second claim (the first one
+# the backend refuses), the wheel's first spin by its collect. Lines in BEFORE run ahead of the picture: the level's
+# own win rewards are paid as its completed screen opens (their gems' event marks them), a few frames before the
+# milestone's popup, and are no part of the milestone's claim.
+
+
+class Tap:
+    """A tap on an object whose path passes through `names` in order and ends with the last of them."""
+
+    def __init__(self, *names):
+        self.names = names
+
+    def matches(self, words):
+        if len(words) < 2 or words[0] != "tap" or re.fullmatch(r"-?\d+(\.\d+)?", words[1]):
+            return False
+        path = words[1].split("/")
+        if path[-1] != self.names[-1]:
+            return False
+        at = 0
+        for segment in path:
+            if at < len(self.names) - 1 and segment == self.names[at]:
+                at += 1
+        return at == len(self.names) - 1
+
+    def __repr__(self):
+        return "tap " + " .. ".join(self.names)
+
+
+class UntilPopup:
+    """The wait for a popup to open."""
+
+    def __init__(self, name):
+        self.name = name
+
+    def matches(self, words):
+        return words[:3] == ["until", "popup", self.name]
+
+    def __repr__(self):
+        return "until popup " + self.name
+
+
 BEFORE = {"milestone-chest.play": ["until event GEMS_SOURCED"]}
 CLAIMS = [
-    ("daily reward", "daily-login.play", r"tap UpgradeScreen/Frame/Close", 1),
-    ("challenge", "daily-challenges-collect.play", r"tap DailyChallengeScreen/Body/Cards/Card1/Detail/Collect", 1),
-    ("milestone", "milestone-chest.play", r"until popup MilestoneStatusPopup", 1),
-    ("achievement", "achievements-third-claim.play", r"tap 1438 574", 1),
-    ("letter's gifts", "inbox.play", r"tap InboxPopup/Screen/UIInboxScreen/MessageView/Claim", 2),
-    ("spin", "wheel-popup.play", r"tap WheelPopUp/Body/Side/Spin$", 2),
-    ("offer pack", "offer-buy.play", r"tap Card/Confirm", 1),
-    ("pass", "event-pass-purchase.play", r"tap Card/Confirm", 1),
-    ("avatar item", "avatar-dressing.play", r"tap .*/S_T_R_8(/Tile)?/Buy", 1),
-    ("chest", "deliveries-chest-kill.play", r"tap DeliveryScreen/LevelUp/Frame/Collect", 1),
+    ("daily reward", "daily-login.play", Tap("UpgradeScreen", "Close"), 1),
+    ("challenge", "daily-challenges-collect.play", Tap("DailyChallengeScreen", "Collect"), 1),
+    ("milestone", "milestone-chest.play", UntilPopup("MilestoneStatusPopup"), 1),
+    ("achievement", "achievements-third-claim.play", Tap("AchievementCard(Clone)", "Collect"), 1),
+    ("letter's gifts", "inbox.play", Tap("MessageView", "Claim"), 2),
+    ("spin", "wheel-popup.play", Tap("WheelPopUp", "Spin"), 2),
+    ("offer pack", "offer-buy.play", Tap("Card", "Confirm"), 1),
+    ("pass", "event-pass-purchase.play", Tap("Card", "Confirm"), 1),
+    ("avatar item", "avatar-dressing.play", Tap("S_T_R_8", "Buy"), 1),
+    ("chest", "deliveries-chest-kill.play", Tap("DeliveryScreen", "LevelUp", "Collect"), 1),
 ]
 # Errors the game logs by design when a service it calls is down: they are what this soak provokes.
 EXPECTED = ["failed", "Failed", "network", "Network", "timed out", "unreachable", "cancel", "Cancelled",
@@ -246,13 +285,18 @@ def write_seen(run, data, started, limit):
     return False
 
 
+class ClaimNotFound(Exception):
+    pass
+
+
 def claim_script(name, marker, after=60):
-    """The play script of a claim, run up to its tap: a picture named `marker` is taken just before the tap, so that
-    the soak sees it coming, and the game then waits `after` seconds, for its kill. Includes and served files are
-    found from the script's own folder. Answers (script text, play tool options)."""
+    """The play script of a claim, run up to its step: a picture named `marker` is taken just before the step, so
+    that the soak sees it coming, and the game then waits `after` seconds, for its kill. Includes and served files
+    are found from the script's own folder. Answers (script text, play tool options); raises ClaimNotFound when the
+    script has fewer such steps than the claim counts."""
     path = os.path.join(PLAY, name)
     extra, lines, found = [], [], False
-    pattern, nth = next((p, k) for _, n, p, k in CLAIMS if n == name)
+    step, nth = next((s, k) for _, n, s, k in CLAIMS if n == name)
     with open(path) as f:
         for line in f:
             header = re.match(r"#\s*(level|size|seed):\s*(\S+)", line)
@@ -263,10 +307,10 @@ def claim_script(name, marker, after=60):
                 line = f"include {os.path.join(PLAY, words[1])}\n"
             elif words and words[0] == "serve" and len(words) == 3 and words[2] != "nothing":
                 line = f"serve {words[1]} {os.path.join(PLAY, words[2])}\n"
-            if re.fullmatch(pattern, line.strip()):
+            if step.matches(words):
                 nth -= 1
-            if not found and nth == 0:
-                # Half a second of the game's time between the picture and the tap: the soak sees the picture
+            if nth == 0:
+                # Half a second of the game's time between the picture and the step: the soak sees the picture
                 # and reads the balances before the claim.
                 lines += [f"{ahead}\n" for ahead in BEFORE.get(name, [])]
                 lines += [f"shot {marker}\n", "wait 0.5\n", line, f"wait {after}\n"]
@@ -274,7 +318,8 @@ def claim_script(name, marker, after=60):
                 break
             lines.append(line)
     if not found:
-        sys.exit(f"soak: {name} has too few lines {pattern}")
+        raise ClaimNotFound(f"{name} has fewer than {next(k for _, n, _, k in CLAIMS if n == name)} steps "
+                            f"\"{step!r}\"")
     return "".join(lines), extra
 
 
@@ -463,6 +508,13 @@ def main():
     os.makedirs(args.out, exist_ok=True)
 
     started = time.time()
+    if args.claim_kills > 0:
+        # Every claim's step is found before anything runs, rather than once the taps and kills are done.
+        try:
+            for _, name, _, _ in CLAIMS:
+                claim_script(name, "soak-claim")
+        except ClaimNotFound as e:
+            sys.exit(f"soak: {e}")
     saves = make_saves(args)
     failed = 0
     with ThreadPoolExecutor(max_workers=args.jobs) as pool:

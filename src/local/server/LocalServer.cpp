@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace local {
@@ -83,8 +84,24 @@ httplib::Server::Handler Guarded(std::function<void(const httplib::Request&, htt
     };
 }
 
+namespace {
+
+/// The server's own key of the sign-in tokens, made at its first start and readable by its owner alone.
+std::string OwnSignInKey(const std::string& folder) {
+    const std::string path = folder + "/sign-in.key";
+    if (auto kept = platform::ReadWholeFile(path); kept && kept->size() == 64) {
+        ::chmod(path.c_str(), 0600);
+        return *kept;
+    }
+    std::string key = SignInTokens::NewKey();
+    platform::WriteFileAtomically(path, key, 0600);
+    return key;
+}
+
+} // namespace
+
 LocalServer::Impl::Impl(LocalServerOptions givenOptions)
-    : options(std::move(givenOptions)), folder(options.dataFolder + "/server") {
+    : options(std::move(givenOptions)), folder(options.dataFolder + "/server"), http(options) {
     if (options.dataFolder.empty() || options.servedFolder.empty())
         throw std::runtime_error("The local server needs a data folder and a folder of served files");
     platform::MakeFolders(folder);
@@ -97,8 +114,8 @@ LocalServer::Impl::Impl(LocalServerOptions givenOptions)
         throw std::runtime_error("Another local server already uses the folder \"" + folder + "\"");
     }
     store = std::make_unique<PlayerStore>(folder + "/records.sqlite");
+    signIn.SetKey(options.signInKey.empty() ? OwnSignInKey(folder) : options.signInKey);
 
-    http.set_payload_max_length(options.maxBodyBytes);
     // One request per connection: an idle kept-alive connection would hold Stop back for its whole timeout.
     http.set_keep_alive_max_count(1);
     http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
@@ -116,6 +133,7 @@ LocalServer::Impl::Impl(LocalServerOptions givenOptions)
     AddCustomizationRoutes();
     AddInboxRoutes();
     AddPushRoutes();
+    http.AddFallbacks();
 
     // Loopback only: the server must never be reachable from another machine.
     const std::string host = "127.0.0.1";
@@ -190,6 +208,10 @@ int LocalServer::Port() const {
 
 std::string LocalServer::BaseUrl() const {
     return "http://127.0.0.1:" + std::to_string(impl->port) + "/";
+}
+
+const std::string& LocalServer::SignInKey() const {
+    return impl->signIn.Key();
 }
 
 } // namespace local

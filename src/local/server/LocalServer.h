@@ -18,8 +18,17 @@ struct LocalServerOptions {
     int port = 0;
     /// When set, backend requests must carry it in "Game-Token".
     std::string gameToken;
-    /// Larger request bodies are refused with 413.
+    /// The key that account logins' sign-in tokens are checked under (SignInTokens). When empty the server keeps a
+    /// random one of its own in "server/sign-in.key" (readable by its owner alone), made at its first start.
+    std::string signInKey;
+    /// Larger request bodies are refused with 413, however they are sent: with a length, in chunks or compressed
+    /// (the bytes counted as they are decompressed).
     size_t maxBodyBytes = 8u << 20;
+    /// A request that has not arrived whole this long after its connection is taken is dropped, and each read
+    /// or write waits at most this long.
+    int requestSeconds = 5;
+    /// Connections answered at once; more wait for a free worker.
+    int workers = 64;
     /// The source of the server time; the system clock when null. Must outlive the server.
     const WallClock* clock = nullptr;
     /// Receives one line per request (method, path, status); never a header or a body.
@@ -46,6 +55,8 @@ public:
     int Port() const;
     /// "http://127.0.0.1:<port>/", the base address the game appends its paths to.
     std::string BaseUrl() const;
+    /// The key the account logins' tokens are checked under.
+    const std::string& SignInKey() const;
 
     struct Impl;
 

@@ -34,7 +34,8 @@ std::optional<std::string> BalanceDecimal(const std::string& value) {
     }
     if (number->is_number_integer()) {
         auto amount = number->get<int64_t>();
-        if (amount < INT32_MIN || amount > INT32_MAX) return std::nullopt;
+        // A balance is never below nothing, whatever a client sends.
+        if (amount < 0 || amount > INT32_MAX) return std::nullopt;
         return std::to_string(amount);
     }
     return std::nullopt;
@@ -51,15 +52,26 @@ struct AccountLogin {
     const char* route;
     const char* kind;
     const char* idMember;
-    /// The member that carries the account service's token, where the client sends one.
+    /// The member that carries the sign-in's token, the proof of the account (SignInTokens).
     const char* tokenMember;
 };
 
 constexpr std::array<AccountLogin, 3> AccountLogins{{
     {"/api/player/login/facebook", "facebook", "facebookId", "fbAuthToken"},
-    {"/api/player/login/google", "google", "googleId", nullptr},
-    {"/api/player/login/apple", "apple", "appleId", nullptr},
+    {"/api/player/login/google", "google", "googleId", "googleAuthToken"},
+    {"/api/player/login/apple", "apple", "appleId", "appleAuthToken"},
 }};
+
+/// Why a token proves nothing, for the 401 answer; nothing for a valid one.
+const char* Refusal(SignInTokens::Verdict verdict) {
+    switch (verdict) {
+    case SignInTokens::Verdict::Valid: return nullptr;
+    case SignInTokens::Verdict::Missing: return "The sign-in's token is missing";
+    case SignInTokens::Verdict::Forged: return "The sign-in's token does not prove this account";
+    case SignInTokens::Verdict::Expired: return "The sign-in's token has expired";
+    }
+    return "The sign-in's token does not prove this account";
+}
 
 } // namespace
 
@@ -87,9 +99,12 @@ void LocalServer::Impl::AddBackendRoutes() {
                       if (!accountId) return;
                       auto deviceId = StringMember(*body, "deviceId", response, true);
                       if (!deviceId) return;
-                      if (login.tokenMember != nullptr &&
-                          !StringMember(*body, login.tokenMember, response, true, options.maxBodyBytes))
-                          return;
+                      auto token = StringMember(*body, login.tokenMember, response, false);
+                      if (!token) return;
+                      // The account is the one the token proves, never one named alone: a refused login reads and
+                      // changes nothing, so the account's holder stays logged in.
+                      if (const char* refusal = Refusal(signIn.Check(login.kind, *accountId, *token)))
+                          return SendError(response, 401, refusal);
                       SendData(response,
                                LoginAnswer(store->LoginAccount(login.kind, *accountId, *deviceId), login.kind));
                   }));
@@ -122,7 +137,8 @@ void LocalServer::Impl::AddBackendRoutes() {
             if (!value) return;
             if (IsBalanceKey(*key)) {
                 auto decimal = BalanceDecimal(*value);
-                if (!decimal) return SendError(response, 400, "The balance of " + *key + " is not a whole number");
+                if (!decimal)
+                    return SendError(response, 400, "The balance of " + *key + " is not a whole number of at least 0");
                 value = *decimal;
             }
             pairs.emplace_back(std::move(*key), std::move(*value));

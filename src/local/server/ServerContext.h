@@ -3,6 +3,7 @@
 #include "base/time/DateTime.h"
 #include "local/server/LocalServer.h"
 #include "local/server/PlayerStore.h"
+#include "local/services/SignInTokens.h"
 
 #include <atomic>
 #include <httplib.h>
@@ -16,12 +17,39 @@ namespace local {
 
 using Json = nlohmann::ordered_json;
 
+/// The HTTP server of the backend: one request per connection, held to the bounds of its options. A request must
+/// arrive whole within `requestSeconds` of its connection being taken, and every read and write waits at most that
+/// long; a body is read through the size bound however it is sent (with a length, in chunks, compressed), for every
+/// route and for a path no route serves; two lengths, a length beside chunks, or a length that is no number are
+/// refused with 400, and methods the backend does not serve with 405.
+class BackendHttp : public httplib::Server {
+public:
+    explicit BackendHttp(const LocalServerOptions& options);
+
+    /// Routes that take a body: the handler sees it in the request's body once it has arrived whole within the
+    /// bound; a larger one is answered 413 and a body that does not arrive whole 400, without the handler.
+    BackendHttp& Post(const std::string& pattern, Handler handler);
+    BackendHttp& Put(const std::string& pattern, Handler handler);
+    BackendHttp& Delete(const std::string& pattern, Handler handler);
+    /// After the last route: a body sent to a path that no route serves is read through the bound too, then
+    /// answered 404.
+    void AddFallbacks();
+
+private:
+    HandlerWithContentReader Bounded(Handler handler) const;
+    bool process_and_close_socket(socket_t sock) override;
+
+    size_t maxBodyBytes;
+    int requestSeconds;
+};
+
 struct LocalServer::Impl {
     LocalServerOptions options;
     std::string folder;
     int folderLock = -1;
     std::unique_ptr<PlayerStore> store;
-    httplib::Server http;
+    SignInTokens signIn;
+    BackendHttp http;
     int port = 0;
     std::thread thread;
     /// False once the loop has ended, also when it could not start.

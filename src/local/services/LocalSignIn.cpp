@@ -19,8 +19,8 @@ std::string StableId(platform::CredentialStore& credentials, const char* key, co
 } // namespace
 
 LocalSocialNetwork::LocalSocialNetwork(platform::ServiceDialogs& dialogs, const platform::ServiceControl& control,
-                                       platform::CredentialStore& credentials)
-    : dialogs(dialogs), control(control), credentials(credentials) {}
+                                       platform::CredentialStore& credentials, const SignInTokens& tokens)
+    : dialogs(dialogs), control(control), credentials(credentials), tokens(tokens) {}
 
 void LocalSocialNetwork::Initialize(const std::string&, std::function<void()> onReady) {
     answers.Next([this, onReady = std::move(onReady)] {
@@ -32,12 +32,9 @@ void LocalSocialNetwork::Initialize(const std::string&, std::function<void()> on
 LocalSocialNetwork::LoginResult LocalSocialNetwork::LoggedIn() {
     LoginResult result;
     result.userId = StableId(credentials, UserIdKey, "local-");
-    auto token = credentials.Get("social.accessToken");
-    if (!token) {
-        token = platform::RandomHex(32);
-        credentials.Set("social.accessToken", *token);
-    }
-    result.accessToken = *token;
+    // A token of its own for every login, so that one past its time never comes back.
+    result.accessToken = tokens.Issue(Kind, result.userId);
+    credentials.Set("social.accessToken", result.accessToken);
     result.rawResult = R"({"user_id":")" + result.userId + R"(","access_token":")" + result.accessToken + R"("})";
     loggedIn = true;
     return result;
@@ -92,8 +89,8 @@ void LocalSocialNetwork::ProfilePicture(std::function<void(const std::string&, c
 }
 
 LocalGamesSignIn::LocalGamesSignIn(platform::ServiceDialogs& dialogs, const platform::ServiceControl& control,
-                                   platform::CredentialStore& credentials)
-    : dialogs(dialogs), control(control), credentials(credentials) {}
+                                   platform::CredentialStore& credentials, const SignInTokens& tokens)
+    : dialogs(dialogs), control(control), credentials(credentials), tokens(tokens) {}
 
 void LocalGamesSignIn::SignedIn() {
     StableId(credentials, UserIdKey, "g-");
@@ -128,6 +125,13 @@ void LocalGamesSignIn::Authenticate(bool mayPrompt, std::function<void(Status)> 
 void LocalGamesSignIn::SignOut() {
     credentials.Remove("games.signedIn");
     authenticated = false;
+}
+
+std::string LocalGamesSignIn::IdToken() const {
+    if (!authenticated && credentials.Get("games.signedIn") != "1") return {};
+    auto id = credentials.Get(UserIdKey);
+    if (!id || id->empty()) return {};
+    return tokens.Issue(Kind, *id);
 }
 
 std::string LocalGamesSignIn::UserId() const {

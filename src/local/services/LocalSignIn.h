@@ -1,5 +1,6 @@
 #pragma once
 #include "local/services/Deferred.h"
+#include "local/services/SignInTokens.h"
 #include "platform/services/ServiceDialogs.h"
 #include "platform/services/SignIn.h"
 
@@ -12,8 +13,10 @@ class CredentialStore;
 namespace local {
 
 /// The social network of the desktop: a local test account, confirmed in a small dialog; nothing leaves the
-/// machine. The account id stays the same on this installation; each login makes a new random access token. Both
-/// are kept in the credential store, so a remembered login survives a restart until LogOut.
+/// machine. The account id stays the same on this installation; each login and each restored login hands out a new
+/// access token, signed for the account under the local server's key (SignInTokens), which the server checks at
+/// the account's login. Both are kept in the credential store, so a remembered login survives a restart until
+/// LogOut.
 ///
 /// The ServiceControl under "social" changes it: fail makes logins fail with an error, cancel cancels them as the
 /// player would, late delays their answers.
@@ -21,9 +24,11 @@ class LocalSocialNetwork : public platform::SocialNetwork {
 public:
     /// The credential that holds the test account's id.
     static constexpr const char* UserIdKey = "social.userId";
+    /// The account's kind in its tokens.
+    static constexpr const char* Kind = "facebook";
     /// Everything given must outlive this object.
     LocalSocialNetwork(platform::ServiceDialogs& dialogs, const platform::ServiceControl& control,
-                       platform::CredentialStore& credentials);
+                       platform::CredentialStore& credentials, const SignInTokens& tokens);
 
     void Initialize(const std::string& appId, std::function<void()> onReady) override;
     bool IsInitialized() const override { return initialized; }
@@ -45,6 +50,7 @@ private:
     platform::ServiceDialogs& dialogs;
     const platform::ServiceControl& control;
     platform::CredentialStore& credentials;
+    const SignInTokens& tokens;
     bool initialized = false;
     bool loggedIn = false;
     Deferred answers;
@@ -52,19 +58,26 @@ private:
 };
 
 /// The games service of the desktop: a local player, signed in through a small dialog, remembered in the
-/// credential store so that a later silent sign-in succeeds until SignOut. The ServiceControl under "games"
-/// changes it as "social" does for the social network.
+/// credential store so that a later silent sign-in succeeds until SignOut. Its IdToken is signed for the player as
+/// the social network's tokens are. The ServiceControl under "games" changes it as "social" does for the social
+/// network.
 class LocalGamesSignIn : public platform::GamesSignIn {
 public:
     static constexpr const char* UserIdKey = "games.userId";
+    /// The account's kind in its tokens.
+    static constexpr const char* Kind = "google";
+    /// Everything given must outlive this object.
     LocalGamesSignIn(platform::ServiceDialogs& dialogs, const platform::ServiceControl& control,
-                     platform::CredentialStore& credentials);
+                     platform::CredentialStore& credentials, const SignInTokens& tokens);
 
     void Authenticate(bool mayPrompt, std::function<void(Status)> onDone) override;
     bool IsAuthenticated() const override { return authenticated; }
     void SignOut() override;
     std::string UserId() const override;
     std::string DisplayName() const override { return authenticated ? "Local player" : ""; }
+    /// A new token for the player while one is signed in or remembered: the game logs in to its backend with the
+    /// remembered player before the silent sign-in has answered.
+    std::string IdToken() const override;
     void Poll() override { answers.Poll(); }
 
 private:
@@ -73,6 +86,7 @@ private:
     platform::ServiceDialogs& dialogs;
     const platform::ServiceControl& control;
     platform::CredentialStore& credentials;
+    const SignInTokens& tokens;
     bool authenticated = false;
     Deferred answers;
     std::shared_ptr<int> lifetime = std::make_shared<int>(0);

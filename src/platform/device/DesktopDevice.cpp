@@ -1,7 +1,9 @@
 #include "platform/device/DesktopDevice.h"
 
+#include "platform/PlatformError.h"
 #include "platform/device/RandomId.h"
 #include "platform/device/UrlOpener.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/FileStore.h"
 
 #include <SDL.h>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 #include <utility>
@@ -26,6 +29,21 @@ std::string ReadOrMakeId(FileStore& store, std::string_view name) {
     return id;
 }
 
+/// The device's id is its proof at the backend's device login: its file is readable by its owner alone, also one
+/// an earlier version made for everyone.
+std::string ReadOrMakeOwnId(FileStore& store, std::string_view name) {
+    std::string path = store.FullPath(name);
+    if (auto existing = store.Read(name); existing && existing->size() == 32) {
+        struct stat info{};
+        if (::stat(path.c_str(), &info) == 0 && (info.st_mode & 077) != 0 && ::chmod(path.c_str(), 0600) != 0)
+            throw PlatformError("Cannot restrict the device's id file \"" + path + "\": " + LastSystemError());
+        return *existing;
+    }
+    std::string id = RandomHex(16);
+    WriteFileAtomically(path, id, 0600);
+    return id;
+}
+
 constexpr std::array<std::pair<std::string_view, std::string_view>, 24> LanguageNames{{
     {"ar", "Arabic"},    {"cs", "Czech"},      {"da", "Danish"},  {"de", "German"},     {"el", "Greek"},
     {"en", "English"},   {"es", "Spanish"},    {"fi", "Finnish"}, {"fr", "French"},     {"he", "Hebrew"},
@@ -37,7 +55,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 24> Language
 } // namespace
 
 DesktopDevice::DesktopDevice(FileStore& store, std::string opener)
-    : opener(std::move(opener)), deviceId(ReadOrMakeId(store, "device-id")),
+    : opener(std::move(opener)), deviceId(ReadOrMakeOwnId(store, "device-id")),
       installationToken(ReadOrMakeId(store, "installation-token")) {}
 
 std::string DesktopDevice::LanguageOfLocale(std::string_view locale) {

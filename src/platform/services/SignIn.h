@@ -45,6 +45,9 @@ public:
     virtual void SignOut() = 0;
     virtual std::string UserId() const = 0;
     virtual std::string DisplayName() const = 0;
+    /// A token that proves the signed-in player to the game's backend, which checks it at the login; empty when no
+    /// player is signed in, or remembered from an earlier sign-in, or when the service gives none.
+    virtual std::string IdToken() const { return {}; }
     virtual void Poll() = 0;
 };
 

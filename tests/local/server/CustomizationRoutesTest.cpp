@@ -126,7 +126,7 @@ TEST_F(CustomizationFixture, BuyingGrantsOnceAndACostumeGrantsItsPieces) {
     EXPECT_EQ(names, Json::array({"S_T_R_8", "S_T_R_7", "C_T_R_1"}));
 
     // Ownership belongs to the player, so it follows the account that adopts the guest.
-    Json social = Login("facebook", {{"fbAuthToken", "t"}, {"facebookId", "fb-1"}, {"deviceId", "device-1"}});
+    Json social = AccountLogin("facebook", "fb-1", "device-1");
     token = social["ConnectAccessToken"];
     EXPECT_EQ(Pages(Json::array())["purchaseData"].size(), 4u);
     // Another player owns nothing.

@@ -66,7 +66,7 @@ TEST_F(ServerFixture, FirstAccountLoginAdoptsTheGuestAndLinksTheDevice) {
     Data(Post("api/player/data/create-multiple-data", Pairs({{"CustomData", "guest progress"}}).dump(),
               guest["ConnectAccessToken"]));
 
-    Json social = Login("facebook", {{"fbAuthToken", "t"}, {"facebookId", "fb-1"}, {"deviceId", "device-1"}});
+    Json social = AccountLogin("facebook", "fb-1", "device-1");
     EXPECT_EQ(social["_id"], guest["_id"]);
     EXPECT_EQ(social["firstTimeFbLogin"], "true");
     EXPECT_EQ(social["firstTimeGoogleLogin"], "false");
@@ -78,15 +78,60 @@ TEST_F(ServerFixture, FirstAccountLoginAdoptsTheGuestAndLinksTheDevice) {
 
     // The account on a second device reaches the same player; that device's guest stays apart.
     Json otherGuest = Login("device", {{"deviceId", "device-2"}})["_id"];
-    Json again = Login("facebook", {{"fbAuthToken", "t"}, {"facebookId", "fb-1"}, {"deviceId", "device-2"}});
+    Json again = AccountLogin("facebook", "fb-1", "device-2");
     EXPECT_EQ(again["_id"], guest["_id"]);
     EXPECT_NE(otherGuest, guest["_id"]);
     EXPECT_EQ(again["firstTimeFbLogin"], "false");
 
     // A linked device's player is no guest any more: a new account from it gets a player of its own.
-    Json games = Login("google", {{"googleId", "g-1"}, {"deviceId", "device-1"}});
+    Json games = AccountLogin("google", "g-1", "device-1");
     EXPECT_NE(games["_id"], guest["_id"]);
     EXPECT_EQ(games["firstTimeGoogleLogin"], "true");
+}
+
+// An account login acts on the sign-in's proof, never on an id alone: whoever knows another's account id gets
+// neither that player nor logs its holder out.
+TEST_F(ServerFixture, AccountLoginsActOnProofOnly) {
+    Json holder = AccountLogin("google", "g-b", "device-b");
+    std::string holderToken = holder["ConnectAccessToken"];
+    Data(Post("api/player/data/create-multiple-data", Pairs({{"CustomData", "b's save"}}).dump(), holderToken));
+    std::string valid = signIn.Issue("google", "g-b");
+    std::string altered = valid;
+    altered.back() = altered.back() == '0' ? '1' : '0';
+    local::SignInTokens otherKey("another-key");
+    struct Case {
+        const char* what;
+        const char* route;
+        Json body;
+    };
+    const Case cases[] = {
+        {"the id alone", "google", {{"googleId", "g-b"}, {"deviceId", "device-a"}}},
+        {"a made-up token",
+         "google",
+         {{"googleId", "g-b"}, {"googleAuthToken", "4102444800.abcdef"}, {"deviceId", "device-a"}}},
+        {"an altered token", "google", {{"googleId", "g-b"}, {"googleAuthToken", altered}, {"deviceId", "device-a"}}},
+        {"an expired token",
+         "google",
+         {{"googleId", "g-b"},
+          {"googleAuthToken", signIn.IssueUntil("google", "g-b", 1000)},
+          {"deviceId", "device-a"}}},
+        {"another account's token",
+         "google",
+         {{"googleId", "g-b"}, {"googleAuthToken", signIn.Issue("google", "g-a")}, {"deviceId", "device-a"}}},
+        {"another kind's token", "facebook", {{"facebookId", "g-b"}, {"fbAuthToken", valid}, {"deviceId", "device-a"}}},
+        {"a token under another key",
+         "google",
+         {{"googleId", "g-b"}, {"googleAuthToken", otherKey.Issue("google", "g-b")}, {"deviceId", "device-a"}}},
+        {"the platform account by id", "apple", {{"appleId", "g-b"}, {"deviceId", "device-a"}}},
+    };
+    for (const auto& [what, route, body] : cases) {
+        auto answer = Post(std::string("api/player/login/") + route, body.dump());
+        EXPECT_EQ(answer.status, 401) << what;
+        EXPECT_EQ(answer.body.find(holder["_id"].get<std::string>()), std::string::npos) << what;
+    }
+    EXPECT_EQ(Data(Get("api/player/data", holderToken)), Pairs({{"CustomData", "b's save"}})["data"])
+        << "the account's holder is still logged in";
+    EXPECT_EQ(AccountLogin("google", "g-b", "device-b")["_id"], holder["_id"]);
 }
 
 TEST_F(ServerFixture, BadRequestsGetClientErrorsAndTheServerCarriesOn) {
@@ -106,9 +151,17 @@ TEST_F(ServerFixture, BadRequestsGetClientErrorsAndTheServerCarriesOn) {
         {"no device id", Post("api/player/login/device", "{}"), 400},
         {"number as device id", Post("api/player/login/device", R"({"deviceId":5})"), 400},
         {"no account id", Post("api/player/login/google", R"({"deviceId":"d"})"), 400},
-        {"no social token", Post("api/player/login/facebook", R"({"facebookId":"f","deviceId":"d"})"), 400},
+        {"social token not a text",
+         Post("api/player/login/facebook", R"({"facebookId":"f","fbAuthToken":5,"deviceId":"d"})"), 400},
         {"pairs not a list", Post("api/player/data/update-multiple-data", R"({"data":{}})", token), 400},
         {"balance not a number", Post("api/player/data/update-multiple-data", Pairs({{"GEM", "lots"}}).dump(), token),
+         400},
+        {"balance below zero",
+         Post("api/player/data/update-multiple-data", Pairs({{"GEM", R"({"balance":-1,"itemVersion":"1"})"}}).dump(),
+              token),
+         400},
+        {"override below zero",
+         Post("api/player/data/update-multiple-data", Pairs({{"BANK_NOTE", R"({"override":-20})"}}).dump(), token),
          400},
         {"oversized body", Post("api/player/data/update-multiple-data", huge, token), 413},
         {"dot-dot path", Get("cdn/%2e%2e/%2e%2e/secret.txt"), 400},

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/time/WallClock.h"
 #include "local/server/LocalServer.h"
+#include "local/services/SignInTokens.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/services/ServiceControl.h"
@@ -9,6 +10,7 @@
 #include "support/WaitLimit.h"
 #include <chrono>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -21,6 +23,8 @@ struct ServerFixture : testing::Test {
     platform::ServiceControl control;
     platform::CurlHttpClient http{control};
     std::unique_ptr<local::LocalServer> server;
+    /// The sign-ins' tokens under the server's key.
+    local::SignInTokens signIn{"fixture-sign-in-key"};
 
     void SetUp() override {
         platform::MakeFolders(folder / "served/cdn/cuisines");
@@ -41,6 +45,7 @@ struct ServerFixture : testing::Test {
         options.clock = &clock;
         options.gameToken = std::move(gameToken);
         options.maxBodyBytes = 64 * 1024;
+        options.signInKey = signIn.Key();
         server = std::make_unique<local::LocalServer>(options);
         server->Start();
     }
@@ -79,6 +84,17 @@ struct ServerFixture : testing::Test {
     }
 
     Json Login(const std::string& kind, Json body) { return Data(Post("api/player/login/" + kind, body.dump())); }
+
+    /// An account login as a sign-in proves it: the account's id and its token.
+    Json AccountLogin(const std::string& kind, const std::string& accountId, const std::string& deviceId) {
+        static const std::map<std::string, std::pair<const char*, const char*>> members{
+            {"facebook", {"facebookId", "fbAuthToken"}},
+            {"google", {"googleId", "googleAuthToken"}},
+            {"apple", {"appleId", "appleAuthToken"}}};
+        const auto& [idMember, tokenMember] = members.at(kind);
+        return Login(kind,
+                     {{idMember, accountId}, {tokenMember, signIn.Issue(kind, accountId)}, {"deviceId", deviceId}});
+    }
 
     std::string DeviceToken(const std::string& deviceId) {
         return Login("device", {{"deviceId", deviceId}}).value("ConnectAccessToken", "");

@@ -173,9 +173,10 @@ TEST_F(ServicesFixture, SocialLoginKeepsItsAccountAndRemembersUntilLogout) {
     testing_support::TempFolder folder;
     platform::DiskFileStore store(folder.Path(), platform::DiskFileStore::Access::Writable);
     platform::FileCredentialStore credentials(store, "credentials");
+    local::SignInTokens tokens(local::SignInTokens::NewKey());
     std::string firstUser;
     {
-        local::LocalSocialNetwork social(dialogs, control, credentials);
+        local::LocalSocialNetwork social(dialogs, control, credentials, tokens);
         social.Initialize("app", {});
         Frames(social);
         std::optional<platform::SocialNetwork::LoginResult> result;
@@ -183,18 +184,20 @@ TEST_F(ServicesFixture, SocialLoginKeepsItsAccountAndRemembersUntilLogout) {
         Frames(social);
         ASSERT_TRUE(result && result->error.empty() && !result->cancelled);
         // NOLINTBEGIN(bugprone-unchecked-optional-access): asserted above
-        EXPECT_EQ(result->accessToken.size(), 64u);
+        EXPECT_EQ(tokens.Check("facebook", result->userId, result->accessToken), local::SignInTokens::Verdict::Valid);
         EXPECT_TRUE(social.IsLoggedIn());
         firstUser = result->userId;
         // NOLINTEND(bugprone-unchecked-optional-access)
     }
-    local::LocalSocialNetwork restarted(dialogs, control, credentials);
+    local::LocalSocialNetwork restarted(dialogs, control, credentials, tokens);
     std::optional<platform::SocialNetwork::LoginResult> restored;
     restarted.RestoreLogin([&](const auto& answer) { restored = answer; });
     Frames(restarted);
     // NOLINTBEGIN(bugprone-unchecked-optional-access): each answer is asserted before it is read
     ASSERT_TRUE(restored);
     EXPECT_EQ(restored->userId, firstUser);
+    EXPECT_EQ(tokens.Check("facebook", firstUser, restored->accessToken), local::SignInTokens::Verdict::Valid)
+        << "a restored login proves the account again";
 
     restarted.LogOut();
     restored.reset();
@@ -218,7 +221,9 @@ TEST_F(ServicesFixture, GamesSignInIsSilentOnlyOnceSignedIn) {
     testing_support::TempFolder folder;
     platform::DiskFileStore store(folder.Path(), platform::DiskFileStore::Access::Writable);
     platform::FileCredentialStore credentials(store, "credentials");
-    local::LocalGamesSignIn games(dialogs, control, credentials);
+    local::SignInTokens tokens(local::SignInTokens::NewKey());
+    local::LocalGamesSignIn games(dialogs, control, credentials, tokens);
+    EXPECT_EQ(games.IdToken(), "") << "nobody is signed in";
     std::vector<platform::GamesSignIn::Status> answers;
     auto record = [&](platform::GamesSignIn::Status status) { answers.push_back(status); };
     games.Authenticate(false, record);
@@ -226,8 +231,11 @@ TEST_F(ServicesFixture, GamesSignInIsSilentOnlyOnceSignedIn) {
     games.Authenticate(true, record);
     Frames(games);
     EXPECT_FALSE(games.UserId().empty());
+    EXPECT_EQ(tokens.Check("google", games.UserId(), games.IdToken()), local::SignInTokens::Verdict::Valid);
+    EXPECT_NE(tokens.Check("facebook", games.UserId(), games.IdToken()), local::SignInTokens::Verdict::Valid);
     games.Authenticate(false, record);
     games.SignOut();
+    EXPECT_EQ(games.IdToken(), "");
     games.Authenticate(false, record);
     Frames(games);
     using Status = platform::GamesSignIn::Status;

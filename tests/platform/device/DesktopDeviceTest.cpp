@@ -37,6 +37,23 @@ TEST(DesktopDevice, IdsAreRandomStableAndSurviveDeletingThePreferences) {
     EXPECT_NE(platform::DesktopDevice(otherStore).DeviceId(), deviceId);
 }
 
+// The device's id proves the device at the backend's login: nobody else on the machine may read it, also when an
+// earlier version left its file readable by all.
+TEST(DesktopDevice, TheDeviceIdFileIsReadableByItsOwnerAlone) {
+    testing_support::TempFolder folder;
+    DiskFileStore store(folder.Path(), DiskFileStore::Access::Writable);
+    auto mode = [&] {
+        struct stat info{};
+        EXPECT_EQ(::stat(store.FullPath("device-id").c_str(), &info), 0);
+        return info.st_mode & 0777;
+    };
+    std::string id = platform::DesktopDevice(store).DeviceId();
+    EXPECT_EQ(mode(), 0600u);
+    ASSERT_EQ(::chmod(store.FullPath("device-id").c_str(), 0644), 0);
+    EXPECT_EQ(platform::DesktopDevice(store).DeviceId(), id);
+    EXPECT_EQ(mode(), 0600u);
+}
+
 TEST(DesktopDevice, LanguageNamesComeFromTheLocale) {
     EXPECT_EQ(platform::DesktopDevice::LanguageOfLocale("de_DE.UTF-8"), "German");
     EXPECT_EQ(platform::DesktopDevice::LanguageOfLocale("en"), "English");

@@ -594,7 +594,8 @@ void CloudSaveController::SetThresholdsFromRemote() {
 
 login::LoginService::AccountIds CloudSaveController::StoredAccountIds() {
     return {FacebookMain::FacebookUserId(), FacebookMain::FacebookAccessToken(),
-            GooglePlayGamesController::GpgsUserId(), AppleLoginController::AppleUserId()};
+            GooglePlayGamesController::GpgsUserId(), GooglePlayGamesController::GpgsAuthToken(),
+            AppleLoginController::AppleUserId()};
 }
 
 } // namespace com::tarvo::qel::server::core

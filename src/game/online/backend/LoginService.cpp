@@ -58,11 +58,12 @@ ServiceRequest LoginRequest(const char* path, Tarvo::Service::ServiceRequestCall
     return ServiceRequest(ServerRequestUrls::BaseServiceURL() + path, ContentType::QelJson, std::move(callback));
 }
 
-// A login by one account id, the device's description and the common parameters.
-void SendAccountLogin(const char* path, const char* idKey, const std::string& id,
-                      Tarvo::Service::ServiceRequestCallback callback) {
+// A login by one account id and the sign-in's proof of it, the device's description and the common parameters.
+void SendAccountLogin(const char* path, const char* idKey, const std::string& id, const char* tokenKey,
+                      const std::string& token, Tarvo::Service::ServiceRequestCallback callback) {
     auto request = LoginRequest(path, std::move(callback));
     request.AddParam(idKey, id);
+    if (!token.empty()) request.AddParam(tokenKey, token);
     request.AddParam("deviceInfo", DeviceInfo());
     ServerRequestHelper::AddLoginRequestParams(request, UserDeviceInfo::Udid());
     Send(std::move(request));
@@ -104,12 +105,13 @@ void LoginService::LoginWithFacebook(const AccountIds& ids, Tarvo::Service::Serv
 
 void LoginService::LoginWithGpgs(const AccountIds& ids, Tarvo::Service::ServiceRequestCallback callback) {
     CallLoginStatusAction(LoginType::Google, StatusColor::Green);
-    SendAccountLogin(PlayerGpgsLoginURL, "googleId", ids.gpgsUserId, std::move(callback));
+    SendAccountLogin(PlayerGpgsLoginURL, "googleId", ids.gpgsUserId, "googleAuthToken", ids.gpgsAuthToken,
+                     std::move(callback));
 }
 
 void LoginService::LoginWithApple(const AccountIds& ids, Tarvo::Service::ServiceRequestCallback callback) {
     CallLoginStatusAction(LoginType::Apple, StatusColor::Red);
-    SendAccountLogin(PlayerAppleLoginURL, "appleId", ids.appleUserId, std::move(callback));
+    SendAccountLogin(PlayerAppleLoginURL, "appleId", ids.appleUserId, "appleAuthToken", {}, std::move(callback));
 }
 
 void LoginService::CallLoginStatusAction(LoginType type, StatusColor color) {

@@ -39,6 +39,8 @@ public:
         std::string facebookUserId;
         std::string facebookAccessToken;
         std::string gpgsUserId;
+        /// The games service's proof of that player (GamesSignIn::IdToken), which the backend checks.
+        std::string gpgsAuthToken;
         std::string appleUserId;
     };
 

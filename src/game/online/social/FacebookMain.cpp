@@ -137,6 +137,8 @@ void FacebookMain::OnInitComplete() {
             Log("Failure: Access Token could not be retrieved");
         else {
             Log("user id " + result.userId);
+            // A restored login hands out a fresh token, which the next login to the backend then proves with.
+            if (!result.accessToken.empty()) SetFacebookAccessToken(result.accessToken);
             LoadProfilePic();
         }
         RaiseUpdate();

@@ -48,6 +48,10 @@ const char* StatusName(Status status) {
 std::string GooglePlayGamesController::GpgsUserId() {
     return Prefs().GetString(GpgsUserIdKey);
 }
+std::string GooglePlayGamesController::GpgsAuthToken() {
+    auto games = SignInServices::Games();
+    return games ? games->IdToken() : std::string();
+}
 void GooglePlayGamesController::SetGpgsUserId(const std::string& id) {
     Prefs().SetString(GpgsUserIdKey, id);
 }

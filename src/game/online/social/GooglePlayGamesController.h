@@ -16,6 +16,8 @@ public:
     static inline Ref<GooglePlayGamesController> Instance;
 
     static std::string GpgsUserId();
+    /// The games service's proof of its player for the backend's login; empty without the service.
+    static std::string GpgsAuthToken();
     static void SetGpgsUserId(const std::string& id);
     static std::string GpgsDisplayName();
     static void SetGpgsDisplayName(const std::string& name);

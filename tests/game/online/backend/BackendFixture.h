@@ -6,6 +6,7 @@
 #include "game/online/backend/GlobalConfigData.h"
 #include "game/online/backend/ServiceConfig.h"
 #include "local/server/LocalServer.h"
+#include "local/services/SignInTokens.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/Reachability.h"
@@ -43,6 +44,7 @@ protected:
         local::LocalServerOptions options;
         options.dataFolder = serverFolder.Path();
         options.servedFolder = serverFolder / "served";
+        options.signInKey = signIn.Key();
         // The server writes its lines from its worker threads.
         options.log = [this](const std::string& line) {
             std::lock_guard lock(serverLinesMutex);
@@ -159,6 +161,8 @@ protected:
     std::mutex serverLinesMutex;
     std::vector<std::string> serverLines;
     std::vector<std::string> logged;
+    /// The sign-ins' tokens under the server's key: the proof an account login carries.
+    local::SignInTokens signIn{"backend-test-key"};
     std::unique_ptr<local::LocalServer> server;
     Ref<Object> cloudHolder;
     Ref<CloudSaveController> cloud;

@@ -7,6 +7,7 @@
 #include "game/online/backend/LoginService.h"
 #include "game/online/social/FacebookMain.h"
 #include "game/online/social/GooglePlayGamesController.h"
+#include "game/online/social/SignInServices.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,22 @@ TEST_F(BackendTest, AStoredAccountWithoutItsIdLogsInAsTheDevice) {
 }
 
 TEST_F(BackendTest, AStoredGamesServiceIdLogsInWithTheAccount) {
+    // The games service remembers its player and proves it with a token the backend takes.
+    struct RememberedGames : platform::GamesSignIn {
+        std::string token;
+        void Authenticate(bool, std::function<void(Status)> onDone) override { onDone(Status::Success); }
+        bool IsAuthenticated() const override { return true; }
+        void SignOut() override {}
+        std::string UserId() const override { return "g-42"; }
+        std::string DisplayName() const override { return "Local player"; }
+        std::string IdToken() const override { return token; }
+        void Poll() override {}
+    } games;
+    games.token = signIn.Issue("google", "g-42");
+    SignInServices::Install(nullptr, &games, nullptr);
+    struct Uninstall {
+        ~Uninstall() { SignInServices::Remove(); }
+    } uninstall;
     auto& controller = StartGame();
     GooglePlayGamesController::SetGpgsUserId("g-42");
     CloudSaveController::SetLastLoginType(LoginType::Google);

@@ -35,6 +35,8 @@ void InstallServices(local::DesktopServices& services) {
     set.clock = &services.Clock();
     set.http = &services.Http();
     set.backendUrl = services.BackendUrl();
+    // As the launch hands it over: the local server in the process takes only its own game token.
+    set.gameToken = services.GameToken();
     set.appVersion = "0.1.0";
     GameServices::Install(set);
 }
@@ -81,7 +83,7 @@ struct Launch {
         std::string token;
         services.Http().Send({platform::HttpMethod::Post,
                               services.BackendUrl() + "api/player/login/device",
-                              {{"Content-Type", "application/json"}},
+                              {{"Content-Type", "application/json"}, {"Game-Token", services.GameToken()}},
                               R"({"deviceId":")" + services.Device().DeviceId() + R"("})"},
                              [&](const platform::HttpResponse& response) {
                                  token = ParseJson(response.body)["data"]["ConnectAccessToken"].AsString();
@@ -127,7 +129,7 @@ TEST(LocalBackend, LaunchMetricsAndTheDeviceProfileReachTheServerOnce) {
     Launch launch(folder);
     auto& prefs = launch.services.Preferences();
     SplashScreenAnalyticsHandler metrics(launch.services.Http(), prefs, launch.services.Clock(),
-                                         launch.services.BackendUrl(), "");
+                                         launch.services.BackendUrl(), launch.services.GameToken());
     metrics.Send();
     launch.PollUntil([&] { return prefs.GetInt(SplashScreenAnalyticsHandler::NewInstallKey, 0) == 1; });
     EXPECT_EQ(prefs.GetInt(SplashScreenAnalyticsHandler::NewInstallKey, 0), 1);

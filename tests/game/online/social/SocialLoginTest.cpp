@@ -89,7 +89,10 @@ public:
     void SignOut() override { authenticated = false; }
     std::string UserId() const override { return authenticated ? "g-local" : ""; }
     std::string DisplayName() const override { return authenticated ? "Local player" : ""; }
+    std::string IdToken() const override { return authenticated ? token : ""; }
     void Poll() override {}
+    /// The proof of "g-local" that the backend takes.
+    std::string token;
 };
 
 LoginResult Linked(const std::string& id, const std::string& token) {
@@ -116,7 +119,12 @@ std::string AllFiles(const std::filesystem::path& folder) {
 /// The game, its backend on a local server over real HTTP, and a social network whose results the test hands in.
 class SocialLogin : public BackendTest {
 protected:
-    SocialLogin() { SignInServices::Install(&social, &games, &credentials); }
+    SocialLogin() {
+        games.token = signIn.Issue("google", "g-local");
+        SignInServices::Install(&social, &games, &credentials);
+    }
+    /// The social network's token of an account, as the backend takes it.
+    std::string Proof(const std::string& id) { return signIn.Issue("facebook", id); }
     ~SocialLogin() override {
         SignInServices::Remove();
         if (facebookHolder) DestroyImmediate(facebookHolder);
@@ -189,10 +197,11 @@ TEST_F(SocialLogin, LinkingKeepsTheProgressAndPaysTheRewardOnce) {
     OfferReward("gems", 25);
     EXPECT_FALSE(FacebookRewardHandler::IsRewardDue()) << "a guest gets no reward";
 
-    Link(controller, "fb-1", "secret-social-token");
+    const auto proof = Proof("fb-1");
+    Link(controller, "fb-1", proof);
     EXPECT_TRUE(Contains(ServerLines(), "login/facebook"));
     EXPECT_EQ(Gems(), 40) << "the uploaded local save comes back as the account's copy";
-    EXPECT_EQ(credentials.Get(FacebookMain::FacebookAccessTokenKey), "secret-social-token");
+    EXPECT_EQ(credentials.Get(FacebookMain::FacebookAccessTokenKey), proof);
     EXPECT_FALSE(GameServices::Preferences().HasKey(FacebookMain::FacebookAccessTokenKey));
     EXPECT_EQ(files.Read(FacebookMain::FB_PROFILEPIC()), "picture-bytes");
 
@@ -224,7 +233,7 @@ TEST_F(SocialLogin, TheGrantFollowsTheRemoteTypeAndAnAmountOf0Gives3Gems) {
 
 TEST_F(SocialLogin, SigningOutReturnsToAGuestAndKeepsTheSoundSettings) {
     auto& controller = StartLoggedIn();
-    Link(controller, "fb-2", "tok-2");
+    Link(controller, "fb-2", Proof("fb-2"));
     facade->economy->AddGems(15);
     GameServices::Preferences().SetInt("IsSound", 0);
     GameServices::Preferences().SetInt("IsMusic", 0);
@@ -258,10 +267,11 @@ TEST_F(SocialLogin, AStartAsAGuestLogsARememberedLoginOut) {
 TEST_F(SocialLogin, TheAccountsProgressMovesToASecondDeviceAndTheFirstIsToldOnce) {
     auto& controller = StartLoggedIn();
     facade->economy->AddGems(90);
-    Link(controller, "fb-shared", "tok-a");
+    Link(controller, "fb-shared", Proof("fb-shared"));
 
-    auto answer = Call(platform::HttpMethod::Post, "api/player/login/facebook",
-                       R"({"facebookId":"fb-shared","fbAuthToken":"tok-b","deviceId":"second-device"})");
+    auto answer =
+        Call(platform::HttpMethod::Post, "api/player/login/facebook",
+             R"({"facebookId":"fb-shared","fbAuthToken":")" + Proof("fb-shared") + R"(","deviceId":"second-device"})");
     ASSERT_EQ(answer.status, 200) << answer.body;
     const auto second = ParseJson(answer.body)["data"]["ConnectAccessToken"].AsString();
     auto pairs = CloudPairs(second);
@@ -342,10 +352,11 @@ TEST_F(SocialLogin, NoAccessTokenReachesALogAnAnalyticsEventOrAFile) {
 
     auto& controller = StartLoggedIn();
     std::vector<std::string> tokens{ServiceConfig::ConnectAccessToken};
-    Link(controller, "fb-9", "social-token-f00d");
+    const auto proof = Proof("fb-9");
+    Link(controller, "fb-9", proof);
     tokens.push_back(ServiceConfig::ConnectAccessToken);
-    tokens.push_back("social-token-f00d");
-    const auto failed = Linked("fb-9", "social-token-f00d");
+    tokens.push_back(proof);
+    const auto failed = Linked("fb-9", proof);
     LoginResult cancelled = failed;
     cancelled.cancelled = true;
     FacebookMain::OnLoginResult(&cancelled);
