@@ -194,6 +194,8 @@ public:
     /// Whether a tutorial holds the device back key (the game manager's `ignoreBackForTutorial`); false with no
     /// game manager.
     static bool IsBackBlockedByTutorial();
+    /// Whether the level may be paused now, as its pause button shows (not once its clock has run out).
+    static bool CanPauseLevel();
 
     // ---- Level flow ----
     void StartGame() override;

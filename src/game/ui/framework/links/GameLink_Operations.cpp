@@ -463,6 +463,11 @@ bool GameLink::IsBackBlockedByTutorial() {
     return game && game->ignoreBackForTutorial;
 }
 
+bool GameLink::CanPauseLevel() {
+    auto game = GameManager::instance;
+    return game && game->CanPauseGame;
+}
+
 // ---- Level flow ----
 
 void GameLink::StartGame() {
