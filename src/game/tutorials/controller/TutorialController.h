@@ -156,6 +156,12 @@ public:
     /// False while a scripted tutorial runs and the last tap was on a wrong object.
     bool TutorialCondition() const { return !(isTutorialOn && isLastObjectWrong); }
     void ResetTutorial();
+    /// While the level's pause screen shows, what lessons and tours put over the kitchen (the dim and blockers,
+    /// the guide, the bubbles, the hands, the lifted objects) is hidden without ending them; false shows it again
+    /// as it was, and the lesson takes its tap as before.
+    void HideForPause(bool hide);
+    /// Whether a lesson or a tour has something on the screen that the pause screen must hide.
+    static bool LessonOrTourShows();
 
     // Completion.
     void SaveDataForTutorial(TUTORIALID id);
@@ -252,6 +258,16 @@ private:
         int order = 0;
     };
     std::map<Ref<Component>, KeptLook> liftedLooks;
+    /// What the pause screen hid: canvas groups with the alpha and tap blocking they had, renderers it switched
+    /// off, and the lifted renderers with the layer they were lifted to.
+    struct PauseVeil {
+        List<Ref<CanvasGroup>> groups;
+        List<float> alphas;
+        List<bool> blocks;
+        List<Ref<Component>> renderers;
+        std::map<Ref<Component>, KeptLook> lifted;
+        bool on = false;
+    } pauseVeil;
     template <class R>
     void SetRendererLayer(const Ref<R>& renderer, const std::string& layer, int order);
 

@@ -3,6 +3,7 @@
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/animation/tween/Tween.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Renderable.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +16,7 @@
 #include "game/tutorials/data/Tutorial.h"
 #include "game/tutorials/data/TutorialData.h"
 #include "game/tutorials/hints/SFXData.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/tooltips/TooltipFromCode.h"
 #include "game/ui/tooltips/TooltipManager.h"
@@ -332,4 +334,95 @@ void TutorialController::PlayTutorialSound(SFXName sound) {
     auto entry = SFXData::Shipped()->Find(sound);
     auto audio = AudioController::instance;
     if (entry && audio) audio->PlaySFX(entry->clip, entry->volume);
+}
+
+namespace {
+
+/// The layer and order of a renderer of one of the kinds a lesson lifts; false for any other component.
+bool LookOf(const Ref<Component>& component, std::string*& layer, int*& order) {
+    if (auto sprite = component.As<SpriteRenderer>()) {
+        layer = &sprite->sortingLayerName;
+        order = &sprite->sortingOrder;
+    } else if (auto canvas = component.As<Canvas>()) {
+        layer = &canvas->sortingLayerName;
+        order = &canvas->sortingOrder;
+    } else if (auto skeleton = component.As<SkeletonRenderer>()) {
+        layer = &skeleton->sortingLayerName;
+        order = &skeleton->sortingOrder;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool TutorialController::LessonOrTourShows() {
+    auto tutorials = instance.TryGet();
+    return (tutorials && (tutorials->isTutorialOn || tutorials->handTarget ||
+                          (tutorials->_characterParent && tutorials->_characterParent->ActiveSelf()))) ||
+           UITutorialManager::TourActive();
+}
+
+void TutorialController::HideForPause(bool hide) {
+    auto& veil = pauseVeil;
+    if (hide == veil.on) return;
+    veil.on = hide;
+    if (auto tooltips = TooltipManager::instance) tooltips->holdTutorialTooltips = hide;
+    if (!hide) {
+        for (int i = 0; i < veil.groups.Count(); ++i) {
+            if (!veil.groups[i]) continue;
+            veil.groups[i]->alpha = veil.alphas[i];
+            veil.groups[i]->blocksRaycasts = veil.blocks[i];
+        }
+        for (auto& renderer : veil.renderers)
+            if (renderer) renderer->SetEnabled(true);
+        for (auto& [renderer, look] : veil.lifted) {
+            std::string* layer = nullptr;
+            int* order = nullptr;
+            if (!renderer || !LookOf(renderer, layer, order)) continue;
+            *layer = look.layer;
+            *order = look.order;
+        }
+        veil = {};
+        return;
+    }
+    // Canvases fade out under a group of their own; the kitchen's world pictures are switched off.
+    auto veilCanvas = [&](const Ref<Object>& holder) {
+        if (!holder) return;
+        auto group = holder->GetComponent<CanvasGroup>();
+        if (!group) group = holder->AddComponent<CanvasGroup>();
+        veil.groups.Add(group);
+        veil.alphas.Add(group->alpha);
+        veil.blocks.Add(group->blocksRaycasts);
+        group->alpha = 0;
+        group->blocksRaycasts = false;
+    };
+    veilCanvas(_patchCanvas ? _patchCanvas->ObjectRef() : Ref<Object>());
+    veilCanvas(_characterParent);
+    if (auto tooltips = TooltipManager::instance; tooltips && tooltips->TooltipTutorialCanvas)
+        veilCanvas(tooltips->TooltipTutorialCanvas->ObjectRef());
+    if (auto tours = UITutorialManager::instance; tours && tours->UITutCanvas)
+        veilCanvas(tours->UITutCanvas->ObjectRef());
+    for (auto& renderer : object().GetComponentsInChildren<Renderable>(false)) {
+        if (!renderer->IsEnabled()) continue;
+        renderer->SetEnabled(false);
+        veil.renderers.Add(Ref<Component>(renderer));
+    }
+    // A lifted station or chef would draw over the pause screen: it goes back to its own place meanwhile.
+    liftedWithGroup.RemoveAll([](const Ref<Object>& o) { return !o; });
+    for (auto& target : liftedWithGroup)
+        if (auto group = target->GetComponent<SortingGroup>(); group && group->IsEnabled()) {
+            group->SetEnabled(false);
+            veil.renderers.Add(Ref<Component>(group));
+        }
+    std::erase_if(liftedLooks, [](const auto& entry) { return !entry.first; });
+    for (auto& [renderer, kept] : liftedLooks) {
+        std::string* layer = nullptr;
+        int* order = nullptr;
+        if (!LookOf(renderer, layer, order)) continue;
+        veil.lifted.emplace(renderer, KeptLook{*layer, *order});
+        *layer = kept.layer;
+        *order = kept.order;
+    }
 }

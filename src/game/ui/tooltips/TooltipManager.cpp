@@ -118,7 +118,7 @@ List<Ref<TooltipController>> TooltipManager::LiveTooltips() const {
 void TooltipManager::HideTooltipImplicitly() {
     TriggerHideToolTips();
     for (const auto& live : LiveTooltips())
-        live->ClickClose();
+        if (!holdTutorialTooltips || live->tooltipType != TooltipType::Tutorial) live->ClickClose();
 }
 
 void TooltipManager::HideAllTooltipForcefully() {

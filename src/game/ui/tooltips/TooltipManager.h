@@ -45,6 +45,8 @@ public:
     /// The plain translation of the key, on the normal or under-interface canvas.
     void ShowTooltipWithText(const TooltipArgs& args);
     void HideTooltipImplicitly();
+    /// While set, a tap anywhere closes no tutorial tooltip: the lesson it belongs to waits under the pause screen.
+    bool holdTutorialTooltips = false;
     /// Never throws: a failure is logged.
     void HideAllTooltipForcefully();
     void HideTooltip(TooltipType type);

@@ -19,6 +19,7 @@
 #include "game/kitchen/level/ui/PowerupUIController.h"
 #include "game/kitchen/powerups/PowerupCatalog.h"
 #include "game/meta/streak/ChefStreakManager.h"
+#include "game/tutorials/controller/TutorialController.h"
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/PopupUI.h"
@@ -87,7 +88,17 @@ Routine CloseWarning(Ref<Object> popup) {
 } // namespace
 
 void PauseScreenController::OnEnable() {
-    if (auto tooltips = TooltipManager::instance) tooltips->HideAllTooltipForcefully();
+    // A lesson or tour on screen waits under the pause screen, hidden, for the level to go on: its bubble is
+    // kept, so that it takes its tap after Resume.
+    auto tutorials = TutorialController::instance;
+    bool lesson = TutorialController::LessonOrTourShows();
+    if (auto tooltips = TooltipManager::instance) {
+        if (lesson)
+            tooltips->HideScreenTooltips();
+        else
+            tooltips->HideAllTooltipForcefully();
+    }
+    if (tutorials && lesson) tutorials->HideForPause(true);
     if (auto vfx = VFX::FlyVFXManager::instance) vfx->CloseRunningVfx();
     if (auto manager = Manager()) {
         manager->isGameRunning = false;
@@ -104,6 +115,7 @@ void PauseScreenController::OnEnable() {
 }
 
 void PauseScreenController::OnDisable() {
+    if (auto tutorials = TutorialController::instance) tutorials->HideForPause(false);
     LevelPause::ResumeGame();
     if (auto manager = Manager(); manager && manager->npchandler) manager->npchandler->ShowAllCustomers();
     SetPowerUps();

@@ -54,6 +54,8 @@ public:
 
     /// The back key on a shown screen; the game's flow decides where it leads.
     virtual void BackKey() {}
+    /// Whether the back key goes where it leads even while a tutorial holds it.
+    virtual bool BackPassesTutorial() const { return false; }
     /// Plays the current screen's enter animation with input off, then tells its controller.
     Routine PlayEnterAnimation();
 

@@ -69,8 +69,8 @@ Routine ScreenUI::PlayOutAnim() {
 void ScreenUI::Update() {
     if (!Input::GetKeyDown(Key::Escape) || !mScreenFlow) return;
     if (mScreenFlow->isSwitchPending()) return;
-    // A tutorial holding the back key keeps every screen where it is.
-    if (GameLink::IsBackBlockedByTutorial()) return;
+    // A tutorial holding the back key keeps every screen where it is, but for the level's pause and its way back.
+    if (GameLink::IsBackBlockedByTutorial() && !mScreenFlow->BackPassesTutorial()) return;
     GoBack();
 }
 

@@ -261,8 +261,16 @@ void VxScreenFlow::UnRegisterAnyBeforeScreenChangeCallback(ListenerId listener) 
 }
 
 void VxScreenFlow::GoBack() {
-    if (backScreenElement && !GameLink::IsBackBlockedByTutorial()) SwitchToScreen(backScreenElement);
+    if (backScreenElement && (!GameLink::IsBackBlockedByTutorial() || BackPassesTutorial()))
+        SwitchToScreen(backScreenElement);
     StartRoutine(Dequeue());
+}
+
+bool VxScreenFlow::BackPassesTutorial() const {
+    if (!backScreenElement) return false;
+    if (backScreenElement == pauseScreenMainMenu)
+        return currentActiveScreen == Screens::Kitchen && GameLink::CanPauseLevel();
+    return backScreenElement == kitchenScreen && currentActiveScreen == Screens::Pause;
 }
 
 void VxScreenFlow::BackKey() {

@@ -139,6 +139,9 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
     void BackKey() override;
+    /// From a running level to its pause screen and from there back to the level: a lesson on screen holds the
+    /// back key, but the player may still pause the level it waits in.
+    bool BackPassesTutorial() const override;
 
 private:
     bool TryEnqueueScreen(const Element& element);
