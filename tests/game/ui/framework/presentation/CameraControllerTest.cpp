@@ -77,6 +77,29 @@ TEST_F(CameraFixture, StartsAtTheRestaurantAndGlidesToPresetsWithTheirZoom) {
     EXPECT_EQ(Size(), 4.0f);
 }
 
+TEST(CameraController, ASceneWithoutASettingForItsKeyKeepsTheCamerasSize) {
+    foundation_test::Services services;
+    Screen::SetSize(1920, 1080);
+    auto object = Object::Create("Main Camera");
+    object->SetTag("MainCamera");
+    auto camera = object->AddComponent<Camera>();
+    object->SetActive(false);
+    auto controller = object->AddComponent<CameraController>();
+    AspectList::CameraCuisineSettings entry;
+    entry.cuisineId = "W02_C04";
+    entry.settingsList = {Restaurant(RatioSetting::S20_9, "W02_C04")};
+    controller->settings.cameraCuisineSettings = {entry};
+    object->SetActive(true);
+    services.RunFrames(240, 1.0f / 60);
+    EXPECT_EQ(camera->orthographicSize, 5.4f);
+    bool zoomed = false;
+    controller->SetTargetAndStartCameraZoom(0, [&] { zoomed = true; });
+    services.RunFrames(240, 1.0f / 60);
+    EXPECT_TRUE(zoomed);
+    EXPECT_EQ(camera->orthographicSize, 5.4f);
+    EXPECT_NO_THROW(camera->UnitsPerPixel());
+}
+
 TEST_F(CameraFixture, AReplacedMovesCallbackRunsOnceWhenTheLatestMoveEnds) {
     int first = 0, second = 0;
     controller->MoveTo({4, 0, 0}, [&] { ++first; });

@@ -94,9 +94,10 @@ Vec3 CameraController::SetCameraPositionToLeftBusStation() const {
 void CameraController::StartCamera(Vec3 position, float zoom) {
     const auto& rest = currentSelectedSetting.restrauntInitial;
     transform().localPosition = currentSelectedSetting.GetClampedPosition(rest);
-    if (cameraComponent) cameraComponent->orthographicSize = rest.zoomFactor;
+    // A scene without a setting for the chosen key gets one with no zoom; its camera keeps its own size.
+    if (cameraComponent && rest.zoomFactor > 0) cameraComponent->orthographicSize = rest.zoomFactor;
     SetTargetAndStartCameraMove(position, {});
-    if (zoom != 0) SetTargetAndStartCameraZoom(zoom, {});
+    if (zoom > 0) SetTargetAndStartCameraZoom(zoom, {});
 }
 
 void CameraController::StopCamera() {
@@ -146,6 +147,11 @@ Routine CameraController::ZoomRoutine(float target, Callback callback) {
     for (;;) {
         if (!cameraComponent) co_return;
         float& size = cameraComponent->orthographicSize;
+        // A preset without a zoom (0, or not a number) keeps the size the camera has: a camera needs a positive one.
+        if (!(target > 0)) {
+            RunAll(cameraZoomCallback);
+            co_return;
+        }
         if (std::abs(size - target) <= arrivedDistance) {
             size = target;
             RunAll(cameraZoomCallback);
