@@ -353,7 +353,13 @@ PlayRunner::Outcome PlayRunner::RunLines(const std::vector<PlayLine>& lines, std
                                                          "-" + std::to_string(line.number) + ".png"))
                     .string();
             std::cout << line.file << ":" << line.number << ": " << line.text << "\n  failed: " << e.what() << "\n";
-            std::cout << Dump();
+            // The dump reads the same scene that just failed, which may fail again: the line's failure is what is
+            // reported either way.
+            try {
+                std::cout << Dump();
+            } catch (const std::exception& dump) {
+                std::cout << "no dump: " << dump.what() << "\n";
+            }
             try {
                 std::filesystem::create_directories(options.shots);
                 host.Screen().DrawFrame();
