@@ -87,13 +87,21 @@ BAD = [
 ]
 
 
+# A value that went back: the gems as the first save had them, written anew after the last frame's end was logged.
+WRITTEN_AGAIN = ("a part written after the last save, holding what an earlier save held", [FIRST, SECOND],
+                 {economy: FIRST[economy], progression: SECOND[progression]}, None, economy)
+
+
 def main():
     wrong = []
-    for expected, cases in (("pass", SOUND), ("fail", BAD)):
-        for what, reached, disk, journal in cases:
+    for expected, cases in (("pass", SOUND + [WRITTEN_AGAIN]), ("fail", BAD)):
+        for what, reached, disk, journal, *rewritten in cases:
             root = tempfile.mkdtemp(prefix="savecheck-")
             try:
                 data, log = lay_out(root, reached, disk, journal)
+                for name in rewritten:
+                    logged = os.path.getmtime(log + ".last")
+                    os.utime(os.path.join(data, savecheck.SAVE, name), (logged + 1, logged + 1))
                 try:
                     how = savecheck.check_reached(data, log)
                     got = "pass"
