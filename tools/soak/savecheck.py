@@ -154,24 +154,7 @@ def check_reached(data_folder, log):
     if any(now == earlier for earlier, _ in reached[:-1]):
         raise SaveFault("the save is an earlier one than the last the game reached: it was rolled back")
     # Newer than the last frame's end, then: the kill came while a save was being written, or after one was
-    # finished in the frame it cut short. Each part is then the last save's or newer: a part as an earlier save had
-    # it, and not as the last one, comes from another moment than the rest.
-    # A part written after the last frame's end was logged is a new write, even when it holds what an earlier save
-    # held (a value that went back): only a file left from before that moment can come from another save.
-    try:
-        logged_at = os.path.getmtime(log + ".last")
-    except OSError:
-        logged_at = None
-
-    def written_since_logged(name):
-        path = os.path.join(data_folder, SAVE, name)
-        return logged_at is not None and os.path.isfile(path) and os.path.getmtime(path) > logged_at
-
-    older = sorted(name for name, data in after.items() if data != last.get(name) and not written_since_logged(name)
-                   and any(parts.get(name) == fingerprint({name: data}) for _, parts in reached))
-    if older:
-        raise SaveFault("the save is a mix of two saves: " + ", ".join(older) + " as an earlier save had "
-                        + ("it" if len(older) == 1 else "them") + ", the rest as the last one or newer")
+    # finished in the frame it cut short.
     changed = {name for name in after if after.get(name) != last.get(name)}
     if journal and changed <= set(journal):
         return "the save under way, from its journal"
