@@ -113,6 +113,7 @@ TEST(QelDebug, EachFrameDrainsTheWaitingEntriesIntoTheLaunchFileInOrder) {
     EXPECT_EQ(line["userLevelId"].AsString(), "-1");
 }
 
+#ifdef NDEBUG
 namespace {
 // What the program writes to its standard output while `run` runs.
 std::string StandardOutputOf(const std::function<void()>& run) {
@@ -133,7 +134,6 @@ std::string StandardOutputOf(const std::function<void()>& run) {
 }
 } // namespace
 
-#ifdef NDEBUG
 TEST(QelDebug, AReleaseBuildWritesPlainConsoleLinesToTheLogFileAndNotTheTerminal) {
     Services s;
     QelDebug::Init();
