@@ -118,13 +118,19 @@ TEST(LocalizationRefresh, NamesThatWouldLeaveTheFolderAreRefusedAndTheManifestIs
     }
 }
 
-TEST(LocalizationRefresh, AManifestThatMovesItsRootDeliversFromTheNewRootAndIsReadFromThereNextLaunch) {
-    Localization l;
+// A player reading Spanish, and the next manifest, which moves the root to `root`.
+LocalizationConfiguration SpanishThenARootMovedTo(Localization& l, const char* root) {
     l.Start();
     LocalizationManager::OnLanguageChanged("Spanish", nullptr);
     l.Settle();
     LocalizationConfiguration moved = Newer(l.manifest);
-    moved.defaultData.rootDirectoryName = "Winter";
+    moved.defaultData.rootDirectoryName = root;
+    return moved;
+}
+
+TEST(LocalizationRefresh, AManifestThatMovesItsRootDeliversFromTheNewRootAndIsReadFromThereNextLaunch) {
+    Localization l;
+    LocalizationConfiguration moved = SpanishThenARootMovedTo(l, "Winter");
     l.Serve("Common", "UI", "Spanish", {{"Play", "¡A jugar!"}, {"Hello", "Hola {[name]}"}}, "Winter");
     l.Serve("Common", "UI", "English", {{"Play", "Play on"}, {"Hello", "Hi {[name]}"}}, "Winter");
     l.Serve("Common", "UI", "French", {{"Play", "On joue"}, {"Hello", "Salut {[name]}"}}, "Winter");
@@ -145,11 +151,7 @@ TEST(LocalizationRefresh, AManifestThatMovesItsRootDeliversFromTheNewRootAndIsRe
 // come from there too, in every language in use (the built-in English as well).
 TEST(LocalizationRefresh, AMovedRootBringsEverySetItListsNotOnlyTheChangedOnes) {
     Localization l;
-    l.Start();
-    LocalizationManager::OnLanguageChanged("Spanish", nullptr);
-    l.Settle();
-    LocalizationConfiguration moved = Newer(l.manifest);
-    moved.defaultData.rootDirectoryName = "Winter";
+    LocalizationConfiguration moved = SpanishThenARootMovedTo(l, "Winter");
     moved.updateContentList = {{"Level", "Goals"}};
     for (const char* language : {"English", "French", "Spanish"}) {
         l.Serve("Common", "UI", language, {{"Play", std::string("Play ") + language}, {"Hello", "Hi {[name]}"}},
