@@ -200,8 +200,9 @@ public:
     void OnScreenChanged(Screens screen);
     void OnGameplayInputAccepted();
     void OnStationInput(Ref<ABaseStation> station);
-    /// Whether the held tour is one of the first levels' HUD tours of the running level.
-    bool HeldTourMatches() const;
+    /// Whether the held tour is one of the first levels' HUD tours of the running level; with `running` false,
+    /// also while the level is paused.
+    bool HeldTourMatches(bool running = true) const;
     void SetCharacterInBarkTutorial(const std::string& characterName, int pathIndex);
     void SetCharacterOutBarkTutorial();
     void SetPlayerInBarkTutorial();

@@ -21,11 +21,12 @@ std::string CurrentLevelId() {
 }
 
 // The bubble of a held tour has no button of its own: any press in the level takes it away, and still reaches what
-// it lands on, so the player plays on with the same tap.
+// it lands on, so the player plays on with the same tap. Under the pause screen the tour waits, hidden, and the
+// presses there (Resume among them) leave it up.
 Routine ReleaseHeldTourOnPress(Ref<GameManager> game) {
-    while (game && game->HeldTourMatches()) {
+    while (game && game->HeldTourMatches(false)) {
         co_await WaitFrame();
-        if (game && Input::GetMouseButtonDown(0)) game->OnGameplayInputAccepted();
+        if (game && game->isGameRunning && Input::GetMouseButtonDown(0)) game->OnGameplayInputAccepted();
     }
 }
 
@@ -43,8 +44,8 @@ void GameManager::HoldFirstLevelTours() {
         flow->screenChanged.Add(*this, [this](Screens screen) { OnScreenChanged(screen); });
 }
 
-bool GameManager::HeldTourMatches() const {
-    if (!onHoldTutorialSeq || !isGameRunning) return false;
+bool GameManager::HeldTourMatches(bool running) const {
+    if (!onHoldTutorialSeq || (running && !isGameRunning)) return false;
     const auto& id = onHoldTutorialSeq->triggerID;
     if (id == customerHudTutorialTriggerId) return IsW01C01L01Running();
     bool second = CurrentLevelId() == "W01_C01_L002";

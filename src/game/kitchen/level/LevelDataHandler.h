@@ -108,10 +108,14 @@ public:
     /// Lifts the HUD's sub-goal or tertiary panel of `kind` and shows its fail pointer.
     void HighlightSubGoalHUDObject(GOALTYPE kind);
     void ShowCutOffMask(const Ref<Object>& customer);
-    /// Draws every sprite, canvas and skeleton on `object` and below it on the tutorial layer at `upIndex`.
+    /// Draws every sprite, canvas and skeleton on `object` and below it on the tutorial layer at `upIndex`; a HUD
+    /// panel without a canvas of its own is given one for the lift.
     static void SubGoalFailHighLightObject(const Ref<Object>& object, int upIndex);
-    /// Returns what `SubGoalFailHighLightObject` lifted to the default layer at order 0.
+    /// Returns what `SubGoalFailHighLightObject` lifted to where it drew before.
     static void UnHighLightLevelFailObject(const Ref<Object>& object);
+    /// While another popup stands over the lost level's popup, what the fail lifted goes back under the dims, so
+    /// that nothing of the kitchen draws over that popup; false lifts it all again as it was.
+    static void CoverLevelFailHighlights(bool covered);
 
     // Continue after a fail.
     Shared<LevelData> LoadGraceLevelData();

@@ -4,6 +4,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/customers/PlayerMovementController.h"
@@ -19,14 +20,19 @@
 #include <exception>
 #include <map>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
 // Where each lifted picture drew before its first lift, so that the return puts a chair behind the counter or a
-// canvas at its own order back there, not at the front of the default layer.
+// canvas at its own order back there, not at the front of the default layer. A canvas the lift gave a HUD panel
+// of its own goes again with the return.
 struct KeptLook {
     std::string layer;
     int order = 0;
+    bool overrideSorting = false;
+    bool added = false;
 };
 std::map<Ref<Component>, KeptLook>& KeptLooks() {
     static std::map<Ref<Component>, KeptLook> kept;
@@ -40,6 +46,15 @@ void LiftRenderer(const Ref<R>& renderer, const std::string& layer, int order) {
     renderer->sortingOrder = order;
 }
 
+// A canvas inside another draws in its parent's place unless it sorts on its own: lifted, it does.
+void LiftCanvas(const Ref<Canvas>& canvas, const std::string& layer, int order, bool added) {
+    KeptLooks().try_emplace(Ref<Component>(canvas),
+                            KeptLook{canvas->sortingLayerName, canvas->sortingOrder, canvas->overrideSorting, added});
+    canvas->sortingLayerName = layer;
+    canvas->sortingOrder = order;
+    if (!canvas->IsRootCanvas()) canvas->overrideSorting = true;
+}
+
 // A picture that was never lifted stays where it is.
 template <class R>
 void Return(const Ref<R>& renderer) {
@@ -47,6 +62,10 @@ void Return(const Ref<R>& renderer) {
     if (kept == KeptLooks().end()) return;
     renderer->sortingLayerName = kept->second.layer;
     renderer->sortingOrder = kept->second.order;
+    if constexpr (std::is_same_v<R, Canvas>) {
+        renderer->overrideSorting = kept->second.overrideSorting;
+        if (kept->second.added) DestroyImmediate(Ref<Component>(renderer));
+    }
     KeptLooks().erase(kept);
 }
 
@@ -55,10 +74,27 @@ void Lift(const Ref<Object>& object, const std::string& layer, int order, bool r
     std::erase_if(KeptLooks(), [](const auto& entry) { return !entry.first; });
     for (auto& sprite : object->GetComponentsInChildren<SpriteRenderer>())
         LiftRenderer(sprite, layer, order);
+    // A HUD panel's images draw in the place of the screen's canvas: the panel gets a canvas of its own, so that it
+    // stands above the dim with the rest.
+    Ref<Canvas> added;
+    if (object->GetComponent<RectTransform>() && !object->GetComponent<Canvas>() &&
+        object->GetComponentInParent<Canvas>())
+        added = object->AddComponent<Canvas>();
     for (auto& canvas : object->GetComponentsInChildren<Canvas>())
-        LiftRenderer(canvas, layer, raiseCanvases ? canvas->sortingOrder + order : order);
+        LiftCanvas(canvas, layer, raiseCanvases ? canvas->sortingOrder + order : order, canvas == added);
     for (auto& skeleton : object->GetComponentsInChildren<SkeletonRenderer>())
         LiftRenderer(skeleton, layer, order);
+}
+
+// The objects the fail lifted, with their orders, each marked while a popup over the fail's popup has put it back.
+struct LiftedRoot {
+    Ref<Object> object;
+    int order = 0;
+    bool covered = false;
+};
+std::vector<LiftedRoot>& LiftedRoots() {
+    static std::vector<LiftedRoot> roots;
+    return roots;
 }
 
 void Lower(const Ref<Object>& object) {
@@ -82,11 +118,30 @@ Ref<Object> TrashStation() {
 } // namespace
 
 void LevelDataHandler::SubGoalFailHighLightObject(const Ref<Object>& object, int upIndex) {
+    if (!object) return;
+    auto& roots = LiftedRoots();
+    std::erase_if(roots, [&](const LiftedRoot& root) { return !root.object || root.object == object; });
+    roots.push_back({object, upIndex});
     Lift(object, "Tutorial", upIndex, true);
 }
 
 void LevelDataHandler::UnHighLightLevelFailObject(const Ref<Object>& object) {
+    if (!object) return;
+    std::erase_if(LiftedRoots(), [&](const LiftedRoot& root) { return !root.object || root.object == object; });
     Lower(object);
+}
+
+void LevelDataHandler::CoverLevelFailHighlights(bool covered) {
+    auto& roots = LiftedRoots();
+    std::erase_if(roots, [](const LiftedRoot& root) { return !root.object; });
+    for (auto& root : roots) {
+        if (root.covered == covered) continue;
+        root.covered = covered;
+        if (covered)
+            Lower(root.object);
+        else
+            Lift(root.object, "Tutorial", root.order, true);
+    }
 }
 
 void LevelDataHandler::HighlightForSubGoalFailObject(GOALTYPE kind) {

@@ -361,7 +361,7 @@ bool TutorialController::LessonOrTourShows() {
     auto tutorials = instance.TryGet();
     return (tutorials && (tutorials->isTutorialOn || tutorials->handTarget ||
                           (tutorials->_characterParent && tutorials->_characterParent->ActiveSelf()))) ||
-           UITutorialManager::TourActive();
+           UITutorialManager::TourActive() || UITutorialManager::TourWidgetsShow();
 }
 
 void TutorialController::HideForPause(bool hide) {

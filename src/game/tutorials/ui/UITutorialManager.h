@@ -60,6 +60,9 @@ public:
     static inline Ref<UITutorialManager> instance;
     /// Whether a tour runs now; false without the manager.
     static bool TourActive() { return instance && instance->ifUITutActive; }
+    /// Whether something of a tour is on the overlay now: a hand, an arrow, a ring, a character, an OK button or a
+    /// dim, also after the tour has stopped with them up (a HUD tour held until the player's next tap).
+    static bool TourWidgetsShow();
 
     Event<const Shared<TutorialSequence>&, int> OnTutorilaStart;
     Event<const Shared<TutorialSequence>&, int> OnTutorilaEnd;

@@ -25,6 +25,16 @@ void HideIfActive(const Ref<Object>& object) {
 
 } // namespace
 
+bool UITutorialManager::TourWidgetsShow() {
+    auto tours = instance.TryGet();
+    if (!tours || !tours->UITutCanvas || !tours->UITutCanvas->ObjectRef()->ActiveInHierarchy()) return false;
+    for (const auto& widget :
+         {tours->hand, tours->arrow, tours->rightOV, tours->leftOV, tours->activeOV, tours->highlightedCircle,
+          tours->OkButton, tours->animatedCharacter, tours->normalBG, tours->normalBlackBG, tours->focusedBG})
+        if (widget && widget->ActiveInHierarchy()) return true;
+    return false;
+}
+
 void UITutorialManager::HighlightForObject(const Ref<Object>& object, int order) {
     if (!object) return;
     for (auto& sprite : object->GetComponentsInChildren<SpriteRenderer>()) {

@@ -76,6 +76,13 @@ void GoalNotReachedScreenController::OnDisable() {
     if (auto game = GameLink::instance) game->EnableCameraInput(false);
 }
 
+void GoalNotReachedScreenController::Update() {
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (!popups || popups->mActivePopupList.empty()) return;
+    const auto& top = popups->mActivePopupList.back();
+    LevelDataHandler::CoverLevelFailHighlights(!top || top->popupObject != ObjectRef());
+}
+
 void GoalNotReachedScreenController::SetBackButtonCancel(bool cancel) {
     // The popup's own component: by the time the popup is disabled the handler may describe another popup.
     if (auto popup = GetComponent<Kelvane::Popup::PopupUI>()) popup->SetDeviceBackButtonCancel(cancel);

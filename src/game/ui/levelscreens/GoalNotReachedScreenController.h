@@ -47,6 +47,9 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+    /// What the lost level lifted above the dim goes back under it while another popup (the gem store, the
+    /// no-internet notice) stands over this one, and comes up again when this one is on top.
+    void Update() override;
     void OnApplicationPause(bool pause) override;
     void OnApplicationQuit() override;
 

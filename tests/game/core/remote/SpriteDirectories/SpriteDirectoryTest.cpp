@@ -1,6 +1,7 @@
 #include "game/core/remote/spritedirs/SpriteDirectory.h"
 #include "base/Json.h"
 #include "game/kitchen/level/PowerupData.h"
+#include "game/meta/challenges/daily/DailyChallengeData.h"
 
 #include "support/SourceFile.h"
 #include <filesystem>
@@ -57,6 +58,18 @@ TEST(SpriteDirectories, AuthoredDirectoriesNameOnlySpritesOfTheArt) {
         EXPECT_NE(
             FirstOf(common.enterCuisineButtonImageList, &EnterCuisineButtonImages::cuisineID, std::string(cuisine)),
             nullptr);
+}
+
+// A quest card shows its category's icon in every restaurant: a food or a station of one kitchen (the grill's fish on
+// a donut quest) reads as the wrong quest.
+TEST(SpriteDirectories, DailyQuestCategoryIconsBelongToNoKitchen) {
+    auto common = Common("W01");
+    for (int category = 0; category <= static_cast<int>(DAILYQUEST_CATEGORIES::SNACKS); ++category) {
+        auto sprite = common.GetDailyQuestCatogaryIcon(static_cast<DAILYQUEST_CATEGORIES>(category));
+        EXPECT_FALSE(sprite.empty()) << category;
+        for (const char* kitchen : {"c01_fish", "c01_cake", "c01_drink", "w1c", "w2c"})
+            EXPECT_FALSE(sprite.starts_with(kitchen)) << category << ": " << sprite;
+    }
 }
 
 TEST(SpriteDirectories, RewardCoinsFollowTheItemTypeElseTheCurrentWorld) {
