@@ -101,6 +101,11 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
         if (!TryParseInt64(arg(2), margin) || margin < 0) Fail("write it as: on-screen NAME PIXELS");
         return play_world::OnScreen(arg(1), static_cast<float>(margin));
     }
+    if (kind == "centred") {
+        std::int64_t distance = 0;
+        if (!TryParseInt64(arg(2), distance) || distance < 0) Fail("write it as: centred NAME PIXELS");
+        return play_world::CentredInScroll(arg(1), static_cast<float>(distance));
+    }
     if (kind == "behind") return play_world::Behind(arg(1), arg(2));
     if (kind == "wider") return Screen::Width() > Number(arg(1), "a ratio of width to height") * Screen::Height();
     if (kind == "guests-apart") return play_world::GuestsApart();

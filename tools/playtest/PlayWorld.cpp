@@ -20,6 +20,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/core/remote/localization/Localize.h"
 
@@ -254,6 +255,32 @@ bool OnScreen(const std::string& name, float margin) {
     if (!r) return false;
     return r->x >= margin && r->y >= margin && r->x + r->width <= Screen::Width() - margin &&
            r->y + r->height <= Screen::Height() - margin;
+}
+
+bool CentredInScroll(const std::string& name, float distance) {
+    auto o = Need(name);
+    auto scroll = o->GetComponentInParent<ScrollRect>();
+    if (!scroll) throw PlayFailure(name + " is not inside a scroll view");
+    auto state = EventSystem::Check(o).state;
+    if (state != Visibility::Visible && state != Visibility::Covered) return false;
+    Ref<Object> frame = scroll->viewport ? scroll->viewport->ObjectRef() : scroll->ObjectRef();
+    DrawOrder order = DrawOrder::Build();
+    const DrawOrder::Entry* entry = nullptr;
+    for (const auto& e : order.entries)
+        if (e.kind == DrawOrder::Entry::Kind::Draw && e.object == o) {
+            entry = &e;
+            break;
+        }
+    if (!entry) return false;
+    // Both rectangles in the view the item is drawn in, the frame's as the item's: the frame need not draw.
+    DrawOrder::Entry framed = *entry;
+    framed.object = frame;
+    Vec2 item = ScreenRect(order, *entry).Center();
+    Vec2 middle = ScreenRect(order, framed).Center();
+    // Only the directions the view scrolls in count: a row of cards is centred along its row.
+    if (scroll->horizontal && std::abs(item.x - middle.x) > distance) return false;
+    if (scroll->vertical && std::abs(item.y - middle.y) > distance) return false;
+    return true;
 }
 
 bool Behind(const std::string& first, const std::string& second) {

@@ -37,6 +37,9 @@ bool Apart(const std::string& first, const std::string& second);
 bool ClearOfMiddle(const std::string& first, const std::string& second);
 /// The object is drawn and what it shows stays at least `margin` pixels inside every edge of the screen.
 bool OnScreen(const std::string& name, float margin);
+/// The object is drawn inside a scroll view and its centre lies within `distance` pixels of the centre of the
+/// view's frame, along each direction the view scrolls in. Fails the line when no scroll view holds the object.
+bool CentredInScroll(const std::string& name, float distance);
 /// Both are drawn and the first is drawn before the second, so that the second stands in front of it.
 bool Behind(const std::string& first, const std::string& second);
 /// Whether every guest drawn now is a character of its own and stands at a place of its own: the same character is

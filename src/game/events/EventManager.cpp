@@ -370,7 +370,12 @@ std::optional<EventProgression::Rewards> EventManager::GrantPass(const std::stri
     auto facade = DataProvider::instance.TryGet();
     std::optional<DataProvider::HeldSaves> held;
     if (facade) held.emplace(*facade);
-    if (!granted.empty()) RewardFramework::RewardHandler::GiveRewards(granted);
+    if (!granted.empty()) {
+        RewardFramework::RewardCollection rewards;
+        rewards.list = granted;
+        RewardFramework::RewardHandler::GiveRewardsReported(rewards, RewardLocation, RewardSource,
+                                                            "Didezivi_pass_rewards");
+    }
     SaveProgress();
     return granted;
 }

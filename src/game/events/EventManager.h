@@ -133,7 +133,12 @@ public:
     /// Records a bought pass of the player record `progressionID` and grants, once, the special rewards it unlocks
     /// for the levels already won: levels 0 .. CurrentLevel - 1, through CurrentLevel with `includingCurrent`
     /// (the level reward popup of a just-won level). Saves at once, so that a pass paid for is never lost. Returns
-    /// the rewards granted; nothing when the pass was already recorded or the record is not a pass event's.
+    /// the rewards granted; nothing when the pass was already recorded or the record is not a pass event's. Each
+    /// reward granted is reported as sourced, once, around its own grant.
+    /// Where a live event's rewards are reported as sourced: the level rewards as "carnivalrewards", the pass's
+    /// special rewards as "Didezivi_pass_rewards".
+    static constexpr const char* RewardLocation = "location_carnivalcart";
+    static constexpr const char* RewardSource = "type_rewards";
     static std::optional<EventProgression::Rewards> GrantPass(const std::string& progressionID,
                                                               bool includingCurrent = false);
     static std::string GetProgressionString();

@@ -36,6 +36,29 @@ TEST(Tween, EasesStartAtZeroAndEndAtOne) {
     EXPECT_LT(Evaluate(Ease::InQuad, 0.5f), 0.5f);
 }
 
+TEST(Tween, FlashRunsToTheEndAndBackTheTimesItIsAsked) {
+    struct Case {
+        float overshoot, t, value;
+    } cases[] = {
+        // The default: the end at a third, the start at two thirds, the end again at the close.
+        {1.70158f, 1 / 6.0f, 0.5f},
+        {1.70158f, 1 / 3.0f, 1},
+        {1.70158f, 0.5f, 0.5f},
+        {1.70158f, 2 / 3.0f, 0},
+        {1.70158f, 5 / 6.0f, 0.5f},
+        {1.70158f, 0.25f, 0.85355339f},
+        // Once: a plain sine from start to end.
+        {1, 0.25f, 0.14644661f},
+        {0.2f, 0.5f, 0.5f},
+        // Three times: the end at a fifth, the start at two fifths.
+        {3, 0.2f, 1},
+        {3, 0.4f, 0},
+        {3, 0.1f, 0.5f},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(Evaluate(Ease::Flash, c.t, c.overshoot), c.value, 1e-4) << c.overshoot << " at " << c.t;
+}
+
 TEST(Tween, ZeroOrNegativeDurationEndsAtTheFirstUpdateEvenAtTimeScaleZero) {
     auto o = Object::Create("A");
     Time::SetTimeScale(0);
@@ -235,6 +258,20 @@ TEST(Tween, ShapesEndWhereTheyShould) {
     Frames(8);
     EXPECT_NEAR(o->transform().localPosition.x, 4, 1e-4);
     EXPECT_NEAR(o->transform().localPosition.y, 0, 1e-4);
+
+    // A jump in place follows its ease: with Flash it lands at a third, hops back up and lands again at the
+    // close, where a linear one is still in the air.
+    auto flashing = Object::Create("Flashing");
+    auto plain = Object::Create("Plain");
+    Tween::Jump(flashing, {0, 0, 0}, 2, 1, 0.6f).SetEase(Ease::Flash);
+    Tween::Jump(plain, {0, 0, 0}, 2, 1, 0.6f).SetEase(Ease::Linear);
+    Frames(1);
+    EXPECT_NEAR(flashing->transform().localPosition.y, 2, 1e-3);
+    Frames(1);
+    EXPECT_NEAR(flashing->transform().localPosition.y, 0, 1e-3);
+    EXPECT_NEAR(plain->transform().localPosition.y, 2 * 4 * (1 / 3.0f) * (2 / 3.0f), 1e-3);
+    Frames(4);
+    EXPECT_NEAR(flashing->transform().localPosition.y, 0, 1e-4);
 
     Tween::PunchScale(o, {0.5f, 0.5f, 0}, 0.5f);
     Tween::ShakePosition(o, 0.5f, {1, 1, 0});

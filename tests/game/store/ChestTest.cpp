@@ -4,6 +4,7 @@
 #include "engine/animation/skeleton/SkeletonState.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/analytics/AnalyticsGameState.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/GameServices.h"
@@ -193,6 +194,11 @@ TEST_F(ChestTest, ATourGiftIsGrantedOnceWithItsBoostersSummedPerKindAndTheTourGo
     DestroyImmediate(toursObject);
     ASSERT_EQ(sourced.size(), 1u);
     EXPECT_NE(sourced[0].find("[quantity, 5]"), std::string::npos) << sourced[0];
+    // Reported around the grant: from the count before it to the count it made.
+    const int after = AnalyticsGameState::Current().BoosterCount(static_cast<BOOSTER>(1));
+    EXPECT_NE(sourced[0].find("[before_boost_count, " + std::to_string(after - 5) + "]"), std::string::npos)
+        << sourced[0];
+    EXPECT_NE(sourced[0].find("[after_boost_count, " + std::to_string(after) + "]"), std::string::npos) << sourced[0];
 }
 
 // Without a table of its own the manager reads the reward storage: the tables the server's files put there, not

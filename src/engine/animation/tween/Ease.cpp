@@ -2,6 +2,7 @@
 
 #include "base/Maths.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -78,6 +79,12 @@ float Evaluate(Ease ease, float t, float overshoot) {
     case Ease::InBounce: return 1 - OutBounce(1 - t);
     case Ease::OutBounce: return OutBounce(t);
     case Ease::InOutBounce: return InOut([](float x) { return 1 - OutBounce(1 - x); }, t);
+    case Ease::Flash: {
+        // An odd number of half-waves, so that the curve closes at the end.
+        const float runs = std::max(1.0f, std::round(s));
+        if (t >= 1) return 1;
+        return (1 - std::cos(Pi * (2 * runs - 1) * t)) / 2;
+    }
     }
     return t;
 }

@@ -62,7 +62,8 @@ public:
     /// Through the points from the current position, in world or local space.
     static Tween Path(const Ref<Object>& object, List<Vec3> points, float duration, PathType type = PathType::Linear,
                       bool local = false);
-    /// To `world` in `jumps` arcs that rise `power` above the straight line.
+    /// To `world` in `jumps` arcs that rise `power` above the straight line. The ease times the whole
+    /// jump, its arcs as well as its way along the line.
     static Tween Jump(const Ref<Object>& object, Vec3 world, float power, int jumps, float duration);
     /// Out by `punch` and back, swinging `vibrato` times per second and settling at the start.
     static Tween PunchPosition(const Ref<Object>& object, Vec3 punch, float duration, int vibrato = 10,

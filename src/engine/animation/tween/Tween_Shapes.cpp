@@ -85,7 +85,8 @@ Tween Tween::Jump(const Ref<Object>& object, Vec3 world, float power, int jumps,
     return Shaped(
         object, duration, [ref, start] { *start = ref->transform().Position(); },
         [ref, start, world, power, jumps](float eased, float fraction, int) {
-            float j = fraction * static_cast<float>(jumps);
+            // The ease times the whole jump, arcs included, so that a jump in place follows its ease too.
+            float j = eased * static_cast<float>(jumps);
             j -= std::floor(j);
             if (fraction >= 1) j = 0;
             Vec3 p = tween_detail::Mix(*start, world, eased);

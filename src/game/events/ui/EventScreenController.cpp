@@ -51,9 +51,6 @@ using Pantrova::EventSystem::UIEventRewardsPopup;
 
 namespace {
 
-constexpr const char* RewardLocation = "location_carnivalcart";
-constexpr const char* RewardSource = "type_rewards";
-
 VxScreenFlow* Flow() {
     return VxScreenFlow::_sMyscreenFlow.TryGet();
 }
@@ -253,7 +250,7 @@ Routine EventScreenController::StartTimerUpdate(float remainingTime) {
 }
 
 void EventScreenController::CollectRewards() {
-    AnalyticsMediator::Fire_RewardCollection(rewards, RewardLocation, RewardSource, "carnivalrewards");
+    // The level's rewards were reported as sourced by the reward popup, each as it granted it.
     auto pass = PassEvent();
     auto player = PassPlayer();
     if (EventManager::IsEventEnd()) {
@@ -385,8 +382,8 @@ void EventScreenController::OnCollectPass() {
         const int current = EventManager::CurrentLevel();
         for (int i = 0; i < current && i < pass->NoofLevels(); ++i) {
             const auto& special = pass->Level[i].SpecialRewards.list;
+            // Their sourced events went out with their grant.
             AnalyticsMediator::FT_Special_Reward_Event(current + 1, i + 1, special);
-            AnalyticsMediator::Fire_RewardCollection(special, RewardLocation, RewardSource, "Didezivi_pass_rewards");
         }
     }
     Show(PassButton, false);

@@ -165,7 +165,9 @@ void UIEventRewardsPopup::GrantLeft() {
     if (rc.list.empty()) return;
     auto left = rc;
     rc.list.clear();
-    RewardFramework::RewardHandler::GiveRewards(left);
+    // Each reward is reported as sourced just before its own grant, so that its balances are those around it.
+    RewardFramework::RewardHandler::GiveRewardsReported(left, EventManager::RewardLocation, EventManager::RewardSource,
+                                                        "carnivalrewards");
 }
 
 void UIEventRewardsPopup::Collect() {

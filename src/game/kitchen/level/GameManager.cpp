@@ -482,14 +482,15 @@ void GameManager::ResetLevelForRestrauntView(bool isWin) {
         // Without the record the rewards keep its default: enabled.
         if (failRewards && !failRewards->isLevelFailRewardEnabled) return;
         float reward = failMultiplier * static_cast<float>(coins);
-        if (provider && provider->economy) provider->economy->AddCurrency(world, RoundToInt(reward));
+        // Reported just before the grant, so that its balances are the ones around it.
         AnalyticsMediator::Fire_Coin_Sourced(static_cast<int>(reward), "location_levelFail", "type_reward",
                                              InLiveEvent() ? "level_Fail" : "level_fail");
+        if (provider && provider->economy) provider->economy->AddCurrency(world, RoundToInt(reward));
     };
     if (InLiveEvent()) {
         if (isWin && provider && provider->economy) {
-            provider->economy->AddCurrency(world, coins);
             AnalyticsMediator::Fire_Coin_Sourced(coins, "location_levelcomplete", "type_reward", "level_win");
+            provider->economy->AddCurrency(world, coins);
         }
         if (!isWin) bookFailReward();
         ResetKitchen(isWin);
@@ -504,6 +505,7 @@ void GameManager::ResetLevelForRestrauntView(bool isWin) {
             onStarsCollected();
         }
         if (isWin) {
+            AnalyticsMediator::Fire_Coin_Sourced(coins, "location_levelcomplete", "type_reward", "level_win");
             if (provider->economy) {
                 provider->economy->AddCurrency(world, coins);
                 int patience = levelDataHandler ? levelDataHandler->levelData.patienceCollected : 0;
@@ -516,7 +518,6 @@ void GameManager::ResetLevelForRestrauntView(bool isWin) {
             // A milestone this win reaches keeps its chest pending in the win's own save, until its popup pays it.
             Scripts::MilestoneSystem::GetMilestoneSystemInstance()->NoteReachedChest();
             ResetFailedAttemptValues();
-            AnalyticsMediator::Fire_Coin_Sourced(coins, "location_levelcomplete", "type_reward", "level_win");
             LoadCuisine();
         } else {
             bookFailReward();

@@ -175,7 +175,7 @@ void StationsHandler::UpgradeJump(const Ref<Object>& target, std::function<void(
                 }
         if (landed) landed();
     };
-    Tween::Jump(target, rest->position, jumpPower, 1, jumpDuration).OnComplete(std::move(land));
+    Tween::Jump(target, rest->position, jumpPower, 1, jumpDuration).SetEase(jumpEase).OnComplete(std::move(land));
 }
 
 void StationsHandler::InitVFX(const Ref<Object>& fameTarget, std::function<void()> onFameLanded) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Containers.h"
 #include "base/Event.h"
+#include "engine/animation/tween/Ease.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "game/core/persistence/records/InventoryData.h"
@@ -22,6 +23,8 @@ public:
     float jumpPower = 1.5f;
     float jumpDuration = 0.25f;
     float jumpInterval = 0.15f;
+    /// The ease of the upgrade jump: a quick hop that lands, rises again and lands once more.
+    Ease jumpEase = Ease::Flash;
     /// The fame target of the last fame flight.
     Ref<Object> cachedFameVFXTarget;
     List<Ref<Food>> onGoingFoodList;
@@ -112,6 +115,6 @@ private:
     List<JumpRest> jumpRests;
 
 public:
-    AUTHORED(StationsHandler, jumpPower, jumpDuration, jumpInterval, itemUpgradedAudio)
+    AUTHORED(StationsHandler, jumpPower, jumpDuration, jumpInterval, jumpEase, itemUpgradedAudio)
     FIELD_MARKS(StationsHandler, Sound(itemUpgradedAudio))
 };

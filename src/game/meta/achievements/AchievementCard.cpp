@@ -227,6 +227,10 @@ void AchievementCard::ButtonClicked(AchievementStatus status) {
         auto provider = DataProvider::instance.TryGet();
         std::optional<DataProvider::HeldSaves> held;
         if (provider) held.emplace(*provider);
+        // Reported just before the grant, so that its balances are the ones around it.
+        if (rewardedGems > 0)
+            AnalyticsMediator::Fire_Gem_Sourced(rewardedGems, "achievementScreen", "type_reward",
+                                                "achievement_rewards");
         if (auto link = GameLink::instance.TryGet()) link->AddGem(rewardedGems);
         if (provider) provider->SaveGame(GameDataEnum::ECONOMY_DATA);
         Show(Collect, false);
@@ -238,9 +242,6 @@ void AchievementCard::ButtonClicked(AchievementStatus status) {
         if (entry->IsTiered()) ActivateTheStars();
         if (_screenController) _screenController->PlayFlyVFX(from);
         manager->AnalyticsRewardCountIndividual = rewardedGems;
-        if (rewardedGems > 0)
-            AnalyticsMediator::Fire_Gem_Sourced(rewardedGems, "achievementScreen", "type_reward",
-                                                "achievement_rewards");
         AnalyticsMediator::Fire_Achievement_Reward_Collected(
             manager->GetName(RawDataIndex), var->numberOfStartsActivated, rewardedGems, manager->AnalyticsCoinsInhand,
             manager->AnalyticsCoinsBalance);

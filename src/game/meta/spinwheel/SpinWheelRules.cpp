@@ -10,6 +10,7 @@
 #include "game/core/persistence/records/PowerUpData.h"
 #include "game/core/persistence/records/UiSaveData.h"
 #include "game/core/remote/RemoteDataHandler.h"
+#include "game/online/backend/CloudSaveController.h"
 #include "game/store/common/PlayerReach.h"
 #include "game/store/rewards/ChanceTable.h"
 #include "game/store/rewards/RewardHandler.h"
@@ -99,18 +100,30 @@ RewardCollection DrawBooster(RewardManager& rewards) {
     return wheel->spinRewards.list[DrawSlot(*wheel)];
 }
 
+namespace {
+void Sourced(const RewardItem& item);
+} // namespace
+
 void Grant(const RewardCollection& reward, float multiplier) {
     // A jackpot's items reach the disk together.
     std::optional<DataProvider::HeldSaves> held;
     if (auto provider = DataProvider::instance.TryGet()) held.emplace(*provider);
     RewardCollection copy = reward;
     copy *= multiplier;
+    // Each item is reported as sourced just before its own grant, as much as it grants (a video's double
+    // included), so that its balances are the ones around it.
     if (!copy.list.empty() && copy.list[0].type == RewardType::Spin_Jackpot) {
-        for (std::size_t i = 1; i < copy.list.size(); ++i)
+        for (std::size_t i = 1; i < copy.list.size(); ++i) {
+            Sourced(copy.list[i]);
             RewardHandler::GiveReward(copy.list[i]);
+        }
         return;
     }
-    RewardHandler::GiveRewards(copy);
+    for (int i = 0; i < copy.list.Count(); ++i) {
+        Sourced(copy.list[i]);
+        RewardHandler::GiveRewards(copy, i);
+    }
+    com::tarvo::qel::server::core::CloudSaveController::SendGameDataToCloud(false);
 }
 
 namespace {
@@ -142,7 +155,6 @@ void ReportJackpotClaim(const RewardCollection& reward) {
     std::string names;
     for (std::size_t i = 1; i < list.size(); ++i) {
         const auto& item = list[i];
-        Sourced(item);
         if (item.type == RewardType::Coin) coin = item.val1;
         if (item.type == RewardType::Gem) gem = item.val1;
         if (item.type == RewardType::Bank_Cash) note = item.val1;
@@ -160,7 +172,6 @@ void ReportJackpotClaim(const RewardCollection& reward) {
 }
 
 void ReportItemClaim(const RewardItem& item) {
-    Sourced(item);
     int v = item.val1;
     std::string type(EnumName(item.type));
     switch (item.type) {

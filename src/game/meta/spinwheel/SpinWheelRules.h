@@ -47,11 +47,12 @@ int DrawSlot(const RewardFramework::SpinWheelData& wheel);
 RewardFramework::RewardCollection DrawBooster(RewardFramework::RewardManager& rewards);
 
 /// Grants a copy of `reward` times `multiplier` (the wheels' records stay as loaded): a jackpot grants the items
-/// after its marker one by one, anything else the whole collection.
+/// after its marker one by one, anything else the whole collection. Each item granted is reported as sourced just
+/// before its grant.
 void Grant(const RewardFramework::RewardCollection& reward, float multiplier);
 
 /// The reward-claim analytics of a jackpot (a marker and the items it grants); other rewards of several items
-/// report nothing.
+/// report nothing. The sourced events go out with the grant.
 void ReportJackpotClaim(const RewardFramework::RewardCollection& reward);
 /// The reward-claim analytics of a reward of one item.
 void ReportItemClaim(const RewardFramework::RewardItem& item);

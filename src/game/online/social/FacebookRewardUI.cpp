@@ -103,6 +103,21 @@ void FacebookRewardUI::Grant(SocialRewardType type, int amount, LoginType login)
         type = SocialRewardType::Gems;
         amount = 3;
     }
+    // The sourced report goes out just before the grant, so that its balances are the ones around it.
+    if (amount >= 1) {
+        const std::string id = login == LoginType::Google  ? "Gpgs_Login"
+                               : login == LoginType::Apple ? "Apple_Login"
+                                                           : "Facebook_Login";
+        switch (type) {
+        case SocialRewardType::Coins:
+            AnalyticsMediator::Fire_Coin_Sourced(amount, "login_reward", "type_reward", id);
+            break;
+        case SocialRewardType::BankNotes:
+            AnalyticsMediator::Fire_BankNotes_Sourced(amount, "login_reward", "type_reward", id);
+            break;
+        default: AnalyticsMediator::Fire_Gem_Sourced(amount, "login_reward", "type_reward", id); break;
+        }
+    }
     switch (type) {
     case SocialRewardType::Coins: provider.economy->AddCurrency(provider.worldNumber(), amount); break;
     case SocialRewardType::BankNotes: provider.economy->AddBankNotes(amount); break;
@@ -119,19 +134,6 @@ void FacebookRewardUI::Grant(SocialRewardType type, int amount, LoginType login)
         AnalyticsMediator::AppleLoginRewardReceivedEvent(rewardType, amount);
     else
         AnalyticsMediator::FacebookLoginRewardReceivedEvent(rewardType, amount);
-    if (amount < 1) return;
-    const std::string id = login == LoginType::Google  ? "Gpgs_Login"
-                           : login == LoginType::Apple ? "Apple_Login"
-                                                       : "Facebook_Login";
-    switch (type) {
-    case SocialRewardType::Coins:
-        AnalyticsMediator::Fire_Coin_Sourced(amount, "login_reward", "type_reward", id);
-        break;
-    case SocialRewardType::BankNotes:
-        AnalyticsMediator::Fire_BankNotes_Sourced(amount, "login_reward", "type_reward", id);
-        break;
-    default: AnalyticsMediator::Fire_Gem_Sourced(amount, "login_reward", "type_reward", id); break;
-    }
 }
 
 Ref<Label> FacebookRewardUI::CounterOf(SocialRewardType type) const {

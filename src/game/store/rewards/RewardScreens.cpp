@@ -133,25 +133,16 @@ void LeaderboardRewardScreenController::Fill() {
         status = &ui->leaderboardStatuses.back();
     }
     DrawChest(cuisine + "_Tier" + ToText(status->tier));
-    RewardFramework::RewardHandler::GiveRewards(_rewards);
+    // Each reward is reported as sourced just before its own grant, so that its balances are the ones around it.
+    RewardFramework::RewardHandler::GiveRewardsReported(_rewards, "Leaderboard", "type_reward", "leaderboard_rewards");
     FireChestSummary("Leaderboard");
     int gems = 0, coins = 0;
     for (const auto& item : _rewards.list) {
         if (item.type == RewardType::Gem) gems += item.val1;
         if (item.type == RewardType::Coin) coins += item.val1;
     }
-    if (gems > 0) AnalyticsMediator::Fire_Gem_Sourced(gems, "Leaderboard", "type_reward", "leaderboard_rewards");
     AnalyticsMediator::FireLeaderboardRewardRecievedEvent("Leaderboard", gems, coins);
     AnalyticsMediator::First_Time_Leaderboard_reward();
-    for (const auto& item : _rewards.list) {
-        if (item.type == RewardType::Coin)
-            AnalyticsMediator::Fire_Coin_Sourced(item.val1, "Leaderboard", "type_reward", "leaderboard_rewards");
-        else if (item.type == RewardType::Powerup && AnalyticsMediator::Instance())
-            AnalyticsMediator::Fire_Boost_Sourced(item.val1, static_cast<POWERUP>(item.val2), "Leaderboard",
-                                                  "type_reward", "leaderboard_rewards");
-        else if (item.type == RewardType::Bank_Cash)
-            AnalyticsMediator::Fire_BankNotes_Sourced(item.val1, "Leaderboard", "type_reward", "leaderboard_rewards");
-    }
 }
 
 void LeaderboardRewardScreenController::Closing() {
@@ -263,17 +254,19 @@ void GiftBoxRewardsScreenController::Fill() {
         if (rewardContainer) rewardContainer->SetHUD();
     } else {
         DrawChest(gift);
+        // The power-ups and boosters are reported as sourced, one event per kind, just before the grant, so that
+        // their counts are the ones around it.
+        try {
+            for (const auto& [kind, sum] : SumPerKind(_rewards.list, RewardType::Booster))
+                AnalyticsMediator::Fire_InGameBooster_Sourced(sum, static_cast<BOOSTER>(kind), "location_gift_reward",
+                                                              "type_reward", "giftReward");
+            for (const auto& [kind, sum] : SumPerKind(_rewards.list, RewardType::Powerup))
+                AnalyticsMediator::Fire_Boost_Sourced(sum, static_cast<POWERUP>(kind), "location_gift_reward",
+                                                      "type_reward", "giftReward");
+        } catch (const std::exception&) {
+            QelDebug::LogError("analytics for booster and powerup failed");
+        }
         RewardFramework::RewardHandler::GiveRewards(_rewards);
-    }
-    try {
-        for (const auto& [kind, sum] : SumPerKind(_rewards.list, RewardType::Booster))
-            AnalyticsMediator::Fire_InGameBooster_Sourced(sum, static_cast<BOOSTER>(kind), "location_gift_reward",
-                                                          "type_reward", "giftReward");
-        for (const auto& [kind, sum] : SumPerKind(_rewards.list, RewardType::Powerup))
-            AnalyticsMediator::Fire_Boost_Sourced(sum, static_cast<POWERUP>(kind), "location_gift_reward",
-                                                  "type_reward", "giftReward");
-    } catch (const std::exception&) {
-        QelDebug::LogError("analytics for booster and powerup failed");
     }
     if (tours && !gift.empty()) tours->CloseNarrativeRewardScreen();
 }

@@ -97,6 +97,23 @@ TEST_F(KitchenTest, ASubStationUpgradeJumpsItsAnimationPlaysTheKnivesEffectAndCo
     EXPECT_TRUE(grill->knivesUpgradeVFX->object().ActiveSelf());
 }
 
+TEST_F(KitchenTest, AnUpgradedStationHopsThreeTimesInItsOneFlashingJump) {
+    auto grill = AddStation(StationType::ProcessStation, Stations::Station02, 4, 0);
+    registry->jumpDuration = 0.6f;
+    registry->OnKitchenItemUpgraded("W01_C01_Station02", false, [] {});
+    // The jump follows its ease: it rises and lands three times within its one duration, ending where it began.
+    int hops = 0;
+    bool up = false;
+    for (int i = 0; i < 120; ++i) {
+        RunSeconds(0.01f, 0.01f);
+        const float height = grill->ObjectRef()->transform().Position().y;
+        if (!up && height > 1) ++hops;
+        up = height > 1 ? true : height < 0.1f ? false : up;
+    }
+    EXPECT_EQ(hops, 3);
+    EXPECT_NEAR(grill->ObjectRef()->transform().Position().y, 0, 1e-4);
+}
+
 TEST_F(KitchenTest, AStorageUpgradeOpensTheNextSlotAndCompletesOnce) {
     auto slot = Object::Create("Slot", kitchen)->AddComponent<ContainerControl>();
     slot->isStorage = true;

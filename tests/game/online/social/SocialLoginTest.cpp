@@ -1,4 +1,6 @@
 #include "game/AnalyticsTestSupport.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/analytics/AnalyticsMediator.h"
 #include "game/analytics/AnalyticsServiceWrapper.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/records/PlayerData.h"
@@ -21,6 +23,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 using namespace backend_test;
 using com::tarvo::qel::server::core::CloudDataCompare;
@@ -222,13 +225,34 @@ TEST_F(SocialLogin, TheGrantFollowsTheRemoteTypeAndAnAmountOf0Gives3Gems) {
                           {SocialRewardType::Coins, 70, 0, 70, 0},
                           {SocialRewardType::BankNotes, 4, 0, 0, 4},
                           {SocialRewardType::Coins, 0, 3, 0, 0}};
+    // Each grant is reported as sourced once, with the balance before it and the balance it made.
+    auto mediator = Object::Create("Analytics");
+    mediator->AddComponent<AnalyticsMediator>();
+    std::vector<std::pair<std::string, std::string>> sourced;
+    auto listener = AnalyticsManager::SetEventAction([&](std::string name, std::string parameters) {
+        if (name.ends_with("_SOURCED")) sourced.emplace_back(std::move(name), std::move(parameters));
+    });
     for (const auto& c : cases) {
         const int gems = Gems(), coins = facade->GetCurrency(0), notes = facade->economy->GetWorldBankNotes();
+        sourced.clear();
         FacebookRewardUI::Grant(c.type, c.amount, LoginType::Google);
         EXPECT_EQ(Gems() - gems, c.gems) << c.amount;
         EXPECT_EQ(facade->GetCurrency(0) - coins, c.coins) << c.amount;
         EXPECT_EQ(facade->economy->GetWorldBankNotes() - notes, c.notes) << c.amount;
+        ASSERT_EQ(sourced.size(), 1u) << c.amount;
+        const auto [name, before, after] =
+            c.gems ? std::tuple{"GEMS_SOURCED", "[before_gems_count, " + std::to_string(gems), Gems()}
+            : c.coins
+                ? std::tuple{"COINS_SOURCED", "[before_coins_count, " + std::to_string(coins), facade->GetCurrency(0)}
+                : std::tuple{"BANKNOTES_SOURCED", "[before_notes_count, " + std::to_string(notes),
+                             facade->economy->GetWorldBankNotes()};
+        EXPECT_EQ(sourced[0].first, name) << c.amount;
+        EXPECT_NE(sourced[0].second.find(before + "]"), std::string::npos) << sourced[0].second;
+        EXPECT_NE(sourced[0].second.find("_count, " + std::to_string(after) + "]"), std::string::npos)
+            << sourced[0].second;
     }
+    AnalyticsManager::RemoveEventAction(listener);
+    DestroyImmediate(mediator);
 }
 
 TEST_F(SocialLogin, SigningOutReturnsToAGuestAndKeepsTheSoundSettings) {

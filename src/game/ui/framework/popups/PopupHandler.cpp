@@ -422,9 +422,17 @@ Routine PopupHandler::TryDequeue() {
     mActivePopupUI = {};
     mPopupDetails.reset();
     co_await WaitEndOfFrame();
-    if (popupQueue.empty() || !mActivePopupList.empty()) co_return;
+    if (popupQueue.empty() || !mActivePopupList.empty() || !mOpening.empty()) co_return;
     // What a scene load left queued waits for the switch's last screen (DequeueAfterClear takes it up there).
     if (mQueueStrandedByClear && IsSwitchOnTheWay()) co_return;
+    // A switch the closed popup started (its button's way into another restaurant) may load another scene, which
+    // would take a popup opened now with it: the queue waits for the switch to end. A scene load on the way hands
+    // the queue to DequeueAfterClear.
+    if (IsSwitchOnTheWay()) {
+        while (IsSwitchOnTheWay() && !mQueueStrandedByClear)
+            co_await WaitFrame();
+        if (mQueueStrandedByClear || popupQueue.empty() || !mActivePopupList.empty() || !mOpening.empty()) co_return;
+    }
     auto next = popupQueue.front();
     popupQueue.pop_front();
     QelDebug::Log("Popup Dequeue => " + next->popupName());
@@ -451,7 +459,15 @@ std::optional<std::string> PopupHandler::GetTopMostName() const {
 void PopupHandler::Clear() {
     if (mPopupBackgroundClick) Destroy(mPopupBackgroundClick->ObjectRef());
     mPopupBackgroundClick = {};
-    if (mActivePopupList.empty()) return;
+    if (mActivePopupList.empty()) {
+        // Nothing to drop, but what waits in the queue still waits for the scene the switch ends on, without holding
+        // the switch back behind it.
+        if (!popupQueue.empty() && !mQueueStrandedByClear) {
+            mQueueStrandedByClear = true;
+            StartRoutine(DequeueAfterClear());
+        }
+        return;
+    }
     for (const auto& open : mActivePopupList)
         if (open->popupObject) Destroy(open->popupObject);
     mActivePopupList.clear();
