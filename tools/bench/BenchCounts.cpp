@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -122,8 +123,9 @@ std::optional<Figures> Counted(const Settings& s, const std::string& what, const
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    // Closed on exec, so that no other measure's child holds this pipe open (nor this child another's).
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return std::nullopt;
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return std::nullopt;
     std::fflush(stdout);
     pid_t pid = fork();
     if (pid == 0) {
@@ -158,9 +160,10 @@ std::optional<Figures> Counted(const Settings& s, const std::string& what, const
 
 Counts CountAll(const Settings& s) {
     Counts counts;
-    auto folder = ReturningFolder(s);
     std::thread hub([&] { counts.hub = Counted(s, "hub"); });
     std::thread kitchen([&] { counts.kitchen = Counted(s, "kitchen"); });
+    // The launch's data folder is played to the hub first, as for the timed launch, meanwhile.
+    auto folder = ReturningFolder(s);
     if (folder) counts.launch = Counted(s, "launch", *folder);
     hub.join();
     kitchen.join();
@@ -188,8 +191,9 @@ void CountInProcess(const Settings& s) {
             Finish(game.counted);
         };
         if (s.count == "hub") {
-            // As the timed run does: the first time anything is drawn falls among drawn frames.
-            for (int i = 0; i < 60; ++i)
+            // The first time anything is drawn (an atlas page read, a glyph rasterised) falls among drawn frames, as
+            // in the timed run, though fewer of them: each takes seconds under valgrind.
+            for (int i = 0; i < 10; ++i)
                 game.Frame(true);
             run();
         }

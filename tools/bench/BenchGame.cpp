@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -74,7 +75,7 @@ double PeakMb() {
 std::optional<Figures> InChild(const char* what, const std::function<Figures()>& measure,
                                std::unique_lock<std::mutex>* forking) {
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return std::nullopt;
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return std::nullopt;
     std::fflush(stdout);
     pid_t pid = fork();
     if (pid == 0) {
