@@ -177,18 +177,17 @@ std::uint32_t Renderer::AppendGeometry(const Texture& texture, std::span<const V
     Affine toClip = view * world;
     auto start = static_cast<std::uint32_t>(vertices.size());
     bool premultiply = texture.Premultiplied();
-    bool grey = false;
+    lastGeometryGrey = false;
     ClipBox bounds;
     std::uint8_t opaque = 0;
-    // Copied whole, then placed in place, with what the batching asks of each drawing (its box and its most opaque
-    // vertex) taken on the way: every vertex of the frame passes here once. What the loop gathers stays in locals,
-    // which the byte-wide writes to the vertices cannot be taken to change.
-    vertices.insert(vertices.end(), local.begin(), local.end());
+    // Written in place, with what the batching asks of each drawing (its box and its most opaque vertex) taken on
+    // the way: every vertex of the frame passes here once.
+    vertices.resize(start + local.size());
     Vertex* out = vertices.data() + start;
-    Vertex* end = out + local.size();
-    for (; out != end; ++out) {
-        grey = grey || out->grey != 0;
-        out->position = toClip.Apply(out->position);
+    for (const Vertex& v : local) {
+        lastGeometryGrey = lastGeometryGrey || v.grey != 0;
+        *out = v;
+        out->position = toClip.Apply(v.position);
         if (premultiply) {
             out->color.r = static_cast<std::uint8_t>(out->color.r * out->color.a / 255);
             out->color.g = static_cast<std::uint8_t>(out->color.g * out->color.a / 255);
@@ -196,8 +195,8 @@ std::uint32_t Renderer::AppendGeometry(const Texture& texture, std::span<const V
         }
         bounds.Add(out->position);
         opaque = std::max(opaque, out->color.a);
+        ++out;
     }
-    lastGeometryGrey = grey;
     indices.insert(indices.end(), localIndices.begin(), localIndices.end());
     if (box) *box = bounds;
     if (alpha) *alpha = opaque;

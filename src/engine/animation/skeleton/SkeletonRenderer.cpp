@@ -174,11 +174,13 @@ void SkeletonRenderer::MeshOf(const Skeleton& pose, Color tint, const SpriteLook
         std::size_t first = part.vertices.size();
         if (first + mesh.Vertices().size() > 0xFFFF) throw std::length_error("A sprite mesh has too many vertices.");
         Affine2 m = pose.Bones()[d.slots[i].bone].world * Affine2::Compose(a->position, a->rotation, a->scale);
-        part.vertices.insert(part.vertices.end(), mesh.Vertices().begin(), mesh.Vertices().end());
-        for (auto placed = part.vertices.begin() + static_cast<std::ptrdiff_t>(first); placed != part.vertices.end();
-             ++placed) {
-            Vec2 q = m.Apply({placed->position.x, placed->position.y});
+        part.vertices.resize(first + mesh.Vertices().size());
+        render::Vertex* placed = part.vertices.data() + first;
+        for (const render::Vertex& v : mesh.Vertices()) {
+            *placed = v;
+            Vec2 q = m.Apply({v.position.x, v.position.y});
             placed->position = {q.x, q.y};
+            ++placed;
         }
         std::size_t at = part.indices.size();
         part.indices.resize(at + mesh.Indices().size());
