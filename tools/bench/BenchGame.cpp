@@ -98,7 +98,10 @@ std::optional<Figures> InChild(const char* what, const std::function<Figures()>&
     close(pipeEnds[1]);
     std::string text;
     char buffer[4096];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    // The forking lock was given back above, once the child was made; the analyzer does not follow it through the
+    // pointer.
+    for (ssize_t n;
+         (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) // NOLINT(clang-analyzer-unix.BlockInCriticalSection)
         text.append(buffer, static_cast<std::size_t>(n));
     close(pipeEnds[0]);
     int status = 0;
