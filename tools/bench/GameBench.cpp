@@ -131,10 +131,12 @@ int main(int argc, char** argv) {
     // The instruction counts, beside the times they stand for: per frame for the frames, in all for the launch.
     const bool counting = (s.counts || s.countsOnly) && CanCount();
     if ((s.counts || s.countsOnly) && !counting)
-        std::printf("no instruction counts: valgrind, or its headers when this was built, not found\n");
+        std::printf(
+            "no instruction counts: valgrind, its headers when this was built or the bench's copy without debug "
+            "information not found\n");
     auto countRow = [&](const std::optional<Figures>& count, const std::string& what) {
         if (!counting) return;
-        std::string label = what == "launch" ? "  its instructions under callgrind (main thread, 1/60 s steps)"
+        std::string label = what == "launch" ? "  its instructions under callgrind, main thread"
                                              : "    its instructions under callgrind, per frame";
         if (!count || count->at("frames") <= 0) {
             Row(label, "failed", "", std::nullopt);
