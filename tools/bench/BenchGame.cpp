@@ -327,6 +327,8 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
             game.Lines(
                 "wait 0.4\ntap DeliverySystemPopup/Dialog/Get\nuntil visible DeliverySystemPopup/Items/Continue\n"
                 "wait 1\ntap DeliverySystemPopup/Items/Continue\nwait 1\n");
+        else if (play_world::Visible("DeliverySystemPopup/Items/Continue"))
+            game.Lines("wait 1\ntap DeliverySystemPopup/Items/Continue\nwait 1\n"); // delivered, its show over
         else if (play_world::Visible("TooltipManager/TutorialCanvas/Tooltips/Tutorial(Clone)/Bubble/Text"))
             game.Lines("wait 1.5\ntap 960 540\nwait 1\n"); // a tour's words, gone with a tap anywhere
         else if (play_world::Visible("DailyLoginRewardPopup/Continue"))
