@@ -40,7 +40,9 @@ CAMPAIGN_JOBS ?= 1
 campaign: content
 	@JOBS=$(CAMPAIGN_JOBS) tools/campaign/campaign.sh
 
-# The engine's own bars, then the game's: each figure beside its bar, with a floor measured in the same run.
+# The engine's own bars, then the game's: each figure beside its bar, with a floor measured in the same run, and the
+# instructions of the hub's and the kitchen's frames and of a launch counted under callgrind beside the times.
+# BENCH_ARGS=--counts-only measures only those counts, BENCH_ARGS=--no-counts leaves them out.
 bench: content
 	@$(BIN)/pantrova-bench
 	@$(BIN)/pantrova-engine-bench build/content

@@ -10,7 +10,7 @@ packages=(
   librsvg2-bin imagemagick python3-yaml
   nlohmann-json3-dev libyaml-cpp-dev libcurl4-openssl-dev libssl-dev zlib1g-dev
   libcpp-httplib-dev libsqlite3-dev libfmt-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool curl
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool curl valgrind
 )
 missing=()
 for p in "${packages[@]}"; do

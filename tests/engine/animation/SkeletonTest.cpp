@@ -286,6 +286,12 @@ TEST(Skeleton, AFittedGraphicScalesItsRestBoundsIntoItsRectKeepingTheirAspect) {
     s->SetData(MakeShared<const SkeletonData>(SkeletonData::FromJson(ParseYaml(BadgeRig), "badge")));
     // The disc spans -100..100 x -50..50 and the badge reaches x 130; the glow, clear at rest, counts for nothing.
     EXPECT_EQ(s->RestBounds(sprites), (Rect{-100, -50, 230, 100}));
+    // The sprites of each ask: the disc re-mapped to a wider one widens the bounds, and back.
+    render::Sprite wide;
+    wide.size = {400, 100};
+    auto remapped = [&](std::string_view name) { return name == "disc" ? &wide : sprites(name); };
+    EXPECT_EQ(s->RestBounds(remapped), (Rect{-200, -50, 400, 100}));
+    EXPECT_EQ(s->RestBounds(sprites), (Rect{-100, -50, 230, 100}));
     EXPECT_EQ(s->SkeletonToLocal(sprites).a, 1) << "not fitted: a skeleton px is a local unit";
 
     s->fitToRect = true;

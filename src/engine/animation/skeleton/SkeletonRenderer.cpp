@@ -213,7 +213,35 @@ Rect SkeletonRenderer::RestBounds(const SpriteLookup& sprites) const {
     Skeleton rest = *pose;
     rest.SetToSetupPose();
     rest.UpdateWorld();
-    return MeshBounds(MeshOf(rest, Color::White(), sprites));
+    // The box round what MeshOf would build of the rest pose in white, without building it: each slot's sprite
+    // triangles are kept from the call before (made again only when its sprite or colour changed), and only their
+    // corners are placed.
+    const SkeletonData& d = rest.Data();
+    if (restSlots.size() < static_cast<std::size_t>(d.slots.Count()))
+        restSlots.resize(static_cast<std::size_t>(d.slots.Count()));
+    bool any = false;
+    Vec2 lo, hi;
+    for (int i = 0; i < d.slots.Count(); ++i) {
+        const SkeletonAttachment* a = rest.ShownAttachment(i);
+        if (!a) continue;
+        const Color& c = rest.Slots()[i].color;
+        if (c.a <= 0) continue;
+        const render::Sprite* sprite = sprites(a->sprite);
+        if (!sprite) continue;
+        render::SpriteStyle style;
+        style.color = {c.r, c.g, c.b, c.a};
+        render::KeptSpriteMesh& mesh = restSlots[static_cast<std::size_t>(i)];
+        mesh.Update(*sprite, style);
+        Affine2 m = rest.Bones()[d.slots[i].bone].world * Affine2::Compose(a->position, a->rotation, a->scale);
+        for (const render::Vertex& v : mesh.Vertices()) {
+            Vec2 p = m.Apply({v.position.x, v.position.y});
+            if (!any) lo = hi = p;
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+            any = true;
+        }
+    }
+    return any ? Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y} : Rect{};
 }
 
 Rect SkeletonRenderer::MeshBounds(const std::vector<SkeletonMeshPart>& mesh) {

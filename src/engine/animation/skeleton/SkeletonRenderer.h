@@ -108,6 +108,8 @@ private:
     std::vector<render::KeptSpriteMesh> keptSlots;
     MeshParts keptParts;
     SkeletonMeshPart keptJoined;
+    /// Each slot's sprite triangles of the rest pose, kept for RestBounds, which a fitted graphic asks every frame.
+    mutable std::vector<render::KeptSpriteMesh> restSlots;
     std::uint64_t clockId = 0;
 
     AUTHORED(SkeletonRenderer, rig, clipFiles, initialSkin, animationName, loop, timeScale, unscaledTime, freeze, color,
