@@ -39,7 +39,8 @@ def journal_of(files):
 
 FIRST, SECOND, THIRD = save(10, 1), save(30, 2), save(50, 3)
 # A save after the first that changed the gems alone.
-GEMS_ONLY = {"ECONOMY_DATA.tarvo": SECOND["ECONOMY_DATA.tarvo"], "PROGRESSION_DATA.tarvo": FIRST["PROGRESSION_DATA.tarvo"]}
+GEMS_ONLY = {"ECONOMY_DATA.tarvo": SECOND["ECONOMY_DATA.tarvo"],
+             "PROGRESSION_DATA.tarvo": FIRST["PROGRESSION_DATA.tarvo"]}
 
 
 def lay_out(root, reached, disk, journal=None):
