@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The soak's check after a kill, fed saves laid out on disk by hand: sound ones must pass, and a save rolled back,
-and one that lacks a part must fail."""
+one whose parts come from two moments, and one that lacks a part must fail."""
 import json
 import os
 import shutil
@@ -38,6 +38,9 @@ def journal_of(files):
 
 
 FIRST, SECOND, THIRD = save(10, 1), save(30, 2), save(50, 3)
+# A save after the first that changed the gems alone.
+GEMS_ONLY = {"ECONOMY_DATA.tarvo": SECOND["ECONOMY_DATA.tarvo"],
+             "PROGRESSION_DATA.tarvo": FIRST["PROGRESSION_DATA.tarvo"]}
 
 
 def lay_out(root, reached, disk, journal=None):
@@ -58,6 +61,10 @@ def lay_out(root, reached, disk, journal=None):
     if reached:
         with open(log + ".last", "wb") as f:
             f.write(journal_of({name: reached[-1][name] for name in sorted(reached[-1])}))
+        # What lies on disk was there before the last save was logged.
+        logged = os.stat(log + ".last").st_mtime_ns
+        for name in os.listdir(folder):
+            os.utime(os.path.join(folder, name), ns=(logged - 10**9, logged - 10**9))
     return os.path.join(root, "data"), log
 
 
@@ -71,10 +78,20 @@ SOUND = [
      {economy: THIRD[economy], progression: SECOND[progression]}, None),
     ("a save of both parts finished in the frame of the kill", [FIRST, SECOND], THIRD, None),
     ("no save yet", [], {}, None),
+    # A value that went back, in the save under way: the journal holds the gems as the first save had them.
+    ("the save under way, its journal holding a part as an earlier save had it", [FIRST, SECOND], SECOND,
+     {economy: FIRST[economy], progression: THIRD[progression]}),
 ]
 BAD = [
     ("rolled back to an earlier save", [FIRST, SECOND], FIRST, None),
     ("rolled back beneath a journal of the same earlier save", [FIRST, SECOND], FIRST, FIRST),
+    ("the gems of the last save, the levels of the one before, without a journal", [FIRST, SECOND],
+     {economy: SECOND[economy], progression: FIRST[progression]}, None),
+    ("the levels of a newer save, the gems of an earlier one, without a journal", [FIRST, SECOND],
+     {economy: FIRST[economy], progression: THIRD[progression]}, None),
+    ("the gems of an earlier save left beside a journal of the levels", [FIRST, SECOND],
+     {economy: FIRST[economy], progression: SECOND[progression]}, {progression: THIRD[progression]}),
+    ("rolled back, one part of it written again", [FIRST, SECOND], FIRST, None, economy),
     ("a part missing", [FIRST, SECOND], {economy: SECOND[economy]}, None),
     ("a part missing beside a journal of the other", [FIRST, SECOND], {}, {economy: THIRD[economy]}),
     ("a file changed beside a journal that does not hold it", [FIRST, SECOND],
@@ -83,13 +100,26 @@ BAD = [
 ]
 
 
+# Values that went back: a part as an earlier save had it, written anew after the last frame's end was logged,
+# alone or bringing the whole save back to an earlier one (the second save changed the gems alone).
+WRITTEN_AGAIN = [
+    ("a part written after the last save, holding what an earlier save held", [FIRST, SECOND],
+     {economy: FIRST[economy], progression: SECOND[progression]}, None, economy),
+    ("a part written after the last save, making the whole save an earlier one", [FIRST, GEMS_ONLY], FIRST, None,
+     economy),
+]
+
+
 def main():
     wrong = []
-    for expected, cases in (("pass", SOUND), ("fail", BAD)):
-        for what, reached, disk, journal in cases:
+    for expected, cases in (("pass", SOUND + WRITTEN_AGAIN), ("fail", BAD)):
+        for what, reached, disk, journal, *rewritten in cases:
             root = tempfile.mkdtemp(prefix="savecheck-")
             try:
                 data, log = lay_out(root, reached, disk, journal)
+                for name in rewritten:
+                    logged = os.stat(log + ".last").st_mtime_ns
+                    os.utime(os.path.join(data, savecheck.SAVE, name), ns=(logged + 10**9, logged + 10**9))
                 try:
                     how = savecheck.check_reached(data, log)
                     got = "pass"

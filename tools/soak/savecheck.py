@@ -151,11 +151,34 @@ def check_reached(data_folder, log):
     now = fingerprint(after)
     if reached and now == reached[-1][0]:
         return "a save of a frame's end"
-    if any(now == earlier for earlier, _ in reached[:-1]):
+    # A part that differs from the last save is a new write when the journal of the save under way holds it with
+    # bytes its file does not hold yet (a save journals only the files it changes), or when its file was written
+    # after the last frame's end was logged: either even when it holds what an earlier save held, since a value may
+    # go back (a flag set and cleared again), and so may a whole save. Only a file left from before that moment can
+    # come from another save.
+    try:
+        logged_at = os.stat(log + ".last").st_mtime_ns
+    except OSError:
+        logged_at = None
+
+    def written_since_logged(name):
+        if journal and name in journal and journal[name] != files.get(name):
+            return True
+        path = os.path.join(data_folder, SAVE, name)
+        return logged_at is not None and os.path.isfile(path) and os.stat(path).st_mtime_ns > logged_at
+
+    changed = {name for name in after if after.get(name) != last.get(name)}
+    left = {name for name in changed if not written_since_logged(name)}
+    if left and any(now == earlier for earlier, _ in reached[:-1]):
         raise SaveFault("the save is an earlier one than the last the game reached: it was rolled back")
     # Newer than the last frame's end, then: the kill came while a save was being written, or after one was
-    # finished in the frame it cut short.
-    changed = {name for name in after if after.get(name) != last.get(name)}
+    # finished in the frame it cut short. Each part is then the last save's or newer: a part left from before,
+    # as an earlier save had it and not as the last one, comes from another moment than the rest.
+    older = sorted(name for name in left if any(parts.get(name) == fingerprint({name: after[name]})
+                                                for _, parts in reached))
+    if older:
+        raise SaveFault("the save is a mix of two saves: " + ", ".join(older) + " as an earlier save had "
+                        + ("it" if len(older) == 1 else "them") + ", the rest as the last one or newer")
     if journal and changed <= set(journal):
         return "the save under way, from its journal"
     if not journal:

@@ -93,7 +93,8 @@ bool PartFileSet::Reap() {
     return failed;
 }
 
-std::string PartFileSet::KeepUnreadable(const std::string& name, std::string_view bytes) {
+std::string PartFileSet::KeepUnreadableIn(platform::FileStore& files, const std::string& folder,
+                                          const std::string& name, std::string_view bytes) {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
@@ -109,6 +110,11 @@ std::string PartFileSet::KeepUnreadable(const std::string& name, std::string_vie
         if (!files.Exists(path)) break;
     }
     files.Write(path, bytes);
+    return path;
+}
+
+std::string PartFileSet::KeepUnreadable(const std::string& name, std::string_view bytes) {
+    std::string path = KeepUnreadableIn(files, folder, name, bytes);
     kept.push_back(name);
     return path;
 }

@@ -70,6 +70,10 @@ public:
     /// Keeps the bytes of a file that did not read in the sub-folder "unreadable", named after the file and the
     /// moment ("ECONOMY_DATA 2027-01-02 204100.tarvo"); answers the copy's path. Throws PlatformError.
     std::string KeepUnreadable(const std::string& name, std::string_view bytes);
+    /// The same for a file kept by another store of the save: its bytes go to "<folder>/unreadable"; answers the
+    /// copy's path. Throws PlatformError.
+    static std::string KeepUnreadableIn(platform::FileStore& files, const std::string& folder, const std::string& name,
+                                        std::string_view bytes);
     /// The names of the files kept so, in order, since the last call.
     std::vector<std::string> TakeKept() { return std::exchange(kept, {}); }
 

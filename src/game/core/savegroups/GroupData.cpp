@@ -1,6 +1,9 @@
 #include "game/core/savegroups/GroupData.h"
 
+#include "base/Errors.h"
 #include "base/Json.h"
+#include "game/core/persistence/PartFileSet.h"
+#include "game/core/persistence/SaveSystem.h"
 #include "platform/files/FileStore.h"
 #include "platform/prefs/Preferences.h"
 
@@ -44,45 +47,73 @@ bool GroupData::CheckDataExists(const GroupStores& stores) {
 }
 
 void GroupData::ReadText(const std::string& text) {
+    JsonValue parsed = ParseJson(text);
+    if (!parsed.IsObject()) throw FormatError("the group's text is not an object");
     DictionaryPlusSS map;
-    FromJsonOverlay(map, text);
+    FromJsonValue(map, parsed);
     _data = map;
 }
 
-void GroupData::Load(const GroupStores& stores) {
+void GroupData::ReadStored(const GroupStores& stores, const std::string& stored) {
+    switch (_dataLocation) {
+    case EDataSaveType::PersistentBinaryData:
+        ReadText(Kelvane::Utility::ObjectConverter::ToObject(Bytes(stored)));
+        return;
+    case EDataSaveType::PersistentEncryptedJsonData:
+    case EDataSaveType::EncryptedPlayerPrefs: ReadText(stores.converter.Decrypt(stored)); return;
+    default: ReadText(stored); return;
+    }
+}
+
+bool GroupData::KeepUnreadable(const GroupStores& stores, const std::string& stored, const std::string& why) {
+    // The next store of the group writes its empty map over what was there: the bytes are kept first, for the
+    // player and for whoever helps them.
+    std::string kept;
+    try {
+        kept = PartFileSet::KeepUnreadableIn(stores.files, SaveSystem::SaveFolder, GetFilename(), stored);
+    } catch (const std::exception& error) {
+        kept = std::string("nowhere (") + error.what() + ")";
+    }
+    _data.Clear();
+    stores.log.Error("The saved group " + _groupName + " could not be read (" + why +
+                     ") and starts anew; what it held is kept at " + kept);
+    return false;
+}
+
+bool GroupData::Load(const GroupStores& stores) {
+    std::string stored;
     switch (_dataLocation) {
     case EDataSaveType::PersistentBinaryData:
     case EDataSaveType::PersistentJsonData:
     case EDataSaveType::PersistentEncryptedJsonData: {
-        if (!CheckDataExists(stores)) return;
+        if (!CheckDataExists(stores)) return true;
         std::optional<std::string> bytes;
         try {
             bytes = stores.files.Read(FilePath());
         } catch (const std::exception& error) {
             stores.log.Error(std::string("File load exception with error : ") + error.what());
-            return;
+            return true;
         }
         if (!bytes) {
             stores.log.Error("File not find exception with error : " + FilePath());
-            return;
+            return true;
         }
-        if (_dataLocation == EDataSaveType::PersistentBinaryData)
-            ReadText(Kelvane::Utility::ObjectConverter::ToObject(Bytes(*bytes)));
-        else if (_dataLocation == EDataSaveType::PersistentJsonData)
-            ReadText(*bytes);
-        else
-            ReadText(stores.converter.Decrypt(*bytes));
-        return;
+        stored = std::move(*bytes);
+        break;
     }
     case EDataSaveType::PlayerPrefs:
-    case EDataSaveType::EncryptedPlayerPrefs: {
-        std::string text = stores.preferences.GetString(_groupName, "");
-        if (text.empty()) return;
-        ReadText(_dataLocation == EDataSaveType::PlayerPrefs ? text : stores.converter.Decrypt(text));
-        return;
+    case EDataSaveType::EncryptedPlayerPrefs:
+        stored = stores.preferences.GetString(_groupName, "");
+        if (stored.empty()) return true;
+        break;
+    case EDataSaveType::CustomServer: return true;
     }
-    case EDataSaveType::CustomServer: return;
+    try {
+        ReadStored(stores, stored);
+    } catch (const std::exception& error) {
+        return KeepUnreadable(stores, stored, error.what());
     }
+    return true;
 }
 
 void GroupData::Save(const GroupStores& stores) {

@@ -55,8 +55,10 @@ public:
     std::string GetFilename() const { return _groupName + mFileExtension; }
 
     /// Replaces the map by the stored one; nothing stored leaves it as it was. A file that cannot be read is
-    /// logged and leaves the map; text that does not decrypt or parse throws to the caller.
-    void Load(const GroupStores& stores);
+    /// logged and leaves the map. What was stored but does not read (not the location's layout, text that does not
+    /// decrypt, not the map's JSON) is kept as a copy in the save folder's "unreadable" folder, named after the
+    /// group, logged as an error, and the group starts empty; answers false then.
+    bool Load(const GroupStores& stores);
     /// Writes the map to its location. A failing file write is ignored.
     void Save(const GroupStores& stores);
     /// Clears the map; nothing stored is deleted.
@@ -80,6 +82,8 @@ public:
 private:
     std::string FilePath() const;
     void ReadText(const std::string& text);
+    void ReadStored(const GroupStores& stores, const std::string& stored);
+    bool KeepUnreadable(const GroupStores& stores, const std::string& stored, const std::string& why);
     std::string mFileExtension = ".gd";
 };
 

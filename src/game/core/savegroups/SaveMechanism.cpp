@@ -32,14 +32,14 @@ void SaveMechanism::LoadDefaultGroup(const std::string& name, EDataSaveType loca
                                      Shared<IDataEncryption> encryption) {
     if (_defaultGroup) return;
     GroupData group(name, location, encryption);
-    group.Load(Stores());
+    if (!group.Load(Stores())) unreadable.push_back(group.GetFilename());
     _defaultGroup = std::move(group);
 }
 
 void SaveMechanism::LoadGroup(const std::string& name, EDataSaveType location, Shared<IDataEncryption> encryption) {
     if (IsGroupLoaded(name)) return;
     GroupData group(name, location, encryption);
-    group.Load(Stores());
+    if (!group.Load(Stores())) unreadable.push_back(group.GetFilename());
     mGroupData.Add(std::move(group));
 }
 

@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Kelvane::SaveMechanismFramework {
 
@@ -46,6 +48,10 @@ public:
     void SaveGroup(GroupData& group);
     void SaveAll();
 
+    /// The files of the groups that did not read since the last call ("Framework.gd"), in the order met: each was
+    /// kept in the save folder's "unreadable" folder and started empty. For telling the player.
+    std::vector<std::string> TakeUnreadable() { return std::exchange(unreadable, {}); }
+
     /// The default group, or nothing before LoadDefaultGroup.
     GroupData* DefaultGroup() { return _defaultGroup ? &*_defaultGroup : nullptr; }
     bool AutoSaveOnQuit = false;
@@ -67,6 +73,7 @@ private:
     std::optional<GroupData> _defaultGroup;
     List<GroupData> mGroupData;
     bool mIsInitialized = false;
+    std::vector<std::string> unreadable;
 
 public:
     AUTHORED(SaveMechanism)

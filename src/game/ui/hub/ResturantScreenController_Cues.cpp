@@ -7,6 +7,7 @@
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/SaveSystem.h"
 #include "game/core/remote/localization/LocalizationManager.h"
+#include "game/core/savegroups/SaveMechanism.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/meta/spinwheel/SpinWheelRules.h"
 #include "game/ui/framework/links/UILink.h"
@@ -135,6 +136,9 @@ const char* DamagedSaveWhat(const std::string& file) {
     if (is({EVENTSYSTEM_DATA})) return "DamagedSave_Event";
     if (is({UISAVE_DATA, PREF_STORAGE, POPUPSAVE_DATA, OFFERSAVE_DATA, REMOTEFILES_DATA}))
         return "DamagedSave_Settings";
+    // The framework's save groups keep the features' timers.
+    for (const char* extension : {".gd", ".bgd", ".jgd", ".ejgd"})
+        if (file.ends_with(extension)) return "DamagedSave_Timers";
     return "DamagedSave_LastSave";
 }
 
@@ -147,6 +151,9 @@ Routine ResturantScreenController::CheckDamagedSavePopup() {
     auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
     if (!provider || !popups) co_return;
     auto files = provider->saveSystem().TakeUnreadable();
+    if (auto groups = FindObjectOfType<Kelvane::SaveMechanismFramework::SaveMechanism>())
+        for (auto& file : groups->TakeUnreadable())
+            files.push_back(std::move(file));
     if (files.empty()) co_return;
     std::vector<std::string> keys;
     for (const auto& file : files)

@@ -2,6 +2,7 @@
 #include "base/Json.h"
 #include "game/core/persistence/PartFile.h"
 #include "game/core/persistence/SaveTestSupport.h"
+#include "game/core/savegroups/SaveMechanism.h"
 #include "platform/files/AtomicFile.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +190,72 @@ TEST_F(SaveSystemTest, EveryUnreadablePartIsKeptResetAndReported) {
             EXPECT_TRUE(found) << "the damaged bytes are kept; " << trace;
             PutPart(part, good);
         }
+
+    // The framework's save groups, in each place they are stored, damaged the same ways: the group starts empty, its
+    // stored bytes are kept beside the parts', the log says so, and the player is told.
+    using namespace Kelvane::SaveMechanismFramework;
+    std::string salt = "thirteen-byte";
+    const Kelvane::Utility::ObjectConverter converter({"abc123", std::vector<std::uint8_t>(salt.begin(), salt.end())});
+    std::vector<std::string> groupErrors;
+    GroupLog log{{}, {}, [&](std::string_view line) { groupErrors.emplace_back(line); }};
+    const GroupStores stores{store, preferences, converter, log};
+    for (auto location : {EDataSaveType::PersistentBinaryData, EDataSaveType::PersistentJsonData,
+                          EDataSaveType::PersistentEncryptedJsonData, EDataSaveType::PlayerPrefs,
+                          EDataSaveType::EncryptedPlayerPrefs}) {
+        GroupData written("Timers", location);
+        written.UpdateValue("oven", R"({"seconds":30})");
+        written.Save(stores);
+        const bool inFile = location != EDataSaveType::PlayerPrefs && location != EDataSaveType::EncryptedPlayerPrefs;
+        std::string good = inFile ? store.Read(written.GetFilename()).value_or("") : preferences.GetString("Timers");
+        ASSERT_FALSE(good.empty());
+        // A text in the group's layout.
+        auto stored = [&](const std::string& text) {
+            if (location == EDataSaveType::PersistentBinaryData) {
+                auto bytes = Kelvane::Utility::ObjectConverter::ToByteArray(text);
+                return std::string(bytes.begin(), bytes.end());
+            }
+            bool encrypted = location == EDataSaveType::PersistentEncryptedJsonData ||
+                             location == EDataSaveType::EncryptedPlayerPrefs;
+            return encrypted ? converter.Encrypt(text) : text;
+        };
+        const std::vector<std::pair<const char*, std::string>> groupDamages{
+            {"empty", inFile ? "" : "none"}, // nothing stored in a preference is no group, not a damaged one
+            {"torn", good.substr(0, good.size() / 2)},
+            {"not its layout", "\x1f\x8b not base64 !!"},
+            {"an array for the map", stored("[]")},
+            {"nested deep", stored("{\"deep\":" + std::string(depth, '[') + std::string(depth, ']') + "}")},
+        };
+        for (const auto& [what, bad] : groupDamages) {
+            if (bad == "none") continue;
+            const auto trace = testing::Message() << "group in " << EnumName(location) << ", " << what;
+            if (inFile)
+                store.Write(written.GetFilename(), bad);
+            else
+                preferences.SetString("Timers", bad);
+            groupErrors.clear();
+            auto mechanism = SaveMechanism::SharedInstance();
+            mechanism->UseStores(store, preferences, converter, log);
+            mechanism->Initialize();
+            mechanism->LoadGroup("Timers", location);
+            EXPECT_EQ(mechanism->GetValue("Timers", "oven"), std::nullopt) << trace;
+            EXPECT_EQ(mechanism->TakeUnreadable(), std::vector<std::string>{written.GetFilename()}) << trace;
+            ASSERT_EQ(groupErrors.size(), 1u) << trace;
+            EXPECT_NE(groupErrors[0].find("Timers"), std::string::npos) << trace;
+            auto kept = store.ListFiles(std::string(SaveSystem::SaveFolder) + "/unreadable");
+            ASSERT_EQ(kept.size(), static_cast<std::size_t>(++copies)) << trace;
+            bool found = false;
+            for (const auto& name : kept)
+                found = found || (name.starts_with("Timers ") &&
+                                  store.Read(std::string(SaveSystem::SaveFolder) + "/unreadable/" + name) == bad);
+            EXPECT_TRUE(found) << "the damaged bytes are kept; " << trace;
+            DestroyImmediate(mechanism->ObjectRef());
+        }
+        // A sound group reads as ever and reports nothing.
+        written.Save(stores);
+        GroupData again("Timers", location);
+        EXPECT_TRUE(again.Load(stores)) << EnumName(location);
+        EXPECT_EQ(again.GetValue("oven"), R"({"seconds":30})") << EnumName(location);
+    }
 }
 
 // A journal that names a file outside the save folder is refused and kept, and goes: nothing is written outside

@@ -135,7 +135,7 @@ TEST_F(SaveMechanismTest, MapKeepsFirstValuesAndLogsDuplicates) {
     EXPECT_FALSE(map.ContainsKey("k"));
 }
 
-TEST_F(SaveMechanismTest, FailedFileWritesAreIgnoredAndBadTextReachesTheCaller) {
+TEST_F(SaveMechanismTest, FailedFileWritesAreIgnoredAndBadTextStartsEmpty) {
     files.failAfter = 0;
     GroupData group("Lost", EDataSaveType::PersistentJsonData);
     group.UpdateValue("a", "1");
@@ -145,7 +145,9 @@ TEST_F(SaveMechanismTest, FailedFileWritesAreIgnoredAndBadTextReachesTheCaller) 
 
     preferences->SetString("Broken", "not base64 !!");
     GroupData broken("Broken", EDataSaveType::EncryptedPlayerPrefs);
-    EXPECT_ANY_THROW(broken.Load(Stores()));
+    broken.UpdateValue("a", "1");
+    EXPECT_FALSE(broken.Load(Stores()));
+    EXPECT_EQ(broken.GetValue("a"), std::nullopt);
 
     auto& mechanism = Mechanism();
     EXPECT_ANY_THROW(mechanism.LoadGroup("Before", EDataSaveType::PlayerPrefs)) << "Initialize comes first";
