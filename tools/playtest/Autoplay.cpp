@@ -232,6 +232,12 @@ bool WordsWaitForTap() {
     return TappableWords().has_value();
 }
 
+/// While a lesson holds the screen its blocker takes every tap but the one the lesson asks for.
+bool LessonHolds() {
+    auto tutorials = TutorialController::instance;
+    return tutorials && tutorials->isTutorialOn;
+}
+
 std::optional<Vec2> CoinTap() {
     for (const auto& seat : FindObjectsOfType<CustomerControl>())
         if (seat->coinImage && seat->coinImage->object().ActiveInHierarchy() && !seat->isTipIgnoreTypeActive)
@@ -494,7 +500,7 @@ std::optional<std::string> PlayLevel(const std::function<void(int)>& frames, con
         // Coins are picked up where they lie, without the chef, so a table is free for the next guest at once.
         if (point) {
             // The reader's tap on the tour or lesson comes first.
-        } else if (auto coins = CoinTap()) {
+        } else if (auto coins = LessonHolds() ? std::nullopt : CoinTap()) {
             point = coins;
         } else if (!ahead.empty()) {
             point = ahead.front();
