@@ -199,25 +199,31 @@ std::string SpriteOf(const std::string& name) {
 
 namespace {
 /// The part of a world object's rectangle that no sprite drawn in front of it across its whole width hides, such as
-/// a guest's legs behind the counter: a counter's top edge bounds what a guest shows of itself. Nothing when such a
-/// sprite hides all of it.
-std::optional<Rect> UncoveredPart(const DrawOrder& order, std::size_t index, Rect shown) {
+/// a guest's legs behind the counter: a counter's top edge bounds what a guest shows of itself.
+Rect UncoveredPart(const DrawOrder& order, std::size_t index, Rect shown) {
     if (shown.width <= 0 || shown.height <= 0) return shown;
     const auto& self = order.entries[index];
     for (std::size_t i = index + 1; i < order.entries.size() && shown.height > 0; ++i) {
         const auto& e = order.entries[i];
         if (e.kind != DrawOrder::Entry::Kind::Draw || !e.draws || e.view != self.view || e.alpha < 1) continue;
-        if (!e.object || e.object->GetComponent<RectTransform>() || !e.object->GetComponent<SpriteRenderer>()) continue;
+        if (!e.object || e.object->GetComponent<RectTransform>()) continue;
+        // Only a sprite drawn whole hides what is behind it; a see-through one (a dim, a shadow) does not.
+        auto sprite = e.object->GetComponent<SpriteRenderer>();
+        if (!sprite || sprite->color.a < 1) continue;
         Rect cover = ScreenRect(order, e, true);
-        if (cover.width <= 0 || cover.x > shown.x || cover.x + cover.width < shown.x + shown.width) continue;
+        // A counter runs far past the object on both sides; a picture of about its own size drawn over it (a
+        // dial's hand, a food on a plate) is part of what it shows.
+        if (cover.width < shown.width * 2 || cover.x > shown.x || cover.x + cover.width < shown.x + shown.width)
+            continue;
         float bottom = shown.y, top = shown.y + shown.height;
         float coverBottom = cover.y, coverTop = cover.y + cover.height;
-        if (coverBottom <= bottom && coverTop > bottom) bottom = std::min(coverTop, top);
-        if (coverTop >= top && coverBottom < top) top = std::max(coverBottom, bottom);
+        if (coverBottom <= bottom && coverTop > bottom) bottom = coverTop;
+        if (coverTop >= top && coverBottom < top) top = coverBottom;
+        // A counter hides part of what stands behind it; one over the whole of it leaves it to the other checks.
+        if (top <= bottom) continue;
         shown.y = bottom;
         shown.height = top - bottom;
     }
-    if (shown.height <= 0) return std::nullopt;
     return shown;
 }
 
