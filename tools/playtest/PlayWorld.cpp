@@ -199,6 +199,35 @@ std::string SpriteOf(const std::string& name) {
 }
 
 namespace {
+/// The part of a world object's rectangle that no sprite drawn in front of it across its whole width hides, such as
+/// a guest's legs behind the counter: a counter's top edge bounds what a guest shows of itself.
+Rect UncoveredPart(const DrawOrder& order, std::size_t index, Rect shown) {
+    if (shown.width <= 0 || shown.height <= 0) return shown;
+    const auto& self = order.entries[index];
+    for (std::size_t i = index + 1; i < order.entries.size() && shown.height > 0; ++i) {
+        const auto& e = order.entries[i];
+        if (e.kind != DrawOrder::Entry::Kind::Draw || !e.draws || e.view != self.view || e.alpha < 1) continue;
+        if (!e.object || e.object->GetComponent<RectTransform>()) continue;
+        // Only a sprite drawn whole hides what is behind it; a see-through one (a dim, a shadow) does not.
+        auto sprite = e.object->GetComponent<SpriteRenderer>();
+        if (!sprite || sprite->color.a < 1) continue;
+        Rect cover = ScreenRect(order, e, true);
+        // A counter runs far past the object on both sides; a picture of about its own size drawn over it (a
+        // dial's hand, a food on a plate) is part of what it shows.
+        if (cover.width < shown.width * 2 || cover.x > shown.x || cover.x + cover.width < shown.x + shown.width)
+            continue;
+        float bottom = shown.y, top = shown.y + shown.height;
+        float coverBottom = cover.y, coverTop = cover.y + cover.height;
+        if (coverBottom <= bottom && coverTop > bottom) bottom = coverTop;
+        if (coverTop >= top && coverBottom < top) top = coverBottom;
+        // A counter hides part of what stands behind it; one over the whole of it leaves it to the other checks.
+        if (top <= bottom) continue;
+        shown.y = bottom;
+        shown.height = top - bottom;
+    }
+    return shown;
+}
+
 /// What the object shows on screen: the lines of a label's text, else the object's rectangle; nothing when it is
 /// not drawn.
 std::optional<Rect> ShownRect(const std::string& name) {
@@ -207,11 +236,15 @@ std::optional<Rect> ShownRect(const std::string& name) {
     auto state = EventSystem::Check(o).state;
     if (state != Visibility::Visible && state != Visibility::Covered) return std::nullopt;
     DrawOrder order = DrawOrder::Build();
-    for (const auto& e : order.entries) {
+    for (std::size_t i = 0; i < order.entries.size(); ++i) {
+        const auto& e = order.entries[i];
         if (e.kind != DrawOrder::Entry::Kind::Draw || !e.draws || e.object != o) continue;
         auto label = o->GetComponent<Label>();
         const auto* layout = label ? label->Layout() : nullptr;
-        if (!layout || layout->lines.empty()) return ScreenRect(order, e, true);
+        if (!layout || layout->lines.empty()) {
+            if (o->GetComponent<RectTransform>()) return ScreenRect(order, e, true);
+            return UncoveredPart(order, i, ScreenRect(order, e, true));
+        }
         const auto& view = order.views[static_cast<std::size_t>(e.view)];
         auto r = o->GetComponent<RectTransform>()->GetRect();
         Affine2 world = o->transform().LocalToWorld();
