@@ -8,7 +8,8 @@ CTEST_ARGS ?=
 deps:
 	@bash tools/deps.sh
 
-build/%/build.ninja: | deps
+# A tree is configured again when the presets change, so that a changed flag reaches a tree made before it.
+build/%/build.ninja: CMakePresets.json | deps
 	@cmake --preset $* >/dev/null
 
 release: build/release/build.ninja

@@ -89,7 +89,9 @@ public:
     }
     /// The target while it lives, else nullptr; for a test in place, never to keep.
     /// The target is held while any owner holds it, so a handle that has not expired points at a
-    /// live record: reading the count is enough, with no need to take and drop a hold.
+    /// live record: reading the count is enough, with no need to take and drop a hold. An empty
+    /// handle has expired, so `raw` is never read null (the analyzer does not follow weak counts).
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     T* TryGet() const { return !ptr.expired() && !raw->Ended() ? raw : nullptr; }
     void Reset() {
         ptr.reset();

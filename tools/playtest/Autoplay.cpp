@@ -492,7 +492,7 @@ std::optional<std::string> PlayLevel(const std::function<void(int)>& frames, con
                     continue;
                 }
                 bool toHand = pointed && (reading.tries % 2 == 0 || !bubble);
-                point = toHand ? pointed : std::optional<Vec2>(bubble->center);
+                point = toHand || !bubble ? pointed : std::optional<Vec2>(bubble->center);
                 ++reading.tries;
                 ahead.clear();
             }

@@ -126,7 +126,7 @@ std::string StandardOutputOf(const std::function<void()>& run) {
     dup2(kept, fileno(stdout));
     close(kept);
     std::string text;
-    std::rewind(capture);
+    if (std::fseek(capture, 0, SEEK_SET) != 0) ADD_FAILURE() << "the captured output can't be read back";
     for (int c = std::fgetc(capture); c != EOF; c = std::fgetc(capture))
         text += static_cast<char>(c);
     std::fclose(capture);

@@ -167,6 +167,8 @@ void LifeManager::CatchUpWithTheWallClock() {
     if (!TryParseInt64(DataProvider::instance->GetPlayer_PrefString(RefillKey()), start)) return;
     std::int64_t elapsedTicks = NowTicks() - start;
     if (elapsedTicks <= 0) return;
+    // Whole seconds of the wall clock, as the timer counts them.
+    // NOLINTNEXTLINE(bugprone-integer-division)
     float wallRemaining = static_cast<float>(_respawnTime) - static_cast<float>(elapsedTicks / TicksPerSecond);
     float behind = _currentTimer - _accumulatedTime - wallRemaining;
     if (behind >= 1) _accumulatedTime += behind;
