@@ -127,6 +127,12 @@ CuisineDescription ParseCuisineDescription(const std::string& text) {
         description.waveSpeed = ReadRange(curve, "waveSpeed", description.waveSpeed);
         description.goalShare = ReadRange(curve, "goalShare", description.goalShare);
         description.finalGoalShare = curve.value("finalGoalShare", description.finalGoalShare);
+        json newcomer = doc.value("newcomer", json::object());
+        description.newcomer.from = newcomer.value("from", description.newcomer.from);
+        description.newcomer.until = newcomer.value("until", description.newcomer.until);
+        description.newcomer.secondsPerItem = newcomer.value("secondsPerItem", description.newcomer.secondsPerItem);
+        for (const auto& l : doc.value("retuned", json::array()))
+            description.retuned.push_back({l.at("level").get<int>(), l.at("waveSpeed").get<int>()});
         for (const auto& l : doc.value("scripted", json::array())) {
             ScriptedLevel level;
             level.level = l.at("level").get<int>();

@@ -49,6 +49,21 @@ struct ScriptedCustomer {
     std::string trigger;
 };
 
+/// The first levels, where a player meets the kitchen, paced for one who is new to it: from level `from` up to level
+/// `until` one item takes such a player `secondsPerItem` (a tap a second or more after the last, a topping put on
+/// and taken back, the coins picked up), where the curve allows less.
+struct NewcomerPace {
+    int from = 1;
+    int until = 0;
+    double secondsPerItem = 0;
+};
+
+/// A level's gap between two guests set after it was played, the rest of the level as generated.
+struct RetunedLevel {
+    int level = 0;
+    int waveSpeed = 0;
+};
+
 struct ScriptedLevel {
     int level = 0;
     std::optional<int> time;
@@ -86,6 +101,8 @@ struct CuisineDescription {
     /// kitchen without upgrades pays unless nearly every guest leaves happy, below what an upgraded kitchen pays.
     double finalGoalShare = 1.2;
     int endlessLevels = 5;
+    NewcomerPace newcomer;
+    std::vector<RetunedLevel> retuned;
     std::vector<ScriptedLevel> scripted;
 
     const StationDescription* Station(const std::string& bit) const;

@@ -135,28 +135,42 @@ public:
         if (row.sub != "NA") subUsed[row.sub] = n + (endless ? 1000 : 0);
         if (!script) Tertiary(row, at, x, count, byKind, share, endless);
 
-        row.waveSpeed =
-            script && script->waveSpeed ? *script->waveSpeed : WaveSpeed(x, hard, easy, pace, count, row.sub);
+        // A newcomer's first levels go at the newcomer's pace where the curve's is quicker.
+        double onCurve = description.secondsPerItem.At(x);
+        bool newcomer = !endless && n >= description.newcomer.from && n <= description.newcomer.until;
+        double perItem = newcomer ? std::max(onCurve, description.newcomer.secondsPerItem) : onCurve;
+        auto gap = [&](double seconds) {
+            if (script && script->waveSpeed) return *script->waveSpeed;
+            for (const auto& r : description.retuned)
+                if (!endless && r.level == n) return r.waveSpeed;
+            return WaveSpeed(x, seconds, hard, easy, pace, count, row.sub);
+        };
         // The clock lets every guest come in and the last one be served.
-        double seconds = std::max(15 + pace * description.secondsPerItem.At(x) * (hard ? 0.95 : 1.0),
-                                  count * (row.waveSpeed + kGuestWalkSeconds) + 20);
-        row.time = script && script->time ? *script->time : std::max(45, RoundTo(seconds, 5));
+        auto clock = [&](double seconds, int wave) {
+            if (script && script->time) return *script->time;
+            return std::max(45, RoundTo(std::max(15 + pace * seconds * (hard ? 0.95 : 1.0),
+                                                 count * (wave + kGuestWalkSeconds) + 20.0),
+                                        5));
+        };
+        row.waveSpeed = gap(perItem);
+        row.time = clock(perItem, row.waveSpeed);
+        row.curveTime = clock(onCurve, gap(onCurve));
         Powerups(row, at, hard || endless);
         return row;
     }
 
 private:
     /// The seconds between two arrivals, less the guest's walk in: no shorter than the curve's, and as long as the
-    /// kitchen needs for what a guest orders (the curve's seconds per item), so the seats do not fill faster than
-    /// one chef serves them. A hard level leaves a little less; a level that fails on one angry guest or one lost
+    /// kitchen needs for what a guest orders (the seconds one item takes, `perItem`), so the seats do not fill faster
+    /// than one chef serves them. A hard level leaves a little less; a level that fails on one angry guest or one lost
     /// food leaves much more, so that no guest waits long. The easy levels, which hold the first lessons, keep the
     /// curve's gap: the combo lesson fills its bar only when guests are served close together.
-    int WaveSpeed(double x, bool hard, bool easy, int items, int count, const std::string& sub) const {
+    int WaveSpeed(double x, double perItem, bool hard, bool easy, int items, int count, const std::string& sub) const {
         if (easy) return std::max(1, static_cast<int>(std::lround(description.waveSpeed.At(x))));
         double perGuest = count > 0 ? static_cast<double>(items) / count : 1.0;
         double pace = hard ? 0.9 : 1.0;
         if (FailsOnOneFault(sub)) pace *= 1.7;
-        double gap = perGuest * description.secondsPerItem.At(x) * pace - kGuestWalkSeconds;
+        double gap = perGuest * perItem * pace - kGuestWalkSeconds;
         return std::max(1, static_cast<int>(std::lround(std::max(description.waveSpeed.At(x), gap))));
     }
     static bool FailsOnOneFault(const std::string& sub) {
@@ -363,10 +377,14 @@ const char* Bool(bool b) {
 } // namespace
 
 namespace {
-/// A level is never shorter than the one before it: the load may ease after a hard level, the clock does not.
-void NeverShorter(std::vector<LevelRow>& rows, int from) {
+/// A level is never shorter than the one before it: the load may ease after a hard level, the clock does not. The
+/// newcomer's levels, up to `newcomerUntil`, may run longer than the ones after them, which carry on from the curve's
+/// clock.
+void NeverShorter(std::vector<LevelRow>& rows, int from, int newcomerUntil) {
+    int curve = from;
     for (auto& row : rows) {
-        row.time = std::max(row.time, from);
+        curve = std::max(row.curveTime, curve);
+        row.time = std::max(row.time, row.number <= newcomerUntil ? from : curve);
         from = row.time;
     }
 }
@@ -378,7 +396,7 @@ std::vector<LevelRow> GenerateLevels(const CuisineDescription& description) {
     std::set<int> hard(description.hard.begin(), description.hard.end());
     for (int n = 1; n <= description.levels; ++n)
         rows.push_back(gen.Level(n, hard.contains(n), false));
-    NeverShorter(rows, 0);
+    NeverShorter(rows, 0, description.newcomer.until);
     return rows;
 }
 
@@ -388,7 +406,7 @@ std::vector<LevelRow> GenerateEndless(const CuisineDescription& description) {
     for (int n = 1; n <= description.endlessLevels; ++n)
         rows.push_back(gen.Level(n, true, true));
     auto normal = GenerateLevels(description);
-    NeverShorter(rows, normal.empty() ? 0 : normal.back().time);
+    NeverShorter(rows, normal.empty() ? 0 : normal.back().time, 0);
     return rows;
 }
 

@@ -22,6 +22,8 @@ struct CustomerRow {
 struct LevelRow {
     int number = 0;
     int time = 0;
+    /// The clock the curve alone gives, which the levels after a newcomer's carry on from.
+    int curveTime = 0;
     std::string difficulty = "NORMAL";
     std::string goal;
     int target = 0;

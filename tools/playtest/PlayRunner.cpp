@@ -441,6 +441,8 @@ void PlayRunner::Execute(const PlayLine& line) {
         if (inner == "if" || inner == "restart" || inner == "kill" || inner == "device" || inner == "include" ||
             inner == "version" || inner == "open-notification")
             Fail("\"" + inner + "\" can't follow then");
+        // A person pauses before a tap and then looks whether there is anything to tap.
+        if (inner == "tap" || inner == "tap-at" || inner == "drag" || inner == "back") HumanPause();
         if (!Holds(std::vector<std::string>(w.begin(), then), 1)) return;
         PlayLine rest = line;
         rest.words.assign(then + 1, w.end());

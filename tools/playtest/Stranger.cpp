@@ -197,7 +197,9 @@ std::optional<std::string> Watch::StillWhileHeld() {
             if (!seat->patienceHandler || !seat->object().ActiveInHierarchy()) continue;
             auto before = patience.find(seat.TryGet());
             float value = seat->patienceHandler->GetCurrentPatience();
-            if (before != patience.end() && value < before->second - 1e-4f)
+            // A seat whose patience stands at its full base has a new guest: the last one's is replaced, not lost.
+            bool full = value >= seat->patienceHandler->basePatienceValue - 1e-3f;
+            if (before != patience.end() && value < before->second - 1e-4f && !full)
                 fault = "the patience of the guest at " + seat->object().Name() + " fell from " +
                         ToText(before->second) + " to " + ToText(value) + " while " + heldBy + " held the screen" + why;
         }

@@ -154,6 +154,43 @@ TEST(LevelGenerator, CalmedOneFaultLevelsHaveOneOrderAGuestNoQuickTemperAndTheSa
     EXPECT_GT(trimmed, 0);
 }
 
+TEST(LevelGenerator, ANewcomersLevelsGoAtTheNewcomersPaceAndARetunedGapIsKeptWhileTheOrdersStay) {
+    auto doc = Description();
+    auto plain = GenerateLevels(Parse(doc));
+    doc["newcomer"] = {{"until", 5}, {"secondsPerItem", 14}};
+    doc["retuned"] = {{{"level", 12}, {"waveSpeed", 30}}};
+    auto paced = GenerateLevels(Parse(doc));
+    ASSERT_EQ(paced.size(), plain.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const auto &p = plain[i], &n = paced[i];
+        // The dice fall as before: the same guests, orders, goals and targets.
+        ASSERT_EQ(n.customers.size(), p.customers.size()) << n.number;
+        for (std::size_t k = 0; k < n.customers.size(); ++k)
+            EXPECT_EQ(n.customers[k].orders, p.customers[k].orders) << n.number;
+        EXPECT_EQ(n.goal, p.goal) << n.number;
+        EXPECT_EQ(n.target, p.target) << n.number;
+        int items = 0;
+        for (const auto& c : n.customers)
+            items += static_cast<int>(c.orders.size());
+        if (n.number <= 5) {
+            // The clock holds every item at the newcomer's pace; past the easy levels the gap between guests does too.
+            EXPECT_GE(n.time, 15 + items * 14 * (n.difficulty == "HARD" ? 0.95 : 1.0) - 2.5) << n.number;
+            EXPECT_GT(n.time, p.time) << n.number;
+            if (n.difficulty == "EASY")
+                EXPECT_EQ(n.waveSpeed, p.waveSpeed) << n.number;
+            else
+                EXPECT_GT(n.waveSpeed, p.waveSpeed) << n.number;
+        } else if (n.number == 12) {
+            EXPECT_EQ(n.waveSpeed, 30);
+            EXPECT_GE(n.time, static_cast<int>(n.customers.size()) * 32);
+        } else {
+            // The levels after the newcomer's keep their gap and carry on from the curve's clock.
+            EXPECT_EQ(n.waveSpeed, p.waveSpeed) << n.number;
+            EXPECT_EQ(n.time, p.time) << n.number;
+        }
+    }
+}
+
 TEST(LevelGenerator, TheTableHasFortyCellsALineNullForUnusedFoodAndNoFinalLineFeed) {
     auto description = Parse(Description());
     auto levels = GenerateLevels(description);
