@@ -99,6 +99,15 @@ EXPECTED = ["failed", "Failed", "network", "Network", "timed out", "unreachable"
             "to load -> unknown key"]
 
 
+def own_temp(args, tag):
+    """An environment whose temporary folder is the run's own, emptied first: a run killed on purpose cannot clean
+    up after itself, and its leftovers (a copy of the served files each) would otherwise fill the disk."""
+    folder = os.path.join(args.out, "tmp", tag)
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder, exist_ok=True)
+    return dict(os.environ, TMPDIR=folder)
+
+
 def play(args, data, script, name, timeout, extra=()):
     """Runs a script on a data folder; answers (exit code, output)."""
     path = os.path.join(args.out, "scripts", name + ".play")
@@ -109,7 +118,7 @@ def play(args, data, script, name, timeout, extra=()):
            *extra, path]
     try:
         done = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=timeout, text=True,
-                              errors="replace", start_new_session=True)
+                              errors="replace", start_new_session=True, env=own_temp(args, name))
         return done.returncode, done.stdout
     except subprocess.TimeoutExpired as e:
         return -1, (e.stdout or "") + f"\nthe run did not end within {timeout} s: the game hung\n"
@@ -245,7 +254,7 @@ def kill_chain(args, saves, chain, kills):
         cmd = [args.playtest, "--content", args.content, "--data", data, "--shots", os.path.join(args.out, "shots"),
                "--seed", str(chain * 10000 + kill), "--save-log", log, script]
         run = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace",
-                               start_new_session=True)
+                               start_new_session=True, env=own_temp(args, f"kill-{chain}"))
         moment = rng.uniform(0.2, args.kill_window)
         if kill % 3 == 0:
             # Aimed at a save being written: killed as soon as its journal or a file being replaced is seen.
@@ -358,7 +367,7 @@ def run_claim(args, index, kill, after, moment):
     cmd = [args.playtest, "--content", args.content, "--data", data, "--shots", shots, "--save-log", log, *extra,
            script]
     run = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace",
-                           start_new_session=True)
+                           start_new_session=True, env=own_temp(args, tag))
     started = time.time()
     while not os.path.exists(os.path.join(shots, marker + ".png")):
         if run.poll() is not None or time.time() - started > args.timeout:
@@ -577,6 +586,7 @@ def main():
                       (", ".join(f"{n} {b}" for b, n in sorted(balances_seen.get(what, {}).items())) or "not compared"),
                       flush=True)
     print(f"soak: {'FAILED' if failed else 'everything held'} in {time.time() - started:.0f} s", flush=True)
+    shutil.rmtree(os.path.join(args.out, "tmp"), ignore_errors=True)
     sys.exit(1 if failed else 0)
 
 

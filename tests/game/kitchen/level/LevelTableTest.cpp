@@ -2,6 +2,7 @@
 #include "game/kitchen/level/LevelDataCreator.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <set>
@@ -135,11 +136,16 @@ TEST(LevelTable, ShippedFirstCuisineTablesArePlayable) {
         levels.Add(level);
     const std::set<GOALTYPE> winnable = {GOALTYPE::COINS, GOALTYPE::PATIENCE, GOALTYPE::SERVECUSTOMERS,
                                          GOALTYPE::SERVEDISHES};
+    // The clocks ramp up, but for a newcomer's first levels, which may run longer than the ramp.
+    std::ifstream description(std::string(PANTROVA_SOURCE_DIR) + "/content/cuisines/w01_c01/cuisine.json");
+    nlohmann::json newcomer = nlohmann::json::parse(description).value("newcomer", nlohmann::json::object());
+    const int newcomerFrom = newcomer.value("from", 0), newcomerUntil = newcomer.value("until", -1);
     float lastTime = 0;
     for (auto& level : levels) {
         EXPECT_TRUE(winnable.contains(level->goalType)) << "level " << level->levelNumber;
-        EXPECT_GE(level->levelTime, lastTime) << "levels ramp up";
-        lastTime = level->levelTime;
         EXPECT_EQ(level->customerCount, level->customerGroup.Count()) << "level " << level->levelNumber;
+        if (level->levelNumber >= newcomerFrom && level->levelNumber <= newcomerUntil) continue;
+        EXPECT_GE(level->levelTime, lastTime) << "levels ramp up, at level " << level->levelNumber;
+        lastTime = level->levelTime;
     }
 }
