@@ -631,6 +631,7 @@ void GameManager::OnLevelQuitConfirmed() {
     levelDataHandler->OnLevelQuitConfirmed();
     if (!alreadyCounted) levelDataHandler->FireLevelFailedEvents();
     OnLevelFailedDelayCompleted();
+    levelDataHandler->OnLevelGivenUp();
     StartRoutine(WaitForScreenAnimation());
 }
 

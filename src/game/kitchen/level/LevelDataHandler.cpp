@@ -202,6 +202,7 @@ int LevelDataHandler::GetGameTimeLeftCount() const {
 void LevelDataHandler::StartTimer(const Shared<LevelData>& row, float startSeconds, bool isContinue) {
     QelDebug::Log(Format("Game Timer start - {0} : {1}", levelData.levelNumber, startSeconds));
     isTimerPaused = false;
+    levelGivenUp = false;
     if (timerCouroutine) {
         // A continue counts from its own start seconds, so the timer left by a fail is replaced.
         if (!isContinue) return;
@@ -253,7 +254,9 @@ void LevelDataHandler::OnTimerExpired() {
 }
 
 void LevelDataHandler::StartEndSequenceOnce() {
-    if (isLevelEndSequenceBegan) return;
+    // A level given up stays over: its guests still walking out, or a timer left behind, must not end it again
+    // behind the hub.
+    if (isLevelEndSequenceBegan || levelGivenUp) return;
     isLevelEndSequenceBegan = true;
     StartRoutine(StartLevelEndSequence());
 }

@@ -57,6 +57,8 @@ public:
     void ShowGoalNotMetPopUp();
     void FireLevelFailedEvents();
     void OnLevelQuitConfirmed();
+    /// The player has given the level up: nothing may end it again until the next level's timer starts.
+    void OnLevelGivenUp() { levelGivenUp = true; }
     void ResetGraceValues();
     void OnLevelCompleteEffectsDelayCompleted();
     void OnGoalMet() { levelData.goalMet = true; }
@@ -172,6 +174,7 @@ public:
     RoutineHandle timerCouroutine;
     bool isTimerPaused = false;
     bool isLevelEndSequenceBegan = false;
+    bool levelGivenUp = false;
     int graceCustomersCount = 5;
     int graceTime = 45;
     std::string loadedlevelJson;

@@ -173,3 +173,42 @@ TEST_F(LevelRulesTest, FailRecordsKeepTheirFieldOrder) {
     EXPECT_LT(json.find("\"level\""), json.find("\"goalType\""));
     EXPECT_NE(json.find("\"goalFailType\":2"), std::string::npos);
 }
+
+TEST_F(LevelRulesTest, AGivenUpLevelDoesNotEndAgainWhenItsLastGuestsGoLater) {
+    // Once the player has given the failed level up, the kitchen's guests leaving behind the hub (or the ones a
+    // failed sub-goal left seated) must not start the level's end a second time: that would open another
+    // goal-not-met popup over whatever shows then.
+    struct Case {
+        const char* name;
+        GOALTYPE sub;
+    };
+    for (const Case& c : {Case{"main goal missed", GOALTYPE::NA}, Case{"sub-goal failed", GOALTYPE::TRASH}}) {
+        SCOPED_TRACE(c.name);
+        Time::SetTimeScale(1);
+        rules->isLevelEndSequenceBegan = false;
+        Play(GOALTYPE::COINS, 100, c.sub, 1);
+        int ends = 0;
+        Delegate<bool> counter([&ends](bool) { ++ends; });
+        rules->RegisterLevelFinishedCallback(counter);
+        bool noneLeft = false;
+        rules->noCustomerLeft = [&noneLeft] { return noneLeft; };
+        rules->StartTimer(row, 60, false);
+        RunSeconds(1);
+        if (c.sub == GOALTYPE::NA) {
+            noneLeft = true;
+            rules->CheckIfGameIsEnded();
+        } else {
+            rules->ItemTrashed(10);
+        }
+        RunSeconds(4);
+        EXPECT_EQ(ends, 1);
+        manager->OnLevelQuitConfirmed();
+        noneLeft = true;
+        Time::SetTimeScale(1);
+        rules->CheckIfGameIsEnded();
+        RunSeconds(70);
+        EXPECT_EQ(ends, 1);
+        EXPECT_FALSE(rules->isLevelEndSequenceBegan);
+        rules->UnRegisterLevelFinishedCallback(counter);
+    }
+}
