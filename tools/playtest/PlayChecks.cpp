@@ -101,6 +101,16 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
         if (!TryParseInt64(arg(2), margin) || margin < 0) Fail("write it as: on-screen NAME PIXELS");
         return play_world::OnScreen(arg(1), static_cast<float>(margin));
     }
+    if (kind == "under") {
+        std::int64_t gap = 0;
+        if (!TryParseInt64(arg(3), gap) || gap < 0) Fail("write it as: under NAME OTHER PIXELS");
+        return play_world::Under(arg(1), arg(2), static_cast<float>(gap));
+    }
+    if (kind == "fill") {
+        auto fill = play_world::FillOf(arg(1));
+        if (!fill) Fail(arg(1) + " has no image to fill");
+        return std::abs(*fill - static_cast<float>(Number(arg(2), "a fill from 0 to 1"))) <= 0.01f;
+    }
     if (kind == "centred") {
         std::int64_t distance = 0;
         if (!TryParseInt64(arg(2), distance) || distance < 0) Fail("write it as: centred NAME PIXELS");

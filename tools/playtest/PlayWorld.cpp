@@ -283,6 +283,23 @@ bool ClearOfMiddle(const std::string& first, const std::string& second) {
     return a->x + a->width <= left || right <= a->x || a->y + a->height <= b->y || b->y + b->height <= a->y;
 }
 
+bool Under(const std::string& first, const std::string& second, float gap) {
+    auto a = ShownRect(first);
+    auto b = ShownRect(second);
+    if (!a || !b) return false;
+    // Screen rectangles count up from the bottom edge.
+    float below = b->y - (a->y + a->height);
+    float middle = a->x + a->width / 2;
+    return below >= 0 && below <= gap && middle >= b->x && middle <= b->x + b->width;
+}
+
+std::optional<float> FillOf(const std::string& name) {
+    auto o = Need(name);
+    auto image = o->GetComponent<Image>();
+    if (!image) return std::nullopt;
+    return image->fillAmount;
+}
+
 bool OnScreen(const std::string& name, float margin) {
     auto r = ShownRect(name);
     if (!r) return false;

@@ -3,6 +3,7 @@
 #include "base/Maths.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ bool Apart(const std::string& first, const std::string& second);
 /// Both are drawn and the first leaves the middle of the second in sight: the middle half of its width, its whole
 /// height (a chef beside a station whose hair reaches over its edge).
 bool ClearOfMiddle(const std::string& first, const std::string& second);
+/// Both are drawn, the first stands below the second with at most `gap` pixels between them, and the first's
+/// middle lies within the second's width: a tip hung under its button.
+bool Under(const std::string& first, const std::string& second, float gap);
+/// How much of the image on the object is filled, from 0 to 1; none when the object has no image.
+std::optional<float> FillOf(const std::string& name);
 /// The object is drawn and what it shows stays at least `margin` pixels inside every edge of the screen.
 bool OnScreen(const std::string& name, float margin);
 /// The object is drawn inside a scroll view and its centre lies within `distance` pixels of the centre of the

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 
 REGISTER(TooltipController)
 
@@ -90,7 +91,8 @@ void TooltipController::Init(const TooltipArgs& args) {
     Store(args);
     _toolTipCloseStartCallback = args.toolTipCloseStartCallback;
     _tooltipClosedCallback = args.tooltipClosedCallback;
-    if (tooltipType != TooltipType::FreeSpinWheel && tooltipType != TooltipType::CustomisationShare)
+    // A bubble with a tail hangs on the side its show asks for, so that the tail points back at its target.
+    if (tail || (tooltipType != TooltipType::FreeSpinWheel && tooltipType != TooltipType::CustomisationShare))
         SetAnchors(args.direction);
     if (animator) animator->SetTrigger("Enter");
     rect = GetComponent<RectTransform>();
@@ -135,8 +137,27 @@ void TooltipController::SetAnchors(Direction direction) {
             backgroundRect->SetAnchoredPosition({0, 0});
         }
         if (backgroundImage && i < tooltipSprites.size()) backgroundImage->SetSprite(tooltipSprites[i]);
+        PlaceTail(direction.value);
         return;
     }
+}
+
+void TooltipController::PlaceTail(DirectionEnum direction) {
+    _tailGap = {0, 0};
+    if (!tail) return;
+    bool below = direction == DirectionEnum::Bottom;
+    bool above = direction == DirectionEnum::Top;
+    tail->object().SetActive(below || above);
+    if (!below && !above) return;
+    // The tail overlaps the bubble's border a little, so that the two read as one outline.
+    constexpr float Overlap = 4;
+    float length = tail->Size().y - Overlap;
+    // Its wide end on the bubble's edge, its point away from it.
+    tail->anchorMin = tail->anchorMax = {0.5f, below ? 1.0f : 0.0f};
+    tail->pivot = {0.5f, 1};
+    tail->SetAnchoredPosition({0, below ? -Overlap : Overlap});
+    tail->object().transform().localRotation = below ? 180.0f : 0.0f;
+    _tailGap = {0, below ? -length : length};
 }
 
 void TooltipController::ShowBubble(bool shown) {
@@ -147,6 +168,7 @@ void TooltipController::ShowBubble(bool shown) {
         backgroundImage->raycastTarget = shown && tooltipType == TooltipType::Tutorial && _ifCloseOnClick && _ifEnabled;
     }
     if (tooltipText) tooltipText->SetEnabled(shown);
+    if (tail && !shown) tail->object().SetActive(false);
 }
 
 void TooltipController::SetText(const TooltipArgs& args) {
@@ -236,10 +258,12 @@ void TooltipController::KeepInside() {
     Rect local = backgroundRect->GetRect();
     Rect own = rect->GetRect();
     Vec2 hang{own.x + own.width * backgroundRect->anchorMin.x, own.y + own.height * backgroundRect->anchorMin.y};
-    Rect box{at.x + (hang.x + local.x) * scale, at.y + (hang.y + local.y) * scale, local.width * scale,
-             local.height * scale};
+    Rect box{at.x + (hang.x + local.x + _tailGap.x) * scale, at.y + (hang.y + local.y + _tailGap.y) * scale,
+             local.width * scale, local.height * scale};
     Vec2 shift = ShiftInside(box, bounds, Margin);
-    backgroundRect->SetAnchoredPosition({shift.x / scale, shift.y / scale});
+    backgroundRect->SetAnchoredPosition({_tailGap.x + shift.x / scale, _tailGap.y + shift.y / scale});
+    // The tail stays over the point when the bubble moves aside to keep inside.
+    if (tail) tail->SetAnchoredPosition({-shift.x / scale, tail->anchoredPosition.y});
 }
 
 void TooltipController::LateUpdate() {

@@ -30,6 +30,9 @@ public:
     /// One bubble sprite per direction, in the order of the directions.
     List<std::string> tooltipSprites;
     Ref<Button> okayButtonRef;
+    /// A tail on the bubble's edge that points back at the target, for a bubble that hangs above or below it: drawn
+    /// pointing down, with its wide end at the top, and turned over under a bubble that hangs below its target.
+    Ref<RectTransform> tail;
 
     void Init(const TooltipArgs& args);
     /// The plain translation of the key, without markup, substitutions or callbacks.
@@ -46,7 +49,7 @@ public:
     bool IsClosing() const;
 
     AUTHORED(TooltipController, tooltipType, tooltipText, animator, backgroundRect, backgroundImage, tooltipSprites,
-             okayButtonRef)
+             okayButtonRef, tail)
 
 protected:
     void LateUpdate() override;
@@ -60,6 +63,8 @@ private:
     void Place();
     /// Moves the bubble on its point so that it keeps inside the tooltip canvas.
     void KeepInside();
+    /// Sets the tail on the bubble's edge that faces the point, for the side the bubble hangs on.
+    void PlaceTail(DirectionEnum direction);
     void StartExit();
     Routine DoExitAnimation(int index);
     Routine TimedExit();
@@ -77,6 +82,8 @@ private:
     Ref<Object> _trans;
     Vec3 _offset;
     Ref<RectTransform> rect;
+    /// How far the bubble stands off its point to make room for the tail, in the bubble's units.
+    Vec2 _tailGap;
     bool _ifEnabled = false;
     bool _okayButton = false;
     std::function<void()> _toolTipCloseStartCallback;

@@ -181,6 +181,7 @@ void DecorTabController::OpenDecor() {
         link->DisableCameraInput();
         link->MoveCameraToRestraunt();
     }
+    StepChefAside(true);
     if (auto posters = Posters())
         for (const auto& slot : posters->decorPositionList)
             if (slot) {
@@ -241,6 +242,7 @@ void DecorTabController::LeaveDecor() {
     ResetDecorAnimCoroutine();
     if (!open) return;
     open = false;
+    StepChefAside(false);
     preview.Reset();
     SetDecorItemSortingOrderBasedOnSelection(true);
     HidePlacement();
@@ -262,6 +264,23 @@ void DecorTabController::LeaveDecor() {
         screenDim->raycastTarget = true;
     }
     if (auto link = GameLink::instance) link->EnableCameraInput(true);
+}
+
+void DecorTabController::StepChefAside(bool aside) {
+    auto chef = Object::Find("RestaurantChef");
+    auto front = Object::Find("Restaurant");
+    if (!chef) return;
+    auto& at = chef->transform().localPosition;
+    if (!aside) {
+        if (chefHome) at = *chefHome;
+        chefHome.reset();
+        return;
+    }
+    if (chefHome || !front) return;
+    chefHome = at;
+    // A little left of the door's middle: her ponytail falls to the right.
+    constexpr float PonytailRoom = 0.2f;
+    at.x = front->transform().Position().x - PonytailRoom;
 }
 
 void DecorTabController::OnDisable() {

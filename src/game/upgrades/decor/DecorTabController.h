@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class Button;
@@ -121,6 +122,9 @@ public:
     void OpenInteriorFromDecor();
     /// Hides the decor layout and undoes a preview; the kitchen and interior tabs call this.
     void LeaveDecor();
+    /// The hub's chef stands right of the door, in front of the right-hand poster places: while the decor tab is
+    /// open she waits in the doorway, between the poster places, so that a tried poster never stands over her.
+    void StepChefAside(bool aside);
     bool IsOpen() const { return open; }
 
     void DecorGroupCallback(int group);
@@ -194,6 +198,8 @@ private:
     int _index = -1;
     std::string adWatchID;
     bool open = false;
+    /// Where the chef stood before she stepped aside, while she is aside.
+    std::optional<Vec3> chefHome;
     RoutineHandle DecorAnimCoroutine;
     bool tabsHeld = false;
     bool upgButtonStateStoreKitchen = true;

@@ -281,6 +281,37 @@ TEST_F(TooltipServiceTest, ABubbleNearTheEdgeKeepsInsideTheCanvas) {
     EXPECT_FLOAT_EQ(tooltip->backgroundRect->anchoredPosition.x, 0);
 }
 
+TEST_F(TooltipServiceTest, ATailedBubbleStandsOffItsPointAndItsTailStaysOverThePoint) {
+    auto wheel = manager->freeSpinWheelTooltipPrefab->GetComponent<TooltipController>();
+    auto tailObject = Object::Create("Tail", wheel->backgroundRect->ObjectRef());
+    wheel->tail = tailObject->AddComponent<RectTransform>();
+    wheel->tail->SetSizeDelta({40, 24});
+    for (auto direction : {DirectionEnum::Bottom, DirectionEnum::Top}) {
+        bool below = direction == DirectionEnum::Bottom;
+        auto args = Args(TooltipType::FreeSpinWheel);
+        args.direction = Direction(direction);
+        auto tooltip = Show(args);
+        auto canvasRect = tooltip->ObjectRef()->Parent()->GetComponent<RectTransform>();
+        canvasRect->SetSizeDelta({1440, 1080});
+        tooltip->backgroundRect->SetSizeDelta({300, 100});
+        auto point = tooltip->GetComponent<RectTransform>();
+        // Near the right edge the bubble moves left to keep inside; its tail moves right by as much, over the point.
+        point->SetAnchoredPosition({650, 0});
+        Frames(1);
+        float shift = tooltip->backgroundRect->anchoredPosition.x;
+        EXPECT_FLOAT_EQ(shift, 720 - 16 - (650 + 150));
+        EXPECT_FLOAT_EQ(tooltip->tail->anchoredPosition.x, -shift);
+        // On the side of its direction, a tail's length (less the overlap with the border) off its point, the tail
+        // on the edge that faces the point and turned to point at it.
+        EXPECT_EQ(tooltip->backgroundRect->pivot, (Vec2{0.5f, below ? 1.0f : 0.0f}));
+        EXPECT_FLOAT_EQ(tooltip->backgroundRect->anchoredPosition.y, below ? -20 : 20);
+        EXPECT_EQ(tooltip->tail->anchorMin, (Vec2{0.5f, below ? 1.0f : 0.0f}));
+        EXPECT_FLOAT_EQ(tooltip->tail->object().transform().localRotation, below ? 180 : 0);
+        manager->HideAllTooltipForcefully();
+        Frames(2);
+    }
+}
+
 static RandomBark Bark(const std::string& prefix, int simple, List<int> worldwise) {
     RandomBark bark;
     bark.keyPrefix = prefix;
