@@ -88,6 +88,9 @@ DesktopServices::DesktopServices(DesktopServicesOptions options)
         serverOptions.gameToken = gameToken;
         serverOptions.signInKey = options.signInKey;
         serverOptions.clock = &clock;
+        // The game is this server's only client, and each connection carries one request: a few workers answer
+        // it. Every worker thread keeps a heap of its own once it has answered, so more would hold memory idle.
+        serverOptions.workers = 8;
         server = std::make_unique<LocalServer>(serverOptions);
         server->Start();
         launch_steps::Mark("local server started");
