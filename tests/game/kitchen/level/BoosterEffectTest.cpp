@@ -41,6 +41,41 @@ TEST_F(BoosterEffectTest, AFreezeStopsThePatienceAfterItsDelayForTheRestOfItsSec
     EXPECT_FALSE(patience.IsPatiencePaused()) << "4.5 s of pause in all";
 }
 
+TEST_F(BoosterEffectTest, AFreezeThatEndsWhileTheLevelHoldsTheGuestLeavesThePatienceHeld) {
+    auto& patience = *ordered->patienceHandler;
+    patience.patienceDecayRate = 10;
+    PatienceFeeze freeze;
+    freeze.freezTime = 2;
+    freeze.TriggerPowerUp(All());
+    RunSeconds(1);
+    patience.HoldForLevel();
+    float held = patience.GetCurrentPatience();
+    RunSeconds(3);
+    EXPECT_TRUE(patience.IsPatiencePaused()) << "the freeze ended under a lesson";
+    EXPECT_FLOAT_EQ(patience.GetCurrentPatience(), held);
+    patience.ReleaseForLevel();
+    RunSeconds(0.5f);
+    EXPECT_LT(patience.GetCurrentPatience(), held) << "the release lets the patience fall again";
+}
+
+TEST_F(BoosterEffectTest, AReleaseBeforeTheFreezeEndsLetsTheFreezeRunOn) {
+    auto& patience = *ordered->patienceHandler;
+    patience.patienceDecayRate = 10;
+    PatienceFeeze freeze;
+    freeze.freezTime = 5;
+    freeze.TriggerPowerUp(All());
+    RunSeconds(1);
+    patience.HoldForLevel();
+    RunSeconds(1);
+    patience.ReleaseForLevel();
+    float frozen = patience.GetCurrentPatience();
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(patience.GetCurrentPatience(), frozen) << "the freeze has 3 s to go";
+    RunSeconds(1.5f);
+    EXPECT_FALSE(patience.IsPatiencePaused());
+    EXPECT_LT(patience.GetCurrentPatience(), frozen);
+}
+
 TEST_F(BoosterEffectTest, ARefillFillsThePatienceAgain) {
     auto& patience = *ordered->patienceHandler;
     patience.SetUIValue(30);
