@@ -13,6 +13,18 @@ protected:
         Seat(ordered, {"Fish"});
     }
     List<Ref<CustomerControl>> All() { return {ordered, empty}; }
+    /// The ordered guest's patience, falling, frozen for `seconds` and held by the level one second in, as a lesson
+    /// does that takes the screen then.
+    PatienceHandler& HeldOneSecondIntoAFreeze(float seconds) {
+        auto& patience = *ordered->patienceHandler;
+        patience.patienceDecayRate = 10;
+        PatienceFeeze freeze;
+        freeze.freezTime = seconds;
+        freeze.TriggerPowerUp(All());
+        RunSeconds(1);
+        patience.HoldForLevel();
+        return patience;
+    }
 
     Ref<CustomerControl> ordered, empty;
 };
@@ -42,13 +54,7 @@ TEST_F(BoosterEffectTest, AFreezeStopsThePatienceAfterItsDelayForTheRestOfItsSec
 }
 
 TEST_F(BoosterEffectTest, AFreezeThatEndsWhileTheLevelHoldsTheGuestLeavesThePatienceHeld) {
-    auto& patience = *ordered->patienceHandler;
-    patience.patienceDecayRate = 10;
-    PatienceFeeze freeze;
-    freeze.freezTime = 2;
-    freeze.TriggerPowerUp(All());
-    RunSeconds(1);
-    patience.HoldForLevel();
+    auto& patience = HeldOneSecondIntoAFreeze(2);
     float held = patience.GetCurrentPatience();
     RunSeconds(3);
     EXPECT_TRUE(patience.IsPatiencePaused()) << "the freeze ended under a lesson";
@@ -59,13 +65,7 @@ TEST_F(BoosterEffectTest, AFreezeThatEndsWhileTheLevelHoldsTheGuestLeavesThePati
 }
 
 TEST_F(BoosterEffectTest, AReleaseBeforeTheFreezeEndsLetsTheFreezeRunOn) {
-    auto& patience = *ordered->patienceHandler;
-    patience.patienceDecayRate = 10;
-    PatienceFeeze freeze;
-    freeze.freezTime = 5;
-    freeze.TriggerPowerUp(All());
-    RunSeconds(1);
-    patience.HoldForLevel();
+    auto& patience = HeldOneSecondIntoAFreeze(5);
     RunSeconds(1);
     patience.ReleaseForLevel();
     float frozen = patience.GetCurrentPatience();
