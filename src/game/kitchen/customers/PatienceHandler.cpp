@@ -163,11 +163,12 @@ void PatienceHandler::PausePatience(float delay) {
 
 Routine PatienceHandler::WaitAndResumePatience(float delay) {
     ForcePausePatience();
+    timedPauseEnd = std::max(timedPauseEnd, Time::GameTime() + delay);
     while (delay > 0) {
         delay -= Time::DeltaTime();
         co_await WaitFrame();
     }
-    ResumePatience();
+    if (!heldForLevel) ResumePatience();
 }
 
 Routine PatienceHandler::DoFadeInFadeOut(float delay, Ref<PatienceSlot> slot) {
@@ -194,6 +195,26 @@ void PatienceHandler::ForcePausePatience() {
 void PatienceHandler::ResumePatience() {
     isPatiencePaused = false;
     patiencePausedCallback(false);
+}
+
+void PatienceHandler::HoldForLevel() {
+    heldForLevel = true;
+    ForcePausePatience();
+}
+
+void PatienceHandler::ReleaseForLevel() {
+    if (!heldForLevel) return;
+    heldForLevel = false;
+    float left = timedPauseEnd - Time::GameTime();
+    if (left <= 0) {
+        ResumePatience();
+        return;
+    }
+    // The freeze that was under way when the level held the guest runs on for its last seconds.
+    if (customerControl)
+        customerControl->StartRoutine(WaitAndResumePatience(left));
+    else
+        StartRoutine(WaitAndResumePatience(left));
 }
 
 CHARACTEREMOTES PatienceHandler::GetCurrentMood() const {

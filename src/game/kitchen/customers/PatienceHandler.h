@@ -80,6 +80,11 @@ public:
     void PausePatience(float delay);
     void ForcePausePatience();
     void ResumePatience();
+    /// The level holds the patience while a lesson takes the screen: a timed pause that ends meanwhile leaves it
+    /// held, and the release leaves a timed pause still under way to run to its end.
+    void HoldForLevel();
+    void ReleaseForLevel();
+    bool IsHeldForLevel() const { return heldForLevel; }
     void ResetCustomerAnimations();
     CHARACTEREMOTES GetCurrentMood() const;
     int GetPatienceRemainingSlots() const;
@@ -114,6 +119,9 @@ private:
     /// Shows the danger rim while the guest is angry and moves its pulse on by `seconds`.
     void PulseDanger(float seconds);
     float dangerClock = 0;
+    bool heldForLevel = false;
+    /// The game time at which the last timed pause ends.
+    float timedPauseEnd = 0;
 
 public:
     AUTHORED(PatienceHandler, patienceSlotList, customerControl, dangerRim)

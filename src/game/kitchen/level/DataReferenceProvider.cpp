@@ -28,6 +28,9 @@ void DataReferenceProvider::Awake() {
         cuisine = provider->GetCurrentCuisineID();
     if (!foodData1 && !cuisine.empty())
         Try("Reading the food catalogue", [&] { foodData1 = FoodData::ReadCatalogue(cuisine); });
+    // The kept manager still holds the catalogue of the kitchen it came with (the map's next cuisine follows the
+    // last): it takes this kitchen's at once, before the stations and foods of this scene read it at their start.
+    if (auto manager = GameManager::instance; manager && foodData1) manager->foodData1 = foodData1;
     if (!cuisineLeaderboardData && !cuisineLeaderboard.empty())
         cuisineLeaderboardData = Leaderboard::CuisineLeaderboardSO::Read(cuisineLeaderboard, cuisine);
     if (powerupData || powerupCatalog.empty()) return;

@@ -374,7 +374,7 @@ void GameManager::SelectivePause(bool pauseComboBar, bool pauseCustomerArrival, 
     if (pauseStationTimer) pauseProcessStation = true;
     if (pausePatience && customerHandler)
         for (auto& customer : customerHandler->customersList)
-            if (customer && customer->patienceHandler) customer->patienceHandler->ForcePausePatience();
+            if (customer && customer->patienceHandler) customer->patienceHandler->HoldForLevel();
 }
 
 void GameManager::SelectiveResume() {
@@ -384,7 +384,7 @@ void GameManager::SelectiveResume() {
     pauseProcessStation = false;
     if (customerHandler)
         for (auto& customer : customerHandler->customersList)
-            if (customer) customer->ResumePatience();
+            if (customer && customer->patienceHandler) customer->patienceHandler->ReleaseForLevel();
 }
 
 void GameManager::PauseAllTapInput() {

@@ -13,6 +13,18 @@ protected:
         Seat(ordered, {"Fish"});
     }
     List<Ref<CustomerControl>> All() { return {ordered, empty}; }
+    /// The ordered guest's patience, falling, frozen for `seconds` and held by the level one second in, as a lesson
+    /// does that takes the screen then.
+    PatienceHandler& HeldOneSecondIntoAFreeze(float seconds) {
+        auto& patience = *ordered->patienceHandler;
+        patience.patienceDecayRate = 10;
+        PatienceFeeze freeze;
+        freeze.freezTime = seconds;
+        freeze.TriggerPowerUp(All());
+        RunSeconds(1);
+        patience.HoldForLevel();
+        return patience;
+    }
 
     Ref<CustomerControl> ordered, empty;
 };
@@ -39,6 +51,29 @@ TEST_F(BoosterEffectTest, AFreezeStopsThePatienceAfterItsDelayForTheRestOfItsSec
     EXPECT_TRUE(patience.IsPatiencePaused());
     RunSeconds(0.6f);
     EXPECT_FALSE(patience.IsPatiencePaused()) << "4.5 s of pause in all";
+}
+
+TEST_F(BoosterEffectTest, AFreezeThatEndsWhileTheLevelHoldsTheGuestLeavesThePatienceHeld) {
+    auto& patience = HeldOneSecondIntoAFreeze(2);
+    float held = patience.GetCurrentPatience();
+    RunSeconds(3);
+    EXPECT_TRUE(patience.IsPatiencePaused()) << "the freeze ended under a lesson";
+    EXPECT_FLOAT_EQ(patience.GetCurrentPatience(), held);
+    patience.ReleaseForLevel();
+    RunSeconds(0.5f);
+    EXPECT_LT(patience.GetCurrentPatience(), held) << "the release lets the patience fall again";
+}
+
+TEST_F(BoosterEffectTest, AReleaseBeforeTheFreezeEndsLetsTheFreezeRunOn) {
+    auto& patience = HeldOneSecondIntoAFreeze(5);
+    RunSeconds(1);
+    patience.ReleaseForLevel();
+    float frozen = patience.GetCurrentPatience();
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(patience.GetCurrentPatience(), frozen) << "the freeze has 3 s to go";
+    RunSeconds(1.5f);
+    EXPECT_FALSE(patience.IsPatiencePaused());
+    EXPECT_LT(patience.GetCurrentPatience(), frozen);
 }
 
 TEST_F(BoosterEffectTest, ARefillFillsThePatienceAgain) {

@@ -29,6 +29,12 @@ const Ref<T>* At(const List<Ref<T>>& list, int i) {
     return i >= 0 && i < list.Count() && list[i] ? &list[i] : nullptr;
 }
 
+/// A locked tier shows its lock and the level that opens it; its multiplier would show through the lock's shade.
+bool Locked(const List<Ref<Object>>& locks, int tier) {
+    auto lock = At(locks, tier);
+    return lock && (*lock)->ActiveSelf();
+}
+
 } // namespace
 
 void KitchenScreenController::ListenToComboBar(bool on) {
@@ -69,14 +75,14 @@ void KitchenScreenController::UpdateComboBar(int tier, float points) {
 void KitchenScreenController::ActivateCombo(int tier) {
     DeactivateAllCombo();
     for (int k = 0; k < comboActives.Count() || k < comboInactives.Count(); ++k) {
-        if (auto inactive = At(comboInactives, k)) Show(*inactive, k != tier);
+        if (auto inactive = At(comboInactives, k)) Show(*inactive, k != tier && !Locked(comboLockGO, k));
         if (auto active = At(comboActives, k)) Show(*active, k == tier);
     }
 }
 
 void KitchenScreenController::DeactivateAllCombo() {
-    for (auto& inactive : comboInactives)
-        Show(inactive, true);
+    for (int k = 0; k < comboInactives.Count(); ++k)
+        Show(comboInactives[k], !Locked(comboLockGO, k));
     for (auto& active : comboActives)
         Show(active, false);
 }
@@ -118,6 +124,7 @@ void KitchenScreenController::SetCombobarUnlockText() {
         int unlockAt = bar->comboTierList[i].tier.UnlockedAtLevel;
         bool locked = firstCuisine && level < unlockAt;
         if (auto lock = At(comboLockGO, i)) Show(*lock, locked);
+        if (auto idle = At(comboInactives, i)) Show(*idle, !locked);
         if (auto text = At(comboUnlockText, i)) {
             (*text)->object().SetActive(locked);
             (*text)->SetText(
