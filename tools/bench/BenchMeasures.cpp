@@ -128,9 +128,13 @@ Figures Launch(const Settings& s, const std::filesystem::path& folder, bool fixe
         if (fixedSteps ? frames >= 3600 : Clock::now() - game.launched > std::chrono::seconds(60))
             Stuck(game, "the hub did not take a tap within a minute of the launch");
         auto now = Clock::now();
-        game.Frame(true, !fixedSteps, fixedSteps ? frame : std::chrono::duration<float>(now - last).count());
+        auto times =
+            game.Frame(true, !fixedSteps, fixedSteps ? frame : std::chrono::duration<float>(now - last).count());
         last = now;
-        launch_steps::Mark("frame " + std::to_string(frames + 1) + " drawn");
+        // What the game did in it beside the wall clock's time: the rest is the rasteriser and the machine's load.
+        char own[32];
+        std::snprintf(own, sizeof own, " drawn (own %.1f ms)", times.work);
+        launch_steps::Mark("frame " + std::to_string(frames + 1) + own);
         if (hubLoaded) {
             float alpha = OverlayAlpha();
             if (!hubDrawn && alpha < 1) {
