@@ -161,9 +161,11 @@ int main(int argc, char** argv) {
             Row(std::string("CPU frame of the ") + where, "", "", std::nullopt);
             countRow(std::string(where) == "kitchen" ? counts.kitchen : counts.hub, where);
         }
+        Row("the busiest level's frames without drawing", "", "", std::nullopt);
+        countRow(counts.level, "level");
         Row("a returning player's launch to an interactive hub", "", "", std::nullopt);
         countRow(counts.launch, "launch");
-        return counts.hub && counts.kitchen && counts.launch ? 0 : 1;
+        return counts.hub && counts.kitchen && counts.level && counts.launch ? 0 : 1;
     }
     auto longestRows = [&](Figures& f) {
         // What the game did in the frame, by its thread's processor time: the wall clock's figure beneath follows the
@@ -327,6 +329,7 @@ int main(int argc, char** argv) {
     }
     countRow(counts.launch, "launch");
     levelRows(levels);
+    countRow(counts.level, "level");
     std::printf("load after: %s\n", Load().c_str());
     return ok ? 0 : 1;
 }

@@ -191,9 +191,10 @@ bool CanCount();
 /// Runs `pantrova-game-bench --count WHAT` under callgrind, `folder` its data folder when given; answers the
 /// instructions counted and the frames they were counted over.
 std::optional<Figures> Counted(const Settings& s, const std::string& what, const std::filesystem::path& folder = {});
-/// The counts of the hub's frames, the kitchen's and a returning player's launch, under callgrind at once.
+/// The counts of the hub's frames, the kitchen's, the busiest level's frames without drawing and a returning player's
+/// launch, under callgrind at once.
 struct Counts {
-    std::optional<Figures> hub, kitchen, launch;
+    std::optional<Figures> hub, kitchen, level, launch;
 };
 Counts CountAll(const Settings& s);
 /// In the process callgrind runs: plays to what `s.count` names and counts its instructions, then ends the process.
