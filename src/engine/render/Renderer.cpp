@@ -3,6 +3,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/RendererParts.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -167,37 +168,65 @@ void Renderer::SetPixelView() {
     view = PixelView(SurfaceWidth(), SurfaceHeight());
 }
 
+namespace {
+
+/// Turns `count` vertices into clip space at `out`, premultiplied for a texture that holds premultiplied colour,
+/// taking the box round them and their most opaque alpha on the way. Answers whether any is greyed.
+template <bool Premultiply>
+bool PlaceVertices(const Vertex* in, std::size_t count, const Affine& toClip, Vertex* out, ClipBox& bounds,
+                   std::uint8_t& opaque) {
+    std::uint8_t grey = 0, alpha = 0;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vertex& v = in[i];
+        Vertex& o = out[i];
+        o = v;
+        o.position = toClip.Apply(v.position);
+        if constexpr (Premultiply) {
+            o.color.r = static_cast<std::uint8_t>(v.color.r * v.color.a / 255);
+            o.color.g = static_cast<std::uint8_t>(v.color.g * v.color.a / 255);
+            o.color.b = static_cast<std::uint8_t>(v.color.b * v.color.a / 255);
+        }
+        grey |= v.grey;
+        alpha = std::max(alpha, v.color.a);
+        const Vec2 p = o.position;
+        if (i == 0) {
+            minX = maxX = p.x;
+            minY = maxY = p.y;
+            continue;
+        }
+        minX = std::min(minX, p.x), minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
+    }
+    if (count > 0) bounds = {minX, minY, maxX, maxY, false};
+    opaque = alpha;
+    return grey != 0;
+}
+
+} // namespace
+
 std::uint32_t Renderer::AppendGeometry(const Texture& texture, std::span<const Vertex> local,
                                        std::span<const std::uint16_t> localIndices, const Affine& world, ClipBox* box,
                                        std::uint8_t* alpha) {
     if (!open) throw std::logic_error("Drawing needs an open frame.");
     if (local.size() > 0xFFFF) throw std::length_error("A mesh has more vertices than one draw can take.");
+    std::uint16_t highest = 0;
     for (std::uint16_t i : localIndices)
-        if (i >= local.size()) throw std::out_of_range("A mesh index points past its vertices.");
+        highest = std::max(highest, i);
+    if (!localIndices.empty() && highest >= local.size())
+        throw std::out_of_range("A mesh index points past its vertices.");
     Affine toClip = view * world;
     auto start = static_cast<std::uint32_t>(vertices.size());
-    bool premultiply = texture.Premultiplied();
-    lastGeometryGrey = false;
     ClipBox bounds;
     std::uint8_t opaque = 0;
     // Written in place, with what the batching asks of each drawing (its box and its most opaque vertex) taken on
     // the way: every vertex of the frame passes here once.
-    vertices.resize(start + local.size());
-    Vertex* out = vertices.data() + start;
-    for (const Vertex& v : local) {
-        lastGeometryGrey = lastGeometryGrey || v.grey != 0;
-        *out = v;
-        out->position = toClip.Apply(v.position);
-        if (premultiply) {
-            out->color.r = static_cast<std::uint8_t>(out->color.r * out->color.a / 255);
-            out->color.g = static_cast<std::uint8_t>(out->color.g * out->color.a / 255);
-            out->color.b = static_cast<std::uint8_t>(out->color.b * out->color.a / 255);
-        }
-        bounds.Add(out->position);
-        opaque = std::max(opaque, out->color.a);
-        ++out;
-    }
-    indices.insert(indices.end(), localIndices.begin(), localIndices.end());
+    Vertex* out = vertices.Grow(local.size());
+    lastGeometryGrey = texture.Premultiplied()
+                           ? PlaceVertices<true>(local.data(), local.size(), toClip, out, bounds, opaque)
+                           : PlaceVertices<false>(local.data(), local.size(), toClip, out, bounds, opaque);
+    if (!localIndices.empty())
+        std::memcpy(indices.Grow(localIndices.size()), localIndices.data(), localIndices.size_bytes());
     if (box) *box = bounds;
     if (alpha) *alpha = opaque;
     return start;

@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/Vertex.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -89,6 +90,30 @@ private:
     struct Batch;
     static constexpr std::uint32_t noItem = 0xFFFFFFFF;
 
+    /// Frame storage whose slots are written before they are read: it grows without setting what it adds, and
+    /// keeps its room from frame to frame.
+    template <class T>
+    class FrameBuffer {
+    public:
+        void clear() { count = 0; }
+        std::size_t size() const { return count; }
+        T* data() { return store.data(); }
+        const T* data() const { return store.data(); }
+        T& operator[](std::size_t i) { return store[i]; }
+        const T& operator[](std::size_t i) const { return store[i]; }
+        /// Room for `n` more at the end, to be written through the pointer.
+        T* Grow(std::size_t n) {
+            if (count + n > store.size()) store.resize(std::max(count + n, 2 * store.size()));
+            T* at = store.data() + count;
+            count += n;
+            return at;
+        }
+
+    private:
+        std::vector<T> store;
+        std::size_t count = 0;
+    };
+
     void Begin(unsigned framebuffer, PixelSize size, Color clear);
     /// Appends the mesh in clip space; `box` and `alpha` (when given) take the box round its vertices and the alpha
     /// of the most opaque.
@@ -121,13 +146,13 @@ private:
     bool lastGeometryGrey = false;
 
     // Frame storage, cleared but kept between frames so a steady frame allocates nothing.
-    std::vector<Vertex> vertices;
-    std::vector<std::uint16_t> indices;
+    FrameBuffer<Vertex> vertices;
+    FrameBuffer<std::uint16_t> indices;
     std::vector<Item> items;
     std::vector<std::uint32_t> sorted;
     std::vector<Mask> masks;
-    std::vector<Vertex> drawVertices;
-    std::vector<std::uint16_t> drawIndices;
+    FrameBuffer<Vertex> drawVertices;
+    FrameBuffer<std::uint16_t> drawIndices;
     std::vector<Call> calls;
     std::vector<Batch> batches;
     std::vector<std::uint32_t> nextInBatch;
