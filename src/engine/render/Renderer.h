@@ -57,6 +57,10 @@ public:
     /// EndFrame, which the shared handle ensures.
     void DrawMesh(std::shared_ptr<const Texture> texture, std::span<const Vertex> vertices,
                   std::span<const std::uint16_t> indices, const Affine& world, SortKey key);
+    /// The same for a mesh drawn frame after frame, whose vertices in clip space are kept in `placed`: copied from
+    /// there while the mesh (its holder forgets them when it changes) and its map to clip space are the same.
+    void DrawMesh(std::shared_ptr<const Texture> texture, std::span<const Vertex> vertices,
+                  std::span<const std::uint16_t> indices, const Affine& world, SortKey key, PlacedMesh& placed);
 
     /// What is submitted until the matching PopMask shows only inside (or, inverted, outside) the shape.
     /// Texels of the shape below `alphaCutoff` don't count as inside.
@@ -118,8 +122,13 @@ private:
     /// Appends the mesh in clip space; `box` and `alpha` (when given) take the box round its vertices and the alpha
     /// of the most opaque.
     std::uint32_t AppendGeometry(const Texture& texture, std::span<const Vertex> vertices,
-                                 std::span<const std::uint16_t> indices, const Affine& world, ClipBox* box = nullptr,
+                                 std::span<const std::uint16_t> indices, const Affine& toClip, ClipBox* box = nullptr,
                                  std::uint8_t* alpha = nullptr);
+    /// Checks a mesh's sizes and indices and appends its indices to the frame's.
+    void AppendIndices(std::size_t vertexCount, std::span<const std::uint16_t> indices);
+    void AddItem(std::shared_ptr<const Texture> texture, std::uint32_t vertexStart, std::uint32_t vertexCount,
+                 std::uint32_t indexStart, std::uint32_t indexCount, const ClipBox& box, std::uint8_t alpha, bool grey,
+                 SortKey key);
     void SortItems();
     void BuildCalls();
     void TransitionClip(int from, int to);

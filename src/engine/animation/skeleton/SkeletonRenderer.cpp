@@ -174,19 +174,17 @@ void SkeletonRenderer::MeshOf(const Skeleton& pose, Color tint, const SpriteLook
         std::size_t first = part.vertices.size();
         if (first + mesh.Vertices().size() > 0xFFFF) throw std::length_error("A sprite mesh has too many vertices.");
         Affine2 m = pose.Bones()[d.slots[i].bone].world * Affine2::Compose(a->position, a->rotation, a->scale);
-        part.vertices.resize(first + mesh.Vertices().size());
-        render::Vertex* placed = part.vertices.data() + first;
-        for (const render::Vertex& v : mesh.Vertices()) {
-            *placed = v;
-            Vec2 q = m.Apply({v.position.x, v.position.y});
+        // Copied in bulk into the part's kept storage, then placed where they lie.
+        part.vertices.insert(part.vertices.end(), mesh.Vertices().begin(), mesh.Vertices().end());
+        for (auto placed = part.vertices.begin() + static_cast<std::ptrdiff_t>(first); placed != part.vertices.end();
+             ++placed) {
+            Vec2 q = m.Apply({placed->position.x, placed->position.y});
             placed->position = {q.x, q.y};
-            ++placed;
         }
         std::size_t at = part.indices.size();
-        part.indices.resize(at + mesh.Indices().size());
-        std::uint16_t* index = part.indices.data() + at;
-        for (auto local : mesh.Indices())
-            *index++ = static_cast<std::uint16_t>(first + local);
+        part.indices.insert(part.indices.end(), mesh.Indices().begin(), mesh.Indices().end());
+        for (auto index = part.indices.begin() + static_cast<std::ptrdiff_t>(at); index != part.indices.end(); ++index)
+            *index = static_cast<std::uint16_t>(first + *index);
     }
 }
 
