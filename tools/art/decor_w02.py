@@ -21,7 +21,7 @@ from svgkit import INK, WHITE, Drawing, circle, ellipse, path, rrect
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "art")
 
-# The front's wall with its two windows and the door cut out (see restaurant_front in kitchens_w02.py).
+# The front's wall with its two windows and the door cut out (see restaurant_front in w02_fronts.py).
 WALL = ("M-340,-204H340V2Q340,16 326,16H-326Q-340,16 -340,2Z"
         "M-320,-180H-140V-60H-320Z M140,-180H320V-60H140Z M-80,16V-130Q0,-180 80,-130V16Z")
 PATIO = "M-150,16H150L262,300H-262Z"

@@ -12,8 +12,16 @@ mkdir -p "$db"
 python3 - build/release/compile_commands.json "$db/compile_commands.json" <<'PY'
 import json, os, re, sys
 entries = json.load(open(sys.argv[1]))
+# A source built into two programs with the same flags (the play tool's, also linked into the bench) is checked
+# once: clang-tidy runs every command of a file, and these differ only in the object they write.
+seen, kept = set(), []
 for e in entries:
     e["command"] = re.sub(r"-Xclang -include-pch -Xclang \S+ ", "", e["command"])
+    key = (e["file"], re.sub(r" -o \S+", "", e["command"]))
+    if key not in seen:
+        seen.add(key)
+        kept.append(e)
+entries = kept
 # Written whole and then moved, so that a run already going never reads half of it.
 with open(sys.argv[2] + ".new", "w") as out:
     json.dump(entries, out, indent=0)
