@@ -459,10 +459,9 @@ TEST_F(DrawSceneTest, APageHiddenUnderACoverIsNotSweptAway) {
 
 namespace {
 
-/// A panel faded out does not hold the frame up for its page, and the frame the panel fades in with shows it whole.
-TEST_F(DrawSceneTest, APageOnlyAFadedOutPanelDrawsIsReadOnlyAsThePanelShows) {
-    display.reset();
-    auto folder = std::filesystem::temp_directory_path() / ("pantrova-unseen-" + std::to_string(::getpid()));
+/// A data folder whose one atlas page holds a red sprite `tip`, 16 px square.
+std::filesystem::path TipsAtlas(const std::string& name) {
+    auto folder = std::filesystem::temp_directory_path() / (name + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "atlases");
     std::vector<std::uint8_t> red;
     for (int i = 0; i < 16 * 16; ++i)
@@ -470,6 +469,13 @@ TEST_F(DrawSceneTest, APageOnlyAFadedOutPanelDrawsIsReadOnlyAsThePanelShows) {
     render::Image{16, 16, red}.Save((folder / "atlases" / "tips.png").string());
     std::ofstream(folder / "atlases" / "tips.json")
         << R"({"texture":"tips.png","scale":1,"sprites":{"tip":{"x":0,"y":0,"w":16,"h":16,"size":[16,16]}}})";
+    return folder;
+}
+
+/// A panel faded out does not hold the frame up for its page, and the frame the panel fades in with shows it whole.
+TEST_F(DrawSceneTest, APageOnlyAFadedOutPanelDrawsIsReadOnlyAsThePanelShows) {
+    display.reset();
+    auto folder = TipsAtlas("pantrova-unseen-");
     display = std::make_unique<Display>(HeadlessDisplayOptions(folder));
     const auto* page = dynamic_cast<const render::FileTexture*>(display->Sprites().Find("tip").texture.get());
     auto canvas = MakeCanvas(64, 64);
@@ -491,14 +497,7 @@ TEST_F(DrawSceneTest, APageOnlyAFadedOutPanelDrawsIsReadOnlyAsThePanelShows) {
 /// panel again reads it and shows it whole.
 TEST_F(DrawSceneTest, APageDrawnWhereNothingShowsIsNeitherUploadedNorKept) {
     display.reset();
-    auto folder = std::filesystem::temp_directory_path() / ("pantrova-culled-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "atlases");
-    std::vector<std::uint8_t> red;
-    for (int i = 0; i < 16 * 16; ++i)
-        red.insert(red.end(), {255, 0, 0, 255});
-    render::Image{16, 16, red}.Save((folder / "atlases" / "tips.png").string());
-    std::ofstream(folder / "atlases" / "tips.json")
-        << R"({"texture":"tips.png","scale":1,"sprites":{"tip":{"x":0,"y":0,"w":16,"h":16,"size":[16,16]}}})";
+    auto folder = TipsAtlas("pantrova-culled-");
     // The tip fills a masked window over the left half of the canvas; each case hides it one way.
     struct Case {
         const char* what;
