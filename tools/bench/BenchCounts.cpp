@@ -32,6 +32,8 @@ namespace {
 /// frame of the level, which it reaches without drawing: where the last level of the last cuisine holds the most guests
 /// and dishes at once.
 constexpr int countedRun = 240, kitchenFrom = 1800;
+/// The frames of the level counted without drawing, up to `kitchenFrom`.
+constexpr int levelRun = 1200;
 
 [[noreturn]] void Finish(int frames) {
     std::printf("counted_frames %d\n", frames);
@@ -162,11 +164,13 @@ Counts CountAll(const Settings& s) {
     Counts counts;
     std::thread hub([&] { counts.hub = Counted(s, "hub"); });
     std::thread kitchen([&] { counts.kitchen = Counted(s, "kitchen"); });
+    std::thread level([&] { counts.level = Counted(s, "level"); });
     // The launch's data folder is played to the hub first, as for the timed launch, meanwhile.
     auto folder = ReturningFolder(s);
     if (folder) counts.launch = Counted(s, "launch", *folder);
     hub.join();
     kitchen.join();
+    level.join();
     std::error_code ignored;
     if (folder) std::filesystem::remove_all(*folder, ignored);
     return counts;
@@ -197,10 +201,22 @@ void CountInProcess(const Settings& s) {
                 game.Frame(true);
             run();
         }
-        if (s.count != "kitchen") throw std::runtime_error("nothing to count called " + s.count);
+        if (s.count != "kitchen" && s.count != "level") throw std::runtime_error("nothing to count called " + s.count);
         int frames = 0;
         PlayFromHub(game, [&](int n) {
             for (int i = 0; i < n; ++i) {
+                if (s.count == "level") {
+                    // The level as the many levels play it, without drawing: its frames after the first seconds.
+                    bool counts = frames >= kitchenFrom - levelRun;
+                    if (counts) CountWork(true);
+                    game.Frame(false);
+                    if (counts) {
+                        CountWork(false);
+                        ++game.counted;
+                    }
+                    if (++frames == kitchenFrom) Finish(game.counted);
+                    continue;
+                }
                 game.Frame(false);
                 if (++frames == kitchenFrom) run();
             }

@@ -9,6 +9,8 @@
 #include "base/Event.h"
 #include "base/Random.h"
 #include "base/time/LaunchSteps.h"
+#include "engine/core/Engine.h"
+#include "engine/draw/Screen.h"
 #include "engine/host/GameHost.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -309,7 +311,7 @@ bool QuestsTourWaits() {
 /// later: two visits so prepared seat the same guests. Answers the game seconds its kitchen ran and the real seconds
 /// they took.
 std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>& levelFrames,
-                                      std::optional<std::uint32_t> seating) {
+                                      std::optional<std::uint32_t> seating, bool drawWayIn) {
     // The daily calendar opens over the hub once a day from the fifth level on, and the inbox's parcel a few days
     // later; a player collects them. The hub may greet the player with an offer, the question whether they like the
     // game, the cake tower or a tour's words; a player closes them.
@@ -340,6 +342,17 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
         else
             break;
     }
+    // From the tap on Play to the level, every frame drawn as the game draws it: the loading overlay's frames, which
+    // upload the pages read ahead, and the goals board's.
+    struct DrawnWayIn {
+        ListenerId id{};
+        void Stop() {
+            if (id) Engine::DrawPhase().Remove(id);
+            id = ListenerId{};
+        }
+        ~DrawnWayIn() { Stop(); }
+    } drawing;
+    if (drawWayIn) drawing.id = Engine::DrawPhase().Add([&game] { game.launch->Host().Screen().DrawFrame(true); });
     game.Lines("tap ResturantScreen/Play\nwait 1\n");
     double gameSeconds = 0, realSeconds = 0;
     bool played = false, settled = false, won = false;
@@ -446,7 +459,13 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
             // As the play scripts do: the level's opening (its HUD growing in, a guide's words) passes first.
             if (!settled) {
                 settled = true;
-                game.Lines("wait 4\n");
+                // Drawn as the way in was, its frames are the level's first ones.
+                if (drawWayIn) {
+                    drawing.Stop();
+                    levelFrames(240);
+                } else {
+                    game.Lines("wait 4\n");
+                }
                 continue;
             }
             int frames = 0;

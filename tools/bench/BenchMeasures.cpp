@@ -15,8 +15,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/SaveSystem.h"
+#include "game/ui/framework/loading/LoadingManager.h"
 #include "platform/files/AtomicFile.h"
 
 #include <GLES2/gl2.h>
@@ -26,6 +28,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 namespace game_bench {
@@ -90,27 +93,59 @@ Figures ReturningPlayer(const Settings& s, const std::filesystem::path& folder) 
     return {{"ready", 1}};
 }
 
-/// From the launch of a returning player to the end of the first drawn frame whose hub takes a tap on Play.
+namespace {
+/// The loading overlay's opacity: 1 while it covers the screen, below 1 as it fades, 0 once it is hidden or gone.
+float OverlayAlpha() {
+    auto manager = LoadingManager::instance;
+    if (!manager || !manager->LoadingCanvasObj || !manager->LoadingCanvasObj->ActiveInHierarchy()) return 0;
+    auto group = manager->LoadingCanvasObj->GetComponentInChildren<CanvasGroup>(true);
+    return group ? group->alpha : 1;
+}
+} // namespace
+
+/// From the launch of a returning player to the end of the first drawn frame whose hub takes a tap on Play, with
+/// the first frame that draws the hub under the fading overlay and the frames from the fade's end to the tap.
 Figures Launch(const Settings& s, const std::filesystem::path& folder, bool fixedSteps) {
     if (fixedSteps) CountWork(true);
     Game game(s, folder);
-    // The scenes the way to the hub passes through, on its timeline.
-    auto loaded = SceneManager::SceneLoaded().Add(
-        [](Scene scene, LoadSceneMode) { launch_steps::Mark("scene " + scene.Name() + " loaded"); });
+    // The scenes the way to the hub passes through, on its timeline. The hub's interface comes with the world scene,
+    // the last of the switch behind the overlay.
+    bool hubLoaded = false;
+    auto loaded = SceneManager::SceneLoaded().Add([&hubLoaded](Scene scene, LoadSceneMode) {
+        launch_steps::Mark("scene " + scene.Name() + " loaded");
+        if (scene.Name() == "Game_UI_Scene") hubLoaded = true;
+    });
     auto unloaded =
         SceneManager::SceneUnloaded().Add([](Scene scene) { launch_steps::Mark("scene " + scene.Name() + " gone"); });
     // The frames step the game by the wall clock's time since the one before, as the game's own loop does: the
     // splash, the fades and the loading run as long for the bench as for a player, however slow each frame is.
     game.launch->LaunchGame();
     auto last = Clock::now();
+    std::optional<Clock::time_point> hubDrawn;
+    int frames = 0, fadeEnded = -1;
     game.launch->Host().Start();
-    for (int frames = 0;; ++frames) {
+    for (;; ++frames) {
         if (fixedSteps ? frames >= 3600 : Clock::now() - game.launched > std::chrono::seconds(60))
             Stuck(game, "the hub did not take a tap within a minute of the launch");
         auto now = Clock::now();
-        game.Frame(true, !fixedSteps, fixedSteps ? frame : std::chrono::duration<float>(now - last).count());
+        auto times =
+            game.Frame(true, !fixedSteps, fixedSteps ? frame : std::chrono::duration<float>(now - last).count());
         last = now;
-        launch_steps::Mark("frame " + std::to_string(frames + 1) + " drawn");
+        // What the game did in it beside the wall clock's time: the rest is the rasteriser and the machine's load.
+        char own[32];
+        std::snprintf(own, sizeof own, " drawn (own %.1f ms)", times.work);
+        launch_steps::Mark("frame " + std::to_string(frames + 1) + own);
+        if (hubLoaded) {
+            float alpha = OverlayAlpha();
+            if (!hubDrawn && alpha < 1) {
+                hubDrawn = Clock::now();
+                launch_steps::Mark("hub drawn under the fading overlay");
+            }
+            if (fadeEnded < 0 && alpha <= 0) {
+                fadeEnded = frames;
+                launch_steps::Mark("overlay faded");
+            }
+        }
         if (!play_world::Visible("ResturantScreen/Play")) continue;
         try {
             play_world::TapPoint("ResturantScreen/Play");
@@ -131,7 +166,10 @@ Figures Launch(const Settings& s, const std::filesystem::path& folder, bool fixe
             last = step.at;
         }
     }
-    return {{"interactive_ms", Ms(end - game.launched)}};
+    // A hub that takes its tap before any overlay has faded was drawn by then.
+    return {{"interactive_ms", Ms(end - game.launched)},
+            {"hub_drawn_ms", Ms(hubDrawn.value_or(end) - game.launched)},
+            {"frames_after_fade", fadeEnded < 0 ? 0 : frames - fadeEnded}};
 }
 
 /// The launch of a returning player in a child of its own, on a data folder a first child played to the hub.
@@ -222,33 +260,37 @@ Figures Frames(const Settings& s) {
     if (auto* facade = DataProvider::instance.TryGet(); facade && s.flushInFrame)
         facade->saveSystem().FlushInBackground(false);
     int flushes = 0;
-    PlayFromHub(game, [&](int n) {
-        for (int i = 0; i < n; ++i) {
-            double saved = savingMs();
-            int pages = sprites.LoadedPages();
-            int flushed = platform::FlushesOnThisThread();
-            auto realized = render::FileTexture::RealizedSoFar();
-            long glyphs = glyphCache.Rasterised();
-            bool rasterise = samples.size() % 2 == 0;
-            auto t = game.Frame(true, rasterise);
-            flushes += platform::FlushesOnThisThread() - flushed;
-            auto after = render::FileTexture::RealizedSoFar();
-            samples.push_back({LiveObjects(),
-                               rasterise,
-                               t.update + t.drawing,
-                               game.DrawCalls(),
-                               t.update,
-                               t.drawing,
-                               savingMs() - saved,
-                               std::max(0, sprites.LoadedPages() - pages),
-                               t.rasterising,
-                               t.work,
-                               {after.pages - realized.pages, after.readingMs - realized.readingMs,
-                                after.uploadingMs - realized.uploadingMs, after.last},
-                               glyphCache.Rasterised() - glyphs});
-        }
-    });
-    if (samples.size() < 240) throw std::runtime_error("the kitchen level was over at once");
+    PlayFromHub(
+        game,
+        [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                double saved = savingMs();
+                int pages = sprites.LoadedPages();
+                int flushed = platform::FlushesOnThisThread();
+                auto realized = render::FileTexture::RealizedSoFar();
+                long glyphs = glyphCache.Rasterised();
+                bool rasterise = samples.size() % 2 == 0;
+                auto t = game.Frame(true, rasterise);
+                flushes += platform::FlushesOnThisThread() - flushed;
+                auto after = render::FileTexture::RealizedSoFar();
+                samples.push_back({LiveObjects(),
+                                   rasterise,
+                                   t.update + t.drawing,
+                                   game.DrawCalls(),
+                                   t.update,
+                                   t.drawing,
+                                   savingMs() - saved,
+                                   std::max(0, sprites.LoadedPages() - pages),
+                                   t.rasterising,
+                                   t.work,
+                                   {after.pages - realized.pages, after.readingMs - realized.readingMs,
+                                    after.uploadingMs - realized.uploadingMs, after.last},
+                                   glyphCache.Rasterised() - glyphs});
+            }
+        },
+        std::nullopt, true);
+    // Its opening alone is 240 frames.
+    if (samples.size() < 480) throw std::runtime_error("the kitchen level was over at once");
     f["kitchen_memory_mb"] = PeakMb();
     f["level_flushes"] = flushes;
     // The busiest part of the level: the tenth of its frames with the most live objects, of each kind.

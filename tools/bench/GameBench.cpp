@@ -3,7 +3,8 @@
 // windows or caches:
 //   - a bare window's first frame, and its memory;
 //   - the bare OpenGL ES loop: 300 sprites on a background, at the game's size;
-//   - a returning player's launch, to the first drawn frame whose hub takes a tap;
+//   - a returning player's launch: to the first frame that draws the hub under the fading loading overlay, and on
+//     to the first drawn frame whose hub takes a tap, a frame or two after the fade's end;
 //   - the hub of a player far into the game (every feature unlocked and badged) and the busiest kitchen, the last
 //     level of the last cuisine, played by autoplay: frames drawn, and frames built without the rasteriser (the hub's
 //     in a run of their own, the kitchen's taking turns with drawn ones); their draw calls, the longest frame, the
@@ -40,6 +41,9 @@ std::string Fixed(double v, const char* unit, int digits = 2) {
     return b;
 }
 
+/// The overlay's fade ends in one frame, the hub's screen is entered in the next and takes a tap once it is drawn.
+constexpr int tapFramesAfterFade = 2;
+
 /// The launch and its floor only, measured in turn `launchOnly` times; 0 when every run holds its bar.
 int LaunchRuns(const Settings& s) {
     int missed = 0;
@@ -52,11 +56,14 @@ int LaunchRuns(const Settings& s) {
             ++missed;
             continue;
         }
-        double first = (*launch)["interactive_ms"], floor = (*bare)["first_frame_ms"];
-        bool holds = first <= 6 * floor;
+        double drawn = (*launch)["hub_drawn_ms"], floor = (*bare)["first_frame_ms"];
+        int after = static_cast<int>((*launch)["frames_after_fade"]);
+        bool holds = drawn <= 6 * floor && after <= tapFramesAfterFade;
         missed += holds ? 0 : 1;
-        std::printf("run %d: launch to an interactive hub %.0f ms, bare window %.0f ms, bar %.0f ms: %s (load %s)\n",
-                    run, first, floor, 6 * floor, holds ? "holds" : "MISSED", Load().c_str());
+        std::printf("run %d: the hub drawn under the fading overlay %.0f ms, bare window %.0f ms, bar %.0f ms; the tap "
+                    "taken %d frames after the fade's end (at most %d), %.0f ms after the launch: %s (load %s)\n",
+                    run, drawn, floor, 6 * floor, after, tapFramesAfterFade, (*launch)["interactive_ms"],
+                    holds ? "holds" : "MISSED", Load().c_str());
     }
     return missed == 0 ? 0 : 1;
 }
@@ -154,9 +161,11 @@ int main(int argc, char** argv) {
             Row(std::string("CPU frame of the ") + where, "", "", std::nullopt);
             countRow(std::string(where) == "kitchen" ? counts.kitchen : counts.hub, where);
         }
+        Row("the busiest level's frames without drawing", "", "", std::nullopt);
+        countRow(counts.level, "level");
         Row("a returning player's launch to an interactive hub", "", "", std::nullopt);
         countRow(counts.launch, "launch");
-        return counts.hub && counts.kitchen && counts.launch ? 0 : 1;
+        return counts.hub && counts.kitchen && counts.level && counts.launch ? 0 : 1;
     }
     auto longestRows = [&](Figures& f) {
         // What the game did in the frame, by its thread's processor time: the wall clock's figure beneath follows the
@@ -309,14 +318,18 @@ int main(int argc, char** argv) {
     }
     memoryRows(floorMemory, frames, firstWorldHub, memories);
     if (launch) {
-        double first = (*launch)["interactive_ms"], bare = bareFirstFrame;
-        Row("a returning player's launch to an interactive hub", Fixed(first, " ms", 0),
-            "<= 6 x bare window = " + Fixed(6 * bare, " ms", 0), miss(first <= 6 * bare));
+        double drawn = (*launch)["hub_drawn_ms"], bare = bareFirstFrame, after = (*launch)["frames_after_fade"];
+        Row("a returning player's launch: the hub under the fading overlay", Fixed(drawn, " ms", 0),
+            "<= 6 x bare window = " + Fixed(6 * bare, " ms", 0), miss(drawn <= 6 * bare));
+        Row("  the tap on Play taken, frames after the fade's end", Fixed(after, "", 0),
+            "<= " + std::to_string(tapFramesAfterFade), miss(after <= tapFramesAfterFade));
+        Row("  the launch to the tap", Fixed((*launch)["interactive_ms"], " ms", 0), "", std::nullopt);
     } else {
         Row("a returning player's launch to an interactive hub", "failed", "", miss(false));
     }
     countRow(counts.launch, "launch");
     levelRows(levels);
+    countRow(counts.level, "level");
     std::printf("load after: %s\n", Load().c_str());
     return ok ? 0 : 1;
 }

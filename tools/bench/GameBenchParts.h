@@ -141,10 +141,11 @@ extern int levelsWon;
 /// The screens between the hub's Play and a running level, and the screens after it, back to the hub; `levelFrames`
 /// plays the level's frames (by default undrawn). With `seating`, the game's random generator is given that seed
 /// just before each tap on the level's result that may lead back to the hub, whose guests are seated a frame or two
-/// later: two visits so prepared seat the same guests. Answers the game seconds its kitchen ran and the real seconds
-/// they took.
+/// later: two visits so prepared seat the same guests. With `drawWayIn`, the frames from the tap on Play to the
+/// level are drawn as the game draws them, and the level's opening is played by `levelFrames` too. Answers the game
+/// seconds its kitchen ran and the real seconds they took.
 std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>& levelFrames = {},
-                                      std::optional<std::uint32_t> seating = {});
+                                      std::optional<std::uint32_t> seating = {}, bool drawWayIn = false);
 
 /// The frames the hub is measured by: drawn ones, a run built without the rasteriser, and the drawn ones measured. The
 /// run does not take turns with drawn frames: the software rasteriser's threads, and the caches their pixels sweep,
@@ -167,7 +168,9 @@ Figures BareWindow(const Settings& s);
 Figures BareSprites(const Settings& s);
 /// A player who has played before, at the hub: the data folder that the launch of a returning player starts on.
 Figures ReturningPlayer(const Settings& s, const std::filesystem::path& folder);
-/// From the launch of a returning player to the end of the first drawn frame whose hub takes a tap on Play. With
+/// From the launch of a returning player to the end of the first drawn frame whose hub takes a tap on Play, with the
+/// first frame that draws the hub under the fading overlay (`hub_drawn_ms`) and the frames from the fade's end to the
+/// tap (`frames_after_fade`). With
 /// `fixedSteps` each frame steps the game by 1/60 s rather than by the wall clock's time and is built without the
 /// rasteriser, and the main thread's instructions are counted from the launch on: under callgrind the count then
 /// repeats however slow the frames run.
@@ -188,9 +191,10 @@ bool CanCount();
 /// Runs `pantrova-game-bench --count WHAT` under callgrind, `folder` its data folder when given; answers the
 /// instructions counted and the frames they were counted over.
 std::optional<Figures> Counted(const Settings& s, const std::string& what, const std::filesystem::path& folder = {});
-/// The counts of the hub's frames, the kitchen's and a returning player's launch, under callgrind at once.
+/// The counts of the hub's frames, the kitchen's, the busiest level's frames without drawing and a returning player's
+/// launch, under callgrind at once.
 struct Counts {
-    std::optional<Figures> hub, kitchen, launch;
+    std::optional<Figures> hub, kitchen, level, launch;
 };
 Counts CountAll(const Settings& s);
 /// In the process callgrind runs: plays to what `s.count` names and counts its instructions, then ends the process.

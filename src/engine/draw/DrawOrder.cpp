@@ -549,10 +549,16 @@ template <class F>
 void DrawOrder::ForEachHit(Vec2 screen, F&& f) const {
     // The tests only read the rectangles: each is found current once for all the entries below it.
     rect_detail::Steady steady;
+    // Neighbouring entries mostly share a view: its world point is found once for the run of them.
+    int lastView = -1;
+    Vec2 world;
     for (std::size_t i = entries.size(); i-- > 0;) {
         const Entry& e = entries[i];
         if (!e.takesHits || (e.kind != Entry::Kind::Draw && e.kind != Entry::Kind::HitOnly)) continue;
-        Vec2 world = views[static_cast<std::size_t>(e.view)].ToWorld(screen);
+        if (e.view != lastView) {
+            lastView = e.view;
+            world = views[static_cast<std::size_t>(e.view)].ToWorld(screen);
+        }
         if (!Takes(e, world) || !InsideClips(static_cast<int>(i), screen)) continue;
         if (!f(Hit{e.object, world, static_cast<int>(i)})) return;
     }

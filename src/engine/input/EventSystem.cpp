@@ -228,8 +228,15 @@ void EventSystem::Process() {
     // Handlers below may run hit tests of their own, so this order is not theirs. The mouse alone, hovering, meets
     // what the screen shows: the order drawn at the end of the last frame serves when nothing it holds has changed
     // since, and the scene is not collected again for it.
-    static DrawOrder built;
-    const DrawOrder* drawn = !acting && live.size() == 1 ? DrawOrder::DrawnLastFrame() : nullptr;
+    // When nothing was drawn in the last frame (a level played without a screen), the mouse keeps an order of its
+    // own, collected again only when the hierarchy or a setting the order reads back has changed, as a drawn one is.
+    static DrawOrder built, hovered;
+    bool hovering = !acting && live.size() == 1;
+    const DrawOrder* drawn = hovering ? DrawOrder::DrawnLastFrame() : nullptr;
+    if (!drawn && hovering) {
+        DrawOrder::Build(hovered, false);
+        drawn = &hovered;
+    }
     if (!drawn) DrawOrder::BuildForHits(built, acting);
     const DrawOrder& order = drawn ? *drawn : built;
     for (auto& p : live) {

@@ -3,6 +3,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Object.h"
 
+#include <array>
 #include <cmath>
 
 REGISTER(Collider2D)
@@ -12,13 +13,12 @@ REGISTER(PolygonCollider2D)
 
 namespace {
 
-std::vector<Vec2> ToWorld(const Transform& t, Vec2 offset, const std::vector<Vec2>& local) {
+template <class Points>
+void ToWorld(const Transform& t, Vec2 offset, const Points& local, std::vector<Vec2>& out) {
     Affine2 m = t.LocalToWorld();
-    std::vector<Vec2> out;
-    out.reserve(local.size());
+    out.clear();
     for (Vec2 p : local)
         out.push_back(m.Apply(p + offset));
-    return out;
 }
 
 float Cross(Vec2 a, Vec2 b) {
@@ -35,8 +35,17 @@ bool OnSegment(Vec2 p, Vec2 a, Vec2 b) {
 
 } // namespace
 
+std::vector<Vec2> Collider2D::WorldOutline() const {
+    std::vector<Vec2> out;
+    WorldOutlineInto(out);
+    return out;
+}
+
 bool Collider2D::OverlapPoint(Vec2 p) const {
-    auto poly = WorldOutline();
+    // Asked of the colliders under a hovering mouse each frame: the outline's memory is kept from one to the next.
+    thread_local std::vector<Vec2> outline;
+    WorldOutlineInto(outline);
+    const std::vector<Vec2>& poly = outline;
     if (poly.size() < 3) return false;
     bool inside = false;
     for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
@@ -74,22 +83,22 @@ Vec2 Collider2D::WorldCenter() const {
     return transform().TransformPoint(offset);
 }
 
-std::vector<Vec2> BoxCollider2D::WorldOutline() const {
+void BoxCollider2D::WorldOutlineInto(std::vector<Vec2>& out) const {
     Vec2 h = size * 0.5f;
-    return ToWorld(transform(), offset, {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}});
+    const std::array<Vec2, 4> corners{Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}};
+    ToWorld(transform(), offset, corners, out);
 }
 
-std::vector<Vec2> CircleCollider2D::WorldOutline() const {
+void CircleCollider2D::WorldOutlineInto(std::vector<Vec2>& out) const {
     constexpr int Sides = 48;
-    std::vector<Vec2> local;
-    local.reserve(Sides);
+    std::array<Vec2, Sides> local;
     for (int i = 0; i < Sides; ++i) {
         float a = 2 * Pi * static_cast<float>(i) / Sides;
-        local.push_back({radius * std::cos(a), radius * std::sin(a)});
+        local[static_cast<std::size_t>(i)] = {radius * std::cos(a), radius * std::sin(a)};
     }
-    return ToWorld(transform(), offset, local);
+    ToWorld(transform(), offset, local, out);
 }
 
-std::vector<Vec2> PolygonCollider2D::WorldOutline() const {
-    return ToWorld(transform(), offset, points);
+void PolygonCollider2D::WorldOutlineInto(std::vector<Vec2>& out) const {
+    ToWorld(transform(), offset, points, out);
 }

@@ -20,7 +20,9 @@ public:
     /// The first crossing of a world ray with the outline, within `distance`.
     std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance) const;
     /// The outline in world space: a polygon, or for circles a fine polygon around the circle.
-    virtual std::vector<Vec2> WorldOutline() const = 0;
+    std::vector<Vec2> WorldOutline() const;
+    /// The same outline written over `out` (its memory reused: the hover tests colliders every frame).
+    virtual void WorldOutlineInto(std::vector<Vec2>& out) const = 0;
     /// The centre of the shape in world space.
     Vec2 WorldCenter() const;
 
@@ -30,14 +32,14 @@ public:
 class BoxCollider2D : public Collider2D {
 public:
     Vec2 size{1, 1};
-    std::vector<Vec2> WorldOutline() const override;
+    void WorldOutlineInto(std::vector<Vec2>& out) const override;
     AUTHORED(BoxCollider2D, size)
 };
 
 class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;
-    std::vector<Vec2> WorldOutline() const override;
+    void WorldOutlineInto(std::vector<Vec2>& out) const override;
     AUTHORED(CircleCollider2D, radius)
 };
 
@@ -45,6 +47,6 @@ public:
 class PolygonCollider2D : public Collider2D {
 public:
     List<Vec2> points{std::vector<Vec2>{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};
-    std::vector<Vec2> WorldOutline() const override;
+    void WorldOutlineInto(std::vector<Vec2>& out) const override;
     AUTHORED(PolygonCollider2D, points)
 };

@@ -3,6 +3,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/RendererParts.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -167,37 +168,68 @@ void Renderer::SetPixelView() {
     view = PixelView(SurfaceWidth(), SurfaceHeight());
 }
 
-std::uint32_t Renderer::AppendGeometry(const Texture& texture, std::span<const Vertex> local,
-                                       std::span<const std::uint16_t> localIndices, const Affine& world, ClipBox* box,
-                                       std::uint8_t* alpha) {
+namespace {
+
+/// Turns `count` vertices into clip space at `out`, premultiplied for a texture that holds premultiplied colour,
+/// taking the box round them and their most opaque alpha on the way. Answers whether any is greyed.
+template <bool Premultiply>
+bool PlaceVertices(const Vertex* in, std::size_t count, const Affine& toClip, Vertex* out, ClipBox& bounds,
+                   std::uint8_t& opaque) {
+    std::uint8_t grey = 0, alpha = 0;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vertex& v = in[i];
+        Vertex& o = out[i];
+        o = v;
+        o.position = toClip.Apply(v.position);
+        if constexpr (Premultiply) {
+            o.color.r = static_cast<std::uint8_t>(v.color.r * v.color.a / 255);
+            o.color.g = static_cast<std::uint8_t>(v.color.g * v.color.a / 255);
+            o.color.b = static_cast<std::uint8_t>(v.color.b * v.color.a / 255);
+        }
+        grey |= v.grey;
+        alpha = std::max(alpha, v.color.a);
+        const Vec2 p = o.position;
+        if (i == 0) {
+            minX = maxX = p.x;
+            minY = maxY = p.y;
+            continue;
+        }
+        minX = std::min(minX, p.x), minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
+    }
+    if (count > 0) bounds = {minX, minY, maxX, maxY, false};
+    opaque = alpha;
+    return grey != 0;
+}
+
+} // namespace
+
+void Renderer::AppendIndices(std::size_t vertexCount, std::span<const std::uint16_t> localIndices) {
     if (!open) throw std::logic_error("Drawing needs an open frame.");
-    if (local.size() > 0xFFFF) throw std::length_error("A mesh has more vertices than one draw can take.");
+    if (vertexCount > 0xFFFF) throw std::length_error("A mesh has more vertices than one draw can take.");
+    std::uint16_t highest = 0;
     for (std::uint16_t i : localIndices)
-        if (i >= local.size()) throw std::out_of_range("A mesh index points past its vertices.");
-    Affine toClip = view * world;
+        highest = std::max(highest, i);
+    if (!localIndices.empty() && highest >= vertexCount)
+        throw std::out_of_range("A mesh index points past its vertices.");
+    if (!localIndices.empty())
+        std::memcpy(indices.Grow(localIndices.size()), localIndices.data(), localIndices.size_bytes());
+}
+
+std::uint32_t Renderer::AppendGeometry(const Texture& texture, std::span<const Vertex> local,
+                                       std::span<const std::uint16_t> localIndices, const Affine& toClip, ClipBox* box,
+                                       std::uint8_t* alpha) {
+    AppendIndices(local.size(), localIndices);
     auto start = static_cast<std::uint32_t>(vertices.size());
-    bool premultiply = texture.Premultiplied();
-    lastGeometryGrey = false;
     ClipBox bounds;
     std::uint8_t opaque = 0;
     // Written in place, with what the batching asks of each drawing (its box and its most opaque vertex) taken on
-    // the way: every vertex of the frame passes here once.
-    vertices.resize(start + local.size());
-    Vertex* out = vertices.data() + start;
-    for (const Vertex& v : local) {
-        lastGeometryGrey = lastGeometryGrey || v.grey != 0;
-        *out = v;
-        out->position = toClip.Apply(v.position);
-        if (premultiply) {
-            out->color.r = static_cast<std::uint8_t>(out->color.r * out->color.a / 255);
-            out->color.g = static_cast<std::uint8_t>(out->color.g * out->color.a / 255);
-            out->color.b = static_cast<std::uint8_t>(out->color.b * out->color.a / 255);
-        }
-        bounds.Add(out->position);
-        opaque = std::max(opaque, out->color.a);
-        ++out;
-    }
-    indices.insert(indices.end(), localIndices.begin(), localIndices.end());
+    // the way: every vertex placed passes here once.
+    Vertex* out = vertices.Grow(local.size());
+    lastGeometryGrey = texture.Premultiplied()
+                           ? PlaceVertices<true>(local.data(), local.size(), toClip, out, bounds, opaque)
+                           : PlaceVertices<false>(local.data(), local.size(), toClip, out, bounds, opaque);
     if (box) *box = bounds;
     if (alpha) *alpha = opaque;
     return start;
@@ -215,30 +247,77 @@ void Renderer::DrawSprite(const Sprite& sprite, const SpriteStyle& style, const 
                           KeptSpriteMesh& kept) {
     if (!sprite.texture) throw std::invalid_argument("The sprite " + sprite.name + " has no texture.");
     kept.Update(sprite, style);
-    DrawMesh(sprite.texture, kept.Vertices(), kept.Indices(), world, key);
+    DrawMesh(sprite.texture, kept.Vertices(), kept.Indices(), world, key, kept.Placed());
 }
 
 void Renderer::DrawMesh(std::shared_ptr<const Texture> texture, std::span<const Vertex> local,
                         std::span<const std::uint16_t> localIndices, const Affine& world, SortKey key) {
     if (!texture) throw std::invalid_argument("A mesh needs a texture.");
     if (localIndices.empty()) return;
-    constexpr std::uint32_t SequenceBits = 24;
-    if (items.size() >= (1u << SequenceBits)) throw std::length_error("Too many drawings in one frame.");
     auto indexStart = static_cast<std::uint32_t>(indices.size());
     ClipBox box;
     std::uint8_t alpha = 0;
-    std::uint32_t vertexStart = AppendGeometry(*texture, local, localIndices, world, &box, &alpha);
+    std::uint32_t vertexStart = AppendGeometry(*texture, local, localIndices, view * world, &box, &alpha);
+    AddItem(std::move(texture), vertexStart, static_cast<std::uint32_t>(local.size()), indexStart,
+            static_cast<std::uint32_t>(localIndices.size()), box, alpha, lastGeometryGrey, key);
+}
+
+void Renderer::DrawMesh(std::shared_ptr<const Texture> texture, std::span<const Vertex> local,
+                        std::span<const std::uint16_t> localIndices, const Affine& world, SortKey key,
+                        PlacedMesh& placed) {
+    if (!texture) throw std::invalid_argument("A mesh needs a texture.");
+    if (localIndices.empty()) return;
+    const Affine toClip = view * world;
+    const float map[6] = {toClip.a, toClip.b, toClip.c, toClip.d, toClip.tx, toClip.ty};
+    const bool premultiplied = texture->Premultiplied();
+    auto indexStart = static_cast<std::uint32_t>(indices.size());
+    auto vertexStart = static_cast<std::uint32_t>(vertices.size());
+    auto vertexCount = static_cast<std::uint32_t>(local.size());
+    ClipBox box;
+    std::uint8_t alpha = 0;
+    bool grey = false;
+    // The same mesh under the same map, to the bit, places to the same vertices.
+    if (placed.held && placed.premultiplied == premultiplied && placed.vertices.size() == local.size() &&
+        std::memcmp(placed.toClip, map, sizeof map) == 0) {
+        AppendIndices(local.size(), localIndices);
+        if (vertexCount > 0)
+            std::memcpy(vertices.Grow(vertexCount), placed.vertices.data(), vertexCount * sizeof(Vertex));
+        box = {placed.box[0], placed.box[1], placed.box[2], placed.box[3], placed.boxEmpty};
+        alpha = placed.alpha;
+        grey = placed.grey;
+    } else {
+        placed.held = false;
+        AppendGeometry(*texture, local, localIndices, toClip, &box, &alpha);
+        grey = lastGeometryGrey;
+        placed.vertices.assign(vertices.data() + vertexStart, vertices.data() + vertexStart + vertexCount);
+        std::memcpy(placed.toClip, map, sizeof map);
+        placed.premultiplied = premultiplied;
+        placed.grey = grey;
+        placed.alpha = alpha;
+        placed.boxEmpty = box.empty;
+        placed.box[0] = box.minX, placed.box[1] = box.minY, placed.box[2] = box.maxX, placed.box[3] = box.maxY;
+        placed.held = true;
+    }
+    AddItem(std::move(texture), vertexStart, vertexCount, indexStart, static_cast<std::uint32_t>(localIndices.size()),
+            box, alpha, grey, key);
+}
+
+void Renderer::AddItem(std::shared_ptr<const Texture> texture, std::uint32_t vertexStart, std::uint32_t vertexCount,
+                       std::uint32_t indexStart, std::uint32_t indexCount, const ClipBox& box, std::uint8_t alpha,
+                       bool grey, SortKey key) {
+    constexpr std::uint32_t SequenceBits = 24;
+    if (items.size() >= (1u << SequenceBits)) throw std::length_error("Too many drawings in one frame.");
     auto layer = static_cast<std::uint64_t>(static_cast<int>(key.layer) & 0xFF);
     auto order = static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.order) ^ 0x80000000u);
     Item& item = items.emplace_back();
     item.key = (layer << 56) | (order << SequenceBits) | items.size();
     item.texture = std::move(texture);
     item.vertexStart = vertexStart;
-    item.vertexCount = static_cast<std::uint32_t>(local.size());
+    item.vertexCount = vertexCount;
     item.indexStart = indexStart;
-    item.indexCount = static_cast<std::uint32_t>(localIndices.size());
+    item.indexCount = indexCount;
     item.clip = currentClip;
-    item.grey = lastGeometryGrey;
+    item.grey = grey;
     item.box = box;
     item.alpha = alpha;
 }
@@ -259,7 +338,7 @@ void Renderer::PushMaskMesh(std::shared_ptr<const Texture> texture, std::span<co
     int depth = MaskDepth() + 1;
     if (depth > 255) throw std::length_error("Masks are nested deeper than the stencil can count.");
     auto indexStart = static_cast<std::uint32_t>(indices.size());
-    std::uint32_t vertexStart = AppendGeometry(*texture, local, localIndices, world);
+    std::uint32_t vertexStart = AppendGeometry(*texture, local, localIndices, view * world);
     Mask& mask = masks.emplace_back();
     mask.parent = currentClip;
     mask.depth = depth;

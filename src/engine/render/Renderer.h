@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/Vertex.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -56,6 +57,10 @@ public:
     /// EndFrame, which the shared handle ensures.
     void DrawMesh(std::shared_ptr<const Texture> texture, std::span<const Vertex> vertices,
                   std::span<const std::uint16_t> indices, const Affine& world, SortKey key);
+    /// The same for a mesh drawn frame after frame, whose vertices in clip space are kept in `placed`: copied from
+    /// there while the mesh (its holder forgets them when it changes) and its map to clip space are the same.
+    void DrawMesh(std::shared_ptr<const Texture> texture, std::span<const Vertex> vertices,
+                  std::span<const std::uint16_t> indices, const Affine& world, SortKey key, PlacedMesh& placed);
 
     /// What is submitted until the matching PopMask shows only inside (or, inverted, outside) the shape.
     /// Texels of the shape below `alphaCutoff` don't count as inside.
@@ -89,12 +94,41 @@ private:
     struct Batch;
     static constexpr std::uint32_t noItem = 0xFFFFFFFF;
 
+    /// Frame storage whose slots are written before they are read: it grows without setting what it adds, and
+    /// keeps its room from frame to frame.
+    template <class T>
+    class FrameBuffer {
+    public:
+        void clear() { count = 0; }
+        std::size_t size() const { return count; }
+        T* data() { return store.data(); }
+        const T* data() const { return store.data(); }
+        T& operator[](std::size_t i) { return store[i]; }
+        const T& operator[](std::size_t i) const { return store[i]; }
+        /// Room for `n` more at the end, to be written through the pointer.
+        T* Grow(std::size_t n) {
+            if (count + n > store.size()) store.resize(std::max(count + n, 2 * store.size()));
+            T* at = store.data() + count;
+            count += n;
+            return at;
+        }
+
+    private:
+        std::vector<T> store;
+        std::size_t count = 0;
+    };
+
     void Begin(unsigned framebuffer, PixelSize size, Color clear);
     /// Appends the mesh in clip space; `box` and `alpha` (when given) take the box round its vertices and the alpha
     /// of the most opaque.
     std::uint32_t AppendGeometry(const Texture& texture, std::span<const Vertex> vertices,
-                                 std::span<const std::uint16_t> indices, const Affine& world, ClipBox* box = nullptr,
+                                 std::span<const std::uint16_t> indices, const Affine& toClip, ClipBox* box = nullptr,
                                  std::uint8_t* alpha = nullptr);
+    /// Checks a mesh's sizes and indices and appends its indices to the frame's.
+    void AppendIndices(std::size_t vertexCount, std::span<const std::uint16_t> indices);
+    void AddItem(std::shared_ptr<const Texture> texture, std::uint32_t vertexStart, std::uint32_t vertexCount,
+                 std::uint32_t indexStart, std::uint32_t indexCount, const ClipBox& box, std::uint8_t alpha, bool grey,
+                 SortKey key);
     void SortItems();
     void BuildCalls();
     void TransitionClip(int from, int to);
@@ -121,13 +155,13 @@ private:
     bool lastGeometryGrey = false;
 
     // Frame storage, cleared but kept between frames so a steady frame allocates nothing.
-    std::vector<Vertex> vertices;
-    std::vector<std::uint16_t> indices;
+    FrameBuffer<Vertex> vertices;
+    FrameBuffer<std::uint16_t> indices;
     std::vector<Item> items;
     std::vector<std::uint32_t> sorted;
     std::vector<Mask> masks;
-    std::vector<Vertex> drawVertices;
-    std::vector<std::uint16_t> drawIndices;
+    FrameBuffer<Vertex> drawVertices;
+    FrameBuffer<std::uint16_t> drawIndices;
     std::vector<Call> calls;
     std::vector<Batch> batches;
     std::vector<std::uint32_t> nextInBatch;

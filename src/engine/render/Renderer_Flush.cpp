@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 #include <stdexcept>
 
@@ -23,12 +24,9 @@ void Renderer::EmitGeometry(std::uint32_t vertexStart, std::uint32_t vertexCount
     Call& call = calls.back();
     // Submitted indices count from their own mesh; drawn ones from the call's first vertex, so 16 bits do.
     auto base = static_cast<std::uint32_t>(drawVertices.size()) - call.vertexStart;
-    drawVertices.insert(drawVertices.end(), vertices.begin() + vertexStart,
-                        vertices.begin() + vertexStart + vertexCount);
-    std::size_t at = drawIndices.size();
-    drawIndices.resize(at + indexCount);
+    std::memcpy(drawVertices.Grow(vertexCount), vertices.data() + vertexStart, vertexCount * sizeof(Vertex));
     const std::uint16_t* from = indices.data() + indexStart;
-    std::uint16_t* to = drawIndices.data() + at;
+    std::uint16_t* to = drawIndices.Grow(indexCount);
     for (std::uint32_t i = 0; i < indexCount; ++i)
         to[i] = static_cast<std::uint16_t>(from[i] + base);
     call.indexCount += indexCount;
@@ -52,9 +50,12 @@ void Renderer::EmitStencilStep(int index, bool fullscreen, int ref, unsigned op)
         }
         return;
     }
-    for (Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}})
-        drawVertices.push_back({corner, {0.5f, 0.5f}, {}, 0});
-    drawIndices.insert(drawIndices.end(), {0, 1, 2, 0, 2, 3});
+    Vertex* corner = drawVertices.Grow(4);
+    for (Vec2 at : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}})
+        *corner++ = {at, {0.5f, 0.5f}, {}, 0};
+    std::uint16_t* quad = drawIndices.Grow(6);
+    for (std::uint16_t i : {0, 1, 2, 0, 2, 3})
+        *quad++ = i;
     call.indexCount = 6;
 }
 

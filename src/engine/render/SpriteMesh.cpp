@@ -206,6 +206,7 @@ void KeptSpriteMesh::Update(const Sprite& sprite, const SpriteStyle& s) {
     if (Same(sprite, s)) return;
     // A build that throws leaves nothing kept, so the next one tries again.
     built = false;
+    placed.Forget();
     vertices.clear();
     indices.clear();
     BuildSpriteMesh(sprite, s, vertices, indices);

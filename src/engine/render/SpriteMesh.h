@@ -36,6 +36,25 @@ Rect SpriteRect(const Sprite& sprite, const SpriteStyle& style);
 void BuildSpriteMesh(const Sprite& sprite, const SpriteStyle& style, std::vector<Vertex>& vertices,
                      std::vector<std::uint16_t>& indices);
 
+/// A mesh as the renderer last turned it into clip space, kept beside the mesh by whoever draws it frame after frame:
+/// while the mesh is the same and its map to clip space is the same to the bit, the renderer copies these vertices
+/// instead of placing each again. Whoever changes the mesh calls `Forget`.
+class PlacedMesh {
+public:
+    void Forget() { held = false; }
+
+private:
+    friend class Renderer;
+    bool held = false;
+    bool premultiplied = false;
+    bool grey = false;
+    std::uint8_t alpha = 0;
+    bool boxEmpty = true;
+    float box[4] = {};
+    float toClip[6] = {};
+    std::vector<Vertex> vertices;
+};
+
 /// The triangles of one sprite and style, kept by a drawable between its drawings: they are built again only when
 /// something the mesh is built from differs from the last build (the sprite's texture coordinates, size, pivot and
 /// borders, and every field of the style). The texture itself and the placement in the world are not part of it.
@@ -45,6 +64,8 @@ public:
     void Update(const Sprite& sprite, const SpriteStyle& style);
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<std::uint16_t>& Indices() const { return indices; }
+    /// The triangles as last drawn, forgotten whenever they are built again.
+    PlacedMesh& Placed() { return placed; }
 
 private:
     bool Same(const Sprite& sprite, const SpriteStyle& style) const;
@@ -55,6 +76,7 @@ private:
     SpriteStyle style;
     std::vector<Vertex> vertices;
     std::vector<std::uint16_t> indices;
+    PlacedMesh placed;
 };
 
 } // namespace render

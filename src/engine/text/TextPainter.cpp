@@ -26,11 +26,11 @@ void TextPainter::Draw(render::Renderer& renderer, const FontSet& fonts, const T
     // Each pass is its own submission, so outlines of every page lie under the fill of every page.
     if (look.outlineWidth > 0) {
         BuildPass(meshes, fonts, layout, look, true);
-        Submit(meshes, renderer, world, key);
+        Submit(meshes, renderer, world, key, false);
         Clear(meshes);
     }
     BuildPass(meshes, fonts, layout, look, false);
-    Submit(meshes, renderer, world, key);
+    Submit(meshes, renderer, world, key, false);
     Clear(meshes);
 }
 
@@ -60,12 +60,13 @@ void TextPainter::Draw(render::Renderer& renderer, const FontSet& fonts, const T
         kept.pagesExisted = cache.PageCount() > 0;
         kept.look = look;
     }
-    Submit(kept.outline, renderer, world, key);
-    Submit(kept.fill, renderer, world, key);
+    Submit(kept.outline, renderer, world, key, true);
+    Submit(kept.fill, renderer, world, key, true);
 }
 
 void TextPainter::Clear(std::vector<PageMesh>& from) {
     for (PageMesh& mesh : from) {
+        mesh.placed.Forget();
         mesh.vertices.clear();
         mesh.indices.clear();
     }
@@ -88,6 +89,7 @@ void TextPainter::Quad(std::vector<PageMesh>& into, int page, const render::Rect
     if (into.size() <= static_cast<std::size_t>(page)) into.resize(static_cast<std::size_t>(page) + 1);
     PageMesh& mesh = into[static_cast<std::size_t>(page)];
     if (mesh.vertices.size() + 4 > 0xFFFF) return;
+    mesh.placed.Forget();
     auto base = static_cast<std::uint16_t>(mesh.vertices.size());
     mesh.vertices.push_back({{box.x, box.y}, uvMin, colour, grey});
     mesh.vertices.push_back({{box.Right(), box.y}, {uvMax.x, uvMin.y}, colour, grey});
@@ -144,11 +146,14 @@ void TextPainter::AddUnderlines(std::vector<PageMesh>& into, const TextLayout& l
     }
 }
 
-void TextPainter::Submit(const std::vector<PageMesh>& from, render::Renderer& renderer, const render::Affine& world,
-                         render::SortKey key) const {
+void TextPainter::Submit(std::vector<PageMesh>& from, render::Renderer& renderer, const render::Affine& world,
+                         render::SortKey key, bool kept) const {
     for (std::size_t page = 0; page < from.size(); ++page) {
-        const PageMesh& mesh = from[page];
-        if (!mesh.indices.empty())
+        PageMesh& mesh = from[page];
+        if (mesh.indices.empty()) continue;
+        if (kept)
+            renderer.DrawMesh(cache.Page(static_cast<int>(page)), mesh.vertices, mesh.indices, world, key, mesh.placed);
+        else
             renderer.DrawMesh(cache.Page(static_cast<int>(page)), mesh.vertices, mesh.indices, world, key);
     }
 }

@@ -28,6 +28,8 @@ TextLook OutlinedLook();
 struct TextPageMesh {
     std::vector<render::Vertex> vertices;
     std::vector<std::uint16_t> indices;
+    /// The quads as last drawn, for a text kept between drawings; forgotten whenever quads are cleared or added.
+    render::PlacedMesh placed;
 };
 
 /// The quads of one text, kept by whoever draws that text from frame to frame: they are built again only when
@@ -64,8 +66,9 @@ private:
     void AddUnderlines(std::vector<PageMesh>& into, const TextLayout& layout, const TextLook& look);
     static void Quad(std::vector<PageMesh>& into, int page, const render::Rect& box, render::Vec2 uvMin,
                      render::Vec2 uvMax, render::Rgba8 colour, std::uint8_t grey);
-    void Submit(const std::vector<PageMesh>& from, render::Renderer& renderer, const render::Affine& world,
-                render::SortKey key) const;
+    /// Draws each page's quads; `kept` ones copy their placed vertices while they and the placement stay the same.
+    void Submit(std::vector<PageMesh>& from, render::Renderer& renderer, const render::Affine& world,
+                render::SortKey key, bool kept) const;
     static void Clear(std::vector<PageMesh>& meshes);
     bool Visible(const TextLook& look, int character) const {
         return look.visibleCharacters < 0 || character < look.visibleCharacters;

@@ -51,9 +51,15 @@ std::array<Vec2, 4> RectTransform::GetWorldCorners() const {
 }
 
 bool RectTransform::ContainsWorldPoint(Vec2 world) const {
-    Affine2 m = LocalToWorld();
+    // Asked of what lies under a hovering mouse each frame: the map and the rectangle are read back in one look.
+    Affine2 m;
+    Rect rect;
+    if (!rect_detail::Kept(*this, placedEntry, placedVisit, &m, &rect)) {
+        m = LocalToWorld();
+        rect = GetRect();
+    }
     if (m.Determinant() == 0) return false;
-    return GetRect().Contains(m.Inverse().Apply(world));
+    return rect.Contains(m.Inverse().Apply(world));
 }
 
 Vec2 RectTransform::WorldCenter() const {

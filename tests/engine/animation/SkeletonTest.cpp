@@ -259,6 +259,35 @@ TEST(Skeleton, ASetupSlotColourOutlivesTheStepsOfAClip) {
     EXPECT_THROW(s->Pose().SetSetupSlotColor(99, Color::White()), KeyError);
 }
 
+TEST(Skeleton, EveryChangeOfASlotLastsOnlyUntilTheNextStepOfAClipThatKeysNoSlot) {
+    // "hop" keys no slot: each step still brings back what the setup pose shows, however the slot was changed.
+    struct Case {
+        const char* how;
+        std::function<void(Skeleton&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"attachment", [](Skeleton& p) { p.SetAttachment("face", "cross"); }},
+        {"colour", [](Skeleton& p) { p.SetSlotColor("face", Color{1, 0, 0, 1}); }},
+        {"through the slots", [](Skeleton& p) { p.Slots()[p.Data().SlotIndex("face")].attachment = "cross"; }},
+        {"a clip before", [](Skeleton&) {}},
+    };
+    for (const auto& c : cases) {
+        auto s = Make();
+        int face = s->Pose().Data().SlotIndex("face");
+        Color rest = s->Pose().SlotColor("face");
+        // Past the half second at which "wave" shows the cross.
+        s->SetAnimation(0, "wave", true);
+        Frames(5);
+        ASSERT_EQ(s->Pose().Slots()[face].attachment, "cross");
+        s->SetAnimation(0, "hop", true);
+        Frames(2);
+        c.change(s->Pose());
+        Frames(1);
+        EXPECT_EQ(std::as_const(s->Pose()).Slots()[face].attachment, "happy") << c.how;
+        EXPECT_EQ(s->Pose().SlotColor("face"), rest) << c.how;
+    }
+}
+
 // A disc with a badge sticking out on the right, and a glow that is transparent at rest.
 const char* BadgeRig = R"(
 bones:

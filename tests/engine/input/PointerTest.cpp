@@ -360,6 +360,41 @@ TEST_F(PointerTest, AHoveringMouseReadsTheOrderDrawnLastFrameUntilSomethingIsSho
     EXPECT_EQ(heard, (std::vector<std::string>{"A.down"})) << "a press is tested against the scene as it is";
 }
 
+// With nothing drawn (a level played without a screen) the hovering mouse keeps an order of its own: it must follow
+// every setting that decides what takes the mouse, though none of them changes the hierarchy.
+TEST_F(PointerTest, AHoveringMouseWithNothingDrawnFollowsWhatTakesItAsTheSettingsChange) {
+    auto canvas = MakeCanvas(1920, 1080);
+    auto under = Panel(canvas, "Under", {0, 0}, {0, 0}, {100, 100}, {100, 100});
+    under->AddComponent<Listener>();
+    auto over = Panel(canvas, "Over", {0, 0}, {0, 0}, {100, 100}, {100, 100});
+    over->AddComponent<Listener>();
+    auto group = over->AddComponent<CanvasGroup>();
+    auto image = over->GetComponent<Image>();
+    Input::MovePointer(0, {100, 100});
+    Frames(2);
+    ASSERT_EQ(heard, (std::vector<std::string>{"Over.enter"}));
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> heard;
+    };
+    const std::vector<Step> steps = {
+        {"the image takes no taps", [&] { image->raycastTarget = false; }, {"Over.exit", "Under.enter"}},
+        {"it takes them again", [&] { image->raycastTarget = true; }, {"Under.exit", "Over.enter"}},
+        {"its group lets them through", [&] { group->blocksRaycasts = false; }, {"Over.exit", "Under.enter"}},
+        {"its group blocks them again", [&] { group->blocksRaycasts = true; }, {"Under.exit", "Over.enter"}},
+        {"it moves away",
+         [&] { over->GetComponent<RectTransform>()->anchoredPosition = {600, 600}; },
+         {"Over.exit", "Under.enter"}},
+    };
+    for (const auto& step : steps) {
+        heard.clear();
+        step.change();
+        Frames(2);
+        EXPECT_EQ(heard, step.heard) << step.what;
+    }
+}
+
 TEST_F(PointerTest, ClickDragAndSwipeEvents) {
     auto canvas = MakeCanvas(1920, 1080);
     auto a = Panel(canvas, "A", {0, 0}, {0, 0}, {100, 100}, {100, 100});

@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -348,6 +350,49 @@ TEST(KeptSpriteMeshTest, EveryInputOfTheMeshBuildsItAgain) {
         kept.Update(sprite, style);
         EXPECT_TRUE(SameMesh(kept.Vertices(), fresh)) << name;
         EXPECT_EQ(kept.Indices(), indices) << name;
+    }
+}
+
+TEST_F(RenderTest, AKeptDrawingLooksAsAFreshOneWhateverChangedSinceTheLast) {
+    // A kept drawing copies its vertices in clip space while neither its mesh nor their map changed; every other
+    // change must place them again.
+    auto target = std::make_shared<RenderTexture>(16, 16);
+    renderer->BeginFrame(*target, {0.2f, 0.6f, 1, 0.5f});
+    renderer->EndFrame();
+    Sprite sprite = Solid("green");
+    SpriteStyle style = InRect({0, 0, 16, 16});
+    style.color = {1, 1, 1, 0.5f};
+    Affine world = Affine::Translation({4, 4});
+    std::optional<Affine> view;
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"first", [] {}},
+        {"unchanged", [] {}},
+        {"moved", [&] { world = Affine::Translation({30, 10}); }},
+        {"turned", [&] { world = Affine::Trs({30, 30}, 30, {1, 1}); }},
+        {"recoloured", [&] { style.color = {0.5f, 0.5f, 1, 0.25f}; }},
+        {"another sprite", [&] { sprite = Solid("red"); }},
+        // Same texture coordinates, so the same mesh, but colours that the renderer premultiplies.
+        {"a premultiplied texture", [&] { sprite.texture = target; }},
+        {"another view", [&] { view = Affine::Scale({1.0f / 32, 1.0f / 32}); }},
+    };
+    KeptSpriteMesh kept;
+    Image before;
+    for (const auto& [name, change] : steps) {
+        change();
+        auto draw = [&](KeptSpriteMesh* keep) {
+            return Draw([&](Renderer& r) {
+                if (view) r.SetView(*view);
+                if (keep)
+                    r.DrawSprite(sprite, style, world, {}, *keep);
+                else
+                    r.DrawSprite(sprite, style, world, {});
+            });
+        };
+        Image fresh = draw(nullptr), got = draw(&kept);
+        EXPECT_TRUE(got.pixels == fresh.pixels) << name;
+        if (std::string_view(name) != "first" && std::string_view(name) != "unchanged")
+            EXPECT_FALSE(fresh.pixels == before.pixels) << name << " should change the picture";
+        before = fresh;
     }
 }
 

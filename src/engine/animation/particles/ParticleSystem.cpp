@@ -180,14 +180,14 @@ void ParticleSystem::BuildMesh(const render::Sprite& look, std::vector<render::V
 
 void ParticleSystem::Draw(DrawContext& context) {
     if (particles.empty()) return;
-    const render::Sprite* look = context.display.FindSprite(sprite);
+    const render::Sprite* look = context.display.FindSprite(sprite, keptLook);
     if (!look || !look->texture) return;
-    std::vector<render::Vertex> vertices;
-    std::vector<std::uint16_t> indices;
-    BuildMesh(*look, vertices, indices);
+    meshVertices.clear();
+    meshIndices.clear();
+    BuildMesh(*look, meshVertices, meshIndices);
     if (context.alpha < 1)
-        for (auto& v : vertices)
+        for (auto& v : meshVertices)
             v.color.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(v.color.a) * context.alpha));
     Affine2 m = simulationSpace == ParticleSpace::World ? Affine2{} : LocalToWorld(*this);
-    context.renderer.DrawMesh(look->texture, vertices, indices, ToRender(m), context.key);
+    context.renderer.DrawMesh(look->texture, meshVertices, meshIndices, ToRender(m), context.key);
 }

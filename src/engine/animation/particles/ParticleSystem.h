@@ -2,6 +2,7 @@
 #include "base/Containers.h"
 #include "base/Maths.h"
 #include "engine/animation/tween/AnimationCurve.h"
+#include "engine/draw/KeptSprite.h"
 #include "engine/draw/Renderable.h"
 #include "engine/render/Renderer.h"
 
@@ -118,6 +119,10 @@ private:
     Color LifeColor(float t) const;
 
     std::vector<Particle> particles;
+    /// The look and the triangles of the last drawing, kept so that a drawing neither searches nor allocates.
+    KeptSprite keptLook;
+    std::vector<render::Vertex> meshVertices;
+    std::vector<std::uint16_t> meshIndices;
     std::mt19937 random;
     bool seeded = false;
     bool playing = false;

@@ -25,6 +25,8 @@ void Skeleton::SetBonesToSetupPose() {
 }
 
 void Skeleton::SetSlotsToSetupPose() {
+    if (!slotsOffSetup) return;
+    slotsOffSetup = false;
     for (int i = 0; i < slots.Count(); ++i) {
         slots[i].attachment = data->slots[i].attachment;
         slots[i].color = setupColors[i].value_or(data->slots[i].color);
@@ -90,10 +92,12 @@ int Skeleton::CheckedSlot(std::string_view name) const {
 }
 
 void Skeleton::SetAttachment(std::string_view slot, std::string attachment) {
+    slotsOffSetup = true;
     slots[CheckedSlot(slot)].attachment = std::move(attachment);
 }
 
 void Skeleton::SetSlotColor(std::string_view slot, Color color) {
+    slotsOffSetup = true;
     slots[CheckedSlot(slot)].color = color;
 }
 
@@ -101,6 +105,7 @@ void Skeleton::SetSetupSlotColor(int slot, Color color) {
     if (slot < 0 || slot >= slots.Count()) throw KeyError("The rig has no slot " + std::to_string(slot));
     setupColors[slot] = color;
     slots[slot].color = color;
+    slotsOffSetup = true;
 }
 
 Color Skeleton::SetupSlotColor(int slot) const {

@@ -69,7 +69,11 @@ public:
 
     List<Bone>& Bones() { return bones; }
     const List<Bone>& Bones() const { return bones; }
-    List<Slot>& Slots() { return slots; }
+    /// Whoever may change a slot through this is answered by a return to the setup pose.
+    List<Slot>& Slots() {
+        slotsOffSetup = true;
+        return slots;
+    }
     const List<Slot>& Slots() const { return slots; }
     Bone& FindBone(std::string_view name);
 
@@ -128,4 +132,7 @@ private:
     std::map<std::string, std::string, std::less<>> remaps;
     /// Counts the changes of the re-maps.
     std::uint64_t remapChanges = 0;
+    /// Whether a slot may show another attachment or colour than the setup pose's: set by every way a slot can
+    /// change, so that the return to the setup pose each frame passes over a rig whose clips key no slot.
+    bool slotsOffSetup = true;
 };

@@ -142,10 +142,10 @@ std::vector<SkeletonMeshPart> SkeletonRenderer::BuildMesh(const SpriteLookup& sp
 
 SkeletonMeshPart& SkeletonRenderer::MeshParts::Add(const std::shared_ptr<const render::Texture>& texture) {
     if (used == parts.size()) parts.emplace_back();
+    if (used == written.size()) written.emplace_back();
+    written[used] = {0, 0};
     SkeletonMeshPart& part = parts[used++];
     part.texture = texture;
-    part.vertices.clear();
-    part.indices.clear();
     return part;
 }
 
@@ -171,10 +171,12 @@ void SkeletonRenderer::MeshOf(const Skeleton& pose, Color tint, const SpriteLook
         style.color = {c.r, c.g, c.b, c.a};
         render::KeptSpriteMesh& mesh = kept ? (*kept)[static_cast<std::size_t>(i)] : single;
         mesh.Update(*sprite, style);
-        std::size_t first = part.vertices.size();
+        auto& [vertexCount, indexCount] = out.written[out.used - 1];
+        const std::size_t first = vertexCount;
         if (first + mesh.Vertices().size() > 0xFFFF) throw std::length_error("A sprite mesh has too many vertices.");
         Affine2 m = pose.Bones()[d.slots[i].bone].world * Affine2::Compose(a->position, a->rotation, a->scale);
-        part.vertices.resize(first + mesh.Vertices().size());
+        vertexCount += mesh.Vertices().size();
+        if (part.vertices.size() < vertexCount) part.vertices.resize(vertexCount);
         render::Vertex* placed = part.vertices.data() + first;
         for (const render::Vertex& v : mesh.Vertices()) {
             *placed = v;
@@ -182,11 +184,17 @@ void SkeletonRenderer::MeshOf(const Skeleton& pose, Color tint, const SpriteLook
             placed->position = {q.x, q.y};
             ++placed;
         }
-        std::size_t at = part.indices.size();
-        part.indices.resize(at + mesh.Indices().size());
+        const std::size_t at = indexCount;
+        indexCount += mesh.Indices().size();
+        if (part.indices.size() < indexCount) part.indices.resize(indexCount);
         std::uint16_t* index = part.indices.data() + at;
         for (auto local : mesh.Indices())
             *index++ = static_cast<std::uint16_t>(first + local);
+    }
+    // What the drawing before wrote past this one's end goes.
+    for (std::size_t k = 0; k < out.used; ++k) {
+        out.parts[k].vertices.resize(out.written[k].first);
+        out.parts[k].indices.resize(out.written[k].second);
     }
 }
 

@@ -87,6 +87,9 @@ private:
     /// Parts whose storage is kept between drawings: the first `used` are this drawing's.
     struct MeshParts {
         std::vector<SkeletonMeshPart> parts;
+        /// How many vertices and indices this drawing has written into each part: a part is written over in place
+        /// and cut to that length at the end, so a drawing like the one before neither grows nor clears storage.
+        std::vector<std::pair<std::size_t, std::size_t>> written;
         std::size_t used = 0;
         SkeletonMeshPart& Add(const std::shared_ptr<const render::Texture>& texture);
     };

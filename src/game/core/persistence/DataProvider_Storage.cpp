@@ -18,6 +18,9 @@
 #include "game/kitchen/level/LevelDataHandler.h"
 #include "game/upgrades/market/UpgradeMarketHandler.h"
 
+#include <map>
+#include <mutex>
+
 namespace {
 
 /// The remote lists of downloaded files as the installed remote configuration holds them now.
@@ -109,10 +112,47 @@ Ref<LevelDataHandler> KitchenLevels() {
 
 /// The table that ships with the game for that cuisine (the endless one beside the regular one), else the
 /// kitchen's built-in list, else none.
+/// Rows of their own: whoever asks may change them (an endless level adds guests to its row) without touching
+/// another's.
+List<Shared<LevelData>> CopiesOf(const List<Shared<LevelData>>& rows) {
+    List<Shared<LevelData>> copies;
+    for (const auto& row : rows) {
+        if (!row) {
+            copies.Add(row);
+            continue;
+        }
+        auto copy = MakeShared<LevelData>(*row);
+        for (auto& customer : copy->customerGroup)
+            if (customer) customer = MakeShared<CustomerLevelData>(*customer);
+        copies.Add(std::move(copy));
+    }
+    return copies;
+}
+
+/// The rows of a shipped table, parsed once for each text: the hub, the map and every level's start and end ask
+/// for a cuisine's rows, and parsing its table took milliseconds of the frame that asked (the one a level ends in).
+/// A table that reads differently is parsed again.
+List<Shared<LevelData>> ParsedTable(const std::string& key, const std::string& text) {
+    struct Parsed {
+        std::string text;
+        List<Shared<LevelData>> rows;
+    };
+    static std::mutex lock;
+    static std::map<std::string, Parsed> parsed;
+    {
+        std::lock_guard held(lock);
+        if (auto it = parsed.find(key); it != parsed.end() && it->second.text == text) return CopiesOf(it->second.rows);
+    }
+    auto rows = CSVImport::LevelDataCreator::CreateLevelDataFromCSV(text);
+    std::lock_guard held(lock);
+    parsed[key] = Parsed{text, CopiesOf(rows)};
+    return rows;
+}
+
 List<Shared<LevelData>> BuiltInLevels(const std::string& cuisineId, bool endless) {
     if (auto text = CuisineTables::ReadTable(cuisineId, endless)) {
         try {
-            return CSVImport::LevelDataCreator::CreateLevelDataFromCSV(*text);
+            return ParsedTable(cuisineId + (endless ? "/endless" : "/levels"), *text);
         } catch (const FormatError& error) {
             QelDebug::LogError("The shipped level table of " + cuisineId + " is broken: " + error.what());
         }

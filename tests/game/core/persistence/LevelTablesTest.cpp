@@ -71,6 +71,26 @@ TEST_F(LevelTablesTest, AnEndlessTableFallsBackToTheShippedOneWhenBrokenInsteadO
     EXPECT_EQ(FirstLevelTime(facade->GetCuisineDataFromEndless(0, 0)), 70);
 }
 
+TEST_F(LevelTablesTest, EachAnswerHoldsRowsOfItsOwnAndAChangedShippedTableIsReadAgain) {
+    Launch();
+    // An endless level adds guests to its row: each later answer still holds the table's own.
+    for (int ask = 0; ask < 3; ++ask) {
+        auto table = facade->GetCuisineData(0, 0);
+        ASSERT_EQ(table.levelList.Count(), 1);
+        auto& row = *table.levelList[0];
+        EXPECT_EQ(row.levelTime, 60) << "answer " << ask;
+        ASSERT_EQ(row.customerGroup.Count(), 1) << "answer " << ask;
+        EXPECT_EQ(row.customerGroup[0]->customerName, "fisher") << "answer " << ask;
+        row.levelTime = 5;
+        row.customerGroup.Add(row.customerGroup[0]);
+        row.customerGroup[0]->customerName = "changed";
+    }
+
+    std::ofstream(std::filesystem::path(shipped.Path()) / "cuisines" / "w01_c01" / "levels.csv") << OneLevel(45);
+    EXPECT_EQ(FirstLevelTime(facade->GetCuisineData(0, 0)), 45) << "the table as it reads now";
+    EXPECT_EQ(FirstLevelTime(facade->GetCuisineDataFromEndless(0, 0)), 70) << "the endless table is another";
+}
+
 TEST_F(LevelTablesTest, StorageSwitchedOffReadsOnlyTheShippedTable) {
     settings = Object::Create("DevSettings");
     settings->AddComponent<DevSettings>()->data.useStorage = false;
