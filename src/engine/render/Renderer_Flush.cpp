@@ -173,32 +173,31 @@ void Renderer::BuildCalls() {
     // stencil steps between them change no colour and the batch joined draws under the drawing's own scope.
     batches.clear();
     nextInBatch.assign(items.size(), noItem);
+    // A drawing whose every vertex is transparent blends to what is there already, one wholly off the surface
+    // covers no pixel and one wholly outside its mask's shape shows nothing: none takes a call nor keeps its
+    // neighbours from sharing one, and none counts as a use of its texture, so that a page drawn only so (the
+    // kitchen beside the hub's front, a panel faded out or waiting to slide in) is neither uploaded nor kept. The
+    // first frame that shows it reads the page, or takes the read a scene started for it, before it draws.
+    ShareMaskScopes();
+    for (Item& item : items) {
+        const ClipBox& b = item.box;
+        item.unseen =
+            item.clippedAway || item.alpha == 0 || b.empty || b.minX > 1 || b.maxX < -1 || b.minY > 1 || b.maxY < -1;
+    }
     if (submitting && beforeUploads) {
         for (const Item& item : items)
-            item.texture->UseUnseen();
+            if (!item.unseen) item.texture->UseUnseen();
         beforeUploads();
     }
-    for (Item& item : items) {
-        // A drawing whose every vertex is transparent blends to what is there already, and one wholly off the
-        // surface covers no pixel: neither takes a call nor keeps its neighbours from sharing one.
-        const ClipBox& b = item.box;
-        item.unseen = item.alpha == 0 || b.empty || b.minX > 1 || b.maxX < -1 || b.minY > 1 || b.maxY < -1;
-        // Its texture still counts as drawn this frame, so that pages are kept and let go as before. The frame does
-        // not wait for the page of a drawing wholly transparent or of no size (a panel faded out or not grown in
-        // yet): the first frame that shows it reads it, or takes the read a scene started for it; one off the
-        // surface or masked away reaches the GPU as any other. Every page the frame uploads does so here, before
-        // the first call: a page's pixels are held twice while they are uploaded, and that is better done before
-        // the driver's memory for the frame's drawing (the shaders it builds on first use) is taken than after.
-        if (!submitting) continue;
-        if (item.alpha == 0 || b.empty)
-            item.texture->UseUnseen();
-        else
-            (void)item.texture->Name();
-    }
-    ShareMaskScopes();
+    // Every page the frame uploads does so here, before the first call: a page's pixels are held twice while they
+    // are uploaded, and that is better done before the driver's memory for the frame's drawing (the shaders it
+    // builds on first use) is taken than after.
+    if (submitting)
+        for (const Item& item : items)
+            if (!item.unseen) (void)item.texture->Name();
     for (std::uint32_t index : sorted) {
         const Item& item = items[index];
-        if (item.clippedAway || item.unseen) continue;
+        if (item.unseen) continue;
         const ClipBox& box = item.box;
         int clip = item.clip < 0 ? -1 : masks[static_cast<std::size_t>(item.clip)].scope;
         Batch* target = nullptr;

@@ -459,10 +459,9 @@ TEST_F(DrawSceneTest, APageHiddenUnderACoverIsNotSweptAway) {
 
 namespace {
 
-/// A panel faded out does not hold the frame up for its page, and the frame the panel fades in with shows it whole.
-TEST_F(DrawSceneTest, APageOnlyAFadedOutPanelDrawsIsReadOnlyAsThePanelShows) {
-    display.reset();
-    auto folder = std::filesystem::temp_directory_path() / ("pantrova-unseen-" + std::to_string(::getpid()));
+/// A data folder whose one atlas page holds a red sprite `tip`, 16 px square.
+std::filesystem::path TipsAtlas(const std::string& name) {
+    auto folder = std::filesystem::temp_directory_path() / (name + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "atlases");
     std::vector<std::uint8_t> red;
     for (int i = 0; i < 16 * 16; ++i)
@@ -470,6 +469,13 @@ TEST_F(DrawSceneTest, APageOnlyAFadedOutPanelDrawsIsReadOnlyAsThePanelShows) {
     render::Image{16, 16, red}.Save((folder / "atlases" / "tips.png").string());
     std::ofstream(folder / "atlases" / "tips.json")
         << R"({"texture":"tips.png","scale":1,"sprites":{"tip":{"x":0,"y":0,"w":16,"h":16,"size":[16,16]}}})";
+    return folder;
+}
+
+/// A panel faded out does not hold the frame up for its page, and the frame the panel fades in with shows it whole.
+TEST_F(DrawSceneTest, APageOnlyAFadedOutPanelDrawsIsReadOnlyAsThePanelShows) {
+    display.reset();
+    auto folder = TipsAtlas("pantrova-unseen-");
     display = std::make_unique<Display>(HeadlessDisplayOptions(folder));
     const auto* page = dynamic_cast<const render::FileTexture*>(display->Sprites().Find("tip").texture.get());
     auto canvas = MakeCanvas(64, 64);
@@ -483,6 +489,55 @@ TEST_F(DrawSceneTest, APageOnlyAFadedOutPanelDrawsIsReadOnlyAsThePanelShows) {
     EXPECT_TRUE(page->Loaded());
     DestroyImmediate(canvas);
     display.reset();
+    std::filesystem::remove_all(folder);
+}
+
+/// A page whose drawings change no pixel (off the surface, faded out, outside their mask) is not uploaded for them,
+/// and one on the GPU that only such drawings use is let go by the sweep of idle pages; the frame that shows the
+/// panel again reads it and shows it whole.
+TEST_F(DrawSceneTest, APageDrawnWhereNothingShowsIsNeitherUploadedNorKept) {
+    display.reset();
+    auto folder = TipsAtlas("pantrova-culled-");
+    // The tip fills a masked window over the left half of the canvas; each case hides it one way.
+    struct Case {
+        const char* what;
+        float moved; ///< How many of the window's widths the tip is moved right to hide it.
+        float alpha; ///< The canvas's alpha while it is hidden.
+    };
+    for (const Case& c : {Case{"off the surface", 10, 1}, Case{"outside its mask", 1, 1}, Case{"faded out", 0, 0}}) {
+        SCOPED_TRACE(c.what);
+        display = std::make_unique<Display>(HeadlessDisplayOptions(folder));
+        const auto* page = dynamic_cast<const render::FileTexture*>(display->Sprites().Find("tip").texture.get());
+        auto canvas = MakeCanvas(64, 64);
+        auto group = canvas->AddComponent<CanvasGroup>();
+        auto window = Panel(canvas, "Window", {0, 0}, {0.5f, 1}, {0, 0}, {0, 0});
+        window->AddComponent<Mask>()->showMaskGraphic = false;
+        auto tip = Panel(window, "Tip", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        tip->GetComponent<Image>()->SetSprite("tip");
+        auto hide = [&](bool hidden) {
+            auto rect = tip->GetComponent<RectTransform>();
+            float moved = hidden ? c.moved : 0.0f;
+            rect->anchorMin = {moved, 0};
+            rect->anchorMax = {moved + 1, 1};
+            group->alpha = hidden ? c.alpha : 1;
+        };
+        hide(true);
+        display->DrawFrame();
+        EXPECT_FALSE(page->Loaded()) << "nothing of it shows";
+        hide(false);
+        display->DrawFrame();
+        ASSERT_TRUE(page->Loaded());
+        hide(true);
+        // Longer than the display lets an undrawn page stay.
+        for (int frame = 0; frame < 700; ++frame)
+            display->DrawFrame();
+        EXPECT_FALSE(page->Loaded()) << "let go by the sweep";
+        hide(false);
+        EXPECT_EQ(At(display->DrawToImage(64, 64), 16, 32), (std::array<int, 4>{255, 0, 0, 255}));
+        EXPECT_TRUE(page->Loaded());
+        DestroyImmediate(canvas);
+        display.reset();
+    }
     std::filesystem::remove_all(folder);
 }
 
