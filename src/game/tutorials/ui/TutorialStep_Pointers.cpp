@@ -36,6 +36,7 @@ void HideTooltips() {
     if (auto tooltips = TooltipManager::instance.TryGet()) tooltips->HideAllTooltipForcefully();
 }
 
+// The kitchen's own screen shows, with its lessons.
 bool OnKitchenScreen() {
     auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
     auto screen = flow ? flow->currentScreen() : nullptr;
@@ -47,9 +48,9 @@ constexpr float KitchenMentorScale = 0.8f;
 
 // In a running kitchen every place above the floor holds a guest, a station, a cup or a booster: a tour's mentor
 // stands where the lessons' guide does, on the floor by the lower right corner, at the guide's size. Her words, from
-// her head's top, in canvas units: on a wide screen just above her, over the back counter's front and clear of the
-// bin's lid; where the boosters stand in a row along the bottom she stands higher, by the counter's end, and her
-// words go up to the band between the head-up display and the seated guests' heads.
+// her head's top, in canvas units: on a wide screen on the floor left of the bin, above the plate rack; where the
+// boosters stand in a row along the bottom she stands higher, by the counter's end, and her words go up to the band
+// between the head-up display and the seated guests' heads.
 Vec2 StandOnKitchenFloor(const Ref<RectTransform>& panel) {
     if (!panel) return {};
     Canvas::UpdateAll();
@@ -333,10 +334,7 @@ namespace {
 // words would float off the top of the screen once any level had been played.
 Vec3 ChefTooltipOffset(Vec3 offset) {
     auto tutorials = TutorialController::instance.TryGet();
-    auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
-    auto screen = flow ? flow->currentScreen() : nullptr;
-    bool kitchen = screen && ToLower(screen->screenName) == "kitchenscreen";
-    if (kitchen && tutorials && tutorials->tutorialData) offset.y += tutorials->tutorialData->tooltipYOffset;
+    if (OnKitchenScreen() && tutorials->tutorialData) offset.y += tutorials->tutorialData->tooltipYOffset;
     return offset;
 }
 } // namespace
