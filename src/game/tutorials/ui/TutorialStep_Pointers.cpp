@@ -212,6 +212,8 @@ void TutorialStep::ShowOV() {
 void TutorialStep::ShowCharacter() {
     auto& m = *_manager;
     auto panel = boolParam1 ? m.rightOV : m.leftOV;
+    // At its own size, also after a kitchen tour drew the panel at the lessons' guide's.
+    if (panel) panel->transform().localScale = Vec3{1, 1, 1};
     auto ref = Lookup(strParam1);
     if (!ref) QelDebug::Log("Reference not found " + strParam1, "");
     GetScreenPos(ref ? ref->ObjectRef() : Ref<Object>(), RectOf(panel), vec2Param1);
