@@ -94,7 +94,13 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
         return play_world::TextOf(arg(1)) == wanted;
     }
     if (kind == "fits") return play_world::Fits(arg(1));
-    if (kind == "apart") return play_world::Apart(arg(1), arg(2));
+    if (kind == "apart") {
+        // With PIXELS, at least that much room between them, such as a button's name and the bar under it.
+        std::int64_t room = 0;
+        if (at + 3 < w.size() && (!TryParseInt64(arg(3), room) || room < 0))
+            Fail("write it as: apart NAME OTHER, or apart NAME OTHER PIXELS");
+        return play_world::Apart(arg(1), arg(2), static_cast<float>(room));
+    }
     if (kind == "clear-of-middle") return play_world::ClearOfMiddle(arg(1), arg(2));
     if (kind == "on-screen") {
         std::int64_t margin = 0;

@@ -268,11 +268,12 @@ std::optional<Rect> ShownRect(const std::string& name) {
 }
 } // namespace
 
-bool Apart(const std::string& first, const std::string& second) {
+bool Apart(const std::string& first, const std::string& second, float room) {
     auto a = ShownRect(first);
     auto b = ShownRect(second);
     if (!a || !b) return false;
-    return a->x + a->width <= b->x || b->x + b->width <= a->x || a->y + a->height <= b->y || b->y + b->height <= a->y;
+    return a->x + a->width + room <= b->x || b->x + b->width + room <= a->x || a->y + a->height + room <= b->y ||
+           b->y + b->height + room <= a->y;
 }
 
 bool ClearOfMiddle(const std::string& first, const std::string& second) {

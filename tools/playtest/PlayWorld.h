@@ -32,7 +32,7 @@ bool Fits(const std::string& name);
 std::string SpriteOf(const std::string& name);
 /// Whether both objects are drawn and what they show does not overlap on screen: for a label the box of its
 /// lines of text, for anything else its rectangle.
-bool Apart(const std::string& first, const std::string& second);
+bool Apart(const std::string& first, const std::string& second, float room = 0);
 /// Both are drawn and the first leaves the middle of the second in sight: the middle half of its width, its whole
 /// height (a chef beside a station whose hair reaches over its edge).
 bool ClearOfMiddle(const std::string& first, const std::string& second);

@@ -1,5 +1,6 @@
 #include "game/kitchen/customers/ChefController.h"
 #include "game/tutorials/controller/TutorialController.h"
+#include "game/tutorials/ui/UITutorialManager.h"
 
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/particles/ParticleSystem.h"
@@ -64,11 +65,13 @@ void ChefController::Start() {
 }
 
 void ChefController::Update() {
-    // While a lesson's guide speaks for her from the lower right corner, where she stands, the mentor steps out of
-    // the picture, so that she is never in the kitchen twice; she goes on playing unseen.
+    // While a lesson's guide or a tour's mentor speaks for her from the lower right corner, where she stands, the
+    // mentor steps out of the picture, so that she is never in the kitchen twice; she goes on playing unseen.
     if (anim) {
         auto lessons = TutorialController::instance.TryGet();
-        anim->color.a = lessons && lessons->GuideShown() ? 0.f : 1.f;
+        auto tours = UITutorialManager::instance.TryGet();
+        bool tourMentor = tours && tours->activeOV && tours->activeOV->ActiveInHierarchy();
+        anim->color.a = (lessons && lessons->GuideShown()) || tourMentor ? 0.f : 1.f;
     }
     if (isAnticipationPlay) {
         isAnticipationPlay = false;

@@ -1,6 +1,7 @@
 // The pointer, character and tooltip steps: the overlay's own widgets over a target.
 #include "base/Text.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/foundation/logging/QelDebug.h"
@@ -33,6 +34,33 @@ Ref<RectTransform> RectOf(const Ref<Object>& object) {
 
 void HideTooltips() {
     if (auto tooltips = TooltipManager::instance.TryGet()) tooltips->HideAllTooltipForcefully();
+}
+
+// The kitchen's own screen shows, with its lessons.
+bool OnKitchenScreen() {
+    auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
+    auto screen = flow ? flow->currentScreen() : nullptr;
+    return screen && ToLower(screen->screenName) == "kitchenscreen" && TutorialController::instance.TryGet();
+}
+
+// The lessons' guide is drawn at this share of a tour's mentor panel.
+constexpr float KitchenMentorScale = 0.8f;
+
+// In a running kitchen every place above the floor holds a guest, a station, a cup or a booster: a tour's mentor
+// stands where the lessons' guide does, on the floor by the lower right corner, at the guide's size. Her words, from
+// her head's top, in canvas units: on a wide screen on the floor left of the bin, above the plate rack; where the
+// boosters stand in a row along the bottom she stands higher, by the counter's end, and her words go up to the band
+// between the head-up display and the seated guests' heads.
+Vec2 StandOnKitchenFloor(const Ref<RectTransform>& panel) {
+    if (!panel) return {};
+    Canvas::UpdateAll();
+    Rect parent = panel->ParentRect();
+    Vec2 stand = TutorialController::LowerRightStand();
+    panel->anchorMin = panel->anchorMax = Vec2{0.5f, 0.5f};
+    panel->SetAnchoredPosition({parent.width / 2 - stand.x, stand.y - parent.height / 2});
+    panel->object().transform().localScale = Vec3{KitchenMentorScale, KitchenMentorScale, 1};
+    bool boostersInRow = stand.y > 200;
+    return boostersInRow ? Vec2{-220, 465} : Vec2{-355, -80};
 }
 
 } // namespace
@@ -154,17 +182,27 @@ void TutorialStep::ShowArrow() {
 
 void TutorialStep::ShowOV() {
     auto& m = *_manager;
-    auto panel = boolParam1 ? m.rightOV : m.leftOV;
-    auto tooltip = boolParam1 ? m.rightTooltip : m.leftTooltip;
-    if (!boolParam1 && tooltip && !tooltip->IsEnabled()) tooltip->SetEnabled(true);
+    bool kitchen = OnKitchenScreen();
+    // On the kitchen floor the mentor stands at the right and speaks towards the middle.
+    bool right = boolParam1 || kitchen;
+    auto panel = right ? m.rightOV : m.leftOV;
+    auto tooltip = right ? m.rightTooltip : m.leftTooltip;
+    if (!right && tooltip && !tooltip->IsEnabled()) tooltip->SetEnabled(true);
     auto ref = Lookup(strParam1);
     if (!ref) QelDebug::Log("Reference not found " + strParam1, "");
-    GetScreenPos(ref ? ref->ObjectRef() : Ref<Object>(), RectOf(panel), vec2Param1);
+    Vec2 fromChar = toolTipOffsetFromChar;
+    if (kitchen) {
+        fromChar = fromChar + StandOnKitchenFloor(RectOf(panel));
+    } else {
+        if (panel) panel->transform().localScale = Vec3{1, 1, 1};
+        GetScreenPos(ref ? ref->ObjectRef() : Ref<Object>(), RectOf(panel), vec2Param1);
+    }
     Show(panel, true);
     if (tooltip) {
         tooltip->localizationKey = strParam2;
         tooltip->tapToContinue = boolParam4;
-        tooltip->ShowTooltip(vec2Param3.x, vec2Param3.y, Vec3{toolTipOffsetFromChar.x, toolTipOffsetFromChar.y, 1});
+        Canvas::UpdateAll();
+        tooltip->ShowTooltip(vec2Param3.x, vec2Param3.y, Vec3{fromChar.x, fromChar.y, 1});
     }
     m.activeOV = panel;
     if (m.leftOV) m.HighlightForObject(m.leftOV->Parent(), 4);
@@ -174,6 +212,8 @@ void TutorialStep::ShowOV() {
 void TutorialStep::ShowCharacter() {
     auto& m = *_manager;
     auto panel = boolParam1 ? m.rightOV : m.leftOV;
+    // At its own size, also after a kitchen tour drew the panel at the lessons' guide's.
+    if (panel) panel->transform().localScale = Vec3{1, 1, 1};
     auto ref = Lookup(strParam1);
     if (!ref) QelDebug::Log("Reference not found " + strParam1, "");
     GetScreenPos(ref ? ref->ObjectRef() : Ref<Object>(), RectOf(panel), vec2Param1);
@@ -296,10 +336,7 @@ namespace {
 // words would float off the top of the screen once any level had been played.
 Vec3 ChefTooltipOffset(Vec3 offset) {
     auto tutorials = TutorialController::instance.TryGet();
-    auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
-    auto screen = flow ? flow->currentScreen() : nullptr;
-    bool kitchen = screen && ToLower(screen->screenName) == "kitchenscreen";
-    if (kitchen && tutorials && tutorials->tutorialData) offset.y += tutorials->tutorialData->tooltipYOffset;
+    if (OnKitchenScreen() && tutorials->tutorialData) offset.y += tutorials->tutorialData->tooltipYOffset;
     return offset;
 }
 } // namespace

@@ -258,6 +258,7 @@ public:
 protected:
     void OnEnable() override;
     void Start() override;
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 

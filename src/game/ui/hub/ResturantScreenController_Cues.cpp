@@ -89,10 +89,22 @@ void ResturantScreenController::IdleTimerListener(float, int) {
     TryShowNudgeHand();
 }
 
+namespace {
+// A popup stands over the hub: the nudging hand would point at a Play button the player cannot reach.
+bool PopupOpen() {
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
+    return popups && popups->GetTopMostName();
+}
+} // namespace
+
+void ResturantScreenController::Update() {
+    if (nudgeHand && nudgeHand->ActiveSelf() && PopupOpen()) nudgeHand->SetActive(false);
+}
+
 void ResturantScreenController::TryShowNudgeHand() {
     if (ifNudging) return;
     ifNudging = true;
-    if (nudgeHand && !UITutorialManager::TourActive()) nudgeHand->SetActive(true);
+    if (nudgeHand && !UITutorialManager::TourActive() && !PopupOpen()) nudgeHand->SetActive(true);
     Invoke("HideNudgeHand", nudgeDuration);
     Invoke("WaitNudgeGap", nudgeDuration + nudgeGap);
 }
