@@ -7,10 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace local {
 
 namespace {
@@ -92,13 +88,6 @@ DesktopServices::DesktopServices(DesktopServicesOptions options)
         serverOptions.gameToken = gameToken;
         serverOptions.signInKey = options.signInKey;
         serverOptions.clock = &clock;
-        // Each of the server's worker threads would keep a heap of its own once it has answered (the allocator
-        // gives a thread that finds the others busy a new one, up to eight per core), which the game then holds
-        // idle; a few heaps shared by every thread of the process serve it as well. The workers stay many, so that
-        // a request is never queued behind another long enough for its client to give up on a slow machine.
-#if defined(__GLIBC__)
-        mallopt(M_ARENA_MAX, 4);
-#endif
         server = std::make_unique<LocalServer>(serverOptions);
         server->Start();
         launch_steps::Mark("local server started");

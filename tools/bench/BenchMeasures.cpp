@@ -125,8 +125,13 @@ Figures Launch(const Settings& s, const std::filesystem::path& folder, bool fixe
     int frames = 0, fadeEnded = -1;
     game.launch->Host().Start();
     for (;; ++frames) {
-        if (fixedSteps ? frames >= 3600 : Clock::now() - game.launched > std::chrono::seconds(60))
-            Stuck(game, "the hub did not take a tap within a minute of the launch");
+        // Counted, each frame steps a sixtieth of a second however long it takes, while the threads that start the
+        // services and read ahead run as slowly as every other under the counter: the count gives them the wall
+        // clock's time they need, and the game's own limits, which run on the game's time, stay as they are.
+        if (fixedSteps ? Clock::now() - game.launched > std::chrono::minutes(20)
+                       : Clock::now() - game.launched > std::chrono::seconds(60))
+            Stuck(game, fixedSteps ? "the hub did not take a tap within 20 minutes of the counted launch"
+                                   : "the hub did not take a tap within a minute of the launch");
         auto now = Clock::now();
         auto times =
             game.Frame(true, !fixedSteps, fixedSteps ? frame : std::chrono::duration<float>(now - last).count());
