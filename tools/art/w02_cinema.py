@@ -1,9 +1,10 @@
 """The cinema snack stand (w02_c01): night-blue walls, marquee bulbs, red velvet and popcorn gold."""
 
-from kitchen_pieces import (WHITE, board, cabinet, crate, drizzle, knob, level_marks, paper_boat, paper_cup, plate,
-                            salt, scatter, standing_shadow)
+from kitchen_pieces import (WHITE, board, cabinet, crate, drizzle, level_marks, paper_boat, paper_cup, plate, salt,
+                            scatter, standing_shadow)
 from svgkit import INK, Drawing, circle, ellipse, path, rrect
-from w02_kit import FOOD_BOX, LEVELS, bin_and_rack, burnt, counters_and_seat, topping_pot
+from w02_kit import (FOOD_BOX, LEVELS, bin_and_rack, burnt, cabinet_station, controls, counter_front,
+                     counters_and_seat, topping_pot)
 
 
 def c01_foods(f):
@@ -126,25 +127,17 @@ def c01_stations(f):
         level_marks(d, lv, 0, -232, "#FFF6E3")
         d.write(f, (-110, -262, 220, 286))
     # The deep fryer: a steel tub of golden oil.
-    for lv, suffix in LEVELS:
-        d = Drawing("w2c1_fryer" + suffix)
-        standing_shadow(d, 200)
-        body = {1: ("#C9D6E3", "#8C9EB3"), 2: ("#FFCB3D", "#F0991F"), 3: ("#25B0AB", "#16818A")}[lv]
-        cabinet(d, 200, 120, body[0], body[1])
+    for lv, d, body in cabinet_station("w2c1_fryer", 200, 120,
+                                        {1: ("#C9D6E3", "#8C9EB3"), 2: ("#FFCB3D", "#F0991F"), 3: ("#25B0AB", "#16818A")}):
         d.shape(rrect(-92, -150, 184, 40, 14), "#8C9EB3", "#5E6E84", stroke=4)
         d.flat(rrect(-80, -144, 160, 24, 10), "#F2B347", 3, ' opacity="0.95"')
         for x in (-50, 0, 50):
             d.flat(circle(x, -132, 5), "#FFE08A", 0)
-        knob(d, -54, -60)
-        knob(d, 54, -60)
-        level_marks(d, lv, 0, -64)
+        controls(d, lv, 54, -60, -64)
         d.write(f, (-110, -170, 220, 194))
     # The corn steamer: a round kettle with a glass dome.
-    for lv, suffix in LEVELS:
-        d = Drawing("w2c1_steamer" + suffix)
-        standing_shadow(d, 190)
-        body = {1: ("#25B0AB", "#16818A"), 2: ("#FFCB3D", "#F0991F"), 3: ("#E0458F", "#A62C76")}[lv]
-        cabinet(d, 190, 100, body[0], body[1])
+    for lv, d, body in cabinet_station("w2c1_steamer", 190, 100,
+                                        {1: ("#25B0AB", "#16818A"), 2: ("#FFCB3D", "#F0991F"), 3: ("#E0458F", "#A62C76")}):
         d.shape(path("M-86,-96Q-86,-150 0,-156Q86,-150 86,-96Z"), "#E8F7FF", "#A7D4EA", stroke=4,
                 shine="M-62,-110Q-56,-136 -30,-142")
         d.flat(circle(0, -160, 10), body[0], 3)
@@ -235,11 +228,8 @@ def c01_stations(f):
     d = Drawing("w2c1_cup_slushie")
     paper_cup(d, "#25B0AB", "#25B0AB", dome=("#DFF4FF", "#A7D4EA"), straw="#A070F5")
     d.write(f, (-60, -130, 120, 186))
-    for lv, suffix in LEVELS:
-        d = Drawing("w2c1_nacho_warmer" + suffix)
-        standing_shadow(d, 190)
-        body = {1: ("#FFCB3D", "#F0991F"), 2: ("#F0353F", "#B52A36"), 3: ("#A070F5", "#6F47CC")}[lv]
-        cabinet(d, 190, 80, body[0], body[1])
+    for lv, d, body in cabinet_station("w2c1_nacho_warmer", 190, 80,
+                                        {1: ("#FFCB3D", "#F0991F"), 2: ("#F0353F", "#B52A36"), 3: ("#A070F5", "#6F47CC")}):
         d.shape(rrect(-84, -176, 168, 100, 16), "#FFF3D0", "#E9C98A", stroke=4,
                 inner="".join(
                     f'<path d="M{x - 14},-90L{x},-116L{x + 14},-90Z" fill="#FFD45A" stroke="#4A2638" '
@@ -341,13 +331,12 @@ def c01_room(f):
     d.flat(rrect(-960, -64, 1920, 64, 0), "#B52A36", 0)
     d.write(f, (-960, -620, 1920, 620))
 
-    d = Drawing("w2c1_counter_front")
-    d.flat(rrect(-240, -80, 480, 160, 0), "#B52A36", 0)
-    for x in (-180, -60, 60, 180):
-        d.flat(rrect(x - 40, -56, 80, 110, 16), "#D2343F", 3)
-    d.flat(rrect(-240, -80, 480, 26, 0), "#FFCB3D", 0)
-    d.line("M-240,-54H240", INK, 4)
-    d.write(f, (-240, -80, 480, 160))
+
+    def panels(d):
+        for x in (-180, -60, 60, 180):
+            d.flat(rrect(x - 40, -56, 80, 110, 16), "#D2343F", 3)
+
+    counter_front(f, "w2c1_counter_front", "#B52A36", "#FFCB3D", panels)
 
     d = Drawing("w2c1_floor")
     d.flat(rrect(-104, -104, 208, 208, 0), "#3C2A58", 0)

@@ -1,9 +1,10 @@
 """The tropical fruit bar (w02_c03): rose walls, bamboo, palm leaves and a sea-green counter."""
 
-from kitchen_pieces import (board, bowl, cabinet, crate, crumbs, dollop, drizzle, honey_drop, knob, leaves,
-                            level_marks, scatter, standing_shadow, tall_glass)
+from kitchen_pieces import (board, bowl, crate, crumbs, dollop, drizzle, honey_drop, leaves, level_marks, scatter,
+                            standing_shadow, tall_glass)
 from svgkit import INK, Drawing, circle, ellipse, path, rrect
-from w02_kit import FOOD_BOX, LEVELS, bin_and_rack, burnt, counters_and_seat, topping_pot
+from w02_kit import (FOOD_BOX, LEVELS, bin_and_rack, burnt, cabinet_station, controls, counter_front,
+                     counters_and_seat, topping_pot)
 
 
 def c03_foods(f):
@@ -119,18 +120,13 @@ def c03_stations(f):
         d.line("M10,-66L40,-72", "#1F4560", 9)
         level_marks(d, lv, -40, -8, "#FFF6E3")
         d.write(f, (-110, -92, 220, 120))
-    for lv, suffix in LEVELS:
-        d = Drawing("w2c3_fruit_grill" + suffix)
-        standing_shadow(d, 200)
-        body = {1: ("#25B0AB", "#16818A"), 2: ("#F7705A", "#D24B45"), 3: ("#FFCB3D", "#F0991F")}[lv]
-        cabinet(d, 200, 110, body[0], body[1])
+    for lv, d, body in cabinet_station("w2c3_fruit_grill", 200, 110,
+                                        {1: ("#25B0AB", "#16818A"), 2: ("#F7705A", "#D24B45"), 3: ("#FFCB3D", "#F0991F")}):
         d.shape(rrect(-94, -136, 188, 34, 10), "#3A3F4C", "#22252E", stroke=4,
                 inner="".join(f'<path d="M{x},-132V-106" stroke="#5E6470" stroke-width="5"/>'
                               for x in range(-80, 90, 18)))
         d.flat(ellipse(0, -104, 80, 8), "#FF8A3D", 0, ' opacity="0.7"')
-        knob(d, -56, -58)
-        knob(d, 56, -58)
-        level_marks(d, lv, 0, -60, "#FFF6E3")
+        controls(d, lv, 56, -58, -60, "#FFF6E3")
         d.write(f, (-110, -160, 220, 184))
 
     def crate_of(name, color, shade, draw):
@@ -214,13 +210,12 @@ def c03_room(f):
                4)
     d.flat(rrect(-960, -64, 1920, 64, 0), "#16818A", 0)
     d.write(f, (-960, -620, 1920, 620))
-    d = Drawing("w2c3_counter_front")
-    d.flat(rrect(-240, -80, 480, 160, 0), "#25B0AB", 0)
-    for x in range(-240, 240, 30):
-        d.flat(rrect(x + 2, -52, 26, 132, 8), "#E9C06A", 2)
-    d.flat(rrect(-240, -80, 480, 26, 0), "#FFF6E3", 0)
-    d.line("M-240,-54H240", INK, 4)
-    d.write(f, (-240, -80, 480, 160))
+
+    def panels(d):
+        for x in range(-240, 240, 30):
+            d.flat(rrect(x + 2, -52, 26, 132, 8), "#E9C06A", 2)
+
+    counter_front(f, "w2c3_counter_front", "#25B0AB", "#FFF6E3", panels)
     d = Drawing("w2c3_floor")
     d.flat(rrect(-104, -104, 208, 208, 0), "#F3D9AE", 0)
     for y in range(-104, 104, 26):

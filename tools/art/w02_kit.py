@@ -3,8 +3,8 @@ levels of a station, and the bin, rack, counters, seat, burnt food and topping p
 
 import os
 
-from kitchen_pieces import back_counter, board, seat, trash_bin
-from svgkit import INK, Drawing, path
+from kitchen_pieces import back_counter, board, cabinet, knob, level_marks, seat, standing_shadow, trash_bin
+from svgkit import INK, Drawing, path, rrect
 
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "art")
@@ -13,6 +13,34 @@ FOOD_BOX = (-80, -70, 160, 130)
 
 # The three upgrade levels of a station and the suffixes of their sprites.
 LEVELS = ((1, ""), (2, "_lv2"), (3, "_lv3"))
+
+
+def cabinet_station(name, width, height, bodies):
+    """Each upgrade level's drawing of a station standing on a cabinet: its shadow and its cabinet in the colours
+    `bodies` gives that level, a (body, shade) pair. Yields the level, the drawing and its colours."""
+    for lv, suffix in LEVELS:
+        d = Drawing(name + suffix)
+        standing_shadow(d, width)
+        body = bodies[lv]
+        cabinet(d, width, height, body[0], body[1])
+        yield lv, d, body
+
+
+def controls(d, lv, knob_x, knob_y, marks_y, marks_color="#FFCB3D"):
+    """A station's two knobs, either side of its middle, and the marks of its upgrade level between them."""
+    knob(d, -knob_x, knob_y)
+    knob(d, knob_x, knob_y)
+    level_marks(d, lv, 0, marks_y, marks_color)
+
+
+def counter_front(folder, name, base, top, panels):
+    """The front of the serving counter: its colour, the panels `panels` draws on it, and the top band."""
+    d = Drawing(name)
+    d.flat(rrect(-240, -80, 480, 160, 0), base, 0)
+    panels(d)
+    d.flat(rrect(-240, -80, 480, 26, 0), top, 0)
+    d.line("M-240,-54H240", INK, 4)
+    d.write(folder, (-240, -80, 480, 160))
 
 
 def bin_and_rack(folder, prefix, bin_colors, rack_colors):

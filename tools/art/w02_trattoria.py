@@ -2,10 +2,11 @@
 
 import math
 
-from kitchen_pieces import (WHITE, board, bowl, cabinet, crate, crumbs, drizzle, honey_drop, knob, leaves,
-                            level_marks, plate, scatter, shavings, standing_shadow, tall_glass)
+from kitchen_pieces import (WHITE, board, bowl, crate, crumbs, drizzle, honey_drop, leaves, level_marks, plate, scatter,
+                            shavings, standing_shadow, tall_glass)
 from svgkit import INK, Drawing, circle, ellipse, path, rrect
-from w02_kit import FOOD_BOX, LEVELS, bin_and_rack, burnt, counters_and_seat, topping_pot
+from w02_kit import (FOOD_BOX, LEVELS, bin_and_rack, burnt, cabinet_station, controls, counter_front,
+                     counters_and_seat, topping_pot)
 
 
 def c02_foods(f):
@@ -122,11 +123,8 @@ def c02_foods(f):
 
 
 def c02_stations(f):
-    for lv, suffix in LEVELS:
-        d = Drawing("w2c2_skillet" + suffix)
-        standing_shadow(d, 210)
-        body = {1: ("#1F4560", "#13304A"), 2: ("#74CC45", "#3E9C3E"), 3: ("#E9A55C", "#B5693A")}[lv]
-        cabinet(d, 210, 110, body[0], body[1])
+    for lv, d, body in cabinet_station("w2c2_skillet", 210, 110,
+                                        {1: ("#1F4560", "#13304A"), 2: ("#74CC45", "#3E9C3E"), 3: ("#E9A55C", "#B5693A")}):
         d.flat(rrect(-96, -128, 192, 22, 8), "#2E3440", 3.5)
         for x in (-50, 50):
             d.flat(ellipse(x, -118, 34, 8), "#F7705A", 0, ' opacity="0.6"')
@@ -134,24 +132,17 @@ def c02_stations(f):
         d.line("M40,-140L104,-150", "#5E3A2A", 8)
         d.shape(ellipse(-6, -140, 74, 20), "#4A4F5C", "#2E3440", stroke=4)
         d.flat(ellipse(-6, -142, 60, 13), "#2E3440", 0)
-        knob(d, -60, -58)
-        knob(d, 60, -58)
-        level_marks(d, lv, 0, -60)
+        controls(d, lv, 60, -58, -60)
         d.write(f, (-115, -172, 230, 196))
-    for lv, suffix in LEVELS:
-        d = Drawing("w2c2_pasta_pot" + suffix)
-        standing_shadow(d, 210)
-        body = {1: ("#1F4560", "#13304A"), 2: ("#74CC45", "#3E9C3E"), 3: ("#E9A55C", "#B5693A")}[lv]
-        cabinet(d, 210, 110, body[0], body[1])
+    for lv, d, body in cabinet_station("w2c2_pasta_pot", 210, 110,
+                                        {1: ("#1F4560", "#13304A"), 2: ("#74CC45", "#3E9C3E"), 3: ("#E9A55C", "#B5693A")}):
         d.shape(path("M-70,-110L-66,-186Q0,-196 66,-186L70,-110Z"), "#C9D6E3", "#8C9EB3", stroke=4,
                 shine="M-54,-176L-54,-124")
         d.flat(ellipse(0, -186, 66, 14), "#7FC4E8", 4)
         for x in (-80, 80):
             d.flat(rrect(x - 12, -176, 24, 14, 6), "#8C9EB3", 3)
         d.line("M-20,-200Q-30,-214 -20,-226M16,-200Q6,-214 16,-228", WHITE, 5, 0.8)
-        knob(d, -60, -58)
-        knob(d, 60, -58)
-        level_marks(d, lv, 0, -60)
+        controls(d, lv, 60, -58, -60)
         d.write(f, (-115, -236, 230, 260))
     for lv, suffix in LEVELS:
         d = Drawing("w2c2_oven" + suffix)
@@ -253,15 +244,14 @@ def c02_room(f):
         d.flat(ellipse(x, -420, 16, 20), "#FFE46A", 0, ' opacity="0.8"')
     d.flat(rrect(-960, -70, 1920, 70, 0), "#B5693A", 0)
     d.write(f, (-960, -620, 1920, 620))
-    d = Drawing("w2c2_counter_front")
-    d.flat(rrect(-240, -80, 480, 160, 0), "#FFF6E3", 0)
-    for x in range(-240, 240, 40):
-        for y in range(-54, 80, 40):
-            if (x // 40 + y // 40) % 2 == 0:
-                d.flat(rrect(x, y, 40, 40, 0), "#F0353F", 0, ' opacity="0.85"')
-    d.flat(rrect(-240, -80, 480, 26, 0), "#B5693A", 0)
-    d.line("M-240,-54H240", INK, 4)
-    d.write(f, (-240, -80, 480, 160))
+
+    def panels(d):
+        for x in range(-240, 240, 40):
+            for y in range(-54, 80, 40):
+                if (x // 40 + y // 40) % 2 == 0:
+                    d.flat(rrect(x, y, 40, 40, 0), "#F0353F", 0, ' opacity="0.85"')
+
+    counter_front(f, "w2c2_counter_front", "#FFF6E3", "#B5693A", panels)
     d = Drawing("w2c2_floor")
     d.flat(rrect(-104, -104, 208, 208, 0), "#C96A3A", 0)
     for x, y in ((-104, -104), (0, 0)):

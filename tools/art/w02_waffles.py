@@ -1,9 +1,9 @@
 """The waffle and milkshake parlour (w02_c04): mint and cream stripes, chrome and a warm griddle glow."""
 
-from kitchen_pieces import (WHITE, board, bowl, cabinet, dollop, drizzle, level_marks, plate, standing_shadow,
-                            tall_glass)
+from kitchen_pieces import WHITE, board, bowl, dollop, drizzle, level_marks, plate, standing_shadow, tall_glass
 from svgkit import INK, Drawing, circle, ellipse, path, rrect
-from w02_kit import FOOD_BOX, LEVELS, bin_and_rack, burnt, counters_and_seat, topping_pot
+from w02_kit import (FOOD_BOX, LEVELS, bin_and_rack, burnt, cabinet_station, counter_front, counters_and_seat,
+                     topping_pot)
 
 
 def c04_foods(f):
@@ -91,11 +91,8 @@ def c04_foods(f):
 
 
 def c04_stations(f):
-    for lv, suffix in LEVELS:
-        d = Drawing("w2c4_waffle_iron" + suffix)
-        standing_shadow(d, 200)
-        body = {1: ("#E0458F", "#A62C76"), 2: ("#25B0AB", "#16818A"), 3: ("#FFCB3D", "#F0991F")}[lv]
-        cabinet(d, 200, 100, body[0], body[1])
+    for lv, d, body in cabinet_station("w2c4_waffle_iron", 200, 100,
+                                        {1: ("#E0458F", "#A62C76"), 2: ("#25B0AB", "#16818A"), 3: ("#FFCB3D", "#F0991F")}):
         d.shape(rrect(-84, -126, 168, 30, 10), "#C9D6E3", "#8C9EB3", stroke=4)
         d.shape(path("M-80,-126L-70,-196Q0,-214 70,-196L80,-126Z"), "#C9D6E3", "#8C9EB3", stroke=4,
                 inner="".join(f'<path d="M{x},-200V-126" stroke="#8C9EB3" stroke-width="4"/>'
@@ -220,13 +217,12 @@ def c04_room(f):
         d.flat(path(f"M{x},-580Q{x + 40},-530 {x + 80},-580Z"), "#E0458F", 0)
     d.flat(rrect(-960, -64, 1920, 64, 0), "#C9D6E3", 0)
     d.write(f, (-960, -620, 1920, 620))
-    d = Drawing("w2c4_counter_front")
-    d.flat(rrect(-240, -80, 480, 160, 0), "#E0458F", 0)
-    for x in range(-240, 240, 60):
-        d.flat(rrect(x + 4, -50, 52, 126, 20), "#F06AA8", 0)
-    d.flat(rrect(-240, -80, 480, 26, 0), "#C9D6E3", 0)
-    d.line("M-240,-54H240", INK, 4)
-    d.write(f, (-240, -80, 480, 160))
+
+    def panels(d):
+        for x in range(-240, 240, 60):
+            d.flat(rrect(x + 4, -50, 52, 126, 20), "#F06AA8", 0)
+
+    counter_front(f, "w2c4_counter_front", "#E0458F", "#C9D6E3", panels)
     d = Drawing("w2c4_floor")
     d.flat(rrect(-104, -104, 208, 208, 0), "#FFFFFF", 0)
     d.flat(rrect(-104, -104, 104, 104, 0), "#2A3A5A", 0)
