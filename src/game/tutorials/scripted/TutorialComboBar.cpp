@@ -238,6 +238,8 @@ void TutorialComboBar::ResetComboBarTutorial() {
     controller->CloseAllTooltips();
     Listen(false, false, false);
     controller->SetTutorialOn(false);
+    // The lesson is over, whether its booster fired or the level ended: the back key is the player's again.
+    BlockBack(false);
     if (controller->IsChefDriven()) controller->ResetChefStaging();
 }
 
