@@ -1,4 +1,5 @@
 #include "local/server/ServerContext.h"
+#include "local/server/WorkerPool.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -131,10 +132,9 @@ std::optional<uint64_t> DeclaredLength(const std::string& text) {
 
 BackendHttp::BackendHttp(const LocalServerOptions& options)
     : maxBodyBytes(options.maxBodyBytes), requestSeconds(std::max(1, options.requestSeconds)) {
-    // Enough workers that slow clients, each dropped after requestSeconds, leave others answered.
-    new_task_queue = [workers = static_cast<size_t>(std::max(1, options.workers))] {
-        return new httplib::ThreadPool(workers);
-    };
+    // Enough workers that slow clients, each dropped after requestSeconds, leave others answered; each is made
+    // only when the others are busy.
+    new_task_queue = [workers = static_cast<size_t>(std::max(1, options.workers))] { return new WorkerPool(workers); };
     // The layer's own checks of a length, for a body read without the bound; every body here goes through it.
     set_payload_max_length(maxBodyBytes);
     set_read_timeout(requestSeconds);
