@@ -34,6 +34,8 @@ namespace {
 constexpr int countedRun = 240, kitchenFrom = 1800;
 /// The frames of the level counted without drawing, up to `kitchenFrom`.
 constexpr int levelRun = 1200;
+/// The level's opening when its way in is drawn: the frames that the wait of four seconds steps otherwise.
+constexpr int openingFrames = 240;
 
 [[noreturn]] void Finish(int frames) {
     std::printf("counted_frames %d\n", frames);
@@ -203,24 +205,33 @@ void CountInProcess(const Settings& s) {
         }
         if (s.count != "kitchen" && s.count != "level") throw std::runtime_error("nothing to count called " + s.count);
         int frames = 0;
-        PlayFromHub(game, [&](int n) {
-            for (int i = 0; i < n; ++i) {
-                if (s.count == "level") {
-                    // The level as the many levels play it, without drawing: its frames after the first seconds.
-                    bool counts = frames >= kitchenFrom - levelRun;
-                    if (counts) CountWork(true);
-                    game.Frame(false);
-                    if (counts) {
-                        CountWork(false);
-                        ++game.counted;
+        // The kitchen's way in is drawn as the game draws it (the loading overlay's and the goals board's frames
+        // upload the pages read ahead), without the rasteriser, which under valgrind would take minutes a frame;
+        // its opening's frames (four seconds) then come before the level's counted ones, as the wait does without.
+        const bool wayIn = s.count == "kitchen";
+        const int from = wayIn ? kitchenFrom + openingFrames : kitchenFrom;
+        if (wayIn) game.launch->Host().Screen().Renderer().SetSubmitting(false);
+        PlayFromHub(
+            game,
+            [&](int n) {
+                for (int i = 0; i < n; ++i) {
+                    if (s.count == "level") {
+                        // The level as the many levels play it, without drawing: its frames after the first seconds.
+                        bool counts = frames >= kitchenFrom - levelRun;
+                        if (counts) CountWork(true);
+                        game.Frame(false);
+                        if (counts) {
+                            CountWork(false);
+                            ++game.counted;
+                        }
+                        if (++frames == kitchenFrom) Finish(game.counted);
+                        continue;
                     }
-                    if (++frames == kitchenFrom) Finish(game.counted);
-                    continue;
+                    game.Frame(false);
+                    if (++frames == from) run();
                 }
-                game.Frame(false);
-                if (++frames == kitchenFrom) run();
-            }
-        });
+            },
+            std::nullopt, wayIn);
         throw std::runtime_error("the kitchen level ended before its counted frames");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pantrova-game-bench: counting the %s failed: %s\n", s.count.c_str(), e.what());

@@ -186,24 +186,25 @@ bool SameRect(const std::optional<Rect>& a, const std::optional<Rect>& b) {
     return !a || (a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height);
 }
 
-bool SameVec(Vec2 a, Vec2 b) {
-    return a.x == b.x && a.y == b.y;
-}
-
 } // namespace
 
 bool KeptSpriteMesh::Same(const Sprite& sprite, const SpriteStyle& s) const {
+    // Asked for every drawable each frame, and nearly always the same: every field is compared, without a branch
+    // for each, and the answer taken once.
     const Border& b = sprite.border;
-    return built && SameVec(uvMin, sprite.uvMin) && SameVec(uvMax, sprite.uvMax) && SameVec(size, sprite.size) &&
-           SameVec(pivot, sprite.pivot) && border.left == b.left && border.bottom == b.bottom &&
-           border.right == b.right && border.top == b.top && style.mode == s.mode && SameRect(style.rect, s.rect) &&
-           style.pixelScale == s.pixelScale && style.fillMethod == s.fillMethod && style.fillOrigin == s.fillOrigin &&
-           style.fillAmount == s.fillAmount && style.fillClockwise == s.fillClockwise && style.color == s.color &&
-           style.grey == s.grey;
+    bool geometry = (uvMin.x == sprite.uvMin.x) & (uvMin.y == sprite.uvMin.y) & (uvMax.x == sprite.uvMax.x) &
+                    (uvMax.y == sprite.uvMax.y) & (size.x == sprite.size.x) & (size.y == sprite.size.y) &
+                    (pivot.x == sprite.pivot.x) & (pivot.y == sprite.pivot.y) & (border.left == b.left) &
+                    (border.bottom == b.bottom) & (border.right == b.right) & (border.top == b.top);
+    bool look = (style.mode == s.mode) & (style.pixelScale == s.pixelScale) & (style.fillMethod == s.fillMethod) &
+                (style.fillOrigin == s.fillOrigin) & (style.fillAmount == s.fillAmount) &
+                (style.fillClockwise == s.fillClockwise) & (style.color.r == s.color.r) & (style.color.g == s.color.g) &
+                (style.color.b == s.color.b) & (style.color.a == s.color.a) & (style.grey == s.grey);
+    return built && geometry && look && SameRect(style.rect, s.rect);
 }
 
-void KeptSpriteMesh::Update(const Sprite& sprite, const SpriteStyle& s) {
-    if (Same(sprite, s)) return;
+bool KeptSpriteMesh::Update(const Sprite& sprite, const SpriteStyle& s) {
+    if (Same(sprite, s)) return false;
     // A build that throws leaves nothing kept, so the next one tries again.
     built = false;
     placed.Forget();
@@ -217,6 +218,7 @@ void KeptSpriteMesh::Update(const Sprite& sprite, const SpriteStyle& s) {
     border = sprite.border;
     style = s;
     built = true;
+    return true;
 }
 
 } // namespace render

@@ -60,8 +60,8 @@ private:
 /// borders, and every field of the style). The texture itself and the placement in the world are not part of it.
 class KeptSpriteMesh {
 public:
-    /// Builds the mesh for the sprite and style unless the one kept was built from the same.
-    void Update(const Sprite& sprite, const SpriteStyle& style);
+    /// Builds the mesh for the sprite and style unless the one kept was built from the same; answers whether it built.
+    bool Update(const Sprite& sprite, const SpriteStyle& style);
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<std::uint16_t>& Indices() const { return indices; }
     /// The triangles as last drawn, forgotten whenever they are built again.

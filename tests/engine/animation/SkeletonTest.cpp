@@ -321,6 +321,15 @@ TEST(Skeleton, AFittedGraphicScalesItsRestBoundsIntoItsRectKeepingTheirAspect) {
     auto remapped = [&](std::string_view name) { return name == "disc" ? &wide : sprites(name); };
     EXPECT_EQ(s->RestBounds(remapped), (Rect{-200, -50, 400, 100}));
     EXPECT_EQ(s->RestBounds(sprites), (Rect{-100, -50, 230, 100}));
+    // And each change of the pose's own setup between asks: a re-map, a rest colour.
+    s->Pose().RemapSprite("dot", "disc");
+    EXPECT_EQ(s->RestBounds(sprites), (Rect{-100, -50, 310, 120})) << "the badge drawn as a disc";
+    s->Pose().ClearRemaps();
+    EXPECT_EQ(s->RestBounds(sprites), (Rect{-100, -50, 230, 100}));
+    s->Pose().SetSetupSlotColor(2, Color{1, 1, 1, 1});
+    EXPECT_EQ(s->RestBounds(sprites), (Rect{-500, -500, 1000, 1000})) << "the glow shown at rest";
+    s->Pose().SetSetupSlotColor(2, Color{1, 1, 1, 0});
+    EXPECT_EQ(s->RestBounds(sprites), (Rect{-100, -50, 230, 100}));
     EXPECT_EQ(s->SkeletonToLocal(sprites).a, 1) << "not fitted: a skeleton px is a local unit";
 
     s->fitToRect = true;

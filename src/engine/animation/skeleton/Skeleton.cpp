@@ -104,6 +104,7 @@ void Skeleton::SetSlotColor(std::string_view slot, Color color) {
 void Skeleton::SetSetupSlotColor(int slot, Color color) {
     if (slot < 0 || slot >= slots.Count()) throw KeyError("The rig has no slot " + std::to_string(slot));
     setupColors[slot] = color;
+    ++setupColorChanges;
     slots[slot].color = color;
     slotsOffSetup = true;
 }

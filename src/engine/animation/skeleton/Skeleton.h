@@ -48,6 +48,9 @@ public:
     const SkeletonAttachment* FindAttachment(std::string_view skinName, const std::string& slot,
                                              const std::string& attachmentName) const;
     const std::string& SkinName() const { return skin; }
+    /// Grows with every change that can alter the setup pose's look: the skin, the skins made or edited (this
+    /// pose's or the rig's), the rest colours and the re-maps.
+    std::uint64_t SetupChanges() const { return skinChanges + remapChanges + setupColorChanges + data->EditCount(); }
     /// Shows `attachment` in a slot (empty: nothing); KeyError for an unknown slot.
     void SetAttachment(std::string_view slot, std::string attachment);
     void SetSlotColor(std::string_view slot, Color color);
@@ -129,6 +132,7 @@ private:
     mutable FoundAttachments foundAttachments;
     std::map<std::string, CreatedSkin, std::less<>> created;
     std::vector<std::optional<Color>> setupColors;
+    std::uint64_t setupColorChanges = 0;
     std::map<std::string, std::string, std::less<>> remaps;
     /// Counts the changes of the re-maps.
     std::uint64_t remapChanges = 0;

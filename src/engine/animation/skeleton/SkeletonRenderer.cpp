@@ -60,6 +60,7 @@ void SkeletonRenderer::SetData(Shared<const SkeletonData> data) {
 
 void SkeletonRenderer::Build(Shared<const SkeletonData> data) {
     pose = std::make_shared<Skeleton>(data);
+    rest.pose = nullptr;
     skeletonState = std::make_shared<SkeletonState>(data);
     if (!initialSkin.empty()) pose->SetSkin(initialSkin);
     if (!animationName.empty()) skeletonState->SetAnimation(0, animationName, loop);
@@ -218,38 +219,58 @@ std::span<SkeletonMeshPart> SkeletonRenderer::KeptMesh(const SpriteLookup& sprit
 
 Rect SkeletonRenderer::RestBounds(const SpriteLookup& sprites) const {
     if (!pose) return {};
-    Skeleton rest = *pose;
-    rest.SetToSetupPose();
-    rest.UpdateWorld();
-    // The box round what MeshOf would build of the rest pose in white, without building it: each slot's sprite
-    // triangles are kept from the call before (made again only when its sprite or colour changed), and only their
-    // corners are placed.
-    const SkeletonData& d = rest.Data();
-    if (restSlots.size() < static_cast<std::size_t>(d.slots.Count()))
-        restSlots.resize(static_cast<std::size_t>(d.slots.Count()));
-    bool any = false;
-    Vec2 lo, hi;
-    for (int i = 0; i < d.slots.Count(); ++i) {
-        const SkeletonAttachment* a = rest.ShownAttachment(i);
-        if (!a) continue;
-        const Color& c = rest.Slots()[i].color;
-        if (c.a <= 0) continue;
-        const render::Sprite* sprite = sprites(a->sprite);
+    // The box round what MeshOf would build of the rest pose in white, without building it. Which slots show what
+    // at rest, and where, follows from the rig and the pose's setup alone: worked out on a copy set to the setup
+    // pose only when either changed.
+    if (rest.pose != pose.get() || rest.setupChanges != pose->SetupChanges()) {
+        Skeleton setup = *pose;
+        setup.SetToSetupPose();
+        setup.UpdateWorld();
+        const SkeletonData& d = setup.Data();
+        rest.slots.clear();
+        for (int i = 0; i < d.slots.Count(); ++i) {
+            const SkeletonAttachment* a = setup.ShownAttachment(i);
+            if (!a) continue;
+            const Color& c = setup.Slots()[i].color;
+            if (c.a <= 0) continue;
+            rest.slots.push_back(
+                {i, a->sprite, c,
+                 setup.Bones()[d.slots[i].bone].world * Affine2::Compose(a->position, a->rotation, a->scale), nullptr});
+        }
+        if (restSlots.size() < static_cast<std::size_t>(d.slots.Count()))
+            restSlots.resize(static_cast<std::size_t>(d.slots.Count()));
+        rest.pose = pose.get();
+        rest.setupChanges = pose->SetupChanges();
+        rest.measured = false;
+    }
+    // The sprites are asked for each time, as the drawing asks: the box is measured again when one differs, or its
+    // triangles do (each slot's are kept from the call before, made again only when its sprite changed).
+    bool changed = !rest.measured;
+    for (RestSlot& s : rest.slots) {
+        const render::Sprite* sprite = sprites(s.sprite);
+        if (sprite != s.found) changed = true;
+        s.found = sprite;
         if (!sprite) continue;
         render::SpriteStyle style;
-        style.color = {c.r, c.g, c.b, c.a};
-        render::KeptSpriteMesh& mesh = restSlots[static_cast<std::size_t>(i)];
-        mesh.Update(*sprite, style);
-        Affine2 m = rest.Bones()[d.slots[i].bone].world * Affine2::Compose(a->position, a->rotation, a->scale);
-        for (const render::Vertex& v : mesh.Vertices()) {
-            Vec2 p = m.Apply({v.position.x, v.position.y});
+        style.color = {s.color.r, s.color.g, s.color.b, s.color.a};
+        if (restSlots[static_cast<std::size_t>(s.slot)].Update(*sprite, style)) changed = true;
+    }
+    if (!changed) return rest.bounds;
+    bool any = false;
+    Vec2 lo, hi;
+    for (const RestSlot& s : rest.slots) {
+        if (!s.found) continue;
+        for (const render::Vertex& v : restSlots[static_cast<std::size_t>(s.slot)].Vertices()) {
+            Vec2 p = s.place.Apply({v.position.x, v.position.y});
             if (!any) lo = hi = p;
             lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
             hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
             any = true;
         }
     }
-    return any ? Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y} : Rect{};
+    rest.bounds = any ? Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y} : Rect{};
+    rest.measured = true;
+    return rest.bounds;
 }
 
 Rect SkeletonRenderer::MeshBounds(const std::vector<SkeletonMeshPart>& mesh) {

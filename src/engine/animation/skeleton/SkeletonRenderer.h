@@ -111,7 +111,24 @@ private:
     std::vector<render::KeptSpriteMesh> keptSlots;
     MeshParts keptParts;
     SkeletonMeshPart keptJoined;
-    /// Each slot's sprite triangles of the rest pose, kept for RestBounds, which a fitted graphic asks every frame.
+    /// What RestBounds measured, kept since a fitted graphic asks every frame: the slots shown at rest with their
+    /// sprite, colour and placement, made again when the pose or its setup changes; each slot's sprite triangles,
+    /// built again when its sprite changes; and the box round them.
+    struct RestSlot {
+        int slot = 0;
+        std::string sprite;
+        Color color;
+        Affine2 place;
+        const render::Sprite* found = nullptr;
+    };
+    struct RestMeasure {
+        const Skeleton* pose = nullptr;
+        std::uint64_t setupChanges = 0;
+        std::vector<RestSlot> slots;
+        bool measured = false;
+        Rect bounds;
+    };
+    mutable RestMeasure rest;
     mutable std::vector<render::KeptSpriteMesh> restSlots;
     std::uint64_t clockId = 0;
 
