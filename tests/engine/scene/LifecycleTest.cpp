@@ -126,7 +126,8 @@ TEST(Lifecycle, EveryCopyOfAReferenceReadsAsGoneOnceItsTargetIsFreed) {
     Ref<Component> asBase = r;
     Ref<Recorder> moved = r;
     Ref<Recorder> taken = std::move(moved);
-    EXPECT_FALSE(moved);
+    // A reference moved from reads as empty: that is what this line checks.
+    EXPECT_FALSE(moved); // NOLINT(bugprone-use-after-move)
     EXPECT_TRUE(taken.SameAs(r));
     Destroy(o);
     Engine::RunFrame(0.001f);
