@@ -278,6 +278,7 @@ void GameManager::StartGame() {
     LoadLevelData();
     if (levelDataHandler) {
         levelDataHandler->RegisterResultListener(Delegate<bool>(this, &GameManager::OnLevelCompleted));
+        levelDataHandler->BuildGoalNotMetPopUpAhead();
         if (!inEvent) {
             auto row = levelDataHandler->GetLoadedLevel();
             levelDataHandler->StartTimer(row, row->levelTime, false);

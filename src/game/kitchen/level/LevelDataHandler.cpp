@@ -376,6 +376,11 @@ void LevelDataHandler::ShowGoalNotMetPopUp() {
         popups->ShowPopup(EventManager::IsInsideEvent() ? popups->eventGoalNotMetPopup : popups->goalNotMetPopup);
 }
 
+void LevelDataHandler::BuildGoalNotMetPopUpAhead() {
+    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance())
+        popups->BuildAhead(EventManager::IsInsideEvent() ? popups->eventGoalNotMetPopup : popups->goalNotMetPopup);
+}
+
 void LevelDataHandler::FireResultListener(bool won) {
     if (winLooseCallback) {
         auto listener = std::move(winLooseCallback);

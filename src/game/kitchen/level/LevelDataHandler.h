@@ -55,6 +55,9 @@ public:
     void SetLooseData(GOALFAILTYPE failType);
     void SetGoalNotReachedData();
     void ShowGoalNotMetPopUp();
+    /// The continue offer opens in the frame the level is lost; its template is built hidden beforehand, at the
+    /// level's start, rather than in that frame.
+    void BuildGoalNotMetPopUpAhead();
     void FireLevelFailedEvents();
     void OnLevelQuitConfirmed();
     /// The player has given the level up: nothing may end it again until the next level's timer starts.

@@ -232,3 +232,30 @@ TEST_F(PopupHandlerTest, LowGemsLeadsToTheStoreWhosePurchaseCallsBackOnlyWhileTh
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(global->HasReturnCallback());
 }
+
+TEST_F(PopupHandlerTest, APopupBuiltAheadIsTakenByItsNextShowingOnly) {
+    AddPopup("Offer", 5);
+    auto built = [&] {
+        std::vector<Ref<Object>> found;
+        for (const auto& child : linker->_uiPopupParent->Children())
+            if (child->Name() == "Offer") found.push_back(child);
+        return found;
+    };
+    popups->BuildAhead(records.at("Offer"));
+    popups->BuildAhead(records.at("Offer")); // built once
+    auto ahead = built();
+    ASSERT_EQ(ahead.size(), 1u);
+    EXPECT_FALSE(ahead[0]->ActiveSelf());
+    Show("Offer");
+    Frames(8);
+    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"Offer"}));
+    EXPECT_EQ(records.at("Offer")->popupObject, ahead[0]);
+    EXPECT_TRUE(ahead[0]->ActiveInHierarchy());
+    Close();
+    // Taken once: the next showing builds its own.
+    Show("Offer");
+    Frames(8);
+    ASSERT_EQ(OpenNames(), (std::vector<std::string>{"Offer"}));
+    EXPECT_NE(records.at("Offer")->popupObject, ahead[0]);
+    EXPECT_TRUE(records.at("Offer")->popupObject->ActiveInHierarchy());
+}

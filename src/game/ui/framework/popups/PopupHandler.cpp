@@ -100,6 +100,27 @@ void PopupHandler::ShowPopup(const Shared<Popup>& popup) {
     StartRoutine(startEnterPopUp(popup));
 }
 
+void PopupHandler::BuildAhead(const Shared<Popup>& popup) {
+    auto details = popup ? GetUIPopUpDetails(popup->popupName()) : std::nullopt;
+    if (!details || details->_popupType != PopupType::Default || !_screenFlow) return;
+    for (const auto& [prefab, instance] : mBuiltAhead)
+        if (prefab == details->_prefabName && instance && !instance->IsDestroyed()) return;
+    if (auto instance = LoadTemplate(*details)) mBuiltAhead.emplace_back(details->_prefabName, instance);
+}
+
+Ref<Object> PopupHandler::TakeBuiltAhead(const PopupDetails& details) {
+    Ref<Object> taken;
+    for (auto it = mBuiltAhead.begin(); it != mBuiltAhead.end();) {
+        bool gone = !it->second || it->second->IsDestroyed();
+        if (!gone && !taken && it->first == details._prefabName) {
+            taken = it->second;
+            gone = true;
+        }
+        it = gone ? mBuiltAhead.erase(it) : it + 1;
+    }
+    return taken;
+}
+
 bool PopupHandler::TryQueuePopup(const Shared<Popup>& popup) {
     if (pDisableQueue()) return false;
     auto details = GetUIPopUpDetails(popup->popupName());
@@ -175,8 +196,10 @@ Routine PopupHandler::startEnterPopUp(Shared<Popup> popup) {
                 co_await loader.GetEventDependentPrefab(details->_prefabName, *live, take);
             co_await WaitEndOfFrame();
             if (file && Holds(mOpening, popup)) instance = InstantiateEventTemplate(*file);
-        } else
-            instance = LoadTemplate(*details);
+        } else {
+            instance = TakeBuiltAhead(*details);
+            if (!instance) instance = LoadTemplate(*details);
+        }
         if (!instance) QelDebug::LogError(details->_prefabName + " :: popup not available in Resources");
     } else
         QelDebug::LogError(popup->popupName() + " :: popup has no details");

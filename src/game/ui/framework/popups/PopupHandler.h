@@ -7,6 +7,9 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 class EventSystem;
 struct Color;
@@ -53,6 +56,10 @@ public:
 
     void ShowPopup(const Shared<Popup>& popup, PopupAction action, Shared<List<std::any>> params = nullptr);
     void ShowPopup(const Shared<Popup>& popup);
+    /// Builds the popup's template now, hidden, so that its next showing takes it rather than building it then: for
+    /// a popup that opens in a frame that should stay short, as the continue offer at a level's end. Only the game's
+    /// own templates (not a live event's); nothing when one is built already or the template does not build.
+    void BuildAhead(const Shared<Popup>& popup);
     void HidePopup(const Shared<Popup>& popup);
     void HidePopup(const Shared<Popup>& popup, PopupAction completion);
     void HidePopupWithDelay(const Shared<Popup>& popup, float seconds);
@@ -92,6 +99,8 @@ private:
     Routine TryDequeue();
     Routine HideAfter(Shared<Popup> popup, float seconds, bool endOfFrame);
     Ref<Object> LoadTemplate(const PopupDetails& details) const;
+    /// The template built ahead for these details, handed over once; nothing when none was.
+    Ref<Object> TakeBuiltAhead(const PopupDetails& details);
     /// A popup template of a live event's content, built inactive; nothing when it does not build.
     Ref<Object> InstantiateEventTemplate(const std::string& file) const;
     void CreateOrRaiseBackground();
@@ -117,6 +126,8 @@ private:
     List<Shared<Popup>> mOpening;
     /// Popups whose exit has started.
     List<Shared<Popup>> mClosing;
+    /// Templates built ahead and not shown yet, by template name.
+    std::vector<std::pair<std::string, Ref<Object>>> mBuiltAhead;
     /// Clear left popups queued with none open: they wait for the next close without holding screens back.
     bool mQueueStrandedByClear = false;
 
