@@ -64,6 +64,7 @@ public:
     /// the journal), in the order met: each was kept in the save folder's "unreadable" folder and, for a part,
     /// reset. For telling the player.
     std::vector<std::string> TakeUnreadable() { return std::exchange(unreadable, {}); }
+    bool HasUnreadable() const { return !unreadable.empty(); }
     /// The part reset: a default record (for the event part also an empty progression).
     void ResetGameData(GameData& root, GameDataEnum part);
     /// The whole reset: a new root, saved.

@@ -51,6 +51,7 @@ public:
     /// The files of the groups that did not read since the last call ("Framework.gd"), in the order met: each was
     /// kept in the save folder's "unreadable" folder and started empty. For telling the player.
     std::vector<std::string> TakeUnreadable() { return std::exchange(unreadable, {}); }
+    bool HasUnreadable() const { return !unreadable.empty(); }
 
     /// The default group, or nothing before LoadDefaultGroup.
     GroupData* DefaultGroup() { return _defaultGroup ? &*_defaultGroup : nullptr; }

@@ -6,6 +6,8 @@
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/persistence/EconomyHandler.h"
+#include "game/core/persistence/SaveSystem.h"
+#include "game/core/savegroups/SaveMechanism.h"
 #include "game/online/backend/AsyncLoginController.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/backend/CloudSaveDataProvider.h"
@@ -23,6 +25,18 @@ constexpr int ComparedWorlds = 2;
 
 CloudSaveDataProvider& CloudCopy() {
     return *CloudSaveDataProvider::Instance;
+}
+
+// A save that did not read whole is told on the hub ("Save damaged"), and that notice points the player to this
+// choice: the choice waits until the notice has been shown and closed, rather than open under or over it.
+bool DamagedSaveStillToTell() {
+    if (auto provider = DataProvider::instance.TryGet(); provider && provider->saveSystem().HasUnreadable())
+        return true;
+    if (auto groups = FindObjectOfType<Kelvane::SaveMechanismFramework::SaveMechanism>();
+        groups && groups->HasUnreadable())
+        return true;
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    return popups && popups->IsOpenOrOpening(popups->damagedSavePopup);
 }
 
 } // namespace
@@ -75,7 +89,7 @@ void CloudDataCompare::Decide(AsyncLoginController& controller, GameData cloud) 
         // The sync indicator's passing tooltip would cover the comparison.
         if (auto tooltips = TooltipManager::instance) tooltips->HideTooltip(TooltipType::UI);
         if (auto popups = Kelvane::Popup::VxPopupFlow::Instance(); popups && popups->_globalPopups)
-            popups->_globalPopups->ShowCloudSaveComparisionPopup();
+            popups->_globalPopups->ShowCloudSaveComparisionPopup(DamagedSaveStillToTell);
         return;
     }
     if (outcome == Outcome::Cloud)

@@ -82,10 +82,16 @@ Ref<Object> TooltipManager::GetTooltipGameObject(TooltipType type, bool isUnderU
     return made;
 }
 
+Vec3 TooltipManager::TakeShowScale() {
+    Vec3 scale = w > 0 && h > 0 ? Vec3{w, h, 1} : Vec3{1, 1, 1};
+    w = h = -1;
+    return scale;
+}
+
 void TooltipManager::ShowTooltip(const TooltipArgs& args) {
     EnsureMainCamera();
     auto object = GetTooltipGameObject(args.type, args.isUnderUI);
-    if (w > 0 && h > 0) object->transform().localScale = Vec3{w, h, 1};
+    object->transform().localScale = TakeShowScale();
     if (TooltipTutorialCanvasUIRectTrans) object->SetParent(TooltipTutorialCanvasUIRectTrans->ObjectRef(), false);
     auto controller = object->GetComponent<TooltipController>();
     controller->Init(args);
@@ -95,7 +101,7 @@ void TooltipManager::ShowTooltip(const TooltipArgs& args) {
 void TooltipManager::ShowTooltipWithText(const TooltipArgs& args) {
     EnsureMainCamera();
     auto object = GetTooltipGameObject(args.type, args.isUnderUI);
-    if (w > 0 && h > 0) object->transform().localScale = Vec3{w, h, 1};
+    object->transform().localScale = TakeShowScale();
     auto controller = object->GetComponent<TooltipController>();
     controller->ShowWithText(args);
     if (args.ifCloseOnOtherOpen) TooltipOpened(controller);

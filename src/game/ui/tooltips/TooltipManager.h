@@ -38,7 +38,9 @@ public:
     /// Every tooltip object ever made, live or idle.
     List<Ref<Object>> tooltips;
     float cw = 0, ch = 0, cw2 = 0, ch2 = 0;
-    /// Scale of every tooltip shown from now on; unset while either is 0 or less.
+    /// Scale of the next tooltip shown; unset while either is 0 or less. A showing takes it, and the one after
+    /// it is drawn at its own size again: a tour's bubble, scaled for the map, would otherwise blow up every
+    /// later bubble, such as the free spin's under the hub's gem counter, across the screen.
     float w = -1, h = -1;
 
     void ShowTooltip(const TooltipArgs& args);
@@ -61,6 +63,8 @@ public:
     void TooltipAnimComplete();
     void TooltipCloseAnimStart();
 
+    /// The scale a showing takes: the one set for it, else none; either way the next showing is unscaled.
+    Vec3 TakeShowScale();
     void SetWidthHeightTootlTip(float width, float height) {
         w = width;
         h = height;

@@ -137,17 +137,21 @@ TEST_F(TooltipServiceTest, AClosedTooltipReturnsToThePoolAndRunsItsCallbacksOnce
     EXPECT_EQ(manager->tooltips.size(), 1u);
 }
 
-TEST_F(TooltipServiceTest, TheSizeOfOneTooltipStaysForEveryLaterOne) {
+// A size given to one showing (a tour's bubble on the map) is that showing's alone: the next bubble, of whatever kind,
+// is drawn at its own size, not blown up by the tour's.
+TEST_F(TooltipServiceTest, TheSizeGivenToOneTooltipIsForThatShowingAlone) {
     auto tooltip = root->AddComponent<Tooltip>();
     tooltip->type = TooltipType::UI;
     tooltip->trans = target;
     tooltip->localizationKey = "Hint";
     tooltip->ShowTooltip(1.2f, 1.2f, Vec3{0, 1, 0});
+    auto sized = manager->LiveTooltips();
+    ASSERT_EQ(sized.size(), 1u);
+    EXPECT_FLOAT_EQ(sized[0]->ObjectRef()->transform().localScale.x, 1.2f);
+    EXPECT_FLOAT_EQ(sized[0]->ObjectRef()->transform().localScale.z, 1);
     auto later = Show(Args(TooltipType::Bark));
-    for (const auto& live : manager->LiveTooltips()) {
-        EXPECT_FLOAT_EQ(live->ObjectRef()->transform().localScale.x, 1.2f);
-        EXPECT_FLOAT_EQ(live->ObjectRef()->transform().localScale.z, 1);
-    }
+    EXPECT_FLOAT_EQ(later->ObjectRef()->transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(later->ObjectRef()->transform().localScale.y, 1);
     EXPECT_TRUE(later->ObjectRef()->Parent().SameAs(manager->TooltipTutorialCanvasUIRectTrans->ObjectRef()));
 }
 

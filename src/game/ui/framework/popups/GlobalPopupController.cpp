@@ -112,7 +112,15 @@ void GlobalPopupController::HideOfferPackPannel(std::function<void()> callback) 
     });
 }
 
-void GlobalPopupController::ShowCloudSaveComparisionPopup() {
+void GlobalPopupController::ShowCloudSaveComparisionPopup(std::function<bool()> holdWhile) {
+    if (holdWhile && holdWhile())
+        StartRoutine(ShowCloudSaveComparisionAfter(std::move(holdWhile)));
+    else
+        Show(Flow().cloudDataComparePopup);
+}
+
+Routine GlobalPopupController::ShowCloudSaveComparisionAfter(std::function<bool()> holdWhile) {
+    co_await WaitWhile(holdWhile);
     Show(Flow().cloudDataComparePopup);
 }
 void GlobalPopupController::HideCloudSaveComparisionPopup(PopupAction completion) {

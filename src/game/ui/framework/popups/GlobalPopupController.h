@@ -42,7 +42,9 @@ public:
     void ShowPausePopup();
     void ShowOfferPackPannel(std::any offer);
     void HideOfferPackPannel(std::function<void()> callback = nullptr);
-    void ShowCloudSaveComparisionPopup();
+    /// Opens the choice between this device's progress and the progress saved online; while `holdWhile` holds
+    /// (something the player must read first is still to be told), it waits for that.
+    void ShowCloudSaveComparisionPopup(std::function<bool()> holdWhile = nullptr);
     void HideCloudSaveComparisionPopup(PopupAction completion);
     void ShowRateUsPopup();
     void ShowCommunityPopup(bool automatic);
@@ -71,6 +73,7 @@ private:
     void Show(const Shared<Popup>& record, PopupAction action = nullptr, Shared<List<std::any>> params = nullptr);
     void StoreReturnCallback(const Lifetime& owner, std::function<void()> callback);
     Routine ShowAfterSwitch();
+    Routine ShowCloudSaveComparisionAfter(std::function<bool()> holdWhile);
 
     std::function<void()> _returnCallBackMethod;
     LifetimeToken returnCallbackOwner;

@@ -76,6 +76,10 @@ bool PopupHandler::pHasActiveOrQueuedPopups() const {
     return !mActivePopupList.empty() || !mOpening.empty() || (!popupQueue.empty() && !mQueueStrandedByClear);
 }
 
+bool PopupHandler::IsOpenOrOpening(const Shared<Popup>& popup) const {
+    return popup && (Holds(mOpening, popup) || GetActivePopUp(popup));
+}
+
 List<PopupDetails> PopupHandler::GetPopupList() const {
     if (pDisableQueue() || !RemoteConfigController::pIsReadyToUse) return _popupList;
     auto remote = DataProvider::instance->remoteDataHandler->GetPopupDetails();

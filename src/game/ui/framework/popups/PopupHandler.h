@@ -46,6 +46,8 @@ public:
     int currentActivePopupCount() const { return mActivePopupList.Count(); }
     /// A popup is open, opening, or queued behind one that is: what holds screen switches back.
     bool pHasActiveOrQueuedPopups() const;
+    /// The popup is open or on its way in (asked for and not yet in the open list); a queued one is neither.
+    bool IsOpenOrOpening(const Shared<Popup>& popup) const;
     const std::optional<PopupDetails>& mActivepopupDetails() const { return mPopupDetails; }
     const Ref<PopupUI>& mActivePopupUIRef() const { return mActivePopupUI; }
     /// The popup shown last; kept after it has closed.
