@@ -306,6 +306,12 @@ void SceneLoader::ParseTemplatesAhead(const std::filesystem::path& file) {
     WorkAhead(s.folder);
 }
 
+bool SceneLoader::ParsingAhead() {
+    auto& ahead = Ahead();
+    std::lock_guard held(ahead.lock);
+    return ahead.working;
+}
+
 std::filesystem::path SceneLoader::ContentFolder() {
     return State().folder;
 }

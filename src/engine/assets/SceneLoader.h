@@ -42,6 +42,8 @@ public:
     /// same worker, ahead of what waits there, keeping what has been parsed ahead so far: for a scene known only
     /// once the game knows where it goes, as a downloaded kitchen.
     static void ParseTemplatesAhead(const std::filesystem::path& file);
+    /// Whether the worker has files left to parse.
+    static bool ParsingAhead();
 
     /// Builds a template ("ui/kit/PrimaryButton") under `parent` (or as a root of the active
     /// scene), with parameters from the members of `with`. Objects are created and enabled

@@ -194,7 +194,10 @@ TEST_F(LoaderTest, AFileKnownLateHasItsTemplatesParsedAheadBesideTheScenesAskedF
     // The file is read on this thread first, as the game reads a downloaded scene's pictures from it.
     (void)SceneLoader::SpritesNamedIn(kitchen);
     SceneLoader::ParseTemplatesAhead(kitchen);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         SceneLoader::ParsingAhead() && std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_FALSE(SceneLoader::ParsingAhead());
     // Written anew under the same times: a template parsed on this thread now reads "late", one taken from the
     // worker keeps what it read ahead.
     for (const char* file : {"kit/Card.yaml", "kit/Inner.yaml", "kit/Sign.yaml"}) {
