@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -148,14 +149,16 @@ void Window::SetFullscreen(bool on) {
     SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-void Window::Present() {
+bool Window::Present() {
+    if (std::exchange(held, false)) return false;
     // Nobody sees a headless frame, and it stays readable for pictures; but the driver must still be made to
     // run the frame's work, or a software driver keeps every frame's buffers until one enormous flush.
     if (headless) {
         glFlush();
-        return;
+        return true;
     }
     SDL_GL_SwapWindow(window);
+    return true;
 }
 
 } // namespace render

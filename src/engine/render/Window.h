@@ -52,8 +52,14 @@ public:
     int GlMajorVersion() const { return glMajor; }
 
     void SetFullscreen(bool on);
-    /// Shows the frame drawn; a headless window only makes the driver run the frame's work.
-    void Present();
+    /// Shows the frame drawn; a headless window only makes the driver run the frame's work. Answers whether a
+    /// picture went to the screen: not after HoldPicture.
+    bool Present();
+    /// The frame drawn is the picture on the screen already: the next Present leaves it there instead of swapping.
+    void HoldPicture() { held = true; }
+    /// Whether the surface drawn on still holds the last picture once it is presented: a headless window's does,
+    /// a window's back buffer holds nothing defined after a swap.
+    bool KeepsPicture() const { return headless; }
 
     SDL_Window* Handle() const { return window; }
 
@@ -61,6 +67,7 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
     bool headless = false;
+    bool held = false;
     int glMajor = 0;
 };
 
