@@ -361,7 +361,7 @@ void Renderer::EndFrame() {
     SortItems();
     BuildCalls();
     const auto builtVertices = static_cast<int>(drawVertices.size());
-    if (submitting && framebuffer == 0 && SameAsShown()) {
+    if (submitting && framebuffer == 0 && !window.TakeExposed() && SameAsShown()) {
         // The picture on the window is this frame's already: it is presented again, not rasterised anew.
         stats.drawCalls = static_cast<int>(calls.size());
         window.HoldPicture();

@@ -105,12 +105,22 @@ Window::Window(const WindowOptions& options) {
     // Adaptive sync first, then plain vsync; a driver that refuses both simply runs unpaced.
     if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
+    SDL_AddEventWatch(WatchExposure, this);
+}
+
+int Window::WatchExposure(void* self, SDL_Event* event) {
+    auto* shown = static_cast<Window*>(self);
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED &&
+        event->window.windowID == SDL_GetWindowID(shown->window))
+        shown->exposed = true;
+    return 1;
 }
 
 Window::~Window() {
 #ifdef PANTROVA_LEAK_CHECKED
     KeepLibrariesLoaded();
 #endif
+    SDL_DelEventWatch(WatchExposure, this);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
