@@ -25,11 +25,13 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace game_bench {
 
@@ -136,6 +138,12 @@ Figures Launch(const Settings& s, const std::filesystem::path& folder, bool fixe
         auto times =
             game.Frame(true, !fixedSteps, fixedSteps ? frame : std::chrono::duration<float>(now - last).count());
         last = now;
+        // Counted, the rest of each sixtieth of a second is waited out, as the game's own loop waits for the display
+        // or sleeps off screen: a loop that went on at once would spin through frames while the threads that start
+        // the services and read ahead wait for their turn under the counter, and count them as the launch's work.
+        if (fixedSteps)
+            std::this_thread::sleep_until(
+                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(frame)));
         // What the game did in it beside the wall clock's time: the rest is the rasteriser and the machine's load.
         char own[32];
         std::snprintf(own, sizeof own, " drawn (own %.1f ms)", times.work);
@@ -151,7 +159,9 @@ Figures Launch(const Settings& s, const std::filesystem::path& folder, bool fixe
                 launch_steps::Mark("overlay faded");
             }
         }
-        if (!play_world::Visible("ResturantScreen/Play")) continue;
+        // Looked for once the hub's interface is there: the search walks every object, and made a quarter of the
+        // counted launch's instructions while it was looked for in every frame of the loading screen.
+        if (!hubLoaded || !play_world::Visible("ResturantScreen/Play")) continue;
         try {
             play_world::TapPoint("ResturantScreen/Play");
             break;

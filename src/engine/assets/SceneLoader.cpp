@@ -53,6 +53,12 @@ struct ParsesAhead {
     /// Parsed, being parsed, failed or claimed: the worker starts none of these.
     std::set<std::string, std::less<>> seen;
     std::string current;
+    /// What the worker parses next, front first. The templates a file uses go in front of what waits, so that each
+    /// file asked for is followed by its templates, in the order its build needs them, before the next file.
+    std::deque<std::filesystem::path> queue;
+    std::filesystem::path folder;
+    /// The worker is running; it ends when the queue is empty.
+    bool working = false;
     // Last: destroyed first, so that the worker has stopped before what it writes to goes.
     std::jthread worker;
 };
@@ -93,17 +99,23 @@ void UsedTemplates(const SceneNode& node, std::vector<std::string>& out) {
     }
 }
 
-void ParseAheadOn(const std::stop_token& stop, const std::filesystem::path& folder,
-                  std::deque<std::filesystem::path> queue) {
+void ParseAheadOn(const std::stop_token& stop) {
     auto& ahead = Ahead();
-    while (!queue.empty() && !stop.stop_requested()) {
-        auto path = std::move(queue.front());
-        queue.pop_front();
-        auto key = CacheKey(path);
+    for (;;) {
+        std::filesystem::path path, folder;
+        std::string key;
         {
             std::lock_guard held(ahead.lock);
+            if (stop.stop_requested() || ahead.queue.empty()) {
+                ahead.working = false;
+                return;
+            }
+            path = std::move(ahead.queue.front());
+            ahead.queue.pop_front();
+            key = CacheKey(path);
             if (!ahead.seen.insert(key).second) continue;
             ahead.current = key;
+            folder = ahead.folder;
         }
         std::shared_ptr<const SceneNode> root;
         std::filesystem::file_time_type time;
@@ -115,18 +127,34 @@ void ParseAheadOn(const std::stop_token& stop, const std::filesystem::path& fold
                 root = std::make_shared<const SceneNode>(ParseSceneText(ReadText(path), DisplayNameIn(folder, path)));
         } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): reported by the build that uses it
         }
+        std::vector<std::string> used;
+        if (root) UsedTemplates(*root, used);
         {
             std::lock_guard held(ahead.lock);
             ahead.current.clear();
             if (root) ahead.ready[key] = CachedFile{time, root};
+            for (auto it = used.rbegin(); it != used.rend(); ++it)
+                ahead.queue.push_front(folder / (*it + ".yaml"));
         }
         ahead.handed.notify_all();
-        if (!root) continue;
-        std::vector<std::string> used;
-        UsedTemplates(*root, used);
-        for (const auto& name : used)
-            queue.push_back(folder / (name + ".yaml"));
     }
+}
+
+/// Starts the worker on what waits in the queue, unless it is running and will get to it.
+void WorkAhead(const std::filesystem::path& folder) {
+    auto& ahead = Ahead();
+    {
+        std::lock_guard held(ahead.lock);
+        ahead.folder = folder;
+        // What the drawing thread has parsed already is not parsed again.
+        for (const auto& [key, file] : State().cache)
+            ahead.seen.insert(key);
+        if (ahead.working) return;
+        ahead.working = true;
+    }
+    // A worker that found the queue empty has ended or is about to.
+    if (ahead.worker.joinable()) ahead.worker.join();
+    ahead.worker = std::jthread(ParseAheadOn);
 }
 
 void StopParsingAhead() {
@@ -138,6 +166,8 @@ void StopParsingAhead() {
     std::lock_guard held(ahead.lock);
     ahead.ready.clear();
     ahead.seen.clear();
+    ahead.queue.clear();
+    ahead.working = false;
 }
 
 /// The file parsed ahead, when it was and has not changed since; otherwise nothing, and the caller parses it.
@@ -246,16 +276,40 @@ void SceneLoader::ParseScenesAhead(const std::vector<std::string>& names) {
     auto& s = State();
     if (s.folder.empty()) return;
     StopParsingAhead();
-    std::deque<std::filesystem::path> queue;
-    for (const auto& name : names)
-        queue.push_back(ScenePath(name));
-    auto& ahead = Ahead();
     {
+        auto& ahead = Ahead();
         std::lock_guard held(ahead.lock);
-        for (const auto& [key, file] : s.cache)
-            ahead.seen.insert(key);
+        for (const auto& name : names)
+            ahead.queue.push_back(ScenePath(name));
     }
-    ahead.worker = std::jthread(ParseAheadOn, s.folder, std::move(queue));
+    WorkAhead(s.folder);
+}
+
+void SceneLoader::ParseTemplatesAhead(const std::filesystem::path& file) {
+    auto& s = State();
+    if (s.folder.empty()) return;
+    std::vector<std::filesystem::path> first;
+    if (auto it = s.cache.find(CacheKey(file)); it != s.cache.end()) {
+        std::vector<std::string> used;
+        UsedTemplates(*it->second.root, used);
+        for (const auto& name : used)
+            first.push_back(s.folder / (name + ".yaml"));
+    } else {
+        first.push_back(file);
+    }
+    {
+        auto& ahead = Ahead();
+        std::lock_guard held(ahead.lock);
+        for (auto it = first.rbegin(); it != first.rend(); ++it)
+            ahead.queue.push_front(*it);
+    }
+    WorkAhead(s.folder);
+}
+
+bool SceneLoader::ParsingAhead() {
+    auto& ahead = Ahead();
+    std::lock_guard held(ahead.lock);
+    return ahead.working;
 }
 
 std::filesystem::path SceneLoader::ContentFolder() {

@@ -38,6 +38,12 @@ public:
     /// drawing thread. A file that changes meanwhile is parsed again, and one that does not parse is reported by
     /// the build that uses it, as without this. A new call, or a new content folder, stops the one before.
     static void ParseScenesAhead(const std::vector<std::string>& names);
+    /// Parses the templates that a file about to be built uses (and the file, when it has not been read yet) on the
+    /// same worker, ahead of what waits there, keeping what has been parsed ahead so far: for a scene known only
+    /// once the game knows where it goes, as a downloaded kitchen.
+    static void ParseTemplatesAhead(const std::filesystem::path& file);
+    /// Whether the worker has files left to parse.
+    static bool ParsingAhead();
 
     /// Builds a template ("ui/kit/PrimaryButton") under `parent` (or as a root of the active
     /// scene), with parameters from the members of `with`. Objects are created and enabled

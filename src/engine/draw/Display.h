@@ -77,7 +77,8 @@ public:
     void ReleasePagesNotShown(std::uint64_t frames = 1);
     /// Writes the last frame as PNG, or JPEG for a .jpg/.jpeg path.
     void SaveScreenshot(const std::string& path) const { Capture().Save(path); }
-    void Present() { window->Present(); }
+    /// Answers whether a picture went to the screen: a frame the same as the one shown leaves it there.
+    bool Present() { return window->Present(); }
 
 private:
     void DrawScene(render::Color fallbackClear, bool toTarget, render::RenderTexture* target, bool layout = true);

@@ -133,7 +133,7 @@ bool GameHost::PumpEvents() {
 void GameHost::Frame(float realSeconds) {
     if (options.beforeFrame) options.beforeFrame();
     Engine::RunFrame(realSeconds);
-    display->Present();
+    presented = display->Present();
     if (options.afterFrame) options.afterFrame();
 }
 
@@ -159,7 +159,8 @@ int GameHost::Run() {
             std::this_thread::sleep_until(now +
                                           std::chrono::duration_cast<clock::duration>(
                                               std::chrono::duration<double>(1.0 / Application::TargetFrameRate())));
-        else if (!synced)
+        else if (!synced || !presented)
+            // A frame the same as the one shown swaps nothing, so the display does not pace it either.
             std::this_thread::sleep_until(now + period);
     }
     return 0;

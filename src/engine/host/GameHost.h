@@ -89,4 +89,6 @@ private:
     AdjustableClock ownClock;
     AdjustableClock* clock = &ownClock;
     ListenerId clickSounds = 0;
+    /// Whether the last frame put a picture on the screen (see Display::Present).
+    bool presented = true;
 };

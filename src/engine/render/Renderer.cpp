@@ -135,6 +135,7 @@ void Renderer::BeginFrame(Color clear) {
 
 void Renderer::BeginFrame(RenderTexture& target, Color clear) {
     Begin(target.Framebuffer(), {target.Width(), target.Height()}, clear);
+    target.ContentsChanged();
 }
 
 void Renderer::Begin(unsigned target, PixelSize size, Color clear) {
@@ -144,20 +145,12 @@ void Renderer::Begin(unsigned target, PixelSize size, Color clear) {
     surface = size;
     view = PixelView(static_cast<float>(size.width), static_cast<float>(size.height));
     currentClip = -1;
+    clearColour = clear;
     vertices.clear();
     indices.clear();
     items.clear();
     masks.clear();
-    if (!submitting) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.width, size.height);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilMask(0xFF);
-    glClearColor(clear.r, clear.g, clear.b, clear.a);
-    glClearStencil(0);
-    glClearDepthf(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // The target is cleared as the frame is drawn, in EndFrame: a frame the same as the picture shown is not.
 }
 
 void Renderer::SetCamera(const OrthoCamera& camera) {
@@ -367,13 +360,33 @@ void Renderer::EndFrame() {
     if (currentClip >= 0) throw std::logic_error("A mask is still pushed at the end of the frame.");
     SortItems();
     BuildCalls();
-    if (submitting)
-        ExecuteCalls();
-    else
+    const auto builtVertices = static_cast<int>(drawVertices.size());
+    if (submitting && framebuffer == 0 && !window.TakeExposed() && SameAsShown()) {
+        // The picture on the window is this frame's already: it is presented again, not rasterised anew.
         stats.drawCalls = static_cast<int>(calls.size());
+        window.HoldPicture();
+        if (!window.KeepsPicture()) shown.onlyOnScreen = true;
+    } else if (submitting) {
+        ExecuteCalls(framebuffer, surface, clearColour, calls, drawVertices, drawIndices);
+        if (framebuffer == 0) {
+            // Kept by swapping storage with the frame's, which the next frame fills anew.
+            shown.valid = true;
+            shown.surface = surface;
+            shown.clear = clearColour;
+            shown.onlyOnScreen = false;
+            std::swap(shown.calls, calls);
+            std::swap(shown.vertices, drawVertices);
+            std::swap(shown.indices, drawIndices);
+            shown.contents.clear();
+            for (const Call& call : shown.calls)
+                shown.contents.push_back(call.texture ? call.texture->Contents() : 0);
+        }
+    } else {
+        stats.drawCalls = static_cast<int>(calls.size());
+    }
     stats.items = static_cast<int>(items.size());
     stats.masks = static_cast<int>(masks.size());
-    stats.vertices = static_cast<int>(drawVertices.size());
+    stats.vertices = builtVertices;
     // Textures may be released by their owners once the frame is drawn.
     items.clear();
     masks.clear();

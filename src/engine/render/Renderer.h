@@ -73,7 +73,7 @@ public:
     int MaskDepth() const;
 
     /// The finished frame's pixels (call after EndFrame, before presenting), rows from the top.
-    Image ReadPixels() const;
+    Image ReadPixels();
     Image ReadPixels(const RenderTexture& target) const;
 
     const FrameStats& Stats() const { return stats; }
@@ -136,7 +136,12 @@ private:
     void EmitStencilStep(int mask, bool fullscreen, int ref, unsigned op);
     void EmitGeometry(std::uint32_t vertexStart, std::uint32_t vertexCount, std::uint32_t indexStart,
                       std::uint32_t indexCount);
-    void ExecuteCalls();
+    /// Clears the target and draws the calls, from these vertices and indices.
+    void ExecuteCalls(unsigned target, PixelSize size, Color clear, const std::vector<Call>& drawn,
+                      const FrameBuffer<Vertex>& fromVertices, const FrameBuffer<std::uint16_t>& fromIndices);
+    /// Whether the frame built hands OpenGL the same as the last one drawn on the window: the same calls, from the
+    /// same vertices, indices and texels, on a surface of the same size cleared to the same colour.
+    bool SameAsShown() const;
 
     Window& window;
     std::shared_ptr<const Texture> white;
@@ -150,6 +155,7 @@ private:
     bool open = false;
     unsigned framebuffer = 0;
     PixelSize surface;
+    Color clearColour;
     Affine view;
     int currentClip = -1;
     bool lastGeometryGrey = false;
@@ -163,6 +169,20 @@ private:
     FrameBuffer<Vertex> drawVertices;
     FrameBuffer<std::uint16_t> drawIndices;
     std::vector<Call> calls;
+    /// The last frame drawn on the window, as OpenGL had it, with the contents of the textures of its calls: a frame
+    /// that would hand over the same again presents that picture again instead of rasterising it anew.
+    struct Shown {
+        bool valid = false;
+        PixelSize surface;
+        Color clear;
+        std::vector<Call> calls;
+        std::vector<std::uint64_t> contents;
+        FrameBuffer<Vertex> vertices;
+        FrameBuffer<std::uint16_t> indices;
+        /// The window's back buffer does not hold it: drawn again before it is read back.
+        bool onlyOnScreen = false;
+    };
+    Shown shown;
     std::vector<Batch> batches;
     std::vector<std::uint32_t> nextInBatch;
     std::vector<Vertex> meshScratch;

@@ -243,15 +243,44 @@ void Renderer::BuildCalls() {
     }
 }
 
-void Renderer::ExecuteCalls() {
+bool Renderer::SameAsShown() const {
+    if (!shown.valid || shown.surface != surface || shown.clear.r != clearColour.r || shown.clear.g != clearColour.g ||
+        shown.clear.b != clearColour.b || shown.clear.a != clearColour.a || shown.calls.size() != calls.size() ||
+        shown.vertices.size() != drawVertices.size() || shown.indices.size() != drawIndices.size())
+        return false;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const Call& a = calls[i];
+        const Call& b = shown.calls[i];
+        // A texture is named by its address and the stamp of its texels, which no other texture ever has.
+        if (a.texture != b.texture || (a.texture ? a.texture->Contents() : 0) != shown.contents[i] ||
+            a.stencilStep != b.stencilStep || a.grey != b.grey || a.stencilRef != b.stencilRef ||
+            a.stencilOp != b.stencilOp || a.alphaCutoff != b.alphaCutoff || a.vertexStart != b.vertexStart ||
+            a.indexStart != b.indexStart || a.indexCount != b.indexCount)
+            return false;
+    }
+    return std::memcmp(shown.vertices.data(), drawVertices.data(), drawVertices.size() * sizeof(Vertex)) == 0 &&
+           std::memcmp(shown.indices.data(), drawIndices.data(), drawIndices.size() * sizeof(std::uint16_t)) == 0;
+}
+
+void Renderer::ExecuteCalls(unsigned target, PixelSize size, Color clear, const std::vector<Call>& drawn,
+                            const FrameBuffer<Vertex>& fromVertices, const FrameBuffer<std::uint16_t>& fromIndices) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, size.width, size.height);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClearStencil(0);
+    glClearDepthf(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     stats.drawCalls = 0;
-    if (calls.empty()) return;
+    if (drawn.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawVertices.size() * sizeof(Vertex)), drawVertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(fromVertices.size() * sizeof(Vertex)), fromVertices.data(),
                  GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawIndices.size() * sizeof(std::uint16_t)),
-                 drawIndices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(fromIndices.size() * sizeof(std::uint16_t)),
+                 fromIndices.data(), GL_STREAM_DRAW);
     for (GLuint a = 0; a < 4; ++a)
         glEnableVertexAttribArray(a);
     glEnable(GL_BLEND);
@@ -262,7 +291,7 @@ void Renderer::ExecuteCalls() {
     const Texture* texture = nullptr;
     int blend = -1, colourWrites = -1, stencilRef = -1;
     unsigned stencilOp = 0;
-    for (const Call& call : calls) {
+    for (const Call& call : drawn) {
         unsigned wantProgram = call.stencilStep ? maskProgram : call.grey ? greyProgram : mainProgram;
         if (wantProgram != program) glUseProgram(program = wantProgram);
         if (call.stencilStep) glUniform1f(maskCutoffUniform, call.alphaCutoff);

@@ -22,7 +22,12 @@ Image ReadFramebuffer(unsigned framebuffer, PixelSize size) {
 
 } // namespace
 
-Image Renderer::ReadPixels() const {
+Image Renderer::ReadPixels() {
+    // A picture presented again in a window is on the screen only: it is drawn into the back buffer to be read.
+    if (shown.onlyOnScreen) {
+        ExecuteCalls(0, shown.surface, shown.clear, shown.calls, shown.vertices, shown.indices);
+        shown.onlyOnScreen = false;
+    }
     return ReadFramebuffer(0, window.DrawableSize());
 }
 

@@ -218,6 +218,7 @@ void Texture::UploadRows(const std::uint8_t* rgba, int top, int bottom) const {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
                     rgba + static_cast<std::size_t>(top) * width * 4);
+    ContentsChanged();
     CheckGl("Filling a texture");
 }
 
@@ -239,6 +240,7 @@ void Texture::Make(const std::uint8_t* rgba, bool smooth) const {
     GLenum format = texels == Texels::WhiteAlpha ? GL_LUMINANCE_ALPHA : GL_RGBA;
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, rgba);
     name = made;
+    ContentsChanged();
     CheckGl("Creating a texture");
 }
 
@@ -300,6 +302,7 @@ void Texture::Update(int x, int y, int w, int h, std::span<const std::uint8_t> r
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, texels == Texels::WhiteAlpha ? GL_LUMINANCE_ALPHA : GL_RGBA,
                     GL_UNSIGNED_BYTE, rgba.data());
+    ContentsChanged();
     CheckGl("Updating a texture");
 }
 

@@ -73,6 +73,11 @@ public:
     static std::uint64_t Frame() { return useClock; }
     /// True when colours are stored multiplied by alpha, as drawing into a target leaves them.
     bool Premultiplied() const { return premultiplied; }
+    /// Changes whenever the texels on the GPU may have: made, filled, updated or drawn into. Never the same for two
+    /// textures, so that a texture and its stamp name what a frame drew from.
+    std::uint64_t Contents() const { return contents; }
+    /// Counts as a change of the texels: a target about to be drawn into.
+    void ContentsChanged() const { contents = ++contentsClock; }
 
 protected:
     /// A texture of this size with no GL object yet; Realize makes it.
@@ -103,7 +108,9 @@ private:
     Texels texels = Texels::Rgba;
     bool premultiplied = false;
     mutable std::uint64_t lastUse = 0;
+    mutable std::uint64_t contents = 0;
     inline static std::uint64_t useClock = 1;
+    inline static std::uint64_t contentsClock = 0;
 };
 
 /// Returns memory freed by the process to the system where the allocator keeps it (after large textures go).

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -104,12 +105,22 @@ Window::Window(const WindowOptions& options) {
     // Adaptive sync first, then plain vsync; a driver that refuses both simply runs unpaced.
     if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
+    SDL_AddEventWatch(WatchExposure, this);
+}
+
+int Window::WatchExposure(void* self, SDL_Event* event) {
+    auto* shown = static_cast<Window*>(self);
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED &&
+        event->window.windowID == SDL_GetWindowID(shown->window))
+        shown->exposed = true;
+    return 1;
 }
 
 Window::~Window() {
 #ifdef PANTROVA_LEAK_CHECKED
     KeepLibrariesLoaded();
 #endif
+    SDL_DelEventWatch(WatchExposure, this);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -148,14 +159,16 @@ void Window::SetFullscreen(bool on) {
     SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-void Window::Present() {
+bool Window::Present() {
+    if (std::exchange(held, false)) return false;
     // Nobody sees a headless frame, and it stays readable for pictures; but the driver must still be made to
     // run the frame's work, or a software driver keeps every frame's buffers until one enormous flush.
     if (headless) {
         glFlush();
-        return;
+        return true;
     }
     SDL_GL_SwapWindow(window);
+    return true;
 }
 
 } // namespace render

@@ -4,8 +4,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace render {
 
@@ -52,8 +54,17 @@ public:
     int GlMajorVersion() const { return glMajor; }
 
     void SetFullscreen(bool on);
-    /// Shows the frame drawn; a headless window only makes the driver run the frame's work.
-    void Present();
+    /// Shows the frame drawn; a headless window only makes the driver run the frame's work. Answers whether a
+    /// picture went to the screen: not after HoldPicture.
+    bool Present();
+    /// The frame drawn is the picture on the screen already: the next Present leaves it there instead of swapping.
+    void HoldPicture() { held = true; }
+    /// Whether the surface drawn on still holds the last picture once it is presented: a headless window's does,
+    /// a window's back buffer holds nothing defined after a swap.
+    bool KeepsPicture() const { return headless; }
+    /// Whether the screen asked for the window's picture again (uncovered, say) since the last call: then a frame the
+    /// same as the one shown is drawn all the same.
+    bool TakeExposed() { return std::exchange(exposed, false); }
 
     SDL_Window* Handle() const { return window; }
 
@@ -61,7 +72,10 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
     bool headless = false;
+    bool held = false;
+    bool exposed = false;
     int glMajor = 0;
+    static int WatchExposure(void* self, SDL_Event* event);
 };
 
 } // namespace render

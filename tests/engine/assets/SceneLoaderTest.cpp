@@ -183,6 +183,46 @@ TEST_F(LoaderTest, ScenesParsedAheadLoadAsWrittenEvenWhenTheirFilesChangeOrDoNot
     EXPECT_EQ(ErrorOf("kit/Bad"), unparsed);
 }
 
+TEST_F(LoaderTest, AFileKnownLateHasItsTemplatesParsedAheadBesideTheScenesAskedForBefore) {
+    Write("kit/Card.yaml", "name: Card\ncomponents: { Tally: { title: ahead } }\nchildren: [ { use: kit/Inner } ]\n");
+    Write("kit/Inner.yaml", "name: Inner\ncomponents: { Tally: { title: ahead } }\n");
+    Write("kit/Sign.yaml", "name: Sign\ncomponents: { Tally: { title: ahead } }\n");
+    Write("scenes/Hall.yaml", "- { name: Hall, children: [ { use: kit/Sign } ] }\n");
+    Write("downloads/Kitchen.yaml", "name: Kitchen\nchildren:\n  - { use: kit/Card }\n");
+    auto kitchen = folder / "downloads/Kitchen.yaml";
+    SceneLoader::ParseScenesAhead({"Hall"});
+    // The file is read on this thread first, as the game reads a downloaded scene's pictures from it.
+    (void)SceneLoader::SpritesNamedIn(kitchen);
+    SceneLoader::ParseTemplatesAhead(kitchen);
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         SceneLoader::ParsingAhead() && std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_FALSE(SceneLoader::ParsingAhead());
+    // Written anew under the same times: a template parsed on this thread now reads "late", one taken from the
+    // worker keeps what it read ahead.
+    for (const char* file : {"kit/Card.yaml", "kit/Inner.yaml", "kit/Sign.yaml"}) {
+        auto path = folder / file;
+        auto time = std::filesystem::last_write_time(path);
+        std::string name = std::filesystem::path(file).stem().string();
+        Write(file, "name: " + name + "\ncomponents: { Tally: { title: late } }\n" +
+                        (name == "Card" ? "children: [ { use: kit/Inner } ]\n" : ""));
+        std::filesystem::last_write_time(path, time);
+    }
+    auto built = SceneLoader::InstantiateFile(kitchen);
+    auto card = Object::Find("Kitchen/Card");
+    auto inner = Object::Find("Kitchen/Card/Inner");
+    ASSERT_TRUE(built && card && inner);
+    EXPECT_EQ(card->GetComponent<Tally>()->title, "ahead");
+    EXPECT_EQ(inner->GetComponent<Tally>()->title, "ahead");
+    // What the scenes asked for before had parsed is kept.
+    SceneManager::LoadScene("Hall");
+    Engine::RunFrame(0.016f);
+    Engine::RunFrame(0.016f);
+    auto sign = Object::Find("Hall/Sign");
+    ASSERT_TRUE(sign);
+    EXPECT_EQ(sign->GetComponent<Tally>()->title, "ahead");
+}
+
 TEST_F(LoaderTest, TheCheckSeesEveryMistakeAndEveryComponent) {
     struct Sink : SceneCheckSink {
         std::vector<std::string> mistakes;

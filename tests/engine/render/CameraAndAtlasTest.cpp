@@ -185,10 +185,14 @@ TEST_F(RenderTest, EveryPageAFrameUsesReachesTheGpuBeforeItsFirstDrawing) {
     gone.LoadAtlas(folder / "gone.json");
     std::filesystem::remove(folder / "gone.png");
     renderer->BeginFrame({0, 0, 0, 1});
+    renderer->DrawSprite(Solid("green"), {}, Place(8, 8), {});
+    renderer->EndFrame();
+    renderer->BeginFrame({0, 0, 0, 1});
     renderer->DrawSprite(Solid("red"), {}, Place(8, 8), {});
     renderer->DrawSprite(gone.Find("blue"), {}, Place(40, 8), {});
     EXPECT_ANY_THROW(renderer->EndFrame());
-    ExpectPixels(renderer->ReadPixels(), {{8, 8, {0, 0, 0, 255}}});
+    // The frame that failed drew nothing: the picture is the one before.
+    ExpectPixels(renderer->ReadPixels(), {{8, 8, {0, 255, 0, 255}}, {40, 8, {0, 0, 0, 255}}});
 }
 
 /// The process's peak resident memory in MB since `ResetPeakMb`, or a negative number where it cannot be reset.

@@ -409,5 +409,61 @@ TEST_F(RenderTest, MisuseThrows) {
     EXPECT_THROW(library.Find("nothing"), std::out_of_range);
 }
 
+TEST_F(RenderTest, AFrameTheSameAsTheOneShownIsPresentedAgainAndAnyChangeIsDrawn) {
+    // A texture of the test's own, so that its texels can change under the same draw calls.
+    auto painted = std::make_shared<Texture>(1, 1);
+    auto paint = [&](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        std::vector<std::uint8_t> texel{r, g, b, 255};
+        painted->Update(0, 0, 1, 1, texel);
+    };
+    paint(0, 0, 255);
+    std::vector<Vertex> quad(4);
+    for (int i = 0; i < 4; ++i) {
+        quad[i].position = {i % 3 == 0 ? 40.0f : 56.0f, i < 2 ? 40.0f : 56.0f};
+        quad[i].uv = {0.5f, 0.5f};
+        quad[i].color = {255, 255, 255, 255};
+    }
+    const std::vector<std::uint16_t> corners{0, 1, 2, 0, 2, 3};
+    float redAt = 16;
+    Color clear{0, 0, 0, 1};
+    auto frame = [&] {
+        renderer->BeginFrame(clear);
+        renderer->DrawSprite(Solid("red"), InRect({redAt - 8, 8, 16, 16}), {}, {});
+        renderer->DrawMesh(painted, quad, corners, {}, {});
+        renderer->EndFrame();
+        return std::make_pair(renderer->ReadPixels(), window->Present());
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool presented;
+        std::initializer_list<PixelCheck> pixels;
+    };
+    const std::vector<Step> steps = {
+        {"the first frame", [] {}, true, {{16, 16, Red}, {48, 48, Blue}, {36, 16, Black}}},
+        {"the same again", [] {}, false, {{16, 16, Red}, {48, 48, Blue}, {36, 16, Black}}},
+        {"a sprite moved", [&] { redAt = 36; }, true, {{16, 16, Black}, {36, 16, Red}, {48, 48, Blue}}},
+        {"the same again", [] {}, false, {{16, 16, Black}, {36, 16, Red}, {48, 48, Blue}}},
+        {"a texture's texels changed", [&] { paint(0, 255, 0); }, true, {{36, 16, Red}, {48, 48, Green}}},
+        {"another clear colour", [&] { clear = {1, 1, 1, 1}; }, true, {{16, 16, White}, {48, 48, Green}}},
+        {"the same again", [] {}, false, {{16, 16, White}, {36, 16, Red}, {48, 48, Green}}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        auto [image, presented] = frame();
+        EXPECT_EQ(presented, step.presented);
+        ExpectPixels(image, step.pixels);
+    }
+    // A frame drawn into a target between two frames on the window changes nothing of what the window shows.
+    RenderTexture target(8, 8);
+    renderer->BeginFrame(target);
+    renderer->DrawSprite(Solid("green"), InRect({0, 0, 8, 8}), {}, {});
+    renderer->EndFrame();
+    auto [image, presented] = frame();
+    EXPECT_FALSE(presented);
+    ExpectPixels(image, {{16, 16, White}, {36, 16, Red}, {48, 48, Green}});
+}
+
 } // namespace
 } // namespace render::testing

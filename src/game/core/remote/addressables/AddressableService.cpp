@@ -148,6 +148,8 @@ void AddressableService::ReadScenePicturesAhead(const std::string& scene) {
     try {
         for (const auto& sprite : SceneLoader::SpritesNamedIn(*file))
             display->Sprites().Prefetch(sprite);
+        // Its templates are parsed on the worker meanwhile, so that its build behind the overlay only builds.
+        SceneLoader::ParseTemplatesAhead(*file);
         // The skeletons draw from pages no field names: their rigs', and those of the guests a kitchen sends in.
         for (const auto& sprite : SceneLoader::RigSpritesNamedIn(*file))
             display->Sprites().Prefetch(sprite);
