@@ -150,7 +150,8 @@ SkeletonMeshPart& SkeletonRenderer::MeshParts::Add(const std::shared_ptr<const r
     return part;
 }
 
-void SkeletonRenderer::MeshOf(const Skeleton& pose, Color tint, const SpriteLookup& sprites, MeshParts& out,
+template <class Lookup>
+void SkeletonRenderer::MeshOf(const Skeleton& pose, Color tint, Lookup& sprites, MeshParts& out,
                               std::vector<render::KeptSpriteMesh>* kept) {
     out.used = 0;
     const SkeletonData& d = pose.Data();
@@ -206,7 +207,8 @@ std::vector<SkeletonMeshPart> SkeletonRenderer::MeshOf(const Skeleton& pose, Col
     return std::move(out.parts);
 }
 
-std::span<SkeletonMeshPart> SkeletonRenderer::KeptMesh(const SpriteLookup& sprites) {
+template <class Lookup>
+std::span<SkeletonMeshPart> SkeletonRenderer::KeptMesh(Lookup& sprites) {
     keptParts.used = 0;
     if (!pose) return {};
     MeshOf(*pose, color, sprites, keptParts, &keptSlots);
@@ -311,11 +313,14 @@ Affine2 SkeletonGraphic::Fit(const Rect& bounds, const Rect& into) {
 void SkeletonRenderer::Draw(DrawContext& context) {
     Display& display = context.display;
     // A drawing asks for its sprites in the order of the one before, so the n-th lookup keeps the n-th sprite found.
-    SpriteLookup sprites = [this, &display, next = std::size_t{0}](std::string_view name) mutable {
+    // The slots' meshes call it directly; the fitting asks through a SpriteLookup that refers to it, so that both
+    // count on in the one order.
+    std::size_t next = 0;
+    auto sprites = [this, &display, &next](std::string_view name) {
         if (next == keptSprites.size()) keptSprites.emplace_back();
         return display.FindSprite(name, keptSprites[next++]);
     };
-    Affine2 world = transform().LocalToWorld() * SkeletonToLocal(sprites);
+    Affine2 world = transform().LocalToWorld() * SkeletonToLocal(SpriteLookup(std::ref(sprites)));
     for (auto& part : KeptMesh(sprites)) {
         if (!part.texture) continue;
         if (grey)

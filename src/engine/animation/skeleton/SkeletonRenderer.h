@@ -95,11 +95,14 @@ private:
     };
     /// The triangles of each shown slot, into `out`. With `kept` (one per slot), each slot's sprite triangles are
     /// built again only when its sprite or colour changed; each drawing still places them by the bone's pose.
-    static void MeshOf(const Skeleton& pose, Color tint, const SpriteLookup& sprites, MeshParts& out,
+    /// `sprites` is called as a SpriteLookup is; the drawing passes its own finder, called directly for each slot.
+    template <class Lookup>
+    static void MeshOf(const Skeleton& pose, Color tint, Lookup& sprites, MeshParts& out,
                        std::vector<render::KeptSpriteMesh>* kept);
     static std::vector<SkeletonMeshPart> MeshOf(const Skeleton& pose, Color tint, const SpriteLookup& sprites);
     /// The drawing's triangles into the kept parts: the pose's, joined into one part under an override texture.
-    std::span<SkeletonMeshPart> KeptMesh(const SpriteLookup& sprites);
+    template <class Lookup>
+    std::span<SkeletonMeshPart> KeptMesh(Lookup& sprites);
     Shared<const SkeletonData> LoadData() const;
     void Build(Shared<const SkeletonData> data);
 
