@@ -314,7 +314,7 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
                                       std::optional<std::uint32_t> seating, bool drawWayIn) {
     // The daily calendar opens over the hub once a day from the fifth level on, and the inbox's parcel a few days
     // later; a player collects them. The hub may greet the player with an offer, the question whether they like the
-    // game, the cake tower or a tour's words; a player closes them.
+    // game, the invitation to the players' community, the cake tower or a tour's words; a player closes them.
     // One may open as another closes (the calendar after the cake tower), so they are gone through until none is up.
     for (int i = 0; i < 40; ++i) {
         game.Lines("include daily-calendar.play\ninclude inbox-parcel.play\n");
@@ -322,6 +322,8 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
             game.Lines("tap FacebookPromotePopup/Close\nwait 1\n");
         else if (play_world::Visible("rateUsPopup/Card/Close"))
             game.Lines("wait 1\ntap rateUsPopup/Card/Close\nwait 1\n");
+        else if (play_world::Visible("communityPopup/Close"))
+            game.Lines("wait 1\ntap communityPopup/Close\nwait 1\n"); // the invitation to the players' community
         else if (play_world::Visible("ChefStreakPopup/Frame/Close"))
             game.Lines("wait 1\ninclude close-streak-popup.play\n");
         else if (play_world::Visible("DeliverySystemPopup/Dialog/Get"))
