@@ -55,9 +55,7 @@ void PopupUI::SetDictionaryData(const Dict<std::string, std::string>& data) {
 }
 
 Routine PopupUI::PlayInAnim() {
-    // The entry is asked for in the frame the popup is shown, so that frame draws it at the entry's first pose (grown
-    // from nothing), not at its resting size before it shrinks away to grow in.
-    if (pauseInAnimation) co_await WaitWhile([this] { return pauseInAnimation; });
+    co_await WaitWhile([this] { return pauseInAnimation; });
     ScreenUI::SetTrigger(_animator, _inAnimCondition);
     co_await WaitUntil([this] { return ScreenUI::IsCurrentAnimatorStateName(_animator, _enterState); });
     co_await WaitWhile([this] { return ScreenUI::IsCurrentAnimatorStateTimeComplete(_animator); });
