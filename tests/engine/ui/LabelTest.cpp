@@ -141,6 +141,7 @@ TEST_F(LabelTest, AGrowingLabelDrawsFromItsRestingGlyphsAndAPrimedOneFindsThemRe
     text::GlyphCache& glyphs = display->Glyphs();
     // Built hidden, as a popup built ahead is: its glyphs are queued, then rasterised a few at a time.
     label->object().SetActive(false);
+    display->DrawToImage(640, 360); // the canvas placed on the screen, as the game's is
     label->PrimeGlyphs("0123");
     EXPECT_GT(glyphs.QueuedAhead(), 0u);
     while (glyphs.RasteriseAhead(4, std::chrono::seconds(10)) > 0) {
