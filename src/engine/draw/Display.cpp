@@ -11,10 +11,14 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <utility>
 
 namespace {
+/// Glyphs rasterised ahead at the end of a drawn frame, at most: a few tenths of a millisecond.
+constexpr int GlyphsAheadPerFrame = 4;
+
 Display* current = nullptr;
 /// Atlas pages are read when first drawn. One that has not been drawn for this many frames (five seconds at
 /// sixty a second) leaves the GPU, so that a kitchen does not hold the hub's pages or the last kitchen's; a
@@ -150,6 +154,8 @@ void Display::DrawFrame(bool laidOut) {
     DrawScene({0, 0, 0, 1}, false, nullptr, !laidOut || Screen::Size() != before);
     SweepPages();
     UploadOnePageAhead();
+    // Glyphs queued for a screen about to open, a few a frame: its first drawing then finds them rasterised.
+    glyphs->RasteriseAhead(GlyphsAheadPerFrame, std::chrono::microseconds(150));
 }
 
 void Display::UploadOnePageAhead() {

@@ -6,6 +6,7 @@
 #include FT_OUTLINE_H
 #include FT_STROKER_H
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace text {
@@ -52,6 +53,8 @@ render::Vec2 GlyphCache::WhiteUv() const {
 void GlyphCache::Clear() {
     pages.clear();
     glyphs.clear();
+    // The faces' indices may name other faces now.
+    ahead.clear();
     ++generation;
 }
 
@@ -76,6 +79,29 @@ const GlyphImage& GlyphCache::Get(const FontSet& fonts, const GlyphKey& key) {
     if (it != glyphs.end()) return it->second;
     ++rasterised;
     return glyphs.emplace(key, Rasterise(fonts, key)).first->second;
+}
+
+void GlyphCache::Prime(const FontSet& fonts, const GlyphKey& key) {
+    if (glyphs.contains(key)) return;
+    if (std::any_of(ahead.begin(), ahead.end(), [&](const auto& queued) { return queued.second == key; })) return;
+    ahead.emplace_back(&fonts, key);
+}
+
+int GlyphCache::RasteriseAhead(int count, std::chrono::microseconds budget) {
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
+    int done = 0;
+    while (!ahead.empty() && done < count) {
+        auto [fonts, key] = ahead.front();
+        ahead.pop_front();
+        if (glyphs.contains(key)) continue;
+        // A size out of range would throw at drawing too; ahead of it, it is only dropped.
+        if (key.pixelSize <= 0 || key.pixelSize > MaxPixelSize) continue;
+        Get(*fonts, key);
+        ++done;
+        if (Clock::now() - start >= budget) break;
+    }
+    return done;
 }
 
 GlyphImage GlyphCache::Rasterise(const FontSet& fonts, const GlyphKey& key) {

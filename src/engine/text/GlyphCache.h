@@ -4,7 +4,9 @@
 #include "engine/render/Texture.h"
 #include "engine/text/FontSet.h"
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -47,8 +49,17 @@ public:
     void Clear();
     /// A texel of solid white on a page, for underlines drawn in the same batch as glyphs.
     render::Vec2 WhiteUv() const;
-    /// The glyphs rasterised so far (each the first time its key was asked for), for measuring frames.
+    /// The glyphs rasterised so far (each the first time its key was asked for, or ahead), for measuring frames.
     long Rasterised() const { return rasterised; }
+
+    /// Queues a glyph that a screen about to open will draw, so that it is rasterised ahead, a few a frame
+    /// (`RasteriseAhead`), rather than all in that screen's first frame. Nothing when it is held or queued already.
+    /// The font set must live as long as the cache, as the one drawn with does.
+    void Prime(const FontSet& fonts, const GlyphKey& key);
+    /// Rasterises queued glyphs, at most `count`, and stops early once `budget` has passed; returns how many it
+    /// rasterised. A glyph drawn before its turn is rasterised then and leaves the queue at its turn.
+    int RasteriseAhead(int count, std::chrono::microseconds budget);
+    std::size_t QueuedAhead() const { return ahead.size(); }
 
 private:
     GlyphImage Rasterise(const FontSet& fonts, const GlyphKey& key);
@@ -61,6 +72,7 @@ private:
     long rasterised = 0;
     std::vector<std::shared_ptr<render::Texture>> pages;
     std::map<GlyphKey, GlyphImage> glyphs;
+    std::deque<std::pair<const FontSet*, GlyphKey>> ahead;
     // The shelf being filled on the last page.
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
 };

@@ -100,18 +100,34 @@ void TextPainter::Quad(std::vector<PageMesh>& into, int page, const render::Rect
                          static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3)});
 }
 
+GlyphKey TextPainter::KeyFor(const TextLayout& layout, const PlacedGlyph& g, const TextLook& look, bool outline,
+                             int& pixelSize) {
+    const TextStyle& style = layout.styles.at(static_cast<std::size_t>(g.style));
+    // A label blown up for a moment (a popping bubble) rasterises at the largest size and scales from there.
+    pixelSize = std::clamp(static_cast<int>(std::lround(g.size * look.rasterScale)), 1, GlyphCache::MaxPixelSize);
+    GlyphKey key{g.face, g.glyph, pixelSize, 0, style.bold};
+    if (outline) key.outline = std::max(1, static_cast<int>(std::lround(look.outlineWidth / 2 * pixelSize * 64)));
+    return key;
+}
+
+void TextPainter::Prime(const FontSet& fonts, const TextLayout& layout, const TextLook& look) {
+    if (!(look.rasterScale > 0)) return;
+    int pixelSize = 0;
+    for (const PlacedGlyph& g : layout.glyphs) {
+        if (!Visible(look, g.character)) continue;
+        if (look.outlineWidth > 0) cache.Prime(fonts, KeyFor(layout, g, look, true, pixelSize));
+        cache.Prime(fonts, KeyFor(layout, g, look, false, pixelSize));
+    }
+}
+
 void TextPainter::AddGlyphs(std::vector<PageMesh>& into, const FontSet& fonts, const TextLayout& layout,
                             const TextLook& look, bool outline) {
     std::uint8_t grey = GreyByte(look.grey);
     for (const PlacedGlyph& g : layout.glyphs) {
         if (!Visible(look, g.character)) continue;
         const TextStyle& style = layout.styles.at(static_cast<std::size_t>(g.style));
-        // A label blown up for a moment (a popping bubble) rasterises at the largest size and scales from there.
-        int pixelSize =
-            std::clamp(static_cast<int>(std::lround(g.size * look.rasterScale)), 1, GlyphCache::MaxPixelSize);
-        GlyphKey key{g.face, g.glyph, pixelSize, 0, style.bold};
-        if (outline) key.outline = std::max(1, static_cast<int>(std::lround(look.outlineWidth / 2 * pixelSize * 64)));
-        const GlyphImage& image = cache.Get(fonts, key);
+        int pixelSize = 0;
+        const GlyphImage& image = cache.Get(fonts, KeyFor(layout, g, look, outline, pixelSize));
         if (image.page < 0) continue;
         // Glyphs are rasterised at a whole pixel size; this maps their pixels back to the asked size.
         float unit = g.size / static_cast<float>(pixelSize);

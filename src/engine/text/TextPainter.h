@@ -56,8 +56,15 @@ public:
     void Draw(render::Renderer& renderer, const FontSet& fonts, const TextLayout& layout, std::uint64_t layoutVersion,
               const TextLook& look, const render::Affine& world, render::SortKey key, TextMesh& kept);
 
+    /// Queues the glyphs this layout draws with this look for rasterising ahead (`GlyphCache::Prime`).
+    void Prime(const FontSet& fonts, const TextLayout& layout, const TextLook& look);
+
 private:
     using PageMesh = TextPageMesh;
+
+    /// The glyph a placed glyph is drawn with in this look, its fill or its outline.
+    static GlyphKey KeyFor(const TextLayout& layout, const PlacedGlyph& g, const TextLook& look, bool outline,
+                           int& pixelSize);
 
     void BuildPass(std::vector<PageMesh>& into, const FontSet& fonts, const TextLayout& layout, const TextLook& look,
                    bool outline);

@@ -1,12 +1,16 @@
 #include "engine/ui/Label.h"
 
+#include "engine/draw/Camera.h"
 #include "engine/draw/Convert.h"
 #include "engine/draw/Display.h"
 #include "engine/scene/Object.h"
 #include "engine/text/KoreanParticles.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextPainter.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+
+#include <cmath>
 
 REGISTER(Label)
 
@@ -29,6 +33,9 @@ struct Label::Cache {
     Entry main, measure;
     /// The glyph quads of the last drawing.
     text::TextMesh mesh;
+    /// Surface pixels per unit at the last drawing, and at the last drawing that kept it (or that glyphs were
+    /// primed at): the size the label rests at.
+    float lastScale = 0, restScale = 0;
     float preferredWidth = 0, preferredHeight = 0;
 };
 
@@ -115,6 +122,41 @@ std::optional<std::string> Label::LinkAt(Vec2 worldPoint) const {
     return layout->LinkAt(ToRender(local));
 }
 
+void Label::SetLook(text::TextLook& look, float alpha) const {
+    look.visibleCharacters = visibleCharacters;
+    look.outlineWidth = outline ? outlineWidth : 0;
+    look.outlineColor = ToRender(outlineColor);
+    look.outlineColor.a *= alpha;
+    look.grey = grey ? 1.0f : 0.0f;
+}
+
+void Label::PrimeGlyphs(const std::string& more) const {
+    Display* display = Display::Current();
+    if (!display) return;
+    auto r = rectTransform().GetRect();
+    auto layout = LayoutFor(r.width, r.height, wrap);
+    if (!layout) return;
+    // As drawn: the view's pixels per unit (an overlay canvas draws in screen pixels) times the label's scale.
+    float pixelsPerUnit = 1;
+    if (auto canvas = GetComponentInParent<Canvas>(true))
+        if (auto root = canvas->RootCanvas())
+            if (auto camera = root->ViewCamera()) pixelsPerUnit = 1 / camera->UnitsPerPixel();
+    text::TextLook look;
+    look.rasterScale = pixelsPerUnit * std::sqrt(std::fabs(rectTransform().LocalToWorld().Determinant()));
+    if (!(look.rasterScale > 0)) return;
+    cache->restScale = look.rasterScale;
+    SetLook(look, 1);
+    const text::FontSet& fonts = display->Fonts();
+    display->TextPainter().Prime(fonts, *layout, look);
+    if (more.empty()) return;
+    text::LayoutOptions options;
+    options.rect = {0, 0, 1e6f, 1e6f};
+    options.fontSize = layout->fontSize;
+    options.wrap = false;
+    look.visibleCharacters = -1;
+    display->TextPainter().Prime(fonts, text::TextLayout::Build(text::RichText::Parse(more), fonts, options), look);
+}
+
 void Label::Draw(DrawContext& context) {
     // The rectangle and the placement are each found once: both walk the parents.
     auto r = rectTransform().GetRect();
@@ -124,14 +166,20 @@ void Label::Draw(DrawContext& context) {
     text::TextLook look;
     Color c = DrawColor(context);
     look.color = ToRender(c);
-    look.rasterScale = PixelsPerUnit(context, toWorld);
+    float scale = PixelsPerUnit(context, toWorld);
     // Scaled to nothing (a popup growing in from 0), there is nothing to draw.
-    if (!(look.rasterScale > 0)) return;
-    look.visibleCharacters = visibleCharacters;
-    look.outlineWidth = outline ? outlineWidth : 0;
-    look.outlineColor = ToRender(outlineColor);
-    look.outlineColor.a *= c.a;
-    look.grey = grey ? 1.0f : 0.0f;
+    if (!(scale > 0)) {
+        cache->lastScale = 0;
+        return;
+    }
+    // Growing in or shrinking away below the size it rests at, the label's glyphs are those of that size drawn
+    // smaller: rasterised at each passing size, every glyph would be rasterised again in each frame of the animation.
+    // Once its scale holds from one drawing to the next, its glyphs are rasterised at that size.
+    bool moving = scale != cache->lastScale;
+    if (!moving) cache->restScale = scale;
+    look.rasterScale = moving && cache->restScale > scale ? cache->restScale : scale;
+    cache->lastScale = scale;
+    SetLook(look, c.a);
     Affine2 world = toWorld * Affine2::Compose({r.x, r.y}, 0, {1, 1});
     const auto& mainLayout = cache->main.layout;
     bool main = mainLayout.has_value() && layout == &mainLayout.value();

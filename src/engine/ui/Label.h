@@ -12,6 +12,7 @@
 namespace text {
 class FontSet;
 class TextLayout;
+struct TextLook;
 } // namespace text
 
 /// Rich text in the object's rectangle (tags: colour, size, mspace, u, b, link), with wrapping,
@@ -53,6 +54,10 @@ public:
                                             float width = 0) const;
 
     void Draw(DrawContext& context) override;
+    /// Queues the glyphs this label draws at its current size and place (hidden or not) for rasterising ahead, a
+    /// few a frame, with those of `more` (digits and signs a count will show) in the size and look of its text:
+    /// for a screen built ahead whose first drawing should not rasterise them all.
+    void PrimeGlyphs(const std::string& more = {}) const;
     void OnPointerClick(PointerEvent& event) override;
     /// Only a label with links takes taps itself; others leave them to the control around them.
     bool AcceptsPointer() const override;
@@ -66,5 +71,7 @@ public:
 private:
     struct Cache;
     const text::TextLayout* LayoutFor(float width, float height, bool wrapping) const;
+    /// The look's fields that come from the label's own settings; `alpha` fades the outline with the text.
+    void SetLook(text::TextLook& look, float alpha) const;
     std::unique_ptr<Cache> cache;
 };

@@ -1,6 +1,8 @@
 #include "engine/render/RenderFixture.h"
 #include "engine/text/TextPainter.h"
 
+#include <chrono>
+
 namespace render::testing {
 namespace {
 
@@ -127,6 +129,37 @@ TEST_F(TextDrawTest, TextScaledPastTheLargestGlyphSizeStillDraws) {
     text::TextLook look{.color = {1, 1, 1, 1}};
     look.rasterScale = 40; // 1600 px glyphs, as a popping bubble has for a frame
     EXPECT_NO_THROW(Draw([&](Renderer& r) { largePainter.Draw(r, *fonts, layout, look, {}, {}); }));
+}
+
+TEST_F(TextDrawTest, PrimedGlyphsAreRasterisedAheadAFewAtATimeAndDrawTheSame) {
+    text::LayoutOptions options;
+    options.rect = {0, 0, Side, Side};
+    options.fontSize = 40;
+    text::TextLayout layout = text::TextLayout::Build(text::RichText::Parse("Goal 12"), *fonts, options);
+    text::TextLook look = text::OutlinedLook();
+    Image drawnCold = Draw([&](Renderer& r) { painter->Draw(r, *fonts, layout, look, {}, {}); });
+    long cold = cache->Rasterised();
+    ASSERT_GT(cold, 8) << "outline and fill of six letters";
+
+    text::GlyphCache ahead(256);
+    text::TextPainter aheadPainter(ahead);
+    aheadPainter.Prime(*fonts, layout, look);
+    aheadPainter.Prime(*fonts, layout, look);
+    EXPECT_EQ(ahead.Rasterised(), 0) << "priming only queues";
+    EXPECT_EQ(static_cast<long>(ahead.QueuedAhead()), cold) << "each glyph once, however often primed";
+    EXPECT_EQ(ahead.RasteriseAhead(3, std::chrono::seconds(10)), 3) << "at most the count asked for";
+    EXPECT_EQ(ahead.RasteriseAhead(100, std::chrono::microseconds(0)), 1) << "the budget spent, it stops";
+    while (ahead.RasteriseAhead(4, std::chrono::seconds(10)) > 0) {
+    }
+    EXPECT_EQ(ahead.QueuedAhead(), 0u);
+    EXPECT_EQ(ahead.Rasterised(), cold);
+    Image drawnAhead = Draw([&](Renderer& r) { aheadPainter.Draw(r, *fonts, layout, look, {}, {}); });
+    EXPECT_EQ(ahead.Rasterised(), cold) << "the drawing finds every glyph rasterised";
+    EXPECT_EQ(drawnAhead.pixels, drawnCold.pixels);
+
+    aheadPainter.Prime(*fonts, text::TextLayout::Build(text::RichText::Parse("xyz"), *fonts, options), look);
+    ahead.Clear();
+    EXPECT_EQ(ahead.QueuedAhead(), 0u) << "a font chain changed: queued faces may be others now";
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "engine/ui/Label.h"
 #include "engine/draw/Camera.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/DisplayFixture.h"
 #include "engine/ui/LayoutGroup.h"
 
+#include <chrono>
 #include <functional>
 
 namespace {
@@ -130,6 +132,40 @@ TEST_F(LabelTest, CameraCanvasTakesTapsThroughItsCamera) {
     EXPECT_EQ(EventSystem::Check(corner).state, Visibility::Transparent);
     corner->SetActive(false);
     EXPECT_EQ(EventSystem::Check(corner).state, Visibility::Inactive);
+}
+
+TEST_F(LabelTest, AGrowingLabelDrawsFromItsRestingGlyphsAndAPrimedOneFindsThemReady) {
+    auto canvas = MakeCanvas(640, 360);
+    auto label = MakeLabel(canvas, {500, 160}, "Goal not reached");
+    label->outline = true;
+    text::GlyphCache& glyphs = display->Glyphs();
+    // Built hidden, as a popup built ahead is: its glyphs are queued, then rasterised a few at a time.
+    label->object().SetActive(false);
+    display->DrawToImage(640, 360); // the canvas placed on the screen, as the game's is
+    label->PrimeGlyphs("0123");
+    EXPECT_GT(glyphs.QueuedAhead(), 0u);
+    while (glyphs.RasteriseAhead(4, std::chrono::seconds(10)) > 0) {
+    }
+    long primed = glyphs.Rasterised();
+    label->object().SetActive(true);
+    display->DrawToImage(640, 360);
+    EXPECT_EQ(glyphs.Rasterised(), primed) << "the first drawing rasterises nothing";
+
+    // Growing in, each passing scale draws the resting glyphs smaller; once the scale holds, its own are drawn.
+    for (float scale : {0.1f, 0.35f, 0.7f}) {
+        label->transform().localScale = {scale, scale, 1};
+        display->DrawToImage(640, 360);
+    }
+    EXPECT_EQ(glyphs.Rasterised(), primed);
+    display->DrawToImage(640, 360);
+    EXPECT_GT(glyphs.Rasterised(), primed) << "held at 0.7, the label is sharp at that size";
+    render::Image held = display->DrawToImage(640, 360);
+    DestroyImmediate(canvas);
+    auto again = MakeCanvas(640, 360);
+    auto fresh = MakeLabel(again, {500, 160}, "Goal not reached");
+    fresh->outline = true;
+    fresh->transform().localScale = {0.7f, 0.7f, 1};
+    EXPECT_TRUE(display->DrawToImage(640, 360).pixels == held.pixels);
 }
 
 } // namespace

@@ -11,11 +11,13 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/analytics/QelTechEvents.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigController.h"
+#include "game/core/remote/localization/Localize.h"
 #include "game/events/EventManager.h"
 #include "game/events/event_system/EventOnTheFlyManager.h"
 #include "game/ui/framework/screenflow/ScreenFlow.h"
@@ -109,7 +111,18 @@ void PopupHandler::BuildAhead(const Shared<Popup>& popup) {
     if (!details || details->_popupType != PopupType::Default || !_screenFlow) return;
     for (const auto& [prefab, instance] : mBuiltAhead)
         if (prefab == details->_prefabName && instance && !instance->IsDestroyed()) return;
-    if (auto instance = LoadTemplate(*details)) mBuiltAhead.emplace_back(details->_prefabName, instance);
+    auto instance = LoadTemplate(*details);
+    if (!instance) return;
+    mBuiltAhead.emplace_back(details->_prefabName, instance);
+    // Its texts in the player's language, and the digits and signs of the counts it fills in, are rasterised ahead,
+    // a few a frame, rather than all in its first drawing.
+    for (const auto& localize : instance->GetComponentsInChildren<Localize>(true))
+        localize->Translate();
+    for (const auto& label : instance->GetComponentsInChildren<Label>(true)) {
+        const std::string& text = label->GetText();
+        bool count = text.empty() || std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        label->PrimeGlyphs(count ? "0123456789+-:%" : "");
+    }
 }
 
 Ref<Object> PopupHandler::TakeBuiltAhead(const PopupDetails& details) {
