@@ -243,7 +243,10 @@ void GameManager::SetCameraToRestaurant(std::function<void()> callback) {
 
 void GameManager::MoveCameraToResturant(std::function<void()> afterCameraMove) {
     auto camera = camController ? camController : FindObjectOfType<CameraController>();
-    if (camera) camera->BackToResturant(std::move(afterCameraMove));
+    if (camera)
+        camera->BackToResturant(std::move(afterCameraMove));
+    else if (afterCameraMove)
+        afterCameraMove();
 }
 
 void GameManager::MoveCameraToKitchen(std::function<void()> afterCameraMove) {

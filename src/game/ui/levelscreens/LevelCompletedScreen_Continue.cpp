@@ -43,6 +43,17 @@ void StarReachedDiary() {
     if (auto manager = GameManager::instance) manager->postLevelStarTransition = false;
 }
 
+/// The hub's interface comes in once the camera is back at the restaurant's front, never over the kitchen.
+void EnterHubAtFront(UI::VxScreenFlow& flow) {
+    if (!flow.resturantScreen) return;
+    flow.resturantScreen->cameraMotionBeforeScreenIn = [](std::function<void()> continuation) {
+        if (auto manager = LevelScreens::Manager())
+            manager->MoveCameraToResturant(std::move(continuation));
+        else if (continuation)
+            continuation();
+    };
+}
+
 } // namespace
 
 bool LevelCompletedScreen::CheckIfLeaderboardActive() const {
@@ -243,6 +254,7 @@ void LevelCompletedScreen::Continue() {
         LevelScreens::SetActive(continueButtonStar, !isLeaderBoardOpen);
         LevelScreens::SetActive(continueButtonStarOnLeaderBoard, WillLeaderBoardActivate());
         if (levelCompleteScreenPannelCanvasGroup) levelCompleteScreenPannelCanvasGroup->interactable = true;
+        if (!starProgressBarShowNarrative) EnterHubAtFront(flow);
         flow.SwitchToScreen(starProgressBarShowNarrative ? flow.narrativeScreenMainMenu : flow.resturantScreen);
     }
 
@@ -313,6 +325,7 @@ void LevelCompletedScreen::ChangeScreen() {
     if (DailyChallengeSystem::DailyChallengeSystemManager::ShowScreenIfChallengeReady()) return;
     if (auto manager = LevelScreens::Manager()) manager->SetCameraToRestaurant();
     if (UI::ShowForcedUpgradeScreen(false)) return;
+    EnterHubAtFront(flow);
     flow.SwitchToScreen(flow.resturantScreen);
 }
 
@@ -320,12 +333,7 @@ void LevelCompletedScreen::ChooseNextScreen(bool moveToResturantBeforeSwitch) {
     if (DailyChallengeSystem::DailyChallengeSystemManager::ShowScreenIfChallengeReady()) return;
     if (UI::ShowForcedUpgradeScreen(true)) return;
     auto& flow = LevelScreens::Flow();
-    if (moveToResturantBeforeSwitch && flow.resturantScreen) {
-        flow.resturantScreen->cameraMotionBeforeScreenIn = [](std::function<void()> continuation) {
-            if (auto game = GameLink::instance) game->MoveCameraToRestraunt();
-            if (continuation) continuation();
-        };
-    }
+    if (moveToResturantBeforeSwitch) EnterHubAtFront(flow);
     flow.SwitchToScreen(flow.resturantScreen);
 }
 

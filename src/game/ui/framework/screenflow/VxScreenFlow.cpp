@@ -228,7 +228,9 @@ Routine VxScreenFlow::TellTriggers(Screens screen, std::shared_ptr<Kelvane::Scre
         auto current = currentScreen();
         return !shown || (current && current->screenName == shown->screenName);
     };
-    while (isSceneSwitchPending() || (isSwitchAnimPending && !taken()))
+    // A screen that waits for a camera move before it shows registers its buttons only once the move is done.
+    auto cameraPending = [&shown, &taken] { return shown && shown->cameraMotionBeforeScreenIn && taken(); };
+    while (isSceneSwitchPending() || (isSwitchAnimPending && !taken()) || cameraPending())
         co_await WaitFrame();
     if (auto triggers = TriggerManager::instance.TryGet()) triggers->ChangeScreen(screen);
 }

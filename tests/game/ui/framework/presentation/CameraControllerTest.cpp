@@ -111,6 +111,21 @@ TEST_F(CameraFixture, AReplacedMovesCallbackRunsOnceWhenTheLatestMoveEnds) {
     EXPECT_NEAR(At().x, -3, 0.32f);
 }
 
+// A screen waiting for the way back to the restaurant shows when the callback runs: it must run, also on the
+// world map, which has no restaurant to go back to.
+TEST_F(CameraFixture, TheWayBackToTheRestaurantEndsInItsCallbackAlsoOnTheWorldMap) {
+    for (bool world : {false, true}) {
+        controller->isWorld = world;
+        controller->MoveToKitchen({});
+        Run(600);
+        int arrived = 0;
+        controller->BackToResturant([&] { ++arrived; });
+        Run(600);
+        EXPECT_EQ(arrived, 1) << "world " << world;
+        if (!world) EXPECT_NEAR(At().y, 1, 0.1f);
+    }
+}
+
 TEST_F(CameraFixture, DraggingPansWithinTheLimitsButNotFromTheInterface) {
     auto drag = [&](float from, float step, int finger = 0) {
         Input::PressPointer(finger, {from, 500});

@@ -178,7 +178,11 @@ void CameraController::CameraRestPosition(Callback moveCallback, Callback zoomCa
 }
 
 void CameraController::BackToResturant(Callback callback) {
-    if (isWorld) return;
+    // The world map has no restaurant to go back to: whoever waits for the move goes on at once.
+    if (isWorld) {
+        if (callback) callback();
+        return;
+    }
     Ref<CameraController> self(this);
     CameraRestPosition({}, [self, callback] {
         if (!self) return;
