@@ -305,6 +305,20 @@ bool QuestsTourWaits() {
     return seq && seq->tutorialID == "DailyChallengeTutorialV2Phase2";
 }
 
+/// Closes what the hub may ask of the player as it shows, as a player closes it: the offer for linking an account,
+/// the question whether they like the game, the invitation to the players' community. Answers whether one was up.
+bool CloseHubsAsk(Game& game) {
+    if (play_world::Visible("FacebookPromotePopup/Close"))
+        game.Lines("tap FacebookPromotePopup/Close\nwait 1\n");
+    else if (play_world::Visible("rateUsPopup/Card/Close"))
+        game.Lines("wait 1\ntap rateUsPopup/Card/Close\nwait 1\n");
+    else if (play_world::Visible("communityPopup/Close"))
+        game.Lines("wait 1\ntap communityPopup/Close\nwait 1\n");
+    else
+        return false;
+    return true;
+}
+
 /// The screens between the hub's Play and a running level, and the screens after it, back to the hub; `levelFrames`
 /// plays the level's frames (by default undrawn). With `seating`, the game's random generator is given that seed
 /// just before each tap on the level's result that may lead back to the hub, whose guests are seated a frame or two
@@ -318,13 +332,8 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
     // One may open as another closes (the calendar after the cake tower), so they are gone through until none is up.
     for (int i = 0; i < 40; ++i) {
         game.Lines("include daily-calendar.play\ninclude inbox-parcel.play\n");
-        if (play_world::Visible("FacebookPromotePopup/Close"))
-            game.Lines("tap FacebookPromotePopup/Close\nwait 1\n");
-        else if (play_world::Visible("rateUsPopup/Card/Close"))
-            game.Lines("wait 1\ntap rateUsPopup/Card/Close\nwait 1\n");
-        else if (play_world::Visible("communityPopup/Close"))
-            game.Lines("wait 1\ntap communityPopup/Close\nwait 1\n"); // the invitation to the players' community
-        else if (play_world::Visible("ChefStreakPopup/Frame/Close"))
+        if (CloseHubsAsk(game)) continue;
+        if (play_world::Visible("ChefStreakPopup/Frame/Close"))
             game.Lines("wait 1\ninclude close-streak-popup.play\n");
         else if (play_world::Visible("DeliverySystemPopup/Dialog/Get"))
             // Upgrades delivered: taken, their show watched, and the fame chest it may end with collected.
@@ -423,6 +432,7 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
             game.Lines("tap ResturantScreen/Play\nwait 1\n");
             continue;
         }
+        if (played && !autoplay::LevelRunning() && CloseHubsAsk(game)) continue;
         if (played && !autoplay::LevelRunning() && play_world::Visible("ResturantScreen/Play")) {
             // Lives come back with time; a lost level must not stop the next one.
             game.Lines("wait 2\nclock +3h\nwait 1\n");
