@@ -258,8 +258,11 @@ bool Renderer::SameAsShown() const {
             a.indexStart != b.indexStart || a.indexCount != b.indexCount)
             return false;
     }
-    return std::memcmp(shown.vertices.data(), drawVertices.data(), drawVertices.size() * sizeof(Vertex)) == 0 &&
-           std::memcmp(shown.indices.data(), drawIndices.data(), drawIndices.size() * sizeof(std::uint16_t)) == 0;
+    // An empty frame's storage may have no address at all, which the comparison must not be given.
+    return (drawVertices.size() == 0 ||
+            std::memcmp(shown.vertices.data(), drawVertices.data(), drawVertices.size() * sizeof(Vertex)) == 0) &&
+           (drawIndices.size() == 0 ||
+            std::memcmp(shown.indices.data(), drawIndices.data(), drawIndices.size() * sizeof(std::uint16_t)) == 0);
 }
 
 void Renderer::ExecuteCalls(unsigned target, PixelSize size, Color clear, const std::vector<Call>& drawn,

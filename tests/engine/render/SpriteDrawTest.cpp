@@ -437,7 +437,8 @@ TEST_F(RenderTest, AFrameTheSameAsTheOneShownIsPresentedAgainAndAnyChangeIsDrawn
         const char* what;
         std::function<void()> change;
         bool presented;
-        std::initializer_list<PixelCheck> pixels;
+        // Held by value: a list's backing array would end with the statement that made the step.
+        std::vector<PixelCheck> pixels;
     };
     const std::vector<Step> steps = {
         {"the first frame", [] {}, true, {{16, 16, Red}, {48, 48, Blue}, {36, 16, Black}}},
@@ -453,7 +454,8 @@ TEST_F(RenderTest, AFrameTheSameAsTheOneShownIsPresentedAgainAndAnyChangeIsDrawn
         step.change();
         auto [image, presented] = frame();
         EXPECT_EQ(presented, step.presented);
-        ExpectPixels(image, step.pixels);
+        for (const PixelCheck& check : step.pixels)
+            ExpectPixels(image, {check});
     }
     // A frame drawn into a target between two frames on the window changes nothing of what the window shows.
     RenderTexture target(8, 8);
