@@ -305,6 +305,20 @@ bool QuestsTourWaits() {
     return seq && seq->tutorialID == "DailyChallengeTutorialV2Phase2";
 }
 
+/// Closes the offer, the question whether the player likes the game or the invitation to the players' community when
+/// one is up over the hub, as a player does; false when none is.
+bool CloseHubGreeting(Game& game) {
+    if (play_world::Visible("FacebookPromotePopup/Close"))
+        game.Lines("tap FacebookPromotePopup/Close\nwait 1\n");
+    else if (play_world::Visible("rateUsPopup/Card/Close"))
+        game.Lines("wait 1\ntap rateUsPopup/Card/Close\nwait 1\n");
+    else if (play_world::Visible("communityPopup/Close"))
+        game.Lines("wait 1\ntap communityPopup/Close\nwait 1\n");
+    else
+        return false;
+    return true;
+}
+
 /// The screens between the hub's Play and a running level, and the screens after it, back to the hub; `levelFrames`
 /// plays the level's frames (by default undrawn). With `seating`, the game's random generator is given that seed
 /// just before each tap on the level's result that may lead back to the hub, whose guests are seated a frame or two
@@ -318,13 +332,8 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
     // One may open as another closes (the calendar after the cake tower), so they are gone through until none is up.
     for (int i = 0; i < 40; ++i) {
         game.Lines("include daily-calendar.play\ninclude inbox-parcel.play\n");
-        if (play_world::Visible("FacebookPromotePopup/Close"))
-            game.Lines("tap FacebookPromotePopup/Close\nwait 1\n");
-        else if (play_world::Visible("rateUsPopup/Card/Close"))
-            game.Lines("wait 1\ntap rateUsPopup/Card/Close\nwait 1\n");
-        else if (play_world::Visible("communityPopup/Close"))
-            game.Lines("wait 1\ntap communityPopup/Close\nwait 1\n"); // the invitation to the players' community
-        else if (play_world::Visible("ChefStreakPopup/Frame/Close"))
+        if (CloseHubGreeting(game)) {
+        } else if (play_world::Visible("ChefStreakPopup/Frame/Close"))
             game.Lines("wait 1\ninclude close-streak-popup.play\n");
         else if (play_world::Visible("DeliverySystemPopup/Dialog/Get"))
             // Upgrades delivered: taken, their show watched, and the fame chest it may end with collected.
@@ -360,6 +369,8 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
     bool played = false, settled = false, won = false;
     for (int step = 0; step < 600; ++step) {
         played = played || autoplay::LevelRunning();
+        // Back on the hub, a greeting may open over it as it comes in, before its Play shows.
+        if (played && !autoplay::LevelRunning() && CloseHubGreeting(game)) continue;
         // Back on the hub the day's quests may open; the first time, their own tour holds the screen, its Close
         // covered until a tap anywhere takes the words away, as a player taps once they have grown in.
         if (played && !autoplay::LevelRunning() && QuestsTourWaits()) {
