@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
@@ -299,6 +300,18 @@ std::optional<float> FillOf(const std::string& name) {
     auto image = o->GetComponent<Image>();
     if (!image) return std::nullopt;
     return image->fillAmount;
+}
+
+float ScaleOf(const std::string& name) {
+    auto o = Need(name);
+    // The scale the object is drawn at within its screen: its own and its parents', less the root canvas's fit.
+    float x = 1, y = 1;
+    for (const Object* at = o.TryGet(); at; at = at->Parent().TryGet()) {
+        if (auto canvas = at->GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) break;
+        x *= at->transform().localScale.x;
+        y *= at->transform().localScale.y;
+    }
+    return std::max(std::abs(x), std::abs(y));
 }
 
 bool OnScreen(const std::string& name, float margin) {

@@ -41,6 +41,9 @@ bool ClearOfMiddle(const std::string& first, const std::string& second);
 bool Under(const std::string& first, const std::string& second, float gap);
 /// How much of the image on the object is filled, from 0 to 1; none when the object has no image.
 std::optional<float> FillOf(const std::string& name);
+/// The larger of the object's scales across and up within its screen (its own times its parents'), such as a popup
+/// growing in from nothing.
+float ScaleOf(const std::string& name);
 /// The object is drawn and what it shows stays at least `margin` pixels inside every edge of the screen.
 bool OnScreen(const std::string& name, float margin);
 /// The object is drawn inside a scroll view and its centre lies within `distance` pixels of the centre of the

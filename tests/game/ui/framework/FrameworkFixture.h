@@ -84,11 +84,12 @@ protected:
         return screen;
     }
 
-    /// A popup template `Name` with a two-button component; `animated` adds the two-state animator.
-    void AddPopup(const std::string& name, int priority, bool animated = false, bool avoidQueue = false) {
+    /// A popup template `Name` with a two-button component; `animated` adds an animator, by default the two-state one.
+    void AddPopup(const std::string& name, int priority, bool animated = false, bool avoidQueue = false,
+                  const std::string& controller = "anim/two.controller") {
         std::ofstream file(content / ("ui/Popups/" + name + ".yaml"));
         file << "name: " << name << "\nactive: false\ntag: Popup\ncomponents:\n";
-        if (animated) file << "  Animator: { controller: anim/two.controller, updateMode: UnscaledTime }\n";
+        if (animated) file << "  Animator: { controller: " << controller << ", updateMode: UnscaledTime }\n";
         file << "  Popup2Btn: { _isDeviceBackButtonCancel: true, _isBackgroundTapCancel: true"
              << (animated ? ", _animator: $" + name : std::string()) << " }\n";
         popups->_popupList.push_back({name, name, priority, avoidQueue});

@@ -259,3 +259,33 @@ TEST_F(PopupHandlerTest, APopupBuiltAheadIsTakenByItsNextShowingOnly) {
     EXPECT_NE(records.at("Offer")->popupObject, ahead[0]);
     EXPECT_TRUE(records.at("Offer")->popupObject->ActiveInHierarchy());
 }
+
+TEST_F(PopupHandlerTest, APopupIsFirstDrawnAtTheStartOfItsEntryNeverWhole) {
+    // Whole while idle, as templates are authored; the entry grows it from nothing.
+    AnimationAssets::Put("anim/grow.controller",
+                         MakeShared<const AnimatorController>(AnimatorController::FromJson(ParseYaml(R"(
+defaultState: Idle
+parameters: [{ name: OnEnter, type: Trigger }, { name: OnExit, type: Trigger }]
+states: [{ name: Idle, clip: idle }, { name: Enter, clip: grow }]
+transitions: [{ from: Any, to: Enter, conditions: [{ parameter: OnEnter }] }]
+clips:
+  idle: { curves: [{ property: localScale.x, keys: [[0, 1]] }] }
+  grow: { curves: [{ property: localScale.x, keys: [[0, 0], [0.2, 1]] }] }
+)"),
+                                                                                           "grow")));
+    AddPopup("Grow", 1, true, false, "anim/grow.controller");
+    Frames(1);
+    // Shown after this frame's animators have stepped, as from a routine at the end of a frame: nothing steps
+    // it again before the next drawing.
+    Show("Grow");
+    auto popup = records.at("Grow")->popupObject;
+    ASSERT_TRUE(popup && popup->ActiveInHierarchy());
+    EXPECT_EQ(popup->transform().localScale.x, 0);
+    Frames(1);
+    EXPECT_GT(popup->transform().localScale.x, 0);
+    EXPECT_LT(popup->transform().localScale.x, 1);
+    EXPECT_EQ(popups->mActivePopupRef(), nullptr); // still entering
+    Frames(8);
+    EXPECT_EQ(popup->transform().localScale.x, 1);
+    EXPECT_EQ(popups->mActivePopupRef(), records.at("Grow"));
+}

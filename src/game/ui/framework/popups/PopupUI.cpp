@@ -55,8 +55,14 @@ void PopupUI::SetDictionaryData(const Dict<std::string, std::string>& data) {
 }
 
 Routine PopupUI::PlayInAnim() {
-    co_await WaitWhile([this] { return pauseInAnimation; });
+    // A wait always takes a frame, so it is made only while the content is being prepared: the entry starts in the
+    // frame the popup is shown.
+    if (pauseInAnimation) co_await WaitWhile([this] { return pauseInAnimation; });
     ScreenUI::SetTrigger(_animator, _inAnimCondition);
+    // The animator takes the trigger now rather than at its next step, which may come after this frame is drawn:
+    // the popup is drawn first at the entry's start (grown from nothing), never whole for a frame before it. Its
+    // components have woken by now, at the template's own scale.
+    if (_animator && _animator->IsActiveAndEnabled()) _animator->Advance(0);
     co_await WaitUntil([this] { return ScreenUI::IsCurrentAnimatorStateName(_animator, _enterState); });
     co_await WaitWhile([this] { return ScreenUI::IsCurrentAnimatorStateTimeComplete(_animator); });
 }
