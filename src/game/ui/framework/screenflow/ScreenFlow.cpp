@@ -71,9 +71,13 @@ UIDetails* ScreenFlow::GetScreenDetails(const std::string& screenName) {
 
 void ScreenFlow::PrefetchScreen(const std::string& screenName) const {
     auto* display = Display::Current();
-    auto linker = FindObjectOfType<UILinker>();
-    auto* details = linker ? linker->GetUIScreenDetails(screenName) : nullptr;
-    if (display && details && details->_screenUI) display->PrefetchPagesOf(details->_screenUI->object());
+    if (!display) return;
+    // The scene that has the screen: a loading scene about to go may stand beside it.
+    for (const auto& linker : FindObjectsOfType<UILinker>())
+        if (auto* details = linker->GetUIScreenDetails(screenName); details && details->_screenUI) {
+            display->PrefetchPagesOf(details->_screenUI->object());
+            return;
+        }
 }
 
 void ScreenFlow::SetScreenDetails(const std::string& screenName, const Ref<ScreenUI>& ui) {
