@@ -25,18 +25,6 @@ Color Color::FromHex(std::string_view hex) {
     return {parts[0], parts[1], parts[2], parts[3]};
 }
 
-Affine2 Affine2::Compose(Vec2 t, float degrees, Vec2 s) {
-    // Most placements turn not at all: the same products with a cosine of one and a sine of zero, without the
-    // trigonometry, so the result is the same to the last bit.
-    if (degrees == 0) {
-        float sn = degrees; // the sine of a signed zero is that zero
-        return {s.x, sn * s.x, -sn * s.y, s.y, t.x, t.y};
-    }
-    float r = degrees * Deg2Rad;
-    float cs = std::cos(r), sn = std::sin(r);
-    return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
-}
-
 Affine2 Affine2::Inverse() const {
     float det = Determinant();
     if (det == 0 || !std::isfinite(det)) throw ArgumentError("The transform cannot be inverted");

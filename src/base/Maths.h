@@ -103,6 +103,19 @@ inline constexpr float Pi = 3.14159265358979f;
 inline constexpr float Deg2Rad = Pi / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / Pi;
 
+// Inline: every placement up the hierarchy composes one, many times a frame.
+inline Affine2 Affine2::Compose(Vec2 t, float degrees, Vec2 s) {
+    // Most placements turn not at all: the same products with a cosine of one and a sine of zero, without the
+    // trigonometry, so the result is the same to the last bit.
+    if (degrees == 0) {
+        float sn = degrees; // the sine of a signed zero is that zero
+        return {s.x, sn * s.x, -sn * s.y, s.y, t.x, t.y};
+    }
+    float r = degrees * Deg2Rad;
+    float cs = std::cos(r), sn = std::sin(r);
+    return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+}
+
 /// To the nearest integer, halves to the even neighbour; ArgumentError for NaN or out of range.
 int RoundToInt(float f);
 int FloorToInt(float f);

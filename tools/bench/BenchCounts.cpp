@@ -6,6 +6,7 @@
 #include "bench/GameBenchParts.h"
 
 #include "engine/input/Input.h"
+#include "engine/text/GlyphCache.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -190,6 +192,12 @@ void CountInProcess(const Settings& s) {
         // A mouse over the screen, so that every frame tests it against what is drawn.
         Input::MovePointer(0, {width / 2.0f, height / 2.0f});
         auto run = [&] {
+            // Glyphs queued ahead for a popup (the level's continue offer, built hidden at its start) are rasterised
+            // a few in each drawn frame, which the timed run's first drawn frames of the level do; a level played
+            // up to here without drawing still holds them, and the counted frames would rasterise them.
+            auto& glyphs = game.launch->Host().Screen().Glyphs();
+            while (glyphs.QueuedAhead() > 0)
+                glyphs.RasteriseAhead(std::numeric_limits<int>::max(), std::chrono::hours(1));
             game.Frame(true);
             game.counting = true;
             for (int i = 0; i < countedRun; ++i)

@@ -468,11 +468,25 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
 }
 
 std::size_t DrawOrder::FirstShown() const {
+    // Each view's map is worked out once for all its entries (nothing changes it while they are asked); a view past
+    // the room kept here is worked out for each.
+    constexpr std::size_t room = 16;
+    Affine2 toClip[room];
+    bool known[room] = {};
+    auto worldToClip = [&](int view) {
+        auto v = static_cast<std::size_t>(view);
+        if (v >= room) return views[v].WorldToClip();
+        if (!known[v]) {
+            toClip[v] = views[v].WorldToClip();
+            known[v] = true;
+        }
+        return toClip[v];
+    };
     // The topmost cover outside every mask hides all before it: a mask opened before it is closed before it too.
     for (std::size_t i = entries.size(); i-- > 0;) {
         const Entry& e = entries[i];
         if (e.kind == Entry::Kind::Draw && e.draws && e.clip < 0 && e.renderable &&
-            e.renderable->Covers(views[static_cast<std::size_t>(e.view)].WorldToClip(), e.alpha))
+            e.renderable->Covers(worldToClip(e.view), e.alpha))
             return i;
     }
     return 0;
@@ -485,6 +499,7 @@ void DrawOrder::Draw(Display& display) {
     auto& pushed = pushedScratch;
     pushed.assign(entries.size(), false);
     int currentView = -1;
+    float pixelsPerUnit = 1;
     hidden = FirstShown();
     for (std::size_t i = hidden; i < entries.size(); ++i) {
         Entry& e = entries[i];
@@ -496,9 +511,11 @@ void DrawOrder::Draw(Display& display) {
         if (!e.renderable || (e.kind == Entry::Kind::Draw && !e.draws)) continue;
         if (e.view != currentView) {
             currentView = e.view;
-            renderer.SetView(ToRender(views[static_cast<std::size_t>(e.view)].WorldToClip()));
+            const View& view = views[static_cast<std::size_t>(e.view)];
+            renderer.SetView(ToRender(view.WorldToClip()));
+            pixelsPerUnit = view.PixelsPerUnit();
         }
-        DrawContext context{renderer, display, e.key, e.alpha, views[static_cast<std::size_t>(e.view)].PixelsPerUnit()};
+        DrawContext context{renderer, display, e.key, e.alpha, pixelsPerUnit};
         try {
             if (e.kind == Entry::Kind::PushMask)
                 pushed[i] = e.renderable->PushAsMask(context, e.inverted);

@@ -28,12 +28,6 @@ const ComponentType::Operation* ComponentType::FindOperation(std::string_view op
     return nullptr;
 }
 
-bool ComponentType::Is(const ComponentType& other) const {
-    for (const ComponentType* t = this; t; t = t->parent)
-        if (t == &other) return true;
-    return false;
-}
-
 bool ComponentType::HasMark(std::string_view field, FieldMark mark) const {
     for (const ComponentType* t = this; t; t = t->parent)
         for (const auto& m : t->marks)

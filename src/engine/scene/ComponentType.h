@@ -88,8 +88,12 @@ struct ComponentType {
 
     /// The operation of this type or a base type, or nullptr.
     const Operation* FindOperation(std::string_view operation) const;
-    /// Whether this type is `other` or derives from it.
-    bool Is(const ComponentType& other) const;
+    /// Whether this type is `other` or derives from it. Inline: every search by type asks it of each component.
+    bool Is(const ComponentType& other) const {
+        for (const ComponentType* t = this; t; t = t->parent)
+            if (t == &other) return true;
+        return false;
+    }
     /// Whether `field` (of this type or a base type) carries `mark`.
     bool HasMark(std::string_view field, FieldMark mark) const;
 };

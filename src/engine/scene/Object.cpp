@@ -8,7 +8,11 @@
 #include <limits>
 
 Object::Object(std::string name) : name(std::move(name)) {}
-Object::~Object() = default;
+Object::~Object() {
+    // A child kept alive elsewhere outlives this object: its plain pointer to it must not.
+    for (auto& k : children)
+        if (k->parentObject == this) k->parentObject = nullptr;
+}
 
 Ref<Object> Object::Create(std::string name, const Ref<Object>& parent) {
     auto o = ObjectAccess::Make(std::move(name));

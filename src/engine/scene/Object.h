@@ -104,6 +104,9 @@ private:
     std::string tag = "Untagged";
     Transform transformData{*this};
     std::weak_ptr<Object> parent;
+    // The same parent as a plain pointer, for the walks up the hierarchy that every placement makes: set and
+    // cleared with `parent`, and cleared by the parent as it is freed, so it never outlives the parent's memory.
+    Object* parentObject = nullptr;
     std::vector<std::shared_ptr<Object>> children;
     std::vector<std::shared_ptr<Component>> components;
     std::weak_ptr<SceneData> scene;

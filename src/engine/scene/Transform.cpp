@@ -14,12 +14,24 @@ Affine2 LocalOf(const Transform& t) {
     return Affine2::Compose(t.localPosition.XY(), t.localRotation, t.localScale.XY());
 }
 
-/// The parents' map first, then this one's, in the order of the multiplications a recursive walk makes, so that
-/// every placement comes out the same to the last bit whichever walk asks.
+/// The parents' map first, then this one's: the root's map times each child's on the way down, in the order of the
+/// multiplications a recursive walk makes, so that every placement comes out the same to the last bit whichever
+/// walk asks.
 Affine2 WorldOf(const Object& o) {
-    Affine2 local = LocalOf(o.transform());
-    if (const Object* p = ParentOf(o)) return WorldOf(*p) * local;
-    return local;
+    // The chain is walked up once and multiplied down; a chain deeper than the room kept here goes on above it.
+    constexpr int room = 32;
+    const Object* chain[room];
+    int depth = 0;
+    const Object* top = &o;
+    for (const Object* p = ParentOf(o); p && depth < room - 1; p = ParentOf(*p)) {
+        chain[depth++] = top;
+        top = p;
+    }
+    const Object* above = ParentOf(*top);
+    Affine2 m = above ? WorldOf(*above) * LocalOf(top->transform()) : LocalOf(top->transform());
+    while (depth > 0)
+        m = m * LocalOf(chain[--depth]->transform());
+    return m;
 }
 
 float ParentsZ(const Object& o) {

@@ -106,10 +106,12 @@ void ObjectAccess::Place(const std::shared_ptr<Object>& o, const std::shared_ptr
     object_detail::StructureChanged();
     if (parent) {
         o->parent = parent;
+        o->parentObject = parent.get();
         o->scene.reset();
         parent->children.push_back(o);
     } else {
         o->parent.reset();
+        o->parentObject = nullptr;
         o->scene = scene;
         scene->roots.push_back(o);
     }
@@ -124,6 +126,7 @@ void ObjectAccess::Detach(Object& o) {
         std::erase(s->roots, self);
     }
     o.parent.reset();
+    o.parentObject = nullptr;
     o.scene.reset();
 }
 
@@ -220,6 +223,7 @@ std::shared_ptr<Object> ObjectAccess::CloneTree(const Object& source, component_
         if (k->Ended()) continue;
         auto child = CloneTree(*k, copies, made);
         child->parent = o;
+        child->parentObject = o.get();
         o->children.push_back(child);
     }
     return o;

@@ -135,7 +135,7 @@ public:
     /// The live parent, or nullptr for a root or under a destroyed parent; it makes no reference, for the walks
     /// up the hierarchy that every placement asks for.
     static const Object* LiveParent(const Object& o) {
-        const Object* p = o.parent.lock().get();
+        const Object* p = o.parentObject;
         return p && !p->Ended() ? p : nullptr;
     }
     static bool ActiveSelf(const Object& o) { return o.activeSelf; }

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+#include <vector>
+
 namespace {
 struct Binding {
     Ref<Object> target;
@@ -117,6 +121,63 @@ TEST(Transform, ReparentingKeepsTheWorldPlacementWhenAsked) {
     EXPECT_NEAR(c->transform().localScale.x, 0.5f, 1e-6);
     c->SetParent(Ref<Object>(), false);
     EXPECT_NEAR(c->transform().Position().x, 10, 1e-4);
+}
+
+// Each placement is the root's map times each child's on the way down, whatever the depth of the chain.
+TEST(Transform, AWorldMapIsTheProductDownTheWholeChain) {
+    for (int depth : {1, 2, 31, 32, 33, 70}) {
+        auto top = Object::Create("Top");
+        Ref<Object> at = top;
+        Affine2 expected;
+        for (int i = 0; i <= depth; ++i) {
+            if (i > 0) at = Object::Create("Link", at);
+            auto& t = at->transform();
+            t.localPosition = {0.5f * static_cast<float>(i) - 3, 1.25f - static_cast<float>(i % 7), 0.25f};
+            t.localRotation = i % 3 == 0 ? 0.0f : 7.5f * static_cast<float>(i);
+            t.localScale = {1 + 0.01f * static_cast<float>(i % 5), i % 4 == 1 ? -1.0f : 1.0f, 1};
+            Affine2 local = Affine2::Compose(t.localPosition.XY(), t.localRotation, t.localScale.XY());
+            expected = i == 0 ? local : expected * local;
+        }
+        Affine2 m = at->transform().LocalToWorld();
+        EXPECT_EQ((std::array{m.a, m.b, m.c, m.d, m.tx, m.ty}),
+                  (std::array{expected.a, expected.b, expected.c, expected.d, expected.tx, expected.ty}))
+            << depth;
+        EXPECT_FLOAT_EQ(at->transform().Position().z, 0.25f * static_cast<float>(depth + 1)) << depth;
+        Destroy(top);
+    }
+}
+
+// The walk up the parents follows every way a parent is set, changed or lost: a copy's children under the copy, a
+// child taken out to the root, and a child that outlives its parent placed as a root from then on.
+TEST(Transform, ChildrenArePlacedUnderTheParentTheyHaveNow) {
+    auto original = Object::Create("Shelf");
+    original->transform().localPosition = {100, 0};
+    auto jar = Object::Create("Jar", original);
+    jar->transform().localPosition = {5, 5};
+
+    auto copy = Instantiate(original);
+    copy->transform().localPosition = {-50, 20};
+    EXPECT_EQ(copy->FindChild("Jar")->transform().Position(), (Vec3{-45, 25, 0}));
+    EXPECT_EQ(jar->transform().Position(), (Vec3{105, 5, 0}));
+
+    jar->SetParent(Ref<Object>(), false);
+    EXPECT_EQ(jar->transform().Position(), (Vec3{5, 5, 0}));
+    jar->SetParent(copy, false);
+    EXPECT_EQ(jar->transform().Position(), (Vec3{-45, 25, 0}));
+
+    Destroy(original);
+    Destroy(copy);
+
+    // A parent freed while a child of it is held, without being destroyed first (as when the world is torn down).
+    auto shelf = std::make_shared<Object>("Shelf");
+    shelf->transform().localPosition = {1000, 1000};
+    auto cup = Object::Create("Cup", Ref<Object>(shelf));
+    cup->transform().localPosition = {5, 5};
+    EXPECT_EQ(cup->transform().Position(), (Vec3{1005, 1005, 0}));
+    std::shared_ptr<Object> held = object_detail::ChildrenOf(*shelf).at(0);
+    shelf.reset();
+    EXPECT_EQ(held->transform().Position(), (Vec3{5, 5, 0}));
+    EXPECT_EQ(held->transform().LocalToWorld().tx, 5);
 }
 } // namespace
 
