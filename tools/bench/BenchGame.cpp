@@ -325,7 +325,8 @@ bool CloseHubsAsk(Game& game) {
 /// later: two visits so prepared seat the same guests. Answers the game seconds its kitchen ran and the real seconds
 /// they took.
 std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>& levelFrames,
-                                      std::optional<std::uint32_t> seating, bool drawWayIn) {
+                                      std::optional<std::uint32_t> seating, bool drawWayIn,
+                                      const std::function<void()>& tapFrame) {
     // The daily calendar opens over the hub once a day from the fifth level on, and the inbox's parcel a few days
     // later; a player collects them. The hub may greet the player with an offer, the question whether they like the
     // game, the invitation to the players' community, the cake tower or a tour's words; a player closes them.
@@ -493,7 +494,10 @@ std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>
                 },
                 [&](Vec2 point) {
                     Input::PressPointer(0, point);
-                    game.Frame(false);
+                    if (tapFrame)
+                        tapFrame();
+                    else
+                        game.Frame(false);
                     Input::ReleasePointer(0, point);
                 },
                 900);

@@ -275,35 +275,34 @@ Figures Frames(const Settings& s) {
     if (auto* facade = DataProvider::instance.TryGet(); facade && s.flushInFrame)
         facade->saveSystem().FlushInBackground(false);
     int flushes = 0;
-    PlayFromHub(
-        game,
-        [&](int n) {
-            for (int i = 0; i < n; ++i) {
-                double saved = savingMs();
-                int pages = sprites.LoadedPages();
-                int flushed = platform::FlushesOnThisThread();
-                auto realized = render::FileTexture::RealizedSoFar();
-                long glyphs = glyphCache.Rasterised();
-                bool rasterise = samples.size() % 2 == 0;
-                auto t = game.Frame(true, rasterise);
-                flushes += platform::FlushesOnThisThread() - flushed;
-                auto after = render::FileTexture::RealizedSoFar();
-                samples.push_back({LiveObjects(),
-                                   rasterise,
-                                   t.update + t.drawing,
-                                   game.DrawCalls(),
-                                   t.update,
-                                   t.drawing,
-                                   savingMs() - saved,
-                                   std::max(0, sprites.LoadedPages() - pages),
-                                   t.rasterising,
-                                   t.work,
-                                   {after.pages - realized.pages, after.readingMs - realized.readingMs,
-                                    after.uploadingMs - realized.uploadingMs, after.last},
-                                   glyphCache.Rasterised() - glyphs});
-            }
-        },
-        std::nullopt, true);
+    auto sample = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            double saved = savingMs();
+            int pages = sprites.LoadedPages();
+            int flushed = platform::FlushesOnThisThread();
+            auto realized = render::FileTexture::RealizedSoFar();
+            long glyphs = glyphCache.Rasterised();
+            bool rasterise = samples.size() % 2 == 0;
+            auto t = game.Frame(true, rasterise);
+            flushes += platform::FlushesOnThisThread() - flushed;
+            auto after = render::FileTexture::RealizedSoFar();
+            samples.push_back({LiveObjects(),
+                               rasterise,
+                               t.update + t.drawing,
+                               game.DrawCalls(),
+                               t.update,
+                               t.drawing,
+                               savingMs() - saved,
+                               std::max(0, sprites.LoadedPages() - pages),
+                               t.rasterising,
+                               t.work,
+                               {after.pages - realized.pages, after.readingMs - realized.readingMs,
+                                after.uploadingMs - realized.uploadingMs, after.last},
+                               glyphCache.Rasterised() - glyphs});
+        }
+    };
+    // The frames in which a tap is pressed are the level's frames too, drawn and measured as a player's are.
+    PlayFromHub(game, sample, std::nullopt, true, [&] { sample(1); });
     // Its opening alone is 240 frames.
     if (samples.size() < 480) throw std::runtime_error("the kitchen level was over at once");
     f["kitchen_memory_mb"] = PeakMb();

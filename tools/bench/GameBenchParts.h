@@ -142,10 +142,12 @@ extern int levelsWon;
 /// plays the level's frames (by default undrawn). With `seating`, the game's random generator is given that seed
 /// just before each tap on the level's result that may lead back to the hub, whose guests are seated a frame or two
 /// later: two visits so prepared seat the same guests. With `drawWayIn`, the frames from the tap on Play to the
-/// level are drawn as the game draws them, and the level's opening is played by `levelFrames` too. Answers the game
-/// seconds its kitchen ran and the real seconds they took.
+/// level are drawn as the game draws them, and the level's opening is played by `levelFrames` too. `tapFrame` plays
+/// the frame in which a tap of the level is pressed (by default undrawn). Answers the game seconds its kitchen ran
+/// and the real seconds they took.
 std::pair<double, double> PlayFromHub(Game& game, const std::function<void(int)>& levelFrames = {},
-                                      std::optional<std::uint32_t> seating = {}, bool drawWayIn = false);
+                                      std::optional<std::uint32_t> seating = {}, bool drawWayIn = false,
+                                      const std::function<void()>& tapFrame = {});
 
 /// The frames the hub is measured by: drawn ones, a run built without the rasteriser, and the drawn ones measured. The
 /// run does not take turns with drawn frames: the software rasteriser's threads, and the caches their pixels sweep,

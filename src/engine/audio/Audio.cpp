@@ -129,6 +129,12 @@ bool Audio::Exists(std::string_view name) {
     return !FileOf(name).empty();
 }
 
+void Audio::Preload(std::string_view name) {
+    auto& s = State();
+    if (!s.open || name.empty() || s.chunks.contains(name) || FileOf(name).empty()) return;
+    Chunk(name);
+}
+
 SoundPlay Audio::PlaySound(std::string_view name, float volume, bool loop) {
     auto& s = State();
     if (!s.open) return {};

@@ -22,6 +22,9 @@ public:
 
     /// Plays a sound once (or looping); a missing sound logs an error and plays nothing.
     static SoundPlay PlaySound(std::string_view name, float volume = 1, bool loop = false);
+    /// Reads a sound now, so that its first play does not read and convert it in that frame; nothing when it is
+    /// held already, missing from the audio folder, or no device is open.
+    static void Preload(std::string_view name);
     static void StopSound(const SoundPlay& play);
     static bool IsPlaying(const SoundPlay& play);
     /// Starts music, replacing what plays; the same music again keeps playing.

@@ -52,16 +52,8 @@ void Label::SetText(std::string value) {
     MarkLayoutDirty();
 }
 
-const text::TextLayout* Label::LayoutFor(float width, float height, bool wrapping) const {
-    Display* display = Display::Current();
-    if (!display || display->Fonts().Count() == 0) return nullptr;
-    const text::FontSet* fonts = &display->Fonts();
+text::LayoutOptions Label::OptionsFor(float width, float height, bool wrapping) const {
     bool measuring = !wrapping && !(width > 0);
-    Cache::Entry& e = measuring ? cache->measure : cache->main;
-    bool same = e.layout && e.text == text && e.width == width && e.height == height && e.fontSize == fontSize &&
-                e.wrap == wrapping && e.autoSize == autoSize && e.minSize == fontSizeMin && e.maxSize == fontSizeMax &&
-                e.lineSpacing == lineSpacing && e.alignment == alignment && e.fonts == fonts;
-    if (same) return &*e.layout;
     text::LayoutOptions options;
     options.rect = {0, 0, measuring ? 1e6f : width, height > 0 ? height : 1e6f};
     options.fontSize = fontSize;
@@ -77,9 +69,22 @@ const text::TextLayout* Label::LayoutFor(float width, float height, bool wrappin
     options.minSize = fontSizeMin;
     options.maxSize = fontSizeMax;
     options.lineSpacing = lineSpacing;
+    return options;
+}
+
+const text::TextLayout* Label::LayoutFor(float width, float height, bool wrapping) const {
+    Display* display = Display::Current();
+    if (!display || display->Fonts().Count() == 0) return nullptr;
+    const text::FontSet* fonts = &display->Fonts();
+    bool measuring = !wrapping && !(width > 0);
+    Cache::Entry& e = measuring ? cache->measure : cache->main;
+    bool same = e.layout && e.text == text && e.width == width && e.height == height && e.fontSize == fontSize &&
+                e.wrap == wrapping && e.autoSize == autoSize && e.minSize == fontSizeMin && e.maxSize == fontSizeMax &&
+                e.lineSpacing == lineSpacing && e.alignment == alignment && e.fonts == fonts;
+    if (same) return &*e.layout;
     e = {text,     width,    height,    fontSize, fontSizeMin, fontSizeMax,  lineSpacing,
          wrapping, autoSize, alignment, fonts,    {},          ++layoutsMade};
-    e.layout = text::TextLayout::Build(text::RichText::Parse(text), *fonts, options);
+    e.layout = text::TextLayout::Build(text::RichText::Parse(text), *fonts, OptionsFor(width, height, wrapping));
     return &*e.layout;
 }
 
@@ -131,11 +136,22 @@ void Label::SetLook(text::TextLook& look, float alpha) const {
 }
 
 void Label::PrimeGlyphs(const std::string& more) const {
+    auto r = rectTransform().GetRect();
+    if (auto layout = LayoutFor(r.width, r.height, wrap)) Prime(*layout, more);
+}
+
+void Label::PrimeGlyphsOf(const std::string& other) const {
+    Display* display = Display::Current();
+    if (!display || display->Fonts().Count() == 0) return;
+    auto r = rectTransform().GetRect();
+    Prime(text::TextLayout::Build(text::RichText::Parse(text::ResolveKoreanParticles(other)), display->Fonts(),
+                                  OptionsFor(r.width, r.height, wrap)),
+          {});
+}
+
+void Label::Prime(const text::TextLayout& layout, const std::string& more) const {
     Display* display = Display::Current();
     if (!display) return;
-    auto r = rectTransform().GetRect();
-    auto layout = LayoutFor(r.width, r.height, wrap);
-    if (!layout) return;
     // As drawn: the view's pixels per unit (an overlay canvas draws in screen pixels) times the label's scale.
     float pixelsPerUnit = 1;
     if (auto canvas = GetComponentInParent<Canvas>(true))
@@ -147,11 +163,11 @@ void Label::PrimeGlyphs(const std::string& more) const {
     cache->restScale = look.rasterScale;
     SetLook(look, 1);
     const text::FontSet& fonts = display->Fonts();
-    display->TextPainter().Prime(fonts, *layout, look);
+    display->TextPainter().Prime(fonts, layout, look);
     if (more.empty()) return;
     text::LayoutOptions options;
     options.rect = {0, 0, 1e6f, 1e6f};
-    options.fontSize = layout->fontSize;
+    options.fontSize = layout.fontSize;
     options.wrap = false;
     look.visibleCharacters = -1;
     display->TextPainter().Prime(fonts, text::TextLayout::Build(text::RichText::Parse(more), fonts, options), look);

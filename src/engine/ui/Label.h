@@ -12,6 +12,7 @@
 namespace text {
 class FontSet;
 class TextLayout;
+struct LayoutOptions;
 struct TextLook;
 } // namespace text
 
@@ -58,6 +59,9 @@ public:
     /// few a frame, with those of `more` (digits and signs a count will show) in the size and look of its text:
     /// for a screen built ahead whose first drawing should not rasterise them all.
     void PrimeGlyphs(const std::string& more = {}) const;
+    /// Queues the glyphs `other` would draw in this label, laid out in its place as its own text is (auto-size
+    /// included), for rasterising ahead: a text a screen built ahead fills in as it opens.
+    void PrimeGlyphsOf(const std::string& other) const;
     void OnPointerClick(PointerEvent& event) override;
     /// Only a label with links takes taps itself; others leave them to the control around them.
     bool AcceptsPointer() const override;
@@ -71,6 +75,10 @@ public:
 private:
     struct Cache;
     const text::TextLayout* LayoutFor(float width, float height, bool wrapping) const;
+    /// How a text is laid out in a rectangle of this size; `measuring` for a preferred width, unwrapped.
+    text::LayoutOptions OptionsFor(float width, float height, bool wrapping) const;
+    /// Queues the glyphs of `layout` drawn where the label rests now, and those of `more` in its text's size.
+    void Prime(const text::TextLayout& layout, const std::string& more) const;
     /// The look's fields that come from the label's own settings; `alpha` fades the outline with the text.
     void SetLook(text::TextLook& look, float alpha) const;
     std::unique_ptr<Cache> cache;

@@ -118,6 +118,19 @@ TEST(Audio, PlaysStopsAndMutesOnTheDummyDeviceAndNamesMissingSounds) {
     EXPECT_TRUE(Audio::Silent());
 }
 
+TEST(Audio, APreloadedSoundIsReadOnceAheadAndPlaysFromWhatWasRead) {
+    TempFolder folder;
+    WriteTone(folder / "tone.wav");
+    Audio::Open(folder.Path());
+    ASSERT_FALSE(Audio::Silent());
+    Audio::Preload("tone");
+    Audio::Preload("nothing"); // missing: nothing is read and nothing is said
+    // The file is not read again at the first play.
+    std::filesystem::remove(folder / "tone.wav");
+    EXPECT_TRUE(Audio::IsPlaying(Audio::PlaySound("tone")));
+    Audio::Close();
+}
+
 // A machine with no sound card and no sound server plays on the dummy device, and says so in one line instead of
 // the drivers' complaints.
 TEST(Audio, WithoutASoundDeviceOpensSilentlyWithOneLine) {

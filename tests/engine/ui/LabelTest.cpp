@@ -168,4 +168,42 @@ TEST_F(LabelTest, AGrowingLabelDrawsFromItsRestingGlyphsAndAPrimedOneFindsThemRe
     EXPECT_TRUE(display->DrawToImage(640, 360).pixels == held.pixels);
 }
 
+TEST_F(LabelTest, ATextPrimedForAHiddenLabelIsReadyWhenTheLabelShowsIt) {
+    // Texts a screen fills in as it opens: a heading that auto-size shrinks to fit, and words that wrap.
+    struct Case {
+        const char* what;
+        Vec2 size;
+        bool autoSize, wrap;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"shrunk to fit", {260, 60}, true, false, "Goal not reached"},
+        {"wrapped", {300, 200}, false, true, "Serve every guest before the time is up"},
+    };
+    text::GlyphCache& glyphs = display->Glyphs();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto canvas = MakeCanvas(640, 360);
+        auto label = MakeLabel(canvas, c.size, "");
+        label->outline = true;
+        label->autoSize = c.autoSize;
+        label->fontSizeMin = 10;
+        label->fontSizeMax = 40;
+        label->wrap = c.wrap;
+        label->object().SetActive(false);
+        display->DrawToImage(640, 360);
+        label->PrimeGlyphsOf(c.text);
+        EXPECT_GT(glyphs.QueuedAhead(), 0u);
+        while (glyphs.RasteriseAhead(4, std::chrono::seconds(10)) > 0) {
+        }
+        long primed = glyphs.Rasterised();
+        label->SetText(c.text);
+        label->object().SetActive(true);
+        display->DrawToImage(640, 360);
+        EXPECT_EQ(glyphs.Rasterised(), primed) << "the first drawing rasterises nothing";
+        DestroyImmediate(canvas);
+        glyphs.Clear();
+    }
+}
+
 } // namespace

@@ -2,14 +2,17 @@
 
 #include "base/Errors.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/audio/Audio.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/persistence/DataProvider.h"
 #include "game/events/EventManager.h"
 #include "game/events/event_system/EventOnTheFlyManager.h"
 #include "game/kitchen/customers/ChefController.h"
+#include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/level/CuisineTables.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/PowerupData.h"
+#include "game/kitchen/stations/StationControl.h"
 #include "game/kitchen/stations/food/FoodData.h"
 #include "game/meta/leaderboard/CuisineLeaderboard.h"
 #include "game/ui/framework/links/GameLink.h"
@@ -42,6 +45,30 @@ void DataReferenceProvider::Awake() {
         [&] { powerupData = MakeShared<PowerupData>(PowerupData::FromJson(text.str())); });
 }
 
+namespace {
+
+/// Reads the sounds the kitchen's stations and seats name while the scene loads, behind the loading screen: read at
+/// its first play, each held up the frame it first played in (a station's first cooking, its first drink).
+void PreloadKitchenSounds() {
+    if (Audio::Silent()) return;
+    struct Sounds : FieldInspector {
+        const ComponentType* type = nullptr;
+        void Text(std::string_view field, std::string_view value) override {
+            if (!value.empty() && type->HasMark(field, FieldMark::Sound)) Audio::Preload(value);
+        }
+    } sounds;
+    auto read = [&sounds](const Component& component) {
+        sounds.type = &component.GetComponentType();
+        if (sounds.type->inspectFields) sounds.type->inspectFields(component, sounds);
+    };
+    for (const auto& station : FindObjectsOfType<StationControl>(true))
+        read(*station);
+    for (const auto& seat : FindObjectsOfType<CustomerControl>(true))
+        read(*seat);
+}
+
+} // namespace
+
 void DataReferenceProvider::Start() {
     if (EventManager::IsInsideEvent()) {
         StartRoutine(StartInsideEvent());
@@ -51,6 +78,7 @@ void DataReferenceProvider::Start() {
     if (!manager) return;
     manager->FetchAllReferences();
     manager->LoadCuisine();
+    PreloadKitchenSounds();
 }
 
 Routine DataReferenceProvider::StartInsideEvent() {
@@ -59,6 +87,7 @@ Routine DataReferenceProvider::StartInsideEvent() {
     // The level loads without waiting for the event screen's template.
     LoadEventScreen();
     if (auto manager = GameManager::instance) manager->LoadCuisine();
+    PreloadKitchenSounds();
 }
 
 void DataReferenceProvider::LoadEventScreen() {

@@ -27,6 +27,7 @@
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/ScreenFlow.h"
+#include "game/ui/levelscreens/GoalNotReachedScreenController.h"
 #include "game/upgrades/decor/DecorHandler.h"
 
 REGISTER(LevelDataHandler)
@@ -377,8 +378,14 @@ void LevelDataHandler::ShowGoalNotMetPopUp() {
 }
 
 void LevelDataHandler::BuildGoalNotMetPopUpAhead() {
-    if (auto popups = Kelvane::Popup::VxPopupFlow::Instance())
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    if (!popups) return;
+    auto built =
         popups->BuildAhead(EventManager::IsInsideEvent() ? popups->eventGoalNotMetPopup : popups->goalNotMetPopup);
+    // The texts its showing fills in are known but for the outcome: their glyphs are rasterised ahead too.
+    if (auto offer =
+            built ? built->GetComponent<GoalNotReachedScreenController>() : Ref<GoalNotReachedScreenController>())
+        offer->PrimeFilledTexts();
 }
 
 void LevelDataHandler::FireResultListener(bool won) {

@@ -145,6 +145,23 @@ void GoalNotReachedScreenController::InitfillData() {
     LevelScreens::SetText(retryCostWithAd, ToText(retryCost));
 }
 
+void GoalNotReachedScreenController::PrimeFilledTexts() const {
+    auto first =
+        GoalNotMetOffer::For(LevelScreens::Link().GetLevelNotCompletedData(), MainGoalFailCost, SubGoalFailCost);
+    if (HeadingText)
+        for (const char* key : {"LevelFail_GoalNotReached", "LevelFail_ByTime"})
+            HeadingText->PrimeGlyphsOf(LevelScreens::Translate(key));
+    if (GraceSecondChanceDialogueBoxText)
+        GraceSecondChanceDialogueBoxText->PrimeGlyphsOf(
+            GoalNotMetTexts::GetTranslation("Second_Chance_GoalNotMetPopup"));
+    if (GraceTimeAndCustomerDialogueBoxText)
+        GraceTimeAndCustomerDialogueBoxText->PrimeGlyphsOf(GoalNotMetTexts::GetTranslation(
+            "ExtraTime_ExtraCustomer_GoalNotMetPopup", first.graceExtraTime, first.graceExtraCustomers));
+    if (GraceTimeText)
+        GraceTimeText->PrimeGlyphsOf(
+            GoalNotMetTexts::GetTranslation("GoalNotMetPopup_ExtraSeconds", first.graceExtraTime));
+}
+
 void GoalNotReachedScreenController::Continue() {
     if (decision.IsDecided()) return;
     LevelScreens::PlayClickSound();

@@ -23,6 +23,10 @@ public:
     void GoalNotMetHidePopupCallback();
 
     const GoalNotMetOffer& Offer() const { return offer; }
+    /// Queues for rasterising ahead the glyphs of the texts a showing fills in that the level already tells: either
+    /// heading, and the grace's words of either kind with the offer of the level's first loss. Called on the popup
+    /// built ahead at a level's start, so that its first drawing finds them ready.
+    void PrimeFilledTexts() const;
     LevelFailHighlightHUD Highlighted() const { return HighlightedHUD; }
 
     float PatienceToIncrease = 80;

@@ -1,5 +1,11 @@
 #include "LevelScreensFixture.h"
 
+#include "engine/draw/Display.h"
+#include "engine/draw/Screen.h"
+#include "engine/text/GlyphCache.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DisplayFixture.h"
+
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/online/backend/InternetChecker.h"
 #include "game/ui/levelscreens/GoalNotReachedScreenController.h"
@@ -45,6 +51,52 @@ TEST_F(GoalNotMetPopupTest, ShowsTheGraceThatTheContinueGrantsAtThePriceOfTheLar
     EXPECT_EQ(popup->Highlighted(), GoalNotReachedScreenController::LevelFailHighlightHUD::TimerIcon);
     EXPECT_TRUE(popup->oneGO->ActiveSelf());
     EXPECT_FALSE(popup->twoGO->ActiveSelf());
+}
+
+TEST_F(GoalNotMetPopupTest, TheTextsItFillsInAsItOpensAreRasterisedAhead) {
+    Display display(HeadlessDisplayOptions());
+    if (display.Fonts().Count() == 0) display.Fonts().Add("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf");
+    Screen::SetSize(640, 360);
+    auto canvas = Object::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceOverlay;
+    popupObject->SetParent(canvas, false);
+    auto label = [&](const char* name, Vec2 size) {
+        // Each in a box of its own, which the showing shows or hides.
+        auto made = NewLabel(Object::Create(std::string(name) + "Box", popupObject), name);
+        made->rectTransform().sizeDelta = size;
+        return made;
+    };
+    // As authored: a heading that shrinks to fit its ribbon, and the grace's words wrapped in their box.
+    popup->HeadingText = label("Title", {500, 100});
+    popup->HeadingText->autoSize = true;
+    popup->HeadingText->wrap = false;
+    popup->HeadingText->fontSize = popup->HeadingText->fontSizeMax = 50;
+    popup->HeadingText->fontSizeMin = 28;
+    popup->HeadingText->outline = true;
+    popup->GraceTimeAndCustomerDialogueBoxText = label("Box", {740, 80});
+    popup->GraceTimeText->rectTransform().sizeDelta = {250, 60};
+    LocalizationManager::AddDataToLibrary("Common_UI", R"([
+        {"localizeKey":"LevelFail_ByTime","localizeValue":"Out of time!"},
+        {"localizeKey":"LevelFail_GoalNotReached","localizeValue":"Goal not reached"},
+        {"localizeKey":"GoalNotMetPopup_ExtraSeconds","localizeValue":"+{0} Sec"},
+        {"localizeKey":"ExtraTime_ExtraCustomer_GoalNotMetPopup","localizeValue":"Get {0} more seconds and {1} guests"}])");
+    // Built ahead: the labels' own glyphs and the digits of the counts are queued, then what the showing fills in.
+    for (const auto& each : popupObject->GetComponentsInChildren<Label>(true))
+        each->PrimeGlyphs("0123456789+-:%");
+    popup->PrimeFilledTexts();
+    text::GlyphCache& glyphs = display.Glyphs();
+    while (glyphs.RasteriseAhead(4, std::chrono::seconds(10)) > 0) {
+    }
+    long primed = glyphs.Rasterised();
+    Open();
+    display.DrawToImage(640, 360);
+    LocalizationManager::RemoveDataFromLibrary("Common_UI");
+    EXPECT_EQ(popup->HeadingText->text, "Out of time!");
+    EXPECT_EQ(popup->GraceTimeAndCustomerDialogueBoxText->text, "Get 15 more seconds and 3 guests");
+    EXPECT_EQ(glyphs.Rasterised(), primed) << "its first drawing rasterises nothing";
+    popupObject->SetParent({}, false);
+    DestroyImmediate(canvas);
 }
 
 TEST_F(GoalNotMetPopupTest, ASecondTapChargesNothingAndResumesNothing) {

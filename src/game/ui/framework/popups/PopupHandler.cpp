@@ -106,13 +106,13 @@ void PopupHandler::ShowPopup(const Shared<Popup>& popup) {
     StartRoutine(startEnterPopUp(popup));
 }
 
-void PopupHandler::BuildAhead(const Shared<Popup>& popup) {
+Ref<Object> PopupHandler::BuildAhead(const Shared<Popup>& popup) {
     auto details = popup ? GetUIPopUpDetails(popup->popupName()) : std::nullopt;
-    if (!details || details->_popupType != PopupType::Default || !_screenFlow) return;
+    if (!details || details->_popupType != PopupType::Default || !_screenFlow) return {};
     for (const auto& [prefab, instance] : mBuiltAhead)
-        if (prefab == details->_prefabName && instance && !instance->IsDestroyed()) return;
+        if (prefab == details->_prefabName && instance && !instance->IsDestroyed()) return instance;
     auto instance = LoadTemplate(*details);
-    if (!instance) return;
+    if (!instance) return {};
     mBuiltAhead.emplace_back(details->_prefabName, instance);
     // Its texts in the player's language, and the digits and signs of the counts it fills in, are rasterised ahead,
     // a few a frame, rather than all in its first drawing.
@@ -123,6 +123,7 @@ void PopupHandler::BuildAhead(const Shared<Popup>& popup) {
         bool count = text.empty() || std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
         label->PrimeGlyphs(count ? "0123456789+-:%" : "");
     }
+    return instance;
 }
 
 Ref<Object> PopupHandler::TakeBuiltAhead(const PopupDetails& details) {

@@ -61,7 +61,8 @@ public:
     /// Builds the popup's template now, hidden, so that its next showing takes it rather than building it then: for
     /// a popup that opens in a frame that should stay short, as the continue offer at a level's end. Only the game's
     /// own templates (not a live event's); nothing when one is built already or the template does not build.
-    void BuildAhead(const Shared<Popup>& popup);
+    /// Answers the instance waiting for the next showing (built now or before), or nothing.
+    Ref<Object> BuildAhead(const Shared<Popup>& popup);
     void HidePopup(const Shared<Popup>& popup);
     void HidePopup(const Shared<Popup>& popup, PopupAction completion);
     void HidePopupWithDelay(const Shared<Popup>& popup, float seconds);
