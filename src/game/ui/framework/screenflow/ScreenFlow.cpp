@@ -69,11 +69,12 @@ UIDetails* ScreenFlow::GetScreenDetails(const std::string& screenName) {
     return mUILinker ? mUILinker->GetUIScreenDetails(screenName) : nullptr;
 }
 
-void ScreenFlow::PrefetchScreen(const std::string& screenName) const {
+void ScreenFlow::PrefetchScreen(const std::string& screenName, bool afterScreenChange) const {
     auto* display = Display::Current();
     auto linker = FindObjectOfType<UILinker>();
     auto* details = linker ? linker->GetUIScreenDetails(screenName) : nullptr;
-    if (display && details && details->_screenUI) display->PrefetchPagesOf(details->_screenUI->object());
+    if (display && details && details->_screenUI)
+        display->PrefetchPagesOf(details->_screenUI->object(), afterScreenChange);
 }
 
 void ScreenFlow::SetScreenDetails(const std::string& screenName, const Ref<ScreenUI>& ui) {
