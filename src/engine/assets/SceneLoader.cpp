@@ -259,10 +259,15 @@ SceneNode FromJson(const JsonValue& value) {
 } // namespace scene_build
 
 void SceneLoader::SetContentFolder(std::filesystem::path folder) {
-    StopParsingAhead();
     auto& s = State();
-    s.folder = std::move(folder);
-    s.cache.clear();
+    // The folder it reads already: what was parsed from it stays (each file is still parsed again once it changes),
+    // and so does the worker's parsing ahead.
+    bool same = !s.folder.empty() && s.folder.lexically_normal() == folder.lexically_normal();
+    if (!same) {
+        StopParsingAhead();
+        s.folder = std::move(folder);
+        s.cache.clear();
+    }
     if (s.sourceRegistered) return;
     s.sourceRegistered = true;
     SceneManager::RegisterSceneSource([](std::string_view name, SceneBuilder& builder) {

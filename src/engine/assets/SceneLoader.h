@@ -28,7 +28,8 @@ public:
 class SceneLoader {
 public:
     /// Scenes load from `folder`/scenes/<name>.yaml and templates from `folder`/<path>.yaml. The
-    /// first call also makes the scene manager ask this loader for scenes.
+    /// first call also makes the scene manager ask this loader for scenes. Naming the folder it has already keeps
+    /// what was parsed from it; another folder starts afresh.
     static void SetContentFolder(std::filesystem::path folder);
     static std::filesystem::path ContentFolder();
     /// The file a scene name stands for: "Showcase" is scenes/Showcase.yaml.

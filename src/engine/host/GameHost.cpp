@@ -102,7 +102,9 @@ void GameHost::SetStartScene(std::string name) {
 void GameHost::ReadAheadScene(const HostOptions& options, std::string_view name) {
     try {
         const auto& content = options.content;
-        auto sprites = SceneLoader::SpritesNamedIn(content / "scenes" / (std::string(name) + ".yaml"));
+        // The host reads its scenes from the same folder and keeps this parse for the scene's load.
+        SceneLoader::SetContentFolder(content);
+        auto sprites = SceneLoader::SpritesNamedIn(SceneLoader::ScenePath(name));
         // A real window's detail follows from the desktop it opens on: its reads learn it once it is open.
         float detail = options.headless
                            ? Display::DetailOf(static_cast<float>(options.width), static_cast<float>(options.height))

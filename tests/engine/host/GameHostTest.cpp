@@ -1,9 +1,11 @@
 #include "engine/host/GameHost.h"
+#include "engine/scene/Object.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -48,6 +50,26 @@ TEST_F(HostFixture, ServicesThatFailEndTheHostAndLeaveNoWindowOpen) {
     GameHost again(options);
     EXPECT_NE(Display::Current(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(folder / "data")) << "without a wait, the host claims its folder";
+}
+
+// The launch reads the first scene's file for its pictures before the host exists; the host then parses it no
+// second time.
+TEST_F(HostFixture, TheStartSceneReadAheadIsParsedOnce) {
+    auto file = folder / "content/scenes/First.yaml";
+    std::ofstream(file) << "- name: AsReadAhead\n";
+    auto written = std::filesystem::last_write_time(file);
+    GameHost::ReadAheadScene(options, "First");
+    // Rewritten in place with the same time: only a second parse would see it.
+    std::ofstream(file) << "- name: ParsedAgain\n";
+    std::filesystem::last_write_time(file, written);
+    GameHost host(options);
+    GameHost::SetStartScene("First");
+    host.Start();
+    host.Frame(0.016f);
+    host.Frame(0.016f);
+    GameHost::SetStartScene("Showcase");
+    EXPECT_TRUE(Object::Find("AsReadAhead"));
+    EXPECT_FALSE(Object::Find("ParsedAgain"));
 }
 
 } // namespace

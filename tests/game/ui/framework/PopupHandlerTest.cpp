@@ -17,6 +17,23 @@ protected:
         popups->CancelTopmostPopUp();
         Frames(8);
     }
+    /// Whole while idle, as templates are authored; the entry grows it from nothing, the exit shrinks it away.
+    static void PutGrowController() {
+        AnimationAssets::Put("anim/grow.controller",
+                             MakeShared<const AnimatorController>(AnimatorController::FromJson(ParseYaml(R"(
+defaultState: Idle
+parameters: [{ name: OnEnter, type: Trigger }, { name: OnExit, type: Trigger }]
+states: [{ name: Idle, clip: idle }, { name: Enter, clip: grow }, { name: Exit, clip: shrink }]
+transitions:
+  - { from: Any, to: Enter, conditions: [{ parameter: OnEnter }] }
+  - { from: Any, to: Exit, conditions: [{ parameter: OnExit }] }
+clips:
+  idle: { curves: [{ property: localScale.x, keys: [[0, 1]] }] }
+  grow: { curves: [{ property: localScale.x, keys: [[0, 0], [0.2, 1]] }] }
+  shrink: { curves: [{ property: localScale.x, keys: [[0, 1], [0.2, 0]] }] }
+)"),
+                                                                                               "grow")));
+    }
 };
 } // namespace
 
@@ -261,18 +278,7 @@ TEST_F(PopupHandlerTest, APopupBuiltAheadIsTakenByItsNextShowingOnly) {
 }
 
 TEST_F(PopupHandlerTest, APopupIsFirstDrawnAtTheStartOfItsEntryNeverWhole) {
-    // Whole while idle, as templates are authored; the entry grows it from nothing.
-    AnimationAssets::Put("anim/grow.controller",
-                         MakeShared<const AnimatorController>(AnimatorController::FromJson(ParseYaml(R"(
-defaultState: Idle
-parameters: [{ name: OnEnter, type: Trigger }, { name: OnExit, type: Trigger }]
-states: [{ name: Idle, clip: idle }, { name: Enter, clip: grow }]
-transitions: [{ from: Any, to: Enter, conditions: [{ parameter: OnEnter }] }]
-clips:
-  idle: { curves: [{ property: localScale.x, keys: [[0, 1]] }] }
-  grow: { curves: [{ property: localScale.x, keys: [[0, 0], [0.2, 1]] }] }
-)"),
-                                                                                           "grow")));
+    PutGrowController();
     AddPopup("Grow", 1, true, false, "anim/grow.controller");
     Frames(1);
     // Shown after this frame's animators have stepped, as from a routine at the end of a frame: nothing steps
@@ -288,4 +294,38 @@ clips:
     Frames(8);
     EXPECT_EQ(popup->transform().localScale.x, 1);
     EXPECT_EQ(popups->mActivePopupRef(), records.at("Grow"));
+}
+
+TEST_F(PopupHandlerTest, APopupWhoseContentIsPreparedWaitsOutOfSightAtTheStartOfItsEntry) {
+    PutGrowController();
+    AddPopup("Held", 1, true, false, "anim/grow.controller");
+    AddPopup("Dropped", 1, true, false, "anim/grow.controller");
+    // Their content is being prepared from the moment they wake, as a copy of a button flying to them is.
+    for (const char* name : {"Held", "Dropped"}) {
+        std::ofstream file(content / (std::string("ui/Popups/") + name + ".yaml"));
+        file << "name: " << name << "\nactive: false\ntag: Popup\ncomponents:\n"
+             << "  Animator: { controller: anim/grow.controller, updateMode: UnscaledTime }\n"
+             << "  Popup2Btn: { _animator: $" << name << ", pauseInAnimation: true }\n";
+    }
+    Frames(1);
+    Show("Held");
+    auto popup = records.at("Held")->popupObject;
+    ASSERT_TRUE(popup && popup->ActiveInHierarchy());
+    Frames(20);
+    EXPECT_EQ(popup->transform().localScale.x, 0); // never whole while it waits
+    auto ui = popup->GetComponent<Kelvane::Popup::PopupUI>();
+    ui->pauseInAnimation = false;
+    Frames(1);
+    EXPECT_GT(popup->transform().localScale.x, 0);
+    EXPECT_LT(popup->transform().localScale.x, 1);
+    Frames(8);
+    EXPECT_EQ(popup->transform().localScale.x, 1);
+    EXPECT_EQ(popups->mActivePopupRef(), records.at("Held"));
+    Close();
+    // Closed while it still waits, it shrinks away and goes.
+    Show("Dropped");
+    Frames(5);
+    popups->HidePopup(records.at("Dropped"));
+    Frames(8);
+    EXPECT_TRUE(OpenNames().empty());
 }

@@ -55,19 +55,41 @@ void PopupUI::SetDictionaryData(const Dict<std::string, std::string>& data) {
 }
 
 Routine PopupUI::PlayInAnim() {
-    // A wait always takes a frame, so it is made only while the content is being prepared: the entry starts in the
-    // frame the popup is shown.
-    if (pauseInAnimation) co_await WaitWhile([this] { return pauseInAnimation; });
-    ScreenUI::SetTrigger(_animator, _inAnimCondition);
+    bool animated = _animator && _animator->IsActiveAndEnabled();
     // The animator takes the trigger now rather than at its next step, which may come after this frame is drawn:
     // the popup is drawn first at the entry's start (grown from nothing), never whole for a frame before it. Its
     // components have woken by now, at the template's own scale.
-    if (_animator && _animator->IsActiveAndEnabled()) _animator->Advance(0);
+    auto startEntry = [this] {
+        ScreenUI::SetTrigger(_animator, _inAnimCondition);
+        if (_animator && _animator->IsActiveAndEnabled()) _animator->Advance(0);
+    };
+    if (pauseInAnimation && animated) {
+        // While its content is being prepared (a copy of its button flying to it), the popup is held at the entry's
+        // start, out of sight, and grows in from there once it is ready.
+        startEntry();
+        heldEntrySpeed = _animator->speed;
+        _animator->speed = 0;
+        co_await WaitWhile([this] { return pauseInAnimation; });
+        ReleaseHeldEntry();
+    } else {
+        // A wait always takes a frame, so it is made only while the content is being prepared: the entry starts in
+        // the frame the popup is shown.
+        if (pauseInAnimation) co_await WaitWhile([this] { return pauseInAnimation; });
+        startEntry();
+    }
     co_await WaitUntil([this] { return ScreenUI::IsCurrentAnimatorStateName(_animator, _enterState); });
     co_await WaitWhile([this] { return ScreenUI::IsCurrentAnimatorStateTimeComplete(_animator); });
 }
 
+void PopupUI::ReleaseHeldEntry() {
+    if (!heldEntrySpeed) return;
+    if (_animator) _animator->speed = *heldEntrySpeed;
+    heldEntrySpeed.reset();
+}
+
 Routine PopupUI::PlayOutAnim() {
+    // Closed while its entry was held: the exit plays at the animator's own speed.
+    ReleaseHeldEntry();
     ScreenUI::SetTrigger(_animator, _outAnimCondition);
     co_await WaitUntil([this] { return ScreenUI::IsCurrentAnimatorStateName(_animator, _exitState); });
     co_await WaitWhile([this] { return ScreenUI::IsCurrentAnimatorStateTimeComplete(_animator); });

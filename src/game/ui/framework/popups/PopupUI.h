@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 
 #include <any>
+#include <optional>
 #include <string>
 
 #include "engine/animation/animator/Animator.h"
@@ -59,6 +60,11 @@ public:
 protected:
     /// The handler's action number, then its cancel.
     void CloseWith(int action);
+
+private:
+    /// The animator's speed while the entry is held at its start for the content being prepared; none otherwise.
+    std::optional<float> heldEntrySpeed;
+    void ReleaseHeldEntry();
 
 public:
     AUTHORED(PopupUI, isBackgroundVisible, _isBackgroundTapCancel, _isDeviceBackButtonCancel, _textTitle, _textBody,

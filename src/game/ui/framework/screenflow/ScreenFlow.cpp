@@ -71,10 +71,13 @@ UIDetails* ScreenFlow::GetScreenDetails(const std::string& screenName) {
 
 void ScreenFlow::PrefetchScreen(const std::string& screenName, bool afterScreenChange) const {
     auto* display = Display::Current();
-    auto linker = FindObjectOfType<UILinker>();
-    auto* details = linker ? linker->GetUIScreenDetails(screenName) : nullptr;
-    if (display && details && details->_screenUI)
-        display->PrefetchPagesOf(details->_screenUI->object(), afterScreenChange);
+    if (!display) return;
+    // The scene that has the screen: a loading scene about to go may stand beside it.
+    for (const auto& linker : FindObjectsOfType<UILinker>())
+        if (auto* details = linker->GetUIScreenDetails(screenName); details && details->_screenUI) {
+            display->PrefetchPagesOf(details->_screenUI->object(), afterScreenChange);
+            return;
+        }
 }
 
 void ScreenFlow::SetScreenDetails(const std::string& screenName, const Ref<ScreenUI>& ui) {

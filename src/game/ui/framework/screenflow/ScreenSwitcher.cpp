@@ -74,6 +74,15 @@ Routine ScreenSwitcher::StartSceneLoading(SceneSwitchData data) {
             QelDebug::Log("Unload Scene Switch - " + data.intermediateScene);
             unload = SceneManager::UnloadSceneAsync(data.intermediateScene);
         };
+        // The new screen is entered once the overlay has faded: its pictures are read from the moment its scene
+        // comes in, while that frame draws the overlay alone, so that the first frame that shows them need not wait.
+        Lifetime listening;
+        SceneManager::SceneLoaded().Add(listening, [this, &data](Scene scene, LoadSceneMode) {
+            if (data.sceneNames.empty() || scene.Name() != data.sceneNames.back()) return;
+            if (auto machine = stateMachine.lock())
+                if (auto entering = std::dynamic_pointer_cast<ScreenElement>(machine->pendingState()))
+                    screenFlow->PrefetchScreen(entering->screenName);
+        });
         co_await LoadAdditive(data.sceneNames, loaded, leave);
         if (loaded) {
             std::string names;
@@ -84,10 +93,6 @@ Routine ScreenSwitcher::StartSceneLoading(SceneSwitchData data) {
             // Gone already when it followed the last scene's activation: the fade starts in this frame.
             if (!unload->IsDone()) co_await WaitUntil([unload] { return unload->IsDone(); });
             QelDebug::Log("scene unloaded");
-            // The new screen is entered once the overlay has faded: its pictures are read meanwhile.
-            if (auto machine = stateMachine.lock())
-                if (auto entering = std::dynamic_pointer_cast<ScreenElement>(machine->pendingState()))
-                    screenFlow->PrefetchScreen(entering->screenName);
             if (auto loading = LoadingManager::instance) co_await loading->HideLoading();
         }
     }
