@@ -30,9 +30,29 @@ constexpr std::uint64_t pageIdleFrames = 300;
 constexpr std::uint64_t readIdleFrames = 30;
 /// The pages read ahead that have not reached the GPU yet; few, and only while a scene has just loaded.
 std::vector<std::shared_ptr<const render::FileTexture>> readsAhead;
-/// The pages of a screen about to be shown, read ahead: each is uploaded in a frame of its own as its read ends,
-/// so that the screen's first frame neither waits for them nor uploads them all at once.
-std::vector<std::shared_ptr<const render::FileTexture>> uploadsAhead;
+/// A page of a screen about to be shown, read ahead: each is uploaded in a frame of its own as its read ends, so that
+/// the screen's first frame neither waits for it nor uploads them all at once.
+struct PageAhead {
+    std::shared_ptr<const render::FileTexture> page;
+    /// The screen it is read for. Once the screen is shown its own objects name the page; once it has been shown
+    /// and left, or is gone, the page is no longer one about to be shown.
+    std::weak_ptr<Object> screen;
+    bool shown = false;
+    /// Asked for behind the screen being left: read only at the first frame drawn after the next screen change,
+    /// once that frame has let go what it no longer draws.
+    bool waiting = false;
+};
+std::vector<PageAhead> uploadsAhead;
+/// A screen change has come since the waiting pages were asked for: the next frame drawn starts them.
+bool screenChangedSinceWaiting = false;
+
+/// Whether the page is still one of a screen about to be shown: its screen is there and has not been shown and left.
+bool StillAhead(PageAhead& ahead) {
+    auto screen = ahead.screen.lock();
+    if (!screen || screen->IsDestroyed()) return false;
+    if (screen->ActiveInHierarchy()) ahead.shown = true;
+    return !ahead.shown || screen->ActiveInHierarchy();
+}
 
 /// Screen pixels per authored px (art is authored for a 1920x1080 screen) of the largest picture this window
 /// can show: its drawable, or, for a real window, the whole desktop it may grow to.
@@ -159,10 +179,13 @@ void Display::DrawFrame(bool laidOut) {
 }
 
 void Display::UploadOnePageAhead() {
-    // A page drawn already, released by the sweep, or whose read failed is the draw's again.
-    std::erase_if(uploadsAhead, [](const auto& page) { return page->Loaded() || !page->Prefetching(); });
+    // A page drawn already, released by the sweep, or whose read failed is the draw's again; one whose screen has
+    // been shown and left is not uploaded for it (nothing names it now, so the next screen change lets its read go).
+    std::erase_if(uploadsAhead, [](auto& ahead) {
+        return !ahead.waiting && (ahead.page->Loaded() || !ahead.page->Prefetching() || !StillAhead(ahead));
+    });
     for (auto it = uploadsAhead.begin(); it != uploadsAhead.end(); ++it)
-        if ((*it)->UploadIfRead()) {
+        if (!it->waiting && it->page->UploadIfRead()) {
             uploadsAhead.erase(it);
             return;
         }
@@ -175,6 +198,8 @@ struct SpriteNames : FieldInspector {
     const ComponentType* type = nullptr;
     const render::SpriteLibrary* sprites = nullptr;
     std::function<void(const std::shared_ptr<const render::FileTexture>&)> started;
+    /// Whether the reads start now; otherwise the pages are only given to `started`.
+    bool start = true;
     /// When set, the page of every sprite named is given to it instead, and no read starts.
     std::function<void(const render::Texture*)> found;
     void Text(std::string_view field, std::string_view value) override {
@@ -186,7 +211,7 @@ struct SpriteNames : FieldInspector {
         }
         auto page = sprite ? std::dynamic_pointer_cast<const render::FileTexture>(sprite->texture) : nullptr;
         if (!page || page->Loaded()) return;
-        page->Prefetch();
+        if (start) page->Prefetch();
         if (started) started(page);
     }
     void Inspect(Component& c) {
@@ -209,13 +234,22 @@ void Display::PrefetchPages(const Scene& scene) const {
             names.Inspect(*c);
 }
 
-void Display::PrefetchPagesOf(const Object& root) const {
+void Display::PrefetchPagesOf(const Object& root, bool afterScreenChange) const {
     SpriteNames names;
     names.sprites = &sprites;
-    names.started = [](const std::shared_ptr<const render::FileTexture>& page) {
-        if (std::find(uploadsAhead.begin(), uploadsAhead.end(), page) == uploadsAhead.end())
-            uploadsAhead.push_back(page);
+    names.start = !afterScreenChange;
+    std::weak_ptr<Object> screen = std::const_pointer_cast<Object>(root.shared_from_this());
+    bool shown = root.ActiveInHierarchy();
+    names.started = [&](const std::shared_ptr<const render::FileTexture>& page) {
+        auto known = std::find_if(uploadsAhead.begin(), uploadsAhead.end(),
+                                  [&](const PageAhead& ahead) { return ahead.page == page; });
+        if (known == uploadsAhead.end()) known = uploadsAhead.insert(uploadsAhead.end(), PageAhead{page});
+        // Asked for again, it is read for this screen; a read under way stays one.
+        known->screen = screen;
+        known->shown = shown;
+        known->waiting = afterScreenChange && !page->Prefetching();
     };
+    if (afterScreenChange) screenChangedSinceWaiting = false;
     std::vector<Ref<Object>> stack{Ref<Object>(std::const_pointer_cast<Object>(root.shared_from_this()))};
     while (!stack.empty()) {
         auto o = std::move(stack.back());
@@ -230,8 +264,8 @@ void Display::PrefetchPagesOf(const Object& root) const {
 
 std::set<const render::Texture*> Display::PagesNamed() const {
     std::set<const render::Texture*> named;
-    for (const auto& page : uploadsAhead)
-        named.insert(page.get());
+    for (auto& ahead : uploadsAhead)
+        if (StillAhead(ahead)) named.insert(ahead.page.get());
     SpriteNames names;
     names.sprites = &sprites;
     names.found = [&](const render::Texture* page) { named.insert(page); };
@@ -249,6 +283,8 @@ void Display::ReleasePagesNotShown(std::uint64_t frames) {
     std::uint64_t frame = render::Texture::Frame();
     sprites.ReleaseAllBut(PagesNamed(), frame > frames ? frame - frames : 0);
     std::erase_if(readsAhead, [](const auto& page) { return page->Loaded() || !page->Prefetching(); });
+    // The pages asked for behind the screen left start at the next frame drawn.
+    screenChangedSinceWaiting = true;
 }
 
 void Display::ReleaseBeforePagesGoUp() {
@@ -260,13 +296,20 @@ void Display::ReleaseBeforePagesGoUp() {
     auto goesUp = [frame](const auto& page) {
         return !page->Loaded() && page->Prefetching() && page->LastUse() == frame;
     };
-    if (std::none_of(readsAhead.begin(), readsAhead.end(), goesUp) &&
-        std::none_of(uploadsAhead.begin(), uploadsAhead.end(), goesUp))
+    bool start = screenChangedSinceWaiting && std::any_of(uploadsAhead.begin(), uploadsAhead.end(),
+                                                          [](const PageAhead& ahead) { return ahead.waiting; });
+    if (!start && std::none_of(readsAhead.begin(), readsAhead.end(), goesUp) &&
+        std::none_of(uploadsAhead.begin(), uploadsAhead.end(), [&](const PageAhead& a) { return goesUp(a.page); }))
         return;
-    // The objects are looked through only when a page on the GPU is idle in this frame.
-    if (!sprites.AnyLoadedUnusedSince(frame)) return;
-    // Reads under way stay: they are of pages about to be shown.
-    sprites.ReleaseAllBut(PagesNamed(), frame, false);
+    // The objects are looked through only when a page on the GPU is idle in this frame. Reads under way stay: they
+    // are of pages about to be shown.
+    if (sprites.AnyLoadedUnusedSince(frame)) sprites.ReleaseAllBut(PagesNamed(), frame, false);
+    if (!start) return;
+    // The pages asked for behind the screen left, read now that its own are gone: one this frame draws is read by
+    // the frame itself, straight into its texture.
+    for (auto& ahead : uploadsAhead)
+        if (std::exchange(ahead.waiting, false) && StillAhead(ahead) && ahead.page->LastUse() != frame)
+            ahead.page->Prefetch();
 }
 
 void Display::SweepPages() {

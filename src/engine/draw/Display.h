@@ -67,8 +67,12 @@ public:
     /// Starts reading the atlas pages of every sprite that an object about to be shown names, on worker threads:
     /// the object counts as active, its inactive descendants do not. Unlike a scene's read-ahead, the pages are kept
     /// until the sweep of idle pages however many frames pass before it is drawn, so that a screen entered after a
-    /// fade finds them decoded; each frame drawn meanwhile uploads one whose read has ended.
-    void PrefetchPagesOf(const Object& root) const;
+    /// fade finds them decoded; each frame drawn meanwhile uploads one whose read has ended. Once the object has been
+    /// shown and left, or is gone, its pages are no longer kept or uploaded for it. With `afterScreenChange` the reads
+    /// start only at the first frame drawn after the next ReleasePagesNotShown, once that frame has given back the
+    /// pages on the GPU that it does not draw and nothing names: asked for as the player leaves a screen, the pages
+    /// of the one left behind go before these are held decoded beside them.
+    void PrefetchPagesOf(const Object& root, bool afterScreenChange = false) const;
     /// Gives back at once every atlas page that no enabled component of an active object names and the last `frames`
     /// frames did not draw, and every read under way of a page none names; the pages of a screen about to be shown
     /// (PrefetchPagesOf) stay. Called once a scene switch has ended and its loading screens are hidden, so that their
@@ -103,8 +107,8 @@ private:
     /// The pages of a screen about to be shown, and those of the sprites that an enabled component of an active
     /// object names.
     std::set<const render::Texture*> PagesNamed() const;
-    /// In a frame that is about to upload a page read ahead, gives back the pages on the GPU that it does not draw
-    /// and nothing names.
+    /// In a frame that is about to upload a page read ahead, or to start the reads asked for after a screen change,
+    /// gives back the pages on the GPU that it does not draw and nothing names (then starts those reads).
     void ReleaseBeforePagesGoUp();
     /// Starts reading the atlas pages of every sprite the active objects of a scene name on worker threads, as the
     /// scene loads, so that its first frames upload its pages rather than decode them one by one.

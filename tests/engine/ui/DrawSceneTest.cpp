@@ -424,6 +424,96 @@ TEST_F(DrawSceneTest, APageReadAheadGoesUpOnlyOnceThePagesLeftBehindAreGone) {
 
 namespace {
 
+/// The pages read ahead for a screen about to be shown are kept for it only until it has been shown: once it is left
+/// (the hub passed on the way to a level before a frame drew it) nothing names them, and they are neither kept decoded
+/// nor uploaded for it.
+TEST_F(DrawSceneTest, APageReadAheadForAScreenShownAndLeftIsNotKeptForIt) {
+    display.reset();
+    auto folder = WhitePages("pantrova-passed-", {"passed", "next"});
+    display = std::make_unique<Display>(HeadlessDisplayOptions(folder));
+    auto page = [&](const char* name) {
+        return dynamic_cast<const render::FileTexture*>(display->Sprites().Find(name).texture.get());
+    };
+    auto passed = Root("Passed");
+    passed->AddComponent<SpriteRenderer>()->sprite = "passed";
+    passed->SetActive(false);
+    auto next = Root("Next");
+    next->AddComponent<SpriteRenderer>()->sprite = "next";
+    next->SetActive(false);
+    display->PrefetchPagesOf(*passed);
+    display->PrefetchPagesOf(*next);
+    display->ReleasePagesNotShown();
+    ASSERT_TRUE(page("passed")->Prefetching()) << "kept while its screen is about to be shown";
+    // Shown, then left for the next screen, without a frame drawn between.
+    passed->SetActive(true);
+    display->ReleasePagesNotShown();
+    EXPECT_TRUE(page("passed")->Prefetching()) << "named by the screen shown";
+    passed->SetActive(false);
+    display->ReleasePagesNotShown();
+    EXPECT_FALSE(page("passed")->Prefetching() || page("passed")->Loaded()) << "its screen was shown and left";
+    EXPECT_TRUE(page("next")->Prefetching()) << "its screen is still to come";
+    display->DrawFrame();
+    display->DrawFrame();
+    EXPECT_FALSE(page("passed")->Loaded()) << "not uploaded for a screen gone";
+    EXPECT_TRUE(page("next")->Prefetching() || page("next")->Loaded());
+    DestroyImmediate(passed);
+    DestroyImmediate(next);
+    display.reset();
+    std::filesystem::remove_all(folder);
+}
+
+/// The pages of a screen asked for as the player leaves the one shown are read only once the next screen's first
+/// frame has given back what the one left drew, so that their decoded pixels never wait beside those pages; a page
+/// that frame draws itself is read by it.
+TEST_F(DrawSceneTest, PagesAskedForAfterAScreenChangeAreReadOnceTheScreenLeftHasGone) {
+    display.reset();
+    auto folder = WhitePages("pantrova-after-", {"left", "stays", "later"});
+    display = std::make_unique<Display>(HeadlessDisplayOptions(folder));
+    auto page = [&](const char* name) {
+        return dynamic_cast<const render::FileTexture*>(display->Sprites().Find(name).texture.get());
+    };
+    auto left = Root("Left");
+    left->AddComponent<SpriteRenderer>()->sprite = "left";
+    Root("Stays")->AddComponent<SpriteRenderer>()->sprite = "stays";
+    display->DrawFrame();
+    ASSERT_TRUE(page("left")->Loaded());
+    auto later = Root("Later");
+    later->AddComponent<SpriteRenderer>()->sprite = "later";
+    later->SetActive(false);
+    display->PrefetchPagesOf(*later, true);
+    EXPECT_FALSE(page("later")->Prefetching()) << "not read beside the screen still shown";
+    display->DrawFrame();
+    EXPECT_FALSE(page("later")->Prefetching()) << "no screen change yet";
+    EXPECT_TRUE(page("left")->Loaded());
+
+    // The screen is left (drawn in the frame before, so the change itself keeps its page) and the next one's first
+    // frame draws.
+    left->SetActive(false);
+    display->ReleasePagesNotShown(3);
+    EXPECT_TRUE(page("left")->Loaded());
+    EXPECT_FALSE(page("later")->Prefetching());
+    display->DrawFrame();
+    EXPECT_FALSE(page("left")->Loaded() || page("left")->Prefetching()) << "given back before the read";
+    EXPECT_TRUE(page("later")->Prefetching() || page("later")->Loaded()) << "read once the screen left has gone";
+    EXPECT_TRUE(page("stays")->Loaded());
+
+    // Asked for again and shown at once: the frame that draws it reads it.
+    display->Sprites().ReleaseAllBut({}, render::Texture::Frame() + 1);
+    display->PrefetchPagesOf(*later, true);
+    display->ReleasePagesNotShown(3);
+    later->SetActive(true);
+    display->DrawFrame();
+    EXPECT_TRUE(page("later")->Loaded());
+    DestroyImmediate(left);
+    DestroyImmediate(later);
+    display.reset();
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+
+namespace {
+
 /// A page that only a cover keeps from being drawn is not idle: it shows again as soon as the cover fades.
 TEST_F(DrawSceneTest, APageHiddenUnderACoverIsNotSweptAway) {
     display.reset();

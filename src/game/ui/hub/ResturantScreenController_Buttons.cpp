@@ -75,9 +75,10 @@ void ResturantScreenController::OpenKitchenScreen() {
     }
     auto flow = Flow().TryGet();
     if (!flow) return;
-    // The level's HUD follows the screens before the level: its pictures are read from here on, so that they are
-    // ready when the level's first frame draws them even if those screens are passed at once.
-    if (flow->kitchenScreen) flow->PrefetchScreen(flow->kitchenScreen->screenName);
+    // The level's HUD follows the screens before the level: its pictures are read once the next screen has let the
+    // hub's go (rather than beside them), so that they are ready when the level's first frame draws them even if
+    // those screens are passed at once.
+    if (flow->kitchenScreen) flow->PrefetchScreen(flow->kitchenScreen->screenName, true);
     flow->backScreenElement = flow->resturantScreen;
     if (CanSkipPowerUp()) {
         ScreenSkip::ScreenSkipData::SkipPowerupScreen();

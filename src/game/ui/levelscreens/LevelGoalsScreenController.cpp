@@ -76,8 +76,9 @@ void LevelGoalsScreenController::OnEnable() {
     Pantrova::EventSystem::EventDecoration::Assign(eventDecorationHolder, EventManager::GoalDecorationObj());
     ShowInitLevelGoals();
     // The level's HUD comes up as the board goes: its pictures are read while the board is shown, not in the
-    // frame that first draws them.
-    if (auto& flow = LevelScreens::Flow(); flow.kitchenScreen) flow.PrefetchScreen(flow.kitchenScreen->screenName);
+    // frame that first draws them, and once the board's first frame has let go of what the screens before it drew.
+    if (auto& flow = LevelScreens::Flow(); flow.kitchenScreen)
+        flow.PrefetchScreen(flow.kitchenScreen->screenName, true);
     introHandle = StartRoutine(UiAnimationWaiter());
     FireAnalytics();
 }

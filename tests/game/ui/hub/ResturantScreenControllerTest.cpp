@@ -69,8 +69,9 @@ TEST_F(HubTest, PlayNeedsALifeOrUnlimitedLivesAndSkipsThePowerUpsOnTheFirstLevel
     }
 }
 
-// The screens before a level may be passed at once: the level's HUD pages are read from the hub's Play on, not
-// from the goals board's opening, so that the level's first frame does not wait for them.
+// The screens before a level may be passed at once: the level's HUD pages are read from the first frame of the
+// screen after the hub's Play on, not from the goals board's opening, so that the level's first frame does not wait
+// for them; and not beside the hub's own pages, which that frame has given back.
 TEST_F(HubTest, PlayStartsReadingTheLevelHudsPagesOnlyWhenTheLevelIsOnItsWay) {
     const auto built = std::filesystem::path(PANTROVA_SOURCE_DIR) / "build" / "content";
     if (!std::filesystem::exists(built / "atlases")) GTEST_SKIP() << "the content build has not run";
@@ -91,9 +92,11 @@ TEST_F(HubTest, PlayStartsReadingTheLevelHudsPagesOnlyWhenTheLevelIsOnItsWay) {
     Frames(2);
     SetLives(3);
     hub->OpenKitchenScreen();
-    EXPECT_TRUE(reading()) << "read from the hub's Play on";
+    EXPECT_FALSE(reading()) << "not read beside the hub's pages";
     Frames(3);
     EXPECT_EQ(Current(), "PowerupSelectScreen");
+    display.DrawFrame();
+    EXPECT_TRUE(reading()) << "read from the next screen's first frame on";
 }
 
 TEST_F(HubTest, ShowingTheHubResetsTheFailCountersAndFollowsTheGems) {

@@ -69,13 +69,13 @@ UIDetails* ScreenFlow::GetScreenDetails(const std::string& screenName) {
     return mUILinker ? mUILinker->GetUIScreenDetails(screenName) : nullptr;
 }
 
-void ScreenFlow::PrefetchScreen(const std::string& screenName) const {
+void ScreenFlow::PrefetchScreen(const std::string& screenName, bool afterScreenChange) const {
     auto* display = Display::Current();
     if (!display) return;
     // The scene that has the screen: a loading scene about to go may stand beside it.
     for (const auto& linker : FindObjectsOfType<UILinker>())
         if (auto* details = linker->GetUIScreenDetails(screenName); details && details->_screenUI) {
-            display->PrefetchPagesOf(details->_screenUI->object());
+            display->PrefetchPagesOf(details->_screenUI->object(), afterScreenChange);
             return;
         }
 }

@@ -43,8 +43,9 @@ public:
     void SetupNewScene();
     UIDetails* GetScreenDetails(const std::string& screenName);
     /// Starts reading the pictures of the screen of that name in the loaded scenes, which the held-back switch is
-    /// about to enter, so that its first frame does not decode them.
-    void PrefetchScreen(const std::string& screenName) const;
+    /// about to enter, so that its first frame does not decode them. With `afterScreenChange` (a screen asked for as
+    /// the player leaves the one shown) they are read only once the next screen change has let that one's go.
+    void PrefetchScreen(const std::string& screenName, bool afterScreenChange = false) const;
     void SetScreenDetails(const std::string& screenName, const Ref<ScreenUI>& ui);
     Ref<Object> GetUIParent() const;
     Ref<Object> GetPopupUIParent() const;
