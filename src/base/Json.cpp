@@ -4,8 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 JsonValue::JsonValue(float f) : kind(Kind::Real), real(std::isfinite(f) ? ParseDouble(ToText(f)) : f) {}
 
@@ -166,7 +169,7 @@ public:
 
 /// The length of the well-formed UTF-8 sequence at s[at] (RFC 3629: no overlong forms, no surrogates, nothing past
 /// U+10FFFF), or 0 when the bytes there are not one.
-std::size_t Utf8SequenceAt(const std::string& s, std::size_t at) {
+std::size_t Utf8SequenceAt(std::string_view s, std::size_t at) {
     auto byte = [&](std::size_t i) { return at + i < s.size() ? static_cast<unsigned char>(s[at + i]) : 0u; };
     unsigned c = byte(0);
     auto trailing = [&](std::size_t i, unsigned lo = 0x80, unsigned hi = 0xBF) {
@@ -182,11 +185,41 @@ std::size_t Utf8SequenceAt(const std::string& s, std::size_t at) {
     return 0;
 }
 
+bool IsPlain(unsigned char c) {
+    return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+}
+
+/// The end of the run of bytes from `at` on that a JSON string holds as they are (printable ASCII but the quote and
+/// the backslash), looked at eight bytes at a time.
+std::size_t PlainRun(std::string_view s, std::size_t at) {
+    constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+    auto anyZero = [](std::uint64_t w) { return (w - ones) & ~w & highs; };
+    while (at + 8 <= s.size()) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + at, 8);
+        // A byte of 0x80 or more, one below 0x20 (a high bit after taking 0x20 from a byte that had none), the quote
+        // or the backslash.
+        if ((w & highs) | ((w - 0x20 * ones) & ~w & highs) | anyZero(w ^ ('"' * ones)) | anyZero(w ^ ('\\' * ones)))
+            break;
+        at += 8;
+    }
+    while (at < s.size() && IsPlain(static_cast<unsigned char>(s[at])))
+        ++at;
+    return at;
+}
+
 // A byte that does not start well-formed UTF-8 is written as U+FFFD, so that what is written always reads back
 // the same.
-void WriteString(std::string& out, const std::string& s) {
+void WriteString(std::string& out, std::string_view s) {
     out += '"';
     for (std::size_t i = 0; i < s.size(); ++i) {
+        // Printable ASCII other than the quote and the backslash stands as it is: such a run goes in at once.
+        std::size_t plain = PlainRun(s, i);
+        if (plain > i) {
+            out.append(s, i, plain - i);
+            i = plain - 1;
+            continue;
+        }
         unsigned char c = static_cast<unsigned char>(s[i]);
         if (c >= 0x80) {
             std::size_t length = Utf8SequenceAt(s, i);
@@ -239,7 +272,7 @@ void Write(std::string& out, const JsonValue& v, int indent, int depth) {
     switch (v.Type()) {
     case JsonValue::Kind::Null: out += "null"; break;
     case JsonValue::Kind::Bool: out += v.AsBool() ? "true" : "false"; break;
-    case JsonValue::Kind::Int: out += std::to_string(v.AsInt()); break;
+    case JsonValue::Kind::Int: json_detail::AppendInt(out, v.AsInt()); break;
     case JsonValue::Kind::Real: WriteReal(out, v.AsDouble()); break;
     case JsonValue::Kind::String: WriteString(out, v.AsString()); break;
     case JsonValue::Kind::Array:
@@ -285,6 +318,32 @@ std::string WriteJson(const JsonValue& value, int indent) {
 }
 
 namespace json_detail {
+void AppendValue(std::string& out, const JsonValue& value) {
+    Write(out, value, -1, 0);
+}
+void AppendString(std::string& out, std::string_view text) {
+    WriteString(out, text);
+}
+void AppendInt(std::string& out, std::int64_t value) {
+    char digits[24];
+    auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+void AppendReal(std::string& out, double value) {
+    WriteReal(out, value);
+}
+void AppendFloat(std::string& out, float value) {
+    WriteReal(out, JsonValue(value).AsDouble());
+}
+bool PlainDistinctNames(const std::vector<std::string_view>& names) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (PlainRun(names[i], 0) != names[i].size()) return false;
+        for (std::size_t j = i + 1; j < names.size(); ++j)
+            if (names[i] == names[j]) return false;
+    }
+    return true;
+}
+
 [[noreturn]] void Mismatch(const JsonValue& json, std::string_view expected) {
     throw FormatError("JSON value " + WriteJson(json).substr(0, 60) + " is not " + std::string(expected));
 }

@@ -109,10 +109,34 @@ void FromJsonValue(T& value, const JsonValue& json) {
     JsonMap<T>::Read(value, json);
 }
 
+namespace json_detail {
+/// The pieces of compact JSON text, as WriteJson writes them.
+void AppendValue(std::string& out, const JsonValue& value);
+void AppendString(std::string& out, std::string_view text);
+void AppendInt(std::string& out, std::int64_t value);
+void AppendReal(std::string& out, double value);
+/// A float as a JsonValue made from it holds and writes it: its shortest text.
+void AppendFloat(std::string& out, float value);
+/// No two names alike, and none that is written with an escape.
+bool PlainDistinctNames(const std::vector<std::string_view>& names);
+} // namespace json_detail
+
+/// Appends the compact JSON of `value` to `out`: the text of WriteJson(ToJsonValue(value)), written straight from
+/// the value by the mappings below that can (an `Append` of theirs); a mapping without one builds the value.
+template <class T>
+void AppendJson(std::string& out, const T& value) {
+    if constexpr (requires { JsonMap<T>::Append(out, value); })
+        JsonMap<T>::Append(out, value);
+    else
+        json_detail::AppendValue(out, JsonMap<T>::Write(value));
+}
+
 /// Compact JSON of a record in declaration order, enumerations as numbers.
 template <class T>
 std::string ToJson(const T& value) {
-    return WriteJson(ToJsonValue(value));
+    std::string out;
+    AppendJson(out, value);
+    return out;
 }
 template <class T>
 void FromJsonOverlay(T& value, std::string_view text) {
@@ -139,6 +163,16 @@ template <class T>
     requires std::is_arithmetic_v<T>
 struct JsonMap<T> {
     static JsonValue Write(T v) { return JsonValue(v); }
+    static void Append(std::string& out, T v) {
+        if constexpr (std::is_same_v<T, bool>)
+            out += v ? "true" : "false";
+        else if constexpr (std::is_same_v<T, float>)
+            json_detail::AppendFloat(out, v);
+        else if constexpr (std::is_floating_point_v<T>)
+            json_detail::AppendReal(out, static_cast<double>(v));
+        else
+            json_detail::AppendInt(out, static_cast<std::int64_t>(v));
+    }
     static void Read(T& v, const JsonValue& j) {
         if constexpr (std::is_same_v<T, bool>) {
             v = j.AsBool();
@@ -159,6 +193,7 @@ template <class T>
     requires std::is_enum_v<T>
 struct JsonMap<T> {
     static JsonValue Write(T v) { return JsonValue(static_cast<std::int64_t>(v)); }
+    static void Append(std::string& out, T v) { json_detail::AppendInt(out, static_cast<std::int64_t>(v)); }
     static void Read(T& v, const JsonValue& j) {
         if constexpr (NamedEnum<T>) {
             if (j.IsString()) {
@@ -173,14 +208,29 @@ struct JsonMap<T> {
 template <>
 struct JsonMap<std::string> {
     static JsonValue Write(const std::string& v) { return JsonValue(v); }
+    static void Append(std::string& out, const std::string& v) { json_detail::AppendString(out, v); }
     static void Read(std::string& v, const JsonValue& j) { v = j.IsNull() ? std::string() : j.AsString(); }
 };
 
 template <>
 struct JsonMap<JsonValue> {
     static JsonValue Write(const JsonValue& v) { return v; }
+    static void Append(std::string& out, const JsonValue& v) { json_detail::AppendValue(out, v); }
     static void Read(JsonValue& v, const JsonValue& j) { v = j; }
 };
+
+/// The elements of an array, each through its own mapping.
+template <class Seq>
+void AppendItems(std::string& out, const Seq& items) {
+    out += '[';
+    bool first = true;
+    for (const auto& e : items) {
+        if (!first) out += ',';
+        first = false;
+        AppendJson(out, e);
+    }
+    out += ']';
+}
 
 template <class Seq, class T>
 struct JsonSequence {
@@ -190,6 +240,7 @@ struct JsonSequence {
             a.Add(JsonMap<T>::Write(e));
         return a;
     }
+    static void Append(std::string& out, const Seq& v) { AppendItems(out, v); }
     static void Read(Seq& v, const JsonValue& j) {
         v.clear();
         if (j.IsNull()) return;
@@ -214,6 +265,7 @@ struct JsonMap<std::array<T, N>> {
             a.Add(JsonMap<T>::Write(e));
         return a;
     }
+    static void Append(std::string& out, const std::array<T, N>& v) { AppendItems(out, v); }
     static void Read(std::array<T, N>& v, const JsonValue& j) {
         if (!j.IsArray()) json_detail::Mismatch(j, "an array");
         for (std::size_t i = 0; i < N && i < j.Items().size(); ++i)
@@ -249,6 +301,24 @@ struct JsonMapping {
             o.Set(JsonKey<K>::Write(k), JsonMap<V>::Write(v));
         return o;
     }
+    /// Only for keys whose texts differ as they do: two keys with one text make one member of the built value.
+    static void Append(std::string& out, const Map& m)
+        requires(std::is_same_v<K, std::string> || std::is_integral_v<K> || std::is_enum_v<K>)
+    {
+        out += '{';
+        bool first = true;
+        for (const auto& [k, v] : m) {
+            if (!first) out += ',';
+            first = false;
+            if constexpr (std::is_same_v<K, std::string>)
+                json_detail::AppendString(out, k);
+            else
+                json_detail::AppendString(out, JsonKey<K>::Write(k));
+            out += ':';
+            AppendJson(out, v);
+        }
+        out += '}';
+    }
     static void Read(Map& m, const JsonValue& j) {
         m = Map{};
         if (j.IsNull()) return;
@@ -270,6 +340,12 @@ struct JsonMap<Dict<K, V>> : JsonMapping<Dict<K, V>, K, V> {};
 template <class T>
 struct JsonMap<std::optional<T>> {
     static JsonValue Write(const std::optional<T>& v) { return v ? JsonMap<T>::Write(*v) : JsonValue(); }
+    static void Append(std::string& out, const std::optional<T>& v) {
+        if (v)
+            AppendJson(out, *v);
+        else
+            out += "null";
+    }
     static void Read(std::optional<T>& v, const JsonValue& j) {
         if (j.IsNull()) {
             v.reset();
@@ -283,6 +359,12 @@ struct JsonMap<std::optional<T>> {
 template <class T>
 struct JsonMap<Shared<T>> {
     static JsonValue Write(const Shared<T>& v) { return v ? JsonMap<T>::Write(*v) : JsonValue(); }
+    static void Append(std::string& out, const Shared<T>& v) {
+        if (v)
+            AppendJson(out, *v);
+        else
+            out += "null";
+    }
     static void Read(Shared<T>& v, const JsonValue& j) {
         if (j.IsNull()) {
             v.Reset();
@@ -303,6 +385,30 @@ struct JsonMap<T> {
             o.Set(name, JsonMap<F>::Write(field));
         });
         return o;
+    }
+    static void Append(std::string& out, const T& record) {
+        // A field that repeats a name (one of a reflected base) makes one member of the built value, where the
+        // first stands with the last one's value; such a record is built. Names are the fields' own, which need no
+        // escapes; that is checked once as well.
+        static const bool plain = [&record] {
+            std::vector<std::string_view> names;
+            ForEachField(record, [&names](std::string_view name, const auto&) { names.push_back(name); });
+            return json_detail::PlainDistinctNames(names);
+        }();
+        if (!plain) {
+            json_detail::AppendValue(out, Write(record));
+            return;
+        }
+        out += '{';
+        bool first = true;
+        ForEachField(record, [&out, &first](std::string_view name, const auto& field) {
+            out += first ? "\"" : ",\"";
+            first = false;
+            out += name;
+            out += "\":";
+            AppendJson(out, field);
+        });
+        out += '}';
     }
     /// Also reads an array as the leading fields in order, as content writes small records: [x, y],
     /// and text for a record that parses it (a colour's "#rrggbb").

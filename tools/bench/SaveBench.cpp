@@ -1,16 +1,20 @@
-// Cost of saving the 19 part files: every part changed, two parts changed, and nothing changed. A save that
-// changes two parts must cost at most a third of writing all 19 files durably, and one that changes nothing writes no
-// file. The folder lies under build/ when run from the project, so that flushes reach a real disk.
+// Cost of saving the 19 part files: every part changed, two parts changed, and nothing changed; and a save of a
+// player well into the game. A save that changes two parts must cost at most a third of writing all 19 files
+// durably, and one that changes nothing writes no file. The folder lies under build/ when run from the project, so that
+// flushes reach a real disk.
 #include "game/core/persistence/SaveSystem.h"
 #include "platform/files/DiskFileStore.h"
 #include "platform/prefs/FilePreferences.h"
 #include "support/QuietSaveEnvironment.h"
+#include "support/SourceDir.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -137,8 +141,34 @@ void TwoPartSaveAgainstNineteenFiles(benchmark::State& state) {
     state.counters["within_a_third"] = ratio <= 1.0 / 3.0 ? 1 : 0;
 }
 
+// A save of a player well into the game, from the part files the game wrote (the save's fuzzing seeds: the part's
+// number, then the file), one part changed a save and its files written by the worker, as the game saves: what a
+// save costs the frame's thread.
+void SaveOfAPlayerWellIn(benchmark::State& state) {
+    BenchSave bench;
+    std::string seeds = PANTROVA_SOURCE_DIR + "/tests/fuzz/save";
+    for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
+        if (!entry.path().filename().string().starts_with("part-")) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (bytes.size() > 1)
+            bench.store.Write(SaveSystem::PartPath(static_cast<GameDataEnum>(bytes[0])), bytes.substr(1));
+    }
+    bench.saves.LoadGameFile(bench.root);
+    bench.saves.FlushInBackground(true);
+    int stamp = 0;
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
+        bench.root.playerData->sessionNumber = ++stamp;
+        bench.saves.SaveAllFiles(bench.root);
+        state.PauseTiming();
+        bench.saves.Settle();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
+BENCHMARK(SaveOfAPlayerWellIn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TwoPartSaveAgainstNineteenFiles)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteNineteenFilesDurably)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveChanging)->ArgName("changed_parts")->Arg(19)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);

@@ -12,10 +12,40 @@ constexpr uint8_t messageEnd = 0x0B;
 constexpr int32_t stringObjectId = 1;
 constexpr size_t maxPrefixBytes = 5;
 
-void AppendInt32(std::vector<uint8_t>& out, int32_t value) {
+template <class Out>
+void AppendInt32(Out& out, int32_t value) {
     const auto bits = static_cast<uint32_t>(value);
     for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<uint8_t>(bits >> shift));
+        out.push_back(static_cast<typename Out::value_type>(bits >> shift));
+}
+
+template <class Out>
+void AppendLength(Out& out, uint32_t length) {
+    do {
+        uint8_t group = length & 0x7F;
+        length >>= 7;
+        if (length != 0) group |= 0x80;
+        out.push_back(static_cast<typename Out::value_type>(group));
+    } while (length != 0);
+}
+
+template <class Out>
+Out Encode(std::string_view text) {
+    if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+        throw CodecError("text too long for a serialized string");
+    Out out;
+    out.reserve(text.size() + 28);
+    out.push_back(static_cast<typename Out::value_type>(serializedStreamHeader));
+    AppendInt32(out, stringObjectId); // root id
+    AppendInt32(out, -1);             // header id: no headers
+    AppendInt32(out, 1);              // major version
+    AppendInt32(out, 0);              // minor version
+    out.push_back(static_cast<typename Out::value_type>(binaryObjectString));
+    AppendInt32(out, stringObjectId);
+    AppendLength(out, static_cast<uint32_t>(text.size()));
+    out.insert(out.end(), text.begin(), text.end());
+    out.push_back(static_cast<typename Out::value_type>(messageEnd));
+    return out;
 }
 
 /// Reads the stream front to back; every read checks that the bytes are there.
@@ -76,32 +106,16 @@ void ExpectRecord(Reader& in, uint8_t type) {
 
 std::vector<uint8_t> EncodeNrbfLength(uint32_t length) {
     std::vector<uint8_t> out;
-    do {
-        uint8_t group = length & 0x7F;
-        length >>= 7;
-        if (length != 0) group |= 0x80;
-        out.push_back(group);
-    } while (length != 0);
+    AppendLength(out, length);
     return out;
 }
 
 std::vector<uint8_t> EncodeNrbfString(std::string_view text) {
-    if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
-        throw CodecError("text too long for a serialized string");
-    std::vector<uint8_t> out;
-    out.reserve(text.size() + 28);
-    out.push_back(serializedStreamHeader);
-    AppendInt32(out, stringObjectId); // root id
-    AppendInt32(out, -1);             // header id: no headers
-    AppendInt32(out, 1);              // major version
-    AppendInt32(out, 0);              // minor version
-    out.push_back(binaryObjectString);
-    AppendInt32(out, stringObjectId);
-    const std::vector<uint8_t> prefix = EncodeNrbfLength(static_cast<uint32_t>(text.size()));
-    out.insert(out.end(), prefix.begin(), prefix.end());
-    out.insert(out.end(), text.begin(), text.end());
-    out.push_back(messageEnd);
-    return out;
+    return Encode<std::vector<uint8_t>>(text);
+}
+
+std::string EncodeNrbfStringBytes(std::string_view text) {
+    return Encode<std::string>(text);
 }
 
 std::string DecodeNrbfString(std::span<const uint8_t> bytes) {

@@ -11,6 +11,8 @@
 
 /// The complete stream for `text`. Texts of 2^31 bytes or more throw CodecError.
 std::vector<uint8_t> EncodeNrbfString(std::string_view text);
+/// The same stream in a string of bytes, as files are written.
+std::string EncodeNrbfStringBytes(std::string_view text);
 
 /// The root string of a stream. Reading stops at the end record, so bytes after it are ignored (a file
 /// rewritten with a shorter text keeps its old tail). A stream that is cut short, holds another record

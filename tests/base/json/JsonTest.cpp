@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
+#include <map>
+
 namespace {
 enum class Tier { Bronze, Silver, Gold };
 ENUM_NAMES(Tier, Bronze, Silver, Gold)
@@ -105,6 +109,79 @@ TEST(Json, TextThatIsNotUtf8IsWrittenSoThatItReadsBack) {
         EXPECT_EQ(written, c.written);
         EXPECT_EQ(WriteJson(ParseJson(written)), written);
     }
+}
+
+// Text is looked at eight bytes at a time: a byte to escape is found wherever it stands in a run.
+TEST(Json, EscapesAreFoundWhereverTheyStand) {
+    struct Special {
+        std::string byte, written;
+    };
+    const Special specials[] = {
+        {"\"", "\\\""},   {"\\", "\\\\"}, {"\x01", "\\u0001"},      {"\x1f", "\\u001f"},     {"\n", "\\n"},
+        {"\x7f", "\x7f"}, {" ", " "},     {"\xc3\xa9", "\xc3\xa9"}, {"\xff", "\xef\xbf\xbd"}};
+    for (const auto& special : specials)
+        for (std::size_t at = 0; at <= 17; ++at) {
+            std::string text = std::string(at, 'a') + special.byte + std::string(17 - at, 'b');
+            std::string written = "\"" + std::string(at, 'a') + special.written + std::string(17 - at, 'b') + "\"";
+            EXPECT_EQ(WriteJson(JsonValue(text)), written) << at;
+        }
+}
+
+struct Shadowed : Stats {
+    int served = 7; // a field of the base's name: the built value holds it once, in the base's place
+    RECORD(Shadowed, served)
+};
+
+struct Everything {
+    std::string quoted = "say \"hi\" \\ tab\t nl\n bell\x07 ok";
+    std::string longPlain = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::vector<std::string> edges = {
+        "1234567\"", "12345678\x1f",    "123456789\\", "abcdefg\x7f", "abcdefgh\xe6\x97\xa5 after", "\xff\xfe",
+        "",          "~~~~~~~~ ~~~~~~~"};
+    std::array<float, 6> reals = {
+        0.1f,       1e30f, -0.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+        16777217.0f};
+    std::vector<double> doubles = {0.1, 2.0, 1e300, -1e-300, std::numeric_limits<double>::quiet_NaN()};
+    std::uint64_t huge = std::numeric_limits<std::uint64_t>::max();
+    std::int8_t small = -128;
+    char letter = 'x';
+    std::map<int, std::string> byNumber = {{-2, "a"}, {10, "b"}};
+    std::map<float, int> byReal = {{1.2f, 1}, {1.7f, 2}}; // both keys write as "1": one member, the last value
+    Dict<Tier, List<Stats>> byTier;
+    Dict<std::string, Shared<Stats>> shared;
+    std::optional<Stats> some = Stats{2, 0.5f};
+    JsonValue raw = ParseJson(R"({"b":[1,2.5,"x\u0001",null,true],"a":{}})");
+    Shadowed shadowed;
+    List<Profile> profiles;
+    RECORD(Everything, quoted, longPlain, edges, reals, doubles, huge, small, letter, byNumber, byReal, byTier, shared,
+           some, raw, shadowed, profiles)
+};
+
+// Records write their text straight from their fields; it must be the text of the value built from them, to the
+// byte, or every file written before would count as changed and older readers could read something else.
+TEST(Json, TextWrittenFromARecordIsThatOfItsBuiltValue) {
+    Everything e;
+    e.byTier.Add(Tier::Gold, {{1, 1.5f}, {2, 0.25f}});
+    e.byTier.Add(static_cast<Tier>(9), {});
+    e.shared.Add("set", MakeShared<Stats>(Stats{4, 3.75f}));
+    e.shared.Add("unset", nullptr);
+    Profile p;
+    p.name = "Zo\xc3\xab \xe6\x96\x99\xe7\x90\x86 \"quoted\"";
+    p.levels = {3, 1, 2};
+    p.boosts.Add("x\ny", -1);
+    p.streak = 0;
+    p.best = MakeShared<Stats>();
+    e.profiles = {p, Profile{}};
+
+    std::string built = WriteJson(ToJsonValue(e));
+    EXPECT_EQ(ToJson(e), built);
+    std::string appended = "[";
+    AppendJson(appended, e);
+    EXPECT_EQ(appended, "[" + built);
+    // The cases where the built value differs from a field-by-field writing.
+    EXPECT_NE(built.find(R"("byReal":{"1":2})"), std::string::npos) << built;
+    EXPECT_NE(built.find(R"("shadowed":{"served":7,"rating":0.0})"), std::string::npos) << built;
+    EXPECT_NE(built.find(R"("12345678\u001f","123456789\\")"), std::string::npos) << built;
 }
 } // namespace
 

@@ -77,8 +77,12 @@ Shared<SaveableObject> GameData::PartRecord(GameDataEnum part) const {
 
 std::string GameData::PartJson(GameDataEnum part) const {
     std::string json;
-    VisitPart(*this, part, [&json](const auto& member) { json = ToJson(*member); });
+    AppendPartJson(part, json);
     return json;
+}
+
+void GameData::AppendPartJson(GameDataEnum part, std::string& out) const {
+    VisitPart(*this, part, [&out](const auto& member) { AppendJson(out, *member); });
 }
 
 void GameData::ReadPart(GameDataEnum part, std::string_view json) {

@@ -50,6 +50,8 @@ public:
     Shared<SaveableObject> PartRecord(GameDataEnum part) const;
     /// The JSON text of a part's record.
     std::string PartJson(GameDataEnum part) const;
+    /// The same text appended to `out`.
+    void AppendPartJson(GameDataEnum part, std::string& out) const;
     /// Replaces the part's record by a default one overlaid with the text. Throws FormatError on text that is not
     /// the record's JSON, leaving the part as it was.
     void ReadPart(GameDataEnum part, std::string_view json);

@@ -6,8 +6,7 @@
 #include <span>
 
 std::string EncodePartFile(std::string_view text) {
-    auto bytes = EncodeNrbfString(text);
-    return std::string(bytes.begin(), bytes.end());
+    return EncodeNrbfStringBytes(text);
 }
 
 std::string DecodePartFile(std::string_view bytes) {

@@ -235,25 +235,38 @@ void PartFileSet::Recover() {
         if (name.find(".tmp-") != std::string::npos) files.Delete(PathOf(name));
 }
 
-int PartFileSet::Write(const std::vector<File>& set) {
+int PartFileSet::Write(std::vector<File> set) {
     Reap();
     if (pending) Recover();
-    std::vector<const File*> changed;
-    for (const auto& file : set)
-        if (!Holds(file)) changed.push_back(&file);
-    if (changed.empty()) return 0;
-    for (const File* file : changed)
-        Forget(file->name);
+    // The changed files are moved out of the set; `changedAt` tells where each came from.
     std::vector<File> written;
-    for (const File* file : changed)
-        written.push_back(*file);
-    if (background && Queue(written)) {
-        // Joined the changes the running worker writes next.
-    } else if (background) {
+    std::vector<std::size_t> changedAt;
+    for (std::size_t i = 0; i < set.size(); ++i)
+        if (!Holds(set[i])) {
+            written.push_back(std::move(set[i]));
+            changedAt.push_back(i);
+        }
+    if (written.empty()) return 0;
+    for (const auto& file : written)
+        Forget(file.name);
+    int count = static_cast<int>(written.size());
+    if (background) {
+        // What the folder is to hold once the worker is done; the worker takes the bytes themselves.
+        for (const auto& file : written)
+            Known(file.name, file.bytes);
+        if (Queue(written)) return count; // joined the changes the running worker writes next
         // The worker, if any, ended after the first look: what it met may change what the folder holds.
-        if (Reap()) return Write(set);
-        WriteInBackground(written);
-    } else if (written.size() == 1) {
+        if (Reap()) {
+            for (std::size_t k = 0; k < written.size(); ++k) {
+                Forget(written[k].name);
+                set[changedAt[k]] = std::move(written[k]);
+            }
+            return Write(std::move(set));
+        }
+        WriteInBackground(std::move(written));
+        return count;
+    }
+    if (written.size() == 1) {
         files.Write(PathOf(written.front().name), written.front().bytes);
     } else {
         files.Write(PathOf(JournalName), WriteJournal(written));
@@ -265,21 +278,21 @@ int PartFileSet::Write(const std::vector<File>& set) {
             Recover();
         }
     }
-    for (const auto& file : written)
-        Known(file.name, file.bytes);
-    return static_cast<int>(written.size());
+    for (auto& file : written)
+        Known(file.name, std::move(file.bytes));
+    return count;
 }
 
-bool PartFileSet::Queue(const std::vector<File>& set) {
+bool PartFileSet::Queue(std::vector<File>& set) {
     std::lock_guard hold(shared);
     if (!running) return false;
-    for (const auto& file : set) {
+    for (auto& file : set) {
         auto same =
             std::find_if(queued.begin(), queued.end(), [&](const File& other) { return other.name == file.name; });
         if (same == queued.end())
-            queued.push_back(file);
+            queued.push_back(std::move(file));
         else
-            same->bytes = file.bytes;
+            same->bytes = std::move(file.bytes);
     }
     return true;
 }

@@ -55,7 +55,7 @@ public:
     std::optional<std::string> Read(const std::string& name) const;
     /// Writes the files whose bytes differ from what the folder holds; answers how many were written. Throws
     /// PlatformError when the set could not be written; the folder then holds the set from before.
-    int Write(const std::vector<File>& set);
+    int Write(std::vector<File> set);
     /// Remembers what a file holds, so that the next Write compares without reading it.
     void Known(const std::string& name, std::string bytes);
     void Forget(const std::string& name);
@@ -83,8 +83,9 @@ private:
     void WriteInBackground(std::vector<File> set);
     /// Takes what a worker that is done met, without waiting for one still writing; true when it met a failure.
     bool Reap();
-    /// Adds the changes to those queued behind the running worker; false when no worker runs.
-    bool Queue(const std::vector<File>& set);
+    /// Adds the changes to those queued behind the running worker; false when no worker runs (the changes are
+    /// then left as they are).
+    bool Queue(std::vector<File>& set);
 
     platform::FileStore& files;
     std::string folder;

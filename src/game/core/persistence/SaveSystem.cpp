@@ -129,9 +129,15 @@ void SaveSystem::SaveAllFiles(GameData& root) {
     } timed{savingSeconds};
     TakeEventProgression(root);
     std::vector<PartFileSet::File> set;
-    for (GameDataEnum part : AllGameDataParts())
-        set.push_back({PartFileName(part), EncodePartFile(root.PartJson(part))});
-    partFiles.Write(set);
+    set.reserve(GameDataPartCount);
+    for (GameDataEnum part : AllGameDataParts()) {
+        // One buffer for every part's text: it keeps the room of the largest, so that a save allocates no more
+        // than its files.
+        json.clear();
+        root.AppendPartJson(part, json);
+        set.push_back({PartFileName(part), EncodePartFile(json)});
+    }
+    partFiles.Write(std::move(set));
     LogWriteFailure();
     if (!SaveDataCallBackRegister) return;
     environment.Log("Save all>> in call back >> count" + std::to_string(SaveCount));

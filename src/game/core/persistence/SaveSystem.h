@@ -158,5 +158,6 @@ private:
     GameDataHandlerAsync async;
     Shared<SaveSpace::StorageData> storage = MakeShared<SaveSpace::StorageData>();
     double savingSeconds = 0;
+    std::string json;
     std::vector<std::string> unreadable;
 };

@@ -4,6 +4,7 @@
 #include "game/core/persistence/SaveTestSupport.h"
 #include "game/core/savegroups/SaveMechanism.h"
 #include "platform/files/AtomicFile.h"
+#include "support/SourceFile.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,40 @@ TEST_F(SaveSystemTest, OnlyChangedPartsAreWritten) {
     before = store.writes;
     again.SaveAllFiles(root);
     EXPECT_EQ(store.writes, before);
+}
+
+// Part files as the game wrote them for a player well into it (the save's fuzzing seeds: the part's number, then
+// the file). Loaded and saved again, none is rewritten; and every part's text is that of its record's value built
+// first, as the part files were always written, so that files written before read as unchanged.
+TEST_F(SaveSystemTest, SavedPartsAreWrittenAgainToTheByte) {
+    std::vector<std::pair<GameDataEnum, std::string>> seeds;
+    for (const auto& entry : std::filesystem::directory_iterator(PANTROVA_SOURCE_DIR + "/tests/fuzz/save")) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with("part-")) continue;
+        std::string bytes = testing_support::ReadSourceFile("tests/fuzz/save/" + name);
+        ASSERT_GT(bytes.size(), 1u) << name;
+        seeds.emplace_back(static_cast<GameDataEnum>(bytes[0]), bytes.substr(1));
+        PutPart(seeds.back().first, seeds.back().second);
+    }
+    ASSERT_GE(seeds.size(), 8u);
+
+    GameData root;
+    auto saves = Open();
+    saves.LoadGameFile(root);
+    ASSERT_TRUE(environment.errors.empty()) << environment.errors.front();
+    saves.SaveAllFiles(root);
+    for (const auto& [part, bytes] : seeds)
+        EXPECT_EQ(store.Read(SaveSystem::PartPath(part)), bytes) << GameDataKeyName(part);
+
+    JsonValue built = ToJsonValue(root);
+    for (GameDataEnum part : AllGameDataParts()) {
+        int n = static_cast<int>(part);
+        const JsonValue& record = part == GameDataEnum::RATEUSDATA      ? built["playerData"]["userRateUsSaveData"]
+                                  : part == GameDataEnum::TUTORIAL_DATA ? built["progressionData"]["tutorialSaveData"]
+                                                                        : built.At(n);
+        EXPECT_EQ(PartText(part), WriteJson(record)) << GameDataKeyName(part);
+    }
+    EXPECT_EQ(root.ToJsonText(), WriteJson(built));
 }
 
 TEST_F(SaveSystemTest, ADamagedPartIsResetAloneAndRewrittenByTheNextSave) {
