@@ -57,21 +57,31 @@ PartFileSet::~PartFileSet() {
         Settle();
     } catch (...) { // NOLINT(bugprone-empty-catch): a destructor may not throw; the journal stays for the next start
     }
+    if (!worker.joinable()) return;
+    {
+        std::lock_guard hold(shared);
+        stopping = true;
+    }
+    wake.notify_one();
+    worker.join();
 }
 
 void PartFileSet::Settle() {
-    if (writing.valid()) writing.wait();
+    if (handed) {
+        std::unique_lock hold(shared);
+        done.wait(hold, [this] { return !running; });
+    }
     Reap();
 }
 
 bool PartFileSet::Reap() {
-    if (!writing.valid()) return false;
+    if (!handed) return false;
     {
         std::lock_guard hold(shared);
         if (running) return false;
     }
-    writing.get();
-    // The worker is gone: nothing below is shared any more.
+    handed = false;
+    // The worker waits for the next set: nothing below is shared until it is handed one.
     if (!outcome.failure.empty()) {
         failure = outcome.failure;
         if (outcome.saved) {
@@ -192,24 +202,33 @@ void PartFileSet::WriteInBackground(std::vector<File> set) {
         running = true;
         outcome = {};
     }
-    writing = std::async(std::launch::async, [this] {
+    handed = true;
+    if (worker.joinable())
+        wake.notify_one();
+    else
+        worker = std::thread([this] { Work(); });
+}
+
+void PartFileSet::Work() {
+    std::unique_lock hold(shared);
+    for (;;) {
+        wake.wait(hold, [this] { return running || stopping; });
+        if (!running) return;
         for (;;) {
-            std::vector<File> set;
-            {
-                std::lock_guard hold(shared);
-                set = inFlight;
-            }
+            std::vector<File> set = inFlight;
+            hold.unlock();
             Outcome met = WriteSet(set);
-            std::lock_guard hold(shared);
+            hold.lock();
             if (!met.failure.empty() || queued.empty()) {
                 outcome = std::move(met);
-                running = false;
-                return;
+                break;
             }
             // The set is whole on disk; the changes made meanwhile follow as one set.
             inFlight = std::exchange(queued, {});
         }
-    });
+        running = false;
+        done.notify_all();
+    }
 }
 
 void PartFileSet::Recover() {

@@ -1,10 +1,11 @@
 #pragma once
-#include <future>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -98,12 +99,20 @@ private:
         std::string failure;
     };
     Outcome WriteSet(const std::vector<File>& set);
-    std::future<void> writing;
-    /// Guards what the worker and the caller share: the two sets below, `running` and `outcome`.
+    /// The worker's loop: it waits for a set, writes it and those queued behind it, and waits again.
+    void Work();
+    /// The worker thread, made for the first set and kept, so that a save does not start a thread.
+    std::thread worker;
+    /// A set was handed to the worker and what it met is not yet taken (Reap).
+    bool handed = false;
+    /// Guards what the worker and the caller share: the two sets below, `running`, `stopping` and `outcome`.
     mutable std::mutex shared;
+    /// Wakes the worker for a set or to stop; tells the caller the worker is done.
+    std::condition_variable wake, done;
     /// The set the worker writes, which reads answer until it is settled, and the changes queued after it.
     std::vector<File> inFlight, queued;
     bool running = false;
+    bool stopping = false;
     Outcome outcome;
     std::string failure;
     std::vector<std::string> kept;
