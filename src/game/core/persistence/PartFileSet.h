@@ -25,8 +25,8 @@ class FileStore;
 /// the worker is done, reads answer the set's bytes. A change made while the worker writes does not wait for it:
 /// it joins the changes queued after that set, and the worker writes them as one set next, so that sets reach the
 /// disk in their order and each set on disk is one the caller wrote (the queued changes together are the newest).
-/// A failure stops the worker; the changes still queued are then compared again at the next change. Settle waits
-/// for the worker to be done with every queued change, which is how a caller makes the last set durable before it
+/// A failure ends the worker's run of sets; the changes still queued are then compared again at the next change. Settle
+/// waits for the worker to be done with every queued change, which is how a caller makes the last set durable before it
 /// tells anyone outside the game that it is saved.
 class PartFileSet {
 public:
