@@ -20,7 +20,43 @@
 
 namespace {
 
-using DrawSceneTest = DisplayTest;
+/// A content folder of one white 16x16 atlas page for each name, each holding one sprite of that name.
+std::filesystem::path WhitePages(const std::string& prefix, std::initializer_list<const char*> names) {
+    auto folder = std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "atlases");
+    for (const char* name : names) {
+        render::Image image{16, 16, std::vector<std::uint8_t>(16 * 16 * 4, 255)};
+        image.Save((folder / "atlases" / (std::string(name) + ".png")).string());
+        std::ofstream(folder / "atlases" / (std::string(name) + ".json"))
+            << R"({"texture":")" << name << R"(.png","scale":1,"sprites":{")" << name
+            << R"(":{"x":0,"y":0,"w":16,"h":16,"pivot":[0.5,0.5],"border":[0,0,0,0],"size":[16,16]}}})";
+    }
+    return folder;
+}
+
+class DrawSceneTest : public DisplayTest {
+protected:
+    /// The display opened again on a folder of white pages of those names in place of the built content; the
+    /// folder is returned for the test to remove.
+    std::filesystem::path OpenWhitePages(const std::string& prefix, std::initializer_list<const char*> names) {
+        display.reset();
+        auto folder = WhitePages(prefix, names);
+        display = std::make_unique<Display>(HeadlessDisplayOptions(folder));
+        return folder;
+    }
+    /// The page holding the sprite of that name.
+    const render::FileTexture* Page(const char* name) {
+        return dynamic_cast<const render::FileTexture*>(display->Sprites().Find(name).texture.get());
+    }
+    /// The pages "left" and "stays" drawn by two roots, the one of "left" returned for the test to hide.
+    Ref<Object> DrawLeftBesideStays() {
+        auto left = Root("Left");
+        left->AddComponent<SpriteRenderer>()->sprite = "left";
+        Root("Stays")->AddComponent<SpriteRenderer>()->sprite = "stays";
+        display->DrawFrame();
+        return left;
+    }
+};
 
 TEST_F(DrawSceneTest, AnchoredPanelsLandWhereTheScalerPutsThem) {
     struct Case {
@@ -312,29 +348,10 @@ TEST_F(DrawSceneTest, ShowcaseAtTheThreeScreens) {
 
 namespace {
 
-/// A content folder of one white 16x16 atlas page for each name, each holding one sprite of that name.
-std::filesystem::path WhitePages(const std::string& prefix, std::initializer_list<const char*> names) {
-    auto folder = std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "atlases");
-    for (const char* name : names) {
-        render::Image image{16, 16, std::vector<std::uint8_t>(16 * 16 * 4, 255)};
-        image.Save((folder / "atlases" / (std::string(name) + ".png")).string());
-        std::ofstream(folder / "atlases" / (std::string(name) + ".json"))
-            << R"({"texture":")" << name << R"(.png","scale":1,"sprites":{")" << name
-            << R"(":{"x":0,"y":0,"w":16,"h":16,"pivot":[0.5,0.5],"border":[0,0,0,0],"size":[16,16]}}})";
-    }
-    return folder;
-}
-
 /// After a scene switch only the pages that active, enabled objects name, or that the last frame drew, stay.
 TEST_F(DrawSceneTest, PagesNoShownObjectNamesGoWhenAskedAndTheRestStay) {
-    display.reset();
-    auto folder = WhitePages("pantrova-pages-", {"shown", "hidden", "off", "drawn", "ahead"});
-    display = std::make_unique<Display>(HeadlessDisplayOptions(folder));
+    auto folder = OpenWhitePages("pantrova-pages-", {"shown", "hidden", "off", "drawn", "ahead"});
     auto& sprites = display->Sprites();
-    auto page = [&](const char* name) {
-        return dynamic_cast<const render::FileTexture*>(sprites.Find(name).texture.get());
-    };
     Root("Shown")->AddComponent<SpriteRenderer>()->sprite = "shown";
     auto hidden = Root("Hidden");
     hidden->AddComponent<SpriteRenderer>()->sprite = "hidden";
@@ -356,22 +373,22 @@ TEST_F(DrawSceneTest, PagesNoShownObjectNamesGoWhenAskedAndTheRestStay) {
         sprites.Prefetch(name);
 
     display->ReleasePagesNotShown();
-    EXPECT_TRUE(page("shown")->Prefetching()) << "named by an active, enabled object";
-    EXPECT_TRUE(page("ahead")->Prefetching() || page("ahead")->Loaded()) << "read ahead for a screen about to show";
-    EXPECT_TRUE(page("drawn")->Loaded()) << "drawn in the last frame";
+    EXPECT_TRUE(Page("shown")->Prefetching()) << "named by an active, enabled object";
+    EXPECT_TRUE(Page("ahead")->Prefetching() || Page("ahead")->Loaded()) << "read ahead for a screen about to show";
+    EXPECT_TRUE(Page("drawn")->Loaded()) << "drawn in the last frame";
     for (const char* name : {"hidden", "off"}) {
-        EXPECT_FALSE(page(name)->Prefetching() || page(name)->Loaded()) << name << " is let go";
+        EXPECT_FALSE(Page(name)->Prefetching() || Page(name)->Loaded()) << name << " is let go";
     }
 
     // A frame later the page drawn before is idle and goes too; one released is read again when drawn.
     renderer.BeginFrame({0, 0, 0, 1});
     renderer.EndFrame();
     display->ReleasePagesNotShown();
-    EXPECT_FALSE(page("drawn")->Loaded());
+    EXPECT_FALSE(Page("drawn")->Loaded());
     renderer.BeginFrame({0, 0, 0, 1});
     renderer.DrawSprite(sprites.Find("hidden"), {}, {}, {});
     renderer.EndFrame();
-    EXPECT_TRUE(page("hidden")->Loaded());
+    EXPECT_TRUE(Page("hidden")->Loaded());
     DestroyImmediate(hidden);
     DestroyImmediate(ahead);
     display.reset();
@@ -386,34 +403,26 @@ namespace {
 /// draw and nothing names, so that they and the page's pixels, held twice while it goes up, do not stack; a frame
 /// that uploads no such page keeps them until the sweep.
 TEST_F(DrawSceneTest, APageReadAheadGoesUpOnlyOnceThePagesLeftBehindAreGone) {
-    display.reset();
-    auto folder = WhitePages("pantrova-left-", {"left", "stays", "ahead"});
-    display = std::make_unique<Display>(HeadlessDisplayOptions(folder));
-    auto page = [&](const char* name) {
-        return dynamic_cast<const render::FileTexture*>(display->Sprites().Find(name).texture.get());
-    };
-    auto left = Root("Left");
-    left->AddComponent<SpriteRenderer>()->sprite = "left";
-    Root("Stays")->AddComponent<SpriteRenderer>()->sprite = "stays";
-    display->DrawFrame();
-    ASSERT_TRUE(page("left")->Loaded());
+    auto folder = OpenWhitePages("pantrova-left-", {"left", "stays", "ahead"});
+    auto left = DrawLeftBesideStays();
+    ASSERT_TRUE(Page("left")->Loaded());
     left->SetActive(false);
     display->DrawFrame();
-    EXPECT_TRUE(page("left")->Loaded()) << "no page went up: the idle page waits for the sweep";
+    EXPECT_TRUE(Page("left")->Loaded()) << "no page went up: the idle page waits for the sweep";
 
     auto ahead = Root("Ahead");
     ahead->AddComponent<SpriteRenderer>()->sprite = "ahead";
     ahead->SetActive(false);
     display->PrefetchPagesOf(*ahead);
-    ASSERT_TRUE(page("ahead")->Prefetching());
+    ASSERT_TRUE(Page("ahead")->Prefetching());
     ahead->SetActive(true);
     display->DrawFrame();
-    EXPECT_TRUE(page("ahead")->Loaded());
-    EXPECT_TRUE(page("stays")->Loaded()) << "drawn in that frame";
-    EXPECT_FALSE(page("left")->Loaded() || page("left")->Prefetching()) << "left behind, and given back";
+    EXPECT_TRUE(Page("ahead")->Loaded());
+    EXPECT_TRUE(Page("stays")->Loaded()) << "drawn in that frame";
+    EXPECT_FALSE(Page("left")->Loaded() || Page("left")->Prefetching()) << "left behind, and given back";
     left->SetActive(true);
     display->DrawFrame();
-    EXPECT_TRUE(page("left")->Loaded()) << "read again when drawn again";
+    EXPECT_TRUE(Page("left")->Loaded()) << "read again when drawn again";
     DestroyImmediate(left);
     DestroyImmediate(ahead);
     display.reset();
@@ -428,12 +437,7 @@ namespace {
 /// (the hub passed on the way to a level before a frame drew it) nothing names them, and they are neither kept decoded
 /// nor uploaded for it.
 TEST_F(DrawSceneTest, APageReadAheadForAScreenShownAndLeftIsNotKeptForIt) {
-    display.reset();
-    auto folder = WhitePages("pantrova-passed-", {"passed", "next"});
-    display = std::make_unique<Display>(HeadlessDisplayOptions(folder));
-    auto page = [&](const char* name) {
-        return dynamic_cast<const render::FileTexture*>(display->Sprites().Find(name).texture.get());
-    };
+    auto folder = OpenWhitePages("pantrova-passed-", {"passed", "next"});
     auto passed = Root("Passed");
     passed->AddComponent<SpriteRenderer>()->sprite = "passed";
     passed->SetActive(false);
@@ -443,19 +447,19 @@ TEST_F(DrawSceneTest, APageReadAheadForAScreenShownAndLeftIsNotKeptForIt) {
     display->PrefetchPagesOf(*passed);
     display->PrefetchPagesOf(*next);
     display->ReleasePagesNotShown();
-    ASSERT_TRUE(page("passed")->Prefetching()) << "kept while its screen is about to be shown";
+    ASSERT_TRUE(Page("passed")->Prefetching()) << "kept while its screen is about to be shown";
     // Shown, then left for the next screen, without a frame drawn between.
     passed->SetActive(true);
     display->ReleasePagesNotShown();
-    EXPECT_TRUE(page("passed")->Prefetching()) << "named by the screen shown";
+    EXPECT_TRUE(Page("passed")->Prefetching()) << "named by the screen shown";
     passed->SetActive(false);
     display->ReleasePagesNotShown();
-    EXPECT_FALSE(page("passed")->Prefetching() || page("passed")->Loaded()) << "its screen was shown and left";
-    EXPECT_TRUE(page("next")->Prefetching()) << "its screen is still to come";
+    EXPECT_FALSE(Page("passed")->Prefetching() || Page("passed")->Loaded()) << "its screen was shown and left";
+    EXPECT_TRUE(Page("next")->Prefetching()) << "its screen is still to come";
     display->DrawFrame();
     display->DrawFrame();
-    EXPECT_FALSE(page("passed")->Loaded()) << "not uploaded for a screen gone";
-    EXPECT_TRUE(page("next")->Prefetching() || page("next")->Loaded());
+    EXPECT_FALSE(Page("passed")->Loaded()) << "not uploaded for a screen gone";
+    EXPECT_TRUE(Page("next")->Prefetching() || Page("next")->Loaded());
     DestroyImmediate(passed);
     DestroyImmediate(next);
     display.reset();
@@ -466,36 +470,28 @@ TEST_F(DrawSceneTest, APageReadAheadForAScreenShownAndLeftIsNotKeptForIt) {
 /// frame has given back what the one left drew, so that their decoded pixels never wait beside those pages; a page
 /// that frame draws itself is read by it.
 TEST_F(DrawSceneTest, PagesAskedForAfterAScreenChangeAreReadOnceTheScreenLeftHasGone) {
-    display.reset();
-    auto folder = WhitePages("pantrova-after-", {"left", "stays", "later"});
-    display = std::make_unique<Display>(HeadlessDisplayOptions(folder));
-    auto page = [&](const char* name) {
-        return dynamic_cast<const render::FileTexture*>(display->Sprites().Find(name).texture.get());
-    };
-    auto left = Root("Left");
-    left->AddComponent<SpriteRenderer>()->sprite = "left";
-    Root("Stays")->AddComponent<SpriteRenderer>()->sprite = "stays";
-    display->DrawFrame();
-    ASSERT_TRUE(page("left")->Loaded());
+    auto folder = OpenWhitePages("pantrova-after-", {"left", "stays", "later"});
+    auto left = DrawLeftBesideStays();
+    ASSERT_TRUE(Page("left")->Loaded());
     auto later = Root("Later");
     later->AddComponent<SpriteRenderer>()->sprite = "later";
     later->SetActive(false);
     display->PrefetchPagesOf(*later, true);
-    EXPECT_FALSE(page("later")->Prefetching()) << "not read beside the screen still shown";
+    EXPECT_FALSE(Page("later")->Prefetching()) << "not read beside the screen still shown";
     display->DrawFrame();
-    EXPECT_FALSE(page("later")->Prefetching()) << "no screen change yet";
-    EXPECT_TRUE(page("left")->Loaded());
+    EXPECT_FALSE(Page("later")->Prefetching()) << "no screen change yet";
+    EXPECT_TRUE(Page("left")->Loaded());
 
     // The screen is left (drawn in the frame before, so the change itself keeps its page) and the next one's first
     // frame draws.
     left->SetActive(false);
     display->ReleasePagesNotShown(3);
-    EXPECT_TRUE(page("left")->Loaded());
-    EXPECT_FALSE(page("later")->Prefetching());
+    EXPECT_TRUE(Page("left")->Loaded());
+    EXPECT_FALSE(Page("later")->Prefetching());
     display->DrawFrame();
-    EXPECT_FALSE(page("left")->Loaded() || page("left")->Prefetching()) << "given back before the read";
-    EXPECT_TRUE(page("later")->Prefetching() || page("later")->Loaded()) << "read once the screen left has gone";
-    EXPECT_TRUE(page("stays")->Loaded());
+    EXPECT_FALSE(Page("left")->Loaded() || Page("left")->Prefetching()) << "given back before the read";
+    EXPECT_TRUE(Page("later")->Prefetching() || Page("later")->Loaded()) << "read once the screen left has gone";
+    EXPECT_TRUE(Page("stays")->Loaded());
 
     // Asked for again and shown at once: the frame that draws it reads it.
     display->Sprites().ReleaseAllBut({}, render::Texture::Frame() + 1);
@@ -503,7 +499,7 @@ TEST_F(DrawSceneTest, PagesAskedForAfterAScreenChangeAreReadOnceTheScreenLeftHas
     display->ReleasePagesNotShown(3);
     later->SetActive(true);
     display->DrawFrame();
-    EXPECT_TRUE(page("later")->Loaded());
+    EXPECT_TRUE(Page("later")->Loaded());
     DestroyImmediate(left);
     DestroyImmediate(later);
     display.reset();
