@@ -13,6 +13,7 @@
 #include "engine/host/GameHost.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -135,6 +136,7 @@ Figures Launch(const Settings& s, const std::filesystem::path& folder, bool fixe
             Stuck(game, fixedSteps ? "the hub did not take a tap within 20 minutes of the counted launch"
                                    : "the hub did not take a tap within a minute of the launch");
         auto now = Clock::now();
+        auto pagesBefore = render::FileTexture::RealizedSoFar();
         auto times =
             game.Frame(true, !fixedSteps, fixedSteps ? frame : std::chrono::duration<float>(now - last).count());
         last = now;
@@ -145,8 +147,16 @@ Figures Launch(const Settings& s, const std::filesystem::path& folder, bool fixe
             std::this_thread::sleep_until(
                 now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(frame)));
         // What the game did in it beside the wall clock's time: the rest is the rasteriser and the machine's load.
-        char own[32];
-        std::snprintf(own, sizeof own, " drawn (own %.1f ms)", times.work);
+        // The pages it put up, with the time spent getting their pixels (waiting for reads under way) and uploading.
+        auto pages = render::FileTexture::RealizedSoFar();
+        char own[160];
+        if (pages.pages > pagesBefore.pages)
+            std::snprintf(own, sizeof own,
+                          " drawn (own %.1f ms, rasterising %.1f ms; %ld pages up: %.1f ms reading, %.1f ms uploading)",
+                          times.work, times.rasterising, pages.pages - pagesBefore.pages,
+                          pages.readingMs - pagesBefore.readingMs, pages.uploadingMs - pagesBefore.uploadingMs);
+        else
+            std::snprintf(own, sizeof own, " drawn (own %.1f ms, rasterising %.1f ms)", times.work, times.rasterising);
         launch_steps::Mark("frame " + std::to_string(frames + 1) + own);
         if (hubLoaded) {
             float alpha = OverlayAlpha();

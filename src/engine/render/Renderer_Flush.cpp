@@ -8,6 +8,7 @@
 #include <cstring>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 namespace render {
 
@@ -191,10 +192,42 @@ void Renderer::BuildCalls() {
     }
     // Every page the frame uploads does so here, before the first call: a page's pixels are held twice while they
     // are uploaded, and that is better done before the driver's memory for the frame's drawing (the shaders it
-    // builds on first use) is taken than after.
-    if (submitting)
-        for (const Item& item : items)
-            if (!item.unseen) (void)item.texture->Name();
+    // builds on first use) is taken than after. The pages a drawing shows and those of the masks it is drawn in go
+    // up, those whose pixels are at hand first, while the reads still under way go on; then the frame waits for one
+    // of those reads, puts up whatever has been read meanwhile, and so on until none is left.
+    if (submitting) {
+        // Each texture the frame shows, until `f` answers true.
+        auto anyTexture = [&](auto&& f) {
+            for (const Item& item : items) {
+                if (item.unseen) continue;
+                if (f(*item.texture)) return true;
+                for (int m = item.clip; m >= 0; m = masks[static_cast<std::size_t>(m)].parent)
+                    if (f(*masks[static_cast<std::size_t>(m)].texture)) return true;
+            }
+            return false;
+        };
+        auto stillRead = [](const Texture& texture) {
+            if (texture.WaitsForRead()) return true;
+            (void)texture.Name();
+            return false;
+        };
+        auto waitForOne = [](const Texture& texture) {
+            if (!texture.WaitsForRead()) return false;
+            (void)texture.Name();
+            return true;
+        };
+        // A pass puts up every page at hand and notes whether any is still being read.
+        auto putUp = [&] {
+            bool left = false;
+            anyTexture([&](const Texture& texture) {
+                left = stillRead(texture) || left;
+                return false;
+            });
+            return left;
+        };
+        while (putUp())
+            anyTexture(waitForOne);
+    }
     for (std::uint32_t index : sorted) {
         const Item& item = items[index];
         if (item.unseen) continue;
