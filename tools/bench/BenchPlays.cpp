@@ -45,6 +45,7 @@ std::optional<Figures> FramesOverPlays(const Settings& s) {
     auto least = Least(plays);
     f["plays_same_frames"] = least.sameFrames ? 1 : 0;
     f["plays_frames"] = static_cast<double>(least.frames);
+    f["plays_other_glyphs"] = static_cast<double>(least.otherGlyphs);
     for (std::size_t i : least.differing) {
         std::fprintf(stderr, "the plays differ in frame %zu of the level:\n", i);
         for (std::size_t p = 0; p < plays.size(); ++p)
@@ -71,8 +72,11 @@ std::optional<Figures> FramesOverPlays(const Settings& s) {
                      k + 1, i, least.frames, least.work[order[k]]);
         for (const auto& play : plays)
             std::fprintf(stderr, " %.2f", play[i].work);
-        std::fprintf(stderr, "): update %.2f (saves %.2f), drawing %.2f; %s\n", best->update, best->saving,
-                     best->drawing, Steps(*best).c_str());
+        std::fprintf(stderr, "): update %.2f (saves %.2f), drawing %.2f; %s (glyphs in each play:", best->update,
+                     best->saving, best->drawing, Steps(*best).c_str());
+        for (const auto& play : plays)
+            std::fprintf(stderr, " %ld", play[i].glyphs);
+        std::fprintf(stderr, ")\n");
     }
     return first;
 }

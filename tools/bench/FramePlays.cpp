@@ -9,8 +9,7 @@ namespace game_bench {
 
 bool SameSteps(const LoggedFrame& a, const LoggedFrame& b) {
     return a.drawn == b.drawn && a.tapped == b.tapped && a.saves == b.saves && a.draws == b.draws &&
-           a.objects == b.objects && a.calls == b.calls && a.vertices == b.vertices && a.glyphs == b.glyphs &&
-           a.pages == b.pages;
+           a.objects == b.objects && a.calls == b.calls && a.vertices == b.vertices && a.pages == b.pages;
 }
 
 LeastOverPlays Least(const std::vector<std::vector<LoggedFrame>>& plays) {
@@ -23,9 +22,12 @@ LeastOverPlays Least(const std::vector<std::vector<LoggedFrame>>& plays) {
             least.frames = std::min(least.frames, play.size());
         }
     for (std::size_t i = 0; i < least.frames; ++i) {
-        bool same = true;
-        for (const auto& play : plays)
+        bool same = true, glyphs = true;
+        for (const auto& play : plays) {
             same = same && SameSteps(play[i], plays.front()[i]);
+            glyphs = glyphs && play[i].glyphs == plays.front()[i].glyphs;
+        }
+        if (!glyphs) ++least.otherGlyphs;
         if (!same) {
             least.sameFrames = false;
             if (least.differing.size() < 5) least.differing.push_back(i);

@@ -17,14 +17,17 @@ struct LoggedFrame {
     double work = 0;            ///< The frame thread's processor time on it (see Game::FrameTimes).
     double frame = 0, update = 0, saving = 0, drawing = 0, rasterising = 0;
 };
-/// Whether two plays' frames did the same: the same taps, saves, random draws, objects, draw calls, vertices, first
-/// glyphs and pages.
+/// Whether two plays' frames did the same: the same taps, saves, random draws, objects, draw calls, vertices and pages
+/// first drawn. The glyphs rasterised may differ: those queued ahead are rasterised a few a frame within a time
+/// budget, so a slower moment moves some of them to the next frames (and one drawn before its turn is rasterised as
+/// it is drawn), the same work falling on other frames.
 bool SameSteps(const LoggedFrame& a, const LoggedFrame& b);
 /// The drawn frames' least processor time over the plays, frame by frame.
 struct LeastOverPlays {
     bool sameFrames = true;             ///< Every play stepped as many frames, each doing the same as in the others.
     std::size_t frames = 0;             ///< The frames compared: the shortest play's.
     std::vector<std::size_t> differing; ///< The first frames that differ between plays.
+    std::size_t otherGlyphs = 0;        ///< Frames whose glyphs rasterised differ between plays.
     std::vector<std::size_t> drawn;     ///< The drawn frames' indices, and their least time.
     std::vector<double> work;
 };

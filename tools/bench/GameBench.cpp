@@ -185,6 +185,9 @@ int main(int argc, char** argv) {
         if (f["plays"] > 1 && !overPlays)
             Row("  the plays stepped other frames (see above): one play's", Fixed(f["plays_frames"], " frames", 0),
                 "the same in every play", miss(false));
+        if (overPlays)
+            Row("  frames whose glyphs rasterised ahead moved between plays", Fixed(f["plays_other_glyphs"], "", 0),
+                "of " + Fixed(f["plays_frames"], "", 0), std::nullopt);
         for (int p = 1; p <= static_cast<int>(f["plays"]); ++p) {
             std::string play = "play" + std::to_string(p);
             Row("  play " + std::to_string(p) + " alone, its thread's time", Fixed(f[play + "_work_longest_ms"], " ms"),

@@ -47,6 +47,7 @@ TEST(FramePlays, LeastOverPlaysKeepsTheGamesWorkAndDropsNoise) {
     EXPECT_TRUE(least.differing.empty());
     EXPECT_EQ(least.drawn, (std::vector<std::size_t>{0, 2, 4}));
     EXPECT_EQ(least.work, (std::vector<double>{0.6, 0.6, 0.9}));
+    EXPECT_EQ(least.otherGlyphs, 0u);
     // One play alone sees its noise as the longest frame.
     EXPECT_DOUBLE_EQ(plays[1][2].work, 1.8);
 }
@@ -65,7 +66,6 @@ TEST(FramePlays, PlaysThatStepOtherFramesDoNotLineUp) {
         {"other objects", [](auto& f) { f[5].objects += 1; }, {5}},
         {"other vertices", [](auto& f) { f[0].vertices += 4; }, {0}},
         {"other draw calls", [](auto& f) { f[2].calls += 1; }, {2}},
-        {"a glyph first drawn later", [](auto& f) { f[4].glyphs = 1; }, {4}},
         {"a page first drawn later", [](auto& f) { f[4].pages = 1; }, {4}},
         {"drawn where the other was not", [](auto& f) { f[1].drawn = true; }, {1}},
         {"a frame fewer", [](auto& f) { f.pop_back(); }, {}},
@@ -77,4 +77,17 @@ TEST(FramePlays, PlaysThatStepOtherFramesDoNotLineUp) {
         EXPECT_FALSE(least.sameFrames) << c.what;
         EXPECT_EQ(least.differing, c.differing) << c.what;
     }
+}
+
+// Glyphs queued ahead are rasterised within a time budget, so a slower moment moves some to the next frame: the plays
+// still line up, and the frames where they differ are counted.
+TEST(FramePlays, GlyphsRasterisedAheadMayMoveBetweenFrames) {
+    auto slower = Level();
+    slower[0].glyphs = 2;
+    slower[2].glyphs = 1;
+    auto faster = Level();
+    faster[0].glyphs = 3;
+    auto least = Least({faster, slower});
+    EXPECT_TRUE(least.sameFrames);
+    EXPECT_EQ(least.otherGlyphs, 2u);
 }
