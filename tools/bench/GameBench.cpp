@@ -7,8 +7,9 @@
 //     to the first drawn frame whose hub takes a tap, a frame or two after the fade's end;
 //   - the hub of a player far into the game (every feature unlocked and badged) and the busiest kitchen, the last
 //     level of the last cuisine, played by autoplay: frames drawn, and frames built without the rasteriser (the hub's
-//     in a run of their own, the kitchen's taking turns with drawn ones); their draw calls, the longest frame, the
-//     flushes to disk the drawing thread made, the memory;
+//     in a run of their own, the kitchen's taking turns with drawn ones); their draw calls, the longest frame (by each
+//     frame's least time over three plays of the level that step the same frames), the flushes to disk the drawing
+//     thread made, the memory;
 //   - the peak memory of the first world's hub (a player at its last cuisine), and of every cuisine's first and last
 //     level;
 //   - many levels in one process, played without drawing: their speed against real time, and memory, live objects
