@@ -188,7 +188,12 @@ void Renderer::BuildCalls() {
     if (submitting && beforeUploads) {
         for (const Item& item : items)
             if (!item.unseen) item.texture->UseUnseen();
-        beforeUploads();
+        // A driver may keep the textures that the frame before drew, let go since, until the next picture
+        // begins: begun now, their memory goes before the pages that this frame uploads take theirs.
+        if (beforeUploads()) {
+            StartPicture(framebuffer, surface, clearColour);
+            pictureStarted = true;
+        }
     }
     // Every page the frame uploads does so here, before the first call: a page's pixels are held twice while they
     // are uploaded, and that is better done before the driver's memory for the frame's drawing (the shaders it
@@ -298,8 +303,7 @@ bool Renderer::SameAsShown() const {
             std::memcmp(shown.indices.data(), drawIndices.data(), drawIndices.size() * sizeof(std::uint16_t)) == 0);
 }
 
-void Renderer::ExecuteCalls(unsigned target, PixelSize size, Color clear, const std::vector<Call>& drawn,
-                            const FrameBuffer<Vertex>& fromVertices, const FrameBuffer<std::uint16_t>& fromIndices) {
+void Renderer::StartPicture(unsigned target, PixelSize size, Color clear) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.width, size.height);
     glDisable(GL_SCISSOR_TEST);
@@ -309,6 +313,12 @@ void Renderer::ExecuteCalls(unsigned target, PixelSize size, Color clear, const 
     glClearStencil(0);
     glClearDepthf(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Renderer::ExecuteCalls(unsigned target, PixelSize size, Color clear, const std::vector<Call>& drawn,
+                            const FrameBuffer<Vertex>& fromVertices, const FrameBuffer<std::uint16_t>& fromIndices,
+                            bool started) {
+    if (!started) StartPicture(target, size, clear);
     stats.drawCalls = 0;
     if (drawn.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
