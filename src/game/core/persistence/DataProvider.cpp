@@ -25,6 +25,7 @@
 #include "game/core/persistence/SaveSystem.h"
 #include "game/core/persistence/StorageDataHandler.h"
 #include "game/core/persistence/TutorialDataHandler.h"
+#include "game/core/persistence/lives/LifeManager.h"
 #include "game/core/remote/RemoteDataHandler.h"
 #include "game/core/remote/config/RemoteConfigController.h"
 #include "game/core/remote/paths/RemoteStorageReference.h"
@@ -41,6 +42,8 @@
 #include "game/upgrades/delivery/UpgradeTimerManager.h"
 #include "game/upgrades/market/UpgradeMarketHandler.h"
 #include "platform/files/FileStore.h"
+
+#include <algorithm>
 
 REGISTER(DataProvider)
 
@@ -140,6 +143,13 @@ void DataProvider::LoadGame() {
         saveSystem().LoadGameFile(newGameData);
         BringLoadedValuesIntoRange();
         LoadSpecificData();
+        if (saveSystem().ResetOnLoad(GameDataEnum::ECONOMY_DATA)) {
+            // The lives, gems and coins start as a new player's, not at zero: without a refill start the life
+            // manager fills the lives as on a first start, and the balances follow once remote data is there
+            // (GrantInitialValuesIfRemaining).
+            SetPlayer_PrefString(LifeManager::LIFE_SAVE_KEY, "");
+            SetPlayer_PrefString(LifeManager::EVENT_LIFE_SAVE_KEY, "");
+        }
     } catch (const std::exception& error) {
         FireEvent("Dataprovider Load Game", Format("Erorr - {0}", error.what()));
     }
@@ -286,7 +296,7 @@ void DataProvider::SetRemoteData(Shared<GameRemoteData::RemoteData> remoteData) 
 }
 
 void DataProvider::GrantInitialValuesIfRemaining() {
-    if (!isInitialValuesSettingRemainning) {
+    if (!isInitialValuesSettingRemainning && !saveSystem().ResetOnLoad(GameDataEnum::ECONOMY_DATA)) {
         if (Debugs) Log("<color= #FFC300 >== Skipping Initial Global values setting </color>");
         return;
     }
@@ -299,10 +309,30 @@ void DataProvider::GrantInitialValuesIfRemaining() {
     // The grants and the flag that they were made go to the disk together: a kill between them would grant the
     // starting values again at the next start.
     HeldSaves held(*this);
-    isInitialValuesSettingRemainning = false;
     // A save whose player part alone was lost or reset still holds its progress: paying the first run again
     // would grant the starting values twice and reopen the first cuisine at level 0.
-    if (!progressionHandler->HasCompletedLevel()) SetGlobalGameData(*set->globalGameData);
+    bool firstRun = isInitialValuesSettingRemainning && !progressionHandler->HasCompletedLevel();
+    // A played save whose economy part did not read gets a new player's balances rather than zero: the starting
+    // gems and bank notes, and the opening coins of every world its progression has opened.
+    bool economyReset = saveSystem().TakeResetOnLoad(GameDataEnum::ECONOMY_DATA);
+    if (firstRun) {
+        SetGlobalGameData(*set->globalGameData);
+    } else if (economyReset) {
+        Log("The economy did not read and starts with a new player's balances");
+        const auto& values = set->globalGameData->gameBalancingData;
+        economy->AddGems(values.InitialGems);
+        economy->AddBankNotes(values.InitialBankNotes);
+        std::vector<int> worlds;
+        for (const auto& entry : progressionHandler->GetProgressionData()->completionData)
+            if (std::find(worlds.begin(), worlds.end(), entry.world) == worlds.end()) worlds.push_back(entry.world);
+        for (int world : worlds) {
+            const auto& opening = values.worldInitialData;
+            int at = opening.FindIndex(
+                [&](const GameRemoteData::WorldInitialData& e) { return e.worldID == GetWorldID(world); });
+            if (at >= 0) economy->AddCurrency(world, opening[at].coin);
+        }
+    }
+    isInitialValuesSettingRemainning = false;
     playerData->isInitialSave = false;
     SaveGameAsync(GameDataEnum::PLAYER_DATA);
 }

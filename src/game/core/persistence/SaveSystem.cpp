@@ -7,6 +7,7 @@
 #include "platform/files/FileStore.h"
 #include "platform/prefs/Preferences.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -59,6 +60,7 @@ bool SaveSystem::HasCurrentSave() const {
 
 void SaveSystem::LoadGameFile(GameData& root) {
     environment.Log("Fetching saved data");
+    resetOnLoad.clear();
     for (GameDataEnum part : AllGameDataParts()) {
         if (!IsReadBack(part)) continue;
         try {
@@ -68,8 +70,17 @@ void SaveSystem::LoadGameFile(GameData& root) {
                             GameDataKeyName(part) + " : " + error.what());
             KeepUnreadablePart(part, error.what());
             ResetGameData(root, part);
+            resetOnLoad.push_back(part);
         }
     }
+}
+
+bool SaveSystem::ResetOnLoad(GameDataEnum part) const {
+    return std::find(resetOnLoad.begin(), resetOnLoad.end(), part) != resetOnLoad.end();
+}
+
+bool SaveSystem::TakeResetOnLoad(GameDataEnum part) {
+    return std::erase(resetOnLoad, part) > 0;
 }
 
 void SaveSystem::KeepUnreadablePart(GameDataEnum part, const std::string& why) {

@@ -65,6 +65,10 @@ public:
     /// reset. For telling the player.
     std::vector<std::string> TakeUnreadable() { return std::exchange(unreadable, {}); }
     bool HasUnreadable() const { return !unreadable.empty(); }
+    /// Whether the last load reset the part because its file did not read (a missing file is no reset).
+    bool ResetOnLoad(GameDataEnum part) const;
+    /// The same, once: the part is then no longer counted as reset.
+    bool TakeResetOnLoad(GameDataEnum part);
     /// The part reset: a default record (for the event part also an empty progression).
     void ResetGameData(GameData& root, GameDataEnum part);
     /// The whole reset: a new root, saved.
@@ -163,4 +167,5 @@ private:
     int savesMade = 0;
     std::string json;
     std::vector<std::string> unreadable;
+    std::vector<GameDataEnum> resetOnLoad;
 };

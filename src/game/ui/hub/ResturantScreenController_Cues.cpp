@@ -159,6 +159,15 @@ const char* DamagedSaveWhat(const std::string& file) {
 Routine ResturantScreenController::CheckDamagedSavePopup() {
     co_await WaitWhile([] { return SwitchAnimPending(); });
     co_await WaitEndOfFrame();
+    // The notice skips the queue: it waits its turn here, so that it never opens over a popup the hub's entry
+    // has shown (a delivery, the daily calendar) nor over the screen one leads to; what opens after it queues
+    // behind it.
+    co_await WaitWhile([] {
+        auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
+        auto flow = UI::VxScreenFlow::_sMyscreenFlow.TryGet();
+        return (popups && popups->pHasActiveOrQueuedPopups()) ||
+               (flow && flow->currentScreen() != flow->resturantScreen) || SwitchAnimPending();
+    });
     auto provider = DataProvider::instance.TryGet();
     auto popups = Kelvane::Popup::VxPopupFlow::Instance().TryGet();
     if (!provider || !popups) co_return;

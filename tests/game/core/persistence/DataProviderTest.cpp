@@ -6,6 +6,7 @@
 #include "game/core/persistence/PartFile.h"
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/core/persistence/SaveSystem.h"
+#include "game/core/persistence/lives/LifeManager.h"
 
 namespace {
 
@@ -96,6 +97,34 @@ TEST_F(DataProviderTest, AProgressionResetAfterTheFirstRunOpensTheFirstCuisineAg
         EXPECT_EQ(again.economy->GetGems(), 25) << "the first run's grants are not paid again; " << text;
         EXPECT_TRUE(Logged("first cuisine is opened again")) << text;
     }
+}
+
+// An economy part that did not read used to start at zero balances and zero lives with its refill running: the
+// player was out of lives at once. It starts as a new player's, and the rest of the save stays as it was.
+TEST_F(DataProviderTest, AnEconomyThatDidNotReadStartsWithANewPlayersBalancesAndLives) {
+    auto& facade = Launch();
+    facade.SetRemoteData(remote);
+    facade.setLevelNumber(3);
+    facade.UnlockWorld(1);
+    facade.economy->AddGems(70);
+    facade.SetPlayer_PrefString(LifeManager::LIFE_SAVE_KEY, "12345");
+    facade.SaveGame(GameDataEnum::PROGRESSION_DATA);
+    facade.saveSystem().Settle();
+    files.Write(SaveSystem::PartPath(GameDataEnum::ECONOMY_DATA), "junk");
+
+    auto& again = Restart();
+    EXPECT_EQ(again.GetPlayer_PrefString(LifeManager::LIFE_SAVE_KEY), "") << "the life manager fills the lives";
+    again.SetRemoteData(remote);
+    EXPECT_EQ(again.economy->GetGems(), 25);
+    EXPECT_EQ(again.economy->GetWorldBankNotes(), 4);
+    EXPECT_EQ(again.GetCurrency(0), 300);
+    EXPECT_EQ(again.GetCurrency(1), 50);
+    EXPECT_EQ(again.GetCompletedLevelsCount(0, 0), 3) << "the progression is kept";
+    EXPECT_EQ(again.progressionHandler->GetPowerUpCount(POWERUP::NOBURN), 2) << "nothing else is granted again";
+
+    auto& third = Restart();
+    third.SetRemoteData(remote);
+    EXPECT_EQ(third.economy->GetGems(), 25) << "granted once, and saved";
 }
 
 // Values a save holds out of their range are brought into it, each with a warning, never shown as they stand:
