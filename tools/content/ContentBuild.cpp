@@ -25,6 +25,9 @@ namespace fs = std::filesystem;
 
 std::vector<FontSource> DefaultFonts() {
     return {{"Quicksand-Bold.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "fonts-quicksand"},
+            // Cyrillic in the rounded look of the game's font, so that a Russian name (the language list) matches
+            // the names around it in every language; Russian itself downloads the same face with its texts.
+            {"Comfortaa-Bold.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", "fonts-comfortaa"},
             {"DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core"},
             {"NotoSansCJK-Bold.ttc", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "fonts-noto-cjk"},
             // The fonts of the languages whose script the game's own font lacks, downloaded with the language.
@@ -208,7 +211,8 @@ private:
             if (!fs::is_regular_file(font.path))
                 job.error = fmt::format("The font {} is missing at {}; install the Debian package {}.", font.name,
                                         font.path.string(), font.package);
-            jobs["font:" + font.name] = std::move(job);
+            // Keyed by where it goes: a face can be both shipped and served.
+            jobs[(font.servedKey.empty() ? "font:fonts/" : "font:") + font.name] = std::move(job);
         }
     }
 

@@ -94,6 +94,8 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
         return play_world::TextOf(arg(1)) == wanted;
     }
     if (kind == "fits") return play_world::Fits(arg(1));
+    if (kind == "text-size")
+        return play_world::TextSizeOf(arg(1)) >= static_cast<float>(Number(arg(2), "a font size")) - 0.01f;
     if (kind == "apart") {
         // With PIXELS, at least that much room between them, such as a button's name and the bar under it.
         std::int64_t room = 0;

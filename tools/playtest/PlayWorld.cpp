@@ -190,6 +190,13 @@ bool Fits(const std::string& name) {
     return label && LabelFits(*label);
 }
 
+float TextSizeOf(const std::string& name) {
+    auto o = FindByName(name);
+    auto label = o ? o->GetComponentInChildren<Label>(true) : nullptr;
+    const auto* layout = label ? label->Layout() : nullptr;
+    return layout ? layout->fontSize : 0;
+}
+
 std::string SpriteOf(const std::string& name) {
     auto o = FindByName(name);
     if (!o) return {};

@@ -27,6 +27,9 @@ std::string TextOf(const std::string& name);
 /// Whether the label on the object or below it has room for its whole text in its rectangle; false when there is
 /// no such label.
 bool Fits(const std::string& name);
+/// The font size the label on the object or below it is drawn at, after auto-size, in its own units; 0 when there is
+/// none or it has not been laid out.
+float TextSizeOf(const std::string& name);
 /// The sprite name of the image on the object, or of its sprite renderer for a world object; empty when it has
 /// neither.
 std::string SpriteOf(const std::string& name);

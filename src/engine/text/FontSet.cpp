@@ -67,7 +67,7 @@ void FontSet::Add(const std::filesystem::path& file, int faceIndex) {
 
 std::vector<std::filesystem::path> FontSet::GameFontFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
-    for (const char* name : {"Quicksand-Bold.ttf", "DejaVuSans-Bold.ttf", "NotoSansCJK-Bold.ttc"})
+    for (const char* name : {"Quicksand-Bold.ttf", "Comfortaa-Bold.ttf", "DejaVuSans-Bold.ttf", "NotoSansCJK-Bold.ttc"})
         if (std::filesystem::exists(folder / name)) files.push_back(folder / name);
     if (files.empty()) throw std::runtime_error("No game font was found in " + folder.string() + ".");
     return files;

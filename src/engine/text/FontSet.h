@@ -53,8 +53,9 @@ public:
 
     /// Appends a face to the chain. Throws when the file can't be opened as a font.
     void Add(const std::filesystem::path& file, int faceIndex = 0);
-    /// The files of the game's chain in a fonts folder, in its order: Quicksand, then DejaVu Sans, then Noto Sans
-    /// CJK (those present), for Add. Throws when the folder holds none of them.
+    /// The files of the game's chain in a fonts folder, in its order: Quicksand, then Comfortaa (the Cyrillic that
+    /// Quicksand lacks, in a face of its weight), then DejaVu Sans, then Noto Sans CJK (those present), for Add.
+    /// Throws when the folder holds none of them.
     static std::vector<std::filesystem::path> GameFontFiles(const std::filesystem::path& folder);
 
     int Count() const { return static_cast<int>(faces.size()); }

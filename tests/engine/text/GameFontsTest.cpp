@@ -77,4 +77,17 @@ TEST(GameFonts, CyrillicInAJapaneseChainDrawsAtItsOwnWidthNotAFullWidthCell) {
     EXPECT_EQ(chain.FaceFor(U'a'), 0);
 }
 
+TEST(GameFonts, CyrillicTakesTheRoundedFaceBeforeTheLastResort) {
+    // Quicksand has no Cyrillic; DejaVu draws it much heavier, so "Русский" stood out among the other names.
+    testing_support::TempFolder folder;
+    WithGameFonts(folder);
+    std::filesystem::copy_file("/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+                               folder / "content/fonts/Comfortaa-Bold.ttf");
+    Display display(HeadlessDisplayOptions(folder / "content"));
+    ASSERT_EQ(display.Fonts().Count(), 3);
+    EXPECT_EQ(display.Fonts().FaceFor(U'\u0420'), 1) << "Comfortaa draws the Cyrillic";
+    EXPECT_EQ(display.Fonts().FaceFor(U'a'), 0) << "Latin stays with Quicksand";
+    EXPECT_EQ(display.Fonts().FaceFor(U'\u2713'), 2) << "what neither has goes on to DejaVu";
+}
+
 } // namespace

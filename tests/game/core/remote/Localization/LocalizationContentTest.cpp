@@ -141,3 +141,14 @@ TEST(LocalizationContent, EveryLanguageWithItsFilesHasEveryEnglishTextWithItsMar
         }
     }
 }
+
+TEST(LocalizationContent, GermanCallsGemsByOneNameInTheTableAndTheLetters) {
+    // The shop, the counters and the offers say "Juwelen"; a text with another word reads as another currency.
+    const std::string table = ReadSourceFile("content/served/cdn/common/localization/Default/Common/UI/German.json");
+    const std::string letters = ReadSourceFile("content/served/inbox/letters.json");
+    ASSERT_FALSE(table.empty());
+    ASSERT_FALSE(letters.empty());
+    EXPECT_NE(table.find("Juwelen"), std::string::npos);
+    for (const std::string* text : {&table, &letters})
+        EXPECT_EQ(text->find("Edelstein"), std::string::npos) << (text == &table ? "the German table" : "the letters");
+}
