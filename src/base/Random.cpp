@@ -13,7 +13,9 @@ std::function<std::uint32_t()>& Override() {
     static std::function<std::uint32_t()> next;
     return next;
 }
+std::uint64_t draws = 0;
 std::uint32_t Next() {
+    ++draws;
     return Override() ? Override()() : static_cast<std::uint32_t>(Generator()());
 }
 
@@ -55,6 +57,10 @@ void Random::SetSource(std::function<std::uint32_t()> next) {
 
 std::uint32_t Random::CurrentSeed() {
     return StartSeed();
+}
+
+std::uint64_t Random::Draws() {
+    return draws;
 }
 
 RandomStream::RandomStream(std::string_view name) {

@@ -18,6 +18,9 @@ public:
     static void SetSource(std::function<std::uint32_t()> next);
     /// The seed given last, or the one the game started with.
     static std::uint32_t CurrentSeed();
+    /// The numbers drawn from the game's sequence so far (by either source): a seeded run that steps the same
+    /// frames draws the same number in each.
+    static std::uint64_t Draws();
 };
 
 /// A sequence of its own, for draws whose number follows the clock rather than the game's steps (the passers-by

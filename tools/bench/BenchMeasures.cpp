@@ -13,6 +13,7 @@
 #include "engine/host/GameHost.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -135,6 +136,7 @@ Figures Launch(const Settings& s, const std::filesystem::path& folder, bool fixe
             Stuck(game, fixedSteps ? "the hub did not take a tap within 20 minutes of the counted launch"
                                    : "the hub did not take a tap within a minute of the launch");
         auto now = Clock::now();
+        auto pagesBefore = render::FileTexture::RealizedSoFar();
         auto times =
             game.Frame(true, !fixedSteps, fixedSteps ? frame : std::chrono::duration<float>(now - last).count());
         last = now;
@@ -145,8 +147,16 @@ Figures Launch(const Settings& s, const std::filesystem::path& folder, bool fixe
             std::this_thread::sleep_until(
                 now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(frame)));
         // What the game did in it beside the wall clock's time: the rest is the rasteriser and the machine's load.
-        char own[32];
-        std::snprintf(own, sizeof own, " drawn (own %.1f ms)", times.work);
+        // The pages it put up, with the time spent getting their pixels (waiting for reads under way) and uploading.
+        auto pages = render::FileTexture::RealizedSoFar();
+        char own[160];
+        if (pages.pages > pagesBefore.pages)
+            std::snprintf(own, sizeof own,
+                          " drawn (own %.1f ms, rasterising %.1f ms; %ld pages up: %.1f ms reading, %.1f ms uploading)",
+                          times.work, times.rasterising, pages.pages - pagesBefore.pages,
+                          pages.readingMs - pagesBefore.readingMs, pages.uploadingMs - pagesBefore.uploadingMs);
+        else
+            std::snprintf(own, sizeof own, " drawn (own %.1f ms, rasterising %.1f ms)", times.work, times.rasterising);
         launch_steps::Mark("frame " + std::to_string(frames + 1) + own);
         if (hubLoaded) {
             float alpha = OverlayAlpha();
@@ -240,7 +250,7 @@ HubFrames MeasureHub(Game& game, bool runOnly) {
 
 /// The hub with every feature, then the busiest kitchen (the last level of the last cuisine) played by autoplay,
 /// whose frames take turns: one drawn, one built without the rasteriser.
-Figures Frames(const Settings& s) {
+Figures Frames(const Settings& s, const std::filesystem::path& frameLog) {
     Game game(s);
     game.Start(s.hubLevel);
     ToFullHub(game);
@@ -264,12 +274,23 @@ Figures Frames(const Settings& s) {
         double work;                    ///< The frame thread's processor time on the frame (see Game::FrameTimes).
         render::PagesRealized realized; ///< The pages first drawn in the frame, and what they cost it.
         long glyphs;                    ///< Glyphs rasterised for the first time.
+        // What the frame did, which a play of the same level repeats frame by frame: whether a tap was pressed in it,
+        // the saves it made, the random numbers its update drew, and the vertices it drew.
+        bool tapped;
+        int saves;
+        long draws;
+        int vertices;
     };
     std::vector<Sample> samples;
     auto savingMs = [] {
         auto* facade = DataProvider::instance.TryGet();
         return facade ? facade->saveSystem().SavingSeconds() * 1000 : 0.0;
     };
+    auto savesMade = [] {
+        auto* facade = DataProvider::instance.TryGet();
+        return facade ? facade->saveSystem().SavesMade() : 0;
+    };
+    bool tapping = false;
     auto& sprites = game.launch->Host().Screen().Sprites();
     auto& glyphCache = game.launch->Host().Screen().Glyphs();
     if (auto* facade = DataProvider::instance.TryGet(); facade && s.flushInFrame)
@@ -278,6 +299,8 @@ Figures Frames(const Settings& s) {
     auto sample = [&](int n) {
         for (int i = 0; i < n; ++i) {
             double saved = savingMs();
+            int saves = savesMade();
+            auto draws = Random::Draws();
             int pages = sprites.LoadedPages();
             int flushed = platform::FlushesOnThisThread();
             auto realized = render::FileTexture::RealizedSoFar();
@@ -298,11 +321,19 @@ Figures Frames(const Settings& s) {
                                t.work,
                                {after.pages - realized.pages, after.readingMs - realized.readingMs,
                                 after.uploadingMs - realized.uploadingMs, after.last},
-                               glyphCache.Rasterised() - glyphs});
+                               glyphCache.Rasterised() - glyphs,
+                               tapping,
+                               savesMade() - saves,
+                               static_cast<long>(Random::Draws() - draws),
+                               game.launch->Host().Screen().Renderer().Stats().vertices});
         }
     };
     // The frames in which a tap is pressed are the level's frames too, drawn and measured as a player's are.
-    PlayFromHub(game, sample, std::nullopt, true, [&] { sample(1); });
+    PlayFromHub(game, sample, std::nullopt, true, [&] {
+        tapping = true;
+        sample(1);
+        tapping = false;
+    });
     // Its opening alone is 240 frames.
     if (samples.size() < 480) throw std::runtime_error("the kitchen level was over at once");
     f["kitchen_memory_mb"] = PeakMb();
@@ -367,6 +398,13 @@ Figures Frames(const Settings& s) {
     f["longest_update_ms"] = longest.update;
     f["longest_saving_ms"] = longest.saving;
     f["longest_drawing_ms"] = longest.drawing;
+    if (!frameLog.empty()) {
+        std::vector<LoggedFrame> logged;
+        for (const auto& x : samples)
+            logged.push_back({x.rasterised, x.tapped, x.saves, x.draws, x.objects, x.calls, x.vertices, x.glyphs,
+                              x.realized.pages, x.work, x.frame, x.update, x.saving, x.drawing, x.rasterising});
+        WriteFrameLog(frameLog, logged);
+    }
     return f;
 }
 

@@ -7,8 +7,9 @@
 //     to the first drawn frame whose hub takes a tap, a frame or two after the fade's end;
 //   - the hub of a player far into the game (every feature unlocked and badged) and the busiest kitchen, the last
 //     level of the last cuisine, played by autoplay: frames drawn, and frames built without the rasteriser (the hub's
-//     in a run of their own, the kitchen's taking turns with drawn ones); their draw calls, the longest frame, the
-//     flushes to disk the drawing thread made, the memory;
+//     in a run of their own, the kitchen's taking turns with drawn ones); their draw calls, the longest frame (by each
+//     frame's least time over three plays of the level that step the same frames), the flushes to disk the drawing
+//     thread made, the memory;
 //   - the peak memory of the first world's hub (a player at its last cuisine), and of every cuisine's first and last
 //     level;
 //   - many levels in one process, played without drawing: their speed against real time, and memory, live objects
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
             s.launchOnly = std::max(1, std::atoi(argv[++i]));
         else if (a == "--frames-only")
             s.framesOnly = true;
+        else if (a == "--plays" && i + 1 < argc)
+            s.plays = std::max(1, std::atoi(argv[++i]));
         else if (a == "--flush-in-frame")
             s.flushInFrame = true;
         else if (a == "--levels-only")
@@ -110,10 +113,11 @@ int main(int argc, char** argv) {
             std::fprintf(
                 stderr,
                 "usage: pantrova-game-bench [--content DIR] [--levels N (at least 4)] [--launch RUNS] "
-                "[--frames-only] [--flush-in-frame] [--levels-only] [--memory-only] [--jobs N] [--no-counts] "
-                "[--counts-only]\n"
+                "[--frames-only] [--plays N] [--flush-in-frame] [--levels-only] [--memory-only] [--jobs N] "
+                "[--no-counts] [--counts-only]\n"
                 "  --launch RUNS: only the launch against its floor, RUNS times, with its steps\n"
                 "  --frames-only: only the hub and kitchen frames, their figures and the longest frame's parts\n"
+                "  --plays N: the kitchen level played N times (3), its longest frame by each frame's least time\n"
                 "  --flush-in-frame: saves flush every file in the frame, to compare\n"
                 "  --levels-only: only the many levels played in one process, their speed and what they leave\n"
                 "  --memory-only: only the peak memory of the bare window, the hub and the kitchens\n"
@@ -170,11 +174,27 @@ int main(int argc, char** argv) {
     auto longestRows = [&](Figures& f) {
         // What the game did in the frame, by its thread's processor time: the wall clock's figure beneath follows the
         // machine's load (the rasteriser's threads waiting their turn), which is not the game's.
+        // Over several plays of the level, each frame by its least time: the plays step the same frames, so what
+        // the game does in a frame repeats in each, while the machine's noise falls on other frames in each play.
         double median = f["level_work_median_ms"];
-        Row("longest drawn frame of the level, taps and saves included", Fixed(f["level_work_longest_ms"], " ms"),
+        bool overPlays = f["plays"] > 1 && f["plays_same_frames"] > 0;
+        Row(overPlays ? "longest drawn frame of the level, each frame's least of " + Fixed(f["plays"], " plays", 0)
+                      : std::string("longest drawn frame of the level, taps and saves included"),
+            Fixed(f["level_work_longest_ms"], " ms"),
             "<= 1.5 x median " + Fixed(median, " ms") + " = " + Fixed(1.5 * median, " ms"),
             miss(f["level_work_longest_ms"] <= 1.5 * median));
-        Row("  by the wall clock, the rasteriser's wait included", Fixed(f["level_longest_ms"], " ms"),
+        if (f["plays"] > 1 && !overPlays)
+            Row("  the plays stepped other frames (see above): one play's", Fixed(f["plays_frames"], " frames", 0),
+                "the same in every play", miss(false));
+        if (overPlays)
+            Row("  frames whose glyphs rasterised ahead moved between plays", Fixed(f["plays_other_glyphs"], "", 0),
+                "of " + Fixed(f["plays_frames"], "", 0), std::nullopt);
+        for (int p = 1; p <= static_cast<int>(f["plays"]); ++p) {
+            std::string play = "play" + std::to_string(p);
+            Row("  play " + std::to_string(p) + " alone, its thread's time", Fixed(f[play + "_work_longest_ms"], " ms"),
+                "median " + Fixed(f[play + "_work_median_ms"], " ms"), std::nullopt);
+        }
+        Row("  the first play by the wall clock, the rasteriser's wait", Fixed(f["level_longest_ms"], " ms"),
             "median " + Fixed(f["level_median_ms"], " ms"), std::nullopt);
         Row("  the longest by the wall clock: its update, saves included", Fixed(f["longest_update_ms"], " ms"), "",
             std::nullopt);
@@ -221,7 +241,7 @@ int main(int argc, char** argv) {
         return ok ? 0 : 1;
     }
     if (s.framesOnly) {
-        auto frames = InChild("the hub and kitchen frames", [&] { return Frames(s); });
+        auto frames = FramesOverPlays(s);
         if (!frames) return 1;
         for (const auto& [key, value] : *frames)
             std::printf("  %s %.3f\n", key.c_str(), value);
@@ -279,7 +299,7 @@ int main(int argc, char** argv) {
     auto bareWindow = InChild("the bare window", [&] { return BareWindow(s); });
     auto bareSprites = InChild("the bare loop", [&] { return BareSprites(s); });
     auto launch = LaunchReturning(s);
-    auto frames = InChild("the hub and kitchen frames", [&] { return Frames(s); });
+    auto frames = FramesOverPlays(s);
     auto firstWorldHub = firstWorldHubMemory();
     auto memories = kitchenMemories();
     auto levels = InChild("the many levels", [&] { return ManyLevels(s); });

@@ -1,6 +1,7 @@
 // What the game bench's files share: its settings, the game as the play tool runs it, the way from the hub through a
 // level and back, and the running of a measure in a process of its own.
 #pragma once
+#include "bench/FramePlays.h"
 #include "playtest/PlayRunner.h"
 
 #include "app/GameLaunch.h"
@@ -44,6 +45,8 @@ struct Settings {
     int launchOnly = 0;
     /// Only the hub and kitchen frames, and the longest frames' parts.
     bool framesOnly = false;
+    /// The plays of the kitchen level whose frames' least processor time makes the longest frame's figure.
+    int plays = 3;
     /// Saves flush every file in the frame, as before the flushing moved to a worker thread: to compare.
     bool flushInFrame = false;
     /// Only the many levels played in one process: their speed, memory, objects and listeners.
@@ -181,7 +184,14 @@ Figures Launch(const Settings& s, const std::filesystem::path& folder, bool fixe
 std::optional<std::filesystem::path> ReturningFolder(const Settings& s);
 /// The launch of a returning player in a child of its own, on a data folder a first child played to the hub.
 std::optional<Figures> LaunchReturning(const Settings& s);
-Figures Frames(const Settings& s);
+/// The hub's frames and the kitchen level's; with `frameLog`, each of the level's frames is written to it, as
+/// `ReadFrameLog` reads it.
+Figures Frames(const Settings& s, const std::filesystem::path& frameLog = {});
+
+/// Frames played `s.plays` times, each in a child of its own: the first play's figures, each play's own longest and
+/// median drawn frame (`playN_work_longest_ms`, `playN_work_median_ms`) and, when the plays stepped the same frames,
+/// the level's longest and median drawn frame by each frame's least time over the plays.
+std::optional<Figures> FramesOverPlays(const Settings& s);
 Figures HubMemory(const Settings& s, const std::string& level);
 Figures KitchenMemory(const Settings& s, const std::string& level);
 Figures ManyLevels(const Settings& s);

@@ -91,7 +91,7 @@ Display::Display(const DisplayOptions& options) {
         launch_steps::Mark("atlases");
     }
     renderer = std::make_unique<render::Renderer>(*window);
-    renderer->SetBeforeUploads([this] { ReleaseBeforePagesGoUp(); });
+    renderer->SetBeforeUploads([this] { return ReleaseBeforePagesGoUp(); });
     launch_steps::Mark("renderer");
     fonts = std::make_unique<text::FontSet>();
     glyphs = std::make_unique<text::GlyphCache>();
@@ -287,11 +287,11 @@ void Display::ReleasePagesNotShown(std::uint64_t frames) {
     screenChangedSinceWaiting = true;
 }
 
-void Display::ReleaseBeforePagesGoUp() {
+bool Display::ReleaseBeforePagesGoUp() {
     // A page read ahead is held twice while it goes up, its pixels and its texture: the pages of the screen left
     // behind, which the first frame of the one entered no longer draws, go first rather than stay beside it until
     // the sweep. Under a cover the pages of what it hides are not drawn, though they show again as it fades.
-    if (order.Hidden() > 0) return;
+    if (order.Hidden() > 0) return false;
     std::uint64_t frame = render::Texture::Frame();
     auto goesUp = [frame](const auto& page) {
         return !page->Loaded() && page->Prefetching() && page->LastUse() == frame;
@@ -300,16 +300,17 @@ void Display::ReleaseBeforePagesGoUp() {
                                                           [](const PageAhead& ahead) { return ahead.waiting; });
     if (!start && std::none_of(readsAhead.begin(), readsAhead.end(), goesUp) &&
         std::none_of(uploadsAhead.begin(), uploadsAhead.end(), [&](const PageAhead& a) { return goesUp(a.page); }))
-        return;
+        return false;
     // The objects are looked through only when a page on the GPU is idle in this frame. Reads under way stay: they
     // are of pages about to be shown.
-    if (sprites.AnyLoadedUnusedSince(frame)) sprites.ReleaseAllBut(PagesNamed(), frame, false);
-    if (!start) return;
+    bool released = sprites.AnyLoadedUnusedSince(frame) && sprites.ReleaseAllBut(PagesNamed(), frame, false) > 0;
+    if (!start) return released;
     // The pages asked for behind the screen left, read now that its own are gone: one this frame draws is read by
     // the frame itself, straight into its texture.
     for (auto& ahead : uploadsAhead)
         if (std::exchange(ahead.waiting, false) && StillAhead(ahead) && ahead.page->LastUse() != frame)
             ahead.page->Prefetch();
+    return released;
 }
 
 void Display::SweepPages() {

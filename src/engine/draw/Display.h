@@ -108,8 +108,9 @@ private:
     /// object names.
     std::set<const render::Texture*> PagesNamed() const;
     /// In a frame that is about to upload a page read ahead, or to start the reads asked for after a screen change,
-    /// gives back the pages on the GPU that it does not draw and nothing names (then starts those reads).
-    void ReleaseBeforePagesGoUp();
+    /// gives back the pages on the GPU that it does not draw and nothing names (then starts those reads). Answers
+    /// whether it gave back any.
+    bool ReleaseBeforePagesGoUp();
     /// Starts reading the atlas pages of every sprite the active objects of a scene name on worker threads, as the
     /// scene loads, so that its first frames upload its pages rather than decode them one by one.
     void PrefetchPages(const Scene& scene) const;

@@ -608,6 +608,13 @@ bool FileTexture::UploadIfRead() const {
     return true;
 }
 
+bool FileTexture::ReadUnderWay() const {
+    if (pending.valid()) return pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    auto read = ReadsAhead().find(path);
+    return read != ReadsAhead().end() && read->second.image.valid() &&
+           read->second.image.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 void FileTexture::Realize() const {
     using Clock = std::chrono::steady_clock;
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };

@@ -372,15 +372,17 @@ void Renderer::EndFrame() {
     open = false;
     if (currentClip >= 0) throw std::logic_error("A mask is still pushed at the end of the frame.");
     SortItems();
+    pictureStarted = false;
     BuildCalls();
     const auto builtVertices = static_cast<int>(drawVertices.size());
-    if (submitting && framebuffer == 0 && !window.TakeExposed() && SameAsShown()) {
+    // A picture begun already is drawn to its end, the same as the one shown or not.
+    if (submitting && framebuffer == 0 && !window.TakeExposed() && !pictureStarted && SameAsShown()) {
         // The picture on the window is this frame's already: it is presented again, not rasterised anew.
         stats.drawCalls = static_cast<int>(calls.size());
         window.HoldPicture();
         if (!window.KeepsPicture()) shown.onlyOnScreen = true;
     } else if (submitting) {
-        ExecuteCalls(framebuffer, surface, clearColour, calls, drawVertices, drawIndices);
+        ExecuteCalls(framebuffer, surface, clearColour, calls, drawVertices, drawIndices, pictureStarted);
         if (framebuffer == 0) {
             // Kept by swapping storage with the frame's, which the next frame fills anew.
             shown.valid = true;

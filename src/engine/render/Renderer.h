@@ -86,8 +86,9 @@ public:
     void SetSubmitting(bool on) { submitting = on; }
     /// Called in each frame that reaches OpenGL once every texture it draws counts as used in it (see
     /// Texture::LastUse), before any of them is uploaded: what the frame does not draw may be let go before its
-    /// pages go up.
-    void SetBeforeUploads(std::function<void()> hook) { beforeUploads = std::move(hook); }
+    /// pages go up. The hook answers whether it let any texture go: the frame's picture then begins (its clear)
+    /// before the uploads, since a driver may hold the textures the frame before drew until a picture begins.
+    void SetBeforeUploads(std::function<bool()> hook) { beforeUploads = std::move(hook); }
     /// One white texel, for solid shapes.
     const std::shared_ptr<const Texture>& White() const { return white; }
 
@@ -142,9 +143,13 @@ private:
     void EmitStencilStep(int mask, bool fullscreen, int ref, unsigned op);
     void EmitGeometry(std::uint32_t vertexStart, std::uint32_t vertexCount, std::uint32_t indexStart,
                       std::uint32_t indexCount);
-    /// Clears the target and draws the calls, from these vertices and indices.
+    /// Binds the target, covers the whole of it and clears it: the start of a picture.
+    void StartPicture(unsigned target, PixelSize size, Color clear);
+    /// Clears the target (unless `started`: StartPicture has, and nothing has been drawn since) and draws the
+    /// calls, from these vertices and indices.
     void ExecuteCalls(unsigned target, PixelSize size, Color clear, const std::vector<Call>& drawn,
-                      const FrameBuffer<Vertex>& fromVertices, const FrameBuffer<std::uint16_t>& fromIndices);
+                      const FrameBuffer<Vertex>& fromVertices, const FrameBuffer<std::uint16_t>& fromIndices,
+                      bool started = false);
     /// Whether the frame built hands OpenGL the same as the last one drawn on the window: the same calls, from the
     /// same vertices, indices and texels, on a surface of the same size cleared to the same colour.
     bool SameAsShown() const;
@@ -196,7 +201,9 @@ private:
 
     FrameStats stats;
     bool submitting = true;
-    std::function<void()> beforeUploads;
+    std::function<bool()> beforeUploads;
+    /// This frame's picture has begun already: its target is bound and cleared (see SetBeforeUploads).
+    bool pictureStarted = false;
 };
 
 } // namespace render

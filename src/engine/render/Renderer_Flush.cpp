@@ -8,6 +8,7 @@
 #include <cstring>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 namespace render {
 
@@ -187,14 +188,51 @@ void Renderer::BuildCalls() {
     if (submitting && beforeUploads) {
         for (const Item& item : items)
             if (!item.unseen) item.texture->UseUnseen();
-        beforeUploads();
+        // A driver may keep the textures that the frame before drew, let go since, until the next picture
+        // begins: begun now, their memory goes before the pages that this frame uploads take theirs.
+        if (beforeUploads()) {
+            StartPicture(framebuffer, surface, clearColour);
+            pictureStarted = true;
+        }
     }
     // Every page the frame uploads does so here, before the first call: a page's pixels are held twice while they
     // are uploaded, and that is better done before the driver's memory for the frame's drawing (the shaders it
-    // builds on first use) is taken than after.
-    if (submitting)
-        for (const Item& item : items)
-            if (!item.unseen) (void)item.texture->Name();
+    // builds on first use) is taken than after. The pages a drawing shows and those of the masks it is drawn in go
+    // up, those whose pixels are at hand first, while the reads still under way go on; then the frame waits for one
+    // of those reads, puts up whatever has been read meanwhile, and so on until none is left.
+    if (submitting) {
+        // Each texture the frame shows, until `f` answers true.
+        auto anyTexture = [&](auto&& f) {
+            for (const Item& item : items) {
+                if (item.unseen) continue;
+                if (f(*item.texture)) return true;
+                for (int m = item.clip; m >= 0; m = masks[static_cast<std::size_t>(m)].parent)
+                    if (f(*masks[static_cast<std::size_t>(m)].texture)) return true;
+            }
+            return false;
+        };
+        auto stillRead = [](const Texture& texture) {
+            if (texture.WaitsForRead()) return true;
+            (void)texture.Name();
+            return false;
+        };
+        auto waitForOne = [](const Texture& texture) {
+            if (!texture.WaitsForRead()) return false;
+            (void)texture.Name();
+            return true;
+        };
+        // A pass puts up every page at hand and notes whether any is still being read.
+        auto putUp = [&] {
+            bool left = false;
+            anyTexture([&](const Texture& texture) {
+                left = stillRead(texture) || left;
+                return false;
+            });
+            return left;
+        };
+        while (putUp())
+            anyTexture(waitForOne);
+    }
     for (std::uint32_t index : sorted) {
         const Item& item = items[index];
         if (item.unseen) continue;
@@ -265,8 +303,7 @@ bool Renderer::SameAsShown() const {
             std::memcmp(shown.indices.data(), drawIndices.data(), drawIndices.size() * sizeof(std::uint16_t)) == 0);
 }
 
-void Renderer::ExecuteCalls(unsigned target, PixelSize size, Color clear, const std::vector<Call>& drawn,
-                            const FrameBuffer<Vertex>& fromVertices, const FrameBuffer<std::uint16_t>& fromIndices) {
+void Renderer::StartPicture(unsigned target, PixelSize size, Color clear) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.width, size.height);
     glDisable(GL_SCISSOR_TEST);
@@ -276,6 +313,12 @@ void Renderer::ExecuteCalls(unsigned target, PixelSize size, Color clear, const 
     glClearStencil(0);
     glClearDepthf(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Renderer::ExecuteCalls(unsigned target, PixelSize size, Color clear, const std::vector<Call>& drawn,
+                            const FrameBuffer<Vertex>& fromVertices, const FrameBuffer<std::uint16_t>& fromIndices,
+                            bool started) {
+    if (!started) StartPicture(target, size, clear);
     stats.drawCalls = 0;
     if (drawn.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);

@@ -63,6 +63,8 @@ public:
         if (name == 0) Realize();
         return name;
     }
+    /// Whether making the GL object now would wait for pixels still being read on another thread.
+    bool WaitsForRead() const { return name == 0 && ReadUnderWay(); }
     /// Counts as a use by a drawing that shows nothing this frame, without making the GL object: a texture whose
     /// pixels wait in a file, or in a read under way, is not waited for until a drawing shows it.
     void UseUnseen() const { lastUse = useClock; }
@@ -86,6 +88,8 @@ protected:
     void SetPremultiplied(bool on) { premultiplied = on; }
     /// Makes the GL object of a deferred texture and fills it.
     virtual void Realize() const {}
+    /// Whether a read of a deferred texture's pixels is under way on another thread and not done.
+    virtual bool ReadUnderWay() const { return false; }
     /// Makes the GL object with these pixels (nullptr: transparent black), after checking the size.
     void Create(const std::uint8_t* rgba, bool smooth) const;
     /// Makes the GL object without filling it, for rows that UploadRows then fills, all of them.
@@ -186,6 +190,7 @@ private:
     static Image Keep(Image image, const std::string& path, FileRegion region);
 
     void Realize() const override;
+    bool ReadUnderWay() const override;
     /// Takes the read's pixels out of the readers' budget.
     void LetGoOfHold() const;
 

@@ -207,16 +207,21 @@ TEST_F(RenderTest, PagesReadAheadWaitInMemoryOnlyWithinTheirBudget) {
     FileTexture::SetReadAheadBudget(budget);
 }
 
+/// A copy of the test atlas whose page is NAME.png, loaded into `library`.
+void LoadCopyOfTestAtlas(const std::filesystem::path& folder, const std::string& name, SpriteLibrary& library) {
+    std::filesystem::copy_file(folder / "test.png", folder / (name + ".png"));
+    std::ifstream in(folder / "test.json");
+    std::string json((std::istreambuf_iterator<char>(in)), {});
+    json.replace(json.find("test.png"), 8, name + ".png");
+    std::ofstream(folder / (name + ".json")) << json;
+    library.LoadAtlas(folder / (name + ".json"));
+}
+
 TEST_F(RenderTest, EveryPageAFrameUsesReachesTheGpuBeforeItsFirstDrawing) {
     // A page is held twice while it is uploaded, so a frame uploads all its pages before the driver takes memory
     // for its drawing. A page that cannot be read then fails the frame before any of it is drawn.
-    std::filesystem::copy_file(folder / "test.png", folder / "gone.png");
-    std::ifstream in(folder / "test.json");
-    std::string json((std::istreambuf_iterator<char>(in)), {});
-    json.replace(json.find("test.png"), 8, "gone.png");
-    std::ofstream(folder / "gone.json") << json;
     SpriteLibrary gone;
-    gone.LoadAtlas(folder / "gone.json");
+    LoadCopyOfTestAtlas(folder, "gone", gone);
     std::filesystem::remove(folder / "gone.png");
     renderer->BeginFrame({0, 0, 0, 1});
     renderer->DrawSprite(Solid("green"), {}, Place(8, 8), {});
@@ -227,6 +232,34 @@ TEST_F(RenderTest, EveryPageAFrameUsesReachesTheGpuBeforeItsFirstDrawing) {
     EXPECT_ANY_THROW(renderer->EndFrame());
     // The frame that failed drew nothing: the picture is the one before.
     ExpectPixels(renderer->ReadPixels(), {{8, 8, {0, 255, 0, 255}}, {40, 8, {0, 0, 0, 255}}});
+}
+
+TEST_F(RenderTest, APageWhosePixelsAreReadGoesUpBeforeTheFrameWaitsForAReadStillUnderWay) {
+    // Two pages read ahead with room for the pixels of one waiting for its upload: the second page's read waits
+    // for the first to go up. A frame that draws the second before the first uploads the first while it waits.
+    SpriteLibrary ready;
+    LoadCopyOfTestAtlas(folder, "ready", ready);
+    auto [w, h] = ImageFileSize((folder / "test.png").string());
+    std::size_t budget = FileTexture::SetReadAheadBudget(static_cast<std::size_t>(w) * h * 4);
+    launch_steps::Clear();
+    ready.Prefetch("red");
+    auto marked = [](const std::string& name) {
+        auto steps = launch_steps::All();
+        return std::find_if(steps.begin(), steps.end(), [&](const auto& s) { return s.name == name; }) - steps.begin();
+    };
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         marked("kept ready.png") == static_cast<long>(launch_steps::All().size()) &&
+         std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    library.Prefetch("blue");
+    ExpectPixels(Draw([&](Renderer& r) {
+                     r.DrawSprite(Solid("blue"), {}, Place(8, 8), {});
+                     r.DrawSprite(ready.Find("red"), {}, Place(40, 8), {});
+                 }),
+                 {{8, 8, {0, 0, 255, 255}}, {40, 8, {255, 0, 0, 255}}});
+    FileTexture::SetReadAheadBudget(budget);
+    EXPECT_LT(marked("uploaded ready.png"), marked("uploaded test.png"))
+        << "the page at hand waited behind the read it kept from starting";
 }
 
 /// The process's peak resident memory in MB since `ResetPeakMb`, or a negative number where it cannot be reset.

@@ -122,6 +122,7 @@ void SaveSystem::SaveAllFiles(GameData& root) {
         return;
     }
     environment.Log("Save all>> count >> " + std::to_string(SaveCount));
+    ++savesMade;
     struct Timed {
         double& total;
         std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();

@@ -98,6 +98,8 @@ public:
     int SaveCount = 0;
     /// The wall-clock seconds that whole saves have taken so far, for the frame figures.
     double SavingSeconds() const { return savingSeconds; }
+    /// The whole saves made so far (those skipped after a wipe left out), for the frame figures.
+    int SavesMade() const { return savesMade; }
 
 private:
     bool closedForRun = false;
@@ -158,6 +160,7 @@ private:
     GameDataHandlerAsync async;
     Shared<SaveSpace::StorageData> storage = MakeShared<SaveSpace::StorageData>();
     double savingSeconds = 0;
+    int savesMade = 0;
     std::string json;
     std::vector<std::string> unreadable;
 };

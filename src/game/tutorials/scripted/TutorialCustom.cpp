@@ -108,7 +108,9 @@ void TutorialCustom::ShowTut() {
     GuideTooltip tooltip;
     tooltip.position = currentCustomTut._introCharPosition;
     tooltip.textKey = text._stepsText;
-    tooltip.tapToContinue = true;
+    // Each text moves on when the player works the station the hand points at, never at a tap on the bubble: it
+    // carries no "tap to continue" line, which would ask for a tap that does nothing.
+    tooltip.tapToContinue = false;
     tooltip.offset = controller->IsChefDriven() ? customToolTipOffset : Vec3{};
     controller->ShowGuideTooltip(
         tooltip,

@@ -11,6 +11,7 @@
 #include "game/kitchen/customers/PatienceHandler.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
+#include "game/meta/challenges/GameEventsManager.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 
 REGISTER(TriggerManager)
@@ -165,10 +166,11 @@ bool TriggerManager::LoadStates(Dict<std::string, bool>& states) {
     return save;
 }
 
-void TriggerManager::StoreStates(const List<Trigger::Trigger>& list, Dict<std::string, bool>& states) {
+void TriggerManager::StoreStates(const List<Trigger::Trigger>& list, Dict<std::string, bool>& states, bool joinQueued) {
     for (const auto& trigger : list)
         states.Set(trigger.triggerID, trigger.ifTriggered);
     if (_uiSaveData) _uiSaveData->tutStatusDictionary.Set(states);
+    if (auto bus = GameEventsManager::instance(); joinQueued && bus && bus->ifSaveQueued) return;
     SaveGame();
 }
 
@@ -213,9 +215,9 @@ void TriggerManager::CheckTriggers(bool checkOnlyKitchenTriggers) {
             for (const auto& kitchen : *kitchenScreenTriggers)
                 for (auto& trigger : triggers())
                     if (trigger.triggerID == kitchen.triggerID) trigger.ifTriggered = kitchen.ifTriggered;
-            StoreStates(*kitchenScreenTriggers, states);
+            StoreStates(*kitchenScreenTriggers, states, true);
         } else {
-            StoreStates(triggers(), states);
+            StoreStates(triggers(), states, true);
         }
     }
 }

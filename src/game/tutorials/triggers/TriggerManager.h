@@ -70,7 +70,10 @@ private:
 
     /// Steps 2 to 5 of a check: the saved states, migrated and completed, loaded into the list. Answers the save flag.
     bool LoadStates(Dict<std::string, bool>& states);
-    void StoreStates(const List<Trigger::Trigger>& list, Dict<std::string, bool>& states);
+    /// Stores the list's fired states and saves them. With `joinQueued`, a whole save already queued for the
+    /// frame's end (by the progress of a quest or an achievement earlier in the frame) is the save: it writes every
+    /// part after this, these states among them, and the frame encodes the parts once instead of twice.
+    void StoreStates(const List<Trigger::Trigger>& list, Dict<std::string, bool>& states, bool joinQueued = false);
     void PointTutorialsAtCustomer(const Trigger::Trigger& trigger);
 
     TriggerData _triggerData;

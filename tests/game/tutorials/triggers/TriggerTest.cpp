@@ -1,6 +1,7 @@
 #include "base/Json.h"
 #include "game/core/persistence/PlayerStateFixture.h"
 #include "game/core/persistence/SaveHandlers.h"
+#include "game/meta/challenges/GameEventsManager.h"
 #include "game/tutorials/triggers/TriggerData.h"
 #include "game/tutorials/triggers/TriggerManager.h"
 
@@ -240,6 +241,41 @@ TEST_F(TriggerManagerTest, KitchenRulesAreThoseWithAKitchenScreenAndDirectTrigge
     EXPECT_EQ(fired, (std::vector<std::string>{"seat"}));
     manager->DirectTrigger("unknown");
     EXPECT_EQ(fired.size(), 1u);
+}
+
+// A kitchen check after a quest's progress in the same frame joins the whole save queued for the frame's end, which
+// puts its fired states on disk; without one queued, and for a state set by a tour, the save is made at once.
+TEST_F(TriggerManagerTest, AKitchenCheckJoinsTheSaveQueuedForTheFramesEnd) {
+    Condition exit;
+    exit.conditionType = ConditionType::CustomerExit;
+    exit.customerExitNumber = 1;
+    Rule("leave", {On(Screens::Kitchen), exit});
+    Rule("other", {On(Screens::Kitchen)}, "", true);
+    manager->LoadKitchenTriggers();
+    manager->CurrentTriggerData().ScreenIn(Screens::Kitchen);
+    auto busObject = Object::Create("GameEventsManager");
+    auto bus = busObject->AddComponent<GameEventsManager>();
+    auto& saves = facade->saveSystem();
+
+    int before = saves.SavesMade();
+    manager->CheckTriggers(true);
+    EXPECT_EQ(saves.SavesMade(), before + 1);
+
+    bus->ifSaveQueued = true;
+    manager->CurrentTriggerData().CustomerExitNumber(1);
+    before = saves.SavesMade();
+    manager->CheckTriggers(true);
+    EXPECT_EQ(fired, (std::vector<std::string>{"other", "leave", "other"}));
+    EXPECT_EQ(saves.SavesMade(), before);
+    manager->ChangeTriggerState("other", "", true);
+    EXPECT_EQ(saves.SavesMade(), before + 1);
+    // The queued save at the frame's end.
+    bus->ifSaveQueued = false;
+    facade->SaveAllGame();
+    manager->UnloadKitchenTriggers();
+    DestroyImmediate(busObject);
+    Restart();
+    EXPECT_TRUE(SavedFired("leave"));
 }
 
 } // namespace
