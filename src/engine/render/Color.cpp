@@ -19,7 +19,13 @@ int HexDigit(char c) {
 }
 
 std::uint8_t ToByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    // Rounded half away from zero, as lround rounds: for 0 <= x <= 255 that is floor(x + 0.5), and the sum in
+    // double holds every bit of a float that matters to it, so the bytes are lround's without its call (particles
+    // and rebuilt sprite meshes convert every vertex's colour). NaN, which lround leaves unspecified, is 0 as it
+    // came out of lround here.
+    float x = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+    if (!(x >= 0)) return 0;
+    return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(x) + 0.5));
 }
 
 } // namespace

@@ -206,6 +206,10 @@ void Renderer::AppendIndices(std::size_t vertexCount, std::span<const std::uint1
         highest = std::max(highest, i);
     if (!localIndices.empty() && highest >= vertexCount)
         throw std::out_of_range("A mesh index points past its vertices.");
+    CopyIndices(localIndices);
+}
+
+void Renderer::CopyIndices(std::span<const std::uint16_t> localIndices) {
     if (!localIndices.empty())
         std::memcpy(indices.Grow(localIndices.size()), localIndices.data(), localIndices.size_bytes());
 }
@@ -269,10 +273,12 @@ void Renderer::DrawMesh(std::shared_ptr<const Texture> texture, std::span<const 
     ClipBox box;
     std::uint8_t alpha = 0;
     bool grey = false;
-    // The same mesh under the same map, to the bit, places to the same vertices.
+    // The same mesh under the same map, to the bit, places to the same vertices; its indices were checked against
+    // as many vertices as they were placed, and stay as they were while the mesh does.
     if (placed.held && placed.premultiplied == premultiplied && placed.vertices.size() == local.size() &&
         std::memcmp(placed.toClip, map, sizeof map) == 0) {
-        AppendIndices(local.size(), localIndices);
+        if (!open) throw std::logic_error("Drawing needs an open frame.");
+        CopyIndices(localIndices);
         if (vertexCount > 0)
             std::memcpy(vertices.Grow(vertexCount), placed.vertices.data(), vertexCount * sizeof(Vertex));
         box = {placed.box[0], placed.box[1], placed.box[2], placed.box[3], placed.boxEmpty};
@@ -322,6 +328,13 @@ void Renderer::PushMask(const Sprite& shape, const SpriteStyle& style, const Aff
     indexScratch.clear();
     BuildSpriteMesh(shape, style, meshScratch, indexScratch);
     PushMaskMesh(shape.texture, meshScratch, indexScratch, world, inverted, alphaCutoff);
+}
+
+void Renderer::PushMask(const Sprite& shape, const SpriteStyle& style, const Affine& world, KeptSpriteMesh& kept,
+                        bool inverted, float alphaCutoff) {
+    if (!shape.texture) throw std::invalid_argument("The mask sprite " + shape.name + " has no texture.");
+    kept.Update(shape, style);
+    PushMaskMesh(shape.texture, kept.Vertices(), kept.Indices(), world, inverted, alphaCutoff);
 }
 
 void Renderer::PushMaskMesh(std::shared_ptr<const Texture> texture, std::span<const Vertex> local,

@@ -66,6 +66,10 @@ public:
     /// Texels of the shape below `alphaCutoff` don't count as inside.
     void PushMask(const Sprite& shape, const SpriteStyle& style, const Affine& world, bool inverted = false,
                   float alphaCutoff = 0.1f);
+    /// The same for a mask pushed frame after frame, whose shape's triangles are kept in `kept`: built again only
+    /// when the sprite or style differs from the last build.
+    void PushMask(const Sprite& shape, const SpriteStyle& style, const Affine& world, KeptSpriteMesh& kept,
+                  bool inverted = false, float alphaCutoff = 0.1f);
     void PushMaskMesh(std::shared_ptr<const Texture> texture, std::span<const Vertex> vertices,
                       std::span<const std::uint16_t> indices, const Affine& world, bool inverted = false,
                       float alphaCutoff = 0.1f);
@@ -127,6 +131,8 @@ private:
                                  std::uint8_t* alpha = nullptr);
     /// Checks a mesh's sizes and indices and appends its indices to the frame's.
     void AppendIndices(std::size_t vertexCount, std::span<const std::uint16_t> indices);
+    /// Appends indices checked already, with the vertices they were checked against.
+    void CopyIndices(std::span<const std::uint16_t> indices);
     void AddItem(std::shared_ptr<const Texture> texture, std::uint32_t vertexStart, std::uint32_t vertexCount,
                  std::uint32_t indexStart, std::uint32_t indexCount, const ClipBox& box, std::uint8_t alpha, bool grey,
                  SortKey key);

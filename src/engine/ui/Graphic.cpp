@@ -72,8 +72,9 @@ void Graphic::PushSpriteMask(DrawContext& context, const render::Sprite* sprite,
     style.color = {1, 1, 1, 1};
     if (!style.rect) style.rect = ToRender(rectTransform().GetRect());
     Affine2 world = rectTransform().LocalToWorld();
+    if (!keptMask) keptMask = std::make_unique<render::KeptSpriteMesh>();
     if (sprite)
-        context.renderer.PushMask(*sprite, style, ToRender(world), inverted);
+        context.renderer.PushMask(*sprite, style, ToRender(world), *keptMask, inverted);
     else
-        context.renderer.PushMask(WhiteSprite(context.display), style, ToRender(world), inverted);
+        context.renderer.PushMask(WhiteSprite(context.display), style, ToRender(world), *keptMask, inverted);
 }

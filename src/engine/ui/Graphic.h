@@ -3,6 +3,8 @@
 #include "engine/render/SpriteMesh.h"
 #include "engine/ui/LayoutSource.h"
 
+#include <memory>
+
 class RectTransform;
 
 /// Something drawn on a canvas inside its object's rectangle: colour, whether it takes taps (an
@@ -44,4 +46,6 @@ public:
 private:
     /// The triangles of the last sprite drawn, built again only when it or its style changes.
     mutable render::KeptSpriteMesh keptMesh;
+    /// The same for the shape it pushes as a mask, made for the graphics that mask something.
+    mutable std::unique_ptr<render::KeptSpriteMesh> keptMask;
 };

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -28,6 +30,38 @@ TEST(OrthoCamera, SizeIsHalfTheHeightAndYPointsUp) {
     EXPECT_NEAR(back.x, 0, 1e-4f);
     EXPECT_NEAR(back.y, 0, 1e-4f);
     EXPECT_THROW(OrthoCamera({}, 0, 1).View(1), std::invalid_argument);
+}
+
+TEST(Rgba8, ChannelsRoundHalfAwayFromZeroAsLroundDoes) {
+    // Every channel byte against lround of the clamped channel: the values at and beside each half step, where a
+    // rounding by adding a half in float goes wrong, the ends and beyond them, and NaN.
+    auto reference = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    std::vector<float> values = {0.0f,
+                                 -0.0f,
+                                 1.0f,
+                                 -1.0f,
+                                 2.0f,
+                                 1e-30f,
+                                 std::numeric_limits<float>::denorm_min(),
+                                 0.5f / 255,
+                                 std::nextafter(0.5f / 255, 0.0f),
+                                 std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity()};
+    for (int k = 0; k <= 255; ++k)
+        for (float at : {k / 255.0f, (k + 0.5f) / 255.0f}) {
+            float below = at, above = at;
+            for (int step = 0; step < 4; ++step) {
+                values.push_back(below = std::nextafter(below, 0.0f));
+                values.push_back(above = std::nextafter(above, 2.0f));
+            }
+            values.push_back(at);
+        }
+    for (float v : values) {
+        Rgba8 c = ToRgba8({v, v, v, v});
+        EXPECT_EQ(c.r, reference(v)) << v;
+        EXPECT_EQ(c.a, reference(v)) << v;
+    }
+    EXPECT_EQ(ToRgba8({std::numeric_limits<float>::quiet_NaN(), 0, 0, 1}), (Rgba8{0, 0, 0, 255}));
 }
 
 TEST_F(RenderTest, CameraPlacesWorldSprites) {

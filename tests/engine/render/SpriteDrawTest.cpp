@@ -398,6 +398,12 @@ TEST_F(RenderTest, AKeptDrawingLooksAsAFreshOneWhateverChangedSinceTheLast) {
 
 TEST_F(RenderTest, MisuseThrows) {
     EXPECT_THROW(renderer->DrawSprite(Solid("red"), {}, {}, {}), std::logic_error);
+    // A kept sprite whose vertices are held from the frame before still needs an open frame.
+    KeptSpriteMesh kept;
+    renderer->BeginFrame();
+    renderer->DrawSprite(Solid("red"), {}, {}, {}, kept);
+    renderer->EndFrame();
+    EXPECT_THROW(renderer->DrawSprite(Solid("red"), {}, {}, {}, kept), std::logic_error);
     renderer->BeginFrame();
     EXPECT_THROW(renderer->BeginFrame(), std::logic_error);
     EXPECT_THROW(renderer->PopMask(), std::logic_error);

@@ -90,6 +90,33 @@ TEST_F(DrawSceneTest, AnchoredPanelsLandWhereTheScalerPutsThem) {
     }
 }
 
+TEST_F(DrawSceneTest, AMaskFollowsItsGraphicFromFrameToFrame) {
+    // A mask's shape is kept from one drawing to the next: it must follow the graphic as its rectangle and colour
+    // change.
+    auto canvas = MakeCanvas(1920, 1080);
+    Panel(canvas, "Back", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0, 1, 1});
+    auto window = Panel(canvas, "Window", {0, 1}, {0, 1}, {100, -100}, {100, 100}, {0, 1, 0, 1});
+    window->AddComponent<Mask>()->showMaskGraphic = false;
+    Panel(window, "Inside", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 1000}, {1, 1, 0, 1});
+    auto yellow = [&](const render::Image& image, int x, int y) {
+        return At(image, x, y)[1] > 200 && At(image, x, y)[2] < 50;
+    };
+    render::Image before = display->DrawToImage(1920, 1080);
+    EXPECT_TRUE(yellow(before, 100, 980));
+    EXPECT_FALSE(yellow(before, 180, 980)) << "outside the window as it first was";
+    auto rect = window->GetComponent<RectTransform>();
+    rect->sizeDelta = {200, 100};
+    render::Image wider = display->DrawToImage(1920, 1080);
+    EXPECT_TRUE(yellow(wider, 180, 980)) << "inside the window grown wider";
+    EXPECT_FALSE(yellow(wider, 220, 980));
+    rect->sizeDelta = {60, 60};
+    window->GetComponent<Image>()->color = {0, 1, 0, 0.5f};
+    render::Image smaller = display->DrawToImage(1920, 1080);
+    EXPECT_TRUE(yellow(smaller, 100, 980));
+    EXPECT_FALSE(yellow(smaller, 140, 980)) << "outside the window shrunk again";
+    DestroyImmediate(canvas);
+}
+
 TEST_F(DrawSceneTest, WorldSpritesAndCanvasesShareOneOrder) {
     if (!display->FindSprite("panel")) GTEST_SKIP() << "the content build has not run";
     auto cameraObject = Root("Camera");
