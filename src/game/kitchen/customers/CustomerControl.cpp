@@ -634,11 +634,13 @@ void CustomerControl::PrimeCountTextGrowth() {
     if (!label || !countTextStart.captured) return;
     // The count grows from its own size to CountTextScaleAfterServing times it, drawn at each whole pixel size it
     // passes: its glyphs at all those sizes are queued for rasterising ahead, so that the frame a guest is served in
-    // does not rasterise them. The steps are fine enough to meet every pixel size of a text up to 200 pixels high.
+    // does not rasterise them. The steps are fine enough to meet every pixel size of a text up to 200 pixels high;
+    // the last is its own size, which the label keeps as the size it rests at, as it would without them.
     auto& scale = countText->transform().localScale;
-    constexpr float step = 0.005f;
-    for (float s = 1; s < CountTextScaleAfterServing + step / 2; s += step) {
-        scale = countTextStart.scale * std::min(s, CountTextScaleAfterServing);
+    const float growth = CountTextScaleAfterServing - 1;
+    const int steps = static_cast<int>(std::ceil(std::fabs(growth) / 0.005f));
+    for (int i = steps; i >= 0; --i) {
+        scale = countTextStart.scale * (1 + growth * static_cast<float>(i) / static_cast<float>(std::max(steps, 1)));
         label->PrimeGlyphs();
     }
     scale = countTextStart.scale;
