@@ -13,6 +13,7 @@
 #define PANTROVA_BENCH_CALLGRIND 1
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -102,7 +103,8 @@ bool CanCount() {
 #endif
 }
 
-std::optional<Figures> Counted(const Settings& s, const std::string& what, const std::filesystem::path& folder) {
+std::optional<Figures> Counted(const Settings& s, const std::string& what, const std::filesystem::path& folder,
+                               std::filesystem::path* output) {
     std::string temp = (std::filesystem::temp_directory_path() / "pantrova-bench-count-XXXXXX").string();
     if (!mkdtemp(temp.data())) return std::nullopt;
     std::filesystem::path dir = temp;
@@ -125,6 +127,14 @@ std::optional<Figures> Counted(const Settings& s, const std::string& what, const
         args.emplace_back("--count-folder");
         args.push_back(folder.string());
     }
+    if (!s.countFrames.empty()) {
+        std::string list;
+        for (int f : s.countFrames)
+            list += (list.empty() ? "" : ",") + std::to_string(f);
+        args.emplace_back("--count-frames");
+        args.push_back(list);
+    }
+    if (output) *output = dir;
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
@@ -164,6 +174,37 @@ std::optional<Figures> Counted(const Settings& s, const std::string& what, const
     return figures;
 }
 
+void CountedFrame(const Settings& s, int frame) {
+#ifdef PANTROVA_BENCH_CALLGRIND
+    std::string name = "frame " + std::to_string(frame);
+    CALLGRIND_DUMP_STATS_AT(name.c_str());
+#endif
+    if (frame == *std::max_element(s.countFrames.begin(), s.countFrames.end()))
+        Finish(static_cast<int>(s.countFrames.size()));
+}
+
+bool CountFrames(const Settings& s) {
+    std::filesystem::path dir;
+    if (!Counted(s, "frames", {}, &dir)) return false;
+    // Each frame's counts were written apart, in the order the level reached them: callgrind.out.1 onwards.
+    bool all = true;
+    for (std::size_t k = 1; k <= s.countFrames.size(); ++k) {
+        auto file = dir / ("callgrind.out." + std::to_string(k));
+        std::ifstream in(file);
+        std::string name;
+        for (std::string line; std::getline(in, line);)
+            if (auto at = line.find("Client Request: "); line.starts_with("desc: Trigger:") && at != std::string::npos)
+                name = line.substr(at + 16);
+        auto total = CallgrindTotal(file);
+        if (!total || name.empty()) {
+            all = false;
+            continue;
+        }
+        std::printf("%-20s %10.3f M instructions, by function in %s\n", name.c_str(), *total / 1e6, file.c_str());
+    }
+    return all;
+}
+
 Counts CountAll(const Settings& s) {
     Counts counts;
     std::thread hub([&] { counts.hub = Counted(s, "hub"); });
@@ -182,6 +223,10 @@ Counts CountAll(const Settings& s) {
 
 void CountInProcess(const Settings& s) {
     try {
+        if (s.count == "frames") {
+            Frames(s);
+            throw std::runtime_error("the kitchen level ended before its counted frames");
+        }
         if (s.count == "launch") {
             Launch(s, s.countFolder, true);
             Finish(1);

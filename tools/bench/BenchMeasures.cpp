@@ -252,6 +252,7 @@ HubFrames MeasureHub(Game& game, bool runOnly) {
 /// whose frames take turns: one drawn, one built without the rasteriser.
 Figures Frames(const Settings& s, const std::filesystem::path& frameLog) {
     Game game(s);
+    if (!s.countFrames.empty()) game.launch->Host().Screen().Renderer().SetSubmitting(false);
     game.Start(s.hubLevel);
     ToFullHub(game);
     Figures f;
@@ -306,6 +307,8 @@ Figures Frames(const Settings& s, const std::filesystem::path& frameLog) {
             auto realized = render::FileTexture::RealizedSoFar();
             long glyphs = glyphCache.Rasterised();
             bool rasterise = samples.size() % 2 == 0;
+            const int index = static_cast<int>(samples.size());
+            game.counting = std::find(s.countFrames.begin(), s.countFrames.end(), index) != s.countFrames.end();
             auto t = game.Frame(true, rasterise);
             flushes += platform::FlushesOnThisThread() - flushed;
             auto after = render::FileTexture::RealizedSoFar();
@@ -326,6 +329,14 @@ Figures Frames(const Settings& s, const std::filesystem::path& frameLog) {
                                savesMade() - saves,
                                static_cast<long>(Random::Draws() - draws),
                                game.launch->Host().Screen().Renderer().Stats().vertices});
+            if (game.counting) {
+                game.counting = false;
+                const auto& x = samples.back();
+                std::fprintf(stderr,
+                             "counted frame %d: %d saves, %d draw calls, %d vertices, %ld glyphs rasterised%s\n", index,
+                             x.saves, x.calls, x.vertices, x.glyphs, x.tapped ? ", a tap pressed" : "");
+                CountedFrame(s, index);
+            }
         }
     };
     // The frames in which a tap is pressed are the level's frames too, drawn and measured as a player's are.

@@ -109,12 +109,20 @@ int main(int argc, char** argv) {
             s.count = argv[++i];
         else if (a == "--count-folder" && i + 1 < argc)
             s.countFolder = argv[++i];
-        else {
+        else if (a == "--count-frames" && i + 1 < argc) {
+            std::string list = argv[++i];
+            for (std::size_t at = 0; at < list.size();) {
+                auto comma = std::min(list.find(',', at), list.size());
+                int f = std::atoi(list.substr(at, comma - at).c_str());
+                if (f >= 0) s.countFrames.push_back(f);
+                at = comma + 1;
+            }
+        } else {
             std::fprintf(
                 stderr,
                 "usage: pantrova-game-bench [--content DIR] [--levels N (at least 4)] [--launch RUNS] "
                 "[--frames-only] [--plays N] [--flush-in-frame] [--levels-only] [--memory-only] [--jobs N] "
-                "[--no-counts] [--counts-only]\n"
+                "[--no-counts] [--counts-only] [--count-frames N,...]\n"
                 "  --launch RUNS: only the launch against its floor, RUNS times, with its steps\n"
                 "  --frames-only: only the hub and kitchen frames, their figures and the longest frame's parts\n"
                 "  --plays N: the kitchen level played N times (3), its longest frame by each frame's least time\n"
@@ -123,7 +131,9 @@ int main(int argc, char** argv) {
                 "  --memory-only: only the peak memory of the bare window, the hub and the kitchens\n"
                 "  --jobs N: kitchens whose memory is measured at once (4)\n"
                 "  --no-counts: no instruction counts under callgrind\n"
-                "  --counts-only: only the instruction counts of the hub's and the kitchen's frames and of a launch\n");
+                "  --counts-only: only the instruction counts of the hub's and the kitchen's frames and of a launch\n"
+                "  --count-frames N,...: only the instruction counts of those frames of the kitchen level (numbered "
+                "as the longest frames are), each apart\n");
             return 2;
         }
     }
@@ -139,6 +149,14 @@ int main(int argc, char** argv) {
         return holds;
     };
     if (s.launchOnly > 0) return LaunchRuns(s);
+    if (!s.countFrames.empty()) {
+        if (!CanCount()) {
+            std::fprintf(stderr, "pantrova-game-bench: no instruction counts: valgrind or the bench's copy without "
+                                 "debug information is missing\n");
+            return 1;
+        }
+        return CountFrames(s) ? 0 : 1;
+    }
     // The instruction counts, beside the times they stand for: per frame for the frames, in all for the launch.
     const bool counting = (s.counts || s.countsOnly) && CanCount();
     if ((s.counts || s.countsOnly) && !counting)

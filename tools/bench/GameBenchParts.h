@@ -71,6 +71,9 @@ struct Settings {
     /// In the process callgrind runs: what to count (hub, kitchen or launch), and the launch's data folder.
     std::string count;
     std::filesystem::path countFolder;
+    /// Frames of the kitchen level (numbered as the longest frames are) whose instructions are counted apart under
+    /// callgrind, the level played as the frames' measure plays it but with every frame built without the rasteriser.
+    std::vector<int> countFrames;
 };
 
 /// Runs `measure` in a child process; answers the figures it wrote, or nothing when it failed.
@@ -202,13 +205,20 @@ void CountWork(bool on);
 bool CanCount();
 /// Runs `pantrova-game-bench --count WHAT` under callgrind, `folder` its data folder when given; answers the
 /// instructions counted and the frames they were counted over.
-std::optional<Figures> Counted(const Settings& s, const std::string& what, const std::filesystem::path& folder = {});
+/// `output`, when given, is set to the folder of callgrind's files.
+std::optional<Figures> Counted(const Settings& s, const std::string& what, const std::filesystem::path& folder = {},
+                               std::filesystem::path* output = nullptr);
 /// The counts of the hub's frames, the kitchen's, the busiest level's frames without drawing and a returning player's
 /// launch, under callgrind at once.
 struct Counts {
     std::optional<Figures> hub, kitchen, level, launch;
 };
 Counts CountAll(const Settings& s);
+/// Under callgrind, the instructions of the kitchen level's frames `s.countFrames`, each apart: prints each one's
+/// count and the file that callgrind_annotate reads for it. Answers whether every frame was counted.
+bool CountFrames(const Settings& s);
+/// In the counted process: ends the count of one of the frames `s.countFrames`, written apart under `name`.
+void CountedFrame(const Settings& s, int frame);
 /// In the process callgrind runs: plays to what `s.count` names and counts its instructions, then ends the process.
 [[noreturn]] void CountInProcess(const Settings& s);
 

@@ -125,7 +125,10 @@ void CustomerControl::Start() {
     if (countText)
         countTextStart = {countText->transform().localPosition, countText->transform().localScale,
                           CountTextLabel(countText) ? CountTextLabel(countText)->color : Color::White(), true};
-    if (countText) countText->SetActive(false);
+    if (countText) {
+        PrimeCountTextGrowth();
+        countText->SetActive(false);
+    }
     if (stationButtonRef) stationButtonRef->RegisterCallback(Delegate<>(*this, [this] { OnInputAccepted(); }));
     if (patienceHandler) patienceHandler->patienceValueUpdate.Add(*this, [this](float v) { UpdatePatienceBar(v); });
     // Both piles show the current world's reward coin; an unlisted world keeps the authored pile.
@@ -624,6 +627,23 @@ void CustomerControl::AutoServeFood() {
 void CustomerControl::SetCustomerMoodIcon(bool state) {
     if (customerMoodImageCanvas) customerMoodImageCanvas->SetActive(state);
     if (customerMoodImage) customerMoodImage->object().SetActive(state);
+}
+
+void CustomerControl::PrimeCountTextGrowth() {
+    auto label = CountTextLabel(countText);
+    if (!label || !countTextStart.captured) return;
+    // The count grows from its own size to CountTextScaleAfterServing times it, drawn at each whole pixel size it
+    // passes: its glyphs at all those sizes are queued for rasterising ahead, so that the frame a guest is served in
+    // does not rasterise them. The steps are fine enough to meet every pixel size of a text up to 200 pixels high;
+    // the last is its own size, which the label keeps as the size it rests at, as it would without them.
+    auto& scale = countText->transform().localScale;
+    const float growth = CountTextScaleAfterServing - 1;
+    const int steps = static_cast<int>(std::ceil(std::fabs(growth) / 0.005f));
+    for (int i = steps; i >= 0; --i) {
+        scale = countTextStart.scale * (1 + growth * static_cast<float>(i) / static_cast<float>(std::max(steps, 1)));
+        label->PrimeGlyphs();
+    }
+    scale = countTextStart.scale;
 }
 
 void CustomerControl::MoveHappyIconAndCount() {

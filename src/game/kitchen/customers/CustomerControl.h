@@ -280,6 +280,8 @@ protected:
     void Start() override;
 
 private:
+    /// Queues the count text's glyphs at every size it grows through once a guest is served.
+    void PrimeCountTextGrowth();
     /// Where the mood icon and the count text stand before a served customer's icon animation.
     struct RiseStart {
         Vec3 position;
