@@ -65,8 +65,8 @@ Ref<Object> TooltipManager::GetTooltipPrefab(TooltipType type) const {
     }
 }
 
-Ref<Object> TooltipManager::GetTooltipGameObject(TooltipType type, bool isUnderUI, const Ref<RectTransform>& into) {
-    auto parentRect = into ? into : ParentFor(isUnderUI);
+Ref<Object> TooltipManager::GetTooltipGameObject(TooltipType type, bool isUnderUI) {
+    auto parentRect = ParentFor(isUnderUI);
     auto parent = parentRect ? parentRect->ObjectRef() : ObjectRef();
     for (const auto& pooled : tooltips) {
         if (!pooled || pooled->ActiveInHierarchy()) continue;
@@ -90,9 +90,9 @@ Vec3 TooltipManager::TakeShowScale() {
 
 void TooltipManager::ShowTooltip(const TooltipArgs& args) {
     EnsureMainCamera();
-    // Shown on the tutorial's canvas when there is one: a pooled tooltip shown there before is not moved at all.
-    auto object = GetTooltipGameObject(args.type, args.isUnderUI, TooltipTutorialCanvasUIRectTrans);
+    auto object = GetTooltipGameObject(args.type, args.isUnderUI);
     object->transform().localScale = TakeShowScale();
+    if (TooltipTutorialCanvasUIRectTrans) object->SetParent(TooltipTutorialCanvasUIRectTrans->ObjectRef(), false);
     auto controller = object->GetComponent<TooltipController>();
     controller->Init(args);
     if (args.ifCloseOnOtherOpen) TooltipOpened(controller);

@@ -74,8 +74,7 @@ public:
     /// The canvas point of a target: an interface object by its own canvas, a scene object by the camera.
     Vec2 TargetToCanvas(const Ref<Object>& target, Vec3 offset);
 
-    /// A pooled tooltip of `type` (or a new one), shown under `into` when given, else under its canvas.
-    Ref<Object> GetTooltipGameObject(TooltipType type, bool isUnderUI, const Ref<RectTransform>& into = {});
+    Ref<Object> GetTooltipGameObject(TooltipType type, bool isUnderUI);
     Ref<Object> GetTooltipPrefab(TooltipType type) const;
     /// Starts the exit of every other live tooltip that closes when another opens.
     void TooltipOpened(const Ref<TooltipController>& controller);
