@@ -22,7 +22,9 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <execinfo.h>
 #include <fcntl.h>
 #include <fstream>
 #include <iostream>
@@ -140,8 +142,37 @@ void FetchServedScene(local::DesktopServices& services, const std::string& scene
         throw std::runtime_error("the scene " + scene + " did not download: " + error.value_or("no answer"));
 }
 
+/// A game process that crashes says where before it dies, so that a crash seen once in a long run of scripts can
+/// be found: the signal and the crashing thread's frames go to standard error, then the signal does what it would.
+void OnCrash(int signal) {
+    char line[64];
+    int n = std::snprintf(line, sizeof line, "the game process crashed with signal %d at:\n", signal);
+    if (n > 0) (void)!write(STDERR_FILENO, line, static_cast<std::size_t>(n));
+    void* frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, 64), STDERR_FILENO);
+    // The handler was reset as it ran: the signal now ends the process as it would have.
+    std::raise(signal);
+}
+
+void ReportCrashes() {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers report a crash better themselves.
+#else
+    // The first backtrace loads what it needs, which a signal handler must not have to.
+    void* frame = nullptr;
+    (void)backtrace(&frame, 1);
+    struct sigaction action{};
+    action.sa_handler = OnCrash;
+    action.sa_flags = SA_RESETHAND | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL})
+        sigaction(signal, &action, nullptr);
+#endif
+}
+
 /// Plays lines[from...] in this process; answers the exit code.
 int Play(const Settings& s) {
+    ReportCrashes();
     // The game keeps its plain console lines off a release build's terminal (they go to its log file); the play
     // tool shows them, as the campaign reads the level results from them.
     LogMessages().Add([](std::string_view message, std::string_view, LogKind kind) {
