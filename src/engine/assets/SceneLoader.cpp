@@ -157,7 +157,7 @@ void WorkAhead(const std::filesystem::path& folder) {
     ahead.worker = std::jthread(ParseAheadOn);
 }
 
-void StopParsingAhead() {
+void StopWorkingAhead() {
     auto& ahead = Ahead();
     if (ahead.worker.joinable()) {
         ahead.worker.request_stop();
@@ -264,7 +264,7 @@ void SceneLoader::SetContentFolder(std::filesystem::path folder) {
     // and so does the worker's parsing ahead.
     bool same = !s.folder.empty() && s.folder.lexically_normal() == folder.lexically_normal();
     if (!same) {
-        StopParsingAhead();
+        StopWorkingAhead();
         s.folder = std::move(folder);
         s.cache.clear();
     }
@@ -280,7 +280,7 @@ void SceneLoader::SetContentFolder(std::filesystem::path folder) {
 void SceneLoader::ParseScenesAhead(const std::vector<std::string>& names) {
     auto& s = State();
     if (s.folder.empty()) return;
-    StopParsingAhead();
+    StopWorkingAhead();
     {
         auto& ahead = Ahead();
         std::lock_guard held(ahead.lock);
@@ -309,6 +309,10 @@ void SceneLoader::ParseTemplatesAhead(const std::filesystem::path& file) {
             ahead.queue.push_front(*it);
     }
     WorkAhead(s.folder);
+}
+
+void SceneLoader::StopParsingAhead() {
+    StopWorkingAhead();
 }
 
 bool SceneLoader::ParsingAhead() {

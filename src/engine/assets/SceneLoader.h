@@ -45,6 +45,9 @@ public:
     static void ParseTemplatesAhead(const std::filesystem::path& file);
     /// Whether the worker has files left to parse.
     static bool ParsingAhead();
+    /// Stops the worker once the file it parses is done, and lets go of what it parsed. The game's end calls it: at
+    /// the process's exit the parser's own tables are taken down, and a worker still parsing would read them gone.
+    static void StopParsingAhead();
 
     /// Builds a template ("ui/kit/PrimaryButton") under `parent` (or as a root of the active
     /// scene), with parameters from the members of `with`. Objects are created and enabled

@@ -82,6 +82,8 @@ void GameHost::TakeData() {
 }
 
 GameHost::~GameHost() {
+    // Before the process's exit takes the scene parser's tables down under a worker still parsing ahead.
+    SceneLoader::StopParsingAhead();
     Button::ClickSounds().Remove(clickSounds);
     Audio::Close();
     display.reset();

@@ -1,4 +1,5 @@
 #include "engine/host/GameHost.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/scene/Object.h"
 #include "support/TempFolder.h"
 
@@ -70,6 +71,26 @@ TEST_F(HostFixture, TheStartSceneReadAheadIsParsedOnce) {
     GameHost::SetStartScene("Showcase");
     EXPECT_TRUE(Object::Find("AsReadAhead"));
     EXPECT_FALSE(Object::Find("ParsedAgain"));
+}
+
+// The worker parsing scenes ahead must not outlive the host: the process's exit takes the parser's tables down, and
+// a worker still parsing would read them gone.
+TEST_F(HostFixture, TheHostsEndStopsTheScenesParsedAhead) {
+    // A long chain of templates, each naming the next, keeps the worker busy well past the host's end.
+    constexpr int links = 3000;
+    std::filesystem::create_directories(folder / "content/kit");
+    for (int i = 0; i < links; ++i) {
+        std::ofstream out(folder / ("content/kit/Link" + std::to_string(i) + ".yaml"));
+        out << "name: Link" << i << "\ncomponents: { Tally: { title: link, count: " << i << " } }\n";
+        if (i + 1 < links) out << "children: [ { use: kit/Link" << i + 1 << " } ]\n";
+    }
+    std::ofstream(folder / "content/scenes/Long.yaml") << "- { name: Long, children: [ { use: kit/Link0 } ] }\n";
+    {
+        GameHost host(options);
+        SceneLoader::ParseScenesAhead({"Long"});
+        ASSERT_TRUE(SceneLoader::ParsingAhead());
+    }
+    EXPECT_FALSE(SceneLoader::ParsingAhead());
 }
 
 } // namespace
