@@ -112,13 +112,18 @@ private:
         const T& operator[](std::size_t i) const { return store[i]; }
         /// Room for `n` more at the end, to be written through the pointer.
         T* Grow(std::size_t n) {
-            if (count + n > store.size()) store.resize(std::max(count + n, 2 * store.size()));
+            // Asked for every drawing placed and every one batched: the room is nearly always there, and the rare
+            // growth stays out of line.
+            if (count + n > store.size()) [[unlikely]]
+                Widen(count + n);
             T* at = store.data() + count;
             count += n;
             return at;
         }
 
     private:
+        [[gnu::noinline]] void Widen(std::size_t needed) { store.resize(std::max(needed, 2 * store.size())); }
+
         std::vector<T> store;
         std::size_t count = 0;
     };

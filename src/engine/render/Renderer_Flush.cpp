@@ -15,9 +15,13 @@ namespace render {
 void Renderer::SortItems() {
     sorted.resize(items.size());
     std::iota(sorted.begin(), sorted.end(), 0u);
-    // Keys hold the submission number, so they are unique and the order is total.
-    std::sort(sorted.begin(), sorted.end(),
-              [this](std::uint32_t a, std::uint32_t b) { return items[a].key < items[b].key; });
+    // Keys hold the submission number, so they are unique and the order is total: a frame submitted in its drawing
+    // order, as a scene's draw loop submits it, is in order already and needs no sort.
+    auto before = [this](std::uint32_t a, std::uint32_t b) { return items[a].key < items[b].key; };
+    bool inOrder = true;
+    for (std::size_t i = 1; i < items.size() && inOrder; ++i)
+        inOrder = items[i - 1].key < items[i].key;
+    if (!inOrder) std::sort(sorted.begin(), sorted.end(), before);
 }
 
 void Renderer::EmitGeometry(std::uint32_t vertexStart, std::uint32_t vertexCount, std::uint32_t indexStart,
