@@ -1,5 +1,6 @@
 #include "local/events/LocalReporting.h"
 
+#include "base/Json.h"
 #include "base/time/WallClock.h"
 #include "platform/services/ServiceControl.h"
 
@@ -43,30 +44,6 @@ bool Ascii(std::string_view text) {
     return true;
 }
 
-void AppendQuoted(std::string& out, std::string_view text) {
-    static constexpr char hex[] = "0123456789abcdef";
-    out += '"';
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                out += "\\u00";
-                out += hex[c >> 4];
-                out += hex[c & 0xF];
-            } else
-                out += static_cast<char>(c);
-        }
-    }
-    out += '"';
-}
-
 /// An event's line written straight from its parameters, byte for byte as the JSON library writes the record: building
 /// the library's tree of values was the most of an event's cost, in the frame that reports it. Only for texts of
 /// plain ASCII and names that do not repeat; otherwise (the library replaces invalid UTF-8, and a repeated name keeps
@@ -81,13 +58,13 @@ std::optional<std::string> PlainEventLine(std::string_view stamp, std::string_vi
             if (parameters[j].first == parameters[i].first) return std::nullopt;
     }
     std::string line = "{\"time\":";
-    AppendQuoted(line, stamp);
+    json_detail::AppendString(line, stamp);
     line += ",\"event\":";
-    AppendQuoted(line, name);
+    json_detail::AppendString(line, name);
     line += ",\"parameters\":{";
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         if (i > 0) line += ',';
-        AppendQuoted(line, parameters[i].first);
+        json_detail::AppendString(line, parameters[i].first);
         line += ':';
         std::visit(
             [&](const auto& v) {
@@ -97,11 +74,11 @@ std::optional<std::string> PlainEventLine(std::string_view stamp, std::string_vi
                 else if constexpr (std::is_same_v<T, bool>)
                     line += v ? "true" : "false";
                 else if constexpr (std::is_same_v<T, std::int64_t>)
-                    line += std::to_string(v);
+                    json_detail::AppendInt(line, v);
                 else if constexpr (std::is_same_v<T, double>)
                     line += Json(v).dump(); // the library's own shortest form, and null for what is not finite
                 else
-                    AppendQuoted(line, v);
+                    json_detail::AppendString(line, v);
             },
             parameters[i].second);
     }
