@@ -18,7 +18,9 @@ namespace {
 std::uint64_t layoutsMade = 0;
 } // namespace
 
-/// The last layout made, with what it was made from; text layout is costly and labels rarely change.
+/// The last layouts made, with what they were made from; text layout is costly and labels rarely change. A label
+/// in a layout is asked its width unwrapped, then its height at a width, then drawn in its rectangle: each is kept
+/// apart, so that laying the label out again with the same text builds none of them anew.
 struct Label::Cache {
     struct Entry {
         std::string text;
@@ -30,7 +32,9 @@ struct Label::Cache {
         /// Changes with every layout made, so that the glyph quads kept below know theirs is gone.
         std::uint64_t version = 0;
     };
-    Entry main, measure;
+    /// `main`: in a rectangle; `measure`: unwrapped, for a preferred width; `fitted`: at a width with no height, for
+    /// a preferred height.
+    Entry main, measure, fitted;
     /// The glyph quads of the last drawing.
     text::TextMesh mesh;
     /// Surface pixels per unit at the last drawing, and at the last drawing that kept it (or that glyphs were
@@ -72,12 +76,12 @@ text::LayoutOptions Label::OptionsFor(float width, float height, bool wrapping) 
     return options;
 }
 
-const text::TextLayout* Label::LayoutFor(float width, float height, bool wrapping) const {
+const text::TextLayout* Label::LayoutFor(float width, float height, bool wrapping, bool fitting) const {
     Display* display = Display::Current();
     if (!display || display->Fonts().Count() == 0) return nullptr;
     const text::FontSet* fonts = &display->Fonts();
     bool measuring = !wrapping && !(width > 0);
-    Cache::Entry& e = measuring ? cache->measure : cache->main;
+    Cache::Entry& e = measuring ? cache->measure : fitting ? cache->fitted : cache->main;
     bool same = e.layout && e.text == text && e.width == width && e.height == height && e.fontSize == fontSize &&
                 e.wrap == wrapping && e.autoSize == autoSize && e.minSize == fontSizeMin && e.maxSize == fontSizeMax &&
                 e.lineSpacing == lineSpacing && e.alignment == alignment && e.fonts == fonts;
@@ -218,7 +222,7 @@ void Label::CalculateLayoutInput(int axis) {
         cache->preferredWidth = layout ? layout->extent.x : 0;
     } else {
         auto width = rectTransform().GetRect().width;
-        auto layout = LayoutFor(width, 0, wrap);
+        auto layout = LayoutFor(width, 0, wrap, true);
         cache->preferredHeight = layout ? layout->extent.y : 0;
     }
 }

@@ -74,7 +74,9 @@ public:
 
 private:
     struct Cache;
-    const text::TextLayout* LayoutFor(float width, float height, bool wrapping) const;
+    /// The layout for a rectangle of this size, kept from the last time it was asked; `fitting` for a preferred
+    /// height at a width, kept apart from the rectangle's own.
+    const text::TextLayout* LayoutFor(float width, float height, bool wrapping, bool fitting = false) const;
     /// How a text is laid out in a rectangle of this size; `measuring` for a preferred width, unwrapped.
     text::LayoutOptions OptionsFor(float width, float height, bool wrapping) const;
     /// Queues the glyphs of `layout` drawn where the label rests now, and those of `more` in its text's size.

@@ -7,6 +7,9 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -16,16 +19,49 @@ std::vector<Ref<RectTransform>>& Dirty() {
     return dirty;
 }
 
+/// The component as the layout interface I, or nullptr. The interfaces are no component types, so this is a cross
+/// cast; dynamic_cast searched the class tree, comparing names at each step, for every component of every object a
+/// layout was marked or rebuilt through, the most of the layout's cost. Every object of a class holds the interface at
+/// the same place, so each class is cast once and the place kept.
+template <class I>
+I* As(Component& c) {
+    struct Place {
+        bool has = false;
+        std::ptrdiff_t offset = 0;
+    };
+    static std::unordered_map<const std::type_info*, Place> places;
+    const std::type_info* type = &typeid(c);
+    auto it = places.find(type);
+    if (it == places.end()) {
+        Place place;
+        if (I* i = dynamic_cast<I*>(&c)) {
+            place.has = true;
+            place.offset = reinterpret_cast<const char*>(i) - reinterpret_cast<const char*>(&c);
+        }
+        it = places.emplace(type, place).first;
+    }
+    if (!it->second.has) return nullptr;
+    return reinterpret_cast<I*>(reinterpret_cast<char*>(&c) + it->second.offset);
+}
+
+template <class I>
+I* EnabledAs(Component* c) {
+    if (!c || c->Ended() || !c->IsEnabled()) return nullptr;
+    return As<I>(*c);
+}
+
 template <class I>
 std::vector<I*> Enabled(const Object& o) {
     std::vector<I*> found;
     for (auto& c : object_detail::ComponentsOf(o))
-        if (auto i = dynamic_cast<I*>(c.get()); i && !c->Ended() && c->IsEnabled()) found.push_back(i);
+        if (auto i = EnabledAs<I>(c.get())) found.push_back(i);
     return found;
 }
 
 bool IsController(const Object& o) {
-    return !Enabled<LayoutController>(o).empty();
+    for (auto& c : object_detail::ComponentsOf(o))
+        if (EnabledAs<LayoutController>(c.get())) return true;
+    return false;
 }
 
 void CalculateInputs(Object& o, int axis) {
@@ -60,7 +96,9 @@ template <class Read>
 float Winning(const RectTransform& rect, Read read) {
     float best = -1;
     int priority = -1;
-    for (auto* source : Enabled<LayoutSource>(rect.object())) {
+    for (auto& c : object_detail::ComponentsOf(rect.object())) {
+        auto* source = EnabledAs<LayoutSource>(c.get());
+        if (!source) continue;
         float v = read(*source);
         if (v < 0) continue;
         int p = source->LayoutPriority();

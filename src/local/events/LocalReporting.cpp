@@ -1,9 +1,15 @@
 #include "local/events/LocalReporting.h"
 
+#include "base/Json.h"
 #include "base/time/WallClock.h"
 #include "platform/services/ServiceControl.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
 
 namespace local {
 
@@ -30,6 +36,59 @@ Json ToJson(const platform::EventParameters& parameters) {
 // Invalid UTF-8 from a caller is replaced, never thrown at the game.
 std::string Line(const Json& record) {
     return record.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool Ascii(std::string_view text) {
+    for (unsigned char c : text)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+/// An event's line written straight from its parameters, byte for byte as the JSON library writes the record: building
+/// the library's tree of values was the most of an event's cost, in the frame that reports it. Only for texts of
+/// plain ASCII and names that do not repeat; otherwise (the library replaces invalid UTF-8, and a repeated name keeps
+/// its first place with the last value) nothing is answered and the library writes the line.
+std::optional<std::string> PlainEventLine(std::string_view stamp, std::string_view name,
+                                          const platform::EventParameters& parameters) {
+    if (!Ascii(stamp) || !Ascii(name)) return std::nullopt;
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        if (!Ascii(parameters[i].first)) return std::nullopt;
+        if (auto* text = std::get_if<std::string>(&parameters[i].second); text && !Ascii(*text)) return std::nullopt;
+        for (std::size_t j = 0; j < i; ++j)
+            if (parameters[j].first == parameters[i].first) return std::nullopt;
+    }
+    std::string line = "{\"time\":";
+    json_detail::AppendString(line, stamp);
+    line += ",\"event\":";
+    json_detail::AppendString(line, name);
+    line += ",\"parameters\":{";
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        if (i > 0) line += ',';
+        json_detail::AppendString(line, parameters[i].first);
+        line += ':';
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::monostate>)
+                    line += "null";
+                else if constexpr (std::is_same_v<T, bool>)
+                    line += v ? "true" : "false";
+                else if constexpr (std::is_same_v<T, std::int64_t>)
+                    json_detail::AppendInt(line, v);
+                else if constexpr (std::is_same_v<T, double>)
+                    line += Json(v).dump(); // the library's own shortest form, and null for what is not finite
+                else
+                    json_detail::AppendString(line, v);
+            },
+            parameters[i].second);
+    }
+    line += "}}";
+    return line;
+}
+
+std::string EventLine(std::string_view stamp, std::string_view name, const platform::EventParameters& parameters) {
+    if (auto line = PlainEventLine(stamp, name, parameters)) return std::move(*line);
+    return Line({{"time", stamp}, {"event", name}, {"parameters", ToJson(parameters)}});
 }
 
 } // namespace
@@ -61,7 +120,7 @@ void LocalReporting::Poll() {
 }
 
 void LocalReporting::LogEvent(std::string_view name, const platform::EventParameters& parameters) {
-    analytics.Append(Line({{"time", Stamp()}, {"event", name}, {"parameters", ToJson(parameters)}}));
+    analytics.Append(EventLine(Stamp(), name, parameters));
 }
 
 void LocalReporting::SetUserProperty(std::string_view name, std::string_view value) {
@@ -92,7 +151,7 @@ void LocalReporting::TrackEvent(std::string_view name, const platform::TextPairs
 }
 
 void LocalReporting::LogAppEvent(std::string_view name, const platform::EventParameters& parameters) {
-    social.Append(Line({{"time", Stamp()}, {"event", name}, {"parameters", ToJson(parameters)}}));
+    social.Append(EventLine(Stamp(), name, parameters));
 }
 
 void LocalReporting::LogPurchase(double amount, std::string_view currency,

@@ -110,6 +110,31 @@ TEST_F(LabelTest, AutoSizeShrinksToFitAndTheFitterTakesThePreferredSize) {
     EXPECT_EQ(fitted->CharacterCount(), 26);
 }
 
+TEST_F(LabelTest, AWrappedLabelInAFitterTakesTheHeightOfEachTextAndWidthItIsGiven) {
+    // Its width unwrapped, its height at a width and its drawing in its rectangle are laid out and kept each apart:
+    // going back to an earlier text or width must answer that one's sizes, never the last layout's.
+    auto canvas = MakeCanvas(1920, 1080);
+    auto label = MakeLabel(canvas, {300, 10}, "Short");
+    label->wrap = true;
+    auto fitter = label->object().AddComponent<ContentSizeFitter>();
+    fitter->verticalFit = FitMode::PreferredSize;
+    auto heightOf = [&](const char* text, float width) {
+        label->SetText(text);
+        label->rectTransform().SetSizeWithCurrentAnchors(0, width);
+        Frames();
+        return label->rectTransform().Size().y;
+    };
+    const char* longText = "A sentence long enough to wrap over several lines at this width";
+    float shortHeight = heightOf("Short", 300);
+    float longHeight = heightOf(longText, 300);
+    EXPECT_GT(longHeight, shortHeight * 2);
+    EXPECT_EQ(heightOf("Short", 300), shortHeight);
+    float wideHeight = heightOf(longText, 900);
+    EXPECT_LT(wideHeight, longHeight);
+    EXPECT_EQ(heightOf(longText, 300), longHeight);
+    EXPECT_GT(label->Layout()->extent.y, shortHeight * 2) << "drawn as laid out in its rectangle";
+}
+
 TEST_F(LabelTest, CameraCanvasTakesTapsThroughItsCamera) {
     auto cameraObject = Root("Camera");
     auto camera = cameraObject->AddComponent<Camera>();

@@ -4,7 +4,9 @@
 #include "platform/services/ServiceControl.h"
 #include "support/TempFolder.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
@@ -89,5 +91,62 @@ TEST_F(ReportingFixture, DependencyCheckAlwaysAnswersInALaterPoll) {
             if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         EXPECT_EQ(answer, available);
+    }
+}
+
+TEST_F(ReportingFixture, AnEventLineIsWrittenByteForByteAsTheJsonLibraryWritesIt) {
+    // What the library would write for the record, its invalid UTF-8 replaced.
+    auto expected = [](std::string_view name, const platform::EventParameters& parameters) {
+        Json values = Json::object();
+        for (const auto& [key, value] : parameters)
+            std::visit(
+                [&, &key = key](const auto& v) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
+                        values[key] = nullptr;
+                    else
+                        values[key] = v;
+                },
+                value);
+        Json record = {{"time", "2026-12-18T14:05:09.000Z"}, {"event", name}, {"parameters", values}};
+        return record.dump(-1, ' ', false, Json::error_handler_t::replace);
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::pair<std::string, platform::EventParameters>> cases = {
+        {"Empty", {}},
+        {"Level_Start", {{"level", int64_t{3}}, {"won", false}, {"none", std::monostate{}}, {"name", "plain"}}},
+        {"Escapes \"q\"",
+         {{"text", "quote\" back\\ nl\n cr\r tab\t bs\b ff\f nul" + std::string(1, '\0') + " unit\x1f del\x7f"},
+          {"key\twith\ttabs", "v"}}},
+        {"Numbers",
+         {{"a", 0.1},
+          {"b", 3.0},
+          {"c", -0.0},
+          {"d", 1e20},
+          {"e", 1e-7},
+          {"f", 123456789.125},
+          {"g", std::nan("")},
+          {"h", inf},
+          {"i", std::numeric_limits<int64_t>::min()},
+          {"j", std::numeric_limits<int64_t>::max()}}},
+        {"Repeated", {{"x", int64_t{1}}, {"y", int64_t{2}}, {"x", "last"}}},
+        {"Caf\xc3\xa9",
+         {{"name", "cr\xc3\xa8me br\xc3\xbbl\xc3\xa9"
+                   "e \xe6\x96\x99\xe7\x90\x86"}}},
+        {"Broken", {{"name", "cut \xe6\x96 and \xff"}}},
+    };
+    local::LocalReporting reporting(folder.Path(), clock, control);
+    for (const auto& [name, parameters] : cases) {
+        reporting.LogEvent(name, parameters);
+        reporting.LogAppEvent(name, parameters);
+    }
+    for (const char* file : {"analytics.jsonl", "social.jsonl"}) {
+        SCOPED_TRACE(file);
+        std::istringstream text(platform::ReadWholeFile(folder / file).value_or(""));
+        for (const auto& [name, parameters] : cases) {
+            SCOPED_TRACE(name);
+            std::string line;
+            ASSERT_TRUE(std::getline(text, line));
+            EXPECT_EQ(line, expected(name, parameters));
+        }
     }
 }
