@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/EventSystem.h"
+#include "engine/scene/KeptFind.h"
 #include "engine/scene/Object.h"
 
 #include <gtest/gtest.h>
@@ -48,4 +49,35 @@ TEST(Search, TheCurrentEventSystemIsTheEnabledOne) {
     EXPECT_FALSE(EventSystem::Current());
     auto other = Object::Create("Other")->AddComponent<EventSystem>();
     EXPECT_EQ(EventSystem::Current().TryGet(), other.TryGet());
+}
+
+namespace {
+class Till : public Component {
+    AUTHORED(Till)
+};
+REGISTER(Till)
+} // namespace
+
+TEST(Search, AKeptFindIsSearchedAgainOnceItsComponentIsDestroyedOrHidden) {
+    Ref<Till> kept;
+    EXPECT_FALSE(FindKeptObjectOfType(kept));
+    auto front = Object::Create("Front");
+    auto a = front->AddComponent<Till>();
+    auto back = Object::Create("Back");
+    auto b = Object::Create("Counter", back)->AddComponent<Till>();
+    EXPECT_EQ(FindKeptObjectOfType(kept).TryGet(), a.TryGet());
+    EXPECT_EQ(kept.TryGet(), a.TryGet());
+
+    front->SetActive(false);
+    EXPECT_EQ(FindKeptObjectOfType(kept).TryGet(), b.TryGet()) << "a hidden one is passed over, as the search does";
+    front->SetActive(true);
+    back->SetActive(false);
+    EXPECT_EQ(FindKeptObjectOfType(kept).TryGet(), a.TryGet()) << "one hidden through its parent";
+    Destroy(front);
+    Engine::RunFrame(0.001f);
+    EXPECT_FALSE(FindKeptObjectOfType(kept)) << "a destroyed one is not answered";
+    back->SetActive(true);
+    EXPECT_EQ(FindKeptObjectOfType(kept).TryGet(), b.TryGet());
+    DestroyImmediate(b);
+    EXPECT_FALSE(FindKeptObjectOfType(kept)) << "a component destroyed on a live object";
 }

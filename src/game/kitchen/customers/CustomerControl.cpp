@@ -10,6 +10,7 @@
 #include "engine/animation/tween/Tween.h"
 #include "engine/core/Time.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/KeptFind.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/core/foundation/diagnostics/GameSceneClickHandle.h"
@@ -107,6 +108,12 @@ void Show(const Ref<SpriteRenderer>& r, bool on) {
 /// The label of the seat's count text, which may sit below the object that rises.
 Ref<Label> CountTextLabel(const Ref<Object>& countText) {
     return countText ? countText->GetComponentInChildren<Label>(true) : Ref<Label>();
+}
+
+/// The combo bar that every serve fills, kept between the seats' serves.
+Ref<ComboBarHandler> ServedComboBar() {
+    static Ref<ComboBarHandler> kept;
+    return FindKeptObjectOfType(kept);
 }
 
 void Effect(const Ref<ParticleSystem>& effect, bool on) {
@@ -288,7 +295,7 @@ void CustomerControl::OnThisStationReached() {
         OnCustomerServed(value);
         hand->ClearContainer();
         playerMovementController->HideTray();
-        if (auto combo = FindObjectOfType<ComboBarHandler>()) combo->OnCustomerServed();
+        if (auto combo = ServedComboBar()) combo->OnCustomerServed();
         AfterServe();
         if (isExiting) break;
     }

@@ -5,6 +5,7 @@
 #include "engine/animation/skeleton/SkeletonState.h"
 #include "engine/animation/tween/Tween.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/KeptFind.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/kitchen/customers/CustomerControl.h"
 #include "game/kitchen/customers/PatienceHandler.h"
@@ -387,12 +388,20 @@ void OrderHolder::MarkYetiServed() {
     if (patienceHandler) yetiRemainingPatience = patienceHandler->currentPatienceValue;
 }
 
+namespace {
+/// The chef that carries the orders, kept between the seats' calls.
+Ref<PlayerMovementController> OrdersChef() {
+    static Ref<PlayerMovementController> kept;
+    return FindKeptObjectOfType(kept);
+}
+} // namespace
+
 void OrderHolder::AddOrderToPlayer(const std::string& recipe, CustomerType customerType) {
-    if (auto chef = FindObjectOfType<PlayerMovementController>()) chef->AddOrder(recipe, customerType);
+    if (auto chef = OrdersChef()) chef->AddOrder(recipe, customerType);
 }
 
 void OrderHolder::RemovOrderFromPlayer(const std::string& reicpe, CustomerType customerType) {
-    if (auto chef = FindObjectOfType<PlayerMovementController>()) chef->RemoveOrder(reicpe, customerType);
+    if (auto chef = OrdersChef()) chef->RemoveOrder(reicpe, customerType);
 }
 
 void OrderHolder::ActiveVFX(const Ref<ParticleSystem>& effect, bool isEnable) {

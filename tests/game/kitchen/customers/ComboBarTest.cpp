@@ -7,8 +7,12 @@ namespace {
 class ComboBarTest : public CustomerTest {
 protected:
     ComboBarTest() {
-        combo = kitchen->AddComponent<ComboBarHandler>();
-        combo->baseFillRate = 50;
+        combo = AddBar(kitchen);
+        combo->comboBarTriggerredCallback.Add([this] { ++fired; });
+    }
+    static Ref<ComboBarHandler> AddBar(const Ref<Object>& where) {
+        auto bar = where->AddComponent<ComboBarHandler>();
+        bar->baseFillRate = 50;
         for (int i = 0; i < 3; ++i) {
             ComboTier tier;
             tier.tierMultiplier = 1;
@@ -16,12 +20,20 @@ protected:
             tier.orderTimeBonus1 = ServePhase{4, 2, 1};
             tier.orderTimeBonus2 = ServePhase{3, 2, 2};
             tier.orderTimeBonus3 = ServePhase{2, 2, 3};
-            combo->comboTierListDefault.Add(tier);
+            bar->comboTierListDefault.Add(tier);
         }
         Engine::RunFrame(0.01f);
-        combo->ResetComboBar();
-        combo->SetUICallbacks();
-        combo->comboBarTriggerredCallback.Add([this] { ++fired; });
+        bar->ResetComboBar();
+        bar->SetUICallbacks();
+        return bar;
+    }
+    /// Seats a guest who orders grilled fish and serves it.
+    void ServeAGuest() {
+        auto seat = AddSeat();
+        Seat(seat, {"GrilledFish", "NULL"});
+        GiveHand(0, Stations::Station01 | Stations::Station02, 10);
+        seat->OnThisStationReached();
+        ASSERT_TRUE(seat->isExiting);
     }
     Ref<ComboBarHandler> combo;
     int fired = 0;
@@ -53,6 +65,29 @@ TEST_F(ComboBarTest, EveryServeReportsTheCurrentPhaseForTheServePopUp) {
     combo->OnCustomerServed(1);  // faster again: the tier fills and the next one starts without a phase
     EXPECT_EQ(phases, (List<int>{0, 1, 0}));
     EXPECT_EQ(combo->currentTierIndex, 1);
+}
+
+TEST_F(ComboBarTest, AServeFillsTheBarInTheKitchenNotOneDestroyedOrHidden) {
+    auto points = [](const Ref<ComboBarHandler>& bar) {
+        float sum = 0;
+        for (auto& tier : bar->comboTierList)
+            sum += tier.currentPtsValue;
+        return sum;
+    };
+    ServeAGuest();
+    EXPECT_GT(points(combo), 0);
+    DestroyImmediate(combo);
+    auto holder = Object::Create("Combo", kitchen);
+    auto bar = AddBar(holder);
+    ServeAGuest();
+    EXPECT_GT(points(bar), 0) << "the bar that took the destroyed one's place";
+    float before = points(bar);
+    holder->SetActive(false);
+    ServeAGuest();
+    EXPECT_EQ(points(bar), before) << "a hidden bar is left alone";
+    holder->SetActive(true);
+    ServeAGuest();
+    EXPECT_GT(points(bar), before);
 }
 
 TEST_F(ComboBarTest, TheGettersReportEveryTiersLockAndUnlockLevel) {
