@@ -1,7 +1,10 @@
 #include "game/core/remote/addressables/AddressableService.h"
 #include "engine/draw/Display.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture.h"
 
 #include "base/Text.h"
+#include "base/time/LaunchSteps.h"
 #include "engine/assets/SceneBuild.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/scene/Object.h"
@@ -45,6 +48,11 @@ struct ServiceState {
     enum class Ahead { None, OnTheWay, Loaded, Failed } ahead = Ahead::None;
     /// What the Init that took up the fetch still on the way runs once it has loaded.
     std::function<void()> aheadOnDone;
+    /// The page reads ReadKeptScenePicturesAhead started, with the keys and files of the page they are for.
+    struct KeptRead {
+        std::string descriptionKey, description, pictureKey, picture;
+    };
+    std::vector<KeptRead> keptReads;
 };
 
 ServiceState& State() {
@@ -158,6 +166,68 @@ void AddressableService::ReadScenePicturesAhead(const std::string& scene) {
     }
 }
 
+void AddressableService::ReadKeptScenePicturesAhead(const std::string& scene) {
+    auto* display = Display::Current();
+    auto& state = State();
+    // Without a detail the reads would hold whole files until a page took them.
+    if (!display || display->Sprites().Detail() <= 0 || !state.delivery || scene.empty() || state.catalogLoaded ||
+        !state.keptReads.empty())
+        return;
+    // A scene that ships names pages of the content folder, which need no catalog.
+    if (!SceneLoader::ContentFolder().empty() && std::filesystem::exists(SceneLoader::ScenePath(scene))) return;
+    try {
+        auto kept = state.delivery->KeptCatalog(state.catalogUrl);
+        if (!kept) return;
+        auto scenes = kept->KeysWithLabels({"scenes"});
+        if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) return;
+        auto file = kept->LocalPath(scene);
+        if (!file) return;
+        // The scene's downloaded pages, as AddDownloadedAtlases hands them to the display.
+        auto atlases = kept->KeysWithLabels({"atlases"});
+        std::vector<render::SpriteLibrary::AtlasFiles> pages;
+        std::vector<ServiceState::KeptRead> reads;
+        for (const auto& key : kept->PartsOf(scene)) {
+            if (!key.ends_with(".json") || std::find(atlases.begin(), atlases.end(), key) == atlases.end()) continue;
+            std::string picture = key.substr(0, key.size() - 5) + ".png";
+            auto json = kept->LocalPath(key);
+            auto png = kept->LocalPath(picture);
+            if (!json || !png) continue;
+            pages.push_back({*json, *png});
+            reads.push_back({key, *json, picture, *png});
+        }
+        if (pages.empty()) return;
+        auto sprites = SceneLoader::SpritesNamedIn(*file);
+        for (const auto& page : render::SpriteLibrary::TexturesOf(pages, sprites, display->Sprites().Detail())) {
+            auto read = std::find_if(reads.begin(), reads.end(),
+                                     [&](const auto& r) { return r.picture == page.texture.string(); });
+            if (!page.region || read == reads.end() || render::FileTexture::ReadingAhead(read->picture)) continue;
+            render::FileTexture::ReadAhead(read->picture, page.region);
+            state.keptReads.push_back(*read);
+        }
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): only a head start
+        // The pages are read as the catalog's answer finds them, and a file that does not read is reported then.
+    }
+}
+
+void AddressableService::DropKeptReads() {
+    for (const auto& read : std::exchange(State().keptReads, {}))
+        render::FileTexture::DropReadAhead(read.picture);
+}
+
+namespace {
+/// Keeps the reads ahead of the kept copies' files only where the catalog that loaded names the same files.
+void ConfirmKeptReads(bool loaded) {
+    auto& reads = State().keptReads;
+    std::erase_if(reads, [&](const ServiceState::KeptRead& read) {
+        auto& delivery = *State().delivery;
+        bool same = loaded && delivery.LocalPath(read.descriptionKey) == read.description &&
+                    delivery.LocalPath(read.pictureKey) == read.picture;
+        if (!same) render::FileTexture::DropReadAhead(read.picture);
+        return !same;
+    });
+}
+} // namespace
+
 bool AddressableService::ClearCache() {
     return State().delivery && State().delivery->ClearCache();
 }
@@ -167,6 +237,7 @@ bool AddressableService::ForgetDownloaded(const std::string& key) {
 }
 
 void AddressableService::Install(platform::ContentDelivery* delivery, std::string catalogUrl) {
+    DropKeptReads();
     State().delivery = delivery;
     State().catalogUrl = std::move(catalogUrl);
     State().catalogLoading = false;
@@ -232,7 +303,10 @@ void AddressableService::AddExceptionHandler() {
 
 void AddressableService::FetchCatalog(std::function<void(bool loaded)> onEnd) {
     State().catalogLoading = true;
+    launch_steps::Mark("catalog asked");
     Delivery().LoadCatalog(State().catalogUrl, [onEnd = std::move(onEnd)](bool loaded) {
+        launch_steps::Mark("catalog answered");
+        ConfirmKeptReads(loaded);
         auto status = loaded ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
         Log(Format("Addressable Init - {0}", EnumName(status)));
         State().catalogLoading = false;
