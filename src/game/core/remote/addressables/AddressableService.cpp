@@ -22,6 +22,14 @@ namespace {
 using Listener = std::function<void(bool)>;
 using QueueEntries = std::vector<std::pair<std::string, Listener>>;
 
+/// A downloaded atlas page that is a part of a scene's or a template's key: an entry labelled "atlases" whose key ends
+/// in ".json" is a page description, and the key with ".png" in its place is its picture. Their files are nothing
+/// before they are downloaded.
+struct DownloadedPage {
+    std::string descriptionKey, pictureKey;
+    std::optional<std::string> description, picture;
+};
+
 struct ServiceState {
     platform::ContentDelivery* delivery = nullptr;
     std::string catalogUrl;
@@ -48,11 +56,8 @@ struct ServiceState {
     enum class Ahead { None, OnTheWay, Loaded, Failed } ahead = Ahead::None;
     /// What the Init that took up the fetch still on the way runs once it has loaded.
     std::function<void()> aheadOnDone;
-    /// The page reads ReadKeptScenePicturesAhead started, with the keys and files of the page they are for.
-    struct KeptRead {
-        std::string descriptionKey, description, pictureKey, picture;
-    };
-    std::vector<KeptRead> keptReads;
+    /// The pages whose pictures ReadKeptScenePicturesAhead started reading, as the kept catalog names their files.
+    std::vector<DownloadedPage> keptReads;
 };
 
 ServiceState& State() {
@@ -94,27 +99,32 @@ QueueEntries::iterator FindEntry(QueueEntries& entries, const std::string& key) 
     return std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == key; });
 }
 
-/// Hands the downloaded atlas pages that are parts of a scene's or a template's key to the display before it is built,
-/// so that it draws the same pictures as the shipped ones: an entry labelled "atlases" whose key ends in ".json" is a
-/// page description, and the key with ".png" in its place is its picture. A page not yet downloaded, or one that
-/// does not read, is logged and left out: the scene builds, without those pictures.
+std::vector<DownloadedPage> DownloadedPagesOf(const platform::ContentDelivery& delivery, const std::string& key) {
+    std::vector<DownloadedPage> pages;
+    auto atlases = delivery.KeysWithLabels({"atlases"});
+    for (const auto& part : delivery.PartsOf(key)) {
+        if (!part.ends_with(".json") || std::find(atlases.begin(), atlases.end(), part) == atlases.end()) continue;
+        std::string picture = part.substr(0, part.size() - 5) + ".png";
+        pages.push_back({part, picture, delivery.LocalPath(part), delivery.LocalPath(picture)});
+    }
+    return pages;
+}
+
+/// Hands the downloaded atlas pages of a scene's or a template's key to the display before it is built, so that it
+/// draws the same pictures as the shipped ones. A page not yet downloaded, or one that does not read, is logged and
+/// left out: the scene builds, without those pictures.
 void AddDownloadedAtlases(platform::ContentDelivery& delivery, const std::string& scene) {
     auto* display = Display::Current();
     if (!display) return;
-    auto atlases = delivery.KeysWithLabels({"atlases"});
-    for (const auto& key : delivery.PartsOf(scene)) {
-        if (!key.ends_with(".json") || std::find(atlases.begin(), atlases.end(), key) == atlases.end()) continue;
-        std::string picture = key.substr(0, key.size() - 5) + ".png";
-        auto json = delivery.LocalPath(key);
-        auto png = delivery.LocalPath(picture);
-        if (!json || !png) {
-            ::LogError("The atlas " + key + " of " + scene + " has not been downloaded");
+    for (const auto& page : DownloadedPagesOf(delivery, scene)) {
+        if (!page.description || !page.picture) {
+            ::LogError("The atlas " + page.descriptionKey + " of " + scene + " has not been downloaded");
             continue;
         }
         try {
-            display->Sprites().LoadAtlas(*json, *png);
+            display->Sprites().LoadAtlas(*page.description, *page.picture);
         } catch (const std::exception& e) {
-            ::LogError("The atlas " + key + " of " + scene + " does not read: " + e.what());
+            ::LogError("The atlas " + page.descriptionKey + " of " + scene + " does not read: " + e.what());
         }
     }
 }
@@ -183,26 +193,21 @@ void AddressableService::ReadKeptScenePicturesAhead(const std::string& scene) {
         auto file = kept->LocalPath(scene);
         if (!file) return;
         // The scene's downloaded pages, as AddDownloadedAtlases hands them to the display.
-        auto atlases = kept->KeysWithLabels({"atlases"});
-        std::vector<render::SpriteLibrary::AtlasFiles> pages;
-        std::vector<ServiceState::KeptRead> reads;
-        for (const auto& key : kept->PartsOf(scene)) {
-            if (!key.ends_with(".json") || std::find(atlases.begin(), atlases.end(), key) == atlases.end()) continue;
-            std::string picture = key.substr(0, key.size() - 5) + ".png";
-            auto json = kept->LocalPath(key);
-            auto png = kept->LocalPath(picture);
-            if (!json || !png) continue;
-            pages.push_back({*json, *png});
-            reads.push_back({key, *json, picture, *png});
-        }
+        std::vector<render::SpriteLibrary::AtlasFiles> files;
+        std::vector<DownloadedPage> pages;
+        for (auto& page : DownloadedPagesOf(*kept, scene))
+            if (page.description && page.picture) {
+                files.push_back({*page.description, *page.picture});
+                pages.push_back(std::move(page));
+            }
         if (pages.empty()) return;
         auto sprites = SceneLoader::SpritesNamedIn(*file);
-        for (const auto& page : render::SpriteLibrary::TexturesOf(pages, sprites, display->Sprites().Detail())) {
-            auto read = std::find_if(reads.begin(), reads.end(),
-                                     [&](const auto& r) { return r.picture == page.texture.string(); });
-            if (!page.region || read == reads.end() || render::FileTexture::ReadingAhead(read->picture)) continue;
-            render::FileTexture::ReadAhead(read->picture, page.region);
-            state.keptReads.push_back(*read);
+        for (const auto& texture : render::SpriteLibrary::TexturesOf(files, sprites, display->Sprites().Detail())) {
+            auto page = std::find_if(pages.begin(), pages.end(),
+                                     [&](const auto& p) { return *p.picture == texture.texture.string(); });
+            if (!texture.region || page == pages.end() || render::FileTexture::ReadingAhead(*page->picture)) continue;
+            render::FileTexture::ReadAhead(*page->picture, texture.region);
+            state.keptReads.push_back(*page);
         }
     } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): only a head start
         // The pages are read as the catalog's answer finds them, and a file that does not read is reported then.
@@ -210,19 +215,19 @@ void AddressableService::ReadKeptScenePicturesAhead(const std::string& scene) {
 }
 
 void AddressableService::DropKeptReads() {
-    for (const auto& read : std::exchange(State().keptReads, {}))
-        render::FileTexture::DropReadAhead(read.picture);
+    for (const auto& page : std::exchange(State().keptReads, {}))
+        render::FileTexture::DropReadAhead(*page.picture);
 }
 
 namespace {
 /// Keeps the reads ahead of the kept copies' files only where the catalog that loaded names the same files.
 void ConfirmKeptReads(bool loaded) {
     auto& reads = State().keptReads;
-    std::erase_if(reads, [&](const ServiceState::KeptRead& read) {
+    std::erase_if(reads, [&](const DownloadedPage& page) {
         auto& delivery = *State().delivery;
-        bool same = loaded && delivery.LocalPath(read.descriptionKey) == read.description &&
-                    delivery.LocalPath(read.pictureKey) == read.picture;
-        if (!same) render::FileTexture::DropReadAhead(read.picture);
+        bool same = loaded && delivery.LocalPath(page.descriptionKey) == page.description &&
+                    delivery.LocalPath(page.pictureKey) == page.picture;
+        if (!same) render::FileTexture::DropReadAhead(*page.picture);
         return !same;
     });
 }
