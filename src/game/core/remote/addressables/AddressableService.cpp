@@ -203,10 +203,10 @@ void AddressableService::ReadKeptScenePicturesAhead(const std::string& scene) {
         if (pages.empty()) return;
         auto sprites = SceneLoader::SpritesNamedIn(*file);
         for (const auto& texture : render::SpriteLibrary::TexturesOf(files, sprites, display->Sprites().Detail())) {
-            auto page = std::find_if(pages.begin(), pages.end(),
-                                     [&](const auto& p) { return *p.picture == texture.texture.string(); });
-            if (!texture.region || page == pages.end() || render::FileTexture::ReadingAhead(*page->picture)) continue;
-            render::FileTexture::ReadAhead(*page->picture, texture.region);
+            std::string picture = texture.texture.string();
+            auto page = std::find_if(pages.begin(), pages.end(), [&](const auto& p) { return p.picture == picture; });
+            if (!texture.region || page == pages.end() || render::FileTexture::ReadingAhead(picture)) continue;
+            render::FileTexture::ReadAhead(picture, texture.region);
             state.keptReads.push_back(*page);
         }
     } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): only a head start
@@ -216,7 +216,7 @@ void AddressableService::ReadKeptScenePicturesAhead(const std::string& scene) {
 
 void AddressableService::DropKeptReads() {
     for (const auto& page : std::exchange(State().keptReads, {}))
-        render::FileTexture::DropReadAhead(*page.picture);
+        if (page.picture) render::FileTexture::DropReadAhead(*page.picture);
 }
 
 namespace {
@@ -227,7 +227,7 @@ void ConfirmKeptReads(bool loaded) {
         auto& delivery = *State().delivery;
         bool same = loaded && delivery.LocalPath(page.descriptionKey) == page.description &&
                     delivery.LocalPath(page.pictureKey) == page.picture;
-        if (!same) render::FileTexture::DropReadAhead(*page.picture);
+        if (!same && page.picture) render::FileTexture::DropReadAhead(*page.picture);
         return !same;
     });
 }
