@@ -524,6 +524,13 @@ void FileTexture::DropReadsAhead() {
     ReadsAhead().clear();
 }
 
+void FileTexture::DropReadAhead(const std::string& path) {
+    auto read = ReadsAhead().find(path);
+    if (read == ReadsAhead().end()) return;
+    read->second.wish->Drop();
+    ReadsAhead().erase(read);
+}
+
 Image FileTexture::ReadKept(const std::string& path, FileRegion region) {
     if (auto kept = ReadPngKept(path, {[region] { return std::optional{region}; }})) return std::move(*kept);
     return Keep(Image::Load(path), path, region);

@@ -190,14 +190,23 @@ void SpriteLibrary::LoadFolder(const std::filesystem::path& folder) {
 
 std::vector<SpriteLibrary::PageFile> SpriteLibrary::TexturesOf(const std::filesystem::path& folder,
                                                                const std::vector<std::string>& names, float detail) {
+    std::vector<AtlasFiles> pages;
+    for (const auto& page : PageFiles(folder))
+        pages.push_back({page, std::nullopt});
+    return TexturesOf(pages, names, detail);
+}
+
+std::vector<SpriteLibrary::PageFile> SpriteLibrary::TexturesOf(const std::vector<AtlasFiles>& pages,
+                                                               const std::vector<std::string>& names, float detail) {
     std::vector<PageFile> textures;
-    for (const auto& page : PageFiles(folder)) {
-        JsonValue root = ParseJson(ReadFile(page));
+    for (const auto& page : pages) {
+        JsonValue root = ParseJson(ReadFile(page.json));
         const JsonValue& entries = root["sprites"];
         if (!entries.IsObject()) continue;
         for (const auto& name : names)
             if (entries.Contains(name)) {
-                PageFile& file = textures.emplace_back(PageFile{page.parent_path() / root["texture"].AsString(), {}});
+                PageFile& file = textures.emplace_back(
+                    PageFile{page.texture ? *page.texture : page.json.parent_path() / root["texture"].AsString(), {}});
                 if (detail > 0) {
                     // As LoadAtlas keeps it; a page it would refuse is read whole, and refused there.
                     try {
@@ -205,7 +214,7 @@ std::vector<SpriteLibrary::PageFile> SpriteLibrary::TexturesOf(const std::filesy
                         std::vector<PageRect> rects;
                         for (int i = 0; i < entries.Size(); ++i)
                             rects.push_back(ReadRect(entries.KeyAt(i), entries.At(i), imageSize));
-                        file.region = KeptRegion(rects, imageSize, PageScale(root, page), detail);
+                        file.region = KeptRegion(rects, imageSize, PageScale(root, page.json), detail);
                     } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): the region stays unknown
                     }
                 }

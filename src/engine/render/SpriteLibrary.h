@@ -25,6 +25,7 @@ public:
     /// The screen's pixels per authored px (a 1080-line screen shows 1): pages read after this keep no more
     /// detail than that, averaged down from the atlas's own. 0, as at first, keeps every page's full detail.
     void SetDetail(float pixelsPerPx) { detail = pixelsPerPx; }
+    float Detail() const { return detail; }
     /// Reads every *.json atlas page of a folder, in name order.
     void LoadFolder(const std::filesystem::path& folder);
     /// A page's texture file, and the region of it that a library at the given detail keeps (none without one).
@@ -36,6 +37,15 @@ public:
     /// gives them; with a detail above 0, each with the region a library set to that detail keeps of it. Throws on a
     /// malformed page.
     static std::vector<PageFile> TexturesOf(const std::filesystem::path& folder, const std::vector<std::string>& names,
+                                            float detail = 0);
+    /// A page's description with its texture (or none to take the texture the description names), as the two
+    /// LoadAtlas calls take them.
+    struct AtlasFiles {
+        std::filesystem::path json;
+        std::optional<std::filesystem::path> texture;
+    };
+    /// The same over pages given one by one, as those of the two-file LoadAtlas.
+    static std::vector<PageFile> TexturesOf(const std::vector<AtlasFiles>& pages, const std::vector<std::string>& names,
                                             float detail = 0);
 
     /// Adds a sprite made at run time (a downloaded picture). Throws when the name is already known.

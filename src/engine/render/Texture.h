@@ -176,6 +176,8 @@ public:
     static bool ReadingAhead(const std::string& path);
     /// Drops the reads ahead that no texture has taken: one under way stops, and what it read goes.
     static void DropReadsAhead();
+    /// The same for the read ahead of one file, when no texture has taken it.
+    static void DropReadAhead(const std::string& path);
 
     /// The pixels of the reads ahead (Prefetch) that have started and whose pages have not taken them yet.
     static std::size_t PixelsReadAhead();

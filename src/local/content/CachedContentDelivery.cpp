@@ -196,6 +196,21 @@ bool CachedContentDelivery::LoadKeptCatalog(const std::string& url, std::vector<
     }
 }
 
+bool CachedContentDelivery::LoadKeptCatalogs(const std::string& url) {
+    std::vector<std::string> included;
+    if (!LoadKeptCatalog(url, &included)) return false;
+    for (const auto& name : included)
+        if (!LoadKeptCatalogs(BaseOf(url) + name)) return false;
+    return true;
+}
+
+std::unique_ptr<const platform::ContentDelivery> CachedContentDelivery::KeptCatalog(const std::string& url) const {
+    // Its lookups read the same stores; it sends nothing, so the client is never used.
+    auto kept = std::make_unique<CachedContentDelivery>(http, cache, shipped);
+    if (!kept->LoadKeptCatalogs(url)) return nullptr;
+    return kept;
+}
+
 bool CachedContentDelivery::HasKey(const std::string& key) const {
     return entries.contains(key);
 }

@@ -36,6 +36,7 @@ public:
     void CheckForCatalogUpdates(std::function<void(bool checked, std::vector<std::string> ids)> onDone) override;
     bool ClearCache() override;
     void Poll() override;
+    std::unique_ptr<const platform::ContentDelivery> KeptCatalog(const std::string& url) const override;
 
     /// Parses a catalog's text; throws std::runtime_error naming what is wrong.
     static std::vector<platform::ContentEntry> ParseCatalog(const std::string& text);
@@ -56,6 +57,9 @@ private:
     /// usable on a launch without a connection.
     void KeepCatalog(const std::string& url, const std::string& text);
     bool LoadKeptCatalog(const std::string& url, std::vector<std::string>* included);
+    /// The kept copies of a catalog and of those it names, in the order a load reads them; false when one is
+    /// missing or does not read.
+    bool LoadKeptCatalogs(const std::string& url);
     bool IsAvailable(const Known& known) const;
     /// The keys with their parts, each once; nothing when a key is unknown (its name in `unknown`).
     std::vector<std::string> WithParts(const std::vector<std::string>& keys, std::string* unknown) const;

@@ -95,6 +95,15 @@ public:
         (void)key;
         return false;
     }
+    /// What the copies of a catalog and of the catalogs it names, kept at their last loads, say: a view of its own
+    /// that answers the lookups (keys, labels, parts, local paths) as this delivery would have after loading them,
+    /// fetching nothing and changing nothing here. It is what the catalog most likely says again, to start work on
+    /// before its answer comes; that work is of use only where the answer names the same files. Nothing when
+    /// this delivery keeps no copies or one of them is missing or does not read.
+    virtual std::unique_ptr<const ContentDelivery> KeptCatalog(const std::string& url) const {
+        (void)url;
+        return nullptr;
+    }
 
 protected:
     void ReportException(const ContentException& exception) const {

@@ -65,6 +65,22 @@ struct ContentFixture : ServerFixture {
         ASSERT_TRUE(ready());
     }
 
+    const std::string picture = std::string(3000, 'p'), page = "{\"texture\":\"w01_c02.png\"}";
+    /// A catalog named by the main one, with a page of W01_C02's pictures (its description and its picture).
+    void ServeAtlasCatalog() {
+        platform::MakeFolders(folder / "served/cdn/atlases");
+        platform::WriteFileAtomically(folder / "served/cdn/atlases/w01_c02.png", picture);
+        platform::WriteFileAtomically(folder / "served/cdn/atlases/w01_c02.json", page);
+        Json png = Entry("atlases/w01_c02.png", "w01_c02.png", picture, {"atlases"});
+        Json json = Entry("atlases/w01_c02.json", "w01_c02.json", page, {"atlases"});
+        png["partOf"] = json["partOf"] = "W01_C02";
+        platform::WriteFileAtomically(folder / "served/cdn/atlases/catalog.json",
+                                      Json{{"entries", {json, png}}}.dump());
+        Json catalog = Json::parse(platform::ReadWholeFile(folder / "served/cdn/catalog.json").value_or(""));
+        catalog["catalogs"] = {"atlases/catalog.json"};
+        platform::WriteFileAtomically(folder / "served/cdn/catalog.json", catalog.dump());
+    }
+
     void LoadCatalog(local::CachedContentDelivery& content) {
         std::optional<bool> loaded;
         content.LoadCatalog(server->BaseUrl() + "cdn/catalog.json", [&](bool ok) { loaded = ok; });
@@ -202,18 +218,7 @@ TEST_F(ContentFixture, EndingTheServiceDropsItsCallbacks) {
 // A catalog may name others; entries that are parts of a key come along with it: in its size, its download and, once
 // downloaded, on the disk. A missing named catalog fails the load, a named one that leaves the folder is refused.
 TEST_F(ContentFixture, NamedCatalogsAddPartsThatDownloadWithTheirKey) {
-    const std::string picture = std::string(3000, 'p'), page = "{\"texture\":\"w01_c02.png\"}";
-    platform::MakeFolders(folder / "served/cdn/atlases");
-    platform::WriteFileAtomically(folder / "served/cdn/atlases/w01_c02.png", picture);
-    platform::WriteFileAtomically(folder / "served/cdn/atlases/w01_c02.json", page);
-    Json png = Entry("atlases/w01_c02.png", "w01_c02.png", picture, {"atlases"});
-    Json json = Entry("atlases/w01_c02.json", "w01_c02.json", page, {"atlases"});
-    png["partOf"] = json["partOf"] = "W01_C02";
-    platform::WriteFileAtomically(folder / "served/cdn/atlases/catalog.json", Json{{"entries", {json, png}}}.dump());
-    Json catalog = Json::parse(platform::ReadWholeFile(folder / "served/cdn/catalog.json").value_or(""));
-    catalog["catalogs"] = {"atlases/catalog.json"};
-    platform::WriteFileAtomically(folder / "served/cdn/catalog.json", catalog.dump());
-
+    ServeAtlasCatalog();
     local::CachedContentDelivery content(http, cache, &shipped);
     LoadCatalog(content);
     EXPECT_EQ(content.PartsOf("W01_C02"), (std::vector<std::string>{"atlases/w01_c02.json", "atlases/w01_c02.png"}));
@@ -241,6 +246,47 @@ TEST_F(ContentFixture, NamedCatalogsAddPartsThatDownloadWithTheirKey) {
     for (const char* text : {R"({"entries":[],"catalogs":"x.json"})", R"({"entries":[],"catalogs":["../x.json"]})",
                              R"({"entries":[],"catalogs":["/x.json"]})"})
         EXPECT_THROW(local::CachedContentDelivery::IncludedCatalogs(text), std::runtime_error) << text;
+}
+
+TEST_F(ContentFixture, TheKeptCopiesAnswerAsTheCatalogsDidAtTheirLastLoadWithoutFetchingOrChangingAnything) {
+    ServeAtlasCatalog();
+    // The next launch's address: another port, and nothing loaded yet.
+    const std::string later = "http://127.0.0.1:1/cdn/catalog.json";
+    {
+        local::CachedContentDelivery first(http, cache, &shipped);
+        EXPECT_EQ(first.KeptCatalog(later), nullptr) << "nothing was kept before a load";
+        LoadCatalog(first);
+        std::optional<bool> succeeded;
+        first.Download({"W01_C02"}, [&](const platform::ContentDownload& done) { succeeded = done.Succeeded(); });
+        WaitFor(first, [&] { return succeeded.has_value(); });
+        ASSERT_EQ(succeeded, true);
+    }
+    local::CachedContentDelivery next(http, cache, &shipped);
+    auto kept = next.KeptCatalog(later);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(http.PendingCount(), 0u) << "nothing is fetched";
+    EXPECT_FALSE(next.HasKey("W01_C02")) << "the delivery itself knows nothing more";
+    EXPECT_EQ(kept->PartsOf("W01_C02"), (std::vector<std::string>{"atlases/w01_c02.json", "atlases/w01_c02.png"}));
+    EXPECT_EQ(kept->KeysWithLabels({"atlases"}), kept->PartsOf("W01_C02"));
+    auto path = kept->LocalPath("atlases/w01_c02.png");
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(platform::ReadWholeFile(*path), picture); // NOLINT(bugprone-unchecked-optional-access): asserted above
+    EXPECT_FALSE(kept->LocalPath("W01_C03").has_value()) << "not downloaded";
+
+    // A named catalog's copy damaged, or gone, leaves no view: a load would not have succeeded either.
+    auto copies = cache.ListFiles("catalogs");
+    ASSERT_EQ(copies.size(), 2u);
+    int damaged = 0;
+    for (const auto& name : copies) {
+        auto text = cache.Read("catalogs/" + name);
+        if (!text || text->find("w01_c02.png") == std::string::npos) continue;
+        ++damaged;
+        cache.Write("catalogs/" + name, "{\"entries\":");
+        EXPECT_EQ(next.KeptCatalog(later), nullptr);
+        cache.Delete("catalogs/" + name);
+        EXPECT_EQ(next.KeptCatalog(later), nullptr);
+    }
+    EXPECT_EQ(damaged, 1);
 }
 
 TEST(ServedCatalog, EveryEntryMatchesItsServedFileOrShipsInTheBuild) {

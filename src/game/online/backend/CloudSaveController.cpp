@@ -25,6 +25,7 @@
 #include "game/online/social/FacebookMain.h"
 #include "game/online/social/GooglePlayGamesController.h"
 #include "game/online/social/SocialPopups.h"
+#include "game/ui/framework/loading/AssetLoaderScreenLoader.h"
 #include "game/ui/framework/loading/DisplayLoadingTask.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
@@ -260,6 +261,9 @@ void CloudSaveController::ContinueWithLocalData(LoginType type, Color color, boo
 }
 
 Routine CloudSaveController::SwitchScene() {
+    // A returning player's kitchen and its pages are on disk from the last run: their reads need not wait for the
+    // catalog.
+    AddressableService::ReadKeptScenePicturesAhead(AssetLoaderScreenLoader::SceneItWouldLoad());
     co_await WaitUntil(
         [] { return ProjectInitialization::instance && ProjectInitialization::instance->AllInitializationDone; });
     AnalyticsMediator::FireEvent("game_all_initialization_success");

@@ -1,7 +1,10 @@
 #include "game/core/remote/addressables/AddressableService.h"
 #include "engine/draw/Display.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture.h"
 
 #include "base/Text.h"
+#include "base/time/LaunchSteps.h"
 #include "engine/assets/SceneBuild.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/scene/Object.h"
@@ -18,6 +21,14 @@ namespace {
 
 using Listener = std::function<void(bool)>;
 using QueueEntries = std::vector<std::pair<std::string, Listener>>;
+
+/// A downloaded atlas page that is a part of a scene's or a template's key: an entry labelled "atlases" whose key ends
+/// in ".json" is a page description, and the key with ".png" in its place is its picture. Their files are nothing
+/// before they are downloaded.
+struct DownloadedPage {
+    std::string descriptionKey, pictureKey;
+    std::optional<std::string> description, picture;
+};
 
 struct ServiceState {
     platform::ContentDelivery* delivery = nullptr;
@@ -45,6 +56,8 @@ struct ServiceState {
     enum class Ahead { None, OnTheWay, Loaded, Failed } ahead = Ahead::None;
     /// What the Init that took up the fetch still on the way runs once it has loaded.
     std::function<void()> aheadOnDone;
+    /// The pages whose pictures ReadKeptScenePicturesAhead started reading, as the kept catalog names their files.
+    std::vector<DownloadedPage> keptReads;
 };
 
 ServiceState& State() {
@@ -86,27 +99,32 @@ QueueEntries::iterator FindEntry(QueueEntries& entries, const std::string& key) 
     return std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == key; });
 }
 
-/// Hands the downloaded atlas pages that are parts of a scene's or a template's key to the display before it is built,
-/// so that it draws the same pictures as the shipped ones: an entry labelled "atlases" whose key ends in ".json" is a
-/// page description, and the key with ".png" in its place is its picture. A page not yet downloaded, or one that
-/// does not read, is logged and left out: the scene builds, without those pictures.
+std::vector<DownloadedPage> DownloadedPagesOf(const platform::ContentDelivery& delivery, const std::string& key) {
+    std::vector<DownloadedPage> pages;
+    auto atlases = delivery.KeysWithLabels({"atlases"});
+    for (const auto& part : delivery.PartsOf(key)) {
+        if (!part.ends_with(".json") || std::find(atlases.begin(), atlases.end(), part) == atlases.end()) continue;
+        std::string picture = part.substr(0, part.size() - 5) + ".png";
+        pages.push_back({part, picture, delivery.LocalPath(part), delivery.LocalPath(picture)});
+    }
+    return pages;
+}
+
+/// Hands the downloaded atlas pages of a scene's or a template's key to the display before it is built, so that it
+/// draws the same pictures as the shipped ones. A page not yet downloaded, or one that does not read, is logged and
+/// left out: the scene builds, without those pictures.
 void AddDownloadedAtlases(platform::ContentDelivery& delivery, const std::string& scene) {
     auto* display = Display::Current();
     if (!display) return;
-    auto atlases = delivery.KeysWithLabels({"atlases"});
-    for (const auto& key : delivery.PartsOf(scene)) {
-        if (!key.ends_with(".json") || std::find(atlases.begin(), atlases.end(), key) == atlases.end()) continue;
-        std::string picture = key.substr(0, key.size() - 5) + ".png";
-        auto json = delivery.LocalPath(key);
-        auto png = delivery.LocalPath(picture);
-        if (!json || !png) {
-            ::LogError("The atlas " + key + " of " + scene + " has not been downloaded");
+    for (const auto& page : DownloadedPagesOf(delivery, scene)) {
+        if (!page.description || !page.picture) {
+            ::LogError("The atlas " + page.descriptionKey + " of " + scene + " has not been downloaded");
             continue;
         }
         try {
-            display->Sprites().LoadAtlas(*json, *png);
+            display->Sprites().LoadAtlas(*page.description, *page.picture);
         } catch (const std::exception& e) {
-            ::LogError("The atlas " + key + " of " + scene + " does not read: " + e.what());
+            ::LogError("The atlas " + page.descriptionKey + " of " + scene + " does not read: " + e.what());
         }
     }
 }
@@ -158,6 +176,63 @@ void AddressableService::ReadScenePicturesAhead(const std::string& scene) {
     }
 }
 
+void AddressableService::ReadKeptScenePicturesAhead(const std::string& scene) {
+    auto* display = Display::Current();
+    auto& state = State();
+    // Without a detail the reads would hold whole files until a page took them.
+    if (!display || display->Sprites().Detail() <= 0 || !state.delivery || scene.empty() || state.catalogLoaded ||
+        !state.keptReads.empty())
+        return;
+    // A scene that ships names pages of the content folder, which need no catalog.
+    if (!SceneLoader::ContentFolder().empty() && std::filesystem::exists(SceneLoader::ScenePath(scene))) return;
+    try {
+        auto kept = state.delivery->KeptCatalog(state.catalogUrl);
+        if (!kept) return;
+        auto scenes = kept->KeysWithLabels({"scenes"});
+        if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) return;
+        auto file = kept->LocalPath(scene);
+        if (!file) return;
+        // The scene's downloaded pages, as AddDownloadedAtlases hands them to the display.
+        std::vector<render::SpriteLibrary::AtlasFiles> files;
+        std::vector<DownloadedPage> pages;
+        for (auto& page : DownloadedPagesOf(*kept, scene))
+            if (page.description && page.picture) {
+                files.push_back({*page.description, *page.picture});
+                pages.push_back(std::move(page));
+            }
+        if (pages.empty()) return;
+        auto sprites = SceneLoader::SpritesNamedIn(*file);
+        for (const auto& texture : render::SpriteLibrary::TexturesOf(files, sprites, display->Sprites().Detail())) {
+            std::string picture = texture.texture.string();
+            auto page = std::find_if(pages.begin(), pages.end(), [&](const auto& p) { return p.picture == picture; });
+            if (!texture.region || page == pages.end() || render::FileTexture::ReadingAhead(picture)) continue;
+            render::FileTexture::ReadAhead(picture, texture.region);
+            state.keptReads.push_back(*page);
+        }
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): only a head start
+        // The pages are read as the catalog's answer finds them, and a file that does not read is reported then.
+    }
+}
+
+void AddressableService::DropKeptReads() {
+    for (const auto& page : std::exchange(State().keptReads, {}))
+        if (page.picture) render::FileTexture::DropReadAhead(*page.picture);
+}
+
+namespace {
+/// Keeps the reads ahead of the kept copies' files only where the catalog that loaded names the same files.
+void ConfirmKeptReads(bool loaded) {
+    auto& reads = State().keptReads;
+    std::erase_if(reads, [&](const DownloadedPage& page) {
+        auto& delivery = *State().delivery;
+        bool same = loaded && delivery.LocalPath(page.descriptionKey) == page.description &&
+                    delivery.LocalPath(page.pictureKey) == page.picture;
+        if (!same && page.picture) render::FileTexture::DropReadAhead(*page.picture);
+        return !same;
+    });
+}
+} // namespace
+
 bool AddressableService::ClearCache() {
     return State().delivery && State().delivery->ClearCache();
 }
@@ -167,6 +242,7 @@ bool AddressableService::ForgetDownloaded(const std::string& key) {
 }
 
 void AddressableService::Install(platform::ContentDelivery* delivery, std::string catalogUrl) {
+    DropKeptReads();
     State().delivery = delivery;
     State().catalogUrl = std::move(catalogUrl);
     State().catalogLoading = false;
@@ -232,7 +308,10 @@ void AddressableService::AddExceptionHandler() {
 
 void AddressableService::FetchCatalog(std::function<void(bool loaded)> onEnd) {
     State().catalogLoading = true;
+    launch_steps::Mark("catalog asked");
     Delivery().LoadCatalog(State().catalogUrl, [onEnd = std::move(onEnd)](bool loaded) {
+        launch_steps::Mark("catalog answered");
+        ConfirmKeptReads(loaded);
         auto status = loaded ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
         Log(Format("Addressable Init - {0}", EnumName(status)));
         State().catalogLoading = false;

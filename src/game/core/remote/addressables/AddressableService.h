@@ -79,6 +79,16 @@ public:
     /// shipped or downloaded, so that its first frame only uploads them. A scene that is not here, or whose file does
     /// not read, is left to its load.
     static void ReadScenePicturesAhead(const std::string& scene);
+    /// For a downloaded scene, before the catalog has answered: starts reading the atlas pages of the pictures its
+    /// own objects name, as the copies of the catalog kept at its last load name the scene's file and pages (a
+    /// returning player's kitchen is on disk from the last run). When the catalog answers, the reads of files it
+    /// does not name again (the same file by its digest, for both a page's description and its picture) are
+    /// dropped unseen; the others wait for the page that ReadScenePicturesAhead or the scene's build makes of
+    /// them, and those no page has taken when the asset loader goes on are dropped by DropKeptReads. Nothing
+    /// for a scene that ships, once the catalog has loaded, or when no copy is kept.
+    static void ReadKeptScenePicturesAhead(const std::string& scene);
+    /// Drops the reads ReadKeptScenePicturesAhead started that no page has taken.
+    static void DropKeptReads();
 
     static void GetAddressableSize(const std::string& key, std::function<void(AsyncOperationStatus, float)> listener);
     static void IsDownloadRequiredForAddresable(const std::string& key, std::function<void(bool, float)> listener);

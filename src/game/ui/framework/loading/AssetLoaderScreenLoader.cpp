@@ -121,6 +121,14 @@ Routine AssetLoaderScreenLoader::StartLoadSceneSequence() {
     CheckLoadBundlesIfRequired();
 }
 
+std::string AssetLoaderScreenLoader::SceneItWouldLoad() {
+    auto data = DataProvider::instance;
+    if (!data || !data->transitionHandler) return {};
+    if (const auto& next = data->transitionHandler->nextSceneToLoad) return next->sceneName;
+    auto type = NotificationHandler::openWorldMapFromNotif ? SCENETYPE::WORLD : SCENETYPE::GAME;
+    return TransitionHandler::GetTransitionData(type, data->worldNumber(), data->cuisineNumber()).sceneName;
+}
+
 void AssetLoaderScreenLoader::CheckLoadBundlesIfRequired() {
     if (!Transitions().nextSceneToLoad) {
         // Opened from the idle-earning reminder: the world map, where the earnings wait.
@@ -303,6 +311,8 @@ void AssetLoaderScreenLoader::OnBundleLoadingCompleted() {
     }
     if (currentCuisineID.find("W01_C02") != std::string::npos)
         UITutorialAnalytics::FireUITutAnalytics("C2_Asset_pop_up_download_completed");
+    // The pages of the scene entered have taken their reads by now.
+    AddressableService::DropKeptReads();
 }
 
 void AssetLoaderScreenLoader::LoadGameScene() {
@@ -372,6 +382,7 @@ Routine AssetLoaderScreenLoader::LoadEventSceneWithDelay() {
 }
 
 void AssetLoaderScreenLoader::OnDownloadFailed() {
+    AddressableService::DropKeptReads();
     auto popups = Kelvane::Popup::VxPopupFlow::Instance();
     if (popups && popups->_globalPopups) popups->_globalPopups->AssetDownloadFailedPopup("");
     Ref<AssetLoaderScreenLoader> self(this);

@@ -27,6 +27,9 @@ public:
     void StartDownload();
     void CancelDownload();
     void StartDownloadAfterCuisinePopupClosed();
+    /// The scene the sequence would load if it chose now (the next one planned, else the first one it would
+    /// plan), without planning it.
+    static std::string SceneItWouldLoad();
 
     std::optional<TransitionData> transitionData;
     bool popupDownloadInfoCallbackRegistered = false;

@@ -1,8 +1,11 @@
 #include "../../foundation/FoundationFixture.h"
 #include "base/Json.h"
 #include "engine/core/Engine.h"
+#include "engine/draw/Display.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/DisplayFixture.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/core/remote/addressables/AddressableService.h"
 #include "local/Sha256.h"
@@ -195,4 +198,95 @@ TEST_F(AddressableServerTest, ASceneThatDoesNotShipLoadsFromItsDownloadedCopyOnl
     EXPECT_TRUE(errors.empty());
     SceneManager::UnloadSceneAsync("Served_Test_Scene");
     Frames(3);
+}
+
+TEST_F(AddressableServerTest,
+       ADownloadedScenesPagesAreReadFromTheKeptCatalogAndKeptOnlyWhereItsAnswerNamesTheSameFiles) {
+    const std::string scene = "Kept_Test_Scene";
+    Serve(scene, "scenes/Kept_Test_Scene.yaml", "- { name: Front, components: { Image: { sprite: kept_front } } }\n",
+          {"scenes"});
+    // The scene's downloaded page: its description and its picture, parts of the scene's key.
+    auto servePicture = [&](std::uint8_t red) {
+        render::Image image{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)};
+        image.pixels[0] = red;
+        image.Save(served / "cdn/atlases/kept.png");
+        return platform::ReadWholeFile(served / "cdn/atlases/kept.png").value_or("");
+    };
+    const std::string description = R"({"texture":"kept.png","scale":1,"sprites":{"kept_front":)"
+                                    R"({"x":0,"y":0,"w":8,"h":8,"pivot":[0.5,0.5],"size":[8,8]}}})";
+    platform::MakeFolders(served / "cdn/atlases");
+    platform::WriteFileAtomically(served / "cdn/atlases/kept.json", description);
+    const auto base = entries;
+    auto writeCatalog = [&](const std::string& picture) {
+        entries = base;
+        for (auto [key, bytes] :
+             {std::pair{"atlases/kept.json", description}, std::pair{"atlases/kept.png", picture}}) {
+            auto entry = testing_support::CatalogEntry(key, key, bytes, {"atlases"});
+            entry.Set("partOf", scene);
+            entries.Add(entry);
+        }
+        WriteCatalog();
+    };
+    writeCatalog(servePicture(255));
+    // The last run: the catalog loaded and kept, the scene downloaded with its page.
+    auto init = [&](platform::ContentDelivery& content) {
+        AddressableService::Install(&content, CatalogUrl());
+        bool ready = false;
+        AddressableService::Init([&] { ready = true; });
+        return Pump([&] { return ready; });
+    };
+    {
+        local::CachedContentDelivery last{http, cache, nullptr};
+        ASSERT_TRUE(init(last));
+        std::optional<AsyncOperationStatus> done;
+        AddressableService::DownlaodAddressable(scene, nullptr, [&](AsyncOperationStatus s) { done = s; });
+        ASSERT_TRUE(testing_support::PumpUntil(http, last, [&] { return done.has_value(); }));
+        ASSERT_EQ(done, AsyncOperationStatus::Succeeded);
+        AddressableService::Install(&delivery, CatalogUrl());
+    }
+    const std::string keptPicture = cache.FullPath(local::Sha256Hex(servePicture(255)));
+
+    Display display(HeadlessDisplayOptions());
+    display.Sprites().SetDetail(1);
+    struct Case {
+        const char* what;
+        bool pictureChanged;
+        bool kept;
+    };
+    for (const auto& c : {Case{"the same files", false, true}, Case{"a new picture", true, false}}) {
+        SCOPED_TRACE(c.what);
+        local::CachedContentDelivery next{http, cache, nullptr};
+        AddressableService::Install(&next, CatalogUrl());
+        AddressableService::ReadKeptScenePicturesAhead(scene);
+        EXPECT_TRUE(render::FileTexture::ReadingAhead(keptPicture)) << "read before the catalog answers";
+        EXPECT_FALSE(next.HasKey(scene));
+        if (c.pictureChanged) writeCatalog(servePicture(7));
+        bool ready = false;
+        AddressableService::Init([&] { ready = true; });
+        ASSERT_TRUE(Pump([&] { return ready; }));
+        EXPECT_EQ(render::FileTexture::ReadingAhead(keptPicture), c.kept) << "kept only for the same file";
+        if (!c.kept) continue;
+        // The page the scene's pictures are read into takes the read over.
+        AddressableService::ReadScenePicturesAhead(scene);
+        EXPECT_FALSE(render::FileTexture::ReadingAhead(keptPicture));
+        const auto* page = dynamic_cast<const render::FileTexture*>(display.Sprites().Find("kept_front").texture.get());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->Path(), keptPicture);
+        EXPECT_TRUE(page->Prefetching());
+    }
+    AddressableService::Install(&delivery, CatalogUrl());
+
+    // A read no page takes goes when the asset loader has gone on.
+    writeCatalog(servePicture(255));
+    {
+        local::CachedContentDelivery last{http, cache, nullptr};
+        ASSERT_TRUE(init(last));
+        local::CachedContentDelivery next{http, cache, nullptr};
+        AddressableService::Install(&next, CatalogUrl());
+        AddressableService::ReadKeptScenePicturesAhead(scene);
+        EXPECT_TRUE(render::FileTexture::ReadingAhead(keptPicture));
+        AddressableService::DropKeptReads();
+        EXPECT_FALSE(render::FileTexture::ReadingAhead(keptPicture));
+        AddressableService::Install(&delivery, CatalogUrl());
+    }
 }
