@@ -522,8 +522,8 @@ bool DrawOrder::Current() {
     // Every watched component is still there while the structure stands: any that went, or was disabled, moved it.
     if (!collected || collectedStructure != object_detail::Structure()) return false;
     bool faded = false, stale = false;
-    for (std::size_t i = 0; i < watches.size(); ++i) {
-        Watch& w = watches[i];
+    for (std::size_t i = 0; i < kept.watches.size(); ++i) {
+        Watch& w = kept.watches[i];
         Watch now = Read(w.kind, w.component);
         if (now == w) continue;
         if (w.kind != Watch::Kind::Group || now.a != w.a || now.b != w.b) {
@@ -541,10 +541,10 @@ bool DrawOrder::Current() {
 
 void DrawOrder::Refade() {
     // As the collection multiplies: from 1 at the canvas or a group that ignores its parents, group by group down.
-    fadeScratch.resize(fades.size());
-    for (std::size_t i = 0; i < fades.size(); ++i) {
-        float alpha = fades[i].from < 0 ? 1 : fadeScratch[static_cast<std::size_t>(fades[i].from)];
-        alpha *= watches[static_cast<std::size_t>(fades[i].watch)].alpha;
+    fadeScratch.resize(kept.fades.size());
+    for (std::size_t i = 0; i < kept.fades.size(); ++i) {
+        float alpha = kept.fades[i].from < 0 ? 1 : fadeScratch[static_cast<std::size_t>(kept.fades[i].from)];
+        alpha *= kept.watches[static_cast<std::size_t>(kept.fades[i].watch)].alpha;
         fadeScratch[i] = alpha;
     }
     for (Entry& e : entries)
@@ -553,9 +553,9 @@ void DrawOrder::Refade() {
 
 void DrawOrder::MarkStale(std::size_t watch) {
     // Pieces hold their watches in walk order, one run after another.
-    auto it = std::upper_bound(pieces.begin(), pieces.end(), watch,
+    auto it = std::upper_bound(kept.pieces.begin(), kept.pieces.end(), watch,
                                [](std::size_t w, const Piece& p) { return w < p.firstWatch; });
-    if (it != pieces.begin()) std::prev(it)->stale = true;
+    if (it != kept.pieces.begin()) std::prev(it)->stale = true;
 }
 
 void DrawOrder::BuildForHits(DrawOrder& order, bool updateLayouts) {
@@ -603,26 +603,20 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     Previous& was = order.previous;
     std::swap(order.entries, was.entries);
     std::swap(order.views, was.views);
-    std::swap(order.watches, was.watches);
-    std::swap(order.fades, was.fades);
-    std::swap(order.colliders, was.colliders);
-    std::swap(order.pieces, was.pieces);
-    std::swap(order.units, was.units);
-    std::swap(order.pieceViews, was.pieceViews);
-    std::swap(order.branches, was.branches);
-    order.branches.clear();
+    std::swap(order.kept, static_cast<Kept&>(was));
+    order.kept.branches.clear();
     order.entries.clear();
-    order.watches.clear();
-    order.fades.clear();
-    order.colliders.clear();
-    order.pieces.clear();
-    order.units.clear();
-    order.pieceViews.clear();
+    order.kept.watches.clear();
+    order.kept.fades.clear();
+    order.kept.colliders.clear();
+    order.kept.pieces.clear();
+    order.kept.units.clear();
+    order.kept.pieceViews.clear();
     order.collected = !hitsOnly;
     order.collectedStructure = object_detail::Structure();
-    c.watches = hitsOnly ? nullptr : &order.watches;
-    c.fades = hitsOnly ? nullptr : &order.fades;
-    c.branches = hitsOnly ? nullptr : &order.branches;
+    c.watches = hitsOnly ? nullptr : &order.kept.watches;
+    c.fades = hitsOnly ? nullptr : &order.kept.fades;
+    c.branches = hitsOnly ? nullptr : &order.kept.branches;
     c.was = keep ? &was : nullptr;
     c.faded = false;
     viewMap.assign(was.views.size(), -1);
@@ -637,11 +631,11 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
         Piece piece;
         piece.root = &root;
         piece.stamp = object_detail::Subtree(root);
-        piece.firstWatch = order.watches.size();
-        piece.firstFade = order.fades.size();
-        piece.firstView = order.pieceViews.size();
+        piece.firstWatch = order.kept.watches.size();
+        piece.firstFade = order.kept.fades.size();
+        piece.firstView = order.kept.pieceViews.size();
         piece.firstUnit = made.size();
-        std::size_t index = order.pieces.size();
+        std::size_t index = order.kept.pieces.size();
         // Roots mostly come in the order they came last time.
         const Piece* old = nullptr;
         const Piece* stale = nullptr;
@@ -667,12 +661,12 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
                 auto v = static_cast<std::size_t>(was.pieceViews[i]);
                 int now = c.ViewFor(was.views[v].pixels ? Ref<Camera>() : was.views[v].camera);
                 viewMap[v] = now;
-                order.pieceViews.push_back(now);
+                order.kept.pieceViews.push_back(now);
             }
             int watchShift = static_cast<int>(piece.firstWatch) - static_cast<int>(old->firstWatch);
             int shift = static_cast<int>(piece.firstFade) - static_cast<int>(old->firstFade);
             for (std::size_t i = old->firstWatch; i < old->firstWatch + old->watchCount; ++i) {
-                Watch& w = order.watches.emplace_back(was.watches[i]);
+                Watch& w = order.kept.watches.emplace_back(was.watches[i]);
                 if (w.kind != Watch::Kind::Group) continue;
                 float alpha = static_cast<const CanvasGroup*>(w.component)->alpha;
                 if (alpha == w.alpha) continue;
@@ -683,10 +677,10 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
                 Fade f = was.fades[i];
                 if (f.from >= 0) f.from += shift;
                 f.watch += watchShift;
-                order.fades.push_back(f);
+                order.kept.fades.push_back(f);
             }
             fadeShift.push_back(shift);
-            piece.firstBranch = order.branches.size();
+            piece.firstBranch = order.kept.branches.size();
             for (std::size_t i = old->firstBranch; i < old->firstBranch + old->branchCount; ++i) {
                 Branch b = was.branches[i];
                 b.unit = b.unit - old->firstUnit + piece.firstUnit;
@@ -694,14 +688,14 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
                 if (b.outerFade >= 0) b.outerFade += shift;
                 b.firstWatch = static_cast<std::size_t>(static_cast<int>(b.firstWatch) + watchShift);
                 b.firstFade = static_cast<std::size_t>(static_cast<int>(b.firstFade) + shift);
-                order.branches.push_back(b);
+                order.kept.branches.push_back(b);
             }
             for (std::size_t u = old->firstUnit; u < old->firstUnit + old->unitCount; ++u)
                 made.push_back({was.units[u].key, u, index, false});
         } else {
-            c.StartPiece(&order.pieceViews);
+            c.StartPiece(&order.kept.pieceViews);
             std::size_t first = c.used;
-            piece.firstBranch = order.branches.size();
+            piece.firstBranch = order.kept.branches.size();
             c.madeStart = made.size();
             c.unitStart = first;
             // The last walk's records of this root lead to what can be taken again below it.
@@ -716,12 +710,12 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
             for (std::size_t u = first; u < c.used; ++u)
                 made.push_back({c.units[u].key, u, index, true});
         }
-        piece.watchCount = order.watches.size() - piece.firstWatch;
-        piece.fadeCount = order.fades.size() - piece.firstFade;
-        piece.viewCount = order.pieceViews.size() - piece.firstView;
+        piece.watchCount = order.kept.watches.size() - piece.firstWatch;
+        piece.fadeCount = order.kept.fades.size() - piece.firstFade;
+        piece.viewCount = order.kept.pieceViews.size() - piece.firstView;
         piece.unitCount = made.size() - piece.firstUnit;
-        piece.branchCount = order.branches.size() - piece.firstBranch;
-        order.pieces.push_back(piece);
+        piece.branchCount = order.kept.branches.size() - piece.firstBranch;
+        order.kept.pieces.push_back(piece);
     });
     if (hitsOnly)
         for (std::size_t u = 0; u < c.used; ++u)
@@ -738,16 +732,16 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     });
     order.views.assign(c.views.begin(), c.views.end());
     order.mainCamera = c.MainCamera();
-    if (!hitsOnly) order.units.resize(made.size());
+    if (!hitsOnly) order.kept.units.resize(made.size());
     for (std::size_t i : sorted) {
         const Made& m = made[i];
         std::size_t base = order.entries.size();
         if (!m.fresh) {
             // Kept entries move, their indices into the order shifted to where they land.
-            const KeptUnit& kept = was.units[m.index];
-            auto shift = static_cast<int>(base) - static_cast<int>(kept.first);
+            const KeptUnit& keptUnit = was.units[m.index];
+            auto shift = static_cast<int>(base) - static_cast<int>(keptUnit.first);
             int fades = fadeShift[m.piece];
-            for (std::size_t k = kept.first; k < kept.first + kept.count; ++k) {
+            for (std::size_t k = keptUnit.first; k < keptUnit.first + keptUnit.count; ++k) {
                 Entry& e = order.entries.emplace_back(std::move(was.entries[k]));
                 if (e.clip >= 0) e.clip += shift;
                 if (e.pushedBy >= 0) e.pushedBy += shift;
@@ -755,11 +749,11 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
                 e.view = viewMap[static_cast<std::size_t>(e.view)];
                 if (e.firstCollider >= 0) {
                     auto from = was.colliders.begin() + e.firstCollider;
-                    e.firstCollider = static_cast<int>(order.colliders.size());
-                    order.colliders.insert(order.colliders.end(), from, from + e.colliderCount);
+                    e.firstCollider = static_cast<int>(order.kept.colliders.size());
+                    order.kept.colliders.insert(order.kept.colliders.end(), from, from + e.colliderCount);
                 }
             }
-            order.units[i] = {m.key, base, kept.count};
+            order.kept.units[i] = {m.key, base, keptUnit.count};
             continue;
         }
         Unit& unit = c.units[m.index];
@@ -778,12 +772,13 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
             if (moved.pushedBy >= 0) moved.pushedBy += static_cast<int>(base);
             // A kept order answers the hover's hit test frame after frame: the colliders it asks are found once.
             if (hitsOnly || !moved.takesHits || !moved.object) continue;
-            moved.firstCollider = static_cast<int>(order.colliders.size());
+            moved.firstCollider = static_cast<int>(order.kept.colliders.size());
             for (auto& component : object_detail::ComponentsOf(*moved.object))
-                if (auto* collider = ComponentCast<Collider2D>(component.get())) order.colliders.push_back(collider);
-            moved.colliderCount = static_cast<int>(order.colliders.size()) - moved.firstCollider;
+                if (auto* collider = ComponentCast<Collider2D>(component.get()))
+                    order.kept.colliders.push_back(collider);
+            moved.colliderCount = static_cast<int>(order.kept.colliders.size()) - moved.firstCollider;
         }
-        if (!hitsOnly) order.units[i] = {m.key, base, order.entries.size() - base};
+        if (!hitsOnly) order.kept.units[i] = {m.key, base, order.entries.size() - base};
     }
     was.entries.clear();
     if (faded || c.faded) order.Refade();
@@ -855,7 +850,7 @@ bool DrawOrder::Takes(const Entry& e, Vec2 world) const {
     if (e.firstCollider >= 0 && collectedStructure == object_detail::Structure()) {
         auto first = static_cast<std::size_t>(e.firstCollider);
         for (std::size_t i = first; i < first + static_cast<std::size_t>(e.colliderCount); ++i) {
-            const Collider2D* collider = this->colliders[i];
+            const Collider2D* collider = kept.colliders[i];
             if (!collider->IsEnabled()) continue;
             colliders = true;
             if (collider->OverlapPoint(world)) return true;

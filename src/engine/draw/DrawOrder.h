@@ -148,10 +148,8 @@ public:
         std::size_t first = 0, count = 0;
     };
 
-    /// The last collection's, while the next one takes what it can of them.
-    struct Previous {
-        std::vector<Entry> entries;
-        std::vector<View> views;
+    /// What a collection keeps beside the entries and views, for the hit tests and the next collection.
+    struct Kept {
         std::vector<Watch> watches;
         std::vector<Fade> fades;
         std::vector<const Collider2D*> colliders;
@@ -159,6 +157,11 @@ public:
         std::vector<KeptUnit> units;
         std::vector<int> pieceViews;
         std::vector<Branch> branches;
+    };
+    /// The last collection's, while the next one takes what it can of them.
+    struct Previous : Kept {
+        std::vector<Entry> entries;
+        std::vector<View> views;
     };
 
 private:
@@ -168,13 +171,7 @@ private:
 
     bool collected = false;
     std::uint64_t collectedStructure = 0;
-    std::vector<Watch> watches;
-    std::vector<Fade> fades;
-    std::vector<const Collider2D*> colliders;
-    std::vector<Piece> pieces;
-    std::vector<KeptUnit> units;
-    std::vector<int> pieceViews;
-    std::vector<Branch> branches;
+    Kept kept;
     Previous previous;
     /// Marks the piece that read watch `watch` as to be walked again.
     void MarkStale(std::size_t watch);

@@ -83,7 +83,7 @@ protected:
 
     /// One edit of the hierarchy or of a setting the order reads.
     void Edit() {
-        switch (Pick(12)) {
+        switch (Pick(13)) {
         case 0: {
             auto o = Any();
             o->SetActive(!o->ActiveSelf());
@@ -131,6 +131,14 @@ protected:
             if (o->Parent() && o->ChildCount() < 3) DestroyImmediate(o);
             break;
         }
+        case 12:
+            // A fade in the same collection as a change elsewhere: what is taken again takes the new alpha.
+            if (auto g = AnyWith<CanvasGroup>()) {
+                g->alpha = static_cast<float>(Pick(5)) / 4;
+                auto o = Any();
+                o->SetActive(!o->ActiveSelf());
+            }
+            break;
         case 11: {
             auto o = Any();
             if (auto g = o->GetComponent<CanvasGroup>())
