@@ -522,13 +522,12 @@ bool DrawOrder::Current() {
     // Every watched component is still there while the structure stands: any that went, or was disabled, moved it.
     if (!collected || collectedStructure != object_detail::Structure()) return false;
     bool faded = false, stale = false;
-    for (std::size_t i = 0; i < kept.watches.size(); ++i) {
-        Watch& w = kept.watches[i];
+    for (Watch& w : kept.watches) {
         Watch now = Read(w.kind, w.component);
         if (now == w) continue;
         if (w.kind != Watch::Kind::Group || now.a != w.a || now.b != w.b) {
             // The piece that read it is walked again; the rest are kept.
-            MarkStale(i);
+            MarkStale(static_cast<std::size_t>(&w - kept.watches.data()));
             stale = true;
             continue;
         }
