@@ -18,13 +18,13 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace {
 
 struct Unit {
     render::SortKey key;
-    int sequence = 0;
     bool sortInside = false;
     std::vector<DrawOrder::Entry> entries;
 };
@@ -94,10 +94,119 @@ public:
     }
 
     int ViewFor(const Ref<Camera>& camera) {
+        int view = FindView(camera);
+        Ask(view);
+        return view;
+    }
+
+    int FindView(const Ref<Camera>& camera) {
         for (std::size_t i = 0; i < views.size(); ++i)
             if (views[i].pixels == !camera && (!camera || views[i].camera == camera)) return static_cast<int>(i);
         views.push_back({!camera, camera});
         return static_cast<int>(views.size()) - 1;
+    }
+
+    /// A full collection notes here what each object of a canvas tree gave, and takes again from `was` what the last
+    /// one noted, where it still stands.
+    std::vector<DrawOrder::Branch>* branches = nullptr;
+    DrawOrder::Previous* was = nullptr;
+    /// The place in the order's units of the collector's unit `unitStart`: the piece being walked made its first there.
+    std::size_t madeStart = 0, unitStart = 0;
+    /// The last collection's records of the piece being walked, when it had one.
+    std::size_t oldFrom = 0, oldTo = 0;
+    /// Set when a group kept with a branch faded since.
+    bool faded = false;
+
+    /// Among the records [cursor, to), taken a subtree at a time, the one of this object; the cursor moves past it.
+    DrawOrder::Branch* FindOld(const Object& o, std::size_t& cursor, std::size_t to) {
+        if (!was) return nullptr;
+        for (std::size_t i = cursor; i < to; i += was->branches[i].below + 1)
+            if (was->branches[i].object == &o) {
+                cursor = i + was->branches[i].below + 1;
+                return &was->branches[i];
+            }
+        return nullptr;
+    }
+
+    /// Takes the entries, watches, fades and records of an object of a canvas tree from the last collection, when
+    /// its subtree stands, nothing it read changed and it is walked in the same: the same a walk would give.
+    bool TakeAgain(Object& o, DrawOrder::Branch& b, std::size_t unit, int view, const GroupState& state, int clip) {
+        if (b.whole || b.key != units[unit].key ||
+            std::bit_cast<std::uint32_t>(b.alpha) != std::bit_cast<std::uint32_t>(state.alpha) ||
+            b.blocks != state.blocks || (b.outerFade < 0) != (state.fade < 0) || (b.outerClip < 0) != (clip < 0))
+            return false;
+        const DrawOrder::View& then = was->views[static_cast<std::size_t>(b.view)];
+        const DrawOrder::View& now = views[static_cast<std::size_t>(view)];
+        if (then.pixels != now.pixels || then.camera != now.camera) return false;
+        if (object_detail::Subtree(o) != b.stamp) return false;
+        bool groupFaded = false;
+        for (std::size_t i = b.firstWatch; i < b.firstWatch + b.watchCount; ++i) {
+            const Watch& w = was->watches[i];
+            Watch read = Read(w.kind, w.component);
+            if (read == w) continue;
+            if (w.kind != Watch::Kind::Group || read.a != w.a || read.b != w.b) return false;
+            groupFaded = true;
+        }
+        faded = faded || groupFaded;
+        Unit& u = units[unit];
+        std::size_t offset = u.entries.size();
+        int watchShift = static_cast<int>(watches->size()) - static_cast<int>(b.firstWatch);
+        int fadeShift = static_cast<int>(fades->size()) - static_cast<int>(b.firstFade);
+        auto fadeNow = [&](int f) {
+            return f < 0 ? -1 : f < static_cast<int>(b.firstFade) ? state.fade : f + fadeShift;
+        };
+        auto within = [&](int at) { return static_cast<int>(offset) + at - static_cast<int>(b.offset); };
+        auto clipNow = [&](int c) { return c < 0 ? -1 : c < static_cast<int>(b.offset) ? clip : within(c); };
+        for (std::size_t i = b.firstWatch; i < b.firstWatch + b.watchCount; ++i) {
+            Watch& w = watches->emplace_back(was->watches[i]);
+            if (w.kind == Watch::Kind::Group) w.alpha = static_cast<const CanvasGroup*>(w.component)->alpha;
+        }
+        for (std::size_t i = b.firstFade; i < b.firstFade + b.fadeCount; ++i) {
+            DrawOrder::Fade f = was->fades[i];
+            fades->push_back({fadeNow(f.from), f.watch + watchShift});
+        }
+        std::size_t base = was->units[b.unit].first;
+        for (std::size_t k = base + b.offset; k < base + b.offset + b.count; ++k) {
+            DrawOrder::Entry& e = u.entries.emplace_back(std::move(was->entries[k]));
+            if (e.clip >= 0) e.clip = clipNow(e.clip - static_cast<int>(base));
+            if (e.pushedBy >= 0) e.pushedBy = within(e.pushedBy - static_cast<int>(base));
+            e.fade = fadeNow(e.fade);
+            e.view = view;
+            e.firstCollider = -1;
+            e.colliderCount = 0;
+        }
+        std::size_t at = static_cast<std::size_t>(&b - was->branches.data());
+        for (std::size_t i = at; i <= at + b.below; ++i) {
+            DrawOrder::Branch r = was->branches[i];
+            r.unit = madeStart + (unit - unitStart);
+            r.offset = static_cast<std::size_t>(within(static_cast<int>(r.offset)));
+            r.outerClip = clipNow(r.outerClip);
+            r.outerFade = fadeNow(r.outerFade);
+            r.firstWatch = static_cast<std::size_t>(static_cast<int>(r.firstWatch) + watchShift);
+            r.firstFade = static_cast<std::size_t>(static_cast<int>(r.firstFade) + fadeShift);
+            r.view = view;
+            branches->push_back(r);
+        }
+        return true;
+    }
+
+    /// The views the walk of one piece asks for, in the order it first asks, from `askedFrom` on; none when null.
+    std::vector<int>* asked = nullptr;
+    std::size_t askedFrom = 0;
+    /// The world view once this piece has asked for it, -1 before.
+    int askedWorld = -1;
+
+    void Ask(int view) {
+        if (!asked) return;
+        for (std::size_t i = askedFrom; i < asked->size(); ++i)
+            if ((*asked)[i] == view) return;
+        asked->push_back(view);
+    }
+
+    void StartPiece(std::vector<int>* views) {
+        asked = views;
+        askedFrom = views ? views->size() : 0;
+        askedWorld = -1;
     }
 
     /// Units are kept between builds with their storage, so a steady frame allocates nothing.
@@ -111,13 +220,13 @@ public:
         mainCamera.Reset();
         mainCameraKnown = false;
         worldView = -1;
+        StartPiece(nullptr);
     }
 
     Unit& NewUnit(render::SortKey key) {
         if (used == units.size()) units.emplace_back();
         Unit& u = units[used++];
         u.key = key;
-        u.sequence = static_cast<int>(used);
         u.sortInside = false;
         return u;
     }
@@ -180,7 +289,7 @@ public:
         if (!o.ActiveInHierarchy()) return;
         WorldParts parts = PartsOf(o);
         if (parts.canvas && parts.canvas->IsEnabled()) {
-            CanvasRoot(o, *parts.canvas, {});
+            CanvasRoot(o, *parts.canvas, {}, FindOld(o, oldFrom, oldTo));
             return;
         }
         if (groupUnit < 0)
@@ -190,7 +299,11 @@ public:
                 u.sortInside = true;
                 groupUnit = static_cast<int>(used) - 1;
             }
-        if (worldView < 0) worldView = ViewFor(MainCamera());
+        if (worldView < 0) worldView = FindView(MainCamera());
+        if (askedWorld != worldView) {
+            Ask(worldView);
+            askedWorld = worldView;
+        }
         int view = worldView;
         bool collider = parts.collider;
         bool any = false;
@@ -224,16 +337,51 @@ public:
             World(*child, groupUnit);
     }
 
-    void CanvasRoot(Object& o, Canvas& canvas, GroupState state) {
+    void CanvasRoot(Object& o, Canvas& canvas, GroupState state, DrawOrder::Branch* old) {
         std::size_t index = used;
         Note(Watch::Kind::CanvasRoot, canvas);
         NewUnit(canvas.SortingKey());
         int view = ViewFor(canvas.ViewCamera());
-        CanvasTree(o, index, view, state, -1, true);
+        CanvasTree(o, index, view, state, -1, true, old);
     }
 
-    void CanvasTree(Object& o, std::size_t unit, int view, GroupState state, int clip, bool root) {
+    void CanvasTree(Object& o, std::size_t unit, int view, GroupState state, int clip, bool root,
+                    DrawOrder::Branch* old) {
         if (!o.ActiveInHierarchy()) return;
+        if (old && !root && TakeAgain(o, *old, unit, view, state, clip)) return;
+        // Its record comes before those below it; what it gave is known once they are made.
+        std::size_t record = branches ? branches->size() : 0;
+        std::size_t unitsBefore = used;
+        if (branches) {
+            DrawOrder::Branch b;
+            b.object = &o;
+            b.stamp = object_detail::Subtree(o);
+            b.key = units[unit].key;
+            b.view = view;
+            b.alpha = state.alpha;
+            b.blocks = state.blocks;
+            b.outerFade = state.fade;
+            b.outerClip = clip;
+            b.unit = madeStart + (unit - unitStart);
+            b.offset = units[unit].entries.size();
+            b.firstWatch = watches->size();
+            b.firstFade = fades->size();
+            branches->push_back(b);
+        }
+        Walk(o, unit, view, state, clip, root, old);
+        if (branches) {
+            DrawOrder::Branch& b = (*branches)[record];
+            // A lifted canvas (this one, or one below) makes a unit of its own, which a record of one run cannot
+            // hold: such a record only leads to those below it.
+            b.whole = b.whole || root || used != unitsBefore;
+            if (!b.whole) b.count = units[unit].entries.size() - b.offset;
+            b.watchCount = watches->size() - b.firstWatch;
+            b.fadeCount = fades->size() - b.firstFade;
+            b.below = branches->size() - record - 1;
+        }
+    }
+
+    void Walk(Object& o, std::size_t unit, int view, GroupState state, int clip, bool root, DrawOrder::Branch* old) {
         // The first canvas and the first mask (enabled or not, as First finds them), and whether a group is among
         // them, in one pass: every object on a canvas is asked each frame.
         Canvas* nested = nullptr;
@@ -260,7 +408,9 @@ public:
         if (!root && nested && nested->IsEnabled()) {
             Note(Watch::Kind::NestedCanvas, *nested);
             if (nested->overrideSorting) {
-                CanvasRoot(o, *nested, state);
+                // Its record is the lifted canvas's own: the one made for it here is dropped.
+                if (branches) branches->pop_back();
+                CanvasRoot(o, *nested, state, old);
                 return;
             }
         }
@@ -312,8 +462,13 @@ public:
             pushed = static_cast<int>(units[unit].entries.size()) - 1;
             clip = pushed;
         }
+        std::size_t cursor = 0, to = 0;
+        if (old) {
+            cursor = static_cast<std::size_t>(old - was->branches.data()) + 1;
+            to = cursor + old->below;
+        }
         for (auto& child : object_detail::ChildrenOf(o))
-            CanvasTree(*child, unit, view, state, clip, false);
+            CanvasTree(*child, unit, view, state, clip, false, FindOld(*child, cursor, to));
         if (pushed >= 0) {
             DrawOrder::Entry e;
             e.kind = DrawOrder::Entry::Kind::PopMask;
@@ -325,12 +480,6 @@ public:
         }
     }
 };
-
-bool Before(const Unit& a, const Unit& b) {
-    if (a.key.layer != b.key.layer) return a.key.layer < b.key.layer;
-    if (a.key.order != b.key.order) return a.key.order < b.key.order;
-    return a.sequence < b.sequence;
-}
 
 } // namespace
 
@@ -370,27 +519,42 @@ void DrawOrder::Build(DrawOrder& order, bool updateLayouts) {
 }
 
 bool DrawOrder::Current() {
+    // Every watched component is still there while the structure stands: any that went, or was disabled, moved it.
     if (!collected || collectedStructure != object_detail::Structure()) return false;
-    // Every watched component is still there: any that went, or was disabled, moved the structure.
-    bool faded = false;
-    for (Watch& w : watches) {
+    bool faded = false, stale = false;
+    for (Watch& w : kept.watches) {
         Watch now = Read(w.kind, w.component);
         if (now == w) continue;
-        if (w.kind != Watch::Kind::Group || now.a != w.a || now.b != w.b) return false;
+        if (w.kind != Watch::Kind::Group || now.a != w.a || now.b != w.b) {
+            // The piece that read it is walked again; the rest are kept.
+            MarkStale(static_cast<std::size_t>(&w - kept.watches.data()));
+            stale = true;
+            continue;
+        }
         w.alpha = now.alpha;
         faded = true;
     }
-    if (!faded) return true;
+    if (faded) Refade();
+    return !stale;
+}
+
+void DrawOrder::Refade() {
     // As the collection multiplies: from 1 at the canvas or a group that ignores its parents, group by group down.
-    fadeScratch.resize(fades.size());
-    for (std::size_t i = 0; i < fades.size(); ++i) {
-        float alpha = fades[i].from < 0 ? 1 : fadeScratch[static_cast<std::size_t>(fades[i].from)];
-        alpha *= watches[static_cast<std::size_t>(fades[i].watch)].alpha;
+    fadeScratch.resize(kept.fades.size());
+    for (std::size_t i = 0; i < kept.fades.size(); ++i) {
+        float alpha = kept.fades[i].from < 0 ? 1 : fadeScratch[static_cast<std::size_t>(kept.fades[i].from)];
+        alpha *= kept.watches[static_cast<std::size_t>(kept.fades[i].watch)].alpha;
         fadeScratch[i] = alpha;
     }
     for (Entry& e : entries)
         if (e.fade >= 0) e.alpha = fadeScratch[static_cast<std::size_t>(e.fade)];
-    return true;
+}
+
+void DrawOrder::MarkStale(std::size_t watch) {
+    // Pieces hold their watches in walk order, one run after another.
+    auto it = std::upper_bound(kept.pieces.begin(), kept.pieces.end(), watch,
+                               [](std::size_t w, const Piece& p) { return w < p.firstWatch; });
+    if (it != kept.pieces.begin()) std::prev(it)->stale = true;
 }
 
 void DrawOrder::BuildForHits(DrawOrder& order, bool updateLayouts) {
@@ -418,27 +582,180 @@ const DrawOrder* DrawOrder::DrawnLastFrame() {
 
 void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     static Collector c;
+    /// One unit in the order the walk makes them: made in this collection (`fresh`, in the collector), or kept
+    /// from the last (in the previous units), of piece `piece`.
+    struct Made {
+        render::SortKey key;
+        std::size_t index = 0;
+        std::size_t piece = 0;
+        bool fresh = true;
+    };
+    static std::vector<Made> made;
     static std::vector<std::size_t> sorted;
+    static std::vector<int> viewMap;
+    static std::vector<int> fadeShift;
     c.Reset();
     c.hitsOnly = hitsOnly;
-    order.watches.clear();
-    order.fades.clear();
+    made.clear();
+    // A new main camera changes the view of every world object: nothing is kept then.
+    bool keep = !hitsOnly && order.collected && order.mainCamera == c.MainCamera();
+    Previous& was = order.previous;
+    std::swap(order.entries, was.entries);
+    std::swap(order.views, was.views);
+    std::swap(order.kept, static_cast<Kept&>(was));
+    order.kept.branches.clear();
+    order.entries.clear();
+    order.kept.watches.clear();
+    order.kept.fades.clear();
+    order.kept.colliders.clear();
+    order.kept.pieces.clear();
+    order.kept.units.clear();
+    order.kept.pieceViews.clear();
     order.collected = !hitsOnly;
     order.collectedStructure = object_detail::Structure();
-    c.watches = hitsOnly ? nullptr : &order.watches;
-    c.fades = hitsOnly ? nullptr : &order.fades;
-    object_detail::ForEachRoot([&](Object& root) { c.World(root, -1); });
-    // Units differ in sequence, so this order is total and an unstable sort keeps it.
+    c.watches = hitsOnly ? nullptr : &order.kept.watches;
+    c.fades = hitsOnly ? nullptr : &order.kept.fades;
+    c.branches = hitsOnly ? nullptr : &order.kept.branches;
+    c.was = keep ? &was : nullptr;
+    c.faded = false;
+    viewMap.assign(was.views.size(), -1);
+    fadeShift.clear();
+    std::size_t next = 0;
+    bool faded = false;
+    object_detail::ForEachRoot([&](Object& root) {
+        if (hitsOnly) {
+            c.World(root, -1);
+            return;
+        }
+        Piece piece;
+        piece.root = &root;
+        piece.stamp = object_detail::Subtree(root);
+        piece.firstWatch = order.kept.watches.size();
+        piece.firstFade = order.kept.fades.size();
+        piece.firstView = order.kept.pieceViews.size();
+        piece.firstUnit = made.size();
+        std::size_t index = order.kept.pieces.size();
+        // Roots mostly come in the order they came last time.
+        const Piece* old = nullptr;
+        const Piece* stale = nullptr;
+        if (keep) {
+            if (next < was.pieces.size() && was.pieces[next].root == &root) old = &was.pieces[next];
+            for (std::size_t i = 0; !old && i < was.pieces.size(); ++i)
+                if (was.pieces[i].root == &root) old = &was.pieces[i];
+            if (old) next = static_cast<std::size_t>(old - was.pieces.data()) + 1;
+            stale = old;
+            if (old && (old->stamp != piece.stamp || old->stale)) old = nullptr;
+        }
+        // Its subtree stands, so the components it watched are all there: the settings they hold decide. A group that
+        // only faded keeps it, its alphas multiplied again once the order is made.
+        for (std::size_t i = 0; old && i < old->watchCount; ++i) {
+            const Watch& w = was.watches[old->firstWatch + i];
+            Watch now = Read(w.kind, w.component);
+            if (now == w) continue;
+            if (w.kind != Watch::Kind::Group || now.a != w.a || now.b != w.b) old = nullptr;
+        }
+        if (old) {
+            // The views it asks for, in its order: those no piece before asked for are added as its walk would.
+            for (std::size_t i = old->firstView; i < old->firstView + old->viewCount; ++i) {
+                auto v = static_cast<std::size_t>(was.pieceViews[i]);
+                int now = c.ViewFor(was.views[v].pixels ? Ref<Camera>() : was.views[v].camera);
+                viewMap[v] = now;
+                order.kept.pieceViews.push_back(now);
+            }
+            int watchShift = static_cast<int>(piece.firstWatch) - static_cast<int>(old->firstWatch);
+            int shift = static_cast<int>(piece.firstFade) - static_cast<int>(old->firstFade);
+            for (std::size_t i = old->firstWatch; i < old->firstWatch + old->watchCount; ++i) {
+                Watch& w = order.kept.watches.emplace_back(was.watches[i]);
+                if (w.kind != Watch::Kind::Group) continue;
+                float alpha = static_cast<const CanvasGroup*>(w.component)->alpha;
+                if (alpha == w.alpha) continue;
+                w.alpha = alpha;
+                faded = true;
+            }
+            for (std::size_t i = old->firstFade; i < old->firstFade + old->fadeCount; ++i) {
+                Fade f = was.fades[i];
+                if (f.from >= 0) f.from += shift;
+                f.watch += watchShift;
+                order.kept.fades.push_back(f);
+            }
+            fadeShift.push_back(shift);
+            piece.firstBranch = order.kept.branches.size();
+            for (std::size_t i = old->firstBranch; i < old->firstBranch + old->branchCount; ++i) {
+                Branch b = was.branches[i];
+                b.unit = b.unit - old->firstUnit + piece.firstUnit;
+                b.view = viewMap[static_cast<std::size_t>(b.view)];
+                if (b.outerFade >= 0) b.outerFade += shift;
+                b.firstWatch = static_cast<std::size_t>(static_cast<int>(b.firstWatch) + watchShift);
+                b.firstFade = static_cast<std::size_t>(static_cast<int>(b.firstFade) + shift);
+                order.kept.branches.push_back(b);
+            }
+            for (std::size_t u = old->firstUnit; u < old->firstUnit + old->unitCount; ++u)
+                made.push_back({was.units[u].key, u, index, false});
+        } else {
+            c.StartPiece(&order.kept.pieceViews);
+            std::size_t first = c.used;
+            piece.firstBranch = order.kept.branches.size();
+            c.madeStart = made.size();
+            c.unitStart = first;
+            // The last walk's records of this root lead to what can be taken again below it.
+            c.oldFrom = c.oldTo = 0;
+            if (stale) {
+                c.oldFrom = stale->firstBranch;
+                c.oldTo = stale->firstBranch + stale->branchCount;
+            }
+            c.World(root, -1);
+            c.StartPiece(nullptr);
+            fadeShift.push_back(0);
+            for (std::size_t u = first; u < c.used; ++u)
+                made.push_back({c.units[u].key, u, index, true});
+        }
+        piece.watchCount = order.kept.watches.size() - piece.firstWatch;
+        piece.fadeCount = order.kept.fades.size() - piece.firstFade;
+        piece.viewCount = order.kept.pieceViews.size() - piece.firstView;
+        piece.unitCount = made.size() - piece.firstUnit;
+        piece.branchCount = order.kept.branches.size() - piece.firstBranch;
+        order.kept.pieces.push_back(piece);
+    });
+    if (hitsOnly)
+        for (std::size_t u = 0; u < c.used; ++u)
+            made.push_back({c.units[u].key, u, 0, true});
+    // Units sort by key, then in the order the walk made them: a total order, so an unstable sort keeps it.
     sorted.clear();
-    for (std::size_t i = 0; i < c.used; ++i)
+    for (std::size_t i = 0; i < made.size(); ++i)
         sorted.push_back(i);
-    std::sort(sorted.begin(), sorted.end(),
-              [&](std::size_t a, std::size_t b) { return Before(c.units[a], c.units[b]); });
-    order.entries.clear();
+    std::sort(sorted.begin(), sorted.end(), [&](std::size_t a, std::size_t b) {
+        const render::SortKey &ka = made[a].key, &kb = made[b].key;
+        if (ka.layer != kb.layer) return ka.layer < kb.layer;
+        if (ka.order != kb.order) return ka.order < kb.order;
+        return a < b;
+    });
     order.views.assign(c.views.begin(), c.views.end());
     order.mainCamera = c.MainCamera();
+    if (!hitsOnly) order.kept.units.resize(made.size());
     for (std::size_t i : sorted) {
-        Unit& unit = c.units[i];
+        const Made& m = made[i];
+        std::size_t base = order.entries.size();
+        if (!m.fresh) {
+            // Kept entries move, their indices into the order shifted to where they land.
+            const KeptUnit& keptUnit = was.units[m.index];
+            auto shift = static_cast<int>(base) - static_cast<int>(keptUnit.first);
+            int fades = fadeShift[m.piece];
+            for (std::size_t k = keptUnit.first; k < keptUnit.first + keptUnit.count; ++k) {
+                Entry& e = order.entries.emplace_back(std::move(was.entries[k]));
+                if (e.clip >= 0) e.clip += shift;
+                if (e.pushedBy >= 0) e.pushedBy += shift;
+                if (e.fade >= 0) e.fade += fades;
+                e.view = viewMap[static_cast<std::size_t>(e.view)];
+                if (e.firstCollider >= 0) {
+                    auto from = was.colliders.begin() + e.firstCollider;
+                    e.firstCollider = static_cast<int>(order.kept.colliders.size());
+                    order.kept.colliders.insert(order.kept.colliders.end(), from, from + e.colliderCount);
+                }
+            }
+            order.kept.units[i] = {m.key, base, keptUnit.count};
+            continue;
+        }
+        Unit& unit = c.units[m.index];
         if (unit.sortInside) {
             StableSort(unit.entries.begin(), unit.entries.end(), [](const Entry& a, const Entry& b) {
                 if (a.key.layer != b.key.layer) return a.key.layer < b.key.layer;
@@ -447,24 +764,23 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
             for (auto& e : unit.entries)
                 e.key = unit.key;
         }
-        int base = static_cast<int>(order.entries.size());
         // The unit's entries are cleared before the next build: they move rather than copy.
         for (auto& e : unit.entries) {
             Entry& moved = order.entries.emplace_back(std::move(e));
-            if (moved.clip >= 0) moved.clip += base;
-            if (moved.pushedBy >= 0) moved.pushedBy += base;
+            if (moved.clip >= 0) moved.clip += static_cast<int>(base);
+            if (moved.pushedBy >= 0) moved.pushedBy += static_cast<int>(base);
+            // A kept order answers the hover's hit test frame after frame: the colliders it asks are found once.
+            if (hitsOnly || !moved.takesHits || !moved.object) continue;
+            moved.firstCollider = static_cast<int>(order.kept.colliders.size());
+            for (auto& component : object_detail::ComponentsOf(*moved.object))
+                if (auto* collider = ComponentCast<Collider2D>(component.get()))
+                    order.kept.colliders.push_back(collider);
+            moved.colliderCount = static_cast<int>(order.kept.colliders.size()) - moved.firstCollider;
         }
+        if (!hitsOnly) order.kept.units[i] = {m.key, base, order.entries.size() - base};
     }
-    // A kept order answers the hover's hit test frame after frame: the colliders it asks are found once.
-    order.colliders.clear();
-    if (!hitsOnly)
-        for (Entry& e : order.entries) {
-            if (!e.takesHits || !e.object) continue;
-            e.firstCollider = static_cast<int>(order.colliders.size());
-            for (auto& c : object_detail::ComponentsOf(*e.object))
-                if (auto* collider = ComponentCast<Collider2D>(c.get())) order.colliders.push_back(collider);
-            e.colliderCount = static_cast<int>(order.colliders.size()) - e.firstCollider;
-        }
+    was.entries.clear();
+    if (faded || c.faded) order.Refade();
 }
 
 std::size_t DrawOrder::FirstShown() const {
@@ -533,7 +849,7 @@ bool DrawOrder::Takes(const Entry& e, Vec2 world) const {
     if (e.firstCollider >= 0 && collectedStructure == object_detail::Structure()) {
         auto first = static_cast<std::size_t>(e.firstCollider);
         for (std::size_t i = first; i < first + static_cast<std::size_t>(e.colliderCount); ++i) {
-            const Collider2D* collider = this->colliders[i];
+            const Collider2D* collider = kept.colliders[i];
             if (!collider->IsEnabled()) continue;
             colliders = true;
             if (collider->OverlapPoint(world)) return true;

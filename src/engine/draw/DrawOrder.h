@@ -104,6 +104,66 @@ public:
     /// The main camera when the order was built.
     Ref<Camera> mainCamera;
 
+    // How a kept order is kept: read by its collection alone.
+    /// What the walk of one root object of the loaded scenes gave, kept while nothing in its subtree has changed
+    /// structure (object_detail::Subtree) and no setting it read has changed: a fresh walk of it would give the same.
+    struct Piece {
+        const Object* root = nullptr;
+        std::uint64_t stamp = 0;
+        bool stale = false;
+        /// Its watches and fades, from these on, in the order its walk read them.
+        std::size_t firstWatch = 0, watchCount = 0, firstFade = 0, fadeCount = 0;
+        /// The views its walk asked for, in the order it first asked (indices into views), from `firstView` in
+        /// `pieceViews`.
+        std::size_t firstView = 0, viewCount = 0;
+        /// Its units, in the order its walk made them, from `firstUnit` in `units`.
+        std::size_t firstUnit = 0, unitCount = 0;
+        /// The records of its canvas trees, from `firstBranch` in `branches`.
+        std::size_t firstBranch = 0, branchCount = 0;
+    };
+    /// What the walk of one object of a canvas tree gave (its own entries and those of its subtree, one run in its
+    /// canvas's unit), and what it was walked in: kept, like a piece, while nothing in its subtree has changed
+    /// structure and no setting it read has changed, and taken again where the same canvas, view, alpha, taps and
+    /// kind of clip and fade lead to it. The records of a walk follow each other in its order, each with those below
+    /// it right after it.
+    struct Branch {
+        const Object* object = nullptr;
+        std::uint64_t stamp = 0;
+        render::SortKey key;
+        int view = 0;
+        float alpha = 1;
+        bool blocks = true;
+        /// A canvas's own object (its tree's top), or a subtree that made units of its own: walked again each time.
+        bool whole = false;
+        int outerFade = -1;                ///< The fade it was walked under, or -1.
+        int outerClip = -1;                ///< The mask it was walked in, counted in its unit, or -1.
+        std::size_t unit = 0;              ///< Its unit, in `units`.
+        std::size_t offset = 0, count = 0; ///< Its entries, counted in its unit.
+        std::size_t firstWatch = 0, watchCount = 0, firstFade = 0, fadeCount = 0;
+        std::size_t below = 0; ///< The records after it that lie below it.
+    };
+    /// One unit of the order: a run of entries drawn at one sort key, where `first` says in `entries`.
+    struct KeptUnit {
+        render::SortKey key;
+        std::size_t first = 0, count = 0;
+    };
+
+    /// What a collection keeps beside the entries and views, for the hit tests and the next collection.
+    struct Kept {
+        std::vector<Watch> watches;
+        std::vector<Fade> fades;
+        std::vector<const Collider2D*> colliders;
+        std::vector<Piece> pieces;
+        std::vector<KeptUnit> units;
+        std::vector<int> pieceViews;
+        std::vector<Branch> branches;
+    };
+    /// The last collection's, while the next one takes what it can of them.
+    struct Previous : Kept {
+        std::vector<Entry> entries;
+        std::vector<View> views;
+    };
+
 private:
     /// Whether the entries are those of a full collection at this hierarchy and with these settings. A canvas group
     /// that only faded brings the alphas up to date in place, multiplied in the order the collection multiplies.
@@ -111,9 +171,12 @@ private:
 
     bool collected = false;
     std::uint64_t collectedStructure = 0;
-    std::vector<Watch> watches;
-    std::vector<Fade> fades;
-    std::vector<const Collider2D*> colliders;
+    Kept kept;
+    Previous previous;
+    /// Marks the piece that read watch `watch` as to be walked again.
+    void MarkStale(std::size_t watch);
+    /// The alphas of the entries below canvas groups, from the groups' alphas as watched.
+    void Refade();
     std::vector<float> fadeScratch;
     std::vector<bool> pushedScratch;
     std::size_t hidden = 0;

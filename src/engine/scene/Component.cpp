@@ -29,8 +29,8 @@ const std::string& Component::Name() const {
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
-    object_detail::StructureChanged();
     auto o = owner.lock();
+    object_detail::StructureChanged(o.get());
     if (!o || Ended() || !o->ActiveInHierarchy()) return;
     if (value)
         ComponentAccess::Activate(*this);

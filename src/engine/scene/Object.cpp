@@ -7,7 +7,16 @@
 
 #include <limits>
 
-Object::Object(std::string name) : name(std::move(name)) {}
+namespace {
+// Never reset, also not with the world, so that an answer kept from before can never look current.
+std::uint64_t structure = 0;
+/// The count when a subtree's stamp was last read. An object stamped after it has every object above it stamped after
+/// it too (each change stamps its way up from where it happened, and an object placed under a parent stamps from the
+/// parent up), so a stamping that meets one may stop there: whoever read a stamp before sees the change either way.
+std::uint64_t subtreeRead = 0;
+} // namespace
+
+Object::Object(std::string name) : name(std::move(name)), subtreeStructure(++structure) {}
 Object::~Object() {
     // A child kept alive elsewhere outlives this object: its plain pointer to it must not.
     for (auto& k : children)
@@ -61,7 +70,7 @@ Ref<Object> Object::Find(std::string_view nameOrPath) {
 void Object::SetActive(bool active) {
     if (activeSelf == active) return;
     activeSelf = active;
-    object_detail::StructureChanged();
+    object_detail::StructureChanged(this);
     if (!Ended()) ObjectAccess::Refresh(*this);
 }
 
@@ -140,7 +149,7 @@ int Object::SiblingIndex() const {
 void Object::SetSiblingIndex(int index) {
     auto* list = Siblings(*this, parent, scene);
     if (!list) return;
-    object_detail::StructureChanged();
+    object_detail::StructureChanged(parentObject);
     auto self = shared_from_this();
     std::erase(*list, self);
     index = std::clamp(index, 0, static_cast<int>(list->size()));
@@ -259,17 +268,22 @@ void object_detail::ForEachRoot(const std::function<void(Object&)>& f) {
     });
 }
 
-namespace {
-// Never reset, also not with the world, so that an answer kept from before can never look current.
-std::uint64_t structure = 0;
-} // namespace
-
 std::uint64_t object_detail::Structure() {
     return structure;
 }
 
-void object_detail::StructureChanged() {
+void object_detail::StructureChanged(const Object* at) {
     ++structure;
+    if (!at) return;
+    ObjectAccess::SubtreeStamp(*at) = structure;
+    for (const Object* p = ObjectAccess::ParentObject(*at); p && ObjectAccess::SubtreeStamp(*p) <= subtreeRead;
+         p = ObjectAccess::ParentObject(*p))
+        ObjectAccess::SubtreeStamp(*p) = structure;
+}
+
+std::uint64_t object_detail::Subtree(const Object& o) {
+    subtreeRead = structure;
+    return ObjectAccess::SubtreeStamp(o);
 }
 
 void object_detail::ForEachObject(bool includeInactive, const std::function<bool(Object&)>& f) {

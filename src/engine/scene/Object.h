@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -111,6 +112,8 @@ private:
     std::vector<std::shared_ptr<Component>> components;
     std::weak_ptr<SceneData> scene;
     bool destroyQueued = false;
+    /// The structure count when something in this object's subtree last changed (see object_detail::Subtree).
+    std::uint64_t subtreeStructure = 0;
 };
 
 /// A deep copy of `original` and its subtree: authored fields are copied, and references into

@@ -54,7 +54,7 @@ void ComponentAccess::Activate(Component& c) {
     c.enabledNow = true;
     ++c.enableSerial;
     auto& w = TheWorld();
-    object_detail::StructureChanged();
+    object_detail::StructureChanged(o.get());
     unsigned hooks = c.GetComponentType().hooks;
     if (hooks & ComponentType::HookUpdate) w.updates.push_back({keep, c.enableSerial});
     if (hooks & ComponentType::HookFixedUpdate) w.fixedUpdates.push_back({keep, c.enableSerial});
@@ -71,7 +71,7 @@ void ComponentAccess::Deactivate(Component& c) {
     auto keep = c.shared_from_this();
     c.enabledNow = false;
     ++c.enableSerial;
-    object_detail::StructureChanged();
+    object_detail::StructureChanged(c.owner.expired() ? nullptr : c.ownerObject);
     Call(c, "OnDisable", &Component::OnDisable);
 }
 
@@ -86,7 +86,7 @@ void ComponentAccess::Destroy(Component& c) {
     if (c.Ended()) return;
     auto keep = c.shared_from_this();
     // A disabled component going changes what a search for the first of its type finds, too.
-    object_detail::StructureChanged();
+    object_detail::StructureChanged(c.owner.expired() ? nullptr : c.ownerObject);
     Deactivate(c);
     c.StopAllRoutines();
     if (c.awoken) Call(c, "OnDestroy", &Component::OnDestroy);
@@ -103,7 +103,6 @@ std::shared_ptr<Object> ObjectAccess::Make(std::string name) {
 
 void ObjectAccess::Place(const std::shared_ptr<Object>& o, const std::shared_ptr<Object>& parent,
                          const std::shared_ptr<SceneData>& scene) {
-    object_detail::StructureChanged();
     if (parent) {
         o->parent = parent;
         o->parentObject = parent.get();
@@ -115,10 +114,12 @@ void ObjectAccess::Place(const std::shared_ptr<Object>& o, const std::shared_ptr
         o->scene = scene;
         scene->roots.push_back(o);
     }
+    // Stamped from the object up through its new parents.
+    object_detail::StructureChanged(o.get());
 }
 
 void ObjectAccess::Detach(Object& o) {
-    object_detail::StructureChanged();
+    object_detail::StructureChanged(o.parent.expired() ? nullptr : o.parentObject);
     auto self = o.shared_from_this();
     if (auto p = o.parent.lock()) {
         std::erase(p->children, self);

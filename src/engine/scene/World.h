@@ -79,7 +79,13 @@ namespace object_detail {
 /// scene comes or goes: a search of the loaded objects for enabled components answers the same while it stays. (Tags
 /// are set as objects load, before they are shown.)
 std::uint64_t Structure();
-void StructureChanged();
+/// A change of the structure at `at` (its components, children, activity or place): the count moves, and `at` and
+/// every object above it are stamped with it. Without an object (a scene or a scene's roots changed), the count alone.
+void StructureChanged(const Object* at = nullptr);
+/// The count when something in the object's subtree (itself included) last changed structure, or later: while it
+/// stays, a walk of that subtree finds the same objects, components and activity. A fresh object never answers what
+/// another did before it, so a subtree kept by its object's address is told apart from one made later there.
+std::uint64_t Subtree(const Object& o);
 } // namespace object_detail
 
 /// Calls the protected hooks of components and keeps their engine state.
@@ -134,11 +140,13 @@ public:
     static std::vector<std::shared_ptr<Object>>& Children(Object& o) { return o.children; }
     /// The live parent, or nullptr for a root or under a destroyed parent; it makes no reference, for the walks
     /// up the hierarchy that every placement asks for.
+    static const Object* ParentObject(const Object& o) { return o.parentObject; }
     static const Object* LiveParent(const Object& o) {
         const Object* p = o.parentObject;
         return p && !p->Ended() ? p : nullptr;
     }
     static bool ActiveSelf(const Object& o) { return o.activeSelf; }
+    static std::uint64_t& SubtreeStamp(const Object& o) { return const_cast<Object&>(o).subtreeStructure; }
     static void SetQueued(Object& o, bool v) { o.destroyQueued = v; }
     static bool Queued(const Object& o) { return o.destroyQueued; }
     static void End(Object& o) { o.EndLifetime(); }

@@ -176,6 +176,67 @@ struct Placement {
     }
 };
 
+/// The root canvases of the loaded scenes, in the order of a walk of every object (scenes in load order, the kept
+/// scene last, roots and children in sibling order), kept for each root object of the scenes while nothing in its
+/// subtree has changed structure: only the subtrees that changed are searched again.
+struct RootSearch {
+    struct Piece {
+        const Object* root = nullptr;
+        std::uint64_t stamp = 0;
+        std::size_t first = 0, count = 0; ///< Its canvases in `roots`.
+    };
+    List<Ref<Canvas>> roots, previousRoots;
+    std::vector<Piece> pieces, previousPieces;
+
+    /// The root canvases on this object and below it, as a walk of the active objects finds them. The walk goes down
+    /// only through objects whose first canvas is missing or disabled, so no canvas it meets has a parent canvas.
+    void Find(Object& o) {
+        if (o.Ended() || !o.ActiveInHierarchy()) return;
+        Canvas* first = nullptr;
+        for (auto& c : object_detail::ComponentsOf(o)) {
+            auto* canvas = ComponentCast<Canvas>(c.get());
+            if (!canvas) continue;
+            if (!first) first = canvas;
+            if (canvas->IsEnabled()) roots.Add(Ref<Canvas>(canvas));
+        }
+        // Below an enabled canvas every canvas has a parent canvas, this one or one under it.
+        if (first && first->IsEnabled()) return;
+        auto& children = object_detail::ChildrenOf(o);
+        for (std::size_t i = 0; i < children.size(); ++i)
+            Find(*children[i]);
+    }
+
+    void Search() {
+        std::swap(roots, previousRoots);
+        std::swap(pieces, previousPieces);
+        roots.clear();
+        pieces.clear();
+        std::size_t next = 0;
+        object_detail::ForEachRoot([&](Object& root) {
+            Piece piece{&root, object_detail::Subtree(root), roots.size()};
+            // Roots mostly come in the order they came last time.
+            const Piece* old = nullptr;
+            if (next < previousPieces.size() && previousPieces[next].root == &root) old = &previousPieces[next];
+            for (std::size_t i = 0; !old && i < previousPieces.size(); ++i)
+                if (previousPieces[i].root == &root) old = &previousPieces[i];
+            if (old) next = static_cast<std::size_t>(old - previousPieces.data()) + 1;
+            if (old && old->stamp == piece.stamp)
+                for (std::size_t i = old->first; i < old->first + old->count; ++i)
+                    roots.Add(previousRoots[static_cast<std::ptrdiff_t>(i)]);
+            else
+                Find(root);
+            piece.count = roots.size() - piece.first;
+            pieces.push_back(piece);
+        });
+        previousRoots.clear();
+    }
+};
+
+RootSearch& TheRootSearch() {
+    static RootSearch search;
+    return search;
+}
+
 /// Kept between passes, so that a steady frame allocates nothing.
 Placement& ThePlacement() {
     static Placement placement;
@@ -266,21 +327,15 @@ void Canvas::PlaceRoot() {
 
 void Canvas::UpdateAll() {
     // Kept between calls so that a steady frame allocates nothing.
-    static List<Ref<Canvas>> roots;
+    RootSearch& search = TheRootSearch();
+    const List<Ref<Canvas>>& roots = search.roots;
     // The roots are searched again only when something the search can see has changed.
     static std::uint64_t searched = ~std::uint64_t{0};
     static int searches = 0;
     if (searched != object_detail::Structure()) {
         searched = object_detail::Structure();
         ++searches;
-        roots.clear();
-        object_detail::ForEachObject(false, [&](Object& o) {
-            for (auto& c : object_detail::ComponentsOf(o))
-                if (auto* canvas = ComponentCast<Canvas>(c.get());
-                    canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
-                    roots.Add(Ref<Canvas>(canvas));
-            return true;
-        });
+        search.Search();
     }
     // A layout's own work may end a canvas: a root that ended is passed over.
     for (auto& c : roots)
@@ -294,6 +349,10 @@ void Canvas::UpdateAll() {
     if (LayoutRebuilder::RebuildDirty() == 0) return;
     placement.Refresh(roots, searches);
     placement.Apply();
+}
+
+const List<Ref<Canvas>>& canvas_detail::RootCanvases() {
+    return TheRootSearch().roots;
 }
 
 float CanvasScaler::FactorFor(Vec2 screen) const {

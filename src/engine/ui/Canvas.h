@@ -91,6 +91,12 @@ bool GroupsAllowInteraction(std::span<const CanvasGroup* const> groups);
 /// Whether controls on this object may be used, given the canvas groups above it.
 bool GroupsAllowInteraction(const Object& object);
 
+namespace canvas_detail {
+/// The root canvases as the last Canvas::UpdateAll found them: every enabled canvas on an active object with no
+/// enabled canvas above it, in the order of a walk of every loaded object.
+const List<Ref<Canvas>>& RootCanvases();
+} // namespace canvas_detail
+
 class RectTransform;
 /// A screen point in the local space of a rectangle on a canvas (through the canvas's camera).
 Vec2 ScreenToLocalPoint(const RectTransform& rect, Vec2 screen);

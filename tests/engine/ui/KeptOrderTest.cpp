@@ -1,0 +1,227 @@
+// The draw order and the root canvases are kept from frame to frame and walked again only where the hierarchy
+// changed: after any run of edits they must be what a walk of everything makes.
+#include "engine/draw/Camera.h"
+#include "engine/draw/DrawOrder.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UiFixture.h"
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+class KeptOrderTest : public UiTest {
+protected:
+    std::mt19937 random{20270103};
+    std::vector<Ref<Object>> pool;
+
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+    Ref<Object> Any() {
+        std::erase_if(pool, [](const Ref<Object>& o) { return !o; });
+        return pool[static_cast<std::size_t>(Pick(static_cast<int>(pool.size())))];
+    }
+    template <class T>
+    Ref<T> AnyWith() {
+        for (int tries = 0; tries < 20; ++tries)
+            if (auto t = Any()->GetComponent<T>()) return t;
+        return {};
+    }
+
+    Ref<Object> Keep(Ref<Object> o) {
+        pool.push_back(o);
+        return o;
+    }
+    Ref<Object> Sprite(const Ref<Object>& parent, std::string name, int order) {
+        auto o = Keep(parent ? Object::Create(std::move(name), parent) : Root(std::move(name)));
+        o->AddComponent<SpriteRenderer>()->sortingOrder = order;
+        return o;
+    }
+    Ref<Object> Box(const Ref<Object>& parent, std::string name) {
+        return Keep(Panel(parent, std::move(name), {0, 0}, {1, 1}, {10, 10}, {-20, -20}));
+    }
+
+    /// Two screen canvases (one drawn by the camera), one with a mask, canvas groups and a lifted canvas inside;
+    /// world sprites, a sorting group and colliders beside them; and one root kept across scene loads.
+    void Build() {
+        auto camera = Root("Camera");
+        camera->AddComponent<Camera>();
+        camera->SetTag("MainCamera");
+        auto canvas = Keep(MakeCanvas(1920, 1080));
+        auto window = Box(canvas, "Window");
+        window->AddComponent<Mask>();
+        auto fade = Box(window, "Fade");
+        fade->AddComponent<CanvasGroup>()->alpha = 0.5f;
+        for (const char* name : {"First", "Second", "Third"})
+            Box(Box(fade, name), "Inner");
+        Box(Box(fade, "Deep"), "Deeper")->AddComponent<BoxCollider2D>();
+        auto list = Box(window, "List");
+        list->AddComponent<Mask>()->inverted = true;
+        for (const char* name : {"Row1", "Row2", "Row3"})
+            Box(Box(list, name), "Cell");
+        auto lifted = Box(canvas, "Lifted");
+        lifted->AddComponent<Canvas>()->sortingOrder = 2;
+        Box(lifted, "OnLifted");
+        Box(canvas, "Last");
+        auto other = Keep(Root("Other"));
+        other->AddComponent<RectTransform>();
+        other->AddComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceCamera;
+        Box(Box(other, "Far"), "Farther");
+        auto world = Keep(Root("World"));
+        Sprite(world, "Floor", 0);
+        Sprite(Sprite(world, "Table", 3), "Cup", 1)->AddComponent<BoxCollider2D>();
+        auto stack = Keep(Root("Stack"));
+        stack->AddComponent<SortingGroup>()->sortingOrder = 1;
+        Sprite(stack, "Plate", 2);
+        Sprite(stack, "Spoon", -1);
+        auto kept = Sprite({}, "Kept", 4);
+        DontDestroyOnLoad(kept);
+    }
+
+    /// One edit of the hierarchy or of a setting the order reads.
+    void Edit() {
+        switch (Pick(13)) {
+        case 0: {
+            auto o = Any();
+            o->SetActive(!o->ActiveSelf());
+            break;
+        }
+        case 1: {
+            auto o = Any(), to = Any();
+            if (o != to && !to->IsChildOf(o) && o->Parent()) o->SetParent(to, false);
+            break;
+        }
+        case 2: Any()->SetSiblingIndex(Pick(4)); break;
+        case 3:
+            if (auto r = AnyWith<SpriteRenderer>()) r->sortingOrder = Pick(5) - 2;
+            break;
+        case 4:
+            if (auto g = AnyWith<CanvasGroup>()) g->alpha = static_cast<float>(Pick(5)) / 4;
+            break;
+        case 5:
+            if (auto g = AnyWith<CanvasGroup>()) g->blocksRaycasts = !g->blocksRaycasts;
+            break;
+        case 6: {
+            auto o = Any();
+            if (auto m = o->GetComponent<Mask>())
+                m->SetEnabled(!m->IsEnabled());
+            else if (o->GetComponent<RectTransform>())
+                o->AddComponent<Mask>();
+            break;
+        }
+        case 7:
+            if (auto i = AnyWith<Image>()) i->raycastTarget = !i->raycastTarget;
+            break;
+        case 8:
+            if (auto c = AnyWith<Canvas>(); c && !c->IsRootCanvas()) c->overrideSorting = !c->overrideSorting;
+            break;
+        case 9: {
+            auto o = Any();
+            if (o->GetComponent<RectTransform>())
+                Box(o, "New");
+            else
+                Sprite(o, "New", Pick(3));
+            break;
+        }
+        case 10: {
+            auto o = Any();
+            if (o->Parent() && o->ChildCount() < 3) DestroyImmediate(o);
+            break;
+        }
+        case 12:
+            // A fade in the same collection as a change elsewhere: what is taken again takes the new alpha.
+            if (auto g = AnyWith<CanvasGroup>()) {
+                g->alpha = static_cast<float>(Pick(5)) / 4;
+                auto o = Any();
+                o->SetActive(!o->ActiveSelf());
+            }
+            break;
+        case 11: {
+            auto o = Any();
+            if (auto g = o->GetComponent<CanvasGroup>())
+                DestroyImmediate(g);
+            else if (o->GetComponent<RectTransform>())
+                o->AddComponent<CanvasGroup>()->alpha = 0.75f;
+            else if (auto s = o->GetComponent<SortingGroup>())
+                s->SetEnabled(!s->IsEnabled());
+            else
+                o->AddComponent<SortingGroup>();
+            break;
+        }
+        }
+    }
+
+    static testing::AssertionResult Same(const DrawOrder& kept, const DrawOrder& fresh) {
+        if (kept.entries.size() != fresh.entries.size())
+            return testing::AssertionFailure() << kept.entries.size() << " entries, not " << fresh.entries.size();
+        for (std::size_t i = 0; i < fresh.entries.size(); ++i) {
+            const auto &a = kept.entries[i], &b = fresh.entries[i];
+            if (a.kind != b.kind || a.renderable.TryGet() != b.renderable.TryGet() || a.object != b.object ||
+                a.key != b.key || a.view != b.view || a.alpha != b.alpha || a.fade != b.fade || a.draws != b.draws ||
+                a.takesHits != b.takesHits || a.inverted != b.inverted || a.clip != b.clip ||
+                a.pushedBy != b.pushedBy || a.colliderCount != b.colliderCount ||
+                (a.firstCollider < 0) != (b.firstCollider < 0))
+                return testing::AssertionFailure() << "entry " << i << " (" << b.object->Name() << ") differs";
+        }
+        if (kept.views.size() != fresh.views.size()) return testing::AssertionFailure() << "views differ";
+        for (std::size_t i = 0; i < fresh.views.size(); ++i)
+            if (kept.views[i].pixels != fresh.views[i].pixels || kept.views[i].camera != fresh.views[i].camera)
+                return testing::AssertionFailure() << "view " << i << " differs";
+        if (kept.mainCamera != fresh.mainCamera) return testing::AssertionFailure() << "main camera differs";
+        return testing::AssertionSuccess();
+    }
+
+    /// The root canvases as a walk of every object finds them.
+    static std::vector<Canvas*> RootsByWalk() {
+        std::vector<Canvas*> roots;
+        object_detail::ForEachObject(false, [&](Object& o) {
+            for (auto& c : o.GetComponents<Canvas>())
+                if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c.TryGet());
+            return true;
+        });
+        return roots;
+    }
+    static std::vector<Canvas*> RootsKept() {
+        std::vector<Canvas*> roots;
+        for (auto& c : canvas_detail::RootCanvases())
+            roots.push_back(c.TryGet());
+        return roots;
+    }
+};
+
+TEST_F(KeptOrderTest, AfterRandomEditsTheKeptOrderAndRootsAreAFreshWalks) {
+    SceneManager::RegisterScene("KeptOrderExtra", [this](SceneBuilder& b) {
+        auto root = b.CreateRoot("ExtraCanvas");
+        root->AddComponent<RectTransform>();
+        root->AddComponent<Canvas>()->sortingOrder = -1;
+        Box(root, "ExtraPanel");
+        Sprite(b.CreateRoot("ExtraWorld"), "ExtraSprite", 1);
+    });
+    Build();
+    DrawOrder kept;
+    for (int step = 0; step < 3000; ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        // Now and then a scene comes or goes, and a frame passes.
+        if (step % 50 == 25) {
+            if (SceneManager::SceneByName("KeptOrderExtra").IsValid())
+                SceneManager::UnloadSceneAsync("KeptOrderExtra");
+            else
+                SceneManager::LoadSceneAsync("KeptOrderExtra", LoadSceneMode::Additive);
+            Frames(2);
+        }
+        // One to three edits between two collections.
+        for (int edits = 1 + Pick(3); edits > 0; --edits)
+            Edit();
+        DrawOrder::Build(kept);
+        DrawOrder fresh = DrawOrder::Build();
+        ASSERT_TRUE(Same(kept, fresh));
+        ASSERT_EQ(RootsKept(), RootsByWalk());
+    }
+    if (SceneManager::SceneByName("KeptOrderExtra").IsValid()) SceneManager::UnloadSceneAsync("KeptOrderExtra");
+    Frames(2);
+}
+
+} // namespace
