@@ -266,10 +266,16 @@ void Renderer::BuildCalls() {
         target->vertexCount += item.vertexCount;
     }
 
+    // Lowering the stencil after the last masked batch changes nothing that is drawn: what follows is unmasked and
+    // draws without the stencil test, and the next picture clears it. Those steps are left out.
+    std::size_t masked = 0;
+    for (std::size_t k = 0; k < batches.size(); ++k)
+        if (batches[k].clip >= 0) masked = k + 1;
     int clip = -1;
-    for (const Batch& batch : batches) {
+    for (std::size_t k = 0; k < batches.size(); ++k) {
+        const Batch& batch = batches[k];
         if (batch.clip != clip) {
-            TransitionClip(clip, batch.clip);
+            if (k < masked) TransitionClip(clip, batch.clip);
             clip = batch.clip;
         }
         Call& call = calls.emplace_back();

@@ -83,9 +83,9 @@ TEST_F(RenderTest, SiblingsWithMaskedInsidesShareTheirOtherBatchesAcrossTheMasks
         }
         r.DrawSprite(Solid("blue"), InRect({0, 0, 8, 64}), {}, {});
     });
-    // One call for the frames; the masks side by side share one scope, raised and lowered once, so the insides
-    // make one call; one for the drawing on top.
-    EXPECT_EQ(renderer->Stats().drawCalls, 5);
+    // One call for the frames; the masks side by side share one scope, raised once, so the insides make one call; one
+    // for the drawing on top, which draws without the stencil, so the scope is not lowered before it.
+    EXPECT_EQ(renderer->Stats().drawCalls, 4);
     ExpectPixels(image, {{4, 16, Blue},
                          {4, 48, Blue},
                          {12, 16, White},
@@ -93,6 +93,23 @@ TEST_F(RenderTest, SiblingsWithMaskedInsidesShareTheirOtherBatchesAcrossTheMasks
                          {44, 16, White},
                          {44, 48, Red},
                          {18, 16, Black}});
+}
+
+TEST_F(RenderTest, AMaskIsLoweredBeforeUnmaskedDrawingsOnlyWhenALaterMaskFollows) {
+    // The left mask's inside, then an unmasked drawing, then a mask on the right half whose inside reaches across the
+    // whole width: the left mask must have been lowered, or that inside would show over its shape too.
+    constexpr Pixel Green{0, 255, 0, 255}, Blue{0, 0, 255, 255};
+    Image image = Draw([&](Renderer& r) {
+        r.PushMask(Solid("white"), InRect({0, 0, 32, 64}), {});
+        r.DrawSprite(Solid("red"), InRect({0, 0, 64, 32}), {}, {});
+        r.PopMask();
+        r.DrawSprite(Solid("blue"), InRect({0, 32, 64, 32}), {}, {});
+        r.PushMask(Solid("white"), InRect({32, 0, 32, 64}), {});
+        r.DrawSprite(Solid("green"), InRect({0, 40, 64, 8}), {}, {});
+        r.PopMask();
+        r.DrawSprite(Solid("blue"), InRect({0, 56, 64, 8}), {}, {});
+    });
+    ExpectPixels(image, {{16, 16, Red}, {48, 16, Black}, {16, 44, Blue}, {48, 44, Green}, {16, 60, Blue}});
 }
 
 TEST_F(RenderTest, MasksSideBySideKeepTheirOwnScopesWhenADrawingReachesAnothersShape) {
