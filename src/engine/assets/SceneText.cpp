@@ -24,11 +24,13 @@ SceneNode Convert(const YAML::Node& node, const std::string& file) {
         break;
     case YAML::NodeType::Sequence:
         out.kind = SceneNode::Kind::List;
+        out.items.reserve(node.size());
         for (const auto& item : node)
             out.items.push_back(Convert(item, file));
         break;
     case YAML::NodeType::Map:
         out.kind = SceneNode::Kind::Map;
+        out.members.reserve(node.size());
         for (const auto& member : node) {
             if (!member.first.IsScalar())
                 throw SceneError(file, member.first.Mark().line + 1, "keys must be plain names");

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Errors.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,16 +26,16 @@ struct SceneMember;
 /// A parsed scene or template file: plain values, each with the line it came from. Building a
 /// template copies parts of it; `scope` tells which file's names a copied value refers to.
 struct SceneNode {
-    enum class Kind { Null, Scalar, List, Map };
-    Kind kind = Kind::Null;
+    enum class Kind : std::uint8_t { Null, Scalar, List, Map };
     std::string scalar;
-    /// A quoted scalar is always text, never a number or a boolean.
-    bool quoted = false;
     std::vector<SceneNode> items;
     std::vector<SceneMember> members;
     int line = 0;
     /// -1: the scope of the entry that holds it.
     int scope = -1;
+    Kind kind = Kind::Null;
+    /// A quoted scalar is always text, never a number or a boolean.
+    bool quoted = false;
 
     bool IsMap() const { return kind == Kind::Map; }
     bool IsList() const { return kind == Kind::List; }

@@ -62,7 +62,19 @@ FontSet::~FontSet() {
 }
 
 void FontSet::Add(const std::filesystem::path& file, int faceIndex) {
-    faces.push_back(std::make_unique<FontFace>(library, file, faceIndex));
+    auto slot = std::make_unique<Slot>();
+    slot->file = file;
+    slot->faceIndex = faceIndex;
+    // Opened once here either way, so that a file that is no font throws now; a fallback is closed again.
+    auto face = std::make_unique<FontFace>(library, file, faceIndex);
+    if (faces.empty()) std::call_once(slot->opening, [&] { slot->face = std::move(face); });
+    faces.push_back(std::move(slot));
+}
+
+const FontFace& FontSet::Face(int index) const {
+    Slot& slot = *faces.at(static_cast<std::size_t>(index));
+    std::call_once(slot.opening, [&] { slot.face = std::make_unique<FontFace>(library, slot.file, slot.faceIndex); });
+    return *slot.face;
 }
 
 std::vector<std::filesystem::path> FontSet::GameFontFiles(const std::filesystem::path& folder) {
@@ -87,10 +99,11 @@ bool FullWidth(const FontFace& face, char32_t c) {
 
 int FontSet::FaceFor(char32_t c) const {
     int first = -1;
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-        if (!faces[i]->HasCharacter(c)) continue;
-        if (!ProportionalLetter(c) || !FullWidth(*faces[i], c)) return static_cast<int>(i);
-        if (first < 0) first = static_cast<int>(i);
+    for (int i = 0; i < Count(); ++i) {
+        const FontFace& face = Face(i);
+        if (!face.HasCharacter(c)) continue;
+        if (!ProportionalLetter(c) || !FullWidth(face, c)) return i;
+        if (first < 0) first = i;
     }
     return first < 0 ? 0 : first;
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 struct FT_LibraryRec_;
@@ -51,7 +52,9 @@ public:
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
 
-    /// Appends a face to the chain. Throws when the file can't be opened as a font.
+    /// Appends a face to the chain. Throws when the file can't be opened as a font. A face after the first is
+    /// opened for good only when a character first asks for it: the fallbacks of scripts the text in use does not
+    /// write (the CJK faces, in English) hold none of their tables in memory.
     void Add(const std::filesystem::path& file, int faceIndex = 0);
     /// The files of the game's chain in a fonts folder, in its order: Quicksand, then Comfortaa (the Cyrillic that
     /// Quicksand lacks, in a face of its weight), then DejaVu Sans, then Noto Sans CJK (those present), for Add.
@@ -59,13 +62,20 @@ public:
     static std::vector<std::filesystem::path> GameFontFiles(const std::filesystem::path& folder);
 
     int Count() const { return static_cast<int>(faces.size()); }
-    const FontFace& Face(int index) const { return *faces.at(static_cast<std::size_t>(index)); }
+    const FontFace& Face(int index) const;
     /// The first face that draws `c`; the primary face when none does.
     int FaceFor(char32_t c) const;
 
 private:
+    /// A face of the chain, opened on its first use.
+    struct Slot {
+        std::filesystem::path file;
+        int faceIndex = 0;
+        std::once_flag opening;
+        std::unique_ptr<FontFace> face;
+    };
     FT_LibraryRec_* library = nullptr;
-    std::vector<std::unique_ptr<FontFace>> faces;
+    std::vector<std::unique_ptr<Slot>> faces;
 };
 
 } // namespace text

@@ -43,10 +43,15 @@ struct Label::Cache {
     float preferredWidth = 0, preferredHeight = 0;
 };
 
-Label::Label() : cache(std::make_unique<Cache>()) {
+Label::Label() {
     color = {0x4A / 255.0f, 0x26 / 255.0f, 0x38 / 255.0f, 1};
 }
 Label::~Label() = default;
+
+Label::Cache& Label::Kept() const {
+    if (!cache) cache = std::make_unique<Cache>();
+    return *cache;
+}
 
 void Label::SetText(std::string value) {
     // A translation's particles after a filled-in value are chosen here, once the value is in the text.
@@ -81,7 +86,8 @@ const text::TextLayout* Label::LayoutFor(float width, float height, bool wrappin
     if (!display || display->Fonts().Count() == 0) return nullptr;
     const text::FontSet* fonts = &display->Fonts();
     bool measuring = !wrapping && !(width > 0);
-    Cache::Entry& e = measuring ? cache->measure : fitting ? cache->fitted : cache->main;
+    Cache& kept = Kept();
+    Cache::Entry& e = measuring ? kept.measure : fitting ? kept.fitted : kept.main;
     bool same = e.layout && e.text == text && e.width == width && e.height == height && e.fontSize == fontSize &&
                 e.wrap == wrapping && e.autoSize == autoSize && e.minSize == fontSizeMin && e.maxSize == fontSizeMax &&
                 e.lineSpacing == lineSpacing && e.alignment == alignment && e.fonts == fonts;
@@ -164,7 +170,7 @@ void Label::Prime(const text::TextLayout& layout, const std::string& more) const
     text::TextLook look;
     look.rasterScale = pixelsPerUnit * std::sqrt(std::fabs(rectTransform().LocalToWorld().Determinant()));
     if (!(look.rasterScale > 0)) return;
-    cache->restScale = look.rasterScale;
+    Kept().restScale = look.rasterScale;
     SetLook(look, 1);
     const text::FontSet& fonts = display->Fonts();
     display->TextPainter().Prime(fonts, layout, look);
@@ -187,25 +193,26 @@ void Label::Draw(DrawContext& context) {
     Color c = DrawColor(context);
     look.color = ToRender(c);
     float scale = PixelsPerUnit(context, toWorld);
+    Cache& kept = Kept();
     // Scaled to nothing (a popup growing in from 0), there is nothing to draw.
     if (!(scale > 0)) {
-        cache->lastScale = 0;
+        kept.lastScale = 0;
         return;
     }
     // Growing in or shrinking away below the size it rests at, the label's glyphs are those of that size drawn
     // smaller: rasterised at each passing size, every glyph would be rasterised again in each frame of the animation.
     // Once its scale holds from one drawing to the next, its glyphs are rasterised at that size.
-    bool moving = scale != cache->lastScale;
-    if (!moving) cache->restScale = scale;
-    look.rasterScale = moving && cache->restScale > scale ? cache->restScale : scale;
-    cache->lastScale = scale;
+    bool moving = scale != kept.lastScale;
+    if (!moving) kept.restScale = scale;
+    look.rasterScale = moving && kept.restScale > scale ? kept.restScale : scale;
+    kept.lastScale = scale;
     SetLook(look, c.a);
     Affine2 world = toWorld * Affine2::Compose({r.x, r.y}, 0, {1, 1});
-    const auto& mainLayout = cache->main.layout;
+    const auto& mainLayout = kept.main.layout;
     bool main = mainLayout.has_value() && layout == &mainLayout.value();
-    std::uint64_t version = main ? cache->main.version : cache->measure.version;
+    std::uint64_t version = main ? kept.main.version : kept.measure.version;
     context.display.TextPainter().Draw(context.renderer, context.display.Fonts(), *layout, version, look,
-                                       ToRender(world), context.key, cache->mesh);
+                                       ToRender(world), context.key, kept.mesh);
 }
 
 void Label::OnPointerClick(PointerEvent& event) {
@@ -219,14 +226,15 @@ bool Label::AcceptsPointer() const {
 void Label::CalculateLayoutInput(int axis) {
     if (axis == 0) {
         auto layout = LayoutFor(0, 0, false);
-        cache->preferredWidth = layout ? layout->extent.x : 0;
+        Kept().preferredWidth = layout ? layout->extent.x : 0;
     } else {
         auto width = rectTransform().GetRect().width;
         auto layout = LayoutFor(width, 0, wrap, true);
-        cache->preferredHeight = layout ? layout->extent.y : 0;
+        Kept().preferredHeight = layout ? layout->extent.y : 0;
     }
 }
 
 float Label::PreferredSize(int axis) const {
+    if (!cache) return 0;
     return axis == 0 ? cache->preferredWidth : cache->preferredHeight;
 }

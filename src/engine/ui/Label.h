@@ -83,5 +83,8 @@ private:
     void Prime(const text::TextLayout& layout, const std::string& more) const;
     /// The look's fields that come from the label's own settings; `alpha` fades the outline with the text.
     void SetLook(text::TextLook& look, float alpha) const;
-    std::unique_ptr<Cache> cache;
+    /// The layouts and glyph quads kept, made on the first layout or drawing: a label that is never laid out (in a
+    /// screen or popup built ahead and not yet shown) holds none.
+    Cache& Kept() const;
+    mutable std::unique_ptr<Cache> cache;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -38,6 +39,23 @@ TEST(GameFonts, TheDisplayFindsTheChainAtOnceAndOpensItWhenTextFirstAsks) {
     EXPECT_EQ(display.Fonts().Count(), 2);
     EXPECT_EQ(display.Fonts().Count(), 2) << "opened once";
     EXPECT_TRUE(display.Fonts().Face(1).HasCharacter(U'\u0416')) << "DejaVu fills in what Quicksand lacks";
+}
+
+TEST(GameFonts, AFallbackThatIsNoFontIsRefusedAsItIsAddedAndAGoodOneServesItsFirstCharacter) {
+    testing_support::TempFolder folder;
+    std::filesystem::path notFont = folder / "NotAFont.ttf";
+    {
+        std::ofstream(notFont) << "not a font";
+    }
+    text::FontSet fonts;
+    fonts.Add("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf");
+    EXPECT_THROW(fonts.Add(notFont), std::runtime_error)
+        << "a fallback is checked as it is added, not at its first use";
+    EXPECT_EQ(fonts.Count(), 1);
+    fonts.Add("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    EXPECT_EQ(fonts.FaceFor(U'a'), 0);
+    EXPECT_EQ(fonts.FaceFor(U'\u0416'), 1) << "the fallback opens for the first character that asks for it";
+    EXPECT_GT(fonts.Face(1).Advance(U'\u0416'), 0);
 }
 
 TEST(GameFonts, ALanguageFontStandsRightAfterTheBaseFontAndReplacesTheLastOne) {
