@@ -217,6 +217,7 @@ int Play(const Settings& s) {
         play.control = &launch.Services().Control();
         play.http = &launch.Services().Http();
         play.analyticsLog = launch.Services().Reporting().AnalyticsLogPath();
+        play.settleReports = [&launch] { launch.Services().Reporting().Settle(); };
         play.attributionLog = launch.Services().Reporting().AttributionLogPath();
         if (launch.Services().RunsLocalServer())
             play.serverRecords = launch.Services().Data().PlatformPath() + "/server/records.sqlite";

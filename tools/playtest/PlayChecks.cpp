@@ -197,6 +197,7 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
 
 int PlayRunner::EventCount(const std::string& name, const std::vector<std::string>& wanted) const {
     if (options.analyticsLog.empty()) Fail("this game keeps no analytics log");
+    if (options.settleReports) options.settleReports();
     int count = 0;
     // The log moves to "<name>.1" when it grows large; both are read.
     for (const auto& log : {options.analyticsLog, options.attributionLog}) {

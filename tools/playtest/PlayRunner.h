@@ -32,8 +32,10 @@ struct PlayOptions {
     /// The local services' switchboard and network switch, for `service` and `network`.
     platform::ServiceControl* control = nullptr;
     platform::HttpClient* http = nullptr;
-    /// The analytics log of the local reporting, read by the `event` condition.
+    /// The analytics log of the local reporting, read by the `event` condition once `settleReports` has run.
     std::string analyticsLog;
+    /// Waits for the lines the game has reported to be in the analytics log.
+    std::function<void()> settleReports;
     /// The run's own copy of the files the local server serves, which `serve` changes.
     std::string served;
     /// The events sent to the attribution service, read by the same conditions.

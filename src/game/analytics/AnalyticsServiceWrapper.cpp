@@ -29,6 +29,8 @@ std::string_view WithoutLeadingZeros(std::string_view digits) {
 /// Whether text is made of digits alone and names a value that the double d does not hold exactly.
 bool IsDigitsBeyondDouble(const std::string& text, double d) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    // Whole numbers below 2^53, all those of 15 digits among them, are held exactly.
+    if (WithoutLeadingZeros(text).size() <= 15) return false;
     char exact[400];
     std::snprintf(exact, sizeof exact, "%.0f", d);
     return WithoutLeadingZeros(text) != std::string_view(exact);

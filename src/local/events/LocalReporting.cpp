@@ -99,8 +99,59 @@ LocalReporting::LocalReporting(const std::string& folder, const WallClock& clock
       crashes(folder + "/crashes.jsonl", maxBytesPerFile), attribution(folder + "/attribution.jsonl", maxBytesPerFile),
       social(folder + "/social.jsonl", maxBytesPerFile) {}
 
+LocalReporting::~LocalReporting() {
+    if (!worker.joinable()) return;
+    {
+        std::lock_guard hold(shared);
+        stopping = true;
+    }
+    wake.notify_one();
+    worker.join();
+}
+
+namespace {
+constexpr std::string_view StampFormat = "yyyy-MM-ddTHH:mm:ss.fffZ";
+}
+
 std::string LocalReporting::Stamp() const {
-    return clock.UtcNow().ToString("yyyy-MM-ddTHH:mm:ss.fffZ");
+    return clock.UtcNow().ToString(StampFormat);
+}
+
+void LocalReporting::Queue(Report report) {
+    {
+        std::lock_guard hold(shared);
+        queued.push_back(std::move(report));
+    }
+    if (worker.joinable())
+        wake.notify_one();
+    else
+        worker = std::thread([this] { Work(); });
+}
+
+void LocalReporting::Work() {
+    std::unique_lock hold(shared);
+    for (;;) {
+        wake.wait(hold, [this] { return !queued.empty() || stopping; });
+        if (queued.empty()) return;
+        writing = true;
+        auto reports = std::exchange(queued, {});
+        hold.unlock();
+        for (const auto& report : reports) {
+            std::string stamp = report.at.ToString(StampFormat);
+            if (report.property)
+                analytics.Append(Line({{"time", stamp}, {"userProperty", report.name}, {"value", report.value}}));
+            else
+                analytics.Append(EventLine(stamp, report.name, report.parameters));
+        }
+        hold.lock();
+        writing = false;
+        if (queued.empty()) idle.notify_all();
+    }
+}
+
+void LocalReporting::Settle() {
+    std::unique_lock hold(shared);
+    idle.wait(hold, [this] { return queued.empty() && !writing; });
 }
 
 void LocalReporting::CheckDependencies(std::function<void(bool, const std::string&)> onDone) {
@@ -120,11 +171,11 @@ void LocalReporting::Poll() {
 }
 
 void LocalReporting::LogEvent(std::string_view name, const platform::EventParameters& parameters) {
-    analytics.Append(EventLine(Stamp(), name, parameters));
+    Queue({clock.UtcNow(), std::string(name), parameters, false, {}});
 }
 
 void LocalReporting::SetUserProperty(std::string_view name, std::string_view value) {
-    analytics.Append(Line({{"time", Stamp()}, {"userProperty", name}, {"value", value}}));
+    Queue({clock.UtcNow(), std::string(name), {}, true, std::string(value)});
 }
 
 void LocalReporting::SetUserId(std::string_view id) {

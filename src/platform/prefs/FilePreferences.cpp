@@ -57,13 +57,13 @@ void FilePreferences::WriteLoop() {
     for (;;) {
         changed.wait(hold, [&] { return next || stopping; });
         if (!next) return;
-        std::string text = std::move(*next);
+        auto written = std::move(*next);
         next.reset();
         writing = true;
         hold.unlock();
         std::string met;
         try {
-            store.Write(fileName, text);
+            store.Write(fileName, KeyValueText::Write(Header, written));
         } catch (const std::exception& error) {
             met = error.what();
         }
@@ -169,11 +169,10 @@ void FilePreferences::DeleteAll() {
 void FilePreferences::Save() {
     if (writer.joinable()) ThrowFailure();
     if (!dirty) return;
-    std::string text = KeyValueText::Write(Header, entries);
     dirty = false;
     if (!writer.joinable()) {
         try {
-            store.Write(fileName, text);
+            store.Write(fileName, KeyValueText::Write(Header, entries));
         } catch (...) {
             dirty = true;
             throw;
@@ -181,8 +180,9 @@ void FilePreferences::Save() {
         return;
     }
     {
+        // A copy of the entries costs the caller a fraction of their text, which the worker makes.
         std::lock_guard hold(shared);
-        next = std::move(text);
+        next = entries;
     }
     changed.notify_all();
 }

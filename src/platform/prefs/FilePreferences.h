@@ -60,12 +60,13 @@ private:
     std::string problem;
     bool dirty = false;
 
-    // The worker and what it shares with the caller, guarded by `shared`: the newest text still to write, whether
-    // it is writing one, the failure it met, and whether it must end.
+    // The worker and what it shares with the caller, guarded by `shared`: the newest entries still to write (the
+    // worker turns them into the file's text), whether it is writing some, the failure it met, and whether it must
+    // end.
     std::thread writer;
     std::mutex shared;
     std::condition_variable changed;
-    std::optional<std::string> next;
+    std::optional<std::vector<KeyValueText::Entry>> next;
     bool writing = false;
     bool stopping = false;
     std::string failure;

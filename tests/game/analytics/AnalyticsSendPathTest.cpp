@@ -85,6 +85,8 @@ TEST(AnalyticsSendPath, ValuesReachTheServiceByTheirTextForm) {
         {std::string("123456789012345678901"), std::string("123456789012345678901")},
         {std::int64_t{9007199254740993}, std::string("9007199254740993")},
         {std::string("9007199254740992"), 9007199254740992.0},
+        {std::string("999999999999999"), 999999999999999.0},
+        {std::string("0000999999999999999"), 999999999999999.0},
     };
     for (const auto& c : cases) {
         AnalyticsParams params;

@@ -44,6 +44,7 @@ TEST_F(ReportingFixture, EachReportIsOneJsonLineInTheFileOfItsKind) {
     reporting.RecordException("boom\n  at Kitchen::Serve");
     reporting.LogAppEvent("fb_login", {});
     reporting.LogPurchase(1.99, "USD", {{"product_id", std::string("gems_small")}});
+    reporting.Settle();
 
     auto analytics = Lines("analytics.jsonl");
     ASSERT_EQ(analytics.size(), 2u);
@@ -61,6 +62,7 @@ TEST_F(ReportingFixture, FilesStayWithinTheirBound) {
     local::LocalReporting reporting(folder.Path(), clock, control, 1000);
     for (int i = 0; i < 200; ++i)
         reporting.LogEvent("Tap", {{"index", int64_t{i}}});
+    reporting.Settle();
     auto current = Lines("analytics.jsonl");
     auto previous = Lines("analytics.jsonl.1");
     auto currentFile = platform::ReadWholeFile(folder / "analytics.jsonl");
@@ -139,6 +141,7 @@ TEST_F(ReportingFixture, AnEventLineIsWrittenByteForByteAsTheJsonLibraryWritesIt
         reporting.LogEvent(name, parameters);
         reporting.LogAppEvent(name, parameters);
     }
+    reporting.Settle();
     for (const char* file : {"analytics.jsonl", "social.jsonl"}) {
         SCOPED_TRACE(file);
         std::istringstream text(platform::ReadWholeFile(folder / file).value_or(""));

@@ -49,6 +49,18 @@ GameData GameData::DeepCopy() const {
     return FromJsonText(ToJsonText());
 }
 
+GameData GameData::PartsCopy() const {
+    GameData copy = *this;
+    // In part order: the player and progression records are copied before the rate-us and tutorial records
+    // inside them, which then replace the handles the copies still share.
+    for (GameDataEnum part : AllGameDataParts())
+        VisitPart(copy, part, [](auto& member) {
+            using T = typename std::remove_cvref_t<decltype(*member)>;
+            if (member) member = MakeShared<T>(*member);
+        });
+    return copy;
+}
+
 GameData GameData::FromJsonText(std::string_view text) {
     GameData root;
     FromJsonOverlay(root, text);

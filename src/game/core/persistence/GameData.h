@@ -40,6 +40,10 @@ public:
 
     /// A copy shares every record; this one copies them.
     GameData DeepCopy() const;
+    /// A root whose part records are copies of this one's, sharing none of them (the rate-us and tutorial records
+    /// inside the player and progression copies included): what a save made now writes, for encoding elsewhere
+    /// while this root goes on changing. Far cheaper than the parts' JSON.
+    GameData PartsCopy() const;
 
     /// The root read from its whole JSON (the cloud copy): members missing from the text keep their defaults.
     /// Throws FormatError on text that is not JSON or not the root's layout.

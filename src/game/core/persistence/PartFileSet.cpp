@@ -134,16 +134,30 @@ std::string PartFileSet::PathOf(std::string_view name) const {
 }
 
 void PartFileSet::Known(const std::string& name, std::string bytes) {
+    std::lock_guard hold(shared);
     known[name] = std::move(bytes);
 }
 
 void PartFileSet::Forget(const std::string& name) {
+    std::lock_guard hold(shared);
     known.erase(name);
+}
+
+void PartFileSet::ForgetAll() {
+    std::lock_guard hold(shared);
+    known.clear();
+}
+
+void PartFileSet::WaitMade() const {
+    std::unique_lock hold(shared);
+    made.wait(hold, [this] { return makers.empty() && !making; });
 }
 
 std::optional<std::string> PartFileSet::Read(const std::string& name) const {
     {
-        std::lock_guard hold(shared);
+        std::unique_lock hold(shared);
+        // A set still to be made is newer than anything below.
+        made.wait(hold, [this] { return makers.empty() && !making; });
         for (const auto* set : {&queued, &inFlight})
             for (const auto& file : *set)
                 if (file.name == name) return file.bytes;
@@ -155,13 +169,35 @@ std::optional<std::string> PartFileSet::Read(const std::string& name) const {
 }
 
 bool PartFileSet::Holds(const File& file) {
-    auto it = known.find(file.name);
-    if (it == known.end()) {
-        auto bytes = Read(file.name);
-        if (!bytes) return false;
-        it = known.emplace(file.name, std::move(*bytes)).first;
+    {
+        std::lock_guard hold(shared);
+        if (auto it = known.find(file.name); it != known.end()) return it->second == file.bytes;
     }
-    return it->second == file.bytes;
+    auto bytes = Read(file.name);
+    if (!bytes) return false;
+    bool same = *bytes == file.bytes;
+    Known(file.name, std::move(*bytes));
+    return same;
+}
+
+std::vector<PartFileSet::File> PartFileSet::Changed(std::vector<File> set) {
+    std::vector<File> changed;
+    for (auto& file : set) {
+        std::unique_lock hold(shared);
+        auto it = known.find(file.name);
+        if (it == known.end()) {
+            // Between its sets the worker has nothing in flight or queued: the folder holds what was saved.
+            hold.unlock();
+            auto bytes = files.Read(PathOf(file.name));
+            hold.lock();
+            if (bytes) it = known.emplace(file.name, std::move(*bytes)).first;
+        }
+        if (it != known.end() && it->second == file.bytes) continue;
+        // What the folder is to hold once the set is written, as Write remembers it.
+        known[file.name] = file.bytes;
+        changed.push_back(std::move(file));
+    }
+    return changed;
 }
 
 void PartFileSet::PutInPlace(const std::vector<File>& journal) {
@@ -214,18 +250,59 @@ void PartFileSet::Work() {
     for (;;) {
         wake.wait(hold, [this] { return running || stopping; });
         if (!running) return;
+        Outcome met;
         for (;;) {
+            if (inFlight.empty()) inFlight = std::exchange(queued, {});
+            if (inFlight.empty() && !makers.empty()) {
+                // The sets handed over as work since the last, made in order and merged as queued changes are:
+                // a file changed twice keeps its newest bytes.
+                auto work = std::exchange(makers, {});
+                making = true;
+                hold.unlock();
+                std::vector<File> merged;
+                std::string failure;
+                try {
+                    for (auto& make : work)
+                        for (auto& file : Changed(make())) {
+                            auto same = std::find_if(merged.begin(), merged.end(),
+                                                     [&](const File& other) { return other.name == file.name; });
+                            if (same == merged.end())
+                                merged.push_back(std::move(file));
+                            else
+                                same->bytes = std::move(file.bytes);
+                        }
+                } catch (const std::exception& error) {
+                    failure = error.what();
+                }
+                work.clear();
+                hold.lock();
+                making = false;
+                inFlight = std::move(merged);
+                if (!failure.empty()) {
+                    // Not saved: what it remembered is forgotten again when the failure is taken.
+                    met = {};
+                    met.failure = std::move(failure);
+                    makers.clear();
+                    made.notify_all();
+                    break;
+                }
+                made.notify_all();
+                continue;
+            }
+            if (inFlight.empty()) break;
             std::vector<File> set = inFlight;
             hold.unlock();
-            Outcome met = WriteSet(set);
+            met = WriteSet(set);
             hold.lock();
-            if (!met.failure.empty() || queued.empty()) {
-                outcome = std::move(met);
+            if (!met.failure.empty()) {
+                makers.clear();
+                made.notify_all();
                 break;
             }
             // The set is whole on disk; the changes made meanwhile follow as one set.
-            inFlight = std::exchange(queued, {});
+            inFlight.clear();
         }
+        outcome = std::move(met);
         running = false;
         done.notify_all();
     }
@@ -233,7 +310,7 @@ void PartFileSet::Work() {
 
 void PartFileSet::Recover() {
     Settle();
-    known.clear();
+    ForgetAll();
     if (!pending) {
         auto journal = files.Read(PathOf(JournalName));
         // The journal is replaced whole, so one that does not read was never this layer's; it saved nothing. It is
@@ -255,6 +332,7 @@ void PartFileSet::Recover() {
 }
 
 int PartFileSet::Write(std::vector<File> set) {
+    if (background) WaitMade();
     Reap();
     if (pending) Recover();
     // The changed files are moved out of the set; `changedAt` tells where each came from.
@@ -300,6 +378,33 @@ int PartFileSet::Write(std::vector<File> set) {
     for (auto& file : written)
         Known(file.name, std::move(file.bytes));
     return count;
+}
+
+void PartFileSet::WriteLater(Maker make) {
+    if (!background) {
+        Write(make());
+        return;
+    }
+    for (;;) {
+        Reap();
+        if (pending) Recover();
+        std::lock_guard hold(shared);
+        if (running) {
+            makers.push_back(std::move(make));
+            return; // made after what the running worker writes
+        }
+        // The worker ended after the look above: what it met is taken first.
+        if (handed) continue;
+        makers.push_back(std::move(make));
+        running = true;
+        outcome = {};
+        break;
+    }
+    handed = true;
+    if (worker.joinable())
+        wake.notify_one();
+    else
+        worker = std::thread([this] { Work(); });
 }
 
 bool PartFileSet::Queue(std::vector<File>& set) {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -20,6 +21,19 @@ std::string PartFileName(GameDataEnum part) {
 
 bool IsReadBack(GameDataEnum part) {
     return part != GameDataEnum::RATEUSDATA && part != GameDataEnum::TUTORIAL_DATA;
+}
+
+/// Every part's file as the records stand. One buffer for every part's text: kept, it keeps the room of the
+/// largest, so that a save allocates no more than its files.
+std::vector<PartFileSet::File> EncodeParts(const GameData& root, std::string& json) {
+    std::vector<PartFileSet::File> set;
+    set.reserve(GameDataPartCount);
+    for (GameDataEnum part : AllGameDataParts()) {
+        json.clear();
+        root.AppendPartJson(part, json);
+        set.push_back({PartFileName(part), EncodePartFile(json)});
+    }
+    return set;
 }
 
 int BankNotes(const EconomyData& economy) {
@@ -140,16 +154,18 @@ void SaveSystem::SaveAllFiles(GameData& root) {
         ~Timed() { total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
     } timed{savingSeconds};
     TakeEventProgression(root);
-    std::vector<PartFileSet::File> set;
-    set.reserve(GameDataPartCount);
-    for (GameDataEnum part : AllGameDataParts()) {
-        // One buffer for every part's text: it keeps the room of the largest, so that a save allocates no more
-        // than its files.
-        json.clear();
-        root.AppendPartJson(part, json);
-        set.push_back({PartFileName(part), EncodePartFile(json)});
+    if (partFiles.InBackground()) {
+        // The save's contents are this moment's: the worker encodes a copy of the records, a fraction of the
+        // encoding's cost, while the game goes on changing its own.
+        // The worker lets the copy go as well: it holds the only handle.
+        auto copy = std::make_shared<const GameData>(root.PartsCopy());
+        partFiles.WriteLater([copy = std::move(copy)] {
+            std::string json;
+            return EncodeParts(*copy, json);
+        });
+    } else {
+        partFiles.Write(EncodeParts(root, json));
     }
-    partFiles.Write(std::move(set));
     LogWriteFailure();
     if (!SaveDataCallBackRegister) return;
     environment.Log("Save all>> in call back >> count" + std::to_string(SaveCount));

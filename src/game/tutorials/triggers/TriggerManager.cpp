@@ -14,6 +14,8 @@
 #include "game/meta/challenges/GameEventsManager.h"
 #include "game/tutorials/ui/UITutorialManager.h"
 
+#include <algorithm>
+
 REGISTER(TriggerManager)
 
 using Trigger::ConditionType;
@@ -53,6 +55,18 @@ bool KitchenLevelEnding() {
 
 CustomerType TypeOf(const CustomerControl& customer) {
     return customer.GetCustomer().customerTypeName;
+}
+
+/// Whether the saved lists read as exactly these states, in their order: what `Get` would build from them.
+bool Holds(const SerializableDictionaryStringBool& saved, const Dict<std::string, bool>& states) {
+    std::size_t count = std::min(saved.keys.size(), saved.values.size());
+    if (static_cast<std::size_t>(states.Count()) != count) return false;
+    std::size_t i = 0;
+    for (const auto& [key, value] : states) {
+        if (saved.keys[i] != key || saved.values[i] != value) return false;
+        ++i;
+    }
+    return true;
 }
 
 } // namespace
@@ -156,7 +170,8 @@ bool TriggerManager::LoadStates(Dict<std::string, bool>& states) {
     _uiSaveData = UiSave();
     if (!_uiSaveData) return false;
     auto& list = triggers();
-    states = _uiSaveData->tutStatusDictionary.Get();
+    // The states are mostly those the last check stored: then the ones at hand are kept rather than built anew.
+    if (!Holds(_uiSaveData->tutStatusDictionary, states)) states = _uiSaveData->tutStatusDictionary.Get();
     bool save = MigrateLegacyStates(_uiSaveData->triggerStates, list, states);
     for (const auto& trigger : list)
         if (!states.Contains(trigger.triggerID)) states.Add(trigger.triggerID, false);
@@ -169,7 +184,11 @@ bool TriggerManager::LoadStates(Dict<std::string, bool>& states) {
 void TriggerManager::StoreStates(const List<Trigger::Trigger>& list, Dict<std::string, bool>& states, bool joinQueued) {
     for (const auto& trigger : list)
         states.Set(trigger.triggerID, trigger.ifTriggered);
-    if (_uiSaveData) _uiSaveData->tutStatusDictionary.Set(states);
+    if (_uiSaveData) {
+        // Lists that already hold these states, of one length each, are what setting them would write.
+        auto& saved = _uiSaveData->tutStatusDictionary;
+        if (saved.keys.size() != saved.values.size() || !Holds(saved, states)) saved.Set(states);
+    }
     if (auto bus = GameEventsManager::instance(); joinQueued && bus && bus->ifSaveQueued) return;
     SaveGame();
 }
@@ -189,7 +208,13 @@ void TriggerManager::PointTutorialsAtCustomer(const Trigger::Trigger& trigger) {
 
 void TriggerManager::CheckTriggers(bool checkOnlyKitchenTriggers) {
     if (!isRemoteFetched) return;
-    Dict<std::string, bool> states;
+    Dict<std::string, bool> inner;
+    auto& states = checking > 0 ? inner : keptStates;
+    ++checking;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{checking};
     bool save = LoadStates(states);
     if (!_uiSaveData) return;
     if (checkOnlyKitchenTriggers && !kitchenScreenTriggers) return;

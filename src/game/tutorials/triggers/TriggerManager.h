@@ -78,6 +78,10 @@ private:
 
     TriggerData _triggerData;
     Shared<SaveSpace::UiSaveData> _uiSaveData;
+    /// The fired states of the last check, kept for the next: built from the save again only when the saved lists
+    /// no longer hold them. A check made inside another (by a listener) works on states of its own.
+    Dict<std::string, bool> keptStates;
+    int checking = 0;
     std::unique_ptr<List<Trigger::Trigger>> kitchenScreenTriggers;
     List<Trigger::Trigger> noTriggers;
     std::shared_ptr<const void> heldList;

@@ -134,4 +134,26 @@ TEST(GameData, DeepCopySharesNoRecord) {
     EXPECT_EQ(root.playerData->playerName, "");
 }
 
+// A save encodes the copy on another thread while the game changes its records: no part of the copy, down to the
+// rate-us and tutorial records inside the player and progression records, may follow them.
+TEST(GameData, PartsCopySharesNoPartRecord) {
+    GameData root;
+    root.playerData->playerName = "before";
+    GameData copy = root.PartsCopy();
+    std::vector<std::string> saved;
+    for (GameDataEnum part : AllGameDataParts())
+        saved.push_back(copy.PartJson(part));
+
+    root.playerData->playerName = "after";
+    root.userRateUsSaveData()->cooldown = !root.userRateUsSaveData()->cooldown;
+    root.progressionData->tutorialSaveData->completedTutorials.Add("after");
+    root.economyData->economyDataList[0].value.value += 5;
+    root.ResetPart(GameDataEnum::UISAVE_DATA);
+    root.uiSaveData->triggerStates.push_back(true);
+    for (GameDataEnum part : AllGameDataParts())
+        EXPECT_EQ(copy.PartJson(part), saved[static_cast<std::size_t>(part)]) << GameDataKeyName(part);
+    EXPECT_NE(root.PartJson(GameDataEnum::RATEUSDATA), copy.PartJson(GameDataEnum::RATEUSDATA));
+    EXPECT_NE(root.PartJson(GameDataEnum::TUTORIAL_DATA), copy.PartJson(GameDataEnum::TUTORIAL_DATA));
+}
+
 } // namespace

@@ -1,12 +1,15 @@
 #include "game/core/persistence/PartFileSet.h"
 #include "game/core/persistence/SaveTestSupport.h"
 
+#include "base/Errors.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -104,6 +107,52 @@ TEST_F(PartFileSetTest, ChangesQueuedBehindAFailedSetAreWrittenWholeByTheNextCha
     set.Settle();
     EXPECT_EQ(OnDisk("a"), "2");
     EXPECT_EQ(OnDisk("b"), "3");
+}
+
+// A set handed over as the work that makes it is made on the worker, so its writer comes back at once. A read, and
+// a write of bytes, that come before it is made wait for it: the read answers it, and the write follows it on disk.
+// A maker that fails is a failed set: the folder keeps the set from before and the next change writes anew.
+TEST_F(PartFileSetTest, ASetHandedOverAsWorkIsMadeOnTheWorkerAndFollowedInOrder) {
+    set.Write({{"a", "1"}, {"b", "1"}});
+    set.FlushInBackground(true);
+    std::thread::id madeOn;
+    auto slowly = [&](std::shared_future<void> released, std::vector<File> files) {
+        return [&madeOn, released, files] {
+            released.wait();
+            madeOn = std::this_thread::get_id();
+            return files;
+        };
+    };
+    std::promise<void> first;
+    set.WriteLater(slowly(first.get_future().share(), {{"a", "2"}, {"b", "2"}}));
+    auto reading = std::async(std::launch::async, [&] { return set.Read("a"); });
+    EXPECT_EQ(reading.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout)
+        << "a read waits for the set being made";
+    first.set_value();
+    EXPECT_EQ(reading.get(), "2");
+    set.Settle();
+    EXPECT_NE(madeOn, std::this_thread::get_id());
+    EXPECT_EQ(OnDisk("a"), "2");
+
+    std::promise<void> second;
+    set.WriteLater(slowly(second.get_future().share(), {{"a", "3"}, {"b", "2"}}));
+    auto writing = std::async(std::launch::async, [&] { set.Write({{"a", "4"}, {"b", "2"}}); });
+    EXPECT_EQ(writing.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout)
+        << "a write of bytes waits for the set being made";
+    second.set_value();
+    writing.get();
+    set.Settle();
+    EXPECT_EQ(OnDisk("a"), "4");
+    EXPECT_EQ(OnDisk("b"), "2");
+    EXPECT_TRUE(set.TakeFailure().empty());
+
+    set.WriteLater([]() -> std::vector<File> { throw FormatError("a record that does not encode"); });
+    set.Settle();
+    EXPECT_NE(set.TakeFailure().find("does not encode"), std::string::npos);
+    set.WriteLater([] { return std::vector<File>{{"a", "4"}, {"b", "2"}}; });
+    set.Settle();
+    EXPECT_EQ(OnDisk("a"), "4");
+    EXPECT_EQ(set.Write({{"a", "4"}, {"b", "2"}}), 0) << "what was made counts as written";
 }
 
 } // namespace

@@ -165,6 +165,7 @@ TEST(LocalBackend, AFailingAnalyticsServiceDoesNotHoldUpTheGame) {
     EXPECT_FALSE(AnalyticsServiceManager::IsServiceInitSuccess());
     EXPECT_NO_THROW(AnalyticsMediator::OnCoinsSpent(5));
     AnalyticsMediator::FireScreenNameEvent("Restaurant", "Main");
+    services.Reporting().Settle();
     EXPECT_TRUE(AnalyticsFile(folder).empty()); // kept in memory
 }
 

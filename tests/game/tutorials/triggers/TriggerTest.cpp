@@ -194,6 +194,29 @@ TEST_F(TriggerManagerTest, ARuleFiresOnceAndItsGroupWithIt) {
     EXPECT_EQ(fired, (std::vector<std::string>{"hub", "offer", "offer"}));
 }
 
+// The states a check stored are kept for the next one, but only as long as the save holds them: states saved from
+// elsewhere in between (a reset part, a changed list) are what the next check reads.
+TEST_F(TriggerManagerTest, ACheckReadsStatesSavedSinceTheLastOne) {
+    Rule("hub", {On(Screens::Resturant)});
+    Rule("menu", {On(Screens::Resturant)});
+    manager->ChangeScreen(Screens::Resturant);
+    EXPECT_EQ(fired, (std::vector<std::string>{"hub", "menu"}));
+
+    auto& saved = facade->uiSaveDataHandler->GetUiSaveData()->tutStatusDictionary;
+    auto states = saved.Get();
+    states.Set("menu", false);
+    saved.Set(states);
+    manager->ChangeScreen(Screens::Resturant);
+    EXPECT_EQ(fired, (std::vector<std::string>{"hub", "menu", "menu"}));
+    EXPECT_TRUE(SavedFired("menu"));
+
+    saved.keys.clear();
+    saved.values.clear();
+    manager->ChangeScreen(Screens::Resturant);
+    EXPECT_EQ(fired, (std::vector<std::string>{"hub", "menu", "menu", "hub", "menu"}));
+    EXPECT_TRUE(SavedFired("hub"));
+}
+
 TEST_F(TriggerManagerTest, AStateAListenerSetsDuringThePassHolds) {
     Rule("first", {On(Screens::Resturant)}, "g");
     Rule("second", {On(Screens::Resturant)}, "g");
