@@ -1,4 +1,5 @@
 #include "local/events/LocalReporting.h"
+#include "base/WorkerThread.h"
 
 #include "base/Json.h"
 #include "base/time/WallClock.h"
@@ -100,13 +101,7 @@ LocalReporting::LocalReporting(const std::string& folder, const WallClock& clock
       social(folder + "/social.jsonl", maxBytesPerFile) {}
 
 LocalReporting::~LocalReporting() {
-    if (!worker.joinable()) return;
-    {
-        std::lock_guard hold(shared);
-        stopping = true;
-    }
-    wake.notify_one();
-    worker.join();
+    worker_thread::Stop(worker, shared, stopping, wake);
 }
 
 namespace {
@@ -122,10 +117,7 @@ void LocalReporting::Queue(Report report) {
         std::lock_guard hold(shared);
         queued.push_back(std::move(report));
     }
-    if (worker.joinable())
-        wake.notify_one();
-    else
-        worker = std::thread([this] { Work(); });
+    worker_thread::WakeOrStart(worker, wake, [this] { Work(); });
 }
 
 void LocalReporting::Work() {

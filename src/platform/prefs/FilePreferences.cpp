@@ -1,4 +1,5 @@
 #include "platform/prefs/FilePreferences.h"
+#include "base/WorkerThread.h"
 
 #include "platform/PlatformError.h"
 #include "platform/files/FileStore.h"
@@ -27,13 +28,7 @@ FilePreferences::FilePreferences(FileStore& store, std::string fileName) : store
 }
 
 FilePreferences::~FilePreferences() {
-    if (!writer.joinable()) return;
-    {
-        std::lock_guard hold(shared);
-        stopping = true;
-    }
-    changed.notify_all();
-    writer.join();
+    worker_thread::Stop(writer, shared, stopping, changed);
 }
 
 void FilePreferences::WriteInBackground(bool on) {
@@ -43,12 +38,7 @@ void FilePreferences::WriteInBackground(bool on) {
         writer = std::thread([this] { WriteLoop(); });
         return;
     }
-    {
-        std::lock_guard hold(shared);
-        stopping = true;
-    }
-    changed.notify_all();
-    writer.join();
+    worker_thread::Stop(writer, shared, stopping, changed);
     ThrowFailure();
 }
 

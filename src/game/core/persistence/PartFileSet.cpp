@@ -1,4 +1,5 @@
 #include "game/core/persistence/PartFileSet.h"
+#include "base/WorkerThread.h"
 
 #include "base/Errors.h"
 #include "platform/PlatformError.h"
@@ -57,13 +58,7 @@ PartFileSet::~PartFileSet() {
         Settle();
     } catch (...) { // NOLINT(bugprone-empty-catch): a destructor may not throw; the journal stays for the next start
     }
-    if (!worker.joinable()) return;
-    {
-        std::lock_guard hold(shared);
-        stopping = true;
-    }
-    wake.notify_one();
-    worker.join();
+    worker_thread::Stop(worker, shared, stopping, wake);
 }
 
 void PartFileSet::Settle() {
@@ -239,10 +234,7 @@ void PartFileSet::WriteInBackground(std::vector<File> set) {
         outcome = {};
     }
     handed = true;
-    if (worker.joinable())
-        wake.notify_one();
-    else
-        worker = std::thread([this] { Work(); });
+    worker_thread::WakeOrStart(worker, wake, [this] { Work(); });
 }
 
 void PartFileSet::Work() {
@@ -401,10 +393,7 @@ void PartFileSet::WriteLater(Maker make) {
         break;
     }
     handed = true;
-    if (worker.joinable())
-        wake.notify_one();
-    else
-        worker = std::thread([this] { Work(); });
+    worker_thread::WakeOrStart(worker, wake, [this] { Work(); });
 }
 
 bool PartFileSet::Queue(std::vector<File>& set) {
