@@ -3,10 +3,10 @@
 (what falls behind the head, the ears and neck, the face, the top and fringe; hair and skin drawn white to take
 their colours), the head shapes' face that takes the place of a hair style's face layer, the eyes (the iris takes the eye colour), the mouths (the lips take their colour) and the hats (crown,
 then the front parts). Every layer of an item shares one 160 box so that the layers stack. Run from the repository
-root; writes content/art/avatar/."""
+root; writes content/art/avatar_thumbs/."""
 import os
 
-OUT = "content/art/avatar"
+OUT = "content/art/avatar_thumbs"
 INK = "#4A2638"
 WHITE, GREY = "#FFFFFF", "#D9CFCF"
 
