@@ -75,7 +75,9 @@ int steadyDepth = 0;
 /// The visit of every rectangle under the root canvases, kept while the hierarchy stands still: a walk down the
 /// trees finds the same objects, components and parents until something comes, goes, is shown, hidden, enabled,
 /// disabled or moved in the hierarchy, and each of those changes the structure count. Only the fields (anchors,
-/// sizes, positions) change from frame to frame, and every pass reads them as they are.
+/// sizes, positions) change from frame to frame, and every pass reads them as they are. After a change, the tree of
+/// each root canvas whose subtree did not change is taken from the last visit with what was worked out for it; only
+/// the trees that changed are walked again.
 struct Placement {
     std::vector<Placed> placed;
     std::vector<Rect> rects;
@@ -86,6 +88,18 @@ struct Placement {
     /// Counts the visits made, as the rectangles are told.
     std::uint64_t visits = 0;
     int search = -1;
+    /// The entries of one root canvas's tree, from `first` on, and its object's subtree stamp when it was walked.
+    struct Tree {
+        const Object* root = nullptr;
+        std::uint64_t stamp = 0;
+        std::size_t first = 0, count = 0;
+    };
+    std::vector<Tree> trees;
+    // The last visit's, while the next one takes what it can of them.
+    std::vector<Tree> previousTrees;
+    std::vector<Placed> previousPlaced;
+    std::vector<char> previousChained;
+    std::vector<Kept> previousKept;
 
     void Collect(Object& o, int parent) {
         if (!o.ActiveInHierarchy()) return;
@@ -105,25 +119,65 @@ struct Placement {
             Collect(*child, own);
     }
 
-    /// `search` counts the searches for the roots: a new list of roots is visited afresh.
+    /// The last visit's tree of this root, when its subtree has not changed since. Roots mostly come in the order
+    /// they came last time.
+    const Tree* Unchanged(const Object& root, std::uint64_t stamp, std::size_t& next) const {
+        const Tree* old = nullptr;
+        if (next < previousTrees.size() && previousTrees[next].root == &root) old = &previousTrees[next];
+        for (std::size_t i = 0; !old && i < previousTrees.size(); ++i)
+            if (previousTrees[i].root == &root) old = &previousTrees[i];
+        if (!old) return nullptr;
+        next = static_cast<std::size_t>(old - previousTrees.data()) + 1;
+        return old->stamp == stamp ? old : nullptr;
+    }
+
+    /// `search` counts the searches for the roots: a new list of roots is visited again, each tree that stands taken
+    /// from the last visit.
     void Refresh(const List<Ref<Canvas>>& roots, int rootsSearch) {
         if (structure == object_detail::Structure() && search == rootsSearch) return;
         structure = object_detail::Structure();
         search = rootsSearch;
+        std::swap(trees, previousTrees);
+        std::swap(placed, previousPlaced);
+        std::swap(chained, previousChained);
+        std::swap(kept, previousKept);
+        trees.clear();
         placed.clear();
-        for (auto& c : roots)
-            if (auto* canvas = c.TryGet()) Collect(canvas->object(), -1);
+        chained.clear();
+        kept.clear();
+        std::size_t next = 0;
+        for (auto& c : roots) {
+            auto* canvas = c.TryGet();
+            if (!canvas) continue;
+            Object& root = canvas->object();
+            Tree tree{&root, object_detail::Subtree(root), placed.size()};
+            if (const Tree* old = Unchanged(root, tree.stamp, next)) {
+                // The same objects, components and parents: the entries move, their parents shifted with them.
+                auto shift = static_cast<int>(tree.first) - static_cast<int>(old->first);
+                for (std::size_t i = old->first; i < old->first + old->count; ++i) {
+                    Placed& p = placed.emplace_back(previousPlaced[i]);
+                    if (p.parent >= 0) p.parent += shift;
+                    chained.push_back(previousChained[i]);
+                    Kept& k = kept.emplace_back(previousKept[i]);
+                    k.steady = 0;
+                }
+            } else {
+                Collect(root, -1);
+                for (std::size_t i = tree.first; i < placed.size(); ++i) {
+                    const Placed& p = placed[i];
+                    chained.push_back(p.rect &&
+                                      (p.parent >= 0 ? chained[static_cast<std::size_t>(p.parent)]
+                                                     : ObjectAccess::LiveParent(p.rect->object()) == nullptr));
+                    kept.emplace_back();
+                }
+            }
+            tree.count = placed.size() - tree.first;
+            trees.push_back(tree);
+        }
         rects.resize(placed.size());
         ++visits;
-        chained.assign(placed.size(), 0);
-        kept.assign(placed.size(), Kept{});
-        for (std::size_t i = 0; i < placed.size(); ++i) {
-            const Placed& p = placed[i];
-            if (!p.rect) continue;
-            rect_detail::NotePlaced(*p.rect, static_cast<int>(i), visits);
-            chained[i] = p.parent >= 0 ? chained[static_cast<std::size_t>(p.parent)]
-                                       : ObjectAccess::LiveParent(p.rect->object()) == nullptr;
-        }
+        for (std::size_t i = 0; i < placed.size(); ++i)
+            if (placed[i].rect) rect_detail::NotePlaced(*placed[i].rect, static_cast<int>(i), visits);
     }
 
     /// Whether the visit stands as the hierarchy does now and holds this rectangle at `entry`.
@@ -187,6 +241,17 @@ struct RootSearch {
     };
     List<Ref<Canvas>> roots, previousRoots;
     std::vector<Piece> pieces, previousPieces;
+    /// The structure count at the last search, and the searches made.
+    std::uint64_t searched = ~std::uint64_t{0};
+    int searches = 0;
+
+    /// Searches again when something the search can see has changed since the last.
+    void BringUpToDate() {
+        if (searched == object_detail::Structure()) return;
+        searched = object_detail::Structure();
+        ++searches;
+        Search();
+    }
 
     /// The root canvases on this object and below it, as a walk of the active objects finds them. The walk goes down
     /// only through objects whose first canvas is missing or disabled, so no canvas it meets has a parent canvas.
@@ -329,25 +394,18 @@ void Canvas::UpdateAll() {
     // Kept between calls so that a steady frame allocates nothing.
     RootSearch& search = TheRootSearch();
     const List<Ref<Canvas>>& roots = search.roots;
-    // The roots are searched again only when something the search can see has changed.
-    static std::uint64_t searched = ~std::uint64_t{0};
-    static int searches = 0;
-    if (searched != object_detail::Structure()) {
-        searched = object_detail::Structure();
-        ++searches;
-        search.Search();
-    }
+    search.BringUpToDate();
     // A layout's own work may end a canvas: a root that ended is passed over.
     for (auto& c : roots)
         if (auto* canvas = c.TryGet()) canvas->PlaceRoot();
     // Placing a root may give it a rectangle, and a layout's work may change the hierarchy: the visit is looked over
     // before each pass.
     Placement& placement = ThePlacement();
-    placement.Refresh(roots, searches);
+    placement.Refresh(roots, search.searches);
     placement.Apply();
     // With no layout rebuilt nothing moved since the first pass, and a second would give the same rectangles.
     if (LayoutRebuilder::RebuildDirty() == 0) return;
-    placement.Refresh(roots, searches);
+    placement.Refresh(roots, search.searches);
     placement.Apply();
 }
 
@@ -379,7 +437,16 @@ bool rect_detail::Kept(const RectTransform& rect, int entry, std::uint64_t visit
 }
 
 rect_detail::Steady::Steady() {
-    if (steadyDepth++ == 0) steadyNow = ++steadyCount;
+    if (steadyDepth++ != 0) return;
+    steadyNow = ++steadyCount;
+    // The hierarchy changed since the last layout (objects shown or made after it): the visit is brought up to date
+    // with it, so that the rectangles asked for in the stretch are read back rather than each worked out up its
+    // parents. Only the fields are read, as they stand.
+    Placement& placement = ThePlacement();
+    if (placement.structure == object_detail::Structure()) return;
+    RootSearch& search = TheRootSearch();
+    search.BringUpToDate();
+    placement.Refresh(search.roots, search.searches);
 }
 
 rect_detail::Steady::~Steady() {

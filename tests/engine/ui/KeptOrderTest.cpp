@@ -1,5 +1,5 @@
-// The draw order and the root canvases are kept from frame to frame and walked again only where the hierarchy
-// changed: after any run of edits they must be what a walk of everything makes.
+// The draw order, the root canvases and the rectangles' visit are kept from frame to frame and walked again only where
+// the hierarchy changed: after any run of edits they must be what a walk of everything makes.
 #include "engine/draw/Camera.h"
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -7,6 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiFixture.h"
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
@@ -174,6 +176,34 @@ protected:
         return testing::AssertionSuccess();
     }
 
+    static Rect Walked(const Object& o) {
+        auto p = o.Parent();
+        Rect parent = p && p->GetComponent<RectTransform>() ? Walked(*p) : Rect{};
+        return o.GetComponent<RectTransform>()->RectIn(parent);
+    }
+    /// Whether every shown rectangle answers, to the bit, as a walk up its parents works it out now.
+    static testing::AssertionResult RectsAsWalked() {
+        testing::AssertionResult result = testing::AssertionSuccess();
+        auto bits = [](std::initializer_list<float> values) {
+            std::vector<std::uint32_t> out;
+            for (float v : values)
+                out.push_back(std::bit_cast<std::uint32_t>(v));
+            return out;
+        };
+        object_detail::ForEachObject(false, [&](Object& o) {
+            auto rt = o.GetComponent<RectTransform>();
+            if (!rt) return true;
+            Rect walked = Walked(o), r = rt->GetRect();
+            Affine2 m = o.transform().LocalToWorld(), k = rt->LocalToWorld();
+            if (bits({r.x, r.y, r.width, r.height}) == bits({walked.x, walked.y, walked.width, walked.height}) &&
+                bits({k.a, k.b, k.c, k.d, k.tx, k.ty}) == bits({m.a, m.b, m.c, m.d, m.tx, m.ty}))
+                return true;
+            result = testing::AssertionFailure() << o.Name() << "'s rectangle is not as walked";
+            return false;
+        });
+        return result;
+    }
+
     /// The root canvases as a walk of every object finds them.
     static std::vector<Canvas*> RootsByWalk() {
         std::vector<Canvas*> roots;
@@ -215,6 +245,11 @@ TEST_F(KeptOrderTest, AfterRandomEditsTheKeptOrderAndRootsAreAFreshWalks) {
         // One to three edits between two collections.
         for (int edits = 1 + Pick(3); edits > 0; --edits)
             Edit();
+        // Asked in a stretch of drawing or hit tests after the edits, before the next layout.
+        {
+            rect_detail::Steady steady;
+            ASSERT_TRUE(RectsAsWalked());
+        }
         DrawOrder::Build(kept);
         DrawOrder fresh = DrawOrder::Build();
         ASSERT_TRUE(Same(kept, fresh));
