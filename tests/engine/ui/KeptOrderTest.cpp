@@ -47,7 +47,8 @@ protected:
     }
 
     /// Two screen canvases (one drawn by the camera), one with a mask, canvas groups and a lifted canvas inside;
-    /// world sprites, a sorting group and colliders beside them; and one root kept across scene loads.
+    /// world sprites, a sorting group and colliders beside them; one root kept across scene loads; and a room of
+    /// many objects.
     void Build() {
         auto camera = Root("Camera");
         camera->AddComponent<Camera>();
@@ -81,6 +82,28 @@ protected:
         Sprite(stack, "Spoon", -1);
         auto kept = Sprite({}, "Kept", 4);
         DontDestroyOnLoad(kept);
+        // A root with many objects below it, as a room of seated guests is, which the order walks a child at a time.
+        auto room = Sprite({}, "Room", 0);
+        for (int seat = 0; seat < 4; ++seat) {
+            auto at = Keep(Object::Create("Seat", room));
+            for (int guest = 0; guest < 3; ++guest) {
+                auto body = Sprite(at, "Guest", guest);
+                Sprite(Sprite(body, "Bubble", 3), "Dish", 4)->AddComponent<BoxCollider2D>();
+            }
+        }
+        Room(room);
+    }
+
+    /// Under the room, a sorting group and a canvas in the world.
+    void Room(const Ref<Object>& room) {
+        auto table = Keep(Object::Create("Table", room));
+        table->AddComponent<SortingGroup>()->sortingOrder = 2;
+        Sprite(table, "Cloth", 1);
+        Sprite(table, "Vase", -1);
+        auto sign = Keep(Object::Create("Sign", room));
+        sign->AddComponent<RectTransform>();
+        sign->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+        Box(Box(sign, "Board"), "Price");
     }
 
     /// One edit of the hierarchy or of a setting the order reads.
