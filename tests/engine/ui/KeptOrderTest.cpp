@@ -108,7 +108,7 @@ protected:
 
     /// One edit of the hierarchy or of a setting the order reads.
     void Edit() {
-        switch (Pick(13)) {
+        switch (Pick(14)) {
         case 0: {
             auto o = Any();
             o->SetActive(!o->ActiveSelf());
@@ -164,6 +164,15 @@ protected:
                 o->SetActive(!o->ActiveSelf());
             }
             break;
+        case 13: {
+            // A canvas comes, goes or is switched on a world object: what lies below it is found by another walk.
+            auto o = Any();
+            if (auto c = o->GetComponent<Canvas>())
+                c->SetEnabled(!c->IsEnabled());
+            else if (!o->GetComponent<RectTransform>())
+                o->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+            break;
+        }
         case 11: {
             auto o = Any();
             if (auto g = o->GetComponent<CanvasGroup>())
@@ -280,6 +289,29 @@ TEST_F(KeptOrderTest, AfterRandomEditsTheKeptOrderAndRootsAreAFreshWalks) {
     }
     if (SceneManager::SceneByName("KeptOrderExtra").IsValid()) SceneManager::UnloadSceneAsync("KeptOrderExtra");
     Frames(2);
+}
+
+TEST_F(KeptOrderTest, ARootWalkedAChildAtATimeThatBecomesACanvasHoldsTheCanvasesBelowIt) {
+    Build();
+    auto room = Object::Find("Room");
+    auto seat = room->FindChild("Seat");
+    DrawOrder kept;
+    DrawOrder::Build(kept);
+    // A seat changes: the room is walked a child at a time from then on.
+    seat->SetActive(false);
+    DrawOrder::Build(kept);
+    room->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    DrawOrder::Build(kept);
+    // Then something else changes, and the room stands.
+    seat->SetActive(true);
+    auto elsewhere = Object::Create("Elsewhere", Object::Find("World"));
+    elsewhere->AddComponent<SpriteRenderer>();
+    for (int step = 0; step < 2; ++step) {
+        DrawOrder::Build(kept);
+        ASSERT_TRUE(Same(kept, DrawOrder::Build()));
+        ASSERT_EQ(RootsKept(), RootsByWalk());
+        elsewhere->SetActive(step == 1);
+    }
 }
 
 } // namespace
