@@ -83,6 +83,9 @@ struct Placement {
     std::vector<Rect> rects;
     /// Whether an entry's chain of parents up to the world root is all in the visit: only then is its map kept.
     std::vector<char> chained;
+    /// Whether an entry's chain of rectangles is all in the visit, up to a parent with none (whose rectangle a walk
+    /// takes as empty): only then is its rectangle kept. Its map also takes in the parents without one above.
+    std::vector<char> rectsHeld;
     mutable std::vector<Kept> kept;
     std::uint64_t structure = ~std::uint64_t{0};
     /// Counts the visits made, as the rectangles are told.
@@ -176,8 +179,23 @@ struct Placement {
         }
         rects.resize(placed.size());
         ++visits;
-        for (std::size_t i = 0; i < placed.size(); ++i)
-            if (placed[i].rect) rect_detail::NotePlaced(*placed[i].rect, static_cast<int>(i), visits);
+        // Parents come before their children. A parent outside the visit may have gained a rectangle while the tree
+        // below it stood, so every tree's top is looked at again.
+        rectsHeld.resize(placed.size());
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const Placed& p = placed[i];
+            if (p.rect) rect_detail::NotePlaced(*p.rect, static_cast<int>(i), visits);
+            rectsHeld[i] = p.rect && (p.parent >= 0 ? rectsHeld[static_cast<std::size_t>(p.parent)]
+                                                    : !FirstRect(ObjectAccess::LiveParent(p.rect->object())));
+        }
+    }
+
+    /// The object's first rectangle as GetComponent finds it, or none.
+    static const RectTransform* FirstRect(const Object* o) {
+        if (o)
+            for (auto& c : object_detail::ComponentsOf(*o))
+                if (auto* rt = object_detail::FindAs<RectTransform>(c.get())) return rt;
+        return nullptr;
     }
 
     /// Whether the visit stands as the hierarchy does now and holds this rectangle at `entry`.
@@ -188,9 +206,9 @@ struct Placement {
 
     /// An entry's map and rectangle as a walk up its parents works them out now: the parents' map first, then its
     /// own, and its rectangle in its parent's. Worked out again only for an entry whose fields or whose parent's
-    /// result changed since the last time; the rest are read back.
+    /// result changed since the last time; the rest are read back. The map stands only for an entry `chained`.
     const Kept* Resolve(std::size_t i) const {
-        if (!chained[i]) return nullptr;
+        if (!rectsHeld[i]) return nullptr;
         const Placed& p = placed[i];
         Kept& k = kept[i];
         // Found current already in this steady stretch, and so were its parents: nothing can have moved since.
@@ -429,6 +447,7 @@ void rect_detail::NotePlaced(RectTransform& rect, int entry, std::uint64_t visit
 bool rect_detail::Kept(const RectTransform& rect, int entry, std::uint64_t visit, Affine2* world, Rect* local) {
     const Placement& placement = ThePlacement();
     if (!placement.Holds(rect, entry, visit)) return false;
+    if (world && !placement.chained[static_cast<std::size_t>(entry)]) return false;
     const auto* k = placement.Resolve(static_cast<std::size_t>(entry));
     if (!k) return false;
     if (world) *world = k->world;

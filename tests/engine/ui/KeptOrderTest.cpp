@@ -314,4 +314,23 @@ TEST_F(KeptOrderTest, ARootWalkedAChildAtATimeThatBecomesACanvasHoldsTheCanvases
     }
 }
 
+TEST_F(KeptOrderTest, ACanvasUnderAnObjectWithoutARectangleAnswersAsWalkedOnceThatObjectGainsOne) {
+    auto holder = Root("Holder");
+    holder->transform().localScale = {2, 2, 1};
+    auto sign = Panel(holder, "Sign", {0, 0}, {1, 1}, {10, 10}, {-20, -20});
+    sign->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    Box(sign, "Board");
+    Canvas::UpdateAll();
+    {
+        rect_detail::Steady steady;
+        ASSERT_TRUE(RectsAsWalked());
+    }
+    // The sign's tree stands; what it is measured in does not.
+    holder->AddComponent<RectTransform>()->sizeDelta = {500, 700};
+    {
+        rect_detail::Steady steady;
+        ASSERT_TRUE(RectsAsWalked());
+    }
+}
+
 } // namespace
