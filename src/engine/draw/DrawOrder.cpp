@@ -285,8 +285,21 @@ public:
         return parts;
     }
 
-    void World(Object& o, int groupUnit) {
+    /// Objects walked so far in this collection.
+    std::size_t walked = 0;
+
+    /// Whether a walk of the object stays on plain world objects there: it is shown and holds no enabled canvas or
+    /// sorting group, so its children are walked as they would be from a root of their own.
+    static bool Plain(const Object& o) {
+        if (!o.ActiveInHierarchy()) return false;
+        WorldParts parts = PartsOf(o);
+        return !(parts.canvas && parts.canvas->IsEnabled()) && !(parts.group && parts.group->IsEnabled());
+    }
+
+    /// Walks a world object and, with `below`, its subtree.
+    void World(Object& o, int groupUnit, bool below = true) {
         if (!o.ActiveInHierarchy()) return;
+        ++walked;
         WorldParts parts = PartsOf(o);
         if (parts.canvas && parts.canvas->IsEnabled()) {
             CanvasRoot(o, *parts.canvas, {}, FindOld(o, oldFrom, oldTo));
@@ -332,6 +345,7 @@ public:
             (groupUnit >= 0 ? units[static_cast<std::size_t>(groupUnit)] : NewUnit(e.key))
                 .entries.push_back(std::move(e));
         }
+        if (!below) return;
         // Collecting runs no hook, so the hierarchy holds still meanwhile.
         for (auto& child : object_detail::ChildrenOf(o))
             World(*child, groupUnit);
@@ -348,6 +362,7 @@ public:
     void CanvasTree(Object& o, std::size_t unit, int view, GroupState state, int clip, bool root,
                     DrawOrder::Branch* old) {
         if (!o.ActiveInHierarchy()) return;
+        ++walked;
         if (old && !root && TakeAgain(o, *old, unit, view, state, clip)) return;
         // Its record comes before those below it; what it gave is known once they are made.
         std::size_t record = branches ? branches->size() : 0;
@@ -622,30 +637,34 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     fadeShift.clear();
     std::size_t next = 0;
     bool faded = false;
-    object_detail::ForEachRoot([&](Object& root) {
-        if (hitsOnly) {
-            c.World(root, -1);
-            return;
-        }
+    // Roots walked whole up to this many objects.
+    constexpr std::size_t splitAbove = 32;
+    // The last collection's piece of an object; roots mostly come in the order they came last time, and the pieces of
+    // a root walked a child at a time follow its own.
+    auto findOld = [&](const Object& o) -> const Piece* {
+        if (!keep) return nullptr;
+        const Piece* old = nullptr;
+        if (next < was.pieces.size() && was.pieces[next].root == &o) old = &was.pieces[next];
+        for (std::size_t i = 0; !old && i < was.pieces.size(); ++i)
+            if (was.pieces[i].root == &o) old = &was.pieces[i];
+        if (old) next = static_cast<std::size_t>(old - was.pieces.data()) + 1;
+        return old;
+    };
+    // One piece: the walk of the object and its subtree, or with `self` of the object alone; taken from `old` when
+    // that is the same and still stands.
+    auto makePiece = [&](Object& root, bool self, const Piece* old) {
         Piece piece;
         piece.root = &root;
+        piece.self = self;
         piece.stamp = object_detail::Subtree(root);
         piece.firstWatch = order.kept.watches.size();
         piece.firstFade = order.kept.fades.size();
         piece.firstView = order.kept.pieceViews.size();
         piece.firstUnit = made.size();
         std::size_t index = order.kept.pieces.size();
-        // Roots mostly come in the order they came last time.
-        const Piece* old = nullptr;
-        const Piece* stale = nullptr;
-        if (keep) {
-            if (next < was.pieces.size() && was.pieces[next].root == &root) old = &was.pieces[next];
-            for (std::size_t i = 0; !old && i < was.pieces.size(); ++i)
-                if (was.pieces[i].root == &root) old = &was.pieces[i];
-            if (old) next = static_cast<std::size_t>(old - was.pieces.data()) + 1;
-            stale = old;
-            if (old && (old->stamp != piece.stamp || old->stale)) old = nullptr;
-        }
+        if (old && old->self != self) old = nullptr;
+        const Piece* stale = old;
+        if (old && (old->stamp != piece.stamp || old->stale)) old = nullptr;
         // Its subtree stands, so the components it watched are all there: the settings they hold decide. A group that
         // only faded keeps it, its alphas multiplied again once the order is made.
         for (std::size_t i = 0; old && i < old->watchCount; ++i) {
@@ -656,10 +675,15 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
         }
         if (old) {
             // The views it asks for, in its order: those no piece before asked for are added as its walk would.
+            // A view found already in this collection is where it was found: most pieces ask for the world's alone.
             for (std::size_t i = old->firstView; i < old->firstView + old->viewCount; ++i) {
                 auto v = static_cast<std::size_t>(was.pieceViews[i]);
-                int now = c.ViewFor(was.views[v].pixels ? Ref<Camera>() : was.views[v].camera);
-                viewMap[v] = now;
+                int now = viewMap[v];
+                if (now < 0) {
+                    const View& view = was.views[v];
+                    now = view.pixels ? c.ViewFor(Ref<Camera>()) : c.ViewFor(view.camera);
+                    viewMap[v] = now;
+                }
                 order.kept.pieceViews.push_back(now);
             }
             int watchShift = static_cast<int>(piece.firstWatch) - static_cast<int>(old->firstWatch);
@@ -691,6 +715,7 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
             }
             for (std::size_t u = old->firstUnit; u < old->firstUnit + old->unitCount; ++u)
                 made.push_back({was.units[u].key, u, index, false});
+            piece.objects = old->objects;
         } else {
             c.StartPiece(&order.kept.pieceViews);
             std::size_t first = c.used;
@@ -703,7 +728,9 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
                 c.oldFrom = stale->firstBranch;
                 c.oldTo = stale->firstBranch + stale->branchCount;
             }
-            c.World(root, -1);
+            std::size_t walkedBefore = c.walked;
+            c.World(root, -1, !self);
+            piece.objects = c.walked - walkedBefore;
             c.StartPiece(nullptr);
             fadeShift.push_back(0);
             for (std::size_t u = first; u < c.used; ++u)
@@ -715,6 +742,25 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
         piece.unitCount = made.size() - piece.firstUnit;
         piece.branchCount = order.kept.branches.size() - piece.firstBranch;
         order.kept.pieces.push_back(piece);
+    };
+    object_detail::ForEachRoot([&](Object& root) {
+        if (hitsOnly) {
+            c.World(root, -1);
+            return;
+        }
+        const Piece* old = findOld(root);
+        // A root whose walk met many objects, such as the room's seats with their guests, is walked a child at a time
+        // once it has changed: each child's subtree is a piece of its own, so a change in one seat walks that seat
+        // alone again. The units come in the same order as from a walk of the whole root.
+        bool split = old && (old->self || (old->objects > splitAbove && old->stamp != object_detail::Subtree(root))) &&
+                     Collector::Plain(root);
+        if (!split) {
+            makePiece(root, false, old);
+            return;
+        }
+        makePiece(root, true, old);
+        for (auto& child : object_detail::ChildrenOf(root))
+            makePiece(*child, false, findOld(*child));
     });
     if (hitsOnly)
         for (std::size_t u = 0; u < c.used; ++u)

@@ -105,12 +105,17 @@ public:
     Ref<Camera> mainCamera;
 
     // How a kept order is kept: read by its collection alone.
-    /// What the walk of one root object of the loaded scenes gave, kept while nothing in its subtree has changed
-    /// structure (object_detail::Subtree) and no setting it read has changed: a fresh walk of it would give the same.
+    /// What the walk of one root object of the loaded scenes gave (or of one child of a root walked a child at a
+    /// time), kept while nothing in its subtree has changed structure (object_detail::Subtree) and no setting it read
+    /// has changed: a fresh walk of it would give the same.
     struct Piece {
         const Object* root = nullptr;
         std::uint64_t stamp = 0;
         bool stale = false;
+        /// The root's own entries alone: its children's subtrees are pieces of their own, those after it.
+        bool self = false;
+        /// The objects its walk met.
+        std::size_t objects = 0;
         /// Its watches and fades, from these on, in the order its walk read them.
         std::size_t firstWatch = 0, watchCount = 0, firstFade = 0, fadeCount = 0;
         /// The views its walk asked for, in the order it first asked (indices into views), from `firstView` in

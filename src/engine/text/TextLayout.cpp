@@ -347,12 +347,11 @@ void CollectSpans(TextLayout& layout, const FontSet& fonts, std::vector<GlyphSpa
 
 } // namespace
 
-TextLayout TextLayout::Build(const RichText& text, const FontSet& fonts, const LayoutOptions& options) {
-    if (fonts.Count() == 0) throw std::invalid_argument("Laying out text needs at least one font.");
-    std::vector<Shaped> shaped;
-    std::vector<Paragraph> paragraphs;
-    Shaper(text, fonts).Run(shaped, paragraphs);
-    std::vector<bool> breaks = BreakOpportunities(text.text);
+namespace {
+
+TextLayout Lay(const RichText& text, const FontSet& fonts, const LayoutOptions& options,
+               const std::vector<Shaped>& shaped, const std::vector<Paragraph>& paragraphs,
+               const std::vector<bool>& breaks) {
     Placer placer(text, fonts, options, shaped, paragraphs, breaks);
 
     TextLayout layout;
@@ -384,6 +383,46 @@ TextLayout TextLayout::Build(const RichText& text, const FontSet& fonts, const L
     layout.linkIds = text.links;
     layout.characterCount = static_cast<int>(text.text.size());
     return layout;
+}
+
+} // namespace
+
+struct ShapedText::Parts {
+    RichText text;
+    const FontSet* fonts = nullptr;
+    std::vector<Shaped> shaped;
+    std::vector<Paragraph> paragraphs;
+    std::vector<bool> breaks;
+};
+
+ShapedText::ShapedText(RichText text, const FontSet& fonts) : parts(std::make_unique<Parts>()) {
+    if (fonts.Count() == 0) throw std::invalid_argument("Laying out text needs at least one font.");
+    parts->text = std::move(text);
+    parts->fonts = &fonts;
+    Shaper(parts->text, fonts).Run(parts->shaped, parts->paragraphs);
+    parts->breaks = BreakOpportunities(parts->text.text);
+}
+
+ShapedText::~ShapedText() = default;
+ShapedText::ShapedText(ShapedText&&) noexcept = default;
+ShapedText& ShapedText::operator=(ShapedText&&) noexcept = default;
+
+const FontSet& ShapedText::Fonts() const {
+    return *parts->fonts;
+}
+
+TextLayout TextLayout::Build(const RichText& text, const FontSet& fonts, const LayoutOptions& options) {
+    if (fonts.Count() == 0) throw std::invalid_argument("Laying out text needs at least one font.");
+    std::vector<Shaped> shaped;
+    std::vector<Paragraph> paragraphs;
+    Shaper(text, fonts).Run(shaped, paragraphs);
+    std::vector<bool> breaks = BreakOpportunities(text.text);
+    return Lay(text, fonts, options, shaped, paragraphs, breaks);
+}
+
+TextLayout TextLayout::Build(const ShapedText& text, const LayoutOptions& options) {
+    const ShapedText::Parts& p = *text.parts;
+    return Lay(p.text, *p.fonts, options, p.shaped, p.paragraphs, p.breaks);
 }
 
 std::optional<std::string> TextLayout::LinkAt(render::Vec2 point) const {

@@ -5,6 +5,7 @@
 #include "engine/text/RichText.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,10 +55,30 @@ struct GlyphSpan {
     int link = -1;
 };
 
+/// A text as shaping leaves it in a set of fonts, with where its lines may break: what every layout of it takes from
+/// the text and the fonts alone, whatever the size and rectangle. Made once, it serves the several layouts a label
+/// makes of one text (its preferred width and height, its rectangle). The fonts must outlive it.
+class ShapedText {
+public:
+    ShapedText(RichText text, const FontSet& fonts);
+    ~ShapedText();
+    ShapedText(ShapedText&&) noexcept;
+    ShapedText& operator=(ShapedText&&) noexcept;
+
+    const FontSet& Fonts() const;
+
+private:
+    friend class TextLayout;
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
 class TextLayout {
 public:
     /// The fonts must outlive the layout.
     static TextLayout Build(const RichText& text, const FontSet& fonts, const LayoutOptions& options);
+    /// The same for a text shaped already: the same layout as from the text itself.
+    static TextLayout Build(const ShapedText& text, const LayoutOptions& options);
 
     /// The id of the link under a point in local units, if any.
     std::optional<std::string> LinkAt(render::Vec2 point) const;

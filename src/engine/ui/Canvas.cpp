@@ -75,17 +75,34 @@ int steadyDepth = 0;
 /// The visit of every rectangle under the root canvases, kept while the hierarchy stands still: a walk down the
 /// trees finds the same objects, components and parents until something comes, goes, is shown, hidden, enabled,
 /// disabled or moved in the hierarchy, and each of those changes the structure count. Only the fields (anchors,
-/// sizes, positions) change from frame to frame, and every pass reads them as they are.
+/// sizes, positions) change from frame to frame, and every pass reads them as they are. After a change, the tree of
+/// each root canvas whose subtree did not change is taken from the last visit with what was worked out for it; only
+/// the trees that changed are walked again.
 struct Placement {
     std::vector<Placed> placed;
     std::vector<Rect> rects;
     /// Whether an entry's chain of parents up to the world root is all in the visit: only then is its map kept.
     std::vector<char> chained;
+    /// Whether an entry's chain of rectangles is all in the visit, up to a parent with none (whose rectangle a walk
+    /// takes as empty): only then is its rectangle kept. Its map also takes in the parents without one above.
+    std::vector<char> rectsHeld;
     mutable std::vector<Kept> kept;
     std::uint64_t structure = ~std::uint64_t{0};
     /// Counts the visits made, as the rectangles are told.
     std::uint64_t visits = 0;
     int search = -1;
+    /// The entries of one root canvas's tree, from `first` on, and its object's subtree stamp when it was walked.
+    struct Tree {
+        const Object* root = nullptr;
+        std::uint64_t stamp = 0;
+        std::size_t first = 0, count = 0;
+    };
+    std::vector<Tree> trees;
+    // The last visit's, while the next one takes what it can of them.
+    std::vector<Tree> previousTrees;
+    std::vector<Placed> previousPlaced;
+    std::vector<char> previousChained;
+    std::vector<Kept> previousKept;
 
     void Collect(Object& o, int parent) {
         if (!o.ActiveInHierarchy()) return;
@@ -105,25 +122,80 @@ struct Placement {
             Collect(*child, own);
     }
 
-    /// `search` counts the searches for the roots: a new list of roots is visited afresh.
+    /// The last visit's tree of this root, when its subtree has not changed since. Roots mostly come in the order
+    /// they came last time.
+    const Tree* Unchanged(const Object& root, std::uint64_t stamp, std::size_t& next) const {
+        const Tree* old = nullptr;
+        if (next < previousTrees.size() && previousTrees[next].root == &root) old = &previousTrees[next];
+        for (std::size_t i = 0; !old && i < previousTrees.size(); ++i)
+            if (previousTrees[i].root == &root) old = &previousTrees[i];
+        if (!old) return nullptr;
+        next = static_cast<std::size_t>(old - previousTrees.data()) + 1;
+        return old->stamp == stamp ? old : nullptr;
+    }
+
+    /// `search` counts the searches for the roots: a new list of roots is visited again, each tree that stands taken
+    /// from the last visit.
     void Refresh(const List<Ref<Canvas>>& roots, int rootsSearch) {
         if (structure == object_detail::Structure() && search == rootsSearch) return;
         structure = object_detail::Structure();
         search = rootsSearch;
+        std::swap(trees, previousTrees);
+        std::swap(placed, previousPlaced);
+        std::swap(chained, previousChained);
+        std::swap(kept, previousKept);
+        trees.clear();
         placed.clear();
-        for (auto& c : roots)
-            if (auto* canvas = c.TryGet()) Collect(canvas->object(), -1);
+        chained.clear();
+        kept.clear();
+        std::size_t next = 0;
+        for (auto& c : roots) {
+            auto* canvas = c.TryGet();
+            if (!canvas) continue;
+            Object& root = canvas->object();
+            Tree tree{&root, object_detail::Subtree(root), placed.size()};
+            if (const Tree* old = Unchanged(root, tree.stamp, next)) {
+                // The same objects, components and parents: the entries move, their parents shifted with them.
+                auto shift = static_cast<int>(tree.first) - static_cast<int>(old->first);
+                for (std::size_t i = old->first; i < old->first + old->count; ++i) {
+                    Placed& p = placed.emplace_back(previousPlaced[i]);
+                    if (p.parent >= 0) p.parent += shift;
+                    chained.push_back(previousChained[i]);
+                    Kept& k = kept.emplace_back(previousKept[i]);
+                    k.steady = 0;
+                }
+            } else {
+                Collect(root, -1);
+                for (std::size_t i = tree.first; i < placed.size(); ++i) {
+                    const Placed& p = placed[i];
+                    chained.push_back(p.rect &&
+                                      (p.parent >= 0 ? chained[static_cast<std::size_t>(p.parent)]
+                                                     : ObjectAccess::LiveParent(p.rect->object()) == nullptr));
+                    kept.emplace_back();
+                }
+            }
+            tree.count = placed.size() - tree.first;
+            trees.push_back(tree);
+        }
         rects.resize(placed.size());
         ++visits;
-        chained.assign(placed.size(), 0);
-        kept.assign(placed.size(), Kept{});
+        // Parents come before their children. A parent outside the visit may have gained a rectangle while the tree
+        // below it stood, so every tree's top is looked at again.
+        rectsHeld.resize(placed.size());
         for (std::size_t i = 0; i < placed.size(); ++i) {
             const Placed& p = placed[i];
-            if (!p.rect) continue;
-            rect_detail::NotePlaced(*p.rect, static_cast<int>(i), visits);
-            chained[i] = p.parent >= 0 ? chained[static_cast<std::size_t>(p.parent)]
-                                       : ObjectAccess::LiveParent(p.rect->object()) == nullptr;
+            if (p.rect) rect_detail::NotePlaced(*p.rect, static_cast<int>(i), visits);
+            rectsHeld[i] = p.rect && (p.parent >= 0 ? rectsHeld[static_cast<std::size_t>(p.parent)]
+                                                    : !FirstRect(ObjectAccess::LiveParent(p.rect->object())));
         }
+    }
+
+    /// The object's first rectangle as GetComponent finds it, or none.
+    static const RectTransform* FirstRect(const Object* o) {
+        if (o)
+            for (auto& c : object_detail::ComponentsOf(*o))
+                if (auto* rt = object_detail::FindAs<RectTransform>(c.get())) return rt;
+        return nullptr;
     }
 
     /// Whether the visit stands as the hierarchy does now and holds this rectangle at `entry`.
@@ -134,9 +206,9 @@ struct Placement {
 
     /// An entry's map and rectangle as a walk up its parents works them out now: the parents' map first, then its
     /// own, and its rectangle in its parent's. Worked out again only for an entry whose fields or whose parent's
-    /// result changed since the last time; the rest are read back.
+    /// result changed since the last time; the rest are read back. The map stands only for an entry `chained`.
     const Kept* Resolve(std::size_t i) const {
-        if (!chained[i]) return nullptr;
+        if (!rectsHeld[i]) return nullptr;
         const Placed& p = placed[i];
         Kept& k = kept[i];
         // Found current already in this steady stretch, and so were its parents: nothing can have moved since.
@@ -187,6 +259,17 @@ struct RootSearch {
     };
     List<Ref<Canvas>> roots, previousRoots;
     std::vector<Piece> pieces, previousPieces;
+    /// The structure count at the last search, and the searches made.
+    std::uint64_t searched = ~std::uint64_t{0};
+    int searches = 0;
+
+    /// Searches again when something the search can see has changed since the last.
+    void BringUpToDate() {
+        if (searched == object_detail::Structure()) return;
+        searched = object_detail::Structure();
+        ++searches;
+        Search();
+    }
 
     /// The root canvases on this object and below it, as a walk of the active objects finds them. The walk goes down
     /// only through objects whose first canvas is missing or disabled, so no canvas it meets has a parent canvas.
@@ -329,25 +412,18 @@ void Canvas::UpdateAll() {
     // Kept between calls so that a steady frame allocates nothing.
     RootSearch& search = TheRootSearch();
     const List<Ref<Canvas>>& roots = search.roots;
-    // The roots are searched again only when something the search can see has changed.
-    static std::uint64_t searched = ~std::uint64_t{0};
-    static int searches = 0;
-    if (searched != object_detail::Structure()) {
-        searched = object_detail::Structure();
-        ++searches;
-        search.Search();
-    }
+    search.BringUpToDate();
     // A layout's own work may end a canvas: a root that ended is passed over.
     for (auto& c : roots)
         if (auto* canvas = c.TryGet()) canvas->PlaceRoot();
     // Placing a root may give it a rectangle, and a layout's work may change the hierarchy: the visit is looked over
     // before each pass.
     Placement& placement = ThePlacement();
-    placement.Refresh(roots, searches);
+    placement.Refresh(roots, search.searches);
     placement.Apply();
     // With no layout rebuilt nothing moved since the first pass, and a second would give the same rectangles.
     if (LayoutRebuilder::RebuildDirty() == 0) return;
-    placement.Refresh(roots, searches);
+    placement.Refresh(roots, search.searches);
     placement.Apply();
 }
 
@@ -371,6 +447,7 @@ void rect_detail::NotePlaced(RectTransform& rect, int entry, std::uint64_t visit
 bool rect_detail::Kept(const RectTransform& rect, int entry, std::uint64_t visit, Affine2* world, Rect* local) {
     const Placement& placement = ThePlacement();
     if (!placement.Holds(rect, entry, visit)) return false;
+    if (world && !placement.chained[static_cast<std::size_t>(entry)]) return false;
     const auto* k = placement.Resolve(static_cast<std::size_t>(entry));
     if (!k) return false;
     if (world) *world = k->world;
@@ -379,7 +456,16 @@ bool rect_detail::Kept(const RectTransform& rect, int entry, std::uint64_t visit
 }
 
 rect_detail::Steady::Steady() {
-    if (steadyDepth++ == 0) steadyNow = ++steadyCount;
+    if (steadyDepth++ != 0) return;
+    steadyNow = ++steadyCount;
+    // The hierarchy changed since the last layout (objects shown or made after it): the visit is brought up to date
+    // with it, so that the rectangles asked for in the stretch are read back rather than each worked out up its
+    // parents. Only the fields are read, as they stand.
+    Placement& placement = ThePlacement();
+    if (placement.structure == object_detail::Structure()) return;
+    RootSearch& search = TheRootSearch();
+    search.BringUpToDate();
+    placement.Refresh(search.roots, search.searches);
 }
 
 rect_detail::Steady::~Steady() {

@@ -1,5 +1,5 @@
-// The draw order and the root canvases are kept from frame to frame and walked again only where the hierarchy
-// changed: after any run of edits they must be what a walk of everything makes.
+// The draw order, the root canvases and the rectangles' visit are kept from frame to frame and walked again only where
+// the hierarchy changed: after any run of edits they must be what a walk of everything makes.
 #include "engine/draw/Camera.h"
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -7,6 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiFixture.h"
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
@@ -45,7 +47,8 @@ protected:
     }
 
     /// Two screen canvases (one drawn by the camera), one with a mask, canvas groups and a lifted canvas inside;
-    /// world sprites, a sorting group and colliders beside them; and one root kept across scene loads.
+    /// world sprites, a sorting group and colliders beside them; one root kept across scene loads; and a room of
+    /// many objects.
     void Build() {
         auto camera = Root("Camera");
         camera->AddComponent<Camera>();
@@ -79,11 +82,33 @@ protected:
         Sprite(stack, "Spoon", -1);
         auto kept = Sprite({}, "Kept", 4);
         DontDestroyOnLoad(kept);
+        // A root with many objects below it, as a room of seated guests is, which the order walks a child at a time.
+        auto room = Sprite({}, "Room", 0);
+        for (int seat = 0; seat < 4; ++seat) {
+            auto at = Keep(Object::Create("Seat", room));
+            for (int guest = 0; guest < 3; ++guest) {
+                auto body = Sprite(at, "Guest", guest);
+                Sprite(Sprite(body, "Bubble", 3), "Dish", 4)->AddComponent<BoxCollider2D>();
+            }
+        }
+        Room(room);
+    }
+
+    /// Under the room, a sorting group and a canvas in the world.
+    void Room(const Ref<Object>& room) {
+        auto table = Keep(Object::Create("Table", room));
+        table->AddComponent<SortingGroup>()->sortingOrder = 2;
+        Sprite(table, "Cloth", 1);
+        Sprite(table, "Vase", -1);
+        auto sign = Keep(Object::Create("Sign", room));
+        sign->AddComponent<RectTransform>();
+        sign->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+        Box(Box(sign, "Board"), "Price");
     }
 
     /// One edit of the hierarchy or of a setting the order reads.
     void Edit() {
-        switch (Pick(13)) {
+        switch (Pick(14)) {
         case 0: {
             auto o = Any();
             o->SetActive(!o->ActiveSelf());
@@ -139,6 +164,15 @@ protected:
                 o->SetActive(!o->ActiveSelf());
             }
             break;
+        case 13: {
+            // A canvas comes, goes or is switched on a world object: what lies below it is found by another walk.
+            auto o = Any();
+            if (auto c = o->GetComponent<Canvas>())
+                c->SetEnabled(!c->IsEnabled());
+            else if (!o->GetComponent<RectTransform>())
+                o->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+            break;
+        }
         case 11: {
             auto o = Any();
             if (auto g = o->GetComponent<CanvasGroup>())
@@ -172,6 +206,34 @@ protected:
                 return testing::AssertionFailure() << "view " << i << " differs";
         if (kept.mainCamera != fresh.mainCamera) return testing::AssertionFailure() << "main camera differs";
         return testing::AssertionSuccess();
+    }
+
+    static Rect Walked(const Object& o) {
+        auto p = o.Parent();
+        Rect parent = p && p->GetComponent<RectTransform>() ? Walked(*p) : Rect{};
+        return o.GetComponent<RectTransform>()->RectIn(parent);
+    }
+    /// Whether every shown rectangle answers, to the bit, as a walk up its parents works it out now.
+    static testing::AssertionResult RectsAsWalked() {
+        testing::AssertionResult result = testing::AssertionSuccess();
+        auto bits = [](std::initializer_list<float> values) {
+            std::vector<std::uint32_t> out;
+            for (float v : values)
+                out.push_back(std::bit_cast<std::uint32_t>(v));
+            return out;
+        };
+        object_detail::ForEachObject(false, [&](Object& o) {
+            auto rt = o.GetComponent<RectTransform>();
+            if (!rt) return true;
+            Rect walked = Walked(o), r = rt->GetRect();
+            Affine2 m = o.transform().LocalToWorld(), k = rt->LocalToWorld();
+            if (bits({r.x, r.y, r.width, r.height}) == bits({walked.x, walked.y, walked.width, walked.height}) &&
+                bits({k.a, k.b, k.c, k.d, k.tx, k.ty}) == bits({m.a, m.b, m.c, m.d, m.tx, m.ty}))
+                return true;
+            result = testing::AssertionFailure() << o.Name() << "'s rectangle is not as walked";
+            return false;
+        });
+        return result;
     }
 
     /// The root canvases as a walk of every object finds them.
@@ -215,6 +277,11 @@ TEST_F(KeptOrderTest, AfterRandomEditsTheKeptOrderAndRootsAreAFreshWalks) {
         // One to three edits between two collections.
         for (int edits = 1 + Pick(3); edits > 0; --edits)
             Edit();
+        // Asked in a stretch of drawing or hit tests after the edits, before the next layout.
+        {
+            rect_detail::Steady steady;
+            ASSERT_TRUE(RectsAsWalked());
+        }
         DrawOrder::Build(kept);
         DrawOrder fresh = DrawOrder::Build();
         ASSERT_TRUE(Same(kept, fresh));
@@ -222,6 +289,48 @@ TEST_F(KeptOrderTest, AfterRandomEditsTheKeptOrderAndRootsAreAFreshWalks) {
     }
     if (SceneManager::SceneByName("KeptOrderExtra").IsValid()) SceneManager::UnloadSceneAsync("KeptOrderExtra");
     Frames(2);
+}
+
+TEST_F(KeptOrderTest, ARootWalkedAChildAtATimeThatBecomesACanvasHoldsTheCanvasesBelowIt) {
+    Build();
+    auto room = Object::Find("Room");
+    auto seat = room->FindChild("Seat");
+    DrawOrder kept;
+    DrawOrder::Build(kept);
+    // A seat changes: the room is walked a child at a time from then on.
+    seat->SetActive(false);
+    DrawOrder::Build(kept);
+    room->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    DrawOrder::Build(kept);
+    // Then something else changes, and the room stands.
+    seat->SetActive(true);
+    auto elsewhere = Object::Create("Elsewhere", Object::Find("World"));
+    elsewhere->AddComponent<SpriteRenderer>();
+    for (int step = 0; step < 2; ++step) {
+        DrawOrder::Build(kept);
+        ASSERT_TRUE(Same(kept, DrawOrder::Build()));
+        ASSERT_EQ(RootsKept(), RootsByWalk());
+        elsewhere->SetActive(step == 1);
+    }
+}
+
+TEST_F(KeptOrderTest, ACanvasUnderAnObjectWithoutARectangleAnswersAsWalkedOnceThatObjectGainsOne) {
+    auto holder = Root("Holder");
+    holder->transform().localScale = {2, 2, 1};
+    auto sign = Panel(holder, "Sign", {0, 0}, {1, 1}, {10, 10}, {-20, -20});
+    sign->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    Box(sign, "Board");
+    Canvas::UpdateAll();
+    {
+        rect_detail::Steady steady;
+        ASSERT_TRUE(RectsAsWalked());
+    }
+    // The sign's tree stands; what it is measured in does not.
+    holder->AddComponent<RectTransform>()->sizeDelta = {500, 700};
+    {
+        rect_detail::Steady steady;
+        ASSERT_TRUE(RectsAsWalked());
+    }
 }
 
 } // namespace
