@@ -291,8 +291,10 @@ void Build::ReadFields(const Pending& p) {
     int scope = node.scope >= 0 ? node.scope : p.scope;
     if (!node.IsMap()) return;
     auto& type = p.component->GetComponentType();
-    auto names = FieldNames(*p.component);
+    // Written once: the fields' names and which of them are lists both come from it, and a component with many
+    // fields is costly to write.
     JsonValue current = type.writeFields(*p.component);
+    std::vector<std::string> names = current.Keys();
     for (const auto& [field, value] : node.members) {
         int valueScope = value.scope >= 0 ? value.scope : scope;
         if (!Contains(names, field)) {
