@@ -286,16 +286,19 @@ void Build::ReadFields(const Pending& p) {
     int scope = node.scope >= 0 ? node.scope : p.scope;
     if (!node.IsMap()) return;
     auto& type = p.component->GetComponentType();
-    // Only the fields the node sets are written, each as it stood before any of them was read: a component with
-    // many fields is costly to write whole.
-    std::vector<std::optional<JsonValue>> current;
+    // Only the fields the node sets are written, each as it stood before any of them was read (a component with
+    // many fields is costly to write whole): whether the type has it, and whether it is a list.
+    enum class Written { Missing, Value, List };
+    std::vector<Written> current;
     current.reserve(node.members.size());
-    for (const auto& member : node.members)
-        current.push_back(type.writeField(*p.component, member.first));
+    for (const auto& member : node.members) {
+        auto written = type.writeField(*p.component, member.first);
+        current.push_back(!written ? Written::Missing : written->IsArray() ? Written::List : Written::Value);
+    }
     for (std::size_t i = 0; i < node.members.size(); ++i) {
         const auto& [field, value] = node.members[i];
         int valueScope = value.scope >= 0 ? value.scope : scope;
-        if (!current[i]) {
+        if (current[i] == Written::Missing) {
             Report(valueScope, value.line,
                    std::string(type.name) + " has no field \"" + field +
                        "\" (it has: " + Join(FieldNames(*p.component), ", ") + ")");
@@ -304,7 +307,7 @@ void Build::ReadFields(const Pending& p) {
         try {
             JsonValue json = ToJson(value, valueScope);
             // A single value stands for a list of one.
-            if (current[i]->IsArray() && !json.IsArray() && !json.IsNull()) {
+            if (current[i] == Written::List && !json.IsArray() && !json.IsNull()) {
                 auto list = JsonValue::Array();
                 list.Add(std::move(json));
                 json = std::move(list);
