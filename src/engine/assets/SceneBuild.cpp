@@ -66,11 +66,6 @@ std::string SpliceParameters(const std::string& text, const std::map<std::string
 std::vector<std::string> FieldNames(const Component& c) {
     return c.GetComponentType().writeFields(c).Keys();
 }
-bool Contains(const std::vector<std::string>& names, std::string_view name) {
-    for (auto& n : names)
-        if (n == name) return true;
-    return false;
-}
 } // namespace
 
 int Build::NewScope(std::string file) {
@@ -291,19 +286,28 @@ void Build::ReadFields(const Pending& p) {
     int scope = node.scope >= 0 ? node.scope : p.scope;
     if (!node.IsMap()) return;
     auto& type = p.component->GetComponentType();
-    auto names = FieldNames(*p.component);
-    JsonValue current = type.writeFields(*p.component);
-    for (const auto& [field, value] : node.members) {
+    // Only the fields the node sets are written, each as it stood before any of them was read (a component with
+    // many fields is costly to write whole): whether the type has it, and whether it is a list.
+    enum class Written { Missing, Value, List };
+    std::vector<Written> current;
+    current.reserve(node.members.size());
+    for (const auto& member : node.members) {
+        auto written = type.writeField(*p.component, member.first);
+        current.push_back(!written ? Written::Missing : written->IsArray() ? Written::List : Written::Value);
+    }
+    for (std::size_t i = 0; i < node.members.size(); ++i) {
+        const auto& [field, value] = node.members[i];
         int valueScope = value.scope >= 0 ? value.scope : scope;
-        if (!Contains(names, field)) {
+        if (current[i] == Written::Missing) {
             Report(valueScope, value.line,
-                   std::string(type.name) + " has no field \"" + field + "\" (it has: " + Join(names, ", ") + ")");
+                   std::string(type.name) + " has no field \"" + field +
+                       "\" (it has: " + Join(FieldNames(*p.component), ", ") + ")");
             continue;
         }
         try {
             JsonValue json = ToJson(value, valueScope);
             // A single value stands for a list of one.
-            if (current[field].IsArray() && !json.IsArray() && !json.IsNull()) {
+            if (current[i] == Written::List && !json.IsArray() && !json.IsNull()) {
                 auto list = JsonValue::Array();
                 list.Add(std::move(json));
                 json = std::move(list);
@@ -337,7 +341,7 @@ void Build::ApplyShorthand(const Pending& p) {
 
 void Build::Bind(const Pending& p) {
     for (auto& c : p.object->Components()) {
-        if (!Contains(FieldNames(*c), p.key)) continue;
+        if (!c->GetComponentType().writeField(*c, p.key)) continue;
         SceneNode fields;
         fields.kind = SceneNode::Kind::Map;
         fields.line = p.node->line;

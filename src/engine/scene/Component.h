@@ -127,6 +127,15 @@ ComponentType component_detail::MakeComponentType() {
     };
     t.readFields = [](Component& c, const JsonValue& json) { FromJsonValue(static_cast<T&>(c), json); };
     t.writeFields = [](const Component& c) { return ToJsonValue(static_cast<const T&>(c)); };
+    t.writeField = [](const Component& c, std::string_view field) {
+        // As the whole write: of fields that repeat a name (one of a reflected base), the last one's value stands.
+        std::optional<JsonValue> written;
+        ForEachField(static_cast<const T&>(c), [&](std::string_view name, const auto& f) {
+            using F = std::remove_cvref_t<decltype(f)>;
+            if (name == field) written = JsonMap<F>::Write(f);
+        });
+        return written;
+    };
     t.inspectFields = [](const Component& c, FieldInspector& inspector) {
         ForEachField(static_cast<const T&>(c),
                      [&](std::string_view name, const auto& f) { Inspect(name, f, inspector); });

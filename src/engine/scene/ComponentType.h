@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -81,6 +82,9 @@ struct ComponentType {
     /// Overlays authored fields from JSON; references are resolved through the current RefResolver.
     void (*readFields)(Component& c, const JsonValue& json) = nullptr;
     JsonValue (*writeFields)(const Component& c) = nullptr;
+    /// The value writeFields gives the field of this name, or none when the type has no such field: a single field
+    /// written without the others.
+    std::optional<JsonValue> (*writeField)(const Component& c, std::string_view field) = nullptr;
     void (*inspectFields)(const Component& c, FieldInspector& inspector) = nullptr;
     /// Marks of this type's own fields; FieldMarks() includes those of base types.
     std::span<const MarkedField> marks;

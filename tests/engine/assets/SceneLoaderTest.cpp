@@ -23,6 +23,7 @@ public:
     Vec2 spot;
     Ref<Object> partner;
     Ref<Tally> other;
+    List<std::string> tags;
     ControlEvent<> onClick;
     int poked = 0;
     std::string titleAtAwake;
@@ -33,7 +34,7 @@ public:
 protected:
     void Awake() override { titleAtAwake = title; }
 
-    AUTHORED(Tally, title, count, spot, partner, other, onClick)
+    AUTHORED(Tally, title, count, spot, partner, other, tags, onClick)
     OPERATIONS(Tally, Poke)
     FIELD_MARKS(Tally, Required(partner))
 };
@@ -69,7 +70,7 @@ children:
 - name: Hall
   children:
     - { name: Left, use: kit/Card, with: { title: Soup }, at: [10, 20] }
-    - { name: Right, use: kit/Card, components: { Tally: { spot: [5, 6], partner: $Left } } }
+    - { name: Right, use: kit/Card, components: { Tally: { spot: [5, 6], partner: $Left, tags: hot } } }
 )");
     SceneManager::LoadScene("Hall");
     Engine::RunFrame(0.016f);
@@ -90,6 +91,8 @@ children:
     EXPECT_EQ(r->title, "Untitled");
     EXPECT_TRUE(r->partner == left);
     EXPECT_FLOAT_EQ(r->spot.y, 6);
+    // A single value stands for a list of one.
+    EXPECT_EQ(r->tags, List<std::string>{"hot"});
 }
 
 TEST_F(LoaderTest, InstantiatedTemplatesWakeWithTheirFieldsReadAndCallBoundOperations) {
