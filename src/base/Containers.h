@@ -142,8 +142,9 @@ public:
     const V& At(const K& key) const { return (*this)[key]; }
 
     void Add(K key, V value) {
-        if (Contains(key)) ThrowKeyError("an item with the same key has already been added");
-        index.emplace(key, entries.size());
+        // One search of the index: it both finds a key already there and places a new one.
+        if (!index.try_emplace(key, entries.size()).second)
+            ThrowKeyError("an item with the same key has already been added");
         entries.emplace_back(std::move(key), std::move(value));
     }
     /// Adds or replaces; a replaced key keeps its place.
