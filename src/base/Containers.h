@@ -134,6 +134,8 @@ public:
 
     int Count() const { return static_cast<int>(entries.size()); }
     bool Empty() const { return entries.empty(); }
+    /// Room for that many entries, so that adding up to them moves none.
+    void Reserve(std::size_t count) { entries.reserve(count); }
     bool Contains(const K& key) const { return index.count(key) != 0; }
 
     V& operator[](const K& key) { return entries[Lookup(key)].second; }

@@ -25,7 +25,11 @@ std::string PlayerPref(const char* key) {
 /// Builds keys in order; the shared ones read the level state when added.
 struct Keys {
     GameEventParams params;
-    explicit Keys(const char* type) { params.Add(M::eventType, type); }
+    explicit Keys(const char* type) {
+        // The longest event, the finish of a level, has 16 keys.
+        params.Reserve(16);
+        params.Add(M::eventType, type);
+    }
     Keys& operator()(const char* key, std::string value) {
         params.Add(key, std::move(value));
         return *this;
