@@ -134,6 +134,8 @@ public:
 
     int Count() const { return static_cast<int>(entries.size()); }
     bool Empty() const { return entries.empty(); }
+    /// Room for that many entries, so that adding up to them moves none.
+    void Reserve(std::size_t count) { entries.reserve(count); }
     bool Contains(const K& key) const { return index.count(key) != 0; }
 
     V& operator[](const K& key) { return entries[Lookup(key)].second; }
@@ -142,8 +144,9 @@ public:
     const V& At(const K& key) const { return (*this)[key]; }
 
     void Add(K key, V value) {
-        if (Contains(key)) ThrowKeyError("an item with the same key has already been added");
-        index.emplace(key, entries.size());
+        // One search of the index: it both finds a key already there and places a new one.
+        if (!index.try_emplace(key, entries.size()).second)
+            ThrowKeyError("an item with the same key has already been added");
         entries.emplace_back(std::move(key), std::move(value));
     }
     /// Adds or replaces; a replaced key keeps its place.

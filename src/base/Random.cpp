@@ -1,5 +1,7 @@
 #include "base/Random.h"
 
+#include <vector>
+
 namespace {
 std::uint32_t& StartSeed() {
     static std::uint32_t seed = std::random_device{}();
@@ -63,14 +65,51 @@ std::uint64_t Random::Draws() {
     return draws;
 }
 
-RandomStream::RandomStream(std::string_view name) {
-    // FNV-1a of the name, mixed with the game's seed.
+namespace {
+/// FNV-1a of a stream's name, mixed with the game's seed.
+std::uint32_t NameHash(std::string_view name) {
     std::uint32_t hash = 2166136261u;
     for (char c : name)
         hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    std::seed_seq seeds{Random::CurrentSeed(), hash};
-    generator.seed(seeds);
+    return hash;
 }
+
+std::mt19937 Seeded(std::uint32_t seed, std::uint32_t hash) {
+    std::seed_seq seeds{seed, hash};
+    return std::mt19937(seeds);
+}
+
+struct SeededAhead {
+    std::uint32_t seed;
+    std::uint32_t hash;
+    std::mt19937 generator;
+};
+std::vector<SeededAhead>& Ahead() {
+    static std::vector<SeededAhead> ahead;
+    return ahead;
+}
+} // namespace
+
+void RandomStream::SeedAhead(std::string_view name) {
+    std::uint32_t seed = Random::CurrentSeed(), hash = NameHash(name);
+    for (const auto& kept : Ahead())
+        if (kept.seed == seed && kept.hash == hash) return;
+    Ahead().push_back({seed, hash, Seeded(seed, hash)});
+}
+
+std::mt19937 RandomStream::Start(std::string_view name) {
+    std::uint32_t seed = Random::CurrentSeed(), hash = NameHash(name);
+    auto& ahead = Ahead();
+    for (auto kept = ahead.begin(); kept != ahead.end(); ++kept) {
+        if (kept->seed != seed || kept->hash != hash) continue;
+        std::mt19937 generator = kept->generator;
+        ahead.erase(kept);
+        return generator;
+    }
+    return Seeded(seed, hash);
+}
+
+RandomStream::RandomStream(std::string_view name) : generator(Start(name)) {}
 
 int RandomStream::Range(int a, int b) {
     if (a == b) return a;

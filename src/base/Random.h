@@ -29,11 +29,16 @@ public:
 class RandomStream {
 public:
     explicit RandomStream(std::string_view name);
+    /// Seeds, for the game's present seed, the sequence that a stream of that name made later would start with, so
+    /// that its making copies it instead of seeding (a seeding costs about as much as a frame's update). A stream made
+    /// after `Random::Seed` has given another seed seeds itself as before.
+    static void SeedAhead(std::string_view name);
     /// An integer in [a, b): never b unless a equals b.
     int Range(int a, int b);
     /// A float in [0, 1].
     float Value();
 
 private:
+    static std::mt19937 Start(std::string_view name);
     std::mt19937 generator;
 };

@@ -45,3 +45,33 @@ TEST(RandomStream, DrawsLeaveTheGameSequenceAsItWasAndRepeatWithTheSeed) {
         moved.push_back(reseeded.Range(0, 1000));
     EXPECT_NE(moved, first);
 }
+
+TEST(RandomStream, SeededAheadDrawsAsOneSeededAtItsMakingForTheSeedItIsMadeUnder) {
+    auto drawsOf = [](RandomStream& stream) {
+        std::vector<int> out;
+        for (int i = 0; i < 8; ++i)
+            out.push_back(stream.Range(0, 1000));
+        return out;
+    };
+    Random::Seed(42);
+    RandomStream plain("barks");
+    auto expected = drawsOf(plain);
+    Random::Seed(43);
+    RandomStream plainOther("barks");
+    auto expectedOther = drawsOf(plainOther);
+
+    // Made under the seed it was seeded ahead for, and again once that copy has been taken.
+    Random::Seed(42);
+    RandomStream::SeedAhead("barks");
+    RandomStream::SeedAhead("barks");
+    RandomStream ahead("barks");
+    EXPECT_EQ(drawsOf(ahead), expected);
+    RandomStream after("barks");
+    EXPECT_EQ(drawsOf(after), expected);
+
+    // The game's seed changed in between: the stream follows the seed it is made under.
+    RandomStream::SeedAhead("barks");
+    Random::Seed(43);
+    RandomStream moved("barks");
+    EXPECT_EQ(drawsOf(moved), expectedOther);
+}

@@ -4,6 +4,10 @@
 #include "game/core/persistence/ProgressionHandler.h"
 #include "game/events/EventManager.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace {
 
 std::string Padded(int number, int width) {
@@ -13,14 +17,19 @@ std::string Padded(int number, int width) {
     return digits;
 }
 
-/// The 0-based numbers of an id's first `count` pieces: each piece without its first character, minus 1.
-std::vector<int> ParseIdNumbers(const std::string& id, char separator, std::size_t count) {
-    auto pieces = Split(id, separator);
-    if (pieces.size() < count) throw FormatError("The id \"" + id + "\" has too few parts");
-    std::vector<int> numbers;
+/// The 0-based numbers of an id's first `count` pieces (at most three): each piece without its first character,
+/// minus 1. The pieces are read in place: the trigger rules parse their level ids at every check.
+std::array<int, 3> ParseIdNumbers(const std::string& id, char separator, std::size_t count) {
+    if (static_cast<std::size_t>(std::count(id.begin(), id.end(), separator)) + 1 < count)
+        throw FormatError("The id \"" + id + "\" has too few parts");
+    std::array<int, 3> numbers{};
+    std::string_view rest = id;
     for (std::size_t i = 0; i < count; ++i) {
-        if (pieces[i].empty()) throw FormatError("The id \"" + id + "\" has an empty part");
-        numbers.push_back(ParseInt(std::string_view(pieces[i]).substr(1)) - 1);
+        auto end = rest.find(separator);
+        std::string_view piece = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (piece.empty()) throw FormatError("The id \"" + id + "\" has an empty part");
+        numbers[i] = ParseInt(piece.substr(1)) - 1;
     }
     return numbers;
 }

@@ -18,6 +18,8 @@
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/presentation/camera/CameraReferenceProvider.h"
 #include "game/ui/framework/screenflow/ScreenUI.h"
+#include "game/ui/tooltips/Barks.h"
+#include "game/ui/tooltips/TooltipManager.h"
 
 #include <filesystem>
 #include <fstream>
@@ -67,6 +69,18 @@ void PreloadKitchenSounds() {
         read(*seat);
 }
 
+/// Makes, while the scene loads, what a seat's first bark would otherwise make in the frame of a serve: the barks'
+/// random sequence and a pooled bubble for each seat.
+void PrepareKitchenBarks() {
+    RandomBark::SeedDrawsAhead();
+    auto manager = TooltipManager::instance.TryGet();
+    if (!manager) return;
+    int bubbles = 0;
+    for (const auto& seat : FindObjectsOfType<KitchenCustomer>(true))
+        if (seat->tooltip && seat->tooltip->type == TooltipType::Bark) ++bubbles;
+    manager->Reserve(TooltipType::Bark, bubbles);
+}
+
 } // namespace
 
 void DataReferenceProvider::Start() {
@@ -79,6 +93,7 @@ void DataReferenceProvider::Start() {
     manager->FetchAllReferences();
     manager->LoadCuisine();
     PreloadKitchenSounds();
+    PrepareKitchenBarks();
 }
 
 Routine DataReferenceProvider::StartInsideEvent() {
@@ -88,6 +103,7 @@ Routine DataReferenceProvider::StartInsideEvent() {
     LoadEventScreen();
     if (auto manager = GameManager::instance) manager->LoadCuisine();
     PreloadKitchenSounds();
+    PrepareKitchenBarks();
 }
 
 void DataReferenceProvider::LoadEventScreen() {

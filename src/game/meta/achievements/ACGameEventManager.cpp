@@ -94,10 +94,12 @@ void ACGameEventManager::ClearCount(int index) {
 
 void ACGameEventManager::FireEvent(GameEventParams& params) {
     if (!manager) return;
+    // The event's type is looked up once for all the entries; the list's entries are many, its keys few.
+    const std::string* type = params.Find(M::eventType);
     for (int i = 0; i < manager->rawData->Count(); ++i) {
         if (manager->GetStatus(i) != AchievementStatus::Active) continue;
         const auto& entry = (*manager->rawData)[i];
-        if (!CheckAchievement(params, entry, i)) continue;
+        if (!Matches(params, type, entry, i)) continue;
         int delta = 1;
         if (const auto* count = params.Find(M::eventCount)) delta = ParseInt(*count);
         manager->UpdateAchievement(i, delta);
@@ -105,10 +107,15 @@ void ACGameEventManager::FireEvent(GameEventParams& params) {
 }
 
 bool ACGameEventManager::CheckAchievement(const GameEventParams& params, const AchievementDataRaw& entry, int index) {
+    return Matches(params, params.Find(M::eventType), entry, index);
+}
+
+bool ACGameEventManager::Matches(const GameEventParams& params, const std::string* type,
+                                 const AchievementDataRaw& entry, int index) {
     try {
-        const auto& type = Value(params, M::eventType);
-        if (type == M::completeLevel && entry.type == M::failLevel) ClearCount(index);
-        if (entry.type != type) return false;
+        if (!type) throw MissingKey{};
+        if (*type == M::completeLevel && entry.type == M::failLevel) ClearCount(index);
+        if (entry.type != *type) return false;
         if (!TypeRuleHolds(params, entry.type, entry.param)) return false;
     } catch (const MissingKey&) {
         QelDebug::Log("Key not found");

@@ -29,6 +29,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// `CheckAchievement` with the event's type found already (none when the event names none).
+    bool Matches(const GameEventParams& params, const std::string* type, const AchievementDataRaw& entry, int index);
     void ClearCount(int index);
 };
 

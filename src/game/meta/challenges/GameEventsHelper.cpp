@@ -7,6 +7,8 @@
 #include "platform/prefs/Preferences.h"
 
 #include <map>
+#include <string_view>
+#include <utility>
 
 using M = GameEventsManager;
 
@@ -23,7 +25,11 @@ std::string PlayerPref(const char* key) {
 /// Builds keys in order; the shared ones read the level state when added.
 struct Keys {
     GameEventParams params;
-    explicit Keys(const char* type) { params.Add(M::eventType, type); }
+    explicit Keys(const char* type) {
+        // The longest event, the finish of a level, has 16 keys.
+        params.Reserve(16);
+        params.Add(M::eventType, type);
+    }
     Keys& operator()(const char* key, std::string value) {
         params.Add(key, std::move(value));
         return *this;
@@ -64,10 +70,6 @@ void FireService(const char* type, const std::string& custType, const std::strin
         .Fire();
 }
 
-std::string Lookup(const std::map<std::string, std::string>& table, const std::string& key, const char* fallback) {
-    auto row = table.find(key);
-    return row == table.end() ? fallback : row->second;
-}
 } // namespace
 
 void GameEventsHelper::FireEventServe(const std::string& foodID, const std::string& orderType,
@@ -178,13 +180,16 @@ void GameEventsHelper::FireEventUsePowerUp(POWERUP powerUp) {
 }
 
 std::string GameEventsHelper::ConvertCustomerType(const std::string& customerType) {
-    static const std::map<std::string, std::string> table{
+    // A fixed table read in place: a map of it was built at the first guest's exit, in the frame of that serve.
+    static constexpr std::pair<std::string_view, const char*> table[]{
         {"NORMAL", M::custTypeNormal},   {"FRESHFOODONLY", M::custTypeFreshFoodOnly},
         {"LOYAL", M::custTypeLoyal},     {"ORDERFORGETTING", M::custTypeOrderForgetting},
         {"FOODIE", M::custTypeFoodie},   {"INDECISIVE", M::custTypeIndecisive},
         {"SPECIAL", M::custTypeSpecial}, {"VIP", M::custTypeVIP},
         {"ANY", M::customerAny}};
-    return Lookup(table, customerType, M::custTypeNormal);
+    for (const auto& [key, name] : table)
+        if (key == customerType) return name;
+    return M::custTypeNormal;
 }
 
 std::string GameEventsHelper::ConvertCustomerEmotion(const std::string& emotion) {

@@ -173,11 +173,16 @@ bool TriggerManager::LoadStates(Dict<std::string, bool>& states) {
     // The states are mostly those the last check stored: then the ones at hand are kept rather than built anew.
     if (!Holds(_uiSaveData->tutStatusDictionary, states)) states = _uiSaveData->tutStatusDictionary.Get();
     bool save = MigrateLegacyStates(_uiSaveData->triggerStates, list, states);
-    for (const auto& trigger : list)
-        if (!states.Contains(trigger.triggerID)) states.Add(trigger.triggerID, false);
+    // A rule the states do not name yet starts unfired; each rule's state is looked up once.
+    for (auto& trigger : list) {
+        if (const bool* state = states.Find(trigger.triggerID)) {
+            trigger.ifTriggered = *state;
+        } else {
+            states.Add(trigger.triggerID, false);
+            trigger.ifTriggered = false;
+        }
+    }
     if (!list.empty()) save = true;
-    for (auto& trigger : list)
-        trigger.ifTriggered = states[trigger.triggerID];
     return save;
 }
 

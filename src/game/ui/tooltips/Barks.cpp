@@ -30,9 +30,21 @@ float DelayBetween(float minTime, float maxTime) {
 
 // ---- Lines ----
 
+namespace {
+constexpr const char* DrawsName = "barks";
+bool drawsMade = false;
+} // namespace
+
 RandomStream& RandomBark::Draws() {
-    static RandomStream draws("barks");
+    static RandomStream draws = [] {
+        drawsMade = true;
+        return RandomStream(DrawsName);
+    }();
     return draws;
+}
+
+void RandomBark::SeedDrawsAhead() {
+    if (!drawsMade) RandomStream::SeedAhead(DrawsName);
 }
 
 std::string RandomBark::GetRandomBark() const {

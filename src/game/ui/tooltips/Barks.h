@@ -22,6 +22,8 @@ struct RandomBark {
     std::string GetSimpleRandomBark() const;
     /// Both draw from the barks' own sequence: how long a player idles on the hub leaves the game's draws alone.
     static RandomStream& Draws();
+    /// Seeds that sequence while a scene loads, before its first bark, unless a bark has drawn from it already.
+    static void SeedDrawsAhead();
     RECORD(RandomBark, keyPrefix, simpleBarkCount, worldwiseBarkCounts)
 };
 

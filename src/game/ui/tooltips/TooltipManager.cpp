@@ -82,6 +82,22 @@ Ref<Object> TooltipManager::GetTooltipGameObject(TooltipType type, bool isUnderU
     return made;
 }
 
+void TooltipManager::Reserve(TooltipType type, int count) {
+    for (const auto& pooled : tooltips) {
+        auto controller = pooled ? pooled->GetComponent<TooltipController>() : Ref<TooltipController>{};
+        if (controller && controller->tooltipType == type) --count;
+    }
+    auto prefab = GetTooltipPrefab(type);
+    if (!prefab) return;
+    auto parentRect = ParentFor(false);
+    auto parent = parentRect ? parentRect->ObjectRef() : ObjectRef();
+    for (; count > 0; --count) {
+        auto made = Instantiate(prefab, Vec3{}, 0, parent);
+        made->SetActive(false);
+        tooltips.Add(made);
+    }
+}
+
 Vec3 TooltipManager::TakeShowScale() {
     Vec3 scale = w > 0 && h > 0 ? Vec3{w, h, 1} : Vec3{1, 1, 1};
     w = h = -1;

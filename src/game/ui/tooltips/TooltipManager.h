@@ -75,6 +75,9 @@ public:
     Vec2 TargetToCanvas(const Ref<Object>& target, Vec3 offset);
 
     Ref<Object> GetTooltipGameObject(TooltipType type, bool isUnderUI);
+    /// Makes idle tooltips of that kind until the pool holds `count` of them, live or idle: made while a scene
+    /// loads, so that a showing takes one instead of instantiating it in the frame it shows.
+    void Reserve(TooltipType type, int count);
     Ref<Object> GetTooltipPrefab(TooltipType type) const;
     /// Starts the exit of every other live tooltip that closes when another opens.
     void TooltipOpened(const Ref<TooltipController>& controller);

@@ -137,6 +137,19 @@ TEST_F(TooltipServiceTest, AClosedTooltipReturnsToThePoolAndRunsItsCallbacksOnce
     EXPECT_EQ(manager->tooltips.size(), 1u);
 }
 
+TEST_F(TooltipServiceTest, ReservedBubblesWaitIdleAndServeTheShowingsWithoutMakingMore) {
+    Show(Args(TooltipType::UI));
+    manager->Reserve(TooltipType::Bark, 2);
+    manager->Reserve(TooltipType::Bark, 2);
+    ASSERT_EQ(manager->tooltips.size(), 3u) << "the kinds count apart, and a second reservation adds none";
+    EXPECT_EQ(manager->LiveTooltips().size(), 1u) << "reserved bubbles are idle";
+    auto first = Show(Args(TooltipType::Bark));
+    auto second = Show(Args(TooltipType::Bark));
+    EXPECT_FALSE(first.SameAs(second));
+    EXPECT_EQ(manager->tooltips.size(), 3u);
+    EXPECT_EQ(manager->LiveTooltips().size(), 3u);
+}
+
 // A size given to one showing (a tour's bubble on the map) is that showing's alone: the next bubble, of whatever kind,
 // is drawn at its own size, not blown up by the tour's.
 TEST_F(TooltipServiceTest, TheSizeGivenToOneTooltipIsForThatShowingAlone) {
