@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <execinfo.h>
 #include <fcntl.h>
 #include <fstream>
@@ -504,6 +505,10 @@ int Supervise(Settings s) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The device's time zone is universal time wherever the machine stands: the game's local hours (its daily
+    // windows, its new day) follow the script's clock alone, so a script and seed give one run in any zone.
+    setenv("TZ", "UTC", 1);
+    tzset();
     CLI::App app{"Plays the game from a script: each line a step or an expectation."};
     Settings s;
     s.content = DefaultContent().string();
