@@ -44,16 +44,21 @@ bool MaySound() {
     return false;
 }
 
+/// Opens the mixer in mono, the layout of every sound the content build makes, whatever the device's own: a sound is
+/// then held as its file has it, not at twice its size in stereo, and SDL spreads the mix over the device's channels.
+bool OpenMixer() {
+    return Mix_OpenAudioDevice(44100, MIX_DEFAULT_FORMAT, 1, 1024, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0;
+}
+
 bool OpenDevice() {
     if (MaySound()) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
-            return true;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenMixer()) return true;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     // No sound device: mix into SDL's dummy device, so that everything plays, silently.
     std::fprintf(stderr, "pantrova: no sound device was found; the game plays silently.\n");
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenMixer()) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }

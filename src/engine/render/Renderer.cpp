@@ -116,6 +116,11 @@ Renderer::Renderer(Window& window) : window(window) {
     greyProgram = LinkProgram(GreyFragmentSource);
     maskProgram = LinkProgram(MaskFragmentSource);
     maskCutoffUniform = glGetUniformLocation(maskProgram, "u_cutoff");
+    // No shader is compiled after these: the compiler's own tables (some 6 MB of heap in a software driver) go, and
+    // the memory they held goes back to the system rather than wait in the heap. A later compile would bring them
+    // back.
+    glReleaseShaderCompiler();
+    GiveBackMemory();
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
     CheckGl("Setting up the renderer");

@@ -17,9 +17,9 @@
 namespace {
 using testing_support::TempFolder;
 
-/// A second of a quiet 440 Hz tone as 16-bit mono WAV.
-void WriteTone(const std::string& path) {
-    const std::uint32_t rate = 44100, samples = rate;
+/// A second of a quiet 440 Hz tone as 16-bit mono WAV, at `rate` samples a second.
+void WriteTone(const std::string& path, std::uint32_t rate = 44100) {
+    const std::uint32_t samples = rate;
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -30,7 +30,7 @@ void WriteTone(const std::string& path) {
     out << "data";
     u32(samples * 2);
     for (std::uint32_t i = 0; i < samples; ++i)
-        u16(static_cast<std::uint16_t>((i / 50) % 2 ? 800 : -800));
+        u16(static_cast<std::uint16_t>((i * 44100 / rate / 50) % 2 ? 800 : -800));
 }
 
 /// An 8x8 grey 24-bit BMP, written byte by byte, so that writing it asks nothing of SDL.
@@ -46,8 +46,8 @@ void WriteBmp(const std::string& path) {
         out.put(static_cast<char>(0x80));
 }
 
-/// In a process that has not used SDL yet: atlas pages are read on the reader threads, then a mono sound, which
-/// the device plays in stereo, is played.
+/// In a process that has not used SDL yet: atlas pages are read on the reader threads, then a sound at half the
+/// device's rate, which is converted as it is read, is played.
 [[noreturn]] void ReadPagesThenPlay(const TempFolder& folder) {
     std::vector<std::unique_ptr<render::FileTexture>> pages;
     for (int i = 0; i < 6; ++i)
@@ -71,7 +71,7 @@ TEST(Audio, SoundsLoadAfterTheFirstAtlasPagesAreReadOnSeveralThreads) {
         GTEST_SKIP() << "needs a process of its own that has started no threads";
     testing::FLAGS_gtest_death_test_style = "fast";
     TempFolder folder;
-    WriteTone(folder / "tone.wav");
+    WriteTone(folder / "tone.wav", 22050);
     for (int i = 0; i < 6; ++i)
         WriteBmp(folder / ("page" + std::to_string(i) + ".bmp"));
     for (int run = 0; run < 300; ++run)
