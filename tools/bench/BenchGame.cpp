@@ -70,7 +70,8 @@ double ThreadCpuMs() {
 ThreadUsage ThreadUsageNow() {
     rusage r{};
     getrusage(RUSAGE_THREAD, &r);
-    return {r.ru_minflt, static_cast<double>(r.ru_stime.tv_sec) * 1000.0 + static_cast<double>(r.ru_stime.tv_usec) / 1000.0};
+    return {r.ru_minflt,
+            static_cast<double>(r.ru_stime.tv_sec) * 1000.0 + static_cast<double>(r.ru_stime.tv_usec) / 1000.0};
 }
 
 double PeakMb() {

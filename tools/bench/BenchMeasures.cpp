@@ -418,8 +418,8 @@ Figures Frames(const Settings& s, const std::filesystem::path& frameLog) {
         std::vector<LoggedFrame> logged;
         for (const auto& x : samples)
             logged.push_back({x.rasterised, x.tapped, x.saves, x.draws, x.objects, x.calls, x.vertices, x.glyphs,
-                              x.realized.pages, x.work, x.frame, x.update, x.saving, x.drawing, x.rasterising,
-                              x.faults, x.updateFaults, x.kernel});
+                              x.realized.pages, x.work, x.frame, x.update, x.saving, x.drawing, x.rasterising, x.faults,
+                              x.updateFaults, x.kernel});
         WriteFrameLog(frameLog, logged);
     }
     return f;

@@ -105,7 +105,6 @@ void QelDebug::LogServerMessage(std::string_view message, LogType type, std::str
     Enqueue({std::string(message), type, std::string(category)});
 }
 
-
 void QelDebug::ProcessQueueMessages() {
     auto& queue = State().messageQueue;
     auto count = queue.size();
