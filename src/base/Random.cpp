@@ -1,5 +1,6 @@
 #include "base/Random.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -55,6 +56,13 @@ void Random::Seed(std::uint32_t seed) {
 
 void Random::SetSource(std::function<std::uint32_t()> next) {
     Override() = std::move(next);
+}
+
+float UnitFloat(std::uint32_t draw) {
+    // One 32-bit draw fills a float's 24 bits: the draw as a float over 2^32, as the library's canonical form works
+    // it out, and a draw that rounds up to 1 is kept below it.
+    float u = static_cast<float>(draw) / 4294967296.0f;
+    return u >= 1.0f ? std::nextafter(1.0f, 0.0f) : u;
 }
 
 std::uint32_t Random::CurrentSeed() {

@@ -23,6 +23,10 @@ public:
     static std::uint64_t Draws();
 };
 
+/// A float in [0, 1) from one 32-bit draw: the same number as `std::uniform_real_distribution<float>(0, 1)` makes of
+/// that draw, without the logarithms its library works out again at every draw.
+float UnitFloat(std::uint32_t draw);
+
 /// A sequence of its own, for draws whose number follows the clock rather than the game's steps (the passers-by
 /// in front of the restaurant, for one): they leave the game's sequence as it was. It starts from the game's seed
 /// and its name, so a seeded run repeats it too; neither a later `Random::Seed` nor `Random::SetSource` changes it.

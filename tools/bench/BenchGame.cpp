@@ -32,6 +32,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -64,6 +65,13 @@ double ThreadCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+ThreadUsage ThreadUsageNow() {
+    rusage r{};
+    getrusage(RUSAGE_THREAD, &r);
+    return {r.ru_minflt,
+            static_cast<double>(r.ru_stime.tv_sec) * 1000.0 + static_cast<double>(r.ru_stime.tv_usec) / 1000.0};
 }
 
 double PeakMb() {
@@ -232,12 +240,18 @@ Game::FrameTimes Game::Frame(bool draw, bool rasterise, float seconds) {
     rasterise = rasterise && submitting;
     bool counts = counting && draw && !rasterise;
     if (counts) CountWork(true);
+    auto usage0 = ThreadUsageNow();
     double cpu0 = ThreadCpuMs();
     auto t0 = Clock::now();
     host.Clock().Advance(TimeSpan::FromSeconds(seconds));
     host.Frame(seconds);
     auto t1 = Clock::now();
-    if (!draw) return {Ms(t1 - t0), 0, 0, ThreadCpuMs() - cpu0};
+    auto updated = ThreadUsageNow();
+    if (!draw) {
+        double work = ThreadCpuMs() - cpu0;
+        long faults = updated.faults - usage0.faults;
+        return {Ms(t1 - t0), 0, 0, work, faults, faults, updated.kernelMs - usage0.kernelMs};
+    }
     auto& renderer = host.Screen().Renderer();
     renderer.SetSubmitting(rasterise);
     host.Screen().DrawFrame(true);
@@ -247,10 +261,17 @@ Game::FrameTimes Game::Frame(bool draw, bool rasterise, float seconds) {
     }
     auto t2 = Clock::now();
     double work = ThreadCpuMs() - cpu0;
+    auto drawn = ThreadUsageNow();
     if (rasterise) glFinish();
     renderer.SetSubmitting(submitting);
     auto t3 = Clock::now();
-    return {Ms(t1 - t0), Ms(t3 - t1), Ms(t3 - t2), work};
+    return {Ms(t1 - t0),
+            Ms(t3 - t1),
+            Ms(t3 - t2),
+            work,
+            drawn.faults - usage0.faults,
+            updated.faults - usage0.faults,
+            drawn.kernelMs - usage0.kernelMs};
 }
 
 int Game::DrawCalls() {

@@ -281,6 +281,8 @@ Figures Frames(const Settings& s, const std::filesystem::path& frameLog) {
         int saves;
         long draws;
         int vertices;
+        long faults, updateFaults; ///< Minor page faults the frame's thread took on it, and those of its update.
+        double kernel;             ///< Its time in the kernel (ms).
     };
     std::vector<Sample> samples;
     auto savingMs = [] {
@@ -328,7 +330,10 @@ Figures Frames(const Settings& s, const std::filesystem::path& frameLog) {
                                tapping,
                                savesMade() - saves,
                                static_cast<long>(Random::Draws() - draws),
-                               game.launch->Host().Screen().Renderer().Stats().vertices});
+                               game.launch->Host().Screen().Renderer().Stats().vertices,
+                               t.faults,
+                               t.updateFaults,
+                               t.kernel});
             if (game.counting) {
                 game.counting = false;
                 const auto& x = samples.back();
@@ -395,11 +400,11 @@ Figures Frames(const Settings& s, const std::filesystem::path& frameLog) {
             stderr,
             "longest frame %zu: frame %zu of %zu, %.2f ms (its thread's own %.2f): update %.2f (saves %.2f), drawing %.2f (the "
             "rasteriser %.2f; %ld atlas pages first drawn%s%s: reading %.2f, uploading %.2f; %ld glyphs "
-            "rasterised), atlas pages on the GPU %+d\n",
+            "rasterised), atlas pages on the GPU %+d; %ld page faults (the update's %ld), %.2f ms in the kernel\n",
             k + 1, order[k], samples.size(), x.frame, x.work, x.update, x.saving, x.drawing, x.rasterising,
             x.realized.pages, x.realized.pages ? ", the last " : "",
             x.realized.pages ? std::filesystem::path(x.realized.last).filename().c_str() : "", x.realized.readingMs,
-            x.realized.uploadingMs, x.glyphs, x.pagesRead);
+            x.realized.uploadingMs, x.glyphs, x.pagesRead, x.faults, x.updateFaults, x.kernel);
     }
     const auto& mostSaving = *std::max_element(samples.begin(), samples.end(),
                                                [](const Sample& a, const Sample& b) { return a.saving < b.saving; });
@@ -413,7 +418,8 @@ Figures Frames(const Settings& s, const std::filesystem::path& frameLog) {
         std::vector<LoggedFrame> logged;
         for (const auto& x : samples)
             logged.push_back({x.rasterised, x.tapped, x.saves, x.draws, x.objects, x.calls, x.vertices, x.glyphs,
-                              x.realized.pages, x.work, x.frame, x.update, x.saving, x.drawing, x.rasterising});
+                              x.realized.pages, x.work, x.frame, x.update, x.saving, x.drawing, x.rasterising, x.faults,
+                              x.updateFaults, x.kernel});
         WriteFrameLog(frameLog, logged);
     }
     return f;

@@ -72,9 +72,12 @@ std::optional<Figures> FramesOverPlays(const Settings& s) {
                      k + 1, i, least.frames, least.work[order[k]]);
         for (const auto& play : plays)
             std::fprintf(stderr, " %.2f", play[i].work);
-        std::fprintf(stderr,
-                     "): update %.2f (saves %.2f), drawing %.2f (the rasteriser %.2f); %s (glyphs in each play:",
-                     best->update, best->saving, best->drawing, best->rasterising, Steps(*best).c_str());
+        std::fprintf(
+            stderr,
+            "): update %.2f (saves %.2f), drawing %.2f (the rasteriser %.2f); %ld page faults (the update's %ld), "
+            "%.2f ms in the kernel; %s (glyphs in each play:",
+            best->update, best->saving, best->drawing, best->rasterising, best->faults, best->updateFaults,
+            best->kernel, Steps(*best).c_str());
         for (const auto& play : plays)
             std::fprintf(stderr, " %ld", play[i].glyphs);
         std::fprintf(stderr, ")\n");

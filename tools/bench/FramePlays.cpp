@@ -47,7 +47,8 @@ void WriteFrameLog(const std::filesystem::path& path, const std::vector<LoggedFr
     for (const auto& x : frames)
         log << x.drawn << ' ' << x.tapped << ' ' << x.saves << ' ' << x.draws << ' ' << x.objects << ' ' << x.calls
             << ' ' << x.vertices << ' ' << x.glyphs << ' ' << x.pages << ' ' << x.work << ' ' << x.frame << ' '
-            << x.update << ' ' << x.saving << ' ' << x.drawing << ' ' << x.rasterising << '\n';
+            << x.update << ' ' << x.saving << ' ' << x.drawing << ' ' << x.rasterising << ' ' << x.faults << ' '
+            << x.updateFaults << ' ' << x.kernel << '\n';
     if (!log) throw std::runtime_error("can't write the frames' log " + path.string());
 }
 
@@ -56,7 +57,8 @@ std::vector<LoggedFrame> ReadFrameLog(const std::filesystem::path& path) {
     std::ifstream in(path);
     LoggedFrame x;
     while (in >> x.drawn >> x.tapped >> x.saves >> x.draws >> x.objects >> x.calls >> x.vertices >> x.glyphs >>
-           x.pages >> x.work >> x.frame >> x.update >> x.saving >> x.drawing >> x.rasterising)
+           x.pages >> x.work >> x.frame >> x.update >> x.saving >> x.drawing >> x.rasterising >> x.faults >>
+           x.updateFaults >> x.kernel)
         frames.push_back(x);
     return frames;
 }

@@ -16,6 +16,8 @@ struct LoggedFrame {
     long glyphs = 0, pages = 0; ///< Glyphs rasterised and atlas pages drawn for the first time.
     double work = 0;            ///< The frame thread's processor time on it (see Game::FrameTimes).
     double frame = 0, update = 0, saving = 0, drawing = 0, rasterising = 0;
+    long faults = 0, updateFaults = 0; ///< Minor page faults of the frame's work, and of its update.
+    double kernel = 0;                 ///< Of the work: the time spent in the kernel.
 };
 /// Whether two plays' frames did the same: the same taps, saves, random draws, objects, draw calls, vertices and pages
 /// first drawn. The glyphs rasterised may differ: those queued ahead are rasterised a few a frame within a time

@@ -32,6 +32,12 @@ double ResidentMb();
 double PeakMb();
 /// The processor time this thread has spent so far.
 double ThreadCpuMs();
+/// This thread's minor page faults so far, and its time in the kernel.
+struct ThreadUsage {
+    long faults = 0;
+    double kernelMs = 0;
+};
+ThreadUsage ThreadUsageNow();
 /// The machine's load average, as /proc/loadavg has it.
 std::string Load();
 double Median(std::vector<double> v);
@@ -107,6 +113,9 @@ struct Game {
         /// The processor time the frame's own thread spent on it, up to handing its drawing over: what the game did in
         /// the frame, whatever else the machine ran meanwhile, and without the wait for the rasteriser.
         double work = 0;
+        /// Of that work: the minor page faults taken (those of the update apart) and the time spent in the kernel.
+        long faults = 0, updateFaults = 0;
+        double kernel = 0;
     };
     /// `seconds`: the time the frame steps the game's clocks by, a fixed step unless the caller follows the wall
     /// clock as the game's own loop does.

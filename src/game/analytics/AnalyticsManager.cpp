@@ -48,7 +48,14 @@ std::string AnalyticsManager::GetParameterAsString() const {
     std::string text;
     for (const auto& [key, value] : *_parameters) {
         if (!text.empty()) text += ", ";
-        text += "[" + key + ", " + AnalyticsValueText(value) + "]";
+        text += '[';
+        text += key;
+        text += ", ";
+        if (const auto* words = std::get_if<std::string>(&value))
+            text += *words;
+        else
+            text += AnalyticsValueText(value);
+        text += ']';
     }
     return text;
 }

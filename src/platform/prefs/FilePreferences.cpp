@@ -61,6 +61,8 @@ void FilePreferences::WriteLoop() {
         writing = false;
         // A newer text queued meanwhile replaces the file anyway; its own outcome counts.
         if (!next) failure = std::move(met);
+        // The entries written are handed back: the next copy is made over their storage.
+        spare = std::move(written);
         changed.notify_all();
     }
 }
@@ -172,7 +174,8 @@ void FilePreferences::Save() {
     {
         // A copy of the entries costs the caller a fraction of their text, which the worker makes.
         std::lock_guard hold(shared);
-        next = entries;
+        if (!next) next.emplace(std::move(spare));
+        *next = entries;
     }
     changed.notify_all();
 }

@@ -67,6 +67,8 @@ private:
     std::mutex shared;
     std::condition_variable changed;
     std::optional<std::vector<KeyValueText::Entry>> next;
+    /// The entries the worker wrote last, whose storage the next copy reuses.
+    std::vector<KeyValueText::Entry> spare;
     bool writing = false;
     bool stopping = false;
     std::string failure;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -13,7 +15,31 @@ std::vector<int> Draws(int count) {
     return out;
 }
 
+/// Hands out the draws it is given, as a generator of the whole 32-bit range.
+struct GivenDraws {
+    using result_type = std::uint32_t;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return std::numeric_limits<result_type>::max(); }
+    result_type draw;
+    result_type operator()() const { return draw; }
+};
+
 } // namespace
+
+// The particles draw their numbers this way: a seeded system's particles must stay where they were.
+TEST(UnitFloat, MakesWhatTheStandardDistributionMakesOfEachDraw) {
+    for (std::uint32_t draw : {0u, 1u, 255u, 256u, 1u << 24, (1u << 24) + 1, 0x7fffffffu, 0x80000000u, 0xffffff7fu,
+                               0xffffff80u, 0xfffffffeu, 0xffffffffu}) {
+        GivenDraws given{draw};
+        EXPECT_EQ(UnitFloat(draw), std::uniform_real_distribution<float>(0, 1)(given)) << "draw " << draw;
+    }
+    std::mt19937 ours(7), theirs(7);
+    for (int i = 0; i < 100000; ++i) {
+        float u = UnitFloat(static_cast<std::uint32_t>(ours()));
+        ASSERT_EQ(u, std::uniform_real_distribution<float>(0, 1)(theirs)) << "draw " << i;
+        ASSERT_LT(u, 1.0f);
+    }
+}
 
 TEST(RandomStream, DrawsLeaveTheGameSequenceAsItWasAndRepeatWithTheSeed) {
     Random::Seed(42);

@@ -154,3 +154,26 @@ TEST_F(PreferencesFixture, BackgroundSavesDoNotWaitForTheDiskAndKeepTheNewestVal
     EXPECT_EQ(reread.GetInt("coins"), 4);
     EXPECT_EQ(reread.GetString("name"), "Ada");
 }
+
+// The background writer's copy of the entries is made over the entries it wrote last: what was deleted or changed
+// since must not come back from them.
+TEST_F(PreferencesFixture, ABackgroundSaveWritesWhatIsLeftAfterDeletesAndChanges) {
+    {
+        FilePreferences prefs(store, "preferences");
+        prefs.WriteInBackground(true);
+        prefs.SetString("greeting", "a text longer than a short string holds in place");
+        prefs.SetInt("coins", 5);
+        prefs.SetInt("gems", 2);
+        prefs.Save();
+        prefs.Settle();
+        prefs.DeleteKey("coins");
+        prefs.SetString("gems", "many");
+        prefs.SetString("greeting", "hi");
+        prefs.Save();
+        prefs.Settle();
+    }
+    FilePreferences reread(store, "preferences");
+    EXPECT_FALSE(reread.HasKey("coins"));
+    EXPECT_EQ(reread.GetString("gems"), "many");
+    EXPECT_EQ(reread.GetString("greeting"), "hi");
+}

@@ -57,7 +57,7 @@ void ParticleSystem::Clear() {
 }
 
 float ParticleSystem::Pick(const FloatRange& r) {
-    float u = std::uniform_real_distribution<float>(0, 1)(random);
+    float u = UnitFloat(static_cast<std::uint32_t>(random()));
     return r.min + (r.max - r.min) * u;
 }
 

@@ -61,6 +61,40 @@ GameData GameData::PartsCopy() const {
     return copy;
 }
 
+void GameData::CopyPartsInto(GameData& into) const {
+    // The records `into` holds, taken before anything is written over: copying the player and progression
+    // records over theirs also copies this root's handles of the rate-us and tutorial records into them.
+    const GameData kept = into;
+    using RateUs = decltype(kept.playerData->userRateUsSaveData);
+    using Tutorial = decltype(kept.progressionData->tutorialSaveData);
+    const RateUs keptRateUs = kept.playerData ? kept.playerData->userRateUsSaveData : nullptr;
+    const Tutorial keptTutorial = kept.progressionData ? kept.progressionData->tutorialSaveData : nullptr;
+    into = *this;
+    // In part order, as PartsCopy: the rate-us and tutorial handles inside the player and progression copies are
+    // this root's until their own parts replace them.
+    for (GameDataEnum part : AllGameDataParts())
+        VisitPart(into, part, [&](auto& member) {
+            using Handle = std::remove_cvref_t<decltype(member)>;
+            using T = typename std::remove_cvref_t<decltype(*member)>;
+            if (!member) return;
+            Handle own;
+            if constexpr (std::is_same_v<Handle, RateUs>)
+                own = keptRateUs;
+            else if constexpr (std::is_same_v<Handle, Tutorial>)
+                own = keptTutorial;
+            else
+                VisitPart(kept, part, [&](const auto& held) {
+                    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(held)>, Handle>) own = held;
+                });
+            if (!own) {
+                member = MakeShared<T>(*member);
+                return;
+            }
+            *own = *member;
+            member = own;
+        });
+}
+
 GameData GameData::FromJsonText(std::string_view text) {
     GameData root;
     FromJsonOverlay(root, text);

@@ -156,12 +156,23 @@ void SaveSystem::SaveAllFiles(GameData& root) {
     TakeEventProgression(root);
     if (partFiles.InBackground()) {
         // The save's contents are this moment's: the worker encodes a copy of the records, a fraction of the
-        // encoding's cost, while the game goes on changing its own.
-        // The worker lets the copy go as well: it holds the only handle.
-        auto copy = std::make_shared<const GameData>(root.PartsCopy());
-        partFiles.WriteLater([copy = std::move(copy)] {
+        // encoding's cost, while the game goes on changing its own. Once encoded the copy is handed back, and the
+        // next save copies the records over it, using its storage again, unless the worker still holds it.
+        std::shared_ptr<GameData> copy;
+        {
+            std::lock_guard hold(spare->mutex);
+            copy = std::move(spare->copy);
+        }
+        if (copy)
+            root.CopyPartsInto(*copy);
+        else
+            copy = std::make_shared<GameData>(root.PartsCopy());
+        partFiles.WriteLater([copy = std::move(copy), spare = spare]() mutable {
             std::string json;
-            return EncodeParts(*copy, json);
+            auto files = EncodeParts(*copy, json);
+            std::lock_guard hold(spare->mutex);
+            spare->copy = std::move(copy);
+            return files;
         });
     } else {
         partFiles.Write(EncodeParts(root, json));

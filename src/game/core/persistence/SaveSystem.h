@@ -5,6 +5,8 @@
 #include "game/core/persistence/StorageData.h"
 
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -165,6 +167,12 @@ private:
     Shared<SaveSpace::StorageData> storage = MakeShared<SaveSpace::StorageData>();
     double savingSeconds = 0;
     int savesMade = 0;
+    /// The copy of the records that the save worker has encoded, handed back for the next save to write over.
+    struct SpareCopy {
+        std::mutex mutex;
+        std::shared_ptr<GameData> copy;
+    };
+    std::shared_ptr<SpareCopy> spare = std::make_shared<SpareCopy>();
     std::string json;
     std::vector<std::string> unreadable;
     std::vector<GameDataEnum> resetOnLoad;

@@ -135,25 +135,44 @@ TEST(GameData, DeepCopySharesNoRecord) {
 }
 
 // A save encodes the copy on another thread while the game changes its records: no part of the copy, down to the
-// rate-us and tutorial records inside the player and progression records, may follow them.
+// rate-us and tutorial records inside the player and progression records, may follow them. The copy is made anew
+// or written over the records of an earlier copy, which it keeps.
 TEST(GameData, PartsCopySharesNoPartRecord) {
-    GameData root;
-    root.playerData->playerName = "before";
-    GameData copy = root.PartsCopy();
-    std::vector<std::string> saved;
-    for (GameDataEnum part : AllGameDataParts())
-        saved.push_back(copy.PartJson(part));
+    for (bool over : {false, true}) {
+        SCOPED_TRACE(over ? "written over an earlier copy" : "made anew");
+        GameData root;
+        root.playerData->playerName = "before";
+        GameData copy;
+        std::vector<const SaveableObject*> earlier;
+        if (over) {
+            copy = root.PartsCopy();
+            for (GameDataEnum part : AllGameDataParts())
+                earlier.push_back(copy.PartRecord(part).TryGet());
+            root.playerData->playerName = "later";
+            root.userRateUsSaveData()->cooldown = !root.userRateUsSaveData()->cooldown;
+            root.progressionData->tutorialSaveData->completedTutorials.Add("later");
+            root.CopyPartsInto(copy);
+        } else {
+            copy = root.PartsCopy();
+        }
+        std::vector<std::string> saved;
+        for (GameDataEnum part : AllGameDataParts()) {
+            saved.push_back(copy.PartJson(part));
+            EXPECT_EQ(saved.back(), root.PartJson(part)) << GameDataKeyName(part);
+            if (over) EXPECT_EQ(copy.PartRecord(part).TryGet(), earlier[static_cast<std::size_t>(part)]);
+        }
 
-    root.playerData->playerName = "after";
-    root.userRateUsSaveData()->cooldown = !root.userRateUsSaveData()->cooldown;
-    root.progressionData->tutorialSaveData->completedTutorials.Add("after");
-    root.economyData->economyDataList[0].value.value += 5;
-    root.ResetPart(GameDataEnum::UISAVE_DATA);
-    root.uiSaveData->triggerStates.push_back(true);
-    for (GameDataEnum part : AllGameDataParts())
-        EXPECT_EQ(copy.PartJson(part), saved[static_cast<std::size_t>(part)]) << GameDataKeyName(part);
-    EXPECT_NE(root.PartJson(GameDataEnum::RATEUSDATA), copy.PartJson(GameDataEnum::RATEUSDATA));
-    EXPECT_NE(root.PartJson(GameDataEnum::TUTORIAL_DATA), copy.PartJson(GameDataEnum::TUTORIAL_DATA));
+        root.playerData->playerName = "after";
+        root.userRateUsSaveData()->cooldown = !root.userRateUsSaveData()->cooldown;
+        root.progressionData->tutorialSaveData->completedTutorials.Add("after");
+        root.economyData->economyDataList[0].value.value += 5;
+        root.ResetPart(GameDataEnum::UISAVE_DATA);
+        root.uiSaveData->triggerStates.push_back(true);
+        for (GameDataEnum part : AllGameDataParts())
+            EXPECT_EQ(copy.PartJson(part), saved[static_cast<std::size_t>(part)]) << GameDataKeyName(part);
+        EXPECT_NE(root.PartJson(GameDataEnum::RATEUSDATA), copy.PartJson(GameDataEnum::RATEUSDATA));
+        EXPECT_NE(root.PartJson(GameDataEnum::TUTORIAL_DATA), copy.PartJson(GameDataEnum::TUTORIAL_DATA));
+    }
 }
 
 } // namespace

@@ -27,6 +27,13 @@ LogState& State() {
     return state;
 }
 
+/// Adds an entry under the drop rule.
+void Enqueue(LogStruct entry) {
+    auto& queue = State().messageQueue;
+    if (static_cast<int>(queue.size()) > QelDebug::QueueLimit && !queue.front().CheckIfLogIsError()) queue.pop_front();
+    queue.push_back(std::move(entry));
+}
+
 /// The engine console's error hook: errors of the main thread are queued with their stack trace.
 void ConsoleHook(std::string_view message, std::string_view stackTrace) {
     std::fprintf(stderr, "%.*s\n%.*s", static_cast<int>(message.size()), message.data(),
@@ -85,14 +92,17 @@ void QelDebug::LogBlocker(std::string_view message) {
 }
 
 void QelDebug::AnalyticsLog(std::string_view eventName, std::string_view parameters) {
-    Log("Event - " + std::string(eventName) + " : Params - " + std::string(parameters), "Analytics_Events");
+    // The line Log makes of it, put together once.
+    constexpr std::string_view category = "Analytics_Events";
+    constexpr std::string_view head = "QEL:Analytics_Events Event - ", middle = " : Params - ";
+    std::string line;
+    line.reserve(head.size() + eventName.size() + middle.size() + parameters.size());
+    line.append(head).append(eventName).append(middle).append(parameters);
+    Enqueue({std::move(line), LogType::Log, std::string(category)});
 }
 
 void QelDebug::LogServerMessage(std::string_view message, LogType type, std::string_view category) {
-    LogStruct entry{std::string(message), type, std::string(category)};
-    auto& queue = State().messageQueue;
-    if (static_cast<int>(queue.size()) > QueueLimit && !queue.front().CheckIfLogIsError()) queue.pop_front();
-    queue.push_back(std::move(entry));
+    Enqueue({std::string(message), type, std::string(category)});
 }
 
 void QelDebug::ProcessQueueMessages() {
