@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -256,6 +257,25 @@ struct Placement {
         HoldRects(true);
     }
 
+    /// Applies again the entries of these rectangles and those below them, each subtree once, in the visit's order.
+    void ApplyBelow(const std::vector<const RectTransform*>& tops) {
+        spans.clear();
+        for (const RectTransform* top : tops)
+            for (std::size_t i = 0; i < placed.size(); ++i)
+                if (placed[i].rect == top) {
+                    spans.emplace_back(i, i + placed[i].below + 1);
+                    break;
+                }
+        std::sort(spans.begin(), spans.end());
+        std::size_t done = 0;
+        for (auto [from, to] : spans) {
+            from = std::max(from, done);
+            if (from < to) Apply(from, to);
+            done = std::max(done, to);
+        }
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+
     /// Whether the roots are those of the trees, in their order, and no tree's subtree has changed since.
     bool TreesStand(const List<Ref<Canvas>>& roots) const {
         std::size_t at = 0;
@@ -323,8 +343,11 @@ struct Placement {
 
     /// Applies every rectangle, each measured once and handed to its children, and marks the layout groups whose
     /// rectangle changed size.
-    void Apply() {
-        for (std::size_t i = 0; i < placed.size(); ++i) {
+    void Apply() { Apply(0, placed.size()); }
+
+    /// The same for the entries [from, to), whose parents before `from` were measured already.
+    void Apply(std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
             const Placed& p = placed[i];
             const Rect* parentRect = p.parent >= 0 ? &rects[static_cast<std::size_t>(p.parent)] : nullptr;
             if (p.rect) {
@@ -428,8 +451,14 @@ Placement& ThePlacement() {
 } // namespace
 
 Ref<Canvas> Canvas::ParentCanvas() const {
-    for (auto p = object().Parent(); p; p = p->Parent())
-        if (auto c = p->GetComponent<Canvas>(); c && c->IsEnabled()) return c;
+    // Asked up the whole chain for each nested canvas's placement and sort key, every frame: the parents and their
+    // first canvases, as GetComponent finds them, are looked at without making a reference to each.
+    for (const Object* p = ObjectAccess::LiveParent(object()); p; p = ObjectAccess::LiveParent(*p))
+        for (auto& c : object_detail::ComponentsOf(*p))
+            if (auto* canvas = object_detail::FindAs<Canvas>(c.get())) {
+                if (!canvas->Ended() && canvas->IsEnabled()) return Ref<Canvas>(canvas);
+                break;
+            }
     return {};
 }
 
@@ -515,9 +544,16 @@ void Canvas::UpdateAll() {
     placement.Refresh(roots, search.searches);
     placement.Apply();
     // With no layout rebuilt nothing moved since the first pass, and a second would give the same rectangles.
-    if (LayoutRebuilder::RebuildDirty() == 0) return;
+    static std::vector<const RectTransform*> rebuilt;
+    std::uint64_t visit = placement.visits;
+    if (LayoutRebuilder::RebuildDirty(&rebuilt) == 0) return;
     placement.Refresh(roots, search.searches);
-    placement.Apply();
+    // A layout sets the rectangles below its own rectangle alone (its own size included), so while the visit stands
+    // the rest are as the first pass left them: only the subtrees rebuilt are applied again.
+    if (placement.visits == visit && placement.structure == object_detail::Structure())
+        placement.ApplyBelow(rebuilt);
+    else
+        placement.Apply();
 }
 
 const List<Ref<Canvas>>& canvas_detail::RootCanvases() {
