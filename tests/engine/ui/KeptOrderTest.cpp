@@ -193,6 +193,7 @@ protected:
                 o->AddComponent<SortingGroup>();
             break;
         }
+        default: break;
         }
     }
 
