@@ -549,8 +549,9 @@ void Canvas::UpdateAll() {
     if (LayoutRebuilder::RebuildDirty(&rebuilt) == 0) return;
     placement.Refresh(roots, search.searches);
     // A layout sets the rectangles below its own rectangle alone (its own size included), so while the visit stands
-    // the rest are as the first pass left them: only the subtrees rebuilt are applied again.
-    if (placement.visits == visit && placement.structure == object_detail::Structure())
+    // (no canvas tree changed in the layouts' work) the rest are as the first pass left them: only the subtrees
+    // rebuilt are applied again.
+    if (placement.visits == visit)
         placement.ApplyBelow(rebuilt);
     else
         placement.Apply();
