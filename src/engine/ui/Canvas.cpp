@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -27,6 +28,11 @@ struct Placed {
     Canvas* canvas = nullptr;      ///< The first canvas.
     /// The entry of the parent, when the parent has a rectangle: this one is placed in that; -1 otherwise.
     int parent = -1;
+    /// Its object, that object's subtree stamp when it was walked, and the entries after it that lie below it: while
+    /// the stamp stands, a walk of the object gives the same entries.
+    const Object* object = nullptr;
+    std::uint64_t stamp = 0;
+    std::size_t below = 0;
 };
 
 /// What a rectangle's map to the world and its rectangle are worked out from, besides its parent's: the fields of its
@@ -75,9 +81,9 @@ int steadyDepth = 0;
 /// The visit of every rectangle under the root canvases, kept while the hierarchy stands still: a walk down the
 /// trees finds the same objects, components and parents until something comes, goes, is shown, hidden, enabled,
 /// disabled or moved in the hierarchy, and each of those changes the structure count. Only the fields (anchors,
-/// sizes, positions) change from frame to frame, and every pass reads them as they are. After a change, the tree of
-/// each root canvas whose subtree did not change is taken from the last visit with what was worked out for it; only
-/// the trees that changed are walked again.
+/// sizes, positions) change from frame to frame, and every pass reads them as they are. After a change, each subtree
+/// that did not change is taken from the last visit with what was worked out for it, a root canvas's tree whole; only
+/// the objects on the way down to a change are walked again.
 struct Placement {
     std::vector<Placed> placed;
     std::vector<Rect> rects;
@@ -87,6 +93,9 @@ struct Placement {
     /// takes as empty): only then is its rectangle kept. Its map also takes in the parents without one above.
     std::vector<char> rectsHeld;
     mutable std::vector<Kept> kept;
+    /// Counts the results worked out, in every entry: a version tells one result from every other, so that an entry
+    /// taken from the last visit under a parent worked out since knows its own no longer stands.
+    mutable std::uint64_t versions = 0;
     std::uint64_t structure = ~std::uint64_t{0};
     /// Counts the visits made, as the rectangles are told.
     std::uint64_t visits = 0;
@@ -104,8 +113,27 @@ struct Placement {
     std::vector<char> previousChained;
     std::vector<Kept> previousKept;
 
-    void Collect(Object& o, int parent) {
+    /// Among the last visit's entries [cursor, to), taken a subtree at a time, the one of this object; the cursor moves
+    /// past it.
+    const Placed* FindOld(const Object& o, std::size_t& cursor, std::size_t to) const {
+        for (std::size_t i = cursor; i < to; i += previousPlaced[i].below + 1)
+            if (previousPlaced[i].object == &o) {
+                cursor = i + previousPlaced[i].below + 1;
+                return &previousPlaced[i];
+            }
+        return nullptr;
+    }
+
+    /// Walks the object and its subtree, placed in entry `parent`. The entries of a subtree that stands since the last
+    /// visit, found among its entries [cursor, to), are taken from it with what was worked out for them.
+    void Collect(Object& o, int parent, std::size_t& cursor, std::size_t to) {
         if (!o.ActiveInHierarchy()) return;
+        std::uint64_t stamp = object_detail::Subtree(o);
+        const Placed* old = FindOld(o, cursor, to);
+        if (old && old->stamp == stamp) {
+            Take(static_cast<std::size_t>(old - previousPlaced.data()), parent);
+            return;
+        }
         Placed p;
         for (auto& c : object_detail::ComponentsOf(o)) {
             if (!p.rect) p.rect = object_detail::FindAs<RectTransform>(c.get());
@@ -113,25 +141,65 @@ struct Placement {
             if (!p.canvas) p.canvas = object_detail::FindAs<Canvas>(c.get());
         }
         p.parent = parent;
+        p.object = &o;
+        p.stamp = stamp;
+        // The children's entries follow this one's in the last visit; an object without an entry leaves its
+        // children's among its siblings'.
+        std::size_t below = old ? static_cast<std::size_t>(old - previousPlaced.data()) + 1 : 0;
+        std::size_t belowTo = old ? below + old->below : 0;
+        std::size_t* childCursor = &below;
+        if (!(p.rect || p.group)) {
+            childCursor = &cursor;
+            belowTo = to;
+        }
         int own = -1;
+        std::size_t record = placed.size();
         if (p.rect || p.group) {
             placed.push_back(p);
+            // What was worked out for the same rectangle stands while its fields and its parent's result do.
+            if (old && old->rect == p.rect)
+                kept.push_back(Inherited(static_cast<std::size_t>(old - previousPlaced.data()), parent));
+            else
+                kept.emplace_back();
             if (p.rect) own = static_cast<int>(placed.size()) - 1;
         }
         for (auto& child : object_detail::ChildrenOf(o))
-            Collect(*child, own);
+            Collect(*child, own, *childCursor, belowTo);
+        if (p.rect || p.group) placed[record].below = placed.size() - record - 1;
     }
 
-    /// The last visit's tree of this root, when its subtree has not changed since. Roots mostly come in the order
-    /// they came last time.
-    const Tree* Unchanged(const Object& root, std::uint64_t stamp, std::size_t& next) const {
+    /// Takes the last visit's entry `from` and those below it, placed in entry `parent`, with what was worked out for
+    /// them.
+    void Take(std::size_t from, int parent) {
+        auto shift = static_cast<int>(placed.size()) - static_cast<int>(from);
+        for (std::size_t i = from; i <= from + previousPlaced[from].below; ++i) {
+            Placed& p = placed.emplace_back(previousPlaced[i]);
+            if (i == from)
+                p.parent = parent;
+            else if (p.parent >= 0)
+                p.parent += shift;
+            kept.push_back(Inherited(i, i == from ? parent : p.parent));
+        }
+    }
+
+    /// What the last visit worked out for its entry `from`, for an entry placed in `parent` now. A result measured in
+    /// a parent's rectangle no longer stands without one; with one, the parent's version tells.
+    Kept Inherited(std::size_t from, int parent) const {
+        Kept k = previousKept[from];
+        k.steady = 0;
+        if (parent < 0 && previousPlaced[from].parent >= 0) k.known = false;
+        return k;
+    }
+
+    /// The last visit's tree of this root, or none. Roots mostly come in the order they came last time.
+    const Tree* Previous(const Object& root, std::size_t& next) const {
         const Tree* old = nullptr;
         if (next < previousTrees.size() && previousTrees[next].root == &root) old = &previousTrees[next];
         for (std::size_t i = 0; !old && i < previousTrees.size(); ++i)
             if (previousTrees[i].root == &root) old = &previousTrees[i];
         if (!old) return nullptr;
         next = static_cast<std::size_t>(old - previousTrees.data()) + 1;
-        return old->stamp == stamp ? old : nullptr;
+        return old;
     }
 
     /// `search` counts the searches for the roots: a new list of roots is visited again, each tree that stands taken
@@ -140,6 +208,11 @@ struct Placement {
         if (structure == object_detail::Structure() && search == rootsSearch) return;
         structure = object_detail::Structure();
         search = rootsSearch;
+        // The structure changed outside every tree (a world object shown or hidden): the entries stand as they are.
+        if (TreesStand(roots)) {
+            HoldRects(false);
+            return;
+        }
         std::swap(trees, previousTrees);
         std::swap(placed, previousPlaced);
         std::swap(chained, previousChained);
@@ -154,7 +227,8 @@ struct Placement {
             if (!canvas) continue;
             Object& root = canvas->object();
             Tree tree{&root, object_detail::Subtree(root), placed.size()};
-            if (const Tree* old = Unchanged(root, tree.stamp, next)) {
+            const Tree* old = Previous(root, next);
+            if (old && old->stamp == tree.stamp) {
                 // The same objects, components and parents: the entries move, their parents shifted with them.
                 auto shift = static_cast<int>(tree.first) - static_cast<int>(old->first);
                 for (std::size_t i = old->first; i < old->first + old->count; ++i) {
@@ -165,13 +239,14 @@ struct Placement {
                     k.steady = 0;
                 }
             } else {
-                Collect(root, -1);
+                // Walked again, the subtrees below that stand taken from the last visit.
+                std::size_t cursor = old ? old->first : 0, to = old ? old->first + old->count : 0;
+                Collect(root, -1, cursor, to);
                 for (std::size_t i = tree.first; i < placed.size(); ++i) {
                     const Placed& p = placed[i];
                     chained.push_back(p.rect &&
                                       (p.parent >= 0 ? chained[static_cast<std::size_t>(p.parent)]
                                                      : ObjectAccess::LiveParent(p.rect->object()) == nullptr));
-                    kept.emplace_back();
                 }
             }
             tree.count = placed.size() - tree.first;
@@ -179,12 +254,50 @@ struct Placement {
         }
         rects.resize(placed.size());
         ++visits;
-        // Parents come before their children. A parent outside the visit may have gained a rectangle while the tree
-        // below it stood, so every tree's top is looked at again.
+        HoldRects(true);
+    }
+
+    /// Applies again the entries of these rectangles and those below them, each subtree once, in the visit's order.
+    void ApplyBelow(const std::vector<const RectTransform*>& tops) {
+        spans.clear();
+        for (const RectTransform* top : tops)
+            for (std::size_t i = 0; i < placed.size(); ++i)
+                if (placed[i].rect == top) {
+                    spans.emplace_back(i, i + placed[i].below + 1);
+                    break;
+                }
+        std::sort(spans.begin(), spans.end());
+        std::size_t done = 0;
+        for (auto [from, to] : spans) {
+            from = std::max(from, done);
+            if (from < to) Apply(from, to);
+            done = std::max(done, to);
+        }
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+
+    /// Whether the roots are those of the trees, in their order, and no tree's subtree has changed since.
+    bool TreesStand(const List<Ref<Canvas>>& roots) const {
+        std::size_t at = 0;
+        for (auto& c : roots) {
+            auto* canvas = c.TryGet();
+            if (!canvas) continue;
+            if (at == trees.size() || trees[at].root != &canvas->object() ||
+                trees[at].stamp != object_detail::Subtree(canvas->object()))
+                return false;
+            ++at;
+        }
+        return at == trees.size();
+    }
+
+    /// Which entries hold their rectangle, and with `note` each rectangle told its entry. Parents come before their
+    /// children. A parent outside the visit may have gained a rectangle while the tree below it stood, so every tree's
+    /// top is looked at again.
+    void HoldRects(bool note) {
         rectsHeld.resize(placed.size());
         for (std::size_t i = 0; i < placed.size(); ++i) {
             const Placed& p = placed[i];
-            if (p.rect) rect_detail::NotePlaced(*p.rect, static_cast<int>(i), visits);
+            if (note && p.rect) rect_detail::NotePlaced(*p.rect, static_cast<int>(i), visits);
             rectsHeld[i] = p.rect && (p.parent >= 0 ? rectsHeld[static_cast<std::size_t>(p.parent)]
                                                     : !FirstRect(ObjectAccess::LiveParent(p.rect->object())));
         }
@@ -223,15 +336,18 @@ struct Placement {
         k.rect = p.rect->RectIn(parent ? parent->rect : Rect{});
         k.inputs = now;
         k.parentVersion = parent ? parent->version : 0;
-        ++k.version;
+        k.version = ++versions;
         k.known = true;
         return &k;
     }
 
     /// Applies every rectangle, each measured once and handed to its children, and marks the layout groups whose
     /// rectangle changed size.
-    void Apply() {
-        for (std::size_t i = 0; i < placed.size(); ++i) {
+    void Apply() { Apply(0, placed.size()); }
+
+    /// The same for the entries [from, to), whose parents before `from` were measured already.
+    void Apply(std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
             const Placed& p = placed[i];
             const Rect* parentRect = p.parent >= 0 ? &rects[static_cast<std::size_t>(p.parent)] : nullptr;
             if (p.rect) {
@@ -335,8 +451,14 @@ Placement& ThePlacement() {
 } // namespace
 
 Ref<Canvas> Canvas::ParentCanvas() const {
-    for (auto p = object().Parent(); p; p = p->Parent())
-        if (auto c = p->GetComponent<Canvas>(); c && c->IsEnabled()) return c;
+    // Asked up the whole chain for each nested canvas's placement and sort key, every frame: the parents and their
+    // first canvases, as GetComponent finds them, are looked at without making a reference to each.
+    for (const Object* p = ObjectAccess::LiveParent(object()); p; p = ObjectAccess::LiveParent(*p))
+        for (auto& c : object_detail::ComponentsOf(*p))
+            if (auto* canvas = object_detail::FindAs<Canvas>(c.get())) {
+                if (!canvas->Ended() && canvas->IsEnabled()) return Ref<Canvas>(canvas);
+                break;
+            }
     return {};
 }
 
@@ -422,9 +544,17 @@ void Canvas::UpdateAll() {
     placement.Refresh(roots, search.searches);
     placement.Apply();
     // With no layout rebuilt nothing moved since the first pass, and a second would give the same rectangles.
-    if (LayoutRebuilder::RebuildDirty() == 0) return;
+    static std::vector<const RectTransform*> rebuilt;
+    std::uint64_t visit = placement.visits;
+    if (LayoutRebuilder::RebuildDirty(&rebuilt) == 0) return;
     placement.Refresh(roots, search.searches);
-    placement.Apply();
+    // A layout sets the rectangles below its own rectangle alone (its own size included), so while the visit stands
+    // (no canvas tree changed in the layouts' work) the rest are as the first pass left them: only the subtrees
+    // rebuilt are applied again.
+    if (placement.visits == visit)
+        placement.ApplyBelow(rebuilt);
+    else
+        placement.Apply();
 }
 
 const List<Ref<Canvas>>& canvas_detail::RootCanvases() {

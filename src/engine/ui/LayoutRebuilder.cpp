@@ -133,14 +133,16 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(const Ref<RectTransform>& rect
     Rebuild(rect.Get());
 }
 
-int LayoutRebuilder::RebuildDirty() {
+int LayoutRebuilder::RebuildDirty(std::vector<const RectTransform*>* below) {
     // Rebuilding can mark more layouts (a label resized by a group); those wait for the next pass.
     auto dirty = std::move(Dirty());
     Dirty().clear();
+    if (below) below->clear();
     int rebuilt = 0;
     for (auto& rt : dirty)
         if (rt && rt->object().ActiveInHierarchy()) {
             ++rebuilt;
+            if (below) below->push_back(rt.TryGet());
             Try("Layout of " + rt->object().Name(), [&] { Rebuild(*rt); });
         }
     // Sizes set by a rebuild don't call for another.

@@ -1,6 +1,8 @@
 #pragma once
 #include "base/Handle.h"
 
+#include <vector>
+
 class RectTransform;
 
 /// Rebuilds layouts on demand. Changing what a layout depends on marks it dirty; the dirty ones are
@@ -12,8 +14,9 @@ public:
     /// Rebuilds the layout below `rect` now: sizes children first, then places parents first, width
     /// before height.
     static void ForceRebuildLayoutImmediate(const Ref<RectTransform>& rect);
-    /// Rebuilds every dirty layout; the canvas update calls it. Answers how many layouts it rebuilt.
-    static int RebuildDirty();
+    /// Rebuilds every dirty layout; the canvas update calls it. Answers how many layouts it rebuilt, and with
+    /// `rebuilt` lists the rectangles they were rebuilt below (cleared first).
+    static int RebuildDirty(std::vector<const RectTransform*>* rebuilt = nullptr);
 };
 
 /// What layout reads of an object: the winning size wishes of its layout sources.

@@ -5,6 +5,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiFixture.h"
 
 #include <bit>
@@ -108,7 +109,7 @@ protected:
 
     /// One edit of the hierarchy or of a setting the order reads.
     void Edit() {
-        switch (Pick(14)) {
+        switch (Pick(15)) {
         case 0: {
             auto o = Any();
             o->SetActive(!o->ActiveSelf());
@@ -173,6 +174,13 @@ protected:
                 o->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
             break;
         }
+        case 14:
+            // A rectangle moves or grows: what lies below it is measured again, in a visit kept or walked.
+            if (auto r = AnyWith<RectTransform>()) {
+                r->sizeDelta += Vec2{static_cast<float>(Pick(5) - 2), 0};
+                r->anchoredPosition += Vec2{0, static_cast<float>(Pick(3) - 1)};
+            }
+            break;
         case 11: {
             auto o = Any();
             if (auto g = o->GetComponent<CanvasGroup>())
@@ -185,6 +193,7 @@ protected:
                 o->AddComponent<SortingGroup>();
             break;
         }
+        default: break;
         }
     }
 
@@ -327,6 +336,31 @@ TEST_F(KeptOrderTest, ACanvasUnderAnObjectWithoutARectangleAnswersAsWalkedOnceTh
     }
     // The sign's tree stands; what it is measured in does not.
     holder->AddComponent<RectTransform>()->sizeDelta = {500, 700};
+    {
+        rect_detail::Steady steady;
+        ASSERT_TRUE(RectsAsWalked());
+    }
+}
+
+TEST_F(KeptOrderTest, ARectangleBelowOneReplacedOrRemovedIsMeasuredInWhatItsParentHoldsNow) {
+    auto canvas = MakeCanvas(1920, 1080);
+    auto holder = Box(canvas, "Holder");
+    // A layout group keeps the holder in the visit once its rectangle is gone (no layout runs here to move the
+    // rectangles below it).
+    holder->AddComponent<VerticalLayoutGroup>();
+    Box(Box(holder, "Inner"), "Innermost");
+    {
+        rect_detail::Steady steady;
+        ASSERT_TRUE(RectsAsWalked());
+    }
+    // The rectangles below stand while their parent's changes: another of another size, then none.
+    DestroyImmediate(holder->GetComponent<RectTransform>());
+    holder->AddComponent<RectTransform>()->sizeDelta = {300, 40};
+    {
+        rect_detail::Steady steady;
+        ASSERT_TRUE(RectsAsWalked());
+    }
+    DestroyImmediate(holder->GetComponent<RectTransform>());
     {
         rect_detail::Steady steady;
         ASSERT_TRUE(RectsAsWalked());
