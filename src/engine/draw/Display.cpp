@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -234,6 +235,22 @@ void Display::PrefetchPages(const Scene& scene) const {
             names.Inspect(*c);
 }
 
+namespace {
+/// Inspects the components of `root` and of its active descendants; `root` counts as active.
+void InspectActiveTree(const Object& root, SpriteNames& names) {
+    std::vector<Ref<Object>> stack{Ref<Object>(std::const_pointer_cast<Object>(root.shared_from_this()))};
+    while (!stack.empty()) {
+        auto o = std::move(stack.back());
+        stack.pop_back();
+        if (!o || o->IsDestroyed()) continue;
+        for (const auto& c : o->GetComponents<Component>())
+            names.Inspect(*c);
+        for (const auto& child : o->Children())
+            if (child && child->ActiveSelf()) stack.push_back(child);
+    }
+}
+} // namespace
+
 void Display::PrefetchPagesOf(const Object& root, bool afterScreenChange) const {
     SpriteNames names;
     names.sprites = &sprites;
@@ -250,16 +267,28 @@ void Display::PrefetchPagesOf(const Object& root, bool afterScreenChange) const 
         known->waiting = afterScreenChange && !page->Prefetching();
     };
     if (afterScreenChange) screenChangedSinceWaiting = false;
-    std::vector<Ref<Object>> stack{Ref<Object>(std::const_pointer_cast<Object>(root.shared_from_this()))};
-    while (!stack.empty()) {
-        auto o = std::move(stack.back());
-        stack.pop_back();
-        if (!o || o->IsDestroyed()) continue;
-        for (const auto& c : o->GetComponents<Component>())
-            names.Inspect(*c);
-        for (const auto& child : o->Children())
-            if (child && child->ActiveSelf()) stack.push_back(child);
-    }
+    InspectActiveTree(root, names);
+}
+
+std::set<const render::Texture*> Display::PagesOf(const Object& root) const {
+    std::set<const render::Texture*> pages;
+    SpriteNames names;
+    names.sprites = &sprites;
+    names.found = [&](const render::Texture* page) {
+        if (page) pages.insert(page);
+    };
+    InspectActiveTree(root, names);
+    return pages;
+}
+
+int Display::ReleaseLeft(const std::set<const render::Texture*>& pages) {
+    if (pages.empty()) return 0;
+    std::set<const render::Texture*> left;
+    std::ranges::set_difference(pages, PagesNamed(), std::inserter(left, left.end()));
+    int released = sprites.Release(left);
+    // The driver may hold what the last picture drew until another begins, frames drawn or not.
+    if (released > 0) renderer->LetGoOfDeletedTextures();
+    return released;
 }
 
 std::set<const render::Texture*> Display::PagesNamed() const {

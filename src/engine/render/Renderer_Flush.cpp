@@ -313,6 +313,13 @@ bool Renderer::SameAsShown() const {
             std::memcmp(shown.indices.data(), drawIndices.data(), drawIndices.size() * sizeof(std::uint16_t)) == 0);
 }
 
+void Renderer::LetGoOfDeletedTextures() {
+    if (open) return;
+    if (!scratch) scratch = std::make_unique<RenderTexture>(1, 1);
+    StartPicture(scratch->Framebuffer(), {1, 1}, {0, 0, 0, 0});
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void Renderer::StartPicture(unsigned target, PixelSize size, Color clear) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.width, size.height);

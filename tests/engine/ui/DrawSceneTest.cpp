@@ -533,6 +533,41 @@ TEST_F(DrawSceneTest, PagesAskedForAfterAScreenChangeAreReadOnceTheScreenLeftHas
     std::filesystem::remove_all(folder);
 }
 
+/// The pages a screen named go as soon as the next one is shown, though the last frame drew them, unless something
+/// shown then names them; a read under way of one goes on, and a page given back is read again when drawn.
+TEST_F(DrawSceneTest, AScreenLeftGivesBackWhatNothingShownNamesThoughItWasDrawn) {
+    auto folder = OpenWhitePages("pantrova-gone-", {"left", "stays", "shared", "reading"});
+    auto left = DrawLeftBesideStays();
+    for (const char* name : {"shared", "reading"}) {
+        auto part = Root(name);
+        part->AddComponent<SpriteRenderer>()->sprite = name;
+        part->SetParent(left, false);
+    }
+    display->DrawFrame();
+    display->Sprites().Release({Page("reading")});
+    display->Sprites().Prefetch("reading");
+    auto next = Root("Next");
+    next->AddComponent<SpriteRenderer>()->sprite = "shared";
+    next->SetActive(false);
+    ASSERT_TRUE(Page("left")->Loaded() && Page("shared")->Loaded() && Page("reading")->Prefetching());
+
+    auto pages = display->PagesOf(*left);
+    left->SetActive(false);
+    next->SetActive(true);
+    EXPECT_EQ(display->ReleaseLeft(pages), 1);
+    EXPECT_FALSE(Page("left")->Loaded()) << "drawn by the last frame, named by nothing shown";
+    EXPECT_TRUE(Page("shared")->Loaded()) << "named by the screen shown now";
+    EXPECT_TRUE(Page("stays")->Loaded()) << "not the screen's";
+    EXPECT_TRUE(Page("reading")->Prefetching()) << "its read goes on";
+    left->SetActive(true);
+    display->DrawFrame();
+    EXPECT_TRUE(Page("left")->Loaded()) << "read again when drawn again";
+    DestroyImmediate(left);
+    DestroyImmediate(next);
+    display.reset();
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace
 
 namespace {
