@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/DrawOrder.h"
+#include "engine/draw/Renderable.h"
 #include "engine/draw/Screen.h"
 #include "engine/scene/Object.h"
 
@@ -283,8 +284,19 @@ std::set<const render::Texture*> Display::PagesOf(const Object& root) const {
 
 int Display::ReleaseLeft(const std::set<const render::Texture*>& pages) {
     if (pages.empty()) return 0;
+    // Kept too: the pages of what the objects shown draw without naming it (a skeleton's parts), which a frame
+    // drawn now would read again.
+    auto named = PagesNamed();
+    object_detail::ForEachObject(false, [&](Object& o) {
+        for (const auto& c : o.GetComponents<Component>())
+            if (auto* drawing = dynamic_cast<const Renderable*>(c.TryGet()); drawing && c->IsEnabled())
+                drawing->SpritesDrawnUnnamed([&](std::string_view name) {
+                    if (const render::Sprite* sprite = sprites.TryFind(name)) named.insert(sprite->texture.get());
+                });
+        return true;
+    });
     std::set<const render::Texture*> left;
-    std::ranges::set_difference(pages, PagesNamed(), std::inserter(left, left.end()));
+    std::ranges::set_difference(pages, named, std::inserter(left, left.end()));
     int released = sprites.Release(left);
     // The driver may hold what the last picture drew until another begins, frames drawn or not.
     if (released > 0) renderer->LetGoOfDeletedTextures();

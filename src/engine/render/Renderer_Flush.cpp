@@ -315,8 +315,15 @@ bool Renderer::SameAsShown() const {
 
 void Renderer::LetGoOfDeletedTextures() {
     if (open) return;
-    if (!scratch) scratch = std::make_unique<RenderTexture>(1, 1);
-    StartPicture(scratch->Framebuffer(), {1, 1}, {0, 0, 0, 0});
+    if (!scratchFramebuffer) {
+        glGenRenderbuffers(1, &scratchColour);
+        glBindRenderbuffer(GL_RENDERBUFFER, scratchColour);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA4, 1, 1);
+        glGenFramebuffers(1, &scratchFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, scratchFramebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scratchColour);
+    }
+    StartPicture(scratchFramebuffer, {1, 1}, {0, 0, 0, 0});
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
