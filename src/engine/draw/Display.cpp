@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/DrawOrder.h"
+#include "engine/draw/Renderable.h"
 #include "engine/draw/Screen.h"
 #include "engine/scene/Object.h"
 
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -234,6 +236,22 @@ void Display::PrefetchPages(const Scene& scene) const {
             names.Inspect(*c);
 }
 
+namespace {
+/// Inspects the components of `root` and of its active descendants; `root` counts as active.
+void InspectActiveTree(const Object& root, SpriteNames& names) {
+    std::vector<Ref<Object>> stack{Ref<Object>(std::const_pointer_cast<Object>(root.shared_from_this()))};
+    while (!stack.empty()) {
+        auto o = std::move(stack.back());
+        stack.pop_back();
+        if (!o || o->IsDestroyed()) continue;
+        for (const auto& c : o->GetComponents<Component>())
+            names.Inspect(*c);
+        for (const auto& child : o->Children())
+            if (child && child->ActiveSelf()) stack.push_back(child);
+    }
+}
+} // namespace
+
 void Display::PrefetchPagesOf(const Object& root, bool afterScreenChange) const {
     SpriteNames names;
     names.sprites = &sprites;
@@ -250,16 +268,39 @@ void Display::PrefetchPagesOf(const Object& root, bool afterScreenChange) const 
         known->waiting = afterScreenChange && !page->Prefetching();
     };
     if (afterScreenChange) screenChangedSinceWaiting = false;
-    std::vector<Ref<Object>> stack{Ref<Object>(std::const_pointer_cast<Object>(root.shared_from_this()))};
-    while (!stack.empty()) {
-        auto o = std::move(stack.back());
-        stack.pop_back();
-        if (!o || o->IsDestroyed()) continue;
-        for (const auto& c : o->GetComponents<Component>())
-            names.Inspect(*c);
-        for (const auto& child : o->Children())
-            if (child && child->ActiveSelf()) stack.push_back(child);
-    }
+    InspectActiveTree(root, names);
+}
+
+std::set<const render::Texture*> Display::PagesOf(const Object& root) const {
+    std::set<const render::Texture*> pages;
+    SpriteNames names;
+    names.sprites = &sprites;
+    names.found = [&](const render::Texture* page) {
+        if (page) pages.insert(page);
+    };
+    InspectActiveTree(root, names);
+    return pages;
+}
+
+int Display::ReleaseLeft(const std::set<const render::Texture*>& pages) {
+    if (pages.empty()) return 0;
+    // Kept too: the pages of what the objects shown draw without naming it (a skeleton's parts), which a frame
+    // drawn now would read again.
+    auto named = PagesNamed();
+    object_detail::ForEachObject(false, [&](Object& o) {
+        for (const auto& c : o.GetComponents<Component>())
+            if (auto* drawing = dynamic_cast<const Renderable*>(c.TryGet()); drawing && c->IsEnabled())
+                drawing->SpritesDrawnUnnamed([&](std::string_view name) {
+                    if (const render::Sprite* sprite = sprites.TryFind(name)) named.insert(sprite->texture.get());
+                });
+        return true;
+    });
+    std::set<const render::Texture*> left;
+    std::ranges::set_difference(pages, named, std::inserter(left, left.end()));
+    int released = sprites.Release(left);
+    // The driver may hold what the last picture drew until another begins, frames drawn or not.
+    if (released > 0) renderer->LetGoOfDeletedTextures();
+    return released;
 }
 
 std::set<const render::Texture*> Display::PagesNamed() const {

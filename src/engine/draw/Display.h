@@ -79,6 +79,15 @@ public:
     /// pictures and the scene left behind do not wait for the sweep of idle pages, and as a screen replaces another.
     /// A page released is read again when next drawn.
     void ReleasePagesNotShown(std::uint64_t frames = 1);
+    /// The atlas pages that the components of an object and of its active descendants name (as PrefetchPagesOf finds
+    /// them): taken from a screen as it is left, before it goes.
+    std::set<const render::Texture*> PagesOf(const Object& root) const;
+    /// Gives back at once those of `pages` on the GPU that no enabled component of an active object names and that
+    /// are not of a screen about to be shown, whether the last frames drew them or not (reads under way go on): the
+    /// pages of a screen left, once the next one is shown, go before the pages of what follows are read rather than
+    /// wait for a frame drawn without them. Answers how many it gave back. A page given back is read again when next
+    /// drawn.
+    int ReleaseLeft(const std::set<const render::Texture*>& pages);
     /// Writes the last frame as PNG, or JPEG for a .jpg/.jpeg path.
     void SaveScreenshot(const std::string& path) const { Capture().Save(path); }
     /// Answers whether a picture went to the screen: a frame the same as the one shown leaves it there.

@@ -4,6 +4,9 @@
 #include "base/Maths.h"
 #include "engine/render/SortKey.h"
 
+#include <functional>
+#include <string_view>
+
 namespace render {
 class Renderer;
 }
@@ -36,6 +39,9 @@ public:
     /// Whether what it draws this frame is opaque at every pixel of the surface, in a view with this map to clip
     /// space and at this canvas alpha: nothing drawn before it shows then. False unless known for certain.
     virtual bool Covers(const Affine2& worldToClip, float alpha) const;
+    /// Gives the names of the sprites it drew last that no field of it names (a skeleton's parts): their pages are
+    /// in use though nothing names them.
+    virtual void SpritesDrawnUnnamed(const std::function<void(std::string_view)>& found) const {}
 
     AUTHORED(Renderable)
 };

@@ -132,6 +132,8 @@ Renderer::~Renderer() {
     glDeleteProgram(mainProgram);
     glDeleteProgram(greyProgram);
     glDeleteProgram(maskProgram);
+    glDeleteFramebuffers(1, &scratchFramebuffer);
+    glDeleteRenderbuffers(1, &scratchColour);
 }
 
 void Renderer::BeginFrame(Color clear) {

@@ -89,6 +89,10 @@ public:
     /// pages go up. The hook answers whether it let any texture go: the frame's picture then begins (its clear)
     /// before the uploads, since a driver may hold the textures the frame before drew until a picture begins.
     void SetBeforeUploads(std::function<bool()> hook) { beforeUploads = std::move(hook); }
+    /// Between frames: has the driver let go of the textures the last picture drew and that have been deleted since,
+    /// which it may otherwise hold until the next picture begins. It clears a target of its own, a texel wide, that
+    /// no texture backs; the window's picture stays as it is.
+    void LetGoOfDeletedTextures();
     /// One white texel, for solid shapes.
     const std::shared_ptr<const Texture>& White() const { return white; }
 
@@ -207,6 +211,9 @@ private:
     FrameStats stats;
     bool submitting = true;
     std::function<bool()> beforeUploads;
+    /// The target LetGoOfDeletedTextures clears, a renderbuffer a texel wide (no texture), made at its first call.
+    unsigned scratchFramebuffer = 0;
+    unsigned scratchColour = 0;
     /// This frame's picture has begun already: its target is bound and cleared (see SetBeforeUploads).
     bool pictureStarted = false;
 };

@@ -313,6 +313,20 @@ bool Renderer::SameAsShown() const {
             std::memcmp(shown.indices.data(), drawIndices.data(), drawIndices.size() * sizeof(std::uint16_t)) == 0);
 }
 
+void Renderer::LetGoOfDeletedTextures() {
+    if (open) return;
+    if (!scratchFramebuffer) {
+        glGenRenderbuffers(1, &scratchColour);
+        glBindRenderbuffer(GL_RENDERBUFFER, scratchColour);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA4, 1, 1);
+        glGenFramebuffers(1, &scratchFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, scratchFramebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scratchColour);
+    }
+    StartPicture(scratchFramebuffer, {1, 1}, {0, 0, 0, 0});
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void Renderer::StartPicture(unsigned target, PixelSize size, Color clear) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.width, size.height);

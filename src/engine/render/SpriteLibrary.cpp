@@ -145,6 +145,17 @@ int SpriteLibrary::ReleaseUnusedSince(std::uint64_t frame) {
     return released;
 }
 
+int SpriteLibrary::Release(const std::set<const Texture*>& released) {
+    int count = 0;
+    for (const auto& page : pages)
+        if (page->Loaded() && released.contains(page.get())) {
+            page->Release();
+            ++count;
+        }
+    if (count > 0) GiveBackMemory();
+    return count;
+}
+
 int SpriteLibrary::ReleaseAllBut(const std::set<const Texture*>& keep, std::uint64_t frame, bool reads) {
     int released = 0;
     for (const auto& page : pages) {

@@ -70,6 +70,9 @@ public:
     /// Gives back every atlas page on the GPU that was not drawn since `frame`, and (with `reads`) every read of a
     /// page not yet on the GPU, except the pages in `keep`. Answers how many were released.
     int ReleaseAllBut(const std::set<const Texture*>& keep, std::uint64_t frame, bool reads = true);
+    /// Gives back the GPU memory of every atlas page in `pages` that is on the GPU, drawn lately or not (a read under
+    /// way goes on). Answers how many were released.
+    int Release(const std::set<const Texture*>& pages);
     /// Starts reading the page of a sprite ahead of its first draw (see FileTexture::Prefetch); nothing for a name
     /// it does not know.
     void Prefetch(std::string_view name) const;

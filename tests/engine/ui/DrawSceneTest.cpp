@@ -1,5 +1,7 @@
 // Interface scenes drawn headless: pixel checks of layouts at the three reference screens, and a
 // showcase of the kit written to build/shots/ for looking at.
+#include "engine/animation/data/YamlData.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -529,6 +531,48 @@ TEST_F(DrawSceneTest, PagesAskedForAfterAScreenChangeAreReadOnceTheScreenLeftHas
     EXPECT_TRUE(Page("later")->Loaded());
     DestroyImmediate(left);
     DestroyImmediate(later);
+    display.reset();
+    std::filesystem::remove_all(folder);
+}
+
+/// The pages a screen named go as soon as the next one is shown, though the last frame drew them, unless something
+/// shown then names them or draws them unnamed (a skeleton's parts); a read under way of one goes on, and a page given
+/// back is read again when drawn.
+TEST_F(DrawSceneTest, AScreenLeftGivesBackWhatNothingShownNamesThoughItWasDrawn) {
+    auto folder = OpenWhitePages("pantrova-gone-", {"left", "stays", "shared", "reading", "skin"});
+    auto rig = Root("Rig")->AddComponent<SkeletonAnimation>();
+    rig->SetData(MakeShared<const SkeletonData>(SkeletonData::FromJson(
+        ParseYaml("bones: [{ name: root }]\nslots: [{ name: body, bone: root, sprite: skin }]"), "rig")));
+    auto left = DrawLeftBesideStays();
+    for (const char* name : {"shared", "reading", "skin"}) {
+        auto part = Root(name);
+        part->AddComponent<SpriteRenderer>()->sprite = name;
+        part->SetParent(left, false);
+    }
+    display->DrawFrame();
+    display->Sprites().Release({Page("reading")});
+    display->Sprites().Prefetch("reading");
+    auto next = Root("Next");
+    next->AddComponent<SpriteRenderer>()->sprite = "shared";
+    next->SetActive(false);
+    ASSERT_TRUE(Page("left")->Loaded() && Page("shared")->Loaded() && Page("reading")->Prefetching() &&
+                Page("skin")->Loaded());
+
+    auto pages = display->PagesOf(*left);
+    left->SetActive(false);
+    next->SetActive(true);
+    EXPECT_EQ(display->ReleaseLeft(pages), 1);
+    EXPECT_FALSE(Page("left")->Loaded()) << "drawn by the last frame, named by nothing shown";
+    EXPECT_TRUE(Page("shared")->Loaded()) << "named by the screen shown now";
+    EXPECT_TRUE(Page("stays")->Loaded()) << "not the screen's";
+    EXPECT_TRUE(Page("skin")->Loaded()) << "drawn by a skeleton shown, which names no sprite";
+    EXPECT_TRUE(Page("reading")->Prefetching()) << "its read goes on";
+    left->SetActive(true);
+    display->DrawFrame();
+    EXPECT_TRUE(Page("left")->Loaded()) << "read again when drawn again";
+    DestroyImmediate(left);
+    DestroyImmediate(next);
+    DestroyImmediate(rig->ObjectRef());
     display.reset();
     std::filesystem::remove_all(folder);
 }

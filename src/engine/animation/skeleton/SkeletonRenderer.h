@@ -23,6 +23,10 @@ struct SkeletonMeshPart {
 /// animation, if any, then starts looping or once on track 0.
 class SkeletonRenderer : public Renderable {
 public:
+    void SpritesDrawnUnnamed(const std::function<void(std::string_view)>& found) const override {
+        for (const auto& kept : keptSprites)
+            if (!kept.name.empty()) found(kept.name);
+    }
     /// Reads the rig again when `overwrite` or when none is loaded. A new rig state drops every
     /// listener of the old one, and tracks start empty.
     void Initialize(bool overwrite);

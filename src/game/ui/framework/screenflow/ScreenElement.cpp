@@ -1,6 +1,7 @@
 #include "game/ui/framework/screenflow/ScreenElement.h"
 
 #include "base/Text.h"
+#include "engine/draw/Display.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/core/foundation/logging/QelDebug.h"
 #include "game/events/EventManager.h"
@@ -148,6 +149,9 @@ void ScreenElement::ExitState(const std::shared_ptr<StateMachine::IState>&) {
     if (!screenUI) return;
     try {
         auto mode = mDetails ? mDetails->_uiMode : UIMode::None;
+        // What the screen showed goes once the next one is shown, unless something shown then names it.
+        if (auto* display = Display::Current(); display && screenFlow)
+            screenFlow->pagesLeft.merge(display->PagesOf(*screenUI->ObjectRef()));
         if (mode == UIMode::EnableDisable)
             screenUI->ObjectRef()->SetActive(false);
         else if (mode == UIMode::InitintiateDestroy)

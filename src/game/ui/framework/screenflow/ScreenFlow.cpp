@@ -109,8 +109,13 @@ Routine ScreenFlow::PlayExitAnimation(std::shared_ptr<ScreenElement> next) {
 Routine ScreenFlow::PlayEnterAnimation() {
     // A screen that replaces another: what the screens left behind showed, nothing names now and the last few frames
     // did not draw goes before this one reads its own pages, rather than stay beside them until the sweep of idle
-    // pages (the way back to the hub from a level lets the level's HUD go so).
-    if (auto* display = Display::Current(); display && previousScreen()) display->ReleasePagesNotShown(3);
+    // pages (the way back to the hub from a level lets the level's HUD go so); and what the screens left named and
+    // nothing shown now names goes whatever the last frames drew (the hub's own pages on the way into a level).
+    if (auto* display = Display::Current(); display && previousScreen()) {
+        display->ReleaseLeft(pagesLeft);
+        display->ReleasePagesNotShown(3);
+    }
+    pagesLeft.clear();
     EnableInput(false);
     auto current = currentScreen();
     if (current && current->screenUI && current->screenUI->inAnimExists()) co_await current->screenUI->PlayInAnim();

@@ -3,6 +3,12 @@
 #include "game/ui/framework/screenflow/ScreenElement.h"
 #include "game/ui/framework/screenflow/ScreenSwitcher.h"
 
+#include <set>
+
+namespace render {
+class Texture;
+}
+
 class EventSystem;
 
 namespace Kelvane::ScreenFlow {
@@ -22,6 +28,9 @@ public:
     std::shared_ptr<IScreenSwitchHelper> screenSwitchHelper;
     /// Told that the back key was pressed on the last screen.
     Event<bool> isThisLastScreen;
+    /// The atlas pages that the screens left since the last one was shown named: given back as the next is shown,
+    /// those it and everything else shown then do not name (Display::ReleaseLeft).
+    std::set<const render::Texture*> pagesLeft;
 
     void InitScreenFlow(const std::string& startScreenName);
     void InitScreenFlow(std::shared_ptr<ScreenElement> start);
