@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/DrawOrder.h"
+#include "engine/draw/Renderable.h"
 #include "engine/draw/Screen.h"
 #include "engine/scene/Object.h"
 
@@ -189,6 +190,7 @@ void Display::UploadOnePageAhead() {
             uploadsAhead.erase(it);
             return;
         }
+    UploadOneHiddenPage();
 }
 
 namespace {
@@ -222,6 +224,38 @@ struct SpriteNames : FieldInspector {
     }
 };
 } // namespace
+
+void Display::UploadOneHiddenPage() {
+    // What a cover hides shows as it fades, and draws the pages its sprites name then: one whose read has ended goes
+    // up now, while the rasteriser draws this frame, rather than in the frame that shows it. A frame presented again
+    // gives the rasteriser nothing to draw meanwhile.
+    if (order.Hidden() == 0 || window->PictureHeld()) return;
+    // Only what lies on the surface: a page that the hidden drawings beside it name (the kitchen beside the hub's
+    // front) is read when first shown, as it would be without the cover.
+    std::set<const render::Texture*> hidden;
+    std::vector<const render::Texture*> inOrder;
+    SpriteNames names;
+    names.sprites = &sprites;
+    names.found = [&](const render::Texture* page) {
+        if (hidden.insert(page).second) inOrder.push_back(page);
+    };
+    for (std::size_t i = 0; i < order.Hidden(); ++i) {
+        const DrawOrder::Entry& e = order.entries[i];
+        if (e.kind != DrawOrder::Entry::Kind::Draw || !e.draws || !(e.alpha > 0) || !e.renderable ||
+            !e.renderable->IsEnabled() || !e.renderable->Visible())
+            continue;
+        if (e.renderable->OnSurface(order.views[static_cast<std::size_t>(e.view)].WorldToClip()))
+            names.Inspect(*e.renderable);
+    }
+    // While another page on the GPU is idle (the screen that the cover replaces, until the switch lets it go), one
+    // put up now would be held beside it: it waits for the frame that draws it.
+    std::uint64_t frame = render::Texture::Frame();
+    if (hidden.empty() || (frame > 0 && sprites.AnyLoadedUnusedSince(frame - 1, hidden))) return;
+    for (const render::Texture* texture : inOrder) {
+        auto* page = dynamic_cast<const render::FileTexture*>(texture);
+        if (page && !page->Loaded() && page->Prefetching() && !page->WaitsForRead() && page->UploadIfRead()) return;
+    }
+}
 
 void Display::PrefetchPages(const Scene& scene) const {
     SpriteNames names;

@@ -104,6 +104,8 @@ private:
     void SweepPages();
     /// Uploads one page of a screen about to be shown (see PrefetchPagesOf) whose read has ended, if any.
     void UploadOnePageAhead();
+    /// Uploads one page that a drawing hidden beneath a cover names, whose read has ended, if any.
+    void UploadOneHiddenPage();
     /// The pages of a screen about to be shown, and those of the sprites that an enabled component of an active
     /// object names.
     std::set<const render::Texture*> PagesNamed() const;

@@ -36,6 +36,12 @@ public:
     /// Whether what it draws this frame is opaque at every pixel of the surface, in a view with this map to clip
     /// space and at this canvas alpha: nothing drawn before it shows then. False unless known for certain.
     virtual bool Covers(const Affine2& worldToClip, float alpha) const;
+    /// Whether what it draws this frame lies at least partly on the surface, in a view with this map to clip space.
+    /// False unless known.
+    virtual bool OnSurface(const Affine2& worldToClip) const;
 
     AUTHORED(Renderable)
 };
+
+/// Whether a rectangle, mapped to clip space by `toClip`, overlaps the surface.
+bool RectOnSurface(const Affine2& toClip, Rect r);
