@@ -175,12 +175,14 @@ void Display::DrawFrame(bool laidOut) {
     Screen::SetSize(static_cast<float>(size.width), static_cast<float>(size.height));
     DrawScene({0, 0, 0, 1}, false, nullptr, !laidOut || Screen::Size() != before);
     SweepPages();
-    UploadOnePageAhead();
-    // Glyphs queued for a screen about to open, a few a frame: its first drawing then finds them rasterised.
-    glyphs->RasteriseAhead(GlyphsAheadPerFrame, std::chrono::microseconds(150));
+    // Glyphs queued for a screen about to open, a few a frame: its first drawing then finds them rasterised. A page
+    // put up beneath a cover is work ahead of the same kind and takes their time in the frame: one glyph then.
+    auto budget = std::chrono::microseconds(150);
+    if (!UploadOnePageAhead() && UploadOneHiddenPage()) budget = {};
+    glyphs->RasteriseAhead(GlyphsAheadPerFrame, budget);
 }
 
-void Display::UploadOnePageAhead() {
+bool Display::UploadOnePageAhead() {
     // A page drawn already, released by the sweep, or whose read failed is the draw's again; one whose screen has
     // been shown and left is not uploaded for it (nothing names it now, so the next screen change lets its read go).
     std::erase_if(uploadsAhead, [](auto& ahead) {
@@ -189,8 +191,9 @@ void Display::UploadOnePageAhead() {
     for (auto it = uploadsAhead.begin(); it != uploadsAhead.end(); ++it)
         if (!it->waiting && it->page->UploadIfRead()) {
             uploadsAhead.erase(it);
-            return;
+            return true;
         }
+    return false;
 }
 
 namespace {
@@ -224,6 +227,40 @@ struct SpriteNames : FieldInspector {
     }
 };
 } // namespace
+
+bool Display::UploadOneHiddenPage() {
+    // What a cover hides shows as it fades, and draws the pages its sprites name then: one whose read has ended goes
+    // up now, while the rasteriser draws this frame, rather than in the frame that shows it. A frame presented again,
+    // or built without reaching OpenGL, gives the rasteriser nothing to draw meanwhile.
+    if (order.Hidden() == 0 || window->PictureHeld() || !renderer->Submitting()) return false;
+    // Only what lies on the surface: a page that the hidden drawings beside it name (the kitchen beside the hub's
+    // front) is read when first shown, as it would be without the cover.
+    std::set<const render::Texture*> hidden;
+    std::vector<const render::Texture*> inOrder;
+    SpriteNames names;
+    names.sprites = &sprites;
+    names.found = [&](const render::Texture* page) {
+        if (hidden.insert(page).second) inOrder.push_back(page);
+    };
+    for (std::size_t i = 0; i < order.Hidden(); ++i) {
+        const DrawOrder::Entry& e = order.entries[i];
+        if (e.kind != DrawOrder::Entry::Kind::Draw || !e.draws || !(e.alpha > 0) || !e.renderable ||
+            !e.renderable->IsEnabled() || !e.renderable->Visible())
+            continue;
+        if (e.renderable->OnSurface(order.views[static_cast<std::size_t>(e.view)].WorldToClip()))
+            names.Inspect(*e.renderable);
+    }
+    // While another page on the GPU is idle (the screen that the cover replaces, until the switch lets it go), one
+    // put up now would be held beside it: it waits for the frame that draws it.
+    std::uint64_t frame = render::Texture::Frame();
+    if (hidden.empty() || (frame > 0 && sprites.AnyLoadedUnusedSince(frame - 1, hidden))) return false;
+    for (const render::Texture* texture : inOrder) {
+        auto* page = dynamic_cast<const render::FileTexture*>(texture);
+        if (page && !page->Loaded() && page->Prefetching() && !page->WaitsForRead() && page->UploadIfRead())
+            return true;
+    }
+    return false;
+}
 
 void Display::PrefetchPages(const Scene& scene) const {
     SpriteNames names;

@@ -111,8 +111,12 @@ private:
     std::unique_ptr<text::TextPainter> painter;
     /// Gives back the atlas pages that the last frames did not draw, now and then.
     void SweepPages();
-    /// Uploads one page of a screen about to be shown (see PrefetchPagesOf) whose read has ended, if any.
-    void UploadOnePageAhead();
+    /// Uploads one page of a screen about to be shown (see PrefetchPagesOf) whose read has ended, if any; answers
+    /// whether it did.
+    bool UploadOnePageAhead();
+    /// Uploads one page that a drawing hidden beneath a cover names, whose read has ended, if any; answers whether it
+    /// did.
+    bool UploadOneHiddenPage();
     /// The pages of a screen about to be shown, and those of the sprites that an enabled component of an active
     /// object names.
     std::set<const render::Texture*> PagesNamed() const;

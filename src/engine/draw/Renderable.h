@@ -42,6 +42,12 @@ public:
     /// Gives the names of the sprites it drew last that no field of it names (a skeleton's parts): their pages are
     /// in use though nothing names them.
     virtual void SpritesDrawnUnnamed(const std::function<void(std::string_view)>& found) const {}
+    /// Whether what it draws this frame lies at least partly on the surface, in a view with this map to clip space.
+    /// False unless known.
+    virtual bool OnSurface(const Affine2& worldToClip) const;
 
     AUTHORED(Renderable)
 };
+
+/// Whether a rectangle, mapped to clip space by `toClip`, overlaps the surface.
+bool RectOnSurface(const Affine2& toClip, Rect r);

@@ -57,6 +57,13 @@ bool SpriteRenderer::PushAsMask(DrawContext& context, bool inverted) {
     return true;
 }
 
+bool SpriteRenderer::OnSurface(const Affine2& worldToClip) const {
+    Prepared p = Prepare(*this);
+    if (!p.sprite) return false;
+    render::Rect r = render::SpriteRect(*p.sprite, p.style);
+    return RectOnSurface(worldToClip * p.world, {r.x, r.y, r.width, r.height});
+}
+
 bool SpriteRenderer::Contains(Vec2 worldPoint) const {
     Prepared p = Prepare(*this);
     if (!p.sprite) return false;

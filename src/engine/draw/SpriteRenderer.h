@@ -33,6 +33,7 @@ public:
     bool PushAsMask(DrawContext& context, bool inverted) override;
     render::SortKey SortingKey() const override { return render::SortKey::Named(sortingLayerName, sortingOrder); }
     bool Visible() const override { return color.a > 0 && !sprite.empty(); }
+    bool OnSurface(const Affine2& worldToClip) const override;
     /// The local rectangle the sprite covers, or an empty one while the sprite is unknown.
     Rect LocalBounds() const;
     /// The sprite found for the name at the last drawing or hit test.

@@ -391,6 +391,9 @@ void Renderer::EndFrame() {
     } else if (submitting) {
         ExecuteCalls(framebuffer, surface, clearColour, calls, drawVertices, drawIndices, pictureStarted);
         if (framebuffer == 0) {
+            // The rasteriser starts on the picture now, while the frame's thread goes on with what follows the
+            // drawing (pages and glyphs made ahead, the rest of the frame) until it is presented.
+            glFlush();
             // Kept by swapping storage with the frame's, which the next frame fills anew.
             shown.valid = true;
             shown.surface = surface;

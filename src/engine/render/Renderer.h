@@ -84,6 +84,7 @@ public:
     /// Off, a frame is sorted and its draw calls are built as usual, but nothing reaches OpenGL: what a frame costs
     /// before the rasteriser. On at first.
     void SetSubmitting(bool on) { submitting = on; }
+    bool Submitting() const { return submitting; }
     /// Called in each frame that reaches OpenGL once every texture it draws counts as used in it (see
     /// Texture::LastUse), before any of them is uploaded: what the frame does not draw may be let go before its
     /// pages go up. The hook answers whether it let any texture go: the frame's picture then begins (its clear)

@@ -175,9 +175,9 @@ void SpriteLibrary::Prefetch(std::string_view name) const {
     if (auto* page = dynamic_cast<const FileTexture*>(sprite->texture.get())) page->Prefetch();
 }
 
-bool SpriteLibrary::AnyLoadedUnusedSince(std::uint64_t frame) const {
+bool SpriteLibrary::AnyLoadedUnusedSince(std::uint64_t frame, const std::set<const Texture*>& except) const {
     return std::any_of(pages.begin(), pages.end(),
-                       [frame](const auto& p) { return p->Loaded() && p->LastUse() < frame; });
+                       [&](const auto& p) { return p->Loaded() && p->LastUse() < frame && !except.contains(p.get()); });
 }
 
 int SpriteLibrary::LoadedPages() const {

@@ -78,8 +78,8 @@ public:
     void Prefetch(std::string_view name) const;
     /// The atlas pages whose pixels are on the GPU now.
     int LoadedPages() const;
-    /// Whether a page on the GPU has not been drawn since `frame`.
-    bool AnyLoadedUnusedSince(std::uint64_t frame) const;
+    /// Whether a page on the GPU, other than those in `except`, has not been drawn since `frame`.
+    bool AnyLoadedUnusedSince(std::uint64_t frame, const std::set<const Texture*>& except = {}) const;
 
 private:
     static std::uint64_t NewVersion();

@@ -59,6 +59,8 @@ public:
     bool Present();
     /// The frame drawn is the picture on the screen already: the next Present leaves it there instead of swapping.
     void HoldPicture() { held = true; }
+    /// Whether the frame drawn last is presented again (HoldPicture), not drawn anew.
+    bool PictureHeld() const { return held; }
     /// Whether the surface drawn on still holds the last picture once it is presented: a headless window's does,
     /// a window's back buffer holds nothing defined after a swap.
     bool KeepsPicture() const { return headless; }

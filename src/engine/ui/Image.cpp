@@ -119,6 +119,15 @@ bool Image::Covers(const Affine2& worldToClip, float alpha) const {
            std::max(lo.x, hi.x) >= 1 - slack && std::max(lo.y, hi.y) >= 1 - slack;
 }
 
+bool Image::OnSurface(const Affine2& worldToClip) const {
+    if (wiped) return false;
+    const render::Sprite* found = FindSprite();
+    render::SpriteStyle style = Style(found);
+    if (!style.rect) return false;
+    const render::Rect& r = *style.rect;
+    return RectOnSurface(worldToClip * rectTransform().LocalToWorld(), {r.x, r.y, r.width, r.height});
+}
+
 bool Image::PushAsMask(DrawContext& context, bool inverted) {
     const render::Sprite* found = FindSprite();
     render::SpriteStyle style = Style(found);

@@ -40,6 +40,7 @@ public:
     bool Visible() const override { return color.a > 0 && (type != ImageType::Filled || fillAmount > 0); }
     /// A plain rectangle, or a whole sprite opaque at every texel, drawn at full alpha over the whole surface.
     bool Covers(const Affine2& worldToClip, float alpha) const override;
+    bool OnSurface(const Affine2& worldToClip) const override;
     float MinSize(int axis) const override;
     float PreferredSize(int axis) const override;
 

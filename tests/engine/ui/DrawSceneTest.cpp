@@ -11,12 +11,14 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <unistd.h>
 
@@ -573,6 +575,54 @@ TEST_F(DrawSceneTest, AScreenLeftGivesBackWhatNothingShownNamesThoughItWasDrawn)
     DestroyImmediate(left);
     DestroyImmediate(next);
     DestroyImmediate(rig->ObjectRef());
+    display.reset();
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+
+namespace {
+
+/// A frame drawn beneath a cover puts up a page read ahead that a hidden drawing on the screen names, so that the
+/// frame the cover fades in does not; not one named only off the screen, and none while another page on the GPU is
+/// idle beside the cover (the screen it replaces), which would hold both at once.
+TEST_F(DrawSceneTest, BeneathACoverAPageTheHiddenScreenDrawsGoesUpOnceNoOtherPageIsIdle) {
+    auto folder = OpenWhitePages("pantrova-beneath-", {"front", "kitchen", "left"});
+    Root("Camera")->AddComponent<Camera>();
+    auto left = Root("Left");
+    left->AddComponent<SpriteRenderer>()->sprite = "left";
+    auto cover = MakeCanvas(64, 64);
+    cover->GetComponent<Canvas>()->sortingOrder = 90;
+    auto veil = Panel(cover, "Cover", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0, 1, 1})->GetComponent<Image>();
+    cover->SetActive(false);
+    display->DrawFrame();
+    ASSERT_TRUE(Page("left")->Loaded());
+
+    left->SetActive(false);
+    cover->SetActive(true);
+    Root("Front")->AddComponent<SpriteRenderer>()->sprite = "front";
+    auto kitchen = Root("Kitchen");
+    kitchen->AddComponent<SpriteRenderer>()->sprite = "kitchen";
+    kitchen->transform().localPosition = {1000, 0, 0};
+    for (const char* name : {"front", "kitchen"})
+        display->Sprites().Prefetch(name);
+    while (Page("front")->WaitsForRead() || Page("kitchen")->WaitsForRead())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    display->DrawFrame();
+    EXPECT_EQ(display->Renderer().Stats().items, 1) << "only the cover draws";
+    EXPECT_FALSE(Page("front")->Loaded()) << "the page left behind is still on the GPU";
+
+    display->ReleasePagesNotShown();
+    ASSERT_FALSE(Page("left")->Loaded());
+    veil->color = {0, 1, 0, 1};
+    display->DrawFrame();
+    EXPECT_TRUE(Page("front")->Loaded()) << "put up beneath the cover";
+    veil->color = {1, 0, 0, 1};
+    display->DrawFrame();
+    EXPECT_FALSE(Page("kitchen")->Loaded()) << "off the screen: read when first shown";
+    EXPECT_TRUE(Page("kitchen")->Prefetching());
+    DestroyImmediate(left);
+    DestroyImmediate(cover);
     display.reset();
     std::filesystem::remove_all(folder);
 }
