@@ -454,7 +454,10 @@ void CustomerControl::ExitCustomer(EXITCONDITION condition) {
             // A happy serve shows joy while the guest cheers.
             customer->SetFace("delighted");
             customer->PlayAnim(customer->elated, 1, false, [this] { OnElatedAnimationCompleted(); }, false);
-            ShowServedHappyBark();
+            // The bark can wait for the frames after the serve, which have less to do.
+            RunLater([this] {
+                if (isExiting && !isEmpty && IsActiveAndEnabled()) ShowServedHappyBark();
+            });
         }
         break;
     }
