@@ -96,6 +96,24 @@ void RunRoutines(RoutineTask::Phase phase) {
     std::erase_if(w.tasks, [](const std::shared_ptr<RoutineTask>& t) { return t->Done(); });
 }
 
+/// Runs the oldest piece of put-off work whose component lives, or every piece (`all`), those that the pieces put
+/// off themselves included.
+void RunLaterWork(bool all) {
+    auto& later = TheWorld().later;
+    while (!later.empty()) {
+        auto entry = std::move(later.front());
+        later.pop_front();
+        auto c = entry.component.lock();
+        if (!c || c->Ended()) continue;
+        try {
+            entry.work();
+        } catch (...) {
+            LogCurrentException(std::string(c->GetComponentType().name) + " (put off)");
+        }
+        if (!all) return;
+    }
+}
+
 void RunFixedSteps(double gameDelta) {
     double& accumulated = TheWorld().fixedStepTime;
     accumulated += gameDelta;
@@ -145,6 +163,7 @@ void RunQuitHandlers() {
     auto& w = TheWorld();
     if (w.quitHandled) return;
     w.quitHandled = true;
+    RunLaterWork(true);
     ForEachHooked(ComponentType::HookQuit, [](Component& c) { ComponentAccess::QuitHook(c); });
 }
 } // namespace
@@ -152,6 +171,8 @@ void RunQuitHandlers() {
 void Engine::RunFrame(float realSeconds) {
     double gameDelta = time_driver::BeginFrame(realSeconds);
     RunPhase(InputEvent(), "Input");
+    // After the input's hit tests, which read the drawing's order as the last frame left it.
+    RunLaterWork(false);
     RunFixedSteps(gameDelta);
     RunStarts();
     auto& w = TheWorld();
@@ -193,6 +214,7 @@ bool Engine::QuitRequested() {
 }
 
 void Engine::SetFocus(bool focused) {
+    if (!focused) RunLaterWork(true);
     ForEachHooked(ComponentType::HookFocus, [focused](Component& c) { ComponentAccess::Focus(c, focused); });
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "base/Event.h"
 
-/// The frame loop. One frame: input, fixed steps of 0.02 s game time (none at time scale 0),
-/// Start of new components, Update, delayed calls, routines, tweens, LateUpdate, drawing,
-/// end-of-frame routines, deferred destruction and scene steps, then a requested quit.
+/// The frame loop. One frame: input, a piece of work put off (Component::RunLater), fixed steps of 0.02 s game
+/// time (none at time scale 0), Start of new components, Update, delayed calls, routines, tweens, LateUpdate,
+/// drawing, end-of-frame routines, deferred destruction and scene steps, then a requested quit.
 /// The app calls RunFrame once per displayed frame; tests and tools call it directly.
 class Engine {
 public:

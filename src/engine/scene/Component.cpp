@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 
 #include <cmath>
+#include <utility>
 
 Component::~Component() = default;
 
@@ -70,6 +71,10 @@ void Component::StopAllRoutines() {
     routines.clear();
     for (auto& t : list)
         if (auto p = t.lock()) p->Stop();
+}
+
+void Component::RunLater(std::function<void()> work) {
+    TheWorld().later.push_back(LaterEntry{weak_from_this(), std::move(work)});
 }
 
 void Component::Invoke(std::string_view name, float delay) {

@@ -5,6 +5,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/ComponentType.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,11 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& routine);
     void StopAllRoutines();
+
+    /// Runs `work` at the start of a later frame, while this component lives: work that no picture of this frame
+    /// needs. The frames take one piece each, in the order given; whatever waits runs at once before the quit
+    /// handlers and before the handlers of losing focus or going to the background.
+    void RunLater(std::function<void()> work);
 
     /// Calls the operation `name` after `delay` seconds of game time; calls stack.
     void Invoke(std::string_view name, float delay);

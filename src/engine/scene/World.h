@@ -5,6 +5,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +46,11 @@ struct PendingDestroy {
     double due = 0;
 };
 
+struct LaterEntry {
+    std::weak_ptr<Component> component;
+    std::function<void()> work;
+};
+
 struct World {
     std::vector<std::shared_ptr<SceneData>> scenes;
     std::shared_ptr<SceneData> keptScene;
@@ -58,6 +65,8 @@ struct World {
     std::vector<InvokeEntry> invokes;
     std::vector<PendingDestroy> destroys;
     std::vector<std::shared_ptr<RoutineTask>> tasks;
+    /// Work put off to the frames after it (Component::RunLater), oldest first.
+    std::deque<LaterEntry> later;
     std::vector<std::shared_ptr<const void>> graveyard;
 
     /// Game time not yet spent on fixed steps.

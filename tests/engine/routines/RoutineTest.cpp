@@ -263,4 +263,46 @@ TEST(Invoke, DelayedCallsByNameStackAndCancel) {
     EXPECT_FALSE(c->CallOperation("Missing"));
     SetLogHook({});
 }
+
+/// Notes what the work put off had done when the game lost focus or quit.
+class Putter : public Component {
+public:
+    std::vector<std::string> seen;
+    void Note(const std::string& what) { seen.push_back(what); }
+
+protected:
+    void OnApplicationFocus(bool focused) override {
+        if (!focused) seen.push_back("focus lost");
+    }
+    void OnApplicationQuit() override { seen.push_back("quit"); }
+    AUTHORED(Putter)
+};
+REGISTER(Putter)
+
+TEST(RunLater, OnePieceAFrameInOrderAndAllBeforeFocusIsLostOrTheGameQuits) {
+    auto c = Object::Create("P")->AddComponent<Putter>();
+    auto gone = Object::Create("G")->AddComponent<Putter>();
+    c->RunLater([c] { c->Note("a"); });
+    gone->RunLater([c] { c->Note("never"); });
+    c->RunLater([c] {
+        c->Note("b");
+        c->RunLater([c] { c->Note("b's own"); });
+    });
+    c->RunLater([c] { c->Note("c"); });
+    DestroyImmediate(gone->ObjectRef());
+    EXPECT_TRUE(c->seen.empty()) << "nothing runs in the frame that puts it off";
+    Engine::RunFrame(0.01f);
+    EXPECT_EQ(c->seen, (std::vector<std::string>{"a"})) << "a piece of a destroyed component takes no frame";
+    Engine::RunFrame(0.01f);
+    EXPECT_EQ(c->seen, (std::vector<std::string>{"a", "b"}));
+    Engine::SetFocus(false);
+    EXPECT_EQ(c->seen, (std::vector<std::string>{"a", "b", "c", "b's own", "focus lost"}));
+    c->RunLater([] { throw ArgumentError("broken"); });
+    c->RunLater([c] { c->Note("d"); });
+    SetLogHook([](std::string_view, std::string_view) {});
+    Engine::Close();
+    SetLogHook({});
+    EXPECT_EQ(c->seen, (std::vector<std::string>{"a", "b", "c", "b's own", "focus lost", "d", "quit"}))
+        << "a piece that throws stops no other";
+}
 } // namespace

@@ -40,6 +40,7 @@
 #include "game/ui/framework/presentation/audio/AudioHandler.h"
 #include "game/ui/framework/presentation/audio/SoundSource.h"
 #include "game/ui/tooltips/Barks.h"
+#include "game/ui/tooltips/TooltipManager.h"
 
 #include <cmath>
 
@@ -454,7 +455,15 @@ void CustomerControl::ExitCustomer(EXITCONDITION condition) {
             // A happy serve shows joy while the guest cheers.
             customer->SetFace("delighted");
             customer->PlayAnim(customer->elated, 1, false, [this] { OnElatedAnimationCompleted(); }, false);
-            ShowServedHappyBark();
+            // The bark can wait for the frames after the serve, which have less to do.
+            auto bark = [guest = Ref(this)] {
+                if (guest && guest->isExiting && !guest->isEmpty && guest->IsActiveAndEnabled())
+                    guest->ShowServedHappyBark();
+            };
+            if (auto tooltips = TooltipManager::instance.TryGet())
+                tooltips->ShowLater(std::move(bark));
+            else
+                bark();
         }
         break;
     }

@@ -10,8 +10,17 @@
 
 namespace {
 
+/// The game makes one controller, which lives as long as it does: kept once found, and searched for again only
+/// when it is gone or hidden. A guest leaving asks for the walk time in a serve's frame, where the objects have just
+/// changed and a search walks them all.
+Ref<RemoteConfigController> Controller() {
+    static Ref<RemoteConfigController> kept;
+    if (!kept || !kept->ObjectRef()->ActiveInHierarchy()) kept = FindObjectOfType<RemoteConfigController>();
+    return kept;
+}
+
 Shared<GameRemoteData::RemoteData> Installed() {
-    auto remote = FindObjectOfType<RemoteConfigController>();
+    auto remote = Controller();
     return remote ? remote->InstalledData() : nullptr;
 }
 

@@ -294,7 +294,7 @@ void AchievementSystemManager::UpdateAchievement(int index, int delta) {
             (*rawData)[index].tierTargetRecentlyCompleted = var->target;
     }
     auto bus = GameEventsManager::instance();
-    if (!bus || !bus->ifSaveQueued) StartRoutine(SaveAtEndOfFrame());
+    if (!bus || !bus->ifSaveQueued) QueueSave();
 }
 
 void AchievementSystemManager::Save() {
@@ -302,11 +302,12 @@ void AchievementSystemManager::Save() {
     RefreshAvailableCount();
 }
 
-Routine AchievementSystemManager::SaveAtEndOfFrame() {
+void AchievementSystemManager::QueueSave() {
     if (auto bus = GameEventsManager::instance()) bus->ifSaveQueued = true;
-    co_await WaitEndOfFrame();
-    if (auto bus = GameEventsManager::instance()) bus->ifSaveQueued = false;
-    Save();
+    RunLater([this] {
+        if (auto bus = GameEventsManager::instance()) bus->ifSaveQueued = false;
+        Save();
+    });
 }
 
 // ---- Rewards and the go-to action ----

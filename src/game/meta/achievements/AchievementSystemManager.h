@@ -70,7 +70,8 @@ public:
     AchievementStatus GetStatus(int index) const;
     void UpdateAchievement(int index, int delta);
     void Save();
-    Routine SaveAtEndOfFrame();
+    /// The economy's save, a frame or two on: the frames after a serve take it rather than the serve's.
+    void QueueSave();
 
     // Rewards and the go-to action.
     void CollectAchievementReward(int index, const RewardFramework::RewardCollection& reward);

@@ -1,5 +1,7 @@
 #include "game/ui/tooltips/TooltipManager.h"
 
+#include "base/Errors.h"
+#include "engine/core/Time.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Screen.h"
 #include "engine/input/Input.h"
@@ -112,6 +114,18 @@ void TooltipManager::ShowTooltip(const TooltipArgs& args) {
     auto controller = object->GetComponent<TooltipController>();
     controller->Init(args);
     if (args.ifCloseOnOtherOpen) TooltipOpened(controller);
+}
+
+void TooltipManager::ShowLater(std::function<void()> show) {
+    if (!_later || _laterFrame != Time::FrameCount()) {
+        _later = std::make_shared<std::vector<std::function<void()>>>();
+        _laterFrame = Time::FrameCount();
+        RunLater([batch = _later] {
+            for (auto& each : *batch)
+                Try("Showing a tooltip", each);
+        });
+    }
+    _later->push_back(std::move(show));
 }
 
 void TooltipManager::ShowTooltipWithText(const TooltipArgs& args) {

@@ -4,7 +4,10 @@
 #include "engine/scene/Object.h"
 #include "game/ui/tooltips/TooltipTypes.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class Camera;
 class Canvas;
@@ -44,6 +47,10 @@ public:
     float w = -1, h = -1;
 
     void ShowTooltip(const TooltipArgs& args);
+    /// Runs `show` at the start of a later frame (Component::RunLater), with every other asked for in this frame and
+    /// in the order asked: for bubbles that can wait out a busy frame. Those of one frame open in one frame, so that
+    /// they close one another as they would have opened at once.
+    void ShowLater(std::function<void()> show);
     /// The plain translation of the key, on the normal or under-interface canvas.
     void ShowTooltipWithText(const TooltipArgs& args);
     void HideTooltipImplicitly();
@@ -106,6 +113,9 @@ private:
     Ref<RectTransform> ParentFor(bool isUnderUI) const;
 
     Ref<Camera> _mainCamera;
+    /// The showings asked for later in the frame `_laterFrame`, shared with the piece of work that runs them.
+    std::shared_ptr<std::vector<std::function<void()>>> _later;
+    std::int64_t _laterFrame = -1;
     std::function<void()> _tooltipAnimComplete;
     std::function<void()> _tooltipCloseAnimStart;
 };

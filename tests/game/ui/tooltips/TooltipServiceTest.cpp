@@ -93,6 +93,23 @@ TEST_F(TooltipServiceTest, OpeningOneClosesOnlyTheOthersThatCloseOnOtherOpen) {
     EXPECT_EQ(manager->tooltips.size(), 3u);
 }
 
+TEST_F(TooltipServiceTest, ShowingsPutOffInOneFrameComeTogetherInALaterOne) {
+    // Guests served at once bark at once: one bubble a frame would close each with the next.
+    std::vector<std::pair<std::string, std::int64_t>> shown;
+    auto note = [&](const char* name) { return [&shown, name] { shown.emplace_back(name, Time::FrameCount()); }; };
+    manager->ShowLater(note("a"));
+    manager->ShowLater(note("b"));
+    auto asked = Time::FrameCount();
+    Frames(1);
+    manager->ShowLater(note("c"));
+    Frames(3);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].first + shown[1].first + shown[2].first, "abc");
+    EXPECT_GT(shown[0].second, asked);
+    EXPECT_EQ(shown[1].second, shown[0].second);
+    EXPECT_GT(shown[2].second, shown[1].second) << "a later frame's showings wait for a frame of their own";
+}
+
 TEST_F(TooltipServiceTest, ATouchClosesTooltipsThatCloseOnClickAndTellsTheOthers) {
     int told = 0;
     manager->TriggerHideToolTips.Add([&] { ++told; });

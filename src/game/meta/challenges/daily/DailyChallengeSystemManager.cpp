@@ -412,15 +412,15 @@ void DailyChallengeSystemManager::UpdateChallenge(int slot, int delta) {
         }
     if (!listed) dailyChallengeStatuses.Add({var.name, var.category, 1});
     auto bus = GameEventsManager::instance();
-    if (!bus || !bus->ifSaveQueued) StartRoutine(QueueSave());
+    if (!bus || !bus->ifSaveQueued) QueueSave();
 }
 
-Routine DailyChallengeSystemManager::QueueSave() {
-    auto bus = GameEventsManager::instance();
-    if (bus) bus->ifSaveQueued = true;
-    co_await WaitEndOfFrame();
-    if (auto now = GameEventsManager::instance()) now->ifSaveQueued = false;
-    Save();
+void DailyChallengeSystemManager::QueueSave() {
+    if (auto bus = GameEventsManager::instance()) bus->ifSaveQueued = true;
+    RunLater([this] {
+        if (auto now = GameEventsManager::instance()) now->ifSaveQueued = false;
+        Save();
+    });
 }
 
 void DailyChallengeSystemManager::ResetChallenge(int slot) {

@@ -115,7 +115,8 @@ private:
     DCVar NewVar(const DailyChallengeDataRaw& challenge) const;
     void SetDCVars();
     void SetSingleDCVars(int slot);
-    Routine QueueSave();
+    /// The whole save, a frame or two on: the frames after a serve take it rather than the serve's.
+    void QueueSave();
     Routine SameCuisineComplete();
     Routine OtherCuisineComplete();
     void OnBeforeScreenChange(Screens target);
