@@ -36,6 +36,9 @@ public:
     /// Whether what it draws this frame is opaque at every pixel of the surface, in a view with this map to clip
     /// space and at this canvas alpha: nothing drawn before it shows then. False unless known for certain.
     virtual bool Covers(const Affine2& worldToClip, float alpha) const;
+    /// Whether what it covers shows again once it fades, so that the pages beneath stay while it is up: true for the
+    /// interface's covers laid over the scene for a moment, false for a picture of the scene's own that fills the view.
+    virtual bool CoverFades() const { return true; }
 
     AUTHORED(Renderable)
 };
