@@ -37,7 +37,8 @@ bool Opaque(const Image& pixels) {
 } // namespace
 
 std::vector<std::string> WriteAtlas(const std::string& atlas, const std::vector<RasterSprite>& sprites,
-                                    const fs::path& dir, const AtlasLayout& layout, const std::set<std::string>& apart) {
+                                    const fs::path& dir, const AtlasLayout& layout,
+                                    const std::set<std::string>& apart) {
     std::set<std::string> names;
     for (const RasterSprite& s : sprites)
         if (!names.insert(s.name).second)

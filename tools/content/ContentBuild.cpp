@@ -1,9 +1,9 @@
 #include "content/ContentBuild.h"
 
 #include "content/AtlasBuilder.h"
-#include "content/FrontSprites.h"
 #include "content/Files.h"
 #include "content/FilmBuild.h"
+#include "content/FrontSprites.h"
 #include "content/Manifest.h"
 #include "content/SfxRecipe.h"
 #include "content/Synth.h"

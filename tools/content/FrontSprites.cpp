@@ -46,8 +46,8 @@ public:
 private:
     void Use(const std::string& name) {
         fs::path file = source / (name + ".yaml");
-        if (!fs::is_regular_file(file) || std::find(found.sources.begin(), found.sources.end(), file) !=
-                                              found.sources.end())
+        if (!fs::is_regular_file(file) ||
+            std::find(found.sources.begin(), found.sources.end(), file) != found.sources.end())
             return;
         found.sources.push_back(file);
         Walk(LoadYaml(file));
