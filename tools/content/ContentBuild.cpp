@@ -249,13 +249,15 @@ private:
             std::vector<fs::path> sources = svgs;
             std::set<std::string> front;
             std::string error;
-            if (fs::is_directory(options.source / "cuisines" / atlas)) try {
+            if (fs::is_directory(options.source / "cuisines" / atlas)) {
+                try {
                     FrontSprites found = FrontSpritesOf(options.source, atlas);
                     front = std::move(found.names);
                     sources.insert(sources.end(), found.sources.begin(), found.sources.end());
                 } catch (const std::exception& e) {
                     error = e.what();
                 }
+            }
             Job& job = jobs[AtlasJob(atlas, !servedFolder.empty())] = {
                 Kind::Atlas,
                 sources,
