@@ -368,8 +368,8 @@ void Display::ReleasePagesNotShown(std::uint64_t frames) {
 bool Display::ReleaseBeforePagesGoUp() {
     // A page read ahead is held twice while it goes up, its pixels and its texture: the pages of the screen left
     // behind, which the first frame of the one entered no longer draws, go first rather than stay beside it until
-    // the sweep. Under a cover the pages of what it hides are not drawn, though they show again as it fades.
-    if (order.Hidden() > 0) return false;
+    // the sweep. Under a fading cover the pages of what it hides are not drawn, though they show again as it fades.
+    if (order.HiddenForAMoment()) return false;
     std::uint64_t frame = render::Texture::Frame();
     auto goesUp = [frame](const auto& page) {
         return !page->Loaded() && page->Prefetching() && page->LastUse() == frame;
@@ -392,9 +392,10 @@ bool Display::ReleaseBeforePagesGoUp() {
 }
 
 void Display::SweepPages() {
-    // Under a cover the pages of what it hides are not drawn, though they show again as it fades: they are judged
-    // by the frames that drew them.
-    if (order.Hidden() > 0) return;
+    // Under a fading cover the pages of what it hides are not drawn, though they show again as it fades: they are
+    // judged by the frames that drew them. What the scene's own picture hides shows again only as the camera moves,
+    // and its pages go as any page not drawn.
+    if (order.HiddenForAMoment()) return;
     std::uint64_t frame = render::Texture::Frame();
     if (frame % pageIdleFrames == 0 && frame > pageIdleFrames) sprites.ReleaseUnusedSince(frame - pageIdleFrames);
     if (readsAhead.empty() || frame % readIdleFrames != 0) return;
