@@ -231,8 +231,9 @@ struct SpriteNames : FieldInspector {
 bool Display::UploadOneHiddenPage() {
     // What a cover hides shows as it fades, and draws the pages its sprites name then: one whose read has ended goes
     // up now, while the rasteriser draws this frame, rather than in the frame that shows it. A frame presented again,
-    // or built without reaching OpenGL, gives the rasteriser nothing to draw meanwhile.
-    if (order.Hidden() == 0 || window->PictureHeld() || !renderer->Submitting()) return false;
+    // or built without reaching OpenGL, gives the rasteriser nothing to draw meanwhile. What the scene's own picture
+    // hides shows only as the camera moves, and its pages go up when it does.
+    if (!order.HiddenForAMoment() || window->PictureHeld() || !renderer->Submitting()) return false;
     // Only what lies on the surface: a page that the hidden drawings beside it name (the kitchen beside the hub's
     // front) is read when first shown, as it would be without the cover.
     std::set<const render::Texture*> hidden;
