@@ -269,9 +269,16 @@ void Display::PrefetchPages(const Scene& scene) const {
     names.started = [](const std::shared_ptr<const render::FileTexture>& page) {
         if (std::find(readsAhead.begin(), readsAhead.end(), page) == readsAhead.end()) readsAhead.push_back(page);
     };
-    for (const auto& root : scene.RootObjects())
+    auto roots = scene.RootObjects();
+    std::vector<std::string> rootNames;
+    if (readAtLoad)
+        for (const auto& root : roots)
+            rootNames.push_back(root->Name());
+    for (const auto& root : roots) {
+        if (readAtLoad && !readAtLoad(rootNames, root->Name())) continue;
         for (const auto& c : root->GetComponentsInChildren<Component>(false))
             names.Inspect(*c);
+    }
 }
 
 namespace {
