@@ -701,6 +701,20 @@ TEST_F(DrawSceneTest, AWorldPictureOverTheWholeViewHidesWhatLiesBeneathAndLetsIt
             display->DrawFrame();
         EXPECT_EQ(display->Renderer().Stats().items, c.hides ? 1 : 2);
         EXPECT_EQ(Page("back")->Loaded(), !c.hides);
+        if (c.hides) {
+            // Nor does a frame put it up ahead beneath the picture, as it does beneath a cover that fades.
+            display->Sprites().Prefetch("back");
+            while (Page("back")->WaitsForRead())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // A frame drawn anew, not the one presented again.
+            display->Present();
+            auto mark = Root("Mark")->AddComponent<SpriteRenderer>();
+            mark->sprite = "front";
+            display->DrawFrame();
+            ASSERT_FALSE(display->Window().PictureHeld());
+            DestroyImmediate(mark->ObjectRef());
+            EXPECT_FALSE(Page("back")->Loaded()) << "put up beneath a picture of the world";
+        }
         DestroyImmediate(camera);
         DestroyImmediate(backObject);
         DestroyImmediate(frontObject);
