@@ -28,6 +28,7 @@
 #include "game/ui/framework/popups/PopupLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
+#include "game/ui/framework/screenflow/ScenePages.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/worldmap/downloads/AssetDownloadPopups.h"
@@ -350,7 +351,9 @@ void AssetLoaderScreenLoader::LoadGameSceneAfterOnBoarding() {
         narrative = link->GetEpisodeNumber() >= 0 && (link->GetNarrativeStatus() || link->GetEpisodeNarrativeStatus());
     data.shouldShowNarrationAfterLoadingScreen = narrative;
     UI::SceneSwitch::gameSceneName = next.sceneName;
-    // Its pictures are read while the loading screen comes up and the scene is built.
+    // Its pictures are read while the loading screen comes up and the scene is built: the hub's, or with the story
+    // first the kitchen's as well, which the story leads into.
+    scene_pages::ShownFromFront(!narrative);
     AddressableService::ReadScenePicturesAhead(next.sceneName);
     Flow().SwitchToScreen(narrative ? Flow().narrativeScreenMainMenu : Flow().resturantScreen);
     Transitions().SceneChanged();

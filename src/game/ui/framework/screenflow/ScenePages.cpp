@@ -13,10 +13,15 @@ namespace {
 /// cuisine's front pages.
 constexpr const char* frontRoot = "Restaurant";
 constexpr const char* guestsRoot = "RestaurantGuests";
+bool fromFront = true;
 } // namespace
 
+void ShownFromFront(bool front) {
+    fromFront = front;
+}
+
 bool ReadAtLoad(const std::vector<std::string>& roots, const std::string& root) {
-    if (std::find(roots.begin(), roots.end(), frontRoot) == roots.end()) return true;
+    if (!fromFront || std::find(roots.begin(), roots.end(), frontRoot) == roots.end()) return true;
     return root == frontRoot || root == guestsRoot;
 }
 
