@@ -80,7 +80,7 @@ void ResturantScreenController::OpenKitchenScreen() {
     // hub's go (rather than beside them), so that they are ready when the level's first frame draws them even if
     // those screens are passed at once. So are the kitchen's, which the hub does not draw.
     if (flow->kitchenScreen) flow->PrefetchScreen(flow->kitchenScreen->screenName, true);
-    scene_pages::ReadKitchenAfterScreenChange();
+    scene_pages::ReadKitchenAhead();
     flow->backScreenElement = flow->resturantScreen;
     if (CanSkipPowerUp()) {
         ScreenSkip::ScreenSkipData::SkipPowerupScreen();

@@ -80,7 +80,7 @@ void LevelGoalsScreenController::OnEnable() {
     // frame that first draws them, and once the board's first frame has let go of what the screens before it drew.
     if (auto& flow = LevelScreens::Flow(); flow.kitchenScreen)
         flow.PrefetchScreen(flow.kitchenScreen->screenName, true);
-    scene_pages::ReadKitchenAfterScreenChange();
+    scene_pages::ReadKitchenAhead();
     introHandle = StartRoutine(UiAnimationWaiter());
     FireAnalytics();
 }

@@ -28,7 +28,6 @@
 #include "game/ui/framework/popups/PopupLink.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
-#include "game/ui/framework/screenflow/ScenePages.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/worldmap/downloads/AssetDownloadPopups.h"
@@ -351,9 +350,7 @@ void AssetLoaderScreenLoader::LoadGameSceneAfterOnBoarding() {
         narrative = link->GetEpisodeNumber() >= 0 && (link->GetNarrativeStatus() || link->GetEpisodeNarrativeStatus());
     data.shouldShowNarrationAfterLoadingScreen = narrative;
     UI::SceneSwitch::gameSceneName = next.sceneName;
-    // Its pictures are read while the loading screen comes up and the scene is built: the hub's, or with the story
-    // first the kitchen's as well, which the story leads into.
-    scene_pages::ShownFromFront(!narrative);
+    // Its pictures are read while the loading screen comes up and the scene is built.
     AddressableService::ReadScenePicturesAhead(next.sceneName);
     Flow().SwitchToScreen(narrative ? Flow().narrativeScreenMainMenu : Flow().resturantScreen);
     Transitions().SceneChanged();

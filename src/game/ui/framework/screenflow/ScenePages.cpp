@@ -13,19 +13,14 @@ namespace {
 /// cuisine's front pages.
 constexpr const char* frontRoot = "Restaurant";
 constexpr const char* guestsRoot = "RestaurantGuests";
-bool fromFront = true;
 } // namespace
 
-void ShownFromFront(bool front) {
-    fromFront = front;
-}
-
 bool ReadAtLoad(const std::vector<std::string>& roots, const std::string& root) {
-    if (!fromFront || std::find(roots.begin(), roots.end(), frontRoot) == roots.end()) return true;
+    if (std::find(roots.begin(), roots.end(), frontRoot) == roots.end()) return true;
     return root == frontRoot || root == guestsRoot;
 }
 
-void ReadKitchenAfterScreenChange() {
+void ReadKitchenAhead(bool afterScreenChange) {
     auto* display = Display::Current();
     if (!display) return;
     const auto& read = display->ReadAtLoad();
@@ -37,7 +32,8 @@ void ReadKitchenAfterScreenChange() {
         for (const auto& root : roots)
             names.push_back(root->Name());
         for (const auto& root : roots)
-            if (read && !read(names, root->Name()) && root->ActiveSelf()) display->PrefetchPagesOf(*root, true);
+            if (read && !read(names, root->Name()) && root->ActiveSelf())
+                display->PrefetchPagesOf(*root, afterScreenChange);
     }
 }
 
